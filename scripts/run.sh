@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release preset and runs the headless
+# client on the bundled sample content. Extra arguments go to the client.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target tolvane
+exec build/release/app/tolvane --content content/sample "$@"

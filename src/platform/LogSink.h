@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace tolvane::platform {
+
+enum class LogLevel { Message, Warning, Error };
+
+// Where the client's diagnostic lines end up. The default writes to stderr;
+// tests install a capturing sink.
+class ILogSink {
+public:
+    virtual ~ILogSink() = default;
+    virtual void Write(LogLevel level, std::string_view text) = 0;
+};
+
+class StderrLogSink final : public ILogSink {
+public:
+    void Write(LogLevel level, std::string_view text) override;
+};
+
+// The sink in use; never null. Installing null restores the stderr sink.
+ILogSink& GetLogSink();
+void SetLogSink(std::shared_ptr<ILogSink> sink);
+
+}  // namespace tolvane::platform

@@ -1,0 +1,28 @@
+#include "platform/Storage.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace tolvane::platform {
+
+namespace {
+
+std::filesystem::path DefaultDataPath() {
+    if (const char* dir = std::getenv("TOLVANE_DATA_DIR"); dir && *dir) return dir;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tolvane";
+    return std::filesystem::current_path() / "tolvane-data";
+}
+
+std::filesystem::path& PathSlot() {
+    static std::filesystem::path path = DefaultDataPath();
+    return path;
+}
+
+}  // namespace
+
+const std::filesystem::path& GetPersistentDataPath() { return PathSlot(); }
+
+void SetPersistentDataPath(std::filesystem::path path) { PathSlot() = std::move(path); }
+
+}  // namespace tolvane::platform

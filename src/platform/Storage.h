@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tolvane::platform {
+
+// The engine's persistent-data folder: where the client keeps its save file,
+// caches and downloaded content. Set once at start-up (the app's --data option,
+// else TOLVANE_DATA_DIR, else ~/.local/share/tolvane); tests point it at a
+// temporary folder.
+const std::filesystem::path& GetPersistentDataPath();
+void SetPersistentDataPath(std::filesystem::path path);
+
+}  // namespace tolvane::platform

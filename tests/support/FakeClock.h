@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Routine.h"
+#include "platform/Time.h"
+
+namespace tolvane::test {
+
+// Drives time by hand: each Step starts a frame of the given length on the
+// engine's Time, and ticks the given routine scheduler at the new time.
+class FakeClock final : public platform::IClock {
+public:
+    explicit FakeClock(platform::RoutineScheduler* scheduler = nullptr) : m_scheduler(scheduler) {}
+
+    double NowSeconds() const override { return m_now; }
+
+    void Step(float seconds) {
+        m_now += seconds;
+        platform::Time::GetInstance().BeginFrame(seconds);
+        if (m_scheduler) m_scheduler->Tick(platform::Time::GetInstance().time);
+    }
+    void Steps(int count, float seconds) {
+        for (int i = 0; i < count; ++i) Step(seconds);
+    }
+
+private:
+    platform::RoutineScheduler* m_scheduler;
+    double m_now = 0.0;
+};
+
+}  // namespace tolvane::test
