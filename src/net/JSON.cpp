@@ -35,8 +35,8 @@ bool ParseWith(JsonReader& reader, std::string_view text, JsonRecord& record, st
 }  // namespace
 
 bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error) {
-    // One reader is kept so that its buffers are reused from message to
-    // message. A record may parse another text while it is being read (a
+    // One reader (main thread only, like all message handling) is kept so
+    // that its buffers are reused from message to message. A record may parse another text while it is being read (a
     // record held as JSON text inside a member); that inner parse gets its
     // own reader so the outer document stays valid.
     static JsonReader shared;

@@ -11,7 +11,7 @@ bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 // A character with no structural meaning: it begins a bare key, array
 // element or value.
-bool OtherChar(JsonHelper::CharState& s) {
+inline bool OtherChar(JsonHelper::CharState& s) {
     s.escapeChar = false;
     if (!s.jsonStart && !s.arrayStart) return false;
     if (s.keyStart < 1 && s.state == 0) {
@@ -22,41 +22,41 @@ bool OtherChar(JsonHelper::CharState& s) {
     return false;
 }
 
-}  // namespace
-
-void JsonHelper::CharState::CheckIsError(char c) {
-    if (keyStart > 1 || valueStart > 1 || IsW(c)) return;
-    const bool kq = keyStart == -1;
-    const bool vq = valueStart == -1;
+// The two steps of the walk, kept inline in the loops below: the walk runs
+// over every received body.
+inline void CheckIsErrorOf(JsonHelper::CharState& s, char c) {
+    if (s.keyStart > 1 || s.valueStart > 1 || IsW(c)) return;
+    const bool kq = s.keyStart == -1;
+    const bool vq = s.valueStart == -1;
     switch (c) {
         case '"':
         case '\'':
-            if (!jsonStart && !arrayStart) {
-                isError = true;
+            if (!s.jsonStart && !s.arrayStart) {
+                s.isError = true;
             } else {
-                isError = (state == 0 && kq) || (state == 1 && vq) || (c == '\'' && arrayStart && !jsonStart);
+                s.isError = (s.state == 0 && kq) || (s.state == 1 && vq) || (c == '\'' && s.arrayStart && !s.jsonStart);
             }
             break;
         case ',':
-            if (jsonStart) {
-                isError = state == 0;
-            } else if (!arrayStart) {
-                isError = true;
+            if (s.jsonStart) {
+                s.isError = s.state == 0;
+            } else if (!s.arrayStart) {
+                s.isError = true;
             } else {
-                isError = keyStart == 0 && !setDicValue;
+                s.isError = s.keyStart == 0 && !s.setDicValue;
             }
             break;
-        case ':': isError = !jsonStart || state == 1; break;
-        case '[': isError = arrayStart && state == 0; break;
-        case ']': isError = arrayStart ? jsonStart : true; break;
-        case '{': isError = jsonStart && state == 0; break;
-        case '}': isError = !jsonStart || (keyStart != 0 && state == 0); break;
-        default: isError = (!jsonStart && !arrayStart) || (kq && state == 0) || (vq && state == 1); break;
+        case ':': s.isError = !s.jsonStart || s.state == 1; break;
+        case '[': s.isError = s.arrayStart && s.state == 0; break;
+        case ']': s.isError = s.arrayStart ? s.jsonStart : true; break;
+        case '{': s.isError = s.jsonStart && s.state == 0; break;
+        case '}': s.isError = !s.jsonStart || (s.keyStart != 0 && s.state == 0); break;
+        default: s.isError = (!s.jsonStart && !s.arrayStart) || (kq && s.state == 0) || (vq && s.state == 1); break;
     }
 }
 
-bool JsonHelper::SetCharState(char c, CharState& s) {
-    s.CheckIsError(c);
+inline bool SetCharStateOf(char c, JsonHelper::CharState& s) {
+    CheckIsErrorOf(s, c);
     if (IsW(c)) return s.keyStart <= 0 && s.valueStart <= 0;
     if (IsQuote(c)) {
         int32_t mark = c == '"' ? 3 : 2;
@@ -139,6 +139,12 @@ bool JsonHelper::SetCharState(char c, CharState& s) {
     }
 }
 
+}  // namespace
+
+void JsonHelper::CharState::CheckIsError(char c) { CheckIsErrorOf(*this, c); }
+
+bool JsonHelper::SetCharState(char c, CharState& s) { return SetCharStateOf(c, s); }
+
 bool JsonHelper::IsJsonStart(std::string_view& text) {
     if (text.empty()) return false;
     const auto trimmed = [](char c) { return c == '\r' || c == '\n' || c == ' '; };
@@ -158,7 +164,7 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     if (!IsJsonStart(text)) return false;
     CharState s;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool r = SetCharState(text[i], s);
+        const bool r = SetCharStateOf(text[i], s);
         if (r && s.childrenStart) {
             std::size_t e = 0;
             const std::size_t n = ValueLength(text.substr(i), true, e, 1);
@@ -191,7 +197,7 @@ std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std:
     CharState s;
     std::size_t i = 0;
     while (i < text.size()) {
-        const bool r = SetCharState(text[i], s);
+        const bool r = SetCharStateOf(text[i], s);
         if (r && s.childrenStart) {
             const std::size_t n = ValueLength(text.substr(i), breakOnErr, errIndex, depth + 1);
             s.childrenStart = false;

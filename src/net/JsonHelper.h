@@ -38,8 +38,8 @@ public:
     };
 
     static bool IsJson(std::string_view text);
-    // errIndex: where the first offending character is; 0 when there is none
-    // or when the text fails the start test.
+    // errIndex: where the first offending character is in the trimmed text;
+    // 0 when there is none or when the text fails the start test.
     static bool IsJson(std::string_view text, std::size_t& errIndex);
     // Trims CR, LF and blanks (not tabs) off both ends of `text`, then
     // checks that it is at least two characters long and is wrapped in {}

@@ -145,6 +145,12 @@ TEST(JsonReader, NoValueHandlesAreNullAndEmpty) {
     ASSERT_TRUE(reader.Root().GetObject().Find("a", a));
     EXPECT_TRUE(a.GetObject().Empty());
     EXPECT_EQ(a.GetArray().begin(), a.GetArray().end());
+
+    ASSERT_TRUE(reader.Parse("{}"));
+    EXPECT_TRUE(reader.Root().GetObject().Empty());
+    ASSERT_TRUE(reader.Parse("[]"));
+    EXPECT_EQ(reader.Root().GetArray().Size(), 0u);
+    EXPECT_EQ(reader.Root().GetArray().begin(), reader.Root().GetArray().end());
 }
 
 }  // namespace
