@@ -68,18 +68,26 @@ size_t WellFormedLength(std::span<const uint8_t> s, size_t i, size_t* badLength)
 
 void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
     out.reserve(out.size() + s.size());
+    const char* chars = reinterpret_cast<const char*>(s.data());
+    size_t runStart = 0;  // start of the well-formed bytes not yet copied
     size_t i = 0;
     while (i < s.size()) {
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
         size_t bad = 0;
         const size_t len = WellFormedLength(s, i, &bad);
         if (len) {
-            out.append(reinterpret_cast<const char*>(s.data() + i), len);
             i += len;
-        } else {
-            out += kReplacement;
-            i += bad;
+            continue;
         }
+        out.append(chars + runStart, i - runStart);
+        out += kReplacement;
+        i += bad;
+        runStart = i;
     }
+    out.append(chars + runStart, s.size() - runStart);
 }
 
 std::span<const uint8_t> AsBytes(std::string_view s) {
