@@ -201,6 +201,39 @@ float StreamWrapper::ReadFloat() {
 void StreamWrapper::WriteDouble(double uDate) { WriteLittleEndian(uDate); }
 int32_t StreamWrapper::ReadDouble(double& uDate) { return m_stream ? ReadLittleEndian(uDate) : -1; }
 
+void StreamWrapper::WriteVector2(float x, float y) {
+    WriteFloat(x);
+    WriteFloat(y);
+}
+void StreamWrapper::WriteVector2(const platform::Vector2& uDate) { WriteVector2(uDate.x, uDate.y); }
+int32_t StreamWrapper::ReadVector2(platform::Vector2& uDate) {
+    ReadFloat(uDate.x);
+    return ReadFloat(uDate.y);
+}
+
+void StreamWrapper::WriteVector3(float x, float y, float z) {
+    WriteFloat(x);
+    WriteFloat(y);
+    WriteFloat(z);
+}
+void StreamWrapper::WriteVector3(const platform::Vector3& uDate) { WriteVector3(uDate.x, uDate.y, uDate.z); }
+int32_t StreamWrapper::ReadVector3(platform::Vector3& uDate) {
+    ReadFloat(uDate.x);
+    ReadFloat(uDate.y);
+    return ReadFloat(uDate.z);
+}
+
+void StreamWrapper::WriteVector4(float x, float y, float z, float w) { WriteFloat4(x, y, z, w); }
+void StreamWrapper::WriteVector4(const platform::Vector4& uDate) { WriteFloat4(uDate.x, uDate.y, uDate.z, uDate.w); }
+void StreamWrapper::WriteVector4(const platform::Quaternion& uDate) {
+    WriteFloat4(uDate.x, uDate.y, uDate.z, uDate.w);
+}
+void StreamWrapper::ReadVector4(platform::Vector4& uDate) { ReadFloat4(uDate.x, uDate.y, uDate.z, uDate.w); }
+void StreamWrapper::ReadVector4(platform::Quaternion& uDate) { ReadFloat4(uDate.x, uDate.y, uDate.z, uDate.w); }
+
+void StreamWrapper::WriteColor(const platform::Color& uDate) { WriteFloat4(uDate.r, uDate.g, uDate.b, uDate.a); }
+void StreamWrapper::ReadColor(platform::Color& uDate) { ReadFloat4(uDate.r, uDate.g, uDate.b, uDate.a); }
+
 void StreamWrapper::WriteFloat4(float x, float y, float z, float w) {
     WriteFloat(x);
     WriteFloat(y);

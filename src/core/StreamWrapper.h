@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "core/ByteStream.h"
+#include "platform/Color.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+#include "platform/Vector4.h"
 
 namespace tolvane {
 
@@ -130,9 +135,23 @@ public:
     void WriteDouble(double uDate);
     int32_t ReadDouble(double& uDate);
 
-    // Four floats x, y, z, w; the result is what the last float read returned.
+    // Compound values are their floats in order (x, y, z, w; r, g, b, a). A
+    // read with a result returns what its last float read returned.
+    void WriteVector2(float x, float y);
+    void WriteVector2(const platform::Vector2& uDate);
+    int32_t ReadVector2(platform::Vector2& uDate);
+    void WriteVector3(float x, float y, float z);
+    void WriteVector3(const platform::Vector3& uDate);
+    int32_t ReadVector3(platform::Vector3& uDate);
+    void WriteVector4(float x, float y, float z, float w);
+    void WriteVector4(const platform::Vector4& uDate);
+    void WriteVector4(const platform::Quaternion& uDate);
+    void ReadVector4(platform::Vector4& uDate);
+    void ReadVector4(platform::Quaternion& uDate);
     void WriteFloat4(float x, float y, float z, float w);
     int32_t ReadFloat4(float& x, float& y, float& z, float& w);
+    void WriteColor(const platform::Color& uDate);
+    void ReadColor(platform::Color& uDate);
 
     // ---- Texts ------------------------------------------------------------
     // An int32 byte count and the UTF-8 bytes; the empty text is the count 0

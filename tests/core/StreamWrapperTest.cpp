@@ -50,6 +50,16 @@ TEST(StreamWrapper, PrimitivesAreLittleEndian) {
         {"double", [](StreamWrapper& s) { s.WriteDouble(1.0); }, B({0, 0, 0, 0, 0, 0, 0xF0, 0x3F})},
         {"float4", [](StreamWrapper& s) { s.WriteFloat4(1, 2, 3, -2); },
          B({0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40, 0, 0, 0, 0xC0})},
+        {"vector2", [](StreamWrapper& s) { s.WriteVector2(platform::Vector2{1, 2}); },
+         B({0, 0, 0x80, 0x3F, 0, 0, 0, 0x40})},
+        {"vector3", [](StreamWrapper& s) { s.WriteVector3(platform::Vector3{1, 2, 3}); },
+         B({0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40})},
+        {"vector3 floats", [](StreamWrapper& s) { s.WriteVector3(1, 2, 3); },
+         B({0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40})},
+        {"quaternion", [](StreamWrapper& s) { s.WriteVector4(platform::Quaternion{0, 0, 0, 1}); },
+         B({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F})},
+        {"colour", [](StreamWrapper& s) { s.WriteColor(platform::Color{1, 0, 0, 2}); },
+         B({0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40})},
         {"string", [](StreamWrapper& s) { s.WriteString("abc"); }, B({3, 0, 0, 0, 0x61, 0x62, 0x63})},
         {"empty string", [](StreamWrapper& s) { s.WriteString(""); }, B({0, 0, 0, 0})},
     };
@@ -94,6 +104,39 @@ TEST(StreamWrapper, ValuesReadBackAsWritten) {
     EXPECT_EQ((std::vector<float>{x, y, z, w}), (std::vector<float>{1.5f, -2.5f, 0.0f, 1e30f}));
     EXPECT_TRUE(std::isnan(sw.ReadFloat()));
     EXPECT_EQ(sw.GetRest(), 0);
+}
+
+TEST(StreamWrapper, CompoundValuesReadBack) {
+    MemoryStream stream;
+    StreamWrapper sw(&stream);
+    sw.WriteVector2(1.5f, -1);
+    sw.WriteVector3(platform::Vector3{1, 2, 3});
+    sw.WriteVector4(platform::Vector4{4, 5, 6, 7});
+    sw.WriteVector4(platform::Quaternion{0.5f, 0.5f, 0.5f, 0.5f});
+    sw.WriteColor(platform::Color{0.25f, 0.5f, 0.75f, 1});
+    sw.WriteFloat(9);  // the last value is cut short below
+
+    sw.Seek(0);
+    platform::Vector2 v2;
+    EXPECT_EQ(sw.ReadVector2(v2), 4);
+    EXPECT_TRUE(v2.Equals(platform::Vector2{1.5f, -1}));
+    platform::Vector3 v3;
+    EXPECT_EQ(sw.ReadVector3(v3), 4);
+    EXPECT_TRUE(v3.Equals(platform::Vector3{1, 2, 3}));
+    platform::Vector4 v4;
+    sw.ReadVector4(v4);
+    EXPECT_TRUE(v4.Equals(platform::Vector4{4, 5, 6, 7}));
+    platform::Quaternion q;
+    sw.ReadVector4(q);
+    EXPECT_TRUE(q.Equals(platform::Quaternion{0.5f, 0.5f, 0.5f, 0.5f}));
+    platform::Color c;
+    sw.ReadColor(c);
+    EXPECT_TRUE(c.Equals(platform::Color{0.25f, 0.5f, 0.75f, 1}));
+
+    // Three floats wanted, one left: the result is the last float's count.
+    platform::Vector3 cut{7, 7, 7};
+    EXPECT_EQ(sw.ReadVector3(cut), 0);
+    EXPECT_TRUE(cut.Equals(platform::Vector3{9, 0, 0}));
 }
 
 TEST(StreamWrapper, EmptyTextReadsBackAsNull) {
