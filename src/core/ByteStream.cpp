@@ -24,8 +24,12 @@ void MemoryStream::Write(std::span<const uint8_t> bytes) {
         if (end > m_fixed.size()) throw StreamError("Memory stream is not expandable.");
         std::memcpy(m_fixed.data() + m_position, bytes.data(), bytes.size());
     } else {
-        if (end > m_owned.size()) m_owned.resize(end);
-        std::memcpy(m_owned.data() + m_position, bytes.data(), bytes.size());
+        // Overwrite what lies under the position, append the rest.
+        const size_t position = static_cast<size_t>(m_position);
+        if (position > m_owned.size()) m_owned.resize(position);
+        const size_t overlap = std::min(bytes.size(), m_owned.size() - position);
+        if (overlap) std::memcpy(m_owned.data() + position, bytes.data(), overlap);
+        m_owned.insert(m_owned.end(), bytes.begin() + static_cast<std::ptrdiff_t>(overlap), bytes.end());
     }
     m_position = static_cast<int64_t>(end);
 }
