@@ -250,8 +250,9 @@ int32_t StreamWrapper::ReadFloat4(float& x, float& y, float& z, float& w) {
 
 // ---- Texts ------------------------------------------------------------------
 
-bool StreamWrapper::WriteString(std::string_view strOut) {
+bool StreamWrapper::WriteString(NullableText text) {
     if (!m_stream) return false;
+    const std::string_view strOut = text.View();
     if (strOut.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw ArgumentOutOfRangeError("StreamWrapper.WriteString: text longer than an int32 count");
     WriteInt(static_cast<int32_t>(strOut.size()));
@@ -296,8 +297,8 @@ bool StreamWrapper::ReadString(std::optional<std::string>& strOut, int32_t size)
     return true;
 }
 
-uint32_t StreamWrapper::StringInFileSize(std::string_view strOut) {
-    return 4u + static_cast<uint32_t>(strOut.size());
+uint32_t StreamWrapper::StringInFileSize(NullableText strOut) {
+    return 4u + static_cast<uint32_t>(strOut.View().size());
 }
 
 }  // namespace tolvane

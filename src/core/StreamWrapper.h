@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ByteStream.h"
+#include "core/StringHelper.h"
 #include "platform/Color.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector2.h"
@@ -154,9 +155,9 @@ public:
     void ReadColor(platform::Color& uDate);
 
     // ---- Texts ------------------------------------------------------------
-    // An int32 byte count and the UTF-8 bytes; the empty text is the count 0
-    // alone. False without a stream.
-    bool WriteString(std::string_view strOut);
+    // An int32 byte count and the UTF-8 bytes; a null or empty text is the
+    // count 0 alone. False without a stream.
+    bool WriteString(NullableText strOut);
     // Reads a text written by WriteString. A count below 1 gives null; a
     // malformed sequence becomes U+FFFD. A count larger than the bytes left
     // gives null and false (logged) and leaves the position at the end.
@@ -166,7 +167,7 @@ public:
     // its first zero unit. True unless there is no stream.
     bool ReadString(std::optional<std::string>& strOut, int32_t size);
     // The bytes WriteString emits for the text: 4 + its UTF-8 byte count.
-    static uint32_t StringInFileSize(std::string_view strOut);
+    static uint32_t StringInFileSize(NullableText strOut);
 
 private:
     template <class T>

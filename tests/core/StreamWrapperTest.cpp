@@ -142,15 +142,17 @@ TEST(StreamWrapper, CompoundValuesReadBack) {
 TEST(StreamWrapper, EmptyTextReadsBackAsNull) {
     Bytes data = Emit([](StreamWrapper& s) {
         s.WriteString("");
-        s.WriteString(std::string());
+        s.WriteString(nullptr);
+        s.WriteString(std::optional<std::string>());
     });
-    EXPECT_EQ(data, B({0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(data, B({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     StreamWrapper sw{std::span<uint8_t>(data)};
     std::optional<std::string> text = "stale";
     EXPECT_TRUE(sw.ReadString(text));
     EXPECT_FALSE(text.has_value());
 
     EXPECT_EQ(StreamWrapper::StringInFileSize(""), 4u);
+    EXPECT_EQ(StreamWrapper::StringInFileSize(nullptr), 4u);
     EXPECT_EQ(StreamWrapper::StringInFileSize("abc"), 7u);
     EXPECT_EQ(StreamWrapper::StringInFileSize("\xE4\xB8\xAD\xE6\x96\x87"), 10u);
 }
