@@ -13,7 +13,6 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
-#include "support/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {
