@@ -23,6 +23,14 @@ struct ArgumentOutOfRangeError : ArgumentError {
 struct NotImplementedError : std::logic_error {
     using std::logic_error::logic_error;
 };
+// A text that does not have the expected form (an id, Base64).
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Bytes that do not decode (a damaged compressed stream).
+struct InvalidDataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 inline constexpr const char* kCollectionModified =
     "Collection was modified; enumeration operation may not execute.";

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// Game-wide identifiers of the device and application, and the switches of
+// the server-controlled content modes. A mode is on only while the boot
+// object's switch (m_bComCore1) allows it, whatever the server sends.
+class CommonDefine : public StaticInstance<CommonDefine> {
+public:
+    static CommonDefine& Instance() { return GetInstance(); }
+
+    static inline std::string m_strIDFA;      // advertising id, from the platform bridge
+    static inline std::string m_strBundleID;
+    static inline std::string m_strAPPID;
+    static inline bool m_bComCore = false;    // set by the server's control codes
+    static inline bool m_bComCore1 = false;   // the boot object's permission for the mode
+    static inline bool m_bComCoreEx = false;  // second server-controlled mode
+    static inline bool m_bTestServer = false; // the server says it is a test server
+
+    static bool ComCore() { return m_bComCore && m_bComCore1; }
+    static bool ComCoreEx() { return m_bComCoreEx && m_bComCore1; }
+    static const std::string& GetIDFA() { return m_strIDFA; }
+    static const std::string& GetAppID() { return m_strAPPID; }
+    static const std::string& GetBundleID() { return m_strBundleID; }
+
+    // Table records with two names show the older one while this is set.
+    bool IsShowOldName() const { return m_bShowOldName; }
+    void SetShowOldName(bool value) { m_bShowOldName = value; }
+
+    // Static fields back to their defaults and the instance dropped.
+    static void ResetToDefaults();
+
+private:
+    friend class StaticInstance<CommonDefine>;
+    CommonDefine() = default;
+
+    bool m_bShowOldName = false;
+};
+
+}  // namespace tolvane

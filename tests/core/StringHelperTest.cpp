@@ -1,0 +1,140 @@
+#include "core/StringHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Errors.h"
+
+namespace tolvane {
+namespace {
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
+    std::vector<uint8_t> out;
+    for (int v : values) out.push_back(static_cast<uint8_t>(v));
+    return out;
+}
+
+TEST(StringHelper, StringFormatJoinsAndTreatsMissingAsEmpty) {
+    const char* none = nullptr;
+    const std::optional<std::string> missing;
+    EXPECT_EQ(StringHelper::StringFormat("a", none), "a");
+    EXPECT_EQ(StringHelper::StringFormat(missing, std::string("b")), "b");
+    EXPECT_EQ(StringHelper::StringFormat("x", "y", "z"), "xyz");
+    EXPECT_EQ(StringHelper::StringFormat("{0}", nullptr, std::string_view("1}"), "w"), "{0}1}w");
+}
+
+TEST(StringHelper, ComparisonsGiveMinusOneForEmptyAndCompareOrdinally) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int strcmpSign;   // sign of EngineFunc_Strcmp
+        int strncmpSign;  // sign of EngineFunc_Strncmp
+    };
+    const Case cases[] = {
+        {"abc", "abc", 0, 0},
+        {"abc", "ABC", 1, 0},
+        {"ABC", "abd", -1, -1},
+        {"ab", "abc", -1, -1},
+        {"abc", "ab", 1, 1},
+        {"_", "a", -1, 1},  // case-insensitive order upper-cases: '_' (5F) > 'A' (41)
+        {"", "abc", -1, -1},
+        {"abc", "", -1, -1},
+        {"", "", -1, -1},
+        // U+FF21 sorts after U+1F600 in UTF-16 unit order, though before it by code point.
+        {"\xEF\xBC\xA1", "\xF0\x9F\x98\x80", 1, 1},
+        {"\xC3\xA9", "\xC3\xA8", 1, 1},
+    };
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        const int s = StringHelper::EngineFunc_Strcmp(c.a, c.b);
+        const int n = StringHelper::EngineFunc_Strncmp(c.a, c.b);
+        EXPECT_EQ(sign(s), c.strcmpSign);
+        EXPECT_EQ(sign(n), c.strncmpSign);
+        if (!*c.a || !*c.b) {
+            EXPECT_EQ(s, -1);
+            EXPECT_EQ(n, -1);
+        }
+    }
+    const char* none = nullptr;
+    EXPECT_EQ(StringHelper::EngineFunc_Strcmp(none, "a"), -1);
+}
+
+TEST(StringHelper, FileNamesAndPathKeys) {
+    EXPECT_EQ(StringHelper::ConvFileName("Data\\UI\\Main.XML"), "data/ui/main.xml");
+
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"Res//Sub/File", "res\\sub\\file\\"},
+        {"Res/a.txt", "res\\a.txt"},
+        {"Res/Sub/", "res\\sub\\"},
+        {".hidden", ".hidden\\"},  // a dot only at index 0 does not count
+        {"a///b", "a\\\\b\\"},     // "//" is replaced left to right first
+        {"", "\\"},
+    };
+    for (const Case& c : cases) {
+        std::string path = c.in;
+        StringHelper::StandardPath(path);
+        EXPECT_EQ(path, c.out) << c.in;
+    }
+}
+
+TEST(StringHelper, StripRemovesOnlyFlaggedCharacters) {
+    std::string text = "a b c";
+    StringHelper::Strip(text, false, false, true, false, false, false, false);
+    EXPECT_EQ(text, "abc");
+
+    text = "\r\t <x>\"\n";
+    StringHelper::Strip(text, true, true, false, true, true, false, true);
+    EXPECT_EQ(text, " x>");
+}
+
+TEST(StringHelper, BytesAndText) {
+    const auto ab0c = Bytes({0x41, 0x42, 0x00, 0x43});
+    EXPECT_EQ(StringHelper::Strlen(ab0c), 2);
+    EXPECT_EQ(StringHelper::Strlen(Bytes({0x41, 0x42})), 2);
+    EXPECT_EQ(StringHelper::getUTF8StringByBytes(ab0c), "AB");
+    EXPECT_EQ(StringHelper::getUTF8StringByBytes(Bytes({0x41, 0x42})), "AB");
+
+    EXPECT_EQ(StringHelper::getUnicodeStringByBytes(Bytes({0x41, 0x00, 0x42, 0x00, 0x00, 0x00, 0x43, 0x00})), "AB");
+    // Surrogate pair, a lone surrogate, and an odd trailing byte.
+    EXPECT_EQ(StringHelper::getUnicodeStringByBytes(Bytes({0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xDC, 0x2D, 0x4E, 0x41})),
+              "\xF0\x9F\x98\x80\xEF\xBF\xBD\xE4\xB8\xAD");
+
+    EXPECT_EQ(StringHelper::StringToBytes("\xE4\xB8\xAD"), Bytes({0xE4, 0xB8, 0xAD}));
+    EXPECT_TRUE(StringHelper::StringToBytes("").empty());
+    EXPECT_EQ(StringHelper::GetString(Bytes({0x61, 0x62, 0x63, 0x64}), 1, 2), "bc");
+    EXPECT_THROW(StringHelper::GetString(Bytes({0x61}), 1, 1), ArgumentOutOfRangeError);
+    EXPECT_THROW(StringHelper::GetString(Bytes({0x61}), -1, 1), ArgumentOutOfRangeError);
+}
+
+TEST(StringHelper, MalformedUtf8BecomesReplacementCharacters) {
+    const std::string R = "\xEF\xBF\xBD";
+    struct Case {
+        std::vector<uint8_t> in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {Bytes({0x61, 0xFF, 0x62}), "a" + R + "b"},
+        {Bytes({0xE4, 0xB8}), R},                   // truncated sequence: one replacement
+        {Bytes({0xE4, 0xB8, 0x41}), R + "A"},       // the breaking byte is kept
+        {Bytes({0xC0, 0xAF}), R + R},               // overlong form
+        {Bytes({0xED, 0xA0, 0x80}), R + R + R},     // encoded surrogate
+        {Bytes({0xF4, 0x90, 0x80, 0x80}), R + R + R + R},  // above U+10FFFF
+        {Bytes({0xF0, 0x9F, 0x98, 0x80}), "\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringHelper::BytesToString(c.in), c.out);
+        EXPECT_EQ(StringHelper::GBKToUTF8String(c.in), c.out);
+    }
+    EXPECT_EQ(StringHelper::UTF8ToGBK(std::string_view("ok\xFF")), StringHelper::StringToBytes("ok" + R));
+}
+
+}  // namespace
+}  // namespace tolvane
