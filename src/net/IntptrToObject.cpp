@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "net/Utf8Lossy.h"
+#include "core/StringHelper.h"
 
 namespace tolvane {
 
@@ -55,7 +55,7 @@ std::string IntptrToObject::GetString(NativeCursor& p, int32_t n) {
     if (n < 1) return {};
     const uint8_t* at = p.Take(static_cast<std::size_t>(n));
     if (!at) return {};
-    std::string text = DecodeUtf8Lossy(at, static_cast<std::size_t>(n));
+    std::string text = StringHelper::BytesToString({at, static_cast<std::size_t>(n)});
     while (!text.empty() && text.back() == '\0') text.pop_back();
     return text;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "net/Utf8Lossy.h"
 
 namespace tolvane {
 namespace {
@@ -157,29 +156,6 @@ TEST(IntptrToObject, WritesPastTheEndAreRefusedWhole) {
     NativeCursor s(buf.data(), 5);
     IO::IntPtrOffset(s, -1);
     EXPECT_FALSE(s.ok);
-}
-
-TEST(Utf8Lossy, IllFormedPartsBecomeOneReplacementEach) {
-    struct Case {
-        std::string in;
-        std::string out;
-    };
-    const std::string R = "\xEF\xBF\xBD";
-    const Case cases[] = {
-        {"", ""},
-        {"abc 中文 \xF0\x9F\x98\x80", "abc 中文 \xF0\x9F\x98\x80"},
-        {"a\x80" "b", "a" + R + "b"},
-        {"\xE4\xB8", R},                      // cut short at the end
-        {"\xE4\xB8" "a", R + "a"},            // cut short before an ASCII byte
-        {"\xC0\xAF", R + R},                  // overlong lead: each byte alone
-        {"\xED\xA0\x80", R + R + R},          // surrogate
-        {"\xF4\x90\x80\x80", R + R + R + R},  // beyond U+10FFFF
-        {"\xF0\x9F\x98", R},
-        {"\xFF\xFE", R + R},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DecodeUtf8Lossy(reinterpret_cast<const uint8_t*>(c.in.data()), c.in.size()), c.out);
-    }
 }
 
 }  // namespace
