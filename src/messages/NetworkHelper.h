@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <set>
 
+#include "net/MsgMgr.h"
+
 namespace tolvane {
 
 // The game's side of the transport's callbacks: which codes the current game
@@ -14,7 +16,7 @@ public:
     static inline bool s_bTempCanUse = false;
     // When the last ping was queued, on the steady clock (the message manager
     // writes it; a ping answer is measured against it).
-    static inline int64_t s_lPingTime = 0;
+    static inline int64_t& s_lPingTime = MsgMgr::s_lPingTime;
 
     // May a message of this code be processed in the current game state. A
     // ping answer (code 4) is never decoded: asking about it sets the resend

@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/UnManagedHelper.h"
+#include "net/MsgMgr.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkHooks.h"
+#include "net/NetworkUtility.h"
 
 namespace tolvane {
 
@@ -65,6 +70,20 @@ void CacheMsg::PopCacheMsg(int32_t index) {
 void CacheMsg::InitDelayTime(int64_t pingTimeMs) {
     if (m_fDelayTime <= 0.0f || m_fDelayTime > 5.0f)
         m_fDelayTime = static_cast<float>(UnManagedHelper::SteadyTimeMs() - pingTimeMs) / 1000.0f + 3.0f;
+}
+
+void CacheMsg::UpdateTime(float fDTime) {
+    if (m_fDelayTime <= 0.0f || NetworkHooks::NotGame() || !NetworkHooks::MainRoleExists() ||
+        !NetworkHooks::DataLoaded() || !MsgMgrInstance::GetInstance().CanSendMsg ||
+        !NetworkUtility::IsConnected(0) || !HaveCacheMsg())
+        return;
+    m_fLastSendTime += fDTime;
+    if (m_fLastSendTime < m_fDelayTime) return;
+    m_fLastSendTime = 0.0f;
+    // Over a copy: inserting never touches the cache, but keep the walk safe.
+    std::vector<std::shared_ptr<MsgBase>> waiting;
+    for (const auto& entry : m_dicCacheMsg) waiting.push_back(entry.Value);
+    for (const auto& msg : waiting) MsgMgr::InsertMsg(msg, 0, false);
 }
 
 std::shared_ptr<MsgBase> CacheMsg::GetCacheMsg(int32_t code) const {

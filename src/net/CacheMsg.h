@@ -47,6 +47,12 @@ public:
     // From a ping answer: the time the ping was queued, on the steady clock.
     void InitDelayTime(int64_t pingTimeMs);
 
+    // The resend pump, once per frame with the frame time in seconds: while
+    // the game runs, the character data has arrived, sending is allowed and
+    // channel 0 is connected, every waiting request is queued again each
+    // resend interval (a code already queued is not queued twice).
+    void UpdateTime(float fDTime);
+
     bool HaveCacheMsg() const { return m_dicCacheMsg.Count() > 0; }
     std::shared_ptr<MsgBase> GetCacheMsg(int32_t code) const;
     // Forgets every waiting request (log-out, change of server): they belong

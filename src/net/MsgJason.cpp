@@ -57,7 +57,7 @@ void MsgJason::Length() {
 
 bool MsgJason::ProcessBodylessMsg(int32_t code) {
     const auto& make = NetworkUtility::GetMsgByType();
-    std::unique_ptr<MsgBase> m = make ? make(code) : nullptr;
+    std::shared_ptr<MsgBase> m = make ? make(code) : nullptr;  // shared: the router may hold it
     if (!m) return false;
     m->m_sMsgHead.m_stMsgType = static_cast<int16_t>(code);
     m->ProcessMsg();

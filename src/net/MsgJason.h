@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace tolvane {
 // text: WriteJson fills the wire properties before sending, InitJson fills
 // the typed fields after receiving, and WriteMembers/ReadMember (JsonRecord)
 // carry the wire properties to and from the text.
-class MsgJason : public MsgBase, public JsonRecord {
+class MsgJason : public MsgBase, public JsonRecord, public std::enable_shared_from_this<MsgJason> {
 public:
     // The body text; empty until written or received.
     std::string m_szJason;

@@ -118,6 +118,69 @@ void NetworkUtility::LogDropped(const std::string& className, int32_t code, cons
                           " (message dropped)");
 }
 
+void NetworkUtility::ConnectServer(const std::string& address, int32_t port, const std::string& backAddress,
+                                   int32_t backPort, int32_t channel) {
+    CNetworkDLL::CInterface_ConnectEx(address.c_str(), port, backAddress.c_str(), backPort, channel);
+}
+
+bool NetworkUtility::IsConnected(int32_t channel) { return CNetworkDLL::CInterface_IsConnected(channel) != 0; }
+
+bool NetworkUtility::IsClosed(int32_t channel) { return CNetworkDLL::CInterface_IsClosed(channel) != 0; }
+
+void NetworkUtility::Close(int32_t channel) { CNetworkDLL::CInterface_Close(channel); }
+
+namespace {
+
+// The binary form: the fields as the class writes them, then the header again
+// with the number of bytes written.
+bool WriteBinary(MsgBase& msg, uint8_t* buffer) {
+    NativeCursor cursor(buffer, NetworkBuffer::BufferLength);
+    if (!msg.Write(cursor)) return false;
+    msg.m_sMsgHead.m_nlength = static_cast<int32_t>(cursor.pos - buffer);
+    NativeCursor head(buffer, NetworkBuffer::BufferLength);
+    return msg.m_sMsgHead.Write(head);
+}
+
+}  // namespace
+
+NetworkUtility::SendResult NetworkUtility::TrySendMessage(MsgBase* msg, int32_t channel) {
+    if (!msg || (channel != 0 && channel != 1)) return SendResult::NotWritten;
+    uint8_t* buffer = NetworkBuffer::SendBufferBack();
+    bool written;
+    const auto& isJson = T().JsonMsgCcallback;
+    auto* json = channel == 0 ? dynamic_cast<MsgJason*>(msg) : nullptr;
+    if (json && (!isJson || isJson(msg->m_sMsgHead.m_stMsgType))) {
+        buffer = NetworkBuffer::SendBuffer();
+        json->WriteMsg();
+        NativeCursor cursor(buffer, NetworkBuffer::BufferLength);
+        written = json->Write(cursor);
+    } else {
+        written = WriteBinary(*msg, buffer);
+    }
+    if (!written) {
+        DebugCustom::LogError(IntToString(msg->m_sMsgHead.m_stMsgType) + " Msg Write Failed");
+        return SendResult::NotWritten;
+    }
+    return SendMsg(buffer, channel) ? SendResult::Sent : SendResult::Failed;
+}
+
+bool NetworkUtility::SendMsg(uint8_t* buffer, int32_t channel) {
+    if (!buffer) return false;
+    int32_t length;
+    std::memcpy(&length, buffer, sizeof length);
+    if (CNetworkDLL::CInterface_SendMsg(buffer, length, channel) == -1) {
+        DebugCustom::LogError(IntToString(ReadInt16(buffer + 9)) + " Msg Send Failed");
+        return false;
+    }
+    return true;
+}
+
+bool NetworkUtility::SendMsg(int32_t channel) {
+    if (channel == 0) return SendMsg(NetworkBuffer::SendBuffer(), 0);
+    if (channel == 1) return SendMsg(NetworkBuffer::SendBufferBack(), 1);
+    return true;
+}
+
 void NetworkUtility::Reset() { T() = Transport{}; }
 
 }  // namespace tolvane

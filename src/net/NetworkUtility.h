@@ -79,6 +79,33 @@ public:
     template <class T>
     static std::shared_ptr<T> PrepareMsgObj(int32_t code);
 
+    // --- connecting and sending
+    static void ConnectServer(const std::string& address, int32_t port, const std::string& backAddress,
+                              int32_t backPort, int32_t channel);
+    static bool IsConnected(int32_t channel);
+    static bool IsClosed(int32_t channel);
+    static void Close(int32_t channel);
+
+    // How a send ended: sent; refused before anything left (the message does
+    // not fit the send buffer, or a bad channel); or handed to the plug-in
+    // and failed there (the connection is gone, the message may be sent again).
+    enum class SendResult { Sent, NotWritten, Failed };
+    // Writes the message into its send buffer and sends it. Channel 1 and
+    // binary channel-0 messages: the body, then the header again with the
+    // length written; JSON channel-0 messages: WriteMsg, then header and text.
+    static SendResult TrySendMessage(MsgBase* msg, int32_t channel);
+    static bool SendMessage(MsgBase* msg, int32_t channel) { return TrySendMessage(msg, channel) == SendResult::Sent; }
+    static bool SendMessage(int32_t code, MsgBase* msg, int32_t channel) {
+        (void)code;
+        return SendMessage(msg, channel);
+    }
+    // Sends the message in the buffer, whose length is the int32 at its start;
+    // a refused send logs the code and " Msg Send Failed".
+    static bool SendMsg(uint8_t* buffer, int32_t channel);
+    // Sends what is already in the channel's send buffer (true, sending
+    // nothing, for any other channel).
+    static bool SendMsg(int32_t channel);
+
     // Registry, callbacks and allow-lists forgotten (tests and shutdown).
     static void Reset();
 
@@ -157,7 +184,7 @@ bool MsgJason::ProcessJsonMsg(int32_t code) {
     if (m_sMsgHead.m_nlength > MsgHeader::Size) {
         if (JsonHelper::IsJson(m_szJason)) {
             std::string error;
-            std::unique_ptr<T> obj = JSON::parse<T>(m_szJason, &error);
+            std::shared_ptr<T> obj = JSON::parse<T>(m_szJason, &error);  // shared: the router may hold it
             if (!obj) {
                 DebugCustom::LogError(MsgClassName<T>() + " " + error + ",Type = " + IntToString(code));
                 return false;

@@ -1,0 +1,100 @@
+#include "messages/JasonMsgProcessHandlers.h"
+
+#include <cstring>
+
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "messages/MsgAckAliOrder.h"
+#include "messages/Msg_P_C_HWOrder.h"
+#include "messages/Msg_P_C_Order.h"
+#include "messages/Msg_S_C_Ack_ChangeSave.h"
+#include "messages/Msg_S_C_Ack_ServerList.h"
+#include "net/JasonMsgProcess.h"
+
+namespace tolvane {
+
+bool JasonMsgProcessHandlers::OnMsgOrder(MsgBase& msg) {
+    auto* order = dynamic_cast<Msg_P_C_Order*>(&msg);
+    if (!order) return false;
+    if (UpdateReceiptInfo)
+        UpdateReceiptInfo(order->m_n64OrderID, order->m_n64RealPoint, order->m_nItemID, order->m_bSuee, !order->m_bBy);
+    return true;
+}
+
+bool JasonMsgProcessHandlers::OnMsgAliOrder(MsgBase& msg) {
+    auto* order = dynamic_cast<MsgAckAliOrder*>(&msg);
+    if (!order) return false;
+    if (RecvOrder) RecvOrder(order->m_szOrderInfo, order->m_nPayType, order->m_szOrderID);
+    return true;
+}
+
+bool JasonMsgProcessHandlers::OnMsgHWOrder(MsgBase& msg) {
+    auto* order = dynamic_cast<Msg_P_C_HWOrder*>(&msg);
+    if (!order) return false;
+    if (UpdateReceiptInfoHW) UpdateReceiptInfoHW(order->m_szOrderID, order->m_nItemID, order->m_bSuee, !order->m_bBy);
+    return true;
+}
+
+bool JasonMsgProcessHandlers::OnMsgAckChangeSave(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_Ack_ChangeSave*>(&msg);
+    if (!ack) return false;
+    const char* text = ack->nResult == 0 ? "转换成功,请重启游戏" : ack->nResult == 1 ? "MD5错误" : nullptr;
+    if (text && ShowConfirmBox) ShowConfirmBox("转档", text);
+    return true;
+}
+
+bool JasonMsgProcessHandlers::OnMsgNetServerList(MsgBase& msg) {
+    auto* chunk = dynamic_cast<Msg_S_C_Ack_ServerList*>(&msg);
+    if (!chunk) return false;
+    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    if (router.m_bLoadNetServerList) return true;
+    CClientData& data = router.m_pNetServerListData;
+    if (chunk->nIndex == 0) {
+        if (chunk->nMAXDataLength > kMaxServerListLength) {
+            DebugCustom::LogError("server list too long: " + UIntToString(chunk->nMAXDataLength));
+            return true;
+        }
+        data.nMaxLength = chunk->nMAXDataLength;
+        data.byServerData.assign(static_cast<std::size_t>(data.nMaxLength), 0);
+        // A transfer that starts over is assembled from its first chunk.
+        data.nCurLength = 0;
+        data.m_nIndex = -1;
+    }
+    if (chunk->nIndex != data.m_nIndex + 1) return true;
+    if (data.nCurLength + chunk->nDataLength > data.nMaxLength) return true;
+    if (chunk->szDataInfo.size() < chunk->nDataLength) return true;  // the message ended early
+    if (chunk->nDataLength > 0)
+        std::memcpy(data.byServerData.data() + data.nCurLength, chunk->szDataInfo.data(), chunk->nDataLength);
+    data.m_nIndex = chunk->nIndex;
+    data.nCurLength += chunk->nDataLength;
+    if (data.nCurLength == data.nMaxLength) {
+        const std::string xml(data.byServerData.begin(), data.byServerData.end());
+        if (LoadServerListXML) LoadServerListXML(xml);
+        router.m_bLoadNetServerList = true;
+    }
+    return true;
+}
+
+void JasonMsgProcessHandlers::Install() {
+    MsgAckAliOrder::Register();
+    Msg_P_C_Order::Register();
+    Msg_P_C_HWOrder::Register();
+    Msg_S_C_Ack_ChangeSave::Register();
+    Msg_S_C_Ack_ServerList::Register();
+    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    router.InstallHandler("OnMsgOrder", &OnMsgOrder);
+    router.InstallHandler("OnMsgAliOrder", &OnMsgAliOrder);
+    router.InstallHandler("OnMsgHWOrder", &OnMsgHWOrder);
+    router.InstallHandler("OnMsgAckChangeSave", &OnMsgAckChangeSave);
+    router.InstallHandler("OnMsgNetServerList", &OnMsgNetServerList);
+}
+
+void JasonMsgProcessHandlers::ResetHooks() {
+    UpdateReceiptInfo = nullptr;
+    UpdateReceiptInfoHW = nullptr;
+    RecvOrder = nullptr;
+    ShowConfirmBox = nullptr;
+    LoadServerListXML = nullptr;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "net/MsgBase.h"
+
+namespace tolvane {
+
+// The router's own handlers: the payment and save-transfer answers and the
+// chunked server list. They reach the payment flow, the shared message box
+// and the server list loader through hooks those subsystems install; a hook
+// that is missing means that service does not exist, and the answer has no
+// effect.
+class JasonMsgProcessHandlers {
+public:
+    // The payment object (Purchase.GetPurchaseObject) and the payment
+    // component of the scene object "Purchase".
+    static inline std::function<void(int64_t orderId, int64_t realPoint, int32_t itemId, bool success, bool restore)>
+        UpdateReceiptInfo;
+    static inline std::function<void(const std::string& orderId, int32_t itemId, bool success, bool restore)>
+        UpdateReceiptInfoHW;
+    static inline std::function<void(const std::string& orderInfo, int32_t payType, const std::string& orderId)>
+        RecvOrder;
+    // The shared message box with one confirm button and no callback.
+    static inline std::function<void(const std::string& title, const std::string& text)> ShowConfirmBox;
+    // The server list loader (ServerListXML.LoadXML).
+    static inline std::function<void(const std::string& xml)> LoadServerListXML;
+
+    // The longest server list accepted; a larger announced total is refused
+    // rather than allocated.
+    static constexpr int64_t kMaxServerListLength = 16 * 1024 * 1024;
+
+    // Each is false for a message of another class.
+    static bool OnMsgOrder(MsgBase& msg);
+    static bool OnMsgAliOrder(MsgBase& msg);
+    static bool OnMsgHWOrder(MsgBase& msg);
+    static bool OnMsgAckChangeSave(MsgBase& msg);
+    // Joins the server-list chunks. Chunk 0 starts the list afresh (a
+    // transfer that starts over completes); a chunk out of order, one that
+    // would overflow the announced total, or one shorter than it says is
+    // ignored; once the list has loaded, further chunks change nothing.
+    static bool OnMsgNetServerList(MsgBase& msg);
+
+    // Installs the five into the router and adds their message classes to
+    // the factory.
+    static void Install();
+    // Hooks removed (tests).
+    static void ResetHooks();
+};
+
+}  // namespace tolvane

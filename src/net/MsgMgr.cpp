@@ -1,0 +1,115 @@
+#include "net/MsgMgr.h"
+
+#include <algorithm>
+
+#include "core/CommonDefine.h"
+#include "core/GlobleConfig.h"
+#include "core/UnManagedHelper.h"
+#include "net/CacheMsg.h"
+#include "net/NetworkBuffer.h"
+#include "net/NetworkHooks.h"
+#include "net/NetworkUtility.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::array kOnlyMsgCodes = {4, 59, 76, 77, 78, 79, 80, 81, 113, 116, 117};
+
+bool Due(const std::optional<int64_t>& stamp, int64_t now, int64_t interval) {
+    return !stamp || now - *stamp >= interval;
+}
+
+}  // namespace
+
+MsgMgr::MsgMgr() : Singleton(true) {
+    MsgMgrInstance::SetOnConnectServerCallBack([] { MsgMgr::GetInstance().OnConnectServer(); });
+}
+
+bool MsgMgr::IsOnlyMsg(int32_t code) {
+    return std::find(kOnlyMsgCodes.begin(), kOnlyMsgCodes.end(), code) != kOnlyMsgCodes.end() ||
+           CacheMsg::Instance().IsCacheMsg(code);
+}
+
+void MsgMgr::InsertMsg(std::shared_ptr<MsgBase> msg, int32_t iChannel, bool bCheckCacheMsg) {
+    if (!msg) return;
+    bool only = IsOnlyMsg(msg->m_sMsgHead.m_stMsgType);
+    if (bCheckCacheMsg && CacheMsg::Instance().IsCacheMsg(msg->m_sMsgHead.m_stMsgType)) {
+        CacheMsg::Instance().CheckPushCacheMsg(msg);
+        only = true;
+    }
+    MsgMgrInstance::GetInstance().InsertMsg(std::move(msg), only, iChannel);
+}
+
+void MsgMgr::SendPingMsg(bool bCheckNetwork) {
+    if (bCheckNetwork && !NetworkUtility::IsConnected(0)) return;
+    // The ping stamps its time when it is made.
+    std::shared_ptr<MsgBase> ping = NetworkBuffer::GetMsg(4, "MsgPingMsg", true);
+    InsertMsg(std::move(ping), 0, false);
+}
+
+void MsgMgr::SetCanSendMsg(bool value) {
+    MsgMgrInstance::GetInstance().CanSendMsg = value;
+    NeedReLogin = false;
+}
+
+void MsgMgr::SetNeedReConnect() {
+    NeedReLogin = true;
+    m_lReConnectTime = UnManagedHelper::SteadyTimeMs() + 4000;
+    if (m_lReConnectTime <= 0) m_lReConnectTime = 1;  // only whether it is set counts
+}
+
+void MsgMgr::SetLogOutLogin(bool value) {
+    LogOutLogin = value;
+    if (value) CacheMsg::Instance().ClearCacheMsg();
+}
+
+void MsgMgr::OnConnectServer() {
+    ConnectServer();
+    MsgMgrInstance::GetInstance().ConnectServerTime();
+}
+
+void MsgMgr::ConnectServer() {
+    if (NetworkHooks::ReLogin()) MsgMgrInstance::GetInstance().CanSendMsg = false;
+    std::optional<ServerEntry> entry = NetworkHooks::GetSelectServerInfo ? NetworkHooks::GetSelectServerInfo()
+                                                                          : std::nullopt;
+    if (!entry) return;
+    if (LastConnectServerID && *LastConnectServerID != entry->nServerID) CacheMsg::Instance().ClearCacheMsg();
+    if (CommonDefine::m_bComCore) {
+        NetworkUtility::ConnectServer(entry->strComCoreIP, entry->nComCorePort, entry->strComCoreIP,
+                                      entry->nComCorePort, 0);
+    } else {
+        NetworkUtility::ConnectServer(entry->strServerIP, entry->nServerPort, entry->strBackIP, entry->nBackPort, 0);
+    }
+    LastConnectServerID = entry->nServerID;
+}
+
+void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
+    if (GlobleConfig::m_bLocalVersion || NetworkHooks::NotGame()) return;
+    MsgMgrInstance& instance = MsgMgrInstance::GetInstance();
+    instance.SingletonBeforeUpdate(fTime, fDTime);
+    if (m_lReConnectTime > 0 && NetworkUtility::IsClosed(0)) {
+        m_lReConnectTime = 0;
+        OnConnectServer();
+        return;
+    }
+    const int64_t now = UnManagedHelper::SteadyTimeMs();
+    const bool connected = NetworkUtility::IsConnected(0);
+    if ((connected || CacheMsg::Instance().HaveCacheMsg()) && Due(m_dwSendPingTime, now, kPingIntervalMs)) {
+        SendPingMsg(false);
+        m_dwSendPingTime = now;
+        s_lPingTime = now;
+    }
+    if (connected && !LogOutLogin) {
+        if (!instance.CanSendMsg || NeedReLogin) {
+            if (Due(m_dwSendLoginTime, now, kReLoginIntervalMs)) {
+                if (NetworkHooks::ReqLogin) NetworkHooks::ReqLogin(false, true);
+                m_dwSendLoginTime = now;
+            }
+        } else if (m_dwSendLoginTime) {
+            m_dwSendLoginTime.reset();
+        }
+    }
+}
+
+}  // namespace tolvane
