@@ -72,8 +72,9 @@ TextReader TextReader::FromFile(const std::filesystem::path& path, TextEncoding 
 
 bool TextReader::ReadLine(std::string_view& line) {
     if (m_position >= m_text.size()) return false;
-    const size_t end = m_text.find_first_of("\r\n", m_position);
-    if (end == std::string::npos) {
+    size_t end = m_position;
+    while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r') ++end;
+    if (end == m_text.size()) {
         line = std::string_view(m_text).substr(m_position);
         m_position = m_text.size();
         return true;
