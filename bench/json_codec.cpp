@@ -1,0 +1,199 @@
+// JSON message bodies: the receiving path (check, parse, walk, decode the
+// decimal texts) and the sending path (encode, write) over a body of a few KB,
+// the size of a large catalogue answer.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "net/JSON.h"
+#include "net/JasonMsgProcess.h"
+#include "net/JsonHelper.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
+
+namespace tolvane {
+namespace {
+
+using platform::JsonValue;
+using platform::JsonWriter;
+
+// Wire keys are the order number and two capitals; the records below dispatch
+// on the order number, as a generated decoder would.
+std::string Key(int order) { return IntToString(order) + static_cast<char>('A' + order % 26) + 'X'; }
+
+int OrderOf(std::string_view key) {
+    int n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') break;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+template <std::size_t N>
+struct Keys {
+    std::array<std::string, N> keys;
+    Keys() {
+        for (std::size_t i = 0; i < N; ++i) keys[i] = Key(static_cast<int>(i) + 1);
+    }
+};
+
+void WriteText(JsonWriter& w, std::string_view key, const std::optional<std::string>& v) {
+    w.Key(key);
+    if (v) {
+        w.String(*v);
+    } else {
+        w.Null();
+    }
+}
+
+// A hero-unit sized record: 12 decimal texts.
+struct Unit : JsonRecord {
+    static constexpr std::size_t kProps = 12;
+    std::array<std::optional<std::string>, kProps> strJ;
+    std::array<int64_t, kProps> typed{};
+
+    void WriteJson() {
+        for (std::size_t i = 0; i < kProps; ++i) strJ[i] = JasonMsgProcess::WriteJasonParse(typed[i]);
+    }
+    void InitJson() {
+        for (std::size_t i = 0; i < kProps; ++i) JasonMsgProcess::ReadJasonParse(strJ[i], typed[i]);
+    }
+    void WriteMembers(JsonWriter& w) const override {
+        static const Keys<kProps> k;
+        for (std::size_t i = 0; i < kProps; ++i) WriteText(w, k.keys[i], strJ[i]);
+    }
+    void ReadMember(std::string_view key, const JsonValue& value) override {
+        const int order = OrderOf(key);
+        std::string_view s;
+        if (order >= 1 && order <= static_cast<int>(kProps) && value.GetString(s)) strJ[order - 1] = std::string(s);
+    }
+};
+
+// A snapshot-sized body: 60 texts (ints, floats, names) and 24 units.
+struct Body : JsonRecord {
+    static constexpr std::size_t kProps = 60;
+    std::array<std::optional<std::string>, kProps> strJ;
+    std::optional<std::vector<Unit>> vUnit;
+    std::array<int32_t, kProps> typed{};
+
+    void WriteJson() {
+        for (std::size_t i = 0; i < kProps; ++i) strJ[i] = JasonMsgProcess::WriteJasonParse(typed[i]);
+        strJ[kProps - 1] = std::string("少林寺 武当派 峨眉派");
+        if (vUnit) {
+            for (Unit& u : *vUnit) u.WriteJson();
+        }
+    }
+    void InitJson() {
+        for (std::size_t i = 0; i + 1 < kProps; ++i) JasonMsgProcess::ReadJasonParse(strJ[i], typed[i]);
+        if (vUnit) {
+            for (Unit& u : *vUnit) u.InitJson();
+        }
+    }
+    void WriteMembers(JsonWriter& w) const override {
+        static const Keys<kProps + 1> k;
+        for (std::size_t i = 0; i < kProps; ++i) WriteText(w, k.keys[i], strJ[i]);
+        w.Key(k.keys[kProps]);
+        if (vUnit) {
+            w.BeginArray();
+            for (const Unit& u : *vUnit) JSON::WriteObject(w, u);
+            w.EndArray();
+        } else {
+            w.Null();
+        }
+    }
+    void ReadMember(std::string_view key, const JsonValue& value) override {
+        const int order = OrderOf(key);
+        std::string_view s;
+        if (order >= 1 && order <= static_cast<int>(kProps)) {
+            if (value.GetString(s)) strJ[order - 1] = std::string(s);
+        } else if (order == static_cast<int>(kProps) + 1 && value.IsArray()) {
+            vUnit.emplace();
+            vUnit->reserve(value.GetArray().Size());
+            for (const JsonValue e : value.GetArray()) {
+                Unit u;
+                if (JSON::ReadObject(e, u)) vUnit->push_back(std::move(u));
+            }
+        }
+    }
+};
+
+Body SampleBody() {
+    Body b;
+    for (std::size_t i = 0; i < Body::kProps; ++i) b.typed[i] = static_cast<int32_t>(i * 7919 + 13);
+    b.vUnit.emplace(24);
+    for (std::size_t u = 0; u < b.vUnit->size(); ++u) {
+        for (std::size_t i = 0; i < Unit::kProps; ++i) (*b.vUnit)[u].typed[i] = static_cast<int64_t>(u * 1000003 + i * 97);
+    }
+    (*b.vUnit)[0].typed[0] = 9007199254740993LL;  // an id beyond double precision
+    b.WriteJson();
+    return b;
+}
+
+const std::string& SampleText() {
+    static const std::string text = JSON::stringify(SampleBody());
+    return text;
+}
+
+void BM_IsJson(benchmark::State& state) {
+    const std::string& text = SampleText();
+    for (auto _ : state) benchmark::DoNotOptimize(JsonHelper::IsJson(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["body_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_IsJson);
+
+void BM_ParseWalk(benchmark::State& state) {
+    const std::string& text = SampleText();
+    for (auto _ : state) {
+        Body b;
+        if (!JSON::parse(text, b)) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(b.vUnit);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseWalk);
+
+void BM_ParseWalkDecode(benchmark::State& state) {
+    const std::string& text = SampleText();
+    for (auto _ : state) {
+        Body b;
+        if (!JsonHelper::IsJson(text) || !JSON::parse(text, b)) state.SkipWithError("parse failed");
+        b.InitJson();
+        benchmark::DoNotOptimize(b.typed);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseWalkDecode);
+
+void BM_Stringify(benchmark::State& state) {
+    const Body b = SampleBody();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::string text = JSON::stringify(b);
+        size = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+BENCHMARK(BM_Stringify);
+
+void BM_EncodeStringify(benchmark::State& state) {
+    Body b = SampleBody();
+    for (auto _ : state) {
+        b.WriteJson();
+        std::string text = JSON::stringify(b);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_EncodeStringify);
+
+}  // namespace
+}  // namespace tolvane

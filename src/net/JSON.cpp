@@ -1,0 +1,61 @@
+#include "net/JSON.h"
+
+namespace tolvane {
+
+using platform::JsonReader;
+using platform::JsonValue;
+using platform::JsonWriter;
+
+std::string JSON::stringify(const JsonRecord& record) {
+    JsonWriter writer;
+    WriteObject(writer, record);
+    return writer.TakeText();
+}
+
+void JSON::WriteObject(JsonWriter& writer, const JsonRecord& record) {
+    writer.BeginObject();
+    record.WriteMembers(writer);
+    writer.EndObject();
+}
+
+namespace {
+
+bool ParseWith(JsonReader& reader, std::string_view text, JsonRecord& record, std::string* error) {
+    if (!reader.Parse(text)) {
+        if (error) *error = reader.ErrorMessage();
+        return false;
+    }
+    if (!JSON::ReadObject(reader.Root(), record)) {
+        if (error) *error = "the JSON text is not an object";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error) {
+    // One reader (main thread only, like all message handling) is kept so
+    // that its buffers are reused from message to message. A record may parse another text while it is being read (a
+    // record held as JSON text inside a member); that inner parse gets its
+    // own reader so the outer document stays valid.
+    static JsonReader shared;
+    static bool sharedBusy = false;
+    if (sharedBusy) {
+        JsonReader own;
+        return ParseWith(own, text, record, error);
+    }
+    sharedBusy = true;
+    struct Release {
+        ~Release() { sharedBusy = false; }
+    } release;
+    return ParseWith(shared, text, record, error);
+}
+
+bool JSON::ReadObject(const JsonValue& value, JsonRecord& record) {
+    if (!value.IsObject()) return false;
+    for (const platform::JsonMember& member : value.GetObject()) record.ReadMember(member.key, member.value);
+    return true;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,57 @@
+#include "net/MsgJason.h"
+
+#include <limits>
+
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "net/NetworkBuffer.h"
+
+namespace tolvane {
+
+bool MsgJason::Init(NativeCursor& p) {
+    if (!MsgBase::Init(p)) return false;
+    if (m_sMsgHead.m_nlength > MsgHeader::Size)
+        m_szJason = IntptrToObject::GetString(p, m_sMsgHead.m_nlength - MsgHeader::Size);
+    return p.ok;
+}
+
+bool MsgJason::Write(NativeCursor& p) {
+    const std::size_t total = MsgHeader::Size + m_szJason.size();
+    if (total > static_cast<std::size_t>(NetworkBuffer::g_nMsgMax) || total > p.Remaining()) {
+        DebugCustom::LogError("Msg Too Long,Type = " + IntToString(m_sMsgHead.m_stMsgType) +
+                              ",Length = " + UIntToString(total));
+        p.Fail();
+        return false;
+    }
+    if (!MsgBase::Write(p)) return false;
+    IntptrToObject::SetBytes(p, static_cast<int32_t>(m_szJason.size()),
+                             {reinterpret_cast<const uint8_t*>(m_szJason.data()), m_szJason.size()});
+    return p.ok;
+}
+
+bool MsgJason::ProcessMsg() { return true; }
+
+void MsgJason::WriteJson() {}
+
+void MsgJason::InitJson() {}
+
+void MsgJason::WriteMembers(platform::JsonWriter&) const {}
+
+void MsgJason::ReadMember(std::string_view, const platform::JsonValue&) {}
+
+void MsgJason::WriteMsg() {
+    WriteJson();
+    m_szJason = JSON::stringify(*this);
+    Length();
+}
+
+void MsgJason::Length() {
+    // A body too long for an int32 is refused by Write anyway; keep the
+    // length from wrapping into something that looks valid.
+    const std::size_t total = MsgHeader::Size + m_szJason.size();
+    m_sMsgHead.m_nlength = total > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())
+                               ? std::numeric_limits<int32_t>::max()
+                               : static_cast<int32_t>(total);
+}
+
+}  // namespace tolvane

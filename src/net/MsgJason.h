@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/JSON.h"
+#include "net/MsgBase.h"
+
+namespace tolvane {
+
+// The base of every message whose body is the UTF-8 text of one JSON object.
+// A message class keeps typed fields for the game and wire properties for the
+// text: WriteJson fills the wire properties before sending, InitJson fills
+// the typed fields after receiving, and WriteMembers/ReadMember (JsonRecord)
+// carry the wire properties to and from the text.
+class MsgJason : public MsgBase, public JsonRecord {
+public:
+    // The body text; empty until written or received.
+    std::string m_szJason;
+
+    using MsgBase::Init;
+    // Reads the header and, when the message is longer than its header, the
+    // body text (trailing NULs dropped); a header-only message leaves
+    // m_szJason as it was.
+    bool Init(NativeCursor& p) override;
+    // Writes the header, then the body's bytes without a terminator. A message
+    // longer than 65,535 bytes or than the room at the cursor is refused with
+    // an error log line and nothing is written.
+    bool Write(NativeCursor& p) override;
+    bool ProcessMsg() override;
+
+    // Wire properties from the typed fields. Base: nothing.
+    virtual void WriteJson();
+    // Typed fields from the wire properties. Base: nothing.
+    virtual void InitJson();
+
+    // A message class with wire properties overrides both; the base has none.
+    void WriteMembers(platform::JsonWriter& writer) const override;
+    void ReadMember(std::string_view key, const platform::JsonValue& value) override;
+
+    // Prepares the body for sending: WriteJson, the JSON text, the length.
+    void WriteMsg();
+    // The header length from the body: its UTF-8 bytes plus the header's 17.
+    void Length();
+};
+
+}  // namespace tolvane

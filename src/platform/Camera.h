@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "platform/Bounds.h"
+#include "platform/Plane.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector3.h"
+
+namespace tolvane::platform {
+
+// A perspective camera: where it stands, where it looks and its view volume.
+// Only what frustum tests need; the scene places and moves it. The main
+// camera is whichever the scene installed with SetMain; the registry holds it
+// weakly, so a destroyed camera stops being the main one.
+class Camera {
+public:
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float aspect = 16.0f / 9.0f;  // width / height
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+
+    // Null when no main camera is installed.
+    static std::shared_ptr<Camera> main();
+    static void SetMain(std::shared_ptr<Camera> camera);
+};
+
+// The engine's frustum helpers.
+struct GeometryUtility {
+    // The view volume's six planes with normals pointing inward, in the
+    // engine's order: left, right, bottom, top, near, far.
+    static std::array<Plane, 6> CalculateFrustumPlanes(const Camera& camera);
+    // True when the box is inside or crosses every plane's inner side. Like
+    // the engine's test it is conservative: a box just outside a frustum
+    // corner may still pass.
+    static bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds);
+};
+
+}  // namespace tolvane::platform

@@ -1,0 +1,157 @@
+#include "platform/JsonReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace tolvane::platform {
+namespace {
+
+TEST(JsonReader, WalksMembersOnceInTextOrderWithDuplicates) {
+    JsonReader reader;
+    ASSERT_TRUE(reader.Parse(R"({"2HP":"120","1OD":"5","x":[1,"a",null,true,{"k":false}],"1OD":"6"})"));
+    const JsonValue root = reader.Root();
+    ASSERT_TRUE(root.IsObject());
+
+    std::vector<std::string> keys;
+    for (const JsonMember& m : root.GetObject()) keys.emplace_back(m.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"2HP", "1OD", "x", "1OD"}));
+
+    JsonValue first;
+    ASSERT_TRUE(root.GetObject().Find("1OD", first));
+    std::string_view text;
+    ASSERT_TRUE(first.GetString(text));
+    EXPECT_EQ(text, "5");
+    EXPECT_FALSE(root.GetObject().Find("missing", first));
+
+    JsonValue x;
+    ASSERT_TRUE(root.GetObject().Find("x", x));
+    const JsonArray array = x.GetArray();
+    EXPECT_EQ(array.Size(), 5u);
+    std::vector<JsonType> types;
+    for (const JsonValue v : array) types.push_back(v.Type());
+    EXPECT_EQ(types, (std::vector<JsonType>{JsonType::Int64, JsonType::String, JsonType::Null, JsonType::Bool,
+                                            JsonType::Object}));
+}
+
+TEST(JsonReader, IntegersAreExactAndGettersRefuseOtherKinds) {
+    JsonReader reader;
+    ASSERT_TRUE(reader.Parse("[-9223372036854775808,9223372036854775807,18446744073709551615,1.0,-1,2e3,true,\"7\"]"));
+    std::vector<JsonValue> v;
+    for (const JsonValue e : reader.Root().GetArray()) v.push_back(e);
+    ASSERT_EQ(v.size(), 8u);
+
+    int64_t i = 0;
+    uint64_t u = 0;
+    double d = 0;
+    ASSERT_TRUE(v[0].GetInt64(i));
+    EXPECT_EQ(i, std::numeric_limits<int64_t>::min());
+    ASSERT_TRUE(v[1].GetInt64(i));
+    EXPECT_EQ(i, std::numeric_limits<int64_t>::max());
+    ASSERT_TRUE(v[1].GetUInt64(u));
+    EXPECT_EQ(u, 9223372036854775807ULL);
+    EXPECT_FALSE(v[2].GetInt64(i));
+    ASSERT_TRUE(v[2].GetUInt64(u));
+    EXPECT_EQ(u, std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(v[2].Type(), JsonType::UInt64);
+
+    i = 42;
+    EXPECT_FALSE(v[3].GetInt64(i)) << "a number with a fraction is not an integer";
+    EXPECT_EQ(i, 42) << "a failed getter leaves the output alone";
+    EXPECT_FALSE(v[4].GetUInt64(u));
+    EXPECT_FALSE(v[5].GetInt64(i));
+    ASSERT_TRUE(v[5].GetDouble(d));
+    EXPECT_EQ(d, 2000.0);
+    ASSERT_TRUE(v[0].GetDouble(d));
+
+    bool b = false;
+    EXPECT_TRUE(v[6].GetBool(b));
+    EXPECT_TRUE(b);
+    EXPECT_FALSE(v[7].GetInt64(i)) << "a decimal text is not a number";
+    EXPECT_FALSE(v[7].GetBool(b));
+    std::string_view s;
+    EXPECT_FALSE(v[0].GetString(s));
+    EXPECT_TRUE(v[7].IsString());
+    EXPECT_TRUE(v[0].IsNumber() && v[2].IsNumber() && v[3].IsNumber());
+    EXPECT_FALSE(v[7].IsNumber());
+}
+
+TEST(JsonReader, StringsDecodeEscapesToUtf8) {
+    JsonReader reader;
+    ASSERT_TRUE(reader.Parse(R"(["a\"b\\c\/d\n\t","\u4e2d\u6587","\ud83d\ude00","x\u0000y","中文"])"));
+    std::vector<std::string> texts;
+    for (const JsonValue v : reader.Root().GetArray()) {
+        std::string_view s;
+        ASSERT_TRUE(v.GetString(s));
+        texts.emplace_back(s);
+    }
+    EXPECT_EQ(texts[0], "a\"b\\c/d\n\t");
+    EXPECT_EQ(texts[1], "中文");
+    EXPECT_EQ(texts[2], "\xF0\x9F\x98\x80");
+    EXPECT_EQ(texts[3], std::string("x\0y", 3));
+    EXPECT_EQ(texts[4], "中文");
+}
+
+TEST(JsonReader, BadTextsAreRefusedWithAMessage) {
+    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
+    const std::string cases[] = {
+        "",      "   ",      "{",        R"({"a":})", "[1,]",   "{} x", R"({'a':1})", R"({a:1})",
+        "\"\xFF\"", "99999999999999999999999", "1e400", "nul", deep,
+    };
+    JsonReader reader;
+    for (const std::string& text : cases) {
+        EXPECT_FALSE(reader.Parse(text)) << text.substr(0, 40);
+        EXPECT_FALSE(reader.ErrorMessage().empty()) << text.substr(0, 40);
+        EXPECT_TRUE(reader.Root().IsNull());
+    }
+    // A reader that failed parses the next text as usual.
+    ASSERT_TRUE(reader.Parse(" {\"a\":1} "));
+    EXPECT_TRUE(reader.ErrorMessage().empty());
+    EXPECT_TRUE(reader.Root().IsObject());
+}
+
+TEST(JsonReader, ReuseAcrossTextsOfDifferentSizes) {
+    JsonReader reader;
+    std::string big = "[";
+    for (int i = 0; i < 2000; ++i) big += i ? ",\"text\"" : "\"text\"";
+    big += "]";
+    ASSERT_TRUE(reader.Parse(big));
+    EXPECT_EQ(reader.Root().GetArray().Size(), 2000u);
+    ASSERT_TRUE(reader.Parse("[7]"));
+    int64_t n = 0;
+    ASSERT_TRUE((*reader.Root().GetArray().begin()).GetInt64(n));
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(reader.Root().GetArray().Size(), 1u);
+}
+
+TEST(JsonReader, NoValueHandlesAreNullAndEmpty) {
+    const JsonValue none;
+    EXPECT_TRUE(none.IsNull());
+    std::string_view s;
+    int64_t i;
+    EXPECT_FALSE(none.GetString(s));
+    EXPECT_FALSE(none.GetInt64(i));
+    EXPECT_TRUE(none.GetObject().Empty());
+    EXPECT_EQ(none.GetArray().Size(), 0u);
+
+    JsonReader reader;
+    ASSERT_TRUE(reader.Parse("{\"a\":[]}"));
+    // Asking for the wrong kind gives an empty view, not an error.
+    EXPECT_EQ(reader.Root().GetArray().Size(), 0u);
+    JsonValue a;
+    ASSERT_TRUE(reader.Root().GetObject().Find("a", a));
+    EXPECT_TRUE(a.GetObject().Empty());
+    EXPECT_EQ(a.GetArray().begin(), a.GetArray().end());
+
+    ASSERT_TRUE(reader.Parse("{}"));
+    EXPECT_TRUE(reader.Root().GetObject().Empty());
+    ASSERT_TRUE(reader.Parse("[]"));
+    EXPECT_EQ(reader.Root().GetArray().Size(), 0u);
+    EXPECT_EQ(reader.Root().GetArray().begin(), reader.Root().GetArray().end());
+}
+
+}  // namespace
+}  // namespace tolvane::platform
