@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "net/NetworkBuffer.h"
+#include "net/NetworkUtility.h"
 
 namespace tolvane {
 
@@ -52,6 +53,15 @@ void MsgJason::Length() {
     m_sMsgHead.m_nlength = total > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())
                                ? std::numeric_limits<int32_t>::max()
                                : static_cast<int32_t>(total);
+}
+
+bool MsgJason::ProcessBodylessMsg(int32_t code) {
+    const auto& make = NetworkUtility::GetMsgByType();
+    std::unique_ptr<MsgBase> m = make ? make(code) : nullptr;
+    if (!m) return false;
+    m->m_sMsgHead.m_stMsgType = static_cast<int16_t>(code);
+    m->ProcessMsg();
+    return true;
 }
 
 }  // namespace tolvane

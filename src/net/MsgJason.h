@@ -42,6 +42,19 @@ public:
     void WriteMsg();
     // The header length from the body: its UTF-8 bytes plus the header's 17.
     void Length();
+
+    // Decodes the body this carrier received as a message of class T and
+    // processes it: a body that passes the JSON check is read into a new T,
+    // which takes the carrier's header, then InitJson and ProcessMsg run; a
+    // header-only message, or one whose body is not JSON ("Msg No Json,Type =
+    // " and the code), is processed as a body-less object of the code's class.
+    // A body the JSON reader refuses is dropped with an error line (false).
+    // Defined in net/NetworkUtility.h, which callers include.
+    template <class T>
+    bool ProcessJsonMsg(int32_t code);
+    // A fresh object of the code's class with only the code set in its
+    // header, processed without InitJson; false when the factory has none.
+    bool ProcessBodylessMsg(int32_t code);
 };
 
 }  // namespace tolvane

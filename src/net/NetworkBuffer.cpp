@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "net/MsgBase.h"
+#include "net/NetworkUtility.h"
+
 namespace tolvane {
 
 namespace {
@@ -26,5 +31,19 @@ uint8_t* NetworkBuffer::SendBufferBack() { return Get().m_pMsgSendBack.get(); }
 uint8_t* NetworkBuffer::RecvBuffer() { return Get().m_pMsgRecv.get(); }
 uint8_t* NetworkBuffer::RecvBufferBack() { return Get().m_pMsgRecvBack.get(); }
 uint8_t* NetworkBuffer::GetInt() { return Get().m_pInt.get(); }
+
+std::shared_ptr<MsgBase> NetworkBuffer::GetMsg(int32_t code, std::string_view className, bool bCreate) {
+    (void)bCreate;  // every caller creates
+    const auto& make = NetworkUtility::GetMsgByType();
+    std::shared_ptr<MsgBase> m = make ? std::shared_ptr<MsgBase>(make(code)) : nullptr;
+    if (!m) {
+        DebugCustom::LogError("Msg not find ,cur type = " + IntToString(code) + " ,msg = " + std::string(className));
+        return nullptr;
+    }
+    m->Init(0);
+    if (m->m_sMsgHead.m_stMsgType != code)
+        DebugCustom::LogError("Msg type errlr ,cur type = " + IntToString(code) + " ,msg = " + std::string(className));
+    return m;
+}
 
 }  // namespace tolvane

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 namespace tolvane {
+
+class MsgBase;
 
 // The four native transfer buffers, each holding at most one message at a
 // time, header first. They are allocated on first use and kept for the life
@@ -23,6 +27,13 @@ public:
     static uint8_t* RecvBufferBack();
     // A 4-byte scratch cell.
     static uint8_t* GetInt();
+
+    // A new message of the code from the factory, stamped with its class's
+    // code (Init with length 0). Null, with "Msg not find ,cur type = ",
+    // when the factory makes none; a class whose stamp differs from the
+    // code is logged ("Msg type errlr ,cur type = ") and returned all the
+    // same. `className` names the class asked for in those lines.
+    static std::shared_ptr<MsgBase> GetMsg(int32_t code, std::string_view className, bool bCreate);
 };
 
 }  // namespace tolvane

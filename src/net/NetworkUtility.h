@@ -1,0 +1,175 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "core/DebugCustom.h"
+#include "core/DictionaryView.h"
+#include "core/NumberText.h"
+#include "net/JsonHelper.h"
+#include "net/MsgBase.h"
+#include "net/MsgClassName.h"
+#include "net/MsgJason.h"
+#include "net/NetworkBuffer.h"
+
+namespace tolvane {
+
+// The transport between the plug-in and the game: fetching and dispatching
+// received messages, making messages by code, and (with the message manager)
+// connecting and sending. It knows nothing of the game: it reaches the game's
+// tables through five callbacks that the start-up installs once.
+class NetworkUtility {
+public:
+    // Decodes the received message at the start of `buffer` and processes it.
+    using ProcessHandler = bool (*)(uint8_t* buffer, int32_t code);
+
+    // --- the five callbacks; each setter keeps the first callback it is given
+    static void SetCanDoProcessCallBack(std::function<bool(int32_t)> callback);
+    static void SetIsJsonMsgCallBack(std::function<bool(int32_t)> callback);
+    static void SetRegisterProcessMsgCallBack(std::function<void()> callback);
+    static void SetGetMsgByTypeCallBack(std::function<std::unique_ptr<MsgBase>(int32_t)> callback);
+    static void SetCheckCacheMsgCallBack(std::function<void(int16_t)> callback);
+
+    static const std::function<bool(int32_t)>& CanDoProcessMsg();
+    static const std::function<bool(int32_t)>& JsonMsgCcallback();
+    static const std::function<std::unique_ptr<MsgBase>(int32_t)>& GetMsgByType();
+    static const std::function<void(int16_t)>& CheckCacheMsg();
+
+    // --- receiving
+    // The plug-in's start-up, then the registry filled by its callback.
+    static void InitSocket();
+    // Processes every waiting message of channel 0 or 1, one after another;
+    // true when at least one was fetched. False for any other channel.
+    static bool RecvMessage(int32_t channel);
+    // One received message of channel 0.
+    static bool ProcessMsg(uint8_t* buffer);
+    // One received message of the given channel. A channel with an allow-list
+    // delivers only the codes on it; anything else is dropped with a warning
+    // before it can touch the resend cache or reach a handler.
+    static bool ProcessMsg(uint8_t* buffer, int32_t channel);
+
+    // The handler registered for a message class T. Every error raised while
+    // the message is decoded or processed is caught here: the message is
+    // dropped with an error log line (its code and class, never its body) and
+    // the receive loop goes on with the next one.
+    template <class T>
+    static bool DoProcessMsg(uint8_t* buffer, int32_t code);
+
+    // Registers a handler for a code; a code already registered keeps its
+    // first handler.
+    static void AddProcessMsg(int32_t code, ProcessHandler handler);
+    static const DictionaryView<int32_t, ProcessHandler>& ProcessMsgMap();
+
+    // Which codes a channel may deliver; a channel without a list delivers
+    // every code.
+    static void SetChannelAllowList(int32_t channel, std::set<int32_t> codes);
+    static void ClearChannelAllowList(int32_t channel);
+
+    // --- making messages
+    // A new message of the code, stamped with its code, as T; null (with the
+    // log line "<class>找不到消息") when the factory has none of that class.
+    template <class T>
+    static std::shared_ptr<T> CreateMsg(int32_t code);
+    // The same with the log line "<class>: not find msg".
+    template <class T>
+    static std::shared_ptr<T> PrepareMsgObj(int32_t code);
+
+    // Registry, callbacks and allow-lists forgotten (tests and shutdown).
+    static void Reset();
+
+private:
+    template <class T>
+    static bool DecodeAndProcess(uint8_t* buffer, int32_t code);
+    template <class T>
+    static std::shared_ptr<T> MakeAs(int32_t code, const char* notFound);
+    static void LogDropped(const std::string& className, int32_t code, const char* what);
+};
+
+template <class T>
+bool NetworkUtility::DoProcessMsg(uint8_t* buffer, int32_t code) {
+    try {
+        return DecodeAndProcess<T>(buffer, code);
+    } catch (const std::exception& e) {
+        LogDropped(MsgClassName<T>(), code, e.what());
+    } catch (...) {
+        LogDropped(MsgClassName<T>(), code, "unknown error");
+    }
+    return true;
+}
+
+template <class T>
+bool NetworkUtility::DecodeAndProcess(uint8_t* buffer, int32_t code) {
+    if (const auto& canDo = CanDoProcessMsg()) {
+        const bool accepted = canDo(code);
+        if (code == 4) return true;  // asking measured the ping; the answer carries nothing else
+        if (!accepted) return true;
+    }
+    NativeCursor cursor(buffer, NetworkBuffer::BufferLength);
+    const auto& isJson = JsonMsgCcallback();
+    if (!isJson || isJson(code)) {
+        if constexpr (std::is_base_of_v<MsgJason, T>) {
+            MsgJason carrier;
+            if (!carrier.Init(cursor)) {
+                DebugCustom::LogError(MsgClassName<T>() + " the message's header or text could not be read,Type = " +
+                                      IntToString(code));
+                return true;
+            }
+            return carrier.template ProcessJsonMsg<T>(code);
+        } else {
+            DebugCustom::LogError(MsgClassName<T>() + " has no JSON form,Type = " + IntToString(code));
+            return true;
+        }
+    }
+    std::shared_ptr<MsgBase> m = NetworkBuffer::GetMsg(code, MsgClassName<T>(), true);
+    if (!m) return true;
+    if (!m->Init(cursor)) {
+        // Processed as far as it was read, as the game has always done.
+        DebugCustom::LogError(MsgClassName<T>() + " body could not be read whole,Type = " + IntToString(code));
+    }
+    return m->ProcessMsg();
+}
+
+template <class T>
+std::shared_ptr<T> NetworkUtility::MakeAs(int32_t code, const char* notFound) {
+    std::shared_ptr<T> made = std::dynamic_pointer_cast<T>(NetworkBuffer::GetMsg(code, MsgClassName<T>(), true));
+    if (!made) DebugCustom::LogError(MsgClassName<T>() + notFound);
+    return made;
+}
+
+template <class T>
+std::shared_ptr<T> NetworkUtility::CreateMsg(int32_t code) {
+    return MakeAs<T>(code, "找不到消息");
+}
+
+template <class T>
+std::shared_ptr<T> NetworkUtility::PrepareMsgObj(int32_t code) {
+    return MakeAs<T>(code, ": not find msg");
+}
+
+// Defined here, where the factory callback is known.
+template <class T>
+bool MsgJason::ProcessJsonMsg(int32_t code) {
+    if (m_sMsgHead.m_nlength > MsgHeader::Size) {
+        if (JsonHelper::IsJson(m_szJason)) {
+            std::string error;
+            std::unique_ptr<T> obj = JSON::parse<T>(m_szJason, &error);
+            if (!obj) {
+                DebugCustom::LogError(MsgClassName<T>() + " " + error + ",Type = " + IntToString(code));
+                return false;
+            }
+            obj->m_sMsgHead = m_sMsgHead;
+            obj->InitJson();
+            obj->ProcessMsg();
+            return true;
+        }
+        DebugCustom::LogError("Msg No Json,Type = " + IntToString(code));
+    }
+    return ProcessBodylessMsg(code);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tolvane::platform {
+
+// How the plug-in connects. Read when a connection starts; changing it
+// affects the next ConnectEx, not a connection already made.
+struct NetPluginSettings {
+    // Wrap the stream in TLS. Off by default: the game server speaks plain TCP.
+    bool useTls = false;
+    // With TLS: check the server's certificate chain and that it names the
+    // host (or address) that was dialled.
+    bool verifyPeer = true;
+    // With TLS: trusted certificates in PEM form; empty uses the system's.
+    std::string caFile;
+    // Time allowed for one address to accept the connection (and the TLS
+    // handshake) before the next address is tried.
+    int32_t connectTimeoutMs = 5000;
+    // Time allowed for a whole message to leave once the socket stalls.
+    int32_t sendTimeoutMs = 5000;
+};
+
+// The native network plug-in: two channels (0 the game server, 1 the
+// auxiliary server), each with its own socket and receive thread, the
+// framing of messages on the stream and a block compressor.
+//
+// Every call is made on the main thread. The receive thread of a channel
+// only cuts the stream into messages and queues them, in arrival order,
+// behind a mutex; it never calls into the client. A message is framed by the
+// int32 length at its start (the header's own length, header included); a
+// length outside 17..65,535 cannot be a message, and the channel is closed.
+class VrelNetPlugin {
+public:
+    static constexpr int32_t kChannelCount = 2;
+    static constexpr int32_t kMinMessage = 17;
+    static constexpr int32_t kMaxMessage = 65535;
+    // Messages a channel holds before its receive thread stops reading and
+    // lets the socket push back on the server.
+    static constexpr std::size_t kMaxQueued = 4096;
+
+    static void SetSettings(const NetPluginSettings& settings);
+    static NetPluginSettings GetSettings();
+
+    // Once at start-up: a peer that goes away must not kill the process with
+    // SIGPIPE, and TLS is made ready. Returns 0.
+    static int32_t SocketInit();
+    // Drops the channel's current connection and its waiting messages and
+    // starts connecting in the background: the address first, the back-up
+    // address when the first cannot be reached. 0 when started, -1 for a bad
+    // channel.
+    static int32_t ConnectEx(const char* address, int32_t port, const char* backAddress, int32_t backPort,
+                             int32_t channel);
+    // Non-zero while the channel is connected.
+    static int32_t IsConnected(int32_t channel);
+    // Non-zero when the channel has no connection and none is being made:
+    // never connected, closed, failed to connect or lost.
+    static int32_t IsClosed(int32_t channel);
+    // Closes the channel and forgets its waiting messages. 0, or -1 for a bad
+    // channel.
+    static int32_t Close(int32_t channel);
+    // Sends one whole message of `length` bytes (17..65,535). The length on
+    // success, -1 when the channel is not connected, the message is malformed
+    // or the send fails (a failed send closes the channel).
+    static int32_t SendMsg(const uint8_t* buffer, int32_t length, int32_t channel);
+    // Copies the oldest waiting message into `buffer` (room for 65,535 bytes)
+    // and returns 1; 0 when none waits. Messages received before a connection
+    // was lost can still be fetched.
+    static int32_t RecvMsg(uint8_t* buffer, int32_t channel);
+    // zlib blocks; 0 on success. `*length` holds the output capacity on entry
+    // and the produced length on return.
+    static int32_t Compress(uint8_t* out, uint64_t* length, const uint8_t* in, uint64_t inLength);
+    static int32_t UnCompress(uint8_t* out, uint64_t* length, const uint8_t* in, uint64_t inLength);
+
+    // Closes both channels (quit and tests).
+    static void Shutdown();
+};
+
+}  // namespace tolvane::platform

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Errors.h"
+#include "net/NetworkUtility.h"
+#include "net/TestRecords.h"
+#include "platform/VrelNetPlugin.h"
+#include "support/CapturedLog.h"
+#include "support/LoopbackGameServer.h"
+
+namespace tolvane {
+namespace {
+
+using test::MakeFrame;
+using test::MakeTextFrame;
+
+struct Seen {
+    int32_t code;
+    int32_t value;
+    int16_t resend;
+};
+std::vector<Seen>& Processed() {
+    static std::vector<Seen> seen;
+    return seen;
+}
+
+// A JSON server message: "1TM" read into nValue.
+class EchoMsg : public MsgJason {
+public:
+    std::optional<std::string> strJ1;
+    int32_t nValue = -1;
+
+    using MsgJason::Init;
+    void Init(int32_t length) override { InitMsgHeader(1003, length); }
+    void ReadMember(std::string_view key, const platform::JsonValue& value) override {
+        if (key == "1TM") strJ1 = test::ReadText(value);
+    }
+    void InitJson() override { JasonMsgProcess::ReadJasonParse(strJ1, nValue); }
+    bool ProcessMsg() override {
+        Processed().push_back({m_sMsgHead.m_stMsgType, nValue, m_sMsgHead.uMsgServerSrc});
+        return true;
+    }
+};
+
+// Fails while its typed fields are filled, or while it is processed.
+class FaultyMsg : public EchoMsg {
+public:
+    void Init(int32_t length) override { InitMsgHeader(1005, length); }
+    void InitJson() override {
+        EchoMsg::InitJson();
+        if (nValue == 1) throw ArgumentError("record conversion failed");
+    }
+    bool ProcessMsg() override {
+        if (nValue == 2) throw std::runtime_error("processing failed");
+        return EchoMsg::ProcessMsg();
+    }
+};
+
+// A binary server message: one int32 and one int16.
+class BinaryMsg : public MsgBase {
+public:
+    int32_t nValue = -1;
+    int16_t sExtra = -1;
+
+    using MsgBase::Init;
+    void Init(int32_t length) override { InitMsgHeader(1234, length); }
+    bool Init(NativeCursor& p) override {
+        if (!MsgBase::Init(p)) return false;
+        nValue = IntptrToObject::GetInt(p);
+        sExtra = IntptrToObject::GetShort(p);
+        return p.ok;
+    }
+    bool ProcessMsg() override {
+        Processed().push_back({m_sMsgHead.m_stMsgType, nValue, sExtra});
+        return true;
+    }
+};
+
+// Made for 1270 but stamps 1222.
+class StampsAnotherCode : public MsgJason {
+public:
+    using MsgJason::Init;
+    void Init(int32_t length) override { InitMsgHeader(1222, length); }
+};
+
+std::vector<uint8_t> Body(int32_t value, int16_t extra) {
+    std::vector<uint8_t> b(6);
+    std::memcpy(b.data(), &value, 4);
+    std::memcpy(b.data() + 4, &extra, 2);
+    return b;
+}
+
+class ReceiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetworkUtility::Reset();
+        Processed().clear();
+        NetworkUtility::SetGetMsgByTypeCallBack([](int32_t code) -> std::unique_ptr<MsgBase> {
+            switch (code) {
+                case 1003: return std::make_unique<EchoMsg>();
+                case 1005: return std::make_unique<FaultyMsg>();
+                case 1234: return std::make_unique<BinaryMsg>();
+                case 1270: return std::make_unique<StampsAnotherCode>();
+                default: return nullptr;
+            }
+        });
+        NetworkUtility::SetIsJsonMsgCallBack([](int32_t code) { return code != 1234; });
+        NetworkUtility::SetCheckCacheMsgCallBack([this](int16_t index) { acks.push_back(index); });
+        NetworkUtility::AddProcessMsg(1003, &NetworkUtility::DoProcessMsg<EchoMsg>);
+        NetworkUtility::AddProcessMsg(1005, &NetworkUtility::DoProcessMsg<FaultyMsg>);
+        NetworkUtility::AddProcessMsg(1234, &NetworkUtility::DoProcessMsg<BinaryMsg>);
+    }
+    void TearDown() override {
+        NetworkUtility::Reset();
+        platform::VrelNetPlugin::Shutdown();
+    }
+
+    bool Process(const std::vector<uint8_t>& frame, int32_t channel = 0) {
+        uint8_t* buffer = channel == 0 ? NetworkBuffer::RecvBuffer() : NetworkBuffer::RecvBufferBack();
+        std::memcpy(buffer, frame.data(), frame.size());
+        return NetworkUtility::ProcessMsg(buffer, channel);
+    }
+
+    std::vector<int16_t> acks;
+};
+
+TEST_F(ReceiveTest, AJsonMessageIsReadIntoItsClassWithTheReceivedHeader) {
+    test::CapturedLog log;
+    EXPECT_TRUE(Process(MakeTextFrame(1003, R"({"1TM":"42","9XX":"ignored"})", 7)));
+    ASSERT_EQ(Processed().size(), 1u);
+    EXPECT_EQ(Processed()[0].code, 1003);
+    EXPECT_EQ(Processed()[0].value, 42);
+    EXPECT_EQ(Processed()[0].resend, 7);  // the header came along
+    EXPECT_EQ(acks, std::vector<int16_t>{7});
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ReceiveTest, AHeaderOnlyJsonMessageIsAnEmptyObjectWithoutALogLine) {
+    test::CapturedLog log;
+    EXPECT_TRUE(Process(MakeTextFrame(1003, "")));
+    ASSERT_EQ(Processed().size(), 1u);
+    EXPECT_EQ(Processed()[0].value, -1);  // no InitJson: the typed field keeps its default
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ReceiveTest, ABodyThatIsNotJsonIsLoggedAndProcessedAsEmpty) {
+    test::CapturedLog log;
+    EXPECT_TRUE(Process(MakeTextFrame(1003, "plain words")));
+    ASSERT_EQ(Processed().size(), 1u);
+    EXPECT_EQ(Processed()[0].value, -1);
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Msg No Json,Type = 1003"});
+}
+
+TEST_F(ReceiveTest, DecodingErrorsDropOnlyTheirMessageAndNeverLogTheBody) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> frame;
+        const char* expected;  // a fragment of the one error line
+    };
+    const std::vector<Case> cases = {
+        {"JSON syntax", MakeTextFrame(1003, R"({"1TM":"secret-42",})"), "EchoMsg "},
+        {"record conversion", MakeTextFrame(1005, R"({"1TM":"1","2PW":"secret-pw"})"), "record conversion failed"},
+        {"ProcessMsg", MakeTextFrame(1005, R"({"1TM":"2","2PW":"secret-pw"})"), "processing failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Processed().clear();
+        test::CapturedLog log;
+        Process(c.frame);
+        EXPECT_TRUE(Processed().empty());
+        ASSERT_EQ(log.Texts(platform::LogLevel::Error).size(), 1u);
+        const std::string line = log.Texts(platform::LogLevel::Error)[0];
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+        EXPECT_NE(line.find("Type = 10"), std::string::npos) << line;
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        // The next message goes through.
+        EXPECT_TRUE(Process(MakeTextFrame(1003, R"({"1TM":"5"})")));
+        ASSERT_EQ(Processed().size(), 1u);
+        EXPECT_EQ(Processed()[0].value, 5);
+    }
+}
+
+TEST_F(ReceiveTest, ARefusedCodeIsDroppedSilentlyAndAPingEndsAfterTheQuestion) {
+    std::vector<int32_t> asked;
+    NetworkUtility::SetCanDoProcessCallBack([&](int32_t code) {
+        asked.push_back(code);
+        return code == 1003 || code == 4;
+    });
+    NetworkUtility::AddProcessMsg(4, &NetworkUtility::DoProcessMsg<BinaryMsg>);
+    test::CapturedLog log;
+    EXPECT_TRUE(Process(MakeFrame(1234, Body(9, 1))));          // refused
+    EXPECT_TRUE(Process(MakeFrame(4, Body(9, 1))));             // asked about, then done
+    EXPECT_TRUE(Process(MakeTextFrame(1003, R"({"1TM":"3"})")));  // accepted
+    EXPECT_EQ(asked, (std::vector<int32_t>{1234, 4, 1003}));
+    ASSERT_EQ(Processed().size(), 1u);
+    EXPECT_EQ(Processed()[0].code, 1003);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ReceiveTest, ABinaryMessageIsReadFieldByField) {
+    EXPECT_TRUE(Process(MakeFrame(1234, Body(-77, 12))));
+    ASSERT_EQ(Processed().size(), 1u);
+    EXPECT_EQ(Processed()[0].value, -77);
+    EXPECT_EQ(Processed()[0].resend, 12);
+
+    // A short body is logged and processed as far as it was read.
+    Processed().clear();
+    test::CapturedLog log;
+    auto body = Body(5, 12);
+    body.resize(4);
+    EXPECT_TRUE(Process(MakeFrame(1234, body)));
+    ASSERT_EQ(Processed().size(), 1u);
+    EXPECT_EQ(Processed()[0].value, 5);
+    EXPECT_EQ(Processed()[0].resend, 0);
+    EXPECT_TRUE(log.Contains("BinaryMsg"));
+}
+
+TEST_F(ReceiveTest, AnUnregisteredCodeWarnsButItsAcknowledgementIsTaken) {
+    test::CapturedLog log;
+    EXPECT_FALSE(Process(MakeTextFrame(1999, "{}", -100)));
+    EXPECT_EQ(acks, std::vector<int16_t>{-100});
+    EXPECT_EQ(log.Texts(platform::LogLevel::Warning),
+              std::vector<std::string>{"1999 Not Find The Msg DoProcessMsg Funs!"});
+}
+
+TEST_F(ReceiveTest, AChannelWithAnAllowListDeliversNothingElse) {
+    NetworkUtility::SetChannelAllowList(1, {1234});
+    test::CapturedLog log;
+    EXPECT_FALSE(Process(MakeTextFrame(1003, R"({"1TM":"1"})", -150), 1));
+    EXPECT_TRUE(acks.empty());  // not even its acknowledgement counts
+    EXPECT_TRUE(Processed().empty());
+    EXPECT_TRUE(log.Contains("1003 Not Expected On Channel 1"));
+    EXPECT_TRUE(Process(MakeFrame(1234, Body(1, 2)), 1));
+    EXPECT_TRUE(Process(MakeTextFrame(1003, R"({"1TM":"1"})"), 0));  // channel 0 is unaffected
+    EXPECT_EQ(Processed().size(), 2u);
+}
+
+TEST_F(ReceiveTest, CreateMsgStampsTheCodeAndNamesMismatches) {
+    test::CapturedLog log;
+    auto echo = NetworkUtility::CreateMsg<EchoMsg>(1003);
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(echo->m_sMsgHead.m_stMsgType, 1003);
+    EXPECT_EQ(echo->m_sMsgHead.m_stID, -1);
+    EXPECT_TRUE(log.Lines().empty());
+
+    auto fly = NetworkUtility::CreateMsg<StampsAnotherCode>(1270);
+    ASSERT_NE(fly, nullptr);
+    EXPECT_EQ(fly->m_sMsgHead.m_stMsgType, 1222);
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Msg type errlr ,cur type = 1270 ,msg = StampsAnotherCode"});
+
+    log.Clear();
+    EXPECT_EQ(NetworkUtility::CreateMsg<BinaryMsg>(1003), nullptr);  // the factory makes another class
+    EXPECT_EQ(NetworkUtility::PrepareMsgObj<EchoMsg>(1777), nullptr);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"BinaryMsg找不到消息",
+                                                     "Msg not find ,cur type = 1777 ,msg = EchoMsg",
+                                                     "EchoMsg: not find msg"}));
+}
+
+TEST_F(ReceiveTest, CallbacksAndHandlersKeepTheFirstOneGiven) {
+    NetworkUtility::SetCheckCacheMsgCallBack([](int16_t) { FAIL() << "replaced"; });
+    NetworkUtility::AddProcessMsg(1003, &NetworkUtility::DoProcessMsg<FaultyMsg>);
+    Process(MakeTextFrame(1003, R"({"1TM":"1"})", 3));
+    EXPECT_EQ(acks, std::vector<int16_t>{3});
+    ASSERT_EQ(Processed().size(), 1u);  // EchoMsg, not the faulty class
+    EXPECT_EQ(NetworkUtility::ProcessMsgMap().Count(), 3);
+}
+
+TEST_F(ReceiveTest, RecvMessageProcessesEveryWaitingMessageInArrivalOrder) {
+    test::LoopbackGameServer server;
+    platform::VrelNetPlugin::SocketInit();
+    ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
+    ASSERT_TRUE(test::PollUntil([] { return platform::VrelNetPlugin::IsConnected(0) != 0; }));
+    EXPECT_FALSE(NetworkUtility::RecvMessage(0));  // nothing waits
+    EXPECT_FALSE(NetworkUtility::RecvMessage(2));
+
+    std::vector<uint8_t> all;
+    for (const auto& f : {MakeTextFrame(1003, R"({"1TM":"1"})"), MakeTextFrame(1003, R"({"1TM":"9",})"),
+                          MakeFrame(1234, Body(2, 0)), MakeTextFrame(1003, R"({"1TM":"3"})")})
+        all.insert(all.end(), f.begin(), f.end());
+    server.Send(all);
+    test::CapturedLog log;
+    ASSERT_TRUE(test::PollUntil([] {
+        NetworkUtility::RecvMessage(0);
+        return Processed().size() >= 3;
+    }));
+    ASSERT_EQ(Processed().size(), 3u);
+    EXPECT_EQ(Processed()[0].value, 1);
+    EXPECT_EQ(Processed()[1].value, 2);
+    EXPECT_EQ(Processed()[2].value, 3);
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), 1u);  // the broken one
+}
+
+}  // namespace
+}  // namespace tolvane

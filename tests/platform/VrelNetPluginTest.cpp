@@ -1,0 +1,155 @@
+#include "platform/VrelNetPlugin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/LoopbackGameServer.h"
+
+namespace tolvane::platform {
+namespace {
+
+using test::LoopbackGameServer;
+using test::MakeTextFrame;
+using test::PollUntil;
+
+class VrelNetPluginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VrelNetPlugin::SocketInit();
+        VrelNetPlugin::SetSettings(NetPluginSettings{});
+    }
+    void TearDown() override { VrelNetPlugin::Shutdown(); }
+
+    void Connect(uint16_t port, int32_t channel = 0) {
+        ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", port, "127.0.0.1", port, channel), 0);
+        ASSERT_TRUE(PollUntil([&] { return VrelNetPlugin::IsConnected(channel) != 0; }));
+        ASSERT_TRUE(server.WaitForConnections(1));
+    }
+
+    // Fetches the next message, waiting for it to arrive.
+    std::vector<uint8_t> Next(int32_t channel = 0) {
+        std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+        if (!PollUntil([&] { return VrelNetPlugin::RecvMsg(buffer.data(), channel) == 1; })) return {};
+        int32_t length;
+        std::memcpy(&length, buffer.data(), 4);
+        buffer.resize(static_cast<size_t>(length));
+        return buffer;
+    }
+
+    LoopbackGameServer server;
+};
+
+TEST_F(VrelNetPluginTest, MessagesArriveWholeAndInOrderOnePerCall) {
+    Connect(server.Port());
+    const auto a = MakeTextFrame(1003, R"({"1TM":"5"})");
+    const auto b = MakeTextFrame(1004, "");
+    const auto c = MakeTextFrame(1005, std::string(40000, 'x'));
+    // Two messages and the start of a third in one write, the rest later.
+    std::vector<uint8_t> first = a;
+    first.insert(first.end(), b.begin(), b.end());
+    first.insert(first.end(), c.begin(), c.begin() + 10);
+    server.Send(first);
+    server.Send(std::vector<uint8_t>(c.begin() + 10, c.end()));
+
+    EXPECT_EQ(Next(), a);
+    EXPECT_EQ(Next(), b);
+    EXPECT_EQ(Next(), c);
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    EXPECT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 0), 0);
+    EXPECT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 1), 0);  // the other channel has nothing
+}
+
+TEST_F(VrelNetPluginTest, ALengthNoMessageCanHaveClosesTheChannel) {
+    for (const int32_t length : {16, 0, -1, 65536}) {
+        SCOPED_TRACE(length);
+        LoopbackGameServer bad;
+        ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", bad.Port(), "", 0, 0), 0);
+        ASSERT_TRUE(PollUntil([] { return VrelNetPlugin::IsConnected(0) != 0; }));
+        auto good = MakeTextFrame(1003, "{}");
+        std::vector<uint8_t> broken(17, 0);
+        std::memcpy(broken.data(), &length, 4);
+        good.insert(good.end(), broken.begin(), broken.end());
+        bad.Send(good);
+        EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsClosed(0) != 0; }));
+        EXPECT_EQ(VrelNetPlugin::IsConnected(0), 0);
+        EXPECT_EQ(Next(), MakeTextFrame(1003, "{}"));  // what came before is still delivered
+    }
+}
+
+TEST_F(VrelNetPluginTest, SmallestAndLargestMessagesPass) {
+    Connect(server.Port());
+    const auto smallest = MakeTextFrame(1003, "");
+    const auto largest = MakeTextFrame(1003, std::string(65535 - 17, 'y'));
+    server.Send(smallest);
+    server.Send(largest);
+    EXPECT_EQ(Next(), smallest);
+    EXPECT_EQ(Next(), largest);
+    EXPECT_NE(VrelNetPlugin::IsConnected(0), 0);
+}
+
+TEST_F(VrelNetPluginTest, FallsBackToTheBackUpAddress) {
+    const uint16_t closed = LoopbackGameServer::ClosedPort();
+    ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", closed, "127.0.0.1", server.Port(), 1), 0);
+    EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsConnected(1) != 0; }));
+    EXPECT_TRUE(server.WaitForConnections(1));
+}
+
+TEST_F(VrelNetPluginTest, NeitherAddressReachableEndsClosed) {
+    const uint16_t closed = LoopbackGameServer::ClosedPort();
+    ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", closed, "", 0, 0), 0);
+    EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsClosed(0) != 0; }));
+    EXPECT_EQ(VrelNetPlugin::IsConnected(0), 0);
+}
+
+TEST_F(VrelNetPluginTest, SendsWholeMessagesAndRefusesMalformedOnes) {
+    std::vector<uint8_t> frame = MakeTextFrame(5, R"({"1ID":"7"})");
+    EXPECT_EQ(VrelNetPlugin::SendMsg(frame.data(), static_cast<int32_t>(frame.size()), 0), -1);  // not connected
+    Connect(server.Port());
+    EXPECT_EQ(VrelNetPlugin::SendMsg(frame.data(), static_cast<int32_t>(frame.size()), 0),
+              static_cast<int32_t>(frame.size()));
+    EXPECT_EQ(VrelNetPlugin::SendMsg(frame.data(), 16, 0), -1);
+    EXPECT_EQ(VrelNetPlugin::SendMsg(nullptr, 17, 0), -1);
+    EXPECT_EQ(VrelNetPlugin::SendMsg(frame.data(), static_cast<int32_t>(frame.size()), 2), -1);
+    ASSERT_TRUE(server.WaitForFrames(1));
+    EXPECT_EQ(server.Frames()[0].bytes, frame);
+}
+
+TEST_F(VrelNetPluginTest, ALostConnectionReportsClosedAndACloseForgetsMessages) {
+    Connect(server.Port());
+    EXPECT_EQ(VrelNetPlugin::IsClosed(0), 0);
+    server.Send(MakeTextFrame(1003, "{}"));
+    server.DropConnection();
+    EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsClosed(0) != 0; }));
+    EXPECT_EQ(Next(), MakeTextFrame(1003, "{}"));
+
+    Connect(server.Port());
+    server.Send(MakeTextFrame(1004, "{}"));
+    ASSERT_TRUE(PollUntil([] { return VrelNetPlugin::IsConnected(0) != 0; }));
+    // Give the message time to arrive, then close before fetching it.
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    VrelNetPlugin::Close(0);
+    EXPECT_NE(VrelNetPlugin::IsClosed(0), 0);
+    EXPECT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 0), 0);
+    EXPECT_TRUE(server.WaitForDisconnect());
+}
+
+TEST_F(VrelNetPluginTest, CompressesAndUncompressesBlocks) {
+    const std::string text(5000, 'a');
+    std::vector<uint8_t> packed(6000);
+    uint64_t packedLength = packed.size();
+    ASSERT_EQ(VrelNetPlugin::Compress(packed.data(), &packedLength,
+                                      reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+              0);
+    std::vector<uint8_t> out(6000);
+    uint64_t outLength = out.size();
+    ASSERT_EQ(VrelNetPlugin::UnCompress(out.data(), &outLength, packed.data(), packedLength), 0);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(outLength)), text);
+    uint64_t tooSmall = 10;
+    EXPECT_NE(VrelNetPlugin::UnCompress(out.data(), &tooSmall, packed.data(), packedLength), 0);
+}
+
+}  // namespace
+}  // namespace tolvane::platform

@@ -1,0 +1,313 @@
+#include "support/LoopbackGameServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace tolvane::test {
+
+namespace {
+
+void PutLE(std::vector<uint8_t>& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+uint32_t GetLE(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
+    return v;
+}
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+std::vector<uint8_t> MakeFrame(int16_t code, std::span<const uint8_t> body, int16_t resendIndex) {
+    std::vector<uint8_t> out;
+    out.reserve(17 + body.size());
+    PutLE(out, static_cast<uint32_t>(17 + body.size()), 4);
+    PutLE(out, 0, 1);
+    PutLE(out, static_cast<uint32_t>(-1), 4);
+    PutLE(out, static_cast<uint16_t>(code), 2);
+    PutLE(out, static_cast<uint16_t>(resendIndex), 2);
+    PutLE(out, static_cast<uint32_t>(-1), 4);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+std::vector<uint8_t> MakeTextFrame(int16_t code, std::string_view text, int16_t resendIndex) {
+    return MakeFrame(code, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, resendIndex);
+}
+
+WireFrame ParseFrame(std::vector<uint8_t> bytes) {
+    WireFrame f;
+    if (bytes.size() >= 17) {
+        const uint8_t* p = bytes.data();
+        f.length = static_cast<int32_t>(GetLE(p, 4));
+        f.flag = p[4];
+        f.id = static_cast<int32_t>(GetLE(p + 5, 4));
+        f.code = static_cast<int16_t>(GetLE(p + 9, 2));
+        f.resendIndex = static_cast<int16_t>(GetLE(p + 11, 2));
+        f.serverId = static_cast<int32_t>(GetLE(p + 13, 4));
+    }
+    f.bytes = std::move(bytes);
+    return f;
+}
+
+bool PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (condition()) return true;
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+class LoopbackGameServer::Impl {
+public:
+    explicit Impl(std::chrono::milliseconds lifetime) : m_deadline(Clock::now() + lifetime) {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_listen < 0) throw std::runtime_error("loopback server: socket failed");
+        const int one = 1;
+        setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listen, 8) != 0) {
+            ::close(m_listen);
+            throw std::runtime_error("loopback server: bind failed");
+        }
+        socklen_t len = sizeof addr;
+        getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    ~Impl() { Stop(); }
+
+    void Stop() {
+        m_stop.store(true);
+        Wake();
+        if (m_thread.joinable()) m_thread.join();
+        CloseClient();
+        if (m_listen >= 0) ::close(m_listen);
+        m_listen = -1;
+        if (m_wake >= 0) ::close(m_wake);
+        m_wake = -1;
+    }
+
+    uint16_t Port() const { return m_port; }
+
+    void SetResponder(Responder responder) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_responder = std::move(responder);
+    }
+
+    void Send(std::vector<uint8_t> bytes) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_outbox.push_back(std::move(bytes));
+        }
+        Wake();
+    }
+
+    void DropConnection() {
+        m_dropRequested.store(true);
+        Wake();
+        PollUntil([this] { return !m_dropRequested.load(); }, std::chrono::seconds(5));
+    }
+
+    int Connections() const { return m_connections.load(); }
+    bool HasClient() const { return m_hasClient.load(); }
+
+    std::vector<WireFrame> Frames() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_frames;
+    }
+    std::size_t FrameCount() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_frames.size();
+    }
+
+private:
+    void Wake() {
+        if (m_wake < 0) return;
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wake, &one, sizeof one);
+    }
+
+    void CloseClient() {
+        if (m_client >= 0) ::close(m_client);
+        m_client = -1;
+        m_stream.clear();
+        m_hasClient.store(false);
+    }
+
+    void WriteAll(const std::vector<uint8_t>& bytes) {
+        size_t sent = 0;
+        while (m_client >= 0 && sent < bytes.size()) {
+            const ssize_t n = ::send(m_client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n > 0) {
+                sent += static_cast<size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else {
+                CloseClient();
+            }
+        }
+    }
+
+    void Flush() {
+        std::deque<std::vector<uint8_t>> out;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            out.swap(m_outbox);
+        }
+        for (const auto& bytes : out) WriteAll(bytes);
+    }
+
+    void HandleFrames() {
+        size_t at = 0;
+        while (m_stream.size() - at >= 17) {
+            const int32_t length = static_cast<int32_t>(GetLE(m_stream.data() + at, 4));
+            if (length < 17 || length > 65535) {
+                CloseClient();  // the client framed something that is no message
+                return;
+            }
+            if (m_stream.size() - at < static_cast<size_t>(length)) break;
+            WireFrame frame = ParseFrame(std::vector<uint8_t>(m_stream.begin() + static_cast<std::ptrdiff_t>(at),
+                                                              m_stream.begin() + static_cast<std::ptrdiff_t>(at + length)));
+            at += static_cast<size_t>(length);
+            Responder responder;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_frames.push_back(frame);
+                responder = m_responder;
+            }
+            if (responder) {
+                for (const auto& answer : responder(frame)) WriteAll(answer);
+                if (m_client < 0) return;
+            }
+        }
+        m_stream.erase(m_stream.begin(), m_stream.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+
+    void Run() {
+        while (!m_stop.load() && Clock::now() < m_deadline) {
+            Flush();
+            if (m_dropRequested.load()) {
+                Flush();  // what was sent before the drop still goes out
+                CloseClient();
+                m_dropRequested.store(false);
+            }
+            pollfd pfds[3] = {{m_listen, POLLIN, 0}, {m_wake, POLLIN, 0}, {m_client, POLLIN, 0}};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now());
+            const int rc = ::poll(pfds, m_client >= 0 ? 3 : 2, static_cast<int>(std::max<int64_t>(1, left.count())));
+            if (rc < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (pfds[1].revents) {
+                uint64_t value;
+                [[maybe_unused]] const ssize_t n = ::read(m_wake, &value, sizeof value);
+            }
+            if (pfds[0].revents & POLLIN) {
+                const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0) {
+                    CloseClient();
+                    m_client = fd;
+                    m_hasClient.store(true);
+                    m_connections.fetch_add(1);
+                    continue;
+                }
+            }
+            if (m_client >= 0 && pfds[2].revents) {
+                uint8_t chunk[65536];
+                const ssize_t n = ::recv(m_client, chunk, sizeof chunk, 0);
+                if (n > 0) {
+                    m_stream.insert(m_stream.end(), chunk, chunk + n);
+                    HandleFrames();
+                } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+                    CloseClient();
+                }
+            }
+        }
+        CloseClient();
+        m_dropRequested.store(false);
+    }
+
+    Clock::time_point m_deadline;
+    int m_listen = -1;
+    int m_wake = -1;
+    int m_client = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_dropRequested{false};
+    std::atomic<bool> m_hasClient{false};
+    std::atomic<int> m_connections{0};
+    std::vector<uint8_t> m_stream;
+    mutable std::mutex m_mutex;
+    Responder m_responder;
+    std::deque<std::vector<uint8_t>> m_outbox;
+    std::vector<WireFrame> m_frames;
+    std::thread m_thread;
+};
+
+LoopbackGameServer::LoopbackGameServer(std::chrono::milliseconds lifetime) : m_impl(std::make_unique<Impl>(lifetime)) {}
+LoopbackGameServer::~LoopbackGameServer() = default;
+
+uint16_t LoopbackGameServer::Port() const { return m_impl->Port(); }
+void LoopbackGameServer::SetResponder(Responder responder) { m_impl->SetResponder(std::move(responder)); }
+void LoopbackGameServer::Send(std::vector<uint8_t> bytes) { m_impl->Send(std::move(bytes)); }
+void LoopbackGameServer::DropConnection() { m_impl->DropConnection(); }
+void LoopbackGameServer::Stop() { m_impl->Stop(); }
+int LoopbackGameServer::Connections() const { return m_impl->Connections(); }
+bool LoopbackGameServer::HasClient() const { return m_impl->HasClient(); }
+std::vector<WireFrame> LoopbackGameServer::Frames() const { return m_impl->Frames(); }
+
+std::vector<int16_t> LoopbackGameServer::Codes() const {
+    std::vector<int16_t> codes;
+    for (const auto& f : m_impl->Frames()) codes.push_back(f.code);
+    return codes;
+}
+
+bool LoopbackGameServer::WaitForConnections(int count, std::chrono::milliseconds timeout) const {
+    return PollUntil([&] { return m_impl->Connections() >= count; }, timeout);
+}
+
+bool LoopbackGameServer::WaitForFrames(std::size_t count, std::chrono::milliseconds timeout) const {
+    return PollUntil([&] { return m_impl->FrameCount() >= count; }, timeout);
+}
+
+bool LoopbackGameServer::WaitForDisconnect(std::chrono::milliseconds timeout) const {
+    return PollUntil([&] { return !m_impl->HasClient(); }, timeout);
+}
+
+uint16_t LoopbackGameServer::ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+}  // namespace tolvane::test
