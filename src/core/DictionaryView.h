@@ -129,11 +129,6 @@ public:
         return slot < 0 ? nullptr : &m_slots[slot].entry->Value;
     }
 
-    // Live, ordered views of the keys and of the values.
-    class KeyCollection;
-    class ValueCollection;
-    KeyCollection Keys() const { return KeyCollection(this); }
-    ValueCollection Values() const { return ValueCollection(this); }
 
     Enumerator GetEnumerator() const { return Enumerator(this); }
 
@@ -194,13 +189,15 @@ public:
         uint32_t m_version = 0;
     };
 
-    class KeyCollection {
+    // A live, ordered view of one side of the pairs.
+    template <class T, const T Pair::*Member>
+    class Projection {
     public:
-        explicit KeyCollection(const DictionaryView* view) : m_view(view) {}
+        explicit Projection(const DictionaryView* view) : m_view(view) {}
         int32_t Count() const { return m_view->Count(); }
         struct iterator {
             const_iterator it;
-            const TKey& operator*() const { return it->Key; }
+            const T& operator*() const { return (*it).*Member; }
             iterator& operator++() {
                 ++it;
                 return *this;
@@ -214,27 +211,15 @@ public:
     private:
         const DictionaryView* m_view;
     };
-
-    class ValueCollection {
-    public:
-        explicit ValueCollection(const DictionaryView* view) : m_view(view) {}
-        int32_t Count() const { return m_view->Count(); }
-        struct iterator {
-            const_iterator it;
-            const TValue& operator*() const { return it->Value; }
-            iterator& operator++() {
-                ++it;
-                return *this;
-            }
-            bool operator!=(const iterator& o) const { return it != o.it; }
-            bool operator==(const iterator& o) const { return it == o.it; }
-        };
-        iterator begin() const { return {m_view->begin()}; }
-        iterator end() const { return {m_view->end()}; }
-
-    private:
-        const DictionaryView* m_view;
+    class KeyCollection : public Projection<TKey, &Pair::Key> {
+        using Projection<TKey, &Pair::Key>::Projection;
     };
+    class ValueCollection : public Projection<TValue, &Pair::Value> {
+        using Projection<TValue, &Pair::Value>::Projection;
+    };
+    // Live, ordered views of the keys and of the values.
+    KeyCollection Keys() const { return KeyCollection(this); }
+    ValueCollection Values() const { return ValueCollection(this); }
 
 private:
     static void CheckKey([[maybe_unused]] const TKey& key) {

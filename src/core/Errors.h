@@ -23,6 +23,10 @@ struct ArgumentOutOfRangeError : ArgumentError {
 struct NotImplementedError : std::logic_error {
     using std::logic_error::logic_error;
 };
+// An object used after it was disposed (an enumerator after Dispose).
+struct ObjectDisposedError : InvalidOperationError {
+    using InvalidOperationError::InvalidOperationError;
+};
 // A text that does not have the expected form (an id, Base64).
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ByteStream.h"
+#include "core/TextReader.h"
+
+namespace tolvane {
+
+// One configuration table file: three header rows (display names, field
+// names, column types) and the data rows, each a list of cell texts.
+//
+// Cells: a cell may be quoted with '"' to hold commas; there is no escape for
+// a quote inside a quoted cell. Spaces before a cell are skipped, spaces after
+// an unquoted cell's text stay in it. A line whose cells are all empty or
+// spaces is dropped. Table classes read cells by column index; the column
+// types only describe the table.
+class CsvEx {
+public:
+    enum eTypes : int32_t {
+        TypeUnknown = 0,
+        Typedouble = 1,
+        Typefloat = 2,
+        TypeInt = 3,
+        TypeUint = 4,
+        TypeBool = 5,
+        TypeString = 6,
+        TypeInt64 = 7,
+        TypeVector3 = 8,
+    };
+
+    using Row = std::vector<std::string>;
+
+    CsvEx() = default;
+    ~CsvEx() { Clear(); }
+
+    // False for an empty path; a file that cannot be opened or parsed logs
+    // the path followed by "Load Failed!".
+    bool Load(const std::string& strPath, TextEncoding encoding);
+    // Parses the stream from its position. A failed parse keeps the rows read
+    // before the failure.
+    bool Load(IByteStream* stream, TextEncoding encoding);
+    // Writes UTF-8 whatever the encoding asked for; bOnlyClient is not used.
+    // With bNewCreate the file is made afresh (its folder too); without it an
+    // existing file is emptied and rewritten. False when nothing was written.
+    bool Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient);
+    // Writes the table and closes the stream.
+    void Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient);
+
+    // "" outside the table (negative indices, rows past the end, columns past
+    // the row's cells).
+    const std::string& GetData(int32_t uRow, int32_t uCol) const;
+    // 0 outside the table or when the cell is no number.
+    int32_t GetIntData(int32_t uRow, int32_t uCol) const;
+    int64_t GetInt64Data(int32_t uRow, int32_t uCol) const;
+    float GetFloatData(int32_t uRow, int32_t uCol) const;
+    // True only for the word true in any letter case (blanks around allowed).
+    bool GetBoolData(int32_t uRow, int32_t uCol) const;
+
+    int32_t GetRows() const { return static_cast<int32_t>(m_dt.size()); }
+    // The number of field names.
+    int32_t GetCols() const { return static_cast<int32_t>(m_strArrEName.size()); }
+    // Appends a row of GetCols() empty cells; returns its index.
+    int32_t AddRow();
+    // Sets the cell when the row and column exist; otherwise nothing.
+    void SetData(int32_t uRow, int32_t uCol, std::string data);
+
+    // Fills the outs when col lies inside all three header rows.
+    void GetColInfo(uint32_t col, std::string& strCName, std::string& strEName, eTypes& type) const;
+    eTypes GetType(uint32_t col) const {
+        (void)col;
+        return TypeUnknown;
+    }
+    const std::vector<std::string>& GetArrCName() const { return m_strArrCName; }
+    const std::vector<std::string>& GetArrEName() const { return m_strArrEName; }
+    const std::vector<eTypes>& GetIndexType() const { return m_IndexType; }
+    void SetCNameENameType(std::vector<std::string> cNames, std::vector<std::string> eNames,
+                           std::vector<eTypes> types);
+
+    // Removes all data rows; the header rows stay.
+    void Clear() { m_dt.clear(); }
+
+    static bool IsEmptyOrSpace(std::string_view text);
+    // Exact, case-sensitive words; any other word is TypeUnknown.
+    static eTypes String2Type(std::string_view word);
+    // "" for TypeUnknown and values outside the table.
+    static std::string_view Type2String(eTypes type);
+
+    // The cell rule on one line: from `position`, yields the next cell into
+    // `cell` and moves the position past it, or returns false when the line
+    // has no more cells.
+    static bool NextCell(std::string_view line, size_t& position, std::string_view& cell);
+
+    const std::vector<Row>& Rows() const { return m_dt; }
+
+private:
+    bool ParseHeaderNames(std::string_view line, std::vector<std::string>& names, const char* repeatedError);
+    bool CheckRowLengths() const;
+
+    std::vector<Row> m_dt;
+    std::vector<std::string> m_strArrCName;
+    std::vector<std::string> m_strArrEName;
+    std::vector<eTypes> m_IndexType;
+    std::string m_strSaveData;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,111 @@
+#include "core/CsvExWrapper.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "core/DebugCustom.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string ToLowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (size_t hit; (hit = text.find(from, start)) != std::string_view::npos; start = hit + from.size()) {
+        out.append(text.substr(start, hit - start));
+        out.append(to);
+    }
+    out.append(text.substr(start));
+    return out;
+}
+
+}  // namespace
+
+std::string CsvExWrapper::GetTypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          &std::free);
+    return ReplaceAll(status == 0 && demangled ? demangled.get() : mangled, "::", ".");
+}
+
+bool CsvExWrapper::Load(IByteStream* stream, TextEncoding encoding) {
+    if (m_bLoaded) return true;
+    if (!stream) return false;
+    Clear();
+    m_bLoaded = m_csv.Load(stream, encoding);
+    if (!m_bLoaded) {
+        DebugCustom::LogError("csv: load error!,type = " + GetTypeName());
+        return false;
+    }
+    _Load();
+    m_csv.Clear();
+    DebugCustom::Log("csv: load succeed,type = " + GetTypeName());
+    return true;
+}
+
+bool CsvExWrapper::Load(std::span<const uint8_t> uData, TextEncoding encoding, const std::string& strName) {
+    m_strName = ToLowerAscii(strName);
+    // Read in place: the stream never writes, so the bytes are not changed.
+    MemoryStream stream(std::span<uint8_t>(const_cast<uint8_t*>(uData.data()), uData.size()));
+    const bool ok = Load(&stream, encoding);
+    stream.Close();
+    return ok;
+}
+
+bool CsvExWrapper::Load_Server(std::span<const uint8_t> uData, TextEncoding encoding, const std::string& strName) {
+    if (!strName.empty()) m_strName = ToLowerAscii(strName);
+    MemoryStream stream(std::span<uint8_t>(const_cast<uint8_t*>(uData.data()), uData.size()));
+    const bool ok = Load(&stream, encoding);
+    stream.Close();
+    return ok;
+}
+
+bool CsvExWrapper::Load(const std::string& strPath, TextEncoding encoding) {
+    m_strOpenPath = strPath;
+    Clear();
+    bool ok = m_csv.Load(strPath, encoding);
+    if (!ok) {
+        m_csv.Clear();
+        ok = m_csv.Load(strPath, TextEncoding::UTF8);
+    }
+    _Load();
+    return ok;
+}
+
+bool CsvExWrapper::Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient) {
+    _Save();
+    m_csv.Save(strPath.empty() ? m_strOpenPath : strPath, encoding, bNewCreate, bOnlyClient);
+    return true;
+}
+
+bool CsvExWrapper::Save(IByteStream* stream, TextEncoding encoding) {
+    _Save();
+    m_csv.Save(stream, encoding, false);
+    return true;
+}
+
+void CsvExWrapper::SetTitle(std::vector<std::string> cNames, std::vector<std::string> eNames,
+                            std::vector<CsvEx::eTypes> types) {
+    m_csv.SetCNameENameType(std::move(cNames), std::move(eNames), std::move(types));
+}
+
+std::string CsvExWrapper::LoadStringWithComma(std::string_view text) {
+    return ReplaceAll(ReplaceAll(text, ";", ","), "\xEF\xBC\x9B", ",");
+}
+
+std::string CsvExWrapper::SaveStringWithComma(std::string_view text) { return ReplaceAll(text, ",", ";"); }
+
+}  // namespace tolvane

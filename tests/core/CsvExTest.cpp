@@ -1,0 +1,270 @@
+#include "core/CsvEx.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/CapturedLog.h"
+
+namespace tolvane {
+namespace {
+
+using platform::LogLevel;
+using Rows = std::vector<std::vector<std::string>>;
+
+std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+struct Parsed {
+    bool ok = false;
+    Rows rows;
+    std::vector<test::CapturedLog::Line> log;
+};
+
+Parsed Parse(const std::vector<uint8_t>& bytes, TextEncoding encoding = TextEncoding::UTF8) {
+    test::CapturedLog log;
+    CsvEx csv;
+    MemoryStream stream;
+    stream.Write(bytes);
+    stream.SetPosition(0);
+    Parsed out;
+    out.ok = csv.Load(&stream, encoding);
+    out.rows = csv.Rows();
+    out.log = log.Lines();
+    return out;
+}
+
+constexpr std::string_view kHeader4 = "a,b,c,d\nA,B,C,D\nint,string,string,string\n";
+
+struct Logged {
+    LogLevel level;
+    std::string text;
+};
+
+// The cell, quoting, header and row-check rules, one file per case.
+TEST(CsvEx, ParsesCellsQuotesHeadersAndRowChecks) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+        Rows rows;
+        std::vector<Logged> log;
+    };
+    const std::string h4(kHeader4);
+    const Case cases[] = {
+        {"empty cell between commas", h4 + "1,abc,,x", true, {{"1", "abc", "", "x"}}, {}},
+        {"trailing comma gives an empty last cell", h4 + "a,b,", true, {{"a", "b", ""}}, {}},
+        {"only commas is dropped", h4 + ",,,\n1,2,3,4", true, {{"1", "2", "3", "4"}}, {}},
+        {"blank and space-only lines are dropped", h4 + "\n   \n1,2,3,4", true, {{"1", "2", "3", "4"}}, {}},
+        {"leading spaces skipped, trailing kept", h4 + " ,x\n  a  ,b", true, {{"", "x"}, {"a  ", "b"}}, {}},
+        {"quoted cell holds commas", h4 + "\"a,b\",c", true, {{"a,b", "c"}}, {}},
+        {"quoted cell closed near the line end", h4 + "\"ab\"c", true, {{"ab", "c"}}, {}},
+        {"empty quoted cell ends the line", h4 + "a,\"\",b", true, {{"a"}}, {}},
+        {"inner quote is taken as it is", h4 + "\"a\"b\"\",c", true, {{"a\"b\"", "c"}}, {}},
+        // The last two characters count in UTF-16 units: a basic-plane
+        // character after the quote is one unit, one beyond it two.
+        {"quote before a last CJK character closes", h4 + "\"ab\"中", true, {{"ab", "中"}}, {}},
+        {"quote before a last astral character stays", h4 + "\"a\"😀", true, {{"a\"😀"}}, {}},
+        {"CR, LF and CR LF all end lines", h4 + "1,2\r3,4\r\n5,6\n7,8", true, {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}},
+         {}},
+        {"rows of 3,4,4,3 pass", h4 + "1,2,3\n1,2,3,4\n1,2,3,4\n1,2,3", true,
+         {{"1", "2", "3"}, {"1", "2", "3", "4"}, {"1", "2", "3", "4"}, {"1", "2", "3"}},
+         {}},
+        {"rows of 3,3,4,4 fail at the pair 0 and 3",
+         h4 + "1,2,3\n1,2,3\n1,2,3,4\n1,2,3,x",
+         false,
+         {{"1", "2", "3"}, {"1", "2", "3"}, {"1", "2", "3", "4"}, {"1", "2", "3", "x"}},
+         {{LogLevel::Warning, "表格行数：4"},
+          {LogLevel::Warning, "第0行：列数3，内容:1、2、3、"},
+          {LogLevel::Warning, "第3行：列数4，内容:1、2、3、x、"},
+          {LogLevel::Warning, "行数据格式：A、B、C、D、"},
+          {LogLevel::Error, "Csv文件有问题"}}},
+        {"repeated display name",
+         "id,name,id\nA,B,C\nint,int,int\n1,2,3",
+         false,
+         {},
+         {{LogLevel::Error, "第0列id和第2列id重复"}, {LogLevel::Error, "表头第一行重复！读取失败!"}}},
+        {"repeated field name",
+         "a,b,c\nX,Y,Y\nint,int,int\n",
+         false,
+         {},
+         {{LogLevel::Error, "第1列Y和第2列Y重复"}, {LogLevel::Error, "表头第二行重复！读取失败!"}}},
+        {"header rows of 3, 3 and 4 entries",
+         "a,b,c\nA,B,C\nint,int,int,int\n1,2,3",
+         false,
+         {},
+         {{LogLevel::Error, "表头字段长度不符！读取失败!"}}},
+        {"empty first line", "\nA\nint\n", false, {}, {}},
+        {"missing type line", "a\nA\n", false, {}, {}},
+        {"headers only", "a\nA\nint", true, {}, {}},
+        {"empty file", "", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Parsed parsed = Parse(Bytes(c.text));
+        EXPECT_EQ(parsed.ok, c.ok);
+        EXPECT_EQ(parsed.rows, c.rows);
+        ASSERT_EQ(parsed.log.size(), c.log.size());
+        for (size_t i = 0; i < c.log.size(); ++i) {
+            EXPECT_EQ(parsed.log[i].level, c.log[i].level) << i;
+            EXPECT_EQ(parsed.log[i].text, c.log[i].text) << i;
+        }
+    }
+}
+
+TEST(CsvEx, ByteOrderMarkOverridesTheEncoding) {
+    const std::string text = "名,b\nN,B\nstring,int\n值,2";
+    std::vector<uint8_t> utf8 = {0xEF, 0xBB, 0xBF};
+    utf8.insert(utf8.end(), text.begin(), text.end());
+    const std::u16string units = u"名,b\r\nN,B\r\nstring,int\r\n值,2";
+    std::vector<uint8_t> le = {0xFF, 0xFE}, be = {0xFE, 0xFF};
+    for (char16_t u : units) {
+        le.push_back(static_cast<uint8_t>(u & 0xFF));
+        le.push_back(static_cast<uint8_t>(u >> 8));
+        be.push_back(static_cast<uint8_t>(u >> 8));
+        be.push_back(static_cast<uint8_t>(u & 0xFF));
+    }
+    const Rows expected = {{"值", "2"}};
+    for (const auto& [bytes, asked] : {std::pair{utf8, TextEncoding::Unicode}, std::pair{le, TextEncoding::UTF8},
+                                       std::pair{be, TextEncoding::Unicode}}) {
+        const Parsed parsed = Parse(bytes, asked);
+        EXPECT_TRUE(parsed.ok);
+        EXPECT_EQ(parsed.rows, expected);
+    }
+}
+
+TEST(CsvEx, HeaderArraysAndTypeWords) {
+    CsvEx csv;
+    MemoryStream stream;
+    stream.Write(Bytes("编号,名字,位置,x\nid,name,pos,x\nint,string,Vector3,Int\n"));
+    stream.SetPosition(0);
+    ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
+    EXPECT_EQ(csv.GetCols(), 4);
+    EXPECT_EQ(csv.GetIndexType(),
+              (std::vector<CsvEx::eTypes>{CsvEx::TypeInt, CsvEx::TypeString, CsvEx::TypeVector3, CsvEx::TypeUnknown}));
+    std::string cName = "keep", eName = "keep";
+    CsvEx::eTypes type = CsvEx::TypeBool;
+    csv.GetColInfo(1, cName, eName, type);
+    EXPECT_EQ(cName, "名字");
+    EXPECT_EQ(eName, "name");
+    EXPECT_EQ(type, CsvEx::TypeString);
+    csv.GetColInfo(4, cName, eName, type);
+    EXPECT_EQ(cName, "名字");  // outside: unchanged
+
+    for (int32_t t = 1; t <= 8; ++t) {
+        const auto type = static_cast<CsvEx::eTypes>(t);
+        EXPECT_EQ(CsvEx::String2Type(CsvEx::Type2String(type)), type);
+    }
+    EXPECT_EQ(CsvEx::Type2String(CsvEx::TypeUnknown), "");
+    EXPECT_EQ(CsvEx::Type2String(static_cast<CsvEx::eTypes>(9)), "");
+    EXPECT_EQ(CsvEx::String2Type("vector3"), CsvEx::TypeUnknown);
+    EXPECT_TRUE(CsvEx::IsEmptyOrSpace("   "));
+    EXPECT_TRUE(CsvEx::IsEmptyOrSpace(""));
+    EXPECT_FALSE(CsvEx::IsEmptyOrSpace(" \t"));
+}
+
+TEST(CsvEx, TypedGettersReadCellsOrGiveZero) {
+    CsvEx csv;
+    MemoryStream stream;
+    stream.Write(Bytes("a,b,c,d,e,f\nA,B,C,D,E,F\nint,int,int,int,int,int\n"
+                       "12abc, 42 ,TRUE,1, -7 ,1.5e3\n"
+                       "9223372036854775807,2147483648, false ,0.25,x,"));
+    stream.SetPosition(0);
+    ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
+    EXPECT_EQ(csv.GetIntData(0, 0), 0);
+    EXPECT_EQ(csv.GetIntData(0, 1), 42);
+    EXPECT_EQ(csv.GetIntData(0, 4), -7);
+    EXPECT_TRUE(csv.GetBoolData(0, 2));
+    EXPECT_FALSE(csv.GetBoolData(0, 3));
+    EXPECT_FALSE(csv.GetBoolData(1, 2));
+    EXPECT_FLOAT_EQ(csv.GetFloatData(0, 5), 1500.0f);
+    EXPECT_FLOAT_EQ(csv.GetFloatData(1, 3), 0.25f);
+    EXPECT_EQ(csv.GetFloatData(1, 4), 0.0f);
+    EXPECT_EQ(csv.GetInt64Data(1, 0), INT64_MAX);
+    EXPECT_EQ(csv.GetIntData(1, 1), 0);  // overflow
+    EXPECT_EQ(csv.GetInt64Data(1, 1), 2147483648LL);
+    EXPECT_EQ(csv.GetData(1, 5), "");
+    for (auto [row, col] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{2, 0}, std::pair{0, 6}}) {
+        EXPECT_EQ(csv.GetData(row, col), "");
+        EXPECT_EQ(csv.GetIntData(row, col), 0);
+        EXPECT_FALSE(csv.GetBoolData(row, col));
+    }
+}
+
+std::string SaveToText(CsvEx& csv) {
+    MemoryStream stream;
+    csv.Save(&stream, TextEncoding::Unicode, false);
+    const auto data = stream.Data();
+    return std::string(data.begin(), data.end());
+}
+
+TEST(CsvEx, WritesHeadersAndRowsBackAsUtf8) {
+    CsvEx csv;
+    csv.SetCNameENameType({"编号", "名字", "z"}, {"id", "name", "z"},
+                          {CsvEx::TypeInt, CsvEx::TypeString, CsvEx::TypeUnknown});
+    EXPECT_EQ(csv.AddRow(), 0);
+    csv.SetData(0, 0, "1");
+    csv.SetData(0, 1, "甲");
+    csv.AddRow();  // first cell empty: skipped
+    csv.SetData(1, 1, "skipped");
+    csv.AddRow();
+    csv.SetData(2, 0, "3");
+    csv.SetData(2, 3, "ignored");
+    csv.SetData(5, 0, "ignored");
+    EXPECT_EQ(SaveToText(csv), "编号,名字,z\nid,name,z\nint,string,\n1,甲,\n3,,");
+
+    // What was written reads back to the same cells.
+    const Parsed parsed = Parse(Bytes(SaveToText(csv)));
+    EXPECT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.rows, (Rows{{"1", "甲", ""}, {"3", "", ""}}));
+}
+
+class CsvFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() / ("tolvane_csv_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string PathOf(const char* name) const { return (m_dir / name).string(); }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(CsvFiles, SaveCreatesOrRewritesAndLoadReadsBack) {
+    CsvEx csv;
+    csv.SetCNameENameType({"a"}, {"A"}, {CsvEx::TypeInt});
+    csv.AddRow();
+    csv.SetData(0, 0, "7");
+    const std::string path = PathOf("sub/t.csv");
+    {
+        test::CapturedLog log;
+        EXPECT_FALSE(csv.Save(path, TextEncoding::UTF8, false, false));
+        ASSERT_EQ(log.Texts().size(), 1u);
+        EXPECT_TRUE(log.Texts()[0].starts_with("Cann't Open csv  errinfo="));
+    }
+    EXPECT_TRUE(csv.Save(path, TextEncoding::UTF8, true, false));
+    {
+        // Rewriting in place empties the old, longer file first.
+        std::ofstream(path, std::ios::app) << "\n" << std::string(100, 'x');
+        EXPECT_TRUE(csv.Save(path, TextEncoding::UTF8, false, false));
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), std::string("a\nA\nint\n7").size());
+
+    CsvEx back;
+    EXPECT_TRUE(back.Load(path, TextEncoding::Default));
+    EXPECT_EQ(back.GetIntData(0, 0), 7);
+
+    test::CapturedLog log;
+    EXPECT_FALSE(back.Load(std::string(), TextEncoding::UTF8));
+    EXPECT_TRUE(log.Texts().empty());
+    EXPECT_FALSE(back.Load(PathOf("missing.csv"), TextEncoding::UTF8));
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{PathOf("missing.csv") + "Load Failed!"});
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,172 @@
+#include "core/CsvManager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "core/GlobleConfig.h"
+#include "support/CapturedLog.h"
+
+namespace tolvane::csvtest {
+
+// A table class as the table subsystems write them: records by the first
+// column, read by column index.
+class CTestTable : public CsvExWrapper {
+public:
+    static std::unique_ptr<CsvExWrapper> CreateTable() { return std::make_unique<CTestTable>(); }
+
+    std::map<int32_t, std::string> m_records;
+    int32_t m_nLoads = 0;
+    int32_t m_nRowsSeen = 0;
+
+protected:
+    void _Load() override {
+        ++m_nLoads;
+        m_nRowsSeen = m_csv.GetRows();
+        for (int32_t r = 0; r < m_csv.GetRows(); ++r) m_records[m_csv.GetIntData(r, 0)] = m_csv.GetData(r, 1);
+    }
+    void Clear() override {
+        CsvExWrapper::Clear();
+        m_records.clear();
+    }
+};
+
+class COtherTable : public CsvExWrapper {
+public:
+    static std::unique_ptr<CsvExWrapper> CreateTable() { return std::make_unique<COtherTable>(); }
+};
+
+namespace {
+
+using platform::LogLevel;
+
+const std::string kTable = "编号,名字\nid,name\nint,string\n1,甲\n2,乙";
+
+std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST(CsvExWrapper, LoadsBytesOnceAndFreesTheRows) {
+    CTestTable table;
+    const auto bytes = Bytes(kTable);
+    test::CapturedLog log;
+    EXPECT_TRUE(table.Load(bytes, TextEncoding::UTF8, "CSV/Item"));
+    EXPECT_EQ(table.GetName(), "csv/item");
+    EXPECT_TRUE(table.IsLoaded());
+    EXPECT_EQ(table.m_records, (std::map<int32_t, std::string>{{1, "甲"}, {2, "乙"}}));
+    EXPECT_EQ(table.m_nRowsSeen, 2);
+    EXPECT_EQ(table.GetFileNums(), 0);  // freed once turned into records
+    EXPECT_EQ(log.Texts(LogLevel::Message), std::vector<std::string>{"csv: load succeed,type = tolvane.csvtest.CTestTable"});
+
+    EXPECT_TRUE(table.Load(Bytes("garbage"), TextEncoding::UTF8, ""));
+    EXPECT_EQ(table.m_nLoads, 1);
+    EXPECT_EQ(table.GetName(), "");  // the name is taken before the load is skipped
+
+    table.Load_Server(bytes, TextEncoding::UTF8, "Kept");
+    table.Load_Server(bytes, TextEncoding::UTF8, "");
+    EXPECT_EQ(table.GetName(), "kept");
+}
+
+TEST(CsvExWrapper, FailedLoadLogsTheClassAndKeepsTheRowsRead) {
+    CTestTable table;
+    test::CapturedLog log;
+    EXPECT_FALSE(table.Load(Bytes("a\nA\nint\n1\n1,2"), TextEncoding::UTF8, "t"));
+    EXPECT_FALSE(table.IsLoaded());
+    EXPECT_EQ(table.m_nLoads, 0);
+    EXPECT_EQ(table.GetFileNums(), 2);
+    EXPECT_EQ(log.Texts(LogLevel::Error).back(), "csv: load error!,type = tolvane.csvtest.CTestTable");
+    MemoryStream empty;
+    EXPECT_FALSE(table.Load(&empty, TextEncoding::UTF8));
+    EXPECT_FALSE(table.Load(static_cast<IByteStream*>(nullptr), TextEncoding::UTF8));
+}
+
+TEST(CsvExWrapper, PathLoadRetriesAsUtf8AndKeepsTheRows) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tolvane_csvw_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "t.csv").string();
+    std::ofstream(path, std::ios::binary) << kTable;
+
+    CTestTable table;
+    // Read as UTF-16 the UTF-8 file has a single header line: the first parse
+    // fails and the second, as UTF-8, succeeds.
+    test::CapturedLog log;
+    EXPECT_TRUE(table.Load(path, TextEncoding::Unicode));
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{path + "Load Failed!"});
+    EXPECT_EQ(table.m_records.size(), 2u);
+    EXPECT_EQ(table.GetFileNums(), 2);
+    EXPECT_FALSE(table.IsLoaded());
+    EXPECT_EQ(table.GetOpenPath(), path);
+
+    // An empty path saves to the path of the last file load.
+    EXPECT_TRUE(table.Save("", TextEncoding::UTF8, false, false));
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "编号,名字\nid,name\nint,string\n");  // the base _Save writes no records
+    std::filesystem::remove_all(dir);
+
+    // A file that fails both parses still runs _Load, and reports false.
+    CTestTable missing;
+    EXPECT_FALSE(missing.Load(path, TextEncoding::UTF8));
+    EXPECT_EQ(missing.m_nLoads, 1);
+}
+
+TEST(CsvExWrapper, SemicolonHelpers) {
+    EXPECT_EQ(CsvExWrapper::LoadStringWithComma("a;b；c"), "a,b,c");
+    EXPECT_EQ(CsvExWrapper::SaveStringWithComma("a,b,c"), "a;b;c");
+}
+
+class CsvManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        CsvManager::ResetInstance();
+        GlobleConfig::ResetToDefaults();
+    }
+};
+
+TEST_F(CsvManagerTest, MakesEachTableOnceFromTheFirstFactory) {
+    auto& mgr = CsvManager::GetInstance();
+    EXPECT_TRUE(mgr.IsAutoUpdate());
+    mgr.AddCSVCreate(1, &CTestTable::CreateTable, "csv/Achievement");
+    mgr.AddCSVCreate(1, &COtherTable::CreateTable, "csv/Other");
+    EXPECT_EQ(mgr.GetCsv<CTestTable>(1), nullptr);  // registered, never made
+    EXPECT_EQ(mgr.GetOrCreateGetCsv(2), nullptr);
+
+    CsvExWrapper* made = mgr.GetOrCreateGetCsv(1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(dynamic_cast<CTestTable*>(made), nullptr);
+    EXPECT_EQ(mgr.GetOrCreateGetCsv(1), made);
+    EXPECT_EQ(mgr.GetCsv<CTestTable>(1), made);
+    EXPECT_THROW(mgr.GetCsv<COtherTable>(1), std::bad_cast);
+
+    mgr.RemoveCSV(1);
+    EXPECT_EQ(mgr.GetCsv<CTestTable>(1), nullptr);
+    EXPECT_NE(mgr.GetOrCreateGetCsv(1), nullptr);  // the factory stays
+    mgr.Destroy();
+    EXPECT_EQ(mgr.GetCsv<CTestTable>(1), nullptr);
+
+    // Without loose local files no names are kept.
+    EXPECT_EQ(mgr.GetTablesName(), nullptr);
+    EXPECT_EQ(mgr.GetTableNameByType(1), nullptr);
+}
+
+TEST_F(CsvManagerTest, RecordsNamesWithLooseFilesAndReportsRepeats) {
+    GlobleConfig::SetLoadRawResource(true);
+    auto& mgr = CsvManager::GetInstance();
+    test::CapturedLog log;
+    mgr.AddCSVCreate(1, &CTestTable::CreateTable, "csv/Achievement");
+    mgr.AddCSVCreate(2, &CTestTable::CreateTable, "csv/Item");
+    mgr.AddCSVCreate(1, &COtherTable::CreateTable, "csv/Again");
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"csv/Again重复注册"});
+    ASSERT_NE(mgr.GetTableNameByType(1), nullptr);
+    EXPECT_EQ(*mgr.GetTableNameByType(1), "csv/Achievement");
+    ASSERT_NE(mgr.GetTablesName(), nullptr);
+    EXPECT_EQ(mgr.GetTablesName()->Count(), 2);
+    EXPECT_NE(dynamic_cast<CTestTable*>(mgr.GetOrCreateGetCsv(1)), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvane::csvtest
