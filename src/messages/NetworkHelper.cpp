@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/GlobleConfig.h"
 #include "messages/NetworkMsg.h"
 #include "net/CacheMsg.h"
 #include "net/NetworkHooks.h"
@@ -74,6 +75,7 @@ const std::set<int32_t>& NetworkHelper::AuxiliaryChannelCodes() {
 }
 
 void NetworkHelper::InitNetWork() {
+    if (GlobleConfig::m_bLocalVersion) return;  // the offline version has no network
     NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
     NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);

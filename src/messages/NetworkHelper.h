@@ -36,7 +36,8 @@ public:
     static const std::set<int32_t>& AuxiliaryChannelCodes();
 
     // Installs the five callbacks into the transport, in the start-up's
-    // order, and starts the plug-in (NetworkUtility::InitSocket).
+    // order, and starts the plug-in (NetworkUtility::InitSocket); nothing in
+    // the offline local version.
     static void InitNetWork();
 };
 

@@ -37,6 +37,7 @@ void Help::StartConnect() { platform::RoutineScheduler::GetInstance().Start(Conn
 
 MsgMgrInstance::MsgMgrInstance() : m_helperObject(platform::GameObject::Create("helper")) {
     helper = &m_helperObject->AddComponent<Help>();
+    helper->Start();  // what the engine does when the object starts
 }
 
 MsgMgrInstance::~MsgMgrInstance() = default;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -149,6 +154,64 @@ TEST_F(VrelNetPluginTest, CompressesAndUncompressesBlocks) {
     EXPECT_EQ(std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(outLength)), text);
     uint64_t tooSmall = 10;
     EXPECT_NE(VrelNetPlugin::UnCompress(out.data(), &tooSmall, packed.data(), packedLength), 0);
+}
+
+class VrelNetPluginTlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VrelNetPlugin::SocketInit();
+        // One file per process: test processes run side by side.
+        caFile = ::testing::TempDir() + "/tolvane_loopback_ca_" + std::to_string(::getpid()) + ".pem";
+        std::ofstream(caFile) << identity.certificatePem;
+    }
+    void TearDown() override {
+        VrelNetPlugin::Shutdown();
+        VrelNetPlugin::SetSettings(NetPluginSettings{});
+        std::remove(caFile.c_str());
+    }
+    void Use(bool trust) {
+        NetPluginSettings settings;
+        settings.useTls = true;
+        settings.caFile = trust ? caFile : "";
+        VrelNetPlugin::SetSettings(settings);
+    }
+
+    test::TestTlsIdentity identity = test::TestTlsIdentity::SelfSigned();
+    LoopbackGameServer server{identity};
+    std::string caFile;
+};
+
+TEST_F(VrelNetPluginTlsTest, ATrustedServerIsReachedOverTls) {
+    Use(true);
+    ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
+    ASSERT_TRUE(PollUntil([] { return VrelNetPlugin::IsConnected(0) != 0; }));
+    const auto request = MakeTextFrame(5, R"({"1ID":"1"})");
+    ASSERT_EQ(VrelNetPlugin::SendMsg(request.data(), static_cast<int32_t>(request.size()), 0),
+              static_cast<int32_t>(request.size()));
+    ASSERT_TRUE(server.WaitForFrames(1));
+    EXPECT_EQ(server.Frames()[0].bytes, request);
+    const auto a = MakeTextFrame(1003, std::string(30000, 'a'));
+    const auto b = MakeTextFrame(1004, "{}");
+    server.Send(a);
+    server.Send(b);
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    for (const auto& expected : {a, b}) {
+        ASSERT_TRUE(PollUntil([&] { return VrelNetPlugin::RecvMsg(buffer.data(), 0) == 1; }));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin()));
+    }
+}
+
+TEST_F(VrelNetPluginTlsTest, AnUntrustedOrMisnamedServerIsRefused) {
+    for (const bool trust : {false, true}) {
+        SCOPED_TRACE(trust);
+        Use(trust);
+        // Untrusted: the system store does not know the certificate. Trusted
+        // but dialled by a name the certificate does not carry.
+        const char* host = trust ? "localhost" : "127.0.0.1";
+        ASSERT_EQ(VrelNetPlugin::ConnectEx(host, server.Port(), "", 0, 0), 0);
+        EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsClosed(0) != 0; }));
+        EXPECT_EQ(VrelNetPlugin::IsConnected(0), 0);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -78,7 +83,8 @@ bool PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 class LoopbackGameServer::Impl {
 public:
-    explicit Impl(std::chrono::milliseconds lifetime) : m_deadline(Clock::now() + lifetime) {
+    Impl(std::chrono::milliseconds lifetime, const TestTlsIdentity* tls) : m_deadline(Clock::now() + lifetime) {
+        if (tls) SetUpTls(*tls);
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (m_listen < 0) throw std::runtime_error("loopback server: socket failed");
         const int one = 1;
@@ -98,7 +104,10 @@ public:
         m_thread = std::thread([this] { Run(); });
     }
 
-    ~Impl() { Stop(); }
+    ~Impl() {
+        Stop();
+        if (m_ctx) SSL_CTX_free(m_ctx);
+    }
 
     void Stop() {
         m_stop.store(true);
@@ -151,7 +160,35 @@ private:
         [[maybe_unused]] const ssize_t n = ::write(m_wake, &one, sizeof one);
     }
 
+    void SetUpTls(const TestTlsIdentity& tls) {
+        m_ctx = SSL_CTX_new(TLS_server_method());
+        BIO* certBio = BIO_new_mem_buf(tls.certificatePem.data(), static_cast<int>(tls.certificatePem.size()));
+        BIO* keyBio = BIO_new_mem_buf(tls.privateKeyPem.data(), static_cast<int>(tls.privateKeyPem.size()));
+        X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+        EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+        const bool ok = cert && key && SSL_CTX_use_certificate(m_ctx, cert) == 1 &&
+                        SSL_CTX_use_PrivateKey(m_ctx, key) == 1;
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        BIO_free(certBio);
+        BIO_free(keyBio);
+        if (!ok) throw std::runtime_error("loopback server: bad TLS identity");
+    }
+
+    // Reads what the client sent; 0 at its end, negative on an error.
+    ssize_t ReadClient(uint8_t* chunk, size_t size) {
+        if (!m_ssl) return ::recv(m_client, chunk, size, 0);
+        const int n = SSL_read(m_ssl, chunk, static_cast<int>(size));
+        if (n > 0) return n;
+        ERR_clear_error();
+        return n == 0 ? 0 : -1;
+    }
+
     void CloseClient() {
+        if (m_ssl) {
+            SSL_free(m_ssl);
+            m_ssl = nullptr;
+        }
         if (m_client >= 0) ::close(m_client);
         m_client = -1;
         m_stream.clear();
@@ -161,7 +198,8 @@ private:
     void WriteAll(const std::vector<uint8_t>& bytes) {
         size_t sent = 0;
         while (m_client >= 0 && sent < bytes.size()) {
-            const ssize_t n = ::send(m_client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            const ssize_t n = m_ssl ? SSL_write(m_ssl, bytes.data() + sent, static_cast<int>(bytes.size() - sent))
+                                    : ::send(m_client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n > 0) {
                 sent += static_cast<size_t>(n);
             } else if (n < 0 && errno == EINTR) {
@@ -231,18 +269,32 @@ private:
                 if (fd >= 0) {
                     CloseClient();
                     m_client = fd;
-                    m_hasClient.store(true);
                     m_connections.fetch_add(1);
+                    if (m_ctx) {
+                        m_ssl = SSL_new(m_ctx);
+                        SSL_set_fd(m_ssl, fd);
+                        if (SSL_accept(m_ssl) != 1) {  // a client that refuses the certificate ends here
+                            ERR_clear_error();
+                            CloseClient();
+                            continue;
+                        }
+                    }
+                    m_hasClient.store(true);
                     continue;
                 }
             }
             if (m_client >= 0 && pfds[2].revents) {
                 uint8_t chunk[65536];
-                const ssize_t n = ::recv(m_client, chunk, sizeof chunk, 0);
+                const ssize_t n = ReadClient(chunk, sizeof chunk);
                 if (n > 0) {
                     m_stream.insert(m_stream.end(), chunk, chunk + n);
+                    while (m_ssl && SSL_pending(m_ssl) > 0) {
+                        const ssize_t more = ReadClient(chunk, sizeof chunk);
+                        if (more <= 0) break;
+                        m_stream.insert(m_stream.end(), chunk, chunk + more);
+                    }
                     HandleFrames();
-                } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+                } else if (n == 0 || m_ssl || (errno != EINTR && errno != EAGAIN)) {
                     CloseClient();
                 }
             }
@@ -255,6 +307,8 @@ private:
     int m_listen = -1;
     int m_wake = -1;
     int m_client = -1;
+    SSL_CTX* m_ctx = nullptr;
+    SSL* m_ssl = nullptr;
     uint16_t m_port = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_dropRequested{false};
@@ -268,7 +322,47 @@ private:
     std::thread m_thread;
 };
 
-LoopbackGameServer::LoopbackGameServer(std::chrono::milliseconds lifetime) : m_impl(std::make_unique<Impl>(lifetime)) {}
+LoopbackGameServer::LoopbackGameServer(std::chrono::milliseconds lifetime)
+    : m_impl(std::make_unique<Impl>(lifetime, nullptr)) {}
+LoopbackGameServer::LoopbackGameServer(const TestTlsIdentity& tls, std::chrono::milliseconds lifetime)
+    : m_impl(std::make_unique<Impl>(lifetime, &tls)) {}
+
+TestTlsIdentity TestTlsIdentity::SelfSigned() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("loopback"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX v3;
+    X509V3_set_ctx_nodb(&v3);
+    X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
+    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                     std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
+        X509_add_ext(cert, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    X509_sign(cert, key, EVP_sha256());
+    TestTlsIdentity identity;
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, cert);
+    char* data = nullptr;
+    long len = BIO_get_mem_data(bio, &data);
+    identity.certificatePem.assign(data, static_cast<size_t>(len));
+    BIO_free(bio);
+    bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+    len = BIO_get_mem_data(bio, &data);
+    identity.privateKeyPem.assign(data, static_cast<size_t>(len));
+    BIO_free(bio);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return identity;
+}
 LoopbackGameServer::~LoopbackGameServer() = default;
 
 uint16_t LoopbackGameServer::Port() const { return m_impl->Port(); }

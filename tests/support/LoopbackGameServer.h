@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,11 +45,22 @@ WireFrame ParseFrame(std::vector<uint8_t> bytes);
 //
 // The server thread stops by itself when its lifetime runs out, so a test
 // that loses track of it cannot hang the run.
+// A certificate and key for a TLS test server, made on the spot: a
+// self-signed certificate for the address 127.0.0.1.
+struct TestTlsIdentity {
+    std::string certificatePem;
+    std::string privateKeyPem;
+    static TestTlsIdentity SelfSigned();
+};
+
 class LoopbackGameServer {
 public:
     using Responder = std::function<std::vector<std::vector<uint8_t>>(const WireFrame&)>;
 
     explicit LoopbackGameServer(std::chrono::milliseconds lifetime = std::chrono::seconds(30));
+    // Speaks TLS with the given identity.
+    explicit LoopbackGameServer(const TestTlsIdentity& tls,
+                                std::chrono::milliseconds lifetime = std::chrono::seconds(30));
     ~LoopbackGameServer();
     LoopbackGameServer(const LoopbackGameServer&) = delete;
     LoopbackGameServer& operator=(const LoopbackGameServer&) = delete;
