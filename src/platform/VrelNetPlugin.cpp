@@ -71,9 +71,7 @@ public:
     }
 
     ~Connection() {
-        m_stop.store(true);
-        Wake();
-        m_queueSpace.notify_all();
+        Stop();
         if (m_thread.joinable()) m_thread.join();
         if (m_ssl) SSL_free(m_ssl);
         if (m_ctx) SSL_CTX_free(m_ctx);
@@ -137,9 +135,20 @@ public:
 private:
     int32_t Lost() {
         m_state.store(State::Closed, std::memory_order_release);
-        m_stop.store(true);
-        Wake();
+        Stop();
         return -1;
+    }
+
+    // Tells the receive thread to end, wherever it waits.
+    void Stop() {
+        {
+            // Under the queue's lock, so a reader about to wait for room
+            // cannot miss it.
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_stop.store(true);
+        }
+        m_queueSpace.notify_all();
+        Wake();
     }
 
     void Wake() {
@@ -273,7 +282,11 @@ private:
     // has ended.
     bool ReadSome() {
         uint8_t chunk[16384];
+        // Enough for a whole message and the start of the next; the rest
+        // waits in the socket until these have been cut.
+        constexpr size_t kEnough = 2 * static_cast<size_t>(VrelNetPlugin::kMaxMessage);
         for (;;) {
+            if (m_stream.size() >= kEnough) return true;
             if (m_ssl) {
                 int n;
                 int err;
@@ -319,9 +332,17 @@ private:
         return true;
     }
 
+    // Decrypted bytes TLS holds back do not show on the socket.
+    bool TlsPending() {
+        if (!m_ssl) return false;
+        std::lock_guard<std::mutex> io(m_ioMutex);
+        return SSL_pending(m_ssl) > 0;
+    }
+
     void ReadLoop() {
         for (;;) {
-            if (!WaitFor(m_fd, POLLIN, -1)) return;
+            if (!TlsPending() && !WaitFor(m_fd, POLLIN, -1)) return;
+            if (m_stop.load()) return;
             const bool open = ReadSome();
             if (!CutMessages() || !open) return;
         }

@@ -67,6 +67,27 @@ TEST_F(VrelNetPluginTest, MessagesArriveWholeAndInOrderOnePerCall) {
     EXPECT_EQ(VrelNetPlugin::RecvMsg(buffer.data(), 1), 0);  // the other channel has nothing
 }
 
+// Many large messages in one burst: more than the receive side takes in at once.
+void ExpectBurstArrives(LoopbackGameServer& server) {
+    std::vector<std::vector<uint8_t>> sent;
+    std::vector<uint8_t> all;
+    for (int i = 0; i < 10; ++i) {
+        sent.push_back(MakeTextFrame(static_cast<int16_t>(1100 + i), std::string(60000, static_cast<char>('a' + i))));
+        all.insert(all.end(), sent.back().begin(), sent.back().end());
+    }
+    server.Send(all);
+    std::vector<uint8_t> buffer(VrelNetPlugin::kMaxMessage);
+    for (const auto& expected : sent) {
+        ASSERT_TRUE(PollUntil([&] { return VrelNetPlugin::RecvMsg(buffer.data(), 0) == 1; }));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin()));
+    }
+}
+
+TEST_F(VrelNetPluginTest, ABurstOfLargeMessagesArrivesWhole) {
+    Connect(server.Port());
+    ExpectBurstArrives(server);
+}
+
 TEST_F(VrelNetPluginTest, ALengthNoMessageCanHaveClosesTheChannel) {
     for (const int32_t length : {16, 0, -1, 65536}) {
         SCOPED_TRACE(length);
@@ -199,6 +220,13 @@ TEST_F(VrelNetPluginTlsTest, ATrustedServerIsReachedOverTls) {
         ASSERT_TRUE(PollUntil([&] { return VrelNetPlugin::RecvMsg(buffer.data(), 0) == 1; }));
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin()));
     }
+}
+
+TEST_F(VrelNetPluginTlsTest, ABurstOfLargeMessagesArrivesWhole) {
+    Use(true);
+    ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
+    ASSERT_TRUE(PollUntil([] { return VrelNetPlugin::IsConnected(0) != 0; }));
+    ExpectBurstArrives(server);
 }
 
 TEST_F(VrelNetPluginTlsTest, AnUntrustedOrMisnamedServerIsRefused) {
