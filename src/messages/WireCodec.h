@@ -104,7 +104,7 @@ struct Unwrap<std::optional<E>> {
 };
 
 // The containers a list-like property can fill.
-enum class Shape : uint8_t { None, Fixed, Vector, OptVector, Dict };
+enum class Shape : uint8_t { None, Fixed, OptFixed, Vector, OptVector, Dict };
 
 template <class T>
 struct Container {
@@ -113,6 +113,12 @@ struct Container {
 template <class E, std::size_t N>
 struct Container<std::array<E, N>> {
     static constexpr Shape kShape = Shape::Fixed;
+    using Elem = E;
+    static constexpr std::size_t kSize = N;
+};
+template <class E, std::size_t N>
+struct Container<std::optional<std::array<E, N>>> {
+    static constexpr Shape kShape = Shape::OptFixed;
     using Elem = E;
     static constexpr std::size_t kSize = N;
 };

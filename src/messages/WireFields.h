@@ -107,6 +107,9 @@ void ListAbsent(M& target, const ListOptions& o) {
     using T = Container<M>;
     if constexpr (T::kShape == Shape::Fixed) {
         if (o.fresh) target.fill(typename T::Elem{});
+    } else if constexpr (T::kShape == Shape::OptFixed) {
+        if (o.absent == Absent::Create && !target) target.emplace();
+        if (o.fresh && target) target->fill(typename T::Elem{});
     } else if constexpr (T::kShape == Shape::Vector) {
         if (!o.append) target.clear();
     } else if constexpr (T::kShape == Shape::OptVector) {
@@ -122,6 +125,10 @@ bool PrepareList(M& target, const ListOptions& o, std::size_t wireLength) {
     using T = Container<M>;
     if constexpr (T::kShape == Shape::Fixed) {
         if (o.fresh) target.fill(typename T::Elem{});
+    } else if constexpr (T::kShape == Shape::OptFixed) {
+        if (o.absentIfEmpty && wireLength == 0) return false;
+        if (!target) target.emplace();
+        if (o.fresh) target->fill(typename T::Elem{});
     } else if constexpr (T::kShape == Shape::Vector) {
         if (!o.append) target.clear();
     } else if constexpr (T::kShape == Shape::OptVector) {
@@ -139,6 +146,8 @@ void Place(M& target, std::size_t i, E&& item) {
     using T = Container<M>;
     if constexpr (T::kShape == Shape::Fixed) {
         target[i] = std::forward<E>(item);
+    } else if constexpr (T::kShape == Shape::OptFixed) {
+        (*target)[i] = std::forward<E>(item);
     } else if constexpr (T::kShape == Shape::Vector) {
         target.push_back(std::forward<E>(item));
     } else {
@@ -153,8 +162,8 @@ bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o,
               DecodeError& error) {
     using T = Container<M>;
     using E = typename T::Elem;
-    static_assert(T::kShape == Shape::Fixed || T::kShape == Shape::Vector || T::kShape == Shape::OptVector,
-                  "an array property fills a std::array, a std::vector or a std::optional<std::vector>");
+    static_assert(T::kShape != Shape::None && T::kShape != Shape::Dict,
+                  "an array property fills a std::array, a std::vector or a std::optional of one");
     if (!value.IsArray()) return Fail(error, kNotArray);
     const platform::JsonArray array = value.GetArray();
     const std::size_t length = array.Size();
@@ -192,7 +201,7 @@ void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&&
         w.BeginArray();
         for (const auto& x : v) we(x);
         w.EndArray();
-    } else if constexpr (T::kShape == Shape::OptVector) {
+    } else if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
         if (!v) {
             w.Null();
             return;
@@ -214,7 +223,7 @@ void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&&
 template <class M, class F>
 void ForEachEntry(M& v, F&& f) {
     using T = Container<M>;
-    if constexpr (T::kShape == Shape::OptVector) {
+    if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
         if (v)
             for (auto& x : *v) f(x);
     } else if constexpr (T::kShape == Shape::Dict) {

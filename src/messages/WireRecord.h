@@ -105,6 +105,9 @@
 //                         (`.CreateWhenAbsent(n)`: n default entries instead);
 //                         `.AbsentIfEmptyArray()`: an empty wire array leaves it
 //                         unset too.
+//   std::optional<std::array<E, N>>
+//                         fixed array that exists only once its wire array has
+//                         been received (missing leaves it unset).
 //   `.Cap(n)`             at most n wire entries (pairs) are looked at; with
 //                         `.FailWhenLonger()` more fail the message.
 //   `.KeepIf(fn)` / `.KeepPositive()`

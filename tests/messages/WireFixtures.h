@@ -147,12 +147,13 @@ struct Step : WireRecord<Step> {
     bool bAny = false;
     int16_t nDamCount = 0;
     uint8_t bMiss = 0;
+    std::optional<std::array<int32_t, 5>> sHeroCDTime;  // only once received
 
     static constexpr auto Wire() {
         using S = Step;
         return Fields(Number("1FE", &S::nFightTime), Number("3NT", &S::bNeedDoubleHit),
                       Number("4AY", &S::bAny).BoolWhen(BoolRule::NonZero), Number("5DT", &S::nDamCount),
-                      Number("6MS", &S::bMiss));
+                      Number("6MS", &S::bMiss), Numbers("14HE", &S::sHeroCDTime));
     }
 };
 

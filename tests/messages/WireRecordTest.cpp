@@ -230,10 +230,18 @@ TEST(WireRecord, NumberPropertiesKeepLowBitsAndReadBoolsByRule) {
     EXPECT_FALSE(Decoded<Step>(R"({"3NT":-1,"4AY":0})").bNeedDoubleHit);
     EXPECT_EQ(Refused<Step>(R"({"1FE":"12"})").Text(), "1FE: not a number");
 
+    // A per-position array exists only when received: five slots, the first from the wire.
+    EXPECT_FALSE(s.sHeroCDTime.has_value());
+    const auto cd = Decoded<Step>(R"({"14HE":[4,5,6,7,8,9]})");
+    EXPECT_EQ(cd.sHeroCDTime, (std::array<int32_t, 5>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(Decoded<Step>(R"({"14HE":[4]})").sHeroCDTime, (std::array<int32_t, 5>{4, 0, 0, 0, 0}));
+
     Step w;
     w.bNeedDoubleHit = true;
     w.nDamCount = -2;
-    EXPECT_EQ(JSON::stringify(w), R"({"1FE":0,"3NT":1,"4AY":0,"5DT":-2,"6MS":0})");
+    EXPECT_EQ(JSON::stringify(w), R"({"1FE":0,"3NT":1,"4AY":0,"5DT":-2,"6MS":0,"14HE":null})");
+    w.sHeroCDTime.emplace();
+    EXPECT_EQ(JSON::stringify(w), R"({"1FE":0,"3NT":1,"4AY":0,"5DT":-2,"6MS":0,"14HE":[0,0,0,0,0]})");
 }
 
 TEST(WireRecord, RecordArraysNullEntriesFiltersAndKeys) {
