@@ -863,10 +863,12 @@ struct CustomProperty : PropertyBase<CustomProperty<C>> {
     }
 };
 
+// read converts the member's value (never null: a null member is a missing
+// one), write writes one JSON value, absent (optional) handles a missing member.
 template <class C>
-constexpr CustomProperty<C> Custom(std::string_view key, typename CustomProperty<C>::ReadFn read,
-                                   typename CustomProperty<C>::WriteFn write,
-                                   typename CustomProperty<C>::AbsentFn absent = nullptr) {
+constexpr CustomProperty<C> Custom(std::string_view key, bool (*read)(C&, const platform::JsonValue&, DecodeError&),
+                                   void (*write)(const C&, platform::JsonWriter&),
+                                   bool (*absent)(C&, DecodeError&) = nullptr) {
     return {key, read, write, absent};
 }
 

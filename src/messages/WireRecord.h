@@ -19,8 +19,8 @@
 //
 //         static constexpr auto Wire() {
 //             using S = CUpdateHeroHP;
-//             return wire::Fields(wire::Text("1OD", &S::m_lOnlyID),
-//                                 wire::Text("2HP", &S::m_nHP));
+//             using namespace wire;
+//             return Fields(Text("1OD", &S::m_lOnlyID), Text("2HP", &S::m_nHP));
 //         }
 //     };
 //
@@ -29,7 +29,10 @@
 // its Wire() lists only its own properties (and may be left out when it adds
 // none). The base's properties are written first, then the class's own in
 // ascending Order, equal Orders by ordinal key. Order is the number the key
-// begins with; where a table gives another Order, add `.Order(n)`.
+// begins with; where a table gives another Order, add `.Order(n)`. Keys
+// are unique per class with its bases (checked at compile time). Typed
+// fields without a wire property are plain members and are simply not listed.
+// `InitData(other)` copies every typed field (the class's copy assignment).
 //
 // ---- A message ----
 //
@@ -47,7 +50,11 @@
 // (messages/WireMessage.h). A message derived from another message passes it
 // as the third template argument. Every feature file registers its classes
 // in a RegisterXxxMessages() called from RegisterAllMessages()
-// (messages/MessageRegistry.h) with AddMessage<T>("ClassName").
+// (messages/MessageRegistry.h) with AddMessage<T>("ClassName") (server
+// classes get the receive handler; AddMessageAs<T>(code, name) for a class
+// made for another code). Server classes reach the router through
+// RouteServerMsg (messages/MsgRouteHook.h). Codes whose bodies carry
+// passwords or identity data: IsSensitiveMsgCode (messages/SensitiveMsg.h).
 //
 // ---- The property kinds (the table column "on the wire") ----
 //
@@ -56,8 +63,10 @@
 //                         bool as "1"/"0", float in the general format,
 //                         std::string unchanged (never null), NullableText
 //                         (std::optional<std::string>: unset goes out as
-//                         null). A missing, null or empty text reads as 0,
-//                         false or "". `.Strict()`: a text that does not parse
+//                         null, a null or missing text reads as unset). A
+//                         missing, null or empty text reads as 0, false or "";
+//                         a JSON integer is taken as its decimal text.
+//                         `.Strict()`: a text that does not parse
 //                         fails the message. `.BoolWhen(wire::BoolRule::Positive)`:
 //                         a bool read as "int32 > 0".
 //   Number(key, &S::f)    JSON number (an int32 on the wire). A narrower field
@@ -71,9 +80,11 @@
 //                         Default: converted only when present. `.Required()`:
 //                         missing or null fails the message. `.CreateWhenAbsent()`:
 //                         a missing record is created empty.
-//   Records(key, &S::f)   array of X. Null entries are skipped by default;
+//   Records(key, &S::f)   array of X. Null entries are skipped by default (in
+//                         a std::array the slot keeps its value);
 //                         `.OnNull(wire::NullEntries::Fail)` fails the message;
-//                         with std::optional<X> entries they are kept as unset.
+//                         with std::optional<X> entries they are kept as unset
+//                         (positions preserved).
 //                         `.KeepIf(fn)` filters converted records, e.g.
 //                         `.KeepIf([](const S_CollectMat& m) { return m.nCollectID > 0; })`.
 //                         `.KeyedBy(&X::nOnlyID)` fills a DictionaryView<K, X>
@@ -86,8 +97,12 @@
 //                         records with `.Into(&X::id, &X::count)`. A trailing
 //                         single entry is ignored. `.ValueWhen(BoolRule)` and
 //                         `.Scale(n)` convert the values.
-//   Custom(key, read, write[, absent])
-//                         a property with its own static conversion functions.
+//   Custom(key, &S::Read, &S::Write[, &S::Missing])
+//                         a property with its own conversion, by static
+//                         functions bool Read(S&, const platform::JsonValue&,
+//                         DecodeError&), void Write(const S&, JsonWriter&)
+//                         (writes one value) and bool Missing(S&, DecodeError&).
+//                         wire::DecodeObject(x, value, error) decodes a record.
 //   Unused(key)           a property the client neither reads nor fills (null).
 //
 // ---- The list and array rules (Numbers, Texts, Records, *Pairs) ----
@@ -229,7 +244,21 @@ constexpr auto OwnLayout() {
     }
 }
 
+// Keys of up to 7 bytes (every key of the catalogue) are looked up as one
+// integer: the bytes, and the length in the top byte. Longer keys get a
+// marker and are compared as text.
+inline constexpr uint64_t kLongKey = ~uint64_t{0};
+
+constexpr uint64_t PackKey(std::string_view key) {
+    if (key.size() > 7) return kLongKey;
+    uint64_t packed = static_cast<uint64_t>(key.size()) << 56;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        packed |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+    return packed;
+}
+
 struct KeySlot {
+    uint64_t packed;
     std::string_view key;
     uint16_t index;
 };
@@ -316,8 +345,12 @@ struct Schema {
 
     static constexpr std::array<detail::KeySlot, kCount> keyIndex = [] {
         std::array<detail::KeySlot, kCount> slots{};
-        for (std::size_t i = 0; i < kCount; ++i) slots[i] = {keys[i], static_cast<uint16_t>(i)};
-        std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+        for (std::size_t i = 0; i < kCount; ++i)
+            slots[i] = {detail::PackKey(keys[i]), keys[i], static_cast<uint16_t>(i)};
+        std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) {
+            if (a.packed != b.packed) return a.packed < b.packed;
+            return a.key < b.key;
+        });
         return slots;
     }();
 
@@ -379,10 +412,18 @@ struct Schema {
 
     // The property of a key, or -1.
     static int32_t Find(std::string_view key) {
-        const auto it = std::lower_bound(keyIndex.begin(), keyIndex.end(), key,
-                                         [](const detail::KeySlot& slot, std::string_view k) { return slot.key < k; });
-        if (it == keyIndex.end() || it->key != key) return -1;
-        return it->index;
+        uint64_t packed = detail::kLongKey;
+        if (key.size() <= 7) {
+            packed = static_cast<uint64_t>(key.size()) << 56;
+            for (std::size_t i = 0; i < key.size(); ++i)
+                packed |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+        }
+        auto it = std::lower_bound(keyIndex.begin(), keyIndex.end(), packed,
+                                   [](const detail::KeySlot& slot, uint64_t p) { return slot.packed < p; });
+        for (; it != keyIndex.end() && it->packed == packed; ++it) {
+            if (packed != detail::kLongKey || it->key == key) return it->index;
+        }
+        return -1;
     }
 };
 

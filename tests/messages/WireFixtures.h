@@ -252,6 +252,50 @@ struct HookedEx : WireRecord<HookedEx, Hooked> {
     void AfterInitJson() { nSeen = static_cast<int32_t>(dicBuffID.Count()); }
 };
 
+// A property with its own conversion: at most four (index, value) pairs are
+// written, the array sized for every entry, the rest zeros.
+struct SkillPro {
+    int32_t m_nProIndex = 0;
+    int32_t m_nProValue = 0;
+};
+struct CustomSkill : WireRecord<CustomSkill> {
+    int64_t lOnlyID = 0;
+    std::vector<SkillPro> lstAddPro;
+
+    static bool ReadAddPro(CustomSkill& s, const platform::JsonValue& v, DecodeError& e) {
+        s.lstAddPro.clear();
+        std::vector<int32_t> flat;
+        for (const platform::JsonValue n : v.GetArray()) {
+            int32_t x = 0;
+            if (!detail::ReadNumberValue(n, x, BoolRule::Default, 1, e)) return false;
+            flat.push_back(x);
+        }
+        for (std::size_t i = 0; i + 1 < flat.size(); i += 2) s.lstAddPro.push_back({flat[i], flat[i + 1]});
+        return true;
+    }
+    static void WriteAddPro(const CustomSkill& s, platform::JsonWriter& w) {
+        if (s.lstAddPro.empty()) {
+            w.Null();
+            return;
+        }
+        w.BeginArray();
+        for (std::size_t i = 0; i < s.lstAddPro.size(); ++i) {
+            w.Int64(i < 4 ? s.lstAddPro[i].m_nProIndex : 0);
+            w.Int64(i < 4 ? s.lstAddPro[i].m_nProValue : 0);
+        }
+        w.EndArray();
+    }
+    static bool MissingAddPro(CustomSkill& s, DecodeError&) {
+        s.lstAddPro.clear();
+        return true;
+    }
+
+    static constexpr auto Wire() {
+        using S = CustomSkill;
+        return Fields(Text("1OD", &S::lOnlyID), Custom("23AO", &S::ReadAddPro, &S::WriteAddPro, &S::MissingAddPro));
+    }
+};
+
 // Three levels, for the path of a nested failure.
 struct Level2 : WireRecord<Level2> {
     std::array<int32_t, 2> vTwo{};

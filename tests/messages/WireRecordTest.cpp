@@ -348,6 +348,21 @@ TEST(WireRecord, HooksRunAfterTheConversionBaseFirst) {
     EXPECT_EQ(w.ToJson(), R"({"2BT":"2","3BF":null,"4ST":"20","9IN":{"2BT":"3","3BF":null,"4ST":"30"}})");
 }
 
+TEST(WireRecord, CustomPropertyKeepsItsPlaceAndItsOwnConversion) {
+    CustomSkill s;
+    s.lOnlyID = 3;
+    s.lstAddPro = {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}};
+    const std::string text = JSON::stringify(s);
+    EXPECT_EQ(text, R"({"1OD":"3","23AO":[1,10,2,20,3,30,4,40,0,0]})");
+    const auto back = Decoded<CustomSkill>(text);
+    ASSERT_EQ(back.lstAddPro.size(), 5u);
+    EXPECT_EQ(back.lstAddPro[4].m_nProIndex, 0);
+    EXPECT_EQ(Refused<CustomSkill>(R"({"23AO":[1,"x"]})").Text(), "23AO: not a number");
+    CustomSkill again = back;
+    ASSERT_TRUE(again.InitJson("{}"));
+    EXPECT_TRUE(again.lstAddPro.empty()) << "its missing handler ran";
+}
+
 TEST(WireRecord, InitDataCopiesEveryTypedField) {
     Hooked a;
     a.nBuffCount = 4;
