@@ -1,0 +1,908 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "messages/WireCodec.h"
+
+// The declarators of JSON wire properties: Text, Number, Numbers, Texts,
+// Record, Records, NumberPairs, TextPairs, Custom and Unused. How to use them
+// is told in messages/WireRecord.h; this file holds their mechanics.
+
+namespace tolvane::wire {
+
+// The record walkers, defined in messages/WireRecord.h.
+template <class X>
+bool DecodeObject(X& record, const platform::JsonValue& value, DecodeError& error);
+template <class X>
+void WriteObjectOf(const X& record, platform::JsonWriter& writer);
+template <class X>
+void RunBeforeWrite(X& record);
+
+template <class Self>
+struct PropertyBase {
+    std::string_view key;
+    int32_t order = 0;
+
+    constexpr explicit PropertyBase(std::string_view k) : key(k), order(KeyOrder(k)) {}
+
+    // The writing position when it differs from the key's digits.
+    constexpr Self Order(int32_t n) const {
+        Self s = self();
+        s.order = n;
+        return s;
+    }
+
+    template <class D>
+    void PrepareWrite(D&) const {}
+
+protected:
+    constexpr const Self& self() const { return static_cast<const Self&>(*this); }
+};
+
+struct ListOptions {
+    std::size_t cap = kNoCap;
+    bool failWhenLonger = false;
+    bool append = false;
+    bool fresh = false;
+    bool writeEmpty = false;
+    bool absentIfEmpty = false;
+    Absent absent = Absent::Optional;
+    std::size_t createCount = 0;
+};
+
+template <class Self>
+struct ListPropertyBase : PropertyBase<Self> {
+    ListOptions list;
+
+    using PropertyBase<Self>::PropertyBase;
+
+    // At most n wire entries (pairs for a pair array) are looked at.
+    constexpr Self Cap(std::size_t n) const { return With([n](ListOptions& o) { o.cap = n; }); }
+    // More wire entries than the cap or the fixed array holds fail the message.
+    constexpr Self FailWhenLonger() const { return With([](ListOptions& o) { o.failWhenLonger = true; }); }
+    // The list or dictionary is not emptied before it is filled.
+    constexpr Self Append() const { return With([](ListOptions& o) { o.append = true; }); }
+    // A fixed array is zero-filled at every decode, present or not.
+    constexpr Self Fresh() const { return With([](ListOptions& o) { o.fresh = true; }); }
+    // An empty list is written as [] instead of null.
+    constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
+    // An optional list stays unset when the wire array has no entries at all.
+    constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
+    // An optional list that is missing on the wire becomes a list of n default entries.
+    constexpr Self CreateWhenAbsent(std::size_t n = 0) const {
+        return With([n](ListOptions& o) {
+            o.absent = Absent::Create;
+            o.createCount = n;
+        });
+    }
+    // A missing member fails the message.
+    constexpr Self Required() const { return With([](ListOptions& o) { o.absent = Absent::Required; }); }
+
+private:
+    template <class F>
+    constexpr Self With(F f) const {
+        Self s = this->self();
+        f(s.list);
+        return s;
+    }
+};
+
+namespace detail {
+
+enum class Step : uint8_t { Take, Skip, Fail };
+
+template <class E>
+constexpr bool IsPositive(const E& v) {
+    return v > 0;
+}
+
+template <class M>
+void ListAbsent(M& target, const ListOptions& o) {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::Fixed) {
+        if (o.fresh) target.fill(typename T::Elem{});
+    } else if constexpr (T::kShape == Shape::OptFixed) {
+        if (o.absent == Absent::Create && !target) target.emplace();
+        if (o.fresh && target) target->fill(typename T::Elem{});
+    } else if constexpr (T::kShape == Shape::Vector) {
+        if (!o.append) target.clear();
+    } else if constexpr (T::kShape == Shape::OptVector) {
+        if (o.absent == Absent::Create) target.emplace(o.createCount);
+    } else if constexpr (T::kShape == Shape::Dict) {
+        if (!o.append) target.Clear();
+    }
+}
+
+// Gets a sequence ready to be filled; false when it is to stay as it is.
+template <class M>
+bool PrepareList(M& target, const ListOptions& o, std::size_t wireLength) {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::Fixed) {
+        if (o.fresh) target.fill(typename T::Elem{});
+    } else if constexpr (T::kShape == Shape::OptFixed) {
+        if (o.absentIfEmpty && wireLength == 0) return false;
+        if (!target) target.emplace();
+        if (o.fresh) target->fill(typename T::Elem{});
+    } else if constexpr (T::kShape == Shape::Vector) {
+        if (!o.append) target.clear();
+    } else if constexpr (T::kShape == Shape::OptVector) {
+        if (o.absentIfEmpty && wireLength == 0) return false;
+        if (!target || !o.append) target.emplace();
+    } else if constexpr (T::kShape == Shape::Dict) {
+        if (!o.append) target.Clear();
+    }
+    return true;
+}
+
+// Entry i of a fixed array, or a new entry at the end of a list.
+template <class M, class E>
+void Place(M& target, std::size_t i, E&& item) {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::Fixed) {
+        target[i] = std::forward<E>(item);
+    } else if constexpr (T::kShape == Shape::OptFixed) {
+        (*target)[i] = std::forward<E>(item);
+    } else if constexpr (T::kShape == Shape::Vector) {
+        target.push_back(std::forward<E>(item));
+    } else {
+        target->push_back(std::forward<E>(item));
+    }
+}
+
+// Walks a wire array into a fixed array or a list: at most the cap (and the
+// fixed size) of entries is looked at; each goes through `conv`, then `keep`.
+template <class M, class Conv, class Keep>
+bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o, Conv&& conv, Keep&& keep,
+              DecodeError& error) {
+    using T = Container<M>;
+    using E = typename T::Elem;
+    static_assert(T::kShape != Shape::None && T::kShape != Shape::Dict,
+                  "an array property fills a std::array, a std::vector or a std::optional of one");
+    if (!value.IsArray()) return Fail(error, kNotArray);
+    const platform::JsonArray array = value.GetArray();
+    const std::size_t length = array.Size();
+    const std::size_t limit = std::min(o.cap, T::kSize);
+    if (length > limit && o.failWhenLonger) return Fail(error, kTooMany);
+    if (!PrepareList(target, o, length)) return true;
+    const std::size_t look = std::min(length, limit);
+    std::size_t i = 0;
+    for (const platform::JsonValue entry : array) {
+        if (i == look) break;
+        E item{};
+        const Step step = conv(entry, item, error);
+        if (step == Step::Fail) {
+            PrefixIndex(error, i);
+            return false;
+        }
+        if (step == Step::Take && keep(item)) Place(target, i, std::move(item));
+        ++i;
+    }
+    return true;
+}
+
+template <class M, class WriteElem>
+void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&& we) {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::Fixed) {
+        w.BeginArray();
+        for (const auto& x : v) we(x);
+        w.EndArray();
+    } else if constexpr (T::kShape == Shape::Vector) {
+        if (v.empty() && !writeEmpty) {
+            w.Null();
+            return;
+        }
+        w.BeginArray();
+        for (const auto& x : v) we(x);
+        w.EndArray();
+    } else if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
+        if (!v) {
+            w.Null();
+            return;
+        }
+        w.BeginArray();
+        for (const auto& x : *v) we(x);
+        w.EndArray();
+    } else {
+        if (v.Count() == 0 && !writeEmpty) {
+            w.Null();
+            return;
+        }
+        w.BeginArray();
+        for (const auto& pair : v) we(pair.Value);
+        w.EndArray();
+    }
+}
+
+template <class M, class F>
+void ForEachEntry(M& v, F&& f) {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
+        if (v)
+            for (auto& x : *v) f(x);
+    } else if constexpr (T::kShape == Shape::Dict) {
+        // Find does not count as a change, so the walk stays valid.
+        for (const auto& pair : v) f(*v.Find(pair.Key));
+    } else {
+        for (auto& x : v) f(x);
+    }
+}
+
+template <bool kText, class T>
+Step ReadValue(const platform::JsonValue& entry, T& out, bool strict, BoolRule rule, int32_t scale,
+               DecodeError& error) {
+    if constexpr (kText) {
+        return ReadTextValue(entry, out, strict, rule, error) ? Step::Take : Step::Fail;
+    } else {
+        return ReadNumberValue(entry, out, rule, scale, error) ? Step::Take : Step::Fail;
+    }
+}
+
+template <bool kText, class T>
+void WriteValue(platform::JsonWriter& w, const T& value, int32_t scale) {
+    if constexpr (kText) {
+        WriteTextValue(w, value);
+    } else {
+        WriteNumberValue(w, value, scale);
+    }
+}
+
+}  // namespace detail
+
+// ---- Text: a decimal text, flag text or text property ----
+
+template <class C, class M>
+struct TextProperty : PropertyBase<TextProperty<C, M>> {
+    static_assert(detail::kIsTextValue<M>, "Text fills a number, bool, enum, std::string or NullableText field");
+    M C::*member;
+    bool strict = false;
+    BoolRule boolRule = BoolRule::Default;
+
+    constexpr TextProperty(std::string_view k, M C::*m) : PropertyBase<TextProperty>(k), member(m) {}
+
+    // A text that is not empty and does not parse fails the message (instead of reading as 0).
+    constexpr TextProperty Strict() const {
+        TextProperty s = *this;
+        s.strict = true;
+        return s;
+    }
+    constexpr TextProperty BoolWhen(BoolRule rule) const {
+        TextProperty s = *this;
+        s.boolRule = rule;
+        return s;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        detail::WriteTextValue(w, o.*member);
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        return detail::ReadTextValue(v, o.*member, strict, boolRule, e);
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError&) const {
+        detail::ResetValue(o.*member);
+        return true;
+    }
+};
+
+template <class C, class M>
+constexpr TextProperty<C, M> Text(std::string_view key, M C::*member) {
+    return {key, member};
+}
+
+// ---- Number: a JSON number property ----
+
+template <class C, class M>
+struct NumberProperty : PropertyBase<NumberProperty<C, M>> {
+    static_assert(detail::kIsNumberValue<M>, "Number fills an integer, bool, enum or float field");
+    M C::*member;
+    BoolRule boolRule = BoolRule::Default;
+    int32_t scale = 1;
+
+    constexpr NumberProperty(std::string_view k, M C::*m) : PropertyBase<NumberProperty>(k), member(m) {}
+
+    constexpr NumberProperty BoolWhen(BoolRule rule) const {
+        NumberProperty s = *this;
+        s.boolRule = rule;
+        return s;
+    }
+    // A float field travelling as value x factor, truncated.
+    constexpr NumberProperty Scale(int32_t factor) const {
+        NumberProperty s = *this;
+        s.scale = factor;
+        return s;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        detail::WriteNumberValue(w, o.*member, scale);
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        return detail::ReadNumberValue(v, o.*member, boolRule, scale, e);
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError&) const {
+        detail::ResetValue(o.*member);
+        return true;
+    }
+};
+
+template <class C, class M>
+constexpr NumberProperty<C, M> Number(std::string_view key, M C::*member) {
+    return {key, member};
+}
+
+// ---- Numbers / Texts: a number array or a text array ----
+
+template <class C, class M, bool kText>
+struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
+    using E = typename detail::Container<M>::Elem;
+    static_assert(kText ? detail::kIsTextValue<E> : detail::kIsNumberValue<E>,
+                  "the element type does not fit this kind of array");
+    M C::*member;
+    bool strict = false;
+    BoolRule boolRule = BoolRule::Default;
+    int32_t scale = 1;
+    bool (*keepIf)(const E&) = nullptr;
+
+    constexpr ValuesProperty(std::string_view k, M C::*m) : ListPropertyBase<ValuesProperty>(k), member(m) {}
+
+    // Only entries for which fn is true are kept (after the cap is applied).
+    constexpr ValuesProperty KeepIf(bool (*fn)(const E&)) const {
+        ValuesProperty s = *this;
+        s.keepIf = fn;
+        return s;
+    }
+    // Only entries greater than 0 are kept.
+    constexpr ValuesProperty KeepPositive() const { return KeepIf(&detail::IsPositive<E>); }
+    constexpr ValuesProperty Strict() const {
+        ValuesProperty s = *this;
+        s.strict = true;
+        return s;
+    }
+    constexpr ValuesProperty BoolWhen(BoolRule rule) const {
+        ValuesProperty s = *this;
+        s.boolRule = rule;
+        return s;
+    }
+    constexpr ValuesProperty Scale(int32_t factor) const {
+        ValuesProperty s = *this;
+        s.scale = factor;
+        return s;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        detail::WriteList(o.*member, w, this->list.writeEmpty,
+                          [&](const E& x) { detail::WriteValue<kText>(w, x, scale); });
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        return detail::ReadList(
+            o.*member, v, this->list,
+            [&](const platform::JsonValue& entry, E& out, DecodeError& err) {
+                return detail::ReadValue<kText>(entry, out, strict, boolRule, scale, err);
+            },
+            [&](const E& x) { return !keepIf || keepIf(x); }, e);
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
+        detail::ListAbsent(o.*member, this->list);
+        return true;
+    }
+};
+
+template <class C, class M>
+constexpr ValuesProperty<C, M, false> Numbers(std::string_view key, M C::*member) {
+    return {key, member};
+}
+template <class C, class M>
+constexpr ValuesProperty<C, M, true> Texts(std::string_view key, M C::*member) {
+    return {key, member};
+}
+
+// ---- Record: one nested record ----
+
+template <class C, class M>
+struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
+    using X = typename detail::Unwrap<M>::type;
+    static constexpr bool kOptional = detail::IsOptional<M>::value;
+    M C::*member;
+    Absent absent = Absent::Optional;
+
+    constexpr RecordProperty(std::string_view k, M C::*m) : PropertyBase<RecordProperty>(k), member(m) {}
+
+    // A missing or null record fails the message.
+    constexpr RecordProperty Required() const {
+        RecordProperty s = *this;
+        s.absent = Absent::Required;
+        return s;
+    }
+    // A missing or null record leaves an empty record (std::optional field).
+    constexpr RecordProperty CreateWhenAbsent() const {
+        RecordProperty s = *this;
+        s.absent = Absent::Create;
+        return s;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        if constexpr (kOptional) {
+            if (o.*member) {
+                WriteObjectOf(*(o.*member), w);
+            } else {
+                w.Null();
+            }
+        } else {
+            WriteObjectOf(o.*member, w);
+        }
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        if constexpr (kOptional) {
+            return DecodeObject((o.*member).emplace(), v, e);
+        } else {
+            o.*member = X{};
+            return DecodeObject(o.*member, v, e);
+        }
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        if (absent == Absent::Required) return detail::Fail(e, detail::kRequired);
+        if constexpr (kOptional) {
+            if (absent == Absent::Create && !(o.*member)) (o.*member).emplace();
+        }
+        return true;
+    }
+    template <class D>
+    void PrepareWrite(D& o) const {
+        if constexpr (kOptional) {
+            if (o.*member) RunBeforeWrite(*(o.*member));
+        } else {
+            RunBeforeWrite(o.*member);
+        }
+    }
+};
+
+template <class C, class M>
+constexpr RecordProperty<C, M> Record(std::string_view key, M C::*member) {
+    return {key, member};
+}
+
+// ---- Records: an array of records ----
+
+template <class C, class M, class KeyPtr = std::nullptr_t>
+struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
+    using Traits = detail::Container<M>;
+    using E = typename Traits::Elem;
+    using X = typename detail::Unwrap<E>::type;
+    static constexpr bool kOptionalEntries = detail::IsOptional<E>::value;
+    static constexpr bool kDict = Traits::kShape == detail::Shape::Dict;
+    static_assert(Traits::kShape != detail::Shape::None,
+                  "Records fills a std::array, a std::vector, a std::optional<std::vector> or a DictionaryView");
+
+    M C::*member;
+    KeyPtr keyOf{};
+    NullEntries nulls = NullEntries::Default;
+    RepeatedKey repeated = RepeatedKey::Fail;
+    bool (*keepIf)(const X&) = nullptr;
+
+    constexpr RecordsProperty(std::string_view k, M C::*m) : ListPropertyBase<RecordsProperty>(k), member(m) {}
+
+    // A DictionaryView is filled under this field of each record.
+    template <class K>
+    constexpr RecordsProperty<C, M, K X::*> KeyedBy(K X::*field) const {
+        RecordsProperty<C, M, K X::*> s(this->key, member);
+        s.order = this->order;
+        s.list = this->list;
+        s.keyOf = field;
+        s.nulls = nulls;
+        s.repeated = repeated;
+        s.keepIf = keepIf;
+        return s;
+    }
+    constexpr RecordsProperty OnNull(NullEntries rule) const {
+        RecordsProperty s = *this;
+        s.nulls = rule;
+        return s;
+    }
+    constexpr RecordsProperty OnRepeatedKey(RepeatedKey rule) const {
+        RecordsProperty s = *this;
+        s.repeated = rule;
+        return s;
+    }
+    // A record is kept only when fn is true for it (after its own conversion).
+    constexpr RecordsProperty KeepIf(bool (*fn)(const X&)) const {
+        RecordsProperty s = *this;
+        s.keepIf = fn;
+        return s;
+    }
+
+    constexpr NullEntries NullRule() const {
+        if (nulls != NullEntries::Default) return nulls;
+        return kOptionalEntries ? NullEntries::Keep : NullEntries::Skip;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        detail::WriteList(o.*member, w, this->list.writeEmpty, [&](const E& x) {
+            if constexpr (kOptionalEntries) {
+                if (x) {
+                    WriteObjectOf(*x, w);
+                } else {
+                    w.Null();
+                }
+            } else {
+                WriteObjectOf(x, w);
+            }
+        });
+    }
+
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        if constexpr (kDict) {
+            return ReadKeyed(o.*member, v, e);
+        } else {
+            return detail::ReadList(
+                o.*member, v, this->list,
+                [&](const platform::JsonValue& entry, E& out, DecodeError& err) { return Convert(entry, out, err); },
+                [&](const E& x) {
+                    if (!keepIf) return true;
+                    if constexpr (kOptionalEntries) {
+                        return !x || keepIf(*x);
+                    } else {
+                        return keepIf(x);
+                    }
+                },
+                e);
+        }
+    }
+
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
+        detail::ListAbsent(o.*member, this->list);
+        return true;
+    }
+
+    template <class D>
+    void PrepareWrite(D& o) const {
+        detail::ForEachEntry(o.*member, [](E& x) {
+            if constexpr (kOptionalEntries) {
+                if (x) RunBeforeWrite(*x);
+            } else {
+                RunBeforeWrite(x);
+            }
+        });
+    }
+
+private:
+    detail::Step Convert(const platform::JsonValue& entry, E& out, DecodeError& e) const {
+        if (entry.IsNull()) {
+            switch (NullRule()) {
+                case NullEntries::Fail: detail::Fail(e, detail::kNullEntry); return detail::Step::Fail;
+                case NullEntries::Keep:
+                    if constexpr (kOptionalEntries) {
+                        out.reset();
+                        return detail::Step::Take;
+                    }
+                    return detail::Step::Skip;
+                default: return detail::Step::Skip;
+            }
+        }
+        X* record;
+        if constexpr (kOptionalEntries) {
+            record = &out.emplace();
+        } else {
+            record = &out;
+        }
+        return DecodeObject(*record, entry, e) ? detail::Step::Take : detail::Step::Fail;
+    }
+
+    bool ReadKeyed(M& target, const platform::JsonValue& value, DecodeError& e) const {
+        static_assert(!std::is_same_v<KeyPtr, std::nullptr_t>, "a DictionaryView of records needs KeyedBy");
+        static_assert(!kOptionalEntries, "a DictionaryView holds records, not optional records");
+        if (!value.IsArray()) return detail::Fail(e, detail::kNotArray);
+        const platform::JsonArray array = value.GetArray();
+        const std::size_t length = array.Size();
+        if (length > this->list.cap && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
+        if (!this->list.append) target.Clear();
+        const std::size_t look = std::min(length, this->list.cap);
+        std::size_t i = 0;
+        for (const platform::JsonValue entry : array) {
+            if (i == look) break;
+            X record{};
+            const detail::Step step = Convert(entry, record, e);
+            if (step == detail::Step::Fail) {
+                detail::PrefixIndex(e, i);
+                return false;
+            }
+            if (step == detail::Step::Take && (!keepIf || keepIf(record))) {
+                const auto recordKey = record.*keyOf;
+                if (target.ContainsKey(recordKey)) {
+                    if (repeated == RepeatedKey::Fail) {
+                        detail::Fail(e, detail::kRepeatedKey);
+                        detail::PrefixIndex(e, i);
+                        return false;
+                    }
+                    if (repeated == RepeatedKey::KeepLast) target.Set(recordKey, std::move(record));
+                } else {
+                    target.Add(recordKey, std::move(record));
+                }
+            }
+            ++i;
+        }
+        return true;
+    }
+};
+
+template <class C, class M>
+constexpr RecordsProperty<C, M> Records(std::string_view key, M C::*member) {
+    return {key, member};
+}
+
+// ---- NumberPairs / TextPairs: a dictionary or a list of two-field records
+// travelling as one flat array, key at the even and value at the odd position ----
+
+template <class C, class M, bool kText, class FirstPtr = std::nullptr_t, class SecondPtr = std::nullptr_t>
+struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, SecondPtr>> {
+    using Traits = detail::Container<M>;
+    static constexpr bool kDict = Traits::kShape == detail::Shape::Dict;
+
+    M C::*member;
+    FirstPtr first{};
+    SecondPtr second{};
+    RepeatedKey repeated = RepeatedKey::Fail;
+    bool strict = false;
+    BoolRule keyRule = BoolRule::Default;
+    BoolRule valueRule = BoolRule::Default;
+    int32_t scale = 1;
+
+    constexpr PairsProperty(std::string_view k, M C::*m) : ListPropertyBase<PairsProperty>(k), member(m) {}
+
+    // A list of records: the pair's key goes into field a, its value into b.
+    template <class A, class B, class X>
+    constexpr PairsProperty<C, M, kText, A X::*, B X::*> Into(A X::*a, B X::*b) const {
+        PairsProperty<C, M, kText, A X::*, B X::*> s(this->key, member);
+        s.order = this->order;
+        s.list = this->list;
+        s.first = a;
+        s.second = b;
+        s.repeated = repeated;
+        s.strict = strict;
+        s.keyRule = keyRule;
+        s.valueRule = valueRule;
+        s.scale = scale;
+        return s;
+    }
+    constexpr PairsProperty OnRepeatedKey(RepeatedKey rule) const {
+        PairsProperty s = *this;
+        s.repeated = rule;
+        return s;
+    }
+    constexpr PairsProperty Strict() const {
+        PairsProperty s = *this;
+        s.strict = true;
+        return s;
+    }
+    // How a bool value is read (for example NonZero: any non-zero number is true).
+    constexpr PairsProperty ValueWhen(BoolRule rule) const {
+        PairsProperty s = *this;
+        s.valueRule = rule;
+        return s;
+    }
+    // A float value travelling as value x factor, truncated.
+    constexpr PairsProperty Scale(int32_t factor) const {
+        PairsProperty s = *this;
+        s.scale = factor;
+        return s;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        const M& v = o.*member;
+        if constexpr (kDict) {
+            if (v.Count() == 0 && !this->list.writeEmpty) {
+                w.Null();
+                return;
+            }
+            w.BeginArray();
+            for (const auto& pair : v) {
+                detail::WriteValue<kText>(w, pair.Key, 1);
+                detail::WriteValue<kText>(w, pair.Value, scale);
+            }
+            w.EndArray();
+        } else {
+            detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& x) {
+                detail::WriteValue<kText>(w, x.*first, 1);
+                detail::WriteValue<kText>(w, x.*second, scale);
+            });
+        }
+    }
+
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        M& target = o.*member;
+        if (!v.IsArray()) return detail::Fail(e, detail::kNotArray);
+        const platform::JsonArray array = v.GetArray();
+        const std::size_t pairs = array.Size() / 2;
+        const std::size_t limit = std::min(this->list.cap, Traits::kSize);
+        if (pairs > limit && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
+        if (!detail::PrepareList(target, this->list, array.Size())) return true;
+        const std::size_t look = std::min(pairs, limit);
+        std::size_t index = 0;
+        KeyType pairKey{};
+        for (const platform::JsonValue entry : array) {
+            const std::size_t pair = index / 2;
+            if (pair == look) break;
+            if (index % 2 == 0) {
+                if (detail::ReadValue<kText>(entry, pairKey, strict, keyRule, 1, e) == detail::Step::Fail) {
+                    detail::PrefixIndex(e, index);
+                    return false;
+                }
+            } else {
+                ValueType pairValue{};
+                if (detail::ReadValue<kText>(entry, pairValue, strict, valueRule, scale, e) == detail::Step::Fail) {
+                    detail::PrefixIndex(e, index);
+                    return false;
+                }
+                if (!Store(target, pair, pairKey, std::move(pairValue), e)) {
+                    detail::PrefixIndex(e, index - 1);
+                    return false;
+                }
+            }
+            ++index;
+        }
+        return true;
+    }
+
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
+        detail::ListAbsent(o.*member, this->list);
+        return true;
+    }
+
+private:
+    struct NoField {};
+    template <class P>
+    struct MemberType {
+        using type = NoField;
+    };
+    template <class T, class X>
+    struct MemberType<T X::*> {
+        using type = T;
+        using owner = X;
+    };
+    struct DictTypes {
+        using Key = typename Traits::Key;
+        using Value = typename Traits::Elem;
+    };
+    struct RecordTypes {
+        using Key = typename MemberType<FirstPtr>::type;
+        using Value = typename MemberType<SecondPtr>::type;
+    };
+    template <bool kIsDict, class Dummy = void>
+    struct Pick {
+        using type = DictTypes;
+    };
+    template <class Dummy>
+    struct Pick<false, Dummy> {
+        using type = RecordTypes;
+    };
+    using KeyType = typename Pick<kDict>::type::Key;
+    using ValueType = typename Pick<kDict>::type::Value;
+
+    bool Store(M& target, std::size_t pair, const KeyType& k, ValueType&& value, DecodeError& e) const {
+        if constexpr (kDict) {
+            if (target.ContainsKey(k)) {
+                if (repeated == RepeatedKey::Fail) return detail::Fail(e, detail::kRepeatedKey);
+                if (repeated == RepeatedKey::KeepLast) target.Set(k, std::move(value));
+            } else {
+                target.Add(k, std::move(value));
+            }
+        } else {
+            static_assert(!std::is_same_v<FirstPtr, std::nullptr_t>, "a list of pair records needs Into(&X::a, &X::b)");
+            typename Traits::Elem record{};
+            record.*first = k;
+            record.*second = std::move(value);
+            detail::Place(target, pair, std::move(record));
+        }
+        return true;
+    }
+};
+
+template <class C, class M>
+constexpr PairsProperty<C, M, false> NumberPairs(std::string_view key, M C::*member) {
+    return {key, member};
+}
+template <class C, class M>
+constexpr PairsProperty<C, M, true> TextPairs(std::string_view key, M C::*member) {
+    return {key, member};
+}
+
+// ---- Custom: a property with its own conversion (the rare exception) ----
+
+template <class C>
+struct CustomProperty : PropertyBase<CustomProperty<C>> {
+    using ReadFn = bool (*)(C&, const platform::JsonValue&, DecodeError&);
+    using WriteFn = void (*)(const C&, platform::JsonWriter&);
+    using AbsentFn = bool (*)(C&, DecodeError&);
+    ReadFn read;
+    WriteFn write;
+    AbsentFn absent;
+
+    constexpr CustomProperty(std::string_view k, ReadFn r, WriteFn w, AbsentFn a)
+        : PropertyBase<CustomProperty>(k), read(r), write(w), absent(a) {}
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        if (write) {
+            write(o, w);
+        } else {
+            w.Null();
+        }
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        return !read || read(o, v, e);
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        return !absent || absent(o, e);
+    }
+};
+
+// read converts the member's value (never null: a null member is a missing
+// one), write writes one JSON value, absent (optional) handles a missing member.
+template <class C>
+constexpr CustomProperty<C> Custom(std::string_view key, bool (*read)(C&, const platform::JsonValue&, DecodeError&),
+                                   void (*write)(const C&, platform::JsonWriter&),
+                                   bool (*absent)(C&, DecodeError&) = nullptr) {
+    return {key, read, write, absent};
+}
+
+// ---- Unused: a property the client neither reads nor fills (always null) ----
+
+struct UnusedProperty : PropertyBase<UnusedProperty> {
+    constexpr explicit UnusedProperty(std::string_view k) : PropertyBase<UnusedProperty>(k) {}
+
+    template <class D>
+    void Write(const D&, platform::JsonWriter& w) const {
+        w.Null();
+    }
+    template <class D>
+    bool Read(D&, const platform::JsonValue&, DecodeError&) const {
+        return true;
+    }
+    template <class D>
+    bool Missing(D&, DecodeError&) const {
+        return true;
+    }
+};
+
+constexpr UnusedProperty Unused(std::string_view key) { return UnusedProperty(key); }
+
+// ---- The list a class's Wire() returns ----
+
+template <class... Ps>
+struct FieldList {
+    std::tuple<Ps...> items;
+};
+
+template <class... Ps>
+constexpr FieldList<Ps...> Fields(Ps... properties) {
+    return FieldList<Ps...>{std::tuple<Ps...>(properties...)};
+}
+
+}  // namespace tolvane::wire

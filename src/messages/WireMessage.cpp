@@ -1,0 +1,21 @@
+#include "messages/WireMessage.h"
+
+#include <utility>
+
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+
+namespace tolvane {
+
+void JsonMsgCore::SetDecodeResult(bool ok, DecodeError error) {
+    if (ok) {
+        m_decodeError.reset();
+        return;
+    }
+    // The path and the reason only: a body value never reaches the log.
+    DebugCustom::LogError("Msg Decode Error,Type = " + IntToString(m_sMsgHead.m_stMsgType) + ",Key = " + error.key +
+                          "," + error.reason);
+    m_decodeError = std::move(error);
+}
+
+}  // namespace tolvane

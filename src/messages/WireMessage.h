@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "messages/MsgRouteHook.h"
+#include "messages/WireRecord.h"
+#include "net/JSON.h"
+#include "net/MsgBase.h"
+#include "net/MsgJason.h"
+
+// Message classes built on the wire record layer (how to declare one: see
+// messages/WireRecord.h).
+
+namespace tolvane {
+
+// What every JSON message class of the catalogue shares: the state of one
+// decode and its outcome.
+class JsonMsgCore : public MsgJason {
+public:
+    // True after an InitJson whose body broke a rule of the declaration; such
+    // a message is not routed.
+    bool DecodeFailed() const { return m_decodeError.has_value(); }
+    const DecodeError* GetDecodeError() const { return m_decodeError ? &*m_decodeError : nullptr; }
+
+protected:
+    // Logs "Msg Decode Error,Type = <code>,Key = <path>,<reason>" on failure.
+    void SetDecodeResult(bool ok, DecodeError error);
+
+    wire::Presence m_decodePresent;
+    std::optional<DecodeError> m_decodePending;
+    std::optional<DecodeError> m_decodeError;
+};
+
+// A JSON message class of code `Code`. Base: the message class this one
+// derives from (its wire properties come first), else JsonMsgCore.
+template <class D, int32_t Code, class Base = JsonMsgCore>
+class JsonMsg : public Base {
+    static_assert(std::is_base_of_v<JsonMsgCore, Base>, "a JSON message derives from another JSON message");
+
+public:
+    static constexpr int32_t kCode = Code;
+    using WireBaseType = std::conditional_t<std::is_same_v<Base, JsonMsgCore>, void, Base>;
+
+    using MsgBase::Init;
+    void Init(int32_t length) override { this->InitMsgHeader(static_cast<int16_t>(Code), length); }
+
+    // The write hooks of the class and of its records; the text is then made
+    // from the typed fields by WriteMembers.
+    void WriteJson() override { wire::RunBeforeWrite(Self()); }
+
+    // After the receive path has handed over the members (JSON::parse ->
+    // ReadMember): applies the rules of the missing members and the hooks,
+    // and records (and logs) a failure.
+    void InitJson() override {
+        DecodeError e;
+        bool ok = false;
+        if (this->m_decodePending) {
+            e = std::move(*this->m_decodePending);
+        } else {
+            ok = wire::FinishDecode(Self(), this->m_decodePresent, e);
+        }
+        this->m_decodePresent.reset();
+        this->m_decodePending.reset();
+        this->SetDecodeResult(ok, std::move(e));
+    }
+
+    void WriteMembers(platform::JsonWriter& writer) const override { wire::WriteMembersOf(Self(), writer); }
+
+    void ReadMember(std::string_view key, const platform::JsonValue& value) override {
+        if (this->m_decodePending) return;
+        DecodeError e;
+        if (!wire::DecodeMember(Self(), key, value, this->m_decodePresent, e)) this->m_decodePending = std::move(e);
+    }
+
+    // Parses a body and decodes it (JSON::parse, then InitJson); false, with
+    // the failure in `error`, when it breaks the declaration.
+    bool DecodeJson(std::string_view text, DecodeError* error = nullptr) {
+        std::string parseError;
+        if (!JSON::parse(text, *this, &parseError)) {
+            this->m_decodePresent.reset();
+            this->m_decodePending.reset();
+            this->SetDecodeResult(false, DecodeError{"", parseError});
+        } else {
+            InitJson();
+        }
+        if (this->DecodeFailed() && error) *error = *this->GetDecodeError();
+        return !this->DecodeFailed();
+    }
+
+private:
+    D& Self() { return static_cast<D&>(*this); }
+    const D& Self() const { return static_cast<const D&>(*this); }
+};
+
+// A request: the client sends it; ProcessMsg does nothing and returns 1.
+template <class D, int32_t Code, class Base = JsonMsgCore>
+class ClientJsonMsg : public JsonMsg<D, Code, Base> {
+public:
+    static constexpr bool kFromServer = false;
+    bool ProcessMsg() override { return true; }
+};
+
+// A server message: ProcessMsg hands it to the router and returns the
+// router's result; a message whose decode failed is not routed (false).
+// A class that acts itself overrides ProcessMsg.
+template <class D, int32_t Code, class Base = JsonMsgCore>
+class ServerJsonMsg : public JsonMsg<D, Code, Base> {
+public:
+    static constexpr bool kFromServer = true;
+    bool ProcessMsg() override {
+        if (this->DecodeFailed()) return false;
+        return RouteServerMsg(*this);
+    }
+};
+
+// A message class with a fixed binary body (its Binary() layout after the
+// header). Base: the binary message class this one extends, else MsgBase.
+template <class D, int32_t Code, class Base = MsgBase>
+class BinaryMsg : public Base {
+    static_assert(std::is_base_of_v<MsgBase, Base>);
+
+public:
+    static constexpr int32_t kCode = Code;
+    using WireBaseType = std::conditional_t<std::is_same_v<Base, MsgBase>, void, Base>;
+
+    void Init(int32_t length) override { this->InitMsgHeader(static_cast<int16_t>(Code), length); }
+    // The header (checked, bounding the body to the message), then the layout.
+    bool Init(NativeCursor& p) override {
+        if (!MsgBase::Init(p)) return false;
+        wire::ReadBinaryBody(p, Self());
+        return p.ok;
+    }
+    // The header as it stands, then the layout; the transport sets the length.
+    bool Write(NativeCursor& p) override {
+        if (!MsgBase::Write(p)) return false;
+        wire::WriteBinaryBody(p, static_cast<const D&>(*this));
+        return p.ok;
+    }
+
+private:
+    D& Self() { return static_cast<D&>(*this); }
+};
+
+template <class D, int32_t Code, class Base = MsgBase>
+class ClientBinaryMsg : public BinaryMsg<D, Code, Base> {
+public:
+    static constexpr bool kFromServer = false;
+    bool ProcessMsg() override { return true; }
+};
+
+template <class D, int32_t Code, class Base = MsgBase>
+class ServerBinaryMsg : public BinaryMsg<D, Code, Base> {
+public:
+    static constexpr bool kFromServer = true;
+    bool ProcessMsg() override { return RouteServerMsg(*this); }
+};
+
+}  // namespace tolvane

@@ -1,0 +1,660 @@
+#pragma once
+
+// ============================================================================
+// Wire records and messages: declare once, get every conversion.
+//
+// A record or message class keeps only typed fields (the game's own types).
+// It declares its wire properties once, in a static constexpr function
+// Wire(), and, when it has a binary form, its layout in Binary(). From that
+// declaration the framework derives the JSON writer and reader (WriteMembers,
+// ReadMember, InitJson, WriteJson), the copy (InitData) and the binary reader
+// and writer (Init/Write with a NativeCursor, and a compile-time size).
+// Nothing of that is written by hand per class.
+//
+// ---- A record ----
+//
+//     struct CUpdateHeroHP : WireRecord<CUpdateHeroHP> {
+//         int64_t m_lOnlyID = 0;
+//         int32_t m_nHP = 0;
+//
+//         static constexpr auto Wire() {
+//             using S = CUpdateHeroHP;
+//             using namespace wire;
+//             return Fields(Text("1OD", &S::m_lOnlyID), Text("2HP", &S::m_nHP));
+//         }
+//     };
+//
+// writes {"1OD":"5","2HP":"120"}. A record derived from another record names
+// it: `struct SArenaFightDataEx : WireRecord<SArenaFightDataEx, SArenaFightData>`;
+// its Wire() lists only its own properties (and may be left out when it adds
+// none). The base's properties are written first, then the class's own in
+// ascending Order, equal Orders by ordinal key. Order is the number the key
+// begins with; where a table gives another Order, add `.Order(n)`. Keys
+// are unique per class with its bases (checked at compile time). Typed
+// fields without a wire property are plain members and are simply not listed.
+// `InitData(other)` copies every typed field (the class's copy assignment).
+//
+// ---- A message ----
+//
+//     class Msg_C_S_ReqHeroLock : public ClientJsonMsg<Msg_C_S_ReqHeroLock, 326> {
+//     public:
+//         int64_t lHeroOnlyID = 0;
+//         static constexpr auto Wire() { ... same as a record ... }
+//     };
+//
+// ClientJsonMsg (client to server: ProcessMsg returns 1) or ServerJsonMsg
+// (server to client: ProcessMsg hands the message to the router, unless its
+// decode failed), with the class and its code; Init(length) stamps the code.
+// A message with no body has no Wire() (or an empty Fields()). Binary
+// messages: ClientBinaryMsg / ServerBinaryMsg with a Binary() layout
+// (messages/WireMessage.h). A message derived from another message passes it
+// as the third template argument. Every feature file registers its classes
+// in a RegisterXxxMessages() called from RegisterAllMessages()
+// (messages/MessageRegistry.h) with AddMessage<T>("ClassName") (server
+// classes get the receive handler; AddMessageAs<T>(code, name) for a class
+// made for another code). Server classes reach the router through
+// RouteServerMsg (messages/MsgRouteHook.h). Codes whose bodies carry
+// passwords or identity data: IsSensitiveMsgCode (messages/SensitiveMsg.h).
+//
+// ---- The property kinds (the table column "on the wire") ----
+//
+//   Text(key, &S::f)      decimal text, flag text or text. The field's type
+//                         picks the codec: integers and enums as decimal,
+//                         bool as "1"/"0", float in the general format,
+//                         std::string unchanged (never null), NullableText
+//                         (std::optional<std::string>: unset goes out as
+//                         null, a null or missing text reads as unset). A
+//                         missing, null or empty text reads as 0, false or "";
+//                         a JSON integer is taken as its decimal text.
+//                         `.Strict()`: a text that does not parse
+//                         fails the message. `.BoolWhen(wire::BoolRule::Positive)`:
+//                         a bool read as "int32 > 0".
+//   Number(key, &S::f)    JSON number (an int32 on the wire). A narrower field
+//                         keeps the low bits; a bool is true when > 0
+//                         (`.BoolWhen(NonZero)` for != 0); a float field with
+//                         `.Scale(100)` is wire / 100 and written as
+//                         (int)(value * 100).
+//   Numbers(key, &S::f)   number array. Texts(key, &S::f): text array, each
+//                         entry by the codec (`.Strict()` for "no fallback to 0").
+//   Record(key, &S::f)    X object. f is X (always there) or std::optional<X>.
+//                         Default: converted only when present. `.Required()`:
+//                         missing or null fails the message. `.CreateWhenAbsent()`:
+//                         a missing record is created empty.
+//   Records(key, &S::f)   array of X. Null entries are skipped by default (in
+//                         a std::array the slot keeps its value);
+//                         `.OnNull(wire::NullEntries::Fail)` fails the message;
+//                         with std::optional<X> entries they are kept as unset
+//                         (positions preserved).
+//                         `.KeepIf(fn)` filters converted records, e.g.
+//                         `.KeepIf([](const S_CollectMat& m) { return m.nCollectID > 0; })`.
+//                         `.KeyedBy(&X::nOnlyID)` fills a DictionaryView<K, X>
+//                         under that field; a repeated key fails the message
+//                         (`.OnRepeatedKey(KeepFirst|KeepLast)` otherwise).
+//   NumberPairs / TextPairs(key, &S::f)
+//                         pair array: [k, v, k, v ...] into a DictionaryView<K, V>
+//                         (a repeated key fails unless OnRepeatedKey says
+//                         otherwise), or into a list or fixed array of two-field
+//                         records with `.Into(&X::id, &X::count)`. A trailing
+//                         single entry is ignored. `.ValueWhen(BoolRule)` and
+//                         `.Scale(n)` convert the values.
+//   Custom(key, &S::Read, &S::Write[, &S::Missing])
+//                         a property with its own conversion, by static
+//                         functions bool Read(S&, const platform::JsonValue&,
+//                         DecodeError&), void Write(const S&, JsonWriter&)
+//                         (writes one value) and bool Missing(S&, DecodeError&).
+//                         wire::DecodeObject(x, value, error) decodes a record.
+//   Unused(key)           a property the client neither reads nor fills (null).
+//
+// ---- The list and array rules (Numbers, Texts, Records, *Pairs) ----
+//
+//   std::array<E, N>      fixed array: at most N entries are copied from the
+//                         start, extra wire entries ignored, slots not sent
+//                         keep their value. `.FailWhenLonger()`: a longer wire
+//                         array fails the message instead. `.Fresh()`: zeroed
+//                         at every decode. Always written with N entries.
+//   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
+//                         keeps what it holds). Missing: left empty. Written as
+//                         null when empty (`.WriteEmpty()` for []).
+//   std::optional<std::vector<E>>
+//                         list that may be unset: missing leaves it unset
+//                         (`.CreateWhenAbsent(n)`: n default entries instead);
+//                         `.AbsentIfEmptyArray()`: an empty wire array leaves it
+//                         unset too.
+//   std::optional<std::array<E, N>>
+//                         fixed array that exists only once its wire array has
+//                         been received (missing leaves it unset).
+//   `.Cap(n)`             at most n wire entries (pairs) are looked at; with
+//                         `.FailWhenLonger()` more fail the message.
+//   `.KeepIf(fn)` / `.KeepPositive()`
+//                         filter after conversion (ids > 0); filtered entries
+//                         still count towards the cap.
+//   `.Required()`         a missing array fails the message.
+//
+// ---- Hooks (the exception, not the rule) ----
+//
+// A class may declare, publicly, `void AfterInitJson()` (or
+// `bool AfterInitJson(DecodeError&)` to fail the message) for a conversion
+// the kinds above cannot state (a field derived from others, a cap taken
+// from another member), and `void BeforeWriteJson()` to prepare typed fields
+// before they are written. A base record's hook runs before the derived one's;
+// nested records run their own.
+//
+// ---- Receiving ----
+//
+// Decoding walks an object's members once, dispatching each key through a
+// static sorted key index; unknown keys are ignored; a null member is a missing
+// one. Then every property that was missing applies its rule (texts and
+// numbers become 0, false, "" or unset; lists as above; required members fail).
+// A failure gives a DecodeError naming the key path and the reason, never a
+// value. Records: `bool InitJson(text or JsonValue, DecodeError*)`. Messages:
+// the receive path's JSON::parse + InitJson(); a failed message logs
+// "Msg Decode Error,Type = <code>,Key = <path>,<reason>", answers
+// DecodeFailed() and is not routed by ProcessMsg. A received record is made
+// by its default constructor, and then every property is converted, so
+// constructor defaults of wire fields do not survive a decode.
+//
+// ---- Binary form ----
+//
+//     static constexpr auto Binary() {
+//         using S = SArenaFightResult;
+//         return wire::bin::Layout(wire::bin::Field(&S::nTargetPos),   // int32
+//                                  wire::bin::Field(&S::bMiss),        // uint8
+//                                  wire::bin::Field(&S::bCriticalHit), // bool8
+//                                  wire::bin::Text<33>(&S::strName),   // text[33]
+//                                  wire::bin::Skip<3>(),               // reserved
+//                                  wire::bin::Field(&S::vAttr),        // int32 x 36 (std::array)
+//                                  wire::bin::Array<5>(&S::sHeros));   // 5 records (std::vector)
+//     }
+//     static_assert(wire::BinarySize<SArenaHeroInfo>() == 657);
+//
+// Field takes int8..int64, float, bool (bool8), enums, nested records with a
+// Binary() (inline) and std::array of those; Bytes<N> raw bytes;
+// BytesCountedBy(&S::nCount, &S::bytes) a count read earlier; RestText the
+// bytes left up to the message's end. A base record's layout comes first.
+// Records get `bool Init(NativeCursor&)` and `bool Write(NativeCursor&) const`.
+// ============================================================================
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "messages/WireCodec.h"
+#include "messages/WireFields.h"
+#include "messages/WireLayout.h"
+#include "net/IntptrToObject.h"
+#include "net/JSON.h"
+
+namespace tolvane {
+
+namespace wire {
+namespace detail {
+
+template <class D>
+struct BaseOf {
+    using type = void;
+};
+template <class D>
+    requires requires { typename D::WireBaseType; }
+struct BaseOf<D> {
+    using type = typename D::WireBaseType;
+};
+
+template <class D>
+constexpr auto OwnFields() {
+    using B = typename BaseOf<D>::type;
+    if constexpr (requires { D::Wire(); }) {
+        if constexpr (!std::is_void_v<B>) {
+            // A derived class without a Wire() of its own sees its base's.
+            if constexpr (requires { B::Wire(); }) {
+                if constexpr (std::is_same_v<decltype(D::Wire()), decltype(B::Wire())>) return std::tuple<>{};
+                else return D::Wire().items;
+            } else {
+                return D::Wire().items;
+            }
+        } else {
+            return D::Wire().items;
+        }
+    } else {
+        return std::tuple<>{};
+    }
+}
+
+template <class D>
+constexpr auto OwnLayout() {
+    using B = typename BaseOf<D>::type;
+    if constexpr (requires { D::Binary(); }) {
+        if constexpr (!std::is_void_v<B>) {
+            if constexpr (requires { B::Binary(); }) {
+                if constexpr (std::is_same_v<decltype(D::Binary()), decltype(B::Binary())>) return std::tuple<>{};
+                else return D::Binary().items;
+            } else {
+                return D::Binary().items;
+            }
+        } else {
+            return D::Binary().items;
+        }
+    } else {
+        return std::tuple<>{};
+    }
+}
+
+// Keys of up to 7 bytes (every key of the catalogue) are looked up as one
+// integer: the bytes, and the length in the top byte. Longer keys get a
+// marker and are compared as text.
+inline constexpr uint64_t kLongKey = ~uint64_t{0};
+
+constexpr uint64_t PackKey(std::string_view key) {
+    if (key.size() > 7) return kLongKey;
+    uint64_t packed = static_cast<uint64_t>(key.size()) << 56;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        packed |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+    return packed;
+}
+
+struct KeySlot {
+    uint64_t packed;
+    std::string_view key;
+    uint16_t index;
+};
+
+// The class that declares a member function (for hooks: only a class's own).
+template <class P>
+struct OwnerOf;
+template <class R, class X, class... A>
+struct OwnerOf<R (X::*)(A...)> {
+    using type = X;
+};
+template <class R, class X, class... A>
+struct OwnerOf<R (X::*)(A...) const> {
+    using type = X;
+};
+
+template <class D>
+constexpr bool OwnsAfterInit() {
+    if constexpr (requires { &D::AfterInitJson; }) {
+        return std::is_same_v<typename OwnerOf<decltype(&D::AfterInitJson)>::type, D>;
+    } else {
+        return false;
+    }
+}
+
+template <class D>
+constexpr bool OwnsBeforeWrite() {
+    if constexpr (requires { &D::BeforeWriteJson; }) {
+        return std::is_same_v<typename OwnerOf<decltype(&D::BeforeWriteJson)>::type, D>;
+    } else {
+        return false;
+    }
+}
+
+}  // namespace detail
+
+template <class D>
+struct Schema;
+template <class D>
+struct BinarySchema;
+
+namespace detail {
+
+template <class D>
+constexpr auto BaseFields() {
+    using B = typename BaseOf<D>::type;
+    if constexpr (std::is_void_v<B>) {
+        return std::tuple<>{};
+    } else {
+        return Schema<B>::fields;
+    }
+}
+
+template <class D>
+constexpr auto BaseLayout() {
+    using B = typename BaseOf<D>::type;
+    if constexpr (std::is_void_v<B>) {
+        return std::tuple<>{};
+    } else {
+        return BinarySchema<B>::layout;
+    }
+}
+
+}  // namespace detail
+
+// The static description of one class: its properties (base first), the key
+// index and the writing order. Built at compile time, once per class.
+template <class D>
+struct Schema {
+    using Base = typename detail::BaseOf<D>::type;
+
+    static constexpr auto fields = std::tuple_cat(detail::BaseFields<D>(), detail::OwnFields<D>());
+    static constexpr std::size_t kBaseCount = std::tuple_size_v<decltype(detail::BaseFields<D>())>;
+    static constexpr std::size_t kCount = std::tuple_size_v<decltype(fields)>;
+    static_assert(kCount <= kMaxWireFields, "too many wire properties in one class");
+
+    static constexpr std::array<std::string_view, kCount> keys = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<std::string_view, kCount>{std::get<I>(fields).key...};
+    }(std::make_index_sequence<kCount>{});
+
+    static constexpr std::array<int32_t, kCount> orders = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<int32_t, kCount>{std::get<I>(fields).order...};
+    }(std::make_index_sequence<kCount>{});
+
+    static constexpr std::array<detail::KeySlot, kCount> keyIndex = [] {
+        std::array<detail::KeySlot, kCount> slots{};
+        for (std::size_t i = 0; i < kCount; ++i)
+            slots[i] = {detail::PackKey(keys[i]), keys[i], static_cast<uint16_t>(i)};
+        std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) {
+            if (a.packed != b.packed) return a.packed < b.packed;
+            return a.key < b.key;
+        });
+        return slots;
+    }();
+
+    static constexpr bool kUniqueKeys = [] {
+        for (std::size_t i = 1; i < kCount; ++i)
+            if (keyIndex[i - 1].key == keyIndex[i].key) return false;
+        return true;
+    }();
+    static_assert(kUniqueKeys, "two wire properties of one class (base records included) share a key");
+
+    // Base properties in the base's order, then the class's own by Order, ties by ordinal key.
+    static constexpr std::array<uint16_t, kCount> writeOrder = [] {
+        std::array<uint16_t, kCount> order{};
+        if constexpr (!std::is_void_v<Base>) {
+            for (std::size_t i = 0; i < kBaseCount; ++i) order[i] = Schema<Base>::writeOrder[i];
+        }
+        for (std::size_t i = kBaseCount; i < kCount; ++i) order[i] = static_cast<uint16_t>(i);
+        std::sort(order.begin() + kBaseCount, order.end(), [](uint16_t a, uint16_t b) {
+            if (orders[a] != orders[b]) return orders[a] < orders[b];
+            return keys[a] < keys[b];
+        });
+        return order;
+    }();
+
+    using ReadFn = bool (*)(D&, const platform::JsonValue&, DecodeError&);
+    using WriteFn = void (*)(const D&, platform::JsonWriter&);
+    using AbsentFn = bool (*)(D&, DecodeError&);
+    using PrepareFn = void (*)(D&);
+
+    template <std::size_t I>
+    static bool ReadAt(D& d, const platform::JsonValue& v, DecodeError& e) {
+        return std::get<I>(fields).Read(d, v, e);
+    }
+    template <std::size_t I>
+    static void WriteAt(const D& d, platform::JsonWriter& w) {
+        std::get<I>(fields).Write(d, w);
+    }
+    template <std::size_t I>
+    static bool AbsentAt(D& d, DecodeError& e) {
+        return std::get<I>(fields).Missing(d, e);
+    }
+    template <std::size_t I>
+    static void PrepareAt(D& d) {
+        std::get<I>(fields).PrepareWrite(d);
+    }
+
+    static constexpr std::array<ReadFn, kCount> reads = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<ReadFn, kCount>{&ReadAt<I>...};
+    }(std::make_index_sequence<kCount>{});
+    static constexpr std::array<WriteFn, kCount> writes = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<WriteFn, kCount>{&WriteAt<I>...};
+    }(std::make_index_sequence<kCount>{});
+    static constexpr std::array<AbsentFn, kCount> absents = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<AbsentFn, kCount>{&AbsentAt<I>...};
+    }(std::make_index_sequence<kCount>{});
+    static constexpr std::array<PrepareFn, kCount> prepares = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<PrepareFn, kCount>{&PrepareAt<I>...};
+    }(std::make_index_sequence<kCount>{});
+
+    // The property of a key, or -1.
+    static int32_t Find(std::string_view key) {
+        uint64_t packed = detail::kLongKey;
+        if (key.size() <= 7) {
+            packed = static_cast<uint64_t>(key.size()) << 56;
+            for (std::size_t i = 0; i < key.size(); ++i)
+                packed |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+        }
+        auto it = std::lower_bound(keyIndex.begin(), keyIndex.end(), packed,
+                                   [](const detail::KeySlot& slot, uint64_t p) { return slot.packed < p; });
+        for (; it != keyIndex.end() && it->packed == packed; ++it) {
+            if (packed != detail::kLongKey || it->key == key) return it->index;
+        }
+        return -1;
+    }
+};
+
+// The binary layout of one class, base first.
+template <class D>
+struct BinarySchema {
+    static constexpr auto layout = std::tuple_cat(detail::BaseLayout<D>(), detail::OwnLayout<D>());
+    static constexpr std::size_t kItems = std::tuple_size_v<decltype(layout)>;
+    static constexpr std::size_t kFixedSize = std::apply(
+        [](const auto&... item) { return (std::size_t{0} + ... + std::decay_t<decltype(item)>::kSize); }, layout);
+    static constexpr bool kFixed =
+        std::apply([](const auto&... item) { return (true && ... && std::decay_t<decltype(item)>::kFixed); }, layout);
+};
+
+template <class X>
+constexpr bool HasBinaryLayout() {
+    return BinarySchema<X>::kItems > 0;
+}
+
+// The bytes of a layout without variable parts (the fixed part otherwise).
+template <class X>
+constexpr std::size_t BinaryFixedSize() {
+    return BinarySchema<X>::kFixedSize;
+}
+
+// The size of a fixed layout; does not compile for one with a variable part.
+template <class X>
+constexpr std::size_t BinarySize() {
+    static_assert(BinarySchema<X>::kFixed, "the layout has a part of variable length");
+    return BinarySchema<X>::kFixedSize;
+}
+
+template <class X>
+void ReadBinaryBody(NativeCursor& p, X& record) {
+    std::apply([&](const auto&... item) { (item.Read(p, record), ...); }, BinarySchema<X>::layout);
+}
+
+template <class X>
+void WriteBinaryBody(NativeCursor& p, const X& record) {
+    std::apply([&](const auto&... item) { (item.Write(p, record), ...); }, BinarySchema<X>::layout);
+}
+
+// ---- JSON walkers ----
+
+template <class D>
+bool RunAfterInit(D& d, DecodeError& e) {
+    using B = typename detail::BaseOf<D>::type;
+    if constexpr (!std::is_void_v<B>) {
+        if (!RunAfterInit<B>(d, e)) return false;
+    }
+    if constexpr (detail::OwnsAfterInit<D>()) {
+        if constexpr (requires { d.D::AfterInitJson(e); }) {
+            return d.D::AfterInitJson(e);
+        } else {
+            d.D::AfterInitJson();
+        }
+    }
+    return true;
+}
+
+template <class D>
+void RunWriteHookChain(D& d) {
+    using B = typename detail::BaseOf<D>::type;
+    if constexpr (!std::is_void_v<B>) RunWriteHookChain<B>(d);
+    if constexpr (detail::OwnsBeforeWrite<D>()) d.D::BeforeWriteJson();
+}
+
+// The write hooks of the class, then of every nested record.
+template <class X>
+void RunBeforeWrite(X& record) {
+    RunWriteHookChain(record);
+    for (auto prepare : Schema<X>::prepares) prepare(record);
+}
+
+// One member of a received object; a null member counts as missing.
+template <class D>
+bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, Presence& present,
+                  DecodeError& e) {
+    const int32_t index = Schema<D>::Find(key);
+    if (index < 0) return true;
+    if (value.IsNull()) {
+        present.reset(static_cast<std::size_t>(index));
+        return true;
+    }
+    present.set(static_cast<std::size_t>(index));
+    if (!Schema<D>::reads[static_cast<std::size_t>(index)](d, value, e)) {
+        detail::PrefixKey(e, key);
+        return false;
+    }
+    return true;
+}
+
+// The rules of the missing members, then the hooks.
+template <class D>
+bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
+    for (std::size_t i = 0; i < Schema<D>::kCount; ++i) {
+        if (present.test(i)) continue;
+        if (!Schema<D>::absents[i](d, e)) {
+            detail::PrefixKey(e, Schema<D>::keys[i]);
+            return false;
+        }
+    }
+    return RunAfterInit(d, e);
+}
+
+template <class X>
+bool DecodeObject(X& record, const platform::JsonValue& value, DecodeError& error) {
+    if (!value.IsObject()) return detail::Fail(error, detail::kNotObject);
+    Presence present;
+    for (const platform::JsonMember member : value.GetObject())
+        if (!DecodeMember(record, member.key, member.value, present, error)) return false;
+    return FinishDecode(record, present, error);
+}
+
+template <class D>
+void WriteMembersOf(const D& d, platform::JsonWriter& w) {
+    for (const uint16_t i : Schema<D>::writeOrder) {
+        w.Key(Schema<D>::keys[i]);
+        Schema<D>::writes[i](d, w);
+    }
+}
+
+template <class X>
+void WriteObjectOf(const X& record, platform::JsonWriter& writer) {
+    writer.BeginObject();
+    WriteMembersOf(record, writer);
+    writer.EndObject();
+}
+
+// Parses a text and decodes its object into the record.
+template <class X>
+bool DecodeText(X& record, std::string_view text, DecodeError& error) {
+    // JSON::parse hands the members over one by one; the adapter keeps the
+    // decode state that the record itself does not carry.
+    struct Adapter : JsonRecord {
+        X& target;
+        Presence present;
+        DecodeError& err;
+        bool failed = false;
+        Adapter(X& t, DecodeError& e) : target(t), err(e) {}
+        void WriteMembers(platform::JsonWriter&) const override {}
+        void ReadMember(std::string_view key, const platform::JsonValue& value) override {
+            if (!failed && !DecodeMember(target, key, value, present, err)) failed = true;
+        }
+    } adapter(record, error);
+    std::string parseError;
+    if (!JSON::parse(text, adapter, &parseError)) {
+        error = DecodeError{"", parseError};
+        return false;
+    }
+    if (adapter.failed) return false;
+    return FinishDecode(record, adapter.present, error);
+}
+
+}  // namespace wire
+
+namespace wire::detail {
+
+template <class B>
+struct RecordRoot {
+    using type = B;
+};
+template <>
+struct RecordRoot<void> {
+    using type = JsonRecord;
+};
+
+}  // namespace wire::detail
+
+// The base of every wire record (see the top of this file). Base is the
+// record this one derives from, or void.
+template <class D, class Base = void>
+class WireRecord : public wire::detail::RecordRoot<Base>::type {
+public:
+    using WireBaseType = Base;
+
+    // Decodes one received object (a JsonValue) or JSON text; false with the
+    // failure in `error` when the body breaks a rule of the declaration.
+    bool InitJson(const platform::JsonValue& object, DecodeError* error = nullptr) {
+        DecodeError e;
+        const bool ok = wire::DecodeObject(Self(), object, e);
+        if (!ok && error) *error = std::move(e);
+        return ok;
+    }
+    bool InitJson(std::string_view text, DecodeError* error = nullptr) {
+        DecodeError e;
+        const bool ok = wire::DecodeText(Self(), text, e);
+        if (!ok && error) *error = std::move(e);
+        return ok;
+    }
+
+    // Runs the write hooks; WriteMembers (JSON::stringify) then writes the typed fields.
+    void WriteJson() { wire::RunBeforeWrite(Self()); }
+    std::string ToJson() {
+        WriteJson();
+        return JSON::stringify(*this);
+    }
+
+    void WriteMembers(platform::JsonWriter& writer) const override { wire::WriteMembersOf(Self(), writer); }
+    // For JSON::parse on a record: converts each member it is given. The rules
+    // of missing members and failures need InitJson; use that for received data.
+    void ReadMember(std::string_view key, const platform::JsonValue& value) override {
+        wire::Presence present;
+        DecodeError e;
+        wire::DecodeMember(Self(), key, value, present, e);
+    }
+
+    // Copies every typed field of another record of the class; nothing for none.
+    void InitData(const D& other) { Self() = other; }
+    void InitData(const D* other) {
+        if (other) Self() = *other;
+    }
+
+    // The binary form: false when the cursor ran out (the record is then
+    // filled as far as the bytes went).
+    bool Init(NativeCursor& p)
+        requires(wire::HasBinaryLayout<D>())
+    {
+        wire::ReadBinaryBody(p, Self());
+        return p.ok;
+    }
+    bool Write(NativeCursor& p) const
+        requires(wire::HasBinaryLayout<D>())
+    {
+        wire::WriteBinaryBody(p, Self());
+        return p.ok;
+    }
+
+private:
+    D& Self() { return static_cast<D&>(*this); }
+    const D& Self() const { return static_cast<const D&>(*this); }
+};
+
+}  // namespace tolvane

@@ -1,0 +1,538 @@
+#include "messages/WireRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "messages/WireFixtures.h"
+
+namespace tolvane {
+namespace {
+
+using namespace test;
+
+template <class R>
+R Decoded(std::string_view text) {
+    R record;
+    DecodeError error;
+    EXPECT_TRUE(record.InitJson(text, &error)) << error.Text();
+    return record;
+}
+
+template <class R>
+DecodeError Refused(std::string_view text) {
+    R record;
+    DecodeError error;
+    EXPECT_FALSE(record.InitJson(text, &error)) << text;
+    return error;
+}
+
+template <class K, class V>
+std::vector<std::pair<K, V>> PairsOf(const DictionaryView<K, V>& d) {
+    std::vector<std::pair<K, V>> out;
+    for (const auto& p : d) out.emplace_back(p.Key, p.Value);
+    return out;
+}
+
+// ---- Writing ----
+
+TEST(WireRecord, HeroHpWritesExactlyItsTwoTextsInOrder) {
+    CUpdateHeroHP hp(5, 120);
+    EXPECT_EQ(JSON::stringify(hp), R"({"1OD":"5","2HP":"120"})");
+}
+
+TEST(WireRecord, BaseKeysFirstThenOrderThenOrdinalKey) {
+    FightHeadEx ex;
+    ex.strCharName = "a";
+    ex.bWin = true;
+    ex.szSrcCharName = "b";
+    ex.nRound = 3;
+    EXPECT_EQ(JSON::stringify(ex), R"({"1MR":"0","2WN":"1","4CE":"a","2SE":"b","6RD":"3"})");
+
+    // Explicit orders: "10IL" before "1ID"; "15LK" and "9LK" share order 15, ordinal key first.
+    OrderedItem item;
+    item.nItemLevel = 7;
+    item.ustItemID = 1001;
+    EXPECT_EQ(JSON::stringify(item),
+              R"({"10IL":"7","11BO":null,"1ID":"1001","2IT":"0","14HE":null,"15LK":"0","9LK":"0"})");
+
+    // A derived record without properties of its own writes its base's.
+    FightHeadPlain plain;
+    EXPECT_EQ(JSON::stringify(plain), R"({"1MR":"0","2WN":"0","4CE":""})");
+}
+
+TEST(WireRecord, UnsetTextIsNullUnsetNumberIsZero) {
+    Defaults d;
+    EXPECT_EQ(JSON::stringify(d),
+              R"({"1NE":null,"2CT":"-1","3VE":null,"4PY":null,"5NE":"","6SD":"0","7RW":0,"8UD":null})");
+    d.szNote = "";
+    d.lstValue = {4, -2};
+    d.sProperty.emplace();
+    d.fSpeed = 1.5f;
+    EXPECT_EQ(JSON::stringify(d),
+              R"({"1NE":"","2CT":"-1","3VE":[4,-2],"4PY":{"1PE":"0","2PE":"0"},"5NE":"","6SD":"1.5","7RW":0,"8UD":null})");
+}
+
+TEST(WireRecord, ListsWriteTheirEntriesFixedArraysAlwaysAll) {
+    Arrays a;
+    a.nKeep = {1, 2, 3};
+    a.nRate = {1.5f, 0.999f, -0.2f};
+    a.bFlags = {true, false, true};
+    a.nDel.emplace();  // set but empty: []
+    const std::string text = JSON::stringify(a);
+    EXPECT_NE(text.find(R"("1KP":[1,2,3])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("2BR":["0","0","0","0","0","0","0","0"])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("3RE":[150,99,-20])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("4FS":["1","0","1"])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("5NT":null)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("9DD":[])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("10ML":null)"), std::string::npos) << text;
+}
+
+// ---- Reading ----
+
+TEST(WireRecord, ReadsByKeyInAnyOrderAndIgnoresUnknownKeys) {
+    const auto hp = Decoded<CUpdateHeroHP>(R"({"9ZZ":{"x":[1,2]},"2HP":"120","1OD":"5","extra":null})");
+    EXPECT_EQ(hp.m_lOnlyID, 5);
+    EXPECT_EQ(hp.m_nHP, 120);
+
+    const auto ex = Decoded<FightHeadEx>(R"({"2SE":"me","2WN":"1","6RD":"4","4CE":"you"})");
+    EXPECT_TRUE(ex.bWin);
+    EXPECT_EQ(ex.strCharName, "you");
+    EXPECT_EQ(ex.szSrcCharName, "me");
+    EXPECT_EQ(ex.nRound, 4);
+}
+
+TEST(WireRecord, MissingNullOrBadTextsReadAsTheCodecDefault) {
+    Defaults d;
+    d.szNote = "old";
+    d.szName = "old";
+    d.lstValue = {1};
+    ASSERT_TRUE(d.InitJson(R"({"1NE":null,"2CT":"abc","6SD":"2.5","7RW":null})"));
+    EXPECT_FALSE(d.szNote.has_value());
+    EXPECT_EQ(d.nCount, 0) << "the constructor's -1 does not survive a decode";
+    EXPECT_EQ(d.szName, "");
+    EXPECT_TRUE(d.lstValue.empty()) << "a missing list is emptied";
+    EXPECT_FLOAT_EQ(d.fSpeed, 2.5f);
+    EXPECT_EQ(d.nRaw, 0);
+
+    // A JSON integer in a text property is its decimal text.
+    EXPECT_EQ(Decoded<CUpdateHeroHP>(R"({"1OD":5,"2HP":"7"})").m_lOnlyID, 5);
+}
+
+TEST(WireRecord, ValuesOfTheWrongShapeFailWithTheirKey) {
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {R"({"1OD":true})", "1OD", "not a text"},
+        {R"({"1OD":{}})", "1OD", "not a text"},
+    };
+    for (const Case& c : cases) {
+        const DecodeError e = Refused<CUpdateHeroHP>(c.text);
+        EXPECT_EQ(e.key, c.key) << c.text;
+        EXPECT_EQ(e.reason, c.reason) << c.text;
+    }
+    EXPECT_EQ(Refused<Defaults>(R"({"3VE":{}})").Text(), "3VE: not an array");
+    EXPECT_EQ(Refused<Defaults>(R"({"3VE":[1,"2"]})").Text(), "3VE[1]: not a number");
+    EXPECT_EQ(Refused<Defaults>(R"({"3VE":[1,null]})").Text(), "3VE[1]: not a number");
+    EXPECT_EQ(Refused<Defaults>(R"({"3VE":[2147483648]})").Text(), "3VE[0]: number out of range");
+    EXPECT_EQ(Refused<Defaults>(R"({"4PY":[]})").Text(), "4PY: not an object");
+    EXPECT_EQ(Refused<Defaults>(R"({"7RW":1.5})").Text(), "7RW: number out of range");
+    EXPECT_EQ(Refused<CUpdateHeroHP>("[1,2]").Text(), "the JSON text is not an object");
+    EXPECT_FALSE(Refused<CUpdateHeroHP>("{").reason.empty());
+}
+
+TEST(WireRecord, NestedRecordsRequiredCreatedOrOptional) {
+    const DecodeError e = Refused<Holder>(R"({"2CR":null})");
+    EXPECT_EQ(e.Text(), "1RQ: required member missing");
+    EXPECT_EQ(Refused<Holder>(R"({"1RQ":null})").key, "1RQ") << "null counts as missing";
+
+    const auto h = Decoded<Holder>(R"({"1RQ":{"1OD":"3"},"4AL":{"2HP":"9"}})");
+    ASSERT_TRUE(h.sRequired);
+    EXPECT_EQ(h.sRequired->m_lOnlyID, 3);
+    ASSERT_TRUE(h.sCreated) << "created when absent";
+    EXPECT_EQ(h.sCreated->m_nHP, 0);
+    EXPECT_FALSE(h.sOptional) << "converted only when present";
+    EXPECT_EQ(h.sAlways.m_nHP, 9);
+
+    const auto h2 = Decoded<Holder>(R"({"1RQ":{},"3OP":{"2HP":"4"}})");
+    ASSERT_TRUE(h2.sOptional);
+    EXPECT_EQ(h2.sOptional->m_nHP, 4);
+}
+
+TEST(WireRecord, FailurePathNamesEveryLevel) {
+    const DecodeError e = Refused<Level0>(R"({"1DA":{"2LS":[{"3NB":[1]},{"3NB":[1,2,3]}]}})");
+    EXPECT_EQ(e.key, "1DA.2LS[1].3NB");
+    EXPECT_EQ(e.reason, "more entries than the array holds");
+}
+
+TEST(WireRecord, FixedArraysTruncateOrFail) {
+    const auto a = Decoded<Arrays>(R"({"1KP":[7,8,9,10,11],"2BR":["1","2","3","4","5"],"3RE":[150,-20,7,9]})");
+    EXPECT_EQ(a.nKeep, (std::array<int32_t, 3>{7, 8, 9})) << "extra entries ignored";
+    EXPECT_EQ(a.vBaseAttr, (std::array<int32_t, 8>{1, 2, 3, 4, 5, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(a.nRate[0], 1.5f);
+    EXPECT_FLOAT_EQ(a.nRate[1], -0.2f);
+    EXPECT_FLOAT_EQ(a.nRate[2], 0.07f);
+
+    EXPECT_EQ(Refused<Arrays>(R"({"2BR":["1","2","3","4","5","6","7","8","9"]})").Text(),
+              "2BR: more entries than the array holds");
+    Decoded<Arrays>(R"({"2BR":["1","2","3","4","5","6","7","8"]})");
+
+    // A shorter array leaves the other slots as they were; Fresh zeroes them each time.
+    Arrays b;
+    b.nKeep = {4, 5, 6};
+    b.vBaseAttr.fill(9);
+    ASSERT_TRUE(b.InitJson(R"({"1KP":[1],"2BR":["3"]})"));
+    EXPECT_EQ(b.nKeep, (std::array<int32_t, 3>{1, 5, 6}));
+    EXPECT_EQ(b.vBaseAttr, (std::array<int32_t, 8>{3, 0, 0, 0, 0, 0, 0, 0}));
+    b.vBaseAttr.fill(9);
+    ASSERT_TRUE(b.InitJson("{}"));
+    EXPECT_EQ(b.nKeep, (std::array<int32_t, 3>{1, 5, 6})) << "a missing array keeps the values";
+    EXPECT_EQ(b.vBaseAttr, (std::array<int32_t, 8>{})) << "a fresh array is zeroed even when missing";
+}
+
+TEST(WireRecord, ListsCapFilterAppendAndStayUnset) {
+    const auto a = Decoded<Arrays>(
+        R"({"4FS":["1","0","2","1"],"5NT":[3,0,-1,4,5,6,7],"6DD":["5","0","-2","7"],"7MD":["12"," -3 "]})");
+    EXPECT_EQ(a.bFlags, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(a.vNeed, (std::vector<int32_t>{3, 4, 5, 6})) << "the cap counts wire entries, the filter after";
+    EXPECT_EQ(a.lstDel, (std::vector<int64_t>{5, 7}));
+    EXPECT_EQ(a.lstStrict, (std::vector<int64_t>{12, -3}));
+    EXPECT_FALSE(a.nDel.has_value()) << "unset when missing";
+    EXPECT_EQ(a.nMaterial, (std::vector<int32_t>(5, 0))) << "five zeros when missing";
+
+    EXPECT_EQ(Refused<Arrays>(R"({"7MD":["12","x"]})").Text(), "7MD[1]: not a whole number");
+    EXPECT_EQ(Decoded<Arrays>(R"({"6DD":["x","3"]})").lstDel, (std::vector<int64_t>{3})) << "lenient: x is 0";
+
+    Arrays b;
+    b.vAppend = {1};
+    b.vNeed = {9};
+    ASSERT_TRUE(b.InitJson(R"({"8AP":[2,3],"5NT":[8],"9DD":[],"10ML":[1,2,3]})"));
+    EXPECT_EQ(b.vAppend, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(b.vNeed, (std::vector<int32_t>{8})) << "a list is emptied first";
+    ASSERT_TRUE(b.nDel.has_value());
+    EXPECT_TRUE(b.nDel->empty());
+    EXPECT_EQ(b.nMaterial, (std::vector<int32_t>{1, 2, 3})) << "taken as it comes";
+}
+
+TEST(WireRecord, NumberPropertiesKeepLowBitsAndReadBoolsByRule) {
+    const auto s = Decoded<Step>(R"({"1FE":12,"3NT":2,"4AY":-1,"5DT":65537,"6MS":258})");
+    EXPECT_EQ(s.nFightTime, 12);
+    EXPECT_TRUE(s.bNeedDoubleHit);
+    EXPECT_TRUE(s.bAny) << "non-zero";
+    EXPECT_EQ(s.nDamCount, 1);
+    EXPECT_EQ(s.bMiss, 2);
+    EXPECT_FALSE(Decoded<Step>(R"({"3NT":-1,"4AY":0})").bNeedDoubleHit);
+    EXPECT_EQ(Refused<Step>(R"({"1FE":"12"})").Text(), "1FE: not a number");
+
+    // A per-position array exists only when received: five slots, the first from the wire.
+    EXPECT_FALSE(s.sHeroCDTime.has_value());
+    const auto cd = Decoded<Step>(R"({"14HE":[4,5,6,7,8,9]})");
+    EXPECT_EQ(cd.sHeroCDTime, (std::array<int32_t, 5>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(Decoded<Step>(R"({"14HE":[4]})").sHeroCDTime, (std::array<int32_t, 5>{4, 0, 0, 0, 0}));
+
+    Step w;
+    w.bNeedDoubleHit = true;
+    w.nDamCount = -2;
+    EXPECT_EQ(JSON::stringify(w), R"({"1FE":0,"3NT":1,"4AY":0,"5DT":-2,"6MS":0,"14HE":null})");
+    w.sHeroCDTime.emplace();
+    EXPECT_EQ(JSON::stringify(w), R"({"1FE":0,"3NT":1,"4AY":0,"5DT":-2,"6MS":0,"14HE":[0,0,0,0,0]})");
+}
+
+TEST(WireRecord, RecordArraysNullEntriesFiltersAndKeys) {
+    const auto r = Decoded<RecordLists>(R"({
+        "1SK":[{"1CD":"1"},null,{"1CD":"2"}],
+        "3KP":[null,{"1CD":"4"}],
+        "4PS":[{"1CD":"3"},{"1CD":"0"},{"1CD":""},{"1CD":"-2"},{"1CD":"5"},{"1CD":"6"}],
+        "6DC":[{"1CD":"10","2CT":"1"},{"1CD":"11","2CT":"2"}],
+        "7SL":[{"1CD":"1"},null,{"1CD":"3"},{"1CD":"4"}]})");
+    ASSERT_EQ(r.lstSkip.size(), 2u);
+    EXPECT_EQ(r.lstSkip[1].nCollectID, 2);
+    ASSERT_EQ(r.vecKeep.size(), 2u);
+    EXPECT_FALSE(r.vecKeep[0].has_value()) << "kept as unset, position preserved";
+    EXPECT_EQ(r.vecKeep[1]->nCollectID, 4);
+    ASSERT_EQ(r.lstPositive.size(), 2u) << "five looked at, ids above 0 kept";
+    EXPECT_EQ(r.lstPositive[1].nCollectID, 5);
+    EXPECT_FALSE(r.lstBuff.has_value());
+    EXPECT_EQ(r.dicByID.Get(11).nCount, 2);
+    EXPECT_EQ(r.vSlots[0].nCollectID, 1);
+    EXPECT_EQ(r.vSlots[1].nCollectID, 0) << "a null slot stays as it was";
+    EXPECT_EQ(r.vSlots[2].nCollectID, 3);
+
+    EXPECT_EQ(Refused<RecordLists>(R"({"2FL":[{},null]})").Text(), "2FL[1]: null entry in an array of records");
+    EXPECT_EQ(Refused<RecordLists>(R"({"6DC":[{"1CD":"10"},{"1CD":"10"}]})").Text(), "6DC[1]: repeated key");
+    EXPECT_EQ(Refused<RecordLists>(R"({"1SK":[{"1CD":"x","2CT":[]}]})").Text(), "1SK[0].2CT: not a text");
+
+    const auto empty = Decoded<RecordLists>(R"({"5BF":[]})");
+    EXPECT_FALSE(empty.lstBuff.has_value()) << "an empty array leaves it unset";
+    const auto one = Decoded<RecordLists>(R"({"5BF":[{"1CD":"0"}]})");
+    ASSERT_TRUE(one.lstBuff.has_value());
+    EXPECT_EQ(one.lstBuff->size(), 1u);
+}
+
+TEST(WireRecord, RecordArraysWriteEveryEntry) {
+    RecordLists r;
+    r.vecKeep = {std::nullopt, Collect{}};
+    r.dicByID.Add(4, Collect{});
+    const std::string text = JSON::stringify(r);
+    EXPECT_NE(text.find(R"("1SK":null)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("3KP":[null,{"1CD":"0","2CT":"0"}])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("6DC":[{"1CD":"0","2CT":"0"}])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("7SL":[{"1CD":"0","2CT":"0"},{"1CD":"0","2CT":"0"},{"1CD":"0","2CT":"0"}])"),
+              std::string::npos)
+        << text;
+}
+
+TEST(WireRecord, PairArrays) {
+    const auto p = Decoded<Pairs>(R"({"1AS":[7,2,9],"2TC":["1001","0","1002","3"],"3DE":[3,1,4,0,5,-2],
+        "4SL":[3,150,7,25],"5LT":[1,2,1,3],"7RW":[11,1,12,2]})");
+    EXPECT_EQ(PairsOf(p.mapShop), (std::vector<std::pair<int32_t, int32_t>>{{7, 2}})) << "trailing single ignored";
+    EXPECT_EQ(PairsOf(p.dicTaskNpc), (std::vector<std::pair<int64_t, bool>>{{1001, false}, {1002, true}}));
+    EXPECT_EQ(PairsOf(p.dicDone), (std::vector<std::pair<int32_t, bool>>{{3, true}, {4, false}, {5, true}}));
+    EXPECT_FLOAT_EQ(p.mapStrengthen.Get(3), 1.5f);
+    EXPECT_FLOAT_EQ(p.mapStrengthen.Get(7), 0.25f);
+    EXPECT_EQ(p.dicLast.Get(1), 3);
+    ASSERT_EQ(p.lstReward.size(), 2u);
+    EXPECT_EQ(p.lstReward[1].nItemID, 12);
+    EXPECT_EQ(p.lstReward[1].nCount, 2);
+
+    EXPECT_EQ(Refused<Pairs>(R"({"1AS":[7,2,7,3]})").Text(), "1AS[2]: repeated key");
+
+    // A bag of 5 numbers fills two entries; 200 numbers fill all 50 (the cap of the array).
+    const auto small = Decoded<Pairs>(R"({"6WG":[1,10,2,20,3]})");
+    EXPECT_EQ(small.vBag[1].nCount, 20);
+    EXPECT_EQ(small.vBag[2].nItemID, 0);
+    std::string big = R"({"6WG":[)";
+    for (int i = 0; i < 200; ++i) big += (i ? "," : "") + IntToString(i);
+    big += "]}";
+    const auto full = Decoded<Pairs>(big);
+    EXPECT_EQ(full.vBag[49].nItemID, 98);
+    EXPECT_EQ(full.vBag[49].nCount, 99);
+}
+
+TEST(WireRecord, PairArraysWriteBack) {
+    Pairs p;
+    p.mapStrengthen.Add(3, 1.5f);
+    p.mapStrengthen.Add(7, 0.999f);
+    p.dicTaskNpc.Add(5000000000LL, true);
+    p.vBag[0] = {7, 8};
+    const std::string text = JSON::stringify(p);
+    EXPECT_NE(text.find(R"("1AS":null)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("2TC":["5000000000","1"])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("4SL":[3,150,7,99])"), std::string::npos) << text;
+    std::string bag = R"("6WG":[7,8)";
+    for (int i = 1; i < 50; ++i) bag += ",0,0";
+    EXPECT_NE(text.find(bag + "]"), std::string::npos) << "fifty pairs, missing ones as zeros";
+    EXPECT_NE(text.find(R"("7RW":null)"), std::string::npos) << text;
+}
+
+TEST(WireRecord, HooksRunAfterTheConversionBaseFirst) {
+    const auto h = Decoded<Hooked>(R"({"2BT":"2","3BF":[101,5,102,6,103,7]})");
+    EXPECT_EQ(PairsOf(h.dicBuffID), (std::vector<std::pair<int32_t, int32_t>>{{101, 5}, {102, 6}}));
+    const DecodeError e = Refused<Hooked>(R"({"2BT":"3","3BF":[101,5,101,6]})");
+    EXPECT_EQ(e.reason, "repeated map id");
+
+    const auto ex = Decoded<HookedEx>(R"({"2BT":"1","3BF":[1,2,3,4],"9IN":{"2BT":"5","3BF":[8,9]}})");
+    EXPECT_EQ(ex.nSeen, 1) << "the base hook ran before the derived one";
+    ASSERT_TRUE(ex.sInner);
+    EXPECT_EQ(ex.sInner->dicBuffID.Get(8), 9) << "nested records run their own";
+
+    HookedEx w;
+    w.nBuffCount = 2;
+    w.sInner.emplace().nBuffCount = 3;
+    EXPECT_EQ(w.ToJson(), R"({"2BT":"2","3BF":null,"4ST":"20","9IN":{"2BT":"3","3BF":null,"4ST":"30"}})");
+}
+
+TEST(WireRecord, CustomPropertyKeepsItsPlaceAndItsOwnConversion) {
+    CustomSkill s;
+    s.lOnlyID = 3;
+    s.lstAddPro = {{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}};
+    const std::string text = JSON::stringify(s);
+    EXPECT_EQ(text, R"({"1OD":"3","23AO":[1,10,2,20,3,30,4,40,0,0]})");
+    const auto back = Decoded<CustomSkill>(text);
+    ASSERT_EQ(back.lstAddPro.size(), 5u);
+    EXPECT_EQ(back.lstAddPro[4].m_nProIndex, 0);
+    EXPECT_EQ(Refused<CustomSkill>(R"({"23AO":[1,"x"]})").Text(), "23AO: not a number");
+    CustomSkill again = back;
+    ASSERT_TRUE(again.InitJson("{}"));
+    EXPECT_TRUE(again.lstAddPro.empty()) << "its missing handler ran";
+}
+
+TEST(WireRecord, InitDataCopiesEveryTypedField) {
+    Hooked a;
+    a.nBuffCount = 4;
+    a.lstRaw = {1, 2};
+    a.dicBuffID.Add(1, 2);
+    a.nTotal = 9;
+    Hooked b;
+    b.InitData(a);
+    a.lstRaw.push_back(3);
+    EXPECT_EQ(b.nTotal, 9);
+    EXPECT_EQ(b.lstRaw, (std::vector<int32_t>{1, 2})) << "a copy, not a view";
+    EXPECT_EQ(b.dicBuffID.Get(1), 2);
+    b.InitData(static_cast<const Hooked*>(nullptr));
+    EXPECT_EQ(b.nBuffCount, 4) << "no source, no change";
+}
+
+TEST(WireRecord, ReadMemberConvertsForJsonParse) {
+    CUpdateHeroHP hp;
+    ASSERT_TRUE(JSON::parse(R"({"1OD":"12","2HP":"3"})", hp));
+    EXPECT_EQ(hp.m_lOnlyID, 12);
+    EXPECT_EQ(hp.m_nHP, 3);
+}
+
+// ---- Binary ----
+
+static_assert(wire::BinarySize<FightResult>() == 18);
+static_assert(wire::BinarySize<AllKinds>() == 1 + 1 + 2 + 2 + 4 + 4 + 8 + 8 + 4 + 1 + 8 + 4 + 3 + 16 + 3 + 18 + 36);
+static_assert(wire::BinarySize<AllKindsEx>() == wire::BinarySize<AllKinds>() + 4);
+static_assert(wire::BinarySize<ArenaHeroBinary>() == 657);
+static_assert(wire::BinaryFixedSize<CompressData>() == 8);
+
+TEST(WireBinary, RoundTripOfEveryKind) {
+    AllKindsEx a;
+    a.i8 = -2;
+    a.u8 = 250;
+    a.i16 = -300;
+    a.u16 = 60000;
+    a.i32 = -70000;
+    a.u32 = 4000000000u;
+    a.i64 = -5000000000LL;
+    a.u64 = 18000000000000000000ull;
+    a.f = 1.25f;
+    a.b = true;
+    a.szName = "名字";
+    a.byKey = {1, 2, 3, 4};
+    a.vIDs = {7, -8};
+    a.bSlots = {true, false, true};
+    a.sResult.nTargetHP = 99;
+    a.sResult.bCriticalHit = true;
+    a.vResults = {FightResult{}};
+    a.vResults[0].ustTrickID = -5;
+    a.nTail = 42;
+
+    std::vector<uint8_t> buffer(wire::BinarySize<AllKindsEx>() + 4, 0xEE);
+    NativeCursor w(buffer.data(), buffer.size());
+    ASSERT_TRUE(a.Write(w));
+    EXPECT_EQ(static_cast<std::size_t>(w.pos - buffer.data()), wire::BinarySize<AllKindsEx>());
+    EXPECT_EQ(buffer[wire::BinarySize<AllKindsEx>()], 0xEE) << "nothing past the layout";
+    EXPECT_EQ(buffer[0], 0xFE);                                   // int8 -2
+    EXPECT_EQ(buffer[34], 1);                                     // bool8
+    EXPECT_EQ(std::string(buffer.begin() + 35, buffer.begin() + 41), "名字");
+    EXPECT_EQ(buffer[41], 0) << "text zero-padded";
+    EXPECT_EQ(buffer[47], 0) << "reserved bytes are zero";
+
+    AllKindsEx b;
+    NativeCursor r(buffer.data(), wire::BinarySize<AllKindsEx>());
+    ASSERT_TRUE(b.Init(r));
+    EXPECT_EQ(r.Remaining(), 0u);
+    EXPECT_EQ(b.i8, -2);
+    EXPECT_EQ(b.u8, 250);
+    EXPECT_EQ(b.i16, -300);
+    EXPECT_EQ(b.u16, 60000);
+    EXPECT_EQ(b.i32, -70000);
+    EXPECT_EQ(b.u32, 4000000000u);
+    EXPECT_EQ(b.i64, -5000000000LL);
+    EXPECT_EQ(b.u64, 18000000000000000000ull);
+    EXPECT_FLOAT_EQ(b.f, 1.25f);
+    EXPECT_TRUE(b.b);
+    EXPECT_EQ(b.szName, "名字");
+    EXPECT_EQ(b.byKey, a.byKey);
+    EXPECT_EQ(b.vIDs, a.vIDs);
+    EXPECT_EQ(b.bSlots, a.bSlots);
+    EXPECT_EQ(b.sResult.nTargetHP, 99);
+    EXPECT_TRUE(b.sResult.bCriticalHit);
+    ASSERT_EQ(b.vResults.size(), 2u) << "always the fixed count";
+    EXPECT_EQ(b.vResults[0].ustTrickID, -5);
+    EXPECT_EQ(b.vResults[1].nTargetHP, 0);
+    EXPECT_EQ(b.nTail, 42);
+}
+
+TEST(WireBinary, TextsAreCutAtTheirWidthAndBoolsTakeAnyNonZeroByte) {
+    AllKinds a;
+    a.szName = "abcdefghij";
+    std::vector<uint8_t> buffer(wire::BinarySize<AllKinds>(), 0);
+    NativeCursor w(buffer.data(), buffer.size());
+    ASSERT_TRUE(a.Write(w));
+    EXPECT_EQ(std::string(buffer.begin() + 35, buffer.begin() + 43), "abcdefgh") << "no terminator at full width";
+    buffer[34] = 7;
+    AllKinds b;
+    NativeCursor r(buffer.data(), buffer.size());
+    ASSERT_TRUE(b.Init(r));
+    EXPECT_TRUE(b.b);
+    EXPECT_EQ(b.szName, "abcdefgh");
+}
+
+TEST(WireBinary, ShortInputFailsTheCursor) {
+    std::vector<uint8_t> buffer(wire::BinarySize<FightResult>() - 1, 1);
+    FightResult r;
+    NativeCursor c(buffer.data(), buffer.size());
+    EXPECT_FALSE(r.Init(c));
+
+    std::vector<uint8_t> small(4, 0);
+    FightResult w;
+    NativeCursor out(small.data(), small.size());
+    EXPECT_FALSE(w.Write(out));
+}
+
+TEST(WireBinary, CountedBytesAreBoundedByTheInput) {
+    CompressData c;
+    c.nComLength = 3;
+    c.nDataLength = 9;
+    c.m_nDataInfo = {5, 6, 7};
+    std::vector<uint8_t> buffer(11, 0);
+    NativeCursor w(buffer.data(), buffer.size());
+    ASSERT_TRUE(c.Write(w));
+
+    CompressData back;
+    NativeCursor r(buffer.data(), buffer.size());
+    ASSERT_TRUE(back.Init(r));
+    EXPECT_EQ(back.m_nDataInfo, (std::vector<uint8_t>{5, 6, 7}));
+
+    // A count far beyond the bytes fails the read and allocates nothing.
+    buffer[0] = 0xFF;
+    buffer[1] = 0xFF;
+    buffer[2] = 0xFF;
+    buffer[3] = 0x7F;
+    CompressData bad;
+    NativeCursor r2(buffer.data(), buffer.size());
+    EXPECT_FALSE(bad.Init(r2));
+    EXPECT_TRUE(bad.m_nDataInfo.empty());
+
+    buffer[0] = 0;  // a count below 1 is no bytes
+    buffer[1] = buffer[2] = 0;
+    buffer[3] = 0x80;
+    CompressData none;
+    NativeCursor r3(buffer.data(), 8);
+    ASSERT_TRUE(none.Init(r3));
+    EXPECT_TRUE(none.m_nDataInfo.empty());
+}
+
+TEST(WireBinary, BinaryMessageReadsItsTailOnlyWhenBytesAreLeft) {
+    ControlMsg m;
+    m.Init(0);
+    m.stWorkType = 999;
+    m.strRand = "x";
+    std::vector<uint8_t> buffer(64, 0);
+    NativeCursor w(buffer.data(), buffer.size());
+    ASSERT_TRUE(m.Write(w));
+    EXPECT_EQ(w.pos - buffer.data(), 17 + 12 + 1);
+
+    for (int32_t length : {29, 30}) {
+        buffer[0] = static_cast<uint8_t>(length);
+        ControlMsg r;
+        NativeCursor c(buffer.data(), buffer.size());
+        ASSERT_TRUE(r.Init(c));
+        EXPECT_EQ(r.m_sMsgHead.m_stMsgType, 2674);
+        EXPECT_EQ(r.stWorkType, 999);
+        EXPECT_EQ(r.strRand, length == 30 ? "x" : "") << length;
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
