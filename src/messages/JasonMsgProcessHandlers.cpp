@@ -75,12 +75,15 @@ bool JasonMsgProcessHandlers::OnMsgNetServerList(MsgBase& msg) {
     return true;
 }
 
-void JasonMsgProcessHandlers::Install() {
+void JasonMsgProcessHandlers::RegisterMessages() {
     MsgAckAliOrder::Register();
     Msg_P_C_Order::Register();
     Msg_P_C_HWOrder::Register();
     Msg_S_C_Ack_ChangeSave::Register();
     Msg_S_C_Ack_ServerList::Register();
+}
+
+void JasonMsgProcessHandlers::Install() {
     JasonMsgProcess& router = JasonMsgProcess::Instance();
     router.InstallHandler("OnMsgOrder", &OnMsgOrder);
     router.InstallHandler("OnMsgAliOrder", &OnMsgAliOrder);

@@ -43,8 +43,10 @@ public:
     // ignored; once the list has loaded, further chunks change nothing.
     static bool OnMsgNetServerList(MsgBase& msg);
 
-    // Installs the five into the router and adds their message classes to
-    // the factory.
+    // Adds the message classes of the five to the factory (part of
+    // RegisterAllMessages).
+    static void RegisterMessages();
+    // Installs the five into the router.
     static void Install();
     // Hooks removed (tests).
     static void ResetHooks();

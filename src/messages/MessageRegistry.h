@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "messages/MsgRouteHook.h"
 #include "messages/NetworkMsg.h"
+#include "net/NetworkUtility.h"
 
 namespace tolvane {
 
@@ -11,19 +11,19 @@ namespace tolvane {
 // class also gets the receive handler, so the receive side registers its code.
 template <class T>
 void AddMessage(const char* className) {
-    NetworkMsg::Add<T>(T::kCode, className, T::kFromServer ? &ReceiveRegisteredMsg : nullptr);
+    NetworkMsg::Add<T>(T::kCode, className, T::kFromServer ? &NetworkUtility::DoProcessMsg<T> : nullptr);
 }
 
 // A client message class whose code the receive side registers as well.
 template <class T>
 void AddReceivedMessage(const char* className) {
-    NetworkMsg::Add<T>(T::kCode, className, &ReceiveRegisteredMsg);
+    NetworkMsg::Add<T>(T::kCode, className, &NetworkUtility::DoProcessMsg<T>);
 }
 
 // A class made for a code other than the one it stamps.
 template <class T>
 void AddMessageAs(int32_t code, const char* className) {
-    NetworkMsg::Add<T>(code, className, T::kFromServer ? &ReceiveRegisteredMsg : nullptr);
+    NetworkMsg::Add<T>(code, className, T::kFromServer ? &NetworkUtility::DoProcessMsg<T> : nullptr);
 }
 
 // Adds every class of the catalogue, feature by feature (explicit calls, so

@@ -39,6 +39,7 @@ protected:
         NetworkHooks::GetGameState = [this] { return state; };
         NetworkMsg::Add<AckReturnMainCity>(1084, "AckReturnMainCity",
                                            &NetworkUtility::DoProcessMsg<AckReturnMainCity>);
+        H::RegisterMessages();
         H::Install();
         NetworkHelper::InitNetWork();
     }

@@ -75,6 +75,7 @@ protected:
         MsgPingMsg::Register();
         NetworkMsg::Add<ReqTime>(5, "ReqTime");
         NetworkMsg::Add<AckTime>(1003, "AckTime", &NetworkUtility::DoProcessMsg<AckTime>);
+        JasonMsgProcessHandlers::RegisterMessages();
         JasonMsgProcessHandlers::Install();
         JasonMsgProcess::Instance().InstallHandler("CServerTime.OnAckServerTime", [this](MsgBase& m) {
             answers.push_back(dynamic_cast<AckTime&>(m).lTime);

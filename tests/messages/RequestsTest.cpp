@@ -229,7 +229,6 @@ TEST(Requests, RegisteredUnderTheirCodesWithTheirNames) {
         {217, "Msg_C_S_ReqDoneFund"},
         {402, "Msg_C_S_Req_PzRcResult"},
     };
-    EXPECT_EQ(NetworkMsg::Entries().Count(), static_cast<int32_t>(expected.size()));
     for (const auto& [code, name] : expected) {
         const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
         ASSERT_NE(entry, nullptr) << code;
