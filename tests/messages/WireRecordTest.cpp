@@ -348,6 +348,20 @@ TEST(WireRecord, HooksRunAfterTheConversionBaseFirst) {
     EXPECT_EQ(w.ToJson(), R"({"2BT":"2","3BF":null,"4ST":"20","9IN":{"2BT":"3","3BF":null,"4ST":"30"}})");
 }
 
+TEST(WireRecord, ARecordMayLeaveItsBaseAloneOnReceipt) {
+    HookedOwn own;
+    own.nBuffCount = 4;
+    own.lstRaw = {1, 2};
+    ASSERT_TRUE(own.InitJson(R"({"2BT":"9","3BF":[5,6],"6RD":"3"})"));
+    EXPECT_EQ(own.nRound, 3);
+    EXPECT_EQ(own.nBuffCount, 4) << "a base key on the wire is ignored";
+    EXPECT_EQ(own.lstRaw, (std::vector<int32_t>{1, 2})) << "a missing base member is not reset";
+    EXPECT_EQ(own.dicBuffID.Count(), 0) << "the base's hook did not run";
+    ASSERT_TRUE(own.InitJson("{}"));
+    EXPECT_EQ(own.nRound, 0);
+    EXPECT_EQ(own.ToJson(), R"({"2BT":"4","3BF":[1,2],"4ST":"40","6RD":"0"})") << "it still writes its base";
+}
+
 TEST(WireRecord, CustomPropertyKeepsItsPlaceAndItsOwnConversion) {
     CustomSkill s;
     s.lOnlyID = 3;
