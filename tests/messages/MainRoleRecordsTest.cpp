@@ -15,23 +15,23 @@ using namespace test;
 
 TEST(MainRoleRecords, FixturesDecodeAndWriteBack) {
     RunRoundTrips({
-        {"S_StatusInfo", &Reencoded<S_StatusInfo>, R"({"3RE":"1700000000123","1SD":"501","2AE":"3600"})",
+        {"S_StatusInfo", &RoundTrip<S_StatusInfo>, R"({"3RE":"1700000000123","1SD":"501","2AE":"3600"})",
          R"({"1SD":"501","2AE":"3600","3RE":"1700000000123"})"},
-        {"S_ZuiJiuDataInfo", &Reencoded<S_ZuiJiuDataInfo>, R"({"1LL":"3","2EP":"40","3VE":"7","4BD":"9001"})",
+        {"S_ZuiJiuDataInfo", &RoundTrip<S_ZuiJiuDataInfo>, R"({"1LL":"3","2EP":"40","3VE":"7","4BD":"9001"})",
          R"({"1LL":"3","2EP":"40","3VE":"7","4BD":"9001"})"},
-        {"S_TaskMonster", &Reencoded<S_TaskMonster>,
+        {"S_TaskMonster", &RoundTrip<S_TaskMonster>,
          R"({"1OD":"88000000001","2PX":"12.5","3PY":"-3.25","4MF":"2","5SD":"14"})",
          R"({"1OD":"88000000001","2PX":"12.5","3PY":"-3.25","4MF":"2","5SD":"14"})"},
-        {"S_MapMonsterInfo", &Reencoded<S_MapMonsterInfo>,
+        {"S_MapMonsterInfo", &RoundTrip<S_MapMonsterInfo>,
          R"({"1MD":"1201","2MR":[{"1OD":"7","2PX":"1"},null,{"1OD":"5","4MF":"3"}]})",
          R"({"1MD":"1201","2MR":[{"1OD":"7","2PX":"1","3PY":"0","4MF":"0","5SD":"0"},)"
          R"({"1OD":"5","2PX":"0","3PY":"0","4MF":"3","5SD":"0"}]})"},
-        {"S_MapMonsterInfo without 2MR", &Reencoded<S_MapMonsterInfo>, R"({"1MD":"4"})", R"({"1MD":"4","2MR":null})"},
-        {"S_WuLiangDataInfo", &Reencoded<S_WuLiangDataInfo>, R"({"1MD":"30","2BF":[3,17,5,21]})",
+        {"S_MapMonsterInfo without 2MR", &RoundTrip<S_MapMonsterInfo>, R"({"1MD":"4"})", R"({"1MD":"4","2MR":null})"},
+        {"S_WuLiangDataInfo", &RoundTrip<S_WuLiangDataInfo>, R"({"1MD":"30","2BF":[3,17,5,21]})",
          R"({"1MD":"30","2BF":[3,17,5,21]})"},
-        {"S_WuLiangDataInfo odd pairs", &Reencoded<S_WuLiangDataInfo>, R"({"1MD":"30","2BF":[3,17,5]})",
+        {"S_WuLiangDataInfo odd pairs", &RoundTrip<S_WuLiangDataInfo>, R"({"1MD":"30","2BF":[3,17,5]})",
          R"({"1MD":"30","2BF":[3,17]})"},
-        {"S_WuLiangDataInfo empty", &Reencoded<S_WuLiangDataInfo>, R"({})", R"({"1MD":"0","2BF":null})"},
+        {"S_WuLiangDataInfo empty", &RoundTrip<S_WuLiangDataInfo>, R"({})", R"({"1MD":"0","2BF":null})"},
     });
 }
 

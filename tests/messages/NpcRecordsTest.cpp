@@ -16,17 +16,17 @@ using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
 TEST(NpcRecords, FixturesDecodeAndWriteBack) {
     RunRoundTrips({
-        {"S_NpcShopDataInfo", &Reencoded<S_NpcShopDataInfo>, R"({"1ND":"60","2IA":[0,5,3001,2,-4,1,3002,7]})",
+        {"S_NpcShopDataInfo", &RoundTrip<S_NpcShopDataInfo>, R"({"1ND":"60","2IA":[0,5,3001,2,-4,1,3002,7]})",
          R"({"1ND":"60","2IA":[3001,2,3002,7]})"},
-        {"S_EnterBuildInfo", &Reencoded<S_EnterBuildInfo>, R"({"1ED":"4","2EA":[3,0,-1]})",
+        {"S_EnterBuildInfo", &RoundTrip<S_EnterBuildInfo>, R"({"1ED":"4","2EA":[3,0,-1]})",
          R"({"1ED":"4","2EA":[3,0,-1]})"},
-        {"S_EnterBuildInfo without data", &Reencoded<S_EnterBuildInfo>, R"({"1ED":"4"})", R"({"1ED":"4","2EA":null})"},
-        {"S_NpcGiveData", &Reencoded<S_NpcGiveData>, R"({"1ND":"60","2ID":"3001","3IC":"2"})",
+        {"S_EnterBuildInfo without data", &RoundTrip<S_EnterBuildInfo>, R"({"1ED":"4"})", R"({"1ED":"4","2EA":null})"},
+        {"S_NpcGiveData", &RoundTrip<S_NpcGiveData>, R"({"1ND":"60","2ID":"3001","3IC":"2"})",
          R"({"1ND":"60","2ID":"3001","3IC":"2"})"},
-        {"S_NpcVisitData", &Reencoded<S_NpcVisitData>, R"({"1VT":"1","2VT":"1700000000","3VQ":[3,1,2]})",
+        {"S_NpcVisitData", &RoundTrip<S_NpcVisitData>, R"({"1VT":"1","2VT":"1700000000","3VQ":[3,1,2]})",
          R"({"1VT":"1","2VT":"1700000000","3VQ":[3,1,2,0,0,0,0,0,0,0,0,0]})"},
-        {"S_NpcVisitItem", &Reencoded<S_NpcVisitItem>, R"({"1VD":"8","2IE":"1"})", R"({"1VD":"8","2IE":"1"})"},
-        {"S_TreasureBox", &Reencoded<S_TreasureBox>, R"({"1ID":"5001","2PX":"35","3PY":"-12","4SD":"3","5TD":"77"})",
+        {"S_NpcVisitItem", &RoundTrip<S_NpcVisitItem>, R"({"1VD":"8","2IE":"1"})", R"({"1VD":"8","2IE":"1"})"},
+        {"S_TreasureBox", &RoundTrip<S_TreasureBox>, R"({"1ID":"5001","2PX":"35","3PY":"-12","4SD":"3","5TD":"77"})",
          R"({"1ID":"5001","2PX":"35","3PY":"-12","4SD":"3","5TD":"77"})"},
     });
 }

@@ -15,21 +15,21 @@ using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
 TEST(QuestRecords, FixturesDecodeAndWriteBack) {
     RunRoundTrips({
-        {"S_QuestInfo", &Reencoded<S_QuestInfo>, R"({"1QD":"2001","2SE":"1700000000","3QQ":[7,3,8,0,9]})",
+        {"S_QuestInfo", &RoundTrip<S_QuestInfo>, R"({"1QD":"2001","2SE":"1700000000","3QQ":[7,3,8,0,9]})",
          R"({"1QD":"2001","2SE":"1700000000","3QQ":[7,3,8,0]})"},
-        {"S_QuestInfo without pairs", &Reencoded<S_QuestInfo>, R"({"1QD":"5","3QQ":[]})",
+        {"S_QuestInfo without pairs", &RoundTrip<S_QuestInfo>, R"({"1QD":"5","3QQ":[]})",
          R"({"1QD":"5","2SE":"0","3QQ":null})"},
-        {"S_MapPointNpcShowInfo", &Reencoded<S_MapPointNpcShowInfo>, R"({"1QD":12,"2NW":[101,1,102,0]})",
+        {"S_MapPointNpcShowInfo", &RoundTrip<S_MapPointNpcShowInfo>, R"({"1QD":12,"2NW":[101,1,102,0]})",
          R"({"1QD":12,"2NW":[101,1,102,0]})"},
-        {"S_MapPointNpcShowInfo without NPCs", &Reencoded<S_MapPointNpcShowInfo>, R"({"1QD":12,"2NW":[]})",
+        {"S_MapPointNpcShowInfo without NPCs", &RoundTrip<S_MapPointNpcShowInfo>, R"({"1QD":12,"2NW":[]})",
          R"({"1QD":0,"2NW":null})"},
-        {"S_RewardTaskInfo", &Reencoded<S_RewardTaskInfo>, R"({"1TD":"301","2CT":"4"})",
+        {"S_RewardTaskInfo", &RoundTrip<S_RewardTaskInfo>, R"({"1TD":"301","2CT":"4"})",
          R"({"1TD":"301","2CT":"4"})"},
-        {"S_TaskScoreInfo", &Reencoded<S_TaskScoreInfo>, R"({"1TS":"85","2SR":[1,0,2,1,1,9,9]})",
+        {"S_TaskScoreInfo", &RoundTrip<S_TaskScoreInfo>, R"({"1TS":"85","2SR":[1,0,2,1,1,9,9]})",
          R"({"1TS":"85","2SR":[1,0,2,1,1]})"},
-        {"S_TaskScoreInfo without tiers", &Reencoded<S_TaskScoreInfo>, R"({"1TS":"3"})",
+        {"S_TaskScoreInfo without tiers", &RoundTrip<S_TaskScoreInfo>, R"({"1TS":"3"})",
          R"({"1TS":"3","2SR":[0,0,0,0,0]})"},
-        {"S_TuJianInfo", &Reencoded<S_TuJianInfo>, R"({"1TE":"2","2CT":"11","3AE":[40,40,41,41]})",
+        {"S_TuJianInfo", &RoundTrip<S_TuJianInfo>, R"({"1TE":"2","2CT":"11","3AE":[40,40,41,41]})",
          R"({"1TE":"2","2CT":"11","3AE":[40,40,41,41]})"},
     });
 }

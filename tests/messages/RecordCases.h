@@ -8,26 +8,12 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "messages/RecordTestSupport.h"
 #include "messages/WireRecord.h"
 
-// Shared helpers of the record tests: decode a fixture, re-encode a record,
-// list a dictionary's pairs in enumeration order.
+// Tables of fixtures that decode and write back, and a dictionary's pairs in
+// enumeration order.
 namespace tolvane::test {
-
-template <class R>
-R Decoded(std::string_view text) {
-    R record;
-    DecodeError error;
-    EXPECT_TRUE(record.InitJson(text, &error)) << text << " -> " << error.Text();
-    return record;
-}
-
-// The text a received fixture writes back: decode, then WriteJson.
-template <class R>
-std::string Reencoded(std::string_view text) {
-    R record = Decoded<R>(text);
-    return record.ToJson();
-}
 
 struct RoundTripCase {
     const char* record;
