@@ -10,7 +10,8 @@
 // statuses, its drinking state, the task monsters placed for it per map and
 // its progress in the WuLiang trial maps. The master part of the character
 // snapshot carries the statuses, the monsters and the WuLiang data; the
-// server's task-monster notice carries one monster.
+// server's task-monster notice carries one monster. Should a key repeat
+// within one received array, the later entry stands.
 
 namespace tolvane {
 
@@ -96,7 +97,9 @@ struct S_MapMonsterInfo : WireRecord<S_MapMonsterInfo> {
     static constexpr auto Wire() {
         using S = S_MapMonsterInfo;
         using namespace wire;
-        return Fields(Text("1MD", &S::nMapID), Records("2MR", &S::dicMonster).KeyedBy(&S_TaskMonster::lOnlyID));
+        return Fields(
+            Text("1MD", &S::nMapID),
+            Records("2MR", &S::dicMonster).KeyedBy(&S_TaskMonster::lOnlyID).OnRepeatedKey(RepeatedKey::KeepLast));
     }
 
     // Takes the other's map id and adds a copy of each of its monsters; the
@@ -119,13 +122,14 @@ struct S_MapMonsterInfo : WireRecord<S_MapMonsterInfo> {
 
 // Progress in the WuLiang trial maps.
 struct S_WuLiangDataInfo : WireRecord<S_WuLiangDataInfo> {
-    int32_t m_nMaxMapID = 0;                        // highest trial map reached
-    DictionaryView<int32_t, int32_t> m_mapBuff;     // buff chosen per trial map: map id -> buff id
+    int32_t m_nMaxMapID = 0;                     // highest trial map reached
+    DictionaryView<int32_t, int32_t> m_mapBuff;  // buff chosen per trial map: map id -> buff id
 
     static constexpr auto Wire() {
         using S = S_WuLiangDataInfo;
         using namespace wire;
-        return Fields(Text("1MD", &S::m_nMaxMapID), NumberPairs("2BF", &S::m_mapBuff));
+        return Fields(Text("1MD", &S::m_nMaxMapID),
+                      NumberPairs("2BF", &S::m_mapBuff).OnRepeatedKey(RepeatedKey::KeepLast));
     }
 
     void Clear();

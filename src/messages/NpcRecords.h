@@ -14,7 +14,8 @@
 // an NPC visit with its slot qualities, one visit item and a treasure box.
 // The other part of the snapshot carries the NPC and box shops; the answer to
 // creating a box shop carries one shop. The others pair with their local
-// twins only.
+// twins only. Should an item repeat within one received stock array, the
+// later pair stands.
 
 namespace tolvane {
 
@@ -26,7 +27,8 @@ struct S_NpcShopDataInfo : WireRecord<S_NpcShopDataInfo> {
     static constexpr auto Wire() {
         using S = S_NpcShopDataInfo;
         using namespace wire;
-        return Fields(Text("1ND", &S::nNpcID), NumberPairs("2IA", &S::dicItemData).KeepPositiveKeys());
+        return Fields(Text("1ND", &S::nNpcID),
+                      NumberPairs("2IA", &S::dicItemData).KeepPositiveKeys().OnRepeatedKey(RepeatedKey::KeepLast));
     }
 
     // Takes the NPC id and adds the other's stock to what is held (a pair
@@ -91,9 +93,9 @@ struct S_NpcGiveData : WireRecord<S_NpcGiveData> {
 struct S_NpcVisitData : WireRecord<S_NpcVisitData> {
     static constexpr std::size_t kSlotCount = 12;
 
-    int32_t nVisitType = 0;                 // eNpcVisitType: 1 wine, 2 pills
-    int64_t nVisitTime = 0;                 // server clock
-    std::vector<int32_t> lstVisitQuality;   // quality per slot, 0 an empty slot
+    int32_t nVisitType = 0;                // eNpcVisitType: 1 wine, 2 pills
+    int64_t nVisitTime = 0;                // server clock
+    std::vector<int32_t> lstVisitQuality;  // quality per slot, 0 an empty slot
 
     static constexpr auto Wire() {
         using S = S_NpcVisitData;

@@ -12,7 +12,8 @@
 // requirement counters, the map-point NPCs a quest shows, the current reward
 // task, the task score with its five score rewards, and one handbook kind.
 // The master part of the snapshot holds the reward task, the other part the
-// task score and the handbook kinds.
+// task score and the handbook kinds. Should a key repeat within one received
+// pair array, the later pair stands.
 
 namespace tolvane {
 
@@ -25,7 +26,8 @@ struct S_QuestInfo : WireRecord<S_QuestInfo> {
     static constexpr auto Wire() {
         using S = S_QuestInfo;
         using namespace wire;
-        return Fields(Text("1QD", &S::nQuestID), Text("2SE", &S::lStartTime), NumberPairs("3QQ", &S::dicQuestReq));
+        return Fields(Text("1QD", &S::nQuestID), Text("2SE", &S::lStartTime),
+                      NumberPairs("3QQ", &S::dicQuestReq).OnRepeatedKey(RepeatedKey::KeepLast));
     }
 
     // Takes id and start time and adds the other's requirement pairs to those
@@ -66,7 +68,7 @@ struct S_MapPointNpcShowInfo : WireRecord<S_MapPointNpcShowInfo> {
         using S = S_MapPointNpcShowInfo;
         using namespace wire;
         return Fields(Custom("1QD", &S::ReadQuestID, &S::WriteQuestID, &S::MissingQuestID),
-                      NumberPairs("2NW", &S::dicNpcShow).Append());
+                      NumberPairs("2NW", &S::dicNpcShow).Append().OnRepeatedKey(RepeatedKey::KeepLast));
     }
 
     // From a quest: its id, and its requirement pairs added as NPC show values.
@@ -146,7 +148,8 @@ struct S_TuJianInfo : WireRecord<S_TuJianInfo> {
     static constexpr auto Wire() {
         using S = S_TuJianInfo;
         using namespace wire;
-        return Fields(Text("1TE", &S::eType), Text("2CT", &S::nCurDoneCnt), NumberPairs("3AE", &S::dicActive));
+        return Fields(Text("1TE", &S::eType), Text("2CT", &S::nCurDoneCnt),
+                      NumberPairs("3AE", &S::dicActive).OnRepeatedKey(RepeatedKey::KeepLast));
     }
 
     // Takes kind and count and adds the other's activated entries to those held.

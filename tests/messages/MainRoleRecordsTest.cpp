@@ -1,11 +1,10 @@
-#include "messages/MainRoleRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "messages/MainRoleRecords.h"
 #include "messages/RecordCases.h"
 
 namespace tolvane {
@@ -40,6 +39,9 @@ TEST(MainRoleRecords, MonstersAreKeptByIdInWireOrder) {
     EXPECT_EQ(info.nMapID, 1201);
     EXPECT_EQ(KeysOf(info.dicMonster), (std::vector<int64_t>{7, 5}));
     EXPECT_FLOAT_EQ(info.dicMonster.Get(7).fPosX, 1.5f);
+
+    const auto twice = Decoded<S_MapMonsterInfo>(R"({"2MR":[{"1OD":"7","4MF":"1"},{"1OD":"7","4MF":"2"}]})");
+    EXPECT_EQ(twice.dicMonster.Get(7).nMonsterDiff, 2) << "a repeated id: the later entry stands";
 
     const auto wu = Decoded<S_WuLiangDataInfo>(R"({"1MD":"30","2BF":[3,17,5,21]})");
     EXPECT_EQ(PairsOf(wu.m_mapBuff), (std::vector<std::pair<int32_t, int32_t>>{{3, 17}, {5, 21}}));

@@ -1,11 +1,10 @@
-#include "messages/NpcRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <list>
 #include <map>
 #include <vector>
 
+#include "messages/NpcRecords.h"
 #include "messages/RecordCases.h"
 
 namespace tolvane {

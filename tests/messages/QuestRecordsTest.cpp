@@ -1,10 +1,9 @@
-#include "messages/QuestRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
+#include "messages/QuestRecords.h"
 #include "messages/RecordCases.h"
 
 namespace tolvane {
@@ -23,8 +22,7 @@ TEST(QuestRecords, FixturesDecodeAndWriteBack) {
          R"({"1QD":12,"2NW":[101,1,102,0]})"},
         {"S_MapPointNpcShowInfo without NPCs", &RoundTrip<S_MapPointNpcShowInfo>, R"({"1QD":12,"2NW":[]})",
          R"({"1QD":0,"2NW":null})"},
-        {"S_RewardTaskInfo", &RoundTrip<S_RewardTaskInfo>, R"({"1TD":"301","2CT":"4"})",
-         R"({"1TD":"301","2CT":"4"})"},
+        {"S_RewardTaskInfo", &RoundTrip<S_RewardTaskInfo>, R"({"1TD":"301","2CT":"4"})", R"({"1TD":"301","2CT":"4"})"},
         {"S_TaskScoreInfo", &RoundTrip<S_TaskScoreInfo>, R"({"1TS":"85","2SR":[1,0,2,1,1,9,9]})",
          R"({"1TS":"85","2SR":[1,0,2,1,1]})"},
         {"S_TaskScoreInfo without tiers", &RoundTrip<S_TaskScoreInfo>, R"({"1TS":"3"})",
