@@ -103,13 +103,17 @@
 //                         otherwise), or into a list or fixed array of two-field
 //                         records with `.Into(&X::id, &X::count)`. A trailing
 //                         single entry is ignored. `.ValueWhen(BoolRule)` and
-//                         `.Scale(n)` convert the values.
+//                         `.Scale(n)` convert the values; `.KeepPositiveKeys()`
+//                         skips pairs whose key is below 1.
 //   Custom(key, &S::Read, &S::Write[, &S::Missing])
 //                         a property with its own conversion, by static
 //                         functions bool Read(S&, const platform::JsonValue&,
 //                         DecodeError&), void Write(const S&, JsonWriter&)
 //                         (writes one value) and bool Missing(S&, DecodeError&).
 //                         wire::DecodeObject(x, value, error) decodes a record.
+//   Within(&S::rec, property)
+//                         a property of this class whose typed field is a member
+//                         of the record `rec` it holds (any kind above).
 //   Unused(key)           a property the client neither reads nor fills (null).
 //
 // ---- The list and array rules (Numbers, Texts, Records, *Pairs) ----
@@ -122,6 +126,8 @@
 //   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
 //                         keeps what it holds). Missing: left empty. Written as
 //                         null when empty (`.WriteEmpty()` for []).
+//                         `.WriteCount(n)`: always written as exactly n entries,
+//                         the first n it holds, then 0, "" or null.
 //                         `.WriteZerosFrom(n)`: written with every entry, those
 //                         from position n on (pairs for a pair array) as zeros.
 //   std::optional<std::vector<E>>
