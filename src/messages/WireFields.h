@@ -23,6 +23,8 @@ template <class X>
 void WriteObjectOf(const X& record, platform::JsonWriter& writer);
 template <class X>
 void RunBeforeWrite(X& record);
+template <class X>
+bool DecodeEmpty(X& record, DecodeError& error);
 
 template <class Self>
 struct PropertyBase {
@@ -444,7 +446,9 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
         s.absent = Absent::Required;
         return s;
     }
-    // A missing or null record leaves an empty record (std::optional field).
+    // A missing or null record leaves a new record converted as an object
+    // without members, so every one of its own missing rules applies
+    // (std::optional field).
     constexpr RecordProperty CreateWhenAbsent() const {
         RecordProperty s = *this;
         s.absent = Absent::Create;
@@ -476,7 +480,7 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
     bool Missing(D& o, DecodeError& e) const {
         if (absent == Absent::Required) return detail::Fail(e, detail::kRequired);
         if constexpr (kOptional) {
-            if (absent == Absent::Create && !(o.*member)) (o.*member).emplace();
+            if (absent == Absent::Create && !(o.*member)) return DecodeEmpty((o.*member).emplace(), e);
         }
         return true;
     }

@@ -80,7 +80,9 @@
 //   Record(key, &S::f)    X object. f is X (always there) or std::optional<X>.
 //                         Default: converted only when present. `.Required()`:
 //                         missing or null fails the message. `.CreateWhenAbsent()`:
-//                         a missing record is created empty.
+//                         a missing record is created and converted as an
+//                         object without members (its fields 0, its own
+//                         missing rules applied, its constructor's values gone).
 //   Records(key, &S::f)   array of X. Null entries are skipped by default (in
 //                         a std::array the slot keeps its value);
 //                         `.OnNull(wire::NullEntries::Fail)` fails the message;
@@ -530,6 +532,12 @@ bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
         }
     }
     return RunAfterInit(d, e);
+}
+
+// A record made for a missing member, converted as an object without members.
+template <class X>
+bool DecodeEmpty(X& record, DecodeError& error) {
+    return FinishDecode(record, Presence{}, error);
 }
 
 template <class X>

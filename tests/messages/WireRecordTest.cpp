@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,41 @@ TEST(WireRecord, NestedRecordsRequiredCreatedOrOptional) {
     const auto h2 = Decoded<Holder>(R"({"1RQ":{},"3OP":{"2HP":"4"}})");
     ASSERT_TRUE(h2.sOptional);
     EXPECT_EQ(h2.sOptional->m_nHP, 4);
+}
+
+// A record whose constructor gives values of its own, and a holder that
+// creates it when it is missing.
+struct PlacedPoint : WireRecord<PlacedPoint> {
+    int32_t m_itype = 24;
+    int32_t m_nCnt = 1;
+    std::optional<std::vector<int32_t>> lstSlots;
+
+    static constexpr auto Wire() {
+        using S = PlacedPoint;
+        return Fields(Text("5TE", &S::m_itype), Text("8CT", &S::m_nCnt),
+                      Numbers("9SL", &S::lstSlots).CreateWhenAbsent(3));
+    }
+};
+struct PointHolder : WireRecord<PointHolder> {
+    std::optional<PlacedPoint> scenePoint;
+    static constexpr auto Wire() {
+        using S = PointHolder;
+        return Fields(Record("1PT", &S::scenePoint).CreateWhenAbsent());
+    }
+};
+
+TEST(WireRecord, RecordCreatedWhenAbsentIsConvertedAsAnEmptyObject) {
+    for (const char* body : {"{}", R"({"1PT":null})"}) {
+        const auto h = Decoded<PointHolder>(body);
+        ASSERT_TRUE(h.scenePoint) << body;
+        EXPECT_EQ(h.scenePoint->m_itype, 0) << "the constructor's value does not survive";
+        EXPECT_EQ(h.scenePoint->m_nCnt, 0);
+        ASSERT_TRUE(h.scenePoint->lstSlots) << "the record's own missing rules apply";
+        EXPECT_EQ(*h.scenePoint->lstSlots, (std::vector<int32_t>{0, 0, 0}));
+    }
+    const auto present = Decoded<PointHolder>(R"({"1PT":{"5TE":"3","9SL":[4]}})");
+    EXPECT_EQ(present.scenePoint->m_itype, 3);
+    EXPECT_EQ(*present.scenePoint->lstSlots, (std::vector<int32_t>{4}));
 }
 
 TEST(WireRecord, FailurePathNamesEveryLevel) {
