@@ -12,8 +12,10 @@ void RegisterMainRoleMessages() {
     AddMessage<Msg_S_C_Control_Model>("Msg_S_C_Control_Model");
     AddMessage<MSG_S_C_AckMoneyChange>("MSG_S_C_AckMoneyChange");
     AddMessage<MSG_S_C_AckSetResetTaskCount>("MSG_S_C_AckSetResetTaskCount");
+    AddMessage<MSG_S_C_AckAddItem>("MSG_S_C_AckAddItem");
     AddMessage<MSG_S_C_AckRemoveItem>("MSG_S_C_AckRemoveItem");
     AddMessage<Msg_S_C_Tips>("Msg_S_C_Tips");
+    AddMessage<Msg_S_C_UpdateItem>("Msg_S_C_UpdateItem");
     AddMessage<Msg_S_C_ComCore_Order>("Msg_S_C_ComCore_Order");
     AddMessage<Msg_S_C_Ack_ReName>("Msg_S_C_Ack_ReName");
     AddMessage<Msg_S_C_AckValueChange>("Msg_S_C_AckValueChange");

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "messages/PackType.h"
+#include "messages/ItemRecords.h"
 #include "messages/WireMessage.h"
 
 // The messages that keep the main role in step with the server outside any
@@ -147,6 +148,19 @@ public:
 // The daily reset notice; nothing beyond the header.
 class MSG_S_C_AckSetResetTaskCount : public ServerJsonMsg<MSG_S_C_AckSetResetTaskCount, 1045> {};
 
+// An item was added to a bag; the item is required.
+class MSG_S_C_AckAddItem : public ServerJsonMsg<MSG_S_C_AckAddItem, 1047> {
+public:
+    ePackType m_ePackType{};
+    std::optional<S_CharItem> m_sItem;
+
+    static constexpr auto Wire() {
+        using S = MSG_S_C_AckAddItem;
+        using namespace wire;
+        return Fields(Text("1PE", &S::m_ePackType), Record("2IM", &S::m_sItem).Required());
+    }
+};
+
 // An item was removed or reduced.
 class MSG_S_C_AckRemoveItem : public ServerJsonMsg<MSG_S_C_AckRemoveItem, 1048> {
 public:
@@ -175,6 +189,19 @@ public:
         using S = Msg_S_C_Tips;
         using namespace wire;
         return Fields(Text("1TS", &S::bTips), Text("2TT", &S::strText), Text("3NE", &S::bNotClose));
+    }
+};
+
+// An item worn by a hero unit changed; the item is required.
+class Msg_S_C_UpdateItem : public ServerJsonMsg<Msg_S_C_UpdateItem, 1097> {
+public:
+    int64_t lHeroOnlyID = 0;
+    std::optional<S_CharItem> m_sItem;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_UpdateItem;
+        using namespace wire;
+        return Fields(Text("1HE", &S::lHeroOnlyID), Record("2IM", &S::m_sItem).Required());
     }
 };
 

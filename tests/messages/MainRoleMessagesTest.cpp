@@ -94,6 +94,21 @@ TEST_F(MainRoleReceiveTest, EveryServerMessageDecodesAndReachesItsReceiver) {
              EXPECT_EQ(static_cast<int32_t>(m.m_eOpeType), 7);
          })},
         {1045, "LogicCommonNet.ProcessMsg", "", Expect<MSG_S_C_AckSetResetTaskCount>([](auto&) {})},
+        {1047, "GameMainNet.ProcessMsg",
+         R"({"1PE":"4","2IM":{"1ID":"1001","2IT":"3","7OT":"9007199254740993","11BO":[{"1PE":"2","2PE":"30"}]}})",
+         Expect<MSG_S_C_AckAddItem>([](auto& m) {
+             EXPECT_EQ(m.m_ePackType, ePackType::eType_SpoilExp);
+             ASSERT_TRUE(m.m_sItem);
+             EXPECT_EQ(m.m_sItem->ustItemID, 1001);
+             EXPECT_EQ(m.m_sItem->ustItemCount, 3);
+             EXPECT_EQ(m.m_sItem->nOnlyInt, 9007199254740993LL);
+             ASSERT_EQ(m.m_sItem->lstBasePro.size(), 1u);
+             EXPECT_EQ(m.m_sItem->lstBasePro[0].nProValue, 30);
+         })},
+        {1047, "GameMainNet.ProcessMsg", "", Expect<MSG_S_C_AckAddItem>([](auto& m) {
+             EXPECT_FALSE(m.m_sItem) << "no body, no item";
+             EXPECT_EQ(m.m_ePackType, ePackType::eType_Pack);
+         })},
         {1048, "GameMainNet.ProcessMsg", R"({"1OD":"77","2ID":"1001","3IT":"3","4PE":"1"})",
          Expect<MSG_S_C_AckRemoveItem>([](auto& m) {
              EXPECT_EQ(m.m_lOnlyID, 77);
@@ -111,6 +126,13 @@ TEST_F(MainRoleReceiveTest, EveryServerMessageDecodesAndReachesItsReceiver) {
              EXPECT_TRUE(m.bTips);
              EXPECT_EQ(m.strText, "[0FFF28]升级[-]");
              EXPECT_FALSE(m.bNotClose);
+         })},
+        {1097, "GameMainNet.ProcessMsg", R"({"1HE":"-5","2IM":{"1ID":"7","15LK":"1"}})",
+         Expect<Msg_S_C_UpdateItem>([](auto& m) {
+             EXPECT_EQ(m.lHeroOnlyID, -5);
+             ASSERT_TRUE(m.m_sItem);
+             EXPECT_EQ(m.m_sItem->ustItemID, 7);
+             EXPECT_TRUE(m.m_sItem->bLock);
          })},
         {1141, "OnMsgAckChangeSave", R"({"1RT":"1"})",
          Expect<Msg_S_C_Ack_ChangeSave>([](auto& m) { EXPECT_EQ(m.nResult, 1); })},
@@ -156,6 +178,15 @@ TEST_F(MainRoleReceiveTest, EveryServerMessageDecodesAndReachesItsReceiver) {
     }
 }
 
+TEST_F(MainRoleReceiveTest, AnItemMessageWithoutItsItemIsDroppedWithALogLine) {
+    test::CapturedLog log;
+    Receive(1047, R"({"1PE":"0"})");
+    Receive(1097, R"({"1HE":"3","2IM":null})");
+    EXPECT_TRUE(routed.empty());
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Msg Decode Error,Type = 1047,Key = 2IM,required member missing",
+                                                     "Msg Decode Error,Type = 1097,Key = 2IM,required member missing"}));
+}
+
 TEST_F(MainRoleReceiveTest, ServerSwitchesNeedAMainRole) {
     hasMainRole = false;
     Receive(1013, R"({"1MX":"1","2WE":"1"})");
@@ -184,8 +215,9 @@ TEST(MainRoleMessages, RegisteredUnderTheirCodes) {
         {323, "Msg_C_S_ReqSendGyroData"},       {324, "Msg_C_S_Req_Delete_Role"},
         {1003, "Msg_S_C_ServerTime"},           {1011, "Msg_S_C_Warning"},
         {1013, "Msg_S_C_Control_Model"},        {1044, "MSG_S_C_AckMoneyChange"},
-        {1045, "MSG_S_C_AckSetResetTaskCount"}, {1048, "MSG_S_C_AckRemoveItem"},
-        {1089, "Msg_S_C_Tips"},                 {1115, "Msg_S_C_ComCore_Order"},
+        {1045, "MSG_S_C_AckSetResetTaskCount"}, {1047, "MSG_S_C_AckAddItem"},
+        {1048, "MSG_S_C_AckRemoveItem"},        {1089, "Msg_S_C_Tips"},
+        {1097, "Msg_S_C_UpdateItem"},           {1115, "Msg_S_C_ComCore_Order"},
         {1141, "Msg_S_C_Ack_ChangeSave"},       {1152, "Msg_S_C_Ack_ReName"},
         {1186, "Msg_S_C_AckValueChange"},       {1235, "Msg_S_C_MoveBaseRate"},
         {1301, "Msg_S_C_DataError"},            {1334, "Msg_S_C_Ack_GetWater"},
