@@ -68,7 +68,8 @@
 //                         a JSON integer is taken as its decimal text.
 //                         `.Strict()`: a text that does not parse
 //                         fails the message. `.BoolWhen(wire::BoolRule::Positive)`:
-//                         a bool read as "int32 > 0".
+//                         a bool read as "int32 > 0". `.KeepWhenMissing()`:
+//                         a missing or null member leaves the field as it was.
 //   Number(key, &S::f)    JSON number (an int32 on the wire). A narrower field
 //                         keeps the low bits; a bool is true when > 0
 //                         (`.BoolWhen(NonZero)` for != 0); a float field with
@@ -79,7 +80,9 @@
 //   Record(key, &S::f)    X object. f is X (always there) or std::optional<X>.
 //                         Default: converted only when present. `.Required()`:
 //                         missing or null fails the message. `.CreateWhenAbsent()`:
-//                         a missing record is created empty.
+//                         a missing record is created and converted as an
+//                         object without members (its fields 0, its own
+//                         missing rules applied, its constructor's values gone).
 //   Records(key, &S::f)   array of X. Null entries are skipped by default (in
 //                         a std::array the slot keeps its value);
 //                         `.OnNull(wire::NullEntries::Fail)` fails the message;
@@ -115,6 +118,8 @@
 //   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
 //                         keeps what it holds). Missing: left empty. Written as
 //                         null when empty (`.WriteEmpty()` for []).
+//                         `.WriteZerosFrom(n)`: written with every entry, those
+//                         from position n on (pairs for a pair array) as zeros.
 //   std::optional<std::vector<E>>
 //                         list that may be unset: missing leaves it unset
 //                         (`.CreateWhenAbsent(n)`: n default entries instead);
@@ -527,6 +532,12 @@ bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
         }
     }
     return RunAfterInit(d, e);
+}
+
+// A record made for a missing member, converted as an object without members.
+template <class X>
+bool DecodeEmpty(X& record, DecodeError& error) {
+    return FinishDecode(record, Presence{}, error);
 }
 
 template <class X>

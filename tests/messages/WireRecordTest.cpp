@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,41 @@ TEST(WireRecord, NestedRecordsRequiredCreatedOrOptional) {
     const auto h2 = Decoded<Holder>(R"({"1RQ":{},"3OP":{"2HP":"4"}})");
     ASSERT_TRUE(h2.sOptional);
     EXPECT_EQ(h2.sOptional->m_nHP, 4);
+}
+
+// A record whose constructor gives values of its own, and a holder that
+// creates it when it is missing.
+struct PlacedPoint : WireRecord<PlacedPoint> {
+    int32_t m_itype = 24;
+    int32_t m_nCnt = 1;
+    std::optional<std::vector<int32_t>> lstSlots;
+
+    static constexpr auto Wire() {
+        using S = PlacedPoint;
+        return Fields(Text("5TE", &S::m_itype), Text("8CT", &S::m_nCnt),
+                      Numbers("9SL", &S::lstSlots).CreateWhenAbsent(3));
+    }
+};
+struct PointHolder : WireRecord<PointHolder> {
+    std::optional<PlacedPoint> scenePoint;
+    static constexpr auto Wire() {
+        using S = PointHolder;
+        return Fields(Record("1PT", &S::scenePoint).CreateWhenAbsent());
+    }
+};
+
+TEST(WireRecord, RecordCreatedWhenAbsentIsConvertedAsAnEmptyObject) {
+    for (const char* body : {"{}", R"({"1PT":null})"}) {
+        const auto h = Decoded<PointHolder>(body);
+        ASSERT_TRUE(h.scenePoint) << body;
+        EXPECT_EQ(h.scenePoint->m_itype, 0) << "the constructor's value does not survive";
+        EXPECT_EQ(h.scenePoint->m_nCnt, 0);
+        ASSERT_TRUE(h.scenePoint->lstSlots) << "the record's own missing rules apply";
+        EXPECT_EQ(*h.scenePoint->lstSlots, (std::vector<int32_t>{0, 0, 0}));
+    }
+    const auto present = Decoded<PointHolder>(R"({"1PT":{"5TE":"3","9SL":[4]}})");
+    EXPECT_EQ(present.scenePoint->m_itype, 3);
+    EXPECT_EQ(*present.scenePoint->lstSlots, (std::vector<int32_t>{4}));
 }
 
 TEST(WireRecord, FailurePathNamesEveryLevel) {
@@ -384,6 +420,48 @@ TEST(WireRecord, ReadMemberConvertsForJsonParse) {
     ASSERT_TRUE(JSON::parse(R"({"1OD":"12","2HP":"3"})", hp));
     EXPECT_EQ(hp.m_lOnlyID, 12);
     EXPECT_EQ(hp.m_nHP, 3);
+}
+
+// A list answered in full whose entries past the sixth go out as zeros, the
+// same for pairs, and members converted only when present.
+struct ZerosAndKept : WireRecord<ZerosAndKept> {
+    std::vector<int32_t> lstResult;
+    std::vector<std::string> lstName;
+    std::vector<Reward> lstReward;
+    bool bFound = false;
+    int32_t nLastID = 0;
+
+    static constexpr auto Wire() {
+        using S = ZerosAndKept;
+        return Fields(Numbers("1RT", &S::lstResult).WriteEmpty().WriteZerosFrom(6),
+                      Texts("2NE", &S::lstName).WriteZerosFrom(1),
+                      NumberPairs("3RW", &S::lstReward).Into(&Reward::nItemID, &Reward::nCount).WriteZerosFrom(2),
+                      Text("4FD", &S::bFound).KeepWhenMissing(), Text("5LD", &S::nLastID).KeepWhenMissing());
+    }
+};
+
+TEST(WireRecord, EntriesFromTheZeroPositionGoOutAsZeros) {
+    ZerosAndKept z;
+    EXPECT_EQ(JSON::stringify(z), R"({"1RT":[],"2NE":null,"3RW":null,"4FD":"0","5LD":"0"})");
+    z.lstResult = {3, 1, 4, 1, 5, 9, 2, 6};
+    z.lstName = {"a", "b"};
+    z.lstReward = {{1, 10}, {2, 20}, {3, 30}};
+    EXPECT_EQ(JSON::stringify(z),
+              R"({"1RT":[3,1,4,1,5,9,0,0],"2NE":["a",""],"3RW":[1,10,2,20,0,0],"4FD":"0","5LD":"0"})");
+    z.lstResult = {7, 8};
+    EXPECT_EQ(JSON::stringify(z).substr(0, 14), R"({"1RT":[7,8],")") << "shorter lists are written as they are";
+}
+
+TEST(WireRecord, KeptMembersChangeOnlyWhenPresent) {
+    ZerosAndKept z;
+    z.bFound = true;
+    z.nLastID = 9;
+    ASSERT_TRUE(z.InitJson(R"({"4FD":null})"));
+    EXPECT_TRUE(z.bFound) << "null is missing";
+    EXPECT_EQ(z.nLastID, 9);
+    ASSERT_TRUE(z.InitJson(R"({"4FD":"0","5LD":""})"));
+    EXPECT_FALSE(z.bFound);
+    EXPECT_EQ(z.nLastID, 0) << "an empty text is present and reads as 0";
 }
 
 // ---- Binary ----
