@@ -5,8 +5,12 @@
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/AdvertMessages.h"
+#include "messages/BattleMessages.h"
+#include "messages/MapMessages.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/PaymentRequests.h"
+#include "messages/WorldMapMessages.h"
 
 namespace tolvane {
 
@@ -16,6 +20,10 @@ void RegisterAllMessages() {
     RegisterAccountMessages();
     RegisterMainRoleMessages();
     RegisterGiftMessages();
+    RegisterMapMessages();
+    RegisterBattleMessages();
+    RegisterAdvertMessages();
+    RegisterWorldMapMessages();
     MsgPingMsg::Register();
     JasonMsgProcessHandlers::RegisterMessages();
 }
