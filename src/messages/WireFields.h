@@ -54,6 +54,7 @@ struct ListOptions {
     bool fresh = false;
     bool writeEmpty = false;
     bool absentIfEmpty = false;
+    std::size_t zerosFrom = kNoCap;
     Absent absent = Absent::Optional;
     std::size_t createCount = 0;
 };
@@ -74,6 +75,9 @@ struct ListPropertyBase : PropertyBase<Self> {
     constexpr Self Fresh() const { return With([](ListOptions& o) { o.fresh = true; }); }
     // An empty list is written as [] instead of null.
     constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
+    // Written with every entry, but entries from position n on (pairs for a
+    // pair array) go out as zero values.
+    constexpr Self WriteZerosFrom(std::size_t n) const { return With([n](ListOptions& o) { o.zerosFrom = n; }); }
     // An optional list stays unset when the wire array has no entries at all.
     constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
     // An optional list that is missing on the wire becomes a list of n default entries.
@@ -264,9 +268,18 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
     static_assert(detail::kIsTextValue<M>, "Text fills a number, bool, enum, std::string or NullableText field");
     M C::*member;
     bool strict = false;
+    bool keepWhenMissing = false;
     BoolRule boolRule = BoolRule::Default;
 
     constexpr TextProperty(std::string_view k, M C::*m) : PropertyBase<TextProperty>(k), member(m) {}
+
+    // Converted only when the member is there: a missing or null member
+    // leaves the field as it was (an empty text still reads as 0).
+    constexpr TextProperty KeepWhenMissing() const {
+        TextProperty s = *this;
+        s.keepWhenMissing = true;
+        return s;
+    }
 
     // A text that is not empty and does not parse fails the message (instead of reading as 0).
     constexpr TextProperty Strict() const {
@@ -290,7 +303,7 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
     }
     template <class D>
     bool Missing(D& o, DecodeError&) const {
-        detail::ResetValue(o.*member);
+        if (!keepWhenMissing) detail::ResetValue(o.*member);
         return true;
     }
 };
@@ -384,8 +397,11 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list.writeEmpty,
-                          [&](const E& x) { detail::WriteValue<kText>(w, x, scale); });
+        const E zero{};
+        std::size_t i = 0;
+        detail::WriteList(o.*member, w, this->list.writeEmpty, [&](const E& x) {
+            detail::WriteValue<kText>(w, i++ < this->list.zerosFrom ? x : zero, scale);
+        });
     }
     template <class D>
     bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
@@ -727,7 +743,10 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
             }
             w.EndArray();
         } else {
-            detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& x) {
+            const typename Traits::Elem zero{};
+            std::size_t i = 0;
+            detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& entry) {
+                const auto& x = i++ < this->list.zerosFrom ? entry : zero;
                 detail::WriteValue<kText>(w, x.*first, 1);
                 detail::WriteValue<kText>(w, x.*second, scale);
             });

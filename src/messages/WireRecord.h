@@ -68,7 +68,8 @@
 //                         a JSON integer is taken as its decimal text.
 //                         `.Strict()`: a text that does not parse
 //                         fails the message. `.BoolWhen(wire::BoolRule::Positive)`:
-//                         a bool read as "int32 > 0".
+//                         a bool read as "int32 > 0". `.KeepWhenMissing()`:
+//                         a missing or null member leaves the field as it was.
 //   Number(key, &S::f)    JSON number (an int32 on the wire). A narrower field
 //                         keeps the low bits; a bool is true when > 0
 //                         (`.BoolWhen(NonZero)` for != 0); a float field with
@@ -117,6 +118,8 @@
 //   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
 //                         keeps what it holds). Missing: left empty. Written as
 //                         null when empty (`.WriteEmpty()` for []).
+//                         `.WriteZerosFrom(n)`: written with every entry, those
+//                         from position n on (pairs for a pair array) as zeros.
 //   std::optional<std::vector<E>>
 //                         list that may be unset: missing leaves it unset
 //                         (`.CreateWhenAbsent(n)`: n default entries instead);

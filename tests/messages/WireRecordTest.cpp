@@ -422,6 +422,48 @@ TEST(WireRecord, ReadMemberConvertsForJsonParse) {
     EXPECT_EQ(hp.m_nHP, 3);
 }
 
+// A list answered in full whose entries past the sixth go out as zeros, the
+// same for pairs, and members converted only when present.
+struct ZerosAndKept : WireRecord<ZerosAndKept> {
+    std::vector<int32_t> lstResult;
+    std::vector<std::string> lstName;
+    std::vector<Reward> lstReward;
+    bool bFound = false;
+    int32_t nLastID = 0;
+
+    static constexpr auto Wire() {
+        using S = ZerosAndKept;
+        return Fields(Numbers("1RT", &S::lstResult).WriteEmpty().WriteZerosFrom(6),
+                      Texts("2NE", &S::lstName).WriteZerosFrom(1),
+                      NumberPairs("3RW", &S::lstReward).Into(&Reward::nItemID, &Reward::nCount).WriteZerosFrom(2),
+                      Text("4FD", &S::bFound).KeepWhenMissing(), Text("5LD", &S::nLastID).KeepWhenMissing());
+    }
+};
+
+TEST(WireRecord, EntriesFromTheZeroPositionGoOutAsZeros) {
+    ZerosAndKept z;
+    EXPECT_EQ(JSON::stringify(z), R"({"1RT":[],"2NE":null,"3RW":null,"4FD":"0","5LD":"0"})");
+    z.lstResult = {3, 1, 4, 1, 5, 9, 2, 6};
+    z.lstName = {"a", "b"};
+    z.lstReward = {{1, 10}, {2, 20}, {3, 30}};
+    EXPECT_EQ(JSON::stringify(z),
+              R"({"1RT":[3,1,4,1,5,9,0,0],"2NE":["a",""],"3RW":[1,10,2,20,0,0],"4FD":"0","5LD":"0"})");
+    z.lstResult = {7, 8};
+    EXPECT_EQ(JSON::stringify(z).substr(0, 14), R"({"1RT":[7,8],")") << "shorter lists are written as they are";
+}
+
+TEST(WireRecord, KeptMembersChangeOnlyWhenPresent) {
+    ZerosAndKept z;
+    z.bFound = true;
+    z.nLastID = 9;
+    ASSERT_TRUE(z.InitJson(R"({"4FD":null})"));
+    EXPECT_TRUE(z.bFound) << "null is missing";
+    EXPECT_EQ(z.nLastID, 9);
+    ASSERT_TRUE(z.InitJson(R"({"4FD":"0","5LD":""})"));
+    EXPECT_FALSE(z.bFound);
+    EXPECT_EQ(z.nLastID, 0) << "an empty text is present and reads as 0";
+}
+
 // ---- Binary ----
 
 static_assert(wire::BinarySize<FightResult>() == 18);
