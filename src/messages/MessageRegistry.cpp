@@ -2,6 +2,7 @@
 
 #include "messages/AccountMessages.h"
 #include "messages/GiftMessages.h"
+#include "messages/ArenaMessages.h"
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
@@ -11,6 +12,9 @@
 #include "messages/MsgPingMsg.h"
 #include "messages/PaymentRequests.h"
 #include "messages/WorldMapMessages.h"
+#include "messages/PetCartMessages.h"
+#include "messages/RankingMessages.h"
+#include "messages/TaskMessages.h"
 
 namespace tolvane {
 
@@ -24,6 +28,10 @@ void RegisterAllMessages() {
     RegisterBattleMessages();
     RegisterAdvertMessages();
     RegisterWorldMapMessages();
+    RegisterTaskMessages();
+    RegisterArenaMessages();
+    RegisterRankingMessages();
+    RegisterPetCartMessages();
     MsgPingMsg::Register();
     JasonMsgProcessHandlers::RegisterMessages();
 }
