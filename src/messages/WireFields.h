@@ -54,6 +54,7 @@ struct ListOptions {
     bool absentIfEmpty = false;
     Absent absent = Absent::Optional;
     std::size_t createCount = 0;
+    std::size_t writeCount = kNoCap;
 };
 
 template <class Self>
@@ -74,7 +75,7 @@ struct ListPropertyBase : PropertyBase<Self> {
     constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
     // An optional list stays unset when the wire array has no entries at all.
     constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
-    // An optional list that is missing on the wire becomes a list of n default entries.
+    // A list (or an optional list) that is missing on the wire becomes a list of n default entries.
     constexpr Self CreateWhenAbsent(std::size_t n = 0) const {
         return With([n](ListOptions& o) {
             o.absent = Absent::Create;
@@ -83,6 +84,8 @@ struct ListPropertyBase : PropertyBase<Self> {
     }
     // A missing member fails the message.
     constexpr Self Required() const { return With([](ListOptions& o) { o.absent = Absent::Required; }); }
+    // Always written as exactly n entries: the first n, default values where the list is shorter.
+    constexpr Self WriteCount(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
 
 private:
     template <class F>
@@ -111,7 +114,12 @@ void ListAbsent(M& target, const ListOptions& o) {
         if (o.absent == Absent::Create && !target) target.emplace();
         if (o.fresh && target) target->fill(typename T::Elem{});
     } else if constexpr (T::kShape == Shape::Vector) {
-        if (!o.append) target.clear();
+        if (o.absent == Absent::Create) {
+            target.clear();
+            target.resize(o.createCount);
+        } else if (!o.append) {
+            target.clear();
+        }
     } else if constexpr (T::kShape == Shape::OptVector) {
         if (o.absent == Absent::Create) target.emplace(o.createCount);
     } else if constexpr (T::kShape == Shape::Dict) {
@@ -218,6 +226,31 @@ void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&&
         for (const auto& pair : v) we(pair.Value);
         w.EndArray();
     }
+}
+
+// Exactly `count` entries of a fixed array or a list (set or not): its own
+// first ones, then default values.
+template <class M, class WriteElem>
+void WriteListCounted(const M& v, platform::JsonWriter& w, std::size_t count, WriteElem&& we) {
+    using T = Container<M>;
+    static_assert(T::kShape != Shape::Dict, "a dictionary is written as it is");
+    const auto* list = [&] {
+        if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
+            return v ? &*v : nullptr;
+        } else {
+            return &v;
+        }
+    }();
+    const std::size_t have = list ? list->size() : 0;
+    w.BeginArray();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < have) {
+            we((*list)[i]);
+        } else {
+            we(typename T::Elem{});
+        }
+    }
+    w.EndArray();
 }
 
 template <class M, class F>
@@ -382,8 +415,12 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list.writeEmpty,
-                          [&](const E& x) { detail::WriteValue<kText>(w, x, scale); });
+        const auto writeOne = [&](const E& x) { detail::WriteValue<kText>(w, x, scale); };
+        if (this->list.writeCount != kNoCap) {
+            detail::WriteListCounted(o.*member, w, this->list.writeCount, writeOne);
+        } else {
+            detail::WriteList(o.*member, w, this->list.writeEmpty, writeOne);
+        }
     }
     template <class D>
     bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
