@@ -2,6 +2,7 @@
 
 #include "BinaryLayoutCheck.h"
 #include "messages/ArenaRecords.h"
+#include "messages/FightRecords.h"
 
 // The offset tables of the shared binary records, written from their layout
 // tables (not from the declarations), for the records and the messages that
@@ -72,6 +73,109 @@ template <class R, class Slots>
 BinSlots<R> HeroSlotsTable(std::size_t offset, Slots R::*member) {
     return NestEach<R>(offset, 5, 657, ArenaHeroTable(),
                        [member](const R& r, std::size_t i) -> const SArenaHeroInfo& { return (r.*member).at(i).value(); });
+}
+
+inline BinSlots<SArenaFightResult> FightResultTable() {
+    using S = SArenaFightResult;
+    BinSlots<S> t;
+    t += At(0, &S::nTargetPos);
+    t += At(4, &S::nTargetValue);
+    t += At(8, &S::bMiss);
+    t += At(9, &S::bWard);
+    t += At(10, &S::bCriticalHit);
+    t += At(11, &S::ustTrickID);
+    t += At(13, &S::bStrike);
+    t += At(14, &S::nTargetHP);
+    return t;
+}
+
+inline BinSlots<SArenaFightDetail> FightDetailTable() {
+    using S = SArenaFightDetail;
+    BinSlots<S> t;
+    t += At(0, &S::nFightTime);
+    t += At(4, &S::nAttackPos);
+    t += Reserved<S>(8, 3);
+    t += At(11, &S::bNeedDoubleHit);
+    t += At(12, &S::bNeedStrike);
+    t += At(13, &S::nDamCount);
+    t += At(15, &S::nSrcHPRestore);
+    t += At(19, &S::nSrcValue);
+    t += At(23, &S::nStrikeDamage);
+    t += NestEach<S>(27, 5, 18, FightResultTable(),
+                     [](const S& r, std::size_t i) -> const SArenaFightResult& { return r.sResult.at(i); });
+    t += At(117, &S::nSkillIndex);
+    t += At(119, &S::nAttackHP);
+    return t;
+}
+
+template <class R>
+BinSlots<R> FightStepsTable(std::size_t offset, std::size_t n, std::vector<SArenaFightDetail> R::*member) {
+    return NestEach<R>(offset, n, 123, FightDetailTable(),
+                       [member](const R& r, std::size_t i) -> const SArenaFightDetail& { return (r.*member).at(i); });
+}
+
+inline BinSlots<SArenaFightData> ArenaFightDataTable() {
+    using S = SArenaFightData;
+    BinSlots<S> t;
+    t += At(0, &S::bMonster);
+    t += At(1, &S::bWin);
+    t += At(2, &S::bCanFight);
+    t += AtText(3, 33, &S::strCharName);
+    t += HeroSlotsTable(36, &S::sDstData);
+    t += FightStepsTable(3321, 100, &S::sFightDetail);
+    return t;
+}
+
+inline BinSlots<SArenaFightDataEx> ArenaFightDataExTable() {
+    using S = SArenaFightDataEx;
+    BinSlots<S> t = Nest<S>(0, ArenaFightDataTable(), [](const S& r) -> const SArenaFightData& { return r; });
+    t += HeroSlotsTable(15621, &S::sSrcData);
+    t += AtText(18906, 33, &S::szSrcCharName);
+    t += At(18939, &S::nSrcAidCount);
+    t += At(18943, &S::nDstAidCount);
+    t += At(18947, &S::bDraw);
+    t += At(18948, &S::nRound);
+    return t;
+}
+
+inline BinSlots<SServerFightCharData> ServerFightCharTable() {
+    using S = SServerFightCharData;
+    BinSlots<S> t;
+    t += At(0, &S::lOnlyID);
+    t += At(8, &S::nID);
+    t += At(12, &S::nPosition);
+    t += At(16, &S::nHP);
+    t += At(20, &S::nMaxHP);
+    t += At(24, &S::nCDTime);
+    t += AtEach(28, &S::lstSkillID);
+    t += AtEach(52, &S::lstSkillLv);
+    return t;
+}
+
+template <class R>
+BinSlots<R> ServerFightHeadTable() {
+    using S = SServerFightData;
+    const auto units = [](ServerFightUnitSlots S::*member) {
+        return NestEach<R>(0, 5, 64, ServerFightCharTable(), [member](const R& r, std::size_t i) -> const SServerFightCharData& {
+            return (static_cast<const S&>(r).*member).at(i).value();
+        });
+    };
+    BinSlots<R> t;
+    t += At<R>(0, static_cast<int64_t R::*>(&S::lKey));
+    t += At<R>(8, static_cast<bool R::*>(&S::bMonster));
+    t += At<R>(9, static_cast<bool R::*>(&S::bWin));
+    t += At<R>(10, static_cast<bool R::*>(&S::bCanFight));
+    t += AtText<R>(11, 33, static_cast<std::string R::*>(&S::strCharName));
+    t += Nest<R>(44, units(&S::vHero), [](const R& r) -> const R& { return r; });
+    t += Nest<R>(364, units(&S::vMonster), [](const R& r) -> const R& { return r; });
+    return t;
+}
+
+inline BinSlots<SServerFightData_NoJson> ServerFightNoJsonTable() {
+    using S = SServerFightData_NoJson;
+    BinSlots<S> t = ServerFightHeadTable<S>();
+    t += FightStepsTable(684, 300, &S::sFightDetail);
+    return t;
 }
 
 }  // namespace tolvane::test
