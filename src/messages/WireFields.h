@@ -23,6 +23,8 @@ template <class X>
 void WriteObjectOf(const X& record, platform::JsonWriter& writer);
 template <class X>
 void RunBeforeWrite(X& record);
+template <class X>
+bool DecodeEmpty(X& record, DecodeError& error);
 
 template <class Self>
 struct PropertyBase {
@@ -52,6 +54,7 @@ struct ListOptions {
     bool fresh = false;
     bool writeEmpty = false;
     bool absentIfEmpty = false;
+    std::size_t zerosFrom = kNoCap;
     Absent absent = Absent::Optional;
     std::size_t createCount = 0;
     std::size_t writeCount = kNoCap;
@@ -73,6 +76,12 @@ struct ListPropertyBase : PropertyBase<Self> {
     constexpr Self Fresh() const { return With([](ListOptions& o) { o.fresh = true; }); }
     // An empty list is written as [] instead of null.
     constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
+    // A list is always written as exactly n entries: its first n, then empty
+    // ones (0, "" or null) for the slots it does not fill.
+    constexpr Self WriteCount(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
+    // Written with every entry, but entries from position n on (pairs for a
+    // pair array) go out as zero values.
+    constexpr Self WriteZerosFrom(std::size_t n) const { return With([n](ListOptions& o) { o.zerosFrom = n; }); }
     // An optional list stays unset when the wire array has no entries at all.
     constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
     // A list (or an optional list) that is missing on the wire becomes a list of n default entries.
@@ -84,8 +93,6 @@ struct ListPropertyBase : PropertyBase<Self> {
     }
     // A missing member fails the message.
     constexpr Self Required() const { return With([](ListOptions& o) { o.absent = Absent::Required; }); }
-    // Always written as exactly n entries: the first n, default values where the list is shorter.
-    constexpr Self WriteCount(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
 
 private:
     template <class F>
@@ -228,28 +235,27 @@ void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&&
     }
 }
 
-// Exactly `count` entries of a fixed array or a list (set or not): its own
-// first ones, then default values.
-template <class M, class WriteElem>
-void WriteListCounted(const M& v, platform::JsonWriter& w, std::size_t count, WriteElem&& we) {
+// A list written as exactly `count` entries: the first ones it holds, then `pad` for each empty slot.
+template <class M, class WriteElem, class WritePad>
+void WriteCounted(const M& v, platform::JsonWriter& w, std::size_t count, WriteElem&& we, WritePad&& pad) {
     using T = Container<M>;
-    static_assert(T::kShape != Shape::Dict, "a dictionary is written as it is");
-    const auto* list = [&] {
-        if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
-            return v ? &*v : nullptr;
-        } else {
-            return &v;
-        }
-    }();
-    const std::size_t have = list ? list->size() : 0;
+    static_assert(T::kShape == Shape::Vector || T::kShape == Shape::OptVector,
+                  "WriteCount is for lists (a fixed array always writes its size)");
+    std::size_t written = 0;
     w.BeginArray();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i < have) {
-            we((*list)[i]);
-        } else {
-            we(typename T::Elem{});
+    auto each = [&](const auto& list) {
+        for (const auto& x : list) {
+            if (written == count) break;
+            we(x);
+            ++written;
         }
+    };
+    if constexpr (T::kShape == Shape::Vector) {
+        each(v);
+    } else if (v) {
+        each(*v);
     }
+    for (; written < count; ++written) pad();
     w.EndArray();
 }
 
@@ -295,9 +301,18 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
     static_assert(detail::kIsTextValue<M>, "Text fills a number, bool, enum, std::string or NullableText field");
     M C::*member;
     bool strict = false;
+    bool keepWhenMissing = false;
     BoolRule boolRule = BoolRule::Default;
 
     constexpr TextProperty(std::string_view k, M C::*m) : PropertyBase<TextProperty>(k), member(m) {}
+
+    // Converted only when the member is there: a missing or null member
+    // leaves the field as it was (an empty text still reads as 0).
+    constexpr TextProperty KeepWhenMissing() const {
+        TextProperty s = *this;
+        s.keepWhenMissing = true;
+        return s;
+    }
 
     // A text that is not empty and does not parse fails the message (instead of reading as 0).
     constexpr TextProperty Strict() const {
@@ -321,7 +336,7 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
     }
     template <class D>
     bool Missing(D& o, DecodeError&) const {
-        detail::ResetValue(o.*member);
+        if (!keepWhenMissing) detail::ResetValue(o.*member);
         return true;
     }
 };
@@ -415,12 +430,17 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        const auto writeOne = [&](const E& x) { detail::WriteValue<kText>(w, x, scale); };
+        const E zero{};
+        std::size_t i = 0;
+        auto one = [&](const E& x) { detail::WriteValue<kText>(w, i++ < this->list.zerosFrom ? x : zero, scale); };
         if (this->list.writeCount != kNoCap) {
-            detail::WriteListCounted(o.*member, w, this->list.writeCount, writeOne);
-        } else {
-            detail::WriteList(o.*member, w, this->list.writeEmpty, writeOne);
+            if constexpr (detail::Container<M>::kShape == detail::Shape::Vector ||
+                          detail::Container<M>::kShape == detail::Shape::OptVector) {
+                detail::WriteCounted(o.*member, w, this->list.writeCount, one, [&] { one(zero); });
+                return;
+            }
         }
+        detail::WriteList(o.*member, w, this->list.writeEmpty, one);
     }
     template <class D>
     bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
@@ -465,7 +485,9 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
         s.absent = Absent::Required;
         return s;
     }
-    // A missing or null record leaves an empty record (std::optional field).
+    // A missing or null record leaves a new record converted as an object
+    // without members, so every one of its own missing rules applies
+    // (std::optional field).
     constexpr RecordProperty CreateWhenAbsent() const {
         RecordProperty s = *this;
         s.absent = Absent::Create;
@@ -497,7 +519,7 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
     bool Missing(D& o, DecodeError& e) const {
         if (absent == Absent::Required) return detail::Fail(e, detail::kRequired);
         if constexpr (kOptional) {
-            if (absent == Absent::Create && !(o.*member)) (o.*member).emplace();
+            if (absent == Absent::Create && !(o.*member)) return DecodeEmpty((o.*member).emplace(), e);
         }
         return true;
     }
@@ -572,7 +594,7 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list.writeEmpty, [&](const E& x) {
+        auto one = [&](const E& x) {
             if constexpr (kOptionalEntries) {
                 if (x) {
                     WriteObjectOf(*x, w);
@@ -582,7 +604,14 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
             } else {
                 WriteObjectOf(x, w);
             }
-        });
+        };
+        if (this->list.writeCount != kNoCap) {
+            if constexpr (Traits::kShape == detail::Shape::Vector || Traits::kShape == detail::Shape::OptVector) {
+                detail::WriteCounted(o.*member, w, this->list.writeCount, one, [&] { w.Null(); });
+                return;
+            }
+        }
+        detail::WriteList(o.*member, w, this->list.writeEmpty, one);
     }
 
     template <class D>
@@ -704,6 +733,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     BoolRule keyRule = BoolRule::Default;
     BoolRule valueRule = BoolRule::Default;
     int32_t scale = 1;
+    bool positiveKeys = false;
 
     constexpr PairsProperty(std::string_view k, M C::*m) : ListPropertyBase<PairsProperty>(k), member(m) {}
 
@@ -720,6 +750,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         s.keyRule = keyRule;
         s.valueRule = valueRule;
         s.scale = scale;
+        s.positiveKeys = positiveKeys;
         return s;
     }
     constexpr PairsProperty OnRepeatedKey(RepeatedKey rule) const {
@@ -744,6 +775,12 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         s.scale = factor;
         return s;
     }
+    // Only pairs whose key is greater than 0 are kept (skipped pairs still count towards the cap).
+    constexpr PairsProperty KeepPositiveKeys() const {
+        PairsProperty s = *this;
+        s.positiveKeys = true;
+        return s;
+    }
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
@@ -760,7 +797,10 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
             }
             w.EndArray();
         } else {
-            detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& x) {
+            const typename Traits::Elem zero{};
+            std::size_t i = 0;
+            detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& entry) {
+                const auto& x = i++ < this->list.zerosFrom ? entry : zero;
                 detail::WriteValue<kText>(w, x.*first, 1);
                 detail::WriteValue<kText>(w, x.*second, scale);
             });
@@ -792,6 +832,10 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
                 if (detail::ReadValue<kText>(entry, pairValue, strict, valueRule, scale, e) == detail::Step::Fail) {
                     detail::PrefixIndex(e, index);
                     return false;
+                }
+                if (positiveKeys && !(pairKey > 0)) {
+                    ++index;
+                    continue;
                 }
                 if (!Store(target, pair, pairKey, std::move(pairValue), e)) {
                     detail::PrefixIndex(e, index - 1);
@@ -907,6 +951,42 @@ constexpr CustomProperty<C> Custom(std::string_view key, bool (*read)(C&, const 
                                    void (*write)(const C&, platform::JsonWriter&),
                                    bool (*absent)(C&, DecodeError&) = nullptr) {
     return {key, read, write, absent};
+}
+
+// ---- Within: a property whose typed field belongs to a record the class holds ----
+
+template <class C, class R, class P>
+struct WithinProperty : PropertyBase<WithinProperty<C, R, P>> {
+    R C::*holder;
+    P inner;
+
+    constexpr WithinProperty(R C::*h, P p) : PropertyBase<WithinProperty>(p.key), holder(h), inner(p) {
+        this->order = p.order;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        inner.Write(o.*holder, w);
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        return inner.Read(o.*holder, v, e);
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        return inner.Missing(o.*holder, e);
+    }
+    template <class D>
+    void PrepareWrite(D& o) const {
+        inner.PrepareWrite(o.*holder);
+    }
+};
+
+// `Within(&S::cCharAttr, Texts("1CR", &S_CharAttr::nAttr))`: the key is the
+// class's own, the typed field is the held record's, by every rule of `inner`.
+template <class C, class R, class P>
+constexpr WithinProperty<C, R, P> Within(R C::*holder, P inner) {
+    return {holder, inner};
 }
 
 // ---- Unused: a property the client neither reads nor fills (always null) ----
