@@ -3,6 +3,7 @@
 #include "BinaryLayoutCheck.h"
 #include "messages/ArenaRecords.h"
 #include "messages/FightRecords.h"
+#include "messages/SoloArenaCartRecords.h"
 
 // The offset tables of the shared binary records, written from their layout
 // tables (not from the declarations), for the records and the messages that
@@ -175,6 +176,53 @@ inline BinSlots<SServerFightData_NoJson> ServerFightNoJsonTable() {
     using S = SServerFightData_NoJson;
     BinSlots<S> t = ServerFightHeadTable<S>();
     t += FightStepsTable(684, 300, &S::sFightDetail);
+    return t;
+}
+
+inline BinSlots<SCartDataBase> CartBaseTable() {
+    using S = SCartDataBase;
+    BinSlots<S> t;
+    t += At(0, &S::m_nAccountID);
+    t += AtText(8, 33, &S::m_szAccountName);
+    t += At(41, &S::m_nDBID);
+    t += AtText(49, 33, &S::m_szCharName);
+    t += At(82, &S::m_nLevel);
+    t += At(86, &S::m_nServerID);
+    t += At(90, &S::m_nServerChildID);
+    t += AtText(94, 33, &S::m_szGameName);
+    t += At(127, &S::m_nCartID);
+    t += At(131, &S::m_nCreateTime);
+    t += At(139, &S::m_nAddSpeedCnt);
+    t += At(143, &S::m_nBeFightCnt);
+    t += At(147, &S::m_nRewardScale);
+    t += At(151, &S::m_nCartState);
+    t += AtList(155, 2, &S::m_lstFightDBID);
+    return t;
+}
+
+inline BinSlots<SCartHistoryInfo> CartHistoryInfoTable() {
+    using S = SCartHistoryInfo;
+    BinSlots<S> t;
+    t += At(0, &S::lStartTime);
+    t += At(8, &S::nCartID);
+    t += At(10, &S::nHisType);
+    t += AtText(12, 33, &S::szCharName);
+    t += At(45, &S::nDecCartMoney);
+    return t;
+}
+
+inline BinSlots<SCartHistory> CartHistoryTable() {
+    return NestEach<SCartHistory>(0, 30, 49, CartHistoryInfoTable(),
+                                  [](const SCartHistory& h, std::size_t i) -> const SCartHistoryInfo& {
+                                      return h.sCartHistory.at(i).value();
+                                  });
+}
+
+inline BinSlots<SCartDataServer> CartTable() {
+    using S = SCartDataServer;
+    BinSlots<S> t = Nest<S>(0, CartBaseTable(), [](const S& c) -> const SCartDataBase& { return c.sDataBase; });
+    t += Nest<S>(171, HeroSlotsTable(0, &SCartHeros::sHeroData), [](const S& c) -> const SCartHeros& { return c.sHeros; });
+    t += Nest<S>(3456, CartHistoryTable(), [](const S& c) -> const SCartHistory& { return c.sCartHistory; });
     return t;
 }
 
