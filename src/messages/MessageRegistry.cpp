@@ -1,9 +1,13 @@
 #include "messages/MessageRegistry.h"
 
+#include "messages/CultivationMessages.h"
+#include "messages/ItemMessages.h"
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/PaymentRequests.h"
+#include "messages/ShopMessages.h"
+#include "messages/SkillMessages.h"
 
 namespace tolvane {
 
@@ -12,6 +16,10 @@ void RegisterAllMessages() {
     RegisterPaymentRequests();
     MsgPingMsg::Register();
     JasonMsgProcessHandlers::RegisterMessages();
+    RegisterCultivationMessages();
+    RegisterSkillMessages();
+    RegisterItemMessages();
+    RegisterShopMessages();
 }
 
 }  // namespace tolvane

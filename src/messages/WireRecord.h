@@ -99,7 +99,8 @@
 //                         otherwise), or into a list or fixed array of two-field
 //                         records with `.Into(&X::id, &X::count)`. A trailing
 //                         single entry is ignored. `.ValueWhen(BoolRule)` and
-//                         `.Scale(n)` convert the values.
+//                         `.Scale(n)` convert the values; `.KeepPositive()`
+//                         keeps only pairs whose key and value are both > 0.
 //   Custom(key, &S::Read, &S::Write[, &S::Missing])
 //                         a property with its own conversion, by static
 //                         functions bool Read(S&, const platform::JsonValue&,
