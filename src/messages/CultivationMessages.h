@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "messages/GeniusFateRecords.h"
 #include "messages/WireMessage.h"
 
 // A hero unit's cultivation: acupoints and meridians with their seclusion,
@@ -116,6 +117,22 @@ public:
         using S = Msg_S_C_AckActiveGenius;
         using namespace wire;
         return Fields(Text("1HD", &S::lHeroOnlyID), Numbers("2AS", &S::lstActiveGenius));
+    }
+};
+
+// Result of rerolling a hero unit's talents: the talents with an id above 0,
+// null entries skipped; the list exists only when it came.
+class Msg_S_C_AckResetGenius : public ServerJsonMsg<Msg_S_C_AckResetGenius, 1197> {
+public:
+    int32_t nResult = 0;
+    int64_t lHeroOnlyID = 0;
+    std::optional<std::vector<S_GeniusInfo>> lstGenius;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckResetGenius;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2HD", &S::lHeroOnlyID),
+                      Records("3GS", &S::lstGenius).KeepIf([](const S_GeniusInfo& g) { return g.nGeniusID > 0; }));
     }
 };
 
@@ -236,6 +253,19 @@ public:
     }
 };
 
+// A fate item added to the player; a decoded message always has the record.
+class Msg_S_C_Ack_AddFateItem : public ServerJsonMsg<Msg_S_C_Ack_AddFateItem, 1571> {
+public:
+    int32_t nResult = 0;
+    std::optional<S_Fate> sFateData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_AddFateItem;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Record("2FA", &S::sFateData).CreateWhenAbsent());
+    }
+};
+
 // Result of putting a fate item on a hero unit. Without a body the slot is -1.
 class Msg_S_C_Ack_EquipFate : public ServerJsonMsg<Msg_S_C_Ack_EquipFate, 1572> {
 public:
@@ -263,6 +293,25 @@ public:
         using S = Msg_S_C_Ack_RemoveFate;
         using namespace wire;
         return Fields(Text("1RT", &S::m_nResult), Text("2HD", &S::m_lHeroOnlyID), Text("3IX", &S::m_nIndex));
+    }
+};
+
+// Result of levelling up a worn fate item with the consumed fate items (only
+// ids above 0). A decoded message always has the record and the list.
+class Msg_S_C_Ack_HeroFateLevelUp : public ServerJsonMsg<Msg_S_C_Ack_HeroFateLevelUp, 1574> {
+public:
+    int32_t m_nResult = 0;
+    int64_t m_lHeroOnlyID = 0;
+    int32_t m_nIndex = 0;
+    std::optional<S_Fate> sFateData;
+    std::optional<std::vector<int64_t>> m_lstDelFate;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_HeroFateLevelUp;
+        using namespace wire;
+        return Fields(Text("1RT", &S::m_nResult), Text("2HD", &S::m_lHeroOnlyID), Text("3IX", &S::m_nIndex),
+                      Record("4FA", &S::sFateData).CreateWhenAbsent(),
+                      Texts("5DE", &S::m_lstDelFate).KeepPositive().CreateWhenAbsent());
     }
 };
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/RewardRecords.h"
 #include "messages/ItemRecords.h"
+#include "messages/SReward.h"
 #include "messages/WireMessage.h"
 
 // Item operations of the bag, the warehouse and the forge: locking, selling,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RewardRecords.h"
+#include "core/FullExplore.h"
 #include "messages/ItemRecords.h"
 #include "messages/WireMessage.h"
 

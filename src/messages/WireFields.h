@@ -57,6 +57,7 @@ struct ListOptions {
     std::size_t zerosFrom = kNoCap;
     Absent absent = Absent::Optional;
     std::size_t createCount = 0;
+    std::size_t writeCount = kNoCap;
 };
 
 template <class Self>
@@ -75,6 +76,9 @@ struct ListPropertyBase : PropertyBase<Self> {
     constexpr Self Fresh() const { return With([](ListOptions& o) { o.fresh = true; }); }
     // An empty list is written as [] instead of null.
     constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
+    // A list is always written as exactly n entries: its first n, then empty
+    // ones (0, "" or null) for the slots it does not fill.
+    constexpr Self WriteCount(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
     // Written with every entry, but entries from position n on (pairs for a
     // pair array) go out as zero values.
     constexpr Self WriteZerosFrom(std::size_t n) const { return With([n](ListOptions& o) { o.zerosFrom = n; }); }
@@ -234,6 +238,30 @@ void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&&
         for (const auto& pair : v) we(pair.Value);
         w.EndArray();
     }
+}
+
+// A list written as exactly `count` entries: the first ones it holds, then `pad` for each empty slot.
+template <class M, class WriteElem, class WritePad>
+void WriteCounted(const M& v, platform::JsonWriter& w, std::size_t count, WriteElem&& we, WritePad&& pad) {
+    using T = Container<M>;
+    static_assert(T::kShape == Shape::Vector || T::kShape == Shape::OptVector,
+                  "WriteCount is for lists (a fixed array always writes its size)");
+    std::size_t written = 0;
+    w.BeginArray();
+    auto each = [&](const auto& list) {
+        for (const auto& x : list) {
+            if (written == count) break;
+            we(x);
+            ++written;
+        }
+    };
+    if constexpr (T::kShape == Shape::Vector) {
+        each(v);
+    } else if (v) {
+        each(*v);
+    }
+    for (; written < count; ++written) pad();
+    w.EndArray();
 }
 
 template <class M, class F>
@@ -409,9 +437,15 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
     void Write(const D& o, platform::JsonWriter& w) const {
         const E zero{};
         std::size_t i = 0;
-        detail::WriteList(o.*member, w, this->list.writeEmpty, [&](const E& x) {
-            detail::WriteValue<kText>(w, i++ < this->list.zerosFrom ? x : zero, scale);
-        });
+        auto one = [&](const E& x) { detail::WriteValue<kText>(w, i++ < this->list.zerosFrom ? x : zero, scale); };
+        if (this->list.writeCount != kNoCap) {
+            if constexpr (detail::Container<M>::kShape == detail::Shape::Vector ||
+                          detail::Container<M>::kShape == detail::Shape::OptVector) {
+                detail::WriteCounted(o.*member, w, this->list.writeCount, one, [&] { one(zero); });
+                return;
+            }
+        }
+        detail::WriteList(o.*member, w, this->list.writeEmpty, one);
     }
     template <class D>
     bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
@@ -565,7 +599,7 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list.writeEmpty, [&](const E& x) {
+        auto one = [&](const E& x) {
             if constexpr (kOptionalEntries) {
                 if (x) {
                     WriteObjectOf(*x, w);
@@ -575,7 +609,14 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
             } else {
                 WriteObjectOf(x, w);
             }
-        });
+        };
+        if (this->list.writeCount != kNoCap) {
+            if constexpr (Traits::kShape == detail::Shape::Vector || Traits::kShape == detail::Shape::OptVector) {
+                detail::WriteCounted(o.*member, w, this->list.writeCount, one, [&] { w.Null(); });
+                return;
+            }
+        }
+        detail::WriteList(o.*member, w, this->list.writeEmpty, one);
     }
 
     template <class D>
@@ -698,6 +739,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     BoolRule keyRule = BoolRule::Default;
     BoolRule valueRule = BoolRule::Default;
     int32_t scale = 1;
+    bool positiveKeys = false;
 
     constexpr PairsProperty(std::string_view k, M C::*m) : ListPropertyBase<PairsProperty>(k), member(m) {}
 
@@ -715,6 +757,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         s.keyRule = keyRule;
         s.valueRule = valueRule;
         s.scale = scale;
+        s.positiveKeys = positiveKeys;
         return s;
     }
     constexpr PairsProperty OnRepeatedKey(RepeatedKey rule) const {
@@ -744,6 +787,12 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     constexpr PairsProperty Scale(int32_t factor) const {
         PairsProperty s = *this;
         s.scale = factor;
+        return s;
+    }
+    // Only pairs whose key is greater than 0 are kept (skipped pairs still count towards the cap).
+    constexpr PairsProperty KeepPositiveKeys() const {
+        PairsProperty s = *this;
+        s.positiveKeys = true;
         return s;
     }
 
@@ -798,7 +847,8 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
                     detail::PrefixIndex(e, index);
                     return false;
                 }
-                if (keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue))) {
+                if ((positiveKeys && !detail::IsPositiveValue(pairKey)) ||
+                    (keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue)))) {
                     ++index;
                     continue;
                 }
@@ -916,6 +966,42 @@ constexpr CustomProperty<C> Custom(std::string_view key, bool (*read)(C&, const 
                                    void (*write)(const C&, platform::JsonWriter&),
                                    bool (*absent)(C&, DecodeError&) = nullptr) {
     return {key, read, write, absent};
+}
+
+// ---- Within: a property whose typed field belongs to a record the class holds ----
+
+template <class C, class R, class P>
+struct WithinProperty : PropertyBase<WithinProperty<C, R, P>> {
+    R C::*holder;
+    P inner;
+
+    constexpr WithinProperty(R C::*h, P p) : PropertyBase<WithinProperty>(p.key), holder(h), inner(p) {
+        this->order = p.order;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        inner.Write(o.*holder, w);
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        return inner.Read(o.*holder, v, e);
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        return inner.Missing(o.*holder, e);
+    }
+    template <class D>
+    void PrepareWrite(D& o) const {
+        inner.PrepareWrite(o.*holder);
+    }
+};
+
+// `Within(&S::cCharAttr, Texts("1CR", &S_CharAttr::nAttr))`: the key is the
+// class's own, the typed field is the held record's, by every rule of `inner`.
+template <class C, class R, class P>
+constexpr WithinProperty<C, R, P> Within(R C::*holder, P inner) {
+    return {holder, inner};
 }
 
 // ---- Unused: a property the client neither reads nor fills (always null) ----

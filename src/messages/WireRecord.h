@@ -32,6 +32,10 @@
 // begins with; where a table gives another Order, add `.Order(n)`. Keys
 // are unique per class with its bases (checked at compile time). Typed
 // fields without a wire property are plain members and are simply not listed.
+// A derived record whose own conversion leaves its base's members alone
+// passes `wire::BaseRead::Ignore` as the third argument: it still writes the
+// base's properties, but on receipt their keys are ignored (the base fields
+// keep what they hold) and the base's hooks do not run.
 // `InitData(other)` copies every typed field (the class's copy assignment).
 //
 // ---- A message ----
@@ -99,7 +103,8 @@
 //                         otherwise), or into a list or fixed array of two-field
 //                         records with `.Into(&X::id, &X::count)`. A trailing
 //                         single entry is ignored. `.ValueWhen(BoolRule)` and
-//                         `.Scale(n)` convert the values; `.KeepPositive()`
+//                         `.Scale(n)` convert the values; `.KeepPositiveKeys()`
+//                         skips pairs whose key is below 1, `.KeepPositive()`
 //                         keeps only pairs whose key and value are both > 0.
 //   Custom(key, &S::Read, &S::Write[, &S::Missing])
 //                         a property with its own conversion, by static
@@ -107,6 +112,9 @@
 //                         DecodeError&), void Write(const S&, JsonWriter&)
 //                         (writes one value) and bool Missing(S&, DecodeError&).
 //                         wire::DecodeObject(x, value, error) decodes a record.
+//   Within(&S::rec, property)
+//                         a property of this class whose typed field is a member
+//                         of the record `rec` it holds (any kind above).
 //   Unused(key)           a property the client neither reads nor fills (null).
 //
 // ---- The list and array rules (Numbers, Texts, Records, *Pairs) ----
@@ -119,6 +127,8 @@
 //   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
 //                         keeps what it holds). Missing: left empty. Written as
 //                         null when empty (`.WriteEmpty()` for []).
+//                         `.WriteCount(n)`: always written as exactly n entries,
+//                         the first n it holds, then 0, "" or null.
 //                         `.WriteZerosFrom(n)`: written with every entry, those
 //                         from position n on (pairs for a pair array) as zeros.
 //   std::optional<std::vector<E>>
@@ -210,6 +220,16 @@ template <class D>
 struct BaseOf<D> {
     using type = typename D::WireBaseType;
 };
+
+// Whether a class converts its base record's properties on receipt.
+template <class D>
+constexpr bool ReadsBase() {
+    if constexpr (requires { D::kWireBaseRead; }) {
+        return D::kWireBaseRead == BaseRead::Convert;
+    } else {
+        return true;
+    }
+}
 
 template <class D>
 constexpr auto OwnFields() {
@@ -477,7 +497,7 @@ void WriteBinaryBody(NativeCursor& p, const X& record) {
 template <class D>
 bool RunAfterInit(D& d, DecodeError& e) {
     using B = typename detail::BaseOf<D>::type;
-    if constexpr (!std::is_void_v<B>) {
+    if constexpr (!std::is_void_v<B> && detail::ReadsBase<D>()) {
         if (!RunAfterInit<B>(d, e)) return false;
     }
     if constexpr (detail::OwnsAfterInit<D>()) {
@@ -510,6 +530,7 @@ bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, 
                   DecodeError& e) {
     const int32_t index = Schema<D>::Find(key);
     if (index < 0) return true;
+    if (!detail::ReadsBase<D>() && static_cast<std::size_t>(index) < Schema<D>::kBaseCount) return true;
     if (value.IsNull()) {
         present.reset(static_cast<std::size_t>(index));
         return true;
@@ -525,7 +546,8 @@ bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, 
 // The rules of the missing members, then the hooks.
 template <class D>
 bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
-    for (std::size_t i = 0; i < Schema<D>::kCount; ++i) {
+    const std::size_t first = detail::ReadsBase<D>() ? 0 : Schema<D>::kBaseCount;
+    for (std::size_t i = first; i < Schema<D>::kCount; ++i) {
         if (present.test(i)) continue;
         if (!Schema<D>::absents[i](d, e)) {
             detail::PrefixKey(e, Schema<D>::keys[i]);
@@ -606,11 +628,13 @@ struct RecordRoot<void> {
 }  // namespace wire::detail
 
 // The base of every wire record (see the top of this file). Base is the
-// record this one derives from, or void.
-template <class D, class Base = void>
+// record this one derives from, or void; kBaseRead says whether its
+// properties are converted on receipt.
+template <class D, class Base = void, wire::BaseRead kBaseRead = wire::BaseRead::Convert>
 class WireRecord : public wire::detail::RecordRoot<Base>::type {
 public:
     using WireBaseType = Base;
+    static constexpr wire::BaseRead kWireBaseRead = kBaseRead;
 
     // Decodes one received object (a JsonValue) or JSON text; false with the
     // failure in `error` when the body breaks a rule of the declaration.

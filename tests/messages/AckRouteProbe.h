@@ -28,7 +28,7 @@
 // Helpers for the tests of the message catalogue: decode fixtures checked
 // field by field, request texts, and the road of a received message from the
 // receive path through the factory to the router's handler of its code.
-namespace tolvane::test {
+namespace tolvane::test::ackprobe {
 
 // A received body of one message class and what its typed fields must hold.
 struct DecodeCase {
@@ -179,4 +179,4 @@ private:
     }
 };
 
-}  // namespace tolvane::test
+}  // namespace tolvane::test::ackprobe

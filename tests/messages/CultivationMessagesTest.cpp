@@ -10,11 +10,10 @@
 namespace tolvane {
 namespace {
 
-using test::Decodes;
-using test::Sends;
+using namespace test::ackprobe;
 
 TEST(CultivationMessages, RequestsSendTheirExactText) {
-    test::SendAll({
+    SendAll({
         Sends<Msg_C_S_ReqResetFetter>([](auto& m) { m.lHeroOnlyID = 9000000000001; }, R"({"1HD":"9000000000001"})"),
         Sends<Msg_C_S_ReqLvUpState>(
             [](auto& m) {
@@ -28,7 +27,7 @@ TEST(CultivationMessages, RequestsSendTheirExactText) {
 }
 
 TEST(CultivationMessages, EveryAnswerDecodesItsFixture) {
-    test::RunAll({
+    RunAll({
         Decodes<MSG_S_C_AckTrySetCurXueWei>(R"({"1HD":"2","2XD":"31","3SE":"1700000000123","4RT":"0"})",
                                             [](const auto& m) {
                                                 EXPECT_EQ(m.m_lHeroOnlyID, 2);
@@ -67,6 +66,18 @@ TEST(CultivationMessages, EveryAnswerDecodesItsFixture) {
                                          }),
         Decodes<Msg_S_C_AckActiveGenius>(R"({"1HD":"6"})",
                                          [](const auto& m) { EXPECT_FALSE(m.lstActiveGenius) << "absent, not empty"; }),
+        Decodes<Msg_S_C_AckResetGenius>(
+            R"({"1RT":"0","2HD":"6","3GS":[{"1GD":"101","2LK":"1","3CE":"1"},{"1GD":"0","3CE":"1"},null,{"1GD":"103"}]})",
+            [](const auto& m) {
+                ASSERT_TRUE(m.lstGenius);
+                ASSERT_EQ(m.lstGenius->size(), 2u) << "id 0 dropped, null skipped";
+                EXPECT_EQ((*m.lstGenius)[0].nGeniusID, 101);
+                EXPECT_TRUE((*m.lstGenius)[0].bLock);
+                EXPECT_TRUE((*m.lstGenius)[0].bCanUse);
+                EXPECT_EQ((*m.lstGenius)[1].nGeniusID, 103);
+                EXPECT_FALSE((*m.lstGenius)[1].bLock);
+            }),
+        Decodes<Msg_S_C_AckResetGenius>(R"({"1RT":"0","2HD":"6"})", [](const auto& m) { EXPECT_FALSE(m.lstGenius); }),
         Decodes<Msg_S_C_SendPoint>(R"({"1HD":"6","2CT":"3","3PM":"9"})",
                                    [](const auto& m) {
                                        EXPECT_EQ(m.nCurPoint, 3);
@@ -109,6 +120,38 @@ TEST(CultivationMessages, EveryAnswerDecodesItsFixture) {
                                            }),
         Decodes<Msg_S_C_Ack_ReqLockGenius>(R"({"4LK":"0"})", [](const auto& m) { EXPECT_FALSE(m.bLock); }),
         Decodes<Msg_S_C_Ack_ReqLockGenius>(R"({"4LK":""})", [](const auto& m) { EXPECT_FALSE(m.bLock); }),
+        Decodes<Msg_S_C_Ack_AddFateItem>(R"({"1RT":"0","2FA":{"1OT":"8000000000","2FD":"12","3LL":"3","4EP":"45"}})",
+                                         [](const auto& m) {
+                                             ASSERT_TRUE(m.sFateData);
+                                             EXPECT_EQ(m.sFateData->nOnlyID, 8000000000);
+                                             EXPECT_EQ(m.sFateData->nFateID, 12);
+                                             EXPECT_EQ(m.sFateData->nLevel, 3);
+                                             EXPECT_EQ(m.sFateData->nExp, 45);
+                                         }),
+        Decodes<Msg_S_C_Ack_AddFateItem>(R"({"1RT":"2"})",
+                                         [](const auto& m) {
+                                             ASSERT_TRUE(m.sFateData) << "created when absent";
+                                             EXPECT_EQ(m.sFateData->nOnlyID, 0);
+                                         }),
+        Decodes<Msg_S_C_Ack_HeroFateLevelUp>(
+            R"({"1RT":"0","2HD":"6","3IX":"1","4FA":{"1OT":"9","2FD":"12","3LL":"4","4EP":"0"},"5DE":["0","12","x","-3","9"]})",
+            [](const auto& m) {
+                EXPECT_EQ(m.m_lHeroOnlyID, 6);
+                EXPECT_EQ(m.m_nIndex, 1);
+                EXPECT_EQ(m.sFateData->nOnlyID, 9);
+                EXPECT_EQ(m.sFateData->nLevel, 4);
+                EXPECT_EQ(m.m_lstDelFate, (std::vector<int64_t>{12, 9}));
+            }),
+        Decodes<Msg_S_C_Ack_HeroFateLevelUp>(R"({"1RT":"0"})",
+                                             [](const auto& m) {
+                                                 ASSERT_TRUE(m.sFateData);
+                                                 EXPECT_EQ(m.sFateData->nOnlyID, 0);
+                                                 EXPECT_EQ(m.sFateData->nFateID, 0);
+                                                 EXPECT_EQ(m.sFateData->nLevel, 0);
+                                                 EXPECT_EQ(m.sFateData->nExp, 0);
+                                                 ASSERT_TRUE(m.m_lstDelFate);
+                                                 EXPECT_TRUE(m.m_lstDelFate->empty());
+                                             }),
         Decodes<Msg_S_C_Ack_EquipFate>(R"({"1RT":"0","2HD":"6","3IX":"2","4FD":"8000000000"})",
                                        [](const auto& m) {
                                            EXPECT_EQ(m.nIndex, 2);
@@ -136,7 +179,7 @@ TEST(CultivationMessages, EveryAnswerDecodesItsFixture) {
 }
 
 TEST(CultivationMessages, EveryCodeIsMadeAsItsClassAndReachesTheHeroHub) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     probe.Check({
         {327, "Msg_C_S_ReqResetFetter", nullptr},
         {328, "Msg_C_S_ReqLvUpState", nullptr},
@@ -145,6 +188,7 @@ TEST(CultivationMessages, EveryCodeIsMadeAsItsClassAndReachesTheHeroHub) {
         {1187, "Msg_S_C_Ack_ActiveJingMai", "HeroNet.ProcessMsg"},
         {1195, "Msg_S_C_AckAddGrowPoint", "HeroNet.ProcessMsg"},
         {1196, "Msg_S_C_AckActiveGenius", "HeroNet.ProcessMsg"},
+        {1197, "Msg_S_C_AckResetGenius", "HeroNet.ProcessMsg"},
         {1198, "Msg_S_C_SendPoint", "HeroNet.ProcessMsg"},
         {1199, "Msg_S_C_AckCover", "HeroNet.ProcessMsg"},
         {1200, "Msg_S_C_AckCoverEnd", "HeroNet.ProcessMsg"},
@@ -153,14 +197,16 @@ TEST(CultivationMessages, EveryCodeIsMadeAsItsClassAndReachesTheHeroHub) {
         {1519, "Msg_S_C_AckResetFetter", "HeroNet.ProcessMsg"},
         {1520, "Msg_S_C_Ack_LvUpState", "HeroNet.ProcessMsg"},
         {1568, "Msg_S_C_Ack_ReqLockGenius", "HeroNet.ProcessMsg"},
+        {1571, "Msg_S_C_Ack_AddFateItem", "HeroNet.ProcessMsg"},
         {1572, "Msg_S_C_Ack_EquipFate", "HeroNet.ProcessMsg"},
         {1573, "Msg_S_C_Ack_RemoveFate", "HeroNet.ProcessMsg"},
+        {1574, "Msg_S_C_Ack_HeroFateLevelUp", "HeroNet.ProcessMsg"},
         {1575, "Msg_S_C_Ack_TenConFate", "HeroNet.ProcessMsg"},
     });
 }
 
 TEST(CultivationMessages, HeaderOnlyAnswersKeepTheirConstructorValues) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     const auto equip = probe.Routed<Msg_S_C_Ack_EquipFate>("");
     ASSERT_TRUE(equip);
     EXPECT_EQ(equip->nIndex, -1);
@@ -170,6 +216,10 @@ TEST(CultivationMessages, HeaderOnlyAnswersKeepTheirConstructorValues) {
     const auto draw = probe.Routed<Msg_S_C_Ack_TenConFate>("");
     ASSERT_TRUE(draw);
     EXPECT_FALSE(draw->lstFate);
+    const auto levelUp = probe.Routed<Msg_S_C_Ack_HeroFateLevelUp>("");
+    ASSERT_TRUE(levelUp);
+    EXPECT_FALSE(levelUp->sFateData);
+    EXPECT_FALSE(levelUp->m_lstDelFate);
     const auto meridians = probe.Routed<Msg_S_C_Ack_ActiveJingMai>("");
     ASSERT_TRUE(meridians);
     EXPECT_FALSE(meridians->lstActive);

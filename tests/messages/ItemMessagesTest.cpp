@@ -11,8 +11,7 @@
 namespace tolvane {
 namespace {
 
-using test::Decodes;
-using test::Sends;
+using namespace test::ackprobe;
 
 struct Reward {
     int32_t id, count, quality;
@@ -27,7 +26,7 @@ std::vector<Reward> Rewards(const std::optional<std::vector<SReward>>& list) {
 }
 
 TEST(ItemMessages, RequestsSendTheirExactText) {
-    test::SendAll({
+    SendAll({
         Sends<Msg_C_S_ReqSuitEquipLevelUp>(
             [](auto& m) {
                 m.lHeroOnlyID = 3;
@@ -54,7 +53,7 @@ TEST(ItemMessages, RequestsSendTheirExactText) {
 }
 
 TEST(ItemMessages, EveryAnswerDecodesItsFixture) {
-    test::RunAll({
+    RunAll({
         Decodes<MSG_S_C_AckItemSell>(R"({"1OD":"12","2GY":"300","3GD":"501","4GT":"2","5RT":"0","6ST":"3"})",
                                      [](const auto& m) {
                                          EXPECT_EQ(m.m_lOnlyID, 12);
@@ -181,7 +180,7 @@ TEST(ItemMessages, ResolvingLooksAtNoMoreThanFiveHundredIdsAndPairs) {
 }
 
 TEST(ItemMessages, EveryCodeIsMadeAsItsClassAndReachesItsHub) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     probe.Check({
         {208, "Msg_C_S_ReqSuitEquipLevelUp", nullptr},
         {209, "Msg_C_S_ReqSuitEquipUpgrade", nullptr},
@@ -206,7 +205,7 @@ TEST(ItemMessages, EveryCodeIsMadeAsItsClassAndReachesItsHub) {
 }
 
 TEST(ItemMessages, HeaderOnlyAnswersHaveNoLists) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     const auto resolve = probe.Routed<Msg_S_C_AckResolveEquip>("");
     ASSERT_TRUE(resolve);
     EXPECT_FALSE(resolve->lstSelEquipOnlyID);

@@ -16,8 +16,7 @@
 namespace tolvane {
 namespace {
 
-using test::Decodes;
-using test::Sends;
+using namespace test::ackprobe;
 
 std::vector<std::pair<int32_t, int32_t>> Items(const std::optional<std::vector<FullExplore>>& list) {
     std::vector<std::pair<int32_t, int32_t>> out;
@@ -27,7 +26,7 @@ std::vector<std::pair<int32_t, int32_t>> Items(const std::optional<std::vector<F
 }
 
 TEST(ShopMessages, RequestsSendTheirExactText) {
-    test::SendAll({
+    SendAll({
         Sends<Msg_C_P_HWOrderEnd>([](auto& m) { m.m_szHWOrderID = "HW-2024-0001"; }, R"({"1HD":"HW-2024-0001"})"),
         Sends<Msg_C_P_HWOrderEnd>([](auto&) {}, R"({"1HD":""})"),
         Sends<Msg_C_P_HWP_Restore>(
@@ -47,7 +46,7 @@ TEST(ShopMessages, RequestsSendTheirExactText) {
 }
 
 TEST(ShopMessages, EveryAnswerDecodesItsFixture) {
-    test::RunAll({
+    RunAll({
         Decodes<MSG_S_C_AckTryUpdateMarket>(
             R"({"1RT":"0","2IM":[{"1ID":"101","7OT":"5001"},null,{"1ID":"102","2IT":"3"},{"1ID":"103","11BO":[{"1PE":"4"}]}]})",
             [](const auto& m) {
@@ -163,7 +162,7 @@ TEST(ShopMessages, EveryAnswerDecodesItsFixture) {
 }
 
 TEST(ShopMessages, EveryCodeIsMadeAsItsClassAndReachesItsReceiver) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     probe.Check({
         {157, "Msg_C_P_HWOrderEnd", nullptr},
         {158, "Msg_C_P_HWP_Restore", nullptr},
@@ -185,7 +184,7 @@ TEST(ShopMessages, EveryCodeIsMadeAsItsClassAndReachesItsReceiver) {
 }
 
 TEST(ShopMessages, TheReviewPromptNeverReachesTheRouter) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     int asked = 0;
     SetMsgRouter([](MsgBase&) {
         ADD_FAILURE() << "2101 reached the router";
@@ -206,7 +205,7 @@ TEST(ShopMessages, TheReviewPromptNeverReachesTheRouter) {
 }
 
 TEST(ShopMessages, RechargeAnswersWaitWhileAMapLoads) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     eGameState state = eGameState::eLoading;
     NetworkHooks::GetGameState = [&state] { return state; };
     probe.Receive(1091, R"({"1RT":"0","12GM":[101,2]})");
@@ -215,11 +214,11 @@ TEST(ShopMessages, RechargeAnswersWaitWhileAMapLoads) {
     state = eGameState::eGame;
     JasonMsgProcess::Instance().Update(0.0f, 0.0f);
     JasonMsgProcess::Instance().Update(0.0f, 0.0f);
-    EXPECT_EQ(probe.hits, (std::vector<test::RouteProbe::Hit>{{"VPRcNet.ProcessMsg", 1091}, {"VPRcNet.ProcessMsg", 1092}}));
+    EXPECT_EQ(probe.hits, (std::vector<RouteProbe::Hit>{{"VPRcNet.ProcessMsg", 1091}, {"VPRcNet.ProcessMsg", 1092}}));
 }
 
 TEST(ShopMessages, HeaderOnlyAnswersKeepTheirConstructorValues) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     const auto rc = probe.Routed<Msg_S_C_Rc>("");
     ASSERT_TRUE(rc);
     EXPECT_FALSE(rc->m_lstGetItem);

@@ -12,11 +12,10 @@
 namespace tolvane {
 namespace {
 
-using test::Decodes;
-using test::Sends;
+using namespace test::ackprobe;
 
 TEST(SkillMessages, RequestsSendTheirExactText) {
-    test::SendAll({
+    SendAll({
         Sends<Msg_C_S_ReqHeroTuPoSpeed>(
             [](auto& m) {
                 m.lHeroOnlyID = 3;
@@ -57,7 +56,7 @@ TEST(SkillMessages, RequestsSendTheirExactText) {
 }
 
 TEST(SkillMessages, EveryAnswerDecodesItsFixture) {
-    test::RunAll({
+    RunAll({
         Decodes<MSG_S_C_AckDeleteHeroSkill>(R"({"1OD":"3","2SD":"9000000000123","3RT":"0"})",
                                             [](const auto& m) {
                                                 EXPECT_EQ(m.m_lOnlyID, 3);
@@ -185,7 +184,7 @@ TEST(SkillMessages, EveryAnswerDecodesItsFixture) {
 }
 
 TEST(SkillMessages, EveryCodeIsMadeAsItsClassAndReachesItsHub) {
-    test::RouteProbe probe;
+    RouteProbe probe;
     test::CapturedLog log;
     probe.Check({
         {123, "Msg_C_S_ReqHeroTuPoSpeed", nullptr},

@@ -404,6 +404,20 @@ TEST(WireRecord, HooksRunAfterTheConversionBaseFirst) {
     EXPECT_EQ(w.ToJson(), R"({"2BT":"2","3BF":null,"4ST":"20","9IN":{"2BT":"3","3BF":null,"4ST":"30"}})");
 }
 
+TEST(WireRecord, ARecordMayLeaveItsBaseAloneOnReceipt) {
+    HookedOwn own;
+    own.nBuffCount = 4;
+    own.lstRaw = {1, 2};
+    ASSERT_TRUE(own.InitJson(R"({"2BT":"9","3BF":[5,6],"6RD":"3"})"));
+    EXPECT_EQ(own.nRound, 3);
+    EXPECT_EQ(own.nBuffCount, 4) << "a base key on the wire is ignored";
+    EXPECT_EQ(own.lstRaw, (std::vector<int32_t>{1, 2})) << "a missing base member is not reset";
+    EXPECT_EQ(own.dicBuffID.Count(), 0) << "the base's hook did not run";
+    ASSERT_TRUE(own.InitJson("{}"));
+    EXPECT_EQ(own.nRound, 0);
+    EXPECT_EQ(own.ToJson(), R"({"2BT":"4","3BF":[1,2],"4ST":"40","6RD":"0"})") << "it still writes its base";
+}
+
 TEST(WireRecord, CustomPropertyKeepsItsPlaceAndItsOwnConversion) {
     CustomSkill s;
     s.lOnlyID = 3;
@@ -630,6 +644,61 @@ TEST(WireBinary, BinaryMessageReadsItsTailOnlyWhenBytesAreLeft) {
         EXPECT_EQ(r.stWorkType, 999);
         EXPECT_EQ(r.strRand, length == 30 ? "x" : "") << length;
     }
+}
+
+// ---- Lists written at a fixed count, pairs with positive keys, a held record's field ----
+
+struct Counted : WireRecord<Counted> {
+    std::vector<int32_t> lstQuality;
+    std::vector<CUpdateHeroHP> lstReward;
+    std::optional<std::vector<int32_t>> lstMaybe;
+    static constexpr auto Wire() {
+        using S = Counted;
+        return Fields(Numbers("1QY", &S::lstQuality).Append().WriteCount(4), Records("2RD", &S::lstReward).WriteCount(2),
+                      Numbers("3MB", &S::lstMaybe).WriteCount(2));
+    }
+};
+
+struct Attr {
+    std::array<int64_t, 3> nAttr{};
+};
+struct ShopWithAttr : WireRecord<ShopWithAttr> {
+    Attr cAttr;
+    DictionaryView<int32_t, int32_t> dicItem;
+    static constexpr auto Wire() {
+        using S = ShopWithAttr;
+        return Fields(Within(&S::cAttr, Texts("1CR", &Attr::nAttr)), NumberPairs("2IA", &S::dicItem).KeepPositiveKeys());
+    }
+};
+
+TEST(WireRecord, WriteCountPadsOrCutsAList) {
+    Counted c;
+    EXPECT_EQ(JSON::stringify(c), R"({"1QY":[0,0,0,0],"2RD":[null,null],"3MB":[0,0]})") << "empty lists too";
+    c.lstQuality = {3, 4, 5, 6, 7};
+    c.lstReward = {CUpdateHeroHP(1, 2)};
+    c.lstMaybe = std::vector<int32_t>{9};
+    EXPECT_EQ(JSON::stringify(c), R"({"1QY":[3,4,5,6],"2RD":[{"1OD":"1","2HP":"2"},null],"3MB":[9,0]})");
+
+    // Reading is not bound by the written count.
+    Counted r;
+    r.lstQuality = {1};
+    ASSERT_TRUE(r.InitJson(R"({"1QY":[2,0,0,0,0,0],"2RD":[{"1OD":"5"},null,{"1OD":"6"}]})"));
+    EXPECT_EQ(r.lstQuality, (std::vector<int32_t>{1, 2, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(r.lstReward.size(), 2u);
+    EXPECT_EQ(r.lstReward[1].m_lOnlyID, 6);
+}
+
+TEST(WireRecord, PositiveKeysAndAHeldRecordsField) {
+    const auto s = Decoded<ShopWithAttr>(R"({"1CR":["7","8","9","10"],"2IA":[0,5,3001,2,-4,1,3002,7,9]})");
+    EXPECT_EQ(s.cAttr.nAttr, (std::array<int64_t, 3>{7, 8, 9}));
+    EXPECT_EQ(PairsOf(s.dicItem), (std::vector<std::pair<int32_t, int32_t>>{{3001, 2}, {3002, 7}}));
+    EXPECT_EQ(JSON::stringify(s), R"({"1CR":["7","8","9"],"2IA":[3001,2,3002,7]})");
+    EXPECT_EQ(Refused<ShopWithAttr>(R"({"1CR":{}})").Text(), "1CR: not an array");
+
+    ShopWithAttr kept;
+    kept.cAttr.nAttr = {1, 2, 3};
+    ASSERT_TRUE(kept.InitJson(R"({"1CR":["5"]})"));
+    EXPECT_EQ(kept.cAttr.nAttr, (std::array<int64_t, 3>{5, 2, 3})) << "the held field follows the inner rule";
 }
 
 }  // namespace
