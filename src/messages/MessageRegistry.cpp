@@ -1,15 +1,37 @@
 #include "messages/MessageRegistry.h"
 
+#include "messages/AccountMessages.h"
+#include "messages/GiftMessages.h"
+#include "messages/ArenaMessages.h"
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/AdvertMessages.h"
+#include "messages/BattleMessages.h"
+#include "messages/MapMessages.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/PaymentRequests.h"
+#include "messages/WorldMapMessages.h"
+#include "messages/PetCartMessages.h"
+#include "messages/RankingMessages.h"
+#include "messages/TaskMessages.h"
 
 namespace tolvane {
 
 void RegisterAllMessages() {
     RegisterLoginRequests();
     RegisterPaymentRequests();
+    RegisterAccountMessages();
+    RegisterMainRoleMessages();
+    RegisterGiftMessages();
+    RegisterMapMessages();
+    RegisterBattleMessages();
+    RegisterAdvertMessages();
+    RegisterWorldMapMessages();
+    RegisterTaskMessages();
+    RegisterArenaMessages();
+    RegisterRankingMessages();
+    RegisterPetCartMessages();
     MsgPingMsg::Register();
     JasonMsgProcessHandlers::RegisterMessages();
 }
