@@ -15,6 +15,7 @@ void RegisterArenaMessages() {
     AddMessage<Msg_S_C_AckTryHeroRecruitEx>("Msg_S_C_AckTryHeroRecruitEx");
     AddMessage<Msg_S_C_Ack_SoloArenaReward>("Msg_S_C_Ack_SoloArenaReward");
     AddMessage<Msg_S_C_AckReadSoloMail>("Msg_S_C_AckReadSoloMail");
+    AddMessage<Msg_S_C_AckWoodenStakeOpe>("Msg_S_C_AckWoodenStakeOpe");
 }
 
 }  // namespace tolvane

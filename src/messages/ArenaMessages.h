@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "messages/MiscRecords.h"
 #include "messages/WireMessage.h"
 
 // The ranking arena (reward, ranking, top list, opponents, fight), the solo
@@ -144,6 +146,24 @@ public:
         using S = Msg_S_C_AckReadSoloMail;
         using namespace wire;
         return Fields(Text("1RT", &S::nResult), Text("2GD", &S::lGMailID));
+    }
+};
+
+// Result of a wooden-stake operation (answers request 335), with the state of
+// every stake. A null stake entry fails the whole answer.
+class Msg_S_C_AckWoodenStakeOpe : public ServerJsonMsg<Msg_S_C_AckWoodenStakeOpe, 1553> {
+public:
+    int32_t nResult = 0;
+    int32_t nOpe = 0;  // an eWSOpeType value
+    int32_t nWSIndex = 0;
+    int64_t lHeroOnlyID = 0;
+    std::vector<S_WSInfo> lstWSInfo;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckWoodenStakeOpe;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2OE", &S::nOpe), Text("3WX", &S::nWSIndex),
+                      Text("4HD", &S::lHeroOnlyID), Records("5WO", &S::lstWSInfo).OnNull(NullEntries::Fail));
     }
 };
 

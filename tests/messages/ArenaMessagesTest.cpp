@@ -74,7 +74,32 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                                             EXPECT_EQ(m.nResult, 1);
                                             EXPECT_EQ(m.lGMailID, 99);
                                         }),
+        Expect<Msg_S_C_AckWoodenStakeOpe>(
+            R"({"1RT":"0","2OE":"2","3WX":"1","4HD":"55","5WO":[{"1LL":"3","2HD":"55","6WG":[101,2,102,5]},)"
+            R"({"1LL":"1","10WH":"1"}]})",
+            kGym,
+            [](const auto& m) {
+                EXPECT_EQ(m.nOpe, static_cast<int32_t>(eWSOpeType::eWSOT_Start));
+                EXPECT_EQ(m.nWSIndex, 1);
+                EXPECT_EQ(m.lHeroOnlyID, 55);
+                ASSERT_EQ(m.lstWSInfo.size(), 2u);
+                EXPECT_EQ(m.lstWSInfo[0].nLevel, 3);
+                EXPECT_EQ(m.lstWSInfo[0].n64HeroOnlyID, 55);
+                EXPECT_EQ(m.lstWSInfo[0].vWsBag[1].nItemID, 102);
+                EXPECT_EQ(m.lstWSInfo[0].vWsBag[1].nItemCnt, 5);
+                EXPECT_TRUE(m.lstWSInfo[1].bWaitTeach);
+            }),
+        Expect<Msg_S_C_AckWoodenStakeOpe>(R"({"1RT":"3","3WX":"-1"})", kGym,
+                                          [](const auto& m) {
+                                              EXPECT_EQ(m.nWSIndex, -1);
+                                              EXPECT_TRUE(m.lstWSInfo.empty());
+                                          }),
     });
+}
+
+TEST(ArenaMessages, NullStakeEntryFailsTheAnswer) {
+    CatalogueReceiver receiver;
+    ExpectRefused(receiver, 1553, R"({"1RT":"0","5WO":[{"1LL":"1"},null]})", "5WO[1]");
 }
 
 }  // namespace
