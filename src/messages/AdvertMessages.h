@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "messages/NpcRecords.h"
 #include "messages/WireMessage.h"
 
 // Rewarded adverts and the small reward and shop answers around them: the
@@ -31,6 +33,18 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_Ack_AdsBuff;
         return wire::Fields(wire::Text("1RT", &S::nResult));
+    }
+};
+
+// Answer to the box-shop request: the shop's stock, unset when not sent.
+class Msg_S_C_Ack_CreateBoxShop : public ServerJsonMsg<Msg_S_C_Ack_CreateBoxShop, 1184> {
+public:
+    int32_t nResult = 0;
+    std::optional<S_NpcShopDataInfo> sShopData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_CreateBoxShop;
+        return wire::Fields(wire::Text("1RT", &S::nResult), wire::Record("2SA", &S::sShopData));
     }
 };
 

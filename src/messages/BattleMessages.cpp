@@ -5,6 +5,7 @@
 namespace tolvane {
 
 void RegisterBattleMessages() {
+    AddMessage<Msg_C_S_ReqStartFight>("Msg_C_S_ReqStartFight");
     AddMessage<Msg_C_S_ReqFightVersify1>("Msg_C_S_ReqFightVersify1");
     AddMessage<Msg_S_C_UseFightItem>("Msg_S_C_UseFightItem");
     AddMessage<Msg_S_C_Ack_StartFight>("Msg_S_C_Ack_StartFight");

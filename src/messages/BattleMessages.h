@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "messages/GeniusFateRecords.h"
 #include "messages/WireMessage.h"
 
 // The turn-based fights between client and server: starting a fight with the
@@ -12,6 +13,27 @@
 // with experience and drops, and the use of a fight item.
 
 namespace tolvane {
+
+// Asks to start a fight, with one attribute record per fighting hero unit
+// (none travel for an empty line-up).
+class Msg_C_S_ReqStartFight : public ClientJsonMsg<Msg_C_S_ReqStartFight, 201> {
+public:
+    int32_t nElementPointID = 0;  // map point of the encounter
+    int32_t nHardLv = 0;          // difficulty
+    int32_t nMonsterID = 0;
+    int32_t nNpcID = 0;
+    int32_t nNpcType = 0;
+    bool bNeedMonster = false;  // the server is to supply the monsters
+    std::vector<S_HeroProData> lstHeroProData;
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqStartFight;
+        using namespace wire;
+        return Fields(Text("1ED", &S::nElementPointID), Text("2HV", &S::nHardLv), Text("3MD", &S::nMonsterID),
+                      Text("4ND", &S::nNpcID), Text("5NE", &S::nNpcType), Text("6NR", &S::bNeedMonster),
+                      Records("7HD", &S::lstHeroProData));
+    }
+};
 
 // The client's report of a replayed server-decided fight. The two item lists
 // always travel, empty when no item was used, one round per item.

@@ -20,6 +20,19 @@ TEST(AdvertMessages, EveryAnswerDecodesAndReachesItsReceiver) {
     kit.Run({
         ReceiveKit::Decodes<Msg_S_C_Ack_AdsBuff>(1175, R"({"1RT":"3"})", "MainProbeLogic.OnMsgAckAdsBuff",
                                                  [](const auto& m) { EXPECT_EQ(m.nResult, 3); }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_CreateBoxShop>(1184, R"({"1RT":"0","2SA":{"1ND":"77","2IA":[20010,3,20011,1]}})",
+                                                       kCommon,
+                                                       [](const auto& m) {
+                                                           ASSERT_TRUE(m.sShopData);
+                                                           EXPECT_EQ(m.sShopData->nNpcID, 77);
+                                                           EXPECT_EQ(m.sShopData->dicItemData.Count(), 2);
+                                                           EXPECT_EQ(m.sShopData->dicItemData.Get(20010), 3);
+                                                       }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_CreateBoxShop>(1184, R"({"1RT":"5"})", kCommon,
+                                                       [](const auto& m) {
+                                                           EXPECT_EQ(m.nResult, 5);
+                                                           EXPECT_FALSE(m.sShopData);
+                                                       }),
         ReceiveKit::Decodes<Msg_S_C_AckDeleteLevelGift>(1255, R"({"1RT":"1"})", kCommon,
                                                         [](const auto& m) { EXPECT_EQ(m.nResult, 1); }),
         ReceiveKit::Decodes<Msg_S_C_AckAdsDaysReward>(1259, R"({"1RT":"0"})", kCommon,
@@ -172,6 +185,7 @@ TEST(AdvertMessages, FactoryMakesEachClassUnderItsCode) {
     const std::vector<std::pair<int32_t, const char*>> expected = {
         {206, "Msg_C_S_ReqAdsDaysReward"},
         {1175, "Msg_S_C_Ack_AdsBuff"},
+        {1184, "Msg_S_C_Ack_CreateBoxShop"},
         {1255, "Msg_S_C_AckDeleteLevelGift"},
         {1259, "Msg_S_C_AckAdsDaysReward"},
         {1260, "Msg_S_C_AckAdsDaysEndTime"},

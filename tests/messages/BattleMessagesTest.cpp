@@ -45,6 +45,33 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
     });
 }
 
+TEST(BattleMessages, FightStartCarriesOneRecordPerFightingHeroUnit) {
+    Msg_C_S_ReqStartFight m;
+    m.Init(0);
+    EXPECT_EQ(m.m_sMsgHead.m_stMsgType, 201);
+    m.nElementPointID = 14;
+    m.nHardLv = 2;
+    m.nMonsterID = 5001;
+    m.nNpcID = -1;
+    m.nNpcType = 3;
+    m.bNeedMonster = true;
+    S_HeroProData hero;
+    hero.lHeroOnlyID = 9007199254740993LL;
+    hero.lstHeroProLv2 = {1200, 0, 340, 80, 5, 6, 7, 8, 9, 10, 11};
+    m.lstHeroProData = {hero};
+    m.WriteMsg();
+    EXPECT_EQ(m.m_szJason,
+              R"({"1ED":"14","2HV":"2","3MD":"5001","4ND":"-1","5NE":"3","6NR":"1",)"
+              R"("7HD":[{"1HD":"9007199254740993","2HP":[1200,0,340,80,5,6,7,8,9,10,11]}]})");
+    EXPECT_TRUE(m.ProcessMsg());
+
+    // An empty line-up sends no hero records.
+    Msg_C_S_ReqStartFight empty;
+    empty.Init(0);
+    empty.WriteMsg();
+    EXPECT_EQ(empty.m_szJason, R"({"1ED":"0","2HV":"0","3MD":"0","4ND":"0","5NE":"0","6NR":"0","7HD":null})");
+}
+
 TEST(BattleMessages, ReplayReportAlwaysCarriesItsTwoItemLists) {
     Msg_C_S_ReqFightVersify1 none;
     none.Init(0);
@@ -74,7 +101,7 @@ TEST(BattleMessages, ReplayReportAlwaysCarriesItsTwoItemLists) {
 TEST(BattleMessages, FactoryMakesEachClassUnderItsCode) {
     ReceiveKit kit;
     const std::vector<std::pair<int32_t, const char*>> expected = {
-        {320, "Msg_C_S_ReqFightVersify1"},     {1087, "Msg_S_C_UseFightItem"},
+        {201, "Msg_C_S_ReqStartFight"},        {320, "Msg_C_S_ReqFightVersify1"},     {1087, "Msg_S_C_UseFightItem"},
         {1252, "Msg_S_C_Ack_StartFight"},      {1253, "Msg_S_C_Ack_FightVerify"},
         {1394, "Msg_S_C_Ack_FightVerify1"},    {2338, "Msg_S_C_Ack_VersifyHeroAttr"},
     };
