@@ -52,6 +52,8 @@ struct ListOptions {
     bool fresh = false;
     bool writeEmpty = false;
     bool absentIfEmpty = false;
+    std::size_t writeCount = kNoCap;  // kNoCap: one entry per element
+    bool padNull = false;
     Absent absent = Absent::Optional;
     std::size_t createCount = 0;
 };
@@ -72,6 +74,12 @@ struct ListPropertyBase : PropertyBase<Self> {
     constexpr Self Fresh() const { return With([](ListOptions& o) { o.fresh = true; }); }
     // An empty list is written as [] instead of null.
     constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
+    // A wire array of exactly n entries: the first n elements, then default
+    // entries (0, "0", an empty record) up to n. An empty list is still null
+    // unless WriteEmpty is given too.
+    constexpr Self WriteExactly(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
+    // With WriteExactly: the entries up to n are nulls instead.
+    constexpr Self PadWithNull() const { return With([](ListOptions& o) { o.padNull = true; }); }
     // An optional list stays unset when the wire array has no entries at all.
     constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
     // An optional list that is missing on the wire becomes a list of n default entries.
@@ -186,37 +194,52 @@ bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o,
     return true;
 }
 
+// Writes the elements of a sequence as a wire array; `we` writes one element.
+template <class Elem, class Range, class WriteElem>
+void WriteEntries(const Range& range, platform::JsonWriter& w, const ListOptions& o, WriteElem&& we) {
+    w.BeginArray();
+    std::size_t written = 0;
+    for (const auto& x : range) {
+        if (written == o.writeCount) break;
+        we(x);
+        ++written;
+    }
+    if (o.writeCount != kNoCap) {
+        for (; written < o.writeCount; ++written) {
+            if (o.padNull) {
+                w.Null();
+            } else {
+                we(Elem{});
+            }
+        }
+    }
+    w.EndArray();
+}
+
 template <class M, class WriteElem>
-void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&& we) {
+void WriteList(const M& v, platform::JsonWriter& w, const ListOptions& o, WriteElem&& we) {
     using T = Container<M>;
+    using E = typename T::Elem;
     if constexpr (T::kShape == Shape::Fixed) {
-        w.BeginArray();
-        for (const auto& x : v) we(x);
-        w.EndArray();
+        WriteEntries<E>(v, w, o, we);
     } else if constexpr (T::kShape == Shape::Vector) {
-        if (v.empty() && !writeEmpty) {
+        if (v.empty() && !o.writeEmpty) {
             w.Null();
             return;
         }
-        w.BeginArray();
-        for (const auto& x : v) we(x);
-        w.EndArray();
+        WriteEntries<E>(v, w, o, we);
     } else if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
         if (!v) {
             w.Null();
             return;
         }
-        w.BeginArray();
-        for (const auto& x : *v) we(x);
-        w.EndArray();
+        WriteEntries<E>(*v, w, o, we);
     } else {
-        if (v.Count() == 0 && !writeEmpty) {
+        if (v.Count() == 0 && !o.writeEmpty) {
             w.Null();
             return;
         }
-        w.BeginArray();
-        for (const auto& pair : v) we(pair.Value);
-        w.EndArray();
+        WriteEntries<E>(v.Values(), w, o, we);
     }
 }
 
@@ -382,7 +405,7 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list.writeEmpty,
+        detail::WriteList(o.*member, w, this->list,
                           [&](const E& x) { detail::WriteValue<kText>(w, x, scale); });
     }
     template <class D>
@@ -535,7 +558,7 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list.writeEmpty, [&](const E& x) {
+        detail::WriteList(o.*member, w, this->list, [&](const E& x) {
             if constexpr (kOptionalEntries) {
                 if (x) {
                     WriteObjectOf(*x, w);
@@ -723,7 +746,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
             }
             w.EndArray();
         } else {
-            detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& x) {
+            detail::WriteList(v, w, this->list, [&](const auto& x) {
                 detail::WriteValue<kText>(w, x.*first, 1);
                 detail::WriteValue<kText>(w, x.*second, scale);
             });

@@ -129,6 +129,10 @@
 //                         filter after conversion (ids > 0); filtered entries
 //                         still count towards the cap.
 //   `.Required()`         a missing array fails the message.
+//   `.WriteExactly(n)`    written as exactly n entries: the first n, then
+//                         default entries (0, "0", an empty record);
+//                         `.PadWithNull()` pads with nulls instead. An empty
+//                         list is still null unless `.WriteEmpty()` is given.
 //
 // ---- Hooks (the exception, not the rule) ----
 //

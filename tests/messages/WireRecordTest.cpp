@@ -91,6 +91,34 @@ TEST(WireRecord, ListsWriteTheirEntriesFixedArraysAlwaysAll) {
     EXPECT_NE(text.find(R"("10ML":null)"), std::string::npos) << text;
 }
 
+// Wire arrays of a fixed length built from lists of any length.
+struct FixedSlots : WireRecord<FixedSlots> {
+    std::vector<int32_t> lstLock;
+    std::vector<int64_t> lstSel;
+    std::vector<int64_t> lstMonster;
+    std::vector<ItemProperty> lstPro;
+
+    static constexpr auto Wire() {
+        using S = FixedSlots;
+        return Fields(Numbers("1LD", &S::lstLock).WriteExactly(3), Texts("2SD", &S::lstSel).WriteExactly(4).PadWithNull(),
+                      Numbers("3MD", &S::lstMonster).WriteEmpty().WriteExactly(2),
+                      Records("4PO", &S::lstPro).WriteExactly(2));
+    }
+};
+
+TEST(WireRecord, ListsWrittenToAFixedLengthArePaddedOrCut) {
+    FixedSlots a;
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":null,"2SD":null,"3MD":[0,0],"4PO":null})");
+
+    a.lstLock = {7};
+    a.lstSel = {5, 6};
+    a.lstMonster = {1, 2, 3};
+    a.lstPro = {ItemProperty{}};
+    a.lstPro[0].nProType = 9;
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":[7,0,0],"2SD":["5","6",null,null],"3MD":[1,2],)"
+                                  R"("4PO":[{"1PE":"9","2PE":"0"},{"1PE":"0","2PE":"0"}]})");
+}
+
 // ---- Reading ----
 
 TEST(WireRecord, ReadsByKeyInAnyOrderAndIgnoresUnknownKeys) {
