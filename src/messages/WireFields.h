@@ -107,7 +107,11 @@ enum class Step : uint8_t { Take, Skip, Fail };
 
 template <class E>
 constexpr bool IsPositive(const E& v) {
-    return v > 0;
+    if constexpr (kIsHolder<E>) {
+        return HolderValue(v) > 0;
+    } else {
+        return v > 0;
+    }
 }
 
 template <class M>

@@ -66,6 +66,9 @@
 //                         null, a null or missing text reads as unset). A
 //                         missing, null or empty text reads as 0, false or "";
 //                         a JSON integer is taken as its decimal text.
+//                         A std::shared_ptr<H> field, H a value holder
+//                         (H::WireValue, SetData, GetData), converts the
+//                         holder's value and keeps the holder object.
 //                         `.Strict()`: a text that does not parse
 //                         fails the message. `.BoolWhen(wire::BoolRule::Positive)`:
 //                         a bool read as "int32 > 0".

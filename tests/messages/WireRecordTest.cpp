@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,44 @@ TEST(WireRecord, ListsWrittenToAFixedLengthArePaddedOrCut) {
     a.lstPro[0].nProType = 9;
     EXPECT_EQ(JSON::stringify(a), R"({"1LD":[7,0,0],"2SD":["5","6",null,null],"3MD":[1,2],)"
                                   R"("4PO":[{"1PE":"9","2PE":"0"},{"1PE":"0","2PE":"0"}]})");
+}
+
+// A number kept in a holder object that several records may share.
+struct ValueHolder {
+    using WireValue = int32_t;
+    int64_t value = 0;
+    void SetData(int64_t v) { value = v; }
+    int64_t GetData() const { return value; }
+};
+
+struct Held : WireRecord<Held> {
+    std::shared_ptr<ValueHolder> nTime = std::make_shared<ValueHolder>();
+    std::shared_ptr<ValueHolder> nUnset;
+    std::vector<std::shared_ptr<ValueHolder>> vCount;
+
+    static constexpr auto Wire() {
+        using S = Held;
+        return Fields(Text("1TE", &S::nTime), Text("2UT", &S::nUnset), Numbers("3CT", &S::vCount).KeepPositive());
+    }
+};
+
+TEST(WireRecord, HoldersKeepTheirObjectAndTakeTheValue) {
+    Held a;
+    const auto shared = a.nTime;
+    EXPECT_EQ(JSON::stringify(a), R"({"1TE":"0","2UT":"0","3CT":null})");
+    ASSERT_TRUE(a.InitJson(std::string_view(R"({"1TE":"250","3CT":[2,0,-1,5]})")));
+    EXPECT_EQ(a.nTime, shared) << "the same holder object";
+    EXPECT_EQ(shared->value, 250);
+    ASSERT_TRUE(a.nUnset) << "a missing holder is made";
+    EXPECT_EQ(a.nUnset->value, 0);
+    ASSERT_EQ(a.vCount.size(), 2u);
+    EXPECT_EQ(a.vCount[0]->value, 2);
+    EXPECT_EQ(a.vCount[1]->value, 5);
+    EXPECT_EQ(JSON::stringify(a), R"({"1TE":"250","2UT":"0","3CT":[2,5]})");
+
+    ASSERT_TRUE(a.InitJson(std::string_view("{}")));
+    EXPECT_EQ(shared->value, 0) << "a missing text sets the holder to 0";
+    EXPECT_TRUE(a.vCount.empty());
 }
 
 // ---- Reading ----
