@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "messages/SharedTypes.h"
+#include "messages/HeroRecords.h"
 #include "messages/WireMessage.h"
 
 // The requests that act on the player's hero units: lock, dismiss, state,
@@ -145,7 +145,7 @@ public:
     static constexpr auto Wire() {
         using S = Msg_C_S_ReqResetGenius;
         using namespace wire;
-        return Fields(Text("1HD", &S::lHeroOnlyID), Numbers("2LD", &S::lstLockID).WriteExactly(5));
+        return Fields(Text("1HD", &S::lHeroOnlyID), Numbers("2LD", &S::lstLockID).WriteCount(5).NullWhenEmpty());
     }
 };
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "messages/SharedTypes.h"
+#include "messages/HeroRecords.h"
+#include "messages/ItemRecords.h"
 #include "messages/WireMessage.h"
 
 // The requests that act on items: equipping, selling, using, destroying,
@@ -135,7 +136,7 @@ public:
     static constexpr auto Wire() {
         using S = Msg_C_S_ReqQuickSellItem;
         using namespace wire;
-        return Fields(Numbers("1QY", &S::lstQuility).WriteExactly(kQualitySlots), Text("2IE", &S::nItemType));
+        return Fields(Numbers("1QY", &S::lstQuility).WriteCount(kQualitySlots).NullWhenEmpty(), Text("2IE", &S::nItemType));
     }
 };
 
@@ -182,7 +183,7 @@ public:
     static constexpr auto Wire() {
         using S = Msg_C_S_ReqrResolveEquip;
         using namespace wire;
-        return Fields(Texts("1SD", &S::lstSelEquipOnlyID).WriteExactly(kSelectionSlots).PadWithNull());
+        return Fields(Texts("1SD", &S::lstSelEquipOnlyID).WriteCount(kSelectionSlots).NullWhenEmpty().PadWithNull());
     }
 };
 

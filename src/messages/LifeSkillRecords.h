@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // The life skills of the main role: gathering points, the gathering, fishing
@@ -137,11 +137,11 @@ struct S_GrowDataInfo : WireRecord<S_GrowDataInfo> {
         Init();
         nLevel = local->GetLevel(false);
         nExp = local->GetExp(false);
-        local_twin::ForEach(local->m_dicGrowMapInfo, [this](const auto&, const auto* field) {
+        for (const auto& entry : local->m_dicGrowMapInfo) {
             S_GrowMapInfo record;
-            record.InitLocalData(field);
+            record.InitLocalData(wire::LocalEntry(wire::LocalValue(entry)));
             dicGrowMapInfo.Set(record.nGrowMapID, std::move(record));
-        });
+        }
     }
 
     static constexpr auto Wire() {

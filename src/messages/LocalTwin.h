@@ -1,49 +1,37 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
-// Helpers for the records filled from their local twin in the character data
-// (InitLocalData). The character data lives above the message layer, so
-// those operations are templates over the twin's type: they name its getters
-// and fields, and compile where the character data calls them.
+// Most wire records have a local twin in the character data, and their
+// InitLocalData fills the record from it. The character data lives above the
+// catalogue, so InitLocalData is a template over the twin's type: any class
+// with the getters and fields the record reads serves (the character data's
+// own classes, or a test's stand-in).
 
-namespace tolvane::local_twin {
+namespace tolvane::wire {
 
-// The twin behind a dictionary value, whether the value is the twin itself,
-// a pointer or a smart pointer to it; null for an absent one.
+namespace detail {
 template <class T>
-const T* Get(const T& value) {
-    return &value;
-}
+struct IsLocalOptional : std::false_type {};
 template <class T>
-const T* Get(const T* value) {
-    return value;
-}
-template <class T>
-const T* Get(T* value) {
-    return value;
-}
-template <class T>
-const T* Get(const std::shared_ptr<T>& value) {
-    return value.get();
-}
-template <class T>
-const T* Get(const std::unique_ptr<T>& value) {
-    return value.get();
-}
+struct IsLocalOptional<std::optional<T>> : std::true_type {};
+}  // namespace detail
 
-// Calls fn(key, twin pointer) for every entry of a dictionary, in its own
-// order: DictionaryView entries (Key/Value) or standard ones (first/second).
-template <class Dict, class Fn>
-void ForEach(const Dict& dict, Fn&& fn) {
-    for (const auto& entry : dict) {
-        if constexpr (requires { entry.Key; entry.Value; }) {
-            fn(entry.Key, Get(entry.Value));
-        } else {
-            fn(entry.first, Get(entry.second));
-        }
+// The object a local field or dictionary entry holds: the value itself, or
+// what a pointer, smart pointer or optional refers to; nullptr when absent.
+template <class T>
+const auto* LocalObject(const T& value) {
+    if constexpr (std::is_pointer_v<T>) {
+        return static_cast<const std::remove_pointer_t<T>*>(value);
+    } else if constexpr (detail::IsLocalOptional<T>::value) {
+        return value ? &*value : nullptr;
+    } else if constexpr (requires { value.get(); }) {
+        return static_cast<const typename T::element_type*>(value.get());
+    } else {
+        return &value;
     }
 }
 
-}  // namespace tolvane::local_twin
+}  // namespace tolvane::wire

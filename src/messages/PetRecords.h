@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // The main role's pets: one pet, and the pet bag keyed by the pets' unique
@@ -65,11 +65,11 @@ struct S_PetPack : WireRecord<S_PetPack> {
     void InitLocalData(const Local* local) {
         if (!local) return;
         Init();
-        local_twin::ForEach(local->m_dicPackItem, [this](const auto& key, const auto* pet) {
+        for (const auto& entry : local->m_dicPackItem) {
             S_Pet record;
-            record.InitLocalData(pet);
-            dicPackItem.Set(key, std::move(record));
-        });
+            record.InitLocalData(wire::LocalEntry(wire::LocalValue(entry)));
+            dicPackItem.Set(static_cast<int64_t>(wire::LocalKey(entry)), std::move(record));
+        }
     }
 
     static constexpr auto Wire() {

@@ -8,8 +8,10 @@ namespace tolvane {
 namespace {
 
 // Requests 2, 61, 149, 150, 302; answers 1052 and 1272 (login), 1110 (61),
-// 1264 (149), 1265 (150), 1349 (302); snapshots 1002 and 2120.
-constexpr std::array<int32_t, 13> kSensitive = {2, 61, 149, 150, 302, 1002, 1052, 1110, 1264, 1265, 1272, 1349, 2120};
+// 1264 (149), 1265 (150), 1349 (302), 1408 (the device-id certificate);
+// snapshots 1002 and 2120.
+constexpr std::array<int32_t, 14> kSensitive = {2,    61,   149,  150,  302,  1002, 1052,
+                                                1110, 1264, 1265, 1272, 1349, 1408, 2120};
 
 }  // namespace
 

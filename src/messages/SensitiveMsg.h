@@ -7,8 +7,9 @@ namespace tolvane {
 
 // Messages whose bodies carry passwords or identity data: the login request
 // and its answers, the account change, binding and password requests with
-// their answers, the identity-card registration and its status, and the
-// character snapshot (it holds the stored password). Their bodies never go to
+// their answers, the identity-card registration and its status, the
+// device-id certificate, and the character snapshot (it holds the stored
+// password). Their bodies never go to
 // a log line.
 bool IsSensitiveMsgCode(int32_t code);
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // Hunting with traps: one placed trap, one hunting spot, and the hunting
@@ -91,17 +91,17 @@ struct S_TrapDataInfo : WireRecord<S_TrapDataInfo> {
         nLevel = local->GetLevel(false);
         nExp = local->GetExp(false);
         dicTrapInfo.Clear();
-        local_twin::ForEach(local->m_dicTrapInfo, [this](const auto&, const auto* trap) {
+        for (const auto& entry : local->m_dicTrapInfo) {
             S_TrapInfo record;
-            record.InitLocalData(trap);
+            record.InitLocalData(wire::LocalEntry(wire::LocalValue(entry)));
             dicTrapInfo.Set(record.lTrapOnlyID, std::move(record));
-        });
+        }
         dicHuntMapInfo.Clear();
-        local_twin::ForEach(local->m_dicHuntMapInfo, [this](const auto&, const auto* spot) {
+        for (const auto& entry : local->m_dicHuntMapInfo) {
             S_HuntMapInfo record;
-            record.InitLocalData(spot);
+            record.InitLocalData(wire::LocalEntry(wire::LocalValue(entry)));
             dicHuntMapInfo.Set(record.nTrapID, std::move(record));
-        });
+        }
     }
 
     static constexpr auto Wire() {

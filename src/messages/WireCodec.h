@@ -67,6 +67,9 @@ enum class NullEntries : uint8_t {
 // What a key that occurs twice in one array does to a dictionary.
 enum class RepeatedKey : uint8_t { Fail, KeepFirst, KeepLast };
 
+// Whether a derived record converts its base record's properties on receipt.
+enum class BaseRead : uint8_t { Convert, Ignore };
+
 inline constexpr std::size_t kNoCap = std::numeric_limits<std::size_t>::max();
 
 // Properties per class, base records included.

@@ -23,6 +23,8 @@ template <class X>
 void WriteObjectOf(const X& record, platform::JsonWriter& writer);
 template <class X>
 void RunBeforeWrite(X& record);
+template <class X>
+bool DecodeEmpty(X& record, DecodeError& error);
 
 template <class Self>
 struct PropertyBase {
@@ -52,10 +54,12 @@ struct ListOptions {
     bool fresh = false;
     bool writeEmpty = false;
     bool absentIfEmpty = false;
-    std::size_t writeCount = kNoCap;  // kNoCap: one entry per element
-    bool padNull = false;
+    std::size_t zerosFrom = kNoCap;
     Absent absent = Absent::Optional;
     std::size_t createCount = 0;
+    std::size_t writeCount = kNoCap;
+    bool countedNullWhenEmpty = false;
+    bool padNull = false;
 };
 
 template <class Self>
@@ -74,12 +78,16 @@ struct ListPropertyBase : PropertyBase<Self> {
     constexpr Self Fresh() const { return With([](ListOptions& o) { o.fresh = true; }); }
     // An empty list is written as [] instead of null.
     constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
-    // A wire array of exactly n entries: the first n elements, then default
-    // entries (0, "0", an empty record) up to n. An empty list is still null
-    // unless WriteEmpty is given too.
-    constexpr Self WriteExactly(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
-    // With WriteExactly: the entries up to n are nulls instead.
+    // A list is always written as exactly n entries: its first n, then empty
+    // ones (0, "" or null) for the slots it does not fill.
+    constexpr Self WriteCount(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
+    // With WriteCount: an empty list is written as null, not as n empty entries.
+    constexpr Self NullWhenEmpty() const { return With([](ListOptions& o) { o.countedNullWhenEmpty = true; }); }
+    // With WriteCount: the slots a list of values does not fill are nulls.
     constexpr Self PadWithNull() const { return With([](ListOptions& o) { o.padNull = true; }); }
+    // Written with every entry, but entries from position n on (pairs for a
+    // pair array) go out as zero values.
+    constexpr Self WriteZerosFrom(std::size_t n) const { return With([n](ListOptions& o) { o.zerosFrom = n; }); }
     // An optional list stays unset when the wire array has no entries at all.
     constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
     // An optional list that is missing on the wire becomes a list of n default entries.
@@ -198,53 +206,76 @@ bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o,
     return true;
 }
 
-// Writes the elements of a sequence as a wire array; `we` writes one element.
-template <class Elem, class Range, class WriteElem>
-void WriteEntries(const Range& range, platform::JsonWriter& w, const ListOptions& o, WriteElem&& we) {
-    w.BeginArray();
-    std::size_t written = 0;
-    for (const auto& x : range) {
-        if (written == o.writeCount) break;
-        we(x);
-        ++written;
-    }
-    if (o.writeCount != kNoCap) {
-        for (; written < o.writeCount; ++written) {
-            if (o.padNull) {
-                w.Null();
-            } else {
-                we(Elem{});
-            }
-        }
-    }
-    w.EndArray();
-}
-
 template <class M, class WriteElem>
-void WriteList(const M& v, platform::JsonWriter& w, const ListOptions& o, WriteElem&& we) {
+void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&& we) {
     using T = Container<M>;
-    using E = typename T::Elem;
     if constexpr (T::kShape == Shape::Fixed) {
-        WriteEntries<E>(v, w, o, we);
+        w.BeginArray();
+        for (const auto& x : v) we(x);
+        w.EndArray();
     } else if constexpr (T::kShape == Shape::Vector) {
-        if (v.empty() && !o.writeEmpty) {
+        if (v.empty() && !writeEmpty) {
             w.Null();
             return;
         }
-        WriteEntries<E>(v, w, o, we);
+        w.BeginArray();
+        for (const auto& x : v) we(x);
+        w.EndArray();
     } else if constexpr (T::kShape == Shape::OptVector || T::kShape == Shape::OptFixed) {
         if (!v) {
             w.Null();
             return;
         }
-        WriteEntries<E>(*v, w, o, we);
+        w.BeginArray();
+        for (const auto& x : *v) we(x);
+        w.EndArray();
     } else {
-        if (v.Count() == 0 && !o.writeEmpty) {
+        if (v.Count() == 0 && !writeEmpty) {
             w.Null();
             return;
         }
-        WriteEntries<E>(v.Values(), w, o, we);
+        w.BeginArray();
+        for (const auto& pair : v) we(pair.Value);
+        w.EndArray();
     }
+}
+
+// A list written as exactly `count` entries: the first ones it holds, then
+// `pad` for each empty slot; null for an empty list when the options say so.
+template <class M, class WriteElem, class WritePad>
+void WriteCounted(const M& v, platform::JsonWriter& w, const ListOptions& o, WriteElem&& we, WritePad&& pad) {
+    using T = Container<M>;
+    static_assert(T::kShape == Shape::Vector || T::kShape == Shape::OptVector,
+                  "WriteCount is for lists (a fixed array always writes its size)");
+    if (o.countedNullWhenEmpty) {
+        bool empty;
+        if constexpr (T::kShape == Shape::Vector) {
+            empty = v.empty();
+        } else {
+            empty = !v || v->empty();
+        }
+        if (empty) {
+            w.Null();
+            return;
+        }
+    }
+    const std::size_t count = o.writeCount;
+    std::size_t written = 0;
+    w.BeginArray();
+    auto each = [&](const auto& list) {
+        for (const auto& x : list) {
+            if (written == count) break;
+            we(x);
+            ++written;
+        }
+    };
+    if constexpr (T::kShape == Shape::Vector) {
+        each(v);
+    } else if (v) {
+        each(*v);
+    }
+    for (; written < count; ++written) pad();
+    w.EndArray();
 }
 
 template <class M, class F>
@@ -289,9 +320,18 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
     static_assert(detail::kIsTextValue<M>, "Text fills a number, bool, enum, std::string or NullableText field");
     M C::*member;
     bool strict = false;
+    bool keepWhenMissing = false;
     BoolRule boolRule = BoolRule::Default;
 
     constexpr TextProperty(std::string_view k, M C::*m) : PropertyBase<TextProperty>(k), member(m) {}
+
+    // Converted only when the member is there: a missing or null member
+    // leaves the field as it was (an empty text still reads as 0).
+    constexpr TextProperty KeepWhenMissing() const {
+        TextProperty s = *this;
+        s.keepWhenMissing = true;
+        return s;
+    }
 
     // A text that is not empty and does not parse fails the message (instead of reading as 0).
     constexpr TextProperty Strict() const {
@@ -315,7 +355,7 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
     }
     template <class D>
     bool Missing(D& o, DecodeError&) const {
-        detail::ResetValue(o.*member);
+        if (!keepWhenMissing) detail::ResetValue(o.*member);
         return true;
     }
 };
@@ -409,8 +449,23 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list,
-                          [&](const E& x) { detail::WriteValue<kText>(w, x, scale); });
+        const E zero{};
+        std::size_t i = 0;
+        auto one = [&](const E& x) { detail::WriteValue<kText>(w, i++ < this->list.zerosFrom ? x : zero, scale); };
+        if (this->list.writeCount != kNoCap) {
+            if constexpr (detail::Container<M>::kShape == detail::Shape::Vector ||
+                          detail::Container<M>::kShape == detail::Shape::OptVector) {
+                detail::WriteCounted(o.*member, w, this->list, one, [&] {
+                    if (this->list.padNull) {
+                        w.Null();
+                    } else {
+                        one(zero);
+                    }
+                });
+                return;
+            }
+        }
+        detail::WriteList(o.*member, w, this->list.writeEmpty, one);
     }
     template <class D>
     bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
@@ -455,7 +510,9 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
         s.absent = Absent::Required;
         return s;
     }
-    // A missing or null record leaves an empty record (std::optional field).
+    // A missing or null record leaves a new record converted as an object
+    // without members, so every one of its own missing rules applies
+    // (std::optional field).
     constexpr RecordProperty CreateWhenAbsent() const {
         RecordProperty s = *this;
         s.absent = Absent::Create;
@@ -487,7 +544,7 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
     bool Missing(D& o, DecodeError& e) const {
         if (absent == Absent::Required) return detail::Fail(e, detail::kRequired);
         if constexpr (kOptional) {
-            if (absent == Absent::Create && !(o.*member)) (o.*member).emplace();
+            if (absent == Absent::Create && !(o.*member)) return DecodeEmpty((o.*member).emplace(), e);
         }
         return true;
     }
@@ -562,7 +619,7 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
-        detail::WriteList(o.*member, w, this->list, [&](const E& x) {
+        auto one = [&](const E& x) {
             if constexpr (kOptionalEntries) {
                 if (x) {
                     WriteObjectOf(*x, w);
@@ -572,7 +629,14 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
             } else {
                 WriteObjectOf(x, w);
             }
-        });
+        };
+        if (this->list.writeCount != kNoCap) {
+            if constexpr (Traits::kShape == detail::Shape::Vector || Traits::kShape == detail::Shape::OptVector) {
+                detail::WriteCounted(o.*member, w, this->list, one, [&] { w.Null(); });
+                return;
+            }
+        }
+        detail::WriteList(o.*member, w, this->list.writeEmpty, one);
     }
 
     template <class D>
@@ -694,6 +758,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     BoolRule keyRule = BoolRule::Default;
     BoolRule valueRule = BoolRule::Default;
     int32_t scale = 1;
+    bool positiveKeys = false;
 
     constexpr PairsProperty(std::string_view k, M C::*m) : ListPropertyBase<PairsProperty>(k), member(m) {}
 
@@ -710,6 +775,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         s.keyRule = keyRule;
         s.valueRule = valueRule;
         s.scale = scale;
+        s.positiveKeys = positiveKeys;
         return s;
     }
     constexpr PairsProperty OnRepeatedKey(RepeatedKey rule) const {
@@ -734,6 +800,12 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         s.scale = factor;
         return s;
     }
+    // Only pairs whose key is greater than 0 are kept (skipped pairs still count towards the cap).
+    constexpr PairsProperty KeepPositiveKeys() const {
+        PairsProperty s = *this;
+        s.positiveKeys = true;
+        return s;
+    }
 
     template <class D>
     void Write(const D& o, platform::JsonWriter& w) const {
@@ -750,7 +822,10 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
             }
             w.EndArray();
         } else {
-            detail::WriteList(v, w, this->list, [&](const auto& x) {
+            const typename Traits::Elem zero{};
+            std::size_t i = 0;
+            detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& entry) {
+                const auto& x = i++ < this->list.zerosFrom ? entry : zero;
                 detail::WriteValue<kText>(w, x.*first, 1);
                 detail::WriteValue<kText>(w, x.*second, scale);
             });
@@ -782,6 +857,10 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
                 if (detail::ReadValue<kText>(entry, pairValue, strict, valueRule, scale, e) == detail::Step::Fail) {
                     detail::PrefixIndex(e, index);
                     return false;
+                }
+                if (positiveKeys && !(pairKey > 0)) {
+                    ++index;
+                    continue;
                 }
                 if (!Store(target, pair, pairKey, std::move(pairValue), e)) {
                     detail::PrefixIndex(e, index - 1);
@@ -897,6 +976,42 @@ constexpr CustomProperty<C> Custom(std::string_view key, bool (*read)(C&, const 
                                    void (*write)(const C&, platform::JsonWriter&),
                                    bool (*absent)(C&, DecodeError&) = nullptr) {
     return {key, read, write, absent};
+}
+
+// ---- Within: a property whose typed field belongs to a record the class holds ----
+
+template <class C, class R, class P>
+struct WithinProperty : PropertyBase<WithinProperty<C, R, P>> {
+    R C::*holder;
+    P inner;
+
+    constexpr WithinProperty(R C::*h, P p) : PropertyBase<WithinProperty>(p.key), holder(h), inner(p) {
+        this->order = p.order;
+    }
+
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        inner.Write(o.*holder, w);
+    }
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        return inner.Read(o.*holder, v, e);
+    }
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        return inner.Missing(o.*holder, e);
+    }
+    template <class D>
+    void PrepareWrite(D& o) const {
+        inner.PrepareWrite(o.*holder);
+    }
+};
+
+// `Within(&S::cCharAttr, Texts("1CR", &S_CharAttr::nAttr))`: the key is the
+// class's own, the typed field is the held record's, by every rule of `inner`.
+template <class C, class R, class P>
+constexpr WithinProperty<C, R, P> Within(R C::*holder, P inner) {
+    return {holder, inner};
 }
 
 // ---- Unused: a property the client neither reads nor fills (always null) ----

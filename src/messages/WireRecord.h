@@ -32,6 +32,10 @@
 // begins with; where a table gives another Order, add `.Order(n)`. Keys
 // are unique per class with its bases (checked at compile time). Typed
 // fields without a wire property are plain members and are simply not listed.
+// A derived record whose own conversion leaves its base's members alone
+// passes `wire::BaseRead::Ignore` as the third argument: it still writes the
+// base's properties, but on receipt their keys are ignored (the base fields
+// keep what they hold) and the base's hooks do not run.
 // `InitData(other)` copies every typed field (the class's copy assignment).
 //
 // ---- A message ----
@@ -71,7 +75,8 @@
 //                         holder's value and keeps the holder object.
 //                         `.Strict()`: a text that does not parse
 //                         fails the message. `.BoolWhen(wire::BoolRule::Positive)`:
-//                         a bool read as "int32 > 0".
+//                         a bool read as "int32 > 0". `.KeepWhenMissing()`:
+//                         a missing or null member leaves the field as it was.
 //   Number(key, &S::f)    JSON number (an int32 on the wire). A narrower field
 //                         keeps the low bits; a bool is true when > 0
 //                         (`.BoolWhen(NonZero)` for != 0); a float field with
@@ -82,7 +87,9 @@
 //   Record(key, &S::f)    X object. f is X (always there) or std::optional<X>.
 //                         Default: converted only when present. `.Required()`:
 //                         missing or null fails the message. `.CreateWhenAbsent()`:
-//                         a missing record is created empty.
+//                         a missing record is created and converted as an
+//                         object without members (its fields 0, its own
+//                         missing rules applied, its constructor's values gone).
 //   Records(key, &S::f)   array of X. Null entries are skipped by default (in
 //                         a std::array the slot keeps its value);
 //                         `.OnNull(wire::NullEntries::Fail)` fails the message;
@@ -99,13 +106,17 @@
 //                         otherwise), or into a list or fixed array of two-field
 //                         records with `.Into(&X::id, &X::count)`. A trailing
 //                         single entry is ignored. `.ValueWhen(BoolRule)` and
-//                         `.Scale(n)` convert the values.
+//                         `.Scale(n)` convert the values; `.KeepPositiveKeys()`
+//                         skips pairs whose key is below 1.
 //   Custom(key, &S::Read, &S::Write[, &S::Missing])
 //                         a property with its own conversion, by static
 //                         functions bool Read(S&, const platform::JsonValue&,
 //                         DecodeError&), void Write(const S&, JsonWriter&)
 //                         (writes one value) and bool Missing(S&, DecodeError&).
 //                         wire::DecodeObject(x, value, error) decodes a record.
+//   Within(&S::rec, property)
+//                         a property of this class whose typed field is a member
+//                         of the record `rec` it holds (any kind above).
 //   Unused(key)           a property the client neither reads nor fills (null).
 //
 // ---- The list and array rules (Numbers, Texts, Records, *Pairs) ----
@@ -118,6 +129,12 @@
 //   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
 //                         keeps what it holds). Missing: left empty. Written as
 //                         null when empty (`.WriteEmpty()` for []).
+//                         `.WriteCount(n)`: always written as exactly n entries,
+//                         the first n it holds, then 0, "" or null.
+//                         With `.NullWhenEmpty()` an empty list is null; with
+//                         `.PadWithNull()` a list of values pads with nulls.
+//                         `.WriteZerosFrom(n)`: written with every entry, those
+//                         from position n on (pairs for a pair array) as zeros.
 //   std::optional<std::vector<E>>
 //                         list that may be unset: missing leaves it unset
 //                         (`.CreateWhenAbsent(n)`: n default entries instead);
@@ -132,10 +149,6 @@
 //                         filter after conversion (ids > 0); filtered entries
 //                         still count towards the cap.
 //   `.Required()`         a missing array fails the message.
-//   `.WriteExactly(n)`    written as exactly n entries: the first n, then
-//                         default entries (0, "0", an empty record);
-//                         `.PadWithNull()` pads with nulls instead. An empty
-//                         list is still null unless `.WriteEmpty()` is given.
 //
 // ---- Hooks (the exception, not the rule) ----
 //
@@ -211,6 +224,16 @@ template <class D>
 struct BaseOf<D> {
     using type = typename D::WireBaseType;
 };
+
+// Whether a class converts its base record's properties on receipt.
+template <class D>
+constexpr bool ReadsBase() {
+    if constexpr (requires { D::kWireBaseRead; }) {
+        return D::kWireBaseRead == BaseRead::Convert;
+    } else {
+        return true;
+    }
+}
 
 template <class D>
 constexpr auto OwnFields() {
@@ -478,7 +501,7 @@ void WriteBinaryBody(NativeCursor& p, const X& record) {
 template <class D>
 bool RunAfterInit(D& d, DecodeError& e) {
     using B = typename detail::BaseOf<D>::type;
-    if constexpr (!std::is_void_v<B>) {
+    if constexpr (!std::is_void_v<B> && detail::ReadsBase<D>()) {
         if (!RunAfterInit<B>(d, e)) return false;
     }
     if constexpr (detail::OwnsAfterInit<D>()) {
@@ -511,6 +534,7 @@ bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, 
                   DecodeError& e) {
     const int32_t index = Schema<D>::Find(key);
     if (index < 0) return true;
+    if (!detail::ReadsBase<D>() && static_cast<std::size_t>(index) < Schema<D>::kBaseCount) return true;
     if (value.IsNull()) {
         present.reset(static_cast<std::size_t>(index));
         return true;
@@ -526,7 +550,8 @@ bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, 
 // The rules of the missing members, then the hooks.
 template <class D>
 bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
-    for (std::size_t i = 0; i < Schema<D>::kCount; ++i) {
+    const std::size_t first = detail::ReadsBase<D>() ? 0 : Schema<D>::kBaseCount;
+    for (std::size_t i = first; i < Schema<D>::kCount; ++i) {
         if (present.test(i)) continue;
         if (!Schema<D>::absents[i](d, e)) {
             detail::PrefixKey(e, Schema<D>::keys[i]);
@@ -534,6 +559,12 @@ bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
         }
     }
     return RunAfterInit(d, e);
+}
+
+// A record made for a missing member, converted as an object without members.
+template <class X>
+bool DecodeEmpty(X& record, DecodeError& error) {
+    return FinishDecode(record, Presence{}, error);
 }
 
 template <class X>
@@ -601,11 +632,13 @@ struct RecordRoot<void> {
 }  // namespace wire::detail
 
 // The base of every wire record (see the top of this file). Base is the
-// record this one derives from, or void.
-template <class D, class Base = void>
+// record this one derives from, or void; kBaseRead says whether its
+// properties are converted on receipt.
+template <class D, class Base = void, wire::BaseRead kBaseRead = wire::BaseRead::Convert>
 class WireRecord : public wire::detail::RecordRoot<Base>::type {
 public:
     using WireBaseType = Base;
+    static constexpr wire::BaseRead kWireBaseRead = kBaseRead;
 
     // Decodes one received object (a JsonValue) or JSON text; false with the
     // failure in `error` when the body breaks a rule of the declaration.

@@ -252,6 +252,16 @@ struct HookedEx : WireRecord<HookedEx, Hooked> {
     void AfterInitJson() { nSeen = static_cast<int32_t>(dicBuffID.Count()); }
 };
 
+// A derived record whose conversion leaves the base's members alone.
+struct HookedOwn : WireRecord<HookedOwn, Hooked, BaseRead::Ignore> {
+    int32_t nRound = 0;
+
+    static constexpr auto Wire() {
+        using S = HookedOwn;
+        return Fields(Text("6RD", &S::nRound));
+    }
+};
+
 // A property with its own conversion: at most four (index, value) pairs are
 // written, the array sized for every entry, the rest zeros.
 struct SkillPro {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,32 +93,31 @@ TEST(WireRecord, ListsWriteTheirEntriesFixedArraysAlwaysAll) {
     EXPECT_NE(text.find(R"("10ML":null)"), std::string::npos) << text;
 }
 
-// Wire arrays of a fixed length built from lists of any length.
+// Lists written at a fixed count that stay null while empty.
 struct FixedSlots : WireRecord<FixedSlots> {
     std::vector<int32_t> lstLock;
     std::vector<int64_t> lstSel;
-    std::vector<int64_t> lstMonster;
     std::vector<ItemProperty> lstPro;
 
     static constexpr auto Wire() {
         using S = FixedSlots;
-        return Fields(Numbers("1LD", &S::lstLock).WriteExactly(3), Texts("2SD", &S::lstSel).WriteExactly(4).PadWithNull(),
-                      Numbers("3MD", &S::lstMonster).WriteEmpty().WriteExactly(2),
-                      Records("4PO", &S::lstPro).WriteExactly(2));
+        return Fields(Numbers("1LD", &S::lstLock).WriteCount(3).NullWhenEmpty(),
+                      Texts("2SD", &S::lstSel).WriteCount(4).NullWhenEmpty().PadWithNull(),
+                      Records("4PO", &S::lstPro).WriteCount(2).NullWhenEmpty());
     }
 };
 
-TEST(WireRecord, ListsWrittenToAFixedLengthArePaddedOrCut) {
+TEST(WireRecord, CountedListsCanBeNullWhileEmptyAndPadWithNulls) {
     FixedSlots a;
-    EXPECT_EQ(JSON::stringify(a), R"({"1LD":null,"2SD":null,"3MD":[0,0],"4PO":null})");
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":null,"2SD":null,"4PO":null})");
 
     a.lstLock = {7};
-    a.lstSel = {5, 6};
-    a.lstMonster = {1, 2, 3};
+    a.lstSel = {5, 6, 7, 8, 9};
     a.lstPro = {ItemProperty{}};
     a.lstPro[0].nProType = 9;
-    EXPECT_EQ(JSON::stringify(a), R"({"1LD":[7,0,0],"2SD":["5","6",null,null],"3MD":[1,2],)"
-                                  R"("4PO":[{"1PE":"9","2PE":"0"},{"1PE":"0","2PE":"0"}]})");
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":[7,0,0],"2SD":["5","6","7","8"],"4PO":[{"1PE":"9","2PE":"0"},null]})");
+    a.lstSel = {5};
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":[7,0,0],"2SD":["5",null,null,null],"4PO":[{"1PE":"9","2PE":"0"},null]})");
 }
 
 // A number kept in a holder object that several records may share.
@@ -230,6 +230,41 @@ TEST(WireRecord, NestedRecordsRequiredCreatedOrOptional) {
     const auto h2 = Decoded<Holder>(R"({"1RQ":{},"3OP":{"2HP":"4"}})");
     ASSERT_TRUE(h2.sOptional);
     EXPECT_EQ(h2.sOptional->m_nHP, 4);
+}
+
+// A record whose constructor gives values of its own, and a holder that
+// creates it when it is missing.
+struct PlacedPoint : WireRecord<PlacedPoint> {
+    int32_t m_itype = 24;
+    int32_t m_nCnt = 1;
+    std::optional<std::vector<int32_t>> lstSlots;
+
+    static constexpr auto Wire() {
+        using S = PlacedPoint;
+        return Fields(Text("5TE", &S::m_itype), Text("8CT", &S::m_nCnt),
+                      Numbers("9SL", &S::lstSlots).CreateWhenAbsent(3));
+    }
+};
+struct PointHolder : WireRecord<PointHolder> {
+    std::optional<PlacedPoint> scenePoint;
+    static constexpr auto Wire() {
+        using S = PointHolder;
+        return Fields(Record("1PT", &S::scenePoint).CreateWhenAbsent());
+    }
+};
+
+TEST(WireRecord, RecordCreatedWhenAbsentIsConvertedAsAnEmptyObject) {
+    for (const char* body : {"{}", R"({"1PT":null})"}) {
+        const auto h = Decoded<PointHolder>(body);
+        ASSERT_TRUE(h.scenePoint) << body;
+        EXPECT_EQ(h.scenePoint->m_itype, 0) << "the constructor's value does not survive";
+        EXPECT_EQ(h.scenePoint->m_nCnt, 0);
+        ASSERT_TRUE(h.scenePoint->lstSlots) << "the record's own missing rules apply";
+        EXPECT_EQ(*h.scenePoint->lstSlots, (std::vector<int32_t>{0, 0, 0}));
+    }
+    const auto present = Decoded<PointHolder>(R"({"1PT":{"5TE":"3","9SL":[4]}})");
+    EXPECT_EQ(present.scenePoint->m_itype, 3);
+    EXPECT_EQ(*present.scenePoint->lstSlots, (std::vector<int32_t>{4}));
 }
 
 TEST(WireRecord, FailurePathNamesEveryLevel) {
@@ -415,6 +450,20 @@ TEST(WireRecord, HooksRunAfterTheConversionBaseFirst) {
     EXPECT_EQ(w.ToJson(), R"({"2BT":"2","3BF":null,"4ST":"20","9IN":{"2BT":"3","3BF":null,"4ST":"30"}})");
 }
 
+TEST(WireRecord, ARecordMayLeaveItsBaseAloneOnReceipt) {
+    HookedOwn own;
+    own.nBuffCount = 4;
+    own.lstRaw = {1, 2};
+    ASSERT_TRUE(own.InitJson(R"({"2BT":"9","3BF":[5,6],"6RD":"3"})"));
+    EXPECT_EQ(own.nRound, 3);
+    EXPECT_EQ(own.nBuffCount, 4) << "a base key on the wire is ignored";
+    EXPECT_EQ(own.lstRaw, (std::vector<int32_t>{1, 2})) << "a missing base member is not reset";
+    EXPECT_EQ(own.dicBuffID.Count(), 0) << "the base's hook did not run";
+    ASSERT_TRUE(own.InitJson("{}"));
+    EXPECT_EQ(own.nRound, 0);
+    EXPECT_EQ(own.ToJson(), R"({"2BT":"4","3BF":[1,2],"4ST":"40","6RD":"0"})") << "it still writes its base";
+}
+
 TEST(WireRecord, CustomPropertyKeepsItsPlaceAndItsOwnConversion) {
     CustomSkill s;
     s.lOnlyID = 3;
@@ -451,6 +500,48 @@ TEST(WireRecord, ReadMemberConvertsForJsonParse) {
     ASSERT_TRUE(JSON::parse(R"({"1OD":"12","2HP":"3"})", hp));
     EXPECT_EQ(hp.m_lOnlyID, 12);
     EXPECT_EQ(hp.m_nHP, 3);
+}
+
+// A list answered in full whose entries past the sixth go out as zeros, the
+// same for pairs, and members converted only when present.
+struct ZerosAndKept : WireRecord<ZerosAndKept> {
+    std::vector<int32_t> lstResult;
+    std::vector<std::string> lstName;
+    std::vector<Reward> lstReward;
+    bool bFound = false;
+    int32_t nLastID = 0;
+
+    static constexpr auto Wire() {
+        using S = ZerosAndKept;
+        return Fields(Numbers("1RT", &S::lstResult).WriteEmpty().WriteZerosFrom(6),
+                      Texts("2NE", &S::lstName).WriteZerosFrom(1),
+                      NumberPairs("3RW", &S::lstReward).Into(&Reward::nItemID, &Reward::nCount).WriteZerosFrom(2),
+                      Text("4FD", &S::bFound).KeepWhenMissing(), Text("5LD", &S::nLastID).KeepWhenMissing());
+    }
+};
+
+TEST(WireRecord, EntriesFromTheZeroPositionGoOutAsZeros) {
+    ZerosAndKept z;
+    EXPECT_EQ(JSON::stringify(z), R"({"1RT":[],"2NE":null,"3RW":null,"4FD":"0","5LD":"0"})");
+    z.lstResult = {3, 1, 4, 1, 5, 9, 2, 6};
+    z.lstName = {"a", "b"};
+    z.lstReward = {{1, 10}, {2, 20}, {3, 30}};
+    EXPECT_EQ(JSON::stringify(z),
+              R"({"1RT":[3,1,4,1,5,9,0,0],"2NE":["a",""],"3RW":[1,10,2,20,0,0],"4FD":"0","5LD":"0"})");
+    z.lstResult = {7, 8};
+    EXPECT_EQ(JSON::stringify(z).substr(0, 14), R"({"1RT":[7,8],")") << "shorter lists are written as they are";
+}
+
+TEST(WireRecord, KeptMembersChangeOnlyWhenPresent) {
+    ZerosAndKept z;
+    z.bFound = true;
+    z.nLastID = 9;
+    ASSERT_TRUE(z.InitJson(R"({"4FD":null})"));
+    EXPECT_TRUE(z.bFound) << "null is missing";
+    EXPECT_EQ(z.nLastID, 9);
+    ASSERT_TRUE(z.InitJson(R"({"4FD":"0","5LD":""})"));
+    EXPECT_FALSE(z.bFound);
+    EXPECT_EQ(z.nLastID, 0) << "an empty text is present and reads as 0";
 }
 
 // ---- Binary ----
@@ -599,6 +690,61 @@ TEST(WireBinary, BinaryMessageReadsItsTailOnlyWhenBytesAreLeft) {
         EXPECT_EQ(r.stWorkType, 999);
         EXPECT_EQ(r.strRand, length == 30 ? "x" : "") << length;
     }
+}
+
+// ---- Lists written at a fixed count, pairs with positive keys, a held record's field ----
+
+struct Counted : WireRecord<Counted> {
+    std::vector<int32_t> lstQuality;
+    std::vector<CUpdateHeroHP> lstReward;
+    std::optional<std::vector<int32_t>> lstMaybe;
+    static constexpr auto Wire() {
+        using S = Counted;
+        return Fields(Numbers("1QY", &S::lstQuality).Append().WriteCount(4), Records("2RD", &S::lstReward).WriteCount(2),
+                      Numbers("3MB", &S::lstMaybe).WriteCount(2));
+    }
+};
+
+struct Attr {
+    std::array<int64_t, 3> nAttr{};
+};
+struct ShopWithAttr : WireRecord<ShopWithAttr> {
+    Attr cAttr;
+    DictionaryView<int32_t, int32_t> dicItem;
+    static constexpr auto Wire() {
+        using S = ShopWithAttr;
+        return Fields(Within(&S::cAttr, Texts("1CR", &Attr::nAttr)), NumberPairs("2IA", &S::dicItem).KeepPositiveKeys());
+    }
+};
+
+TEST(WireRecord, WriteCountPadsOrCutsAList) {
+    Counted c;
+    EXPECT_EQ(JSON::stringify(c), R"({"1QY":[0,0,0,0],"2RD":[null,null],"3MB":[0,0]})") << "empty lists too";
+    c.lstQuality = {3, 4, 5, 6, 7};
+    c.lstReward = {CUpdateHeroHP(1, 2)};
+    c.lstMaybe = std::vector<int32_t>{9};
+    EXPECT_EQ(JSON::stringify(c), R"({"1QY":[3,4,5,6],"2RD":[{"1OD":"1","2HP":"2"},null],"3MB":[9,0]})");
+
+    // Reading is not bound by the written count.
+    Counted r;
+    r.lstQuality = {1};
+    ASSERT_TRUE(r.InitJson(R"({"1QY":[2,0,0,0,0,0],"2RD":[{"1OD":"5"},null,{"1OD":"6"}]})"));
+    EXPECT_EQ(r.lstQuality, (std::vector<int32_t>{1, 2, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(r.lstReward.size(), 2u);
+    EXPECT_EQ(r.lstReward[1].m_lOnlyID, 6);
+}
+
+TEST(WireRecord, PositiveKeysAndAHeldRecordsField) {
+    const auto s = Decoded<ShopWithAttr>(R"({"1CR":["7","8","9","10"],"2IA":[0,5,3001,2,-4,1,3002,7,9]})");
+    EXPECT_EQ(s.cAttr.nAttr, (std::array<int64_t, 3>{7, 8, 9}));
+    EXPECT_EQ(PairsOf(s.dicItem), (std::vector<std::pair<int32_t, int32_t>>{{3001, 2}, {3002, 7}}));
+    EXPECT_EQ(JSON::stringify(s), R"({"1CR":["7","8","9"],"2IA":[3001,2,3002,7]})");
+    EXPECT_EQ(Refused<ShopWithAttr>(R"({"1CR":{}})").Text(), "1CR: not an array");
+
+    ShopWithAttr kept;
+    kept.cAttr.nAttr = {1, 2, 3};
+    ASSERT_TRUE(kept.InitJson(R"({"1CR":["5"]})"));
+    EXPECT_EQ(kept.cAttr.nAttr, (std::array<int64_t, 3>{5, 2, 3})) << "the held field follows the inner rule";
 }
 
 }  // namespace

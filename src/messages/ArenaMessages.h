@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+
+#include "messages/WireMessage.h"
+
+// The ranking arena (reward, ranking, top list, opponents, fight), the solo
+// arena with its mails, the gym's wooden stakes and one wine-house answer.
+// The router hands the arena answers to ArenaNet, the wooden-stake answer to
+// GymNet and the recruiting answer to WineHouseNet; it drops the solo-arena
+// answers, and no feature sends the solo-arena requests, but their wire forms
+// are complete for a feature built on them. A result code is 0 for success.
+
+namespace tolvane {
+
+// The operations of the wooden-stake request and answer.
+enum class eWSOpeType : int32_t {
+    eWSOT_ReqData = 0,
+    eWSOT_GetAll = 1,
+    eWSOT_Start = 2,
+    eWSOT_Stop = 3,
+    eWSOT_LvUp = 4,
+    eWSOT_Teach = 5,
+    eWSOT_QuickGet = 6,
+    eWSOT_ReqCalc = 7,
+    eWSOT_GetAllTrick = 8,
+    eWSOT_max = 9,
+};
+
+// ---- Requests ----
+
+// Asks for the solo-arena data. No body.
+class Msg_C_S_ReqSoloArenaData : public ClientJsonMsg<Msg_C_S_ReqSoloArenaData, 212> {};
+
+// Asks for the solo-arena reward. No body.
+class Msg_C_S_ReqSoloArenaReward : public ClientJsonMsg<Msg_C_S_ReqSoloArenaReward, 213> {};
+
+// Asks for a solo-arena fight against the holder of a seat.
+class Msg_C_S_ReqSoloArenaFight : public ClientJsonMsg<Msg_C_S_ReqSoloArenaFight, 214> {
+public:
+    int32_t nSoloID = 0;
+    int64_t nDstDBID = 0;  // the opponent's character id
+    int32_t nStationID = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqSoloArenaFight;
+        using namespace wire;
+        return Fields(Text("1SD", &S::nSoloID), Text("2DD", &S::nDstDBID), Text("3SD", &S::nStationID));
+    }
+};
+
+// Marks a solo-arena mail as read.
+class Msg_C_S_ReqReadSoloMail : public ClientJsonMsg<Msg_C_S_ReqReadSoloMail, 215> {
+public:
+    int64_t nGMailID = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqReadSoloMail;
+        return wire::Fields(wire::Text("1GD", &S::nGMailID));
+    }
+};
+
+// One wooden-stake operation of the gym (sent by GymNet.ReqWSOpe).
+class Msg_C_S_ReqWoodenStakeOpe : public ClientJsonMsg<Msg_C_S_ReqWoodenStakeOpe, 335> {
+public:
+    int32_t nOpe = 0;          // an eWSOpeType value
+    int32_t nWSIndex = 0;      // -1 for an operation on the whole gym
+    int64_t lHeroOnlyID = 0;   // 0 when the operation names no hero unit
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqWoodenStakeOpe;
+        using namespace wire;
+        return Fields(Text("1OE", &S::nOpe), Text("2WX", &S::nWSIndex), Text("3HD", &S::lHeroOnlyID));
+    }
+};
+
+// ---- Answers ----
+
+// Result of claiming the arena reward (answers request 78).
+class Msg_S_C_Ack_ArenaReward : public ServerJsonMsg<Msg_S_C_Ack_ArenaReward, 1153> {
+public:
+    int32_t nResult = 0;
+    bool bSendReward = false;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_ArenaReward;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2SD", &S::bSendReward));
+    }
+};
+
+// The player's arena ranking today and yesterday.
+class Msg_S_C_Ack_ArenaRanking : public ServerJsonMsg<Msg_S_C_Ack_ArenaRanking, 1154> {
+public:
+    int32_t nTodayRanking = 0;
+    int32_t nYesterdayRanding = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_ArenaRanking;
+        using namespace wire;
+        return Fields(Text("1TG", &S::nTodayRanking), Text("2YG", &S::nYesterdayRanding));
+    }
+};
+
+// Result of a wine-house recruiting try; WineHouseNet takes no action on it.
+class Msg_S_C_AckTryHeroRecruitEx : public ServerJsonMsg<Msg_S_C_AckTryHeroRecruitEx, 1221> {
+public:
+    int32_t nResult = 0;
+    int32_t nIndex = 0;
+    int64_t lOnlyID = 0;  // the hero unit's only-id
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTryHeroRecruitEx;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2IX", &S::nIndex), Text("3OD", &S::lOnlyID));
+    }
+};
+
+// The solo-arena reward (answers request 213).
+class Msg_S_C_Ack_SoloArenaReward : public ServerJsonMsg<Msg_S_C_Ack_SoloArenaReward, 1313> {
+public:
+    int32_t nResult = 0;
+    int32_t nMySoloID = 0;
+    int32_t nGetExp = 0;
+    int32_t nGetLiLian = 0;  // practice points gained
+    bool bGet = false;
+    int64_t nLastRewardTime = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_SoloArenaReward;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2MD", &S::nMySoloID), Text("3GP", &S::nGetExp),
+                      Text("4GN", &S::nGetLiLian), Text("5GT", &S::bGet), Text("6LE", &S::nLastRewardTime));
+    }
+};
+
+// Result of reading a solo-arena mail (answers request 215).
+class Msg_S_C_AckReadSoloMail : public ServerJsonMsg<Msg_S_C_AckReadSoloMail, 1317> {
+public:
+    int32_t nResult = 0;
+    int64_t lGMailID = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckReadSoloMail;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2GD", &S::lGMailID));
+    }
+};
+
+void RegisterArenaMessages();
+
+}  // namespace tolvane

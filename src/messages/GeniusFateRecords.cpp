@@ -1,0 +1,3 @@
+// The genius and fate records are declarations only; this unit checks that
+// the header stands on its own.
+#include "messages/GeniusFateRecords.h"

@@ -1,0 +1,23 @@
+#include "messages/PetCartMessages.h"
+
+#include "messages/MessageRegistry.h"
+
+namespace tolvane {
+
+void RegisterPetCartMessages() {
+    AddMessage<Msg_S_C_Adventure>("Msg_S_C_Adventure");
+    AddMessage<Msg_S_C_Ack_RandEventHero>("Msg_S_C_Ack_RandEventHero");
+    AddMessage<Msg_S_C_Ack_DuBoSpeEvent>("Msg_S_C_Ack_DuBoSpeEvent");
+    AddMessage<Msg_S_C_Ack_StartDuBo>("Msg_S_C_Ack_StartDuBo");
+    AddMessage<Msg_S_C_Ack_TuJian>("Msg_S_C_Ack_TuJian");
+    AddMessage<Msg_S_C_Ack_AddTuJian>("Msg_S_C_Ack_AddTuJian");
+    AddMessage<Msg_S_C_AckDeletePet>("Msg_S_C_AckDeletePet");
+    AddMessage<Msg_S_C_AckPetOpe>("Msg_S_C_AckPetOpe");
+    AddMessage<Msg_S_C_AckPetMapOpe>("Msg_S_C_AckPetMapOpe");
+    AddMessage<Msg_S_C_Ack_CartQuality>("Msg_S_C_Ack_CartQuality");
+    AddMessage<Msg_S_C_Ack_CreateCart>("Msg_S_C_Ack_CreateCart");
+    AddMessage<Msg_S_C_Ack_CartSpeed>("Msg_S_C_Ack_CartSpeed");
+    AddMessage<Msg_S_C_Ack_CheckCartFight>("Msg_S_C_Ack_CheckCartFight");
+}
+
+}  // namespace tolvane

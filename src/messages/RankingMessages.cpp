@@ -1,0 +1,17 @@
+#include "messages/RankingMessages.h"
+
+#include "messages/MessageRegistry.h"
+
+namespace tolvane {
+
+void RegisterRankingMessages() {
+    AddMessage<Msg_C_S_ReqTop>("Msg_C_S_ReqTop");
+    AddMessage<Msg_C_S_ReqTopRankReward>("Msg_C_S_ReqTopRankReward");
+    AddMessage<Msg_C_S_ReqTournData>("Msg_C_S_ReqTournData");
+    AddMessage<Msg_C_S_ReqTournOpe>("Msg_C_S_ReqTournOpe");
+    AddMessage<Msg_C_S_ReqTournSetHeroPos>("Msg_C_S_ReqTournSetHeroPos");
+    AddMessage<Msg_S_C_AckTopRankReward>("Msg_S_C_AckTopRankReward");
+    AddMessage<Msg_S_C_AckTournAid>("Msg_S_C_AckTournAid");
+}
+
+}  // namespace tolvane

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+
+#include "messages/WireMessage.h"
+
+// The ranking lists (sect, level, cultivation, WuLiang and tower rankings and
+// the ranking reward) and the tournament (its data, operations and line-up).
+// No feature sends these requests or handles these answers: the answers are
+// decoded and the router logs them as unhandled. The wire forms are complete
+// for a feature built on them. A result code is 0 for success.
+
+namespace tolvane {
+
+// The ranking kinds.
+enum class eTopType : int32_t {
+    eTopType_Sect = 0,
+    eTopType_Level = 1,
+    eTopType_XiuWei_Quan = 2,
+    eTopType_XiuWei_Dao = 3,
+    eTopType_XiuWei_Gun = 4,
+    eTopType_XiuWei_Jian = 5,
+    eTopType_XiuWei_ShenFa = 6,
+    eTopType_XiuWei_XinFa = 7,
+    eTopType_XiuWei_QiMen = 8,
+    eTopType_WuLiang = 9,
+    eTopType_PaTa = 10,
+    eTopType_Max = 11,
+};
+
+// The lengths of the ranking lists.
+enum E_TOP_DATA : int32_t {
+    E_TOP_DATA_LEN = 100,  // entries of a ranking list
+    E_TOP_SECT_LEN = 20,   // entries of the sect ranking
+    E_TOP_SECT_RANK = 20,
+};
+
+// The tournament operations.
+enum class eTournOpeType : int32_t {
+    eTOT_Aid = 0,
+    eTOT_Team = 1,
+    eTOT_LookChallLst = 2,
+    eTOT_Chall = 3,
+    eTOT_AddChallCnt = 4,
+    eTOT_TopOneBuff = 5,
+    eTOT_max = 6,
+};
+
+// ---- Requests ----
+
+// Asks for a ranking list.
+class Msg_C_S_ReqTop : public ClientJsonMsg<Msg_C_S_ReqTop, 124> {
+public:
+    int32_t nTopIndex = 0;   // an eTopType value
+    int32_t nSectIndex = 0;  // for the sect ranking
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqTop;
+        using namespace wire;
+        return Fields(Text("1TX", &S::nTopIndex), Text("2SX", &S::nSectIndex));
+    }
+};
+
+// Claims the reward of a ranking.
+class Msg_C_S_ReqTopRankReward : public ClientJsonMsg<Msg_C_S_ReqTopRankReward, 203> {
+public:
+    int32_t nTopIndex = 0;   // an eTopType value
+    int32_t nSectIndex = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqTopRankReward;
+        using namespace wire;
+        return Fields(Text("1TX", &S::nTopIndex), Text("2SX", &S::nSectIndex));
+    }
+};
+
+// Asks for the tournament data.
+class Msg_C_S_ReqTournData : public ClientJsonMsg<Msg_C_S_ReqTournData, 332> {
+public:
+    bool bJoin = false;
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqTournData;
+        return wire::Fields(wire::Text("1JN", &S::bJoin));
+    }
+};
+
+// One tournament operation.
+class Msg_C_S_ReqTournOpe : public ClientJsonMsg<Msg_C_S_ReqTournOpe, 333> {
+public:
+    int32_t nOpeType = 0;     // an eTournOpeType value
+    int64_t nTargetDBID = 0;  // the target's character id
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqTournOpe;
+        using namespace wire;
+        return Fields(Text("1OE", &S::nOpeType), Text("2TD", &S::nTargetDBID));
+    }
+};
+
+// Places a hero unit into the tournament line-up, or takes it out.
+class Msg_C_S_ReqTournSetHeroPos : public ClientJsonMsg<Msg_C_S_ReqTournSetHeroPos, 334> {
+public:
+    int64_t lOnlyID = 0;
+    int32_t nPosIndex = 0;
+    bool bCancle = false;  // take the unit out instead of placing it
+
+    static constexpr auto Wire() {
+        using S = Msg_C_S_ReqTournSetHeroPos;
+        using namespace wire;
+        return Fields(Text("1OD", &S::lOnlyID), Text("2PX", &S::nPosIndex), Text("3CE", &S::bCancle));
+    }
+};
+
+// ---- Answers ----
+
+// Result of claiming a ranking reward (answers request 203).
+class Msg_S_C_AckTopRankReward : public ServerJsonMsg<Msg_S_C_AckTopRankReward, 1256> {
+public:
+    int32_t nResult = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTopRankReward;
+        return wire::Fields(wire::Text("1RT", &S::nResult));
+    }
+};
+
+// Result of a tournament aid.
+class Msg_S_C_AckTournAid : public ServerJsonMsg<Msg_S_C_AckTournAid, 1542> {
+public:
+    int32_t nResult = 0;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTournAid;
+        return wire::Fields(wire::Text("1RT", &S::nResult));
+    }
+};
+
+void RegisterRankingMessages();
+
+}  // namespace tolvane

@@ -1,0 +1,10 @@
+#include "messages/SkillSecretRecords.h"
+
+namespace tolvane {
+
+void S_SkillSecretPack::InitData(const S_SkillSecretPack* other) {
+    if (!other) return;
+    for (const auto& [id, stack] : other->dicPackItem) dicPackItem.Set(id, stack);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,21 @@
+#include "messages/TaskMessages.h"
+
+#include "messages/MessageRegistry.h"
+
+namespace tolvane {
+
+void RegisterTaskMessages() {
+    AddMessage<MSG_S_C_AckDoneAchieve>("MSG_S_C_AckDoneAchieve");
+    AddMessage<MSG_S_C_AckCheckQuest>("MSG_S_C_AckCheckQuest");
+    AddMessage<MSG_S_C_AckFinishQuest>("MSG_S_C_AckFinishQuest");
+    AddMessage<MSG_S_C_AckShowGuideArrow>("MSG_S_C_AckShowGuideArrow");
+    AddMessage<MSG_S_C_AckCreateTaskMonster>("MSG_S_C_AckCreateTaskMonster");
+    AddMessage<MSG_S_C_AckShowTalkOrTips>("MSG_S_C_AckShowTalkOrTips");
+    AddMessage<MSG_S_C_AckDeleteQuest>("MSG_S_C_AckDeleteQuest");
+    AddMessage<Msg_S_C_AckAreaCollider>("Msg_S_C_AckAreaCollider");
+    AddMessage<Msg_S_C_SendChangeState>("Msg_S_C_SendChangeState");
+    AddMessage<Msg_S_C_Ack_AchLevelExp>("Msg_S_C_Ack_AchLevelExp");
+    AddMessage<Msg_S_C_Ack_TaskRewardRef>("Msg_S_C_Ack_TaskRewardRef");
+}
+
+}  // namespace tolvane

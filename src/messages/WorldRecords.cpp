@@ -1,0 +1,3 @@
+// The world records are declarations only; this unit checks that the header
+// stands on its own.
+#include "messages/WorldRecords.h"

@@ -1,0 +1,251 @@
+#include "messages/MapMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "messages/ReceiveKit.h"
+#include "support/CapturedLog.h"
+
+namespace tolvane {
+namespace {
+
+using test::ReceiveKit;
+
+constexpr const char* kCommon = "LogicCommonNet.ProcessMsg";
+
+std::vector<std::pair<int32_t, int32_t>> Pairs(const DictionaryView<int32_t, int32_t>& dic) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const auto& pair : dic) out.emplace_back(pair.Key, pair.Value);
+    return out;
+}
+
+TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
+    ReceiveKit kit;
+    kit.Run({
+        ReceiveKit::Decodes<Msg_S_C_AckFlyToMap>(1076, R"({"1MD":"12","2NP":"1"})", kCommon,
+                                                 [](const auto& m) {
+                                                     EXPECT_EQ(m.nMapID, 12);
+                                                     EXPECT_TRUE(m.bNewExploreMap);
+                                                 }),
+        ReceiveKit::Decodes<Msg_S_C_AckSaveMapElement>(1078, "", kCommon, [](const auto&) {}),
+        ReceiveKit::Decodes<Msg_S_C_AckDelMapElement>(
+            1079, R"({"1OD":"9007199254740993","2MD":"44","3SD":"1","4ND":"-1"})", kCommon,
+            [](const auto& m) {
+                EXPECT_EQ(m.lOnlyID, 9007199254740993LL);
+                EXPECT_EQ(m.nMapPointID, 44);
+                EXPECT_TRUE(m.bSucceed);
+                EXPECT_EQ(m.nNpcID, -1);
+            }),
+        ReceiveKit::Decodes<Msg_S_C_AckQuest>(1080, R"({"1TE":"13","2TD":"4","3VE":"-1"})", kCommon,
+                                              [](const auto& m) {
+                                                  EXPECT_EQ(m.stType, 13);
+                                                  EXPECT_EQ(m.nTaskID, 4);
+                                                  EXPECT_EQ(m.lValue, -1);
+                                              }),
+        // An int16 kind that does not fit reads as 0.
+        ReceiveKit::Decodes<Msg_S_C_AckQuest>(1080, R"({"1TE":"40000","3VE":"5000000000"})", kCommon,
+                                              [](const auto& m) {
+                                                  EXPECT_EQ(m.stType, 0);
+                                                  EXPECT_EQ(m.lValue, 5000000000LL);
+                                              }),
+        ReceiveKit::Decodes<Msg_S_C_AddBuffer>(1082, R"({"1BD":"3001"})", kCommon,
+                                               [](const auto& m) { EXPECT_EQ(m.nBufferID, 3001); }),
+        ReceiveKit::Decodes<Msg_S_C_AckReturnMainCity>(
+            1084, R"({"1CN":"1","2DD":[5,9007199254740993],"3RS":"1"})", "MainProbeLogic.OnMsgAckReturnMainCity",
+            [](const auto& m) {
+                EXPECT_TRUE(m.bCanReturn);
+                ASSERT_TRUE(m.nDelItemOnlyID);
+                EXPECT_EQ(*m.nDelItemOnlyID, (std::vector<int64_t>{5, 9007199254740993LL}));
+                EXPECT_TRUE(m.bReturnBindPos);
+            }),
+        ReceiveKit::Decodes<Msg_S_C_AckReturnMainCity>(1084, R"({"1CN":"1"})",
+                                                       "MainProbeLogic.OnMsgAckReturnMainCity",
+                                                       [](const auto& m) { EXPECT_FALSE(m.nDelItemOnlyID); }),
+        ReceiveKit::Decodes<Msg_S_C_AckReturnMainCity>(1084, R"({"2DD":[]})", "MainProbeLogic.OnMsgAckReturnMainCity",
+                                                       [](const auto& m) {
+                                                           ASSERT_TRUE(m.nDelItemOnlyID);
+                                                           EXPECT_TRUE(m.nDelItemOnlyID->empty());
+                                                       }),
+        ReceiveKit::Decodes<Msg_S_C_AckUpdateMonster>(1218, R"({"1RT":"0","2MD":["12","0","-4"," 7 ",""]})", kCommon,
+                                                      [](const auto& m) {
+                                                          EXPECT_EQ(m.lstMonsterID, (std::vector<int64_t>{12, 7}));
+                                                      }),
+        ReceiveKit::Decodes<Msg_S_C_AckUpdateMonster>(1218, R"({"1RT":"2"})", kCommon,
+                                                      [](const auto& m) {
+                                                          EXPECT_EQ(m.nResult, 2);
+                                                          EXPECT_TRUE(m.lstMonsterID.empty());
+                                                      }),
+        ReceiveKit::Decodes<Msg_S_C_AckFlyBuild>(
+            1219, R"({"1RT":"0","2FD":"77","3PX":"1.5","4PY":"-2.25","5PZ":"1E+07","6RC":"1","7MD":"3"})", kCommon,
+            [](const auto& m) {
+                EXPECT_EQ(m.nFlyMapID, 77);
+                EXPECT_FLOAT_EQ(m.fPosX, 1.5f);
+                EXPECT_FLOAT_EQ(m.fPosY, -2.25f);
+                EXPECT_FLOAT_EQ(m.fPosZ, 1e7f);
+                EXPECT_TRUE(m.bReLoginCheck);
+                EXPECT_EQ(m.nMapID, 3);
+            }),
+        ReceiveKit::Decodes<Msg_S_C_InitBuildInfo>(1220, R"({"1MS":[0,12,-3,7],"2FD":"5","3NS":[4,0]})", kCommon,
+                                                   [](const auto& m) {
+                                                       EXPECT_EQ(m.lstMonsetIDs, (std::vector<int32_t>{12, 7}));
+                                                       EXPECT_EQ(m.nFlyMapID, 5);
+                                                       EXPECT_EQ(m.lstNpcIDs, (std::vector<int32_t>{4}));
+                                                   }),
+        ReceiveKit::Decodes<Msg_S_C_AckTryAddMarketNpc>(1250, R"({"1ND":"0"})", kCommon,
+                                                        [](const auto& m) { EXPECT_EQ(m.nNpcID, 0); }),
+        ReceiveKit::Decodes<Msg_S_C_AckTryAddQuestNpc>(1257, R"({"1ND":"610","2TD":"2"})", kCommon,
+                                                       [](const auto& m) {
+                                                           EXPECT_EQ(m.nNpcID, 610);
+                                                           EXPECT_EQ(m.nTypeID, 2);
+                                                       }),
+        ReceiveKit::Decodes<Msg_S_C_SendMapKey>(1501, R"({"1MD":"2001","2MY":"-8070450532247928832","3RT":"1"})",
+                                                kCommon,
+                                                [](const auto& m) {
+                                                    EXPECT_EQ(m.nMapID, 2001);
+                                                    EXPECT_EQ(m.lMapKey, -8070450532247928832LL);
+                                                    EXPECT_TRUE(m.bReset);
+                                                }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_WuLiangRewardBuff>(1556, R"({"1MD":"8","2RF":"101","3RF":"102","4RF":"103"})",
+                                                           kCommon,
+                                                           [](const auto& m) {
+                                                               EXPECT_EQ(m.nMapID, 8);
+                                                               EXPECT_EQ(m.nRewardBuff1, 101);
+                                                               EXPECT_EQ(m.nRewardBuff2, 102);
+                                                               EXPECT_EQ(m.nRewardBuff3, 103);
+                                                           }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_WuLiangRewardBuffResult>(1557, R"({"1RT":"0","2MD":"8","3BD":"102"})",
+                                                                 kCommon,
+                                                                 [](const auto& m) {
+                                                                     EXPECT_EQ(m.nResult, 0);
+                                                                     EXPECT_EQ(m.nMapID, 8);
+                                                                     EXPECT_EQ(m.nBuffID, 102);
+                                                                 }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_WuLiangData>(1564, R"({"1MD":"30","2BT":"2","3BF":[101,5,102,6,103,7]})",
+                                                     kCommon,
+                                                     [](const auto& m) {
+                                                         EXPECT_EQ(m.nMaxMapID, 30);
+                                                         EXPECT_EQ(Pairs(m.dicBuffID),
+                                                                   (std::vector<std::pair<int32_t, int32_t>>{
+                                                                       {101, 5}, {102, 6}}));
+                                                     }),
+    });
+}
+
+TEST(MapMessages, MapBuffPairsAreTakenUpToTheCountAndTheLastWholePair) {
+    struct Case {
+        std::string body;
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+    };
+    const std::vector<Case> cases = {
+        {R"({"2BT":"2","3BF":[101,5,102,6,103,7]})", {{101, 5}, {102, 6}}},
+        {R"({"2BT":"3","3BF":[101,5,102]})", {{101, 5}}},
+        {R"({"2BT":"0","3BF":[101,5]})", {}},
+        {R"({"2BT":"-1","3BF":[101,5]})", {}},
+        {R"({"2BT":"9","3BF":[1,2,3,4]})", {{1, 2}, {3, 4}}},
+        {R"({"2BT":"4"})", {}},
+        // The count may come after the array.
+        {R"({"3BF":[7,70,8,80],"2BT":"1"})", {{7, 70}}},
+        // A repeat past the counted pairs is never looked at.
+        {R"({"2BT":"1","3BF":[7,70,7,71]})", {{7, 70}}},
+    };
+    ReceiveKit kit;
+    for (const Case& c : cases) {
+        auto m = kit.ReceiveAs<Msg_S_C_Ack_WuLiangData>(1564, c.body);
+        ASSERT_TRUE(m) << c.body;
+        EXPECT_EQ(Pairs(m->dicBuffID), c.pairs) << c.body;
+    }
+}
+
+TEST(MapMessages, BodiesThatBreakAStrictRuleAreLoggedAndNotRouted) {
+    struct Case {
+        int32_t code;
+        std::string body;
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {1564, R"({"2BT":"2","3BF":[101,5,101,6]})", "Msg Decode Error,Type = 1564,Key = 3BF[2],repeated key"},
+        {1218, R"({"2MD":["12","7x"]})", "Msg Decode Error,Type = 1218,Key = 2MD[1],not a whole number"},
+        {1218, R"({"2MD":["99999999999999999999"]})", "Msg Decode Error,Type = 1218,Key = 2MD[0],not a whole number"},
+    };
+    ReceiveKit kit;
+    for (const Case& c : cases) {
+        test::CapturedLog log;
+        kit.arrivals.clear();
+        kit.Receive(c.code, c.body);
+        EXPECT_TRUE(kit.arrivals.empty()) << c.body;
+        EXPECT_TRUE(log.Contains(c.log)) << c.body;
+    }
+}
+
+TEST(MapMessages, AnswersWithoutABodyReachTheirReceiverUnconverted) {
+    ReceiveKit kit;
+    auto city = kit.ReceiveAs<Msg_S_C_AckReturnMainCity>(1084, "");
+    ASSERT_TRUE(city);
+    EXPECT_FALSE(city->bCanReturn);
+    EXPECT_FALSE(city->nDelItemOnlyID);
+    auto data = kit.ReceiveAs<Msg_S_C_Ack_WuLiangData>(1564, "");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->dicBuffID.Count(), 0);
+    EXPECT_EQ(kit.arrivals[0].code, 1564);
+}
+
+TEST(MapMessages, RequestsWriteTheirExactText) {
+    Msg_C_S_ReqChangeMainRolePos pos;
+    pos.Init(0);
+    EXPECT_EQ(pos.m_sMsgHead.m_stMsgType, 205);
+    pos.strInfo = "进入地图 \"7\"";
+    pos.fPosX = 1.5f;
+    pos.fPosY = -20.25f;
+    pos.fPosZ = 12345678.0f;
+    pos.fCamView = 0;
+    pos.WriteMsg();
+    EXPECT_EQ(pos.m_szJason, R"({"1IO":"进入地图 \"7\"","2PX":"1.5","3PY":"-20.25","4PZ":"1.234568E+07","5CV":"0"})");
+    EXPECT_TRUE(pos.ProcessMsg());
+
+    Msg_C_S_SendMapKey key;
+    key.Init(0);
+    EXPECT_EQ(key.m_sMsgHead.m_stMsgType, 401);
+    key.nMapID = 2001;
+    key.lMapKey = 9007199254740993LL;
+    key.WriteMsg();
+    EXPECT_EQ(key.m_szJason, R"({"1MD":"2001","2MY":"9007199254740993"})");
+    EXPECT_TRUE(key.ProcessMsg());
+}
+
+TEST(MapMessages, FactoryMakesEachClassUnderItsCode) {
+    ReceiveKit kit;
+    const std::vector<std::pair<int32_t, const char*>> expected = {
+        {205, "Msg_C_S_ReqChangeMainRolePos"},
+        {401, "Msg_C_S_SendMapKey"},
+        {1076, "Msg_S_C_AckFlyToMap"},
+        {1078, "Msg_S_C_AckSaveMapElement"},
+        {1079, "Msg_S_C_AckDelMapElement"},
+        {1080, "Msg_S_C_AckQuest"},
+        {1082, "Msg_S_C_AddBuffer"},
+        {1084, "Msg_S_C_AckReturnMainCity"},
+        {1218, "Msg_S_C_AckUpdateMonster"},
+        {1219, "Msg_S_C_AckFlyBuild"},
+        {1220, "Msg_S_C_InitBuildInfo"},
+        {1250, "Msg_S_C_AckTryAddMarketNpc"},
+        {1257, "Msg_S_C_AckTryAddQuestNpc"},
+        {1501, "Msg_S_C_SendMapKey"},
+        {1556, "Msg_S_C_Ack_WuLiangRewardBuff"},
+        {1557, "Msg_S_C_Ack_WuLiangRewardBuffResult"},
+        {1564, "Msg_S_C_Ack_WuLiangData"},
+    };
+    for (const auto& [code, name] : expected) {
+        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
+        ASSERT_NE(entry, nullptr) << code;
+        EXPECT_STREQ(entry->className, name);
+        EXPECT_EQ(entry->process != nullptr, code > 1000) << code;
+        auto m = NetworkMsg::GetMsgByType(code);
+        ASSERT_TRUE(m);
+        m->Init(0);
+        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
