@@ -90,7 +90,7 @@ struct ListPropertyBase : PropertyBase<Self> {
     constexpr Self WriteZerosFrom(std::size_t n) const { return With([n](ListOptions& o) { o.zerosFrom = n; }); }
     // An optional list stays unset when the wire array has no entries at all.
     constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
-    // An optional list that is missing on the wire becomes a list of n default entries.
+    // A list (or an optional list) that is missing on the wire becomes a list of n default entries.
     constexpr Self CreateWhenAbsent(std::size_t n = 0) const {
         return With([n](ListOptions& o) {
             o.absent = Absent::Create;
@@ -131,7 +131,12 @@ void ListAbsent(M& target, const ListOptions& o) {
         if (o.absent == Absent::Create && !target) target.emplace();
         if (o.fresh && target) target->fill(typename T::Elem{});
     } else if constexpr (T::kShape == Shape::Vector) {
-        if (!o.append) target.clear();
+        if (o.absent == Absent::Create) {
+            target.clear();
+            target.resize(o.createCount);
+        } else if (!o.append) {
+            target.clear();
+        }
     } else if constexpr (T::kShape == Shape::OptVector) {
         if (o.absent == Absent::Create) target.emplace(o.createCount);
     } else if constexpr (T::kShape == Shape::Dict) {

@@ -15,8 +15,9 @@
 #include "messages/WireCodec.h"
 #include "net/IntptrToObject.h"
 
-// The declarators of binary layouts: bin::Field, bin::Text<N>, bin::Bytes<N>,
-// bin::Skip<N>, bin::Array<N>, bin::BytesCountedBy and bin::RestText. How to
+// The declarators of binary layouts: bin::Field (with .Clamp), bin::Text<N>,
+// bin::Bytes<N>, bin::Skip<N>, bin::Array<N>, bin::BytesCountedBy,
+// bin::RestText and bin::Custom. How to
 // use them is told in messages/WireRecord.h.
 
 namespace tolvane::wire {
@@ -95,10 +96,41 @@ struct FieldItem {
     static constexpr bool kFixed = true;
     static constexpr std::size_t kSize = detail::BinIO<M>::kSize;
     M C::*member;
+    bool clamp = false;
+    int64_t low = 0;
+    int64_t high = 0;
+
+    // An integer read outside [lo, hi] is stored as the nearest bound (a
+    // length field that must never promise more than its area holds).
+    constexpr FieldItem Clamp(int64_t lo, int64_t hi) const
+        requires(std::is_integral_v<M> && !std::is_same_v<M, bool>)
+    {
+        FieldItem s = *this;
+        s.clamp = true;
+        s.low = lo;
+        s.high = hi;
+        return s;
+    }
 
     template <class D>
     void Read(NativeCursor& p, D& o) const {
         detail::BinIO<M>::Read(p, o.*member);
+        if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
+            if (clamp) {
+                // Compared in the field's own signedness, so a uint32 above
+                // INT32_MAX or a uint64 above INT64_MAX is never taken as negative.
+                M& v = o.*member;
+                if constexpr (std::is_signed_v<M>) {
+                    const int64_t x = static_cast<int64_t>(v);
+                    v = static_cast<M>(std::clamp(x, low, high));
+                } else {
+                    const uint64_t x = static_cast<uint64_t>(v);
+                    const uint64_t lo = low < 0 ? 0 : static_cast<uint64_t>(low);
+                    const uint64_t hi = high < 0 ? 0 : static_cast<uint64_t>(high);
+                    v = static_cast<M>(std::clamp(x, lo, std::max(lo, hi)));
+                }
+            }
+        }
     }
     template <class D>
     void Write(NativeCursor& p, const D& o) const {
@@ -297,6 +329,41 @@ struct RestTextItem {
 template <class C, class M>
 constexpr RestTextItem<C, M> RestText(M C::*member) {
     return {member};
+}
+
+template <class C>
+struct CustomItem {
+    using ReadFn = void (*)(C&, NativeCursor&);
+    using WriteFn = void (*)(const C&, NativeCursor&);
+    static constexpr bool kFixed = false;
+    static constexpr std::size_t kSize = 0;
+    ReadFn read;
+    WriteFn write;
+
+    template <class D>
+    void Read(NativeCursor& p, D& o) const {
+        if (read) {
+            read(o, p);
+        } else {
+            p.Fail();
+        }
+    }
+    template <class D>
+    void Write(NativeCursor& p, const D& o) const {
+        if (write) {
+            write(o, p);
+        } else {
+            p.Fail();
+        }
+    }
+};
+
+// A part of variable length that another record writes or reads at the
+// cursor (the rare exception, e.g. a body owned by a higher subsystem). A
+// missing function fails the cursor in that direction.
+template <class C>
+constexpr CustomItem<C> Custom(void (*read)(C&, NativeCursor&), void (*write)(const C&, NativeCursor&)) {
+    return {read, write};
 }
 
 template <class... Items>

@@ -117,21 +117,36 @@ public:
     }
 };
 
-// A message class with a fixed binary body (its Binary() layout after the
-// header). Base: the binary message class this one extends, else MsgBase.
-template <class D, int32_t Code, class Base = MsgBase>
+// What every binary message class of the catalogue shares: whether its last
+// read ran out of bytes.
+class BinaryMsgCore : public MsgBase {
+public:
+    // True after an Init whose body was shorter than its layout (or whose
+    // header did not check out); such a server message is not acted on.
+    bool DecodeFailed() const { return m_bReadFailed; }
+
+protected:
+    bool m_bReadFailed = false;
+};
+
+// A message class with a binary body (its Binary() layout after the header).
+// Base: the binary message class this one extends, else BinaryMsgCore.
+template <class D, int32_t Code, class Base = BinaryMsgCore>
 class BinaryMsg : public Base {
-    static_assert(std::is_base_of_v<MsgBase, Base>);
+    static_assert(std::is_base_of_v<BinaryMsgCore, Base>, "a binary message derives from another binary message");
 
 public:
     static constexpr int32_t kCode = Code;
-    using WireBaseType = std::conditional_t<std::is_same_v<Base, MsgBase>, void, Base>;
+    using WireBaseType = std::conditional_t<std::is_same_v<Base, BinaryMsgCore>, void, Base>;
 
+    using MsgBase::Init;
     void Init(int32_t length) override { this->InitMsgHeader(static_cast<int16_t>(Code), length); }
     // The header (checked, bounding the body to the message), then the layout.
     bool Init(NativeCursor& p) override {
+        this->m_bReadFailed = true;
         if (!MsgBase::Init(p)) return false;
         wire::ReadBinaryBody(p, Self());
+        this->m_bReadFailed = !p.ok;
         return p.ok;
     }
     // The header as it stands, then the layout; the transport sets the length.
@@ -145,18 +160,25 @@ private:
     D& Self() { return static_cast<D&>(*this); }
 };
 
-template <class D, int32_t Code, class Base = MsgBase>
+template <class D, int32_t Code, class Base = BinaryMsgCore>
 class ClientBinaryMsg : public BinaryMsg<D, Code, Base> {
 public:
     static constexpr bool kFromServer = false;
     bool ProcessMsg() override { return true; }
 };
 
-template <class D, int32_t Code, class Base = MsgBase>
+// A server message: ProcessMsg hands it to the router and returns the
+// router's result; a message whose body could not be read whole is not
+// routed (false). A class that acts itself overrides ProcessMsg and checks
+// DecodeFailed() first.
+template <class D, int32_t Code, class Base = BinaryMsgCore>
 class ServerBinaryMsg : public BinaryMsg<D, Code, Base> {
 public:
     static constexpr bool kFromServer = true;
-    bool ProcessMsg() override { return RouteServerMsg(*this); }
+    bool ProcessMsg() override {
+        if (this->DecodeFailed()) return false;
+        return RouteServerMsg(*this);
+    }
 };
 
 }  // namespace tolvane

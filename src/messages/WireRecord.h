@@ -51,7 +51,8 @@
 // decode failed), with the class and its code; Init(length) stamps the code.
 // A message with no body has no Wire() (or an empty Fields()). Binary
 // messages: ClientBinaryMsg / ServerBinaryMsg with a Binary() layout
-// (messages/WireMessage.h). A message derived from another message passes it
+// (messages/WireMessage.h); a server binary message whose body ran short is
+// not routed. A message derived from another message passes it
 // as the third template argument. Every feature file registers its classes
 // in a RegisterXxxMessages() called from RegisterAllMessages()
 // (messages/MessageRegistry.h) with AddMessage<T>("ClassName") (server
@@ -127,8 +128,9 @@
 //                         array fails the message instead. `.Fresh()`: zeroed
 //                         at every decode. Always written with N entries.
 //   std::vector<E>        list: emptied, then filled in wire order (`.Append()`
-//                         keeps what it holds). Missing: left empty. Written as
-//                         null when empty (`.WriteEmpty()` for []).
+//                         keeps what it holds). Missing: left empty
+//                         (`.CreateWhenAbsent(n)`: n default entries). Written
+//                         as null when empty (`.WriteEmpty()` for []).
 //                         `.WriteCount(n)`: always written as exactly n entries,
 //                         the first n it holds, then 0, "" or null.
 //                         With `.NullWhenEmpty()` an empty list is null; with
@@ -190,7 +192,11 @@
 // Field takes int8..int64, float, bool (bool8), enums, nested records with a
 // Binary() (inline) and std::array of those; Bytes<N> raw bytes;
 // BytesCountedBy(&S::nCount, &S::bytes) a count read earlier; RestText the
-// bytes left up to the message's end. A base record's layout comes first.
+// bytes left up to the message's end; `Field(&S::n).Clamp(lo, hi)` stores an
+// integer read outside [lo, hi] as the nearest bound; Custom(read, write) a
+// part that another record reads or writes at the cursor (functions
+// void(S&, NativeCursor&) and void(const S&, NativeCursor&), either may be
+// null). A base record's layout comes first.
 // Records get `bool Init(NativeCursor&)` and `bool Write(NativeCursor&) const`.
 // ============================================================================
 

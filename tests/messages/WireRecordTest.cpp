@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -745,6 +746,116 @@ TEST(WireRecord, PositiveKeysAndAHeldRecordsField) {
     kept.cAttr.nAttr = {1, 2, 3};
     ASSERT_TRUE(kept.InitJson(R"({"1CR":["5"]})"));
     EXPECT_EQ(kept.cAttr.nAttr, (std::array<int64_t, 3>{5, 2, 3})) << "the held field follows the inner rule";
+}
+
+// ---- Slot lists, clamped lengths, custom binary parts ----
+
+struct SlotList : WireRecord<SlotList> {
+    std::vector<std::optional<Collect>> vSlots = std::vector<std::optional<Collect>>(3);
+
+    static constexpr auto Wire() {
+        using S = SlotList;
+        return Fields(Records("1SL", &S::vSlots).CreateWhenAbsent(3));
+    }
+};
+
+TEST(WireRecord, AListMayBecomeDefaultSlotsWhenMissing) {
+    SlotList missing = Decoded<SlotList>(R"({})");
+    ASSERT_EQ(missing.vSlots.size(), 3u);
+    EXPECT_FALSE(missing.vSlots[0].has_value());
+    SlotList given = Decoded<SlotList>(R"({"1SL":[null,{"1CD":"4"}]})");
+    ASSERT_EQ(given.vSlots.size(), 2u) << "a received array is taken whatever its length";
+    EXPECT_FALSE(given.vSlots[0].has_value());
+    EXPECT_EQ(given.vSlots[1]->nCollectID, 4);
+    SlotList empty = Decoded<SlotList>(R"({"1SL":[]})");
+    EXPECT_TRUE(empty.vSlots.empty());
+}
+
+struct Chunk : WireRecord<Chunk> {
+    uint32_t nLength = 0;
+    int32_t nSigned = 0;
+    std::vector<uint8_t> body;
+
+    static void ReadBody(Chunk& c, NativeCursor& p) {
+        const uint8_t* at = p.Take(1);
+        if (at) c.body.assign(at, at + 1);
+    }
+    static void WriteBody(const Chunk& c, NativeCursor& p) {
+        for (uint8_t b : c.body)
+            if (uint8_t* at = p.Take(1)) *at = b;
+    }
+    static constexpr auto Binary() {
+        using S = Chunk;
+        return bin::Layout(bin::Field(&S::nLength).Clamp(0, 100), bin::Field(&S::nSigned).Clamp(-5, 5),
+                           bin::Custom<S>(&S::ReadBody, &S::WriteBody));
+    }
+};
+static_assert(!wire::BinarySchema<Chunk>::kFixed);
+
+TEST(WireBinary, ClampedFieldsAndCustomParts) {
+    struct Case {
+        uint32_t length;
+        int32_t value;
+        uint32_t wantLength;
+        int32_t wantValue;
+    };
+    for (const Case& c : {Case{50, 3, 50, 3}, Case{101, 6, 100, 5}, Case{0xFFFFFFFFu, -6, 100, -5},
+                          Case{0x80000000u, INT32_MIN, 100, -5}}) {
+        std::vector<uint8_t> bytes(9, 0);
+        std::memcpy(bytes.data(), &c.length, 4);
+        std::memcpy(bytes.data() + 4, &c.value, 4);
+        bytes[8] = 42;
+        Chunk chunk;
+        NativeCursor r(bytes.data(), bytes.size());
+        ASSERT_TRUE(chunk.Init(r));
+        EXPECT_EQ(chunk.nLength, c.wantLength) << c.length;
+        EXPECT_EQ(chunk.nSigned, c.wantValue) << c.value;
+        EXPECT_EQ(chunk.body, std::vector<uint8_t>{42});
+    }
+    Chunk out;
+    out.body = {1, 2, 3};
+    std::vector<uint8_t> bytes(11, 0);
+    NativeCursor w(bytes.data(), bytes.size());
+    ASSERT_TRUE(out.Write(w));
+    EXPECT_EQ(w.pos - bytes.data(), 11);
+    EXPECT_EQ(bytes[10], 3);
+}
+
+struct WriteOnly : WireRecord<WriteOnly> {
+    static void WriteNothing(const WriteOnly&, NativeCursor&) {}
+    static constexpr auto Binary() { return bin::Layout(bin::Custom<WriteOnly>(nullptr, &WriteOnly::WriteNothing)); }
+};
+
+TEST(WireBinary, ACustomPartWithoutAReaderFailsTheRead) {
+    uint8_t byte = 0;
+    WriteOnly record;
+    NativeCursor r(&byte, 1);
+    EXPECT_FALSE(record.Init(r));
+    NativeCursor w(&byte, 1);
+    EXPECT_TRUE(record.Write(w));
+}
+
+TEST(WireBinary, AServerBinaryMessageThatRanShortIsNotRouted) {
+    std::vector<int32_t> routed;
+    SetMsgRouter([&](MsgBase& m) {
+        routed.push_back(m.m_sMsgHead.m_stMsgType);
+        return true;
+    });
+    std::vector<uint8_t> buffer(64, 0);
+    ControlMsg m;
+    m.Init(0);
+    NativeCursor w(buffer.data(), buffer.size());
+    ASSERT_TRUE(m.Write(w));
+    for (int32_t length : {17 + 11, 17 + 12}) {
+        buffer[0] = static_cast<uint8_t>(length);
+        ControlMsg r;
+        NativeCursor c(buffer.data(), buffer.size());
+        EXPECT_EQ(r.Init(c), length == 29);
+        EXPECT_EQ(r.DecodeFailed(), length != 29);
+        EXPECT_EQ(r.ProcessMsg(), length == 29);
+    }
+    SetMsgRouter(nullptr);
+    EXPECT_EQ(routed, std::vector<int32_t>{2674});
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "messages/ArenaRecords.h"
+
+namespace tolvane {
+
+int32_t SArenaHeroInfo::GetvAttr(int32_t n) const {
+    if (n < 1 || n >= static_cast<int32_t>(vAttr.size())) return 0;
+    return vAttr[static_cast<std::size_t>(n)];
+}
+
+int64_t SArenaHeroInfo::GetSkillID(int32_t n) const {
+    if (n < 0 || n >= static_cast<int32_t>(vSkillID.size())) return 0;
+    return vSkillID[static_cast<std::size_t>(n)];
+}
+
+DictionaryView<int32_t, int32_t> SArenaHeroInfo::GetHeroEquipResInfo() const {
+    DictionaryView<int32_t, int32_t> parts;
+    if (nWeaponID <= 0 || !FindEquipResID) return parts;
+    const std::optional<int32_t> resID = FindEquipResID(nWeaponID);
+    if (resID && *resID > 0) parts.Add(kWeaponItemPart, *resID);
+    return parts;
+}
+
+}  // namespace tolvane
