@@ -11,6 +11,7 @@ void RegisterPetCartMessages() {
     AddMessage<Msg_S_C_Ack_StartDuBo>("Msg_S_C_Ack_StartDuBo");
     AddMessage<Msg_S_C_Ack_TuJian>("Msg_S_C_Ack_TuJian");
     AddMessage<Msg_S_C_Ack_AddTuJian>("Msg_S_C_Ack_AddTuJian");
+    AddMessage<Msg_S_C_AckAddPet>("Msg_S_C_AckAddPet");
     AddMessage<Msg_S_C_AckDeletePet>("Msg_S_C_AckDeletePet");
     AddMessage<Msg_S_C_AckPetOpe>("Msg_S_C_AckPetOpe");
     AddMessage<Msg_S_C_AckPetMapOpe>("Msg_S_C_AckPetMapOpe");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "messages/PetRecords.h"
 #include "messages/SoloArenaCartRecords.h"
 #include "messages/WireMessage.h"
 
@@ -126,6 +127,17 @@ public:
         using namespace wire;
         return Fields(Text("1RT", &S::nResult), Text("2TE", &S::nType), Text("3ID", &S::nItemID),
                       Text("4CT", &S::nCurDoneCnt));
+    }
+};
+
+// A new pet, when sent.
+class Msg_S_C_AckAddPet : public ServerJsonMsg<Msg_S_C_AckAddPet, 1546> {
+public:
+    std::optional<S_Pet> sPet;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckAddPet;
+        return wire::Fields(wire::Record("1PT", &S::sPet));
     }
 };
 

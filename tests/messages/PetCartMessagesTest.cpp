@@ -42,6 +42,23 @@ TEST(PetCartMessages, EveryAnswerDecodesAndIsLoggedAsUnhandledButTheAdventure) {
                                           EXPECT_EQ(m.nItemID, 20011);
                                           EXPECT_EQ(m.nCurDoneCnt, 13);
                                       }),
+        Expect<Msg_S_C_AckAddPet>(
+            R"({"1PT":{"1PD":"12","2OD":"7000000001","3QY":"4","4SX":"1","5LL":"20","6EP":"123456789012",)"
+            R"("7BS":"30","8BD":"40"}})",
+            kUnhandled,
+            [](const auto& m) {
+                ASSERT_TRUE(m.sPet);
+                EXPECT_EQ(m.sPet->ustPetID, 12);
+                EXPECT_EQ(m.sPet->dwOnlyID, 7000000001LL);
+                EXPECT_EQ(m.sPet->nQuality, 4);
+                EXPECT_EQ(m.sPet->bySex, 1);
+                EXPECT_EQ(m.sPet->ustLevel, 20);
+                EXPECT_EQ(m.sPet->nExp, 123456789012LL);
+                EXPECT_EQ(m.sPet->ustBasis, 30);
+                EXPECT_EQ(m.sPet->ustBlood, 40);
+            }),
+        Expect<Msg_S_C_AckAddPet>("{}", kUnhandled, [](const auto& m) { EXPECT_FALSE(m.sPet); }),
+        Expect<Msg_S_C_AckAddPet>(R"({"1PT":null})", kUnhandled, [](const auto& m) { EXPECT_FALSE(m.sPet); }),
         Expect<Msg_S_C_AckDeletePet>(R"({"1OD":"5000000001","2RT":"0"})", kUnhandled,
                                      [](const auto& m) {
                                          EXPECT_EQ(m.m_lOnlyID, 5000000001LL);
