@@ -8,8 +8,8 @@
 #include "messages/MainRoleMessages.h"
 #include "messages/AdvertMessages.h"
 #include "messages/BattleMessages.h"
+#include "messages/BinaryMessages.h"
 #include "messages/MapMessages.h"
-#include "messages/MsgPingMsg.h"
 #include "messages/PaymentRequests.h"
 #include "messages/WorldMapMessages.h"
 #include "messages/PetCartMessages.h"
@@ -32,7 +32,7 @@ void RegisterAllMessages() {
     RegisterArenaMessages();
     RegisterRankingMessages();
     RegisterPetCartMessages();
-    MsgPingMsg::Register();
+    RegisterBinaryMessages();
     JasonMsgProcessHandlers::RegisterMessages();
 }
 
