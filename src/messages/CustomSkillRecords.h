@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // A custom skill is a martial skill the player composes: its whole definition
@@ -143,14 +143,14 @@ struct S_CustomSkill : WireRecord<S_CustomSkill> {
         vecLearnNeedSkillID.assign(std::begin(local->vecLearnNeedSkillID), std::end(local->vecLearnNeedSkillID));
         lstAddPro.clear();
         for (const auto& entry : local->lstAddPro) {
-            if (const auto* pro = wire::LocalObject(entry)) lstAddPro.push_back({pro->m_nProIndex, pro->m_nProValue});
+            if (const auto* pro = wire::LocalEntry(entry)) lstAddPro.push_back({pro->m_nProIndex, pro->m_nProValue});
         }
         mapStrengthenSkill.Clear();
         for (const auto& [id, factor] : local->mapStrengthenSkill) mapStrengthenSkill.Set(id, factor);
         mapStrengthenMe.Clear();
         for (const auto& [level, factor] : local->mapStrengthenMe) mapStrengthenMe.Set(level, factor);
         vecTrick.clear();
-        for (const auto& entry : local->vecTrick) vecTrick.emplace_back().InitLocalData(wire::LocalObject(entry));
+        for (const auto& entry : local->vecTrick) vecTrick.emplace_back().InitLocalData(wire::LocalEntry(entry));
         mapSpeHeroPro.Clear();
         for (const auto& [key, value] : local->mapSpeHeroPro) mapSpeHeroPro.Set(key, value);
 

@@ -37,8 +37,6 @@ struct S_ItemProperty : WireRecord<S_ItemProperty> {
 // One item instance. The item id 0 or 65535 is no item. The level, the base
 // and random properties and the temporary flag are written before the id.
 struct S_CharItem : WireRecord<S_CharItem> {
-    static constexpr uint16_t kNoItemID = 65535;
-
     int32_t nItemLevel = 0;
     std::vector<S_ItemProperty> lstBasePro;
     std::vector<S_ItemProperty> lstRandPro;
@@ -55,8 +53,6 @@ struct S_CharItem : WireRecord<S_CharItem> {
     std::vector<int32_t> lstHole;  // one value per hole
     bool bLock = false;
     std::vector<S_ItemProperty> lstSpePro;
-
-    bool IsNull() const { return ustItemID == 0 || ustItemID == kNoItemID; }
 
     static constexpr auto Wire() {
         using S = S_CharItem;

@@ -10,6 +10,7 @@ void RegisterMainRoleMessages() {
     AddMessage<Msg_S_C_ServerTime>("Msg_S_C_ServerTime");
     AddMessage<Msg_S_C_Warning>("Msg_S_C_Warning");
     AddMessage<Msg_S_C_Control_Model>("Msg_S_C_Control_Model");
+    AddMessage<Msg_S_C_Control_ModelEX>("Msg_S_C_Control_ModelEX");
     AddMessage<MSG_S_C_AckMoneyChange>("MSG_S_C_AckMoneyChange");
     AddMessage<MSG_S_C_AckSetResetTaskCount>("MSG_S_C_AckSetResetTaskCount");
     AddMessage<MSG_S_C_AckAddItem>("MSG_S_C_AckAddItem");

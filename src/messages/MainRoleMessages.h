@@ -5,6 +5,7 @@
 #include <string>
 
 #include "messages/ItemRecords.h"
+#include "messages/MiscRecords.h"
 #include "messages/WireMessage.h"
 
 // The messages that keep the main role in step with the server outside any
@@ -125,6 +126,18 @@ public:
         using S = Msg_S_C_Control_Model;
         using namespace wire;
         return Fields(Text("1MX", &S::stModelIndex), Text("2WE", &S::stWorkType));
+    }
+};
+
+// One server control text: the setting it is for, the text and its version.
+// The record is required.
+class Msg_S_C_Control_ModelEX : public ServerJsonMsg<Msg_S_C_Control_ModelEX, 1014> {
+public:
+    std::optional<ControlEX> control;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Control_ModelEX;
+        return wire::Fields(wire::Record("1CL", &S::control).Required());
     }
 };
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // State that belongs to the main role rather than to a hero unit: its timed
@@ -114,7 +114,7 @@ struct S_MapMonsterInfo : WireRecord<S_MapMonsterInfo> {
         nMapID = local->nMapID;
         for (const auto& [id, monster] : local->dicMonster) {
             S_TaskMonster copy;
-            copy.InitLocalData(wire::LocalObject(monster));
+            copy.InitLocalData(wire::LocalEntry(monster));
             dicMonster.Set(copy.lOnlyID, copy);
         }
     }
@@ -140,7 +140,7 @@ struct S_WuLiangDataInfo : WireRecord<S_WuLiangDataInfo> {
         if (!local) return;
         m_nMaxMapID = local->GetMaxMapID(false);
         m_mapBuff.Clear();
-        if (const auto* buff = wire::LocalObject(local->m_mapBuff)) {
+        if (const auto* buff = wire::LocalEntry(local->m_mapBuff)) {
             for (const auto& [map, id] : *buff) m_mapBuff.Set(map, id);
         }
     }

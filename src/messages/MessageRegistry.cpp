@@ -3,6 +3,9 @@
 #include "messages/AccountMessages.h"
 #include "messages/GiftMessages.h"
 #include "messages/ArenaMessages.h"
+#include "messages/CultivationMessages.h"
+#include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
@@ -15,6 +18,8 @@
 #include "messages/PetCartMessages.h"
 #include "messages/RankingMessages.h"
 #include "messages/TaskMessages.h"
+#include "messages/ShopMessages.h"
+#include "messages/SkillMessages.h"
 
 namespace tolvane {
 
@@ -34,6 +39,11 @@ void RegisterAllMessages() {
     RegisterPetCartMessages();
     RegisterBinaryMessages();
     JasonMsgProcessHandlers::RegisterMessages();
+    RegisterHeroMessages();
+    RegisterCultivationMessages();
+    RegisterSkillMessages();
+    RegisterItemMessages();
+    RegisterShopMessages();
 }
 
 }  // namespace tolvane

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // What the main role has to do with NPCs and places on the maps: the stock of

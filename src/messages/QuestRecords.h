@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // Quest and task progress and the illustrated handbook: a quest with its
@@ -129,7 +129,7 @@ struct S_TaskScoreInfo : WireRecord<S_TaskScoreInfo> {
     void InitLocalData(const Local* local) {
         if (!local) return;
         nTaskScore = local->GetTaskScore(false);
-        if (const auto* rewards = wire::LocalObject(local->lstScoreReward)) {
+        if (const auto* rewards = wire::LocalEntry(local->lstScoreReward)) {
             std::size_t i = 0;
             for (const auto value : *rewards) {
                 if (i == kRewardCount) break;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/DictionaryView.h"
-#include "messages/LocalTwin.h"
+#include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
 // Skill secrets: a stack of them in the secret bag, the bag itself (held by
@@ -56,7 +56,7 @@ struct S_SkillSecretPack : WireRecord<S_SkillSecretPack> {
         if (!local) return;
         for (const auto& [id, stack] : local->m_dicPackItem) {
             S_SkillSecret copy;
-            copy.InitLocalData(wire::LocalObject(stack));
+            copy.InitLocalData(wire::LocalEntry(stack));
             dicPackItem.Set(id, copy);
         }
     }

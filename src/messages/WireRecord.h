@@ -105,7 +105,8 @@
 //                         records with `.Into(&X::id, &X::count)`. A trailing
 //                         single entry is ignored. `.ValueWhen(BoolRule)` and
 //                         `.Scale(n)` convert the values; `.KeepPositiveKeys()`
-//                         skips pairs whose key is below 1.
+//                         skips pairs whose key is below 1, `.KeepPositive()`
+//                         keeps only pairs whose key and value are both > 0.
 //   Custom(key, &S::Read, &S::Write[, &S::Missing])
 //                         a property with its own conversion, by static
 //                         functions bool Read(S&, const platform::JsonValue&,

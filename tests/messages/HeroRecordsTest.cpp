@@ -65,7 +65,7 @@ TEST(HeroRecords, HeroDecodesEveryField) {
     ASSERT_EQ(hero.vecEquip.size(), 2u);
     EXPECT_EQ(hero.vecEquip[eShoePart].ustItemID, 2001);
     EXPECT_EQ(hero.vecEquip[eShoePart].nOnlyInt, 70);
-    EXPECT_TRUE(hero.vecEquip[eArmourPart].IsNull());
+    EXPECT_EQ(hero.vecEquip[eArmourPart].ustItemID, 65535);  // an empty slot
     EXPECT_EQ(hero.vBaseAttr, (std::array<int32_t, 8>{0, 1, 2, 3, 4, 5, 6, 7}));  // the first 8 of 10
     EXPECT_EQ(hero.vSkillXiuWei, (std::array<int32_t, 12>{9, 8, 7}));
     ASSERT_TRUE(hero.vGenius);

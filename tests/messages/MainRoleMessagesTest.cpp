@@ -81,6 +81,19 @@ TEST_F(MainRoleReceiveTest, EveryServerMessageDecodesAndReachesItsReceiver) {
              EXPECT_EQ(m.stModelIndex, 0) << "beyond int16";
              EXPECT_EQ(m.stWorkType, 32767);
          })},
+        {1014, "CMainRole.OnMsgAckControl_ModelEx", R"({"1CL":{"1IX":"1105","2PE":"37|38|120","3VN":"4"}})",
+         Expect<Msg_S_C_Control_ModelEX>([](auto& m) {
+             ASSERT_TRUE(m.control);
+             EXPECT_EQ(m.control->m_nIndex, 1105);
+             EXPECT_EQ(m.control->m_szPerate, "37|38|120");
+             EXPECT_EQ(m.control->m_nVersion, 4);
+         })},
+        {1014, "CMainRole.OnMsgAckControl_ModelEx", R"({"1CL":{}})", Expect<Msg_S_C_Control_ModelEX>([](auto& m) {
+             ASSERT_TRUE(m.control);
+             EXPECT_EQ(m.control->m_szPerate, "") << "a control without its text";
+         })},
+        {1014, "CMainRole.OnMsgAckControl_ModelEx", "",
+         Expect<Msg_S_C_Control_ModelEX>([](auto& m) { EXPECT_FALSE(m.control); })},
         {1044, "GameMainNet.ProcessMsg", R"({"1VE":"-50","2TE":"2","3OE":"2","4TE":"9000000000","5SS":"1"})",
          Expect<MSG_S_C_AckMoneyChange>([](auto& m) {
              EXPECT_EQ(m.m_nValue, -50);
@@ -178,22 +191,26 @@ TEST_F(MainRoleReceiveTest, EveryServerMessageDecodesAndReachesItsReceiver) {
     }
 }
 
-TEST_F(MainRoleReceiveTest, AnItemMessageWithoutItsItemIsDroppedWithALogLine) {
+TEST_F(MainRoleReceiveTest, AMessageWithoutItsRequiredRecordIsDroppedWithALogLine) {
     test::CapturedLog log;
     Receive(1047, R"({"1PE":"0"})");
     Receive(1097, R"({"1HE":"3","2IM":null})");
+    Receive(1014, R"({"2CL":{"1IX":"1"}})");
     EXPECT_TRUE(routed.empty());
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Msg Decode Error,Type = 1047,Key = 2IM,required member missing",
-                                                     "Msg Decode Error,Type = 1097,Key = 2IM,required member missing"}));
+                                                     "Msg Decode Error,Type = 1097,Key = 2IM,required member missing",
+                                                     "Msg Decode Error,Type = 1014,Key = 1CL,required member missing"}));
 }
 
 TEST_F(MainRoleReceiveTest, ServerSwitchesNeedAMainRole) {
     hasMainRole = false;
     Receive(1013, R"({"1MX":"1","2WE":"1"})");
+    Receive(1014, R"({"1CL":{"1IX":"1"}})");
     EXPECT_TRUE(routed.empty());
     hasMainRole = true;
     Receive(1013, R"({"1MX":"1","2WE":"1"})");
-    EXPECT_EQ(routed.size(), 1u);
+    Receive(1014, R"({"1CL":{"1IX":"1"}})");
+    EXPECT_EQ(routed.size(), 2u);
 }
 
 TEST_F(MainRoleReceiveTest, OrderCheckResultIsDecodedAndGoesNowhere) {
@@ -214,7 +231,8 @@ TEST(MainRoleMessages, RegisteredUnderTheirCodes) {
     const std::vector<std::pair<int32_t, const char*>> expected = {
         {323, "Msg_C_S_ReqSendGyroData"},       {324, "Msg_C_S_Req_Delete_Role"},
         {1003, "Msg_S_C_ServerTime"},           {1011, "Msg_S_C_Warning"},
-        {1013, "Msg_S_C_Control_Model"},        {1044, "MSG_S_C_AckMoneyChange"},
+        {1013, "Msg_S_C_Control_Model"},        {1014, "Msg_S_C_Control_ModelEX"},
+        {1044, "MSG_S_C_AckMoneyChange"},
         {1045, "MSG_S_C_AckSetResetTaskCount"}, {1047, "MSG_S_C_AckAddItem"},
         {1048, "MSG_S_C_AckRemoveItem"},        {1089, "Msg_S_C_Tips"},
         {1097, "Msg_S_C_UpdateItem"},           {1115, "Msg_S_C_ComCore_Order"},

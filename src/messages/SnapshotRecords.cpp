@@ -1,0 +1,58 @@
+#include "messages/SnapshotRecords.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+
+namespace tolvane {
+
+namespace {
+
+CharSnapshotSink& Sink() {
+    static CharSnapshotSink sink;
+    return sink;
+}
+
+// Converts the text into a fresh envelope; null (logged) when it does not convert.
+template <class Envelope>
+std::unique_ptr<Envelope> Convert(int32_t code, std::string_view text) {
+    auto envelope = std::make_unique<Envelope>();
+    DecodeError error;
+    if (!envelope->InitJson(text, &error)) {
+        DebugCustom::LogError("Msg Decode Error,Type = " + IntToString(code) + ",Key = " + error.key + "," +
+                              error.reason);
+        return nullptr;
+    }
+    return envelope;
+}
+
+template <class Envelope>
+bool Apply(int32_t code, std::string_view text, const std::function<void(Envelope&)>& copy) {
+    const std::unique_ptr<Envelope> envelope = Convert<Envelope>(code, text);
+    if (!envelope) return false;
+    if (copy) copy(*envelope);
+    return true;
+}
+
+}  // namespace
+
+void SetCharSnapshotSink(CharSnapshotSink sink) { Sink() = std::move(sink); }
+
+bool ApplyCharInfo(std::string_view text) { return Apply<SCharInfo>(kCharInfoMsgCode, text, Sink().SetServerCharData); }
+
+bool ApplyCharInfoPz(int32_t nDataType, std::string_view text) {
+    switch (nDataType) {
+        case 0:
+            return Apply<SCharInfo_First>(kCharInfoPzMsgCode, text, Sink().SetServerCharDataFirst);
+        case 1:
+            return Apply<SCharInfo_Second>(kCharInfoPzMsgCode, text, Sink().SetServerCharDataSecond);
+        default:
+            DebugCustom::LogError("Msg Decode Error,Type = " + IntToString(kCharInfoPzMsgCode) +
+                                  ",Key = ,unknown nDataType " + IntToString(nDataType));
+            return false;
+    }
+}
+
+}  // namespace tolvane
