@@ -1,11 +1,14 @@
 #include "messages/MessageRegistry.h"
 
 #include "messages/AccountMessages.h"
-#include "messages/GiftMessages.h"
+#include "messages/AdvertRequests.h"
 #include "messages/ArenaMessages.h"
 #include "messages/CultivationMessages.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
+#include "messages/GiftMessages.h"
+#include "messages/HeroRequests.h"
+#include "messages/ItemRequests.h"
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
@@ -14,12 +17,16 @@
 #include "messages/BinaryMessages.h"
 #include "messages/MapMessages.h"
 #include "messages/PaymentRequests.h"
-#include "messages/WorldMapMessages.h"
 #include "messages/PetCartMessages.h"
+#include "messages/QuestRequests.h"
 #include "messages/RankingMessages.h"
+#include "messages/ShopRequests.h"
+#include "messages/SkillRequests.h"
 #include "messages/TaskMessages.h"
 #include "messages/ShopMessages.h"
 #include "messages/SkillMessages.h"
+#include "messages/TravelRequests.h"
+#include "messages/WorldMapMessages.h"
 
 namespace tolvane {
 
@@ -37,6 +44,13 @@ void RegisterAllMessages() {
     RegisterArenaMessages();
     RegisterRankingMessages();
     RegisterPetCartMessages();
+    RegisterHeroRequests();
+    RegisterSkillRequests();
+    RegisterItemRequests();
+    RegisterTravelRequests();
+    RegisterQuestRequests();
+    RegisterShopRequests();
+    RegisterAdvertRequests();
     RegisterBinaryMessages();
     JasonMsgProcessHandlers::RegisterMessages();
     RegisterHeroMessages();

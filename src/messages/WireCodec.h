@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -151,14 +152,47 @@ inline constexpr bool kIsCodecNumber =
     std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
     std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> || std::is_same_v<T, float>;
 
+// A number kept in a shared value holder: std::shared_ptr<H>, where H names
+// the value's wire type (H::WireValue) and has SetData(value) and GetData().
+// Reading sets the holder's value (a missing holder is made first), so every
+// record sharing the holder sees it; writing sends the holder's value.
+template <class T>
+struct HolderOf {
+    static constexpr bool kIs = false;
+};
+template <class H>
+    requires requires { typename H::WireValue; }
+struct HolderOf<std::shared_ptr<H>> {
+    static constexpr bool kIs = true;
+    using Holder = H;
+    using Value = typename H::WireValue;
+};
+template <class T>
+inline constexpr bool kIsHolder = HolderOf<T>::kIs;
+
 // A typed field a text property can fill.
 template <class T>
-inline constexpr bool kIsTextValue =
-    kIsCodecNumber<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, NullableText>;
+inline constexpr bool kIsTextValue = kIsCodecNumber<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                                     std::is_same_v<T, NullableText> || kIsHolder<T>;
 
 // A typed value a JSON number can fill.
 template <class T>
-inline constexpr bool kIsNumberValue = (kIsCodecNumber<T> && !std::is_same_v<T, uint64_t>) || std::is_enum_v<T>;
+inline constexpr bool kIsNumberValue =
+    (kIsCodecNumber<T> && !std::is_same_v<T, uint64_t>) || std::is_enum_v<T> || kIsHolder<T>;
+
+// Sets a holder's value, making the holder when there is none.
+template <class T>
+void SetHolder(T& holder, typename HolderOf<T>::Value value) {
+    if (!holder) holder = std::make_shared<typename HolderOf<T>::Holder>();
+    holder->SetData(value);
+}
+
+// A holder's value in its wire type; 0 for no holder.
+template <class T>
+typename HolderOf<T>::Value HolderValue(const T& holder) {
+    using V = typename HolderOf<T>::Value;
+    return holder ? static_cast<V>(holder->GetData()) : V{};
+}
 
 template <class T>
 constexpr bool IsWideNumber() {
@@ -221,7 +255,12 @@ bool ParsesStrictly(std::string_view text) {
 // A decoded text into its typed field, by the field codec.
 template <class T>
 bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, DecodeError& error) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (kIsHolder<T>) {
+        typename HolderOf<T>::Value value{};
+        if (!ParseText(text, value, strict, rule, error)) return false;
+        SetHolder(out, value);
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
         int32_t raw = 0;
         if (!ParseText(text, raw, strict, rule, error)) return false;
         out = static_cast<T>(raw);
@@ -275,7 +314,9 @@ bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRu
 // What a missing text property leaves in its typed field: 0, false, "" or unset.
 template <class T>
 void ResetValue(T& out) {
-    if constexpr (std::is_same_v<T, std::string>) {
+    if constexpr (kIsHolder<T>) {
+        SetHolder(out, typename HolderOf<T>::Value{});
+    } else if constexpr (std::is_same_v<T, std::string>) {
         out.clear();
     } else {
         out = T{};
@@ -284,7 +325,9 @@ void ResetValue(T& out) {
 
 template <class T>
 void WriteTextValue(platform::JsonWriter& writer, const T& value) {
-    if constexpr (std::is_same_v<T, NullableText>) {
+    if constexpr (kIsHolder<T>) {
+        WriteTextValue(writer, HolderValue(value));
+    } else if constexpr (std::is_same_v<T, NullableText>) {
         if (value) {
             writer.String(*value);
         } else {
@@ -304,25 +347,34 @@ void WriteTextValue(platform::JsonWriter& writer, const T& value) {
 template <class T>
 bool ReadNumberValue(const platform::JsonValue& value, T& out, BoolRule rule, int32_t scale, DecodeError& error) {
     static_assert(kIsNumberValue<T>, "a number property fills an integer, bool, enum or float field");
-    int64_t n = 0;
-    if (!value.GetInt64(n)) return Fail(error, value.IsNumber() ? kOutOfRange : kNotNumber);
-    if constexpr (!IsWideNumber<T>()) {
-        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-            return Fail(error, kOutOfRange);
-    }
-    if constexpr (std::is_same_v<T, bool>) {
-        out = rule == BoolRule::NonZero ? n != 0 : n > 0;
-    } else if constexpr (std::is_same_v<T, float>) {
-        out = static_cast<float>(static_cast<int32_t>(n)) / static_cast<float>(scale);
+    if constexpr (kIsHolder<T>) {
+        typename HolderOf<T>::Value held{};
+        if (!ReadNumberValue(value, held, rule, scale, error)) return false;
+        SetHolder(out, held);
+        return true;
     } else {
-        out = static_cast<T>(n);
+        int64_t n = 0;
+        if (!value.GetInt64(n)) return Fail(error, value.IsNumber() ? kOutOfRange : kNotNumber);
+        if constexpr (!IsWideNumber<T>()) {
+            if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+                return Fail(error, kOutOfRange);
+        }
+        if constexpr (std::is_same_v<T, bool>) {
+            out = rule == BoolRule::NonZero ? n != 0 : n > 0;
+        } else if constexpr (std::is_same_v<T, float>) {
+            out = static_cast<float>(static_cast<int32_t>(n)) / static_cast<float>(scale);
+        } else {
+            out = static_cast<T>(n);
+        }
+        return true;
     }
-    return true;
 }
 
 template <class T>
 void WriteNumberValue(platform::JsonWriter& writer, const T& value, int32_t scale) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (kIsHolder<T>) {
+        WriteNumberValue(writer, HolderValue(value), scale);
+    } else if constexpr (std::is_same_v<T, bool>) {
         writer.Int64(value ? 1 : 0);
     } else if constexpr (std::is_same_v<T, float>) {
         writer.Int64(SaturatingFloatToInt32(static_cast<double>(value * static_cast<float>(scale))));

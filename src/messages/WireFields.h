@@ -58,6 +58,8 @@ struct ListOptions {
     Absent absent = Absent::Optional;
     std::size_t createCount = 0;
     std::size_t writeCount = kNoCap;
+    bool countedNullWhenEmpty = false;
+    bool padNull = false;
 };
 
 template <class Self>
@@ -79,6 +81,10 @@ struct ListPropertyBase : PropertyBase<Self> {
     // A list is always written as exactly n entries: its first n, then empty
     // ones (0, "" or null) for the slots it does not fill.
     constexpr Self WriteCount(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
+    // With WriteCount: an empty list is written as null, not as n empty entries.
+    constexpr Self NullWhenEmpty() const { return With([](ListOptions& o) { o.countedNullWhenEmpty = true; }); }
+    // With WriteCount: the slots a list of values does not fill are nulls.
+    constexpr Self PadWithNull() const { return With([](ListOptions& o) { o.padNull = true; }); }
     // Written with every entry, but entries from position n on (pairs for a
     // pair array) go out as zero values.
     constexpr Self WriteZerosFrom(std::size_t n) const { return With([n](ListOptions& o) { o.zerosFrom = n; }); }
@@ -109,7 +115,11 @@ enum class Step : uint8_t { Take, Skip, Fail };
 
 template <class E>
 constexpr bool IsPositive(const E& v) {
-    return v > 0;
+    if constexpr (kIsHolder<E>) {
+        return HolderValue(v) > 0;
+    } else {
+        return v > 0;
+    }
 }
 
 // Greater than 0 for any number, bool or enum value.
@@ -245,12 +255,26 @@ void WriteList(const M& v, platform::JsonWriter& w, bool writeEmpty, WriteElem&&
     }
 }
 
-// A list written as exactly `count` entries: the first ones it holds, then `pad` for each empty slot.
+// A list written as exactly `count` entries: the first ones it holds, then
+// `pad` for each empty slot; null for an empty list when the options say so.
 template <class M, class WriteElem, class WritePad>
-void WriteCounted(const M& v, platform::JsonWriter& w, std::size_t count, WriteElem&& we, WritePad&& pad) {
+void WriteCounted(const M& v, platform::JsonWriter& w, const ListOptions& o, WriteElem&& we, WritePad&& pad) {
     using T = Container<M>;
     static_assert(T::kShape == Shape::Vector || T::kShape == Shape::OptVector,
                   "WriteCount is for lists (a fixed array always writes its size)");
+    if (o.countedNullWhenEmpty) {
+        bool empty;
+        if constexpr (T::kShape == Shape::Vector) {
+            empty = v.empty();
+        } else {
+            empty = !v || v->empty();
+        }
+        if (empty) {
+            w.Null();
+            return;
+        }
+    }
+    const std::size_t count = o.writeCount;
     std::size_t written = 0;
     w.BeginArray();
     auto each = [&](const auto& list) {
@@ -446,7 +470,13 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
         if (this->list.writeCount != kNoCap) {
             if constexpr (detail::Container<M>::kShape == detail::Shape::Vector ||
                           detail::Container<M>::kShape == detail::Shape::OptVector) {
-                detail::WriteCounted(o.*member, w, this->list.writeCount, one, [&] { one(zero); });
+                detail::WriteCounted(o.*member, w, this->list, one, [&] {
+                    if (this->list.padNull) {
+                        w.Null();
+                    } else {
+                        one(zero);
+                    }
+                });
                 return;
             }
         }
@@ -617,7 +647,7 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
         };
         if (this->list.writeCount != kNoCap) {
             if constexpr (Traits::kShape == detail::Shape::Vector || Traits::kShape == detail::Shape::OptVector) {
-                detail::WriteCounted(o.*member, w, this->list.writeCount, one, [&] { w.Null(); });
+                detail::WriteCounted(o.*member, w, this->list, one, [&] { w.Null(); });
                 return;
             }
         }

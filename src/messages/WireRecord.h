@@ -71,6 +71,9 @@
 //                         null, a null or missing text reads as unset). A
 //                         missing, null or empty text reads as 0, false or "";
 //                         a JSON integer is taken as its decimal text.
+//                         A std::shared_ptr<H> field, H a value holder
+//                         (H::WireValue, SetData, GetData), converts the
+//                         holder's value and keeps the holder object.
 //                         `.Strict()`: a text that does not parse
 //                         fails the message. `.BoolWhen(wire::BoolRule::Positive)`:
 //                         a bool read as "int32 > 0". `.KeepWhenMissing()`:
@@ -131,6 +134,8 @@
 //                         as null when empty (`.WriteEmpty()` for []).
 //                         `.WriteCount(n)`: always written as exactly n entries,
 //                         the first n it holds, then 0, "" or null.
+//                         With `.NullWhenEmpty()` an empty list is null; with
+//                         `.PadWithNull()` a list of values pads with nulls.
 //                         `.WriteZerosFrom(n)`: written with every entry, those
 //                         from position n on (pairs for a pair array) as zeros.
 //   std::optional<std::vector<E>>

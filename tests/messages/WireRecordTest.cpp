@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,71 @@ TEST(WireRecord, ListsWriteTheirEntriesFixedArraysAlwaysAll) {
     EXPECT_NE(text.find(R"("5NT":null)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("9DD":[])"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("10ML":null)"), std::string::npos) << text;
+}
+
+// Lists written at a fixed count that stay null while empty.
+struct FixedSlots : WireRecord<FixedSlots> {
+    std::vector<int32_t> lstLock;
+    std::vector<int64_t> lstSel;
+    std::vector<ItemProperty> lstPro;
+
+    static constexpr auto Wire() {
+        using S = FixedSlots;
+        return Fields(Numbers("1LD", &S::lstLock).WriteCount(3).NullWhenEmpty(),
+                      Texts("2SD", &S::lstSel).WriteCount(4).NullWhenEmpty().PadWithNull(),
+                      Records("4PO", &S::lstPro).WriteCount(2).NullWhenEmpty());
+    }
+};
+
+TEST(WireRecord, CountedListsCanBeNullWhileEmptyAndPadWithNulls) {
+    FixedSlots a;
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":null,"2SD":null,"4PO":null})");
+
+    a.lstLock = {7};
+    a.lstSel = {5, 6, 7, 8, 9};
+    a.lstPro = {ItemProperty{}};
+    a.lstPro[0].nProType = 9;
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":[7,0,0],"2SD":["5","6","7","8"],"4PO":[{"1PE":"9","2PE":"0"},null]})");
+    a.lstSel = {5};
+    EXPECT_EQ(JSON::stringify(a), R"({"1LD":[7,0,0],"2SD":["5",null,null,null],"4PO":[{"1PE":"9","2PE":"0"},null]})");
+}
+
+// A number kept in a holder object that several records may share.
+struct ValueHolder {
+    using WireValue = int32_t;
+    int64_t value = 0;
+    void SetData(int64_t v) { value = v; }
+    int64_t GetData() const { return value; }
+};
+
+struct Held : WireRecord<Held> {
+    std::shared_ptr<ValueHolder> nTime = std::make_shared<ValueHolder>();
+    std::shared_ptr<ValueHolder> nUnset;
+    std::vector<std::shared_ptr<ValueHolder>> vCount;
+
+    static constexpr auto Wire() {
+        using S = Held;
+        return Fields(Text("1TE", &S::nTime), Text("2UT", &S::nUnset), Numbers("3CT", &S::vCount).KeepPositive());
+    }
+};
+
+TEST(WireRecord, HoldersKeepTheirObjectAndTakeTheValue) {
+    Held a;
+    const auto shared = a.nTime;
+    EXPECT_EQ(JSON::stringify(a), R"({"1TE":"0","2UT":"0","3CT":null})");
+    ASSERT_TRUE(a.InitJson(std::string_view(R"({"1TE":"250","3CT":[2,0,-1,5]})")));
+    EXPECT_EQ(a.nTime, shared) << "the same holder object";
+    EXPECT_EQ(shared->value, 250);
+    ASSERT_TRUE(a.nUnset) << "a missing holder is made";
+    EXPECT_EQ(a.nUnset->value, 0);
+    ASSERT_EQ(a.vCount.size(), 2u);
+    EXPECT_EQ(a.vCount[0]->value, 2);
+    EXPECT_EQ(a.vCount[1]->value, 5);
+    EXPECT_EQ(JSON::stringify(a), R"({"1TE":"250","2UT":"0","3CT":[2,5]})");
+
+    ASSERT_TRUE(a.InitJson(std::string_view("{}")));
+    EXPECT_EQ(shared->value, 0) << "a missing text sets the holder to 0";
+    EXPECT_TRUE(a.vCount.empty());
 }
 
 // ---- Reading ----

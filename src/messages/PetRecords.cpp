@@ -1,0 +1,15 @@
+#include "messages/PetRecords.h"
+
+namespace tolvane {
+
+void S_PetPack::InitData(const S_PetPack* other) {
+    if (!other || other == this) return;
+    Init();
+    for (const auto& entry : other->dicPackItem) {
+        S_Pet pet;
+        pet.InitData(entry.Value);
+        dicPackItem.Set(entry.Key, std::move(pet));
+    }
+}
+
+}  // namespace tolvane
