@@ -14,8 +14,8 @@
 #include "messages/MainRoleMessages.h"
 #include "messages/AdvertMessages.h"
 #include "messages/BattleMessages.h"
+#include "messages/BinaryMessages.h"
 #include "messages/MapMessages.h"
-#include "messages/MsgPingMsg.h"
 #include "messages/PaymentRequests.h"
 #include "messages/PetCartMessages.h"
 #include "messages/QuestRequests.h"
@@ -51,7 +51,7 @@ void RegisterAllMessages() {
     RegisterQuestRequests();
     RegisterShopRequests();
     RegisterAdvertRequests();
-    MsgPingMsg::Register();
+    RegisterBinaryMessages();
     JasonMsgProcessHandlers::RegisterMessages();
     RegisterHeroMessages();
     RegisterCultivationMessages();
