@@ -3,12 +3,14 @@
 #include "messages/AccountMessages.h"
 #include "messages/AdvertRequests.h"
 #include "messages/ArenaMessages.h"
+#include "messages/BattleRequests.h"
 #include "messages/GiftMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/MapElementRequests.h"
 #include "messages/AdvertMessages.h"
 #include "messages/BattleMessages.h"
 #include "messages/MapMessages.h"
@@ -42,7 +44,9 @@ void RegisterAllMessages() {
     RegisterHeroRequests();
     RegisterSkillRequests();
     RegisterItemRequests();
+    RegisterBattleRequests();
     RegisterTravelRequests();
+    RegisterMapElementRequests();
     RegisterQuestRequests();
     RegisterShopRequests();
     RegisterAdvertRequests();
