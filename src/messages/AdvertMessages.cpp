@@ -7,6 +7,8 @@ namespace tolvane {
 void RegisterAdvertMessages() {
     AddMessage<Msg_C_S_ReqAdsDaysReward>("Msg_C_S_ReqAdsDaysReward");
     AddMessage<Msg_S_C_Ack_AdsBuff>("Msg_S_C_Ack_AdsBuff");
+    AddMessage<Msg_S_C_Ack_CreateBoxShop>("Msg_S_C_Ack_CreateBoxShop");
+    AddMessage<Msg_S_C_AckLevelGift>("Msg_S_C_AckLevelGift");
     AddMessage<Msg_S_C_AckDeleteLevelGift>("Msg_S_C_AckDeleteLevelGift");
     AddMessage<Msg_S_C_AckAdsDaysReward>("Msg_S_C_AckAdsDaysReward");
     AddMessage<Msg_S_C_AckAdsDaysEndTime>("Msg_S_C_AckAdsDaysEndTime");

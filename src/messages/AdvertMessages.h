@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "messages/MailRecords.h"
+#include "messages/NpcRecords.h"
 #include "messages/WireMessage.h"
 
 // Rewarded adverts and the small reward and shop answers around them: the
@@ -31,6 +34,32 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_Ack_AdsBuff;
         return wire::Fields(wire::Text("1RT", &S::nResult));
+    }
+};
+
+// Answer to the box-shop request: the shop's stock, unset when not sent.
+class Msg_S_C_Ack_CreateBoxShop : public ServerJsonMsg<Msg_S_C_Ack_CreateBoxShop, 1184> {
+public:
+    int32_t nResult = 0;
+    std::optional<S_NpcShopDataInfo> sShopData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_CreateBoxShop;
+        return wire::Fields(wire::Text("1RT", &S::nResult), wire::Record("2SA", &S::sShopData));
+    }
+};
+
+// A level gift offered; the receiver always gets a gift (all zeros and empty
+// texts when not sent).
+class Msg_S_C_AckLevelGift : public ServerJsonMsg<Msg_S_C_AckLevelGift, 1254> {
+public:
+    std::optional<S_LevelGiftInfo> levelGift;
+    bool bShowUI = false;  // open the gift's view
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckLevelGift;
+        using namespace wire;
+        return Fields(Record("1LG", &S::levelGift).CreateWhenAbsent(), Text("2SU", &S::bShowUI));
     }
 };
 

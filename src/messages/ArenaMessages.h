@@ -1,7 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "messages/ArenaRecords.h"
+#include "messages/FightRecords.h"
+#include "messages/MailRecords.h"
+#include "messages/MiscRecords.h"
+#include "messages/SoloArenaCartRecords.h"
 #include "messages/WireMessage.h"
 
 // The ranking arena (reward, ranking, top list, opponents, fight), the solo
@@ -102,6 +110,53 @@ public:
     }
 };
 
+// The top list of the arena: one entry per place. Without the member there
+// is no list at all; a null entry fails the whole answer.
+class Msg_S_C_Ack_ArenaTopData : public ServerJsonMsg<Msg_S_C_Ack_ArenaTopData, 1155> {
+public:
+    std::optional<std::vector<SArenaDataServer>> sData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_ArenaTopData;
+        using namespace wire;
+        return Fields(Records("1DA", &S::sData).OnNull(NullEntries::Fail));
+    }
+};
+
+// The player's arena opponents, as the top list.
+class Msg_S_C_Ack_ArenaEnemyData : public ServerJsonMsg<Msg_S_C_Ack_ArenaEnemyData, 1156> {
+public:
+    std::optional<std::vector<SArenaDataServer>> sData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_ArenaEnemyData;
+        using namespace wire;
+        return Fields(Records("1DA", &S::sData).OnNull(NullEntries::Fail));
+    }
+};
+
+// The data of an arena fight (answers request 81). Without material values
+// the answer carries five zeros; the dropped items fill five slots from the
+// first, and more than five fail the whole answer.
+class Msg_S_C_Ack_ArenaFightData : public ServerJsonMsg<Msg_S_C_Ack_ArenaFightData, 1157> {
+public:
+    static constexpr std::size_t kDropSlots = 5;
+
+    int32_t nResult = 0;
+    int32_t nFightRanking = 0;  // the ranking the fight concerns
+    std::optional<SArenaFightData> sData;
+    std::optional<std::vector<int32_t>> nMaterial;
+    std::array<int64_t, kDropSlots> nDropItemID{};
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_ArenaFightData;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2FG", &S::nFightRanking), Record("3DA", &S::sData),
+                      Numbers("4ML", &S::nMaterial).CreateWhenAbsent(5),
+                      Numbers("5DD", &S::nDropItemID).FailWhenLonger().Fresh());
+    }
+};
+
 // Result of a wine-house recruiting try; WineHouseNet takes no action on it.
 class Msg_S_C_AckTryHeroRecruitEx : public ServerJsonMsg<Msg_S_C_AckTryHeroRecruitEx, 1221> {
 public:
@@ -134,6 +189,37 @@ public:
     }
 };
 
+// The solo-arena opponents: only seats with an id of 1 or more are kept; a
+// null entry fails the whole answer.
+class Msg_S_C_Ack_SoloArenaEnemyData : public ServerJsonMsg<Msg_S_C_Ack_SoloArenaEnemyData, 1314> {
+public:
+    std::vector<SSoloArenaDataServer> sData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_SoloArenaEnemyData;
+        using namespace wire;
+        return Fields(Records("1DA", &S::sData).OnNull(NullEntries::Fail).KeepIf([](const SSoloArenaDataServer& seat) {
+            return seat.nSoloID >= 1;
+        }));
+    }
+};
+
+// A solo-arena mail: the seat change and the mail itself, when sent.
+class Msg_S_C_Ack_SoloArenaMail : public ServerJsonMsg<Msg_S_C_Ack_SoloArenaMail, 1316> {
+public:
+    int64_t lGMailID = 0;
+    int32_t nOldSoloID = 0;  // seat before the change
+    int32_t nSoloID = 0;     // seat after it
+    std::optional<S_GMailData> sGMail;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_SoloArenaMail;
+        using namespace wire;
+        return Fields(Text("1GD", &S::lGMailID), Text("2OD", &S::nOldSoloID), Text("3SD", &S::nSoloID),
+                      Record("4GL", &S::sGMail));
+    }
+};
+
 // Result of reading a solo-arena mail (answers request 215).
 class Msg_S_C_AckReadSoloMail : public ServerJsonMsg<Msg_S_C_AckReadSoloMail, 1317> {
 public:
@@ -144,6 +230,24 @@ public:
         using S = Msg_S_C_AckReadSoloMail;
         using namespace wire;
         return Fields(Text("1RT", &S::nResult), Text("2GD", &S::lGMailID));
+    }
+};
+
+// Result of a wooden-stake operation (answers request 335), with the state of
+// every stake. A null stake entry fails the whole answer.
+class Msg_S_C_AckWoodenStakeOpe : public ServerJsonMsg<Msg_S_C_AckWoodenStakeOpe, 1553> {
+public:
+    int32_t nResult = 0;
+    int32_t nOpe = 0;  // an eWSOpeType value
+    int32_t nWSIndex = 0;
+    int64_t lHeroOnlyID = 0;
+    std::vector<S_WSInfo> lstWSInfo;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckWoodenStakeOpe;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2OE", &S::nOpe), Text("3WX", &S::nWSIndex),
+                      Text("4HD", &S::lHeroOnlyID), Records("5WO", &S::lstWSInfo).OnNull(NullEntries::Fail));
     }
 };
 

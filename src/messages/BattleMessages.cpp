@@ -5,11 +5,19 @@
 namespace tolvane {
 
 void RegisterBattleMessages() {
+    AddMessage<Msg_C_S_ReqStartFight>("Msg_C_S_ReqStartFight");
     AddMessage<Msg_C_S_ReqFightVersify1>("Msg_C_S_ReqFightVersify1");
+    AddMessage<MSG_S_C_AckBattleResult>("MSG_S_C_AckBattleResult");
     AddMessage<Msg_S_C_UseFightItem>("Msg_S_C_UseFightItem");
+    AddMessage<Msg_S_C_AckFightData>("Msg_S_C_AckFightData");
+    AddMessage<Msg_S_C_AckFightResult>("Msg_S_C_AckFightResult");
     AddMessage<Msg_S_C_Ack_StartFight>("Msg_S_C_Ack_StartFight");
     AddMessage<Msg_S_C_Ack_FightVerify>("Msg_S_C_Ack_FightVerify");
+    AddMessage<Msg_S_C_FightMonsterID>("Msg_S_C_FightMonsterID");
+    AddMessage<Msg_S_C_FightMonsterID_Single>("Msg_S_C_FightMonsterID_Single");
+    AddMessage<Msg_S_C_Send_ServerFightResult>("Msg_S_C_Send_ServerFightResult");
     AddMessage<Msg_S_C_Ack_FightVerify1>("Msg_S_C_Ack_FightVerify1");
+    AddMessage<Msg_S_C_SendFightHeroHP>("Msg_S_C_SendFightHeroHP");
     AddMessage<Msg_S_C_Ack_VersifyHeroAttr>("Msg_S_C_Ack_VersifyHeroAttr");
 }
 

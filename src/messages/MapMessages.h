@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "messages/MiscRecords.h"
 #include "messages/WireMessage.h"
+#include "messages/WorldRecords.h"
 
 // The state of the world around the main role: travel to maps and buildings,
 // the elements placed on a map, monster refreshes, the return to the main
@@ -57,6 +59,22 @@ public:
     }
 };
 
+// The elements of a map, in wire order; unset when not sent.
+class Msg_S_C_AckMapElement : public ServerJsonMsg<Msg_S_C_AckMapElement, 1077> {
+public:
+    bool bRecover = false;  // the elements restore a stored map
+    std::optional<std::vector<S_SceneItemPoint>> vecElement;
+    int32_t nMapID = 0;
+    int32_t nElementMaxCount = 0;  // the map's element total
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckMapElement;
+        using namespace wire;
+        return Fields(Text("1RR", &S::bRecover), Records("2ET", &S::vecElement).OnNull(NullEntries::Fail),
+                      Text("3MD", &S::nMapID), Text("4ET", &S::nElementMaxCount));
+    }
+};
+
 // The map elements were saved. No body.
 class Msg_S_C_AckSaveMapElement : public ServerJsonMsg<Msg_S_C_AckSaveMapElement, 1078> {};
 
@@ -87,6 +105,18 @@ public:
         using S = Msg_S_C_AckQuest;
         using namespace wire;
         return Fields(Text("1TE", &S::stType), Text("2TD", &S::nTaskID), Text("3VE", &S::lValue));
+    }
+};
+
+// Boss drop boxes to place, every one in wire order.
+class Msg_S_C_AckBossBox : public ServerJsonMsg<Msg_S_C_AckBossBox, 1081> {
+public:
+    std::vector<SBossBoxPoint> lstBoxInfo;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckBossBox;
+        using namespace wire;
+        return Fields(Records("1BO", &S::lstBoxInfo).OnNull(NullEntries::Fail));
     }
 };
 
@@ -175,6 +205,17 @@ public:
     }
 };
 
+// A market NPC placed; the receiver always gets a point (all zeros when not sent).
+class Msg_S_C_AckAddMarketNpc : public ServerJsonMsg<Msg_S_C_AckAddMarketNpc, 1251> {
+public:
+    std::optional<S_SceneItemPoint> scenePoint;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckAddMarketNpc;
+        return wire::Fields(wire::Record("1PT", &S::scenePoint).CreateWhenAbsent());
+    }
+};
+
 // The server offers a quest NPC.
 class Msg_S_C_AckTryAddQuestNpc : public ServerJsonMsg<Msg_S_C_AckTryAddQuestNpc, 1257> {
 public:
@@ -184,6 +225,24 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckTryAddQuestNpc;
         return wire::Fields(wire::Text("1ND", &S::nNpcID), wire::Text("2TD", &S::nTypeID));
+    }
+};
+
+// The main role's buffs, one page of them. The list exists only when the
+// array has entries; statuses of id 0 or less are left out.
+class Msg_S_C_AckBuffList : public ServerJsonMsg<Msg_S_C_AckBuffList, 1302> {
+public:
+    std::optional<std::vector<CMRStatusInfo>> lstBuffList;
+    int32_t nIndex = 0;  // page, 0 for the first
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckBuffList;
+        using namespace wire;
+        return Fields(Records("1BT", &S::lstBuffList)
+                          .AbsentIfEmptyArray()
+                          .OnNull(NullEntries::Fail)
+                          .KeepIf([](const CMRStatusInfo& status) { return status.nStatusID > 0; }),
+                      Text("2IX", &S::nIndex));
     }
 };
 

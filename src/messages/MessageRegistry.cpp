@@ -4,6 +4,9 @@
 #include "messages/AdvertRequests.h"
 #include "messages/ArenaMessages.h"
 #include "messages/BattleRequests.h"
+#include "messages/CultivationMessages.h"
+#include "messages/HeroMessages.h"
+#include "messages/ItemMessages.h"
 #include "messages/GiftMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
@@ -22,6 +25,8 @@
 #include "messages/ShopRequests.h"
 #include "messages/SkillRequests.h"
 #include "messages/TaskMessages.h"
+#include "messages/ShopMessages.h"
+#include "messages/SkillMessages.h"
 #include "messages/TravelRequests.h"
 #include "messages/WorldMapMessages.h"
 
@@ -52,6 +57,11 @@ void RegisterAllMessages() {
     RegisterAdvertRequests();
     MsgPingMsg::Register();
     JasonMsgProcessHandlers::RegisterMessages();
+    RegisterHeroMessages();
+    RegisterCultivationMessages();
+    RegisterSkillMessages();
+    RegisterItemMessages();
+    RegisterShopMessages();
 }
 
 }  // namespace tolvane

@@ -1,37 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "net/MsgJason.h"
+#include "messages/WireMessage.h"
 
 namespace tolvane {
 
-// The server's notice of an order of the second store (code 1429, JSON); handed to the router.
-class Msg_P_C_HWOrder : public MsgJason {
+// The server's notice of an order of the second store; the router's order
+// handler passes it to the purchase service.
+class Msg_P_C_HWOrder : public ServerJsonMsg<Msg_P_C_HWOrder, 1429> {
 public:
-    static constexpr int16_t kCode = 1429;
+    std::string m_szOrderID;
+    bool m_bSuee = false;  // the payment succeeded
+    int32_t m_nItemID = 0; // recharge pack
+    bool m_bBy = false;    // a purchase, not a restored one
+    std::string m_szToken; // decoded, not passed on
 
-    std::string m_szOrderID = "";
-    bool m_bSuee = false;
-    int32_t m_nItemID = 0;
-    bool m_bBy = false;
-    std::string m_szToken = "";
-
-    std::optional<std::string> strJ1;  // "1OD"
-    std::optional<std::string> strJ2;  // "2SE"
-    std::optional<std::string> strJ3;  // "3ID"
-    std::optional<std::string> strJ4;  // "4BY"
-    std::optional<std::string> strJ5;  // "5TN"
-
-    using MsgJason::Init;
-    void Init(int32_t length) override { InitMsgHeader(kCode, length); }
-    void WriteJson() override;
-    void InitJson() override;
-    void WriteMembers(platform::JsonWriter& writer) const override;
-    void ReadMember(std::string_view key, const platform::JsonValue& value) override;
-    bool ProcessMsg() override;
+    static constexpr auto Wire() {
+        using S = Msg_P_C_HWOrder;
+        using namespace wire;
+        return Fields(Text("1OD", &S::m_szOrderID), Text("2SE", &S::m_bSuee), Text("3ID", &S::m_nItemID),
+                      Text("4BY", &S::m_bBy), Text("5TN", &S::m_szToken));
+    }
 
     static void Register();
 };

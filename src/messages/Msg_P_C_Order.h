@@ -1,39 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
-#include "net/MsgJason.h"
+#include "messages/WireMessage.h"
 
 namespace tolvane {
 
-// The server's notice of a paid order (code 1010, JSON); handed to the router.
-class Msg_P_C_Order : public MsgJason {
+// The server's notice of a paid order; the router's order handler passes it
+// to the purchase service.
+class Msg_P_C_Order : public ServerJsonMsg<Msg_P_C_Order, 1010> {
 public:
-    static constexpr int16_t kCode = 1010;
-
     int64_t m_n64OrderID = 0;
-    bool m_bSuee = false;
-    int64_t m_n64RealPoint = 0;
-    int32_t m_nItemID = 0;
+    bool m_bSuee = false;           // the payment succeeded
+    int64_t m_n64RealPoint = 0;     // the earlier order whose cached receipt this settles
+    int32_t m_nItemID = 0;          // recharge pack
     int32_t m_nItemCount = 0;
-    bool m_bBy = false;
+    bool m_bBy = false;             // a purchase, not a restored one
 
-    std::optional<std::string> strJ1;  // "1OD"
-    std::optional<std::string> strJ2;  // "2SE"
-    std::optional<std::string> strJ3;  // "3RT"
-    std::optional<std::string> strJ4;  // "4ID"
-    std::optional<std::string> strJ5;  // "5IT"
-    std::optional<std::string> strJ6;  // "6BY"
-
-    using MsgJason::Init;
-    void Init(int32_t length) override { InitMsgHeader(kCode, length); }
-    void WriteJson() override;
-    void InitJson() override;
-    void WriteMembers(platform::JsonWriter& writer) const override;
-    void ReadMember(std::string_view key, const platform::JsonValue& value) override;
-    bool ProcessMsg() override;
+    static constexpr auto Wire() {
+        using S = Msg_P_C_Order;
+        using namespace wire;
+        return Fields(Text("1OD", &S::m_n64OrderID), Text("2SE", &S::m_bSuee), Text("3RT", &S::m_n64RealPoint),
+                      Text("4ID", &S::m_nItemID), Text("5IT", &S::m_nItemCount), Text("6BY", &S::m_bBy));
+    }
 
     static void Register();
 };

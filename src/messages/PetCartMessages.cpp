@@ -16,6 +16,7 @@ void RegisterPetCartMessages() {
     AddMessage<Msg_S_C_AckPetMapOpe>("Msg_S_C_AckPetMapOpe");
     AddMessage<Msg_S_C_Ack_CartQuality>("Msg_S_C_Ack_CartQuality");
     AddMessage<Msg_S_C_Ack_CreateCart>("Msg_S_C_Ack_CreateCart");
+    AddMessage<Msg_S_C_Ack_CartReward>("Msg_S_C_Ack_CartReward");
     AddMessage<Msg_S_C_Ack_CartSpeed>("Msg_S_C_Ack_CartSpeed");
     AddMessage<Msg_S_C_Ack_CheckCartFight>("Msg_S_C_Ack_CheckCartFight");
 }

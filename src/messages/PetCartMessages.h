@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "messages/SoloArenaCartRecords.h"
 #include "messages/WireMessage.h"
 
 // Answers that no feature handles: pets, escort carts, the picture book,
@@ -198,6 +200,28 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_Ack_CreateCart;
         return wire::Fields(wire::Text("1RT", &S::m_nResult));
+    }
+};
+
+// The reward of a finished cart, with the cart's history. A history that
+// was not sent is an empty one (thirty empty slots), never a failure.
+class Msg_S_C_Ack_CartReward : public ServerJsonMsg<Msg_S_C_Ack_CartReward, 2328> {
+public:
+    int32_t nResult = 0;
+    std::optional<SCartHistory> sHistory;
+    int32_t nAddMoney = 0;
+
+    using ServerJsonMsg::Init;
+    // Gives the answer an empty history when it has none.
+    void Init() {
+        if (!sHistory) sHistory.emplace();
+    }
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_CartReward;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Record("2CY", &S::sHistory).CreateWhenAbsent(),
+                      Text("3AY", &S::nAddMoney));
     }
 };
 

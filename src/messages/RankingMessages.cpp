@@ -12,6 +12,8 @@ void RegisterRankingMessages() {
     AddMessage<Msg_C_S_ReqTournSetHeroPos>("Msg_C_S_ReqTournSetHeroPos");
     AddMessage<Msg_S_C_AckTopRankReward>("Msg_S_C_AckTopRankReward");
     AddMessage<Msg_S_C_AckTournAid>("Msg_S_C_AckTournAid");
+    AddMessage<Msg_S_C_Ack_TournTeam>("Msg_S_C_Ack_TournTeam");
+    AddMessage<Msg_S_C_AckTournChall>("Msg_S_C_AckTournChall");
 }
 
 }  // namespace tolvane

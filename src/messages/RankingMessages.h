@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "messages/MiscRecords.h"
 #include "messages/WireMessage.h"
 
 // The ranking lists (sect, level, cultivation, WuLiang and tower rankings and
@@ -133,6 +135,36 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckTournAid;
         return wire::Fields(wire::Text("1RT", &S::nResult));
+    }
+};
+
+// The tournament team. A null member entry fails the whole answer.
+class Msg_S_C_Ack_TournTeam : public ServerJsonMsg<Msg_S_C_Ack_TournTeam, 1544> {
+public:
+    int32_t nResult = 0;
+    std::vector<STournMemberInfo> lstMember;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_TournTeam;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Records("2LT", &S::lstMember).OnNull(NullEntries::Fail));
+    }
+};
+
+// A tournament challenge operation and the challenge list. A null entry
+// fails the whole answer.
+class Msg_S_C_AckTournChall : public ServerJsonMsg<Msg_S_C_AckTournChall, 1551> {
+public:
+    int32_t nResult = 0;
+    int32_t nOpe = 0;  // an eTournOpeType value
+    int64_t nTargetDBID = 0;
+    std::vector<STournMemberInfo> lstChallLst;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTournChall;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult), Text("2OE", &S::nOpe), Text("3TD", &S::nTargetDBID),
+                      Records("4CT", &S::lstChallLst).OnNull(NullEntries::Fail));
     }
 };
 

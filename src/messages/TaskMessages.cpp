@@ -4,17 +4,24 @@
 
 namespace tolvane {
 
+// Msg_S_C_AckAddQuestNpc (1258) is left out on purpose: the client has no
+// receiver for it.
 void RegisterTaskMessages() {
+    AddMessage<MSG_S_C_AckDoneTask>("MSG_S_C_AckDoneTask");
     AddMessage<MSG_S_C_AckDoneAchieve>("MSG_S_C_AckDoneAchieve");
+    AddMessage<Msg_S_C_AckTaskPool>("Msg_S_C_AckTaskPool");
     AddMessage<MSG_S_C_AckCheckQuest>("MSG_S_C_AckCheckQuest");
     AddMessage<MSG_S_C_AckFinishQuest>("MSG_S_C_AckFinishQuest");
     AddMessage<MSG_S_C_AckShowGuideArrow>("MSG_S_C_AckShowGuideArrow");
+    AddMessage<MSG_S_C_AckAddTaskMonster>("MSG_S_C_AckAddTaskMonster");
     AddMessage<MSG_S_C_AckCreateTaskMonster>("MSG_S_C_AckCreateTaskMonster");
     AddMessage<MSG_S_C_AckShowTalkOrTips>("MSG_S_C_AckShowTalkOrTips");
     AddMessage<MSG_S_C_AckDeleteQuest>("MSG_S_C_AckDeleteQuest");
     AddMessage<Msg_S_C_AckAreaCollider>("Msg_S_C_AckAreaCollider");
     AddMessage<Msg_S_C_SendChangeState>("Msg_S_C_SendChangeState");
     AddMessage<Msg_S_C_Ack_AchLevelExp>("Msg_S_C_Ack_AchLevelExp");
+    AddMessage<Msg_S_C_Ack_TaskReward>("Msg_S_C_Ack_TaskReward");
+    AddMessage<Msg_S_C_Ack_TaskScoreReward>("Msg_S_C_Ack_TaskScoreReward");
     AddMessage<Msg_S_C_Ack_TaskRewardRef>("Msg_S_C_Ack_TaskRewardRef");
 }
 

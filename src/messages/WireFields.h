@@ -126,6 +126,16 @@ constexpr bool IsPositive(const E& v) {
     }
 }
 
+// Greater than 0 for any number, bool or enum value.
+template <class E>
+constexpr bool IsPositiveValue(const E& v) {
+    if constexpr (std::is_enum_v<E>) {
+        return static_cast<std::underlying_type_t<E>>(v) > 0;
+    } else {
+        return v > 0;
+    }
+}
+
 template <class M>
 void ListAbsent(M& target, const ListOptions& o) {
     using T = Container<M>;
@@ -769,6 +779,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     SecondPtr second{};
     RepeatedKey repeated = RepeatedKey::Fail;
     bool strict = false;
+    bool keepPositive = false;
     BoolRule keyRule = BoolRule::Default;
     BoolRule valueRule = BoolRule::Default;
     int32_t scale = 1;
@@ -786,6 +797,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         s.second = b;
         s.repeated = repeated;
         s.strict = strict;
+        s.keepPositive = keepPositive;
         s.keyRule = keyRule;
         s.valueRule = valueRule;
         s.scale = scale;
@@ -800,6 +812,13 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     constexpr PairsProperty Strict() const {
         PairsProperty s = *this;
         s.strict = true;
+        return s;
+    }
+    // Only pairs whose key and value are both greater than 0 are kept; the
+    // others still count towards the cap.
+    constexpr PairsProperty KeepPositive() const {
+        PairsProperty s = *this;
+        s.keepPositive = true;
         return s;
     }
     // How a bool value is read (for example NonZero: any non-zero number is true).
@@ -872,7 +891,8 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
                     detail::PrefixIndex(e, index);
                     return false;
                 }
-                if (positiveKeys && !(pairKey > 0)) {
+                if ((positiveKeys && !detail::IsPositiveValue(pairKey)) ||
+                    (keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue)))) {
                     ++index;
                     continue;
                 }

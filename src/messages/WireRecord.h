@@ -108,7 +108,8 @@
 //                         records with `.Into(&X::id, &X::count)`. A trailing
 //                         single entry is ignored. `.ValueWhen(BoolRule)` and
 //                         `.Scale(n)` convert the values; `.KeepPositiveKeys()`
-//                         skips pairs whose key is below 1.
+//                         skips pairs whose key is below 1, `.KeepPositive()`
+//                         keeps only pairs whose key and value are both > 0.
 //   MapRecords(key, &S::dic, &X::a, &X::b)
 //                         a DictionaryView<K, V> travelling as an array of
 //                         records X, one per entry, key in field a and value

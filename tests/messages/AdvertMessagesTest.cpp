@@ -20,6 +20,44 @@ TEST(AdvertMessages, EveryAnswerDecodesAndReachesItsReceiver) {
     kit.Run({
         ReceiveKit::Decodes<Msg_S_C_Ack_AdsBuff>(1175, R"({"1RT":"3"})", "MainProbeLogic.OnMsgAckAdsBuff",
                                                  [](const auto& m) { EXPECT_EQ(m.nResult, 3); }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_CreateBoxShop>(1184, R"({"1RT":"0","2SA":{"1ND":"77","2IA":[20010,3,20011,1]}})",
+                                                       kCommon,
+                                                       [](const auto& m) {
+                                                           ASSERT_TRUE(m.sShopData);
+                                                           EXPECT_EQ(m.sShopData->nNpcID, 77);
+                                                           EXPECT_EQ(m.sShopData->dicItemData.Count(), 2);
+                                                           EXPECT_EQ(m.sShopData->dicItemData.Get(20010), 3);
+                                                       }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_CreateBoxShop>(1184, R"({"1RT":"5"})", kCommon,
+                                                       [](const auto& m) {
+                                                           EXPECT_EQ(m.nResult, 5);
+                                                           EXPECT_FALSE(m.sShopData);
+                                                       }),
+        ReceiveKit::Decodes<Msg_S_C_AckLevelGift>(
+            1254,
+            R"({"1LG":{"1ID":"3","2IA":"成长礼包","3LE":"20","5DI":"601","8NT":"86400","10ST":"1700000000",)"
+            R"("11HD":"1005"},"2SU":"1"})",
+            kCommon,
+            [](const auto& m) {
+                ASSERT_TRUE(m.levelGift);
+                EXPECT_EQ(m.levelGift->nID, 3);
+                EXPECT_EQ(m.levelGift->strName, "成长礼包");
+                EXPECT_EQ(m.levelGift->nlevel, 20);
+                EXPECT_EQ(m.levelGift->nDiamondID, 601);
+                EXPECT_EQ(m.levelGift->nNeedTime, 86400);
+                EXPECT_EQ(m.levelGift->lStartTime, 1700000000LL);
+                EXPECT_EQ(m.levelGift->nHeroID, 1005);
+                EXPECT_TRUE(m.bShowUI);
+            }),
+        // Without its gift the receiver still gets one, every field zero or empty.
+        ReceiveKit::Decodes<Msg_S_C_AckLevelGift>(1254, R"({"2SU":"0"})", kCommon,
+                                                  [](const auto& m) {
+                                                      ASSERT_TRUE(m.levelGift);
+                                                      EXPECT_EQ(m.levelGift->nID, 0);
+                                                      EXPECT_EQ(m.levelGift->strName, "");
+                                                      EXPECT_EQ(m.levelGift->lStartTime, 0);
+                                                      EXPECT_FALSE(m.bShowUI);
+                                                  }),
         ReceiveKit::Decodes<Msg_S_C_AckDeleteLevelGift>(1255, R"({"1RT":"1"})", kCommon,
                                                         [](const auto& m) { EXPECT_EQ(m.nResult, 1); }),
         ReceiveKit::Decodes<Msg_S_C_AckAdsDaysReward>(1259, R"({"1RT":"0"})", kCommon,
@@ -151,6 +189,12 @@ TEST(AdvertMessages, AnswersWithoutABodyCarryTheConstructorValues) {
     EXPECT_EQ(reward->szAccountName, "");
     EXPECT_EQ(reward->szRand, "");
     EXPECT_EQ(reward->bResult, 0);
+    auto gift = kit.ReceiveAs<Msg_S_C_AckLevelGift>(1254, "");
+    ASSERT_TRUE(gift);
+    EXPECT_FALSE(gift->levelGift);  // nothing converted, nothing created
+    auto shop = kit.ReceiveAs<Msg_S_C_Ack_CreateBoxShop>(1184, "");
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(shop->sShopData);
     auto play = kit.ReceiveAs<Msg_S_C_Ads_Play1>(2714, "");
     ASSERT_TRUE(play);
     EXPECT_EQ(play->szType, "");
@@ -172,6 +216,8 @@ TEST(AdvertMessages, FactoryMakesEachClassUnderItsCode) {
     const std::vector<std::pair<int32_t, const char*>> expected = {
         {206, "Msg_C_S_ReqAdsDaysReward"},
         {1175, "Msg_S_C_Ack_AdsBuff"},
+        {1184, "Msg_S_C_Ack_CreateBoxShop"},
+        {1254, "Msg_S_C_AckLevelGift"},
         {1255, "Msg_S_C_AckDeleteLevelGift"},
         {1259, "Msg_S_C_AckAdsDaysReward"},
         {1260, "Msg_S_C_AckAdsDaysEndTime"},

@@ -4,6 +4,7 @@
 #include "messages/ArenaRecords.h"
 #include "messages/FightRecords.h"
 #include "messages/SoloArenaCartRecords.h"
+#include "messages/TournamentRecords.h"
 
 // The offset tables of the shared binary records, written from their layout
 // tables (not from the declarations), for the records and the messages that
@@ -223,6 +224,66 @@ inline BinSlots<SCartDataServer> CartTable() {
     BinSlots<S> t = Nest<S>(0, CartBaseTable(), [](const S& c) -> const SCartDataBase& { return c.sDataBase; });
     t += Nest<S>(171, HeroSlotsTable(0, &SCartHeros::sHeroData), [](const S& c) -> const SCartHeros& { return c.sHeros; });
     t += Nest<S>(3456, CartHistoryTable(), [](const S& c) -> const SCartHistory& { return c.sCartHistory; });
+    return t;
+}
+
+inline BinSlots<STournHead> TournHeadTable() {
+    using S = STournHead;
+    BinSlots<S> t;
+    t += At(0, &S::nAccountID);
+    t += At(8, &S::nDBID);
+    t += AtText(16, 33, &S::szAccountName);
+    t += At(49, &S::nServerID);
+    t += At(53, &S::nServerChildID);
+    t += AtText(57, 33, &S::szGameName);
+    t += AtText(90, 33, &S::szCharName);
+    t += At(123, &S::nLevel);
+    return t;
+}
+
+inline BinSlots<STournDataBase> TournBaseTable() {
+    using S = STournDataBase;
+    BinSlots<S> t = Nest<S>(0, TournHeadTable(), [](const S& b) -> const STournHead& { return b.sTHead; });
+    t += At(127, &S::nWinStreak);
+    t += At(129, &S::nCurWinning);
+    t += At(131, &S::nWinCount);
+    t += At(133, &S::nFailCount);
+    t += At(135, &S::nSumPrestige);
+    t += At(139, &S::nAidCount);
+    t += At(141, &S::byCamp);
+    t += At(142, &S::bJoin);
+    t += At(143, &S::nWaitSynPrestige);
+    t += At(147, &S::n64ClearDataTime);
+    t += At(155, &S::stLastGetValue);
+    return t;
+}
+
+inline BinSlots<STournHistoryInfo> TournHistoryInfoTable() {
+    using S = STournHistoryInfo;
+    BinSlots<S> t;
+    t += At(0, &S::lStartTime);
+    t += AtText(8, 33, &S::szDstCharaName);
+    t += At(41, &S::stRound);
+    t += At(43, &S::nHisType);
+    t += At(45, &S::stGetPrestige);
+    t += At(47, &S::nWinWinning);
+    t += At(49, &S::nFailWinning);
+    return t;
+}
+
+inline BinSlots<STournHistory> TournHistoryTable() {
+    return NestEach<STournHistory>(0, 30, 51, TournHistoryInfoTable(),
+                                   [](const STournHistory& h, std::size_t i) -> const STournHistoryInfo& {
+                                       return h.sTHistory.at(i).value();
+                                   });
+}
+
+inline BinSlots<STournDataServer> TournTable() {
+    using S = STournDataServer;
+    BinSlots<S> t = Nest<S>(0, TournBaseTable(), [](const S& d) -> const STournDataBase& { return d.sDataBase; });
+    t += Nest<S>(157, HeroSlotsTable(0, &STournHeros::sHeroData), [](const S& d) -> const STournHeros& { return d.sHeros; });
+    t += Nest<S>(3442, TournHistoryTable(), [](const S& d) -> const STournHistory& { return d.sLog; });
+    t += At(4972, &S::n64LastClearTime);
     return t;
 }
 

@@ -29,6 +29,29 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                                                      EXPECT_EQ(m.nMapID, 12);
                                                      EXPECT_TRUE(m.bNewExploreMap);
                                                  }),
+        ReceiveKit::Decodes<Msg_S_C_AckMapElement>(
+            1077,
+            R"({"1RR":"1","2ET":[{"1PX":"1.5","4TX":"40","5TE":"3","6SE":"1","7ID":"2001","8CT":"2","9RE":"90"},)"
+            R"({"7ID":"0"}],"3MD":"12","4ET":"30"})",
+            kCommon,
+            [](const auto& m) {
+                EXPECT_TRUE(m.bRecover);
+                ASSERT_TRUE(m.vecElement);
+                ASSERT_EQ(m.vecElement->size(), 2u);  // no filter: the empty point stays
+                const S_SceneItemPoint& p = (*m.vecElement)[0];
+                EXPECT_FLOAT_EQ(p.m_fPosX, 1.5f);
+                EXPECT_EQ(p.m_iTileIndex, 40);
+                EXPECT_EQ(static_cast<int32_t>(p.m_itype), 3);
+                EXPECT_EQ(static_cast<int32_t>(p.m_iState), 1);
+                EXPECT_EQ(p.m_iID, 2001);
+                EXPECT_EQ(p.m_nCnt, 2);
+                EXPECT_EQ(p.m_iRotate, 90);
+                EXPECT_EQ((*m.vecElement)[1].m_nCnt, 0);
+                EXPECT_EQ(m.nMapID, 12);
+                EXPECT_EQ(m.nElementMaxCount, 30);
+            }),
+        ReceiveKit::Decodes<Msg_S_C_AckMapElement>(1077, R"({"3MD":"12"})", kCommon,
+                                                   [](const auto& m) { EXPECT_FALSE(m.vecElement); }),
         ReceiveKit::Decodes<Msg_S_C_AckSaveMapElement>(1078, "", kCommon, [](const auto&) {}),
         ReceiveKit::Decodes<Msg_S_C_AckDelMapElement>(
             1079, R"({"1OD":"9007199254740993","2MD":"44","3SD":"1","4ND":"-1"})", kCommon,
@@ -50,6 +73,23 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                                                   EXPECT_EQ(m.stType, 0);
                                                   EXPECT_EQ(m.lValue, 5000000000LL);
                                               }),
+        ReceiveKit::Decodes<Msg_S_C_AckBossBox>(
+            1081,
+            R"({"1BO":[{"1TX":"7","2PX":"1.25","3PY":"0","4PZ":"-3.5","5ID":"90","6PD":"14","7IT":"3"},{}]})",
+            "GameLogicManager.OnMsgAckBossBox",
+            [](const auto& m) {
+                ASSERT_EQ(m.lstBoxInfo.size(), 2u);
+                const SBossBoxPoint& box = m.lstBoxInfo[0];
+                EXPECT_EQ(box.nTileIndex, 7);
+                EXPECT_FLOAT_EQ(box.fPosX, 1.25f);
+                EXPECT_FLOAT_EQ(box.fPosZ, -3.5f);
+                EXPECT_EQ(box.nID, 90);
+                EXPECT_EQ(box.nPointID, 14);
+                EXPECT_EQ(box.nItemCnt, 3);
+                EXPECT_EQ(m.lstBoxInfo[1].nID, 0);
+            }),
+        ReceiveKit::Decodes<Msg_S_C_AckBossBox>(1081, "{}", "GameLogicManager.OnMsgAckBossBox",
+                                                [](const auto& m) { EXPECT_TRUE(m.lstBoxInfo.empty()); }),
         ReceiveKit::Decodes<Msg_S_C_AddBuffer>(1082, R"({"1BD":"3001"})", kCommon,
                                                [](const auto& m) { EXPECT_EQ(m.nBufferID, 3001); }),
         ReceiveKit::Decodes<Msg_S_C_AckReturnMainCity>(
@@ -95,11 +135,49 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                                                    }),
         ReceiveKit::Decodes<Msg_S_C_AckTryAddMarketNpc>(1250, R"({"1ND":"0"})", kCommon,
                                                         [](const auto& m) { EXPECT_EQ(m.nNpcID, 0); }),
+        ReceiveKit::Decodes<Msg_S_C_AckAddMarketNpc>(1251, R"({"1PT":{"7ID":"610","5TE":"2"}})", kCommon,
+                                                     [](const auto& m) {
+                                                         ASSERT_TRUE(m.scenePoint);
+                                                         EXPECT_EQ(m.scenePoint->m_iID, 610);
+                                                         EXPECT_EQ(static_cast<int32_t>(m.scenePoint->m_itype), 2);
+                                                     }),
+        // Without its point the receiver still gets one, every field zero.
+        ReceiveKit::Decodes<Msg_S_C_AckAddMarketNpc>(1251, "{}", kCommon,
+                                                     [](const auto& m) {
+                                                         ASSERT_TRUE(m.scenePoint);
+                                                         EXPECT_EQ(m.scenePoint->m_iID, 0);
+                                                         EXPECT_EQ(static_cast<int32_t>(m.scenePoint->m_itype), 0);
+                                                         EXPECT_EQ(m.scenePoint->m_nCnt, 0);
+                                                         EXPECT_FLOAT_EQ(m.scenePoint->m_fPosY, 0);
+                                                     }),
         ReceiveKit::Decodes<Msg_S_C_AckTryAddQuestNpc>(1257, R"({"1ND":"610","2TD":"2"})", kCommon,
                                                        [](const auto& m) {
                                                            EXPECT_EQ(m.nNpcID, 610);
                                                            EXPECT_EQ(m.nTypeID, 2);
                                                        }),
+        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(
+            1302, R"({"1BT":[{"1SD":"3001","2AE":"600","3RE":"1700000000","4CT":"2"},{"1SD":"0"},{"1SD":"-5"}],"2IX":"1"})",
+            kCommon,
+            [](const auto& m) {
+                ASSERT_TRUE(m.lstBuffList);
+                ASSERT_EQ(m.lstBuffList->size(), 1u);
+                const CMRStatusInfo& buff = m.lstBuffList->front();
+                EXPECT_EQ(buff.nStatusID, 3001);
+                EXPECT_EQ(buff.nActualTime, 600);
+                EXPECT_EQ(buff.dwRealStartTime, 1700000000LL);
+                EXPECT_EQ(buff.nCount, 2);
+                EXPECT_EQ(m.nIndex, 1);
+            }),
+        // An empty array leaves the list unset; a record of id 0 gives an empty list.
+        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(1302, R"({"1BT":[],"2IX":"0"})", kCommon,
+                                                 [](const auto& m) { EXPECT_FALSE(m.lstBuffList); }),
+        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(1302, R"({"1BT":[{"1SD":"0"}]})", kCommon,
+                                                 [](const auto& m) {
+                                                     ASSERT_TRUE(m.lstBuffList);
+                                                     EXPECT_TRUE(m.lstBuffList->empty());
+                                                 }),
+        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(1302, R"({"2IX":"2"})", kCommon,
+                                                 [](const auto& m) { EXPECT_FALSE(m.lstBuffList); }),
         ReceiveKit::Decodes<Msg_S_C_SendMapKey>(1501, R"({"1MD":"2001","2MY":"-8070450532247928832","3RT":"1"})",
                                                 kCommon,
                                                 [](const auto& m) {
@@ -168,6 +246,9 @@ TEST(MapMessages, BodiesThatBreakAStrictRuleAreLoggedAndNotRouted) {
         {1564, R"({"2BT":"2","3BF":[101,5,101,6]})", "Msg Decode Error,Type = 1564,Key = 3BF[2],repeated key"},
         {1218, R"({"2MD":["12","7x"]})", "Msg Decode Error,Type = 1218,Key = 2MD[1],not a whole number"},
         {1218, R"({"2MD":["99999999999999999999"]})", "Msg Decode Error,Type = 1218,Key = 2MD[0],not a whole number"},
+        {1077, R"({"2ET":[{"7ID":"1"},null]})", "Msg Decode Error,Type = 1077,Key = 2ET[1],null entry in an array of records"},
+        {1081, R"({"1BO":[null]})", "Msg Decode Error,Type = 1081,Key = 1BO[0],null entry in an array of records"},
+        {1302, R"({"1BT":[{"1SD":"4"},null]})", "Msg Decode Error,Type = 1302,Key = 1BT[1],null entry in an array of records"},
     };
     ReceiveKit kit;
     for (const Case& c : cases) {
@@ -185,6 +266,12 @@ TEST(MapMessages, AnswersWithoutABodyReachTheirReceiverUnconverted) {
     ASSERT_TRUE(city);
     EXPECT_FALSE(city->bCanReturn);
     EXPECT_FALSE(city->nDelItemOnlyID);
+    auto market = kit.ReceiveAs<Msg_S_C_AckAddMarketNpc>(1251, "");
+    ASSERT_TRUE(market);
+    EXPECT_FALSE(market->scenePoint);
+    auto buffs = kit.ReceiveAs<Msg_S_C_AckBuffList>(1302, "");
+    ASSERT_TRUE(buffs);
+    EXPECT_FALSE(buffs->lstBuffList);
     auto data = kit.ReceiveAs<Msg_S_C_Ack_WuLiangData>(1564, "");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->dicBuffID.Count(), 0);
@@ -220,16 +307,20 @@ TEST(MapMessages, FactoryMakesEachClassUnderItsCode) {
         {205, "Msg_C_S_ReqChangeMainRolePos"},
         {401, "Msg_C_S_SendMapKey"},
         {1076, "Msg_S_C_AckFlyToMap"},
+        {1077, "Msg_S_C_AckMapElement"},
         {1078, "Msg_S_C_AckSaveMapElement"},
         {1079, "Msg_S_C_AckDelMapElement"},
         {1080, "Msg_S_C_AckQuest"},
+        {1081, "Msg_S_C_AckBossBox"},
         {1082, "Msg_S_C_AddBuffer"},
         {1084, "Msg_S_C_AckReturnMainCity"},
         {1218, "Msg_S_C_AckUpdateMonster"},
         {1219, "Msg_S_C_AckFlyBuild"},
         {1220, "Msg_S_C_InitBuildInfo"},
         {1250, "Msg_S_C_AckTryAddMarketNpc"},
+        {1251, "Msg_S_C_AckAddMarketNpc"},
         {1257, "Msg_S_C_AckTryAddQuestNpc"},
+        {1302, "Msg_S_C_AckBuffList"},
         {1501, "Msg_S_C_SendMapKey"},
         {1556, "Msg_S_C_Ack_WuLiangRewardBuff"},
         {1557, "Msg_S_C_Ack_WuLiangRewardBuffResult"},

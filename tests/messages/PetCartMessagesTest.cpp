@@ -71,11 +71,51 @@ TEST(PetCartMessages, EveryAnswerDecodesAndIsLoggedAsUnhandledButTheAdventure) {
                                                       static_cast<int32_t>(eCartReqQualityType::eReqType_AddQuality));
                                         }),
         Expect<Msg_S_C_Ack_CreateCart>(R"({"1RT":"4"})", kUnhandled, [](const auto& m) { EXPECT_EQ(m.m_nResult, 4); }),
+        Expect<Msg_S_C_Ack_CartReward>(
+            R"({"1RT":"0","2CY":{"1SH":[{"1ST":"1700000001000","2HT":"1","3CN":"劫匪","4DY":"300","5CD":"2"},null]},)"
+            R"("3AY":"1500"})",
+            kUnhandled,
+            [](const auto& m) {
+                ASSERT_TRUE(m.sHistory);
+                ASSERT_EQ(m.sHistory->sCartHistory.size(), 2u);
+                ASSERT_TRUE(m.sHistory->sCartHistory[0]);
+                EXPECT_EQ(m.sHistory->sCartHistory[0]->szCharName, "劫匪");
+                EXPECT_EQ(m.sHistory->sCartHistory[0]->nDecCartMoney, 300);
+                EXPECT_FALSE(m.sHistory->sCartHistory[1]);
+                EXPECT_EQ(m.nAddMoney, 1500);
+            }),
+        // Without a history, or with one that has no entry array: thirty
+        // empty slots, and the answer is received.
+        Expect<Msg_S_C_Ack_CartReward>(R"({"1RT":"0","3AY":"800"})", kUnhandled,
+                                       [](const auto& m) {
+                                           ASSERT_TRUE(m.sHistory);
+                                           EXPECT_EQ(m.sHistory->sCartHistory.size(), 30u);
+                                           for (const auto& slot : m.sHistory->sCartHistory) EXPECT_FALSE(slot);
+                                           EXPECT_EQ(m.nAddMoney, 800);
+                                       }),
+        Expect<Msg_S_C_Ack_CartReward>(R"({"1RT":"1","2CY":{}})", kUnhandled,
+                                       [](const auto& m) {
+                                           ASSERT_TRUE(m.sHistory);
+                                           EXPECT_EQ(m.sHistory->sCartHistory.size(), 30u);
+                                       }),
         Expect<Msg_S_C_Ack_CartSpeed>(R"({"1RT":"0","2ST":"2"})", kUnhandled,
                                       [](const auto& m) { EXPECT_EQ(m.nSpeedCount, 2); }),
         Expect<Msg_S_C_Ack_CheckCartFight>(R"({"1RT":"1"})", kUnhandled,
                                            [](const auto& m) { EXPECT_EQ(m.m_nResult, 1); }),
     });
+}
+
+TEST(PetCartMessages, CartRewardInitGivesAnEmptyHistoryOnlyWhenItHasNone) {
+    Msg_S_C_Ack_CartReward m;
+    EXPECT_FALSE(m.sHistory);
+    m.Init();
+    ASSERT_TRUE(m.sHistory);
+    EXPECT_EQ(m.sHistory->sCartHistory.size(), 30u);
+    m.sHistory->sCartHistory.resize(2);
+    m.Init();
+    EXPECT_EQ(m.sHistory->sCartHistory.size(), 2u) << "an existing history is kept";
+    m.Init(0);
+    EXPECT_EQ(m.m_sMsgHead.m_stMsgType, 2328);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "messages/CatalogueReceive.h"
 
 namespace tolvane {
@@ -14,6 +18,58 @@ constexpr std::string_view kAchievement = "AchievementNet.ProcessMsg";
 
 TEST(TaskMessages, EveryAnswerDecodesAndReachesItsHub) {
     ReceiveAll({
+        Expect<MSG_S_C_AckDoneTask>(R"({"1TO":{"1TE":"2","2TD":"5001"},"2TX":"3","3RT":"0"})", kTaskPool,
+                                    [](const auto& m) {
+                                        ASSERT_TRUE(m.m_taskinfo);
+                                        EXPECT_EQ(m.m_taskinfo->nTaskType, 2);
+                                        EXPECT_EQ(m.m_taskinfo->nTaskID, 5001);
+                                        EXPECT_EQ(m.m_nTaskIndex, 3);
+                                        EXPECT_EQ(m.m_nResult, 0);
+                                    }),
+        Expect<Msg_S_C_AckTaskPool>(R"({"1TX":"4","2TO":{"1TE":"1","2TD":"6002"}})", kTaskPool,
+                                    [](const auto& m) {
+                                        EXPECT_EQ(m.nTaskIndex, 4);
+                                        ASSERT_TRUE(m.sTaskInfo);
+                                        EXPECT_EQ(m.sTaskInfo->nTaskID, 6002);
+                                    }),
+        Expect<MSG_S_C_AckAddTaskMonster>(
+            R"({"1MD":"12","2TM":{"1OD":"900000000001","2PX":"1.5","3PY":"-2.25","4MF":"3","5SD":"7"}})", kTaskPool,
+            [](const auto& m) {
+                EXPECT_EQ(m.m_nMapID, 12);
+                ASSERT_TRUE(m.pInfo);
+                EXPECT_EQ(m.pInfo->lOnlyID, 900000000001LL);
+                EXPECT_EQ(m.pInfo->fPosX, 1.5f);
+                EXPECT_EQ(m.pInfo->fPosY, -2.25f);
+                EXPECT_EQ(m.pInfo->nMonsterDiff, 3);
+                EXPECT_EQ(m.pInfo->nStationID, 7);
+            }),
+        Expect<Msg_S_C_Ack_TaskReward>(R"({"1RT":"0","2RK":{"1TD":"31","2CT":"2"}})", kTaskPool,
+                                       [](const auto& m) {
+                                           ASSERT_TRUE(m.sRewardTask);
+                                           EXPECT_EQ(m.sRewardTask->m_nTaskID, 31);
+                                           EXPECT_EQ(m.sRewardTask->m_nCount, 2);
+                                       }),
+        // Without its record the answer carries an empty one.
+        Expect<Msg_S_C_Ack_TaskReward>(R"({"1RT":"0"})", kTaskPool,
+                                       [](const auto& m) {
+                                           ASSERT_TRUE(m.sRewardTask);
+                                           EXPECT_EQ(m.sRewardTask->m_nTaskID, 0);
+                                           EXPECT_EQ(m.sRewardTask->m_nCount, 0);
+                                       }),
+        Expect<Msg_S_C_Ack_TaskScoreReward>(R"({"1RT":"0","2TS":{"1TS":"180","2SR":[1,1,0,0,0,1]}})", kTaskPool,
+                                            [](const auto& m) {
+                                                ASSERT_TRUE(m.sTaskScore);
+                                                EXPECT_EQ(m.sTaskScore->nTaskScore, 180);
+                                                EXPECT_EQ(m.sTaskScore->lstScoreReward,
+                                                          (std::array<int32_t, 5>{1, 1, 0, 0, 0}));
+                                            }),
+        Expect<Msg_S_C_Ack_TaskScoreReward>(R"({"1RT":"2","2TS":null})", kTaskPool,
+                                            [](const auto& m) {
+                                                EXPECT_EQ(m.nResult, 2);
+                                                ASSERT_TRUE(m.sTaskScore);
+                                                EXPECT_EQ(m.sTaskScore->nTaskScore, 0);
+                                                EXPECT_EQ(m.sTaskScore->lstScoreReward, (std::array<int32_t, 5>{}));
+                                            }),
         Expect<MSG_S_C_AckDoneAchieve>(R"({"1AD":"301","2RT":"0"})", kAchievement,
                                        [](const auto& m) {
                                            EXPECT_EQ(m.m_nAchiID, 301);
@@ -65,6 +121,42 @@ TEST(TaskMessages, EveryAnswerDecodesAndReachesItsHub) {
                                           }),
         Expect<Msg_S_C_Ack_AchLevelExp>("{}", kAchievement, [](const auto& m) { EXPECT_EQ(m.nAddExp, 0); }),
     });
+}
+
+TEST(TaskMessages, AnswerWithoutItsRequiredRecordGoesNowhere) {
+    CatalogueReceiver receiver;
+    ExpectRefused(receiver, 1031, R"({"1TO":null,"2TX":"3","3RT":"0"})", "1TO");
+    ExpectRefused(receiver, 1031, R"({"2TX":"3","3RT":"0"})", "1TO");
+    ExpectRefused(receiver, 1086, R"({"1TX":"4"})", "2TO");
+    ExpectRefused(receiver, 1211, R"({"1MD":"12","2TM":null})", "2TM");
+    ExpectRefused(receiver, 1211, R"({"1MD":"12","2TM":[]})", "2TM");
+}
+
+TEST(TaskMessages, QuestNpcAnswerIsNeverReceived) {
+    CatalogueReceiver receiver;
+    const Arrival a = receiver.Receive(1258, R"({"1PT":{"7ID":"3"},"2TD":"5"})");
+    EXPECT_FALSE(a.message);
+    EXPECT_EQ(a.log, (std::vector<std::string>{"1258 Not Find The Msg DoProcessMsg Funs!"}));
+    EXPECT_EQ(NetworkMsg::Find(1258), nullptr);
+}
+
+TEST(TaskMessages, QuestNpcAnswerHasItsWireFormAllTheSame) {
+    Msg_S_C_AckAddQuestNpc m;
+    ASSERT_TRUE(m.DecodeJson(R"({"1PT":{"1PX":"2.5","4TX":"40","5TE":"3","7ID":"1201","8CT":"1"},"2TD":"6"})"));
+    ASSERT_TRUE(m.scenePoint);
+    EXPECT_EQ(m.scenePoint->m_fPosX, 2.5f);
+    EXPECT_EQ(m.scenePoint->m_iTileIndex, 40);
+    EXPECT_EQ(static_cast<int32_t>(m.scenePoint->m_itype), 3);
+    EXPECT_EQ(m.scenePoint->m_iID, 1201);
+    EXPECT_EQ(m.nTypeID, 6);
+
+    // A missing element is created and converted: every field 0, not the
+    // record's own defaults of a new element.
+    Msg_S_C_AckAddQuestNpc empty;
+    ASSERT_TRUE(empty.DecodeJson(R"({"2TD":"6"})"));
+    ASSERT_TRUE(empty.scenePoint);
+    EXPECT_EQ(static_cast<int32_t>(empty.scenePoint->m_itype), 0);
+    EXPECT_EQ(empty.scenePoint->m_nCnt, 0);
 }
 
 }  // namespace

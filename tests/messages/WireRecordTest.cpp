@@ -453,6 +453,26 @@ TEST(WireRecord, PairArrays) {
     EXPECT_EQ(full.vBag[49].nCount, 99);
 }
 
+// Pairs kept only when both halves are above 0, with a cap on the pairs looked at.
+struct PositivePairs : WireRecord<PositivePairs> {
+    std::vector<Reward> lstGot;
+    DictionaryView<int32_t, int32_t> dicGot;
+
+    static constexpr auto Wire() {
+        using S = PositivePairs;
+        return Fields(NumberPairs("1GM", &S::lstGot).Cap(3).KeepPositive().Into(&Reward::nItemID, &Reward::nCount),
+                      NumberPairs("2GM", &S::dicGot).KeepPositive());
+    }
+};
+
+TEST(WireRecord, PairArraysKeepingOnlyPositivePairs) {
+    const auto p = Decoded<PositivePairs>(R"({"1GM":[5,0,7,2,-1,4,9,9],"2GM":[0,1,3,3,4,-4,6]})");
+    ASSERT_EQ(p.lstGot.size(), 1u) << "(5,0) and (-1,4) are skipped but counted; (9,9) is the fourth pair";
+    EXPECT_EQ(p.lstGot[0].nItemID, 7);
+    EXPECT_EQ(p.lstGot[0].nCount, 2);
+    EXPECT_EQ(PairsOf(p.dicGot), (std::vector<std::pair<int32_t, int32_t>>{{3, 3}}));
+}
+
 TEST(WireRecord, PairArraysWriteBack) {
     Pairs p;
     p.mapStrengthen.Add(3, 1.5f);

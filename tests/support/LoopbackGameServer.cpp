@@ -210,7 +210,11 @@ private:
         }
     }
 
+    // Bytes sent before a client is accepted wait for it: the client side
+    // sees itself connected as soon as the kernel completes the handshake,
+    // which can be before this thread has accepted the connection.
     void Flush() {
+        if (m_client < 0) return;
         std::deque<std::vector<uint8_t>> out;
         {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -1,0 +1,29 @@
+#include "messages/HeroMessages.h"
+
+#include "messages/MessageRegistry.h"
+
+namespace tolvane {
+
+void RegisterHeroMessages() {
+    AddMessage<MSG_S_C_AckOpeHeroWuXing>("MSG_S_C_AckOpeHeroWuXing");
+    AddMessage<MSG_S_C_AckDeleteHero>("MSG_S_C_AckDeleteHero");
+    AddMessage<MSG_S_C_AckAddHeroEquip>("MSG_S_C_AckAddHeroEquip");
+    AddMessage<MSG_S_C_AckRemoveHeroEquip>("MSG_S_C_AckRemoveHeroEquip");
+    AddMessage<MSG_S_C_AckAddHeroExp>("MSG_S_C_AckAddHeroExp");
+    AddMessage<MSG_S_C_AckHeroUpgrade>("MSG_S_C_AckHeroUpgrade");
+    AddMessage<MSG_S_C_AckAddHeroPoint>("MSG_S_C_AckAddHeroPoint");
+    AddMessage<MSG_S_C_AckResetHeroPoint>("MSG_S_C_AckResetHeroPoint");
+    AddMessage<MSG_S_C_AckChangeHeroState>("MSG_S_C_AckChangeHeroState");
+    AddMessage<MSG_S_C_AckReliveHero>("MSG_S_C_AckReliveHero");
+    AddMessage<MSG_S_C_AckRecallHero>("MSG_S_C_AckRecallHero");
+    AddMessage<MSG_S_C_AckStartPickUpHeroItem>("MSG_S_C_AckStartPickUpHeroItem");
+    AddMessage<MSG_S_C_AckSetRestoreItemInBattle>("MSG_S_C_AckSetRestoreItemInBattle");
+    AddMessage<Msg_S_C_AckSetHeroFightAndPos>("Msg_S_C_AckSetHeroFightAndPos");
+    AddMessage<Msg_S_C_AckHeroDie>("Msg_S_C_AckHeroDie");
+    AddMessage<Msg_S_C_HeroWeapon>("Msg_S_C_HeroWeapon");
+    AddMessage<Msg_S_C_AckEnterEctypeMap>("Msg_S_C_AckEnterEctypeMap");
+    AddMessage<Msg_S_C_Ack_HeroLock>("Msg_S_C_Ack_HeroLock");
+    AddMessage<Msg_S_C_Ack_TenConHero>("Msg_S_C_Ack_TenConHero");
+}
+
+}  // namespace tolvane

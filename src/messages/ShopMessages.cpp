@@ -1,0 +1,29 @@
+#include "messages/ShopMessages.h"
+
+#include "messages/MessageRegistry.h"
+
+namespace tolvane {
+
+bool Msg_S_C_ShowReviews::ProcessMsg() {
+    if (DecodeFailed()) return false;
+    if (ShowReview) ShowReview();
+    return true;
+}
+
+void RegisterShopMessages() {
+    AddMessage<Msg_C_P_HWOrderEnd>("Msg_C_P_HWOrderEnd");
+    AddMessage<Msg_C_P_HWP_Restore>("Msg_C_P_HWP_Restore");
+    AddMessage<MSG_S_C_AckTryUpdateMarket>("MSG_S_C_AckTryUpdateMarket");
+    AddMessage<MSG_S_C_AckTryByShopItem>("MSG_S_C_AckTryByShopItem");
+    AddMessage<Msg_S_C_ByMarketItem>("Msg_S_C_ByMarketItem");
+    AddMessage<Msg_S_C_Rc>("Msg_S_C_Rc");
+    AddMessage<Msg_S_C_VIPReward>("Msg_S_C_VIPReward");
+    AddMessage<Msg_S_C_FirstChReward>("Msg_S_C_FirstChReward");
+    AddMessage<Msg_S_C_AckNpcShopBy>("Msg_S_C_AckNpcShopBy");
+    AddMessage<Msg_S_C_AckPickBoxShop>("Msg_S_C_AckPickBoxShop");
+    AddMessage<Msg_S_C_Ack_ReqDoneFund>("Msg_S_C_Ack_ReqDoneFund");
+    AddMessage<Msg_S_C_ShowReviews>("Msg_S_C_ShowReviews");
+    AddMessage<MSG_S_C_AckTryByShopItemEx>("MSG_S_C_AckTryByShopItemEx");
+}
+
+}  // namespace tolvane
