@@ -3,6 +3,7 @@
 #include "messages/AccountMessages.h"
 #include "messages/AdvertRequests.h"
 #include "messages/ArenaMessages.h"
+#include "messages/BattleRequests.h"
 #include "messages/CultivationMessages.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
@@ -12,6 +13,7 @@
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/MapElementRequests.h"
 #include "messages/AdvertMessages.h"
 #include "messages/BattleMessages.h"
 #include "messages/BinaryMessages.h"
@@ -47,7 +49,9 @@ void RegisterAllMessages() {
     RegisterHeroRequests();
     RegisterSkillRequests();
     RegisterItemRequests();
+    RegisterBattleRequests();
     RegisterTravelRequests();
+    RegisterMapElementRequests();
     RegisterQuestRequests();
     RegisterShopRequests();
     RegisterAdvertRequests();
