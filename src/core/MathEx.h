@@ -8,6 +8,7 @@
 
 #include "core/DictionaryView.h"
 #include "core/Int3.h"
+#include "core/Util.h"
 #include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/Quaternion.h"
@@ -261,19 +262,6 @@ public:
         const float dy = fTestY - fY;
         return dx * dx + dy * dy <= fRadius * fRadius;
     }
-};
-
-class Util {
-public:
-    // Base of objects sorted by a distance (ray hits and the like).
-    struct DistanceWrapper {
-        float distance = 0.0f;
-        virtual ~DistanceWrapper() = default;
-    };
-
-    // Sorts in place by distance, largest first (bubble passes that also
-    // move each pass's largest to the front). Null entries are not allowed.
-    static void QuickSort(std::span<DistanceWrapper*> arr);
 };
 
 }  // namespace tolvane

@@ -14,6 +14,7 @@ void RegisterAccountMessages() {
     AddMessage<Msg_C_S_ReqResetVCode>("Msg_C_S_ReqResetVCode");
     AddMessage<Msg_C_S_Req_VCode_LookTips>("Msg_C_S_Req_VCode_LookTips");
     AddMessage<Msg_C_S_Send_Action>("Msg_C_S_Send_Action");
+    AddMessage<MSG_D_L_AckAccount>("MSG_D_L_AckAccount");
     AddMessage<Msg_S_C_AckVefiryCode>("Msg_S_C_AckVefiryCode");
     AddMessage<Msg_S_C_VerifyCode>("Msg_S_C_VerifyCode");
     AddMessage<Msg_S_C_ChangeAccount>("Msg_S_C_ChangeAccount");
@@ -24,6 +25,7 @@ void RegisterAccountMessages() {
     AddMessage<MSG_S_C_AckLogin>("MSG_S_C_AckLogin");
     AddMessage<Msg_S_C_MustUpdate>("Msg_S_C_MustUpdate");
     AddMessage<Msg_S_C_Tell_IDCard_Status>("Msg_S_C_Tell_IDCard_Status");
+    AddMessage<Msg_S_C_ShowVCode>("Msg_S_C_ShowVCode");
     AddMessage<Msg_S_C_Ack_VCodeResult>("Msg_S_C_Ack_VCodeResult");
     AddMessage<Msg_S_C_Ack_VCode_LookTips>("Msg_S_C_Ack_VCode_LookTips");
     AddMessage<Msg_S_C_Ack_TapCert>("Msg_S_C_Ack_TapCert");

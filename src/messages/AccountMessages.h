@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "messages/AccountRecords.h"
 #include "messages/WireMessage.h"
 
 // The account side of the client: binding an account and changing its
@@ -143,6 +145,20 @@ public:
 };
 
 // ---- Server messages ----
+
+// The login answer with the account record, which it requires.
+class MSG_D_L_AckAccount : public ServerJsonMsg<MSG_D_L_AckAccount, 1052> {
+public:
+    std::optional<SAccountData> m_data;
+    int32_t m_nRet = 0;
+    bool m_bNew = false;  // the account was newly created
+
+    static constexpr auto Wire() {
+        using S = MSG_D_L_AckAccount;
+        using namespace wire;
+        return Fields(Record("1DA", &S::m_data).Required(), Text("2RT", &S::m_nRet), Text("3NW", &S::m_bNew));
+    }
+};
 
 // The answer to the login handshake: 0 accepted, 2 reconnect and log in
 // again, anything else log in again.
@@ -294,6 +310,33 @@ public:
         using S = Msg_S_C_Tell_IDCard_Status;
         using namespace wire;
         return Fields(Text("1IS", &S::nIDCardStatus), Text("2LN", &S::bLogin));
+    }
+};
+
+// Puts a verification puzzle before the player: the picture puzzle's grid
+// and, for type 2, the sound-and-vibration puzzle's timing (whose title is
+// two titles joined by the configured separator). Both records are required.
+class Msg_S_C_ShowVCode : public ServerJsonMsg<Msg_S_C_ShowVCode, 1403> {
+public:
+    std::string szTitle;
+    std::string szText;
+    int32_t nValidTime = 0;
+    int32_t nPlayCnt = 0;
+    int32_t nBlinkTime = 0;  // milliseconds
+    std::optional<S_VerifyCodeData> sData;
+    bool bShowBtn = false;  // show the replay button
+    int64_t n64EndTime = 0;
+    int32_t nShowVCodeType = 0;  // 2 the sound-and-vibration puzzle, else the picture puzzle
+    std::optional<S_SCodeMsgData> sSCodeData;
+    bool bCanSelShock = false;  // the player may choose vibration
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_ShowVCode;
+        using namespace wire;
+        return Fields(Text("1TE", &S::szTitle), Text("2TT", &S::szText), Text("3VE", &S::nValidTime),
+                      Text("4PT", &S::nPlayCnt), Text("5BE", &S::nBlinkTime), Record("6DA", &S::sData).Required(),
+                      Text("7SN", &S::bShowBtn), Text("8EE", &S::n64EndTime), Text("9SE", &S::nShowVCodeType),
+                      Record("10SA", &S::sSCodeData).Required(), Text("11CK", &S::bCanSelShock));
     }
 };
 

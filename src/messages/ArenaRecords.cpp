@@ -12,11 +12,11 @@ int64_t SArenaHeroInfo::GetSkillID(int32_t n) const {
     return vSkillID[static_cast<std::size_t>(n)];
 }
 
-DictionaryView<int32_t, int32_t> SArenaHeroInfo::GetHeroEquipResInfo() const {
-    DictionaryView<int32_t, int32_t> parts;
+DictionaryView<enumPartId, int32_t> SArenaHeroInfo::GetHeroEquipResInfo() const {
+    DictionaryView<enumPartId, int32_t> parts;
     if (nWeaponID <= 0 || !FindEquipResID) return parts;
     const std::optional<int32_t> resID = FindEquipResID(nWeaponID);
-    if (resID && *resID > 0) parts.Add(kWeaponItemPart, *resID);
+    if (resID && *resID > 0) parts.Add(eWeaponItemPart, *resID);
     return parts;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "messages/HeroRecords.h"
 #include "messages/WireRecord.h"
 
 // Other players' line-ups as the arena, cart-escort and tournament features
@@ -75,9 +76,6 @@ struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
     std::array<int32_t, 3> vSkillTime{};
     std::array<int32_t, 10> vEquipSpeAttr{};
 
-    // The equipment part of a weapon (enumPartId::eWeaponItemPart).
-    static constexpr int32_t kWeaponItemPart = 2;
-
     // The equipment table's model resource id of an item, when the table has
     // the item (CEquipTable.GetEquipPair(id).m_nResID); installed by the
     // tables at start-up. Not installed: no item has a model.
@@ -89,7 +87,7 @@ struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
     int64_t GetSkillID(int32_t n) const;
     // A new map from equipment part to model resource id: the weapon's model
     // when the unit has a weapon whose table entry has a model, else empty.
-    DictionaryView<int32_t, int32_t> GetHeroEquipResInfo() const;
+    DictionaryView<enumPartId, int32_t> GetHeroEquipResInfo() const;
     bool IsDie() const { return nHP < 1; }
 
     static constexpr auto Wire() {

@@ -6,6 +6,7 @@
 
 #include "messages/ItemRecords.h"
 #include "messages/MiscRecords.h"
+#include "messages/SnapshotRoleRecords.h"
 #include "messages/WireMessage.h"
 
 // The messages that keep the main role in step with the server outside any
@@ -31,35 +32,6 @@ enum class EScriptKeyWord : int32_t {
     SKW_SETSUB = 2,  // subtract
 };
 
-// The role values that 1186 changes, as the server numbers them.
-enum class enumCharAttr_Server : int32_t {
-    eSCharAttr_None = 0,
-    eSCharAttr_Money = 1,
-    eSCharAttr_Sliver = 2,
-    eSCharAttr_Exp = 3,
-    eSCharAttr_CurMapID = 4,
-    eSCharAttr_Prestige = 5,
-    eSCharAttr_Points = 6,
-    eSCharAttr_SumPoints = 7,
-    eSCharAttr_GoodEvil = 8,
-    eSCharAttr_AddMoveSpeed = 9,
-    eSCharAttr_AddMoveSpeedPer = 10,
-    eSCharAttr_BagCount = 11,
-    eSCharAttr_TP = 12,
-    eSCharAttr_Luck = 13,
-    eSCharAttr_Charm = 14,
-    eSCharAttr_Spirit = 15,
-    eSCharAttr_Knowledge = 16,
-    eSCharAttr_Wisdom = 17,
-    eSCharAttr_Wine = 18,
-    eSCharAttr_Water = 19,
-    eSCharAttr_CartMoney = 20,
-    eSCharAttr_SecretMoney = 21,
-    eSCharAttr_ArenaScore = 22,
-    eSCharAttr_SpoilBagCount = 23,
-    eSCharAttr_FateMoney = 24,
-    eSCharAttr_Max = 25,  // end of the list
-};
 
 // ---- Requests ----
 

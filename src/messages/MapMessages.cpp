@@ -35,6 +35,8 @@ void RegisterMapMessages() {
     AddMessage<Msg_S_C_AckBossBox>("Msg_S_C_AckBossBox");
     AddMessage<Msg_S_C_AddBuffer>("Msg_S_C_AddBuffer");
     AddMessage<Msg_S_C_AckReturnMainCity>("Msg_S_C_AckReturnMainCity");
+    AddMessage<Msg_S_C_Ack_SetCollect>("Msg_S_C_Ack_SetCollect");
+    AddMessage<Msg_S_C_AckTrap>("Msg_S_C_AckTrap");
     AddMessage<Msg_S_C_AckUpdateMonster>("Msg_S_C_AckUpdateMonster");
     AddMessage<Msg_S_C_AckFlyBuild>("Msg_S_C_AckFlyBuild");
     AddMessage<Msg_S_C_InitBuildInfo>("Msg_S_C_InitBuildInfo");

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "messages/LifeSkillRecords.h"
 #include "messages/MiscRecords.h"
+#include "messages/TrapRecords.h"
 #include "messages/WireMessage.h"
 #include "messages/WorldRecords.h"
 
@@ -143,6 +145,34 @@ public:
         using namespace wire;
         return Fields(Text("1CN", &S::bCanReturn), Numbers("2DD", &S::nDelItemOnlyID),
                       Text("3RS", &S::bReturnBindPos));
+    }
+};
+
+// Gathering points set; points of id 0 or less are left out.
+class Msg_S_C_Ack_SetCollect : public ServerJsonMsg<Msg_S_C_Ack_SetCollect, 1185> {
+public:
+    int32_t nResult = 0;
+    std::vector<S_CollectMat> lstCollectMat;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_Ack_SetCollect;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult),
+                      Records("2CT", &S::lstCollectMat).OnNull(NullEntries::Fail).KeepIf([](const S_CollectMat& mat) {
+                          return mat.nCollectID > 0;
+                      }));
+    }
+};
+
+// Answer to a trap operation; a message without its trap is refused.
+class Msg_S_C_AckTrap : public ServerJsonMsg<Msg_S_C_AckTrap, 1192> {
+public:
+    int32_t m_nResult = 0;
+    std::optional<S_TrapInfo> pInfo;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTrap;
+        return wire::Fields(wire::Text("1RT", &S::m_nResult), wire::Record("2IO", &S::pInfo).Required());
     }
 };
 

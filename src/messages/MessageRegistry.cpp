@@ -3,6 +3,7 @@
 #include "messages/AccountMessages.h"
 #include "messages/AdvertRequests.h"
 #include "messages/ArenaMessages.h"
+#include "messages/BattleRequests.h"
 #include "messages/CultivationMessages.h"
 #include "messages/HeroMessages.h"
 #include "messages/ItemMessages.h"
@@ -12,10 +13,11 @@
 #include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/MapElementRequests.h"
 #include "messages/AdvertMessages.h"
 #include "messages/BattleMessages.h"
+#include "messages/BinaryMessages.h"
 #include "messages/MapMessages.h"
-#include "messages/MsgPingMsg.h"
 #include "messages/PaymentRequests.h"
 #include "messages/PetCartMessages.h"
 #include "messages/QuestRequests.h"
@@ -47,11 +49,13 @@ void RegisterAllMessages() {
     RegisterHeroRequests();
     RegisterSkillRequests();
     RegisterItemRequests();
+    RegisterBattleRequests();
     RegisterTravelRequests();
+    RegisterMapElementRequests();
     RegisterQuestRequests();
     RegisterShopRequests();
     RegisterAdvertRequests();
-    MsgPingMsg::Register();
+    RegisterBinaryMessages();
     JasonMsgProcessHandlers::RegisterMessages();
     RegisterHeroMessages();
     RegisterCultivationMessages();

@@ -2,28 +2,23 @@
 
 #include <cstdint>
 
-#include "net/MsgBase.h"
+#include "messages/WireMessage.h"
 
 namespace tolvane {
 
 // Ping, code 4, binary both ways: one uint32 `dwTime`, the millisecond clock
-// HQ_TimeGetTime cut to its low 32 bits. The message manager sends it every
-// 10 s; the server echoes it, and the receive side measures the round trip.
-class MsgPingMsg : public MsgBase {
+// HQ_TimeGetTime at creation, cut to its low 32 bits. The message manager
+// sends it every 10 s; the server echoes it, and the receive side measures
+// the round trip.
+class MsgPingMsg : public ClientBinaryMsg<MsgPingMsg, 4> {
 public:
-    static constexpr int16_t kCode = 4;
-
     MsgPingMsg();
 
     uint32_t dwTime = 0;
 
-    using MsgBase::Init;
-    void Init(int32_t length) override { InitMsgHeader(kCode, length); }
-    bool Init(NativeCursor& p) override;
-    bool Write(NativeCursor& p) override;
-    bool ProcessMsg() override { return true; }
+    static constexpr auto Binary() { return wire::bin::Layout(wire::bin::Field(&MsgPingMsg::dwTime)); }
 
-    // Adds the class, with its receive handler, to the message factory.
+    // Adds the class, with its receive handler (the echo), to the message factory.
     static void Register();
 };
 

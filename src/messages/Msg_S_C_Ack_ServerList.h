@@ -3,29 +3,28 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/MsgBase.h"
+#include "messages/WireMessage.h"
 
 namespace tolvane {
 
 // One chunk of the server list, code 2678, binary: int32 nIndex, uint32
 // nDataLength, uint32 nMAXDataLength, then nDataLength bytes. The router
-// joins the chunks.
-class Msg_S_C_Ack_ServerList : public MsgBase {
+// joins the chunks (JasonMsgProcessHandlers::OnMsgNetServerList).
+class Msg_S_C_Ack_ServerList : public ServerBinaryMsg<Msg_S_C_Ack_ServerList, 2678> {
 public:
-    static constexpr int16_t kCode = 2678;
-
     int32_t nIndex = 0;
     uint32_t nDataLength = 0;
     uint32_t nMAXDataLength = 0;
-    // The bytes that were there: fewer than nDataLength when the message
-    // ends early (the read then fails).
+    // The chunk's bytes; empty when the message holds fewer than nDataLength
+    // (the read then fails and the chunk is not routed).
     std::vector<uint8_t> szDataInfo;
 
-    using MsgBase::Init;
-    void Init(int32_t length) override { InitMsgHeader(kCode, length); }
-    bool Init(NativeCursor& p) override;
-    bool Write(NativeCursor& p) override;
-    bool ProcessMsg() override;
+    static constexpr auto Binary() {
+        using S = Msg_S_C_Ack_ServerList;
+        using namespace wire::bin;
+        return Layout(Field(&S::nIndex), Field(&S::nDataLength), Field(&S::nMAXDataLength),
+                      BytesCountedBy(&S::nDataLength, &S::szDataInfo));
+    }
 
     static void Register();
 };

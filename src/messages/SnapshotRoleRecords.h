@@ -24,7 +24,8 @@
 
 namespace tolvane {
 
-// The server's attribute numbers: the index of S_CharAttr::nAttr.
+// The server's attribute numbers: the index of S_CharAttr::nAttr, and the
+// role value that 1186 changes.
 enum enumCharAttr_Server : int32_t {
     eSCharAttr_None = 0,  // not used
     eSCharAttr_Money = 1,
@@ -51,6 +52,7 @@ enum enumCharAttr_Server : int32_t {
     eSCharAttr_ArenaScore = 22,
     eSCharAttr_SpoilBagCount = 23,
     eSCharAttr_FateMoney = 24,
+    eSCharAttr_Max = 25,  // end of the list
 };
 
 // The role's attributes, filled from the base part's text array "1CR"; an

@@ -60,6 +60,7 @@ struct ListOptions {
     std::size_t writeCount = kNoCap;
     bool countedNullWhenEmpty = false;
     bool padNull = false;
+    std::size_t convertCount = kNoCap;
 };
 
 template <class Self>
@@ -99,6 +100,9 @@ struct ListPropertyBase : PropertyBase<Self> {
     }
     // A missing member fails the message.
     constexpr Self Required() const { return With([](ListOptions& o) { o.absent = Absent::Required; }); }
+    // Only the first n entries of a list are converted; the later ones are
+    // kept as empty entries, so the list still has the wire array's length.
+    constexpr Self ConvertFirst(std::size_t n) const { return With([n](ListOptions& o) { o.convertCount = n; }); }
 
 private:
     template <class F>
@@ -210,6 +214,11 @@ bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o,
     for (const platform::JsonValue entry : array) {
         if (i == look) break;
         E item{};
+        if (i >= o.convertCount) {
+            Place(target, i, std::move(item));
+            ++i;
+            continue;
+        }
         const Step step = conv(entry, item, error);
         if (step == Step::Fail) {
             PrefixIndex(error, i);
@@ -960,6 +969,96 @@ constexpr PairsProperty<C, M, false> NumberPairs(std::string_view key, M C::*mem
 template <class C, class M>
 constexpr PairsProperty<C, M, true> TextPairs(std::string_view key, M C::*member) {
     return {key, member};
+}
+
+// ---- MapRecords: a dictionary travelling as an array of two-field records ----
+
+template <class C, class M, class X, class A, class B>
+struct MapRecordsProperty : ListPropertyBase<MapRecordsProperty<C, M, X, A, B>> {
+    using Traits = detail::Container<M>;
+    static_assert(Traits::kShape == detail::Shape::Dict, "MapRecords fills a DictionaryView");
+    M C::*member;
+    A X::*keyField;
+    B X::*valueField;
+    RepeatedKey repeated = RepeatedKey::Fail;
+
+    constexpr MapRecordsProperty(std::string_view k, M C::*m, A X::*a, B X::*b)
+        : ListPropertyBase<MapRecordsProperty>(k), member(m), keyField(a), valueField(b) {}
+
+    constexpr MapRecordsProperty OnRepeatedKey(RepeatedKey rule) const {
+        MapRecordsProperty s = *this;
+        s.repeated = rule;
+        return s;
+    }
+
+    // One new record per entry, in the dictionary's order, each written after
+    // its own write hooks.
+    template <class D>
+    void Write(const D& o, platform::JsonWriter& w) const {
+        const M& v = o.*member;
+        if (v.Count() == 0 && !this->list.writeEmpty) {
+            w.Null();
+            return;
+        }
+        w.BeginArray();
+        for (const auto& pair : v) {
+            X record{};
+            record.*keyField = static_cast<A>(pair.Key);
+            record.*valueField = static_cast<B>(pair.Value);
+            RunBeforeWrite(record);
+            WriteObjectOf(record, w);
+        }
+        w.EndArray();
+    }
+
+    template <class D>
+    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+        M& target = o.*member;
+        if (!v.IsArray()) return detail::Fail(e, detail::kNotArray);
+        const platform::JsonArray array = v.GetArray();
+        if (array.Size() > this->list.cap && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
+        if (!this->list.append) target.Clear();
+        const std::size_t look = std::min(array.Size(), this->list.cap);
+        std::size_t i = 0;
+        for (const platform::JsonValue entry : array) {
+            if (i == look) break;
+            if (!entry.IsNull()) {
+                X record{};
+                if (!DecodeObject(record, entry, e)) {
+                    detail::PrefixIndex(e, i);
+                    return false;
+                }
+                const auto key = record.*keyField;
+                if (target.ContainsKey(key)) {
+                    if (repeated == RepeatedKey::Fail) {
+                        detail::Fail(e, detail::kRepeatedKey);
+                        detail::PrefixIndex(e, i);
+                        return false;
+                    }
+                    if (repeated == RepeatedKey::KeepLast) target.Set(key, record.*valueField);
+                } else {
+                    target.Add(key, record.*valueField);
+                }
+            }
+            ++i;
+        }
+        return true;
+    }
+
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const {
+        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
+        detail::ListAbsent(o.*member, this->list);
+        return true;
+    }
+};
+
+// `MapRecords("1HP", &S::dicHeroHP, &CUpdateHeroHP::m_lOnlyID, &CUpdateHeroHP::m_nHP)`:
+// each entry is one record, its key in the first field and its value in the second.
+template <class C, class M, class X, class A, class B>
+constexpr MapRecordsProperty<C, M, X, A, B> MapRecords(std::string_view key, M C::*member, A X::*keyField,
+                                                       B X::*valueField) {
+    return {key, member, keyField, valueField};
 }
 
 // ---- Custom: a property with its own conversion (the rare exception) ----

@@ -110,6 +110,11 @@
 //                         `.Scale(n)` convert the values; `.KeepPositiveKeys()`
 //                         skips pairs whose key is below 1, `.KeepPositive()`
 //                         keeps only pairs whose key and value are both > 0.
+//   MapRecords(key, &S::dic, &X::a, &X::b)
+//                         a DictionaryView<K, V> travelling as an array of
+//                         records X, one per entry, key in field a and value
+//                         in field b (a repeated key fails unless
+//                         OnRepeatedKey says otherwise).
 //   Custom(key, &S::Read, &S::Write[, &S::Missing])
 //                         a property with its own conversion, by static
 //                         functions bool Read(S&, const platform::JsonValue&,
@@ -152,6 +157,8 @@
 //                         filter after conversion (ids > 0); filtered entries
 //                         still count towards the cap.
 //   `.Required()`         a missing array fails the message.
+//   `.ConvertFirst(n)`    only the first n entries of a list are converted;
+//                         later ones are kept as empty entries.
 //
 // ---- Hooks (the exception, not the rule) ----
 //

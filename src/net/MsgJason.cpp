@@ -57,8 +57,17 @@ void MsgJason::Length() {
 
 bool MsgJason::ProcessBodylessMsg(int32_t code) {
     const auto& make = NetworkUtility::GetMsgByType();
-    std::shared_ptr<MsgBase> m = make ? make(code) : nullptr;  // shared: the router may hold it
-    if (!m) return false;
+    std::unique_ptr<MsgBase> made = make ? make(code) : nullptr;
+    if (!made) return false;
+    // Shared, and as a MsgJason where it is one, so that the router can hold
+    // it while a map loads (shared_from_this needs the owner to know the type).
+    std::shared_ptr<MsgBase> m;
+    if (auto* json = dynamic_cast<MsgJason*>(made.get())) {
+        made.release();
+        m = std::shared_ptr<MsgJason>(json);
+    } else {
+        m = std::move(made);
+    }
     m->m_sMsgHead.m_stMsgType = static_cast<int16_t>(code);
     m->ProcessMsg();
     return true;

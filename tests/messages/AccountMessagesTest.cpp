@@ -125,6 +125,24 @@ struct ReceiveCase {
 
 TEST_F(AccountReceiveTest, EveryServerMessageDecodesAndReachesItsReceiver) {
     const std::vector<ReceiveCase> cases = {
+        {1052, "LoginNet.ProcessMsg",
+         R"({"2RT":"0","1DA":{"1AD":"9007199254740993","2AE":"acc","3PD":"pw","4IA":"idfa","5CD":"77"},"3NW":"1"})",
+         Expect<MSG_D_L_AckAccount>([](auto& m) {
+             ASSERT_TRUE(m.m_data);
+             EXPECT_EQ(m.m_data->n64AccountID, 9007199254740993LL);
+             EXPECT_EQ(m.m_data->szAccountName, "acc");
+             EXPECT_EQ(m.m_data->szPassword, "pw");
+             EXPECT_EQ(m.m_data->szIDFA, "idfa");
+             EXPECT_EQ(m.m_data->n64CharacterID, 77);
+             EXPECT_EQ(m.m_nRet, 0);
+             EXPECT_TRUE(m.m_bNew);
+         })},
+        {1052, "LoginNet.ProcessMsg", R"({"1DA":{}})", Expect<MSG_D_L_AckAccount>([](auto& m) {
+             ASSERT_TRUE(m.m_data);
+             EXPECT_EQ(m.m_data->szPassword, "");
+             EXPECT_EQ(m.m_data->n64AccountID, 0);
+         })},
+        {1052, "LoginNet.ProcessMsg", "", Expect<MSG_D_L_AckAccount>([](auto& m) { EXPECT_FALSE(m.m_data); })},
         {1057, "LoginNet.ProcessMsg", R"({"1RT":"2","2CA":"1"})", Expect<Msg_S_C_AckVefiryCode>([](auto& m) {
              EXPECT_EQ(m.m_nRet, 2);
              EXPECT_TRUE(m.m_bClientData);
@@ -187,6 +205,35 @@ TEST_F(AccountReceiveTest, EveryServerMessageDecodesAndReachesItsReceiver) {
              EXPECT_EQ(m.nIDCardStatus, 1);
              EXPECT_TRUE(m.bLogin);
          })},
+        {1403, "VerifyBoxNet.ProcessMsg",
+         R"({"1TE":"听声|震动","2TT":"选出","3VE":"60","4PT":"3","5BE":"250",)"
+         R"("6DA":{"1RS":"3","2CS":"4","3NT":"2","4RT":[5,0,7,1,2,3,4,9]},"7SN":"1","8EE":"1700000000",)"
+         R"("9SE":"2","10SA":{"1BN":"100","2BX":"300","3SN":"50","4SX":"80","5NT":[2,0,3],"6NE":[1,-1]},"11CK":"1"})",
+         Expect<Msg_S_C_ShowVCode>([](auto& m) {
+             EXPECT_EQ(m.szTitle, "听声|震动");
+             EXPECT_EQ(m.szText, "选出");
+             EXPECT_EQ(m.nValidTime, 60);
+             EXPECT_EQ(m.nPlayCnt, 3);
+             EXPECT_EQ(m.nBlinkTime, 250);
+             ASSERT_TRUE(m.sData);
+             EXPECT_EQ(m.sData->nRows, 3);
+             EXPECT_EQ(m.sData->nCols, 4);
+             EXPECT_EQ(m.sData->nNeedCount, 2);
+             EXPECT_EQ(m.sData->vResult, (std::vector<int32_t>{5, 0, 7, 1, 2, 3})) << "the first six";
+             EXPECT_TRUE(m.bShowBtn);
+             EXPECT_EQ(m.n64EndTime, 1700000000);
+             EXPECT_EQ(m.nShowVCodeType, 2);
+             ASSERT_TRUE(m.sSCodeData);
+             EXPECT_EQ(m.sSCodeData->nBlinkTimeMin->GetData(), 100);
+             EXPECT_EQ(m.sSCodeData->nShockTimeMax->GetData(), 80);
+             EXPECT_EQ(m.sSCodeData->GetNeedCnt(), 2) << "counts above 0";
+             EXPECT_EQ(m.sSCodeData->vNeedCntFalse, (std::vector<int32_t>{1}));
+             EXPECT_TRUE(m.bCanSelShock);
+         })},
+        {1403, "VerifyBoxNet.ProcessMsg", "", Expect<Msg_S_C_ShowVCode>([](auto& m) {
+             EXPECT_FALSE(m.sData);
+             EXPECT_FALSE(m.sSCodeData);
+         })},
         {1404, "VerifyBoxNet.ProcessMsg", R"({"1SC":"1"})",
          Expect<Msg_S_C_Ack_VCodeResult>([](auto& m) { EXPECT_TRUE(m.bSucc); })},
         {1406, "VerifyBoxNet.ProcessMsg", R"({"1CK":"1","2SN":"0","3EE":"1700000000","4TE":"2"})",
@@ -220,14 +267,29 @@ TEST_F(AccountReceiveTest, IdCardStatusIsTwoOnlyWithoutABody) {
     EXPECT_EQ(seen, (std::vector<int32_t>{2, 0}));
 }
 
+TEST_F(AccountReceiveTest, AnswersWithoutTheirRequiredRecordsAreNotRouted) {
+    test::CapturedLog log;
+    Receive(1052, R"({"2RT":"0","3NW":"1"})");
+    Receive(1052, R"({"1DA":null,"2RT":"0"})");
+    Receive(1403, R"({"1TE":"t","10SA":{}})");
+    Receive(1403, R"({"1TE":"t","6DA":{}})");
+    EXPECT_TRUE(routed.empty());
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Msg Decode Error,Type = 1052,Key = 1DA,required member missing",
+                                                     "Msg Decode Error,Type = 1052,Key = 1DA,required member missing",
+                                                     "Msg Decode Error,Type = 1403,Key = 6DA,required member missing",
+                                                     "Msg Decode Error,Type = 1403,Key = 10SA,required member missing"}));
+    Receive(1403, R"({"6DA":{},"10SA":{}})");
+    EXPECT_EQ(routed.size(), 1u);
+}
+
 TEST_F(AccountReceiveTest, TheLoginStateLetsThroughOnlyTheLoginAnswers) {
     state = eGameState::eLogin;
-    for (const int16_t code : {1057, 1058, 1229, 1272, 1300, 1349}) {
+    for (const int16_t code : {1052, 1057, 1058, 1229, 1272, 1300, 1349}) {
         routed.clear();
-        Receive(code, "{}");
+        Receive(code, code == 1052 ? R"({"1DA":{}})" : "{}");
         EXPECT_EQ(routed.size(), 1u) << code;
     }
-    for (const int16_t code : {1110, 1183, 1264, 1265, 1404, 1406, 1408, 1411}) {
+    for (const int16_t code : {1110, 1183, 1264, 1265, 1403, 1404, 1406, 1408, 1411}) {
         routed.clear();
         Receive(code, "{}");
         EXPECT_TRUE(routed.empty()) << code;
@@ -285,17 +347,30 @@ TEST(AccountMessages, RegisteredUnderTheirCodes) {
     NetworkMsg::Clear();
     RegisterAllMessages();
     const std::vector<std::pair<int32_t, const char*>> expected = {
-        {149, "Msg_C_S_ReqBindAccount"},       {150, "Msg_C_S_ReqChangePassword"},
-        {154, "Msg_C_S_SendTTData"},           {156, "Msg_C_S_Req_TapCert"},
-        {159, "Msg_C_S_SendMergeASData"},      {186, "Msg_C_S_VCodeResult"},
-        {187, "Msg_C_S_ReqResetVCode"},        {188, "Msg_C_S_Req_VCode_LookTips"},
-        {189, "Msg_C_S_Send_Action"},          {1057, "Msg_S_C_AckVefiryCode"},
-        {1058, "Msg_S_C_VerifyCode"},          {1110, "Msg_S_C_ChangeAccount"},
-        {1183, "Msg_S_C_Ack_Create"},          {1229, "Msg_S_C_AckVersifyDataKey"},
-        {1264, "Msg_S_C_AckBindAccount"},      {1265, "Msg_S_C_AckChangePassword"},
-        {1272, "MSG_S_C_AckLogin"},            {1300, "Msg_S_C_MustUpdate"},
-        {1349, "Msg_S_C_Tell_IDCard_Status"},  {1404, "Msg_S_C_Ack_VCodeResult"},
-        {1406, "Msg_S_C_Ack_VCode_LookTips"},  {1408, "Msg_S_C_Ack_TapCert"},
+        {149, "Msg_C_S_ReqBindAccount"},
+        {150, "Msg_C_S_ReqChangePassword"},
+        {154, "Msg_C_S_SendTTData"},
+        {156, "Msg_C_S_Req_TapCert"},
+        {159, "Msg_C_S_SendMergeASData"},
+        {186, "Msg_C_S_VCodeResult"},
+        {187, "Msg_C_S_ReqResetVCode"},
+        {188, "Msg_C_S_Req_VCode_LookTips"},
+        {189, "Msg_C_S_Send_Action"},
+        {1052, "MSG_D_L_AckAccount"},
+        {1057, "Msg_S_C_AckVefiryCode"},
+        {1058, "Msg_S_C_VerifyCode"},
+        {1110, "Msg_S_C_ChangeAccount"},
+        {1183, "Msg_S_C_Ack_Create"},
+        {1229, "Msg_S_C_AckVersifyDataKey"},
+        {1264, "Msg_S_C_AckBindAccount"},
+        {1265, "Msg_S_C_AckChangePassword"},
+        {1272, "MSG_S_C_AckLogin"},
+        {1300, "Msg_S_C_MustUpdate"},
+        {1349, "Msg_S_C_Tell_IDCard_Status"},
+        {1403, "Msg_S_C_ShowVCode"},
+        {1404, "Msg_S_C_Ack_VCodeResult"},
+        {1406, "Msg_S_C_Ack_VCode_LookTips"},
+        {1408, "Msg_S_C_Ack_TapCert"},
         {1411, "Msg_S_C_GetVCodeAssist"},
     };
     for (const auto& [code, name] : expected) {

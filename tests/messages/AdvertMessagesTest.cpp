@@ -20,7 +20,8 @@ TEST(AdvertMessages, EveryAnswerDecodesAndReachesItsReceiver) {
     kit.Run({
         ReceiveKit::Decodes<Msg_S_C_Ack_AdsBuff>(1175, R"({"1RT":"3"})", "MainProbeLogic.OnMsgAckAdsBuff",
                                                  [](const auto& m) { EXPECT_EQ(m.nResult, 3); }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_CreateBoxShop>(1184, R"({"1RT":"0","2SA":{"1ND":"77","2IA":[20010,3,20011,1]}})",
+        ReceiveKit::Decodes<Msg_S_C_Ack_CreateBoxShop>(1184,
+                                                       R"({"1RT":"0","2SA":{"1ND":"77","2IA":[20010,3,20011,1]}})",
                                                        kCommon,
                                                        [](const auto& m) {
                                                            ASSERT_TRUE(m.sShopData);

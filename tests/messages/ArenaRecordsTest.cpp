@@ -147,7 +147,7 @@ TEST(ArenaHeroInfo, EquipmentMapHoldsOnlyAWeaponWithAModel) {
     };
     auto parts = h.GetHeroEquipResInfo();
     ASSERT_EQ(parts.Count(), 1);
-    EXPECT_EQ(parts.Get(SArenaHeroInfo::kWeaponItemPart), 55);
+    EXPECT_EQ(parts.Get(eWeaponItemPart), 55);
     h.nWeaponID = 7002;  // in the table, without a model
     EXPECT_EQ(h.GetHeroEquipResInfo().Count(), 0);
     h.nWeaponID = 7003;  // not in the table

@@ -94,7 +94,8 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
                                                      }),
         ReceiveKit::Decodes<Msg_S_C_FightMonsterID>(
             1303,
-            R"({"1MD":[{"1ED":"14","2MD":"3","3HV":"2","4ND":"0","5FE":"1","6MR":[{"1OD":"1","2MD":"5001","3PS":"2"}]},)"
+            R"({"1MD":[{"1ED":"14","2MD":"3","3HV":"2","4ND":"0","5FE":"1",)"
+            R"("6MR":[{"1OD":"1","2MD":"5001","3PS":"2"}]},)"
             R"({"1ED":"9"}]})",
             kBattle,
             [](const auto& m) {
@@ -141,7 +142,8 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
         ReceiveKit::Decodes<Msg_S_C_Send_ServerFightResult>(1393, "{}", kBattle,
                                                             [](const auto& m) {
                                                                 ASSERT_TRUE(m.vFightRandMod);
-                                                                EXPECT_EQ(*m.vFightRandMod, (std::array<int32_t, 100>{}));
+                                                                EXPECT_EQ(*m.vFightRandMod,
+                                                                          (std::array<int32_t, 100>{}));
                                                                 EXPECT_FALSE(m.sData);
                                                             }),
         ReceiveKit::Decodes<Msg_S_C_Ack_FightVerify1>(1394, R"({"1RT":"1","3KL":"1"})", kBattle,
@@ -150,7 +152,8 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
                                                           EXPECT_FALSE(m.bShowTip);
                                                           EXPECT_TRUE(m.bKill);
                                                       }),
-        ReceiveKit::Decodes<Msg_S_C_SendFightHeroHP>(1395, R"({"1HP":[{"1OD":"31","2HP":"0"},{"1OD":"32","2HP":"75"}]})",
+        ReceiveKit::Decodes<Msg_S_C_SendFightHeroHP>(1395,
+                                                     R"({"1HP":[{"1OD":"31","2HP":"0"},{"1OD":"32","2HP":"75"}]})",
                                                      kBattle,
                                                      [](const auto& m) {
                                                          ASSERT_EQ(m.vHeroHP.size(), 2u);

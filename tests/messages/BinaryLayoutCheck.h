@@ -114,26 +114,33 @@ inline uint64_t OffsetHash(std::size_t offset) {
 template <class R>
 std::string FillSlot(const BinSlot<R>& s, std::vector<uint8_t>& in, std::vector<uint8_t>& out) {
     uint8_t* at = in.data() + s.offset;
-    const uint64_t h = s.value ? static_cast<uint64_t>(*s.value) : OffsetHash(s.offset);
+    const uint64_t h = OffsetHash(s.offset);
     const auto put = [&](auto v) {
         std::memcpy(at, &v, sizeof v);
         std::memcpy(out.data() + s.offset, &v, sizeof v);
     };
+    // The value written: the slot's own, or the hash cut to the width.
+    const auto pick = [&](auto derived) { return s.value ? static_cast<decltype(derived)>(*s.value) : derived; };
     const auto back = [&](auto v) { return ValueText(s.expect ? static_cast<decltype(v)>(*s.expect) : v); };
+    const auto integer = [&](auto derived) {
+        const auto v = pick(derived);
+        put(v);
+        return back(v);
+    };
     switch (s.kind) {
-        case BinKind::I8: put(static_cast<int8_t>(h >> 40)); return back(static_cast<int8_t>(h >> 40));
-        case BinKind::U8: put(static_cast<uint8_t>(h >> 40)); return back(static_cast<uint8_t>(h >> 40));
+        case BinKind::I8: return integer(static_cast<int8_t>(h >> 40));
+        case BinKind::U8: return integer(static_cast<uint8_t>(h >> 40));
         case BinKind::Bool: {
-            const bool b = s.value ? h != 0 : ((h >> 33) & 1) != 0;
+            const bool b = s.value ? *s.value != 0 : ((h >> 33) & 1) != 0;
             // Any non-zero byte reads as true; the writer puts 1.
-            *at = s.value ? static_cast<uint8_t>(h) : static_cast<uint8_t>(b ? 1 + (s.offset % 7) : 0);
+            *at = s.value ? static_cast<uint8_t>(*s.value) : static_cast<uint8_t>(b ? 1 + (s.offset % 7) : 0);
             out[s.offset] = b ? 1 : 0;
             return ValueText(b);
         }
-        case BinKind::I16: put(static_cast<int16_t>(h >> 40)); return back(static_cast<int16_t>(h >> 40));
-        case BinKind::I32: put(static_cast<int32_t>(h >> 24)); return back(static_cast<int32_t>(h >> 24));
-        case BinKind::U32: put(static_cast<uint32_t>(h >> 24)); return back(static_cast<uint32_t>(h >> 24));
-        case BinKind::I64: put(static_cast<int64_t>(h)); return back(static_cast<int64_t>(h));
+        case BinKind::I16: return integer(static_cast<int16_t>(h >> 40));
+        case BinKind::I32: return integer(static_cast<int32_t>(h >> 24));
+        case BinKind::U32: return integer(static_cast<uint32_t>(h >> 24));
+        case BinKind::I64: return integer(static_cast<int64_t>(h));
         case BinKind::F32: {
             const float f = s.value ? static_cast<float>(*s.value) : static_cast<float>(s.offset % 1000003) + 0.5f;
             put(f);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "core/NumberText.h"
 #include "messages/AccountRecords.h"
 #include "messages/LifeSkillRecords.h"
 #include "messages/PetRecords.h"
+#include "messages/RankingRecords.h"
 #include "messages/TrapRecords.h"
 #include "platform/Vector2.h"
 
@@ -129,6 +131,107 @@ TEST(AccountRecords, TimingPuzzleSetServerDataTakesTheHoldersThemselves) {
     EXPECT_EQ(copy.nBlinkTimeMin->GetData(), 0);
     EXPECT_EQ(copy.GetNeedCnt(), 0);
     EXPECT_TRUE(copy.vNeedCntFalse.empty());
+}
+
+// ---- Rankings ----
+
+TEST(RankingRecords, RowFixtures) {
+    auto sect = Decoded<STop_Sect>(R"({"1RG":"1","2SX":"3","3FE":"令狐","4SH":"9000","5SE":"41"})");
+    EXPECT_EQ(sect.nRanking, 1);
+    EXPECT_EQ(sect.nSectIndex, 3);
+    EXPECT_EQ(sect.szFirstPlayerName, "令狐");
+    EXPECT_EQ(sect.nSectStrength, 9000);
+    EXPECT_EQ(sect.nSectPeople, 41);
+
+    auto level = Decoded<STop_Level>(R"({"1RG":"2","2AD":"9000000000","3PE":"p","4LV":"60","5SX":"1"})");
+    EXPECT_EQ(level.nRanking, 2);
+    EXPECT_EQ(level.nAccountID, 9000000000LL) << "a row's account id is 64-bit";
+    EXPECT_EQ(level.szPlayerName, "p");
+    EXPECT_EQ(level.nLev, 60);
+    EXPECT_EQ(level.nSectIndex, 1);
+
+    auto value = Decoded<STop_XiuWei>(R"({"1RG":"3","2AD":"4","3PE":"q","4VE":"777"})");
+    EXPECT_EQ(value.nRanking, 3);
+    EXPECT_EQ(value.nAccountID, 4);
+    EXPECT_EQ(value.szPlayerName, "q");
+    EXPECT_EQ(value.nValue, 777);
+
+    auto trial = Decoded<STop_WuLiang>(R"({"1RG":"4","2AD":"5","3PE":"r","4LV":"50","5LR":"12"})");
+    EXPECT_EQ(trial.nLev, 50);
+    EXPECT_EQ(trial.nLayer, 12);
+    auto tower = Decoded<STop_PaTa>(R"({"1RG":"4","2AD":"5","3PE":"r","4LV":"50","5LR":"13"})");
+    EXPECT_EQ(tower.nAccountID, 5);
+    EXPECT_EQ(tower.nLayer, 13);
+
+    auto house = Decoded<STop_THouse>(R"({"1RG":"5","2AD":"6","3DD":"8000000000","4PE":"s","5LV":"40","6SE":"12345678901"})");
+    EXPECT_EQ(house.nDBID, 8000000000LL);
+    EXPECT_EQ(house.szPlayerName, "s");
+    EXPECT_EQ(house.nLev, 40);
+    EXPECT_EQ(house.nScore, 12345678901LL);
+    STop_THouse copy;
+    copy.InitData(&house);
+    EXPECT_EQ(copy.nRanking, 5);
+    EXPECT_EQ(copy.nAccountID, 6);
+    EXPECT_EQ(copy.nScore, 12345678901LL);
+}
+
+TEST(RankingRecords, EquipmentListsKeepTheirCapsAndAreReplacedOnEachReading) {
+    auto equip = Decoded<STopEquip>(
+        R"({"1ID":"1201","2QY":"5","3QL":"70000",)"
+        R"("4BO":[{"1PE":"1","2PE":"10"},{"1PE":"2","2PE":"20"},{"1PE":"3","2PE":"30"}],)"
+        R"("5RO":[{"1PE":"4"},{"1PE":"5"},{"1PE":"6"},{"1PE":"7"},{"1PE":"8"},{"1PE":"9"}],)"
+        R"("6HE":[1,2,3,4,5,6,7],"7SO":[{"1PE":"11"},{"1PE":"12"},{"1PE":"13"}]})");
+    EXPECT_EQ(equip.ustItemID, 1201);
+    EXPECT_EQ(equip.nQuality, 5);
+    EXPECT_EQ(equip.nQiangHuaLevel, 0) << "beyond the unsigned 16-bit range";
+    ASSERT_EQ(equip.lstBasePro.size(), 2u) << "three base properties keep two";
+    EXPECT_EQ(equip.lstBasePro[1].nProValue, 20);
+    EXPECT_EQ(equip.lstRandPro.size(), 5u);
+    EXPECT_EQ(equip.lstHole, (std::vector<int32_t>{1, 2, 3, 4, 5})) << "seven sockets keep five";
+    ASSERT_EQ(equip.lstSpePro.size(), 2u);
+    EXPECT_EQ(equip.lstSpePro[0].nProType, 11);
+
+    ASSERT_TRUE(equip.InitJson(std::string_view(R"({"1ID":"7","4BO":[{"1PE":"99"}],"6HE":[8]})")));
+    ASSERT_EQ(equip.lstBasePro.size(), 1u);
+    EXPECT_EQ(equip.lstBasePro[0].nProType, 99);
+    EXPECT_TRUE(equip.lstRandPro.empty()) << "an absent array leaves the list empty";
+    EXPECT_EQ(equip.lstHole, (std::vector<int32_t>{8}));
+    EXPECT_TRUE(equip.lstSpePro.empty());
+}
+
+TEST(RankingRecords, ProfileConvertsItsFirstSixEquipmentEntries) {
+    std::string equips;
+    for (int i = 1; i <= 8; ++i) equips += std::string(i > 1 ? "," : "") + R"({"1ID":")" + IntToString(i) + R"("})";
+    auto profile = Decoded<STopCharData>(R"({"1AD":"123","2CE":"名","3LL":"70","4HD":"1001","5ZI":"9","6SR":"5",)"
+                                         R"("7EP":[)" + equips + "]}");
+    EXPECT_EQ(profile.nAccountID, 123);
+    EXPECT_EQ(profile.szCharName, "名");
+    EXPECT_EQ(profile.nLevel, 70);
+    EXPECT_EQ(profile.nHeroID, 1001);
+    EXPECT_EQ(profile.nZiZhi, 9);
+    EXPECT_EQ(profile.nStar, 5);
+    ASSERT_EQ(profile.vecEquip.size(), 8u) << "every entry stays";
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(profile.vecEquip[i].ustItemID, i + 1);
+    EXPECT_EQ(profile.vecEquip[6].ustItemID, 0) << "the seventh is not converted";
+    EXPECT_EQ(profile.vecEquip[7].ustItemID, 0);
+
+    // 32-bit here: a larger account id does not fit and reads as 0, while the
+    // same text is a row's 64-bit id.
+    EXPECT_EQ(Decoded<STopCharData>(R"({"1AD":"9000000000"})").nAccountID, 0);
+    EXPECT_EQ(Decoded<STop_Level>(R"({"2AD":"9000000000"})").nAccountID, 9000000000LL);
+}
+
+TEST(RankingRecords, SectRowWithItsBestPlayer) {
+    auto both = Decoded<STop_SectData_Msg>(R"({"1RG":{"1RG":"1","3FE":"a"},"2AD":{"1AD":"5","7EP":[{"1ID":"3"}]}})");
+    ASSERT_TRUE(both.sData);
+    EXPECT_EQ(both.sData->szFirstPlayerName, "a");
+    ASSERT_TRUE(both.sFirstData);
+    EXPECT_EQ(both.sFirstData->nAccountID, 5);
+    EXPECT_EQ(both.sFirstData->vecEquip.at(0).ustItemID, 3);
+
+    auto none = Decoded<STop_SectData_Msg>(R"({"1RG":null})");
+    EXPECT_FALSE(none.sData);
+    EXPECT_FALSE(none.sFirstData);
 }
 
 // ---- Life skills ----

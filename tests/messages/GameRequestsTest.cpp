@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "messages/AdvertRequests.h"
+#include "messages/BattleRequests.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
+#include "messages/MapElementRequests.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
 #include "messages/QuestRequests.h"
@@ -343,6 +345,136 @@ TEST(GameRequests, ItemRequests) {
     });
 }
 
+TEST(GameRequests, BattleRequests) {
+    ExpectCases({
+        {41, Make<Msg_C_S_ReqSetHeroFightAndPos>([](auto& m) {
+             m.m_lOnlyID = 5;
+             m.m_nPosIndex = 2;
+             m.m_bCancle = true;
+         }),
+         R"({"1OD":"5","2PX":"2","3CE":"1"})"},
+        {40, Make<Msg_C_S_ReqSetRestoreItemInBattle>([](auto& m) {
+             m.m_nItemID = 3001;
+             m.m_nIndex = 1;
+         }),
+         R"({"1ID":"3001","2IX":"1"})"},
+        {53, Make<Msg_C_S_UseFightItem>([](auto& m) { m.nIndex = 1; }), R"({"1IX":"1"})"},
+        {51, Make<Msg_C_S_ReqHeroDie>([](auto& m) { m.lOnlyID = 5; }), R"({"1OD":"5"})"},
+        // Hit points in the order the hero units were added.
+        {47, Make<Msg_C_S_ReqUpdateHP>([](auto& m) {
+             m.dicHeroHP.Add(9, 120);
+             m.dicHeroHP.Add(5000000001LL, 0);
+             m.nElementPointID = 33;
+         }),
+         R"({"1HP":[{"1OD":"9","2HP":"120"},{"1OD":"5000000001","2HP":"0"}],"2ED":"33"})"},
+        // Two monsters 1001 and one 1002; nobody waiting for synchronisation.
+        {42, Make<Msg_C_S_ReqBattleResult>([](auto& m) {
+             m.bStartBoom = true;
+             m.lstMonsterIDs = {1001, 1001, 1002};
+             m.nElementPointID = 12;
+             m.nDiff = -1;
+             m.lKey = 7000000000LL;
+         }),
+         R"({"1SM":"1","2CT":"0","3MS":[1001,1001,1002],"4ED":"12","5DF":"-1","6TR":"0","7NP":"0",)"
+         R"("8KY":"7000000000","9HP":null})"},
+        {42, Make<Msg_C_S_ReqBattleResult>([](auto& m) {
+             m.bCityFight = true;
+             m.nDiff = 4;
+             m.dicHeroHP.Add(3, 50);
+         }),
+         R"({"1SM":"0","2CT":"1","3MS":null,"4ED":"0","5DF":"4","6TR":"0","7NP":"0","8KY":"0",)"
+         R"("9HP":[{"1OD":"3","2HP":"50"}]})"},
+        {116, Make<Msg_C_S_ReqFightData>([](auto& m) {
+             m.nElementPointID = 1;
+             m.nHardLv = 2;
+             m.nMonsterID = 3;
+             m.nNpcID = 4;
+             m.nNpcType = 5;
+         }),
+         R"({"1ED":"1","2HV":"2","3MD":"3","4ND":"4","5NE":"5"})"},
+        // The body of 116 under code 121, nothing of its own.
+        {121, Make<Msg_C_S_ReqFightDataEx>([](auto& m) {
+             m.nElementPointID = 1;
+             m.nHardLv = 2;
+             m.nMonsterID = 3;
+             m.nNpcID = 4;
+             m.nNpcType = 5;
+         }),
+         R"({"1ED":"1","2HV":"2","3MD":"3","4ND":"4","5NE":"5"})"},
+        {117, Make<Msg_C_S_ReqFightResult>([](auto& m) {
+             m.lKey = 99;
+             m.bWin = true;
+         }),
+         R"({"1KY":"99","2ED":"0","3WN":"1"})"},
+    });
+}
+
+S_SceneItemPoint ScenePoint(int32_t tile, int32_t id) {
+    S_SceneItemPoint p;
+    p.m_fPosX = 1.5f;
+    p.m_fPosZ = -2.0f;
+    p.m_iTileIndex = tile;
+    p.m_itype = eMatchType_TreasureBoxBoss;
+    p.m_iID = id;
+    return p;
+}
+
+SBossBoxPoint BossBox(int32_t tile, int32_t id) {
+    SBossBoxPoint b;
+    b.nTileIndex = tile;
+    b.fPosX = 10.5f;
+    b.fPosZ = 3.0f;
+    b.nID = id;
+    b.nPointID = tile;
+    return b;
+}
+
+TEST(GameRequests, MapElementRequests) {
+    const std::string point = R"({"1PX":"1.5","2PY":"0","3PZ":"-2","4TX":"7","5TE":"12","6SE":"0","7ID":"301",)"
+                              R"("8CT":"1","9RE":"0"})";
+    const std::string box = R"({"1TX":"40001","2PX":"10.5","3PY":"0","4PZ":"3","5ID":"5001","6PD":"40001","7IT":"0"})";
+    ExpectCases({
+        {45, Make<Msg_C_S_ReqSaveMapElement>([](auto& m) {
+             m.vecElement.emplace();
+             m.vecElement->push_back(ScenePoint(7, 301));
+             m.vecElement->push_back(ScenePoint(7, 301));
+             m.nElementMaxCount = 40;
+         }),
+         R"({"1ET":[)" + point + "," + point + R"(],"2ET":"40"})"},
+        {45, Make<Msg_C_S_ReqSaveMapElement>([](auto& m) { m.vecElement.emplace(); }), R"({"1ET":[],"2ET":"0"})"},
+        {45, Bare<Msg_C_S_ReqSaveMapElement>(), R"({"1ET":null,"2ET":"0"})"},
+        {125, Make<Msg_C_S_ReqSaveMapElementNpc>([](auto& m) { m.scenePoint = ScenePoint(7, 301); }),
+         R"({"1PT":)" + point + "}"},
+        {125, Bare<Msg_C_S_ReqSaveMapElementNpc>(), R"({"1PT":null})"},
+        {204, Make<Msg_C_S_ReqSaveMapElementTaskNpc>([](auto& m) { m.scenePoint = ScenePoint(7, 301); }),
+         R"({"1PT":)" + point + "}"},
+        // Cancelling still names the element.
+        {46, Make<Msg_C_S_ReqDelMapElement>([](auto& m) {
+             m.lOnlyID = 8;
+             m.nMapPointID = 0;
+             m.bCancel = true;
+         }),
+         R"({"1OD":"8","2MD":"0","3CL":"1"})"},
+        {112, Make<Msg_C_S_ReqUpdateMonster>([](auto& m) { m.lstMonsterID = {5000000001LL, 2, 3}; }),
+         R"({"1MD":[5000000001,2,3,0,0,0,0,0,0,0]})"},
+        {112, Make<Msg_C_S_ReqUpdateMonster>([](auto& m) { m.lstMonsterID = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }),
+         R"({"1MD":[1,2,3,4,5,6,7,8,9,10]})"},
+        {49, Make<Msg_C_S_CreateBossBox>([](auto& m) { m.lstBoxInfo = {BossBox(40001, 5001)}; }),
+         R"({"1BO":[)" + box + R"(],"2MD":"0"})"},
+        {49, Bare<Msg_C_S_CreateBossBox>(), R"({"1BO":null,"2MD":"0"})"},
+        {322, Make<Msg_C_S_ReqCheckBossBoxPos>([](auto& m) { m.m_vBossBoxs = {BossBox(40001, 5001), BossBox(40001, 5001)}; }),
+         R"({"1BB":[)" + box + "," + box + "]}"},
+        {338, Make<Msg_C_S_ReqMapRewardBuff>([](auto& m) {
+             m.nMapID = 101;
+             m.nBuffID = 7;
+         }),
+         R"({"1MD":"101","2BD":"7"})"},
+        {218, Make<Msg_C_S_ReqNpcOperation>([](auto& m) { m.nOpeID = 4; }), R"({"1OD":"4"})"},
+        {219, Make<Msg_C_S_ReqGetWater>([](auto& m) { m.nCount = 2; }), R"({"1CT":"2"})"},
+        {56, Make<Msg_C_S_TreasureReward>([](auto& m) { m.nPairID = 6; }), R"({"1PD":"6"})"},
+    });
+}
+
 TEST(GameRequests, TravelRequests) {
     ExpectCases({
         {43, Make<Msg_C_S_ReqFlyToMap>([](auto& m) {
@@ -669,6 +801,26 @@ const std::vector<CodeName>& GameRequestCodes() {
         {100, "Msg_C_S_ReqCompoundGem"},
         {101, "Msg_C_S_ReqInlayGem"},
         {102, "Msg_C_S_ReqRemoveGem"},
+        {41, "Msg_C_S_ReqSetHeroFightAndPos"},
+        {40, "Msg_C_S_ReqSetRestoreItemInBattle"},
+        {53, "Msg_C_S_UseFightItem"},
+        {51, "Msg_C_S_ReqHeroDie"},
+        {47, "Msg_C_S_ReqUpdateHP"},
+        {42, "Msg_C_S_ReqBattleResult"},
+        {116, "Msg_C_S_ReqFightData"},
+        {121, "Msg_C_S_ReqFightDataEx"},
+        {117, "Msg_C_S_ReqFightResult"},
+        {45, "Msg_C_S_ReqSaveMapElement"},
+        {125, "Msg_C_S_ReqSaveMapElementNpc"},
+        {204, "Msg_C_S_ReqSaveMapElementTaskNpc"},
+        {46, "Msg_C_S_ReqDelMapElement"},
+        {112, "Msg_C_S_ReqUpdateMonster"},
+        {49, "Msg_C_S_CreateBossBox"},
+        {322, "Msg_C_S_ReqCheckBossBoxPos"},
+        {338, "Msg_C_S_ReqMapRewardBuff"},
+        {218, "Msg_C_S_ReqNpcOperation"},
+        {219, "Msg_C_S_ReqGetWater"},
+        {56, "Msg_C_S_TreasureReward"},
         {43, "Msg_C_S_ReqFlyToMap"},
         {317, "Msg_C_S_ReqFlyToPeachMap"},
         {354, "Msg_C_S_ReqFlyToFateMap"},

@@ -108,6 +108,37 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                                                            ASSERT_TRUE(m.nDelItemOnlyID);
                                                            EXPECT_TRUE(m.nDelItemOnlyID->empty());
                                                        }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_SetCollect>(
+            1185, R"({"1RT":"0","2CT":[{"1CD":"1","2CT":"3","3CE":"1700000000","4PX":"2.5","5PY":"-1"},{"1CD":"0"}]})",
+            kCommon,
+            [](const auto& m) {
+                ASSERT_EQ(m.lstCollectMat.size(), 1u);
+                const S_CollectMat& mat = m.lstCollectMat[0];
+                EXPECT_EQ(mat.nCollectID, 1);
+                EXPECT_EQ(mat.nCollectCnt, 3);
+                EXPECT_EQ(mat.lCollectTime, 1700000000LL);
+                EXPECT_FLOAT_EQ(mat.fPosX, 2.5f);
+                EXPECT_FLOAT_EQ(mat.fPosY, -1.0f);
+            }),
+        ReceiveKit::Decodes<Msg_S_C_Ack_SetCollect>(1185, R"({"1RT":"2"})", kCommon,
+                                                    [](const auto& m) {
+                                                        EXPECT_EQ(m.nResult, 2);
+                                                        EXPECT_TRUE(m.lstCollectMat.empty());
+                                                    }),
+        ReceiveKit::Decodes<Msg_S_C_AckTrap>(
+            1192,
+            R"({"1RT":"0","2IO":{"1TD":"9007199254740993","2TE":"1700000000","3PX":"4","4PY":"5.5",)"
+            R"("5SD":"12","6ID":"40001"}})",
+            kCommon,
+            [](const auto& m) {
+                EXPECT_EQ(m.m_nResult, 0);
+                ASSERT_TRUE(m.pInfo);
+                EXPECT_EQ(m.pInfo->lTrapOnlyID, 9007199254740993LL);
+                EXPECT_EQ(m.pInfo->lTime, 1700000000LL);
+                EXPECT_FLOAT_EQ(m.pInfo->fPosY, 5.5f);
+                EXPECT_EQ(m.pInfo->nStationID, 12);
+                EXPECT_EQ(m.pInfo->nItemID, 40001);
+            }),
         ReceiveKit::Decodes<Msg_S_C_AckUpdateMonster>(1218, R"({"1RT":"0","2MD":["12","0","-4"," 7 ",""]})", kCommon,
                                                       [](const auto& m) {
                                                           EXPECT_EQ(m.lstMonsterID, (std::vector<int64_t>{12, 7}));
@@ -156,7 +187,9 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                                                            EXPECT_EQ(m.nTypeID, 2);
                                                        }),
         ReceiveKit::Decodes<Msg_S_C_AckBuffList>(
-            1302, R"({"1BT":[{"1SD":"3001","2AE":"600","3RE":"1700000000","4CT":"2"},{"1SD":"0"},{"1SD":"-5"}],"2IX":"1"})",
+            1302,
+            R"({"1BT":[{"1SD":"3001","2AE":"600","3RE":"1700000000","4CT":"2"},{"1SD":"0"},{"1SD":"-5"}],)"
+            R"("2IX":"1"})",
             kCommon,
             [](const auto& m) {
                 ASSERT_TRUE(m.lstBuffList);
@@ -246,9 +279,14 @@ TEST(MapMessages, BodiesThatBreakAStrictRuleAreLoggedAndNotRouted) {
         {1564, R"({"2BT":"2","3BF":[101,5,101,6]})", "Msg Decode Error,Type = 1564,Key = 3BF[2],repeated key"},
         {1218, R"({"2MD":["12","7x"]})", "Msg Decode Error,Type = 1218,Key = 2MD[1],not a whole number"},
         {1218, R"({"2MD":["99999999999999999999"]})", "Msg Decode Error,Type = 1218,Key = 2MD[0],not a whole number"},
-        {1077, R"({"2ET":[{"7ID":"1"},null]})", "Msg Decode Error,Type = 1077,Key = 2ET[1],null entry in an array of records"},
+        {1192, R"({"1RT":"0"})", "Msg Decode Error,Type = 1192,Key = 2IO,required member missing"},
+        {1192, R"({"1RT":"0","2IO":null})", "Msg Decode Error,Type = 1192,Key = 2IO,required member missing"},
+        {1185, R"({"2CT":[null]})", "Msg Decode Error,Type = 1185,Key = 2CT[0],null entry in an array of records"},
+        {1077, R"({"2ET":[{"7ID":"1"},null]})",
+         "Msg Decode Error,Type = 1077,Key = 2ET[1],null entry in an array of records"},
         {1081, R"({"1BO":[null]})", "Msg Decode Error,Type = 1081,Key = 1BO[0],null entry in an array of records"},
-        {1302, R"({"1BT":[{"1SD":"4"},null]})", "Msg Decode Error,Type = 1302,Key = 1BT[1],null entry in an array of records"},
+        {1302, R"({"1BT":[{"1SD":"4"},null]})",
+         "Msg Decode Error,Type = 1302,Key = 1BT[1],null entry in an array of records"},
     };
     ReceiveKit kit;
     for (const Case& c : cases) {
@@ -272,6 +310,10 @@ TEST(MapMessages, AnswersWithoutABodyReachTheirReceiverUnconverted) {
     auto buffs = kit.ReceiveAs<Msg_S_C_AckBuffList>(1302, "");
     ASSERT_TRUE(buffs);
     EXPECT_FALSE(buffs->lstBuffList);
+    // The required trap is not looked for when nothing was converted.
+    auto trap = kit.ReceiveAs<Msg_S_C_AckTrap>(1192, "");
+    ASSERT_TRUE(trap);
+    EXPECT_FALSE(trap->pInfo);
     auto data = kit.ReceiveAs<Msg_S_C_Ack_WuLiangData>(1564, "");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->dicBuffID.Count(), 0);
@@ -288,7 +330,8 @@ TEST(MapMessages, RequestsWriteTheirExactText) {
     pos.fPosZ = 12345678.0f;
     pos.fCamView = 0;
     pos.WriteMsg();
-    EXPECT_EQ(pos.m_szJason, R"({"1IO":"进入地图 \"7\"","2PX":"1.5","3PY":"-20.25","4PZ":"1.234568E+07","5CV":"0"})");
+    EXPECT_EQ(pos.m_szJason,
+              R"({"1IO":"进入地图 \"7\"","2PX":"1.5","3PY":"-20.25","4PZ":"1.234568E+07","5CV":"0"})");
     EXPECT_TRUE(pos.ProcessMsg());
 
     Msg_C_S_SendMapKey key;
@@ -314,6 +357,8 @@ TEST(MapMessages, FactoryMakesEachClassUnderItsCode) {
         {1081, "Msg_S_C_AckBossBox"},
         {1082, "Msg_S_C_AddBuffer"},
         {1084, "Msg_S_C_AckReturnMainCity"},
+        {1185, "Msg_S_C_Ack_SetCollect"},
+        {1192, "Msg_S_C_AckTrap"},
         {1218, "Msg_S_C_AckUpdateMonster"},
         {1219, "Msg_S_C_AckFlyBuild"},
         {1220, "Msg_S_C_InitBuildInfo"},

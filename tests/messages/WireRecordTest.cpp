@@ -159,6 +159,41 @@ TEST(WireRecord, HoldersKeepTheirObjectAndTakeTheValue) {
     EXPECT_TRUE(a.vCount.empty());
 }
 
+// A dictionary that travels as an array of two-field records.
+struct HitPoints : WireRecord<HitPoints> {
+    DictionaryView<int64_t, int32_t> dicHP;
+    std::vector<ItemProperty> lstPro;
+
+    static constexpr auto Wire() {
+        using S = HitPoints;
+        return Fields(MapRecords("1HP", &S::dicHP, &CUpdateHeroHP::m_lOnlyID, &CUpdateHeroHP::m_nHP),
+                      Records("2PO", &S::lstPro).ConvertFirst(2));
+    }
+};
+
+TEST(WireRecord, MapRecordsWriteOneRecordPerEntryInOrder) {
+    HitPoints a;
+    EXPECT_EQ(JSON::stringify(a), R"({"1HP":null,"2PO":null})");
+    a.dicHP.Add(9, 120);
+    a.dicHP.Add(5000000001LL, -1);
+    EXPECT_EQ(JSON::stringify(a), R"({"1HP":[{"1OD":"9","2HP":"120"},{"1OD":"5000000001","2HP":"-1"}],"2PO":null})");
+
+    auto b = Decoded<HitPoints>(R"({"1HP":[{"1OD":"3","2HP":"7"},null,{"1OD":"4","2HP":"8"}]})");
+    EXPECT_EQ(PairsOf(b.dicHP), (std::vector<std::pair<int64_t, int32_t>>{{3, 7}, {4, 8}}));
+    const DecodeError twice = Refused<HitPoints>(R"({"1HP":[{"1OD":"3"},{"1OD":"3"}]})");
+    EXPECT_EQ(twice.key, "1HP[1]");
+    ASSERT_TRUE(b.InitJson(std::string_view("{}")));
+    EXPECT_EQ(b.dicHP.Count(), 0);
+}
+
+TEST(WireRecord, ListsCanConvertOnlyTheirFirstEntries) {
+    auto a = Decoded<HitPoints>(R"({"2PO":[{"1PE":"1"},{"1PE":"2"},{"1PE":"3"},{"1PE":"bad"}]})");
+    ASSERT_EQ(a.lstPro.size(), 4u);
+    EXPECT_EQ(a.lstPro[1].nProType, 2);
+    EXPECT_EQ(a.lstPro[2].nProType, 0);
+    EXPECT_EQ(a.lstPro[3].nProType, 0);
+}
+
 // ---- Reading ----
 
 TEST(WireRecord, ReadsByKeyInAnyOrderAndIgnoresUnknownKeys) {

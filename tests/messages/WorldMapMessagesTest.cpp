@@ -132,6 +132,15 @@ TEST(WorldMapMessages, TravelThroughAnNpcIsMadeFor1270ButStampsTheInnCode) {
     EXPECT_STREQ(NetworkMsg::Find(1222)->className, "Msg_S_C_AckSleep");
 }
 
+TEST(WorldMapMessages, TheQuestNpcPlacementCodeIsNeitherMadeNorDecoded) {
+    ReceiveKit kit;
+    EXPECT_EQ(NetworkMsg::Find(1258), nullptr);
+    test::CapturedLog log;
+    kit.Receive(1258, R"({"2TD":"1"})");
+    EXPECT_TRUE(kit.arrivals.empty());
+    EXPECT_TRUE(log.Contains("1258 Not Find The Msg DoProcessMsg Funs!"));
+}
+
 TEST(WorldMapMessages, AnswersWithoutABodyReachTheirHubWithZeros) {
     ReceiveKit kit;
     auto qifu = kit.ReceiveAs<Msg_S_C_Ack_QiFuOpe>(1567, "");

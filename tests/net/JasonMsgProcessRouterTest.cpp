@@ -9,6 +9,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgJason.h"
 #include "net/NetworkHooks.h"
+#include "net/NetworkUtility.h"
 #include "support/CapturedLog.h"
 
 namespace tolvane {
@@ -17,6 +18,12 @@ namespace {
 class AnyMsg : public MsgJason {
 public:
     explicit AnyMsg(int16_t code = 0) { m_sMsgHead.m_stMsgType = code; }
+};
+
+// A server message class: its ProcessMsg hands it to the router.
+class RoutedMsg : public MsgJason {
+public:
+    bool ProcessMsg() override { return JasonMsgProcess::Instance().ProcessJasonMsg(*this); }
 };
 
 std::shared_ptr<AnyMsg> Msg(int16_t code) { return std::make_shared<AnyMsg>(code); }
@@ -124,6 +131,28 @@ TEST_F(RouterTest, HeldCodesWaitWhileLoadingAndLeaveOnePerFrameOnceInTheGame) {
     EXPECT_EQ(calls[2].code, 1091);
     Router().Update(0.0f, 0.0f);
     EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(RouterTest, AHeldCodeWithoutABodyWaitsToo) {
+    // A header-only message is made by the factory, not parsed: it must still
+    // be one the router can keep.
+    NetworkUtility::Reset();
+    NetworkUtility::SetGetMsgByTypeCallBack([](int32_t code) -> std::unique_ptr<MsgBase> {
+        (void)code;
+        return std::make_unique<RoutedMsg>();
+    });
+    state = eGameState::eLoading;
+    test::CapturedLog log;
+    MsgJason carrier;
+    EXPECT_TRUE(carrier.ProcessBodylessMsg(1084));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Router().m_lstWaitMsg.size(), 1u);
+    EXPECT_TRUE(log.Lines().empty());
+    state = eGameState::eGame;
+    Router().Update(0.0f, 0.0f);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].code, 1084);
+    NetworkUtility::Reset();
 }
 
 TEST_F(RouterTest, OnlyPlayingStatesReleaseHeldMessages) {
