@@ -10,8 +10,14 @@ void RegisterRankingMessages() {
     AddMessage<Msg_C_S_ReqTournData>("Msg_C_S_ReqTournData");
     AddMessage<Msg_C_S_ReqTournOpe>("Msg_C_S_ReqTournOpe");
     AddMessage<Msg_C_S_ReqTournSetHeroPos>("Msg_C_S_ReqTournSetHeroPos");
+    AddMessage<Msg_S_C_AckTop_Sect>("Msg_S_C_AckTop_Sect");
+    AddMessage<Msg_S_C_AckTop_Level>("Msg_S_C_AckTop_Level");
+    AddMessage<Msg_S_C_AckTop_XiuWei>("Msg_S_C_AckTop_XiuWei");
+    AddMessage<Msg_S_C_AckTop_WuLiang>("Msg_S_C_AckTop_WuLiang");
+    AddMessage<Msg_S_C_AckTop_PaTa>("Msg_S_C_AckTop_PaTa");
     AddMessage<Msg_S_C_AckTopRankReward>("Msg_S_C_AckTopRankReward");
     AddMessage<Msg_S_C_AckTournAid>("Msg_S_C_AckTournAid");
+    AddMessage<Msg_S_C_AckTournSetHeroPos>("Msg_S_C_AckTournSetHeroPos");
     AddMessage<Msg_S_C_Ack_TournTeam>("Msg_S_C_Ack_TournTeam");
     AddMessage<Msg_S_C_AckTournChall>("Msg_S_C_AckTournChall");
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "messages/ArenaRecords.h"
 #include "messages/MiscRecords.h"
+#include "messages/RankingRecords.h"
 #include "messages/WireMessage.h"
 
 // The ranking lists (sect, level, cultivation, WuLiang and tower rankings and
@@ -115,6 +119,96 @@ public:
 };
 
 // ---- Answers ----
+//
+// A ranking list takes its rows in order up to its length (20 for the sect
+// ranking, 100 for the others); rows past it are neither converted nor kept,
+// not even looked at. A null row within the length fails the whole answer.
+// The first place's profile is converted only when sent.
+
+inline constexpr std::size_t kTopSectRows = E_TOP_SECT_LEN;
+inline constexpr std::size_t kTopRows = E_TOP_DATA_LEN;
+
+// The sect ranking.
+class Msg_S_C_AckTop_Sect : public ServerJsonMsg<Msg_S_C_AckTop_Sect, 1246> {
+public:
+    int32_t nMyRanking = 0;
+    int32_t nSectIndex = 0;
+    std::vector<STop_XiuWei> lstTopSect;
+    std::optional<STopCharData> sFirstData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTop_Sect;
+        using namespace wire;
+        return Fields(Text("1Pz", &S::nMyRanking), Text("2SX", &S::nSectIndex),
+                      Records("3DA", &S::lstTopSect).Cap(kTopSectRows).OnNull(NullEntries::Fail),
+                      Record("4FA", &S::sFirstData));
+    }
+};
+
+// The level ranking.
+class Msg_S_C_AckTop_Level : public ServerJsonMsg<Msg_S_C_AckTop_Level, 1247> {
+public:
+    int32_t nMyRanking = 0;
+    std::vector<STop_Level> lstTopLevel;
+    std::optional<STopCharData> sFirstData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTop_Level;
+        using namespace wire;
+        return Fields(Text("1Pz", &S::nMyRanking),
+                      Records("2DA", &S::lstTopLevel).Cap(kTopRows).OnNull(NullEntries::Fail),
+                      Record("3FA", &S::sFirstData));
+    }
+};
+
+// One of the seven cultivation rankings.
+class Msg_S_C_AckTop_XiuWei : public ServerJsonMsg<Msg_S_C_AckTop_XiuWei, 1248> {
+public:
+    int32_t nTopIndex = 0;  // an eTopType value from 2 to 8
+    int32_t nMyRanking = 0;
+    std::vector<STop_XiuWei> lstTopXiuWei;
+    std::optional<STopCharData> sFirstData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTop_XiuWei;
+        using namespace wire;
+        return Fields(Text("1TX", &S::nTopIndex), Text("2Pz", &S::nMyRanking),
+                      Records("3DA", &S::lstTopXiuWei).Cap(kTopRows).OnNull(NullEntries::Fail),
+                      Record("4FA", &S::sFirstData));
+    }
+};
+
+// The WuLiang ranking (a challenge of numbered layers).
+class Msg_S_C_AckTop_WuLiang : public ServerJsonMsg<Msg_S_C_AckTop_WuLiang, 1249> {
+public:
+    int32_t nMyRanking = 0;
+    std::vector<STop_WuLiang> lstTopWuLiang;
+    std::optional<STopCharData> sFirstData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTop_WuLiang;
+        using namespace wire;
+        return Fields(Text("1Pz", &S::nMyRanking),
+                      Records("2DA", &S::lstTopWuLiang).Cap(kTopRows).OnNull(NullEntries::Fail),
+                      Record("3FA", &S::sFirstData));
+    }
+};
+
+// The tower ranking.
+class Msg_S_C_AckTop_PaTa : public ServerJsonMsg<Msg_S_C_AckTop_PaTa, 1276> {
+public:
+    int32_t nMyRanking = 0;
+    std::vector<STop_PaTa> lstTopPaTa;
+    std::optional<STopCharData> sFirstData;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTop_PaTa;
+        using namespace wire;
+        return Fields(Text("1Pz", &S::nMyRanking),
+                      Records("2DA", &S::lstTopPaTa).Cap(kTopRows).OnNull(NullEntries::Fail),
+                      Record("3FA", &S::sFirstData));
+    }
+};
 
 // Result of claiming a ranking reward (answers request 203).
 class Msg_S_C_AckTopRankReward : public ServerJsonMsg<Msg_S_C_AckTopRankReward, 1256> {
@@ -135,6 +229,27 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckTournAid;
         return wire::Fields(wire::Text("1RT", &S::nResult));
+    }
+};
+
+// The tournament line-up after a change: the fight snapshots of its units.
+// Only the first five entries are converted; later ones stay as entries
+// without values, and a null one there is not looked at. The two id arrays
+// are declared but never filled.
+class Msg_S_C_AckTournSetHeroPos : public ServerJsonMsg<Msg_S_C_AckTournSetHeroPos, 1543> {
+public:
+    static constexpr std::size_t kConvertedHeroes = 5;
+
+    int32_t nResult = 0;
+    std::optional<std::vector<SArenaHeroInfo>> sHero;
+    std::optional<std::vector<int64_t>> nHeroOnlyID;
+    std::optional<std::vector<int32_t>> nPosIndex;
+
+    static constexpr auto Wire() {
+        using S = Msg_S_C_AckTournSetHeroPos;
+        using namespace wire;
+        return Fields(Text("1RT", &S::nResult),
+                      Records("2HO", &S::sHero).ConvertFirst(kConvertedHeroes).OnNull(NullEntries::Fail));
     }
 };
 

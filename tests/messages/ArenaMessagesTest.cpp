@@ -75,7 +75,8 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ((*m.sData)[1].sDataBase.nRanking, 2);
                 EXPECT_TRUE((*m.sData)[1].bMonster);
             }),
-        Expect<Msg_S_C_Ack_ArenaTopData>("{}", kArena, [](const auto& m) { EXPECT_FALSE(m.sData) << "no list at all"; }),
+        Expect<Msg_S_C_Ack_ArenaTopData>("{}", kArena,
+                                         [](const auto& m) { EXPECT_FALSE(m.sData) << "no list at all"; }),
         Expect<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[{"1DE":{"1RG":"35","3CE":"对手"}}]})", kArena,
                                            [](const auto& m) {
                                                ASSERT_TRUE(m.sData);
