@@ -137,7 +137,10 @@ TEST(TaskMessages, QuestNpcAnswerIsNeverReceived) {
     const Arrival a = receiver.Receive(1258, R"({"1PT":{"7ID":"3"},"2TD":"5"})");
     EXPECT_FALSE(a.message);
     EXPECT_EQ(a.log, (std::vector<std::string>{"1258 Not Find The Msg DoProcessMsg Funs!"}));
-    EXPECT_EQ(NetworkMsg::Find(1258), nullptr);
+
+    CapturedLog log;
+    EXPECT_EQ(NetworkMsg::GetMsgByType(1258), nullptr) << "the factory makes nothing for it";
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"not find msg,type=1258"}));
 }
 
 TEST(TaskMessages, QuestNpcAnswerHasItsWireFormAllTheSame) {
