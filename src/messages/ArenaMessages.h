@@ -195,12 +195,12 @@ class Msg_S_C_Ack_SoloArenaEnemyData : public ServerJsonMsg<Msg_S_C_Ack_SoloAren
 public:
     std::vector<SSoloArenaDataServer> sData;
 
+    static bool IsSeat(const SSoloArenaDataServer& seat) { return seat.nSoloID >= 1; }
+
     static constexpr auto Wire() {
         using S = Msg_S_C_Ack_SoloArenaEnemyData;
         using namespace wire;
-        return Fields(Records("1DA", &S::sData).OnNull(NullEntries::Fail).KeepIf([](const SSoloArenaDataServer& seat) {
-            return seat.nSoloID >= 1;
-        }));
+        return Fields(Records("1DA", &S::sData).OnNull(NullEntries::Fail).KeepIf(&S::IsSeat));
     }
 };
 
