@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target tolvane
+cmake --build --preset release --target tolvane -j "$(scripts/build-jobs.sh)"
 exec build/release/app/tolvane --content content/sample "$@"

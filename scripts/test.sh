@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset ci >/dev/null
-cmake --build --preset ci
+cmake --build --preset ci -j "$(scripts/build-jobs.sh)"
 ctest --preset ci "$@"
