@@ -45,6 +45,13 @@ struct PropertyBase {
 
 protected:
     constexpr const Self& self() const { return static_cast<const Self&>(*this); }
+    // A copy of this property with one option changed by `f`.
+    template <class F>
+    constexpr Self Modified(F f) const {
+        Self s = self();
+        f(s);
+        return s;
+    }
 };
 
 struct ListOptions {
@@ -352,21 +359,15 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
     // Converted only when the member is there: a missing or null member
     // leaves the field as it was (an empty text still reads as 0).
     constexpr TextProperty KeepWhenMissing() const {
-        TextProperty s = *this;
-        s.keepWhenMissing = true;
-        return s;
+        return this->Modified([&](TextProperty& s) { s.keepWhenMissing = true; });
     }
 
     // A text that is not empty and does not parse fails the message (instead of reading as 0).
     constexpr TextProperty Strict() const {
-        TextProperty s = *this;
-        s.strict = true;
-        return s;
+        return this->Modified([&](TextProperty& s) { s.strict = true; });
     }
     constexpr TextProperty BoolWhen(BoolRule rule) const {
-        TextProperty s = *this;
-        s.boolRule = rule;
-        return s;
+        return this->Modified([&](TextProperty& s) { s.boolRule = rule; });
     }
 
     template <class D>
@@ -401,15 +402,11 @@ struct NumberProperty : PropertyBase<NumberProperty<C, M>> {
     constexpr NumberProperty(std::string_view k, M C::*m) : PropertyBase<NumberProperty>(k), member(m) {}
 
     constexpr NumberProperty BoolWhen(BoolRule rule) const {
-        NumberProperty s = *this;
-        s.boolRule = rule;
-        return s;
+        return this->Modified([&](NumberProperty& s) { s.boolRule = rule; });
     }
     // A float field travelling as value x factor, truncated.
     constexpr NumberProperty Scale(int32_t factor) const {
-        NumberProperty s = *this;
-        s.scale = factor;
-        return s;
+        return this->Modified([&](NumberProperty& s) { s.scale = factor; });
     }
 
     template <class D>
@@ -456,19 +453,13 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
     // Only entries greater than 0 are kept.
     constexpr ValuesProperty KeepPositive() const { return KeepIf(&detail::IsPositive<E>); }
     constexpr ValuesProperty Strict() const {
-        ValuesProperty s = *this;
-        s.strict = true;
-        return s;
+        return this->Modified([&](ValuesProperty& s) { s.strict = true; });
     }
     constexpr ValuesProperty BoolWhen(BoolRule rule) const {
-        ValuesProperty s = *this;
-        s.boolRule = rule;
-        return s;
+        return this->Modified([&](ValuesProperty& s) { s.boolRule = rule; });
     }
     constexpr ValuesProperty Scale(int32_t factor) const {
-        ValuesProperty s = *this;
-        s.scale = factor;
-        return s;
+        return this->Modified([&](ValuesProperty& s) { s.scale = factor; });
     }
 
     template <class D>
@@ -530,17 +521,13 @@ struct RecordProperty : PropertyBase<RecordProperty<C, M>> {
 
     // A missing or null record fails the message.
     constexpr RecordProperty Required() const {
-        RecordProperty s = *this;
-        s.absent = Absent::Required;
-        return s;
+        return this->Modified([&](RecordProperty& s) { s.absent = Absent::Required; });
     }
     // A missing or null record leaves a new record converted as an object
     // without members, so every one of its own missing rules applies
     // (std::optional field).
     constexpr RecordProperty CreateWhenAbsent() const {
-        RecordProperty s = *this;
-        s.absent = Absent::Create;
-        return s;
+        return this->Modified([&](RecordProperty& s) { s.absent = Absent::Create; });
     }
 
     template <class D>
@@ -620,14 +607,10 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
         return s;
     }
     constexpr RecordsProperty OnNull(NullEntries rule) const {
-        RecordsProperty s = *this;
-        s.nulls = rule;
-        return s;
+        return this->Modified([&](RecordsProperty& s) { s.nulls = rule; });
     }
     constexpr RecordsProperty OnRepeatedKey(RepeatedKey rule) const {
-        RecordsProperty s = *this;
-        s.repeated = rule;
-        return s;
+        return this->Modified([&](RecordsProperty& s) { s.repeated = rule; });
     }
     // A record is kept only when fn is true for it (after its own conversion).
     constexpr RecordsProperty KeepIf(bool (*fn)(const X&)) const {
@@ -805,39 +788,27 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         return s;
     }
     constexpr PairsProperty OnRepeatedKey(RepeatedKey rule) const {
-        PairsProperty s = *this;
-        s.repeated = rule;
-        return s;
+        return this->Modified([&](PairsProperty& s) { s.repeated = rule; });
     }
     constexpr PairsProperty Strict() const {
-        PairsProperty s = *this;
-        s.strict = true;
-        return s;
+        return this->Modified([&](PairsProperty& s) { s.strict = true; });
     }
     // Only pairs whose key and value are both greater than 0 are kept; the
     // others still count towards the cap.
     constexpr PairsProperty KeepPositive() const {
-        PairsProperty s = *this;
-        s.keepPositive = true;
-        return s;
+        return this->Modified([&](PairsProperty& s) { s.keepPositive = true; });
     }
     // How a bool value is read (for example NonZero: any non-zero number is true).
     constexpr PairsProperty ValueWhen(BoolRule rule) const {
-        PairsProperty s = *this;
-        s.valueRule = rule;
-        return s;
+        return this->Modified([&](PairsProperty& s) { s.valueRule = rule; });
     }
     // A float value travelling as value x factor, truncated.
     constexpr PairsProperty Scale(int32_t factor) const {
-        PairsProperty s = *this;
-        s.scale = factor;
-        return s;
+        return this->Modified([&](PairsProperty& s) { s.scale = factor; });
     }
     // Only pairs whose key is greater than 0 are kept (skipped pairs still count towards the cap).
     constexpr PairsProperty KeepPositiveKeys() const {
-        PairsProperty s = *this;
-        s.positiveKeys = true;
-        return s;
+        return this->Modified([&](PairsProperty& s) { s.positiveKeys = true; });
     }
 
     template <class D>
@@ -986,9 +957,7 @@ struct MapRecordsProperty : ListPropertyBase<MapRecordsProperty<C, M, X, A, B>> 
         : ListPropertyBase<MapRecordsProperty>(k), member(m), keyField(a), valueField(b) {}
 
     constexpr MapRecordsProperty OnRepeatedKey(RepeatedKey rule) const {
-        MapRecordsProperty s = *this;
-        s.repeated = rule;
-        return s;
+        return this->Modified([&](MapRecordsProperty& s) { s.repeated = rule; });
     }
 
     // One new record per entry, in the dictionary's order, each written after
