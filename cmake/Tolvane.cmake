@@ -14,35 +14,62 @@ function(tolvane_own_target target)
 endfunction()
 
 # tolvane_add_folder(<folder> <links...>)
-# Makes the static library tolvane_<folder> from every source under src/<folder>.
-# A folder that does not exist yet is skipped, so the list of subsystems can be
-# written once and filled in as the folders arrive. A link that names another
-# folder becomes tolvane_<folder>; an imported target (with ::) is passed through.
+# Makes the static library tolvane_<folder> from every source under src/<folder>
+# and links it to the given targets. A folder with no sources yet is an
+# interface library that passes its links on, so the list of subsystems can be
+# written once and filled in as the folders arrive. Records the folder and its
+# test target's library (tests/ makes one binary per folder).
 function(tolvane_add_folder folder)
   set(dir "${PROJECT_SOURCE_DIR}/src/${folder}")
-  if(NOT EXISTS "${dir}")
-    return()
-  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${dir}/*.h")
-  set(links)
-  foreach(dep IN LISTS ARGN)
-    if(dep MATCHES "::")
-      list(APPEND links ${dep})
-    elseif(TARGET tolvane_${dep})
-      list(APPEND links tolvane_${dep})
-    endif()
-    # A lower folder with no code yet gives its users nothing to link.
-  endforeach()
   if(sources)
     add_library(tolvane_${folder} STATIC ${sources} ${headers})
     target_include_directories(tolvane_${folder} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(tolvane_${folder} PUBLIC ${links})
+    target_link_libraries(tolvane_${folder} PUBLIC ${ARGN})
     tolvane_own_target(tolvane_${folder})
   else()
     add_library(tolvane_${folder} INTERFACE)
     target_include_directories(tolvane_${folder} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(tolvane_${folder} INTERFACE ${links})
+    target_link_libraries(tolvane_${folder} INTERFACE ${ARGN})
   endif()
   set_property(GLOBAL APPEND PROPERTY TOLVANE_FOLDERS ${folder})
+  set_property(GLOBAL PROPERTY TOLVANE_TEST_LIB_${folder} tolvane_${folder})
+endfunction()
+
+# tolvane_engine_tier(<folders...>)
+# The engine folders in layer order: each library links the one before it.
+function(tolvane_engine_tier)
+  set(below)
+  foreach(folder IN LISTS ARGN)
+    tolvane_add_folder(${folder} ${below})
+    set(below tolvane_${folder})
+  endforeach()
+  set_property(GLOBAL PROPERTY TOLVANE_ENGINE_TOP ${below})
+endfunction()
+
+# tolvane_game_tier(<folders...>)
+# One static library tolvane_game from every source of the game folders, over
+# the whole engine tier. Each folder still gets its own test binary.
+function(tolvane_game_tier)
+  get_property(engine GLOBAL PROPERTY TOLVANE_ENGINE_TOP)
+  set(sources)
+  set(headers)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
+    file(GLOB_RECURSE h CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.h")
+    list(APPEND sources ${s})
+    list(APPEND headers ${h})
+    set_property(GLOBAL APPEND PROPERTY TOLVANE_FOLDERS ${folder})
+    set_property(GLOBAL PROPERTY TOLVANE_TEST_LIB_${folder} tolvane_game)
+  endforeach()
+  if(sources)
+    add_library(tolvane_game STATIC ${sources} ${headers})
+    target_include_directories(tolvane_game PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(tolvane_game PUBLIC ${engine})
+    tolvane_own_target(tolvane_game)
+  else()
+    add_library(tolvane_game INTERFACE)
+    target_link_libraries(tolvane_game INTERFACE ${engine})
+  endif()
 endfunction()

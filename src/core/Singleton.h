@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ProcessState.h"
+
 namespace tolvane {
 
 // Base of every manager that takes part in the frame. The registry runs the
@@ -54,12 +56,15 @@ private:
 // The lazily created single instance of T, with the reset that tests and
 // shutdown use. T derives from StaticInstance<T> and is default-constructible
 // by it (a private constructor needs `friend class StaticInstance<T>;`).
+// Creating the instance registers its reset with the process state, so
+// platform::ResetProcessState() destroys it with everything else.
 template <class T>
 class StaticInstance {
 public:
     static T& GetInstance() {
         auto& slot = Slot();
         if (!slot) {
+            platform::RegisterProcessReset(&StaticInstance::ResetInstance);
             slot.reset(new T());
             if constexpr (std::is_base_of_v<Singleton, T>) slot->CompleteConstruction();
         }

@@ -71,8 +71,8 @@ void MsgMgr::OnConnectServer() {
 
 void MsgMgr::ConnectServer() {
     if (NetworkHooks::ReLogin()) MsgMgrInstance::GetInstance().CanSendMsg = false;
-    std::optional<ServerEntry> entry = NetworkHooks::GetSelectServerInfo ? NetworkHooks::GetSelectServerInfo()
-                                                                          : std::nullopt;
+    const auto& hooks = NetworkHooks::Get();
+    std::optional<ServerEntry> entry = hooks.GetSelectServerInfo ? hooks.GetSelectServerInfo() : std::nullopt;
     if (!entry) return;
     if (LastConnectServerID && *LastConnectServerID != entry->nServerID) CacheMsg::Instance().ClearCacheMsg();
     if (CommonDefine::m_bComCore) {
@@ -103,7 +103,7 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
     if (connected && !LogOutLogin) {
         if (!instance.CanSendMsg || NeedReLogin) {
             if (Due(m_dwSendLoginTime, now, kReLoginIntervalMs)) {
-                if (NetworkHooks::ReqLogin) NetworkHooks::ReqLogin(false, true);
+                if (const auto& req = NetworkHooks::Get().ReqLogin) req(false, true);
                 m_dwSendLoginTime = now;
             }
         } else if (m_dwSendLoginTime) {

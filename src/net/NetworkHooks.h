@@ -35,40 +35,59 @@ struct ServerEntry {
     int32_t nComCorePort = 0;
 };
 
-// What the network layer needs to know of the game above it. The game
-// installs these at start-up; a hook that is not installed answers as a
-// client outside any game would (login state, no main role, nothing
-// selected), so the transport runs on its own in tests and tools.
-class NetworkHooks {
-public:
+// Hooks: the one shape of every call from an engine folder up into the game.
+//
+// A folder that must reach the game declares one struct <Name>Hooks in its
+// own header <Name>Hooks.h: plain std::function members named after what the
+// game answers, and the answer each gives while not installed written next to
+// it in a small static accessor. The struct has one holder, Get(), and Reset()
+// clears every member; the holder registers Reset with the process state, so
+// platform::ResetProcessState() clears it with the rest. The game installs
+// the members at module registration (the frame's start-up), once, and
+// nothing else assigns them. Between game folders there are no hooks: they
+// call each other directly.
+//
+// What the network layer needs to know of the game above it. A hook that is
+// not installed answers as a client outside any game would (login state, no
+// main role, nothing selected), so the transport runs on its own in tests and
+// tools.
+struct NetworkHooks {
     // Game frame: the current game state; the player's main role exists.
-    static inline std::function<eGameState()> GetGameState;
-    static inline std::function<bool()> HasMainRole;
+    std::function<eGameState()> GetGameState;
+    std::function<bool()> HasMainRole;
     // Common logic: the client runs outside the game proper (m_bNotGame).
-    static inline std::function<bool()> IsNotGame;
+    std::function<bool()> IsNotGame;
     // Login feature: the login request made for a reconnection, sent outside
     // the queue; a repeated login is in progress (m_bReLogin); the character
     // data of this login has arrived (m_bDataLoaded); the chosen server.
-    static inline std::function<void(bool bReLogin, bool bReconnect)> ReqLogin;
-    static inline std::function<bool()> IsReLogin;
-    static inline std::function<bool()> IsDataLoaded;
-    static inline std::function<std::optional<ServerEntry>()> GetSelectServerInfo;
+    std::function<void(bool bReLogin, bool bReconnect)> ReqLogin;
+    std::function<bool()> IsReLogin;
+    std::function<bool()> IsDataLoaded;
+    std::function<std::optional<ServerEntry>()> GetSelectServerInfo;
 
-    static eGameState GameState() { return GetGameState ? GetGameState() : eGameState::eLogin; }
-    static bool MainRoleExists() { return HasMainRole && HasMainRole(); }
-    static bool NotGame() { return IsNotGame && IsNotGame(); }
-    static bool ReLogin() { return IsReLogin && IsReLogin(); }
-    static bool DataLoaded() { return IsDataLoaded && IsDataLoaded(); }
+    static NetworkHooks& Get();
+    // Every hook removed.
+    static void Reset();
 
-    // Every hook removed (tests).
-    static void Reset() {
-        GetGameState = nullptr;
-        HasMainRole = nullptr;
-        IsNotGame = nullptr;
-        ReqLogin = nullptr;
-        IsReLogin = nullptr;
-        IsDataLoaded = nullptr;
-        GetSelectServerInfo = nullptr;
+    static eGameState GameState() {
+        auto& h = Get();
+        return h.GetGameState ? h.GetGameState() : eGameState::eLogin;
+    }
+    static bool MainRoleExists() {
+        auto& h = Get();
+        return h.HasMainRole && h.HasMainRole();
+    }
+    static bool NotGame() {
+        auto& h = Get();
+        return h.IsNotGame && h.IsNotGame();
+    }
+    static bool ReLogin() {
+        auto& h = Get();
+        return h.IsReLogin && h.IsReLogin();
+    }
+    static bool DataLoaded() {
+        auto& h = Get();
+        return h.IsDataLoaded && h.IsDataLoaded();
     }
 };
 

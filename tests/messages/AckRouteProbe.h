@@ -102,7 +102,7 @@ public:
 
     RouteProbe() {
         Reset();
-        NetworkHooks::GetGameState = [] { return eGameState::eGame; };
+        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
         for (const auto& route : JasonMsgProcess::Routes()) {

@@ -653,8 +653,8 @@ class BinaryReceive : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        NetworkHooks::GetGameState = [] { return eGameState::eGame; };
-        NetworkHooks::HasMainRole = [] { return true; };
+        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
+        NetworkHooks::Get().HasMainRole = [] { return true; };
         RegisterBinaryMessages();
         NetworkHelper::InitNetWork();
         for (const JasonMsgProcess::Route& route : JasonMsgProcess::Routes()) {

@@ -36,7 +36,7 @@ class HandlersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        NetworkHooks::GetGameState = [this] { return state; };
+        NetworkHooks::Get().GetGameState = [this] { return state; };
         NetworkMsg::Add<AckReturnMainCity>(1084, "AckReturnMainCity",
                                            &NetworkUtility::DoProcessMsg<AckReturnMainCity>);
         H::RegisterMessages();

@@ -56,8 +56,8 @@ protected:
         clock->Set(50.0);
         UnManagedHelper::SetSteadyClock(clock);
         const uint16_t port = server.Port();
-        NetworkHooks::GetGameState = [] { return eGameState::eGame; };
-        NetworkHooks::GetSelectServerInfo = [port] {
+        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
+        NetworkHooks::Get().GetSelectServerInfo = [port] {
             // The main address is closed: every connection falls back.
             return ServerEntry{3, "127.0.0.1", test::LoopbackGameServer::ClosedPort(), "127.0.0.1", port, "", 0};
         };

@@ -52,7 +52,7 @@ protected:
         NetworkHooks::Reset();
         CacheMsg::ResetInstance();
         Handled().clear();
-        NetworkHooks::GetGameState = [this] { return state; };
+        NetworkHooks::Get().GetGameState = [this] { return state; };
         MsgPingMsg::Register();
         Add<1003>();
         Add<1004>();

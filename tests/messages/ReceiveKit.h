@@ -37,7 +37,7 @@ public:
 
     ReceiveKit() {
         Reset();
-        NetworkHooks::GetGameState = [] { return eGameState::eGame; };
+        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
         for (const auto& route : JasonMsgProcess::Routes()) {

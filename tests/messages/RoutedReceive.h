@@ -40,8 +40,8 @@ protected:
 
     void SetUp() override {
         Reset();
-        NetworkHooks::GetGameState = [this] { return state; };
-        NetworkHooks::HasMainRole = [this] { return hasMainRole; };
+        NetworkHooks::Get().GetGameState = [this] { return state; };
+        NetworkHooks::Get().HasMainRole = [this] { return hasMainRole; };
         RegisterMessages();
         NetworkHelper::InitNetWork();
         for (const JasonMsgProcess::Route& route : JasonMsgProcess::Routes()) {

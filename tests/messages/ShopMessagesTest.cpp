@@ -207,7 +207,7 @@ TEST(ShopMessages, TheReviewPromptNeverReachesTheRouter) {
 TEST(ShopMessages, RechargeAnswersWaitWhileAMapLoads) {
     RouteProbe probe;
     eGameState state = eGameState::eLoading;
-    NetworkHooks::GetGameState = [&state] { return state; };
+    NetworkHooks::Get().GetGameState = [&state] { return state; };
     probe.Receive(1091, R"({"1RT":"0","12GM":[101,2]})");
     probe.Receive(1092, R"({"1PD":"6"})");
     EXPECT_TRUE(probe.hits.empty());

@@ -121,8 +121,8 @@ TEST_F(CacheMsgTest, ThePumpResendsWaitingRequestsEachIntervalOnlyInTheGame) {
     CNetworkDLL::SetPlugin(plugin);
     bool mainRole = true;
     bool dataLoaded = true;
-    NetworkHooks::HasMainRole = [&] { return mainRole; };
-    NetworkHooks::IsDataLoaded = [&] { return dataLoaded; };
+    NetworkHooks::Get().HasMainRole = [&] { return mainRole; };
+    NetworkHooks::Get().IsDataLoaded = [&] { return dataLoaded; };
     plugin->connected[0] = true;
     Cache().InitServerData("42|43");
     Cache().PushCacheMsg(Make<42>());

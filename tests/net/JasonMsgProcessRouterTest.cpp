@@ -33,8 +33,8 @@ protected:
     void SetUp() override {
         JasonMsgProcess::ResetInstance();
         NetworkHooks::Reset();
-        NetworkHooks::GetGameState = [this] { return state; };
-        NetworkHooks::HasMainRole = [this] { return mainRole; };
+        NetworkHooks::Get().GetGameState = [this] { return state; };
+        NetworkHooks::Get().HasMainRole = [this] { return mainRole; };
         for (const auto& route : JasonMsgProcess::Routes()) {
             const std::string name = route.handler;
             ASSERT_TRUE(Router().InstallHandler(name, [this, name](MsgBase& m) {

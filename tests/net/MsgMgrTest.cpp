@@ -68,8 +68,8 @@ protected:
             if (code == 4) return std::make_unique<Ping>();
             return nullptr;
         });
-        NetworkHooks::GetSelectServerInfo = [this] { return server; };
-        NetworkHooks::ReqLogin = [this](bool relogin, bool reconnect) {
+        NetworkHooks::Get().GetSelectServerInfo = [this] { return server; };
+        NetworkHooks::Get().ReqLogin = [this](bool relogin, bool reconnect) {
             EXPECT_FALSE(relogin);
             EXPECT_TRUE(reconnect);
             logins.push_back(UnManagedHelper::SteadyTimeMs());
@@ -346,7 +346,7 @@ TEST_F(MsgMgrTest, WaitingResendsAreForgottenAtLogOutAndOnAnotherServer) {
 }
 
 TEST_F(MsgMgrTest, ARepeatedLoginHoldsSendingFromTheConnectOn) {
-    NetworkHooks::IsReLogin = [] { return true; };
+    NetworkHooks::Get().IsReLogin = [] { return true; };
     MsgMgr::InsertMsg(Make<5>(), 0, true);
     Tick();
     EXPECT_FALSE(Queue().CanSendMsg);
@@ -359,10 +359,10 @@ TEST_F(MsgMgrTest, TheLocalVersionAndTheNotGameFlagStopTheTick) {
     Tick();
     GlobleConfig::m_bLocalVersion = false;
     EXPECT_TRUE(plugin->connects.empty());
-    NetworkHooks::IsNotGame = [] { return true; };
+    NetworkHooks::Get().IsNotGame = [] { return true; };
     Tick();
     EXPECT_TRUE(plugin->connects.empty());
-    NetworkHooks::IsNotGame = nullptr;
+    NetworkHooks::Get().IsNotGame = nullptr;
     Tick();
     EXPECT_EQ(plugin->connects.size(), 1u);
 }
