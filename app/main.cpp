@@ -1,37 +1,109 @@
 // The headless client: boots the frame and runs it for a fixed number of
 // frames at a fixed step on the given content.
+//
+// Exit codes: 0 the run finished, 1 it could not run or failed at run time
+// (an unusable content or data folder), 2 the command line was wrong.
+// Log lines go to standard error; the closing summary goes to standard output.
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/DebugCustom.h"
 #include "frame/GameFrame.h"
 #include "platform/Clock.h"
+#include "platform/LogSink.h"
 #include "platform/Routine.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr int kExitDone = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
 struct Options {
     int frames = 300;
     double fps = 30.0;
     std::string content = TOLVANE_SAMPLE_CONTENT_DIR;
     std::string data;
+    tolvane::platform::LogLevel logLevel = tolvane::platform::LogLevel::Message;
 };
+
+// A usage error: one line naming the option, then the hint.
+int UsageError(const std::string& line) {
+    std::fprintf(stderr, "tolvane: %s\nRun with --help for more information.\n", line.c_str());
+    return kExitUsage;
+}
+
+// Whole-text decimal integer, no blanks, within int.
+std::optional<int> ParseInt(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<double> ParseReal(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The folder exists (created with mode 0700 when missing, as the save file and
+// the key store expect a private folder) and a file can be made in it.
+std::optional<std::string> PrepareDataFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) {
+        if (!fs::create_directories(dir, ec)) return "cannot create data folder " + dir.string() + ": " + ec.message();
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+        if (ec) return "cannot set the mode of data folder " + dir.string() + ": " + ec.message();
+    }
+    if (!fs::is_directory(dir, ec)) return "data folder is not a folder: " + dir.string();
+    // Permission bits do not tell the truth for every user or file system:
+    // the only reliable check is making a file.
+    std::string probe = (dir / ".tolvane-write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "data folder is not writable: " + dir.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
 
 int Run(const Options& opt) {
     using namespace tolvane;
-    namespace fs = std::filesystem;
 
-    if (!fs::is_directory(opt.content)) {
+    platform::SetLogSink(std::make_shared<platform::StderrLogSink>(opt.logLevel));
+
+    std::error_code ec;
+    if (!fs::is_directory(opt.content, ec)) {
         DebugCustom::LogError("content folder not found: " + opt.content);
-        return 2;
+        return kExitFailure;
     }
-    if (!opt.data.empty()) platform::SetPersistentDataPath(opt.data);
+    const fs::path data = opt.data.empty() ? platform::GetPersistentDataPath() : fs::path(opt.data);
+    if (auto problem = PrepareDataFolder(data)) {
+        DebugCustom::LogError(*problem);
+        return kExitFailure;
+    }
+    platform::SetPersistentDataPath(data);
 
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();
@@ -46,22 +118,52 @@ int Run(const Options& opt) {
         routines.Tick(time.time);
     }
 
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", clock.NowSeconds());
-    DebugCustom::Log("tolvane: " + std::to_string(frame.FrameCount()) + " frames, " + seconds +
-                     " s of game time, content " + opt.content);
-    return 0;
+    std::printf("tolvane: %d frames, %.3f s of game time, content %s\n", frame.FrameCount(), clock.NowSeconds(),
+                opt.content.c_str());
+    return kExitDone;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using tolvane::platform::LogLevel;
+
     Options opt;
+    std::string frames = std::to_string(opt.frames);
+    std::string fps = "30";
+    std::string logLevel = "info";
+
     CLI::App app{"Tolvane headless client"};
-    app.add_option("--frames", opt.frames, "number of frames to run")->check(CLI::NonNegativeNumber);
-    app.add_option("--fps", opt.fps, "frames per second of the fixed step")->check(CLI::PositiveNumber);
-    app.add_option("--content", opt.content, "content folder (tables, XML, INI, version files)");
-    app.add_option("--data", opt.data, "persistent-data folder");
-    CLI11_PARSE(app, argc, argv);
+    app.set_version_flag("--version", std::string("tolvane ") + TOLVANE_VERSION);
+    app.add_option("--frames", frames, "number of frames to run (0 or more)")->default_str(frames);
+    app.add_option("--fps", fps, "frames per second of the fixed step (above 0)")->default_str(fps);
+    app.add_option("--content", opt.content, "content folder (tables, XML, INI, version files)")
+        ->default_str(opt.content);
+    app.add_option("--data", opt.data,
+                   "persistent-data folder (default $TOLVANE_DATA_DIR or ~/.local/share/tolvane)");
+    app.add_option("--log-level", logLevel, "error, warning, info or debug")->default_str(logLevel);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+        return UsageError(e.what());
+    }
+
+    const auto nFrames = ParseInt(frames);
+    if (!nFrames || *nFrames < 0) return UsageError("--frames: expected 0 or more, got " + frames);
+    opt.frames = *nFrames;
+    const auto fFps = ParseReal(fps);
+    if (!fFps || *fFps <= 0.0 || *fFps > 1000.0) return UsageError("--fps: expected above 0 up to 1000, got " + fps);
+    opt.fps = *fFps;
+    if (logLevel == "error") {
+        opt.logLevel = LogLevel::Error;
+    } else if (logLevel == "warning") {
+        opt.logLevel = LogLevel::Warning;
+    } else if (logLevel == "info" || logLevel == "debug") {
+        opt.logLevel = LogLevel::Message;  // the client has no finer level than info yet
+    } else {
+        return UsageError("--log-level: expected error, warning, info or debug, got " + logLevel);
+    }
     return Run(opt);
 }

@@ -15,6 +15,7 @@ std::shared_ptr<ILogSink>& SinkSlot() {
 }  // namespace
 
 void StderrLogSink::Write(LogLevel level, std::string_view text) {
+    if (level < m_minLevel) return;
     const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }

@@ -15,9 +15,14 @@ public:
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
+// Writes the lines at minLevel and above; the levels are ordered as declared.
 class StderrLogSink final : public ILogSink {
 public:
+    explicit StderrLogSink(LogLevel minLevel = LogLevel::Message) : m_minLevel(minLevel) {}
     void Write(LogLevel level, std::string_view text) override;
+
+private:
+    LogLevel m_minLevel;
 };
 
 // The sink in use; never null. Installing null restores the stderr sink.

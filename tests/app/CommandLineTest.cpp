@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    std::string FirstErrLine() const { return err.substr(0, err.find('\n')); }
+};
+
+std::string ReadAll(int fd) {
+    std::string text;
+    std::array<char, 4096> buf;
+    for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;) text.append(buf.data(), static_cast<size_t>(n));
+    return text;
+}
+
+// Runs the built client with the given arguments; stdout and stderr go to
+// files so that neither pipe can fill while the other is read.
+RunResult RunApp(std::vector<std::string> args) {
+    const fs::path dir = fs::temp_directory_path() / ("tolvane-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string outPath = (dir / "out").string();
+    const std::string errPath = (dir / "err").string();
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen(outPath.c_str(), "w", stdout);
+        std::freopen(errPath.c_str(), "w", stderr);
+        std::vector<char*> argv{const_cast<char*>(TOLVANE_APP_PATH)};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(TOLVANE_APP_PATH, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    FILE* out = std::fopen(outPath.c_str(), "r");
+    FILE* err = std::fopen(errPath.c_str(), "r");
+    r.out = ReadAll(::fileno(out));
+    r.err = ReadAll(::fileno(err));
+    std::fclose(out);
+    std::fclose(err);
+    fs::remove_all(dir);
+    return r;
+}
+
+struct BadForm {
+    std::vector<std::string> args;
+    std::string firstLine;
+};
+
+TEST(CommandLine, UsageErrorsNameTheOptionAndExit2) {
+    const std::vector<BadForm> cases = {
+        {{"--frames", "-1"}, "tolvane: --frames: expected 0 or more, got -1"},
+        {{"--frames", "ten"}, "tolvane: --frames: expected 0 or more, got ten"},
+        {{"--fps", "0"}, "tolvane: --fps: expected above 0 up to 1000, got 0"},
+        {{"--fps", "nan"}, "tolvane: --fps: expected above 0 up to 1000, got nan"},
+        {{"--log-level", "loud"}, "tolvane: --log-level: expected error, warning, info or debug, got loud"},
+        {{"--bogus"}, "tolvane: The following argument was not expected: --bogus"},
+        {{"--frames"}, "tolvane: --frames: 1 required TEXT missing"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunApp(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[0];
+        EXPECT_EQ(r.FirstErrLine(), c.firstLine);
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << "usage hint after " << c.args[0];
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(CommandLine, HelpAndVersionExit0) {
+    const RunResult help = RunApp({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--frames"), std::string::npos);
+
+    const RunResult version = RunApp({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("tolvane ") + TOLVANE_VERSION + "\n");
+}
+
+class DataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("tolvane-data-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+    fs::path root;
+};
+
+TEST_F(DataFolder, MissingFolderIsCreatedPrivateAndTheRunGoesOn) {
+    const fs::path data = root / "new" / "data";
+    const RunResult r = RunApp({"--data", data.string(), "--frames", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(fs::is_directory(data));
+    struct stat st {};
+    ASSERT_EQ(::stat(data.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(r.out.rfind("tolvane: 2 frames", 0), 0u) << "summary on standard output: " << r.out;
+}
+
+TEST_F(DataFolder, UnusableFolderIsOneErrorLineAndExit1) {
+    // Root writes through permission bits, so a read-only folder for root is
+    // one of the kernel's: nothing can be created under /proc.
+    fs::path readOnly = root / "ro";
+    if (::geteuid() == 0) {
+        readOnly = "/proc";
+    } else {
+        fs::create_directories(readOnly);
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    }
+    const fs::path file = root / "plain-file";
+    std::fclose(std::fopen(file.c_str(), "w"));
+
+    for (const fs::path& bad : {readOnly, file, fs::path("/proc/forbidden")}) {
+        const RunResult r = RunApp({"--data", bad.string(), "--frames", "1"});
+        EXPECT_EQ(r.exitCode, 1) << bad;
+        EXPECT_NE(r.FirstErrLine().find(bad.string()), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << "no frame ran for " << bad;
+    }
+}
+
+TEST_F(DataFolder, MissingContentFolderExits1) {
+    const RunResult r = RunApp({"--content", (root / "none").string(), "--data", root.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.FirstErrLine().find("content folder not found"), std::string::npos);
+}
+
+}  // namespace
