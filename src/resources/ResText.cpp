@@ -1,11 +1,22 @@
 #include "resources/ResText.h"
 
+#include "core/StringHelper.h"
+
 namespace tolvane::restext {
 
 namespace {
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 }  // namespace
+
+std::string TextOf(std::span<const uint8_t> bytes) {
+    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) bytes = bytes.subspan(3);
+    return StringHelper::BytesToString(bytes);
+}
+
+std::string TextOf(std::string_view bytes) {
+    return TextOf(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
 
 std::string ToLower(std::string_view text) {
     std::string out(text);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tolvane::restext {
+
+// The text of a text asset or file: UTF-8 with a leading byte-order mark
+// dropped; malformed sequences become U+FFFD.
+std::string TextOf(std::span<const uint8_t> bytes);
+std::string TextOf(std::string_view bytes);
 
 // Names, paths and setting keys of the resource files are ASCII; case
 // folding touches ASCII letters only.
