@@ -25,6 +25,9 @@ public:
     static bool ReadFileCfg(bool bLocal);
     // Rebuilds the records from the text; false (logged) when it is not XML.
     static bool ReadFileCfg(std::string_view strText);
+    // Texts must not fall to the bool form.
+    static bool ReadFileCfg(const char* strText) { return ReadFileCfg(std::string_view(strText)); }
+    static bool ReadFileCfg(const std::string& strText) { return ReadFileCfg(std::string_view(strText)); }
     // Saves the text as "filecfg.xml" in the persistent-data folder.
     static void WriteFileCfg(std::string_view strText);
 
