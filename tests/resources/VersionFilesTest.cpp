@@ -5,6 +5,8 @@
 
 #include "ResourceTestKit.h"
 #include "core/ByteStream.h"
+#include "resources/LauncherCfg.h"
+#include "resources/LauncherVersion.h"
 #include "resources/LocalFiles.h"
 #include "resources/LocalVersionFile.h"
 #include "resources/MainVersionResource.h"
@@ -162,6 +164,41 @@ TEST_F(VersionFilesTest, LocalVersionFileIsWrittenWithItsFourKeys) {
     back.Read();
     EXPECT_EQ(back.m_nLocalPatchVersion, 12);
     EXPECT_EQ(back.m_bPatchFinished, 0);
+}
+
+TEST_F(VersionFilesTest, FirstProtocolVersionListGivesHeaderAndSteps) {
+    ASSERT_TRUE(
+        LauncherVersion::ReadVersionFile("newver = 103 | NewResVer=7 | newshowver = 1.0.3\n"
+                                         "index=1|cur=101|next=102|resver=5|showver=1.0.2|mainver=0\n"
+                                         "comment line\n"
+                                         "index=2 | Cur=102 | NEXT=103 | resver=6 | showver=1.0.3 | mainver=1\n"));
+    const LauncherCfg& cfg = LauncherCfg::Instance();
+    EXPECT_EQ(cfg.m_VersionCfg.nSVersion, 103);
+    EXPECT_EQ(cfg.m_VersionCfg.nResVersion, 7);
+    EXPECT_EQ(cfg.m_VersionCfg.strSShowVersion, "1.0.3");
+    ASSERT_EQ(cfg.m_VersionList.vecVersionData.size(), 2u);
+    EXPECT_EQ(cfg.m_VersionList.vecVersionData[1].nOldVer, 102);
+    EXPECT_TRUE(cfg.m_VersionList.vecVersionData[1].bMainVer);
+    EXPECT_EQ(cfg.m_VersionList.GetCurVerIndex(103), 2);
+
+    CapturedLog log;
+    EXPECT_FALSE(LauncherVersion::ReadVersionFile("index=x|next=1\n"));
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), 1u);
+}
+
+TEST_F(VersionFilesTest, FirstProtocolLocalVersionIsSavedAndReadBack) {
+    EXPECT_FALSE(LauncherLocalVersion::ReadVersionFile());
+    LauncherLocalVersion res(MakeEntry(1, "localversion", eRT_launch_localversion));
+    const std::string text = "Version = 102\nshowversion=1.0.2\nresversion=9\n";
+    LauncherCfg::Instance().m_VersionCfg.nResVersion = 4;
+    res.ReadSetFetchedBytes({text.begin(), text.end()});
+    EXPECT_EQ(FileText("localversion.txt"), "version=102\nshowversion=1.0.2\nresversion=4\n");
+
+    LauncherCfg::ResetInstance();
+    EXPECT_TRUE(LauncherLocalVersion::ReadVersionFile());
+    EXPECT_EQ(LauncherCfg::Instance().m_VersionCfg.nCVersion, 102);
+    EXPECT_EQ(LauncherCfg::Instance().m_VersionCfg.strCShowVersion, "1.0.2");
+    EXPECT_EQ(LauncherCfg::Instance().m_VersionCfg.nResVersion, 0) << "the reader ignores the third line";
 }
 
 }  // namespace
