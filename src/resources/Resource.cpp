@@ -8,6 +8,7 @@
 #include "core/StringHelper.h"
 #include "platform/ProcessState.h"
 #include "resources/GlobleConfig_IP.h"
+#include "resources/ResourceHooks.h"
 
 namespace tolvane {
 
@@ -78,6 +79,20 @@ void Resource::SetByte(std::vector<uint8_t> bytes) {
 }
 
 void Resource::ReadSetFetchedBytes(std::vector<uint8_t> bytes) { SetByte(std::move(bytes)); }
+
+void Resource::ReadSetResourceLocalRaw() {
+    m_ObjectNoPack = LoadAssetAtPath("Assets/" + m_strFullUrl);
+    if (m_resInfo) ms_uTotalSize += static_cast<uint32_t>(m_resInfo->iSize);
+}
+
+void Resource::SetReadSetLocalResourceCallBack(
+    std::function<std::shared_ptr<platform::GameObject>(const std::string& path)> callback) {
+    ResourceHooks::Get().ReadSetLocalResource = std::move(callback);
+}
+
+std::shared_ptr<platform::GameObject> Resource::LoadAssetAtPath(const std::string& path) {
+    return ResourceHooks::LoadAssetAtPath(path);
+}
 
 bool Resource::LoadResourceWhenDownloaded() {
     if (IsLoadLocalRes()) return m_ObjectNoPack != nullptr;

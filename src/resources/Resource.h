@@ -57,6 +57,9 @@ public:
     // A fetch delivered the file's bytes: kept for parsing, their count added
     // to the loaded-bytes total.
     virtual void ReadSetFetchedBytes(std::vector<uint8_t> bytes);
+    // Raw-resource mode: the object of the project path "Assets/" + address,
+    // through the host's loader.
+    virtual void ReadSetResourceLocalRaw();
     // Queues the waiting callbacks for delivery once the data has arrived and
     // been read (see the .cpp for the rules).
     virtual void OnDownLoadFinished(std::vector<DelegateResPair>& resDownLoadFinished);
@@ -109,6 +112,11 @@ public:
     // Raw-resource mode: files are taken from the project folder by path.
     static bool IsLoadLocalRes();
     static bool IsLocalLoadResType() { return true; }
+    // Installs the host's loader of project files (ResourceHooks).
+    static void SetReadSetLocalResourceCallBack(
+        std::function<std::shared_ptr<platform::GameObject>(const std::string& path)> callback);
+    // The host loader's object for the path; none without a loader.
+    static std::shared_ptr<platform::GameObject> LoadAssetAtPath(const std::string& path);
 
     // Live resources and loaded bytes of the whole process.
     static uint32_t ms_uTotalNums;

@@ -44,6 +44,12 @@ bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
 
 bool LocalFileFetcher::HelpMe(const std::shared_ptr<Resource>& resource, HelpEnd onFinished) {
     if (!resource) return false;
+    if (Resource::IsLoadLocalRes()) {
+        resource->ReadSetResourceLocalRaw();
+        resource->m_bDownloadSucceed = resource->GetAsset_NoPack() != nullptr;
+        if (onFinished) onFinished(*resource);
+        return true;
+    }
     std::vector<uint8_t> bytes;
     resource->m_bDownloadSucceed = ReadFile(LocalPath(resource->GetFullUrl()), bytes);
     if (resource->m_bDownloadSucceed) resource->ReadSetFetchedBytes(std::move(bytes));

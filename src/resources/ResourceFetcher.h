@@ -28,7 +28,9 @@ public:
 };
 
 // Reads the resource's address as a path on this machine ("file://" prefix
-// dropped; a relative path lies below the persistent-data folder) at once.
+// dropped; a relative path lies below the persistent-data folder) at once. In
+// raw-resource mode the resource reads its project object through the host's
+// loader instead.
 class LocalFileFetcher final : public IResourceFetcher {
 public:
     // Larger files are refused rather than read into memory.

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "ResourceTestKit.h"
+#include "platform/GameObject.h"
+#include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
 
 namespace tolvane::test {
@@ -224,6 +226,61 @@ TEST_F(ResourceManagerTest, LocalFileFetchReadsThroughThePersistentDataFolder) {
     Frame();
     EXPECT_EQ(calls, std::vector<std::string>{"model"});
     EXPECT_TRUE(res->IsLoaded());
+}
+
+TEST_F(ResourceManagerTest, ImmediateReleaseDestroysAtTheLastReference) {
+    const auto info = MakeEntry(7, "resdpd_a", eRT_Dependence);
+    auto res = LoadNow(info);
+    manager->LoadResource(info);
+    manager->DestroyResource(*info);
+    EXPECT_EQ(manager->GetResourceRef(*info).get(), res.get());
+    EXPECT_EQ(res->GetRef(), 1);
+    manager->DestroyResource(*info);
+    EXPECT_EQ(manager->GetResourceRef(*info), nullptr);
+    EXPECT_EQ(manager->UnloadedResources().Count(), 0) << "never through the unload map";
+}
+
+TEST_F(ResourceManagerTest, AManagerThatMayNotUnloadKeepsReleasedResourcesActive) {
+    auto keep = std::make_shared<PlainManager>(eRT_VersionInfo, 30.0f, false);
+    ResourceManagerFactory::RegManager(eRT_VersionInfo, keep);
+    auto res = keep->LoadResource(MakeEntry(3, "versions", eRT_VersionInfo));
+    EXPECT_TRUE(keep->UnLoadResource(res));
+    EXPECT_EQ(keep->ActiveResources().Count(), 1);
+    EXPECT_EQ(keep->UnloadedResources().Count(), 0);
+    keep->UnLoadAll(false);
+    EXPECT_EQ(keep->ActiveResources().Count(), 1);
+}
+
+TEST_F(ResourceManagerTest, UnregisteringAManagerUnloadsEverythingOfIt) {
+    auto res = LoadNow(MakeEntry(7, "mdl_hero"));
+    ResourceManagerFactory::UnRegManager(eRT_Model);
+    EXPECT_EQ(ResourceManagerFactory::GetManager(eRT_Model), nullptr);
+    EXPECT_EQ(manager->ActiveResources().Count(), 0);
+    EXPECT_EQ(res->m_byte.size(), 0u);
+}
+
+TEST_F(ResourceManagerTest, RawModeReadsProjectObjectsThroughTheHostLoader) {
+    ResourceFetcher::Install(std::make_shared<LocalFileFetcher>());
+    GlobleConfig::SetLoadRawResource(true);
+    std::vector<std::string> asked;
+    Resource::SetReadSetLocalResourceCallBack([&](const std::string& path) {
+        asked.push_back(path);
+        return path.ends_with("mdl_hero.asset") ? platform::GameObject::Create("hero") : nullptr;
+    });
+    auto hero = manager->LoadResource(MakeEntry(7, "mdl_hero"),
+                                      [this](Resource& r) { calls.push_back(ResourceStateName(r.GetResState())); });
+    auto missing = manager->LoadResource(MakeEntry(8, "mdl_none"),
+                                         [this](Resource& r) { calls.push_back(ResourceStateName(r.GetResState())); });
+    // The manual pump of raw mode: one hand-off and one delivery per call.
+    manager->LoadResourceImmediate();
+    EXPECT_EQ(calls, std::vector<std::string>{"eRS_Loaded"});
+    manager->LoadResourceImmediate();
+    EXPECT_EQ(calls, (std::vector<std::string>{"eRS_Loaded", "eRS_Failed"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Assets/res/mdl_hero.asset", "Assets/res/mdl_none.asset"}));
+    EXPECT_NE(hero->GetAsset_NoPack(), nullptr);
+
+    ResourceHooks::Reset();
+    EXPECT_EQ(Resource::LoadAssetAtPath("Assets/res/mdl_hero.asset"), nullptr);
 }
 
 }  // namespace
