@@ -17,7 +17,8 @@ bool DownLoadFileList::ReadFileList() {
         DebugCustom::LogError(error);
         return false;
     }
-    for (std::string_view line : restext::Lines(text)) {
+    const std::string names = restext::TextOf(text);
+    for (std::string_view line : restext::Lines(names)) {
         if (line.empty()) continue;
         const std::string name(line);
         m_dicFileList.Add(name, name);

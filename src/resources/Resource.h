@@ -60,8 +60,11 @@ public:
     // Raw-resource mode: the object of the project path "Assets/" + address,
     // through the host's loader.
     virtual void ReadSetResourceLocalRaw();
-    // Queues the waiting callbacks for delivery once the data has arrived and
-    // been read (see the .cpp for the rules).
+    // The data has arrived and been read: the state becomes loaded when the
+    // resource is valid, failed otherwise and always for a download-only
+    // entry, and every waiting callback is queued in the order added. Data
+    // that arrived unreadable is logged and still answered, as failed.
+    // Without waiting callbacks nothing is queued (and the outcome logged).
     virtual void OnDownLoadFinished(std::vector<DelegateResPair>& resDownLoadFinished);
     // The post-download step: true when what arrived is usable.
     virtual bool LoadResourceWhenDownloaded();
