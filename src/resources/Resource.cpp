@@ -1,0 +1,195 @@
+#include "resources/Resource.h"
+
+#include <algorithm>
+
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/NumberText.h"
+#include "core/StringHelper.h"
+#include "platform/ProcessState.h"
+#include "resources/GlobleConfig_IP.h"
+#include "resources/ResourceHooks.h"
+
+namespace tolvane {
+
+namespace {
+
+// In raw-resource mode a packed file stands for the object template of the
+// same name in the project folder.
+constexpr std::string_view kPackExtension = ".kestra";
+constexpr std::string_view kRawObjectExtension = ".asset";
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+}  // namespace
+
+uint32_t Resource::ms_uTotalNums = 0;
+uint32_t Resource::ms_uTotalSize = 0;
+
+void Resource::ResetCounters() {
+    ms_uTotalNums = 0;
+    ms_uTotalSize = 0;
+}
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&Resource::ResetCounters);
+}  // namespace
+
+std::string ResourceStateName(eResourceState state) {
+    switch (state) {
+        case eRS_Loading:
+            return "eRS_Loading";
+        case eRS_Loaded:
+            return "eRS_Loaded";
+        case eRS_Failed:
+            return "eRS_Failed";
+    }
+    return IntToString(static_cast<int32_t>(state));
+}
+
+Resource::Resource(std::shared_ptr<ResInfo> resInfo) : m_resInfo(std::move(resInfo)) {
+    ++ms_uTotalNums;
+    if (m_resInfo) {
+        m_resInfo->strUrl = StringHelper::ConvFileName(m_resInfo->strUrl);
+        m_strFullUrl = BuildFullUrl(*m_resInfo);
+    }
+}
+
+std::string Resource::BuildFullUrl(const ResInfo& info) {
+    const std::string& path =
+        (GlobleConfig_IP::m_bUseFakeURL && !info.strFakeUrl.empty()) ? info.strFakeUrl : info.strUrl;
+    if (IsLoadLocalRes()) return ReplaceAll(info.strUrl, kPackExtension, kRawObjectExtension);
+    if (info.m_bLoadFromLcoal && info.nCacheflags == 0) return GlobleConfig::GetPlatformLoadPath() + path;
+    if (info.bNeedAppendURL) return GlobleConfig_IP::s_FileServerBasePath + path;
+    return info.strUrl;
+}
+
+bool Resource::IsLoadLocalRes() { return GlobleConfig::IsLoadRawResource(); }
+
+void Resource::SetByte(std::vector<uint8_t> bytes) {
+    ms_uTotalSize += static_cast<uint32_t>(bytes.size());
+    m_byte = std::move(bytes);
+}
+
+void Resource::ReadSetFetchedBytes(std::vector<uint8_t> bytes) { SetByte(std::move(bytes)); }
+
+void Resource::ReadSetResourceLocalRaw() {
+    m_ObjectNoPack = LoadAssetAtPath("Assets/" + m_strFullUrl);
+    if (m_resInfo) ms_uTotalSize += static_cast<uint32_t>(m_resInfo->iSize);
+}
+
+void Resource::SetReadSetLocalResourceCallBack(
+    std::function<std::shared_ptr<platform::GameObject>(const std::string& path)> callback) {
+    ResourceHooks::Get().ReadSetLocalResource = std::move(callback);
+}
+
+std::shared_ptr<platform::GameObject> Resource::LoadAssetAtPath(const std::string& path) {
+    return ResourceHooks::LoadAssetAtPath(path);
+}
+
+bool Resource::LoadResourceWhenDownloaded() {
+    if (IsLoadLocalRes()) return m_ObjectNoPack != nullptr;
+    return !m_byte.empty() || m_LoadedAsset != nullptr;
+}
+
+bool Resource::IsValildResource() const {
+    if (IsLoadLocalRes()) return m_ObjectNoPack != nullptr;
+    return !m_byte.empty() || m_LoadedAsset != nullptr || m_bParesedResource;
+}
+
+bool Resource::UpdatingCacheTime(float fSeconds) {
+    if (m_eCurState != eRS_Loaded) return false;
+    m_fCache -= fSeconds;
+    return m_fCache < 0.0f;
+}
+
+uint32_t Resource::AddCallBackEvent(ResourceLoadedCallBack callback) {
+    if (!callback) return 0;
+    const uint32_t handle = m_nextCallbackHandle++;
+    m_OnResLoadedCallBackInvoker.emplace_back(handle, std::move(callback));
+    return handle;
+}
+
+void Resource::RemoveCallBackEvent(uint32_t handle) {
+    if (handle == 0) {
+        m_OnResLoadedCallBackInvoker.clear();
+        return;
+    }
+    std::erase_if(m_OnResLoadedCallBackInvoker, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+void Resource::UnloadParesedResource() {
+    if (!m_bUnloadABAfterLoaded) return;
+    m_bParesedResource = true;
+    m_LoadedAsset.reset();
+    m_byte.clear();
+    m_byte.shrink_to_fit();
+}
+
+void Resource::ChangeServerBase() {
+    m_strFullUrl = ReplaceAll(m_strFullUrl, GlobleConfig_IP::s_FileServer, GlobleConfig_IP::s_FileServerIP);
+    bChangedServerBase = true;
+}
+
+void Resource::QueueCallbacks(std::vector<DelegateResPair>& resDownLoadFinished) {
+    auto self = shared_from_this();
+    for (auto& [handle, callback] : m_OnResLoadedCallBackInvoker)
+        resDownLoadFinished.push_back(DelegateResPair{std::move(callback), self});
+    m_OnResLoadedCallBackInvoker.clear();
+}
+
+void Resource::OnDownLoadFinished(std::vector<DelegateResPair>& resDownLoadFinished) {
+    const bool valid = IsValildResource();
+    m_eCurState = valid ? eRS_Loaded : eRS_Failed;
+    const bool onlyDownload = m_resInfo && m_resInfo->bOnlyDownload;
+    const bool unreadable = !valid && !onlyDownload && (!GlobleConfig::IsLoadResourceFromHttp() || m_bDownloadSucceed);
+    if (m_OnResLoadedCallBackInvoker.empty() || unreadable) {
+        DebugCustom::LogError(m_strFullUrl + " failed to load State:" + ResourceStateName(m_eCurState));
+        // A file that arrived but cannot be read still answers its waiting
+        // callers, as failed, instead of leaving them waiting for ever; a
+        // later request fetches it again.
+        if (m_OnResLoadedCallBackInvoker.empty()) return;
+    }
+    if (onlyDownload) m_eCurState = eRS_Failed;
+    QueueCallbacks(resDownLoadFinished);
+}
+
+void Resource::FailAndDeliver(std::vector<DelegateResPair>& resDownLoadFinished) {
+    m_eCurState = eRS_Failed;
+    DebugCustom::LogError(m_strFullUrl + " failed to load State:" + ResourceStateName(m_eCurState));
+    QueueCallbacks(resDownLoadFinished);
+}
+
+void Resource::DestroyResource() {
+    if (GlobleConfig::m_bLogResource && m_resInfo) DebugCustom::LogError("DestroyResource  " + m_resInfo->strUrl);
+    --ms_uTotalNums;
+    if (m_resInfo) ms_uTotalSize -= static_cast<uint32_t>(m_resInfo->iSize);
+    ResInfo* info = m_resInfo.get();
+    if (info && info->m_cookData) {
+        info->m_cookData->UnloadResource();
+        info->m_cookData.reset();
+    }
+    if (IsLoadLocalRes()) {
+        if (info && info->m_CacheInfo) {
+            info->m_CacheInfo->DestroyPool();
+            info->m_CacheInfo.reset();
+        } else {
+            m_ObjectNoPack.reset();
+        }
+    } else if (m_LoadedAsset) {
+        // A persistent pool stays with the entry for the next resource.
+        if (info && info->m_CacheInfo && info->m_CacheInfo->DestroyPool()) info->m_CacheInfo.reset();
+        m_LoadedAsset.reset();
+    }
+    m_byte.clear();
+    m_byte.shrink_to_fit();
+}
+
+}  // namespace tolvane

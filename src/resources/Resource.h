@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "resources/ResInfo.h"
+
+namespace tolvane {
+
+namespace platform {
+class GameObject;
+}
+
+enum eResourceState : int32_t {
+    eRS_Loading = 0,  // initial; also while waiting for dependencies
+    eRS_Loaded = 1,
+    eRS_Failed = 2,
+};
+
+// "eRS_Loaded" and so on, as the log lines name states.
+std::string ResourceStateName(eResourceState state);
+
+class Resource;
+
+// The completion callback of every resource request; the resource's state
+// tells success or failure.
+using ResourceLoadedCallBack = std::function<void(Resource&)>;
+
+// One callback due for delivery (the callback may be empty).
+struct DelegateResPair {
+    ResourceLoadedCallBack m_callBackFun;
+    std::shared_ptr<Resource> m_resInfo;
+};
+
+// One loaded or loading file of the catalogue, shared by catalogue id among
+// all its users and owned by the manager of its type. Subclasses override how
+// the arrived data is read and validated.
+//
+// What a fetch delivers is, for now, the file's bytes (ReadSetFetchedBytes);
+// the asset-bundle road of the model-like types joins when the download
+// scheduler and the asset types arrive.
+class Resource : public std::enable_shared_from_this<Resource> {
+public:
+    explicit Resource(std::shared_ptr<ResInfo> resInfo);
+    virtual ~Resource() = default;
+    Resource(const Resource&) = delete;
+    Resource& operator=(const Resource&) = delete;
+
+    // ---- Virtual operations ------------------------------------------------
+    // Releases what was read and the entry's attachments; the manager has
+    // already removed the resource from its maps.
+    virtual void DestroyResource();
+    // A fetch delivered the file's bytes: kept for parsing, their count added
+    // to the loaded-bytes total.
+    virtual void ReadSetFetchedBytes(std::vector<uint8_t> bytes);
+    // Raw-resource mode: the object of the project path "Assets/" + address,
+    // through the host's loader.
+    virtual void ReadSetResourceLocalRaw();
+    // The data has arrived and been read: the state becomes loaded when the
+    // resource is valid, failed otherwise and always for a download-only
+    // entry, and every waiting callback is queued in the order added. Data
+    // that arrived unreadable is logged and still answered, as failed.
+    // Without waiting callbacks nothing is queued (and the outcome logged).
+    virtual void OnDownLoadFinished(std::vector<DelegateResPair>& resDownLoadFinished);
+    // The post-download step: true when what arrived is usable.
+    virtual bool LoadResourceWhenDownloaded();
+    virtual bool IsValildResource() const;
+    std::shared_ptr<platform::GameObject> GetAsset_NoPack() const { return m_ObjectNoPack; }
+
+    // ---- State and counts --------------------------------------------------
+    bool IsLoaded() const { return m_eCurState == eRS_Loaded; }
+    bool IsLoading() const { return m_eCurState == eRS_Loading; }
+    bool IsFailed() const { return m_eCurState == eRS_Failed; }
+    eResourceState GetResState() const { return m_eCurState; }
+    int32_t AddRef() { return ++m_iRef; }
+    int32_t SubRef() { return --m_iRef; }
+    int32_t GetRef() const { return m_iRef; }
+
+    const std::string& GetFullUrl() const { return m_strFullUrl; }
+    const std::shared_ptr<ResInfo>& GetResInfo() const { return m_resInfo; }
+    void SetResInfo(std::shared_ptr<ResInfo> resInfo) { m_resInfo = std::move(resInfo); }
+    ResLoadPriority GetResLoadPriority() const { return m_ResLoadPriority; }
+    float GetCacheTime() const { return m_fCache; }
+    void SetCacheTime(float fCache) { m_fCache = fCache; }
+    float GetDownLoadProcess() const { return m_fDownLoadProcess; }
+    void SetDownLoadProcess(float f) { m_fDownLoadProcess = f; }
+    // Keeps the bytes of a text asset and adds their count to the total.
+    void SetByte(std::vector<uint8_t> bytes);
+
+    // In the loaded state only: counts the cache time down; true once it has
+    // fallen below 0.
+    bool UpdatingCacheTime(float fSeconds);
+
+    // ---- Callbacks -----------------------------------------------------------
+    // Adds a callback when one is given; returns its handle for removal (0
+    // for none).
+    uint32_t AddCallBackEvent(ResourceLoadedCallBack callback);
+    // Removes the callback of that handle; handle 0 removes every waiting one.
+    void RemoveCallBackEvent(uint32_t handle = 0);
+    size_t WaitingCallBackCount() const { return m_OnResLoadedCallBackInvoker.size(); }
+
+    // Releases the parsed data (when m_bUnloadABAfterLoaded): the resource
+    // then counts as valid without holding it.
+    void UnloadParesedResource();
+
+    bool IsChangeBaseServer() const { return bChangedServerBase; }
+    // Switches the address from the file server's name form to its numeric
+    // form, once a download under the name form failed.
+    void ChangeServerBase();
+
+    // Raw-resource mode: files are taken from the project folder by path.
+    static bool IsLoadLocalRes();
+    static bool IsLocalLoadResType() { return true; }
+    // Installs the host's loader of project files (ResourceHooks).
+    static void SetReadSetLocalResourceCallBack(
+        std::function<std::shared_ptr<platform::GameObject>(const std::string& path)> callback);
+    // The host loader's object for the path; none without a loader.
+    static std::shared_ptr<platform::GameObject> LoadAssetAtPath(const std::string& path);
+
+    // Live resources and loaded bytes of the whole process.
+    static uint32_t ms_uTotalNums;
+    static uint32_t ms_uTotalSize;
+    static void ResetCounters();
+
+    // ---- Fields (read by managers, the scheduler and the launch chain) ------
+    bool bChangedServerBase = false;
+    std::string m_strFullUrl;
+    std::shared_ptr<ResInfo> m_resInfo;
+    eResourceState m_eCurState = eRS_Loading;
+    bool m_bUnloadABAfterLoaded = true;
+    bool m_bParesedResource = false;
+    std::shared_ptr<platform::GameObject> m_LoadedAsset;
+    std::shared_ptr<platform::GameObject> m_ObjectNoPack;
+    std::vector<uint8_t> m_byte;
+    int32_t m_iRef = 0;
+    float m_fCache = 30.0f;
+    float m_fDownLoadProcess = 0.0f;
+    bool m_bDownloadSucceed = false;
+    ResLoadPriority m_ResLoadPriority = eRLP_Normal;
+    bool m_bWaitingDependResource = false;
+
+    // The fetched data could not be read: the resource fails and its
+    // waiting callbacks are queued, so that no caller waits for ever.
+    void FailAndDeliver(std::vector<DelegateResPair>& resDownLoadFinished);
+
+protected:
+    // The address: the local package, the file-server base path or the
+    // entry's own full address.
+    static std::string BuildFullUrl(const ResInfo& info);
+
+private:
+    void QueueCallbacks(std::vector<DelegateResPair>& resDownLoadFinished);
+
+    std::vector<std::pair<uint32_t, ResourceLoadedCallBack>> m_OnResLoadedCallBackInvoker;
+    uint32_t m_nextCallbackHandle = 1;
+};
+
+}  // namespace tolvane
