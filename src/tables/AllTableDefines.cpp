@@ -174,7 +174,8 @@ std::string AllTableDefines::GetTablePath(uint32_t eId) {
 
 eAllTables AllTableDefines::GetTableTypeByPath(std::string_view strPath) {
     for (const auto& define : kDefines)
-        if (strPath.size() == define.strName.size() + 4 && strPath.starts_with("csv/") && strPath.substr(4) == define.strName)
+        if (strPath.size() == define.strName.size() + 4 && strPath.starts_with("csv/") &&
+            strPath.substr(4) == define.strName)
             return define.eId;
     return eTable_None;
 }

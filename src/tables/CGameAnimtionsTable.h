@@ -24,8 +24,8 @@ struct CGameAnimtionsPair {
 
 // The timeline objects. A repeated id keeps its first row in the dictionary
 // and loading goes on: the shipped file relies on it.
-class CGameAnimtionsTable : public CsvTable<CGameAnimtionsTable, CGameAnimtionsPair, &CGameAnimtionsPair::m_nID,
-                                            eDuplicateKey::KeepFirst> {
+class CGameAnimtionsTable
+    : public CsvTable<CGameAnimtionsTable, CGameAnimtionsPair, &CGameAnimtionsPair::m_nID, eDuplicateKey::KeepFirst> {
 public:
     static constexpr eAllTables kTableId = eTable_GameAnimtions;
     static const std::vector<CTableColumn<CGameAnimtionsPair>>& Columns();

@@ -28,7 +28,7 @@ struct TableLoadError : FormatError {
 };
 
 // Orders rows by key: the key of lhs minus the key of rhs.
-template <class Pair, int32_t Pair::* Key>
+template <class Pair, int32_t Pair::*Key>
 struct CPairComparer {
     int32_t Compare(const Pair& lhs, const Pair& rhs) const {
         // Wraps like the 32-bit subtraction the sorters have always used.
@@ -52,7 +52,7 @@ struct CPairComparer {
 // under its key, its text columns' parsers run, then LoadPair. Any error on
 // the way ends the load with the table, row and cell named (the base logs it
 // and the load returns false); the records made so far stay.
-template <class Derived, class Pair, int32_t Pair::* Key, eDuplicateKey Duplicates = eDuplicateKey::StopLoad>
+template <class Derived, class Pair, int32_t Pair::*Key, eDuplicateKey Duplicates = eDuplicateKey::StopLoad>
 class CsvTable : public CsvExWrapper {
 public:
     using PairType = Pair;
@@ -80,7 +80,8 @@ public:
 
     // Orders the list by ascending key; the dictionary is unchanged.
     void Sort() {
-        std::stable_sort(m_lst.begin(), m_lst.end(), [](const auto& lhs, const auto& rhs) { return (*lhs).*Key < (*rhs).*Key; });
+        std::stable_sort(m_lst.begin(), m_lst.end(),
+                         [](const auto& lhs, const auto& rhs) { return (*lhs).*Key < (*rhs).*Key; });
     }
     bool CanLoad() const { return true; }
     void ClearData() override {

@@ -73,7 +73,8 @@ std::optional<std::vector<std::string_view>> TableCell::Fields(std::string_view 
         case CellOptions::eWrongCount::Error:
             break;
     }
-    throw TableCellError("\"" + std::string(piece) + "\" does not have " + IntToString(static_cast<int64_t>(count)) + " fields");
+    throw TableCellError("\"" + std::string(piece) + "\" does not have " + IntToString(static_cast<int64_t>(count)) +
+                         " fields");
 }
 
 std::vector<int32_t> TableCell::IntList(std::string_view text, const CellOptions& options) {

@@ -40,7 +40,7 @@ struct CellOptions {
         Replace,    // the last value wins, in the first one's place
     };
 
-    char cPart = GlobleConfig::m_cSplitSymbol_Part;     // between the pieces
+    char cPart = GlobleConfig::m_cSplitSymbol_Part;      // between the pieces
     char cField = GlobleConfig::m_cSplitSymbol_VarLink;  // between the fields of a piece
     char cVar = GlobleConfig::m_cSplitSymbol_Var;        // between the two halves of a cell
     // An empty cell gives an empty result instead of one empty piece (which

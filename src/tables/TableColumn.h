@@ -34,21 +34,21 @@ template <class Pair>
 class CTableColumn {
 public:
     using Vector3 = std::array<float Pair::*, 3>;
-    using Member = std::variant<int32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*, std::string Pair::*,
-                                Vector3>;
+    using Member =
+        std::variant<int32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*, std::string Pair::*, Vector3>;
     using Parser = std::function<void(Pair&, const std::string&)>;
 
-    static CTableColumn Int(int32_t nColumn, int32_t Pair::* member) { return {nColumn, eCellKind::Int, member}; }
-    static CTableColumn Int64(int32_t nColumn, int64_t Pair::* member) { return {nColumn, eCellKind::Int64, member}; }
-    static CTableColumn Float(int32_t nColumn, float Pair::* member) { return {nColumn, eCellKind::Float, member}; }
-    static CTableColumn Bool(int32_t nColumn, bool Pair::* member) { return {nColumn, eCellKind::Bool, member}; }
-    static CTableColumn Text(int32_t nColumn, std::string Pair::* member) { return {nColumn, eCellKind::Text, member}; }
-    static CTableColumn EnumKey(int32_t nColumn, std::string Pair::* member, CEnumKeys& keys) {
+    static CTableColumn Int(int32_t nColumn, int32_t Pair::*member) { return {nColumn, eCellKind::Int, member}; }
+    static CTableColumn Int64(int32_t nColumn, int64_t Pair::*member) { return {nColumn, eCellKind::Int64, member}; }
+    static CTableColumn Float(int32_t nColumn, float Pair::*member) { return {nColumn, eCellKind::Float, member}; }
+    static CTableColumn Bool(int32_t nColumn, bool Pair::*member) { return {nColumn, eCellKind::Bool, member}; }
+    static CTableColumn Text(int32_t nColumn, std::string Pair::*member) { return {nColumn, eCellKind::Text, member}; }
+    static CTableColumn EnumKey(int32_t nColumn, std::string Pair::*member, CEnumKeys& keys) {
         CTableColumn column{nColumn, eCellKind::EnumKey, member};
         column.m_pKeys = &keys;
         return column;
     }
-    static CTableColumn Vector(int32_t nColumn, float Pair::* x, float Pair::* y, float Pair::* z) {
+    static CTableColumn Vector(int32_t nColumn, float Pair::*x, float Pair::*y, float Pair::*z) {
         return {nColumn, eCellKind::Vector, Vector3{x, y, z}};
     }
 
@@ -69,7 +69,7 @@ public:
     CEnumKeys* Keys() const { return m_pKeys; }
     bool HasParser() const { return static_cast<bool>(m_fnParse); }
     // Whether this column fills the int field `member`.
-    bool Fills(int32_t Pair::* member) const {
+    bool Fills(int32_t Pair::*member) const {
         const auto* held = std::get_if<int32_t Pair::*>(&m_member);
         return held && *held == member;
     }
@@ -136,7 +136,8 @@ public:
     }
 
 private:
-    CTableColumn(int32_t nColumn, eCellKind eKind, Member member) : m_nColumn(nColumn), m_eKind(eKind), m_member(member) {}
+    CTableColumn(int32_t nColumn, eCellKind eKind, Member member)
+        : m_nColumn(nColumn), m_eKind(eKind), m_member(member) {}
 
     int32_t m_nColumn;
     eCellKind m_eKind;

@@ -13,8 +13,9 @@ using platform::LogLevel;
 // Keys that differ from the member names, an unkeyed member and two keys of
 // one value, as some tables have.
 CEnumKeys& Keys() {
-    static CEnumKeys keys("eNeedType_", 5,
-                          {{1, "Level"}, {2, "Item", "道具"}, {3, "Gold"}, {2, "Item", "物品"}, EnumMember::Unkeyed(4, "Vip")});
+    static CEnumKeys keys(
+        "eNeedType_", 5,
+        {{1, "Level"}, {2, "Item", "道具"}, {3, "Gold"}, {2, "Item", "物品"}, EnumMember::Unkeyed(4, "Vip")});
     return keys;
 }
 
@@ -45,8 +46,9 @@ TEST_F(CEnumKeysTest, GetTypeMatchesKeysExactly) {
     EXPECT_EQ(Keys().GetType(nullptr), 0);
     EXPECT_TRUE(log.Lines().empty());
     for (const char* unknown : {"level", "Level ", "Item", "Vip"}) EXPECT_EQ(Keys().GetType(unknown), 0) << unknown;
-    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"错误的枚举类型！str=level", "错误的枚举类型！str=Level ",
-                                                                      "错误的枚举类型！str=Item", "错误的枚举类型！str=Vip"}));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{"错误的枚举类型！str=level", "错误的枚举类型！str=Level ",
+                                        "错误的枚举类型！str=Item", "错误的枚举类型！str=Vip"}));
 }
 
 TEST_F(CEnumKeysTest, GetTypeStringGivesNameAndFirstKey) {

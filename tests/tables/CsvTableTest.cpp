@@ -35,7 +35,7 @@ struct CSampleRow {
     float m_vecPos_x = 0, m_vecPos_y = 0, m_vecPos_z = 0;
     std::string m_strCost;
     DictionaryView<int32_t, int32_t> m_dicCost;  // filled from m_strCost
-    int32_t m_nCompleted = 0;                     // set by LoadPair
+    int32_t m_nCompleted = 0;                    // set by LoadPair
 };
 
 constexpr uint32_t kSampleId = 1001;
@@ -56,7 +56,9 @@ public:
             C::Text(4, &P::m_strName).LineBreaks(),
             C::EnumKey(5, &P::m_strStatusType, StatusTypeKeys()),
             C::Vector(6, &P::m_vecPos_x, &P::m_vecPos_y, &P::m_vecPos_z),
-            C::Text(7, &P::m_strCost).Parsed([](P& row, const std::string& cell) { row.m_dicCost = TableCell::IntMap(cell); }),
+            C::Text(7, &P::m_strCost).Parsed([](P& row, const std::string& cell) {
+                row.m_dicCost = TableCell::IntMap(cell);
+            }),
         };
         return columns;
     }
@@ -106,8 +108,8 @@ TEST_F(CsvTableTest, HeaderOnlyFileLoadsEmpty) {
 
 TEST_F(CsvTableTest, EveryColumnKindReadsAndWritesBack) {
     CSampleTable table;
-    const std::string text = kHeader + "7,9000000000,2.5,TRUE,甲\\n乙,CiShi2|第二种,1|2.5|-3,3*100|7*250\n" +
-                             "8,x,y,1,,,1|2,\n";
+    const std::string text =
+        kHeader + "7,9000000000,2.5,TRUE,甲\\n乙,CiShi2|第二种,1|2.5|-3,3*100|7*250\n" + "8,x,y,1,,,1|2,\n";
     test::CapturedLog log;
     ASSERT_TRUE(table.Load(Bytes(text), TextEncoding::UTF8, "t"));
     const CSampleRow* row = table.GetSamplePair(7);
@@ -119,7 +121,8 @@ TEST_F(CsvTableTest, EveryColumnKindReadsAndWritesBack) {
     EXPECT_EQ(row->m_strName, "甲\n乙");
     EXPECT_EQ(row->m_strStatusType, "CiShi2");
     EXPECT_EQ(StatusTypeKeys().GetType(row->m_strStatusType), eStatusType_CiShi2);
-    EXPECT_EQ((std::vector<float>{row->m_vecPos_x, row->m_vecPos_y, row->m_vecPos_z}), (std::vector<float>{1, 2.5f, -3}));
+    EXPECT_EQ((std::vector<float>{row->m_vecPos_x, row->m_vecPos_y, row->m_vecPos_z}),
+              (std::vector<float>{1, 2.5f, -3}));
     EXPECT_EQ(row->m_dicCost.Get(3), 100);
     EXPECT_EQ(row->m_dicCost.Get(7), 250);
     EXPECT_EQ(row->m_nCompleted, 1);

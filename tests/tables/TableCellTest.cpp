@@ -31,9 +31,9 @@ TEST(TableCell, StrictNumbersParseLikeTheRuntime) {
         int32_t value;
     };
     const Case cases[] = {
-        {"12", true, 12},    {" -7 ", true, -7},  {"+3", true, 3},          {"2147483647", true, 2147483647},
-        {"", false, 0},      {" ", false, 0},     {"2147483648", false, 0}, {"1.5", false, 0},
-        {"0x10", false, 0},  {"1 2", false, 0},   {"--1", false, 0},        {"１", false, 0},
+        {"12", true, 12},   {" -7 ", true, -7}, {"+3", true, 3},          {"2147483647", true, 2147483647},
+        {"", false, 0},     {" ", false, 0},    {"2147483648", false, 0}, {"1.5", false, 0},
+        {"0x10", false, 0}, {"1 2", false, 0},  {"--1", false, 0},        {"１", false, 0},
     };
     for (const auto& c : cases) {
         if (c.ok) {

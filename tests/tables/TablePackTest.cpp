@@ -275,7 +275,9 @@ TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
 class CRecordingIni : public IniWrapper {
 public:
     static inline std::vector<std::string> s_loaded;
-    void Load(std::span<const uint8_t> uData, TextEncoding) override { s_loaded.emplace_back(uData.begin(), uData.end()); }
+    void Load(std::span<const uint8_t> uData, TextEncoding) override {
+        s_loaded.emplace_back(uData.begin(), uData.end());
+    }
     using IniWrapper::Load;
 };
 
@@ -300,7 +302,8 @@ public:
 TEST_F(TablePackTest, IniAndQuestPacksSkipUnregisteredIds) {
     CRecordingIni::s_loaded.clear();
     CRecordingQuest::s_loaded.clear();
-    IniManager::GetInstance().AddCreateIni(7, [] { return std::make_unique<CRecordingIni>(); }, "ini/seven");
+    IniManager::GetInstance().AddCreateIni(
+        7, [] { return std::make_unique<CRecordingIni>(); }, "ini/seven");
     DataPackWriter ini;
     ini.AddIni(6, "skipped");
     ini.AddIni(7, "[a]\nb=1");
@@ -309,8 +312,8 @@ TEST_F(TablePackTest, IniAndQuestPacksSkipUnregisteredIds) {
     EXPECT_EQ(CRecordingIni::s_loaded, std::vector<std::string>{"[a]\nb=1"});
     EXPECT_TRUE(log.Contains("failed to load Ini ID:6"));
 
-    QuestManager::GetInstance().AddCreateQuest(QuestPack::kMainQuestId, [] { return std::make_unique<CRecordingQuest>(); },
-                                               "quest/main");
+    QuestManager::GetInstance().AddCreateQuest(
+        QuestPack::kMainQuestId, [] { return std::make_unique<CRecordingQuest>(); }, "quest/main");
     DataPackWriter quest;
     quest.AddQuest(9, "skipped");
     quest.AddQuest(QuestPack::kMainQuestId, "main text");
