@@ -5,8 +5,10 @@
 
 #include "core/AESHelper.h"
 #include "core/ByteStream.h"
+#include "core/CompositeFormat.h"
 #include "core/CsvManager.h"
 #include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
 #include "core/Helper.h"
 #include "core/IniManager.h"
 #include "core/NumberText.h"
@@ -230,6 +232,54 @@ bool XmlPack::Read(std::span<const uint8_t> bytes) {
         const int32_t length = reader.Length("data length");
         store->Load(reader.Data(length, buffer), name, TextEncoding::UTF8);
     });
+}
+
+bool IniPack::ReadLocalRaw(const std::string& strFolder) {
+    auto& inis = IniManager::GetInstance();
+    if (const auto* names = inis.GetIniNames()) {
+        for (const auto& entry : *names) {
+            IniWrapper* ini = inis.GetOrCreateGetIni(entry.Key);
+            if (!ini) continue;
+            if (entry.Value.find("item") != std::string::npos)
+                ini->Load(strFolder + "/" + entry.Value + ".pak", TextEncoding::Default);
+            else
+                ini->Load(strFolder + "/" + entry.Value + ".ini", TextEncoding::UTF8);
+        }
+    }
+    return true;
+}
+
+bool QuestPack::ReadLocalRaw(const std::string& strFolder) {
+    auto& quests = QuestManager::GetInstance();
+    if (const auto* names = quests.GetQuestNames()) {
+        for (const auto& entry : *names)
+            if (QuestWrapper* quest = quests.GetOrCreateGetQuest(entry.Key))
+                quest->Load(strFolder + "/" + entry.Value + ".quest", static_cast<int32_t>(entry.Key),
+                            TextEncoding::UTF8);
+    }
+    return true;
+}
+
+bool XmlPack::ReadLocalRaw(const std::string& strFolder) {
+    auto& xml = XMLManager::GetInstance();
+    XMLWrapper* store = xml.GetOrCreateGetXML({});
+    if (!store) return true;
+    for (const auto& entry : xml.GetXMLNames())
+        store->Load(strFolder + "/config/" + entry.Value, entry.Key, TextEncoding::UTF8);
+    return true;
+}
+
+bool XmlPack::LoadResourceWhenEnterScene(const std::string& strFolder, uint32_t uMapID, uint32_t uMapLevel) {
+    auto& xml = XMLManager::GetInstance();
+    XMLWrapper* store = xml.GetOrCreateGetXML({});
+    if (!GlobleConfig::IsLoadRawResource() || !store || xml.GetXMLNames().ContainsKey({})) return false;
+    const std::string relative =
+        uMapLevel == 0
+            ? FormatComposite("/World/Scene-{0}/Scene-{1}/Scene-{2}.monstercfg.xml", {uMapID, uMapID, uMapID})
+            : FormatComposite("/World/Scene-{0}/Scene-{1}/Scene-{2}.M{3}.monstercfg.xml",
+                              {uMapID, uMapID, uMapID, uMapLevel});
+    store->Load(strFolder + "/config" + relative, {}, TextEncoding::UTF8);
+    return true;
 }
 
 // ---- Writer --------------------------------------------------------------

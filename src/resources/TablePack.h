@@ -54,6 +54,9 @@ public:
 
     // bytes: the pack's content as kept from its text asset (empty: none).
     explicit CsvListPack(std::vector<uint8_t> bytes);
+    // The open stream reads the pack's bytes in place.
+    CsvListPack(const CsvListPack&) = delete;
+    CsvListPack& operator=(const CsvListPack&) = delete;
 
     // Reads up to LoopCount further entries. True once the whole pack has
     // been read (a pack of 0 entries included), and from then on; false when
@@ -97,6 +100,10 @@ class IniPack {
 public:
     // False when no bytes were given or the pack is damaged (logged).
     static bool Read(std::span<const uint8_t> bytes);
+    // Loose local files: every registered id -> name whose INI is made loads
+    // strFolder + "/" + name + ".pak" (a name holding "item", in the system's
+    // text encoding) or + ".ini" (UTF-8).
+    static bool ReadLocalRaw(const std::string& strFolder);
 };
 
 // The quest pack: the quest store of id 3101 is created first; every entry
@@ -105,6 +112,9 @@ class QuestPack {
 public:
     static constexpr uint32_t kMainQuestId = 3101;
     static bool Read(std::span<const uint8_t> bytes);
+    // Loose local files: every registered id -> name whose store is made
+    // loads strFolder + "/" + name + ".quest".
+    static bool ReadLocalRaw(const std::string& strFolder);
 };
 
 // The XML pack: every entry goes into the installed XML store under its
@@ -112,6 +122,15 @@ public:
 class XmlPack {
 public:
     static bool Read(std::span<const uint8_t> bytes);
+    // Loose local files: every registered key -> file loads
+    // strFolder + "/config/" + file into the store under the key.
+    static bool ReadLocalRaw(const std::string& strFolder);
+    // Loose local files only, while no file is stored under the empty key:
+    // the monster configuration of a map (level 0: "Scene-{id}.monstercfg.xml",
+    // else "Scene-{id}.M{level}.monstercfg.xml" under World/Scene-{id}/Scene-{id}/
+    // of strFolder + "/config") goes into the store under the empty key; true
+    // when it was loaded.
+    static bool LoadResourceWhenEnterScene(const std::string& strFolder, uint32_t uMapID, uint32_t uMapLevel);
 };
 
 // Builds packs in the format above under the current file key (the packing

@@ -16,8 +16,15 @@ namespace {
 
 class AllTableDefinesTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::ResetProcessState(); }
-    void TearDown() override { platform::ResetProcessState(); }
+    // The load-mode flags are static settings outside the process reset.
+    void SetUp() override {
+        platform::ResetProcessState();
+        GlobleConfig::ResetToDefaults();
+    }
+    void TearDown() override {
+        platform::ResetProcessState();
+        GlobleConfig::ResetToDefaults();
+    }
 };
 
 TEST_F(AllTableDefinesTest, RegistersTheNinetyThreeTablesInIdOrder) {

@@ -43,8 +43,15 @@ std::string TableText(int32_t rows) {
 
 class TablePackTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::ResetProcessState(); }
-    void TearDown() override { platform::ResetProcessState(); }
+    // The load-mode flags are static settings outside the process reset.
+    void SetUp() override {
+        platform::ResetProcessState();
+        GlobleConfig::ResetToDefaults();
+    }
+    void TearDown() override {
+        platform::ResetProcessState();
+        GlobleConfig::ResetToDefaults();
+    }
 
     static void Register(uint32_t first, uint32_t last) {
         for (uint32_t id = first; id <= last; ++id)
@@ -296,7 +303,9 @@ public:
     void Load(std::span<const uint8_t> uData, const std::string& strName, TextEncoding) override {
         m_loaded.push_back(strName + ":" + std::string(uData.begin(), uData.end()));
     }
-    using XMLWrapper::Load;
+    void Load(const std::string& strPath, const std::string& strName, TextEncoding) override {
+        m_loaded.push_back(strName + "<" + strPath);
+    }
 };
 
 TEST_F(TablePackTest, IniAndQuestPacksSkipUnregisteredIds) {
@@ -336,6 +345,23 @@ TEST_F(TablePackTest, XmlPackGoesToTheInstalledStoreByName) {
     test::CapturedLog log;
     EXPECT_FALSE(XmlPack::Read({bytes.begin(), bytes.end() - 3}));
     EXPECT_TRUE(log.Contains("xml: pack read error!,entry = 1"));
+}
+
+TEST_F(TablePackTest, LooseXmlFilesAndTheMonsterConfiguration) {
+    auto store = std::make_shared<CRecordingXml>();
+    XMLManager::GetInstance().SetXmlMgr(store);
+    EXPECT_FALSE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 0));  // packed mode: never
+    GlobleConfig::SetLoadRawResource(true);
+    XMLManager::GetInstance().AddCreateXML("colors.xml");
+    EXPECT_TRUE(XmlPack::ReadLocalRaw("/data"));
+    EXPECT_TRUE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 0));
+    EXPECT_TRUE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 3));
+    EXPECT_EQ(store->m_loaded,
+              (std::vector<std::string>{"colors.xml</data/config/colors.xml",
+                                        "</data/config/World/Scene-12/Scene-12/Scene-12.monstercfg.xml",
+                                        "</data/config/World/Scene-12/Scene-12/Scene-12.M3.monstercfg.xml"}));
+    XMLManager::GetInstance().AddCreateXML("");
+    EXPECT_FALSE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 0));
 }
 
 }  // namespace
