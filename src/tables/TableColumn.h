@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/CsvEx.h"
+#include "core/Errors.h"
 #include "core/NumberText.h"
 #include "tables/CEnumKeys.h"
 #include "tables/TableCell.h"
@@ -58,8 +59,10 @@ public:
         m_bLineBreaks = true;
         return std::move(*this);
     }
-    // Runs the parser on the stored text once the row is in the table.
+    // Runs the parser on the stored text once the row is in the table (text
+    // columns only).
     CTableColumn Parsed(Parser parser) && {
+        if (m_eKind != eCellKind::Text) throw InvalidOperationError("only a text column carries a cell parser");
         m_fnParse = std::move(parser);
         return std::move(*this);
     }
