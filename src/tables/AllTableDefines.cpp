@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
