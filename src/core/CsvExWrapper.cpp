@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <typeinfo>
 
@@ -50,10 +51,26 @@ bool CsvExWrapper::Load(IByteStream* stream, TextEncoding encoding) {
         DebugCustom::LogError("csv: load error!,type = " + GetTypeName());
         return false;
     }
-    _Load();
+    if (!RunLoad()) {
+        m_csv.Clear();
+        return false;
+    }
     m_csv.Clear();
     DebugCustom::Log("csv: load succeed,type = " + GetTypeName());
     return true;
+}
+
+bool CsvExWrapper::RunLoad() {
+    // Bad content of one table must not end the process: the table keeps the
+    // records made before the fault and stays marked loaded, and the caller
+    // goes on with the next table.
+    try {
+        _Load();
+        return true;
+    } catch (const std::exception& e) {
+        DebugCustom::LogError("csv: load error!,type = " + GetTypeName() + ", " + e.what());
+        return false;
+    }
 }
 
 bool CsvExWrapper::Load(std::span<const uint8_t> uData, TextEncoding encoding, const std::string& strName) {
@@ -81,8 +98,7 @@ bool CsvExWrapper::Load(const std::string& strPath, TextEncoding encoding) {
         m_csv.Clear();
         ok = m_csv.Load(strPath, TextEncoding::UTF8);
     }
-    _Load();
-    return ok;
+    return RunLoad() && ok;
 }
 
 bool CsvExWrapper::Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient) {

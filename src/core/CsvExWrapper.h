@@ -23,11 +23,14 @@ public:
     CsvExWrapper& operator=(const CsvExWrapper&) = delete;
 
     // Loads the file at the path with the encoding and, when that fails, once
-    // more as UTF-8. _Load runs whatever the outcome; the rows stay afterwards
-    // (the editor tools save them back) and the loaded flag is not touched.
+    // more as UTF-8. _Load runs whatever the outcome (an error it raises is
+    // logged and gives false); the rows stay afterwards (the editor tools save
+    // them back) and the loaded flag is not touched.
     bool Load(const std::string& strPath, TextEncoding encoding);
     // Loads once per object: a second call returns true without reading. The
-    // rows are freed once _Load has turned them into records.
+    // rows are freed once _Load has turned them into records. An error raised
+    // by _Load is logged with the table's class name and gives false; the
+    // table stays marked loaded with the records made before the error.
     bool Load(IByteStream* stream, TextEncoding encoding);
     // Keeps strName in lower case as the table's name, then loads the bytes.
     bool Load(std::span<const uint8_t> uData, TextEncoding encoding, const std::string& strName);
@@ -57,6 +60,10 @@ public:
     // The class name the load log lines carry, namespace included
     // ("tolvane.CItemTable").
     virtual std::string GetTypeName() const;
+
+private:
+    // Runs _Load; false (logged) when it raised an error.
+    bool RunLoad();
 
 protected:
     virtual void _Save() { m_csv.Clear(); }

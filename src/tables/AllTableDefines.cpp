@@ -1,0 +1,189 @@
+#include "tables/AllTableDefines.h"
+
+#include <array>
+
+#include "platform/ProcessState.h"
+#include "tables/CFormularTable.h"
+#include "tables/CGameAnimtionsTable.h"
+#include "tables/CLoadingTipsTable.h"
+
+namespace tolvane {
+
+namespace {
+
+// A table class added later replaces its nullptr by its CreateTable.
+constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
+    {eTable_Achievement, "Achievement", nullptr},
+    {eTable_AchLevel, "AchLevel", nullptr},
+    {eTable_AltarBuff, "AltarBuff", nullptr},
+    {eTable_Arena, "Arena", nullptr},
+    {eTable_ArenaShop, "ArenaShop", nullptr},
+    {eTable_Build, "Build", nullptr},
+    {eTable_Cart, "Cart", nullptr},
+    {eTable_CartMap, "CartMap", nullptr},
+    {eTable_CartShop, "CartShop", nullptr},
+    {eTable_CharModulus, "CharModulus", nullptr},
+    {eTable_CustomSkillModule, "CustomSkillModule", nullptr},
+    {eTable_Diamond, "Diamond", nullptr},
+    {eTable_DropItem, "DropItem", nullptr},
+    {eTable_Effect, "Effect", nullptr},
+    {eTable_Equip, "Equip", nullptr},
+    {eTable_EquipMake, "EquipMake", nullptr},
+    {eTable_EquipQuality, "EquipQuality", nullptr},
+    {eTable_Exp_Hero, "Exp_Hero", nullptr},
+    {eTable_Exp_HeroStar, "Exp_HeroStar", nullptr},
+    {eTable_Fate, "Fate", nullptr},
+    {eTable_FateCopy, "FateCopy", nullptr},
+    {eTable_FateLevel, "FateLevel", nullptr},
+    {eTable_FateMonster, "FateMonster", nullptr},
+    {eTable_FettersPro, "FettersPro", nullptr},
+    {eTable_FlyMap, "FlyMap", nullptr},
+    {eTable_Formular, "Formular", &CFormularTable::CreateTable},
+    {eTable_Fund, "Fund", nullptr},
+    {eTable_GameAnimtions, "GameAnimtions", &CGameAnimtionsTable::CreateTable},
+    {eTable_GeniusPro, "GeniusPro", nullptr},
+    {eTable_Gift, "Gift", nullptr},
+    {eTable_Guide, "Guide", nullptr},
+    {eTable_GuideStepCfg, "GuideStepCfg", nullptr},
+    {eTable_Hero, "Hero", nullptr},
+    {eTable_HeroState, "HeroState", nullptr},
+    {eTable_Hero_JingMai, "Hero_JingMai", nullptr},
+    {eTable_Hero_WuXing, "Hero_WuXing", nullptr},
+    {eTable_Hero_XueWei, "Hero_XueWei", nullptr},
+    {eTable_Hero_ZiZhi, "Hero_ZiZhi", nullptr},
+    {eTable_Intensify, "Intensify", nullptr},
+    {eTable_Item, "Item", nullptr},
+    {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
+    {eTable_MapCollider, "MapCollider", nullptr},
+    {eTable_MapPoint, "MapPoint", nullptr},
+    {eTable_MapTips, "MapTips", nullptr},
+    {eTable_Monster, "Monster", nullptr},
+    {eTable_NecessaryRes, "NecessaryRes", nullptr},
+    {eTable_Npc, "Npc", nullptr},
+    {eTable_NpcOperate, "NpcOperate", nullptr},
+    {eTable_PaTa, "PaTa", nullptr},
+    {eTable_PreloadResource, "PreloadResource", nullptr},
+    {eTable_QiFu, "QiFu", nullptr},
+    {eTable_Quality, "Quality", nullptr},
+    {eTable_Quest, "Quest", nullptr},
+    {eTable_RankReward, "RankReward", nullptr},
+    {eTable_RefreshConsume, "RefreshConsume", nullptr},
+    {eTable_Requirement, "Requirement", nullptr},
+    {eTable_Scene, "Scene", nullptr},
+    {eTable_SceneMapPoint, "SceneMapPoint", nullptr},
+    {eTable_SecretShop, "SecretShop", nullptr},
+    {eTable_Shop, "Shop", nullptr},
+    {eTable_Signin, "Signin", nullptr},
+    {eTable_Skill, "Skill", nullptr},
+    {eTable_SkillInfo, "SkillInfo", nullptr},
+    {eTable_SkillLvUp, "SkillLvUp", nullptr},
+    {eTable_SkillQualityLvUp, "SkillQualityLvUp", nullptr},
+    {eTable_SkillSecret, "SkillSecret", nullptr},
+    {eTable_SkillSpeAttr, "SkillSpeAttr", nullptr},
+    {eTable_SkillTenConBox, "SkillTenConBox", nullptr},
+    {eTable_SkillTuPo, "SkillTuPo", nullptr},
+    {eTable_Sound, "Sound", nullptr},
+    {eTable_SpecialPassive, "SpecialPassive", nullptr},
+    {eTable_SpecialPro, "SpecialPro", nullptr},
+    {eTable_SpecificHero, "SpecificHero", nullptr},
+    {eTable_Station, "Station", nullptr},
+    {eTable_Status, "Status", nullptr},
+    {eTable_Story, "Story", nullptr},
+    {eTable_String, "String", nullptr},
+    {eTable_String_UI, "String_UI", nullptr},
+    {eTable_Suit, "Suit", nullptr},
+    {eTable_SuitEquip, "SuitEquip", nullptr},
+    {eTable_Suit_Level, "Suit_Level", nullptr},
+    {eTable_Task, "Task", nullptr},
+    {eTable_TaskPoolEx, "TaskPoolEx", nullptr},
+    {eTable_TaskPoolNew, "TaskPoolNew", nullptr},
+    {eTable_TaskScoreGift, "TaskScoreGift", nullptr},
+    {eTable_TestFieldType, "TestFieldType", nullptr},
+    {eTable_TournShop, "TournShop", nullptr},
+    {eTable_Trick, "Trick", nullptr},
+    {eTable_TrickLv, "TrickLv", nullptr},
+    {eTable_WoodenStake, "WoodenStake", nullptr},
+    {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", nullptr},
+    {eTable_WorldMapCfg, "WorldMapCfg", nullptr},
+    {eTable_WorldMapExporeCfg, "WorldMapExporeCfg", nullptr},
+}};
+
+std::string ToLowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+struct RegistrationState {
+    DictionaryView<std::string, eAllTables> keys;
+    DictionaryView<uint32_t, CreateCSV> supplied;
+};
+
+RegistrationState& State() {
+    static RegistrationState state;
+    return state;
+}
+
+const bool kReset = platform::RegisterProcessReset(&AllTableDefines::Reset);
+
+void FillKeys() {
+    auto& keys = State().keys;
+    for (const auto& define : kDefines) keys.Add(ToLowerAscii(define.strName), define.eId);
+}
+
+}  // namespace
+
+std::span<const TableDefine> AllTableDefines::Defines() { return kDefines; }
+
+void AllTableDefines::RegisteAllTables() {
+    auto& registry = CsvManager::GetInstance();
+    auto& state = State();
+    for (const auto& define : kDefines) {
+        CreateCSV create;
+        if (const CreateCSV* supplied = state.supplied.Find(define.eId))
+            create = *supplied;
+        else if (define.pfnCreate)
+            create = define.pfnCreate;
+        registry.AddCSVCreate(define.eId, std::move(create), GetTablePath(define.eId));
+        state.keys.Add(ToLowerAscii(define.strName), define.eId);
+    }
+}
+
+eAllTables AllTableDefines::GetTableType(NullableText strType) {
+    const std::string_view text = strType.View();
+    const auto& keys = State().keys;
+    if (text.empty() || keys.Count() == 0) return eTable_None;
+    if (const eAllTables* id = keys.Find(std::string(text))) return *id;
+    if (text.find("diamond") != std::string_view::npos) return eTable_Diamond;
+    return eTable_None;
+}
+
+void AllTableDefines::InitTableType() {
+    State().keys.Clear();
+    FillKeys();
+}
+
+void AllTableDefines::SetCreateTable(eAllTables eId, CreateCSV create) { State().supplied.Set(eId, std::move(create)); }
+
+std::string AllTableDefines::GetTablePath(uint32_t eId) {
+    if (eId < 1 || eId > kTableCount) return {};
+    return StringHelper::StringFormat("csv/", kDefines[eId - 1].strName);
+}
+
+eAllTables AllTableDefines::GetTableTypeByPath(std::string_view strPath) {
+    for (const auto& define : kDefines)
+        if (strPath.size() == define.strName.size() + 4 && strPath.starts_with("csv/") &&
+            strPath.substr(4) == define.strName)
+            return define.eId;
+    return eTable_None;
+}
+
+const DictionaryView<std::string, eAllTables>& AllTableDefines::KeyMap() { return State().keys; }
+
+void AllTableDefines::Reset() {
+    State().keys.Clear();
+    State().supplied.Clear();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,368 @@
+#include "resources/TablePack.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/AESHelper.h"
+#include "core/GlobleConfig.h"
+#include "core/Helper.h"
+#include "core/IniManager.h"
+#include "core/QuestManager.h"
+#include "core/XMLManager.h"
+#include "platform/ProcessState.h"
+#include "support/CapturedLog.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CFormularTable.h"
+#include "tables/CGameAnimtionsTable.h"
+#include "tables/CLoadingTipsTable.h"
+
+namespace tolvane {
+namespace {
+
+using platform::LogLevel;
+
+// A table class that counts its loads, registered under ids of its own.
+class CCountTable : public CsvExWrapper {
+public:
+    static std::unique_ptr<CsvExWrapper> CreateTable() { return std::make_unique<CCountTable>(); }
+    int32_t m_nRows = 0;
+
+protected:
+    void _Load() override { m_nRows = m_csv.GetRows(); }
+};
+
+std::string TableText(int32_t rows) {
+    std::string text = "编号,名字\nID,Name\nint,string\n";
+    for (int32_t i = 1; i <= rows; ++i) text += std::to_string(i) + ",行" + std::to_string(i) + "\n";
+    return text;
+}
+
+class TablePackTest : public ::testing::Test {
+protected:
+    // The load-mode flags are static settings outside the process reset.
+    void SetUp() override {
+        platform::ResetProcessState();
+        GlobleConfig::ResetToDefaults();
+    }
+    void TearDown() override {
+        platform::ResetProcessState();
+        GlobleConfig::ResetToDefaults();
+    }
+
+    static void Register(uint32_t first, uint32_t last) {
+        for (uint32_t id = first; id <= last; ++id)
+            CsvManager::GetInstance().AddCSVCreate(id, &CCountTable::CreateTable, "csv/T" + std::to_string(id));
+    }
+    static CCountTable* Table(uint32_t id) { return CsvManager::GetInstance().GetCsv<CCountTable>(id); }
+};
+
+TEST_F(TablePackTest, AnUnregisteredEntryIsSkippedByItsLengthAndLogged) {
+    Register(1, 1);
+    Register(3, 3);
+    DataPackWriter writer;
+    writer.AddCsv(1, "csv/First", TableText(2));
+    writer.AddCsv(2, "csv/Unknown", TableText(40));
+    writer.AddCsv(3, "csv/Third", TableText(3));
+    CsvListPack pack(writer.Build());
+    test::CapturedLog log;
+    EXPECT_TRUE(pack.ParsedCSVList());
+    EXPECT_EQ(pack.State(), CsvListPack::eState::Finished);
+    EXPECT_TRUE(CsvListPack::ResParsed());
+    ASSERT_NE(Table(1), nullptr);
+    ASSERT_NE(Table(3), nullptr);
+    EXPECT_EQ(Table(1)->m_nRows, 2);
+    EXPECT_EQ(Table(3)->m_nRows, 3);
+    EXPECT_EQ(Table(3)->GetName(), "csv/third");
+    EXPECT_EQ(Table(2), nullptr);
+    EXPECT_TRUE(log.Contains("csv: is null ,csv/Unknown"));
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_TRUE(pack.ParsedCSVList());  // finished stays finished
+}
+
+TEST_F(TablePackTest, TwoHundredTablesReadInTwoSlices) {
+    Register(1, 200);
+    DataPackWriter writer;
+    for (uint32_t id = 1; id <= 200; ++id) writer.AddCsv(id, "csv/T" + std::to_string(id), TableText(1));
+    CsvListPack pack(writer.Build());
+    EXPECT_FALSE(pack.ParsedCSVList());
+    EXPECT_EQ(pack.State(), CsvListPack::eState::Reading);
+    EXPECT_EQ(pack.LastIndex(), 188);
+    EXPECT_FALSE(CsvListPack::ResParsed());
+    EXPECT_NE(Table(188), nullptr);
+    EXPECT_EQ(Table(189), nullptr);
+    EXPECT_TRUE(pack.ParsedCSVList());
+    EXPECT_EQ(pack.LastIndex(), 200);
+    EXPECT_TRUE(CsvListPack::ResParsed());
+    EXPECT_EQ(Table(200)->m_nRows, 1);
+}
+
+TEST_F(TablePackTest, EdgeCountsComplete) {
+    // Exactly one slice's worth finishes in one call.
+    Register(1, 188);
+    DataPackWriter full;
+    for (uint32_t id = 1; id <= 188; ++id) full.AddCsv(id, "csv/T", TableText(1));
+    CsvListPack fullPack(full.Build());
+    EXPECT_TRUE(fullPack.ParsedCSVList());
+
+    // A pack of no tables is read and done, so the launch does not wait.
+    CsvListPack::Reset();
+    CsvListPack empty(DataPackWriter().Build());
+    EXPECT_TRUE(empty.ParsedCSVList());
+    EXPECT_TRUE(CsvListPack::ResParsed());
+
+    // No bytes kept: false, and the flag stays down.
+    CsvListPack::Reset();
+    CsvListPack none({});
+    EXPECT_FALSE(none.ParsedCSVList());
+    EXPECT_EQ(none.State(), CsvListPack::eState::Failed);
+    EXPECT_FALSE(CsvListPack::ResParsed());
+}
+
+TEST_F(TablePackTest, TheDataBufferGrowsToExactlyTheLongestEntry) {
+    Register(1, 2);
+    DataPackWriter writer;
+    writer.AddCsv(1, "csv/Small", TableText(1));
+    std::string big = TableText(2);
+    big += "3,";
+    uint32_t state = 12345;
+    for (int32_t i = 0; i < 4000; ++i) {  // letters gzip can barely shrink
+        state = state * 1664525u + 1013904223u;
+        big += static_cast<char>('a' + (state >> 24) % 26);
+    }
+    const auto sealed = DataPackWriter::SealData(big);
+    ASSERT_GT(sealed.size(), datapack::kFirstBufferBytes);
+    writer.AddRawCsv(2, "csv/Big", sealed);
+    CsvListPack pack(writer.Build());
+    EXPECT_EQ(pack.DataBufferSize(), datapack::kFirstBufferBytes);
+    EXPECT_TRUE(pack.ParsedCSVList());
+    EXPECT_EQ(pack.DataBufferSize(), sealed.size());
+    EXPECT_EQ(Table(2)->m_nRows, 3);
+}
+
+TEST_F(TablePackTest, DamagedPacksEndTheReadingWithAnError) {
+    Register(1, 2);
+    DataPackWriter good;
+    good.AddCsv(1, "csv/T1", TableText(1));
+    good.AddCsv(2, "csv/T2", TableText(1));
+    const auto bytes = good.Build();
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> pack;
+        const char* error;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cut inside the second entry", {bytes.begin(), bytes.end() - 5}, "does not fit"});
+    auto count = bytes;
+    count[0] = 0xFF, count[1] = 0xFF, count[2] = 0xFF, count[3] = 0x7F;  // 2^31 - 1 entries promised
+    cases.push_back({"count beyond the entries", count, "pack ends inside the table id"});
+    auto negative = bytes;
+    negative[3] = 0x80;
+    cases.push_back({"negative count", negative, "negative entry count"});
+    DataPackWriter badCipher;
+    badCipher.AddRawCsv(1, "csv/T1", std::vector<uint8_t>(40, 0x5A));
+    cases.push_back({"data that does not decipher", badCipher.Build(), "csv: pack read error!,entry = 0"});
+    DataPackWriter badGzip;
+    const std::vector<uint8_t> notGzip{'n', 'o', 't', ' ', 'g', 'z'};
+    badGzip.AddRawCsv(1, "csv/T1", AESHelper::AESEncryptBytes(notGzip, true));
+    cases.push_back({"data that does not inflate", badGzip.Build(), "csv: pack read error!,entry = 0"});
+
+    for (auto& c : cases) {
+        platform::ResetProcessState();
+        Register(1, 2);
+        CsvListPack pack(std::move(c.pack));
+        test::CapturedLog log;
+        EXPECT_FALSE(pack.ParsedCSVList()) << c.what;
+        EXPECT_EQ(pack.State(), CsvListPack::eState::Failed) << c.what;
+        EXPECT_FALSE(CsvListPack::ResParsed()) << c.what;
+        EXPECT_FALSE(pack.ParsedCSVList()) << c.what;  // no second try on a broken stream
+        const auto errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << c.what << ": " << errors[0];
+    }
+}
+
+TEST_F(TablePackTest, AnEntryInflatingBeyondTheCapIsRefused) {
+    Register(1, 1);
+    const std::vector<uint8_t> huge(datapack::kMaxEntryBytes + 1, '0');
+    DataPackWriter writer;
+    writer.AddRawCsv(1, "csv/Huge", AESHelper::AESEncryptBytes(Helper::CompressData(huge), true));
+    CsvListPack pack(writer.Build());
+    test::CapturedLog log;
+    EXPECT_FALSE(pack.ParsedCSVList());
+    EXPECT_TRUE(log.Contains("larger than the allowed size"));
+    EXPECT_EQ(Table(1)->m_nRows, 0);
+}
+
+TEST_F(TablePackTest, ATableWithBadContentFailsAloneAndTheOthersLoad) {
+    AllTableDefines::RegisteAllTables();
+    DataPackWriter writer;
+    writer.AddCsv(eTable_Formular, "csv/Formular", TableText(0) + "1,a\n1,b\n2,c\n");
+    writer.AddCsv(eTable_LoadingTips, "csv/LoadingTips", TableText(2));
+    CsvListPack pack(writer.Build());
+    test::CapturedLog log;
+    EXPECT_TRUE(pack.ParsedCSVList());
+    EXPECT_EQ(CFormularTable::Instance()->GetList().size(), 2u);
+    EXPECT_EQ(CLoadingTipsTable::Instance()->GetList().size(), 2u);
+    const auto errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "csv: load error!,type = tolvane.CFormularTable, row 1, column 0 \"1\": duplicate key 1");
+}
+
+TEST_F(TablePackTest, APackUnderATestKeyLoadsOnlyUnderThatKey) {
+    // The cipher settings are not part of the process reset: put them back.
+    struct RestoreKeys {
+        ~RestoreKeys() { AESHelper::SetSettings(CipherSettings{}); }
+    } restore;
+    Register(1, 1);
+    CipherSettings testKey = AESHelper::Settings();
+    testKey.fileKey = "0123456789abcdef0123456789abcdef";
+    testKey.vector = "fedcba9876543210";
+    AESHelper::SetSettings(testKey);
+    DataPackWriter writer;
+    writer.AddCsv(1, "csv/T1", TableText(4));
+    const auto bytes = writer.Build();
+
+    CsvListPack sameKey(bytes);
+    EXPECT_TRUE(sameKey.ParsedCSVList());
+    EXPECT_EQ(Table(1)->m_nRows, 4);
+
+    AESHelper::SetSettings(CipherSettings{});
+    platform::ResetProcessState();
+    Register(1, 1);
+    CsvListPack defaultKey(bytes);
+    test::CapturedLog log;
+    EXPECT_FALSE(defaultKey.ParsedCSVList());
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
+    std::ifstream file(TOLVANE_SAMPLE_PACK, std::ios::binary);
+    ASSERT_TRUE(file) << TOLVANE_SAMPLE_PACK;
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    AllTableDefines::RegisteAllTables();
+    CsvListPack pack(std::move(bytes));
+    test::CapturedLog log;
+    EXPECT_TRUE(pack.ParsedCSVList());
+    EXPECT_TRUE(CsvListPack::ResParsed());
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << log.Texts(LogLevel::Error)[0];
+    EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+    EXPECT_FALSE(log.Contains("csv: is null"));
+
+    // Every table file of the sample folder is in the pack and loaded.
+    ASSERT_NE(CFormularTable::Instance(), nullptr);
+    EXPECT_TRUE(CFormularTable::Instance()->IsLoaded());
+    EXPECT_FALSE(CFormularTable::Instance()->GetList().empty());
+    ASSERT_NE(CGameAnimtionsTable::Instance(), nullptr);
+    EXPECT_NE(CGameAnimtionsTable::Instance()->GetGameAnimtionsPair("tl_born_common"), nullptr);
+    ASSERT_NE(CLoadingTipsTable::Instance(), nullptr);
+    EXPECT_FALSE(CLoadingTipsTable::Instance()->GetList().empty());
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 3u);
+}
+
+TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
+    GlobleConfig::SetLoadRawResource(true);
+    AllTableDefines::RegisteAllTables();
+    CsvListPack pack({});
+    test::CapturedLog log;
+    EXPECT_TRUE(pack.ParsedCSVListLocalRaw(TOLVANE_SAMPLE_CONTENT_DIR));
+    EXPECT_EQ(pack.LastIndex(), 93);
+    EXPECT_TRUE(CsvListPack::ResParsed());
+    ASSERT_NE(CFormularTable::Instance(), nullptr);
+    EXPECT_EQ(CFormularTable::Instance()->GetFormularPair(1)->m_strFormular, "Att*2-Def");
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
+// ---- INI, quest and XML packs ----------------------------------------------
+
+class CRecordingIni : public IniWrapper {
+public:
+    static inline std::vector<std::string> s_loaded;
+    void Load(std::span<const uint8_t> uData, TextEncoding) override {
+        s_loaded.emplace_back(uData.begin(), uData.end());
+    }
+    using IniWrapper::Load;
+};
+
+class CRecordingQuest : public QuestWrapper {
+public:
+    static inline std::vector<std::string> s_loaded;
+    void Load(std::span<const uint8_t> uData, int32_t nQuestID, TextEncoding) override {
+        s_loaded.push_back(std::to_string(nQuestID) + ":" + std::string(uData.begin(), uData.end()));
+    }
+    using QuestWrapper::Load;
+};
+
+class CRecordingXml : public XMLWrapper {
+public:
+    std::vector<std::string> m_loaded;
+    void Load(std::span<const uint8_t> uData, const std::string& strName, TextEncoding) override {
+        m_loaded.push_back(strName + ":" + std::string(uData.begin(), uData.end()));
+    }
+    void Load(const std::string& strPath, const std::string& strName, TextEncoding) override {
+        m_loaded.push_back(strName + "<" + strPath);
+    }
+};
+
+TEST_F(TablePackTest, IniAndQuestPacksSkipUnregisteredIds) {
+    CRecordingIni::s_loaded.clear();
+    CRecordingQuest::s_loaded.clear();
+    IniManager::GetInstance().AddCreateIni(
+        7, [] { return std::make_unique<CRecordingIni>(); }, "ini/seven");
+    DataPackWriter ini;
+    ini.AddIni(6, "skipped");
+    ini.AddIni(7, "[a]\nb=1");
+    test::CapturedLog log;
+    EXPECT_TRUE(IniPack::Read(ini.Build()));
+    EXPECT_EQ(CRecordingIni::s_loaded, std::vector<std::string>{"[a]\nb=1"});
+    EXPECT_TRUE(log.Contains("failed to load Ini ID:6"));
+
+    QuestManager::GetInstance().AddCreateQuest(
+        QuestPack::kMainQuestId, [] { return std::make_unique<CRecordingQuest>(); }, "quest/main");
+    DataPackWriter quest;
+    quest.AddQuest(9, "skipped");
+    quest.AddQuest(QuestPack::kMainQuestId, "main text");
+    EXPECT_TRUE(QuestPack::Read(quest.Build()));
+    EXPECT_EQ(CRecordingQuest::s_loaded, std::vector<std::string>{"3101:main text"});
+    EXPECT_FALSE(IniPack::Read({}));
+    EXPECT_FALSE(QuestPack::Read({}));
+}
+
+TEST_F(TablePackTest, XmlPackGoesToTheInstalledStoreByName) {
+    DataPackWriter xml;
+    xml.AddXml("config/colors.xml", "<a/>");
+    xml.AddXml("config/servers.xml", "<b/>");
+    const auto bytes = xml.Build();
+    EXPECT_TRUE(XmlPack::Read(bytes));  // no store: nothing read
+    auto store = std::make_shared<CRecordingXml>();
+    XMLManager::GetInstance().SetXmlMgr(store);
+    EXPECT_TRUE(XmlPack::Read(bytes));
+    EXPECT_EQ(store->m_loaded, (std::vector<std::string>{"config/colors.xml:<a/>", "config/servers.xml:<b/>"}));
+    test::CapturedLog log;
+    EXPECT_FALSE(XmlPack::Read({bytes.begin(), bytes.end() - 3}));
+    EXPECT_TRUE(log.Contains("xml: pack read error!,entry = 1"));
+}
+
+TEST_F(TablePackTest, LooseXmlFilesAndTheMonsterConfiguration) {
+    auto store = std::make_shared<CRecordingXml>();
+    XMLManager::GetInstance().SetXmlMgr(store);
+    EXPECT_FALSE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 0));  // packed mode: never
+    GlobleConfig::SetLoadRawResource(true);
+    XMLManager::GetInstance().AddCreateXML("colors.xml");
+    EXPECT_TRUE(XmlPack::ReadLocalRaw("/data"));
+    EXPECT_TRUE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 0));
+    EXPECT_TRUE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 3));
+    EXPECT_EQ(store->m_loaded,
+              (std::vector<std::string>{"colors.xml</data/config/colors.xml",
+                                        "</data/config/World/Scene-12/Scene-12/Scene-12.monstercfg.xml",
+                                        "</data/config/World/Scene-12/Scene-12/Scene-12.M3.monstercfg.xml"}));
+    XMLManager::GetInstance().AddCreateXML("");
+    EXPECT_FALSE(XmlPack::LoadResourceWhenEnterScene("/data", 12, 0));
+}
+
+}  // namespace
+}  // namespace tolvane
