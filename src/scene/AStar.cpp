@@ -1,6 +1,7 @@
 #include "scene/AStar.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -87,6 +88,16 @@ int32_t AStar::ManhattanDistancePenalty(const SearchNode& p, const SearchNode& a
 }
 
 eLineTestResult AStar::LineTest(float x1, float y1, float x2, float y2, SearchPath& path, bool useCrossing) {
+    // Path cells are 16-bit. A point beyond that (a corrupt position, or any
+    // far point while no grid bounds the trace) would trace billions of
+    // cells; such a line is refused.
+    for (float v : {x1, y1, x2, y2}) {
+        const int32_t cell = Cell(v);
+        if (cell < INT16_MIN || cell > INT16_MAX) {
+            DebugCustom::LogError("AStar: a line end lies outside the addressable cells");
+            return eFailed;
+        }
+    }
     if (path.empty()) {
         PathNode head;
         head.x = static_cast<int16_t>(Cell(x1));

@@ -12,12 +12,15 @@ namespace tolvane {
 // kMaxUnits (or negative) is refused, sizes are multiplied in 64 bits, and a
 // reader sizes its array from the dimensions in the data it reads (not from
 // the ones the block was made with) after checking that the data holds them.
+// The cap is well above the largest map (the collision scan expects at most
+// 1024 half-unit nodes a side) and keeps the path finder's grid, built from
+// the walkability block, within a few hundred megabytes at worst.
 
 // Block "heights": the ground height at every whole-unit grid corner,
 // sample (x, z) at x + z × m_nW, stored in hundredths of a unit.
 class TerrainHeightData : public DataBlock {
 public:
-    static constexpr int32_t kMaxUnits = 4096;
+    static constexpr int32_t kMaxUnits = 1024;
     // The largest height the stored hundredths can hold.
     static constexpr float kMaxHeight = 655.35f;
 
@@ -50,7 +53,7 @@ private:
 // W × H bytes.
 class TerrainBlockData : public DataBlock {
 public:
-    static constexpr int32_t kMaxUnits = 4096;
+    static constexpr int32_t kMaxUnits = 1024;
     static constexpr float nodesize = 0.5f;
     static constexpr float halfnodesize = 0.25f;
 

@@ -278,6 +278,18 @@ TEST_F(AStarTest, TurnPenalties) {
     }
 }
 
+TEST_F(AStarTest, FarPointsAreRefusedInsteadOfTracedWithoutEnd) {
+    // Without a grid nothing stops a trace; a point far beyond any map must
+    // not turn into billions of path cells.
+    test::CapturedLog log;
+    SearchPath path;
+    EXPECT_EQ(AStar::LineTest(0.0f, 0.0f, 1e9f, 0.0f, path, false), eFailed);
+    EXPECT_EQ(AStar::LineTest(0.0f, 0.0f, 3e4f, -3e4f, path, true), eFailed);
+    EXPECT_LE(path.size(), 1u);
+    EXPECT_EQ(AStar::FindPath(0.0f, 0.0f, -1e9f, 5.0f, path), eFR_Curve);
+    EXPECT_TRUE(log.Contains("outside the addressable cells"));
+}
+
 TEST_F(AStarTest, GraphSearchTakesTheFewestHops) {
     std::vector<GraphNode> maps(6);
     for (uint32_t i = 0; i < maps.size(); ++i) maps[i].index = 100 + i;
