@@ -230,6 +230,7 @@ eFindResult AStar::FindPath(float x1, float y1, float x2, float y2, SearchPath& 
 
     ResetSearch();
     BinaryHeapM& open = *m_OrderedOpenSet;
+    SearchNode* const space = m_SearchSpace->data();
     start->g = 0;
     start->f = ManhattanDistance(*start, *end);
     start->m_set = SearchNode::kOpen;
@@ -256,8 +257,12 @@ eFindResult AStar::FindPath(float x1, float y1, float x2, float y2, SearchPath& 
             m_ClosedSet.push_back(node);
             if (!node->inNeighbors) continue;
             for (const auto& step : kSteps) {
-                SearchNode* next = GetNode(node->x + step[0], node->y + step[1]);
-                if (!next || next->m_set == SearchNode::kClosed) continue;
+                const int32_t nx = node->x + step[0], ny = node->y + step[1];
+                if (static_cast<uint32_t>(nx) >= static_cast<uint32_t>(m_iW) ||
+                    static_cast<uint32_t>(ny) >= static_cast<uint32_t>(m_iH))
+                    continue;
+                SearchNode* next = space + nx + static_cast<ptrdiff_t>(ny) * m_iW;
+                if (next->m_set == SearchNode::kClosed) continue;
                 ++counter;
                 const int32_t cost = node->parent ? ManhattanDistancePenalty(*node->parent, *node, *next)
                                                   : ManhattanDistance(*node, *next);
