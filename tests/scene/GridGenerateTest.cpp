@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "platform/ProcessState.h"
+#include "scene/AStar.h"
+#include "scene/SceneCfg.h"
 #include "support/CapturedLog.h"
 
 namespace tolvane {
@@ -183,6 +185,49 @@ TEST_F(GridGenerateTest, LongSidesAreReportedAndScanned) {
     GridGenerate::Scan(513, 1, 0.5f, flags, heights);
     EXPECT_TRUE(log.Contains("One of the grid's sides is longer than 1024 nodes"));
     EXPECT_EQ(flags.size(), 1026u * 2u);
+}
+
+TEST_F(GridGenerateTest, ScanResultsFillTheSceneConfigurationAndThePathFinder) {
+    // A 6 x 4 unit floor with a wall across x = 3 that leaves a gap at the
+    // far end.
+    Box(0, 0, 6, 4, -1, 0, GraphCollision::kLayerStaticCanWalking);
+    Box(2.75f, 0, 3.25f, 3, 0, 1, GraphCollision::kLayerStaticNoWalking);
+    std::vector<uint8_t> flags;
+    std::vector<float> heights;
+    GridGenerate::Scan(6, 4, 0.5f, flags, heights);
+
+    SceneCfg::RegBlockFactories();
+    SceneCfg cfg;
+    auto* block = static_cast<TerrainBlockData*>(cfg.CreateDataBlock(eDB_Block, 6, 4));
+    auto* height = static_cast<TerrainHeightData*>(cfg.CreateDataBlock(eDB_Heights, 6, 4));
+    ASSERT_TRUE(block->SetTerrainBlocks(flags));
+    ASSERT_EQ(heights.size(), static_cast<size_t>(height->m_nW * height->m_nH));
+    height->m_fHeight = heights;
+    const std::vector<uint8_t> bytes = [&] {
+        MemoryStream stream;
+        StreamWrapper sw(&stream);
+        cfg.WriteFile(sw);
+        return stream.ToArray();
+    }();
+
+    SceneCfg loaded;
+    loaded.CreateDataBlock(eDB_Block, 6, 4);
+    loaded.CreateDataBlock(eDB_Heights, 6, 4);
+    std::vector<uint8_t> copy = bytes;
+    StreamWrapper in{std::span<uint8_t>(copy)};
+    ASSERT_TRUE(loaded.Initialize(in));
+    EXPECT_EQ(loaded.GetBlockData()->m_bBlock, flags);
+    EXPECT_FLOAT_EQ(loaded.GetTerrainHeightData()->InterpolTerrainHeight(1.5f, 1.5f), 0.0f);
+
+    AStar::Init(*loaded.GetBlockData());
+    EXPECT_TRUE(AStar::IsBlock(6, 2));   // under the wall
+    EXPECT_FALSE(AStar::IsBlock(6, 7));  // the gap
+    SearchPath path;
+    EXPECT_EQ(AStar::FindPath(1.0f, 1.0f, 5.0f, 1.0f, path), eFR_Curve);
+    EXPECT_EQ(path.back().x, 10);
+    bool viaGap = false;
+    for (const PathNode& n : path) viaGap = viaGap || (n.x >= 5 && n.x <= 6 && n.y >= 6);
+    EXPECT_TRUE(viaGap);
 }
 
 TEST_F(GridGenerateTest, GizmoMeshesHoldAtMost512Quads) {
