@@ -1,6 +1,8 @@
 #include "scene/AreaSearch.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
