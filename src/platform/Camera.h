@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/Bounds.h"
+#include "platform/Color.h"
 #include "platform/Plane.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
@@ -23,6 +24,7 @@ public:
     float aspect = 16.0f / 9.0f;  // width / height
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
 
     // Null when no main camera is installed.
     static std::shared_ptr<Camera> main();
