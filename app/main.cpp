@@ -3,13 +3,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/DebugCustom.h"
 #include "frame/GameFrame.h"
 #include "platform/Clock.h"
+#include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
@@ -21,6 +25,7 @@ struct Options {
     double fps = 30.0;
     std::string content = TOLVANE_SAMPLE_CONTENT_DIR;
     std::string data;
+    std::optional<uint64_t> seed;
 };
 
 int Run(const Options& opt) {
@@ -32,6 +37,11 @@ int Run(const Options& opt) {
         return 2;
     }
     if (!opt.data.empty()) platform::SetPersistentDataPath(opt.data);
+    // Every run draws its own numbers unless a seed asks to replay one.
+    if (opt.seed)
+        platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>(*opt.seed));
+    else
+        platform::SeedRandomSourceAtStartUp();
 
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();
@@ -62,6 +72,7 @@ int main(int argc, char** argv) {
     app.add_option("--fps", opt.fps, "frames per second of the fixed step")->check(CLI::PositiveNumber);
     app.add_option("--content", opt.content, "content folder (tables, XML, INI, version files)");
     app.add_option("--data", opt.data, "persistent-data folder");
+    app.add_option("--seed", opt.seed, "seed of the shared random generator (default: a new one each run)");
     CLI11_PARSE(app, argc, argv);
     return Run(opt);
 }
