@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,14 +19,14 @@ namespace {
 void RefreshTimeZone() {
     static std::mutex mutex;
     static std::optional<std::string> lastTz;
-    static int64_t lastRead = std::numeric_limits<int64_t>::min();
+    static std::optional<int64_t> lastRead;
     std::lock_guard<std::mutex> lock(mutex);
     const char* tz = std::getenv("TZ");
     const int64_t now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     const bool changed = tz ? (!lastTz || *lastTz != tz) : lastTz.has_value();
-    if (!changed && now - lastRead < 1000) return;
+    if (!changed && lastRead && now - *lastRead < 1000) return;
     tzset();
     lastRead = now;
     lastTz = tz ? std::optional<std::string>(tz) : std::nullopt;
