@@ -37,11 +37,16 @@ int Run(const Options& opt) {
         return 2;
     }
     if (!opt.data.empty()) platform::SetPersistentDataPath(opt.data);
-    // Every run draws its own numbers unless a seed asks to replay one.
-    if (opt.seed)
-        platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>(*opt.seed));
-    else
-        platform::SeedRandomSourceAtStartUp();
+    // Every run draws its own numbers unless a seed asks to replay one; the
+    // seed is logged so that any run can be replayed.
+    uint64_t seed = 0;
+    if (opt.seed) {
+        seed = *opt.seed;
+        platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>(seed));
+    } else {
+        seed = platform::SeedRandomSourceAtStartUp();
+    }
+    DebugCustom::Log("tolvane: random seed " + std::to_string(seed));
 
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();

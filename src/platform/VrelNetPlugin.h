@@ -16,8 +16,11 @@ struct NetPluginSettings {
     bool verifyPeer = true;
     // With TLS: trusted certificates in PEM form; empty uses the system's.
     std::string caFile;
-    // Time allowed for one address to accept the connection (and the TLS
-    // handshake) before the next address is tried.
+    // Time allowed for one address text (its name lookup and every address
+    // the lookup gives) to accept the connection before the back-up address
+    // is tried; the TLS handshake has as long again. Kept below half the
+    // client's 10 s channel 0 retry, so that the back-up address is reached
+    // within one retry.
     int32_t connectTimeoutMs = 5000;
     // Time allowed for a whole message to leave once the socket stalls.
     int32_t sendTimeoutMs = 5000;
