@@ -11,10 +11,12 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -23,6 +25,7 @@
 #include "frame/GameFrame.h"
 #include "platform/Clock.h"
 #include "platform/LogSink.h"
+#include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
@@ -41,6 +44,7 @@ struct Options {
     std::string content = TOLVANE_SAMPLE_CONTENT_DIR;
     std::string data;
     tolvane::platform::LogLevel logLevel = tolvane::platform::LogLevel::Message;
+    std::optional<uint64_t> seed;
 };
 
 // A usage error: one line naming the option, then the hint.
@@ -105,6 +109,17 @@ int Run(const Options& opt) {
     }
     platform::SetPersistentDataPath(data);
 
+    // Every run draws its own numbers unless a seed asks to replay one; the
+    // seed is logged so that any run can be replayed.
+    uint64_t seed = 0;
+    if (opt.seed) {
+        seed = *opt.seed;
+        platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>(seed));
+    } else {
+        seed = platform::SeedRandomSourceAtStartUp();
+    }
+    DebugCustom::Log("tolvane: random seed " + std::to_string(seed));
+
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();
     auto& routines = platform::RoutineScheduler::GetInstance();
@@ -142,6 +157,8 @@ int main(int argc, char** argv) {
     app.add_option("--data", opt.data,
                    "persistent-data folder (default $TOLVANE_DATA_DIR or ~/.local/share/tolvane)");
     app.add_option("--log-level", logLevel, "error, warning, info or debug")->default_str(logLevel);
+    std::string seed;
+    app.add_option("--seed", seed, "seed of the shared random generator (default: a new one each run)");
 
     try {
         app.parse(argc, argv);
@@ -164,6 +181,13 @@ int main(int argc, char** argv) {
         opt.logLevel = LogLevel::Message;  // the client has no finer level than info yet
     } else {
         return UsageError("--log-level: expected error, warning, info or debug, got " + logLevel);
+    }
+    if (!seed.empty()) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long value = std::strtoull(seed.c_str(), &end, 10);
+        if (errno != 0 || *end != '\0' || seed[0] == '-') return UsageError("--seed: expected 0 or more, got " + seed);
+        opt.seed = value;
     }
     return Run(opt);
 }

@@ -9,6 +9,7 @@
 #include "core/Base64.h"
 #include "core/Digest.h"
 #include "core/Errors.h"
+#include "core/StringHelper.h"
 #include "core/Utf16Text.h"
 
 namespace tolvane {
@@ -42,8 +43,7 @@ std::vector<uint8_t> AesTransform::TransformFinalBlock(std::span<const uint8_t> 
     if (EVP_CipherInit_ex2(ctx, nullptr, nullptr, m_ctx->hasIv ? m_ctx->iv.data() : nullptr, m_encrypt ? 1 : 0,
                            nullptr) != 1)
         throw CryptographicError("AES: cannot restart the cipher");
-    if (!m_encrypt && input.size() % 16 != 0)
-        throw CryptographicError("AES: the data is not a whole number of blocks");
+    if (!m_encrypt && input.size() % 16 != 0) throw CryptographicError("AES: the data is not a whole number of blocks");
     std::vector<uint8_t> out(input.size() + 16);
     size_t produced = 0;
     for (size_t at = 0; at < input.size();) {
@@ -93,7 +93,10 @@ AesTransform& Cached(std::unique_ptr<AesTransform>& slot, bool encrypt, bool bFo
     return *slot;
 }
 
-std::string AsText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+// Decrypted bytes become text the way every text read from bytes does, so a
+// wrong key or damaged data never hands malformed UTF-8 on (to the JSON
+// writer, a log line or a table name): such bytes read as U+FFFD.
+std::string AsText(const std::vector<uint8_t>& bytes) { return StringHelper::BytesToString(bytes); }
 
 std::array<uint8_t, 32> CallerKeyBytes(std::string_view Key) {
     std::string padded(Key);

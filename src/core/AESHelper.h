@@ -57,8 +57,9 @@ public:
     // --- AES-256 CBC under the built-in keys --------------------------------
     // The UTF-8 bytes of text, encrypted, as Base64.
     static std::string AESEncrypt(std::string_view text, bool bCanChange);
-    // Base64 text decrypted back to text. FormatError for bad Base64,
-    // CryptographicError when decryption fails.
+    // Base64 text decrypted back to text; bytes that are no UTF-8 read as
+    // U+FFFD. FormatError for bad Base64, CryptographicError when decryption
+    // fails.
     static std::string AESDecrypt(std::string_view text, bool bCanChange);
     static std::vector<uint8_t> AESEncryptBytes(std::span<const uint8_t> plainText, bool bCanChange);
     static std::vector<uint8_t> AESDecryptBytes(std::span<const uint8_t> encryptedData, bool bCanChange);
@@ -72,7 +73,8 @@ public:
 
     // --- AES-256 ECB under a caller's key -----------------------------------
     // The key is Key padded with spaces to 32 characters, its UTF-8 bytes cut to
-    // 32. Encrypt gives Base64; decrypt takes it and gives the text back.
+    // 32. Encrypt gives Base64; decrypt takes it and gives the text back
+    // (bytes that are no UTF-8 as U+FFFD).
     static std::string AESEncrypt(std::string_view Data, std::string_view Key);
     static std::string AESEncrypt(std::string_view Data, const char* Key) {
         return AESEncrypt(Data, std::string_view(Key));

@@ -1,5 +1,8 @@
 #include "core/ByteStream.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -59,6 +62,18 @@ std::unique_ptr<FileStream> FileStream::Create(const std::filesystem::path& path
     return std::unique_ptr<FileStream>(new FileStream(file, path, 0));
 }
 
+std::unique_ptr<FileStream> FileStream::CreateNew(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "w+b");
+    if (!file) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        return nullptr;
+    }
+    return std::unique_ptr<FileStream>(new FileStream(file, path, 0));
+}
+
 void FileStream::SetPosition(int64_t position) { m_position = std::max<int64_t>(position, 0); }
 
 bool FileStream::SyncFor(LastOp op) {
@@ -81,19 +96,34 @@ size_t FileStream::Read(std::span<uint8_t> buffer) {
 
 void FileStream::Write(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return;
-    if (!SyncFor(LastOp::Write)) throw StreamError("Cannot write to " + m_path.string());
+    if (!SyncFor(LastOp::Write)) {
+        Fail();
+        throw StreamError("Cannot write to " + m_path.string());
+    }
     const size_t n = std::fwrite(bytes.data(), 1, bytes.size(), m_file);
     m_position += static_cast<int64_t>(n);
     m_filePosition = m_position;
     m_length = std::max(m_length, m_position);
-    if (n != bytes.size()) throw StreamError("Cannot write to " + m_path.string());
+    if (n != bytes.size()) {
+        Fail();
+        throw StreamError("Cannot write to " + m_path.string() + ": " + std::strerror(errno));
+    }
 }
 
-void FileStream::Close() {
+bool FileStream::Sync() {
+    if (!m_file) return false;
+    if (std::fflush(m_file) != 0 || ::fsync(::fileno(m_file)) != 0) Fail();
+    return !m_failed;
+}
+
+bool FileStream::Close() {
     if (m_file) {
-        std::fclose(m_file);
+        // fclose flushes the buffered tail: a full device or an I/O error
+        // that the earlier writes did not see shows here.
+        if (std::fclose(m_file) != 0) Fail();
         m_file = nullptr;
     }
+    return !m_failed;
 }
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -32,7 +33,10 @@ public:
     // Writes every byte at the position, or throws StreamError (a memory
     // stream then has written none of them).
     virtual void Write(std::span<const uint8_t> bytes) = 0;
-    virtual void Close() {}
+    // Ends the stream. False when bytes written to it could not be kept (a
+    // file whose buffered tail the device refused): a writer must not report
+    // success before this has succeeded.
+    virtual bool Close() { return true; }
 };
 
 // Bytes in memory: either a buffer of its own that grows as it is written,
@@ -66,8 +70,12 @@ public:
     // Opens an existing regular file for reading; null when it cannot be opened.
     static std::unique_ptr<FileStream> OpenRead(const std::filesystem::path& path);
     // Creates the file, or empties an existing one, for reading and writing;
-    // null when that fails.
+    // null when that fails. A file that replaces an older one is written
+    // through AtomicFile instead, so that a failed write keeps the old one.
     static std::unique_ptr<FileStream> Create(const std::filesystem::path& path);
+    // Creates a file that must not exist yet (permissions as the process's
+    // umask allows); null when it exists or cannot be made.
+    static std::unique_ptr<FileStream> CreateNew(const std::filesystem::path& path);
 
     ~FileStream() override;
     FileStream(const FileStream&) = delete;
@@ -78,8 +86,16 @@ public:
     void SetPosition(int64_t position) override;
     size_t Read(std::span<uint8_t> buffer) override;
     void Write(std::span<const uint8_t> bytes) override;
-    // Flushes and closes; later reads deliver nothing and writes fail.
-    void Close() override;
+    // Hands every buffered byte to the system and waits until the device
+    // holds them (fsync). False when either step fails; the stream then counts
+    // as failed.
+    bool Sync();
+    // Flushes and closes; later reads deliver nothing and writes fail. False
+    // when a write, the flush or the close failed at any time (a full disk
+    // often shows only here); a second call repeats the first one's answer.
+    bool Close() override;
+    // The system's error number of the first failure; 0 without one.
+    int Error() const { return m_error; }
 
 private:
     enum class LastOp { None, Read, Write };
@@ -94,6 +110,12 @@ private:
     int64_t m_position = 0;
     int64_t m_filePosition = 0;
     LastOp m_lastOp = LastOp::None;
+    bool m_failed = false;
+    int m_error = 0;
+    void Fail() {
+        if (!m_failed) m_error = errno;
+        m_failed = true;
+    }
 };
 
 }  // namespace tolvane

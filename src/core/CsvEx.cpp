@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/AtomicFile.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -196,10 +197,7 @@ bool CsvEx::Load(const std::string& strPath, TextEncoding encoding) {
     return ok;
 }
 
-void CsvEx::Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient) {
-    (void)encoding;
-    (void)bOnlyClient;
-    if (!stream) return;
+void CsvEx::BuildSaveData() {
     m_strSaveData.clear();
     AppendJoined(m_strSaveData, m_strArrCName);
     m_strSaveData += '\n';
@@ -222,35 +220,60 @@ void CsvEx::Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient) {
         }
         if (r != rows - 1) m_strSaveData += '\n';
     }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(m_strSaveData.data());
+}
+
+bool CsvEx::Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient) {
+    (void)encoding;
+    (void)bOnlyClient;
+    if (!stream) return false;
+    BuildSaveData();
+    bool ok = true;
     try {
-        stream->Write(std::span<const uint8_t>(bytes, m_strSaveData.size()));
+        stream->Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(m_strSaveData.data()),
+                                               m_strSaveData.size()));
     } catch (const StreamError& e) {
         DebugCustom::LogError(std::string("csv: write error! ") + e.what());
+        ok = false;
     }
-    stream->Close();
     m_strSaveData.clear();
+    if (!stream->Close() && ok) {
+        DebugCustom::LogError("csv: write error! the stream could not keep the table");
+        ok = false;
+    }
+    return ok;
 }
 
 bool CsvEx::Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient) {
+    (void)encoding;
+    (void)bOnlyClient;
     if (strPath.empty()) return false;
     namespace fs = std::filesystem;
     const fs::path path(strPath);
     std::error_code ec;
     if (bNewCreate) {
-        fs::remove(path, ec);
+        // The old file is replaced only once the new one is complete, so it is
+        // not deleted up front.
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     } else if (!fs::is_regular_file(path, ec)) {
         DebugCustom::LogError("Cann't Open csv  errinfo=" + std::generic_category().message(ENOENT) + ": " + strPath);
         return false;
     }
-    auto file = FileStream::Create(path);
+    auto file = AtomicFile::Begin(path);
     if (!file) {
         DebugCustom::LogError("Cann't Open csv  errinfo=" + std::generic_category().message(errno) + ": " + strPath);
         return false;
     }
-    Save(file.get(), encoding, bOnlyClient);
-    return true;
+    BuildSaveData();
+    bool ok = true;
+    try {
+        file->Stream().Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(m_strSaveData.data()),
+                                                      m_strSaveData.size()));
+    } catch (const StreamError& e) {
+        DebugCustom::LogError(std::string("csv: write error! ") + e.what());
+        ok = false;
+    }
+    m_strSaveData.clear();
+    return ok && file->Commit();
 }
 
 const std::string& CsvEx::GetData(int32_t uRow, int32_t uCol) const {

@@ -44,11 +44,14 @@ public:
     // before the failure.
     bool Load(IByteStream* stream, TextEncoding encoding);
     // Writes UTF-8 whatever the encoding asked for; bOnlyClient is not used.
-    // With bNewCreate the file is made afresh (its folder too); without it an
-    // existing file is emptied and rewritten. False when nothing was written.
+    // With bNewCreate the file is made afresh (its folder too); without it
+    // the file must exist already. The new text replaces the old file only
+    // once all of it is on the device (AtomicFile): false when that failed,
+    // and the old file is then unchanged.
     bool Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient);
-    // Writes the table and closes the stream.
-    void Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient);
+    // Writes the table and closes the stream. False (logged) when the stream
+    // refused the bytes or could not keep them.
+    bool Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient);
 
     // "" outside the table (negative indices, rows past the end, columns past
     // the row's cells).
@@ -105,6 +108,8 @@ private:
     std::vector<std::string> m_strArrEName;
     std::vector<eTypes> m_IndexType;
     std::string m_strSaveData;
+    // Fills m_strSaveData with the table's text.
+    void BuildSaveData();
 };
 
 }  // namespace tolvane

@@ -103,14 +103,12 @@ bool CsvExWrapper::Load(const std::string& strPath, TextEncoding encoding) {
 
 bool CsvExWrapper::Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient) {
     _Save();
-    m_csv.Save(strPath.empty() ? m_strOpenPath : strPath, encoding, bNewCreate, bOnlyClient);
-    return true;
+    return m_csv.Save(strPath.empty() ? m_strOpenPath : strPath, encoding, bNewCreate, bOnlyClient);
 }
 
 bool CsvExWrapper::Save(IByteStream* stream, TextEncoding encoding) {
     _Save();
-    m_csv.Save(stream, encoding, false);
-    return true;
+    return m_csv.Save(stream, encoding, false);
 }
 
 void CsvExWrapper::SetTitle(std::vector<std::string> cNames, std::vector<std::string> eNames,

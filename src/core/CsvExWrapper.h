@@ -38,7 +38,8 @@ public:
     bool Load_Server(std::span<const uint8_t> uData, TextEncoding encoding, const std::string& strName);
 
     // Runs _Save, then writes to strPath (to the path of the last file load
-    // when strPath is empty).
+    // when strPath is empty). The writer's answer: false when the table did
+    // not reach the file, which then keeps its old content.
     bool Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient);
     bool Save(IByteStream* stream, TextEncoding encoding);
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "core/AtomicFile.h"
 #include "core/ByteStream.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -132,13 +133,10 @@ bool DataBlockFile::WriteFile(StreamWrapper& stream) {
 }
 
 bool DataBlockFile::WriteFile(const std::string& strPath) {
-    auto file = FileStream::Create(strPath);
-    if (!file) return false;
     try {
-        StreamWrapper stream(file.get());
-        const bool ok = WriteFile(stream);
-        file->Close();
-        return ok;
+        // A block that fails to write leaves a file the reader would take as
+        // good up to its end marker; the older file is kept instead.
+        return AtomicFile::Write(strPath, [this](StreamWrapper& stream) { return WriteFile(stream); });
     } catch (const std::exception& e) {
         DebugCustom::LogError(std::string("DataBlockFile: writing ") + strPath + " failed: " + e.what());
         return false;

@@ -28,9 +28,10 @@ public:
     DataBlockFile(const DataBlockFile&) = delete;
     DataBlockFile& operator=(const DataBlockFile&) = delete;
 
-    // Writes the file from scratch: an existing file is emptied first, so no
-    // bytes of an older, longer file stay behind. False when the file cannot
-    // be opened or written.
+    // Writes the whole file and only then puts it in place of an existing one
+    // (AtomicFile). False when the file cannot be made, a block fails to
+    // write, or the bytes do not reach the device; the older file then stays
+    // as it was.
     virtual bool WriteFile(const std::string& strPath);
     virtual bool WriteFile(StreamWrapper& stream);
     // Reads the header and then the blocks. A header of another kind (or one

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/AtomicFile.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
@@ -37,17 +38,12 @@ void FunctionElspTimeManager::SetWatchNums(int32_t uWatchNums, std::string strOu
 void FunctionElspTimeManager::Reset(bool bGenWatchInfo) {
     if (bGenWatchInfo && m_uWatchNums > 0 && !m_strOutPath.empty()) {
         const std::string fileName = IntToString(m_uWatchNums) + m_strOutPath;
-        // Emptied first: a shorter dump must not keep the tail of an older one.
-        bool written = false;
-        if (auto file = FileStream::Create(fileName)) {
-            StreamWrapper lf(file.get());
-            try {
-                GenWatchInfo(lf);
-                written = true;
-            } catch (const StreamError&) {
-            }
-            lf.Close();
-        }
+        // Replaced whole: a shorter dump never keeps the tail of an older one,
+        // and a failed one keeps the older dump.
+        const bool written = AtomicFile::Write(fileName, [this](StreamWrapper& lf) {
+            GenWatchInfo(lf);
+            return true;
+        });
         if (!written) DebugCustom::LogError("FunctionElspTimeManager: cannot write " + fileName);
         --m_uWatchNums;
     }

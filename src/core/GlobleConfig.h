@@ -7,6 +7,7 @@
 
 #include "core/AnimStateType.h"
 #include "core/DictionaryView.h"
+#include "platform/Light.h"
 
 namespace tolvane {
 
@@ -82,6 +83,7 @@ public:
 #define TOLVANE_GLOBLECONFIG_TUNING(X)                                                             \
     X(std::string, BakeLightsForRender, "GameMainLight")  /* holder of the baked light */          \
     X(std::string, LightMapLights, "LightMapLights")      /* holder of the light-map lights */     \
+    X(platform::LightHandle, s_MainLight, platform::LightHandle()) /* set at boot; empty: none */  \
     X(std::string, s_strMaterialsResName, "shd_package")                                           \
     X(std::string, s_strAnimationsResName, "anim_package")                                         \
     X(std::string, s_strSceneAnimationResName, "san_package")                                      \

@@ -29,9 +29,7 @@ StreamWrapper::StreamWrapper(std::span<uint8_t> udata) : m_owned(std::make_uniqu
     m_stream = m_owned.get();
 }
 
-void StreamWrapper::Close() {
-    if (m_stream) m_stream->Close();
-}
+bool StreamWrapper::Close() { return m_stream ? m_stream->Close() : true; }
 
 void StreamWrapper::RequireStream(const char* operation) const {
     if (!m_stream) throw InvalidOperationError(std::string("StreamWrapper.") + operation + " needs a stream");

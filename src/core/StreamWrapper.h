@@ -62,7 +62,9 @@ public:
     IByteStream* GetStream() const { return m_stream; }
     // The array the wrapper was built over; empty over a stream.
     std::span<uint8_t> GetBuffer() const { return m_byte; }
-    void Close();
+    // Closes the stream; false when the stream could not keep what was
+    // written to it (true without a stream).
+    bool Close();
 
     // ---- Position and size ------------------------------------------------
     // The stream's length; 0 without a stream.

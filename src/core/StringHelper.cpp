@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CaseMapping.h"
 #include "core/Errors.h"
 
 namespace tolvane {
@@ -9,10 +10,6 @@ namespace tolvane {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char Identity(char c) { return c; }
 
 void AppendCodePoint(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
@@ -90,9 +87,37 @@ void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
     out.append(chars + runStart, s.size() - runStart);
 }
 
-std::span<const uint8_t> AsBytes(std::string_view s) {
-    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+// Each character of the basic plane through `map` (one UTF-16 unit each);
+// characters beyond it and bytes that are not UTF-8 stay as they are.
+std::string FoldCase(std::string_view text, char16_t (*map)(char16_t)) {
+    std::string out;
+    out.reserve(text.size());
+    const auto bytes = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const uint8_t b = bytes[i];
+        if (b < 0x80) {
+            out += static_cast<char>(map(b));
+            ++i;
+            continue;
+        }
+        size_t bad = 0;
+        const size_t len = WellFormedLength(bytes, i, &bad);
+        if (!len || len == 4) {
+            const size_t n = len ? len : bad;
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        uint32_t cp = b & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (bytes[i + k] & 0x3F);
+        AppendCodePoint(out, map(static_cast<char16_t>(cp)));
+        i += len;
+    }
+    return out;
 }
+
+std::span<const uint8_t> AsBytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
 // The code point at byte `i` (a sequence start) and its byte length; a
 // malformed sequence reads as U+FFFD.
@@ -120,12 +145,11 @@ bool IsContinuation(std::string_view s, size_t i) {
     return i < s.size() && (static_cast<uint8_t>(s[i]) & 0xC0) == 0x80;
 }
 
-// Ordinal comparison in UTF-16 unit order after mapping each byte through
-// `fold` (which must map ASCII to ASCII and leave other bytes alone).
-int32_t CompareOrdinal(std::string_view a, std::string_view b, char (*fold)(char)) {
+// Ordinal comparison in UTF-16 unit order.
+int32_t CompareOrdinal(std::string_view a, std::string_view b) {
     const size_t common = std::min(a.size(), b.size());
     size_t p = 0;
-    while (p < common && fold(a[p]) == fold(b[p])) ++p;
+    while (p < common && a[p] == b[p]) ++p;
     if (p == common) {
         if (a.size() == b.size()) return 0;
         return a.size() < b.size() ? -1 : 1;
@@ -135,10 +159,8 @@ int32_t CompareOrdinal(std::string_view a, std::string_view b, char (*fold)(char
     size_t q = p;
     while (q > 0 && (IsContinuation(a, q) || IsContinuation(b, q))) --q;
     size_t lenA = 0, lenB = 0;
-    const uint32_t ca = DecodeAt(a, q, &lenA);
-    const uint32_t cb = DecodeAt(b, q, &lenB);
-    const uint32_t ka = Utf16OrderKey(ca < 0x80 ? static_cast<uint8_t>(fold(static_cast<char>(ca))) : ca);
-    const uint32_t kb = Utf16OrderKey(cb < 0x80 ? static_cast<uint8_t>(fold(static_cast<char>(cb))) : cb);
+    const uint32_t ka = Utf16OrderKey(DecodeAt(a, q, &lenA));
+    const uint32_t kb = Utf16OrderKey(DecodeAt(b, q, &lenB));
     if (ka != kb) return ka < kb ? -1 : 1;
     // Two malformed sequences that both read as U+FFFD: order by the bytes.
     return static_cast<uint8_t>(a[p]) < static_cast<uint8_t>(b[p]) ? -1 : 1;
@@ -179,17 +201,19 @@ std::string StringHelper::StringFormat(NullableText str1, NullableText str2, Nul
 
 int32_t StringHelper::EngineFunc_Strcmp(NullableText str1, NullableText str2) {
     if (str1.View().empty() || str2.View().empty()) return -1;
-    return CompareOrdinal(str1.View(), str2.View(), &Identity);
+    return CompareOrdinal(str1.View(), str2.View());
 }
 
 int32_t StringHelper::EngineFunc_Strncmp(NullableText str1, NullableText str2) {
     if (str1.View().empty() || str2.View().empty()) return -1;
-    return CompareOrdinal(str1.View(), str2.View(), &AsciiUpper);
+    // Both texts in upper case, unit by unit, as an ordinal comparison that
+    // ignores case does it.
+    return CompareOrdinal(FoldCase(str1.View(), &ToUpperInvariant), FoldCase(str2.View(), &ToUpperInvariant));
 }
 
 std::string StringHelper::ConvFileName(std::string_view strFileName) {
-    std::string out(strFileName);
-    for (char& c : out) c = c == '\\' ? '/' : AsciiLower(c);
+    std::string out = FoldCase(strFileName, &ToLowerInvariant);
+    std::replace(out.begin(), out.end(), '\\', '/');
     return out;
 }
 
@@ -199,7 +223,7 @@ void StringHelper::StandardPath(std::string& strPath) {
     const size_t lastDot = strPath.rfind('.');
     const bool hasExtension = lastDot != std::string::npos && lastDot > 0;
     if ((strPath.empty() || strPath.back() != '\\') && !hasExtension) strPath += '\\';
-    for (char& c : strPath) c = AsciiLower(c);
+    strPath = FoldCase(strPath, &ToLowerInvariant);
 }
 
 void StringHelper::Strip(std::string& strOut, bool bR, bool bT, bool bSpace, bool bN, bool bLK, bool bRK, bool bC) {

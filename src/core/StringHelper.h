@@ -33,8 +33,9 @@ private:
 // normalisation and the conversions between byte buffers and text.
 //
 // Texts are UTF-8. Comparisons order texts as sequences of UTF-16 units, as
-// the rest of the client counts them. Case folding touches ASCII letters only:
-// the texts compared and normalised here (paths, versions, digests) are ASCII.
+// the rest of the client counts them. Case folding maps every unit by the
+// invariant simple case mapping (core/CaseMapping.h), so resource names with
+// accented or other non-ASCII letters match whatever their case.
 class StringHelper {
 public:
     StringHelper() = delete;

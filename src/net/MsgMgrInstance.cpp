@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/UnManagedHelper.h"
 #include "net/NetworkUtility.h"
+#include "platform/ProcessState.h"
 #include "platform/Time.h"
 
 namespace tolvane {
@@ -45,6 +47,15 @@ MsgMgrInstance::~MsgMgrInstance() = default;
 void MsgMgrInstance::InsertMsg(std::shared_ptr<MsgBase> msg, bool bCheck, int32_t iChannel) {
     if (!msg) return;
     if (bCheck && HasWaitingMsg(msg->m_sMsgHead.m_stMsgType)) return;
+    if (iChannel == 1 && !HasAutoServer()) {
+        // Nowhere to send them: queueing would only grow the queue and start
+        // a failing connection every retry for the whole session.
+        if (!m_bAutoServerMissingLogged) {
+            DebugCustom::LogWarning("MsgMgr: no auxiliary server address is set; channel 1 messages are dropped");
+            m_bAutoServerMissingLogged = true;
+        }
+        return;
+    }
     (iChannel == 1 ? m_lstCheckMsg : m_lstMsg).push_back(std::move(msg));
 }
 
@@ -81,6 +92,8 @@ void MsgMgrInstance::UpdateCheckMsg(float fTime, float fDTime) {
             const std::shared_ptr<MsgBase> first = m_lstCheckMsg.front();
             m_lstCheckMsg.pop_front();
             NetworkUtility::SendMessage(first.get(), 1);
+        } else if (!HasAutoServer()) {
+            m_lstCheckMsg.clear();  // queued before the address was taken away
         } else if (m_bCanReqConnectAuto) {
             if (helper) helper->StartConnect();
             m_dwReqTimeAuto = UnManagedHelper::SteadyTimeMs();
@@ -95,6 +108,16 @@ void MsgMgrInstance::UpdateCheckMsg(float fTime, float fDTime) {
 void MsgMgrInstance::ConnectServer() {
     NetworkUtility::ConnectServer(s_strAutoServerHost, s_nAutoServerPort, s_strAutoServerIP, s_nAutoServerPort, 1);
 }
+
+void MsgMgrInstance::ResetAutoServer() {
+    s_strAutoServerHost.clear();
+    s_strAutoServerIP.clear();
+    s_nAutoServerPort = 10001;
+}
+
+namespace {
+const bool kResetAutoServer = platform::RegisterProcessReset(&MsgMgrInstance::ResetAutoServer);
+}  // namespace
 
 void MsgMgrInstance::ConnectServerTime() { m_dwReqTime = UnManagedHelper::SteadyTimeMs(); }
 

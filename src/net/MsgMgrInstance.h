@@ -38,10 +38,14 @@ public:
     static constexpr double kAutoPumpPeriod = 0.1;
 
     // The auxiliary server: host name first, numeric address as back-up.
-    // Deployment settings; the port is the protocol's.
+    // Deployment settings (none by default); the port is the protocol's.
+    // With neither address set, channel 1 is off: its messages are dropped
+    // (one log line per session) and no connection is tried.
     static inline std::string s_strAutoServerHost;
     static inline std::string s_strAutoServerIP;
     static inline int32_t s_nAutoServerPort = 10001;
+    static bool HasAutoServer() { return !s_strAutoServerHost.empty() || !s_strAutoServerIP.empty(); }
+    static void ResetAutoServer();
 
     ~MsgMgrInstance();
 
@@ -60,7 +64,8 @@ public:
 
     // A message with bCheck is dropped while one of its code waits in the
     // channel 0 queue (whatever channel it is for). Channel 1 goes to the
-    // channel 1 queue, any other value to channel 0's.
+    // channel 1 queue (or nowhere without an auxiliary server address), any
+    // other value to channel 0's.
     void InsertMsg(std::shared_ptr<MsgBase> msg, bool bCheck, int32_t iChannel);
     bool HasWaitingMsg(int32_t code) const;
 
@@ -87,6 +92,7 @@ private:
     MsgMgrInstance();
 
     std::shared_ptr<platform::GameObject> m_helperObject;
+    bool m_bAutoServerMissingLogged = false;
 };
 
 }  // namespace tolvane

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Quaternion.h"
+#include "platform/Vector3.h"
+
 namespace tolvane::platform {
 
 class GameObject;
@@ -36,6 +39,11 @@ public:
     // Moves this object under `newParent` as its last child, or to the root for
     // null. Refuses (returns false) to make an object its own ancestor.
     bool SetParent(Transform* newParent);
+
+    // The object's pose relative to its parent, as the scene set-up writes it.
+    Vector3 localPosition;
+    Quaternion localRotation = Quaternion::identity;
+    Vector3 localScale{1.0f, 1.0f, 1.0f};
 
 private:
     friend class GameObject;

@@ -1,27 +1,49 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Color.h"
-#include "platform/Quaternion.h"
+#include "platform/GameObject.h"
 
 namespace tolvane::platform {
 
-// How a light is rendered (the engine's numbers).
-enum class LightRenderMode : int32_t { Auto = 0, ForcePixel = 1, ForceVertex = 2 };
-// The kind of shadow a light casts (the engine's numbers).
-enum class LightShadows : int32_t { None = 0, Hard = 1, Soft = 2 };
+// The engine's light kinds, shadow kinds and render modes, in its order.
+enum class LightType { Spot, Directional, Point, Area };
+enum class LightShadows { None, Hard, Soft };
+enum class LightRenderMode { Auto, ForcePixel, ForceVertex };
 
-// A light: the properties the game sets, recorded.
-struct Light {
+// A light on a scene object: a record of the properties the scene and map
+// set-up write (what a renderer would read). Its rotation is its object's.
+class Light : public Component {
+public:
+    LightType type = LightType::Directional;
     Color color = Color::white;
     float intensity = 1.0f;
-    LightRenderMode renderMode = LightRenderMode::Auto;
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
     float shadowBias = 0.05f;
-    int32_t cullingMask = -1;
-    Quaternion localRotation = Quaternion::identity;
+    LightRenderMode renderMode = LightRenderMode::Auto;
+    int32_t cullingMask = -1;  // every layer
+};
+
+// A light kept without keeping its scene object alive: empty once the object
+// is destroyed or has lost its light.
+class LightHandle {
+public:
+    LightHandle() = default;
+    // The light must sit on an object made by GameObject::Create.
+    explicit LightHandle(Light& light) : m_object(light.gameObject().weak_from_this()) {}
+
+    // The light, or null.
+    Light* Get() const {
+        const auto object = m_object.lock();
+        return object ? object->GetComponent<Light>() : nullptr;
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    std::weak_ptr<GameObject> m_object;
 };
 
 }  // namespace tolvane::platform

@@ -1,6 +1,12 @@
 #include "platform/Random.h"
 
+#include <chrono>
+#include <cstring>
+#include <exception>
 #include <utility>
+
+#include "platform/ProcessState.h"
+#include "platform/SecureRandom.h"
 
 namespace tolvane::platform {
 
@@ -54,8 +60,28 @@ float SeededRandomSource::Value() {
 
 IRandomSource& GetRandomSource() { return *SourceSlot(); }
 
+uint64_t SeedRandomSourceAtStartUp() {
+    uint64_t seed = 0;
+    try {
+        uint8_t bytes[sizeof seed];
+        FillSecureRandom(bytes);
+        std::memcpy(&seed, bytes, sizeof seed);
+    } catch (const std::exception&) {
+        // No secure source: the clock still gives each run its own numbers.
+        seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    SetRandomSource(std::make_shared<SeededRandomSource>(seed));
+    return seed;
+}
+
 void SetRandomSource(std::shared_ptr<IRandomSource> source) {
     SourceSlot() = source ? std::move(source) : std::make_shared<SeededRandomSource>();
 }
+
+namespace {
+void ResetRandomSource() { SetRandomSource(nullptr); }
+const bool kReset = RegisterProcessReset(&ResetRandomSource);
+}  // namespace
 
 }  // namespace tolvane::platform

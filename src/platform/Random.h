@@ -35,8 +35,16 @@ private:
     uint64_t m_s1 = 0;
 };
 
-// The source in use; never null. Installing null restores a freshly seeded default.
+// The source in use; never null. Installing null restores the default: a
+// SeededRandomSource with its fixed seed, so that tests draw the same numbers
+// on every run (the process reset installs it again).
 IRandomSource& GetRandomSource();
 void SetRandomSource(std::shared_ptr<IRandomSource> source);
+
+// Start-up of the client: installs a SeededRandomSource seeded from the
+// device's secure random source, so that every run deals other decks and
+// rolls. Called once, before the first frame. Returns the seed (for a log
+// line that lets a run be replayed with the same seed).
+uint64_t SeedRandomSourceAtStartUp();
 
 }  // namespace tolvane::platform

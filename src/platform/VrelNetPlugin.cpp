@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -22,10 +23,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Compression.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane::platform {
 
@@ -36,11 +40,11 @@ enum class State { Connecting, Connected, Closed };
 struct Endpoint {
     std::string host;
     int32_t port = 0;
+    bool operator==(const Endpoint&) const = default;
 };
 
 int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -55,9 +59,71 @@ bool SetNonBlocking(int fd) {
     return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
 }
 
-// One connection of a channel: made by ConnectEx, torn down by Close or the
-// next ConnectEx. The receive thread owns the reading side; the socket and
-// TLS objects are freed only after the thread has been joined.
+// A name lookup cannot be interrupted, so it runs on a thread of its own
+// that nobody waits for: the dialler waits for its answer only until its
+// deadline or until it is stopped, and a late answer is freed by the lookup
+// thread itself.
+class Lookup {
+public:
+    using Result = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
+
+    // The addresses of host:port, or null when the lookup fails, the deadline
+    // passes or `stop` is set first. Numeric addresses need no lookup thread.
+    static Result Resolve(const std::string& host, int32_t port, int64_t deadline, const std::atomic<bool>& stop) {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        const std::string service = std::to_string(port);
+        addrinfo* found = nullptr;
+        hints.ai_flags = AI_NUMERICHOST;
+        if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) == 0) return Result(found, &freeaddrinfo);
+        hints.ai_flags = 0;
+
+        auto state = std::make_shared<Lookup>();
+        try {
+            std::thread([state, host, service, hints] {
+                addrinfo* answer = nullptr;
+                if (getaddrinfo(host.c_str(), service.c_str(), &hints, &answer) != 0) answer = nullptr;
+                std::lock_guard<std::mutex> lock(state->m_mutex);
+                if (state->m_abandoned) {
+                    if (answer) freeaddrinfo(answer);
+                } else {
+                    state->m_answer = answer;
+                }
+                state->m_finished = true;
+                state->m_done.notify_all();
+            }).detach();
+        } catch (const std::system_error&) {
+            return Result(nullptr, &freeaddrinfo);
+        }
+        std::unique_lock<std::mutex> lock(state->m_mutex);
+        // Short waits, so that a stop is seen without the stopper having to
+        // know about this lookup.
+        constexpr int64_t kSliceMs = 20;
+        while (!state->m_finished && !stop.load()) {
+            const int64_t left = deadline - NowMs();
+            if (left <= 0) break;
+            state->m_done.wait_for(lock, std::chrono::milliseconds(std::min(left, kSliceMs)));
+        }
+        if (!state->m_finished) {
+            state->m_abandoned = true;
+            return Result(nullptr, &freeaddrinfo);
+        }
+        return Result(std::exchange(state->m_answer, nullptr), &freeaddrinfo);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_abandoned = false;
+    addrinfo* m_answer = nullptr;
+};
+
+// One connection of a channel: made by ConnectEx, ended by Close or by a
+// ConnectEx to other endpoints. The connection thread dials and then reads;
+// the socket and TLS objects are freed only after it has been joined, and the
+// main thread joins it only once it has finished (see Retire).
 class Connection {
 public:
     Connection(Endpoint primary, Endpoint backup, NetPluginSettings settings)
@@ -67,15 +133,19 @@ public:
             m_state.store(State::Closed);
             return;
         }
-        m_thread = std::thread([this] { Run(); });
+        m_thread = std::thread([this] {
+            Run();
+            // The peer sees the end at once, even while the main thread has
+            // not yet freed this object.
+            ReleaseSocket();
+            m_finished.store(true, std::memory_order_release);
+        });
     }
 
     ~Connection() {
         Stop();
         if (m_thread.joinable()) m_thread.join();
-        if (m_ssl) SSL_free(m_ssl);
-        if (m_ctx) SSL_CTX_free(m_ctx);
-        if (m_fd >= 0) ::close(m_fd);
+        ReleaseSocket();
         if (m_wakeFd >= 0) ::close(m_wakeFd);
     }
 
@@ -83,10 +153,17 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     State GetState() const { return m_state.load(std::memory_order_acquire); }
+    bool Dials(const Endpoint& primary, const Endpoint& backup) const {
+        return GetState() == State::Connecting && m_primary == primary && m_backup == backup;
+    }
+    // True once the connection thread has nothing left to do: joining it then
+    // cannot wait on a lookup or a dial.
+    bool Finished() const { return !m_thread.joinable() || m_finished.load(std::memory_order_acquire); }
 
     int32_t Send(const uint8_t* data, int32_t length) {
         if (GetState() != State::Connected) return -1;
         std::lock_guard<std::mutex> io(m_ioMutex);
+        if (m_fd < 0) return -1;
         const int64_t deadline = NowMs() + m_settings.sendTimeoutMs;
         int32_t sent = 0;
         while (sent < length) {
@@ -122,6 +199,13 @@ public:
         return length;
     }
 
+    // Ends the connection from the main thread without waiting for its thread:
+    // it leaves the channel at once and is freed once Finished.
+    void Cancel() {
+        m_state.store(State::Closed, std::memory_order_release);
+        Stop();
+    }
+
     bool Pop(uint8_t* buffer) {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_queue.empty()) return false;
@@ -137,6 +221,18 @@ private:
         m_state.store(State::Closed, std::memory_order_release);
         Stop();
         return -1;
+    }
+
+    // Under the I/O lock, so that a send on the main thread never uses a
+    // socket that is being closed.
+    void ReleaseSocket() {
+        std::lock_guard<std::mutex> io(m_ioMutex);
+        if (m_ssl) SSL_free(m_ssl);
+        if (m_ctx) SSL_CTX_free(m_ctx);
+        if (m_fd >= 0) ::close(m_fd);
+        m_ssl = nullptr;
+        m_ctx = nullptr;
+        m_fd = -1;
     }
 
     // Tells the receive thread to end, wherever it waits.
@@ -179,16 +275,15 @@ private:
         }
     }
 
+    // Every address text has its own time-out, shared by its lookup and by
+    // each of the addresses the lookup gives, so that an address that never
+    // answers cannot hold back the back-up address beyond it.
     int Dial(const Endpoint& endpoint) {
         if (endpoint.host.empty() || endpoint.port <= 0 || endpoint.port > 65535) return -1;
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo* found = nullptr;
-        const std::string port = std::to_string(endpoint.port);
-        if (getaddrinfo(endpoint.host.c_str(), port.c_str(), &hints, &found) != 0) return -1;
+        const int64_t deadline = NowMs() + m_settings.connectTimeoutMs;
+        const Lookup::Result found = Lookup::Resolve(endpoint.host, endpoint.port, deadline, m_stop);
         int result = -1;
-        for (addrinfo* ai = found; ai && result < 0 && !m_stop.load(); ai = ai->ai_next) {
+        for (addrinfo* ai = found.get(); ai && result < 0 && !m_stop.load(); ai = ai->ai_next) {
             const int fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC, ai->ai_protocol);
             if (fd < 0) continue;
             if (!SetNonBlocking(fd)) {
@@ -197,7 +292,8 @@ private:
             }
             int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
             if (rc != 0 && errno == EINPROGRESS) {
-                if (WaitFor(fd, POLLOUT, NowMs() + m_settings.connectTimeoutMs)) {
+                rc = -1;
+                if (WaitFor(fd, POLLOUT, deadline)) {
                     int soError = 0;
                     socklen_t len = sizeof soError;
                     rc = getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) == 0 && soError == 0 ? 0 : -1;
@@ -211,7 +307,6 @@ private:
                 ::close(fd);
             }
         }
-        freeaddrinfo(found);
         return result;
     }
 
@@ -229,8 +324,8 @@ private:
         m_ssl = SSL_new(m_ctx);
         if (!m_ssl || SSL_set_fd(m_ssl, m_fd) != 1) return false;
         in6_addr probe{};
-        const bool isAddress = inet_pton(AF_INET, host.c_str(), &probe) == 1 ||
-                               inet_pton(AF_INET6, host.c_str(), &probe) == 1;
+        const bool isAddress =
+            inet_pton(AF_INET, host.c_str(), &probe) == 1 || inet_pton(AF_INET6, host.c_str(), &probe) == 1;
         if (m_settings.verifyPeer) {
             X509_VERIFY_PARAM* param = SSL_get0_param(m_ssl);
             const int ok = isAddress ? X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str())
@@ -353,6 +448,7 @@ private:
     NetPluginSettings m_settings;
     std::atomic<State> m_state{State::Connecting};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
     int m_fd = -1;
     int m_wakeFd = -1;
     SSL_CTX* m_ctx = nullptr;
@@ -367,8 +463,12 @@ private:
 
 struct Channels {
     std::unique_ptr<Connection> slots[VrelNetPlugin::kChannelCount];
+    // Connections that were ended while their thread was still busy (in a
+    // lookup, a dial or a handshake): kept until the thread has finished.
+    std::vector<std::unique_ptr<Connection>> retired;
     ~Channels() {
         for (auto& slot : slots) slot.reset();
+        retired.clear();
     }
 };
 
@@ -387,9 +487,35 @@ NetPluginSettings& Settings() {
     return settings;
 }
 
+// Tests and shutdown: both channels closed, the settings back to default.
+void ResetPlugin() {
+    VrelNetPlugin::Shutdown();
+    VrelNetPlugin::SetSettings(NetPluginSettings{});
+}
+
+const bool kReset = RegisterProcessReset(&ResetPlugin);
+
 bool ValidChannel(int32_t channel) { return channel >= 0 && channel < VrelNetPlugin::kChannelCount; }
 
 Connection* Get(int32_t channel) { return ValidChannel(channel) ? GetChannels().slots[channel].get() : nullptr; }
+
+// Frees the retired connections whose threads have finished.
+void Reap() {
+    auto& retired = GetChannels().retired;
+    std::erase_if(retired, [](const std::unique_ptr<Connection>& c) { return c->Finished(); });
+}
+
+// Takes the channel's connection out of service at once; the main thread
+// never waits for its thread.
+void Retire(std::unique_ptr<Connection>& slot) {
+    Reap();
+    if (!slot) return;
+    slot->Cancel();
+    if (slot->Finished())
+        slot.reset();
+    else
+        GetChannels().retired.push_back(std::move(slot));
+}
 
 }  // namespace
 
@@ -413,9 +539,13 @@ int32_t VrelNetPlugin::ConnectEx(const char* address, int32_t port, const char* 
                                  int32_t channel) {
     if (!ValidChannel(channel)) return -1;
     auto& slot = GetChannels().slots[channel];
-    slot.reset();
-    slot = std::make_unique<Connection>(Endpoint{address ? address : "", port},
-                                        Endpoint{backAddress ? backAddress : "", backPort}, GetSettings());
+    Endpoint primary{address ? address : "", port};
+    Endpoint backup{backAddress ? backAddress : "", backPort};
+    // A caller that retries faster than an address answers must not cancel
+    // the attempt it is waiting for.
+    if (slot && slot->Dials(primary, backup)) return 0;
+    Retire(slot);
+    slot = std::make_unique<Connection>(std::move(primary), std::move(backup), GetSettings());
     return 0;
 }
 
@@ -431,7 +561,7 @@ int32_t VrelNetPlugin::IsClosed(int32_t channel) {
 
 int32_t VrelNetPlugin::Close(int32_t channel) {
     if (!ValidChannel(channel)) return -1;
-    GetChannels().slots[channel].reset();
+    Retire(GetChannels().slots[channel]);
     return 0;
 }
 
@@ -456,7 +586,11 @@ int32_t VrelNetPlugin::UnCompress(uint8_t* out, uint64_t* length, const uint8_t*
 }
 
 void VrelNetPlugin::Shutdown() {
-    for (auto& slot : GetChannels().slots) slot.reset();
+    // Quit and tests: every thread has been told to stop and ends promptly
+    // (a lookup still running is left behind, not waited for).
+    auto& channels = GetChannels();
+    for (auto& slot : channels.slots) slot.reset();
+    channels.retired.clear();
 }
 
 }  // namespace tolvane::platform

@@ -16,8 +16,11 @@ struct NetPluginSettings {
     bool verifyPeer = true;
     // With TLS: trusted certificates in PEM form; empty uses the system's.
     std::string caFile;
-    // Time allowed for one address to accept the connection (and the TLS
-    // handshake) before the next address is tried.
+    // Time allowed for one address text (its name lookup and every address
+    // the lookup gives) to accept the connection before the back-up address
+    // is tried; the TLS handshake has as long again. Kept below half the
+    // client's 10 s channel 0 retry, so that the back-up address is reached
+    // within one retry.
     int32_t connectTimeoutMs = 5000;
     // Time allowed for a whole message to leave once the socket stalls.
     int32_t sendTimeoutMs = 5000;
@@ -47,10 +50,14 @@ public:
     // Once at start-up: a peer that goes away must not kill the process with
     // SIGPIPE, and TLS is made ready. Returns 0.
     static int32_t SocketInit();
-    // Drops the channel's current connection and its waiting messages and
-    // starts connecting in the background: the address first, the back-up
-    // address when the first cannot be reached. 0 when started, -1 for a bad
-    // channel.
+    // Starts connecting in the background and returns at once: the address
+    // first, the back-up address when the first cannot be reached within its
+    // time-out (each address text has its own connectTimeoutMs, lookup
+    // included). While an attempt to the same two endpoints is still in
+    // progress it is kept, so a caller may retry faster than an address
+    // answers; otherwise the channel's current connection and its waiting
+    // messages are dropped first. The main thread never waits for a lookup,
+    // a dial or a handshake. 0 when started (or kept), -1 for a bad channel.
     static int32_t ConnectEx(const char* address, int32_t port, const char* backAddress, int32_t backPort,
                              int32_t channel);
     // Non-zero while the channel is connected.
@@ -58,8 +65,8 @@ public:
     // Non-zero when the channel has no connection and none is being made:
     // never connected, closed, failed to connect or lost.
     static int32_t IsClosed(int32_t channel);
-    // Closes the channel and forgets its waiting messages. 0, or -1 for a bad
-    // channel.
+    // Closes the channel and forgets its waiting messages, at once even while
+    // it is still connecting. 0, or -1 for a bad channel.
     static int32_t Close(int32_t channel);
     // Sends one whole message of `length` bytes (17..65,535). The length on
     // success, -1 when the channel is not connected, the message is malformed

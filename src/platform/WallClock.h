@@ -21,6 +21,8 @@ inline constexpr int64_t kTicksPerSecond = 10'000'000;
 // Ticks from 0001-01-01 to 1970-01-01.
 inline constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
+// Reads the time zone again when TZ changes, and at most a second after the
+// system's zone changed.
 class DeviceWallClock final : public IWallClock {
 public:
     int64_t LocalTicks() const override;

@@ -21,6 +21,17 @@ protected:
     void TearDown() override { AESHelper::SetSettings(CipherSettings{}); }
 };
 
+TEST_F(AESHelperTest, DecryptedBytesThatAreNoUtf8BecomeReplacementCharacters) {
+    // "a", a stray continuation byte, "é" and a lead byte cut off at the end.
+    const std::vector<uint8_t> plain = {0x61, 0x80, 0xC3, 0xA9, 0xE2, 0x82};
+    const std::string expected = "a\xEF\xBF\xBD\xC3\xA9\xEF\xBF\xBD";
+    for (bool forFile : {false, true})
+        EXPECT_EQ(AESHelper::AESDecrypt(Base64Encode(AESHelper::AESEncryptBytes(plain, forFile)), forFile), expected);
+    const std::string raw(plain.begin(), plain.end());
+    EXPECT_EQ(AESHelper::AESDecrypt(AESHelper::AESEncrypt(raw, "key"), "key"), expected);
+    EXPECT_EQ(AESHelper::AESDecrypt(AESHelper::AESEncrypt("été", true), true), "été");
+}
+
 TEST_F(AESHelperTest, BuiltInKeysGiveTheStandardCipherText) {
     // Reference values from an independent AES-256-CBC implementation under
     // the default keys and vector.
@@ -128,8 +139,7 @@ TEST_F(AESHelperTest, KeyStreamFollowsTheLcgRule) {
     // Reference from an independent implementation of: d = SHA-256(pw+salt+pw),
     // state = d[0..3] LE, state = state * 1664525 + 1013904223, all ones -> 0,
     // byte i = (state & 0xFF) ^ d[i % 32].
-    const std::string expected =
-        "7fc7f6b0842f9a7018c7ed8dbb17c15f869e19d6c534830f7a0d32185f7754795f27d650e44fbad0";
+    const std::string expected = "7fc7f6b0842f9a7018c7ed8dbb17c15f869e19d6c534830f7a0d32185f7754795f27d650e44fbad0";
     EXPECT_EQ(ToHexLower(AESHelper::GenerateKeyStream(40, "pw", "salt")), expected);
     EXPECT_TRUE(AESHelper::GenerateKeyStream(0, "pw", "salt").empty());
     EXPECT_THROW(AESHelper::GenerateKeyStream(-1, "pw", "salt"), ArgumentOutOfRangeError);

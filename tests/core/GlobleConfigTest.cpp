@@ -14,6 +14,8 @@
 #include "core/MESSAGELEN_DEFINE.h"
 #include "core/Point.h"
 #include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
 #include "platform/Time.h"
 
 namespace tolvane {
@@ -54,6 +56,26 @@ TEST_F(GlobleConfigTest, ResetRestoresDefaults) {
     EXPECT_EQ(GlobleConfig::m_ulHeroPhotoOnlyId, 123456789u);
     EXPECT_EQ(GlobleConfig::g_DicState.Count(), 109);
     EXPECT_EQ(GlobleConfig::g_DicStateDetail.Count(), 0);
+}
+
+TEST_F(GlobleConfigTest, TheMainLightIsHeldWithoutKeepingItsObject) {
+    EXPECT_EQ(GlobleConfig::s_MainLight.Get(), nullptr);  // none until the boot finds one
+    auto holder = platform::GameObject::Create(GlobleConfig::BakeLightsForRender);
+    platform::Light& light = holder->AddComponent<platform::Light>();
+    GlobleConfig::s_MainLight = platform::LightHandle(light);
+    ASSERT_EQ(GlobleConfig::s_MainLight.Get(), &light);
+    GlobleConfig::s_MainLight.Get()->intensity = 0.8f;
+    GlobleConfig::s_MainLight.Get()->cullingMask = 0x6008BF11;
+    EXPECT_EQ(light.intensity, 0.8f);
+    EXPECT_EQ(light.type, platform::LightType::Directional);
+
+    holder.reset();  // the scene object goes: the handle empties
+    EXPECT_FALSE(GlobleConfig::s_MainLight);
+
+    auto again = platform::GameObject::Create("GameMainLight");
+    GlobleConfig::s_MainLight = platform::LightHandle(again->AddComponent<platform::Light>());
+    GlobleConfig::ResetToDefaults();
+    EXPECT_FALSE(GlobleConfig::s_MainLight);
 }
 
 TEST_F(GlobleConfigTest, OperationModeSetsTheAutoBattleLock) {

@@ -46,6 +46,14 @@ TEST(StringHelper, ComparisonsGiveMinusOneForEmptyAndCompareOrdinally) {
         // U+FF21 sorts after U+1F600 in UTF-16 unit order, though before it by code point.
         {"\xEF\xBC\xA1", "\xF0\x9F\x98\x80", 1, 1},
         {"\xC3\xA9", "\xC3\xA8", 1, 1},
+        // Beyond ASCII, letters compare by their upper-case units.
+        {"été", "ÉTÉ", 1, 0},
+        {"Straße", "STRASSE", 1, 1},  // no simple mapping turns ß into SS: 'ß' (DF) > 'S'
+        {"ſ", "s", 1, 0},             // the long s upper-cases to S
+        {"ǆ", "ǅ", 1, 0},             // title case folds with both
+        {"ä", "B", 1, 1},             // folding keeps the unit order: 'Ä' (C4) > 'B'
+        {"Ωmega", "ωMEGA", -1, 0},
+        {"𐐨", "𐐀", 1, 1},  // a character beyond the basic plane keeps its case
     };
     auto sign = [](int v) { return (v > 0) - (v < 0); };
     for (const Case& c : cases) {
@@ -65,6 +73,13 @@ TEST(StringHelper, ComparisonsGiveMinusOneForEmptyAndCompareOrdinally) {
 
 TEST(StringHelper, FileNamesAndPathKeys) {
     EXPECT_EQ(StringHelper::ConvFileName("Data\\UI\\Main.XML"), "data/ui/main.xml");
+    EXPECT_EQ(StringHelper::ConvFileName("UI\\Écran.XML"), "ui/écran.xml");
+    EXPECT_EQ(StringHelper::ConvFileName("Карта\\ΣΤΟΆ\\İ.png"), "карта/στοά/i.png");
+    EXPECT_EQ(StringHelper::ConvFileName("界面\\ＡＢ.xml"), "界面/ａｂ.xml");  // fullwidth letters fold too
+    EXPECT_EQ(StringHelper::ConvFileName("A\xFF\xC3"
+                                         "B"),
+              "a\xFF\xC3"
+              "b");  // bytes that are no UTF-8 stay
 
     struct Case {
         std::string in;
@@ -77,6 +92,7 @@ TEST(StringHelper, FileNamesAndPathKeys) {
         {".hidden", ".hidden\\"},  // a dot only at index 0 does not count
         {"a///b", "a\\\\b\\"},     // "//" is replaced left to right first
         {"", "\\"},
+        {"Scènes/Écran", "scènes\\écran\\"},
     };
     for (const Case& c : cases) {
         std::string path = c.in;
@@ -122,10 +138,10 @@ TEST(StringHelper, MalformedUtf8BecomesReplacementCharacters) {
     };
     const Case cases[] = {
         {Bytes({0x61, 0xFF, 0x62}), "a" + R + "b"},
-        {Bytes({0xE4, 0xB8}), R},                   // truncated sequence: one replacement
-        {Bytes({0xE4, 0xB8, 0x41}), R + "A"},       // the breaking byte is kept
-        {Bytes({0xC0, 0xAF}), R + R},               // overlong form
-        {Bytes({0xED, 0xA0, 0x80}), R + R + R},     // encoded surrogate
+        {Bytes({0xE4, 0xB8}), R},                          // truncated sequence: one replacement
+        {Bytes({0xE4, 0xB8, 0x41}), R + "A"},              // the breaking byte is kept
+        {Bytes({0xC0, 0xAF}), R + R},                      // overlong form
+        {Bytes({0xED, 0xA0, 0x80}), R + R + R},            // encoded surrogate
         {Bytes({0xF4, 0x90, 0x80, 0x80}), R + R + R + R},  // above U+10FFFF
         {Bytes({0xF0, 0x9F, 0x98, 0x80}), "\xF0\x9F\x98\x80"},
     };

@@ -199,6 +199,7 @@ TEST_F(MsgMgrTest, OnlyOnceCodesAreNotQueuedTwice) {
     MsgMgr::InsertMsg(Make<5>(), 0, true);  // not an only-once code
     EXPECT_EQ(Queue().m_lstMsg.size(), 4u);
     // The check looks at channel 0's queue whatever the channel.
+    MsgMgrInstance::s_strAutoServerIP = "10.0.0.9";
     MsgMgrInstance::GetInstance().InsertMsg(Make<59>(), true, 1);
     MsgMgrInstance::GetInstance().InsertMsg(Make<60>(), true, 1);
     EXPECT_EQ(Queue().m_lstCheckMsg.size(), 1u);

@@ -497,7 +497,8 @@ TEST_F(SceneCfgTest, ApplyDataSetsCameraShadowAndLight) {
     cfg.GetDirLightData()->m_uLightMode = 1;
     cfg.GetShadowData()->m_uShadowMode = 2;
     platform::Camera camera;
-    platform::Light light;
+    auto lightObject = platform::GameObject::Create("Directional Light");
+    platform::Light& light = lightObject->AddComponent<platform::Light>();
 
     test::CapturedLog log;
     cfg.ApplyData(&camera, &light);
@@ -506,12 +507,14 @@ TEST_F(SceneCfgTest, ApplyDataSetsCameraShadowAndLight) {
     EXPECT_EQ(camera.farClipPlane, 1.0f);
     EXPECT_TRUE(camera.backgroundColor.Equals(platform::Color{0, 0, 0, 1}));
     EXPECT_EQ(light.intensity, 0.8f);
+    EXPECT_TRUE(lightObject->transform().localRotation.Equals(cfg.GetDirLightData()->m_quat));
     EXPECT_EQ(light.renderMode, platform::LightRenderMode::ForcePixel);
     EXPECT_EQ(light.shadows, platform::LightShadows::Soft);
     EXPECT_EQ(light.shadowStrength, 0.3f);
     EXPECT_EQ(static_cast<uint32_t>(light.cullingMask), 0xE008BF11u);
 
-    platform::Light untouched;
+    auto untouchedObject = platform::GameObject::Create("Other Light");
+    platform::Light& untouched = untouchedObject->AddComponent<platform::Light>();
     cfg.ApplyData(nullptr, &untouched);
     EXPECT_EQ(untouched.intensity, 1.0f);
 }

@@ -1,0 +1,122 @@
+#include "core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/DebugCustom.h"
+
+namespace tolvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SystemError(int error) { return std::strerror(error); }
+
+// Beside the target, so that the rename stays within one file system; hidden
+// and named after the process so that two writers never share one.
+fs::path TemporaryFor(const fs::path& target) {
+    static std::atomic<uint32_t> counter{0};
+    const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter.fetch_add(1));
+    return target.parent_path() / name;
+}
+
+// Makes a rename survive a power loss: the folder's entry is on the device too.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(fs::path target, fs::path temporary, std::unique_ptr<FileStream> stream)
+    : m_target(std::move(target)), m_temporary(std::move(temporary)), m_stream(std::move(stream)) {}
+
+AtomicFile::~AtomicFile() {
+    if (!m_done) Discard();
+}
+
+std::unique_ptr<AtomicFile> AtomicFile::Begin(const fs::path& requested) {
+    fs::path target = requested;
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::canonical(target, ec);
+        if (!ec) target = std::move(resolved);
+    }
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        // A device or a pipe: there is nothing to rename over.
+        auto stream = FileStream::Create(target);
+        if (!stream) {
+            DebugCustom::LogError("AtomicFile: cannot open " + target.string() + ": " + SystemError(errno));
+            return nullptr;
+        }
+        return std::unique_ptr<AtomicFile>(new AtomicFile(std::move(target), {}, std::move(stream)));
+    }
+    const fs::path temporary = TemporaryFor(target);
+    auto stream = FileStream::CreateNew(temporary);
+    if (!stream) {
+        DebugCustom::LogError("AtomicFile: cannot create " + temporary.string() + ": " + SystemError(errno));
+        return nullptr;
+    }
+    // The replacement keeps the old file's permissions.
+    if (exists) fs::permissions(temporary, static_cast<fs::perms>(info.st_mode & 07777), ec);
+    return std::unique_ptr<AtomicFile>(new AtomicFile(std::move(target), temporary, std::move(stream)));
+}
+
+bool AtomicFile::Write(const fs::path& target, const std::function<bool(StreamWrapper&)>& write) {
+    auto file = Begin(target);
+    if (!file) return false;
+    bool ok = false;
+    try {
+        StreamWrapper stream(&file->Stream());
+        ok = write(stream);
+    } catch (const StreamError& e) {
+        DebugCustom::LogError("AtomicFile: writing " + file->Target().string() + " failed: " + e.what());
+        return false;
+    }
+    return ok && file->Commit();
+}
+
+bool AtomicFile::Commit() {
+    if (m_done) return false;
+    m_done = true;
+    if (m_temporary.empty()) {
+        if (m_stream->Close()) return true;
+        DebugCustom::LogError("AtomicFile: writing " + m_target.string() +
+                              " failed: " + SystemError(m_stream->Error()));
+        return false;
+    }
+    if (!m_stream->Sync() || !m_stream->Close()) {
+        const int error = m_stream->Error();
+        Discard();
+        DebugCustom::LogError("AtomicFile: writing " + m_target.string() + " failed: " + SystemError(error));
+        return false;
+    }
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        const int error = errno;
+        Discard();
+        DebugCustom::LogError("AtomicFile: cannot replace " + m_target.string() + ": " + SystemError(error));
+        return false;
+    }
+    SyncFolder(m_target.parent_path());
+    return true;
+}
+
+void AtomicFile::Discard() {
+    if (m_stream) m_stream->Close();
+    if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+}
+
+}  // namespace tolvane
