@@ -55,6 +55,10 @@ enum enumFightingLV2 : int32_t {
 // The member name of a kind ("eFightingLV2_HPMax"), or its decimal number.
 std::string EnumFightingLV2Name(int32_t kind);
 
+// Level-2 changes by kind, one value per kind: what a status, an aura or a
+// status table row contributes. Walked in insertion order.
+using LV2Deltas = DictionaryView<enumFightingLV2, DataWeight::SingleUnion>;
+
 // A fighter's 35 secondary fight attributes, each a layered value; every
 // skill slot carries one too, for the skill's bonuses. Percentages are
 // per-mille integers (150 is 15 %). A block of the character data file that
