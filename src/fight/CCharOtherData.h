@@ -6,18 +6,9 @@
 
 #include "attributes/CFightingLV2.h"
 #include "core/DictionaryView.h"
+#include "messages/eSelSkillType.h"
 
 namespace tolvane {
-
-// Which skill a fighter attacks with; 0 to 2 are the attack-skill slots.
-enum eSelSkillType : int32_t {
-    eSel_WaiGong = 0,
-    eSel_WaiGong1 = 1,
-    eSel_WaiGong2 = 2,
-    eSel_XinFa = 3,
-    eSel_ShenFa = 4,
-    eSel_max = 5,
-};
 
 // The kind of action of a unit in an attack; a unique skill names one kind as
 // its trigger.
