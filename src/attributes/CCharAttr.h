@@ -10,6 +10,7 @@
 #include "attributes/SAttrData.h"
 #include "core/DictionaryView.h"
 #include "core/StreamWrapper.h"
+#include "messages/enumCharAttr_Server.h"
 
 namespace tolvane {
 
@@ -63,36 +64,6 @@ enum enumCharAttr : int32_t {
 
 // The member name of an id ("eCharAttr_Money"), or its decimal number.
 std::string EnumCharAttrName(int32_t id);
-
-// Slots of the server's attribute array.
-enum enumCharAttr_Server : int32_t {
-    eSCharAttr_None = 0,
-    eSCharAttr_Money = 1,
-    eSCharAttr_Sliver = 2,
-    eSCharAttr_Exp = 3,
-    eSCharAttr_CurMapID = 4,
-    eSCharAttr_Prestige = 5,
-    eSCharAttr_Points = 6,
-    eSCharAttr_SumPoints = 7,
-    eSCharAttr_GoodEvil = 8,
-    eSCharAttr_AddMoveSpeed = 9,
-    eSCharAttr_AddMoveSpeedPer = 10,
-    eSCharAttr_BagCount = 11,
-    eSCharAttr_TP = 12,
-    eSCharAttr_Luck = 13,
-    eSCharAttr_Charm = 14,
-    eSCharAttr_Spirit = 15,
-    eSCharAttr_Knowledge = 16,
-    eSCharAttr_Wisdom = 17,
-    eSCharAttr_Wine = 18,
-    eSCharAttr_Water = 19,
-    eSCharAttr_CartMoney = 20,
-    eSCharAttr_SecretMoney = 21,
-    eSCharAttr_ArenaScore = 22,
-    eSCharAttr_SpoilBagCount = 23,
-    eSCharAttr_FateMoney = 24,
-    eSCharAttr_Max = 25,
-};
 
 // The attribute record of the main role (in the base block of the character
 // data file) and of every fighter. Beside the attributes it keeps pending
