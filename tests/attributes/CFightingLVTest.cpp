@@ -5,7 +5,6 @@
 #include "attributes/CFightingLV1.h"
 #include "attributes/CFightingLV2.h"
 #include "attributes/FightingPower.h"
-#include "core/DataBlockFactoryManager.h"
 #include "platform/ProcessState.h"
 #include "support/CapturedLog.h"
 
