@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "messages/WireMessage.h"
+#include "messages/eSelSkillType.h"
 
 // A hero unit's martial skills: learning, levelling, forgetting and slotting
 // them, the timed breakthrough and its speed-up, star level and quality, the
@@ -18,17 +19,6 @@
 // unique id of one of the player's hero units.
 
 namespace tolvane {
-
-// The skill slots of a hero unit: three outer skills, the inner method and
-// the movement skill.
-enum eSelSkillType : int32_t {
-    eSel_WaiGong = 0,
-    eSel_WaiGong1 = 1,
-    eSel_WaiGong2 = 2,
-    eSel_XinFa = 3,
-    eSel_ShenFa = 4,
-    eSel_max = 5,  // the slot count
-};
 
 // Asks to shorten a running skill breakthrough with an item.
 class Msg_C_S_ReqHeroTuPoSpeed : public ClientJsonMsg<Msg_C_S_ReqHeroTuPoSpeed, 123> {
