@@ -15,6 +15,8 @@ class Component {
 public:
     virtual ~Component() = default;
     GameObject& gameObject() const { return *m_gameObject; }
+    // False for a component made on its own, outside any object.
+    bool hasGameObject() const { return m_gameObject != nullptr; }
 
 private:
     friend class GameObject;
