@@ -96,7 +96,8 @@ bool MapGenerator::GenerateMap() {
 }
 
 bool MapGenerator::RecoverMap(int32_t iBorderWidth, int32_t iWalkableGridExpandWidth,
-                              std::shared_ptr<IntGrid> recoverMap, std::shared_ptr<std::vector<int32_t>> iBaseBrushBlock,
+                              std::shared_ptr<IntGrid> recoverMap,
+                              std::shared_ptr<std::vector<int32_t>> iBaseBrushBlock,
                               std::shared_ptr<FloatGrid> recoverBrushNoiseMap,
                               std::shared_ptr<MapGameObjeInfoList>& decorations) {
     borderSize = iBorderWidth;
@@ -115,11 +116,11 @@ bool MapGenerator::RecoverMap(int32_t iBorderWidth, int32_t iWalkableGridExpandW
         fault = "saved grid holds cells other than floor and wall";
     }
     if (fault != nullptr) {
-        const std::string size = recoverMap ? IntToString(recoverMap->GetLength(0)) + " x " +
-                                                  IntToString(recoverMap->GetLength(1))
-                                            : std::string("none");
-        DebugCustom::LogError(std::string("RecoverMap: ") + fault + " (" + size + " for " + IntToString(width) +
-                              " x " + IntToString(height) + "); generating a new map");
+        const std::string size =
+            recoverMap ? IntToString(recoverMap->GetLength(0)) + " x " + IntToString(recoverMap->GetLength(1))
+                       : std::string("none");
+        DebugCustom::LogError(std::string("RecoverMap: ") + fault + " (" + size + " for " + IntToString(width) + " x " +
+                              IntToString(height) + "); generating a new map");
         return CreateMap(nullptr);
     }
 

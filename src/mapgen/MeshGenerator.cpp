@@ -68,9 +68,9 @@ MeshGenerator::SquareGrid::SquareGrid(const IntGrid& map, float squareSize) {
             sq.centreRight = &sq.bottomRight->above;
             sq.centreBottom = &sq.bottomLeft->right;
             sq.centreLeft = &sq.bottomLeft->above;
-            sq.center.position = (sq.topLeft->position + sq.topRight->position + sq.bottomRight->position +
-                                  sq.bottomLeft->position) /
-                                 4.0f;
+            sq.center.position =
+                (sq.topLeft->position + sq.topRight->position + sq.bottomRight->position + sq.bottomLeft->position) /
+                4.0f;
             int32_t configuration = 0;
             if (!sq.topLeft->active) configuration += 8;
             if (!sq.topRight->active) configuration += 4;
@@ -101,8 +101,8 @@ void MeshGenerator::ExpandWalkableGrid(int32_t i, int32_t j) {
     }
 }
 
-void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* /*cfg*/, int32_t iWalkableGridExpandWidth,
-                                 const IntGrid& map, float fSquareSize, int32_t iBoader,
+void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* /*cfg*/, int32_t iWalkableGridExpandWidth, const IntGrid& map,
+                                 float fSquareSize, int32_t iBoader,
                                  std::shared_ptr<std::vector<int32_t>> iBaseBrushBlock,
                                  std::shared_ptr<FloatGrid> /*recoverBrushNoiseMap*/,
                                  std::shared_ptr<MapGameObjeInfoList> decorations) {
@@ -144,8 +144,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* /*cfg*/, int32_t iWalka
 std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSqure,
                                                        std::shared_ptr<const IntGrid> tileConfiguration,
                                                        float squareSize) {
-    auto data = std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize,
-                                               m_iSplitCount);
+    auto data = std::make_shared<TileMeshData>(4 * iWillToTriangelSqure, tileConfiguration, squareSize, m_iSplitCount);
     if (!squareGrid) return data;
     const Grid2D<Square>& squares = squareGrid->squares;
     int32_t t = 0;
@@ -162,9 +161,9 @@ std::shared_ptr<TileMeshData> MeshGenerator::BuildMesh(int32_t iWillToTriangelSq
             vSquared[eCenterRight] = sq.centreRight->position;
             vSquared[eCentreBottom] = sq.centreBottom->position;
             vSquared[eCentreLeft] = sq.centreLeft->position;
-            vSquared[eCenter] = (sq.topLeft->position + sq.topRight->position + sq.bottomLeft->position +
-                                 sq.bottomRight->position) /
-                                4.0f;
+            vSquared[eCenter] =
+                (sq.topLeft->position + sq.topRight->position + sq.bottomLeft->position + sq.bottomRight->position) /
+                4.0f;
             ModifyVertexHeight(sq);
 
             struct SmallTile {

@@ -80,7 +80,7 @@ std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMesh() const {
 }
 
 std::shared_ptr<platform::Mesh> MultiLayerTileMeshMgr::CreateMeshWithUV2(float fMapWidth, float fMapHeight,
-                                                                        float fMapStartX, float fMapStartY) const {
+                                                                         float fMapStartX, float fMapStartY) const {
     auto mesh = CreateMesh();
     mesh->uv2.reserve(mesh->vertices.size());
     for (const Vector3& v : mesh->vertices) {

@@ -30,8 +30,8 @@ int32_t ConfigAt(const IntGrid* grid, int32_t x, int32_t y) {
 
 }  // namespace
 
-FloatGrid Noise::GenerateNoiseMap(int32_t mapWidth, int32_t mapHeight, int32_t /*seed*/, float scale,
-                                  int32_t octaves, float persistance, float lacunarity, Vector2 offset,
+FloatGrid Noise::GenerateNoiseMap(int32_t mapWidth, int32_t mapHeight, int32_t /*seed*/, float scale, int32_t octaves,
+                                  float persistance, float lacunarity, Vector2 offset,
                                   const IntGrid* tileConfiguration) {
     SubtractiveRandom prng(platform::Time::GetInstance().frameCount);
     std::vector<Vector2> octaveOffsets;
@@ -156,8 +156,8 @@ void Noise::GetFractcalLightning(LightningSegment& segment, int32_t fractalTime,
                                  Vector3 right, float branchChance) {
     if (segment.LeftChild || segment.RightChild || fractalTime > maxFractalTime) return;
     platform::IRandomSource& random = platform::GetRandomSource();
-    const auto a = static_cast<float>(
-        std::exp(-static_cast<double>(static_cast<float>(fractalTime) * baseAttenuation)));
+    const auto a =
+        static_cast<float>(std::exp(-static_cast<double>(static_cast<float>(fractalTime) * baseAttenuation)));
     const float r1 = random.Range(offsetRange.x, offsetRange.y);
     const float r2 = random.Range(offsetRange.x, offsetRange.y);
     const Vector3 p = segment.Middle() + forward * a * r1 + right * a * r2;
@@ -208,7 +208,8 @@ float Noise::SmoothRandomNoise2D(int32_t x, int32_t y) {
     const int32_t yp = WrapAdd(y, 1);
     const float corners =
         (RandomNoise2D(xm, ym) + RandomNoise2D(xp, ym) + RandomNoise2D(xm, yp) + RandomNoise2D(xp, yp)) / 16.0f;
-    const float sides = (RandomNoise2D(xm, y) + RandomNoise2D(xp, y) + RandomNoise2D(x, ym) + RandomNoise2D(x, yp)) / 8.0f;
+    const float sides =
+        (RandomNoise2D(xm, y) + RandomNoise2D(xp, y) + RandomNoise2D(x, ym) + RandomNoise2D(x, yp)) / 8.0f;
     const float center = RandomNoise2D(x, y) / 4.0f;
     return corners + sides + center;
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/Rounding.h"
+
 namespace tolvane {
 
 SubtractiveRandom::SubtractiveRandom(int32_t seed) {
@@ -13,14 +15,16 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
     for (int32_t i = 1; i < 55; ++i) {
         const int32_t ii = (21 * i) % 55;
         m_state[ii] = mk;
-        mk = mj - mk;
-        if (mk < 0) mk += kBig;
+        mk = WrapSub(mj, mk);
+        if (mk < 0) mk = WrapAdd(mk, kBig);
         mj = m_state[ii];
     }
     for (int32_t k = 1; k < 5; ++k) {
         for (int32_t i = 1; i < 56; ++i) {
-            m_state[i] -= m_state[1 + (i + 30) % 55];
-            if (m_state[i] < 0) m_state[i] += kBig;
+            // The state starts with a negative entry for seeds above the
+            // seed constant; the generator's arithmetic wraps.
+            m_state[i] = WrapSub(m_state[i], m_state[1 + (i + 30) % 55]);
+            if (m_state[i] < 0) m_state[i] = WrapAdd(m_state[i], kBig);
         }
     }
 }
@@ -28,9 +32,9 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
 int32_t SubtractiveRandom::NextRaw() {
     if (++m_next >= 56) m_next = 1;
     if (++m_nextP >= 56) m_nextP = 1;
-    int32_t value = m_state[m_next] - m_state[m_nextP];
+    int32_t value = WrapSub(m_state[m_next], m_state[m_nextP]);
     if (value == kBig) --value;
-    if (value < 0) value += kBig;
+    if (value < 0) value = WrapAdd(value, kBig);
     m_state[m_next] = value;
     return value;
 }

@@ -24,9 +24,12 @@ void TileMeshData::TileInfo::Smooth(Vector3, int32_t, int32_t) {
 
 TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
                            int32_t iSplitCount)
-    : vertices(Count(iGridCount, 4)), triangles(Count(iGridCount, 6)),
-      m_tileConfiguration(std::move(tileConfiguration)), m_tileInfos(Count(iGridCount, 1)),
-      m_iSplitCount(iSplitCount), m_fSquareSize(fSquareSize) {
+    : vertices(Count(iGridCount, 4)),
+      triangles(Count(iGridCount, 6)),
+      m_tileConfiguration(std::move(tileConfiguration)),
+      m_tileInfos(Count(iGridCount, 1)),
+      m_iSplitCount(iSplitCount),
+      m_fSquareSize(fSquareSize) {
     for (auto& layer : uvs) layer.resize(Count(iGridCount, 4));
 }
 
@@ -213,8 +216,7 @@ void TileMeshData::Smooth(Vector3 vPaintVertex, int32_t, int32_t) {
 }
 
 MeshData::MeshData(int32_t meshWidth, int32_t meshHeight) {
-    const int64_t cells =
-        meshWidth > 1 && meshHeight > 1 ? static_cast<int64_t>(meshWidth - 1) * (meshHeight - 1) : 0;
+    const int64_t cells = meshWidth > 1 && meshHeight > 1 ? static_cast<int64_t>(meshWidth - 1) * (meshHeight - 1) : 0;
     vertices.resize(static_cast<size_t>(cells) * 4);
     for (auto& layer : uvs) layer.resize(static_cast<size_t>(cells) * 4);
     triangles.resize(static_cast<size_t>(cells) * 6);

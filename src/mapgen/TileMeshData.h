@@ -138,7 +138,7 @@ private:
     }
 
     std::unordered_map<int64_t, TilePtr> m_DicWalkableTiles;  // by small-grid (x, y)
-    std::unordered_set<int32_t> m_bigTileWalkableSet;          // the keys of m_allBigTileWalkable
+    std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
 };
 
 // A plain mesh buffer over a grid of meshWidth × meshHeight points.

@@ -34,8 +34,8 @@ public:
     // Rebuilds a map from its saved grid and paint records without drawing.
     // A saved grid that does not fit the current size is refused (logged) and
     // a new map is generated instead; false when that fails too.
-    virtual bool RecoverMap(int32_t iBorderWidth, int32_t iWalkableGridExpandWidth,
-                            std::shared_ptr<IntGrid> recoverMap, std::shared_ptr<std::vector<int32_t>> iBaseBrushBlock,
+    virtual bool RecoverMap(int32_t iBorderWidth, int32_t iWalkableGridExpandWidth, std::shared_ptr<IntGrid> recoverMap,
+                            std::shared_ptr<std::vector<int32_t>> iBaseBrushBlock,
                             std::shared_ptr<FloatGrid> recoverBrushNoiseMap,
                             std::shared_ptr<MapGameObjeInfoList>& decorations) = 0;
 

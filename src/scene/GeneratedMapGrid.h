@@ -14,7 +14,8 @@ public:
     Grid2D() = default;
     // Lengths below 0 count as 0.
     Grid2D(int32_t len0, int32_t len1, T fill = T{})
-        : m_len0(len0 > 0 ? len0 : 0), m_len1(len1 > 0 ? len1 : 0),
+        : m_len0(len0 > 0 ? len0 : 0),
+          m_len1(len1 > 0 ? len1 : 0),
           m_cells(static_cast<size_t>(m_len0) * static_cast<size_t>(m_len1), fill) {}
 
     int32_t GetLength(int dimension) const { return dimension == 0 ? m_len0 : m_len1; }

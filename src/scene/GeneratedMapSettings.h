@@ -63,7 +63,7 @@ struct MapGameObjeInfo {
     float m_fScale = 1.0f;
     platform::Vector3 m_vPos;
     platform::Quaternion m_Rot;  // all zero at creation
-    bool m_bPlanted = false;  // not saved
+    bool m_bPlanted = false;     // not saved
     BorderObjType m_GameObjType = BorderObjType::BorderObjType_Wall;
 };
 

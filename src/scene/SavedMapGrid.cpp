@@ -38,7 +38,7 @@ bool ReadGrid(StreamWrapper& reader, std::shared_ptr<Grid2D<T>>& grid) {
         return false;
     }
     const int64_t cells = static_cast<int64_t>(len0) * len1;
-    if (cells * 4 > reader.GetRest()) {
+    if (cells > reader.GetRest() / 4) {
         DebugCustom::LogError("saved map grid of " + IntToString(len0) + " x " + IntToString(len1) +
                               " cells is longer than the data left");
         return false;
