@@ -31,6 +31,10 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       m_iSplitCount(iSplitCount),
       m_fSquareSize(fSquareSize) {
     for (auto& layer : uvs) layer.resize(Count(iGridCount, 4));
+    m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
+    m_allMeshedTileInfo.reserve(Count(iGridCount, 1) / 4 + 1);
+    m_DicWalkableTiles.reserve(Count(iGridCount, 1));
+    m_walkableTiles.reserve(Count(iGridCount, 1));
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
@@ -45,7 +49,9 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
                                   int32_t iOrigGridY, const std::array<Vector3, 4>& corners, bool bWalkable,
                                   int32_t iSmallTileX, int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
-    auto tile = std::make_shared<TileInfo>();
+    TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
+    record = TileInfo{};
+    const TilePtr tile(m_tileStore, &record);
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -59,6 +65,7 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
 
     const int32_t key = iOrigGridX + iOrigGridY * Len0();
     std::vector<TilePtr>& bigTile = m_allMeshedTileInfo[key];
+    if (bigTile.empty()) bigTile.reserve(4);
     bigTile.push_back(tile);
 
     if (!bWalkable) return;

@@ -81,7 +81,8 @@ public:
     // array is full.
     void AddTriangle(int32_t a, int32_t b, int32_t c);
 
-    // Registers small tile iTileIndex (ignored outside 0..n−1). iSmallTileX is
+    // Registers small tile iTileIndex (ignored outside 0..n−1), replacing the
+    // record of that slot in place. iSmallTileX is
     // 0 left / 1 right, iSmallTileY 0 lower / 1 upper within the big tile.
     void UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIndx, int32_t iOrigGridX, int32_t iOrigGridY,
                         const std::array<platform::Vector3, 4>& corners, bool bWalkable, int32_t iSmallTileX,
@@ -137,6 +138,9 @@ private:
         return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
     }
 
+    // The records live in one block made with the tile data; the TilePtrs
+    // handed out share it, so a record outlives the data only through them.
+    std::shared_ptr<std::vector<TileInfo>> m_tileStore;
     std::unordered_map<int64_t, TilePtr> m_DicWalkableTiles;  // by small-grid (x, y)
     std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
 };
