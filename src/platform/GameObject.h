@@ -82,6 +82,14 @@ public:
         return nullptr;
     }
 
+    // Destroys every component of type T on this object; returns how many.
+    template <class T>
+    int32_t RemoveComponents() {
+        const auto before = m_components.size();
+        std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return dynamic_cast<T*>(c.get()) != nullptr; });
+        return static_cast<int32_t>(before - m_components.size());
+    }
+
     // Components of type T on this object and its descendants, depth first in
     // child order. Inactive objects are skipped unless includeInactive.
     template <class T>

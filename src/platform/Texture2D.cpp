@@ -40,6 +40,35 @@ bool Texture2D::SetPixels(std::span<const Color> colors) {
     return true;
 }
 
+namespace {
+
+bool BlockInside(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, int32_t height) {
+    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && w <= width - x && h <= height - y;
+}
+
+}  // namespace
+
+std::vector<Color> Texture2D::GetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight) const {
+    std::vector<Color> colors;
+    if (!BlockInside(x, y, blockWidth, blockHeight, m_width, m_height)) return colors;
+    colors.reserve(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
+    for (int32_t j = 0; j < blockHeight; ++j)
+        for (int32_t i = 0; i < blockWidth; ++i)
+            colors.push_back(ToColor(m_pixels[static_cast<size_t>(x + i) + static_cast<size_t>(y + j) * m_width]));
+    return colors;
+}
+
+bool Texture2D::SetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight,
+                          std::span<const Color> colors) {
+    if (!BlockInside(x, y, blockWidth, blockHeight, m_width, m_height)) return false;
+    if (colors.size() != static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight)) return false;
+    size_t k = 0;
+    for (int32_t j = 0; j < blockHeight; ++j)
+        for (int32_t i = 0; i < blockWidth; ++i)
+            m_pixels[static_cast<size_t>(x + i) + static_cast<size_t>(y + j) * m_width] = ToColor32(colors[k++]);
+    return true;
+}
+
 Color Texture2D::GetPixel(int32_t x, int32_t y) const {
     if (m_pixels.empty()) return Color::clear;
     x = std::clamp(x, 0, m_width - 1);

@@ -45,6 +45,12 @@ public:
     // one colour per pixel.
     bool SetPixels(std::span<const Color> colors);
     std::span<const Color32> GetPixels32() const { return m_pixels; }
+    // The block of blockWidth × blockHeight pixels from (x, y), rows from the
+    // bottom; empty when the block does not lie inside the texture.
+    std::vector<Color> GetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight) const;
+    // Writes such a block; false (and nothing changes) when it does not lie
+    // inside the texture or the colours do not fill it exactly.
+    bool SetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight, std::span<const Color> colors);
 
     // Coordinates outside the texture are clamped to its edge for reads and
     // ignored for writes.

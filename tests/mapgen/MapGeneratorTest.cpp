@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "MapGenTestSupport.h"
@@ -301,6 +302,21 @@ TEST_F(MapGeneratorTest, MapIsFramedWithTheBorderBand) {
     EXPECT_EQ(o.gen.GetMeshData()->TileCount(), 4 * o.mesh.iWillToTriangelSqure);
 }
 
+// The painter's only draws on a restore are the base cells it replaces from
+// the saved block; any integer draw would be a layout or spawn draw.
+class FloatsOnlyRandom final : public platform::IRandomSource {
+public:
+    explicit FloatsOnlyRandom(float value) : m_value(value) {}
+    int32_t Range(int32_t, int32_t) override { throw std::logic_error("integer draw on a restore"); }
+    float Range(float minInclusive, float maxInclusive) override {
+        return minInclusive + (maxInclusive - minInclusive) * m_value;
+    }
+    float Value() override { return m_value; }
+
+private:
+    float m_value;
+};
+
 TEST_F(MapGeneratorTest, RestoreDrawsNothingAndRebuildsTheSameGround) {
     GeneratorObject made;
     made.gen.SetMapMeshCfg(Settings(36));
@@ -309,23 +325,27 @@ TEST_F(MapGeneratorTest, RestoreDrawsNothingAndRebuildsTheSameGround) {
     ASSERT_TRUE(made.gen.CreateMap(nullptr));
     const std::shared_ptr<IntGrid> saved = made.gen.GetSavedGrid();
     const IntGrid savedCopy = *saved;
+    const std::vector<int32_t> savedBlock = *made.mesh.m_iBaseBrushBlock;
+    const FloatGrid savedNoise = *made.mesh.m_brushNoiseMap;
 
     GeneratorObject again;
     again.gen.SetMapMeshCfg(Settings(36));
     again.gen.seed = "something else";
-    // Any engine draw throws; the seeded fill would change the grid.
-    platform::SetRandomSource(std::make_shared<ScriptedRandom>());
-    auto block = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 2, 3});
+    platform::SetRandomSource(std::make_shared<FloatsOnlyRandom>(0.99f));
+    auto block = std::make_shared<std::vector<int32_t>>(savedBlock);
     auto decorations = std::make_shared<MapGameObjeInfoList>();
     decorations->push_back(std::make_shared<MapGameObjeInfo>());
     ASSERT_TRUE(again.gen.RecoverMap(4, 2, saved, block, nullptr, decorations));
 
+    EXPECT_EQ(again.gen.seed, "something else");
     EXPECT_EQ(again.gen.map, saved);  // taken over, not copied
     EXPECT_EQ(*again.gen.map, savedCopy);
     EXPECT_EQ(*again.gen.GetBorderedMap(), *made.gen.GetBorderedMap());
     EXPECT_EQ(again.gen.GetMeshData()->TileCount(), made.gen.GetMeshData()->TileCount());
     EXPECT_EQ(*again.mesh.tileConfiguration, *made.mesh.tileConfiguration);
     EXPECT_EQ(again.mesh.m_iBaseBrushBlock, block);
+    EXPECT_EQ(*again.mesh.m_iBaseBrushBlock, savedBlock);
+    EXPECT_EQ(*again.mesh.m_brushNoiseMap, savedNoise);  // recomputed, the same
     EXPECT_EQ(again.mesh.m_lstBorderGameObjects, decorations);
 }
 
