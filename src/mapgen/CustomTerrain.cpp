@@ -86,10 +86,14 @@ void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_pt
 }
 
 uint32_t CustomTerrain::getRandBlock(uint32_t uTextureIndex) {
-    // A generator of its own for every draw, so the column does not depend on
-    // the engine's random stream.
-    SubtractiveRandom columnRandom(m_seedSource.NextRaw());
-    const int32_t column = columnRandom.NextRaw() % 4;
+    // The column comes from the painter's own generator, so it does not
+    // depend on the engine's random stream: one SplitMix64 output per draw.
+    m_seedState += 0x9e3779b97f4a7c15ULL;
+    uint64_t z = m_seedState;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    const auto column = static_cast<int32_t>(z >> 62);
     const float r = platform::GetRandomSource().Range(0.0f, 10.0f);
     int32_t row = 0;
     if (!isComplexTexture(uTextureIndex) || r < 8.2f) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "mapgen/SubtractiveRandom.h"
 #include "mapgen/TileMeshData.h"
 #include "platform/Color.h"
 #include "platform/Texture2D.h"
@@ -128,8 +127,9 @@ private:
     int32_t Len0() const;
     int32_t Len1() const;
 
-    // Seeds the generator of each full-cell column draw.
-    SubtractiveRandom m_seedSource{0x5eed};
+    // The generator of the full-cell columns (a SplitMix64 state), apart
+    // from the engine's random stream and reset with the painter.
+    uint64_t m_seedState = 0x5eed5eedULL;
 };
 
 }  // namespace tolvane
