@@ -15,7 +15,7 @@ namespace tolvane {
 // (0 no ground, 1 to 15 a corner pattern, 15 all floor, 1000 added ground).
 class Noise {
 public:
-    // A lightning bolt piece; children and branch are grown by GetFractcalLightning.
+    // A lightning bolt segment; children and branch are grown by GetFractcalLightning.
     struct LightningSegment {
         LightningSegment(platform::Vector3 startPt, platform::Vector3 endPt) : start(startPt), end(endPt) {}
         platform::Vector3 start;

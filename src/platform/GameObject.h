@@ -86,7 +86,8 @@ public:
     template <class T>
     int32_t RemoveComponents() {
         const auto before = m_components.size();
-        std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return dynamic_cast<T*>(c.get()) != nullptr; });
+        std::erase_if(m_components,
+                      [](const std::unique_ptr<Component>& c) { return dynamic_cast<T*>(c.get()) != nullptr; });
         return static_cast<int32_t>(before - m_components.size());
     }
 
