@@ -137,6 +137,7 @@ public:
     std::unique_ptr<SquareGrid> squareGrid;
     std::shared_ptr<platform::GameObject> walls;
     std::vector<LayerMesh> LayerMeshes;
+    std::shared_ptr<platform::Texture2D> BrushTexture;  // shape of the alpha brush
     bool is2D = false;
     bool bSimpleWallMesh = true;
     bool bDrawGizemo = false;
