@@ -18,6 +18,8 @@ class Component {
 public:
     virtual ~Component() = default;
     GameObject& gameObject() const { return *m_gameObject; }
+    // False for a component made on its own, outside any object.
+    bool hasGameObject() const { return m_gameObject != nullptr; }
 
 private:
     friend class GameObject;
@@ -86,6 +88,15 @@ public:
         for (const auto& c : m_components)
             if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
         return nullptr;
+    }
+
+    // Destroys every component of type T on this object; returns how many.
+    template <class T>
+    int32_t RemoveComponents() {
+        const auto before = m_components.size();
+        std::erase_if(m_components,
+                      [](const std::unique_ptr<Component>& c) { return dynamic_cast<T*>(c.get()) != nullptr; });
+        return static_cast<int32_t>(before - m_components.size());
     }
 
     // Components of type T on this object and its descendants, depth first in

@@ -1,0 +1,231 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "mapgen/TileMeshData.h"
+#include "platform/GameObject.h"
+#include "platform/MeshComponents.h"
+#include "platform/Texture2D.h"
+#include "platform/Vector3.h"
+#include "scene/GeneratedMapGrid.h"
+#include "scene/GeneratedMapSettings.h"
+
+namespace tolvane {
+
+// Offsets and scale of a layer's own noise, and one splat texture of its material.
+struct SplatSetting {
+    int32_t OffsetX = 1;
+    int32_t OffsetY = 1;
+    int32_t Scale = 4;
+    std::shared_ptr<platform::Texture2D> SplatText;
+};
+
+// One terrain layer of the cave ground; the index in the builder's array is
+// the texture layer. Layer 0 is the base, 1 the floor's rim, 2 noise patches,
+// 3 the walkable path; the last also carries the splat control texture.
+struct LayerMesh {
+    std::shared_ptr<platform::Texture2D> m_Texture;
+    // Shows the layer's mesh (MeshFilter, MeshRenderer, for layer 0 maybe a
+    // MeshCollider); its renderer is on only while the layer has a texture.
+    std::shared_ptr<platform::GameObject> m_mesh;
+    float m_heightCompare = 1000.0f;  // noise at or above it gets the layer; 1000 never
+    bool AlphaLayer = false;          // its mesh carries map coordinates as second set
+    std::shared_ptr<platform::Texture2D> m_AlphaTexture;
+    SplatSetting SelfNoise;
+    std::vector<SplatSetting> Splattings;
+};
+
+// The cave mesh builder: turns the framed cave grid into walls (or 2D edge
+// colliders), the ground as small tiles with their texture layers, and keeps
+// the records a saved map is rebuilt from.
+//
+// Framed-grid values: 0 floor, 1 wall, 1001 border band. A square between four
+// cells carries the floor-corner bits upper left 8, upper right 4, lower right
+// 2, lower left 1, or 1000 (walkable margin) or 1001 (touching the border band).
+class MeshGenerator final : public platform::Component {
+public:
+    using MapGameObjeInfo = tolvane::MapGameObjeInfo;
+
+    // The nine points of a square, row by row from the upper left.
+    enum GridCorner : int32_t {
+        eTopLeft = 0,
+        eCentreTop = 1,
+        eTopRight = 2,
+        eCentreLeft = 3,
+        eCenter = 4,
+        eCenterRight = 5,
+        eBottomLeft = 6,
+        eCentreBottom = 7,
+        eBottomRight = 8,
+        eGridCornerMax = 9,
+    };
+
+    enum eSquareConfiguration : int32_t {
+        eWalkableExpand = 1000,
+        eMapBoarderExpand = 1001,
+        eSquareConfiguration_Max = 1002,
+    };
+
+    struct Node {
+        platform::Vector3 position;
+        int32_t vertexIndex = -1;
+    };
+
+    // One per cell of the framed grid; `active` means wall or border.
+    struct BigNode : Node {
+        int32_t iMapValue = 0;
+        bool active = false;
+        Node above;  // half a square up (larger z)
+        Node right;  // half a square right
+    };
+
+    // Corners are the grid's nodes; the edge midpoints are shared with the
+    // neighbouring squares (they are the corner nodes' `above` and `right`).
+    struct Square {
+        BigNode* topLeft = nullptr;
+        BigNode* topRight = nullptr;
+        BigNode* bottomRight = nullptr;
+        BigNode* bottomLeft = nullptr;
+        Node* centreTop = nullptr;
+        Node* centreRight = nullptr;
+        Node* centreBottom = nullptr;
+        Node* centreLeft = nullptr;
+        Node center;
+        int32_t configuration = 0;
+    };
+
+    // The nodes of a framed grid of nx × ny cells, centred on the origin, and
+    // its (nx − 1) × (ny − 1) squares. Squares point into the grid's own
+    // nodes, so a grid is neither copied nor moved.
+    class SquareGrid {
+    public:
+        SquareGrid(const IntGrid& map, float squareSize);
+        SquareGrid(const SquareGrid&) = delete;
+        SquareGrid& operator=(const SquareGrid&) = delete;
+
+        Grid2D<Square> squares;
+
+    private:
+        Grid2D<BigNode> m_nodes;
+    };
+
+    // One marching-squares triangle.
+    struct Triangle {
+        int32_t vertexIndexA = 0;
+        int32_t vertexIndexB = 0;
+        int32_t vertexIndexC = 0;
+        std::array<int32_t, 3> vertices{};
+        Triangle(int32_t a, int32_t b, int32_t c)
+            : vertexIndexA(a), vertexIndexB(b), vertexIndexC(c), vertices{a, b, c} {}
+        int32_t operator[](int32_t i) const { return vertices[static_cast<size_t>(i)]; }
+        bool Contains(int32_t v) const { return v == vertexIndexA || v == vertexIndexB || v == vertexIndexC; }
+    };
+
+    // One wall segment along an outline; SelectedRes is the decoration group
+    // chosen for it (an index into the settings' border groups, −1 none).
+    struct WallLine {
+        platform::Vector3 vStart;
+        platform::Vector3 vEnd;
+        int32_t SelectedRes = -1;
+    };
+
+    static constexpr float kWallHeight = 5.0f;
+
+    std::unique_ptr<SquareGrid> squareGrid;
+    std::shared_ptr<platform::GameObject> walls;
+    std::vector<LayerMesh> LayerMeshes;
+    std::shared_ptr<platform::Texture2D> BrushTexture;  // shape of the alpha brush
+    bool is2D = false;
+    bool bSimpleWallMesh = true;
+    bool bDrawGizemo = false;
+    float noiseScale = 26.0f;
+    int32_t octaves = 5;
+    float persistance = 0.24f;
+    float lacunarity = 8.8f;
+    int32_t seed = 0;
+    platform::Vector2 offset{48.0f, 0.0f};
+    // The marching-squares mesh, only used to find the outlines.
+    std::vector<platform::Vector3> vertices;
+    std::vector<int32_t> triangles;
+    std::vector<std::vector<Triangle>> triangleDictionary;  // by vertex index, in creation order
+    std::vector<std::vector<int32_t>> outlines;
+    std::vector<std::vector<int32_t>> AllOutlines;
+    std::vector<uint8_t> checkedVertices;  // by vertex index
+    std::vector<WallLine> m_lstSimpledWallLines;
+    std::vector<WallLine> m_lstAllWallLines;
+    int32_t iWillToTriangelSqure = 0;
+    float squareSize = 0.0f;
+    int32_t WalkableGridExpandWidth = 7;
+    int32_t m_iSplitCount = 3;
+    int32_t iTileRows = 0;
+    int32_t iTileCols = 0;
+    std::shared_ptr<IntGrid> tileConfiguration;
+    std::shared_ptr<TileMeshData> meshdata;
+    std::shared_ptr<FloatGrid> m_brushNoiseMap;
+    std::shared_ptr<std::vector<int32_t>> m_iBaseBrushBlock;
+    std::shared_ptr<MapGameObjeInfoList> m_lstBorderGameObjects = std::make_shared<MapGameObjeInfoList>();
+    std::array<platform::Vector3, eGridCornerMax> vSquared{};
+    std::array<float, eGridCornerMax> vHeightAdd{};
+
+    // Builds everything from a framed grid. The saved block, noise map and
+    // decoration list are null for a new map; given ones are taken over.
+    void GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableGridExpandWidth, const IntGrid& map,
+                      float fSquareSize, int32_t iBoader, std::shared_ptr<std::vector<int32_t>> iBaseBrushBlock,
+                      std::shared_ptr<FloatGrid> recoverBrushNoiseMap,
+                      std::shared_ptr<MapGameObjeInfoList> decorations);
+
+    // Gives the layers their textures and thresholds, and the last layer a new
+    // 512 × 512 alpha texture; without textures logs "SetLayerData Error".
+    void SetLayerData(const std::vector<std::shared_ptr<platform::Texture2D>>* tex,
+                      const std::vector<float>& fHeightCmp);
+    // Hands the layer textures to the painter and the layer materials.
+    void UpdateTerrainMaterial();
+    // Gives every layer holder its mesh: the ground for layer 0, the overlay
+    // quads for the others.
+    void UpdateMesh(const TileMeshData& meshData);
+
+    // Marching squares: the square's floor triangles.
+    void TriangulateSquare(Square& square);
+    void MeshFromPoints(std::initializer_list<Node*> points);
+    void AssignVertices(std::initializer_list<Node*> points);
+    void CreateTriangle(Node* a, Node* b, Node* c);
+    void AddTriangleToDictionary(int32_t vertexIndexKey, const Triangle& triangle);
+
+    // Outlines of the floor: closed outlines end with their first vertex.
+    void CalculateMeshOutlines();
+    int32_t GetConnectedOutlineVertex(int32_t vertexIndex) const;
+    bool IsOutlineEdge(int32_t vertexA, int32_t vertexB) const;
+    void FollowOutline(int32_t vertexIndex, int32_t outlineIndex);
+    void SimplifyMeshOutlines();
+
+    // Double-sided walls 5 units high below the outlines, and their lines;
+    // with the 2D-dungeon switch the walls object is hidden and nothing built.
+    void CreateWallMesh(const AutoSceneCfgInfo* cfg);
+    void CreateAllWallLines();
+    // 2D edge colliders along the outlines instead of walls.
+    void Generate2DColliders();
+    const std::vector<WallLine>& GetSimpledWallLines() const { return m_lstSimpledWallLines; }
+    const std::vector<WallLine>& GetAllWallLines() const { return m_lstAllWallLines; }
+
+    // The ground: four small tiles for every square with a non-zero configuration.
+    std::shared_ptr<TileMeshData> BuildMesh(int32_t iWillToTriangelSqure,
+                                            std::shared_ptr<const IntGrid> tileConfiguration, float squareSize);
+
+    // Raises the nine points of vSquared by vHeightAdd where the square's
+    // configuration leaves them off the floor.
+    void ModifyVertexHeight(const Square& square);
+
+    // Marks the squares around (i, j) that have no ground (0 or 1001) as
+    // walkable margin (1000), reaching WalkableGridExpandWidth squares but
+    // leaving out the row and the column through (i, j).
+    void ExpandWalkableGrid(int32_t i, int32_t j);
+
+private:
+    static platform::MeshRenderer* RendererOf(const LayerMesh& layer);
+    static platform::MeshFilter* FilterOf(const LayerMesh& layer);
+};
+
+}  // namespace tolvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Mesh.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+#include "scene/GeneratedMapGrid.h"
+
+namespace tolvane {
+
+// One ground quad: corners upper left, upper right, lower left, lower right,
+// their texture coordinates, and (for a small tile's own copy) the centre.
+struct MultiLayerTile {
+    std::array<platform::Vector3, 4> vertices{};
+    std::array<platform::Vector2, 4> uvs{};
+    platform::Vector3 vCenter;
+};
+
+// A quad split into n × n smaller quads; m_Splits is indexed [z step, x step].
+class TilesDetail {
+public:
+    Grid2D<MultiLayerTile> m_Splits;
+
+    // Replaces the split grid (nothing more for n ≤ 0). Every split corner
+    // takes the height of the upper-left corner.
+    void Split(const std::array<platform::Vector3, 4>& vertices, const std::array<platform::Vector2, 4>& uvs,
+               int32_t iSplits);
+};
+
+// The raised copies of ground quads on which one texture layer shows, by the
+// small tile's start vertex, in the order they were added.
+class MultiLayerTileMeshMgr {
+public:
+    int32_t Count() const { return static_cast<int32_t>(m_quads.size()); }
+    bool Contains(int32_t iStartVertexIndex) const { return m_index.contains(iStartVertexIndex); }
+    // Null when absent.
+    MultiLayerTile* Find(int32_t iStartVertexIndex);
+    const MultiLayerTile* Find(int32_t iStartVertexIndex) const;
+    // Adds unless present; false (and the first quad kept) when present.
+    bool Add(int32_t iStartVertexIndex, const MultiLayerTile& quad);
+    // The quads in insertion order.
+    const std::vector<MultiLayerTile>& Quads() const { return m_quads; }
+
+    std::shared_ptr<platform::Mesh> CreateMesh() const;
+    // Also gives every vertex the map coordinates ((x − fMapStartX) / fMapWidth,
+    // (z − fMapStartY) / fMapHeight) as its second texture coordinates.
+    std::shared_ptr<platform::Mesh> CreateMeshWithUV2(float fMapWidth, float fMapHeight, float fMapStartX,
+                                                      float fMapStartY) const;
+
+private:
+    std::vector<MultiLayerTile> m_quads;
+    std::unordered_map<int32_t, int32_t> m_index;
+};
+
+// Lays quads out as independent vertices: quad q takes vertices 4q..4q+3 and
+// the triangles (a, a+3, a+2, a, a+1, a+3).
+void AppendQuad(platform::Mesh& mesh, const MultiLayerTile& quad);
+
+// True (and "uv Error" logged) when a map coordinate is not strictly inside
+// the unit square; the coordinate is used all the same.
+bool CheckMapUV(platform::Vector2 uv);
+
+}  // namespace tolvane

@@ -1,0 +1,256 @@
+#include "mapgen/TileMeshData.h"
+
+#include <algorithm>
+
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "platform/Random.h"
+
+namespace tolvane {
+
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+size_t Count(int32_t n, int32_t per) { return n > 0 ? static_cast<size_t>(n) * static_cast<size_t>(per) : 0; }
+
+}  // namespace
+
+void TileMeshData::TileInfo::Smooth(Vector3, int32_t, int32_t) {
+    if (!m_detail) DebugCustom::LogError("TilesDetail is null");
+}
+
+TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
+                           int32_t iSplitCount)
+    : vertices(Count(iGridCount, 4)),
+      triangles(Count(iGridCount, 6)),
+      m_tileConfiguration(std::move(tileConfiguration)),
+      m_tileInfos(Count(iGridCount, 1)),
+      m_iSplitCount(iSplitCount),
+      m_fSquareSize(fSquareSize) {
+    for (auto& layer : uvs) layer.resize(Count(iGridCount, 4));
+    m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
+    m_allMeshedTileInfo.reserve(Count(iGridCount, 1) / 4 + 1);
+    m_DicWalkableTiles.reserve(Count(iGridCount, 1));
+    m_walkableTiles.reserve(Count(iGridCount, 1));
+}
+
+void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
+    if (triangleIndex < 0 || static_cast<size_t>(triangleIndex) + 3 > triangles.size()) return;
+    triangles[static_cast<size_t>(triangleIndex)] = a;
+    triangles[static_cast<size_t>(triangleIndex) + 1] = b;
+    triangles[static_cast<size_t>(triangleIndex) + 2] = c;
+    triangleIndex += 3;
+}
+
+void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIndx, int32_t iOrigGridX,
+                                  int32_t iOrigGridY, const std::array<Vector3, 4>& corners, bool bWalkable,
+                                  int32_t iSmallTileX, int32_t iSmallTileY) {
+    if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
+    TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
+    record = TileInfo{};
+    const TilePtr tile(m_tileStore, &record);
+    tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
+    tile->m_OrigGridX = iOrigGridX;
+    tile->m_OrigGridY = iOrigGridY;
+    tile->m_SmallGridX = iSmallTileX + 2 * iOrigGridX;
+    tile->m_SmallGridY = iSmallTileY + 2 * iOrigGridY;
+    tile->m_iTileIndex = iTileIndex;
+    tile->m_layerTile.vertices = corners;
+    tile->m_layerTile.vCenter = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+    tile->m_bWalkable = bWalkable;
+    m_tileInfos[static_cast<size_t>(iTileIndex)] = tile;
+
+    const int32_t key = iOrigGridX + iOrigGridY * Len0();
+    std::vector<TilePtr>& bigTile = m_allMeshedTileInfo[key];
+    if (bigTile.empty()) bigTile.reserve(4);
+    bigTile.push_back(tile);
+
+    if (!bWalkable) return;
+    m_walkableTiles.push_back(tile);
+    m_DicWalkableTiles.emplace(SmallKey(tile->m_SmallGridX, tile->m_SmallGridY), tile);
+    if (bigTile.size() == 4 &&
+        std::all_of(bigTile.begin(), bigTile.end(), [](const TilePtr& t) { return t->m_bWalkable; })) {
+        if (m_bigTileWalkableSet.insert(key).second) {
+            m_allBigTileWalkable.push_back(key);
+        } else {
+            DebugCustom::LogError("already contain big tile index " + IntToString(key));
+        }
+    }
+}
+
+TileMeshData::TilePtr TileMeshData::GetTileByIndex(int32_t iBigTileX, int32_t iBigTileY, int32_t iSmallTileX,
+                                                   int32_t iSmallTileY) const {
+    const auto it = m_allMeshedTileInfo.find(iBigTileX + iBigTileY * Len0());
+    if (it == m_allMeshedTileInfo.end()) return nullptr;
+    const int32_t slot = iSmallTileX + 2 * iSmallTileY;
+    if (slot < 0 || static_cast<size_t>(slot) >= it->second.size()) return nullptr;
+    return it->second[static_cast<size_t>(slot)];
+}
+
+TileMeshData::TilePtr TileMeshData::GetTileInfo(int32_t iSmallX, int32_t iSmallY) const {
+    const auto it = m_DicWalkableTiles.find(SmallKey(iSmallX, iSmallY));
+    return it == m_DicWalkableTiles.end() ? nullptr : it->second;
+}
+
+TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {
+    platform::IRandomSource& random = platform::GetRandomSource();
+    const auto bigCount = static_cast<int32_t>(m_allBigTileWalkable.size());
+    const int32_t i = random.Range(0, bigCount);
+    if (i < bigCount) {
+        const int32_t key = m_allBigTileWalkable[static_cast<size_t>(i)];
+        const auto it = m_allMeshedTileInfo.find(key);
+        if (it != m_allMeshedTileInfo.end()) {
+            if (it->second.empty()) return nullptr;
+            if (bRemoveTile) {
+                m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
+                m_bigTileWalkableSet.erase(key);
+            }
+            return it->second.front();
+        }
+        DebugCustom::LogError("RandomGetWalkableTile error ");
+    }
+    // A map without any walkable tile has nothing to hand out.
+    if (m_walkableTiles.empty()) return nullptr;
+    const int32_t j = random.Range(0, static_cast<int32_t>(m_walkableTiles.size()));
+    return m_walkableTiles[static_cast<size_t>(j)];
+}
+
+void TileMeshData::PosToTile(Vector3 vPos, bool bBigTile, int32_t& x, int32_t& y) const {
+    const float s = m_fSquareSize;
+    const float cell = bBigTile ? s : s / 2.0f;
+    x = SaturatingFloatToInt32((vPos.x + s * static_cast<float>(Len0()) / 2.0f) / cell);
+    y = SaturatingFloatToInt32((vPos.z + s * static_cast<float>(Len1()) / 2.0f) / cell);
+}
+
+MultiLayerTileMeshMgr* TileMeshData::GetMultiLayerMesh(int32_t iTextureLayerIndex) {
+    for (auto& [layer, mgr] : m_AllMultiLayerMesh)
+        if (layer == iTextureLayerIndex) return &mgr;
+    return nullptr;
+}
+
+void TileMeshData::AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iStartVertexIndex) {
+    if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kLayerCount) return;
+    if (iStartVertexIndex < 0 || static_cast<size_t>(iStartVertexIndex) + 4 > vertices.size()) return;
+    MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex);
+    if (mgr == nullptr) mgr = &m_AllMultiLayerMesh.emplace_back(iTextureLayerIndex, MultiLayerTileMeshMgr{}).second;
+    if (mgr->Contains(iStartVertexIndex)) return;
+    MultiLayerTile quad;
+    const float raise = static_cast<float>(iTextureLayerIndex) * 0.003f;
+    for (int k = 0; k < 4; ++k) {
+        quad.vertices[k] = vertices[static_cast<size_t>(iStartVertexIndex + k)] + Vector3{0.0f, raise, 0.0f};
+        quad.uvs[k] = uvs[static_cast<size_t>(iTextureLayerIndex)][static_cast<size_t>(iStartVertexIndex + k)];
+    }
+    mgr->Add(iStartVertexIndex, quad);
+}
+
+void TileMeshData::UpdateMultiLayerTileMeshUV(int32_t iTextureLayerIndex, int32_t iStartVertexIndex, int32_t iIndex,
+                                              Vector2 uv) {
+    if (iIndex < 0 || iIndex > 3) return;
+    MultiLayerTileMeshMgr* mgr = GetMultiLayerMesh(iTextureLayerIndex);
+    if (mgr == nullptr) return;
+    if (MultiLayerTile* quad = mgr->Find(iStartVertexIndex)) quad->uvs[static_cast<size_t>(iIndex)] = uv;
+}
+
+void TileMeshData::UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iIndex, Vector2 uv) {
+    if (iIndex < 0 || iIndex > 3 || iStartVertexIndex < 0) return;
+    const int32_t tileIndex = iStartVertexIndex / 4;
+    if (tileIndex >= TileCount()) return;
+    const TilePtr& tile = m_tileInfos[static_cast<size_t>(tileIndex)];
+    if (!tile || tile->m_detail) return;
+    tile->m_layerTile.uvs[static_cast<size_t>(iIndex)] = uv;
+}
+
+std::shared_ptr<platform::Mesh> TileMeshData::CreateMesh(bool bWithUV2) const {
+    size_t quads = 0;
+    for (const TilePtr& tile : m_tileInfos) {
+        if (!tile) continue;
+        quads += tile->m_detail ? tile->m_detail->m_Splits.Cells().size() : 1;
+    }
+    auto mesh = std::make_shared<platform::Mesh>();
+    mesh->vertices.reserve(quads * 4);
+    mesh->uv.reserve(quads * 4);
+    mesh->triangles.reserve(quads * 6);
+    for (const TilePtr& tile : m_tileInfos) {
+        if (!tile) continue;
+        if (tile->m_detail) {
+            for (const MultiLayerTile& q : tile->m_detail->m_Splits.Cells()) AppendQuad(*mesh, q);
+        } else {
+            AppendQuad(*mesh, tile->m_layerTile);
+        }
+    }
+    if (bWithUV2) {
+        const float w = m_fSquareSize * static_cast<float>(Len0());
+        const float h = m_fSquareSize * static_cast<float>(Len1());
+        mesh->uv2.reserve(mesh->vertices.size());
+        for (const Vector3& v : mesh->vertices) {
+            const Vector2 uv{(v.x + w / 2.0f) / w, (v.z + h / 2.0f) / h};
+            CheckMapUV(uv);
+            mesh->uv2.push_back(uv);
+        }
+        mesh->uv3 = mesh->uv2;
+        mesh->uv4 = mesh->uv2;
+    }
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+std::shared_ptr<platform::Mesh> TileMeshData::CreatePlaneMesh() const {
+    const float w = m_fSquareSize * static_cast<float>(Len0());
+    const float h = m_fSquareSize * static_cast<float>(Len1());
+    const auto len0 = static_cast<float>(Len0());
+    const auto len1 = static_cast<float>(Len1());
+    auto mesh = std::make_shared<platform::Mesh>();
+    mesh->vertices = {{-w / 2, 0, h / 2}, {w / 2, 0, h / 2}, {-w / 2, 0, -h / 2}, {w / 2, 0, -h / 2}};
+    mesh->triangles = {0, 3, 2, 0, 1, 3};
+    mesh->uv = {{0, len1}, {len0, len1}, {0, 0}, {len0, 0}};
+    mesh->uv2 = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+void TileMeshData::SetGridInfo(int32_t, int32_t, float fSize) { m_fSquareSize = fSize; }
+
+void TileMeshData::Smooth(Vector3 vPaintVertex, int32_t, int32_t) {
+    int32_t bigX = 0;
+    int32_t bigY = 0;
+    int32_t smallX = 0;
+    int32_t smallY = 0;
+    PosToTile(vPaintVertex, true, bigX, bigY);
+    PosToTile(vPaintVertex, false, smallX, smallY);
+}
+
+MeshData::MeshData(int32_t meshWidth, int32_t meshHeight) {
+    const int64_t cells = meshWidth > 1 && meshHeight > 1 ? static_cast<int64_t>(meshWidth - 1) * (meshHeight - 1) : 0;
+    vertices.resize(static_cast<size_t>(cells) * 4);
+    for (auto& layer : uvs) layer.resize(static_cast<size_t>(cells) * 4);
+    triangles.resize(static_cast<size_t>(cells) * 6);
+}
+
+void MeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
+    if (triangleIndex < 0 || static_cast<size_t>(triangleIndex) + 3 > triangles.size()) return;
+    triangles[static_cast<size_t>(triangleIndex)] = a;
+    triangles[static_cast<size_t>(triangleIndex) + 1] = b;
+    triangles[static_cast<size_t>(triangleIndex) + 2] = c;
+    triangleIndex += 3;
+}
+
+void MeshData::SetGridInfo(int32_t iGridRows, int32_t iGridCols, float iSquareSize) {
+    m_iGridRows = iGridRows;
+    m_iGridCols = iGridCols;
+    m_fSquareSize = iSquareSize;
+}
+
+std::shared_ptr<platform::Mesh> MeshData::CreateMesh() const {
+    auto mesh = std::make_shared<platform::Mesh>();
+    mesh->vertices = vertices;
+    mesh->triangles = triangles;
+    mesh->uv = uvs[0];
+    mesh->uv2 = uvs[1];
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "mapgen/MultiLayerTile.h"
+#include "platform/Mesh.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+#include "scene/GeneratedMapGrid.h"
+
+namespace tolvane {
+
+// The ground of a cave map: independent quads (small tiles), four per big
+// tile of the square grid, with their records, indexes and layer overlays.
+//
+// Conventions: big tile (bx, by) of the configuration grid covers
+// x ∈ −W/2 + bx·s .. +s and z ∈ −H/2 + by·s .. +s (W = s·len0, H = s·len1);
+// "upper" means larger z. Its small tiles are created upper left, upper
+// right, lower left, lower right and sit at small-grid (2·bx + sx, 2·by + sy),
+// sx 0 left, sy 0 lower. Small tile t owns vertices 4t (upper left), 4t+1
+// (upper right), 4t+2 (lower left), 4t+3 (lower right) and the triangles
+// (4t, 4t+3, 4t+2) and (4t, 4t+1, 4t+3). A big-tile key is bx + by·len0.
+class TileMeshData {
+public:
+    static constexpr int32_t kLayerCount = 5;
+
+    struct TileInfo {
+        int32_t m_iTileStartVertexIndex = 0;
+        std::array<int32_t, 2> iTriangleIndx{};  // kept, never filled
+        int32_t m_OrigGridX = 0;
+        int32_t m_OrigGridY = 0;
+        int32_t m_SmallGridX = 0;
+        int32_t m_SmallGridY = 0;
+        int32_t m_iTileIndex = 0;
+        MultiLayerTile m_layerTile;
+        std::unique_ptr<TilesDetail> m_detail;
+        bool m_bRaised = false;
+        bool m_bWalkable = false;
+        int32_t m_bPlantedObj = -1;
+
+        // Raising the ground is not done yet: logs "TilesDetail is null" for a
+        // tile without a detail split and changes nothing.
+        void Smooth(platform::Vector3 vPoint, int32_t iRaiseRange, int32_t iRaiseHeight);
+    };
+
+    struct TileIndx {
+        int32_t m_iBigTileX = 0;
+        int32_t m_iBigTileY = 0;
+        int32_t m_iSmallTileIndX = 0;
+        int32_t m_iSmallTileIndY = 0;
+    };
+
+    using TilePtr = std::shared_ptr<TileInfo>;
+
+    // iGridCount small tiles: their records, 4 vertices and 6 triangle
+    // indices each, and 4 texture coordinates per layer each.
+    TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> tileConfiguration, float fSquareSize,
+                 int32_t iSplitCount);
+
+    std::vector<platform::Vector3> vertices;
+    std::vector<int32_t> triangles;
+    std::array<std::vector<platform::Vector2>, kLayerCount> uvs;
+    int32_t triangleIndex = 0;
+    std::shared_ptr<const IntGrid> m_tileConfiguration;
+    std::unordered_map<int32_t, std::vector<TilePtr>> m_allMeshedTileInfo;
+    std::vector<int32_t> m_allBigTileWalkable;
+    std::vector<TilePtr> m_walkableTiles;
+    std::vector<TilePtr> m_tileInfos;
+    int32_t m_iSplitCount = 0;
+    float m_fSquareSize = 0.0f;
+
+    int32_t TileCount() const { return static_cast<int32_t>(m_tileInfos.size()); }
+
+    // Writes three indices at triangleIndex and advances it; ignored once the
+    // array is full.
+    void AddTriangle(int32_t a, int32_t b, int32_t c);
+
+    // Registers small tile iTileIndex (ignored outside 0..n−1), replacing the
+    // record of that slot in place. iSmallTileX is
+    // 0 left / 1 right, iSmallTileY 0 lower / 1 upper within the big tile.
+    void UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIndx, int32_t iOrigGridX, int32_t iOrigGridY,
+                        const std::array<platform::Vector3, 4>& corners, bool bWalkable, int32_t iSmallTileX,
+                        int32_t iSmallTileY);
+
+    // The big tile's small tile at column iSmallTileX and row iSmallTileY,
+    // rows counted from the upper side (0 upper, 1 lower). Null when the big
+    // tile has no tiles or the position is outside it.
+    TilePtr GetTileByIndex(int32_t iBigTileX, int32_t iBigTileY, int32_t iSmallTileX, int32_t iSmallTileY) const;
+    // The walkable small tile at small-grid (iSmallX, iSmallY), or null.
+    TilePtr GetTileInfo(int32_t iSmallX, int32_t iSmallY) const;
+
+    // A spawn tile from the engine random source: the upper-left tile of a
+    // random fully walkable big tile (removed from the list with bRemoveTile),
+    // else a random walkable small tile; null when there is none at all.
+    TilePtr RandomGetWalkableTile(bool bRemoveTile);
+
+    // The tile holding a world position (big or small cells); truncated toward
+    // zero and not clamped, so it may lie outside the grid.
+    void PosToTile(platform::Vector3 vPos, bool bBigTile, int32_t& x, int32_t& y) const;
+
+    // Makes sure layer iTextureLayerIndex has an overlay quad for the small
+    // tile starting at iStartVertexIndex: the ground quad raised by 0.003 per
+    // layer with that layer's texture coordinates. A second call keeps the first.
+    void AddMultiLayerTileMesh(int32_t iTextureLayerIndex, int32_t iStartVertexIndex);
+    void UpdateMultiLayerTileMeshUV(int32_t iTextureLayerIndex, int32_t iStartVertexIndex, int32_t iIndex,
+                                    platform::Vector2 uv);
+    // Corner iIndex of the ground texture coordinates of tile
+    // iStartVertexIndex / 4; nothing for a tile out of range or with a detail split.
+    void UpdateBaseTileMeshUV(int32_t iStartVertexIndex, int32_t iIndex, platform::Vector2 uv);
+
+    // The overlay of a layer, or null.
+    MultiLayerTileMeshMgr* GetMultiLayerMesh(int32_t iTextureLayerIndex);
+    // The layers with overlays, in the order they were first given one.
+    std::vector<std::pair<int32_t, MultiLayerTileMeshMgr>> m_AllMultiLayerMesh;
+
+    // The ground: every tile's quad (or its split quads) in tile order. With
+    // bWithUV2 every vertex also gets its map coordinates in the second to
+    // fourth texture-coordinate sets; one outside the open unit square logs
+    // "uv Error" and is used all the same.
+    std::shared_ptr<platform::Mesh> CreateMesh(bool bWithUV2) const;
+    // One flat quad over the whole map, its texture repeating once per big tile.
+    std::shared_ptr<platform::Mesh> CreatePlaneMesh() const;
+
+    void SetGridInfo(int32_t iRows, int32_t iCols, float fSize);
+    // Raising the ground is not done yet: finds the point's tiles, changes nothing.
+    void Smooth(platform::Vector3 vPaintVertex, int32_t iRaiseRange, int32_t iRaiseHeight);
+
+private:
+    int32_t Len0() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(0) : 0; }
+    int32_t Len1() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(1) : 0; }
+    static int64_t SmallKey(int32_t x, int32_t y) {
+        return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+    }
+
+    // The records live in one block made with the tile data; the TilePtrs
+    // handed out share it, so a record outlives the data only through them.
+    std::shared_ptr<std::vector<TileInfo>> m_tileStore;
+    std::unordered_map<int64_t, TilePtr> m_DicWalkableTiles;  // by small-grid (x, y)
+    std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
+};
+
+// A plain mesh buffer over a grid of meshWidth × meshHeight points.
+class MeshData {
+public:
+    MeshData(int32_t meshWidth, int32_t meshHeight);
+
+    std::vector<platform::Vector3> vertices;
+    std::vector<int32_t> triangles;
+    std::array<std::vector<platform::Vector2>, 5> uvs;
+    int32_t triangleIndex = 0;
+    int32_t m_iGridRows = 0;
+    int32_t m_iGridCols = 0;
+    float m_fSquareSize = 0.0f;
+
+    void AddTriangle(int32_t a, int32_t b, int32_t c);
+    void SetGridInfo(int32_t iGridRows, int32_t iGridCols, float iSquareSize);
+    std::shared_ptr<platform::Mesh> CreateMesh() const;
+};
+
+}  // namespace tolvane

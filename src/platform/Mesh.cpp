@@ -1,0 +1,32 @@
+#include "platform/Mesh.h"
+
+namespace tolvane::platform {
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vector3::zero);
+    const auto count = static_cast<int32_t>(vertices.size());
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const int32_t a = triangles[t];
+        const int32_t b = triangles[t + 1];
+        const int32_t c = triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        // Clockwise winding in a left-handed space faces this way.
+        const Vector3 face = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (Vector3& n : normals) n = Vector3::Normalize(n);
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    triangles.clear();
+    uv.clear();
+    uv2.clear();
+    uv3.clear();
+    uv4.clear();
+    normals.clear();
+}
+
+}  // namespace tolvane::platform

@@ -1,0 +1,310 @@
+#include "mapgen/TileMeshData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+
+#include "MapGenTestSupport.h"
+#include "support/CapturedLog.h"
+#include "support/ScriptedRandom.h"
+
+namespace tolvane::test {
+namespace {
+
+using platform::Vector2;
+using platform::Vector3;
+using TilePtr = TileMeshData::TilePtr;
+
+class TileMeshDataTest : public MapGenTest {};
+
+// The corners of small tile (sx, sy) of big tile (bx, by) with s = 2 on a
+// len0 × len1 configuration grid, upper left, upper right, lower left, lower right.
+std::array<Vector3, 4> SmallTileCorners(int32_t len0, int32_t len1, int32_t bx, int32_t by, int32_t sx, int32_t sy) {
+    const float x0 = -static_cast<float>(len0) + 2.0f * static_cast<float>(bx) + static_cast<float>(sx);
+    const float z0 = -static_cast<float>(len1) + 2.0f * static_cast<float>(by) + static_cast<float>(sy);
+    return {Vector3{x0, 0, z0 + 1}, Vector3{x0 + 1, 0, z0 + 1}, Vector3{x0, 0, z0}, Vector3{x0 + 1, 0, z0}};
+}
+
+// Registers the four small tiles of big tile (bx, by) in the builder's order
+// (upper left, upper right, lower left, lower right) starting at tile t.
+void RegisterBigTile(TileMeshData& data, int32_t t, int32_t bx, int32_t by, std::array<bool, 4> walkable) {
+    const int32_t len0 = data.m_tileConfiguration->GetLength(0);
+    const int32_t len1 = data.m_tileConfiguration->GetLength(1);
+    static constexpr std::array<std::array<int32_t, 2>, 4> kOrder = {{{0, 1}, {1, 1}, {0, 0}, {1, 0}}};
+    for (int32_t k = 0; k < 4; ++k) {
+        const auto [sx, sy] = kOrder[static_cast<size_t>(k)];
+        const auto corners = SmallTileCorners(len0, len1, bx, by, sx, sy);
+        const int32_t s = 4 * (t + k);
+        for (int c = 0; c < 4; ++c) data.vertices[static_cast<size_t>(s + c)] = corners[static_cast<size_t>(c)];
+        data.AddTriangle(s, s + 3, s + 2);
+        data.AddTriangle(s, s + 1, s + 3);
+        data.UpdateTileInfo(t + k, s, bx, by, corners, walkable[static_cast<size_t>(k)], sx, sy);
+    }
+}
+
+std::shared_ptr<TileMeshData> MakeData(int32_t len0, int32_t len1, int32_t tiles) {
+    auto config = std::make_shared<IntGrid>(len0, len1, 15);
+    return std::make_shared<TileMeshData>(tiles, config, 2.0f, 3);
+}
+
+TEST_F(TileMeshDataTest, ConstructionSizesEveryArrayFromTheTileCount) {
+    const auto data = MakeData(3, 3, 8);
+    EXPECT_EQ(data->TileCount(), 8);
+    EXPECT_EQ(data->vertices.size(), 32u);
+    EXPECT_EQ(data->triangles.size(), 48u);
+    for (const auto& layer : data->uvs) EXPECT_EQ(layer.size(), 32u);
+    EXPECT_EQ(data->m_iSplitCount, 3);
+}
+
+TEST_F(TileMeshDataTest, BigTileIsFullyWalkableOnlyOnceItsFourthTileRegisters) {
+    const auto data = MakeData(3, 2, 8);
+    const int32_t len0 = 3;
+    for (int32_t k = 0; k < 3; ++k) {
+        const auto corners = SmallTileCorners(3, 2, 1, 1, k % 2, 1 - k / 2);
+        data->UpdateTileInfo(k, 4 * k, 1, 1, corners, true, k % 2, 1 - k / 2);
+        EXPECT_TRUE(data->m_allBigTileWalkable.empty()) << "after tile " << k;
+    }
+    data->UpdateTileInfo(3, 12, 1, 1, SmallTileCorners(3, 2, 1, 1, 1, 0), true, 1, 0);
+    EXPECT_EQ(data->m_allBigTileWalkable, (std::vector<int32_t>{1 + 1 * len0}));
+
+    // One non-walkable small tile keeps the big tile off the list; its
+    // walkable tiles are still spawn candidates.
+    RegisterBigTile(*data, 4, 2, 0, {true, false, true, true});
+    EXPECT_EQ(data->m_allBigTileWalkable.size(), 1u);
+    EXPECT_EQ(data->m_walkableTiles.size(), 7u);
+    EXPECT_EQ(data->GetTileInfo(4, 1), data->m_tileInfos[4]);  // upper left of big tile (2, 0)
+    EXPECT_EQ(data->GetTileInfo(5, 1), nullptr);               // its upper right is not walkable
+    EXPECT_EQ(data->GetTileInfo(5, 0), data->m_tileInfos[7]);
+}
+
+TEST_F(TileMeshDataTest, TileRecordsFollowTheSmallGridConventions) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 1, 0, {true, true, true, true});
+    const TilePtr ul = data->GetTileByIndex(1, 0, 0, 0);
+    ASSERT_NE(ul, nullptr);
+    EXPECT_EQ(ul, data->m_tileInfos[0]);
+    EXPECT_EQ(ul->m_SmallGridX, 2);
+    EXPECT_EQ(ul->m_SmallGridY, 1);  // odd: the upper row
+    EXPECT_EQ(data->GetTileByIndex(1, 0, 1, 0), data->m_tileInfos[1]);
+    EXPECT_EQ(data->GetTileByIndex(1, 0, 0, 1), data->m_tileInfos[2]);
+    EXPECT_EQ(data->GetTileByIndex(1, 0, 1, 1)->m_SmallGridY, 0);
+    EXPECT_EQ(data->GetTileByIndex(0, 0, 0, 0), nullptr);
+    EXPECT_EQ(data->GetTileByIndex(1, 0, 2, 1), nullptr);
+    EXPECT_EQ(ul->m_iTileStartVertexIndex, 0);
+    EXPECT_EQ(data->m_tileInfos[3]->m_iTileStartVertexIndex, 12);
+    EXPECT_EQ(ul->m_bPlantedObj, -1);
+    EXPECT_EQ(ul->m_layerTile.vCenter.x, 0.5f);
+    EXPECT_EQ(ul->m_layerTile.vCenter.z, -0.5f);
+
+    // Out of range registrations are ignored.
+    data->UpdateTileInfo(4, 16, 0, 0, SmallTileCorners(2, 2, 0, 0, 0, 1), true, 0, 1);
+    data->UpdateTileInfo(-1, 0, 0, 0, SmallTileCorners(2, 2, 0, 0, 0, 1), true, 0, 1);
+    EXPECT_EQ(data->GetTileByIndex(0, 0, 0, 0), nullptr);
+}
+
+TEST_F(TileMeshDataTest, PosToTileTruncatesWithoutClamping) {
+    const auto data = MakeData(4, 4, 4);  // s = 2: the map spans −4 .. 4
+    int32_t x = 0;
+    int32_t y = 0;
+    data->PosToTile({-4.0f, 0, -4.0f}, true, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    data->PosToTile({1.9f, 0, 3.99f}, true, x, y);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 3);
+    data->PosToTile({1.9f, 0, 3.99f}, false, x, y);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 7);
+    data->PosToTile({-5.0f, 0, 9.0f}, true, x, y);  // (−0.5 → 0, 6.5 → 6)
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 6);
+}
+
+TEST_F(TileMeshDataTest, DrawingWithRemovalHandsOutEachFullBigTileOnceThenSmallTiles) {
+    const auto data = MakeData(3, 3, 16);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    RegisterBigTile(*data, 4, 2, 1, {true, true, true, true});
+    RegisterBigTile(*data, 8, 1, 2, {true, true, true, true});
+    RegisterBigTile(*data, 12, 1, 1, {false, true, false, false});
+    ASSERT_EQ(data->m_allBigTileWalkable.size(), 3u);
+
+    std::set<TileMeshData::TileInfo*> handedOut;
+    for (int i = 0; i < 3; ++i) {
+        const TilePtr tile = data->RandomGetWalkableTile(true);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->m_iTileIndex % 4, 0);  // upper left of its big tile
+        EXPECT_EQ(tile->m_SmallGridY % 2, 1);
+        EXPECT_TRUE(handedOut.insert(tile.get()).second);
+    }
+    EXPECT_TRUE(data->m_allBigTileWalkable.empty());
+    for (int i = 0; i < 20; ++i) {
+        const TilePtr tile = data->RandomGetWalkableTile(true);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_NE(std::find(data->m_walkableTiles.begin(), data->m_walkableTiles.end(), tile),
+                  data->m_walkableTiles.end());
+    }
+}
+
+TEST_F(TileMeshDataTest, DrawingWithoutRemovalKeepsTheListAndScriptedDrawsPickTheEntry) {
+    const auto data = MakeData(3, 3, 8);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    RegisterBigTile(*data, 4, 2, 2, {true, true, true, true});
+    auto script = std::make_shared<ScriptedRandom>();
+    script->ints = {1, 0};
+    platform::SetRandomSource(script);
+    EXPECT_EQ(data->RandomGetWalkableTile(false), data->m_tileInfos[4]);
+    EXPECT_EQ(data->RandomGetWalkableTile(false), data->m_tileInfos[0]);
+    EXPECT_EQ(data->m_allBigTileWalkable.size(), 2u);
+}
+
+TEST_F(TileMeshDataTest, NoWalkableTileGivesNone) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 0, 0, {false, false, false, false});
+    EXPECT_EQ(data->RandomGetWalkableTile(true), nullptr);
+    const auto empty = MakeData(2, 2, 0);
+    EXPECT_EQ(empty->RandomGetWalkableTile(false), nullptr);
+}
+
+TEST_F(TileMeshDataTest, LayerQuadIsRaisedPerLayerAndAddedOnce) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    for (int k = 0; k < 4; ++k) data->uvs[2][static_cast<size_t>(4 + k)] = Vector2{0.25f * static_cast<float>(k), 1};
+    data->AddMultiLayerTileMesh(2, 4);
+    for (int k = 0; k < 4; ++k) data->uvs[2][static_cast<size_t>(4 + k)] = Vector2{9, 9};
+    data->AddMultiLayerTileMesh(2, 4);
+
+    MultiLayerTileMeshMgr* layer = data->GetMultiLayerMesh(2);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->Count(), 1);
+    const MultiLayerTile& quad = *layer->Find(4);
+    EXPECT_FLOAT_EQ(quad.vertices[1].y, 0.006f);
+    EXPECT_EQ(quad.vertices[1].x, data->vertices[5].x);
+    EXPECT_EQ(quad.uvs[3].x, 0.75f);
+    EXPECT_EQ(quad.vCenter.x, 0.0f);
+
+    data->UpdateMultiLayerTileMeshUV(2, 4, 0, {0.5f, 0.5f});
+    EXPECT_EQ(layer->Find(4)->uvs[0].x, 0.5f);
+    data->UpdateMultiLayerTileMeshUV(3, 4, 0, {0.5f, 0.5f});  // no such layer: nothing
+    EXPECT_EQ(data->GetMultiLayerMesh(3), nullptr);
+    data->AddMultiLayerTileMesh(5, 4);  // beyond the five layers: ignored
+    EXPECT_EQ(data->m_AllMultiLayerMesh.size(), 1u);
+}
+
+TEST_F(TileMeshDataTest, GroundMeshLaysOutQuadsAndSplitTilesGiveNineEach) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    data->m_tileInfos[1]->m_detail = std::make_unique<TilesDetail>();
+    data->m_tileInfos[1]->m_detail->Split(data->m_tileInfos[1]->m_layerTile.vertices,
+                                          {Vector2{0, 1}, Vector2{1, 1}, Vector2{0, 0}, Vector2{1, 0}}, 3);
+    // A split tile keeps its ground texture coordinates when the base layer is repainted.
+    data->UpdateBaseTileMeshUV(4, 0, {7, 7});
+    EXPECT_EQ(data->m_tileInfos[1]->m_layerTile.uvs[0].x, 0.0f);
+    data->UpdateBaseTileMeshUV(8, 2, {0.5f, 0.25f});
+    EXPECT_EQ(data->m_tileInfos[2]->m_layerTile.uvs[2].y, 0.25f);
+
+    const auto mesh = data->CreateMesh(false);
+    ASSERT_EQ(mesh->vertices.size(), (3u + 9u) * 4u);
+    ASSERT_EQ(mesh->triangles.size(), (3u + 9u) * 6u);
+    EXPECT_EQ(std::vector<int32_t>(mesh->triangles.begin() + 6, mesh->triangles.begin() + 12),
+              (std::vector<int32_t>{4, 7, 6, 4, 5, 7}));
+    EXPECT_TRUE(mesh->uv2.empty());
+    // The first split quad of tile 1 is its upper-left ninth.
+    const Vector3 corner = mesh->vertices[4];
+    EXPECT_EQ(corner.x, data->m_tileInfos[1]->m_layerTile.vertices[0].x);
+    EXPECT_FLOAT_EQ(mesh->vertices[5].x - corner.x, 1.0f / 3.0f);
+    EXPECT_EQ(mesh->uv[42].y, 0.25f);  // tile 2 follows tile 0's quad and tile 1's nine
+    ASSERT_EQ(mesh->normals.size(), mesh->vertices.size());
+    EXPECT_FLOAT_EQ(mesh->normals[0].y, 1.0f);
+}
+
+TEST_F(TileMeshDataTest, MapCoordinateOnTheBorderLogsUvErrorOncePerVertexAndIsUsed) {
+    auto config = std::make_shared<IntGrid>(4, 4, 15);
+    TileMeshData data(1, config, 1.0f, 0);  // the map spans −2 .. 2
+    const std::array<Vector3, 4> corners{Vector3{-2.0f, 0, 0.5f}, Vector3{-1.5f, 0, 0.5f}, Vector3{-1.9f, 0, 0.0f},
+                                         Vector3{-1.5f, 0, 0.0f}};
+    for (int c = 0; c < 4; ++c) data.vertices[static_cast<size_t>(c)] = corners[static_cast<size_t>(c)];
+    data.UpdateTileInfo(0, 0, 0, 2, corners, true, 0, 0);
+    CapturedLog log;
+    const auto mesh = data.CreateMesh(true);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"uv Error"}));
+    ASSERT_EQ(mesh->uv2.size(), 4u);
+    EXPECT_EQ(mesh->uv2[0].x, 0.0f);
+    EXPECT_EQ(mesh->uv2[0].y, 0.625f);
+    EXPECT_EQ(mesh->uv3[1].x, mesh->uv2[1].x);
+    EXPECT_EQ(mesh->uv4[2].y, 0.5f);
+}
+
+TEST_F(TileMeshDataTest, LayerMeshWithMapCoordinatesChecksTheBorderToo) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    data->AddMultiLayerTileMesh(1, 0);
+    CapturedLog log;
+    const auto mesh = data->GetMultiLayerMesh(1)->CreateMeshWithUV2(4.0f, 4.0f, -2.0f, -2.0f);
+    // The upper-left small tile of big tile (0, 0) touches the map's left edge twice.
+    EXPECT_EQ(log.Texts().size(), 2u);
+    ASSERT_EQ(mesh->uv2.size(), 4u);
+    EXPECT_EQ(mesh->uv2[3].x, 0.25f);
+}
+
+TEST_F(TileMeshDataTest, PlaneCoversTheMapAndRepeatsPerBigTile) {
+    auto config = std::make_shared<IntGrid>(3, 5, 15);
+    TileMeshData data(0, config, 2.0f, 0);
+    const auto plane = data.CreatePlaneMesh();
+    ASSERT_EQ(plane->vertices.size(), 4u);
+    EXPECT_EQ(plane->vertices[0].x, -3.0f);
+    EXPECT_EQ(plane->vertices[0].z, 5.0f);
+    EXPECT_EQ(plane->vertices[3].x, 3.0f);
+    EXPECT_EQ(plane->uv[1].x, 3.0f);
+    EXPECT_EQ(plane->uv[1].y, 5.0f);
+    EXPECT_EQ(plane->uv2[1].x, 1.0f);
+    EXPECT_EQ(plane->triangles, (std::vector<int32_t>{0, 3, 2, 0, 1, 3}));
+    EXPECT_FLOAT_EQ(plane->normals[0].y, 1.0f);
+}
+
+TEST_F(TileMeshDataTest, SplitDividesTheQuadAtTheUpperLeftHeight) {
+    TilesDetail detail;
+    detail.Split({Vector3{0, 1, 3}, Vector3{3, 2, 3}, Vector3{0, 3, 0}, Vector3{3, 4, 0}},
+                 {Vector2{0, 1}, Vector2{1, 1}, Vector2{0, 0}, Vector2{1, 0}}, 3);
+    ASSERT_EQ(detail.m_Splits.GetLength(0), 3);
+    const MultiLayerTile& q = detail.m_Splits(1, 2);  // z step 1, x step 2
+    EXPECT_EQ(q.vertices[0].x, 2.0f);
+    EXPECT_EQ(q.vertices[0].z, 2.0f);
+    EXPECT_EQ(q.vertices[3].x, 3.0f);
+    EXPECT_EQ(q.vertices[3].z, 1.0f);
+    EXPECT_EQ(q.vertices[3].y, 1.0f);
+    EXPECT_FLOAT_EQ(q.uvs[0].x, 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(q.uvs[3].y, 1.0f - 2.0f / 3.0f);
+    detail.Split({}, {}, 0);
+    EXPECT_EQ(detail.m_Splits.GetLength(0), 0);
+}
+
+TEST_F(TileMeshDataTest, SmoothPlaceholdersChangeNothing) {
+    const auto data = MakeData(2, 2, 4);
+    RegisterBigTile(*data, 0, 0, 0, {true, true, true, true});
+    const auto before = data->vertices;
+    CapturedLog log;
+    data->Smooth({0, 0, 0}, 2, 3);
+    data->m_tileInfos[0]->Smooth({0, 0, 0}, 2, 3);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"TilesDetail is null"}));
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(data->vertices[i].Equals(before[i]));
+}
+
+TEST_F(TileMeshDataTest, MeshDataAllocatesPerGridCellAndBuildsItsMesh) {
+    MeshData mesh(3, 4);
+    EXPECT_EQ(mesh.vertices.size(), 24u);
+    EXPECT_EQ(mesh.triangles.size(), 36u);
+    mesh.AddTriangle(0, 1, 2);
+    EXPECT_EQ(mesh.triangleIndex, 3);
+    mesh.SetGridInfo(2, 3, 1.5f);
+    EXPECT_EQ(mesh.m_iGridCols, 3);
+    mesh.uvs[1][0] = Vector2{0.5f, 0.5f};
+    const auto built = mesh.CreateMesh();
+    EXPECT_EQ(built->uv2[0].x, 0.5f);
+    EXPECT_EQ(built->vertices.size(), 24u);
+}
+
+}  // namespace
+}  // namespace tolvane::test
