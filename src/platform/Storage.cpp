@@ -19,10 +19,19 @@ std::filesystem::path& PathSlot() {
     return path;
 }
 
+std::filesystem::path& ApplicationPathSlot() {
+    static std::filesystem::path path = ".";
+    return path;
+}
+
 }  // namespace
 
 const std::filesystem::path& GetPersistentDataPath() { return PathSlot(); }
 
 void SetPersistentDataPath(std::filesystem::path path) { PathSlot() = std::move(path); }
+
+const std::filesystem::path& GetApplicationDataPath() { return ApplicationPathSlot(); }
+
+void SetApplicationDataPath(std::filesystem::path path) { ApplicationPathSlot() = std::move(path); }
 
 }  // namespace tolvane::platform

@@ -11,4 +11,10 @@ namespace tolvane::platform {
 const std::filesystem::path& GetPersistentDataPath();
 void SetPersistentDataPath(std::filesystem::path path);
 
+// The application's own data folder: the client's project files, which a
+// development build in raw-resource mode reads loose instead of from packs.
+// Set once at start-up; the current folder until then.
+const std::filesystem::path& GetApplicationDataPath();
+void SetApplicationDataPath(std::filesystem::path path);
+
 }  // namespace tolvane::platform

@@ -68,6 +68,9 @@ public:
     virtual void OnDownLoadFinished(std::vector<DelegateResPair>& resDownLoadFinished);
     // The post-download step: true when what arrived is usable.
     virtual bool LoadResourceWhenDownloaded();
+    // After the step gave false: true when it is not done yet rather than
+    // failed (a pack read in slices); the manager runs it again next frame.
+    virtual bool IsStillReading() const { return false; }
     virtual bool IsValildResource() const;
     std::shared_ptr<platform::GameObject> GetAsset_NoPack() const { return m_ObjectNoPack; }
 

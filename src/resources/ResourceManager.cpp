@@ -166,6 +166,9 @@ void ResourceManager::OfferDownloads() {
 void ResourceManager::Update(float fTime, float fDTime) {
     (void)fTime;
     (void)fDTime;
+    // Before the new fetches, so that a step that stopped short goes on a
+    // frame later, never twice in the frame it started.
+    ContinueReading();
     OfferDownloads();
     if (!m_bLoadAsync) GameObjectCallBack();
     if (!m_bCanUnload) return;
@@ -202,8 +205,20 @@ bool ResourceManager::GameObjectCallBack() {
     return false;
 }
 
+void ResourceManager::ContinueReading() {
+    if (m_ReadingResources.empty()) return;
+    std::vector<std::shared_ptr<Resource>> reading;
+    reading.swap(m_ReadingResources);
+    for (const auto& res : reading) OnDownLoadFinished(*res);
+}
+
 void ResourceManager::OnDownLoadFinished(Resource& resource) {
     const bool ok = resource.LoadResourceWhenDownloaded();
+    if (!ok && resource.IsStillReading()) {
+        // Still loading, callbacks attached: the next update goes on.
+        m_ReadingResources.push_back(resource.shared_from_this());
+        return;
+    }
     const bool onlyDownload = resource.m_resInfo && resource.m_resInfo->bOnlyDownload;
     if (ok || onlyDownload || (GlobleConfig::IsLoadResourceFromHttp() && !resource.m_bDownloadSucceed)) {
         resource.OnDownLoadFinished(m_resDownLoadFinished);
@@ -240,6 +255,7 @@ void ResourceManager::UnLoadAll(bool bTrueUnload) {
         // Nothing destroyed may still be fetched or called back.
         m_RequireDownLoader.clear();
         m_resDownLoadFinished.clear();
+        m_ReadingResources.clear();
     } else if (m_bCanUnload) {
         std::vector<std::shared_ptr<Resource>> unused;
         for (const auto& entry : m_mapResource)
@@ -278,6 +294,7 @@ std::string ResourceManager::PrintUnloadResources() const { return Listing(m_map
 
 void ResourceManager::LoadResourceImmediate() {
     if (!GlobleConfig::IsLoadRawResource()) return;
+    ContinueReading();
     if (!m_RequireDownLoader.empty()) {
         const std::shared_ptr<Resource> front = m_RequireDownLoader.front();
         if (ResourceFetcher::Get().HelpMe(front, [this](Resource& done) { OnDownLoadFinished(done); }))

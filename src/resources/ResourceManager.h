@@ -76,6 +76,7 @@ public:
     const DictionaryView<uint32_t, std::shared_ptr<Resource>>& UnloadedResources() const { return m_mapUnLoad; }
     size_t PendingDownloads() const { return m_RequireDownLoader.size(); }
     size_t DueCallbacks() const { return m_resDownLoadFinished.size(); }
+    size_t StillReading() const { return m_ReadingResources.size(); }
 
     bool m_bLoadAsync = false;
 
@@ -87,8 +88,12 @@ protected:
     DictionaryView<uint32_t, std::shared_ptr<Resource>> m_mapResource;
     DictionaryView<uint32_t, std::shared_ptr<Resource>> m_mapUnLoad;
     std::vector<DelegateResPair> m_resDownLoadFinished;
+    // Arrived resources whose post-download step goes on over frames.
+    std::vector<std::shared_ptr<Resource>> m_ReadingResources;
 
 private:
+    // Runs the post-download step of every resource still reading once more.
+    void ContinueReading();
     // Hands the front-to-back waiting resources to the fetcher; those it
     // cannot take now stay for the next frame.
     void OfferDownloads();

@@ -6,6 +6,8 @@
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CStringTable.h"
+#include "tables/CString_UITable.h"
 
 namespace tolvane {
 
@@ -89,8 +91,8 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Station, "Station", nullptr},
     {eTable_Status, "Status", nullptr},
     {eTable_Story, "Story", nullptr},
-    {eTable_String, "String", nullptr},
-    {eTable_String_UI, "String_UI", nullptr},
+    {eTable_String, "String", &CStringTable::CreateTable},
+    {eTable_String_UI, "String_UI", &CString_UITable::CreateTable},
     {eTable_Suit, "Suit", nullptr},
     {eTable_SuitEquip, "SuitEquip", nullptr},
     {eTable_Suit_Level, "Suit_Level", nullptr},

@@ -24,6 +24,11 @@ CEnumKeys::CEnumKeys(std::string_view strPrefix, int32_t nMax, std::initializer_
     AllKeySets().push_back(this);
 }
 
+CEnumKeys::CEnumKeys(std::string_view strPrefix, int32_t nMax, std::span<const EnumMember> members)
+    : m_strPrefix(strPrefix), m_nMax(nMax), m_members(members.begin(), members.end()) {
+    AllKeySets().push_back(this);
+}
+
 CEnumKeys::CEnumKeys(std::string_view strPrefix, std::initializer_list<std::string_view> names)
     : m_strPrefix(strPrefix), m_nMax(static_cast<int32_t>(names.size()) + 1) {
     int32_t value = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ struct EnumMember {
 class CEnumKeys {
 public:
     CEnumKeys(std::string_view strPrefix, int32_t nMax, std::initializer_list<EnumMember> members);
+    // The same for an enumeration kept as a generated list.
+    CEnumKeys(std::string_view strPrefix, int32_t nMax, std::span<const EnumMember> members);
     // Keys: the member names from 1 to names.size(), in that order.
     CEnumKeys(std::string_view strPrefix, std::initializer_list<std::string_view> names);
     ~CEnumKeys();

@@ -261,7 +261,7 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_NE(CGameAnimtionsTable::Instance()->GetGameAnimtionsPair("tl_born_common"), nullptr);
     ASSERT_NE(CLoadingTipsTable::Instance(), nullptr);
     EXPECT_FALSE(CLoadingTipsTable::Instance()->GetList().empty());
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 3u);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 5u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
