@@ -94,8 +94,9 @@
 //   Records(key, &S::f)   array of X. Null entries are skipped by default (in
 //                         a std::array the slot keeps its value);
 //                         `.OnNull(wire::NullEntries::Fail)` fails the message;
-//                         with std::optional<X> entries they are kept as unset
-//                         (positions preserved).
+//                         with std::optional<X> entries (RecordSlots<X>) they
+//                         are kept as unset slots: later entries keep their
+//                         index, and an unset slot is written as null.
 //                         `.KeepIf(fn)` filters converted records, e.g.
 //                         `.KeepIf([](const S_CollectMat& m) { return m.nCollectID > 0; })`.
 //                         `.KeyedBy(&X::nOnlyID)` fills a DictionaryView<K, X>
@@ -644,6 +645,11 @@ struct RecordRoot<void> {
 };
 
 }  // namespace wire::detail
+
+// Records in numbered slots (equipment by part, a line-up by position): a null
+// entry on the wire is an empty slot, not a gap that later entries close.
+template <class X>
+using RecordSlots = std::vector<std::optional<X>>;
 
 // The base of every wire record (see the top of this file). Base is the
 // record this one derives from, or void; kBaseRead says whether its
