@@ -71,6 +71,31 @@ bool Built(int32_t code) {
 #endif
 }
 
+const char* DirectionOf(NetworkMsg::Direction direction) {
+    switch (direction) {
+        case NetworkMsg::Direction::ClientToServer:
+            return "C2S";
+        case NetworkMsg::Direction::ServerToClient:
+            return "S2C";
+        default:
+            return "unknown";
+    }
+}
+
+// The codes of `a` that `b` lacks.
+std::vector<int32_t> Without(const std::set<int32_t>& a, const std::set<int32_t>& b) {
+    std::vector<int32_t> out;
+    for (const int32_t code : a)
+        if (!b.contains(code)) out.push_back(code);
+    return out;
+}
+
+// Both sides of a set comparison, so a failure names the codes.
+void ExpectSameCodes(const std::set<int32_t>& got, const std::set<int32_t>& want) {
+    EXPECT_EQ(Without(want, got), std::vector<int32_t>{}) << "missing";
+    EXPECT_EQ(Without(got, want), std::vector<int32_t>{}) << "not in the table";
+}
+
 class CodeTable : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,7 +135,7 @@ TEST_F(CodeTable, TheFactoryMakesEachCodeAsItsClassWithItsDirectionAndForm) {
     std::set<int32_t> expected;
     for (const auto& [code, row] : table)
         if (code != kNotMade && Built(code)) expected.insert(code);
-    EXPECT_EQ(made, expected);
+    ExpectSameCodes(made, expected);
 
     test::CapturedLog log;
     for (const auto& [code, row] : table) {
@@ -119,8 +144,7 @@ TEST_F(CodeTable, TheFactoryMakesEachCodeAsItsClassWithItsDirectionAndForm) {
         const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
         ASSERT_TRUE(entry && entry->create);
         EXPECT_EQ(std::string(entry->className), row.className);
-        EXPECT_EQ(entry->direction,
-                  row.fromServer ? NetworkMsg::Direction::ServerToClient : NetworkMsg::Direction::ClientToServer);
+        EXPECT_STREQ(DirectionOf(entry->direction), row.fromServer ? "S2C" : "C2S");
         std::unique_ptr<MsgBase> msg = NetworkMsg::GetMsgByType(code);
         ASSERT_TRUE(msg);
         EXPECT_EQ(dynamic_cast<MsgJason*>(msg.get()) != nullptr, row.json) << "the class's body form";
@@ -156,7 +180,7 @@ TEST_F(CodeTable, TheReceiveSideRegistersEveryServerCodeAndThePingAndReceipt) {
     std::set<int32_t> expected = {4, 6};
     for (const auto& [code, row] : table)
         if (row.fromServer && code != kNotMade) expected.insert(code);
-    EXPECT_EQ(registered, expected);
+    ExpectSameCodes(registered, expected);
 }
 
 TEST_F(CodeTable, TheRouterRoutesDropsOrLeavesEachServerCodeAsTheTableSays) {
