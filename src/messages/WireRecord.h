@@ -59,7 +59,7 @@
 // classes get the receive handler; AddMessageAs<T>(code, name) for a class
 // made for another code). Server classes reach the router through
 // RouteServerMsg (messages/MsgRouteHook.h). Codes whose bodies carry
-// passwords or identity data: IsSensitiveMsgCode (messages/SensitiveMsg.h).
+// passwords, keys, receipts or identity data: IsSensitiveMsgCode (net/SensitiveMsg.h).
 //
 // ---- The property kinds (the table column "on the wire") ----
 //

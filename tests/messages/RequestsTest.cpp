@@ -9,7 +9,7 @@
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
 #include "messages/PaymentRequests.h"
-#include "messages/SensitiveMsg.h"
+#include "net/SensitiveMsg.h"
 #include "support/CapturedLog.h"
 
 namespace tolvane {
