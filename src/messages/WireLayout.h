@@ -105,8 +105,7 @@ struct FieldItem {
     const char* boundName = nullptr;  // set by AtMost
     uint64_t bound = 0;
 
-    // An integer read outside [lo, hi] is stored as the nearest bound (a
-    // length field that must never promise more than its area holds).
+    // An integer read outside [lo, hi] is stored as the nearest bound.
     constexpr FieldItem Clamp(int64_t lo, int64_t hi) const
         requires(std::is_integral_v<M> && !std::is_same_v<M, bool>)
     {

@@ -202,7 +202,8 @@
 // Binary() (inline) and std::array of those; Bytes<N> raw bytes;
 // BytesCountedBy(&S::nCount, &S::bytes) a count read earlier; RestText the
 // bytes left up to the message's end; `Field(&S::n).Clamp(lo, hi)` stores an
-// integer read outside [lo, hi] as the nearest bound; Custom(read, write) a
+// integer read outside [lo, hi] as the nearest bound, `.AtMost(max, "name")`
+// fails the read (logged) for an unsigned length above max; Custom(read, write) a
 // part that another record reads or writes at the cursor (functions
 // void(S&, NativeCursor&) and void(const S&, NativeCursor&), either may be
 // null). A base record's layout comes first.
