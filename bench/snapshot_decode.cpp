@@ -64,7 +64,7 @@ S_Hero Hero(int64_t id) {
     hero.dicDanYaoProLv2.Add(static_cast<int32_t>(id % 50 + 100), 1);
     hero.lstFetter = {1, 2, 3};
     for (int64_t f = 0; f < 6; ++f) {
-        S_Fate& fate = hero.vecFate.emplace_back();
+        S_Fate& fate = hero.vecFate.emplace_back().emplace();
         fate.nOnlyID = id * 10 + f;
         fate.nFateID = static_cast<int32_t>(f + 1);
     }

@@ -143,7 +143,7 @@ static_assert(wire::BinarySize<SArenaHeroInfo>() == 657);
 // Five slots of hero units. A slot the server sent as null stays empty; a
 // line-up the server did not send is five empty slots; a received array is
 // taken whatever its length. The binary form is always five units.
-using ArenaHeroSlots = std::vector<std::optional<SArenaHeroInfo>>;
+using ArenaHeroSlots = RecordSlots<SArenaHeroInfo>;
 
 // The five hero units of an arena opponent.
 struct SArenaHeros : WireRecord<SArenaHeros> {

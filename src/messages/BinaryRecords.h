@@ -28,12 +28,13 @@ struct SRoleData : WireRecord<SRoleData> {
 };
 static_assert(wire::BinarySize<SRoleData>() == 148);
 
-// Where one chunk sits in the whole snapshot. The lengths are bounded as
-// they are read: a chunk never claims more than its 60,000-byte payload area,
-// a snapshot never more than the 4 MiB it may have once uncompressed.
+// Where one chunk sits in the whole snapshot. The lengths are checked as
+// they are read: a chunk that claims more than its 60,000-byte payload area,
+// or a snapshot total above the 4 MiB it may have once uncompressed, fails
+// the read (logged), so the chunk is dropped instead of joined.
 struct SDBCharInfo : WireRecord<SDBCharInfo> {
-    static constexpr int64_t kMaxChunkData = 60000;
-    static constexpr int64_t kMaxTotalData = 4194304;
+    static constexpr uint32_t kMaxChunkData = 60000;
+    static constexpr uint32_t kMaxTotalData = 4194304;
 
     int32_t m_nIndex = 0;             // 0 is the first chunk
     uint32_t m_nDataLength = 0;       // payload bytes of this chunk
@@ -42,8 +43,8 @@ struct SDBCharInfo : WireRecord<SDBCharInfo> {
     static constexpr auto Binary() {
         using S = SDBCharInfo;
         using namespace wire::bin;
-        return Layout(Field(&S::m_nIndex), Field(&S::m_nDataLength).Clamp(0, kMaxChunkData),
-                      Field(&S::m_nMAXDataLength).Clamp(0, kMaxTotalData));
+        return Layout(Field(&S::m_nIndex), Field(&S::m_nDataLength).AtMost(kMaxChunkData, "m_nDataLength"),
+                      Field(&S::m_nMAXDataLength).AtMost(kMaxTotalData, "m_nMAXDataLength"));
     }
 };
 static_assert(wire::BinarySize<SDBCharInfo>() == 12);

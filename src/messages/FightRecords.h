@@ -165,7 +165,7 @@ struct SServerFightCharData : WireRecord<SServerFightCharData> {
 };
 static_assert(wire::BinarySize<SServerFightCharData>() == 64);
 
-using ServerFightUnitSlots = std::vector<std::optional<SServerFightCharData>>;
+using ServerFightUnitSlots = RecordSlots<SServerFightCharData>;
 
 // A server-decided map fight: key, flags, the opponent's name and both sides'
 // five units. Base of the JSON and the binary variant.

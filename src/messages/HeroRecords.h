@@ -90,10 +90,14 @@ struct S_CharJingMai : WireRecord<S_CharJingMai> {
 
 // One hero unit.
 //
-// The equipment (entry i is the item of slot enumPartId i) and the fates are
-// read as lists of at most six, empty when the server sends none, so the six
-// slots of the hero data are never overrun. The talent slots are ten empty
-// ones when the server sends none (vGenius is always set after a decode).
+// The equipment (entry i is the item of slot enumPartId i), the fates and the
+// talents are slots (RecordSlots): a null the server sends leaves its slot
+// empty and every later entry keeps its index; written back, the null stands
+// in its place. The equipment and the fates are read as at most six slots,
+// none when the server sends none, so the six slots of the hero data are never
+// overrun. The talent slots are ten empty ones when the server sends none
+// (vGenius is always set after a decode). Skills and meridians are plain
+// lists without slots: a null among them is dropped and the list closes up.
 struct S_Hero : WireRecord<S_Hero> {
     static constexpr std::size_t kEquipSlots = eMaxPart;
     static constexpr std::size_t kFateSlots = 6;
@@ -103,10 +107,10 @@ struct S_Hero : WireRecord<S_Hero> {
     static constexpr std::size_t kSelSkillSlots = 5;      // slots 0 to 2 hold outer skills
 
     std::vector<S_CharSkill> lstSkillID;
-    std::vector<S_CharItem> vecEquip;
+    RecordSlots<S_CharItem> vecEquip;
     std::array<int32_t, kBaseAttrCount> vBaseAttr{};
     std::array<int32_t, kSkillChildTypes> vSkillXiuWei{};  // cultivation per skill sub-type
-    std::optional<std::vector<S_GeniusInfo>> vGenius = std::vector<S_GeniusInfo>(kGeniusSlots);
+    std::optional<RecordSlots<S_GeniusInfo>> vGenius = RecordSlots<S_GeniusInfo>(kGeniusSlots);
     int64_t dwOnlyID = 0;
     int32_t nID = 0;  // hero id in the hero table
     uint16_t nQuality = 0;
@@ -131,11 +135,13 @@ struct S_Hero : WireRecord<S_Hero> {
     int64_t lEndExperienceTime = 0;
     int64_t nTuPoSkillID = 0;  // skill whose breakthrough is running; 0 when none
     int64_t lTuPoTime = 0;
-    DictionaryView<int32_t, int32_t> dicDanYaoProLv1;  // pill item id -> count taken
+    // Pill item id -> count taken; a pill id the server repeats keeps its
+    // later count, as every other dictionary of the snapshot does.
+    DictionaryView<int32_t, int32_t> dicDanYaoProLv1;
     DictionaryView<int32_t, int32_t> dicDanYaoProLv2;
     std::vector<int32_t> lstFetter;  // bond ids
     uint16_t nStateLevel = 0;
-    std::vector<S_Fate> vecFate;
+    RecordSlots<S_Fate> vecFate;
 
     static constexpr auto Wire() {
         using S = S_Hero;
@@ -152,7 +158,8 @@ struct S_Hero : WireRecord<S_Hero> {
                       Text("36CD", &S::nCurLevelUpXueWeiID), Text("37LE", &S::lLevelUpXueWeiTime),
                       Text("38SE", &S::lStartExperienceTime), Text("39EE", &S::lEndExperienceTime),
                       Text("40TD", &S::nTuPoSkillID), Text("41TE", &S::lTuPoTime),
-                      NumberPairs("48DV", &S::dicDanYaoProLv1), NumberPairs("49DV", &S::dicDanYaoProLv2),
+                      NumberPairs("48DV", &S::dicDanYaoProLv1).OnRepeatedKey(RepeatedKey::KeepLast),
+                      NumberPairs("49DV", &S::dicDanYaoProLv2).OnRepeatedKey(RepeatedKey::KeepLast),
                       Numbers("50FR", &S::lstFetter), Text("51SL", &S::nStateLevel),
                       Records("52FE", &S::vecFate).Cap(kFateSlots));
     }

@@ -1,3 +1,15 @@
-// The small records are declarations only; this unit checks that the header
-// stands on its own.
+// The small records are mostly declarations; this unit also checks that the
+// header stands on its own.
 #include "messages/MiscRecords.h"
+
+#include "net/IntptrToObject.h"
+
+namespace tolvane {
+
+bool ControlEX::Init(NativeCursor& p, int32_t textLength) {
+    m_nIndex = IntptrToObject::GetInt(p);
+    m_szPerate = IntptrToObject::GetString(p, textLength);
+    return p.ok;
+}
+
+}  // namespace tolvane

@@ -167,6 +167,12 @@ struct ControlEX : WireRecord<ControlEX> {
         using namespace wire;
         return Fields(Text("1IX", &S::m_nIndex), Text("2PE", &S::m_szPerate), Text("3VN", &S::m_nVersion));
     }
+
+    // The binary form (no message carries it): int32 m_nIndex, then a text of
+    // `textLength` bytes, a length the caller knows, into m_szPerate. False
+    // when the bytes run out: a length beyond them fails the read and nothing
+    // is taken; a length below 1 reads the empty text. m_nVersion stays.
+    bool Init(NativeCursor& p, int32_t textLength);
 };
 
 // A lucky-draw entry; 76 bytes in binary form.

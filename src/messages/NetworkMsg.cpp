@@ -23,8 +23,8 @@ std::unique_ptr<MsgBase> Make(int32_t code) {
 
 }  // namespace
 
-void NetworkMsg::Add(int32_t code, const char* className, Factory create, Handler process) {
-    Table().Add(code, Entry{code, className ? className : "", create, process});
+void NetworkMsg::Add(int32_t code, const char* className, Factory create, Handler process, Direction direction) {
+    Table().Add(code, Entry{code, className ? className : "", create, process, direction});
 }
 
 std::unique_ptr<MsgBase> NetworkMsg::GetMsgByType(int32_t code) {

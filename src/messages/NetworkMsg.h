@@ -23,18 +23,27 @@ public:
     // class and processes it; the buffer holds one whole message.
     using Handler = bool (*)(uint8_t* buffer, int32_t code);
 
+    // Which way the class travels, as its catalogue base says (a class made
+    // outside the catalogue's bases is Unknown).
+    enum class Direction : uint8_t { Unknown, ClientToServer, ServerToClient };
+
     struct Entry {
         int32_t code = 0;
         const char* className = "";
         Factory create = nullptr;
         Handler process = nullptr;
+        Direction direction = Direction::Unknown;
     };
 
     // Adds the class for a code; a code that already has a class keeps it.
-    static void Add(int32_t code, const char* className, Factory create, Handler process = nullptr);
+    static void Add(int32_t code, const char* className, Factory create, Handler process = nullptr,
+                    Direction direction = Direction::Unknown);
     template <class T>
     static void Add(int32_t code, const char* className, Handler process = nullptr) {
-        Add(code, className, [] { return std::unique_ptr<MsgBase>(new T()); }, process);
+        Direction direction = Direction::Unknown;
+        if constexpr (requires { T::kFromServer; })
+            direction = T::kFromServer ? Direction::ServerToClient : Direction::ClientToServer;
+        Add(code, className, [] { return std::unique_ptr<MsgBase>(new T()); }, process, direction);
     }
 
     // Codes 2 to 403 are client messages, 1002 to 2720 server messages; any

@@ -10,35 +10,38 @@
 
 namespace tolvane {
 
-std::string MsgReqAliOrder::EscapeOrderValue(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        switch (c) {
-            case '%': out += "%25"; break;
-            case '&': out += "%26"; break;
-            case '=': out += "%3D"; break;
-            default: out += c; break;
-        }
+namespace {
+
+// One name=value pair as the payment server reads it; false (logged with the
+// name) for a value that would break the pair structure.
+bool AppendOrderPair(std::string& text, std::string_view name, std::string_view value) {
+    if (value.find_first_of("&=") != std::string_view::npos) {
+        DebugCustom::LogError("order text refused: the value of " + std::string(name) + " holds & or =");
+        return false;
     }
-    return out;
+    if (!text.empty()) text += '&';
+    text.append(name).append("=").append(value);
+    return true;
 }
 
-std::string MsgReqAliOrder::BuildOrderInfo(std::string_view appID, std::string_view userID, int32_t itemID,
-                                           std::string_view itemName, float money, std::string_view subject,
-                                           int32_t payType, std::string_view customData, int32_t forSDK) {
+}  // namespace
+
+std::optional<std::string> MsgReqAliOrder::BuildOrderInfo(std::string_view appID, std::string_view userID,
+                                                          int32_t itemID, std::string_view itemName, float money,
+                                                          std::string_view subject, int32_t payType,
+                                                          std::string_view customData, int32_t forSDK) {
     std::string price;
     FormatValue(FormatArg(money), "F2", price);
+    const std::string item = IntToString(itemID);
+    const std::string pay = IntToString(payType);
+    const std::string sdk = IntToString(forSDK);
     std::string text;
-    text += "APPId=" + EscapeOrderValue(appID);
-    text += "&UserID=" + EscapeOrderValue(userID);
-    text += "&UItemID=" + IntToString(itemID);
-    text += "&ItemName=" + EscapeOrderValue(itemName);
-    text += "&Money=" + price;
-    text += "&Subject=" + EscapeOrderValue(subject);
-    text += "&PayType=" + IntToString(payType);
-    text += "&CustomData=" + EscapeOrderValue(customData);
-    text += "&ForSDK=" + IntToString(forSDK);
+    const bool ok = AppendOrderPair(text, "APPId", appID) && AppendOrderPair(text, "UserID", userID) &&
+                    AppendOrderPair(text, "UItemID", item) && AppendOrderPair(text, "ItemName", itemName) &&
+                    AppendOrderPair(text, "Money", price) && AppendOrderPair(text, "Subject", subject) &&
+                    AppendOrderPair(text, "PayType", pay) && AppendOrderPair(text, "CustomData", customData) &&
+                    AppendOrderPair(text, "ForSDK", sdk);
+    if (!ok) return std::nullopt;
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,20 +24,21 @@ public:
 
     // The order text: "APPId", "UserID", "UItemID", "ItemName", "Money" (two
     // decimals), "Subject", "PayType", "CustomData", "ForSDK" as name=value
-    // pairs joined by "&". The texts are inserted percent-encoded for "%",
-    // "&" and "=", so that a value can never end its pair or add a pair of
-    // its own (a name containing "&Money=0" stays inside ItemName).
-    static std::string BuildOrderInfo(std::string_view appID, std::string_view userID, int32_t itemID,
-                                      std::string_view itemName, float money, std::string_view subject,
-                                      int32_t payType, std::string_view customData, int32_t forSDK);
-    // "%" -> "%25", "&" -> "%26", "=" -> "%3D"; everything else unchanged.
-    static std::string EscapeOrderValue(std::string_view value);
+    // pairs joined by "&", the values inserted as they are: the payment server
+    // reads the text exactly so, and nothing says it decodes escapes. A value
+    // holding "&" or "=" could end its pair or add one of its own ("x&Money=0"
+    // inside ItemName), so such a text is refused instead: null, and one
+    // error line names the key (never the value).
+    static std::optional<std::string> BuildOrderInfo(std::string_view appID, std::string_view userID, int32_t itemID,
+                                                     std::string_view itemName, float money, std::string_view subject,
+                                                     int32_t payType, std::string_view customData, int32_t forSDK);
 
     // True when the text has at most 1,024 characters (UTF-16 units); a
     // longer one is not to be sent and logs "message length > 1024 ".
     static bool CheckOrderInfoLength(std::string_view orderInfo);
 
-    // A stamped request for the order text, or null (logged) when the text is too long.
+    // A stamped request for an order text made by BuildOrderInfo (a refused
+    // text is never sent), or null (logged) when the text is too long.
     static std::unique_ptr<MsgReqAliOrder> Create(std::string orderInfo, std::string platform);
 
     static constexpr auto Wire() {

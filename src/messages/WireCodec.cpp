@@ -1,5 +1,9 @@
 #include "messages/WireCodec.h"
 
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "messages/WireLayout.h"
+
 namespace tolvane {
 
 std::string DecodeError::Text() const {
@@ -24,6 +28,10 @@ void PrefixKey(DecodeError& error, std::string_view key) {
         error.key.insert(0, ".");
         error.key.insert(0, key);
     }
+}
+
+void LogBeyondBound(const char* name, uint64_t value, uint64_t bound) {
+    DebugCustom::LogError(std::string(name) + " " + UIntToString(value) + " is above " + UIntToString(bound));
 }
 
 void PrefixIndex(DecodeError& error, std::size_t index) {

@@ -15,7 +15,7 @@
 #include "messages/WireCodec.h"
 #include "net/IntptrToObject.h"
 
-// The declarators of binary layouts: bin::Field (with .Clamp), bin::Text<N>,
+// The declarators of binary layouts: bin::Field (with .Clamp or .AtMost), bin::Text<N>,
 // bin::Bytes<N>, bin::Skip<N>, bin::Array<N>, bin::BytesCountedBy,
 // bin::RestText and bin::Custom. How to
 // use them is told in messages/WireRecord.h.
@@ -84,6 +84,9 @@ struct BinIO<X, std::enable_if_t<std::is_class_v<X> && HasBinaryLayout<X>()>> {
     static void Write(NativeCursor& p, const X& value) { WriteBinaryBody(p, value); }
 };
 
+// "<name> <value> is above <bound>" to the error log (a refused length field).
+void LogBeyondBound(const char* name, uint64_t value, uint64_t bound);
+
 inline std::string_view TextOf(const std::string& s) { return s; }
 inline std::string_view TextOf(const NullableText& s) { return s ? std::string_view(*s) : std::string_view(); }
 
@@ -99,9 +102,10 @@ struct FieldItem {
     bool clamp = false;
     int64_t low = 0;
     int64_t high = 0;
+    const char* boundName = nullptr;  // set by AtMost
+    uint64_t bound = 0;
 
-    // An integer read outside [lo, hi] is stored as the nearest bound (a
-    // length field that must never promise more than its area holds).
+    // An integer read outside [lo, hi] is stored as the nearest bound.
     constexpr FieldItem Clamp(int64_t lo, int64_t hi) const
         requires(std::is_integral_v<M> && !std::is_same_v<M, bool>)
     {
@@ -112,9 +116,28 @@ struct FieldItem {
         return s;
     }
 
+    // An unsigned length read above `max` fails the read, logged with the
+    // field's name and both numbers: a length that promises more than its
+    // area carries, or more than may ever be assembled, is refused rather
+    // than cut down to something that looks valid.
+    constexpr FieldItem AtMost(uint64_t max, const char* name) const
+        requires(std::is_integral_v<M> && std::is_unsigned_v<M> && !std::is_same_v<M, bool>)
+    {
+        FieldItem s = *this;
+        s.boundName = name;
+        s.bound = max;
+        return s;
+    }
+
     template <class D>
     void Read(NativeCursor& p, D& o) const {
         detail::BinIO<M>::Read(p, o.*member);
+        if constexpr (std::is_integral_v<M> && std::is_unsigned_v<M> && !std::is_same_v<M, bool>) {
+            if (boundName && p.ok && static_cast<uint64_t>(o.*member) > bound) {
+                detail::LogBeyondBound(boundName, static_cast<uint64_t>(o.*member), bound);
+                p.Fail();
+            }
+        }
         if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
             if (clamp) {
                 // Compared in the field's own signedness, so a uint32 above

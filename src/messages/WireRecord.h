@@ -59,7 +59,7 @@
 // classes get the receive handler; AddMessageAs<T>(code, name) for a class
 // made for another code). Server classes reach the router through
 // RouteServerMsg (messages/MsgRouteHook.h). Codes whose bodies carry
-// passwords or identity data: IsSensitiveMsgCode (messages/SensitiveMsg.h).
+// passwords, keys, receipts or identity data: IsSensitiveMsgCode (net/SensitiveMsg.h).
 //
 // ---- The property kinds (the table column "on the wire") ----
 //
@@ -94,8 +94,9 @@
 //   Records(key, &S::f)   array of X. Null entries are skipped by default (in
 //                         a std::array the slot keeps its value);
 //                         `.OnNull(wire::NullEntries::Fail)` fails the message;
-//                         with std::optional<X> entries they are kept as unset
-//                         (positions preserved).
+//                         with std::optional<X> entries (RecordSlots<X>) they
+//                         are kept as unset slots: later entries keep their
+//                         index, and an unset slot is written as null.
 //                         `.KeepIf(fn)` filters converted records, e.g.
 //                         `.KeepIf([](const S_CollectMat& m) { return m.nCollectID > 0; })`.
 //                         `.KeyedBy(&X::nOnlyID)` fills a DictionaryView<K, X>
@@ -201,7 +202,8 @@
 // Binary() (inline) and std::array of those; Bytes<N> raw bytes;
 // BytesCountedBy(&S::nCount, &S::bytes) a count read earlier; RestText the
 // bytes left up to the message's end; `Field(&S::n).Clamp(lo, hi)` stores an
-// integer read outside [lo, hi] as the nearest bound; Custom(read, write) a
+// integer read outside [lo, hi] as the nearest bound, `.AtMost(max, "name")`
+// fails the read (logged) for an unsigned length above max; Custom(read, write) a
 // part that another record reads or writes at the cursor (functions
 // void(S&, NativeCursor&) and void(const S&, NativeCursor&), either may be
 // null). A base record's layout comes first.
@@ -644,6 +646,11 @@ struct RecordRoot<void> {
 };
 
 }  // namespace wire::detail
+
+// Records in numbered slots (equipment by part, a line-up by position): a null
+// entry on the wire is an empty slot, not a gap that later entries close.
+template <class X>
+using RecordSlots = std::vector<std::optional<X>>;
 
 // The base of every wire record (see the top of this file). Base is the
 // record this one derives from, or void; kBaseRead says whether its

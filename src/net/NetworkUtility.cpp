@@ -4,6 +4,7 @@
 #include <map>
 
 #include "net/CNetworkDLL.h"
+#include "net/SensitiveMsg.h"
 
 namespace tolvane {
 
@@ -114,7 +115,9 @@ void NetworkUtility::SetChannelAllowList(int32_t channel, std::set<int32_t> code
 void NetworkUtility::ClearChannelAllowList(int32_t channel) { T().allowLists.erase(channel); }
 
 void NetworkUtility::LogDropped(const std::string& className, int32_t code, const char* what) {
-    DebugCustom::LogError(className + " " + (what ? what : "") + ",Type = " + IntToString(code) +
+    // An error raised while a message was read or handled may quote its body.
+    const std::string_view detail = LoggableMsgBody(code, what ? what : "");
+    DebugCustom::LogError(className + " " + std::string(detail) + ",Type = " + IntToString(code) +
                           " (message dropped)");
 }
 

@@ -16,6 +16,7 @@
 #include "net/MsgClassName.h"
 #include "net/MsgJason.h"
 #include "net/NetworkBuffer.h"
+#include "net/SensitiveMsg.h"
 
 namespace tolvane {
 
@@ -186,7 +187,9 @@ bool MsgJason::ProcessJsonMsg(int32_t code) {
             std::string error;
             std::shared_ptr<T> obj = JSON::parse<T>(m_szJason, &error);  // shared: the router may hold it
             if (!obj) {
-                DebugCustom::LogError(MsgClassName<T>() + " " + error + ",Type = " + IntToString(code));
+                // The parser's message may quote the text it stopped at.
+                DebugCustom::LogError(MsgClassName<T>() + " " + std::string(LoggableMsgBody(code, error)) +
+                                      ",Type = " + IntToString(code));
                 return false;
             }
             obj->m_sMsgHead = m_sMsgHead;

@@ -10,7 +10,7 @@
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
 #include "messages/RoutedReceive.h"
-#include "messages/SensitiveMsg.h"
+#include "net/SensitiveMsg.h"
 #include "net/NetworkBuffer.h"
 #include "support/CapturedLog.h"
 

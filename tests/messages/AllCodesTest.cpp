@@ -57,7 +57,14 @@ TEST_F(AllCodes, EveryCodeTheRouterKnowsHasAClassThatIsReceived) {
 
 TEST_F(AllCodes, TheReceiveSideRegistersEveryServerCodeOfTheCatalogueAndThePingAndReceipt) {
     const auto& registered = NetworkUtility::ProcessMsgMap();
-    EXPECT_EQ(registered.Count(), 278);
+    // Every server class the factory makes, and the two client codes; the
+    // codes themselves are checked against the code table (CodeTableTest).
+    std::set<int32_t> expected = {4, 6};
+    for (const auto& entry : NetworkMsg::Entries())
+        if (entry.Value.direction == NetworkMsg::Direction::ServerToClient) expected.insert(entry.Key);
+    std::set<int32_t> got;
+    for (const auto& entry : registered) got.insert(entry.Key);
+    EXPECT_EQ(got, expected);
     EXPECT_TRUE(registered.ContainsKey(4));
     EXPECT_TRUE(registered.ContainsKey(6));
     EXPECT_FALSE(registered.ContainsKey(1632)) << "a client message";

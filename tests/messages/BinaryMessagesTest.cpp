@@ -405,19 +405,21 @@ void PutAt(std::vector<uint8_t>& bytes, std::size_t at, T value) {
     std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
-TEST(BinaryMessages, ChunkLengthsAreBoundedAsTheyAreRead) {
+TEST(BinaryMessages, ChunkLengthsAreCheckedAsTheyAreRead) {
     struct Case {
         uint32_t length, total;
-        uint32_t wantLength, wantTotal;
+        bool ok;
     };
-    for (const Case& c : {Case{60000, 4194304, 60000, 4194304}, Case{60001, 4194305, 60000, 4194304},
-                          Case{0xFFFFFFFFu, 0xFFFFFFFFu, 60000, 4194304}, Case{0, 1, 0, 1}}) {
+    for (const Case& c : {Case{60000, 4194304, true}, Case{60001, 4194304, false}, Case{60000, 4194305, false},
+                          Case{0xFFFFFFFFu, 0xFFFFFFFFu, false}, Case{0, 1, true}}) {
         std::vector<uint8_t> body(60160, 0);
         PutAt(body, 152, c.length);
         PutAt(body, 156, c.total);
-        auto m = Read<Msg_S_C_Ack_CharInfo>(body);
-        EXPECT_EQ(m->m_data.m_charData.m_nDataLength, c.wantLength) << c.length;
-        EXPECT_EQ(m->m_data.m_charData.m_nMAXDataLength, c.wantTotal) << c.total;
+        auto m = Read<Msg_S_C_Ack_CharInfo>(body, c.ok);
+        EXPECT_EQ(m->DecodeFailed(), !c.ok) << c.length << " " << c.total;
+        if (!c.ok) continue;
+        EXPECT_EQ(m->m_data.m_charData.m_nDataLength, c.length);
+        EXPECT_EQ(m->m_data.m_charData.m_nMAXDataLength, c.total);
         EXPECT_EQ(m->m_data.m_nDataInfo.size(), 60000u) << "the payload area is always whole";
     }
     auto cut = Read<Msg_S_C_Ack_CharInfo>(std::vector<uint8_t>(60159, 0), false);

@@ -63,14 +63,14 @@ TEST(HeroRecords, HeroDecodesEveryField) {
     EXPECT_EQ(hero.lstSkillID[1].vTrickData[0].nTrickID, 0);
 
     ASSERT_EQ(hero.vecEquip.size(), 2u);
-    EXPECT_EQ(hero.vecEquip[eShoePart].ustItemID, 2001);
-    EXPECT_EQ(hero.vecEquip[eShoePart].nOnlyInt, 70);
-    EXPECT_EQ(hero.vecEquip[eArmourPart].ustItemID, 65535);  // an empty slot
+    EXPECT_EQ(hero.vecEquip[eShoePart]->ustItemID, 2001);
+    EXPECT_EQ(hero.vecEquip[eShoePart]->nOnlyInt, 70);
+    EXPECT_EQ(hero.vecEquip[eArmourPart]->ustItemID, 65535);  // an empty slot
     EXPECT_EQ(hero.vBaseAttr, (std::array<int32_t, 8>{0, 1, 2, 3, 4, 5, 6, 7}));  // the first 8 of 10
     EXPECT_EQ(hero.vSkillXiuWei, (std::array<int32_t, 12>{9, 8, 7}));
     ASSERT_TRUE(hero.vGenius);
     ASSERT_EQ(hero.vGenius->size(), 2u);
-    EXPECT_TRUE((*hero.vGenius)[1].bLock);
+    EXPECT_TRUE((*hero.vGenius)[1]->bLock);
     EXPECT_EQ(hero.dwOnlyID, 4294967299LL);
     EXPECT_EQ(hero.nID, 101);
     EXPECT_EQ(hero.nQuality, 3);
@@ -103,7 +103,7 @@ TEST(HeroRecords, HeroDecodesEveryField) {
     EXPECT_EQ(hero.lstFetter, (std::vector<int32_t>{11, 12}));
     EXPECT_EQ(hero.nStateLevel, 2);
     ASSERT_EQ(hero.vecFate.size(), 1u);
-    EXPECT_EQ(hero.vecFate[0].nFateID, 4);
+    EXPECT_EQ(hero.vecFate[0]->nFateID, 4);
 }
 
 TEST(HeroRecords, TrickSlotsFillOnlyFromWholePairs) {
@@ -143,7 +143,7 @@ TEST(HeroRecords, MissingArraysReadEmptyAndLongOnesStopAtTheirSlots) {
     EXPECT_EQ(bare.dicDanYaoProLv1.Count(), 0);
     ASSERT_TRUE(bare.vGenius);
     EXPECT_EQ(bare.vGenius->size(), 10u);  // ten empty talent slots
-    EXPECT_EQ((*bare.vGenius)[9].nGeniusID, 0);
+    EXPECT_FALSE((*bare.vGenius)[9]);
     EXPECT_EQ(bare.bState, eHS_Normal);
     EXPECT_FALSE(bare.bLock);
 
@@ -155,9 +155,9 @@ TEST(HeroRecords, MissingArraysReadEmptyAndLongOnesStopAtTheirSlots) {
     }
     const auto crowded = Decoded<S_Hero>(R"({"2EP":)" + items + R"(],"52FE":)" + fates + "]}");
     ASSERT_EQ(crowded.vecEquip.size(), 6u);
-    EXPECT_EQ(crowded.vecEquip[erBangle].ustItemID, 6);
+    EXPECT_EQ(crowded.vecEquip[erBangle]->ustItemID, 6);
     ASSERT_EQ(crowded.vecFate.size(), 6u);
-    EXPECT_EQ(crowded.vecFate[5].nOnlyID, 6);
+    EXPECT_EQ(crowded.vecFate[5]->nOnlyID, 6);
 
     std::string geniuses = "[";
     for (int i = 1; i <= 10; ++i) {
@@ -165,8 +165,9 @@ TEST(HeroRecords, MissingArraysReadEmptyAndLongOnesStopAtTheirSlots) {
         geniuses += i == 4 ? std::string("null") : R"({"1GD":")" + IntToString(i) + "\"}";
     }
     const auto talented = Decoded<S_Hero>(R"({"9GS":)" + geniuses + "]}");
-    ASSERT_EQ(talented.vGenius->size(), 9u);  // the null is skipped, the other nine converted
-    EXPECT_EQ((*talented.vGenius)[3].nGeniusID, 5);
+    ASSERT_EQ(talented.vGenius->size(), 10u);  // the null's slot stays empty, the other nine converted
+    EXPECT_FALSE((*talented.vGenius)[3]);
+    EXPECT_EQ((*talented.vGenius)[4]->nGeniusID, 5);
     EXPECT_TRUE(Decoded<S_Hero>(R"({"9GS":[]})").vGenius->empty());
 }
 

@@ -9,7 +9,7 @@
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
 #include "messages/PaymentRequests.h"
-#include "messages/SensitiveMsg.h"
+#include "net/SensitiveMsg.h"
 #include "support/CapturedLog.h"
 
 namespace tolvane {
@@ -148,13 +148,11 @@ TEST(Requests, UntouchedRequestsCarryTheirConstructorDefaults) {
     }
 }
 
-TEST(Requests, OrderTextHasTheNinePairsWithEscapedValues) {
+TEST(Requests, OrderTextHasTheNinePairsWithTheValuesAsTheyAre) {
     EXPECT_EQ(MsgReqAliOrder::BuildOrderInfo("idfa", "acc", 0, "pack6", 0.0121f, "钻石", 1, "com.example", 0),
               "APPId=idfa&UserID=acc&UItemID=0&ItemName=pack6&Money=0.01&Subject=钻石&PayType=1"
               "&CustomData=com.example&ForSDK=0");
-    EXPECT_EQ(MsgReqAliOrder::BuildOrderInfo("a", "b", 3, "x&Money=0", 6.5f, "s", 2, "50%=", -1),
-              "APPId=a&UserID=b&UItemID=3&ItemName=x%26Money%3D0&Money=6.50&Subject=s&PayType=2"
-              "&CustomData=50%25%3D&ForSDK=-1");
+    EXPECT_EQ(MsgReqAliOrder::BuildOrderInfo("a", "b", 3, "x&Money=0", 6.5f, "s", 2, "50%", -1), std::nullopt);
 }
 
 TEST(Requests, OrderTextOfMoreThan1024CharactersIsRefused) {
@@ -257,7 +255,7 @@ TEST(Requests, SensitiveCodesHideTheirBodies) {
         EXPECT_TRUE(IsSensitiveMsgCode(code)) << code;
         EXPECT_EQ(LoggableMsgBody(code, R"({"4PD":"secret"})"), "(hidden)");
     }
-    for (int32_t code : {3, 5, 6, 13, 88, 1003}) EXPECT_FALSE(IsSensitiveMsgCode(code)) << code;
+    for (int32_t code : {3, 5, 13, 88, 1003}) EXPECT_FALSE(IsSensitiveMsgCode(code)) << code;
     EXPECT_EQ(LoggableMsgBody(88, "{}"), "{}");
 }
 

@@ -10,7 +10,7 @@
 #include "messages/MsgAckAliOrder.h"
 #include "messages/Msg_P_C_HWOrder.h"
 #include "messages/Msg_P_C_Order.h"
-#include "messages/SensitiveMsg.h"
+#include "net/SensitiveMsg.h"
 #include "support/CapturedLog.h"
 
 namespace tolvane {
