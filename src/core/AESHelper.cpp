@@ -10,6 +10,7 @@
 #include "core/Digest.h"
 #include "core/Errors.h"
 #include "core/Utf16Text.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -208,5 +209,9 @@ std::vector<uint8_t> AESHelper::GenerateKeyStream(int32_t length, std::string_vi
     }
     return stream;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { AESHelper::SetSettings(CipherSettings{}); });
+}  // namespace
 
 }  // namespace tolvane

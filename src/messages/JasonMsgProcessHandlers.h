@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "net/MsgBase.h"
@@ -10,24 +9,10 @@ namespace tolvane {
 
 // The router's own handlers: the payment and save-transfer answers and the
 // chunked server list. They reach the payment flow, the shared message box
-// and the server list loader through hooks those subsystems install; a hook
-// that is missing means that service does not exist, and the answer has no
-// effect.
+// and the server list loader through MessagesHooks; a hook that is missing
+// means that service does not exist, and the answer has no effect.
 class JasonMsgProcessHandlers {
 public:
-    // The payment object (Purchase.GetPurchaseObject) and the payment
-    // component of the scene object "Purchase".
-    static inline std::function<void(int64_t orderId, int64_t realPoint, int32_t itemId, bool success, bool restore)>
-        UpdateReceiptInfo;
-    static inline std::function<void(const std::string& orderId, int32_t itemId, bool success, bool restore)>
-        UpdateReceiptInfoHW;
-    static inline std::function<void(const std::string& orderInfo, int32_t payType, const std::string& orderId)>
-        RecvOrder;
-    // The shared message box with one confirm button and no callback.
-    static inline std::function<void(const std::string& title, const std::string& text)> ShowConfirmBox;
-    // The server list loader (ServerListXML.LoadXML).
-    static inline std::function<void(const std::string& xml)> LoadServerListXML;
-
     // The longest server list accepted; a larger announced total is refused
     // rather than allocated.
     static constexpr int64_t kMaxServerListLength = 16 * 1024 * 1024;
@@ -48,8 +33,6 @@ public:
     static void RegisterMessages();
     // Installs the five into the router.
     static void Install();
-    // Hooks removed (tests).
-    static void ResetHooks();
 };
 
 }  // namespace tolvane

@@ -1,12 +1,13 @@
 #include "messages/ShopMessages.h"
 
 #include "messages/MessageRegistry.h"
+#include "messages/MessagesHooks.h"
 
 namespace tolvane {
 
 bool Msg_S_C_ShowReviews::ProcessMsg() {
     if (DecodeFailed()) return false;
-    if (ShowReview) ShowReview();
+    MessagesHooks::Review();
     return true;
 }
 

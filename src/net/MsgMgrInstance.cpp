@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/UnManagedHelper.h"
 #include "net/NetworkUtility.h"
+#include "platform/ProcessState.h"
 #include "platform/Time.h"
 
 namespace tolvane {
@@ -122,5 +123,13 @@ int32_t MsgMgrInstance::ParseVersion(std::string_view text) {
     }
     return any ? static_cast<int32_t>(sum) : -1;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] {
+    MsgMgrInstance::s_strAutoServerHost.clear();
+    MsgMgrInstance::s_strAutoServerIP.clear();
+    MsgMgrInstance::s_nAutoServerPort = 10001;
+});
+}  // namespace
 
 }  // namespace tolvane

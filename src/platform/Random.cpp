@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/ProcessState.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -57,5 +59,9 @@ IRandomSource& GetRandomSource() { return *SourceSlot(); }
 void SetRandomSource(std::shared_ptr<IRandomSource> source) {
     SourceSlot() = source ? std::move(source) : std::make_shared<SeededRandomSource>();
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { SetRandomSource(nullptr); });
+}  // namespace
 
 }  // namespace tolvane::platform

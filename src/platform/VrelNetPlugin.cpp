@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/Compression.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane::platform {
 
@@ -458,5 +459,13 @@ int32_t VrelNetPlugin::UnCompress(uint8_t* out, uint64_t* length, const uint8_t*
 void VrelNetPlugin::Shutdown() {
     for (auto& slot : GetChannels().slots) slot.reset();
 }
+
+namespace {
+// Every connection closed and the settings back to their defaults.
+const bool kReset = RegisterProcessReset([] {
+    VrelNetPlugin::Shutdown();
+    VrelNetPlugin::SetSettings(NetPluginSettings{});
+});
+}  // namespace
 
 }  // namespace tolvane::platform

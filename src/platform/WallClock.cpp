@@ -4,6 +4,8 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/ProcessState.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -30,5 +32,9 @@ IWallClock& GetWallClock() { return *ClockSlot(); }
 void SetWallClock(std::shared_ptr<IWallClock> clock) {
     ClockSlot() = clock ? std::move(clock) : std::make_shared<DeviceWallClock>();
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { SetWallClock(nullptr); });
+}  // namespace
 
 }  // namespace tolvane::platform

@@ -23,7 +23,7 @@
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 // Helpers for the tests of the message catalogue: decode fixtures checked
 // field by field, request texts, and the road of a received message from the

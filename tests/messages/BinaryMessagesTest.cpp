@@ -20,8 +20,8 @@
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane {
 namespace {

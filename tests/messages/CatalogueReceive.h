@@ -18,8 +18,8 @@
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkBuffer.h"
 #include "net/NetworkUtility.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
 
 // Receiving catalogue messages the way the game does: a whole frame through
 // the transport's registry (filled from the factory), the class's decode, its

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "messages/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {

@@ -16,8 +16,8 @@
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane {
 namespace {

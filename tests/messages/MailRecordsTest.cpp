@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "messages/MailRecords.h"
-#include "messages/RecordCases.h"
+#include "RecordCases.h"
 
 namespace tolvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "messages/MainRoleRecords.h"
-#include "messages/RecordCases.h"
+#include "RecordCases.h"
 
 namespace tolvane {
 namespace {

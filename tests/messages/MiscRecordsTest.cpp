@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "messages/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 #include "net/IntptrToObject.h"
 
 namespace tolvane {

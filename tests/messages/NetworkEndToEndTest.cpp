@@ -14,11 +14,12 @@
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "net/TestRecords.h"
+#include "testsupport/TestRecords.h"
 #include "platform/Clock.h"
 #include "platform/Routine.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/FakeClock.h"
 
 namespace tolvane {
 namespace {
@@ -52,7 +53,7 @@ class NetworkEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        clock = std::make_shared<platform::ManualClock>();
+        clock = std::make_shared<test::FakeClock>();
         clock->Set(50.0);
         UnManagedHelper::SetSteadyClock(clock);
         const uint16_t port = server.Port();
@@ -126,7 +127,7 @@ protected:
     }
 
     test::LoopbackGameServer server;
-    std::shared_ptr<platform::ManualClock> clock;
+    std::shared_ptr<test::FakeClock> clock;
     std::vector<int64_t> answers;
 };
 

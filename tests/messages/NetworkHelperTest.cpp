@@ -14,8 +14,9 @@
 #include "net/NetworkUtility.h"
 #include "platform/Clock.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/FakeClock.h"
 
 namespace tolvane {
 namespace {
@@ -45,7 +46,7 @@ void Add() {
 class NetworkHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<platform::ManualClock>();
+        clock = std::make_shared<test::FakeClock>();
         UnManagedHelper::SetSteadyClock(clock);
         NetworkUtility::Reset();
         NetworkMsg::Clear();
@@ -79,7 +80,7 @@ protected:
         NetworkUtility::ProcessMsg(NetworkBuffer::RecvBuffer());
     }
 
-    std::shared_ptr<platform::ManualClock> clock;
+    std::shared_ptr<test::FakeClock> clock;
     eGameState state = eGameState::eLogin;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "messages/NpcRecords.h"
-#include "messages/RecordCases.h"
+#include "RecordCases.h"
 
 namespace tolvane {
 namespace {

@@ -20,7 +20,7 @@
 #include "net/NetworkBuffer.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 // Receives catalogue messages the way the game does: a frame of the code and
 // body goes through the transport's registry (filled from every registered

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
-#include "messages/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 #include "messages/WireRecord.h"
 
 // Tables of fixtures that decode and write back, and a dictionary's pairs in

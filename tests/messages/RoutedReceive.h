@@ -18,7 +18,7 @@
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 // Receives catalogue messages the way the game does (a frame in the receive
 // buffer, the handler registry, the factory, the router) with a recording

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "messages/WireFixtures.h"
+#include "WireFixtures.h"
 #include "net/NetworkBuffer.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

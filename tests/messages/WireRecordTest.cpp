@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "messages/WireFixtures.h"
+#include "WireFixtures.h"
 
 namespace tolvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "net/TestRecords.h"
+#include "testsupport/TestRecords.h"
 #include "platform/JsonReader.h"
 
 namespace tolvane {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
