@@ -11,6 +11,7 @@
 #include "messages/Msg_S_C_Ack_ChangeSave.h"
 #include "messages/Msg_S_C_Ack_ServerList.h"
 #include "net/JasonMsgProcess.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -47,9 +48,9 @@ bool JasonMsgProcessHandlers::OnMsgAckChangeSave(MsgBase& msg) {
 bool JasonMsgProcessHandlers::OnMsgNetServerList(MsgBase& msg) {
     auto* chunk = dynamic_cast<Msg_S_C_Ack_ServerList*>(&msg);
     if (!chunk) return false;
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
-    if (router.m_bLoadNetServerList) return true;
-    CClientData& data = router.m_pNetServerListData;
+    ServerListState& list = ServerList();
+    if (list.m_bLoadNetServerList) return true;
+    CClientData& data = list.m_pNetServerListData;
     if (chunk->nIndex == 0) {
         if (chunk->nMAXDataLength > kMaxServerListLength) {
             DebugCustom::LogError("server list too long: " + UIntToString(chunk->nMAXDataLength));
@@ -71,18 +72,19 @@ bool JasonMsgProcessHandlers::OnMsgNetServerList(MsgBase& msg) {
     if (data.nCurLength == data.nMaxLength) {
         const std::string xml(data.byServerData.begin(), data.byServerData.end());
         MessagesHooks::ServerListXML(xml);
-        router.m_bLoadNetServerList = true;
+        list.m_bLoadNetServerList = true;
     }
     return true;
 }
 
-void JasonMsgProcessHandlers::RegisterMessages() {
-    MsgAckAliOrder::Register();
-    Msg_P_C_Order::Register();
-    Msg_P_C_HWOrder::Register();
-    Msg_S_C_Ack_ChangeSave::Register();
-    Msg_S_C_Ack_ServerList::Register();
+JasonMsgProcessHandlers::ServerListState& JasonMsgProcessHandlers::ServerList() {
+    static ServerListState state;
+    return state;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { JasonMsgProcessHandlers::ServerList() = {}; });
+}  // namespace
 
 void JasonMsgProcessHandlers::Install() {
     JasonMsgProcess& router = JasonMsgProcess::Instance();

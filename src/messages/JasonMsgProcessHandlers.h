@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "messages/Msg_S_C_Ack_ServerList.h"
 #include "net/MsgBase.h"
 
 namespace tolvane {
@@ -28,9 +29,17 @@ public:
     // ignored; once the list has loaded, further chunks change nothing.
     static bool OnMsgNetServerList(MsgBase& msg);
 
-    // Adds the message classes of the five to the factory (part of
-    // RegisterAllMessages).
-    static void RegisterMessages();
+    // The server list being joined, and whether it has loaded; one per run
+    // (registered with the process state).
+    struct ServerListState {
+        CClientData m_pNetServerListData;
+        bool m_bLoadNetServerList = false;
+    };
+    static ServerListState& ServerList();
+
+    // The message classes of the five join the factory with their groups:
+    // the payment answers with RegisterShopMessages, the save transfer with
+    // RegisterMainRoleMessages, the server list with RegisterBinaryMessages.
     // Installs the five into the router.
     static void Install();
 };

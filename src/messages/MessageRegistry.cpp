@@ -10,7 +10,6 @@
 #include "messages/GiftMessages.h"
 #include "messages/HeroRequests.h"
 #include "messages/ItemRequests.h"
-#include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
@@ -56,7 +55,6 @@ void RegisterAllMessages() {
     RegisterShopRequests();
     RegisterAdvertRequests();
     RegisterBinaryMessages();
-    JasonMsgProcessHandlers::RegisterMessages();
     RegisterHeroMessages();
     RegisterCultivationMessages();
     RegisterSkillMessages();

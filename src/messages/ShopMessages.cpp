@@ -2,6 +2,9 @@
 
 #include "messages/MessageRegistry.h"
 #include "messages/MessagesHooks.h"
+#include "messages/MsgAckAliOrder.h"
+#include "messages/Msg_P_C_HWOrder.h"
+#include "messages/Msg_P_C_Order.h"
 
 namespace tolvane {
 
@@ -12,6 +15,10 @@ bool Msg_S_C_ShowReviews::ProcessMsg() {
 }
 
 void RegisterShopMessages() {
+    // The payment side's answers.
+    MsgAckAliOrder::Register();
+    Msg_P_C_Order::Register();
+    Msg_P_C_HWOrder::Register();
     AddMessage<Msg_C_P_HWOrderEnd>("Msg_C_P_HWOrderEnd");
     AddMessage<Msg_C_P_HWP_Restore>("Msg_C_P_HWP_Restore");
     AddMessage<MSG_S_C_AckTryUpdateMarket>("MSG_S_C_AckTryUpdateMarket");

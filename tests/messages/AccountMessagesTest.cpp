@@ -13,6 +13,7 @@
 #include "messages/SensitiveMsg.h"
 #include "net/NetworkBuffer.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane {
 namespace {

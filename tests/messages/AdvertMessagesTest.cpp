@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testsupport/catalogue/MessageHarness.h"
+#include "messages/NetworkMsg.h"
 
 namespace tolvane {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "LayoutTables.h"
 #include "messages/ArenaRecords.h"
+#include "messages/MessagesHooks.h"
 
 namespace tolvane {
 namespace {
@@ -134,13 +135,10 @@ TEST(ArenaHeroInfo, IndexedGettersAnswerZeroOutsideTheirRange) {
 }
 
 TEST(ArenaHeroInfo, EquipmentMapHoldsOnlyAWeaponWithAModel) {
-    struct Reset {
-        ~Reset() { SArenaHeroInfo::FindEquipResID = nullptr; }
-    } reset;
     SArenaHeroInfo h;
     h.nWeaponID = 7001;
     EXPECT_EQ(h.GetHeroEquipResInfo().Count(), 0) << "no equipment table";
-    SArenaHeroInfo::FindEquipResID = [](int32_t id) -> std::optional<int32_t> {
+    MessagesHooks::Get().FindEquipResID = [](int32_t id) -> std::optional<int32_t> {
         if (id == 7001) return 55;
         if (id == 7002) return 0;
         return std::nullopt;

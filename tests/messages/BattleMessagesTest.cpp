@@ -8,6 +8,7 @@
 
 #include "testsupport/catalogue/MessageHarness.h"
 #include "testsupport/CapturedLog.h"
+#include "messages/NetworkMsg.h"
 
 namespace tolvane {
 namespace {

@@ -14,6 +14,7 @@
 #include "messages/RankingRecords.h"
 #include "messages/TrapRecords.h"
 #include "platform/Vector2.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 // Account and verification, life-skill, trap and pet records: decode
 // fixtures, what they write back, and their copies.
@@ -21,18 +22,8 @@
 namespace tolvane {
 namespace {
 
-template <class R>
-R Decoded(std::string_view text) {
-    R record;
-    DecodeError error;
-    EXPECT_TRUE(record.InitJson(text, &error)) << text << ": " << error.Text();
-    return record;
-}
-
-template <class R>
-std::string Written(R& record) {
-    return record.ToJson();
-}
+using test::Decoded;
+using test::Written;
 
 template <class K, class V>
 std::vector<K> KeysOf(const DictionaryView<K, V>& d) {

@@ -11,6 +11,7 @@
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
 #include "testsupport/catalogue/MessageHarness.h"
+#include "net/JasonMsgProcess.h"
 
 namespace tolvane {
 namespace {

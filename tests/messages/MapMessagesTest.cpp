@@ -7,6 +7,7 @@
 
 #include "testsupport/catalogue/MessageHarness.h"
 #include "testsupport/CapturedLog.h"
+#include "messages/NetworkMsg.h"
 
 namespace tolvane {
 namespace {

@@ -20,6 +20,10 @@
 #include "platform/VrelNetPlugin.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/ProcessReset.h"
+#include "messages/BinaryMessages.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/ShopMessages.h"
 
 namespace tolvane {
 namespace {
@@ -52,7 +56,7 @@ public:
 class NetworkEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        test::ResetProcessState();
         clock = std::make_shared<test::FakeClock>();
         clock->Set(50.0);
         UnManagedHelper::SetSteadyClock(clock);
@@ -76,7 +80,9 @@ protected:
         MsgPingMsg::Register();
         NetworkMsg::Add<ReqTime>(5, "ReqTime");
         NetworkMsg::Add<AckTime>(1003, "AckTime", &NetworkUtility::DoProcessMsg<AckTime>);
-        JasonMsgProcessHandlers::RegisterMessages();
+        RegisterShopMessages();
+        RegisterMainRoleMessages();
+        RegisterBinaryMessages();
         JasonMsgProcessHandlers::Install();
         JasonMsgProcess::Instance().InstallHandler("CServerTime.OnAckServerTime", [this](MsgBase& m) {
             answers.push_back(dynamic_cast<AckTime&>(m).lTime);
@@ -86,22 +92,7 @@ protected:
         CacheMsg::Instance().InitServerData("5");
         MsgMgr::GetInstance();
     }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        platform::VrelNetPlugin::Shutdown();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        MsgMgrInstance::OnConnectServer = nullptr;
-        CacheMsg::ResetInstance();
-        JasonMsgProcess::ResetInstance();
-        JasonMsgProcessHandlers::ResetHooks();
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-        UnManagedHelper::SetSteadyClock(nullptr);
-        platform::RoutineScheduler::ResetInstance();
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     // One frame of the client: the manager's tick, then the receive pump and
     // the router's step.

@@ -17,6 +17,8 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/ProcessReset.h"
+#include "net/NetworkBuffer.h"
 
 namespace tolvane {
 namespace {
@@ -46,12 +48,9 @@ void Add() {
 class NetworkHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::ResetProcessState();
         clock = std::make_shared<test::FakeClock>();
         UnManagedHelper::SetSteadyClock(clock);
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-        CacheMsg::ResetInstance();
         Handled().clear();
         NetworkHooks::Get().GetGameState = [this] { return state; };
         MsgPingMsg::Register();
@@ -61,14 +60,7 @@ protected:
         NetworkMsg::Add<Recording<1500>>(1500, "Unregistered");  // no handler: not registered
         NetworkHelper::InitNetWork();
     }
-    void TearDown() override {
-        platform::VrelNetPlugin::Shutdown();
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-        CacheMsg::ResetInstance();
-        UnManagedHelper::SetSteadyClock(nullptr);
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     static std::vector<uint8_t> Ping() {
         std::vector<uint8_t> body(4, 0);

@@ -13,6 +13,8 @@
 #include "messages/Msg_P_C_Order.h"
 #include "messages/SensitiveMsg.h"
 #include "testsupport/CapturedLog.h"
+#include "net/JasonMsgProcess.h"
+#include "net/NetworkHooks.h"
 
 namespace tolvane {
 namespace {

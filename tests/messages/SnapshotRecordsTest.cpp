@@ -8,6 +8,8 @@
 #include "RecordCases.h"
 #include "messages/SnapshotRecords.h"
 #include "testsupport/CapturedLog.h"
+#include "messages/MessagesHooks.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "testsupport/catalogue/MessageHarness.h"
+#include "messages/NetworkMsg.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

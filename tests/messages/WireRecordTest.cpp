@@ -10,6 +10,8 @@
 
 #include "core/NumberText.h"
 #include "WireFixtures.h"
+#include "messages/MessagesHooks.h"
+#include "net/JSON.h"
 
 namespace tolvane {
 namespace {
@@ -892,10 +894,10 @@ TEST(WireBinary, ACustomPartWithoutAReaderFailsTheRead) {
 
 TEST(WireBinary, AServerBinaryMessageThatRanShortIsNotRouted) {
     std::vector<int32_t> routed;
-    SetMsgRouter([&](MsgBase& m) {
+    MessagesHooks::Get().RouteServerMsg = [&](MsgBase& m) {
         routed.push_back(m.m_sMsgHead.m_stMsgType);
         return true;
-    });
+    };
     std::vector<uint8_t> buffer(64, 0);
     ControlMsg m;
     m.Init(0);
@@ -909,7 +911,7 @@ TEST(WireBinary, AServerBinaryMessageThatRanShortIsNotRouted) {
         EXPECT_EQ(r.DecodeFailed(), length != 29);
         EXPECT_EQ(r.ProcessMsg(), length == 29);
     }
-    SetMsgRouter(nullptr);
+    MessagesHooks::Get().RouteServerMsg = nullptr;
     EXPECT_EQ(routed, std::vector<int32_t>{2674});
 }
 

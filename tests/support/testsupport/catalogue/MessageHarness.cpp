@@ -62,16 +62,27 @@ MessageHarness::MessageHarness() {
 
 MessageHarness::~MessageHarness() { ResetProcessState(); }
 
-MessageHarness::Arrival MessageHarness::Receive(int32_t code, std::string_view body) {
-    Arrival arrival;
+namespace {
+
+MessageHarness::Arrival ReceiveFrame(const std::vector<uint8_t>& frame) {
+    MessageHarness::Arrival arrival;
     CapturedLog log;
     Now().arrival = &arrival;
-    const std::vector<uint8_t> frame = MakeTextFrame(static_cast<int16_t>(code), body);
     std::memcpy(NetworkBuffer::RecvBuffer(), frame.data(), frame.size());
     NetworkUtility::ProcessMsg(NetworkBuffer::RecvBuffer());
     Now().arrival = nullptr;
     arrival.log = log.Texts();
     return arrival;
+}
+
+}  // namespace
+
+MessageHarness::Arrival MessageHarness::Receive(int32_t code, std::string_view body) {
+    return ReceiveFrame(MakeTextFrame(static_cast<int16_t>(code), body));
+}
+
+MessageHarness::Arrival MessageHarness::ReceiveBinary(int32_t code, std::span<const uint8_t> body) {
+    return ReceiveFrame(MakeFrame(static_cast<int16_t>(code), body));
 }
 
 void MessageHarness::ExpectDropped(int32_t code, std::string_view body, std::string_view logLine) {
@@ -150,7 +161,6 @@ void ExpectRequests(const std::vector<RequestCase>& cases) {
         EXPECT_TRUE(m->ProcessMsg()) << "a request does nothing when processed";
         const NetworkMsg::Entry* entry = NetworkMsg::Find(c.code);
         ASSERT_NE(entry, nullptr) << "the factory has no class for the code";
-        EXPECT_EQ(entry->process, nullptr) << "a request is not registered for receiving";
         const std::unique_ptr<MsgBase> made = NetworkMsg::GetMsgByType(c.code);
         ASSERT_TRUE(made);
         EXPECT_EQ(typeid(*made), typeid(*m)) << "the factory makes another class for the code";

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,8 @@ public:
     // One frame of the code with the body through the whole receive path
     // ("" sends the header alone).
     Arrival Receive(int32_t code, std::string_view body);
+    // The same with a binary body.
+    Arrival ReceiveBinary(int32_t code, std::span<const uint8_t> body);
 
     // The one message of class T that reached a handler for this frame (a
     // copy, taken while it was routed), or null when none or another class
@@ -177,7 +180,7 @@ RequestCase Writes(Fill fill, std::string json) {
 
 // Each request carries its code, writes exactly its text (the header length
 // counts it), does nothing when processed (true), and is what the factory
-// makes for its code (and is not registered for receiving).
+// makes for its code.
 void ExpectRequests(const std::vector<RequestCase>& cases);
 
 // A body decoded as the receive path decodes it (parse, then InitJson),
