@@ -14,7 +14,8 @@ markers=(
 
 found=0
 for m in "${markers[@]}"; do
-  if nm -C "$binary" 2>/dev/null | grep -q -- "$m" || strings -a "$binary" | grep -q -- "$m"; then
+  # grep reads all its input (no -q): an early exit would fail the pipe under pipefail.
+  if nm -C "$binary" 2>/dev/null | grep -- "$m" >/dev/null || strings -a "$binary" | grep -- "$m" >/dev/null; then
     echo "check-no-dev-tools: $binary contains $m"
     found=1
   fi

@@ -293,7 +293,7 @@ TEST(AccountMessages, SecretsNeverReachALogLine) {
 TEST(AccountMessages, RegisteredUnderTheirCodes) {
     NetworkMsg::Clear();
     RegisterAllMessages();
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {149, "Msg_C_S_ReqBindAccount"},
         {150, "Msg_C_S_ReqChangePassword"},
         {154, "Msg_C_S_SendTTData"},
@@ -320,12 +320,7 @@ TEST(AccountMessages, RegisteredUnderTheirCodes) {
         {1408, "Msg_S_C_Ack_TapCert"},
         {1411, "Msg_S_C_GetVCodeAssist"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code >= 1000) << "server classes get the receive handler, code " << code;
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code >= 1000; });
     for (const int32_t code : {1405, 1407, 1409, 1410}) EXPECT_EQ(NetworkMsg::Find(code), nullptr) << code;
     NetworkMsg::Clear();
 }

@@ -215,7 +215,7 @@ TEST(AdvertMessages, DailyRewardRequestWritesItsQuest) {
 
 TEST(AdvertMessages, FactoryMakesEachClassUnderItsCode) {
     MessageHarness kit;
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {206, "Msg_C_S_ReqAdsDaysReward"},
         {1175, "Msg_S_C_Ack_AdsBuff"},
         {1184, "Msg_S_C_Ack_CreateBoxShop"},
@@ -236,16 +236,7 @@ TEST(AdvertMessages, FactoryMakesEachClassUnderItsCode) {
         {2711, "Msg_S_C_Ads_Play"},
         {2714, "Msg_S_C_Ads_Play1"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code > 1000) << code;
-        auto m = NetworkMsg::GetMsgByType(code);
-        ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code > 1000; });
 }
 
 }  // namespace

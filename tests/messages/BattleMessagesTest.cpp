@@ -233,13 +233,7 @@ TEST(BattleMessages, BodiesThatBreakAStrictRuleAreLoggedAndNotRouted) {
          "Msg Decode Error,Type = 1395,Key = 1HP[1],null entry in an array of records"},
     };
     MessageHarness kit;
-    for (const Case& c : cases) {
-        test::CapturedLog log;
-        kit.hits.clear();
-        kit.Receive(c.code, c.body);
-        EXPECT_TRUE(kit.hits.empty()) << c.body;
-        EXPECT_TRUE(log.Contains(c.log)) << c.body;
-    }
+    for (const Case& c : cases) kit.ExpectDropped(c.code, c.body, c.log);
 }
 
 TEST(BattleMessages, AnswersWithoutABodyLeaveTheirArraysUnset) {
@@ -312,7 +306,7 @@ TEST(BattleMessages, ReplayReportAlwaysCarriesItsTwoItemLists) {
 
 TEST(BattleMessages, FactoryMakesEachClassUnderItsCode) {
     MessageHarness kit;
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {201, "Msg_C_S_ReqStartFight"},
         {320, "Msg_C_S_ReqFightVersify1"},
         {1050, "MSG_S_C_AckBattleResult"},
@@ -328,16 +322,7 @@ TEST(BattleMessages, FactoryMakesEachClassUnderItsCode) {
         {1395, "Msg_S_C_SendFightHeroHP"},
         {2338, "Msg_S_C_Ack_VersifyHeroAttr"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code > 1000) << code;
-        auto m = NetworkMsg::GetMsgByType(code);
-        ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code > 1000; });
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(GiftMessages, GiftIdsFillFiftySlots) {
 TEST(GiftMessages, RegisteredUnderTheirCodesWithTheReceiveHandler) {
     NetworkMsg::Clear();
     RegisterAllMessages();
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {1004, "MsgAckCardItem"},
         {1005, "Msg_S_C_AckUsePropsCard"},
         {1278, "Msg_S_C_Ack_ActiveRewardInfo"},
@@ -103,12 +103,7 @@ TEST(GiftMessages, RegisteredUnderTheirCodesWithTheReceiveHandler) {
         {2339, "Msg_S_C_Ack_CreateGiftResult"},
         {2340, "Msg_S_C_Ack_RewardCreateGift"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_NE(entry->process, nullptr) << code;
-    }
+    test::ExpectFactory(expected, [](int32_t) { return true; });
     NetworkMsg::Clear();
 }
 

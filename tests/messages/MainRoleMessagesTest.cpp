@@ -194,7 +194,7 @@ TEST_F(MainRoleReceiveTest, OrderCheckResultIsDecodedAndGoesNowhere) {
 TEST(MainRoleMessages, RegisteredUnderTheirCodes) {
     NetworkMsg::Clear();
     RegisterAllMessages();
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {323, "Msg_C_S_ReqSendGyroData"},       {324, "Msg_C_S_Req_Delete_Role"},
         {1003, "Msg_S_C_ServerTime"},           {1011, "Msg_S_C_Warning"},
         {1013, "Msg_S_C_Control_Model"},        {1014, "Msg_S_C_Control_ModelEX"},
@@ -208,12 +208,7 @@ TEST(MainRoleMessages, RegisteredUnderTheirCodes) {
         {1358, "Msg_S_C_UpdateItemCnt"},        {2301, "Msg_S_C_Ack_Delete_Account"},
         {2353, "Msg_S_C_Ack_Delete_Role"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code >= 1000) << code;
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code >= 1000; });
     NetworkMsg::Clear();
 }
 

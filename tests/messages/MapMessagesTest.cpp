@@ -290,13 +290,7 @@ TEST(MapMessages, BodiesThatBreakAStrictRuleAreLoggedAndNotRouted) {
          "Msg Decode Error,Type = 1302,Key = 1BT[1],null entry in an array of records"},
     };
     MessageHarness kit;
-    for (const Case& c : cases) {
-        test::CapturedLog log;
-        kit.hits.clear();
-        kit.Receive(c.code, c.body);
-        EXPECT_TRUE(kit.hits.empty()) << c.body;
-        EXPECT_TRUE(log.Contains(c.log)) << c.body;
-    }
+    for (const Case& c : cases) kit.ExpectDropped(c.code, c.body, c.log);
 }
 
 TEST(MapMessages, AnswersWithoutABodyReachTheirReceiverUnconverted) {
@@ -347,7 +341,7 @@ TEST(MapMessages, RequestsWriteTheirExactText) {
 
 TEST(MapMessages, FactoryMakesEachClassUnderItsCode) {
     MessageHarness kit;
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {205, "Msg_C_S_ReqChangeMainRolePos"},
         {401, "Msg_C_S_SendMapKey"},
         {1076, "Msg_S_C_AckFlyToMap"},
@@ -372,16 +366,7 @@ TEST(MapMessages, FactoryMakesEachClassUnderItsCode) {
         {1557, "Msg_S_C_Ack_WuLiangRewardBuffResult"},
         {1564, "Msg_S_C_Ack_WuLiangData"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code > 1000) << code;
-        auto m = NetworkMsg::GetMsgByType(code);
-        ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code > 1000; });
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST(Requests, ExchangeCodePicksTheRequestByLength) {
 TEST(Requests, RegisteredUnderTheirCodesWithTheirNames) {
     NetworkMsg::Clear();
     RegisterAllMessages();
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {2, "Msg_C_S_Login"},
         {3, "Msg_C_S_VefiryCode"},
         {5, "Msg_C_S_ServerTime"},
@@ -203,16 +203,11 @@ TEST(Requests, RegisteredUnderTheirCodesWithTheirNames) {
         {217, "Msg_C_S_ReqDoneFund"},
         {402, "Msg_C_S_Req_PzRcResult"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code == 6) << "only 6 of these is received, code " << code;
-        auto m = NetworkMsg::GetMsgByType(code);
+    test::ExpectFactory(expected, [](int32_t code) { return code == 6; });
+    for (const auto& c : expected) {
+        auto m = NetworkMsg::GetMsgByType(c.code);
         ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
-        EXPECT_TRUE(m->ProcessMsg());
+        EXPECT_TRUE(m->ProcessMsg()) << c.code;
     }
     NetworkMsg::Clear();
 }

@@ -160,40 +160,25 @@ TEST(WorldMapMessages, AnswersWithoutABodyReachTheirHubWithZeros) {
 }
 
 TEST(WorldMapMessages, TravelRequestWritesTheOperationId) {
-    const std::vector<std::pair<int32_t, std::string>> cases = {
-        {37, R"({"1OD":"37"})"}, {-1, R"({"1OD":"-1"})"}, {0, R"({"1OD":"0"})"}};
-    for (const auto& [id, json] : cases) {
-        Msg_C_S_ReqFlyMap m;
-        m.Init(0);
-        EXPECT_EQ(m.m_sMsgHead.m_stMsgType, 211);
-        m.nOprateID = id;
-        m.WriteMsg();
-        EXPECT_EQ(m.m_szJason, json);
-        EXPECT_TRUE(m.ProcessMsg());
-    }
+    test::ExpectRequests({
+        test::Writes<Msg_C_S_ReqFlyMap>([](auto& m) { m.nOprateID = 37; }, R"({"1OD":"37"})"),
+        test::Writes<Msg_C_S_ReqFlyMap>([](auto& m) { m.nOprateID = -1; }, R"({"1OD":"-1"})"),
+        test::Writes<Msg_C_S_ReqFlyMap>([](auto& m) { m.nOprateID = 0; }, R"({"1OD":"0"})"),
+    });
 }
 
 TEST(WorldMapMessages, FactoryMakesEachClassUnderItsCode) {
     MessageHarness kit;
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {211, "Msg_C_S_ReqFlyMap"},          {1127, "Msg_S_C_Ack_PaTaFightWin"},
         {1128, "Msg_S_C_Ack_SaoDang"},       {1216, "Msg_S_C_AckFlyToMapEx"},
         {1217, "Msg_S_C_AckBindRelive"},     {1222, "Msg_S_C_AckSleep"},
-        {1270, "Msg_S_C_AckFlyMap"},         {1325, "Msg_S_C_AckShowDialog"},
+        {1270, "Msg_S_C_AckFlyMap", 1222},         {1325, "Msg_S_C_AckShowDialog"},
         {1331, "Msg_S_C_Ack_UnLock"},        {1333, "Msg_S_C_Ack_NpcOperation"},
         {1565, "Msg_S_C_Ack_PaTaGiftReward"}, {1567, "Msg_S_C_Ack_QiFuOpe"},
         {1576, "Msg_S_C_Ack_FlyToFateCopy"}, {2334, "Msg_S_C_Ack_FlyToPeachMap"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code != 211) << code;
-        auto m = NetworkMsg::GetMsgByType(code);
-        ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code == 1270 ? 1222 : code);
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code != 211; });
 }
 
 }  // namespace

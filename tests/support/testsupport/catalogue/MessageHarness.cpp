@@ -147,6 +147,20 @@ void MessageHarness::CheckRoutes(const std::vector<RouteCase>& cases, std::strin
     }
 }
 
+void ExpectFactory(const std::vector<FactoryCase>& cases, const std::function<bool(int32_t code)>& received) {
+    for (const FactoryCase& c : cases) {
+        SCOPED_TRACE("code " + IntToString(c.code));
+        const NetworkMsg::Entry* entry = NetworkMsg::Find(c.code);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->className, c.className);
+        EXPECT_EQ(entry->process != nullptr, received(c.code)) << "the receive handler";
+        const std::unique_ptr<MsgBase> made = NetworkMsg::GetMsgByType(c.code);
+        ASSERT_TRUE(made);
+        made->Init(0);
+        EXPECT_EQ(made->m_sMsgHead.m_stMsgType, c.stamps ? c.stamps : c.code);
+    }
+}
+
 void ExpectRequests(const std::vector<RequestCase>& cases) {
     NetworkMsg::Clear();
     RegisterAllMessages();

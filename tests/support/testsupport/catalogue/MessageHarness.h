@@ -150,6 +150,18 @@ public:
     std::function<void(MsgBase&)> onRouted;
 };
 
+// One code of the factory and the class it makes; `stamps` is the code the
+// class writes into its header when that is not the same one.
+struct FactoryCase {
+    int32_t code = 0;
+    const char* className = "";
+    int32_t stamps = 0;
+};
+// The factory as registered now has the named class under each code, the
+// class stamps its code (or `stamps`), and the receive side has a handler for
+// exactly the codes `received` names.
+void ExpectFactory(const std::vector<FactoryCase>& cases, const std::function<bool(int32_t code)>& received);
+
 // One request: how it is made with its fields set, and the exact body it
 // writes.
 struct RequestCase {
