@@ -13,13 +13,13 @@ class CommonDefine : public StaticInstance<CommonDefine> {
 public:
     static CommonDefine& Instance() { return GetInstance(); }
 
-    static std::string m_strIDFA;      // advertising id, from the platform bridge
+    static std::string m_strIDFA;  // advertising id, from the platform bridge
     static std::string m_strBundleID;
     static std::string m_strAPPID;
-    static bool m_bComCore;            // set by the server's control codes
-    static bool m_bComCore1;           // the boot object's permission for the mode
-    static bool m_bComCoreEx;          // second server-controlled mode
-    static bool m_bTestServer;         // the server says it is a test server
+    static bool m_bComCore;     // set by the server's control codes
+    static bool m_bComCore1;    // the boot object's permission for the mode
+    static bool m_bComCoreEx;   // second server-controlled mode
+    static bool m_bTestServer;  // the server says it is a test server
 
     static bool ComCore() { return m_bComCore && m_bComCore1; }
     static bool ComCoreEx() { return m_bComCoreEx && m_bComCore1; }

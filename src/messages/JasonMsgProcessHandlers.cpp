@@ -33,7 +33,8 @@ bool JasonMsgProcessHandlers::OnMsgAliOrder(MsgBase& msg) {
 bool JasonMsgProcessHandlers::OnMsgHWOrder(MsgBase& msg) {
     auto* order = dynamic_cast<Msg_P_C_HWOrder*>(&msg);
     if (!order) return false;
-    if (auto& update = MessagesHooks::Get().UpdateReceiptInfoHW) update(order->m_szOrderID, order->m_nItemID, order->m_bSuee, !order->m_bBy);
+    if (auto& update = MessagesHooks::Get().UpdateReceiptInfoHW)
+        update(order->m_szOrderID, order->m_nItemID, order->m_bSuee, !order->m_bBy);
     return true;
 }
 

@@ -34,14 +34,14 @@ bool Apply(int32_t code, std::string_view text, const std::function<void(Envelop
 
 }  // namespace
 
-bool ApplyCharInfo(std::string_view text) { return Apply<SCharInfo>(kCharInfoMsgCode, text, MessagesHooks::Get().SetServerCharData); }
+bool ApplyCharInfo(std::string_view text) {
+    return Apply<SCharInfo>(kCharInfoMsgCode, text, MessagesHooks::Get().SetServerCharData);
+}
 
 bool ApplyCharInfoPz(int32_t nDataType, std::string_view text) {
     switch (nDataType) {
-        case 0:
-            return Apply<SCharInfo_First>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataFirst);
-        case 1:
-            return Apply<SCharInfo_Second>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataSecond);
+        case 0: return Apply<SCharInfo_First>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataFirst);
+        case 1: return Apply<SCharInfo_Second>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataSecond);
         default:
             DebugCustom::LogError("Msg Decode Error,Type = " + IntToString(kCharInfoPzMsgCode) +
                                   ",Key = ,unknown nDataType " + IntToString(nDataType));

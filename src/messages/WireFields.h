@@ -701,7 +701,6 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
         }
     }
 
-
     template <class D>
     void PrepareWrite(D& o) const {
         detail::ForEachEntry(o.*member, [](E& x) {
@@ -878,7 +877,8 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
                 }
             } else {
                 ValueType pairValue{};
-                if (detail::ReadValue<kText>(entry, pairValue, opt.strict, opt.valueRule, opt.scale, e) == detail::Step::Fail) {
+                if (detail::ReadValue<kText>(entry, pairValue, opt.strict, opt.valueRule, opt.scale, e) ==
+                    detail::Step::Fail) {
                     detail::PrefixIndex(e, index);
                     return false;
                 }
@@ -896,7 +896,6 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         }
         return true;
     }
-
 
 private:
     struct NoField {};
@@ -1015,7 +1014,6 @@ struct MapRecordsProperty : ListPropertyBase<MapRecordsProperty<C, M, X, A, B>> 
         }
         return true;
     }
-
 };
 
 // `MapRecords("1HP", &S::dicHeroHP, &CUpdateHeroHP::m_lOnlyID, &CUpdateHeroHP::m_nHP)`:

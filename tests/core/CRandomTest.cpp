@@ -8,8 +8,8 @@
 
 #include "core/Errors.h"
 #include "platform/Random.h"
-#include "testsupport/ScriptedRandom.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "core/GlobleConfig.h"
 #include "testsupport/CapturedLog.h"
-#include "testsupport/TempFolder.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane::csvtest {
 

@@ -10,13 +10,13 @@
 #include "core/CTolvaneCommon.h"
 #include "core/CVrelGlobalCfg.h"
 #include "core/CommonDefine.h"
+#include "core/CoreHooks.h"
 #include "core/GameSet.h"
 #include "core/MESSAGELEN_DEFINE.h"
 #include "core/Point.h"
 #include "platform/Animator.h"
 #include "platform/Time.h"
 #include "testsupport/ProcessReset.h"
-#include "core/CoreHooks.h"
 
 namespace tolvane {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/SingletonName.h"
 #include "testsupport/ProcessReset.h"
-#include "core/CoreHooks.h"
 
 namespace tolvane {
 namespace {

@@ -48,15 +48,15 @@ TEST(ArenaMessages, RequestsWriteTheirExactText) {
 TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
     MessageHarness().ReceiveAll({
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaReward>(R"({"1RT":"0","2SD":"1"})", kArena,
-                                        [](const auto& m) {
-                                            EXPECT_EQ(m.nResult, 0);
-                                            EXPECT_TRUE(m.bSendReward);
-                                        }),
+                                                         [](const auto& m) {
+                                                             EXPECT_EQ(m.nResult, 0);
+                                                             EXPECT_TRUE(m.bSendReward);
+                                                         }),
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaRanking>(R"({"1TG":"12","2YG":"15"})", kArena,
-                                         [](const auto& m) {
-                                             EXPECT_EQ(m.nTodayRanking, 12);
-                                             EXPECT_EQ(m.nYesterdayRanding, 15);
-                                         }),
+                                                          [](const auto& m) {
+                                                              EXPECT_EQ(m.nTodayRanking, 12);
+                                                              EXPECT_EQ(m.nYesterdayRanding, 15);
+                                                          }),
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaTopData>(
             R"({"1DA":[{"1DE":{"1RG":"1","2DD":"9000000001","3CE":"榜首","4LL":"60"},"2HS":{"1HA":[{"1HD":"1005"}]},)"
             R"("3MR":"0"},{"1DE":{"1RG":"2"},"3MR":"1"}]})",
@@ -75,19 +75,19 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ((*m.sData)[1].sDataBase.nRanking, 2);
                 EXPECT_TRUE((*m.sData)[1].bMonster);
             }),
-        MessageHarness::Decodes<Msg_S_C_Ack_ArenaTopData>("{}", kArena,
-                                         [](const auto& m) { EXPECT_FALSE(m.sData) << "no list at all"; }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaTopData>(
+            "{}", kArena, [](const auto& m) { EXPECT_FALSE(m.sData) << "no list at all"; }),
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[{"1DE":{"1RG":"35","3CE":"对手"}}]})", kArena,
-                                           [](const auto& m) {
-                                               ASSERT_TRUE(m.sData);
-                                               ASSERT_EQ(m.sData->size(), 1u);
-                                               EXPECT_EQ((*m.sData)[0].sDataBase.szCharName, "对手");
-                                           }),
+                                                            [](const auto& m) {
+                                                                ASSERT_TRUE(m.sData);
+                                                                ASSERT_EQ(m.sData->size(), 1u);
+                                                                EXPECT_EQ((*m.sData)[0].sDataBase.szCharName, "对手");
+                                                            }),
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[]})", kArena,
-                                           [](const auto& m) {
-                                               ASSERT_TRUE(m.sData);
-                                               EXPECT_TRUE(m.sData->empty());
-                                           }),
+                                                            [](const auto& m) {
+                                                                ASSERT_TRUE(m.sData);
+                                                                EXPECT_TRUE(m.sData->empty());
+                                                            }),
         MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(
             R"({"1RT":"0","2FG":"35","3DA":{"1MR":"0","2WN":"1","3CT":"1","4CE":"对手"},"4ML":[1,2,3],"5DD":[7,8]})",
             kArena,
@@ -101,24 +101,27 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{7, 8, 0, 0, 0}));
             }),
         // Without "4ML" five zeros; a null one counts as missing.
-        MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(R"({"1RT":"0","5DD":[7,8]})", kArena,
-                                           [](const auto& m) {
-                                               EXPECT_FALSE(m.sData);
-                                               EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
-                                               EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{7, 8, 0, 0, 0}));
-                                           }),
-        MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(R"({"3DA":null,"4ML":null,"5DD":[1,2,3,4,9007199254740993]})", kArena,
-                                           [](const auto& m) {
-                                               EXPECT_FALSE(m.sData);
-                                               EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
-                                               EXPECT_EQ(m.nDropItemID[4], 9007199254740993LL);
-                                           }),
-        MessageHarness::Decodes<Msg_S_C_AckTryHeroRecruitEx>(R"({"1RT":"0","2IX":"2","3OD":"123456789012"})", kWineHouse,
-                                            [](const auto& m) {
-                                                EXPECT_EQ(m.nResult, 0);
-                                                EXPECT_EQ(m.nIndex, 2);
-                                                EXPECT_EQ(m.lOnlyID, 123456789012LL);
-                                            }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(
+            R"({"1RT":"0","5DD":[7,8]})", kArena,
+            [](const auto& m) {
+                EXPECT_FALSE(m.sData);
+                EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
+                EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{7, 8, 0, 0, 0}));
+            }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(
+            R"({"3DA":null,"4ML":null,"5DD":[1,2,3,4,9007199254740993]})", kArena,
+            [](const auto& m) {
+                EXPECT_FALSE(m.sData);
+                EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
+                EXPECT_EQ(m.nDropItemID[4], 9007199254740993LL);
+            }),
+        MessageHarness::Decodes<Msg_S_C_AckTryHeroRecruitEx>(R"({"1RT":"0","2IX":"2","3OD":"123456789012"})",
+                                                             kWineHouse,
+                                                             [](const auto& m) {
+                                                                 EXPECT_EQ(m.nResult, 0);
+                                                                 EXPECT_EQ(m.nIndex, 2);
+                                                                 EXPECT_EQ(m.lOnlyID, 123456789012LL);
+                                                             }),
         MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaReward>(
             R"({"1RT":"0","2MD":"4","3GP":"300","4GN":"20","5GT":"1","6LE":"1700000000000"})", kDropped,
             [](const auto& m) {
@@ -140,7 +143,8 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.sData[0].lLastRewardTime, 1700000500);
                 EXPECT_EQ(m.sData[0].sMasterData.sDataBase.szCharName, "甲");
             }),
-        MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaEnemyData>("{}", kDropped, [](const auto& m) { EXPECT_TRUE(m.sData.empty()); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaEnemyData>("{}", kDropped,
+                                                                [](const auto& m) { EXPECT_TRUE(m.sData.empty()); }),
         MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaMail>(
             R"({"1GD":"41","2OD":"3","3SD":"5","4GL":{"1MD":"41","2ME":"2","3TE":"席位","5RD":"0","9GP":"10"}})",
             kDropped,
@@ -155,12 +159,12 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.sGMail->nGetExp, 10);
             }),
         MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaMail>(R"({"1GD":"41"})", kDropped,
-                                          [](const auto& m) { EXPECT_FALSE(m.sGMail); }),
+                                                           [](const auto& m) { EXPECT_FALSE(m.sGMail); }),
         MessageHarness::Decodes<Msg_S_C_AckReadSoloMail>(R"({"1RT":"1","2GD":"99"})", kDropped,
-                                        [](const auto& m) {
-                                            EXPECT_EQ(m.nResult, 1);
-                                            EXPECT_EQ(m.lGMailID, 99);
-                                        }),
+                                                         [](const auto& m) {
+                                                             EXPECT_EQ(m.nResult, 1);
+                                                             EXPECT_EQ(m.lGMailID, 99);
+                                                         }),
         MessageHarness::Decodes<Msg_S_C_AckWoodenStakeOpe>(
             R"({"1RT":"0","2OE":"2","3WX":"1","4HD":"55","5WO":[{"1LL":"3","2HD":"55","6WG":[101,2,102,5]},)"
             R"({"1LL":"1","10WH":"1"}]})",
@@ -177,10 +181,10 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_TRUE(m.lstWSInfo[1].bWaitTeach);
             }),
         MessageHarness::Decodes<Msg_S_C_AckWoodenStakeOpe>(R"({"1RT":"3","3WX":"-1"})", kGym,
-                                          [](const auto& m) {
-                                              EXPECT_EQ(m.nWSIndex, -1);
-                                              EXPECT_TRUE(m.lstWSInfo.empty());
-                                          }),
+                                                           [](const auto& m) {
+                                                               EXPECT_EQ(m.nWSIndex, -1);
+                                                               EXPECT_TRUE(m.lstWSInfo.empty());
+                                                           }),
     });
 }
 

@@ -11,6 +11,7 @@
 #include "LayoutTables.h"
 #include "core/CommonDefine.h"
 #include "messages/MessageRegistry.h"
+#include "messages/MessagesHooks.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/Msg_S_C_Ack_ServerList.h"
 #include "messages/NetworkHelper.h"
@@ -22,7 +23,6 @@
 #include "platform/VrelNetPlugin.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
-#include "messages/MessagesHooks.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/catalogue/MessageHarness.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "messages/CustomSkillRecords.h"
 #include "RecordCases.h"
+#include "messages/CustomSkillRecords.h"
 
 namespace tolvane {
 namespace {

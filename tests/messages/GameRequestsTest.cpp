@@ -83,7 +83,8 @@ TEST(GameRequests, HeroUnitRequests) {
              m.lstLockID = {11, 12, 13, 14, 15, 16};
          }),
          R"({"1HD":"8","2LD":[11,12,13,14,15]})"},
-        {96, test::Make<Msg_C_S_ReqResetGenius>([](auto& m) { m.lstLockID = {7}; }), R"({"1HD":"0","2LD":[7,0,0,0,0]})"},
+        {96, test::Make<Msg_C_S_ReqResetGenius>([](auto& m) { m.lstLockID = {7}; }),
+         R"({"1HD":"0","2LD":[7,0,0,0,0]})"},
         {96, test::Bare<Msg_C_S_ReqResetGenius>(), R"({"1HD":"0","2LD":null})"},
         {346, test::Make<Msg_C_S_ReqLockGenius>([](auto& m) {
              m.lHeroOnlyID = 8;
@@ -291,7 +292,9 @@ TEST(GameRequests, ItemRequests) {
          }),
          R"({"1ND":"0","2ND":"8001","3SL":["0","4000000000"]})"},
         {99, test::Bare<Msg_C_S_ReqMakeEquip>(), R"({"1ND":"0","2ND":"0","3SL":["0","0"]})"},
-        {224, test::Make<Msg_C_S_ReqrResolveEquip>([](auto& m) { m.lstSelEquipOnlyID = {7, 8}; }),
+        {224, test::Make<Msg_C_S_ReqrResolveEquip>([](auto& m) {
+             m.lstSelEquipOnlyID = {7, 8};
+         }),
          R"({"1SD":["7","8",)" + Repeat("null", 498) + "]}"},
         {224, test::Bare<Msg_C_S_ReqrResolveEquip>(), R"({"1SD":null})"},
         {100, test::Make<Msg_C_S_ReqCompoundGem>([](auto& m) {
@@ -425,14 +428,20 @@ TEST(GameRequests, MapElementRequests) {
              m.bCancel = true;
          }),
          R"({"1OD":"8","2MD":"0","3CL":"1"})"},
-        {112, test::Make<Msg_C_S_ReqUpdateMonster>([](auto& m) { m.lstMonsterID = {5000000001LL, 2, 3}; }),
+        {112, test::Make<Msg_C_S_ReqUpdateMonster>([](auto& m) {
+             m.lstMonsterID = {5000000001LL, 2, 3};
+         }),
          R"({"1MD":[5000000001,2,3,0,0,0,0,0,0,0]})"},
-        {112, test::Make<Msg_C_S_ReqUpdateMonster>([](auto& m) { m.lstMonsterID = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }),
+        {112, test::Make<Msg_C_S_ReqUpdateMonster>([](auto& m) {
+             m.lstMonsterID = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+         }),
          R"({"1MD":[1,2,3,4,5,6,7,8,9,10]})"},
         {49, test::Make<Msg_C_S_CreateBossBox>([](auto& m) { m.lstBoxInfo = {BossBox(40001, 5001)}; }),
          R"({"1BO":[)" + box + R"(],"2MD":"0"})"},
         {49, test::Bare<Msg_C_S_CreateBossBox>(), R"({"1BO":null,"2MD":"0"})"},
-        {322, test::Make<Msg_C_S_ReqCheckBossBoxPos>([](auto& m) { m.m_vBossBoxs = {BossBox(40001, 5001), BossBox(40001, 5001)}; }),
+        {322, test::Make<Msg_C_S_ReqCheckBossBoxPos>([](auto& m) {
+             m.m_vBossBoxs = {BossBox(40001, 5001), BossBox(40001, 5001)};
+         }),
          R"({"1BB":[)" + box + "," + box + "]}"},
         {338, test::Make<Msg_C_S_ReqMapRewardBuff>([](auto& m) {
              m.nMapID = 101;
@@ -571,7 +580,8 @@ TEST(GameRequests, ShopArenaTowerAndCartRequests) {
          }),
          R"({"1SD":"3","2BT":"2","3SE":"4"})"},
         {29, test::Make<Msg_C_S_ReqTryUpdateMarket>([](auto& m) { m.m_bMoney = true; }), R"({"1MY":"1"})"},
-        {54, test::Make<Msg_C_S_ByMarketItem>([](auto& m) { m.nOnlyInt = 123456789012LL; }), R"({"1OT":"123456789012"})"},
+        {54, test::Make<Msg_C_S_ByMarketItem>([](auto& m) { m.nOnlyInt = 123456789012LL; }),
+         R"({"1OT":"123456789012"})"},
         {103, test::Make<Msg_C_S_ReqNpcShopBy>([](auto& m) {
              m.nNpcID = 1;
              m.nIndex = 2;

@@ -10,8 +10,8 @@
 #include "core/NumberText.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
-#include "testsupport/catalogue/MessageHarness.h"
 #include "net/JasonMsgProcess.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
@@ -27,32 +27,52 @@ protected:
 
 TEST_F(GiftReceiveTest, EveryMessageDecodesAndReachesItsReceiver) {
     const std::vector<MessageHarness::DecodeCase> cases = {
-        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(1005, R"({"1PE":"4"})", "ExchangeLogic.OnMsgAckCDCodeError", [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_PCardHaveUsed); }),
-        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(1005, R"({"1PE":"42"})", "ExchangeLogic.OnMsgAckCDCodeError", [](auto& m) { EXPECT_EQ(static_cast<int32_t>(m.ePCardType), 42); }),
-        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(1005, "{}", "ExchangeLogic.OnMsgAckCDCodeError", [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_Success); }),
-        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(1005, "", "ExchangeLogic.OnMsgAckCDCodeError", [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_INIT); }),
-        MessageHarness::Decodes<Msg_S_C_Ack_ActiveRewardInfo>(1278, R"({"1RT":"3","2TT":"已领取"})", "ExchangeLogic.OnMsgAckActiveRewardInfo", [](auto& m) {
-             EXPECT_EQ(m.nResult, 3);
-             EXPECT_EQ(m.szText, "已领取");
-         }),
-        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(1559, R"({"1RT":"0","2GD":"12"})", "GiftNet.ProcessMsg", [](auto& m) {
-             EXPECT_EQ(m.nResult, 0);
-             EXPECT_EQ(m.nGiftID, 12);
-         }),
-        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(1559, R"({"2GD":"12"})", "GiftNet.ProcessMsg", [](auto& m) { EXPECT_EQ(m.nResult, 0) << "a body without 1RT gives 0"; }),
-        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(1559, "", "GiftNet.ProcessMsg", [](auto& m) { EXPECT_EQ(m.nResult, -1) << "no body, the constructor's -1"; }),
-        MessageHarness::Decodes<Msg_S_C_Ack_GiftInfo>(1560, R"({"1TE":"2","2GD":["7","9"]})", "GiftNet.ProcessMsg", [](auto& m) {
-             EXPECT_EQ(m.nType, 2);
-             std::array<int32_t, 50> expected{};
-             expected[0] = 7;
-             expected[1] = 9;
-             ASSERT_TRUE(m.lstGiftID);
-             EXPECT_EQ(*m.lstGiftID, expected);
-         }),
-        MessageHarness::Decodes<Msg_S_C_Ack_GiftInfo>(1560, "", "GiftNet.ProcessMsg", [](auto& m) { EXPECT_FALSE(m.lstGiftID); }),
-        MessageHarness::Decodes<Msg_S_C_Ack_Signin>(1563, R"({"1RT":"1"})", "SigninNet.ProcessMsg", [](auto& m) { EXPECT_EQ(m.nResult, 1); }),
-        MessageHarness::Decodes<Msg_S_C_Ack_CreateGiftResult>(2339, R"({"1RT":"5"})", "CreateGiftNet.ProcessMsg", [](auto& m) { EXPECT_EQ(m.m_nResult, 5); }),
-        MessageHarness::Decodes<Msg_S_C_Ack_RewardCreateGift>(2340, R"({"1RT":"-2"})", "CreateGiftNet.ProcessMsg", [](auto& m) { EXPECT_EQ(m.m_nResult, -2); }),
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, R"({"1PE":"4"})", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_PCardHaveUsed); }),
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, R"({"1PE":"42"})", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(static_cast<int32_t>(m.ePCardType), 42); }),
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, "{}", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_Success); }),
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, "", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_INIT); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ActiveRewardInfo>(1278, R"({"1RT":"3","2TT":"已领取"})",
+                                                              "ExchangeLogic.OnMsgAckActiveRewardInfo",
+                                                              [](auto& m) {
+                                                                  EXPECT_EQ(m.nResult, 3);
+                                                                  EXPECT_EQ(m.szText, "已领取");
+                                                              }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(1559, R"({"1RT":"0","2GD":"12"})", "GiftNet.ProcessMsg",
+                                                        [](auto& m) {
+                                                            EXPECT_EQ(m.nResult, 0);
+                                                            EXPECT_EQ(m.nGiftID, 12);
+                                                        }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(
+            1559, R"({"2GD":"12"})", "GiftNet.ProcessMsg",
+            [](auto& m) { EXPECT_EQ(m.nResult, 0) << "a body without 1RT gives 0"; }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(
+            1559, "", "GiftNet.ProcessMsg",
+            [](auto& m) { EXPECT_EQ(m.nResult, -1) << "no body, the constructor's -1"; }),
+        MessageHarness::Decodes<Msg_S_C_Ack_GiftInfo>(1560, R"({"1TE":"2","2GD":["7","9"]})", "GiftNet.ProcessMsg",
+                                                      [](auto& m) {
+                                                          EXPECT_EQ(m.nType, 2);
+                                                          std::array<int32_t, 50> expected{};
+                                                          expected[0] = 7;
+                                                          expected[1] = 9;
+                                                          ASSERT_TRUE(m.lstGiftID);
+                                                          EXPECT_EQ(*m.lstGiftID, expected);
+                                                      }),
+        MessageHarness::Decodes<Msg_S_C_Ack_GiftInfo>(1560, "", "GiftNet.ProcessMsg",
+                                                      [](auto& m) { EXPECT_FALSE(m.lstGiftID); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_Signin>(1563, R"({"1RT":"1"})", "SigninNet.ProcessMsg",
+                                                    [](auto& m) { EXPECT_EQ(m.nResult, 1); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_CreateGiftResult>(2339, R"({"1RT":"5"})", "CreateGiftNet.ProcessMsg",
+                                                              [](auto& m) { EXPECT_EQ(m.m_nResult, 5); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_RewardCreateGift>(2340, R"({"1RT":"-2"})", "CreateGiftNet.ProcessMsg",
+                                                              [](auto& m) { EXPECT_EQ(m.m_nResult, -2); }),
     };
     harness.ReceiveAll(cases);
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/BinaryMessages.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/MessagesHooks.h"
 #include "messages/MsgAckAliOrder.h"
 #include "messages/Msg_P_C_HWOrder.h"
 #include "messages/Msg_P_C_Order.h"
@@ -13,17 +16,14 @@
 #include "messages/Msg_S_C_Ack_ServerList.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
+#include "messages/ShopMessages.h"
 #include "net/JasonMsgProcess.h"
+#include "net/NetworkBuffer.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
-#include "messages/MessagesHooks.h"
 #include "testsupport/ProcessReset.h"
-#include "net/NetworkBuffer.h"
-#include "messages/BinaryMessages.h"
-#include "messages/MainRoleMessages.h"
-#include "messages/ShopMessages.h"
 
 namespace tolvane {
 namespace {
@@ -117,7 +117,9 @@ TEST_F(HandlersTest, WithoutThePaymentServiceTheAnswersHaveNoEffectButSucceed) {
 
 TEST_F(HandlersTest, TheSaveTransferAnswerShowsItsText) {
     std::vector<std::string> shown;
-    MessagesHooks::Get().ShowConfirmBox = [&](const std::string& title, const std::string& text) { shown.push_back(title + ":" + text); };
+    MessagesHooks::Get().ShowConfirmBox = [&](const std::string& title, const std::string& text) {
+        shown.push_back(title + ":" + text);
+    };
     for (const int32_t result : {0, 1, 2}) {
         Msg_S_C_Ack_ChangeSave ack;
         ack.nResult = result;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "messages/MailRecords.h"
 #include "RecordCases.h"
+#include "messages/MailRecords.h"
 
 namespace tolvane {
 namespace {

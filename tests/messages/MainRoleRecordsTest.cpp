@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "messages/MainRoleRecords.h"
 #include "RecordCases.h"
+#include "messages/MainRoleRecords.h"
 
 namespace tolvane {
 namespace {

@@ -5,25 +5,25 @@
 #include <vector>
 
 #include "core/UnManagedHelper.h"
+#include "messages/BinaryMessages.h"
 #include "messages/JasonMsgProcessHandlers.h"
+#include "messages/MainRoleMessages.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
+#include "messages/ShopMessages.h"
 #include "net/CacheMsg.h"
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "testsupport/TestRecords.h"
 #include "platform/Clock.h"
 #include "platform/Routine.h"
 #include "platform/VrelNetPlugin.h"
-#include "testsupport/LoopbackGameServer.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/LoopbackGameServer.h"
 #include "testsupport/ProcessReset.h"
-#include "messages/BinaryMessages.h"
-#include "messages/MainRoleMessages.h"
-#include "messages/ShopMessages.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {

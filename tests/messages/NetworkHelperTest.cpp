@@ -10,15 +10,15 @@
 #include "messages/MsgPingMsg.h"
 #include "messages/NetworkMsg.h"
 #include "net/CacheMsg.h"
+#include "net/NetworkBuffer.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/Clock.h"
 #include "platform/VrelNetPlugin.h"
 #include "testsupport/CapturedLog.h"
-#include "testsupport/LoopbackGameServer.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/LoopbackGameServer.h"
 #include "testsupport/ProcessReset.h"
-#include "net/NetworkBuffer.h"
 
 namespace tolvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "messages/NpcRecords.h"
 #include "RecordCases.h"
+#include "messages/NpcRecords.h"
 
 namespace tolvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "messages/QuestRecords.h"
 #include "RecordCases.h"
+#include "messages/QuestRecords.h"
 
 namespace tolvane {
 namespace {

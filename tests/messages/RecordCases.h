@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
-#include "testsupport/catalogue/RecordTestSupport.h"
 #include "messages/WireRecord.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 // Tables of fixtures that decode and write back, and a dictionary's pairs in
 // enumeration order.

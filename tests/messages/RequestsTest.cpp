@@ -103,15 +103,16 @@ TEST(Requests, EveryRequestWithItsFieldsSetGivesItsExactText) {
 
 TEST(Requests, UntouchedRequestsCarryTheirConstructorDefaults) {
     const std::vector<test::RequestCase> cases = {
-        test::Writes<Msg_C_S_Login>([](auto&) {},
-         R"({"1AD":"0","2IA":"","3AE":"","4PD":"","5IP":"","6GE":"","7VN":"0","8AN":"0","9RN":"0","10VY":"0",)"
-         R"("11NT":"0","12PN":"0","13CE":"","14OD":"","15AS":"0","16DD":"","17LE":"-1","18CY":"","19CN":"0",)"
-         R"("20CX":"","21SL":"0","22MD":"","23FD":"0","24SD":"0"})"),
+        test::Writes<Msg_C_S_Login>(
+            [](auto&) {},
+            R"({"1AD":"0","2IA":"","3AE":"","4PD":"","5IP":"","6GE":"","7VN":"0","8AN":"0","9RN":"0","10VY":"0",)"
+            R"("11NT":"0","12PN":"0","13CE":"","14OD":"","15AS":"0","16DD":"","17LE":"-1","18CY":"","19CN":"0",)"
+            R"("20CX":"","21SL":"0","22MD":"","23FD":"0","24SD":"0"})"),
         test::Writes<Msg_C_S_VefiryCode>([](auto&) {}, R"({"1IX":"0","2V5":null,"3DE":"0","4D5":null})"),
         test::Writes<Msg_C_S_ReqCreate>([](auto&) {}, R"({"1NE":"","2SX":"0","3GD":"0","4WW":"0","5RD":"0"})"),
         test::Writes<MsgReqAliOrder>([](auto&) {}, R"({"1OO":"","2PM":""})"),
         test::Writes<MsgC_PM_ComCoreB>([](auto&) {},
-         R"({"1AY":"","2AD":"0","3OD":"0","4OD":"","5SC":"0","6OR":"0","7BY":"0"})"),
+                                       R"({"1AY":"","2AD":"0","3OD":"0","4OD":"","5SC":"0","6OR":"0","7BY":"0"})"),
         test::Writes<Msg_C_P_PTotal>([](auto&) {}, R"({"1DA":""})"),
         test::Writes<Msg_C_S_ReqUsePropsCard1>([](auto&) {}, R"({"1ID":"","2OD":"0","3OD":"0"})"),
         test::Writes<Msg_C_S_ActiveRewardInfo>([](auto&) {}, R"({"1RO":""})"),

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "messages/MessagesHooks.h"
-#include "testsupport/catalogue/MessageHarness.h"
 #include "messages/MsgAckAliOrder.h"
 #include "messages/Msg_P_C_HWOrder.h"
 #include "messages/Msg_P_C_Order.h"
 #include "messages/SensitiveMsg.h"
-#include "testsupport/CapturedLog.h"
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkHooks.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
@@ -44,7 +44,7 @@ TEST(ShopMessages, RequestsSendTheirExactText) {
             },
             R"({"1TN":"tok","2PD":"pack6","3CY":"CNY","4HD":"HW1","5PE":"600","6AE":"侠客","7SN":"sig"})"),
         Writes<Msg_C_P_HWP_Restore>([](auto&) {},
-                                   R"({"1TN":"","2PD":"","3CY":"","4HD":"","5PE":"0","6AE":"","7SN":""})"),
+                                    R"({"1TN":"","2PD":"","3CY":"","4HD":"","5PE":"0","6AE":"","7SN":""})"),
     });
 }
 
@@ -64,14 +64,14 @@ TEST(ShopMessages, EveryAnswerDecodesItsFixture) {
                 EXPECT_EQ((*m.lstItems)[2].lstBasePro[0].nProType, 4);
             }),
         Parses<MSG_S_C_AckTryUpdateMarket>(R"({"1RT":"1"})",
-                                            [](const auto& m) {
-                                                ASSERT_TRUE(m.lstItems);
-                                                EXPECT_TRUE(m.lstItems->empty());
-                                            }),
+                                           [](const auto& m) {
+                                               ASSERT_TRUE(m.lstItems);
+                                               EXPECT_TRUE(m.lstItems->empty());
+                                           }),
         Parses<MSG_S_C_AckTryByShopItem>(R"({"1SD":"44","2RT":"0"})",
-                                          [](const auto& m) { EXPECT_EQ(m.m_nShopID, 44); }),
+                                         [](const auto& m) { EXPECT_EQ(m.m_nShopID, 44); }),
         Parses<Msg_S_C_ByMarketItem>(R"({"1OT":"9000000000002","2RT":"0"})",
-                                      [](const auto& m) { EXPECT_EQ(m.nOnlyInt, 9000000000002); }),
+                                     [](const auto& m) { EXPECT_EQ(m.nOnlyInt, 9000000000002); }),
         Parses<Msg_S_C_Rc>(
             R"({"1RT":"0","2BY":"1","3CD":"0","4OD":"9000000000003","5PD":"6","6GR":"100","7GY":"60","8GD":"501",)"
             R"("9GT":"2","10ED":"502","11ET":"1","12GM":[101,2,0,5,102,1,103,3,104,4,105,5],"13RP":"1",)"
@@ -97,70 +97,70 @@ TEST(ShopMessages, EveryAnswerDecodesItsFixture) {
                 EXPECT_EQ(m.strRepName, "六元礼包");
             }),
         Parses<Msg_S_C_Rc>(R"({"1RT":"0","12GM":[101,2,102]})",
-                            [](const auto& m) {
-                                EXPECT_EQ(Items(m.m_lstGetItem), (std::vector<std::pair<int32_t, int32_t>>{{101, 2}}))
-                                    << "a last number without a partner";
-                            }),
+                           [](const auto& m) {
+                               EXPECT_EQ(Items(m.m_lstGetItem), (std::vector<std::pair<int32_t, int32_t>>{{101, 2}}))
+                                   << "a last number without a partner";
+                           }),
         Parses<Msg_S_C_Rc>(R"({"1RT":"0"})",
-                            [](const auto& m) {
-                                ASSERT_TRUE(m.m_lstGetItem) << "a new list is always made";
-                                EXPECT_TRUE(m.m_lstGetItem->empty());
-                            }),
+                           [](const auto& m) {
+                               ASSERT_TRUE(m.m_lstGetItem) << "a new list is always made";
+                               EXPECT_TRUE(m.m_lstGetItem->empty());
+                           }),
         Parses<Msg_S_C_VIPReward>(R"({"1PD":"6","2GR":"10","3GY":"20"})",
-                                   [](const auto& m) {
-                                       EXPECT_EQ(m.m_nPairID, 6);
-                                       EXPECT_EQ(m.m_nGetSilver, 10);
-                                       EXPECT_EQ(m.m_nGetMoney, 20);
-                                   }),
+                                  [](const auto& m) {
+                                      EXPECT_EQ(m.m_nPairID, 6);
+                                      EXPECT_EQ(m.m_nGetSilver, 10);
+                                      EXPECT_EQ(m.m_nGetMoney, 20);
+                                  }),
         Parses<Msg_S_C_FirstChReward>(R"({"1RT":"2"})", [](const auto& m) { EXPECT_EQ(m.nResult, 2); }),
         Parses<Msg_S_C_AckNpcShopBy>(R"({"1RT":"0","2ND":"30","3IX":"2","4ID":"501","5ST":"4"})",
-                                      [](const auto& m) {
-                                          EXPECT_EQ(m.nNpcID, 30);
-                                          EXPECT_EQ(m.nIndex, 2);
-                                          EXPECT_EQ(m.nItemID, 501);
-                                          EXPECT_EQ(m.nSellCount, 4);
-                                      }),
+                                     [](const auto& m) {
+                                         EXPECT_EQ(m.nNpcID, 30);
+                                         EXPECT_EQ(m.nIndex, 2);
+                                         EXPECT_EQ(m.nItemID, 501);
+                                         EXPECT_EQ(m.nSellCount, 4);
+                                     }),
         Parses<Msg_S_C_AckPickBoxShop>(R"({"1RT":"0","2ND":"30","3ID":"502","4CT":"3"})",
-                                        [](const auto& m) {
-                                            EXPECT_EQ(m.nItemID, 502);
-                                            EXPECT_EQ(m.nCount, 3);
-                                        }),
+                                       [](const auto& m) {
+                                           EXPECT_EQ(m.nItemID, 502);
+                                           EXPECT_EQ(m.nCount, 3);
+                                       }),
         Parses<Msg_S_C_Ack_ReqDoneFund>(R"({"1RT":"0","2ID":"3"})", [](const auto& m) { EXPECT_EQ(m.nID, 3); }),
         Parses<Msg_S_C_ShowReviews>(R"({"1SE":"2","2ST":"喜欢就评个分吧"})",
-                                     [](const auto& m) {
-                                         EXPECT_EQ(m.nShowType, 2);
-                                         EXPECT_EQ(m.szShowText, "喜欢就评个分吧");
-                                     }),
+                                    [](const auto& m) {
+                                        EXPECT_EQ(m.nShowType, 2);
+                                        EXPECT_EQ(m.szShowText, "喜欢就评个分吧");
+                                    }),
         Parses<MSG_S_C_AckTryByShopItemEx>(R"({"1SD":"44","2RT":"0","3SE":"3"})",
-                                            [](const auto& m) { EXPECT_EQ(m.m_nShopType, 3); }),
+                                           [](const auto& m) { EXPECT_EQ(m.m_nShopType, 3); }),
         Parses<MsgAckAliOrder>(R"({"1PE":"3","2OD":"A7","3OO":"https://pay.example.com/o?id=A7"})",
-                                [](const auto& m) {
-                                    EXPECT_EQ(m.m_nPayType, 3);
-                                    EXPECT_EQ(m.m_szOrderID, "A7");
-                                    EXPECT_EQ(m.m_szOrderInfo, "https://pay.example.com/o?id=A7");
-                                }),
-        Parses<MsgAckAliOrder>(R"({"1PE":"","2OD":"A8"})",
-                                [](const auto& m) {
-                                    EXPECT_EQ(m.m_nPayType, 0) << "an empty channel is Ali";
-                                    EXPECT_EQ(m.m_szOrderInfo, "");
-                                }),
-        Parses<Msg_P_C_Order>(R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"12","5IT":"1","6BY":"1"})",
                                [](const auto& m) {
-                                   EXPECT_EQ(m.m_n64OrderID, 9000000001);
-                                   EXPECT_TRUE(m.m_bSuee);
-                                   EXPECT_EQ(m.m_n64RealPoint, 77);
-                                   EXPECT_EQ(m.m_nItemID, 12);
-                                   EXPECT_EQ(m.m_nItemCount, 1);
-                                   EXPECT_TRUE(m.m_bBy);
+                                   EXPECT_EQ(m.m_nPayType, 3);
+                                   EXPECT_EQ(m.m_szOrderID, "A7");
+                                   EXPECT_EQ(m.m_szOrderInfo, "https://pay.example.com/o?id=A7");
                                }),
+        Parses<MsgAckAliOrder>(R"({"1PE":"","2OD":"A8"})",
+                               [](const auto& m) {
+                                   EXPECT_EQ(m.m_nPayType, 0) << "an empty channel is Ali";
+                                   EXPECT_EQ(m.m_szOrderInfo, "");
+                               }),
+        Parses<Msg_P_C_Order>(R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"12","5IT":"1","6BY":"1"})",
+                              [](const auto& m) {
+                                  EXPECT_EQ(m.m_n64OrderID, 9000000001);
+                                  EXPECT_TRUE(m.m_bSuee);
+                                  EXPECT_EQ(m.m_n64RealPoint, 77);
+                                  EXPECT_EQ(m.m_nItemID, 12);
+                                  EXPECT_EQ(m.m_nItemCount, 1);
+                                  EXPECT_TRUE(m.m_bBy);
+                              }),
         Parses<Msg_P_C_HWOrder>(R"({"1OD":"GPA.1","2SE":"1","3ID":"5","4BY":"0","5TN":"tok"})",
-                                 [](const auto& m) {
-                                     EXPECT_EQ(m.m_szOrderID, "GPA.1");
-                                     EXPECT_TRUE(m.m_bSuee);
-                                     EXPECT_EQ(m.m_nItemID, 5);
-                                     EXPECT_FALSE(m.m_bBy);
-                                     EXPECT_EQ(m.m_szToken, "tok");
-                                 }),
+                                [](const auto& m) {
+                                    EXPECT_EQ(m.m_szOrderID, "GPA.1");
+                                    EXPECT_TRUE(m.m_bSuee);
+                                    EXPECT_EQ(m.m_nItemID, 5);
+                                    EXPECT_FALSE(m.m_bBy);
+                                    EXPECT_EQ(m.m_szToken, "tok");
+                                }),
     });
 }
 
@@ -216,7 +216,8 @@ TEST(ShopMessages, RechargeAnswersWaitWhileAMapLoads) {
     state = eGameState::eGame;
     JasonMsgProcess::Instance().Update(0.0f, 0.0f);
     JasonMsgProcess::Instance().Update(0.0f, 0.0f);
-    EXPECT_EQ(probe.hits, (std::vector<MessageHarness::Hit>{{"VPRcNet.ProcessMsg", 1091}, {"VPRcNet.ProcessMsg", 1092}}));
+    EXPECT_EQ(probe.hits,
+              (std::vector<MessageHarness::Hit>{{"VPRcNet.ProcessMsg", 1091}, {"VPRcNet.ProcessMsg", 1092}}));
 }
 
 TEST(ShopMessages, HeaderOnlyAnswersKeepTheirConstructorValues) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberText.h"
 #include "RecordCases.h"
+#include "core/NumberText.h"
+#include "messages/MessagesHooks.h"
 #include "messages/SnapshotRecords.h"
 #include "testsupport/CapturedLog.h"
-#include "messages/MessagesHooks.h"
 #include "testsupport/ProcessReset.h"
 
 namespace tolvane {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "WireFixtures.h"
+#include "messages/MessagesHooks.h"
+#include "net/JSON.h"
 #include "net/NetworkBuffer.h"
 #include "testsupport/CapturedLog.h"
-#include "messages/MessagesHooks.h"
 #include "testsupport/ProcessReset.h"
-#include "net/JSON.h"
 
 namespace tolvane {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberText.h"
 #include "WireFixtures.h"
+#include "core/NumberText.h"
 #include "messages/MessagesHooks.h"
 #include "net/JSON.h"
 

@@ -8,7 +8,6 @@
 
 #include "core/UnManagedHelper.h"
 #include "net/EncryptNet.h"
-#include "testsupport/FakeNetPlugin.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
@@ -17,6 +16,7 @@
 #include "platform/Routine.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/FakeNetPlugin.h"
 #include "testsupport/ProcessReset.h"
 
 namespace tolvane {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "net/NetworkBuffer.h"
-#include "testsupport/TestRecords.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {

@@ -9,16 +9,16 @@
 #include "core/GlobleConfig.h"
 #include "core/UnManagedHelper.h"
 #include "net/CacheMsg.h"
-#include "testsupport/FakeNetPlugin.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "testsupport/TestRecords.h"
 #include "platform/Clock.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/FakeNetPlugin.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {

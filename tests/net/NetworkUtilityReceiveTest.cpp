@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "testsupport/TestRecords.h"
 #include "platform/VrelNetPlugin.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/ProcessReset.h"
-#include "net/NetworkHooks.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {
