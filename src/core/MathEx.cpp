@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/DebugDraw.h"
 #include "platform/Mathf.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -606,5 +607,9 @@ void Util::QuickSort(std::span<DistanceWrapper*> arr) {
         }
     }
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { MathEx::ms_AllAngleQuaternion.Clear(); });
+}  // namespace
 
 }  // namespace tolvane

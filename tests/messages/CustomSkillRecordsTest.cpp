@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "RecordCases.h"
+#include "testsupport/catalogue/RecordCases.h"
 #include "messages/CustomSkillRecords.h"
 
 namespace tolvane {

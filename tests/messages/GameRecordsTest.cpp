@@ -15,6 +15,7 @@
 #include "messages/TrapRecords.h"
 #include "platform/Vector2.h"
 #include "testsupport/catalogue/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 // Account and verification, life-skill, trap and pet records: decode
 // fixtures, what they write back, and their copies.
@@ -25,12 +26,7 @@ namespace {
 using test::Decoded;
 using test::Written;
 
-template <class K, class V>
-std::vector<K> KeysOf(const DictionaryView<K, V>& d) {
-    std::vector<K> keys;
-    for (const auto& entry : d) keys.push_back(entry.Key);
-    return keys;
-}
+using test::KeysOf;
 
 // ---- Account and human verification ----
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "RecordCases.h"
+#include "testsupport/catalogue/RecordCases.h"
 #include "messages/MailRecords.h"
 
 namespace tolvane {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "RecordCases.h"
+#include "testsupport/catalogue/RecordCases.h"
 #include "messages/MainRoleRecords.h"
 
 namespace tolvane {

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "RecordCases.h"
+#include "testsupport/catalogue/RecordCases.h"
 #include "messages/NpcRecords.h"
 
 namespace tolvane {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "RecordCases.h"
+#include "testsupport/catalogue/RecordCases.h"
 #include "messages/QuestRecords.h"
 
 namespace tolvane {

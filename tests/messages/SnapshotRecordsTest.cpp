@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordCases.h"
+#include "testsupport/catalogue/RecordCases.h"
 #include "core/NumberText.h"
 #include "messages/MessagesHooks.h"
 #include "messages/SnapshotRecords.h"
