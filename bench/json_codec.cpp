@@ -13,7 +13,7 @@
 
 #include "core/NumberText.h"
 #include "net/JSON.h"
-#include "net/JasonMsgProcess.h"
+#include "net/JasonFieldCodec.h"
 #include "net/JsonHelper.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
@@ -61,10 +61,10 @@ struct Unit : JsonRecord {
     std::array<int64_t, kProps> typed{};
 
     void WriteJson() {
-        for (std::size_t i = 0; i < kProps; ++i) strJ[i] = JasonMsgProcess::WriteJasonParse(typed[i]);
+        for (std::size_t i = 0; i < kProps; ++i) strJ[i] = JasonFieldCodec::WriteJasonParse(typed[i]);
     }
     void InitJson() {
-        for (std::size_t i = 0; i < kProps; ++i) JasonMsgProcess::ReadJasonParse(strJ[i], typed[i]);
+        for (std::size_t i = 0; i < kProps; ++i) JasonFieldCodec::ReadJasonParse(strJ[i], typed[i]);
     }
     void WriteMembers(JsonWriter& w) const override {
         static const Keys<kProps> k;
@@ -85,14 +85,14 @@ struct Body : JsonRecord {
     std::array<int32_t, kProps> typed{};
 
     void WriteJson() {
-        for (std::size_t i = 0; i < kProps; ++i) strJ[i] = JasonMsgProcess::WriteJasonParse(typed[i]);
+        for (std::size_t i = 0; i < kProps; ++i) strJ[i] = JasonFieldCodec::WriteJasonParse(typed[i]);
         strJ[kProps - 1] = std::string("少林寺 武当派 峨眉派");
         if (vUnit) {
             for (Unit& u : *vUnit) u.WriteJson();
         }
     }
     void InitJson() {
-        for (std::size_t i = 0; i + 1 < kProps; ++i) JasonMsgProcess::ReadJasonParse(strJ[i], typed[i]);
+        for (std::size_t i = 0; i + 1 < kProps; ++i) JasonFieldCodec::ReadJasonParse(strJ[i], typed[i]);
         if (vUnit) {
             for (Unit& u : *vUnit) u.InitJson();
         }

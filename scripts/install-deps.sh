@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential g++ cmake ninja-build ccache pkg-config
+  build-essential g++ cmake ninja-build ccache pkg-config clang-format python3
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libssl-dev libsimdjson-dev libpugixml-dev
   libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libcli11-dev

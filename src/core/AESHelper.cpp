@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "core/StringHelper.h"
 #include "core/Utf16Text.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -211,5 +212,9 @@ std::vector<uint8_t> AESHelper::GenerateKeyStream(int32_t length, std::string_vi
     }
     return stream;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { AESHelper::SetSettings(CipherSettings{}); });
+}  // namespace
 
 }  // namespace tolvane

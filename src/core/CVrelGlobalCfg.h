@@ -3,17 +3,14 @@
 namespace tolvane {
 
 struct CVrelGlobalCfg {
-    static inline bool bUseNewNetwork = false;
+    static bool bUseNewNetwork;
     // The input layer skips the mouse and key managers while set.
-    static inline bool bHeadoffInput = false;
+    static bool bHeadoffInput;
     // The UI message manager drops every widget click, press and drag while set.
-    static inline bool bHeadoffUIKit = false;
+    static bool bHeadoffUIKit;
 
-    static void ResetToDefaults() {
-        bUseNewNetwork = false;
-        bHeadoffInput = false;
-        bHeadoffUIKit = false;
-    }
+    // Every switch back to its default (registered with the process state).
+    static void ResetToDefaults();
 };
 
 }  // namespace tolvane

@@ -1,6 +1,16 @@
 #include "core/CommonDefine.h"
 
+#include "platform/ProcessState.h"
+
 namespace tolvane {
+
+std::string CommonDefine::m_strIDFA;
+std::string CommonDefine::m_strBundleID;
+std::string CommonDefine::m_strAPPID;
+bool CommonDefine::m_bComCore = false;
+bool CommonDefine::m_bComCore1 = false;
+bool CommonDefine::m_bComCoreEx = false;
+bool CommonDefine::m_bTestServer = false;
 
 void CommonDefine::ResetToDefaults() {
     m_strIDFA.clear();
@@ -12,5 +22,9 @@ void CommonDefine::ResetToDefaults() {
     m_bTestServer = false;
     ResetInstance();
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&CommonDefine::ResetToDefaults);
+}  // namespace
 
 }  // namespace tolvane

@@ -13,13 +13,13 @@ class CommonDefine : public StaticInstance<CommonDefine> {
 public:
     static CommonDefine& Instance() { return GetInstance(); }
 
-    static inline std::string m_strIDFA;      // advertising id, from the platform bridge
-    static inline std::string m_strBundleID;
-    static inline std::string m_strAPPID;
-    static inline bool m_bComCore = false;    // set by the server's control codes
-    static inline bool m_bComCore1 = false;   // the boot object's permission for the mode
-    static inline bool m_bComCoreEx = false;  // second server-controlled mode
-    static inline bool m_bTestServer = false; // the server says it is a test server
+    static std::string m_strIDFA;  // advertising id, from the platform bridge
+    static std::string m_strBundleID;
+    static std::string m_strAPPID;
+    static bool m_bComCore;     // set by the server's control codes
+    static bool m_bComCore1;    // the boot object's permission for the mode
+    static bool m_bComCoreEx;   // second server-controlled mode
+    static bool m_bTestServer;  // the server says it is a test server
 
     static bool ComCore() { return m_bComCore && m_bComCore1; }
     static bool ComCoreEx() { return m_bComCoreEx && m_bComCore1; }
@@ -31,7 +31,8 @@ public:
     bool IsShowOldName() const { return m_bShowOldName; }
     void SetShowOldName(bool value) { m_bShowOldName = value; }
 
-    // Static fields back to their defaults and the instance dropped.
+    // Static fields back to their defaults and the instance dropped
+    // (registered with the process state).
     static void ResetToDefaults();
 
 private:

@@ -6,6 +6,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -55,5 +56,9 @@ void FunctionElspTimeManager::GenWatchInfo(StreamWrapper& lf) {
     if (m_listFunc.empty()) return;
     FunctionElspTime::GenElspInfo(*m_listFunc.front(), lf, PoolSize());
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { FunctionElspTimeManager::Inst.reset(); });
+}  // namespace
 
 }  // namespace tolvane

@@ -1,6 +1,11 @@
 #include "core/GameSet.h"
 
+#include "platform/ProcessState.h"
+
 namespace tolvane {
+
+int32_t GameSet::seed = 6;
+GameSet::Generator GameSet::random{6};
 
 uint64_t GameSet::Generator::NextBits() {
     uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
@@ -27,5 +32,9 @@ void GameSet::ResetToDefaults() {
     seed = 6;
     random = Generator(6);
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&GameSet::ResetToDefaults);
+}  // namespace
 
 }  // namespace tolvane

@@ -21,12 +21,13 @@ struct GameSet {
         uint64_t m_state;
     };
 
-    static inline int32_t seed = 6;
-    static inline Generator random{6};
+    static int32_t seed;
+    static Generator random;
 
     // The background-sound player calls this before each choice: the seed
     // steps on modulo 100 and a new generator starts from it.
     static void Reseed();
+    // Seed and generator back to 6 (registered with the process state).
     static void ResetToDefaults();
 };
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/CoreHooks.h"
 #include "platform/Animator.h"
+#include "platform/ProcessState.h"
 #include "platform/Time.h"
 
 namespace tolvane {
@@ -138,6 +140,10 @@ DictionaryView<std::string, eAnimStateType> MakeDicState() {
 DictionaryView<std::string, eAnimStateType> GlobleConfig::g_DicState = MakeDicState();
 DictionaryView<eAnimStateType, GlobleConfig::stAnimStateInfo> GlobleConfig::g_DicStateDetail;
 
+#define TOLVANE_GLOBLECONFIG_DEFINE(type, name, value) type GlobleConfig::name = value;
+TOLVANE_GLOBLECONFIG_SETTINGS(TOLVANE_GLOBLECONFIG_DEFINE)
+#undef TOLVANE_GLOBLECONFIG_DEFINE
+
 void GlobleConfig::ResetToDefaults() {
 #define TOLVANE_GLOBLECONFIG_RESET(type, name, value) name = value;
     TOLVANE_GLOBLECONFIG_SETTINGS(TOLVANE_GLOBLECONFIG_RESET)
@@ -145,6 +151,10 @@ void GlobleConfig::ResetToDefaults() {
     g_DicState = MakeDicState();
     g_DicStateDetail.Clear();
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&GlobleConfig::ResetToDefaults);
+}  // namespace
 
 void GlobleConfig::SetVrelOperationMode(eVrelOperationMode mode) {
     m_eVrelOperationMode = mode;
@@ -156,7 +166,7 @@ void GlobleConfig::SetVrelOperationMode(eVrelOperationMode mode) {
 }
 
 void GlobleConfig::SetLoadRawResource(bool value) {
-    if (value && s_fnDisableMultiDownload) s_fnDisableMultiDownload();
+    if (value) CoreHooks::DisableMultiDownloads();
     m_bLoadRawResource = value;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -154,7 +153,7 @@ public:
     TOLVANE_GLOBLECONFIG_TUNING(X)                                                                 \
     TOLVANE_GLOBLECONFIG_FIXED_SETTINGS(X)
 
-#define TOLVANE_GLOBLECONFIG_DECLARE(type, name, value) static inline type name = value;
+#define TOLVANE_GLOBLECONFIG_DECLARE(type, name, value) static type name;
     TOLVANE_GLOBLECONFIG_SETTINGS(TOLVANE_GLOBLECONFIG_DECLARE)
 #undef TOLVANE_GLOBLECONFIG_DECLARE
 
@@ -166,20 +165,17 @@ public:
     static constexpr int32_t m_nHeroSkillNum = 4;
 
     // Puts every setting back to its default and the animation tables back to
-    // their start state (names filled, state details empty). For tests and
-    // shutdown; installed hooks stay.
+    // their start state (names filled, state details empty). Registered with
+    // the process state.
     static void ResetToDefaults();
-
-    // Switches off parallel downloading. The download helper manager installs
-    // it when it registers; until then there is nothing to switch off.
-    static inline std::function<void()> s_fnDisableMultiDownload;
 
     // Stores the mode; touch mode makes auto battle lock its target (3),
     // normal mode unlocks it (0); other modes change nothing more.
     static void SetVrelOperationMode(eVrelOperationMode mode);
     static eVrelOperationMode VrelOperationMode() { return m_eVrelOperationMode; }
 
-    // Switching raw (loose-file) loading on first switches off parallel downloads.
+    // Switching raw (loose-file) loading on first switches off parallel
+    // downloads (CoreHooks::DisableMultiDownload).
     static void SetLoadRawResource(bool value);
     static bool IsLoadRawResource() { return m_bLoadRawResource; }
     static bool IsLoadResourceFromHttp() { return !m_bLoadRawResource && !m_bLoadResourceFromLocalPackage; }

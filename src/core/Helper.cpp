@@ -9,6 +9,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/Errors.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
 
@@ -185,5 +186,9 @@ std::vector<uint8_t> Helper::DecompressData(std::span<const uint8_t> data, size_
     out.resize(produced);
     return out;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&Helper::ResetSeedStep);
+}  // namespace
 
 }  // namespace tolvane

@@ -90,6 +90,10 @@ public:
     static std::vector<uint8_t> DecompressData(std::span<const uint8_t> data,
                                                size_t maxSize = kMaxDecompressedSize);
 
+    // The step that keeps seeds taken in one tick apart back to 0
+    // (registered with the process state).
+    static void ResetSeedStep() { rep = 0; }
+
 private:
     static inline uint32_t rep = 0;
 };

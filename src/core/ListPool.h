@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -65,6 +66,8 @@ public:
 private:
     static std::vector<List>& Pool() {
         static std::vector<List> pool;
+        static const bool registered = platform::RegisterProcessReset(&Clear);
+        (void)registered;
         return pool;
     }
 };

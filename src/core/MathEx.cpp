@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/DebugDraw.h"
 #include "platform/Mathf.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -59,7 +60,8 @@ int32_t MathEx::RoundToInt(float v) { return RoundToIntPlusHalf(v); }
 int32_t MathEx::RoundToInt(double v) { return SaturatingFloatToInt32(v + 0.5); }
 
 int32_t MathEx::Repeat(int32_t i, int32_t n) {
-    // The original subtracted n in a loop, which never ends for n <= 0.
+    // Callers rely on i being kept for n <= 0 (and for i < n); subtracting n
+    // in a loop would never end there.
     if (n <= 0 || i < n) return i;
     return i % n;
 }
@@ -605,5 +607,9 @@ void Util::QuickSort(std::span<DistanceWrapper*> arr) {
         }
     }
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { MathEx::ms_AllAngleQuaternion.Clear(); });
+}  // namespace
 
 }  // namespace tolvane

@@ -41,7 +41,8 @@ public:
 
     // ---- Numbers ----
     static float Abs(float a) { return a < 0.0f ? -a : a; }
-    // The lowest int stays itself (wraps), as the original's negation did.
+    // The lowest int stays itself (wraps): callers compare the result with
+    // values computed that way.
     static int32_t Abs(int32_t a) { return a < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(a)) : a; }
     static float Min(float a, float b) { return a < b ? a : b; }
     static int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }

@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// Number text as the original runtime reads and writes it, independent of the
-// process locale.
+// Number text as the server, the tables and the stored files write it and
+// expect it back, independent of the process locale.
 //
 // Strict parsing follows the runtime's integer parse: blanks around the
 // number and one leading sign are allowed, then decimal digits only; a value

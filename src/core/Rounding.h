@@ -6,9 +6,10 @@
 
 namespace tolvane {
 
-// Number conversions with the original's results on its target hardware,
-// where a float-to-int conversion saturates: NaN gives 0, values beyond the
-// range give the nearest bound, everything else truncates toward zero.
+// Number conversions with the results the server, the tables and the fight
+// checks were made with on the game's target hardware, where a float-to-int
+// conversion saturates: NaN gives 0, values beyond the range give the nearest
+// bound, everything else truncates toward zero.
 
 inline int32_t SaturatingFloatToInt32(double v) {
     if (std::isnan(v)) return 0;
@@ -32,7 +33,8 @@ inline int32_t RoundHalfEvenToInt32(float v) { return SaturatingFloatToInt32(std
 // (int)(v + 0.5f): the half-up rounding some helpers use; -2.5 gives -2.
 inline int32_t RoundToIntPlusHalf(float v) { return SaturatingFloatToInt32(static_cast<double>(v + 0.5f)); }
 
-// Signed integer arithmetic that wraps as the original's does.
+// Signed integer arithmetic that wraps in two's complement, as the values the
+// server sends and checks do.
 inline int32_t WrapAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }

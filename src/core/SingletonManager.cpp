@@ -1,5 +1,9 @@
 #include "core/SingletonManager.h"
 
+#include <functional>
+
+#include "core/CoreHooks.h"
+
 namespace tolvane {
 
 void SingletonManager::AddSingleton(const std::string& strType, Singleton* sin) {
@@ -14,16 +18,6 @@ Singleton* SingletonManager::GetSingleton(const std::string& name) const {
     return found ? *found : nullptr;
 }
 
-StaticTicks& SingletonManager::ResourceManagerTicks() {
-    static StaticTicks ticks;
-    return ticks;
-}
-
-StaticTicks& SingletonManager::EntityManagerTicks() {
-    static StaticTicks ticks;
-    return ticks;
-}
-
 namespace {
 
 template <class Method>
@@ -33,8 +27,8 @@ void RunPhase(const DictionaryView<std::string, Singleton*>& managers, Method me
         Singleton* sin = entry.Value;
         if (sin->IsAutoUpdate()) (sin->*method)(fTime, fDTime);
     }
-    if (auto& res = SingletonManager::ResourceManagerTicks().*hook) res(fTime, fDTime);
-    if (auto& ent = SingletonManager::EntityManagerTicks().*hook) ent(fTime, fDTime);
+    if (auto& res = CoreHooks::Get().ResourceManagerTicks.*hook) res(fTime, fDTime);
+    if (auto& ent = CoreHooks::Get().EntityManagerTicks.*hook) ent(fTime, fDTime);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/DictionaryView.h"
@@ -8,18 +7,10 @@
 
 namespace tolvane {
 
-// The static per-phase ticks of a group of managers that are not registered
-// by name (the resource managers, the entity managers). Their subsystems
-// install them at start-up; until then each phase does nothing.
-struct StaticTicks {
-    std::function<void(float, float)> before;
-    std::function<void(float, float)> update;
-    std::function<void(float, float)> after;
-};
-
 // Registry from a name to a manager. Each of the three ticks walks the
 // registered managers in registration order, then runs the resource managers'
-// static tick and then the entity managers' static tick of the same phase.
+// static tick and then the entity managers' static tick of the same phase
+// (CoreHooks; shared by every registry instance).
 // An error from a manager's tick leaves the tick at once: the rest of the
 // phase, the static ticks included, does not run.
 class SingletonManager : public StaticInstance<SingletonManager> {
@@ -35,10 +26,6 @@ public:
 
     int32_t Count() const { return m_mapStringSingle.Count(); }
     const DictionaryView<std::string, Singleton*>& Entries() const { return m_mapStringSingle; }
-
-    // Hooks for the static ticks; shared by every registry instance.
-    static StaticTicks& ResourceManagerTicks();
-    static StaticTicks& EntityManagerTicks();
 
 private:
     DictionaryView<std::string, Singleton*> m_mapStringSingle;

@@ -7,6 +7,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/Errors.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -54,6 +55,8 @@ public:
 private:
     static std::vector<Stack>& Pool() {
         static std::vector<Stack> pool;
+        static const bool registered = platform::RegisterProcessReset(&Clear);
+        (void)registered;
         return pool;
     }
 };

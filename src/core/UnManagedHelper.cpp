@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/Errors.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/SecureRandom.h"
 #include "platform/WallClock.h"
@@ -85,5 +86,9 @@ void UnManagedHelper::sleep(int32_t nTimeOut) {
     if (nTimeOut < 0) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(nTimeOut));
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { SteadyClockSlot().reset(); });
+}  // namespace
 
 }  // namespace tolvane

@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// Text lengths and cuts counted the way the original counts characters: in
-// UTF-16 units (a character beyond the basic plane counts two). Text is held
+// Text lengths and cuts counted the way the server and the tables count
+// characters: in UTF-16 units (a character beyond the basic plane counts two). Text is held
 // as UTF-8; a byte that is not valid UTF-8 counts as one unit and is kept as
 // it is.
 

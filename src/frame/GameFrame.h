@@ -12,6 +12,11 @@ namespace tolvane {
 // download check; after: while a map loads, the release of unused resources.
 class GameFrame : public StaticInstance<GameFrame> {
 public:
+    // Not hooks in the engine sense: the frame is game tier and will call
+    // these directly once their classes exist (the input managers, the
+    // window refresh, the game state machine's loading state, and the
+    // resources' download check and collection). Until then the members
+    // stand in for those calls; each goes as its class arrives.
     struct Hooks {
         std::function<void(float fTime, float fDTime)> inputUpdate;
         std::function<void()> windowRefresh;

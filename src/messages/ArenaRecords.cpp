@@ -1,5 +1,7 @@
 #include "messages/ArenaRecords.h"
 
+#include "messages/MessagesHooks.h"
+
 namespace tolvane {
 
 int32_t SArenaHeroInfo::GetvAttr(int32_t n) const {
@@ -14,8 +16,8 @@ int64_t SArenaHeroInfo::GetSkillID(int32_t n) const {
 
 DictionaryView<enumPartId, int32_t> SArenaHeroInfo::GetHeroEquipResInfo() const {
     DictionaryView<enumPartId, int32_t> parts;
-    if (nWeaponID <= 0 || !FindEquipResID) return parts;
-    const std::optional<int32_t> resID = FindEquipResID(nWeaponID);
+    if (nWeaponID <= 0) return parts;
+    const std::optional<int32_t> resID = MessagesHooks::EquipResID(nWeaponID);
     if (resID && *resID > 0) parts.Add(eWeaponItemPart, *resID);
     return parts;
 }

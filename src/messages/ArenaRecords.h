@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,17 +75,13 @@ struct SArenaHeroInfo : WireRecord<SArenaHeroInfo> {
     std::array<int32_t, 3> vSkillTime{};
     std::array<int32_t, 10> vEquipSpeAttr{};
 
-    // The equipment table's model resource id of an item, when the table has
-    // the item (CEquipTable.GetEquipPair(id).m_nResID); installed by the
-    // tables at start-up. Not installed: no item has a model.
-    static inline std::function<std::optional<int32_t>(int32_t itemId)> FindEquipResID;
-
     // Attribute n for 1..35; 0 for any other index.
     int32_t GetvAttr(int32_t n) const;
     // The skill of slot n for 0..4; 0 otherwise.
     int64_t GetSkillID(int32_t n) const;
     // A new map from equipment part to model resource id: the weapon's model
-    // when the unit has a weapon whose table entry has a model, else empty.
+    // when the unit has a weapon whose table entry has a model
+    // (MessagesHooks::FindEquipResID), else empty.
     DictionaryView<enumPartId, int32_t> GetHeroEquipResInfo() const;
     bool IsDie() const { return nHP < 1; }
 

@@ -2,27 +2,22 @@
 
 #include "core/CommonDefine.h"
 #include "messages/MessageRegistry.h"
+#include "messages/MessagesHooks.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/Msg_S_C_Ack_ServerList.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
-namespace {
-
-void ComCoreCallback() {
-    if (ControlMsgHooks::ComCoreCallback) ControlMsgHooks::ComCoreCallback();
-}
-
-}  // namespace
-
-void ControlMsgHooks::Reset() {
+void ControlMsgState::Reset() {
     m_bRecvedLoginInfo = false;
     m_bVerifyResource = false;
     bAlwaysSkin = false;
-    ComCoreCallback = nullptr;
-    InitVerifyParameter = nullptr;
-    ParsedAdsDataCallBack = nullptr;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&ControlMsgState::Reset);
+}  // namespace
 
 void Msg_C_S_ReqFightVersify::WriteData(const Msg_C_S_ReqFightVersify& m, NativeCursor& p) {
     if (!m.sData) {
@@ -47,43 +42,43 @@ void Msg_C_S_ReqFightVersifyEx1::WriteFightData(NativeCursor& p) const { sData->
 bool Msg_S_C_Control_CDCode::ProcessMsg() {
     if (DecodeFailed()) return false;
     if (stWorkType == 0) CommonDefine::m_bComCore = true;
-    if (CommonDefine::m_bComCore) ComCoreCallback();
+    if (CommonDefine::m_bComCore) MessagesHooks::ComCore();
     return true;
 }
 
 bool Msg_S_C_Control_CDCodeEx::ProcessMsg() {
     if (DecodeFailed()) return false;
-    if (ControlMsgHooks::m_bRecvedLoginInfo) return true;
-    ControlMsgHooks::m_bRecvedLoginInfo = true;
-    if (stWorkType == 0 || ControlMsgHooks::bAlwaysSkin) CommonDefine::m_bComCore = true;
-    ComCoreCallback();
+    if (ControlMsgState::m_bRecvedLoginInfo) return true;
+    ControlMsgState::m_bRecvedLoginInfo = true;
+    if (stWorkType == 0 || ControlMsgState::bAlwaysSkin) CommonDefine::m_bComCore = true;
+    MessagesHooks::ComCore();
     return true;
 }
 
 bool Msg_S_C_Control_CDCodeEx1::ProcessMsg() {
     if (DecodeFailed()) return false;
-    if (ControlMsgHooks::m_bRecvedLoginInfo) return true;
-    ControlMsgHooks::m_bRecvedLoginInfo = true;
+    if (ControlMsgState::m_bRecvedLoginInfo) return true;
+    ControlMsgState::m_bRecvedLoginInfo = true;
     if (stWorkType == 999) {
         CommonDefine::m_bTestServer = true;
     } else if (stWorkType == 0) {
         CommonDefine::m_bComCore = true;
     }
-    if (ControlMsgHooks::bAlwaysSkin) CommonDefine::m_bComCore = true;
-    ControlMsgHooks::m_bVerifyResource = stOpenResServer == 1;
-    ComCoreCallback();
+    if (ControlMsgState::bAlwaysSkin) CommonDefine::m_bComCore = true;
+    ControlMsgState::m_bVerifyResource = stOpenResServer == 1;
+    MessagesHooks::ComCore();
     return true;
 }
 
 bool Msg_S_C_Ads_ParameterEx::ProcessMsg() {
     if (DecodeFailed()) return false;
-    if (ControlMsgHooks::ParsedAdsDataCallBack) ControlMsgHooks::ParsedAdsDataCallBack(szData, szDataEx, szDataEx1);
+    MessagesHooks::AdsData(szData, szDataEx, szDataEx1);
     return true;
 }
 
 bool Msg_S_C_Versify_Parameter::ProcessMsg() {
     if (DecodeFailed()) return false;
-    if (ControlMsgHooks::InitVerifyParameter) ControlMsgHooks::InitVerifyParameter(szPara);
+    MessagesHooks::VerifyParameter(szPara);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,28 +21,15 @@
 
 namespace tolvane {
 
-// What the content-mode switches and the parameter messages reach above the
-// catalogue. The three flags belong to the common logic (LogicCommon refers
-// to them); they live here because the messages set them. The common logic
-// and the settings feature install the callbacks when they register; a
-// callback that is missing means that service does not exist.
-class ControlMsgHooks {
-public:
+// The switches the content-mode messages set. They belong to the common
+// logic (LogicCommon refers to them) and live here because the messages set
+// them; what the messages call above the catalogue is in MessagesHooks.
+struct ControlMsgState {
     static inline bool m_bRecvedLoginInfo = false;  // set by the first 2666 or 2674 of a run
     static inline bool m_bVerifyResource = false;   // the resource server is on
     static inline bool bAlwaysSkin = false;         // forces the alternate content mode on
 
-    // LogicCommon.ComCoreCallback: runs the mode's repeat callback once per
-    // run and tells the content-mode listener whether the mode is on.
-    static inline std::function<void()> ComCoreCallback;
-    // LogicCommon.InitVerifyParameter: the client parameter list.
-    static inline std::function<void(const std::string& szPara)> InitVerifyParameter;
-    // SystemSettingLogic.ParsedAdsDataCallBack: the advertising parameters.
-    static inline std::function<void(const std::string& szData, const std::string& szDataEx,
-                                     const std::string& szCfg)>
-        ParsedAdsDataCallBack;
-
-    // Flags cleared and callbacks removed (tests and a new run).
+    // Flags cleared (registered with the process state).
     static void Reset();
 };
 

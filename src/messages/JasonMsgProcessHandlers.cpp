@@ -4,34 +4,37 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "messages/MessagesHooks.h"
 #include "messages/MsgAckAliOrder.h"
 #include "messages/Msg_P_C_HWOrder.h"
 #include "messages/Msg_P_C_Order.h"
 #include "messages/Msg_S_C_Ack_ChangeSave.h"
 #include "messages/Msg_S_C_Ack_ServerList.h"
 #include "net/JasonMsgProcess.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
 bool JasonMsgProcessHandlers::OnMsgOrder(MsgBase& msg) {
     auto* order = dynamic_cast<Msg_P_C_Order*>(&msg);
     if (!order) return false;
-    if (UpdateReceiptInfo)
-        UpdateReceiptInfo(order->m_n64OrderID, order->m_n64RealPoint, order->m_nItemID, order->m_bSuee, !order->m_bBy);
+    if (auto& update = MessagesHooks::Get().UpdateReceiptInfo)
+        update(order->m_n64OrderID, order->m_n64RealPoint, order->m_nItemID, order->m_bSuee, !order->m_bBy);
     return true;
 }
 
 bool JasonMsgProcessHandlers::OnMsgAliOrder(MsgBase& msg) {
     auto* order = dynamic_cast<MsgAckAliOrder*>(&msg);
     if (!order) return false;
-    if (RecvOrder) RecvOrder(order->m_szOrderInfo, order->m_nPayType, order->m_szOrderID);
+    if (auto& recv = MessagesHooks::Get().RecvOrder) recv(order->m_szOrderInfo, order->m_nPayType, order->m_szOrderID);
     return true;
 }
 
 bool JasonMsgProcessHandlers::OnMsgHWOrder(MsgBase& msg) {
     auto* order = dynamic_cast<Msg_P_C_HWOrder*>(&msg);
     if (!order) return false;
-    if (UpdateReceiptInfoHW) UpdateReceiptInfoHW(order->m_szOrderID, order->m_nItemID, order->m_bSuee, !order->m_bBy);
+    if (auto& update = MessagesHooks::Get().UpdateReceiptInfoHW)
+        update(order->m_szOrderID, order->m_nItemID, order->m_bSuee, !order->m_bBy);
     return true;
 }
 
@@ -39,16 +42,16 @@ bool JasonMsgProcessHandlers::OnMsgAckChangeSave(MsgBase& msg) {
     auto* ack = dynamic_cast<Msg_S_C_Ack_ChangeSave*>(&msg);
     if (!ack) return false;
     const char* text = ack->nResult == 0 ? "转换成功,请重启游戏" : ack->nResult == 1 ? "MD5错误" : nullptr;
-    if (text && ShowConfirmBox) ShowConfirmBox("转档", text);
+    if (text) MessagesHooks::ConfirmBox("转档", text);
     return true;
 }
 
 bool JasonMsgProcessHandlers::OnMsgNetServerList(MsgBase& msg) {
     auto* chunk = dynamic_cast<Msg_S_C_Ack_ServerList*>(&msg);
     if (!chunk) return false;
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
-    if (router.m_bLoadNetServerList) return true;
-    CClientData& data = router.m_pNetServerListData;
+    ServerListState& list = ServerList();
+    if (list.m_bLoadNetServerList) return true;
+    CClientData& data = list.m_pNetServerListData;
     if (chunk->nIndex == 0) {
         if (chunk->nMAXDataLength > kMaxServerListLength) {
             DebugCustom::LogError("server list too long: " + UIntToString(chunk->nMAXDataLength));
@@ -69,19 +72,20 @@ bool JasonMsgProcessHandlers::OnMsgNetServerList(MsgBase& msg) {
     data.nCurLength += chunk->nDataLength;
     if (data.nCurLength == data.nMaxLength) {
         const std::string xml(data.byServerData.begin(), data.byServerData.end());
-        if (LoadServerListXML) LoadServerListXML(xml);
-        router.m_bLoadNetServerList = true;
+        MessagesHooks::ServerListXML(xml);
+        list.m_bLoadNetServerList = true;
     }
     return true;
 }
 
-void JasonMsgProcessHandlers::RegisterMessages() {
-    MsgAckAliOrder::Register();
-    Msg_P_C_Order::Register();
-    Msg_P_C_HWOrder::Register();
-    Msg_S_C_Ack_ChangeSave::Register();
-    Msg_S_C_Ack_ServerList::Register();
+JasonMsgProcessHandlers::ServerListState& JasonMsgProcessHandlers::ServerList() {
+    static ServerListState state;
+    return state;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { JasonMsgProcessHandlers::ServerList() = {}; });
+}  // namespace
 
 void JasonMsgProcessHandlers::Install() {
     JasonMsgProcess& router = JasonMsgProcess::Instance();
@@ -90,14 +94,6 @@ void JasonMsgProcessHandlers::Install() {
     router.InstallHandler("OnMsgHWOrder", &OnMsgHWOrder);
     router.InstallHandler("OnMsgAckChangeSave", &OnMsgAckChangeSave);
     router.InstallHandler("OnMsgNetServerList", &OnMsgNetServerList);
-}
-
-void JasonMsgProcessHandlers::ResetHooks() {
-    UpdateReceiptInfo = nullptr;
-    UpdateReceiptInfoHW = nullptr;
-    RecvOrder = nullptr;
-    ShowConfirmBox = nullptr;
-    LoadServerListXML = nullptr;
 }
 
 }  // namespace tolvane

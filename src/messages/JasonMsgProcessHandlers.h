@@ -1,33 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "messages/Msg_S_C_Ack_ServerList.h"
 #include "net/MsgBase.h"
 
 namespace tolvane {
 
 // The router's own handlers: the payment and save-transfer answers and the
 // chunked server list. They reach the payment flow, the shared message box
-// and the server list loader through hooks those subsystems install; a hook
-// that is missing means that service does not exist, and the answer has no
-// effect.
+// and the server list loader through MessagesHooks; a hook that is missing
+// means that service does not exist, and the answer has no effect.
 class JasonMsgProcessHandlers {
 public:
-    // The payment object (Purchase.GetPurchaseObject) and the payment
-    // component of the scene object "Purchase".
-    static inline std::function<void(int64_t orderId, int64_t realPoint, int32_t itemId, bool success, bool restore)>
-        UpdateReceiptInfo;
-    static inline std::function<void(const std::string& orderId, int32_t itemId, bool success, bool restore)>
-        UpdateReceiptInfoHW;
-    static inline std::function<void(const std::string& orderInfo, int32_t payType, const std::string& orderId)>
-        RecvOrder;
-    // The shared message box with one confirm button and no callback.
-    static inline std::function<void(const std::string& title, const std::string& text)> ShowConfirmBox;
-    // The server list loader (ServerListXML.LoadXML).
-    static inline std::function<void(const std::string& xml)> LoadServerListXML;
-
     // The longest server list accepted; a larger announced total is refused
     // rather than allocated.
     static constexpr int64_t kMaxServerListLength = 16 * 1024 * 1024;
@@ -43,13 +29,19 @@ public:
     // ignored; once the list has loaded, further chunks change nothing.
     static bool OnMsgNetServerList(MsgBase& msg);
 
-    // Adds the message classes of the five to the factory (part of
-    // RegisterAllMessages).
-    static void RegisterMessages();
+    // The server list being joined, and whether it has loaded; one per run
+    // (registered with the process state).
+    struct ServerListState {
+        CClientData m_pNetServerListData;
+        bool m_bLoadNetServerList = false;
+    };
+    static ServerListState& ServerList();
+
+    // The message classes of the five join the factory with their groups:
+    // the payment answers with RegisterShopMessages, the save transfer with
+    // RegisterMainRoleMessages, the server list with RegisterBinaryMessages.
     // Installs the five into the router.
     static void Install();
-    // Hooks removed (tests).
-    static void ResetHooks();
 };
 
 }  // namespace tolvane

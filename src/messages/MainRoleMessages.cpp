@@ -1,10 +1,12 @@
 #include "messages/MainRoleMessages.h"
 
 #include "messages/MessageRegistry.h"
+#include "messages/Msg_S_C_Ack_ChangeSave.h"
 
 namespace tolvane {
 
 void RegisterMainRoleMessages() {
+    Msg_S_C_Ack_ChangeSave::Register();
     AddMessage<Msg_C_S_ReqSendGyroData>("Msg_C_S_ReqSendGyroData");
     AddMessage<Msg_C_S_Req_Delete_Role>("Msg_C_S_Req_Delete_Role");
     AddMessage<Msg_S_C_ServerTime>("Msg_S_C_ServerTime");

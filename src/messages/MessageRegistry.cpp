@@ -1,32 +1,31 @@
 #include "messages/MessageRegistry.h"
 
 #include "messages/AccountMessages.h"
+#include "messages/AdvertMessages.h"
 #include "messages/AdvertRequests.h"
 #include "messages/ArenaMessages.h"
+#include "messages/BattleMessages.h"
 #include "messages/BattleRequests.h"
+#include "messages/BinaryMessages.h"
 #include "messages/CultivationMessages.h"
-#include "messages/HeroMessages.h"
-#include "messages/ItemMessages.h"
 #include "messages/GiftMessages.h"
+#include "messages/HeroMessages.h"
 #include "messages/HeroRequests.h"
+#include "messages/ItemMessages.h"
 #include "messages/ItemRequests.h"
-#include "messages/JasonMsgProcessHandlers.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
-#include "messages/AdvertMessages.h"
-#include "messages/BattleMessages.h"
-#include "messages/BinaryMessages.h"
 #include "messages/MapMessages.h"
 #include "messages/PaymentRequests.h"
 #include "messages/PetCartMessages.h"
 #include "messages/QuestRequests.h"
 #include "messages/RankingMessages.h"
+#include "messages/ShopMessages.h"
 #include "messages/ShopRequests.h"
+#include "messages/SkillMessages.h"
 #include "messages/SkillRequests.h"
 #include "messages/TaskMessages.h"
-#include "messages/ShopMessages.h"
-#include "messages/SkillMessages.h"
 #include "messages/TravelRequests.h"
 #include "messages/WorldMapMessages.h"
 
@@ -56,7 +55,6 @@ void RegisterAllMessages() {
     RegisterShopRequests();
     RegisterAdvertRequests();
     RegisterBinaryMessages();
-    JasonMsgProcessHandlers::RegisterMessages();
     RegisterHeroMessages();
     RegisterCultivationMessages();
     RegisterSkillMessages();

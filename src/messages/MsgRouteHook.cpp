@@ -1,24 +1,12 @@
 #include "messages/MsgRouteHook.h"
 
-#include <utility>
-
+#include "messages/MessagesHooks.h"
 #include "net/JasonMsgProcess.h"
 
 namespace tolvane {
 
-namespace {
-
-MsgRouter& Router() {
-    static MsgRouter router;
-    return router;
-}
-
-}  // namespace
-
-void SetMsgRouter(MsgRouter router) { Router() = std::move(router); }
-
 bool RouteServerMsg(MsgBase& msg) {
-    if (Router()) return Router()(msg);
+    if (auto& router = MessagesHooks::Get().RouteServerMsg) return router(msg);
     return JasonMsgProcess::Instance().ProcessJasonMsg(msg);
 }
 

@@ -29,4 +29,14 @@ public:
     static void Register();
 };
 
+// Assembly state of a payload that arrives in numbered chunks (the server
+// list).
+class CClientData {
+public:
+    int64_t nMaxLength = 0;  // total announced by chunk 0
+    int64_t nCurLength = 0;  // bytes assembled so far
+    int32_t m_nIndex = -1;   // index of the last accepted chunk
+    std::vector<uint8_t> byServerData;
+};
+
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include "net/CacheMsg.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -76,12 +77,18 @@ const std::set<int32_t>& NetworkHelper::AuxiliaryChannelCodes() {
 
 void NetworkHelper::InitNetWork() {
     if (GlobleConfig::m_bLocalVersion) return;  // the offline version has no network
-    NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
-    NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
-    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-    NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
-    NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+    // A hook already installed keeps what it was given first.
+    auto& hooks = NetworkHooks::Get();
+    if (!hooks.CanDoProcessMsg) hooks.CanDoProcessMsg = &NetworkHelper::CanDoProcessMsg;
+    if (!hooks.RegisterProcessMsg) hooks.RegisterProcessMsg = &NetworkHelper::RegisterProcessMsg;
+    if (!hooks.GetMsgByType) hooks.GetMsgByType = &NetworkMsg::GetMsgByType;
+    if (!hooks.IsJsonMsg) hooks.IsJsonMsg = &NetworkHelper::IsJasonMsg;
+    if (!hooks.CheckCacheMsg) hooks.CheckCacheMsg = &NetworkHelper::CheckCacheMsg;
     NetworkUtility::InitSocket();
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { NetworkHelper::s_bTempCanUse = false; });
+}  // namespace
 
 }  // namespace tolvane

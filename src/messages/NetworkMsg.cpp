@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -44,5 +45,9 @@ const NetworkMsg::Entry* NetworkMsg::Find(int32_t code) { return Table().Find(co
 const DictionaryView<int32_t, NetworkMsg::Entry>& NetworkMsg::Entries() { return Table(); }
 
 void NetworkMsg::Clear() { Table().Clear(); }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&NetworkMsg::Clear);
+}  // namespace
 
 }  // namespace tolvane

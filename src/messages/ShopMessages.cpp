@@ -1,16 +1,24 @@
 #include "messages/ShopMessages.h"
 
 #include "messages/MessageRegistry.h"
+#include "messages/MessagesHooks.h"
+#include "messages/MsgAckAliOrder.h"
+#include "messages/Msg_P_C_HWOrder.h"
+#include "messages/Msg_P_C_Order.h"
 
 namespace tolvane {
 
 bool Msg_S_C_ShowReviews::ProcessMsg() {
     if (DecodeFailed()) return false;
-    if (ShowReview) ShowReview();
+    MessagesHooks::Review();
     return true;
 }
 
 void RegisterShopMessages() {
+    // The payment side's answers.
+    MsgAckAliOrder::Register();
+    Msg_P_C_Order::Register();
+    Msg_P_C_HWOrder::Register();
     AddMessage<Msg_C_P_HWOrderEnd>("Msg_C_P_HWOrderEnd");
     AddMessage<Msg_C_P_HWP_Restore>("Msg_C_P_HWP_Restore");
     AddMessage<MSG_S_C_AckTryUpdateMarket>("MSG_S_C_AckTryUpdateMarket");

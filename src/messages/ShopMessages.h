@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -211,9 +210,6 @@ class Msg_S_C_ShowReviews : public ServerJsonMsg<Msg_S_C_ShowReviews, 2101> {
 public:
     int32_t nShowType = 0;
     std::string szShowText;
-
-    // Installed by the purchase service while it exists.
-    static inline std::function<void()> ShowReview;
 
     bool ProcessMsg() override;
 

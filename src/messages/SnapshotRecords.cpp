@@ -5,15 +5,11 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "messages/MessagesHooks.h"
 
 namespace tolvane {
 
 namespace {
-
-CharSnapshotSink& Sink() {
-    static CharSnapshotSink sink;
-    return sink;
-}
 
 // Converts the text into a fresh envelope; null (logged) when it does not convert.
 template <class Envelope>
@@ -38,16 +34,14 @@ bool Apply(int32_t code, std::string_view text, const std::function<void(Envelop
 
 }  // namespace
 
-void SetCharSnapshotSink(CharSnapshotSink sink) { Sink() = std::move(sink); }
-
-bool ApplyCharInfo(std::string_view text) { return Apply<SCharInfo>(kCharInfoMsgCode, text, Sink().SetServerCharData); }
+bool ApplyCharInfo(std::string_view text) {
+    return Apply<SCharInfo>(kCharInfoMsgCode, text, MessagesHooks::Get().SetServerCharData);
+}
 
 bool ApplyCharInfoPz(int32_t nDataType, std::string_view text) {
     switch (nDataType) {
-        case 0:
-            return Apply<SCharInfo_First>(kCharInfoPzMsgCode, text, Sink().SetServerCharDataFirst);
-        case 1:
-            return Apply<SCharInfo_Second>(kCharInfoPzMsgCode, text, Sink().SetServerCharDataSecond);
+        case 0: return Apply<SCharInfo_First>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataFirst);
+        case 1: return Apply<SCharInfo_Second>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataSecond);
         default:
             DebugCustom::LogError("Msg Decode Error,Type = " + IntToString(kCharInfoPzMsgCode) +
                                   ",Key = ,unknown nDataType " + IntToString(nDataType));

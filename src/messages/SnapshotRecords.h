@@ -156,16 +156,6 @@ struct SCharInfo_Second : WireRecord<SCharInfo_Second> {
 
 // ---- Handing a received snapshot to the character data ----
 
-// The character data's side: it copies the parts of a converted snapshot.
-// Installed by the character data when it registers; a hook left empty
-// ignores its snapshots.
-struct CharSnapshotSink {
-    std::function<void(SCharInfo&)> SetServerCharData;               // a whole snapshot
-    std::function<void(SCharInfo_First&)> SetServerCharDataFirst;    // base, master and other parts
-    std::function<void(SCharInfo_Second&)> SetServerCharDataSecond;  // item, hero, fog-of-war, generated maps
-};
-void SetCharSnapshotSink(CharSnapshotSink sink);
-
 inline constexpr int32_t kCharInfoMsgCode = 1002;
 inline constexpr int32_t kCharInfoPzMsgCode = 2120;
 

@@ -15,7 +15,7 @@
 #include "core/DictionaryView.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
-#include "net/JasonMsgProcess.h"
+#include "net/JasonFieldCodec.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 
@@ -272,17 +272,17 @@ bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, Decode
         if (rule == BoolRule::Positive || rule == BoolRule::NonZero) {
             int32_t n = 0;
             if (strict && !text.empty() && !ParsesStrictly<int32_t>(text)) return Fail(error, kNotWhole);
-            JasonMsgProcess::ReadJasonParse(text, n);
+            JasonFieldCodec::ReadJasonParse(text, n);
             out = rule == BoolRule::Positive ? n > 0 : n != 0;
             return true;
         }
         if (strict && !text.empty() && !ParsesStrictly<bool>(text)) return Fail(error, kNotWhole);
-        JasonMsgProcess::ReadJasonParse(text, out);
+        JasonFieldCodec::ReadJasonParse(text, out);
         return true;
     } else {
         static_assert(kIsTextValue<T>, "a text property fills a number, bool, enum or text field");
         if (strict && !text.empty() && !ParsesStrictly<T>(text)) return Fail(error, kNotWhole);
-        JasonMsgProcess::ReadJasonParse(text, out);
+        JasonFieldCodec::ReadJasonParse(text, out);
         return true;
     }
 }
@@ -334,10 +334,10 @@ void WriteTextValue(platform::JsonWriter& writer, const T& value) {
             writer.Null();
         }
     } else if constexpr (std::is_enum_v<T>) {
-        writer.String(JasonMsgProcess::WriteJasonParse(static_cast<int32_t>(value)));
+        writer.String(JasonFieldCodec::WriteJasonParse(static_cast<int32_t>(value)));
     } else {
         static_assert(kIsTextValue<T>, "a text property is written from a number, bool, enum or text field");
-        writer.String(JasonMsgProcess::WriteJasonParse(value));
+        writer.String(JasonFieldCodec::WriteJasonParse(value));
     }
 }
 

@@ -111,6 +111,23 @@ struct ListPropertyBase : PropertyBase<Self> {
     // kept as empty entries, so the list still has the wire array's length.
     constexpr Self ConvertFirst(std::size_t n) const { return With([n](ListOptions& o) { o.convertCount = n; }); }
 
+    // A member missing on the wire, for every list property alike: Required
+    // fails the message, else the list is left as the absent options say.
+    template <class D>
+    bool Missing(D& o, DecodeError& e) const;
+
+protected:
+    // This property as one of another type (KeyedBy, Into): the key, the
+    // order, the list options and the kind's own options (`opt`) all carry
+    // over, so an option added to either can never be dropped on the way.
+    template <class Other>
+    constexpr Other Rebound(Other s) const {
+        s.order = this->order;
+        s.list = list;
+        s.opt = this->self().opt;
+        return s;
+    }
+
 private:
     template <class F>
     constexpr Self With(F f) const {
@@ -186,14 +203,15 @@ bool PrepareList(M& target, const ListOptions& o, std::size_t wireLength) {
     return true;
 }
 
-// Entry i of a fixed array, or a new entry at the end of a list.
+// Entry i of a fixed array (an index past its end is ignored; the readers
+// never pass one), or a new entry at the end of a list.
 template <class M, class E>
 void Place(M& target, std::size_t i, E&& item) {
     using T = Container<M>;
     if constexpr (T::kShape == Shape::Fixed) {
-        target[i] = std::forward<E>(item);
+        if (i < target.size()) target[i] = std::forward<E>(item);
     } else if constexpr (T::kShape == Shape::OptFixed) {
-        (*target)[i] = std::forward<E>(item);
+        if (i < target->size()) (*target)[i] = std::forward<E>(item);
     } else if constexpr (T::kShape == Shape::Vector) {
         target.push_back(std::forward<E>(item));
     } else {
@@ -219,7 +237,7 @@ bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o,
     const std::size_t look = std::min(length, limit);
     std::size_t i = 0;
     for (const platform::JsonValue entry : array) {
-        if (i == look) break;
+        if (i >= look) break;
         E item{};
         if (i >= o.convertCount) {
             Place(target, i, std::move(item));
@@ -342,7 +360,28 @@ void WriteValue(platform::JsonWriter& w, const T& value, int32_t scale) {
     }
 }
 
+// Adds an entry of a keyed list under its key. A key already there fails the
+// message (false), keeps the first entry or takes the last, as `rule` says.
+template <class M, class K, class V>
+bool InsertKeyed(M& target, const K& key, V&& value, RepeatedKey rule, DecodeError& error) {
+    if (!target.ContainsKey(key)) {
+        target.Add(key, std::forward<V>(value));
+        return true;
+    }
+    if (rule == RepeatedKey::Fail) return Fail(error, kRepeatedKey);
+    if (rule == RepeatedKey::KeepLast) target.Set(key, std::forward<V>(value));
+    return true;
+}
+
 }  // namespace detail
+
+template <class Self>
+template <class D>
+bool ListPropertyBase<Self>::Missing(D& o, DecodeError& e) const {
+    if (list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
+    detail::ListAbsent(o.*(this->self().member), list);
+    return true;
+}
 
 // ---- Text: a decimal text, flag text or text property ----
 
@@ -491,12 +530,6 @@ struct ValuesProperty : ListPropertyBase<ValuesProperty<C, M, kText>> {
             },
             [&](const E& x) { return !keepIf || keepIf(x); }, e);
     }
-    template <class D>
-    bool Missing(D& o, DecodeError& e) const {
-        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
-        detail::ListAbsent(o.*member, this->list);
-        return true;
-    }
 };
 
 template <class C, class M>
@@ -576,6 +609,15 @@ constexpr RecordProperty<C, M> Record(std::string_view key, M C::*member) {
 
 // ---- Records: an array of records ----
 
+// The options of Records beyond the list options, kept apart so that
+// KeyedBy carries them over whole.
+template <class X>
+struct RecordsOptions {
+    NullEntries nulls = NullEntries::Default;
+    RepeatedKey repeated = RepeatedKey::Fail;
+    bool (*keepIf)(const X&) = nullptr;
+};
+
 template <class C, class M, class KeyPtr = std::nullptr_t>
 struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
     using Traits = detail::Container<M>;
@@ -588,39 +630,32 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
 
     M C::*member;
     KeyPtr keyOf{};
-    NullEntries nulls = NullEntries::Default;
-    RepeatedKey repeated = RepeatedKey::Fail;
-    bool (*keepIf)(const X&) = nullptr;
+    RecordsOptions<X> opt;
 
     constexpr RecordsProperty(std::string_view k, M C::*m) : ListPropertyBase<RecordsProperty>(k), member(m) {}
 
     // A DictionaryView is filled under this field of each record.
     template <class K>
     constexpr RecordsProperty<C, M, K X::*> KeyedBy(K X::*field) const {
-        RecordsProperty<C, M, K X::*> s(this->key, member);
-        s.order = this->order;
-        s.list = this->list;
+        auto s = this->Rebound(RecordsProperty<C, M, K X::*>(this->key, member));
         s.keyOf = field;
-        s.nulls = nulls;
-        s.repeated = repeated;
-        s.keepIf = keepIf;
         return s;
     }
     constexpr RecordsProperty OnNull(NullEntries rule) const {
-        return this->Modified([&](RecordsProperty& s) { s.nulls = rule; });
+        return this->Modified([&](RecordsProperty& s) { s.opt.nulls = rule; });
     }
     constexpr RecordsProperty OnRepeatedKey(RepeatedKey rule) const {
-        return this->Modified([&](RecordsProperty& s) { s.repeated = rule; });
+        return this->Modified([&](RecordsProperty& s) { s.opt.repeated = rule; });
     }
     // A record is kept only when fn is true for it (after its own conversion).
     constexpr RecordsProperty KeepIf(bool (*fn)(const X&)) const {
         RecordsProperty s = *this;
-        s.keepIf = fn;
+        s.opt.keepIf = fn;
         return s;
     }
 
     constexpr NullEntries NullRule() const {
-        if (nulls != NullEntries::Default) return nulls;
+        if (opt.nulls != NullEntries::Default) return opt.nulls;
         return kOptionalEntries ? NullEntries::Keep : NullEntries::Skip;
     }
 
@@ -655,22 +690,15 @@ struct RecordsProperty : ListPropertyBase<RecordsProperty<C, M, KeyPtr>> {
                 o.*member, v, this->list,
                 [&](const platform::JsonValue& entry, E& out, DecodeError& err) { return Convert(entry, out, err); },
                 [&](const E& x) {
-                    if (!keepIf) return true;
+                    if (!opt.keepIf) return true;
                     if constexpr (kOptionalEntries) {
-                        return !x || keepIf(*x);
+                        return !x || opt.keepIf(*x);
                     } else {
-                        return keepIf(x);
+                        return opt.keepIf(x);
                     }
                 },
                 e);
         }
-    }
-
-    template <class D>
-    bool Missing(D& o, DecodeError& e) const {
-        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
-        detail::ListAbsent(o.*member, this->list);
-        return true;
     }
 
     template <class D>
@@ -718,24 +746,18 @@ private:
         const std::size_t look = std::min(length, this->list.cap);
         std::size_t i = 0;
         for (const platform::JsonValue entry : array) {
-            if (i == look) break;
+            if (i >= look) break;
             X record{};
             const detail::Step step = Convert(entry, record, e);
             if (step == detail::Step::Fail) {
                 detail::PrefixIndex(e, i);
                 return false;
             }
-            if (step == detail::Step::Take && (!keepIf || keepIf(record))) {
+            if (step == detail::Step::Take && (!opt.keepIf || opt.keepIf(record))) {
                 const auto recordKey = record.*keyOf;
-                if (target.ContainsKey(recordKey)) {
-                    if (repeated == RepeatedKey::Fail) {
-                        detail::Fail(e, detail::kRepeatedKey);
-                        detail::PrefixIndex(e, i);
-                        return false;
-                    }
-                    if (repeated == RepeatedKey::KeepLast) target.Set(recordKey, std::move(record));
-                } else {
-                    target.Add(recordKey, std::move(record));
+                if (!detail::InsertKeyed(target, recordKey, std::move(record), opt.repeated, e)) {
+                    detail::PrefixIndex(e, i);
+                    return false;
                 }
             }
             ++i;
@@ -752,6 +774,18 @@ constexpr RecordsProperty<C, M> Records(std::string_view key, M C::*member) {
 // ---- NumberPairs / TextPairs: a dictionary or a list of two-field records
 // travelling as one flat array, key at the even and value at the odd position ----
 
+// The options of NumberPairs / TextPairs beyond the list options, kept apart
+// so that Into carries them over whole.
+struct PairsOptions {
+    RepeatedKey repeated = RepeatedKey::Fail;
+    bool strict = false;
+    bool keepPositive = false;
+    BoolRule keyRule = BoolRule::Default;
+    BoolRule valueRule = BoolRule::Default;
+    int32_t scale = 1;
+    bool positiveKeys = false;
+};
+
 template <class C, class M, bool kText, class FirstPtr = std::nullptr_t, class SecondPtr = std::nullptr_t>
 struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, SecondPtr>> {
     using Traits = detail::Container<M>;
@@ -760,55 +794,40 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
     M C::*member;
     FirstPtr first{};
     SecondPtr second{};
-    RepeatedKey repeated = RepeatedKey::Fail;
-    bool strict = false;
-    bool keepPositive = false;
-    BoolRule keyRule = BoolRule::Default;
-    BoolRule valueRule = BoolRule::Default;
-    int32_t scale = 1;
-    bool positiveKeys = false;
+    PairsOptions opt;
 
     constexpr PairsProperty(std::string_view k, M C::*m) : ListPropertyBase<PairsProperty>(k), member(m) {}
 
     // A list of records: the pair's key goes into field a, its value into b.
     template <class A, class B, class X>
     constexpr PairsProperty<C, M, kText, A X::*, B X::*> Into(A X::*a, B X::*b) const {
-        PairsProperty<C, M, kText, A X::*, B X::*> s(this->key, member);
-        s.order = this->order;
-        s.list = this->list;
+        auto s = this->Rebound(PairsProperty<C, M, kText, A X::*, B X::*>(this->key, member));
         s.first = a;
         s.second = b;
-        s.repeated = repeated;
-        s.strict = strict;
-        s.keepPositive = keepPositive;
-        s.keyRule = keyRule;
-        s.valueRule = valueRule;
-        s.scale = scale;
-        s.positiveKeys = positiveKeys;
         return s;
     }
     constexpr PairsProperty OnRepeatedKey(RepeatedKey rule) const {
-        return this->Modified([&](PairsProperty& s) { s.repeated = rule; });
+        return this->Modified([&](PairsProperty& s) { s.opt.repeated = rule; });
     }
     constexpr PairsProperty Strict() const {
-        return this->Modified([&](PairsProperty& s) { s.strict = true; });
+        return this->Modified([&](PairsProperty& s) { s.opt.strict = true; });
     }
     // Only pairs whose key and value are both greater than 0 are kept; the
     // others still count towards the cap.
     constexpr PairsProperty KeepPositive() const {
-        return this->Modified([&](PairsProperty& s) { s.keepPositive = true; });
+        return this->Modified([&](PairsProperty& s) { s.opt.keepPositive = true; });
     }
     // How a bool value is read (for example NonZero: any non-zero number is true).
     constexpr PairsProperty ValueWhen(BoolRule rule) const {
-        return this->Modified([&](PairsProperty& s) { s.valueRule = rule; });
+        return this->Modified([&](PairsProperty& s) { s.opt.valueRule = rule; });
     }
     // A float value travelling as value x factor, truncated.
     constexpr PairsProperty Scale(int32_t factor) const {
-        return this->Modified([&](PairsProperty& s) { s.scale = factor; });
+        return this->Modified([&](PairsProperty& s) { s.opt.scale = factor; });
     }
     // Only pairs whose key is greater than 0 are kept (skipped pairs still count towards the cap).
     constexpr PairsProperty KeepPositiveKeys() const {
-        return this->Modified([&](PairsProperty& s) { s.positiveKeys = true; });
+        return this->Modified([&](PairsProperty& s) { s.opt.positiveKeys = true; });
     }
 
     template <class D>
@@ -822,7 +841,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
             w.BeginArray();
             for (const auto& pair : v) {
                 detail::WriteValue<kText>(w, pair.Key, 1);
-                detail::WriteValue<kText>(w, pair.Value, scale);
+                detail::WriteValue<kText>(w, pair.Value, opt.scale);
             }
             w.EndArray();
         } else {
@@ -831,7 +850,7 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
             detail::WriteList(v, w, this->list.writeEmpty, [&](const auto& entry) {
                 const auto& x = i++ < this->list.zerosFrom ? entry : zero;
                 detail::WriteValue<kText>(w, x.*first, 1);
-                detail::WriteValue<kText>(w, x.*second, scale);
+                detail::WriteValue<kText>(w, x.*second, opt.scale);
             });
         }
     }
@@ -850,20 +869,21 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         KeyType pairKey{};
         for (const platform::JsonValue entry : array) {
             const std::size_t pair = index / 2;
-            if (pair == look) break;
+            if (pair >= look) break;
             if (index % 2 == 0) {
-                if (detail::ReadValue<kText>(entry, pairKey, strict, keyRule, 1, e) == detail::Step::Fail) {
+                if (detail::ReadValue<kText>(entry, pairKey, opt.strict, opt.keyRule, 1, e) == detail::Step::Fail) {
                     detail::PrefixIndex(e, index);
                     return false;
                 }
             } else {
                 ValueType pairValue{};
-                if (detail::ReadValue<kText>(entry, pairValue, strict, valueRule, scale, e) == detail::Step::Fail) {
+                if (detail::ReadValue<kText>(entry, pairValue, opt.strict, opt.valueRule, opt.scale, e) ==
+                    detail::Step::Fail) {
                     detail::PrefixIndex(e, index);
                     return false;
                 }
-                if ((positiveKeys && !detail::IsPositiveValue(pairKey)) ||
-                    (keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue)))) {
+                if ((opt.positiveKeys && !detail::IsPositiveValue(pairKey)) ||
+                    (opt.keepPositive && !(detail::IsPositiveValue(pairKey) && detail::IsPositiveValue(pairValue)))) {
                     ++index;
                     continue;
                 }
@@ -874,13 +894,6 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
             }
             ++index;
         }
-        return true;
-    }
-
-    template <class D>
-    bool Missing(D& o, DecodeError& e) const {
-        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
-        detail::ListAbsent(o.*member, this->list);
         return true;
     }
 
@@ -916,12 +929,7 @@ private:
 
     bool Store(M& target, std::size_t pair, const KeyType& k, ValueType&& value, DecodeError& e) const {
         if constexpr (kDict) {
-            if (target.ContainsKey(k)) {
-                if (repeated == RepeatedKey::Fail) return detail::Fail(e, detail::kRepeatedKey);
-                if (repeated == RepeatedKey::KeepLast) target.Set(k, std::move(value));
-            } else {
-                target.Add(k, std::move(value));
-            }
+            return detail::InsertKeyed(target, k, std::move(value), opt.repeated, e);
         } else {
             static_assert(!std::is_same_v<FirstPtr, std::nullptr_t>, "a list of pair records needs Into(&X::a, &X::b)");
             typename Traits::Elem record{};
@@ -990,34 +998,20 @@ struct MapRecordsProperty : ListPropertyBase<MapRecordsProperty<C, M, X, A, B>> 
         const std::size_t look = std::min(array.Size(), this->list.cap);
         std::size_t i = 0;
         for (const platform::JsonValue entry : array) {
-            if (i == look) break;
+            if (i >= look) break;
             if (!entry.IsNull()) {
                 X record{};
                 if (!DecodeObject(record, entry, e)) {
                     detail::PrefixIndex(e, i);
                     return false;
                 }
-                const auto key = record.*keyField;
-                if (target.ContainsKey(key)) {
-                    if (repeated == RepeatedKey::Fail) {
-                        detail::Fail(e, detail::kRepeatedKey);
-                        detail::PrefixIndex(e, i);
-                        return false;
-                    }
-                    if (repeated == RepeatedKey::KeepLast) target.Set(key, record.*valueField);
-                } else {
-                    target.Add(key, record.*valueField);
+                if (!detail::InsertKeyed(target, record.*keyField, record.*valueField, repeated, e)) {
+                    detail::PrefixIndex(e, i);
+                    return false;
                 }
             }
             ++i;
         }
-        return true;
-    }
-
-    template <class D>
-    bool Missing(D& o, DecodeError& e) const {
-        if (this->list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
-        detail::ListAbsent(o.*member, this->list);
         return true;
     }
 };

@@ -458,12 +458,7 @@ struct Schema {
 
     // The property of a key, or -1.
     static int32_t Find(std::string_view key) {
-        uint64_t packed = detail::kLongKey;
-        if (key.size() <= 7) {
-            packed = static_cast<uint64_t>(key.size()) << 56;
-            for (std::size_t i = 0; i < key.size(); ++i)
-                packed |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
-        }
+        const uint64_t packed = detail::PackKey(key);
         auto it = std::lower_bound(keyIndex.begin(), keyIndex.end(), packed,
                                    [](const detail::KeySlot& slot, uint64_t p) { return slot.packed < p; });
         for (; it != keyIndex.end() && it->packed == packed; ++it) {

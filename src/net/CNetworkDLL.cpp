@@ -1,5 +1,6 @@
 #include "net/CNetworkDLL.h"
 
+#include "platform/ProcessState.h"
 #include "platform/VrelNetPlugin.h"
 
 namespace tolvane {
@@ -55,5 +56,9 @@ int32_t CNetworkDLL::CInterface_UnCompress(uint8_t* out, uint64_t* length, const
 void CNetworkDLL::SetPlugin(std::shared_ptr<INetPlugin> plugin) {
     Slot() = plugin ? std::move(plugin) : std::make_shared<NativePlugin>();
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { CNetworkDLL::SetPlugin(nullptr); });
+}  // namespace
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/UnManagedHelper.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -48,5 +49,9 @@ bool EncryptNet::Decode(std::span<uint8_t> bytes, int32_t length) {
     s_wKey = key;
     return true;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&EncryptNet::Reset);
+}  // namespace
 
 }  // namespace tolvane

@@ -21,6 +21,8 @@ public:
     static bool Decode(std::span<uint8_t> bytes, int32_t length);
 
     static uint16_t LastKey() { return s_wKey; }
+    // The remembered key forgotten (registered with the process state).
+    static void Reset() { s_wKey = 0; }
 
 private:
     static inline uint16_t s_wKey = 0;

@@ -9,6 +9,7 @@
 #include "net/NetworkBuffer.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -23,7 +24,7 @@ bool Due(const std::optional<int64_t>& stamp, int64_t now, int64_t interval) {
 }  // namespace
 
 MsgMgr::MsgMgr() : Singleton(true) {
-    MsgMgrInstance::SetOnConnectServerCallBack([] { MsgMgr::GetInstance().OnConnectServer(); });
+    MsgMgrInstance::GetInstance().SetOnConnectServerCallBack([] { MsgMgr::GetInstance().OnConnectServer(); });
 }
 
 bool MsgMgr::IsOnlyMsg(int32_t code) {
@@ -111,5 +112,9 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
         }
     }
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { MsgMgr::s_lPingTime = 0; });
+}  // namespace
 
 }  // namespace tolvane

@@ -130,7 +130,8 @@ int32_t MsgMgrInstance::ParseVersion(std::string_view text) {
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
-    // Computed in unsigned so that a long text wraps as the original did.
+    // Computed in unsigned: a long text wraps modulo 2^32, which is the number
+    // the servers and the stored version files were made with.
     uint32_t sum = 0;
     uint32_t weight = 1;
     bool any = false;
@@ -145,5 +146,13 @@ int32_t MsgMgrInstance::ParseVersion(std::string_view text) {
     }
     return any ? static_cast<int32_t>(sum) : -1;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] {
+    MsgMgrInstance::s_strAutoServerHost.clear();
+    MsgMgrInstance::s_strAutoServerIP.clear();
+    MsgMgrInstance::s_nAutoServerPort = 10001;
+});
+}  // namespace
 
 }  // namespace tolvane

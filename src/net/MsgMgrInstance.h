@@ -58,9 +58,11 @@ public:
     bool m_bCanReqConnectAuto = true;
     int64_t m_dwReqTimeAuto = 0;
 
-    // Started when channel 0 must connect.
-    static inline std::function<void()> OnConnectServer;
-    static void SetOnConnectServerCallBack(std::function<void()> callback) { OnConnectServer = std::move(callback); }
+    // Started when channel 0 must connect. A callback of the net layer's own
+    // (the message manager sets it when it is made), not a hook: it goes
+    // with this instance when the process state is reset.
+    std::function<void()> OnConnectServer;
+    void SetOnConnectServerCallBack(std::function<void()> callback) { OnConnectServer = std::move(callback); }
 
     // A message with bCheck is dropped while one of its code waits in the
     // channel 0 queue (whatever channel it is for). Channel 1 goes to the

@@ -2,27 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/GameState.h"
+
 namespace tolvane {
 
-// The game states, numbered as the game frame numbers them. The transport
-// and the router only read the current one, through NetworkHooks.
-enum class eGameState : int32_t {
-    eLoadGameFirstData = 0,
-    eLogin = 1,
-    eSelect = 2,
-    eCreate = 3,
-    eLoading = 4,
-    eGame = 5,
-    eArena = 6,
-    eProbe = 7,
-    eFight = 8,
-    eEditor = 9,
-    eTreasureHouse = 10,
-    ePetProbe = 11,
-};
+class MsgBase;
 
 // The address part of a game server entry of the server list.
 struct ServerEntry {
@@ -35,17 +23,20 @@ struct ServerEntry {
     int32_t nComCorePort = 0;
 };
 
-// Hooks: the one shape of every call from an engine folder up into the game.
+// Hooks: the one shape of every call from an engine folder up into a folder
+// above it or into the game tier.
 //
-// A folder that must reach the game declares one struct <Name>Hooks in its
+// A folder that must reach upward declares one struct <Name>Hooks in its
 // own header <Name>Hooks.h: plain std::function members named after what the
 // game answers, and the answer each gives while not installed written next to
 // it in a small static accessor. The struct has one holder, Get(), and Reset()
 // clears every member; the holder registers Reset with the process state, so
-// platform::ResetProcessState() clears it with the rest. The game installs
-// the members at module registration (the frame's start-up), once, and
-// nothing else assigns them. Between game folders there are no hooks: they
-// call each other directly.
+// platform::ResetProcessState() clears it with the rest. The owner above
+// installs the members at module registration (the frame's start-up), once,
+// and nothing else assigns them (tests install fakes and reset the process
+// state afterwards). No `static inline std::function` anywhere else. Between
+// game folders there are no hooks: they call each other directly. Holders:
+// CoreHooks (core), NetworkHooks (net), MessagesHooks (messages).
 //
 // What the network layer needs to know of the game above it. A hook that is
 // not installed answers as a client outside any game would (login state, no
@@ -64,6 +55,18 @@ struct NetworkHooks {
     std::function<bool()> IsReLogin;
     std::function<bool()> IsDataLoaded;
     std::function<std::optional<ServerEntry>()> GetSelectServerInfo;
+
+    // Message catalogue (NetworkHelper.InitNetWork): whether a received code
+    // is processed in the current game state (asking also measures the
+    // ping); whether a code has a JSON body; filling the handler registry
+    // once the plug-in has started; a new message by code; the
+    // acknowledgement of a resend-cache index. Not installed: every code is
+    // processed, every body is JSON, no registry, no message, no cache.
+    std::function<bool(int32_t code)> CanDoProcessMsg;
+    std::function<bool(int32_t code)> IsJsonMsg;
+    std::function<void()> RegisterProcessMsg;
+    std::function<std::unique_ptr<MsgBase>(int32_t code)> GetMsgByType;
+    std::function<void(int16_t index)> CheckCacheMsg;
 
     static NetworkHooks& Get();
     // Every hook removed.

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "net/CNetworkDLL.h"
+#include "net/NetworkHooks.h"
 #include "net/SensitiveMsg.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane {
 
@@ -12,22 +14,12 @@ namespace {
 
 struct Transport {
     DictionaryView<int32_t, NetworkUtility::ProcessHandler> m_mapProcessMsg;
-    std::function<bool(int32_t)> CanDoProcessMsg;
-    std::function<bool(int32_t)> JsonMsgCcallback;
-    std::function<void()> RegisterProcessMsg;
-    std::function<std::unique_ptr<MsgBase>(int32_t)> GetMsgByType;
-    std::function<void(int16_t)> CheckCacheMsg;
     std::map<int32_t, std::set<int32_t>> allowLists;
 };
 
 Transport& T() {
     static Transport transport;
     return transport;
-}
-
-template <class F>
-void SetOnce(F& slot, F callback) {
-    if (!slot) slot = std::move(callback);
 }
 
 int16_t ReadInt16(const uint8_t* at) {
@@ -38,30 +30,16 @@ int16_t ReadInt16(const uint8_t* at) {
 
 }  // namespace
 
-void NetworkUtility::SetCanDoProcessCallBack(std::function<bool(int32_t)> callback) {
-    SetOnce(T().CanDoProcessMsg, std::move(callback));
+const std::function<bool(int32_t)>& NetworkUtility::CanDoProcessMsg() { return NetworkHooks::Get().CanDoProcessMsg; }
+const std::function<bool(int32_t)>& NetworkUtility::JsonMsgCcallback() { return NetworkHooks::Get().IsJsonMsg; }
+const std::function<std::unique_ptr<MsgBase>(int32_t)>& NetworkUtility::GetMsgByType() {
+    return NetworkHooks::Get().GetMsgByType;
 }
-void NetworkUtility::SetIsJsonMsgCallBack(std::function<bool(int32_t)> callback) {
-    SetOnce(T().JsonMsgCcallback, std::move(callback));
-}
-void NetworkUtility::SetRegisterProcessMsgCallBack(std::function<void()> callback) {
-    SetOnce(T().RegisterProcessMsg, std::move(callback));
-}
-void NetworkUtility::SetGetMsgByTypeCallBack(std::function<std::unique_ptr<MsgBase>(int32_t)> callback) {
-    SetOnce(T().GetMsgByType, std::move(callback));
-}
-void NetworkUtility::SetCheckCacheMsgCallBack(std::function<void(int16_t)> callback) {
-    SetOnce(T().CheckCacheMsg, std::move(callback));
-}
-
-const std::function<bool(int32_t)>& NetworkUtility::CanDoProcessMsg() { return T().CanDoProcessMsg; }
-const std::function<bool(int32_t)>& NetworkUtility::JsonMsgCcallback() { return T().JsonMsgCcallback; }
-const std::function<std::unique_ptr<MsgBase>(int32_t)>& NetworkUtility::GetMsgByType() { return T().GetMsgByType; }
-const std::function<void(int16_t)>& NetworkUtility::CheckCacheMsg() { return T().CheckCacheMsg; }
+const std::function<void(int16_t)>& NetworkUtility::CheckCacheMsg() { return NetworkHooks::Get().CheckCacheMsg; }
 
 void NetworkUtility::InitSocket() {
     CNetworkDLL::CInterface_SocketInit();
-    if (T().RegisterProcessMsg) T().RegisterProcessMsg();
+    if (const auto& fill = NetworkHooks::Get().RegisterProcessMsg) fill();
 }
 
 bool NetworkUtility::RecvMessage(int32_t channel) {
@@ -85,7 +63,7 @@ bool NetworkUtility::ProcessMsg(uint8_t* buffer, int32_t channel) {
         DebugCustom::LogWarning(IntToString(code) + " Not Expected On Channel " + IntToString(channel));
         return false;
     }
-    if (T().CheckCacheMsg) T().CheckCacheMsg(ReadInt16(buffer + 11));
+    if (const auto& ack = CheckCacheMsg()) ack(ReadInt16(buffer + 11));
     if (T().m_mapProcessMsg.Count() == 0) return false;
     const ProcessHandler* handler = T().m_mapProcessMsg.Find(code);
     if (!handler || !*handler) {
@@ -150,7 +128,7 @@ NetworkUtility::SendResult NetworkUtility::TrySendMessage(MsgBase* msg, int32_t 
     if (!msg || (channel != 0 && channel != 1)) return SendResult::NotWritten;
     uint8_t* buffer = NetworkBuffer::SendBufferBack();
     bool written;
-    const auto& isJson = T().JsonMsgCcallback;
+    const auto& isJson = JsonMsgCcallback();
     auto* json = channel == 0 ? dynamic_cast<MsgJason*>(msg) : nullptr;
     if (json && (!isJson || isJson(msg->m_sMsgHead.m_stMsgType))) {
         buffer = NetworkBuffer::SendBuffer();
@@ -185,5 +163,9 @@ bool NetworkUtility::SendMsg(int32_t channel) {
 }
 
 void NetworkUtility::Reset() { T() = Transport{}; }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&NetworkUtility::Reset);
+}  // namespace
 
 }  // namespace tolvane

@@ -22,20 +22,15 @@ namespace tolvane {
 
 // The transport between the plug-in and the game: fetching and dispatching
 // received messages, making messages by code, and (with the message manager)
-// connecting and sending. It knows nothing of the game: it reaches the game's
-// tables through five callbacks that the start-up installs once.
+// connecting and sending. It knows nothing of the catalogue above it: it
+// reaches the catalogue's tables through five NetworkHooks members that the
+// start-up installs once.
 class NetworkUtility {
 public:
     // Decodes the received message at the start of `buffer` and processes it.
     using ProcessHandler = bool (*)(uint8_t* buffer, int32_t code);
 
-    // --- the five callbacks; each setter keeps the first callback it is given
-    static void SetCanDoProcessCallBack(std::function<bool(int32_t)> callback);
-    static void SetIsJsonMsgCallBack(std::function<bool(int32_t)> callback);
-    static void SetRegisterProcessMsgCallBack(std::function<void()> callback);
-    static void SetGetMsgByTypeCallBack(std::function<std::unique_ptr<MsgBase>(int32_t)> callback);
-    static void SetCheckCacheMsgCallBack(std::function<void(int16_t)> callback);
-
+    // --- the five catalogue hooks (NetworkHooks)
     static const std::function<bool(int32_t)>& CanDoProcessMsg();
     static const std::function<bool(int32_t)>& JsonMsgCcallback();
     static const std::function<std::unique_ptr<MsgBase>(int32_t)>& GetMsgByType();
@@ -107,7 +102,7 @@ public:
     // nothing, for any other channel).
     static bool SendMsg(int32_t channel);
 
-    // Registry, callbacks and allow-lists forgotten (tests and shutdown).
+    // Registry and allow-lists forgotten (registered with the process state).
     static void Reset();
 
 private:

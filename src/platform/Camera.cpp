@@ -1,6 +1,7 @@
 #include "platform/Camera.h"
 
 #include "platform/Mathf.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane::platform {
 
@@ -45,5 +46,9 @@ bool GeometryUtility::TestPlanesAABB(std::span<const Plane> planes, const Bounds
     }
     return true;
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { MainSlot().reset(); });
+}  // namespace
 
 }  // namespace tolvane::platform

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ProcessState.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -13,7 +15,10 @@ std::unique_ptr<DebugDraw>& Slot() {
 
 DebugDraw& DebugDraw::GetInstance() {
     auto& inst = Slot();
-    if (!inst) inst = std::make_unique<DebugDraw>();
+    if (!inst) {
+        RegisterProcessReset(&DebugDraw::ResetInstance);
+        inst = std::make_unique<DebugDraw>();
+    }
     return *inst;
 }
 

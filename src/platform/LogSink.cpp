@@ -26,4 +26,10 @@ void SetLogSink(std::shared_ptr<ILogSink> sink) {
     SinkSlot() = sink ? std::move(sink) : std::make_shared<StderrLogSink>();
 }
 
+std::shared_ptr<ILogSink> ExchangeLogSink(std::shared_ptr<ILogSink> sink) {
+    std::shared_ptr<ILogSink> previous = SinkSlot();
+    SetLogSink(std::move(sink));
+    return previous;
+}
+
 }  // namespace tolvane::platform

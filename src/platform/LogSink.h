@@ -28,5 +28,8 @@ private:
 // The sink in use; never null. Installing null restores the stderr sink.
 ILogSink& GetLogSink();
 void SetLogSink(std::shared_ptr<ILogSink> sink);
+// Installs the sink (null: the stderr sink) and returns the one it replaces,
+// so that a scoped sink can put back whatever was there before it.
+std::shared_ptr<ILogSink> ExchangeLogSink(std::shared_ptr<ILogSink> sink);
 
 }  // namespace tolvane::platform

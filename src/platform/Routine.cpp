@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/LogSink.h"
+#include "platform/ProcessState.h"
 
 namespace tolvane::platform {
 
@@ -67,7 +68,10 @@ Routine Repeat(std::function<void()> fn, double delay, double period) {
 
 RoutineScheduler& RoutineScheduler::GetInstance() {
     auto& inst = Slot();
-    if (!inst) inst = std::make_unique<RoutineScheduler>();
+    if (!inst) {
+        RegisterProcessReset(&RoutineScheduler::ResetInstance);
+        inst = std::make_unique<RoutineScheduler>();
+    }
     return *inst;
 }
 

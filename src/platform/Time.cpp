@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ProcessState.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -13,7 +15,10 @@ std::unique_ptr<Time>& Slot() {
 
 Time& Time::GetInstance() {
     auto& inst = Slot();
-    if (!inst) inst = std::make_unique<Time>();
+    if (!inst) {
+        RegisterProcessReset(&Time::ResetInstance);
+        inst = std::make_unique<Time>();
+    }
     return *inst;
 }
 

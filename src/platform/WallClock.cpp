@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/ProcessState.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -55,5 +57,9 @@ IWallClock& GetWallClock() { return *ClockSlot(); }
 void SetWallClock(std::shared_ptr<IWallClock> clock) {
     ClockSlot() = clock ? std::move(clock) : std::make_shared<DeviceWallClock>();
 }
+
+namespace {
+const bool kReset = platform::RegisterProcessReset([] { SetWallClock(nullptr); });
+}  // namespace
 
 }  // namespace tolvane::platform

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/DebugCustom.h"
-#include "core/SingletonManager.h"
+#include "core/CoreHooks.h"
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
@@ -165,7 +165,7 @@ void ResourceManagerFactory::SingletonAfterUpdate(float fTime, float fDTime) {
 }
 
 void ResourceManagerFactory::InstallFrameTicks() {
-    StaticTicks& ticks = SingletonManager::ResourceManagerTicks();
+    StaticTicks& ticks = CoreHooks::Get().ResourceManagerTicks;
     ticks.before = &ResourceManagerFactory::SingletonBeforeUpdate;
     ticks.update = &ResourceManagerFactory::SingletonUpdate;
     ticks.after = &ResourceManagerFactory::SingletonAfterUpdate;

@@ -6,7 +6,7 @@
 #include "attributes/CFightingLV2.h"
 #include "attributes/FightingPower.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/AESHelper.h"
 #include "core/Errors.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

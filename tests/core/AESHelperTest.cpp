@@ -8,6 +8,7 @@
 #include "core/Base64.h"
 #include "core/Digest.h"
 #include "core/Errors.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -17,8 +18,8 @@ std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 // Every test starts and ends with the built-in settings.
 class AESHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override { AESHelper::SetSettings(CipherSettings{}); }
-    void TearDown() override { AESHelper::SetSettings(CipherSettings{}); }
+    void SetUp() override { test::ResetProcessState(); }
+    void TearDown() override { test::ResetProcessState(); }
 };
 
 TEST_F(AESHelperTest, DecryptedBytesThatAreNoUtf8BecomeReplacementCharacters) {

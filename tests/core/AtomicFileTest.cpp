@@ -16,7 +16,7 @@
 #include "core/CsvExWrapper.h"
 #include "core/DataBlockFile.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

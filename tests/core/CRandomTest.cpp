@@ -8,7 +8,8 @@
 
 #include "core/Errors.h"
 #include "platform/Random.h"
-#include "support/ScriptedRandom.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {
@@ -16,8 +17,11 @@ namespace {
 class CRandomTest : public ::testing::Test {
 protected:
     std::shared_ptr<test::ScriptedRandom> script = std::make_shared<test::ScriptedRandom>();
-    void SetUp() override { platform::SetRandomSource(script); }
-    void TearDown() override { platform::SetRandomSource(nullptr); }
+    void SetUp() override {
+        test::ResetProcessState();
+        platform::SetRandomSource(script);
+    }
+    void TearDown() override { test::ResetProcessState(); }
 };
 
 TEST_F(CRandomTest, ShuffleSwapsEachPositionWithAnyPositionOfTheDeck) {

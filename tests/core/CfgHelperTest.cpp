@@ -7,7 +7,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane {
 namespace {
@@ -16,10 +17,6 @@ using platform::LogLevel;
 
 class CfgHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_path = std::filesystem::temp_directory_path() / ("tolvane_cfg_" + std::to_string(::getpid()) + ".txt");
-    }
-    void TearDown() override { std::filesystem::remove(m_path); }
     void Read(std::string_view text) {
         std::ofstream(m_path, std::ios::binary) << text;
         m_cfg.OpenAndReadFile(m_path.string());
@@ -30,7 +27,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path m_path;
+    test::TempFolder m_folder{"tolvane_cfg"};
+    std::filesystem::path m_path = m_folder.Path() / "cfg.txt";
     CfgHelper m_cfg;
 };
 

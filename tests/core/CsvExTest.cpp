@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane {
 namespace {
@@ -224,15 +225,9 @@ TEST(CsvEx, WritesHeadersAndRowsBackAsUtf8) {
 
 class CsvFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() / ("tolvane_csv_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string PathOf(const char* name) const { return (m_dir / name).string(); }
+    std::string PathOf(const char* name) const { return m_folder.File(name); }
 
-    std::filesystem::path m_dir;
+    test::TempFolder m_folder{"tolvane_csv"};
 };
 
 TEST_F(CsvFiles, SaveCreatesOrRewritesAndLoadReadsBack) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/GlobleConfig.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane::csvtest {
 
@@ -85,9 +87,8 @@ TEST(CsvExWrapper, FailedLoadLogsTheClassAndKeepsTheRowsRead) {
 }
 
 TEST(CsvExWrapper, PathLoadRetriesAsUtf8AndKeepsTheRows) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tolvane_csvw_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "t.csv").string();
+    const test::TempFolder folder("tolvane_csvw");
+    const std::string path = folder.File("t.csv");
     std::ofstream(path, std::ios::binary) << kTable;
 
     CTestTable table;
@@ -106,7 +107,8 @@ TEST(CsvExWrapper, PathLoadRetriesAsUtf8AndKeepsTheRows) {
     std::ifstream in(path, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, "编号,名字\nid,name\nint,string\n");  // the base _Save writes no records
-    std::filesystem::remove_all(dir);
+    in.close();
+    std::filesystem::remove(path);
 
     // A file that fails both parses still runs _Load, and reports false.
     CTestTable missing;
@@ -119,13 +121,7 @@ TEST(CsvExWrapper, SemicolonHelpers) {
     EXPECT_EQ(CsvExWrapper::SaveStringWithComma("a,b,c"), "a;b;c");
 }
 
-class CsvManagerTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        CsvManager::ResetInstance();
-        GlobleConfig::ResetToDefaults();
-    }
-};
+class CsvManagerTest : public test::ProcessStateTest {};
 
 TEST_F(CsvManagerTest, MakesEachTableOnceFromTheFirstFactory) {
     auto& mgr = CsvManager::GetInstance();

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane {
 namespace {
@@ -73,16 +75,16 @@ public:
     bool CheckType(int32_t iType) override { return iType == 2147483647; }
 };
 
-class DataBlockFileTest : public ::testing::Test {
+class DataBlockFileTest : public test::ProcessStateTest {
 protected:
     void SetUp() override {
+        test::ResetProcessState();
         auto& mgr = DataBlockFactoryManager::GetInstance();
         for (int32_t code : {9, 18, 10, 11, 12, 13, 16, 17})
             mgr.RegEntityFactory(strDBType::Name(code), code, [code, this](int32_t, int32_t) {
                 return std::make_shared<NumberBlock>(code, m_uVersion);
             });
     }
-    void TearDown() override { DataBlockFactoryManager::ResetInstance(); }
 
     static Bytes Write(DataBlockFile& file) {
         MemoryStream stream;
@@ -240,8 +242,8 @@ TEST_F(DataBlockFileTest, FailedBlockWriteSkipsTheRestButEndsTheFile) {
 }
 
 TEST_F(DataBlockFileTest, WritingOverALongerFileTruncatesIt) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tolvane_blocks_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempFolder folder("tolvane_blocks");
+    const auto& dir = folder.Path();
     const std::string path = (dir / "char.dat").string();
     std::ofstream(path, std::ios::binary) << std::string(500, 'x');
 
@@ -257,7 +259,6 @@ TEST_F(DataBlockFileTest, WritingOverALongerFileTruncatesIt) {
     EXPECT_TRUE(back.Initialize(sw));
     EXPECT_EQ(back.Block(9)->m_nValue, 11);
     in.reset();
-    std::filesystem::remove_all(dir);
 
     EXPECT_FALSE(file.WriteFile((dir / "no" / "such" / "dir.dat").string()));
 }

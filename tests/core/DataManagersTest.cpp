@@ -13,7 +13,9 @@
 #include "core/QuestManager.h"
 #include "core/XML.h"
 #include "core/XMLManager.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane {
 namespace {
@@ -52,26 +54,16 @@ public:
     std::vector<std::pair<std::string, std::string>> files;
 };
 
-class DataManagers : public ::testing::Test {
+class DataManagers : public test::ProcessStateTest {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() / ("tolvane_data_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(m_dir);
-        IniManager::ResetInstance();
-        QuestManager::ResetInstance();
-        XMLManager::ResetInstance();
-        GlobleConfig::ResetToDefaults();
-    }
     std::string Write(const char* name, std::string_view text) {
         const auto path = (m_dir / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
 
-    std::filesystem::path m_dir;
+    test::TempFolder m_folder{"tolvane_data"};
+    const std::filesystem::path& m_dir = m_folder.Path();
 };
 
 TEST_F(DataManagers, IniAndQuestRegistriesAnswerNullWithoutFactories) {

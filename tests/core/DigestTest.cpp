@@ -14,7 +14,8 @@
 #include "core/Crc32.h"
 #include "core/Digest.h"
 #include "core/Errors.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane {
 namespace {
@@ -84,9 +85,8 @@ TEST(Crc32, CheckValueAndIncrementalUse) {
 
 class FileDigests : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("tolvane_digest_" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    test::TempFolder folder{"tolvane_digest"};
+    const fs::path& dir = folder.Path();
     fs::path Write(const char* name, std::string_view content) {
         const fs::path p = dir / name;
         std::ofstream(p, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));

@@ -10,6 +10,8 @@
 
 #include "core/StreamWrapper.h"
 #include "platform/Clock.h"
+#include "testsupport/FakeClock.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane {
 namespace {
@@ -39,7 +41,7 @@ Bytes ReadFile(const std::filesystem::path& path) {
 }
 
 TEST(FunctionElspTime, ProbesNestAndTimeInMicroseconds) {
-    platform::ManualClock clock;
+    test::FakeClock clock;
     FunctionElspTimeManager manager(5, &clock);
 
     const int32_t frame = manager.Start("Frame");
@@ -79,7 +81,7 @@ TEST(FunctionElspTime, SmallPools) {
 }
 
 TEST(FunctionElspTime, ResetStartsANewRoundFromTheRoot) {
-    platform::ManualClock clock;
+    test::FakeClock clock;
     FunctionElspTimeManager manager(4, &clock);
     manager.Start("a");
     manager.Start("b");
@@ -97,22 +99,15 @@ TEST(FunctionElspTime, ResetStartsANewRoundFromTheRoot) {
 
 class FunctionElspTimeDumpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_old = std::filesystem::current_path();
-        m_dir = std::filesystem::temp_directory_path() / ("tolvane_probe_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-        std::filesystem::current_path(m_dir);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(m_old);
-        std::filesystem::remove_all(m_dir);
-    }
-    std::filesystem::path m_old;
-    std::filesystem::path m_dir;
+    void SetUp() override { std::filesystem::current_path(m_dir); }
+    void TearDown() override { std::filesystem::current_path(m_old); }
+    std::filesystem::path m_old = std::filesystem::current_path();
+    test::TempFolder m_folder{"tolvane_probe"};
+    const std::filesystem::path& m_dir = m_folder.Path();
 };
 
 TEST_F(FunctionElspTimeDumpTest, ResetWritesTheDueDumpAndCountsItOff) {
-    platform::ManualClock clock;
+    test::FakeClock clock;
     FunctionElspTimeManager manager(3, &clock);
     {
         // An older, longer file under the same name must not leave its tail.

@@ -10,6 +10,7 @@
 #include "core/CTolvaneCommon.h"
 #include "core/CVrelGlobalCfg.h"
 #include "core/CommonDefine.h"
+#include "core/CoreHooks.h"
 #include "core/GameSet.h"
 #include "core/MESSAGELEN_DEFINE.h"
 #include "core/Point.h"
@@ -17,23 +18,12 @@
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/Time.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
 
-class GlobleConfigTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetAll(); }
-    void TearDown() override { ResetAll(); }
-    static void ResetAll() {
-        GlobleConfig::ResetToDefaults();
-        GlobleConfig::s_fnDisableMultiDownload = nullptr;
-        CommonDefine::ResetToDefaults();
-        GameSet::ResetToDefaults();
-        CGlobalVariables::ResetToDefaults();
-        CVrelGlobalCfg::ResetToDefaults();
-    }
-};
+class GlobleConfigTest : public test::ProcessStateTest {};
 
 TEST_F(GlobleConfigTest, ResetRestoresDefaults) {
     GlobleConfig::m_bLogResource = true;
@@ -101,7 +91,7 @@ TEST_F(GlobleConfigTest, OperationModeSetsTheAutoBattleLock) {
 
 TEST_F(GlobleConfigTest, LoadModeFlags) {
     int disabled = 0;
-    GlobleConfig::s_fnDisableMultiDownload = [&] { ++disabled; };
+    CoreHooks::Get().DisableMultiDownload = [&] { ++disabled; };
 
     EXPECT_TRUE(GlobleConfig::IsLoadResourceFromHttp());
     GlobleConfig::SetLoadRawResource(false);
@@ -121,7 +111,7 @@ TEST_F(GlobleConfigTest, LoadModeFlags) {
     EXPECT_FALSE(GlobleConfig::IsLoadResourceFromHttp());
 
     // Without an installed download manager the switch still stores the flag.
-    GlobleConfig::s_fnDisableMultiDownload = nullptr;
+    CoreHooks::Get().DisableMultiDownload = nullptr;
     GlobleConfig::SetLoadRawResource(true);
     EXPECT_TRUE(GlobleConfig::IsLoadRawResource());
 }

@@ -7,7 +7,7 @@
 
 #include "core/Errors.h"
 #include "platform/WallClock.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -5,17 +5,15 @@
 #include <string>
 
 #include "core/StackPool.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
 
 struct ListPoolTest : ::testing::Test {
-    void SetUp() override {
-        ListPool<int>::Clear();
-        StackPool<int>::Clear();
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { test::ResetProcessState(); }
+    void TearDown() override { test::ResetProcessState(); }
 };
 
 TEST_F(ListPoolTest, ReusesTheLastReleasedListEmptied) {

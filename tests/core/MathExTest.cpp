@@ -10,7 +10,7 @@
 
 #include "platform/Camera.h"
 #include "platform/DebugDraw.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreHooks.h"
 #include "core/SingletonName.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -36,8 +38,8 @@ private:
 class SingletonManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::ResetProcessState();
         g_calls.clear();
-        SingletonManager::ResetInstance();
         auto hooks = [](const char* who) {
             return StaticTicks{
                 [who](float, float) { g_calls.push_back(std::string("before:") + who); },
@@ -45,14 +47,10 @@ protected:
                 [who](float, float) { g_calls.push_back(std::string("after:") + who); },
             };
         };
-        SingletonManager::ResourceManagerTicks() = hooks("resources");
-        SingletonManager::EntityManagerTicks() = hooks("entities");
+        CoreHooks::Get().ResourceManagerTicks = hooks("resources");
+        CoreHooks::Get().EntityManagerTicks = hooks("entities");
     }
-    void TearDown() override {
-        SingletonManager::ResetInstance();
-        SingletonManager::ResourceManagerTicks() = {};
-        SingletonManager::EntityManagerTicks() = {};
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     // The frame's registrations, in their order, with the ticks that do work.
     void RegisterFrameManagers() {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "core/Errors.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/TempFolder.h"
 
 namespace tolvane {
 namespace {
@@ -346,8 +347,8 @@ TEST(StreamWrapper, WithoutAStream) {
 }
 
 TEST(StreamWrapper, OverAFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tolvane_stream_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempFolder folder("tolvane_stream");
+    const auto& dir = folder.Path();
     const auto path = dir / "data.bin";
     {
         StreamWrapper sw(FileStream::Create(path));
@@ -380,7 +381,6 @@ TEST(StreamWrapper, OverAFile) {
     EXPECT_EQ(std::filesystem::file_size(path), 1u);
     EXPECT_FALSE(FileStream::OpenRead(dir / "missing.bin"));
     EXPECT_FALSE(FileStream::OpenRead(dir));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

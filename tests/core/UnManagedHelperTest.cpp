@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
+#include "testsupport/FakeClock.h"
 
 namespace tolvane {
 namespace {
@@ -148,7 +149,7 @@ TEST(UnManagedHelper, WallClockIsLocalMillisecondsSinceYearOne) {
 }
 
 TEST(UnManagedHelper, SteadyClockIgnoresWallClockJumps) {
-    auto steady = std::make_shared<platform::ManualClock>();
+    auto steady = std::make_shared<test::FakeClock>();
     auto wall = std::make_shared<platform::ManualWallClock>(630822816000000000);
     UnManagedHelper::SetSteadyClock(steady);
     platform::SetWallClock(wall);

@@ -5,7 +5,7 @@
 #include "fight/CFightAuras.h"
 #include "fight/CSkillData.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

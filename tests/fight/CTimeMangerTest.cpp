@@ -9,7 +9,7 @@
 #include "fight/CPhalanx.h"
 #include "fight/CTurnBased.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

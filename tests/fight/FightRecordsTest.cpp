@@ -10,7 +10,7 @@
 #include "fight/FreezeTimeRecord.h"
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "MapGenTestSupport.h"
 #include "mapgen/CustomTerrain.h"
 #include "platform/MeshComponents.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane::test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "MapGenTestSupport.h"
 #include "platform/PerlinNoise.h"
-#include "support/CapturedLog.h"
-#include "support/ScriptedRandom.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "MapGenTestSupport.h"
-#include "support/CapturedLog.h"
-#include "support/ScriptedRandom.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgJason.h"
 #include "net/NetworkUtility.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "messages/CatalogueReceive.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
@@ -17,25 +17,25 @@ constexpr std::string_view kGym = "GymNet.ProcessMsg";
 constexpr std::string_view kWineHouse = "WineHouseNet.ProcessMsg";
 
 TEST(ArenaMessages, RequestsWriteTheirExactText) {
-    WriteAll({
-        Written<Msg_C_S_ReqSoloArenaData>([](auto&) {}, "{}"),
-        Written<Msg_C_S_ReqSoloArenaReward>([](auto&) {}, "{}"),
-        Written<Msg_C_S_ReqSoloArenaFight>(
+    ExpectRequests({
+        Writes<Msg_C_S_ReqSoloArenaData>([](auto&) {}, "{}"),
+        Writes<Msg_C_S_ReqSoloArenaReward>([](auto&) {}, "{}"),
+        Writes<Msg_C_S_ReqSoloArenaFight>(
             [](auto& m) {
                 m.nSoloID = 3;
                 m.nDstDBID = 9007199254740993LL;
                 m.nStationID = -1;
             },
             R"({"1SD":"3","2DD":"9007199254740993","3SD":"-1"})"),
-        Written<Msg_C_S_ReqReadSoloMail>([](auto& m) { m.nGMailID = 5000000001LL; }, R"({"1GD":"5000000001"})"),
-        Written<Msg_C_S_ReqWoodenStakeOpe>(
+        Writes<Msg_C_S_ReqReadSoloMail>([](auto& m) { m.nGMailID = 5000000001LL; }, R"({"1GD":"5000000001"})"),
+        Writes<Msg_C_S_ReqWoodenStakeOpe>(
             [](auto& m) {
                 m.nOpe = static_cast<int32_t>(eWSOpeType::eWSOT_GetAll);
                 m.nWSIndex = -1;
                 m.lHeroOnlyID = 0;
             },
             R"({"1OE":"1","2WX":"-1","3HD":"0"})"),
-        Written<Msg_C_S_ReqWoodenStakeOpe>(
+        Writes<Msg_C_S_ReqWoodenStakeOpe>(
             [](auto& m) {
                 m.nOpe = static_cast<int32_t>(eWSOpeType::eWSOT_Teach);
                 m.nWSIndex = 2;
@@ -46,18 +46,18 @@ TEST(ArenaMessages, RequestsWriteTheirExactText) {
 }
 
 TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
-    ReceiveAll({
-        Expect<Msg_S_C_Ack_ArenaReward>(R"({"1RT":"0","2SD":"1"})", kArena,
-                                        [](const auto& m) {
-                                            EXPECT_EQ(m.nResult, 0);
-                                            EXPECT_TRUE(m.bSendReward);
-                                        }),
-        Expect<Msg_S_C_Ack_ArenaRanking>(R"({"1TG":"12","2YG":"15"})", kArena,
-                                         [](const auto& m) {
-                                             EXPECT_EQ(m.nTodayRanking, 12);
-                                             EXPECT_EQ(m.nYesterdayRanding, 15);
-                                         }),
-        Expect<Msg_S_C_Ack_ArenaTopData>(
+    MessageHarness().ReceiveAll({
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaReward>(R"({"1RT":"0","2SD":"1"})", kArena,
+                                                         [](const auto& m) {
+                                                             EXPECT_EQ(m.nResult, 0);
+                                                             EXPECT_TRUE(m.bSendReward);
+                                                         }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaRanking>(R"({"1TG":"12","2YG":"15"})", kArena,
+                                                          [](const auto& m) {
+                                                              EXPECT_EQ(m.nTodayRanking, 12);
+                                                              EXPECT_EQ(m.nYesterdayRanding, 15);
+                                                          }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaTopData>(
             R"({"1DA":[{"1DE":{"1RG":"1","2DD":"9000000001","3CE":"榜首","4LL":"60"},"2HS":{"1HA":[{"1HD":"1005"}]},)"
             R"("3MR":"0"},{"1DE":{"1RG":"2"},"3MR":"1"}]})",
             kArena,
@@ -75,20 +75,20 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ((*m.sData)[1].sDataBase.nRanking, 2);
                 EXPECT_TRUE((*m.sData)[1].bMonster);
             }),
-        Expect<Msg_S_C_Ack_ArenaTopData>("{}", kArena,
-                                         [](const auto& m) { EXPECT_FALSE(m.sData) << "no list at all"; }),
-        Expect<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[{"1DE":{"1RG":"35","3CE":"对手"}}]})", kArena,
-                                           [](const auto& m) {
-                                               ASSERT_TRUE(m.sData);
-                                               ASSERT_EQ(m.sData->size(), 1u);
-                                               EXPECT_EQ((*m.sData)[0].sDataBase.szCharName, "对手");
-                                           }),
-        Expect<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[]})", kArena,
-                                           [](const auto& m) {
-                                               ASSERT_TRUE(m.sData);
-                                               EXPECT_TRUE(m.sData->empty());
-                                           }),
-        Expect<Msg_S_C_Ack_ArenaFightData>(
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaTopData>(
+            "{}", kArena, [](const auto& m) { EXPECT_FALSE(m.sData) << "no list at all"; }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[{"1DE":{"1RG":"35","3CE":"对手"}}]})", kArena,
+                                                            [](const auto& m) {
+                                                                ASSERT_TRUE(m.sData);
+                                                                ASSERT_EQ(m.sData->size(), 1u);
+                                                                EXPECT_EQ((*m.sData)[0].sDataBase.szCharName, "对手");
+                                                            }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaEnemyData>(R"({"1DA":[]})", kArena,
+                                                            [](const auto& m) {
+                                                                ASSERT_TRUE(m.sData);
+                                                                EXPECT_TRUE(m.sData->empty());
+                                                            }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(
             R"({"1RT":"0","2FG":"35","3DA":{"1MR":"0","2WN":"1","3CT":"1","4CE":"对手"},"4ML":[1,2,3],"5DD":[7,8]})",
             kArena,
             [](const auto& m) {
@@ -101,25 +101,28 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{7, 8, 0, 0, 0}));
             }),
         // Without "4ML" five zeros; a null one counts as missing.
-        Expect<Msg_S_C_Ack_ArenaFightData>(R"({"1RT":"0","5DD":[7,8]})", kArena,
-                                           [](const auto& m) {
-                                               EXPECT_FALSE(m.sData);
-                                               EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
-                                               EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{7, 8, 0, 0, 0}));
-                                           }),
-        Expect<Msg_S_C_Ack_ArenaFightData>(R"({"3DA":null,"4ML":null,"5DD":[1,2,3,4,9007199254740993]})", kArena,
-                                           [](const auto& m) {
-                                               EXPECT_FALSE(m.sData);
-                                               EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
-                                               EXPECT_EQ(m.nDropItemID[4], 9007199254740993LL);
-                                           }),
-        Expect<Msg_S_C_AckTryHeroRecruitEx>(R"({"1RT":"0","2IX":"2","3OD":"123456789012"})", kWineHouse,
-                                            [](const auto& m) {
-                                                EXPECT_EQ(m.nResult, 0);
-                                                EXPECT_EQ(m.nIndex, 2);
-                                                EXPECT_EQ(m.lOnlyID, 123456789012LL);
-                                            }),
-        Expect<Msg_S_C_Ack_SoloArenaReward>(
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(
+            R"({"1RT":"0","5DD":[7,8]})", kArena,
+            [](const auto& m) {
+                EXPECT_FALSE(m.sData);
+                EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
+                EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{7, 8, 0, 0, 0}));
+            }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ArenaFightData>(
+            R"({"3DA":null,"4ML":null,"5DD":[1,2,3,4,9007199254740993]})", kArena,
+            [](const auto& m) {
+                EXPECT_FALSE(m.sData);
+                EXPECT_EQ(m.nMaterial, (std::vector<int32_t>(5, 0)));
+                EXPECT_EQ(m.nDropItemID[4], 9007199254740993LL);
+            }),
+        MessageHarness::Decodes<Msg_S_C_AckTryHeroRecruitEx>(R"({"1RT":"0","2IX":"2","3OD":"123456789012"})",
+                                                             kWineHouse,
+                                                             [](const auto& m) {
+                                                                 EXPECT_EQ(m.nResult, 0);
+                                                                 EXPECT_EQ(m.nIndex, 2);
+                                                                 EXPECT_EQ(m.lOnlyID, 123456789012LL);
+                                                             }),
+        MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaReward>(
             R"({"1RT":"0","2MD":"4","3GP":"300","4GN":"20","5GT":"1","6LE":"1700000000000"})", kDropped,
             [](const auto& m) {
                 EXPECT_EQ(m.nMySoloID, 4);
@@ -129,7 +132,7 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.nLastRewardTime, 1700000000000LL);
             }),
         // Seats of an id below 1 are left out, in order.
-        Expect<Msg_S_C_Ack_SoloArenaEnemyData>(
+        MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaEnemyData>(
             R"({"1DA":[{"1SD":"3","2CE":"1700000000","3LE":"1700000500","4MA":{"1DE":{"3CE":"甲"}}},)"
             R"({"1SD":"0"},{"1SD":""},{"1SD":"-2"}]})",
             kDropped,
@@ -140,8 +143,9 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.sData[0].lLastRewardTime, 1700000500);
                 EXPECT_EQ(m.sData[0].sMasterData.sDataBase.szCharName, "甲");
             }),
-        Expect<Msg_S_C_Ack_SoloArenaEnemyData>("{}", kDropped, [](const auto& m) { EXPECT_TRUE(m.sData.empty()); }),
-        Expect<Msg_S_C_Ack_SoloArenaMail>(
+        MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaEnemyData>("{}", kDropped,
+                                                                [](const auto& m) { EXPECT_TRUE(m.sData.empty()); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaMail>(
             R"({"1GD":"41","2OD":"3","3SD":"5","4GL":{"1MD":"41","2ME":"2","3TE":"席位","5RD":"0","9GP":"10"}})",
             kDropped,
             [](const auto& m) {
@@ -154,14 +158,14 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.sGMail->szTitle, "席位");
                 EXPECT_EQ(m.sGMail->nGetExp, 10);
             }),
-        Expect<Msg_S_C_Ack_SoloArenaMail>(R"({"1GD":"41"})", kDropped,
-                                          [](const auto& m) { EXPECT_FALSE(m.sGMail); }),
-        Expect<Msg_S_C_AckReadSoloMail>(R"({"1RT":"1","2GD":"99"})", kDropped,
-                                        [](const auto& m) {
-                                            EXPECT_EQ(m.nResult, 1);
-                                            EXPECT_EQ(m.lGMailID, 99);
-                                        }),
-        Expect<Msg_S_C_AckWoodenStakeOpe>(
+        MessageHarness::Decodes<Msg_S_C_Ack_SoloArenaMail>(R"({"1GD":"41"})", kDropped,
+                                                           [](const auto& m) { EXPECT_FALSE(m.sGMail); }),
+        MessageHarness::Decodes<Msg_S_C_AckReadSoloMail>(R"({"1RT":"1","2GD":"99"})", kDropped,
+                                                         [](const auto& m) {
+                                                             EXPECT_EQ(m.nResult, 1);
+                                                             EXPECT_EQ(m.lGMailID, 99);
+                                                         }),
+        MessageHarness::Decodes<Msg_S_C_AckWoodenStakeOpe>(
             R"({"1RT":"0","2OE":"2","3WX":"1","4HD":"55","5WO":[{"1LL":"3","2HD":"55","6WG":[101,2,102,5]},)"
             R"({"1LL":"1","10WH":"1"}]})",
             kGym,
@@ -176,21 +180,21 @@ TEST(ArenaMessages, EveryAnswerDecodesAndGoesWhereTheRouterSends) {
                 EXPECT_EQ(m.lstWSInfo[0].vWsBag[1].nItemCnt, 5);
                 EXPECT_TRUE(m.lstWSInfo[1].bWaitTeach);
             }),
-        Expect<Msg_S_C_AckWoodenStakeOpe>(R"({"1RT":"3","3WX":"-1"})", kGym,
-                                          [](const auto& m) {
-                                              EXPECT_EQ(m.nWSIndex, -1);
-                                              EXPECT_TRUE(m.lstWSInfo.empty());
-                                          }),
+        MessageHarness::Decodes<Msg_S_C_AckWoodenStakeOpe>(R"({"1RT":"3","3WX":"-1"})", kGym,
+                                                           [](const auto& m) {
+                                                               EXPECT_EQ(m.nWSIndex, -1);
+                                                               EXPECT_TRUE(m.lstWSInfo.empty());
+                                                           }),
     });
 }
 
 TEST(ArenaMessages, NullEntriesAndTooManyDropsFailTheAnswer) {
-    CatalogueReceiver receiver;
-    ExpectRefused(receiver, 1553, R"({"1RT":"0","5WO":[{"1LL":"1"},null]})", "5WO[1]");
-    ExpectRefused(receiver, 1155, R"({"1DA":[null]})", "1DA[0]");
-    ExpectRefused(receiver, 1156, R"({"1DA":[{},null]})", "1DA[1]");
-    ExpectRefused(receiver, 1314, R"({"1DA":[{"1SD":"1"},null]})", "1DA[1]");
-    ExpectRefused(receiver, 1157, R"({"1RT":"0","5DD":[1,2,3,4,5,6]})", "5DD");
+    MessageHarness receiver;
+    receiver.ExpectRefused(1553, R"({"1RT":"0","5WO":[{"1LL":"1"},null]})", "5WO[1]");
+    receiver.ExpectRefused(1155, R"({"1DA":[null]})", "1DA[0]");
+    receiver.ExpectRefused(1156, R"({"1DA":[{},null]})", "1DA[1]");
+    receiver.ExpectRefused(1314, R"({"1DA":[{"1SD":"1"},null]})", "1DA[1]");
+    receiver.ExpectRefused(1157, R"({"1RT":"0","5DD":[1,2,3,4,5,6]})", "5DD");
 }
 
 }  // namespace

@@ -7,29 +7,15 @@
 
 #include "LayoutTables.h"
 #include "messages/ArenaRecords.h"
+#include "messages/MessagesHooks.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {
 
 using test::ArenaHeroTable;
 
-template <class R>
-struct DecodeCase {
-    std::string name;
-    std::string json;
-    std::function<void(const R&)> check;
-};
-
-template <class R>
-void RunDecodeCases(const std::vector<DecodeCase<R>>& cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        R record;
-        DecodeError error;
-        ASSERT_TRUE(record.InitJson(std::string_view(c.json), &error)) << error.Text();
-        c.check(record);
-    }
-}
+using test::RunDecodeCases;
 
 constexpr const char* kFullHero =
     R"({"1HD":"101","2QY":"3","3LL":"45","4PN":"2","5AR":[0,900,2,300,40],"6SD":[7000000001,2,3,4,5],)"
@@ -134,13 +120,10 @@ TEST(ArenaHeroInfo, IndexedGettersAnswerZeroOutsideTheirRange) {
 }
 
 TEST(ArenaHeroInfo, EquipmentMapHoldsOnlyAWeaponWithAModel) {
-    struct Reset {
-        ~Reset() { SArenaHeroInfo::FindEquipResID = nullptr; }
-    } reset;
     SArenaHeroInfo h;
     h.nWeaponID = 7001;
     EXPECT_EQ(h.GetHeroEquipResInfo().Count(), 0) << "no equipment table";
-    SArenaHeroInfo::FindEquipResID = [](int32_t id) -> std::optional<int32_t> {
+    MessagesHooks::Get().FindEquipResID = [](int32_t id) -> std::optional<int32_t> {
         if (id == 7001) return 55;
         if (id == 7002) return 0;
         return std::nullopt;

@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "messages/ReceiveKit.h"
-#include "support/CapturedLog.h"
+#include "messages/NetworkMsg.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
 
-using test::ReceiveKit;
+using test::MessageHarness;
 
 constexpr const char* kBattle = "DoneBattleNet.ProcessMsg";
 
 TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
-    ReceiveKit kit;
-    kit.Run({
-        ReceiveKit::Decodes<MSG_S_C_AckBattleResult>(
+    MessageHarness kit;
+    kit.ReceiveAll({
+        MessageHarness::Decodes<MSG_S_C_AckBattleResult>(
             1050,
             R"({"1BP":[{"1OD":"31","2AE":"150","3LC":"1"},{"1OD":"32","2AE":"0"}],"2ML":[4,-2,0],"3DD":[7,8],)"
             R"("4ED":"14","5HP":[{"1OD":"31","2HP":"880"}]})",
@@ -39,23 +40,22 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
                 EXPECT_EQ(m.vHeroHP->front().m_nHP, 880);
             }),
         // Without drops the five slots are still there, all 0; the other arrays stay unset.
-        ReceiveKit::Decodes<MSG_S_C_AckBattleResult>(1050, R"({"4ED":"3"})", kBattle,
-                                                     [](const auto& m) {
-                                                         EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{}));
-                                                         EXPECT_FALSE(m.sBattleHeroExp);
-                                                         EXPECT_FALSE(m.nMaterial);
-                                                         EXPECT_FALSE(m.vHeroHP);
-                                                     }),
-        ReceiveKit::Decodes<MSG_S_C_AckBattleResult>(1050, R"({"3DD":[1,2,3,4,9007199254740993]})", kBattle,
-                                                     [](const auto& m) {
-                                                         EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{
-                                                                                      1, 2, 3, 4, 9007199254740993LL}));
-                                                     }),
-        ReceiveKit::Decodes<Msg_S_C_UseFightItem>(1087, R"({"1ID":"30005"})", "MainBattleNet.ProcessMsg",
-                                                  [](const auto& m) { EXPECT_EQ(m.nItemID, 30005); }),
-        ReceiveKit::Decodes<Msg_S_C_AckFightData>(
-            1224,
-            R"({"1RT":"0","2FA":{"1KY":"55","3WN":"1","5CE":"山贼","8FL":[{},{}]}})", kBattle,
+        MessageHarness::Decodes<MSG_S_C_AckBattleResult>(1050, R"({"4ED":"3"})", kBattle,
+                                                         [](const auto& m) {
+                                                             EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{}));
+                                                             EXPECT_FALSE(m.sBattleHeroExp);
+                                                             EXPECT_FALSE(m.nMaterial);
+                                                             EXPECT_FALSE(m.vHeroHP);
+                                                         }),
+        MessageHarness::Decodes<MSG_S_C_AckBattleResult>(
+            1050, R"({"3DD":[1,2,3,4,9007199254740993]})", kBattle,
+            [](const auto& m) {
+                EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{1, 2, 3, 4, 9007199254740993LL}));
+            }),
+        MessageHarness::Decodes<Msg_S_C_UseFightItem>(1087, R"({"1ID":"30005"})", "MainBattleNet.ProcessMsg",
+                                                      [](const auto& m) { EXPECT_EQ(m.nItemID, 30005); }),
+        MessageHarness::Decodes<Msg_S_C_AckFightData>(
+            1224, R"({"1RT":"0","2FA":{"1KY":"55","3WN":"1","5CE":"山贼","8FL":[{},{}]}})", kBattle,
             [](const auto& m) {
                 ASSERT_TRUE(m.sFightData);
                 EXPECT_EQ(m.sFightData->lKey, 55);
@@ -63,12 +63,12 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
                 EXPECT_EQ(m.sFightData->strCharName, "山贼");
                 EXPECT_EQ(m.sFightData->sFightDetail.size(), 2u);
             }),
-        ReceiveKit::Decodes<Msg_S_C_AckFightData>(1224, R"({"1RT":"3"})", kBattle,
-                                                  [](const auto& m) {
-                                                      EXPECT_EQ(m.nResult, 3);
-                                                      EXPECT_FALSE(m.sFightData);
-                                                  }),
-        ReceiveKit::Decodes<Msg_S_C_AckFightResult>(
+        MessageHarness::Decodes<Msg_S_C_AckFightData>(1224, R"({"1RT":"3"})", kBattle,
+                                                      [](const auto& m) {
+                                                          EXPECT_EQ(m.nResult, 3);
+                                                          EXPECT_FALSE(m.sFightData);
+                                                      }),
+        MessageHarness::Decodes<Msg_S_C_AckFightResult>(
             1225, R"({"1RT":"0","2BP":[{"1OD":"31","2AE":"20"}],"3ML":[6],"4DD":["9007199254740993"," 4 ",""]})",
             kBattle,
             [](const auto& m) {
@@ -77,22 +77,21 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
                 EXPECT_EQ(m.nMaterial, (std::vector<int32_t>{6}));
                 EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{9007199254740993LL, 4, 0, 0, 0}));
             }),
-        ReceiveKit::Decodes<Msg_S_C_AckFightResult>(1225, R"({"1RT":"1"})", kBattle,
-                                                    [](const auto& m) {
-                                                        EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{}));
-                                                    }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_StartFight>(1252, R"({"1FY":"9007199254740993","2RT":"0"})", kBattle,
-                                                    [](const auto& m) {
-                                                        EXPECT_EQ(m.lFightKey, 9007199254740993LL);
-                                                        EXPECT_EQ(m.nResult, 0);
-                                                    }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_FightVerify>(1253, R"({"1RT":"2","2SP":"1","3KL":"0"})", kBattle,
-                                                     [](const auto& m) {
-                                                         EXPECT_EQ(m.nResult, 2);
-                                                         EXPECT_TRUE(m.bShowTip);
-                                                         EXPECT_FALSE(m.bKill);
-                                                     }),
-        ReceiveKit::Decodes<Msg_S_C_FightMonsterID>(
+        MessageHarness::Decodes<Msg_S_C_AckFightResult>(
+            1225, R"({"1RT":"1"})", kBattle,
+            [](const auto& m) { EXPECT_EQ(m.nDropItemID, (std::array<int64_t, 5>{})); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_StartFight>(1252, R"({"1FY":"9007199254740993","2RT":"0"})", kBattle,
+                                                        [](const auto& m) {
+                                                            EXPECT_EQ(m.lFightKey, 9007199254740993LL);
+                                                            EXPECT_EQ(m.nResult, 0);
+                                                        }),
+        MessageHarness::Decodes<Msg_S_C_Ack_FightVerify>(1253, R"({"1RT":"2","2SP":"1","3KL":"0"})", kBattle,
+                                                         [](const auto& m) {
+                                                             EXPECT_EQ(m.nResult, 2);
+                                                             EXPECT_TRUE(m.bShowTip);
+                                                             EXPECT_FALSE(m.bKill);
+                                                         }),
+        MessageHarness::Decodes<Msg_S_C_FightMonsterID>(
             1303,
             R"({"1MD":[{"1ED":"14","2MD":"3","3HV":"2","4ND":"0","5FE":"1",)"
             R"("6MR":[{"1OD":"1","2MD":"5001","3PS":"2"}]},)"
@@ -110,15 +109,15 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
                 ASSERT_EQ(line.lstMonster.size(), 1u);
                 EXPECT_EQ(line.lstMonster[0].nMonsterID, 5001);
             }),
-        ReceiveKit::Decodes<Msg_S_C_FightMonsterID>(1303, "{}", kBattle,
-                                                    [](const auto& m) { EXPECT_EQ(m.dicMonsterID.Count(), 0); }),
-        ReceiveKit::Decodes<Msg_S_C_FightMonsterID_Single>(1304, R"({"1MD":{"1ED":"21","2MD":"4"}})", kBattle,
-                                                           [](const auto& m) {
-                                                               ASSERT_TRUE(m.sMonsterID);
-                                                               EXPECT_EQ(m.sMonsterID->nElementID, 21);
-                                                               EXPECT_EQ(m.sMonsterID->nMapID, 4);
-                                                           }),
-        ReceiveKit::Decodes<Msg_S_C_Send_ServerFightResult>(
+        MessageHarness::Decodes<Msg_S_C_FightMonsterID>(1303, "{}", kBattle,
+                                                        [](const auto& m) { EXPECT_EQ(m.dicMonsterID.Count(), 0); }),
+        MessageHarness::Decodes<Msg_S_C_FightMonsterID_Single>(1304, R"({"1MD":{"1ED":"21","2MD":"4"}})", kBattle,
+                                                               [](const auto& m) {
+                                                                   ASSERT_TRUE(m.sMonsterID);
+                                                                   EXPECT_EQ(m.sMonsterID->nElementID, 21);
+                                                                   EXPECT_EQ(m.sMonsterID->nMapID, 4);
+                                                               }),
+        MessageHarness::Decodes<Msg_S_C_Send_ServerFightResult>(
             1393,
             R"({"1FD":[3,9,-1],"2DA":{"1KY":"77","2ED":"14","3WN":"1","4RS":"6","5FE":"40","6RE":"38",)"
             R"("7HO":[{"1OD":"31","2ID":"101","3PN":"2","4BP":"900","5EP":"450"}]}})",
@@ -139,35 +138,34 @@ TEST(BattleMessages, EveryAnswerDecodesAndReachesItsHub) {
                 EXPECT_EQ(m.sData->lstHero[0].nEndHP, 450);
             }),
         // Without modifiers the 100 slots exist, all 0; the verdict stays unset.
-        ReceiveKit::Decodes<Msg_S_C_Send_ServerFightResult>(1393, "{}", kBattle,
-                                                            [](const auto& m) {
-                                                                ASSERT_TRUE(m.vFightRandMod);
-                                                                EXPECT_EQ(*m.vFightRandMod,
-                                                                          (std::array<int32_t, 100>{}));
-                                                                EXPECT_FALSE(m.sData);
-                                                            }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_FightVerify1>(1394, R"({"1RT":"1","3KL":"1"})", kBattle,
-                                                      [](const auto& m) {
-                                                          EXPECT_EQ(m.nResult, 1);
-                                                          EXPECT_FALSE(m.bShowTip);
-                                                          EXPECT_TRUE(m.bKill);
-                                                      }),
-        ReceiveKit::Decodes<Msg_S_C_SendFightHeroHP>(1395,
-                                                     R"({"1HP":[{"1OD":"31","2HP":"0"},{"1OD":"32","2HP":"75"}]})",
-                                                     kBattle,
-                                                     [](const auto& m) {
-                                                         ASSERT_EQ(m.vHeroHP.size(), 2u);
-                                                         EXPECT_EQ(m.vHeroHP[0].m_lOnlyID, 31);
-                                                         EXPECT_EQ(m.vHeroHP[0].m_nHP, 0);
-                                                         EXPECT_EQ(m.vHeroHP[1].m_nHP, 75);
-                                                     }),
-        ReceiveKit::Decodes<Msg_S_C_SendFightHeroHP>(1395, "{}", kBattle,
-                                                     [](const auto& m) { EXPECT_TRUE(m.vHeroHP.empty()); }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_VersifyHeroAttr>(2338, R"({"1RT":"1","2CT":"3"})", kBattle,
-                                                         [](const auto& m) {
-                                                             EXPECT_EQ(m.nResult, 1);
-                                                             EXPECT_EQ(m.nCount, 3);
-                                                         }),
+        MessageHarness::Decodes<Msg_S_C_Send_ServerFightResult>(1393, "{}", kBattle,
+                                                                [](const auto& m) {
+                                                                    ASSERT_TRUE(m.vFightRandMod);
+                                                                    EXPECT_EQ(*m.vFightRandMod,
+                                                                              (std::array<int32_t, 100>{}));
+                                                                    EXPECT_FALSE(m.sData);
+                                                                }),
+        MessageHarness::Decodes<Msg_S_C_Ack_FightVerify1>(1394, R"({"1RT":"1","3KL":"1"})", kBattle,
+                                                          [](const auto& m) {
+                                                              EXPECT_EQ(m.nResult, 1);
+                                                              EXPECT_FALSE(m.bShowTip);
+                                                              EXPECT_TRUE(m.bKill);
+                                                          }),
+        MessageHarness::Decodes<Msg_S_C_SendFightHeroHP>(
+            1395, R"({"1HP":[{"1OD":"31","2HP":"0"},{"1OD":"32","2HP":"75"}]})", kBattle,
+            [](const auto& m) {
+                ASSERT_EQ(m.vHeroHP.size(), 2u);
+                EXPECT_EQ(m.vHeroHP[0].m_lOnlyID, 31);
+                EXPECT_EQ(m.vHeroHP[0].m_nHP, 0);
+                EXPECT_EQ(m.vHeroHP[1].m_nHP, 75);
+            }),
+        MessageHarness::Decodes<Msg_S_C_SendFightHeroHP>(1395, "{}", kBattle,
+                                                         [](const auto& m) { EXPECT_TRUE(m.vHeroHP.empty()); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_VersifyHeroAttr>(2338, R"({"1RT":"1","2CT":"3"})", kBattle,
+                                                             [](const auto& m) {
+                                                                 EXPECT_EQ(m.nResult, 1);
+                                                                 EXPECT_EQ(m.nCount, 3);
+                                                             }),
     });
 }
 
@@ -192,7 +190,7 @@ std::string LineUps(int32_t count, int32_t repeatAt = -1) {
 }
 
 TEST(BattleMessages, CapsKeepTheFirstModifiersAndLineUps) {
-    ReceiveKit kit;
+    MessageHarness kit;
     auto result = kit.ReceiveAs<Msg_S_C_Send_ServerFightResult>(1393, R"({"1FD":)" + NumberArray(1, 150) + "}");
     ASSERT_TRUE(result);
     ASSERT_TRUE(result->vFightRandMod);
@@ -231,18 +229,12 @@ TEST(BattleMessages, BodiesThatBreakAStrictRuleAreLoggedAndNotRouted) {
         {1395, R"({"1HP":[{"1OD":"1"},null]})",
          "Msg Decode Error,Type = 1395,Key = 1HP[1],null entry in an array of records"},
     };
-    ReceiveKit kit;
-    for (const Case& c : cases) {
-        test::CapturedLog log;
-        kit.arrivals.clear();
-        kit.Receive(c.code, c.body);
-        EXPECT_TRUE(kit.arrivals.empty()) << c.body;
-        EXPECT_TRUE(log.Contains(c.log)) << c.body;
-    }
+    MessageHarness kit;
+    for (const Case& c : cases) kit.ExpectDropped(c.code, c.body, c.log);
 }
 
 TEST(BattleMessages, AnswersWithoutABodyLeaveTheirArraysUnset) {
-    ReceiveKit kit;
+    MessageHarness kit;
     auto result = kit.ReceiveAs<Msg_S_C_Send_ServerFightResult>(1393, "");
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->vFightRandMod);
@@ -310,33 +302,17 @@ TEST(BattleMessages, ReplayReportAlwaysCarriesItsTwoItemLists) {
 }
 
 TEST(BattleMessages, FactoryMakesEachClassUnderItsCode) {
-    ReceiveKit kit;
-    const std::vector<std::pair<int32_t, const char*>> expected = {
-        {201, "Msg_C_S_ReqStartFight"},
-        {320, "Msg_C_S_ReqFightVersify1"},
-        {1050, "MSG_S_C_AckBattleResult"},
-        {1087, "Msg_S_C_UseFightItem"},
-        {1224, "Msg_S_C_AckFightData"},
-        {1225, "Msg_S_C_AckFightResult"},
-        {1252, "Msg_S_C_Ack_StartFight"},
-        {1253, "Msg_S_C_Ack_FightVerify"},
-        {1303, "Msg_S_C_FightMonsterID"},
-        {1304, "Msg_S_C_FightMonsterID_Single"},
-        {1393, "Msg_S_C_Send_ServerFightResult"},
-        {1394, "Msg_S_C_Ack_FightVerify1"},
-        {1395, "Msg_S_C_SendFightHeroHP"},
-        {2338, "Msg_S_C_Ack_VersifyHeroAttr"},
+    MessageHarness kit;
+    const std::vector<test::FactoryCase> expected = {
+        {201, "Msg_C_S_ReqStartFight"},           {320, "Msg_C_S_ReqFightVersify1"},
+        {1050, "MSG_S_C_AckBattleResult"},        {1087, "Msg_S_C_UseFightItem"},
+        {1224, "Msg_S_C_AckFightData"},           {1225, "Msg_S_C_AckFightResult"},
+        {1252, "Msg_S_C_Ack_StartFight"},         {1253, "Msg_S_C_Ack_FightVerify"},
+        {1303, "Msg_S_C_FightMonsterID"},         {1304, "Msg_S_C_FightMonsterID_Single"},
+        {1393, "Msg_S_C_Send_ServerFightResult"}, {1394, "Msg_S_C_Ack_FightVerify1"},
+        {1395, "Msg_S_C_SendFightHeroHP"},        {2338, "Msg_S_C_Ack_VersifyHeroAttr"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code > 1000) << code;
-        auto m = NetworkMsg::GetMsgByType(code);
-        ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code > 1000; });
 }
 
 }  // namespace

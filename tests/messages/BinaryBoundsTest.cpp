@@ -12,14 +12,14 @@
 #include "messages/BinaryMessages.h"
 #include "messages/MessageRegistry.h"
 #include "messages/MiscRecords.h"
-#include "messages/MsgRouteHook.h"
+#include "messages/MessagesHooks.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
 #include "net/NetworkBuffer.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane {
 namespace {
@@ -32,13 +32,13 @@ protected:
         NetworkMsg::Clear();
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
-        SetMsgRouter([this](MsgBase& m) {
+        MessagesHooks::Get().RouteServerMsg = ([this](MsgBase& m) {
             routed.push_back(m.m_sMsgHead.m_stMsgType);
             return true;
         });
     }
     void TearDown() override {
-        SetMsgRouter({});
+        MessagesHooks::Get().RouteServerMsg = nullptr;
         NetworkUtility::Reset();
         NetworkMsg::Clear();
         platform::ResetProcessState();

@@ -11,6 +11,7 @@
 #include "LayoutTables.h"
 #include "core/CommonDefine.h"
 #include "messages/MessageRegistry.h"
+#include "messages/MessagesHooks.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/Msg_S_C_Ack_ServerList.h"
 #include "messages/NetworkHelper.h"
@@ -20,8 +21,10 @@
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
@@ -475,14 +478,10 @@ TEST(BinaryMessages, TheSwitchWithAFillerReadsItsTailOnlyWhenThereIsOne) {
 class ControlSwitches : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
-        ControlMsgHooks::ComCoreCallback = [this] { callbacks.push_back(CommonDefine::m_bComCore); };
+        test::ResetProcessState();
+        MessagesHooks::Get().ComCoreCallback = [this] { callbacks.push_back(CommonDefine::m_bComCore); };
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        ControlMsgHooks::Reset();
-        CommonDefine::ResetToDefaults();
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     template <class M>
     bool Process(int16_t workType, int16_t openResServer = 0) {
@@ -503,12 +502,12 @@ TEST_F(ControlSwitches, TheFirstSwitchActsEveryTime) {
     EXPECT_TRUE(Process<Msg_S_C_Control_CDCode>(1));
     EXPECT_TRUE(CommonDefine::m_bComCore);
     EXPECT_EQ(callbacks, (std::vector<bool>{true, true}));
-    EXPECT_FALSE(ControlMsgHooks::m_bRecvedLoginInfo);
+    EXPECT_FALSE(ControlMsgState::m_bRecvedLoginInfo);
 }
 
 TEST_F(ControlSwitches, TheOncePerRunSwitchActsOnlyTheFirstTime) {
     EXPECT_TRUE(Process<Msg_S_C_Control_CDCodeEx>(1));
-    EXPECT_TRUE(ControlMsgHooks::m_bRecvedLoginInfo);
+    EXPECT_TRUE(ControlMsgState::m_bRecvedLoginInfo);
     EXPECT_FALSE(CommonDefine::m_bComCore);
     EXPECT_EQ(callbacks, std::vector<bool>{false}) << "the listener hears that the mode is off";
     EXPECT_TRUE(Process<Msg_S_C_Control_CDCodeEx>(0));
@@ -516,11 +515,11 @@ TEST_F(ControlSwitches, TheOncePerRunSwitchActsOnlyTheFirstTime) {
     EXPECT_EQ(callbacks.size(), 1u);
     EXPECT_TRUE(Process<Msg_S_C_Control_CDCodeEx1>(0, 1));
     EXPECT_FALSE(CommonDefine::m_bComCore) << "nor does the other once-per-run switch";
-    EXPECT_FALSE(ControlMsgHooks::m_bVerifyResource);
+    EXPECT_FALSE(ControlMsgState::m_bVerifyResource);
 
-    Reset();
-    ControlMsgHooks::ComCoreCallback = [this] { callbacks.push_back(CommonDefine::m_bComCore); };
-    ControlMsgHooks::bAlwaysSkin = true;
+    test::ResetProcessState();
+    MessagesHooks::Get().ComCoreCallback = [this] { callbacks.push_back(CommonDefine::m_bComCore); };
+    ControlMsgState::bAlwaysSkin = true;
     EXPECT_TRUE(Process<Msg_S_C_Control_CDCodeEx>(1));
     EXPECT_TRUE(CommonDefine::m_bComCore) << "the forced skin turns the mode on";
 }
@@ -533,18 +532,18 @@ TEST_F(ControlSwitches, TheSwitchWithTheResourceServer) {
     };
     for (const Case& c : {Case{999, 1, false, false, true, true}, Case{999, 0, true, true, true, false},
                           Case{0, 2, false, true, false, false}, Case{5, 1, false, false, false, true}}) {
-        Reset();
-        ControlMsgHooks::bAlwaysSkin = c.alwaysSkin;
+        test::ResetProcessState();
+        ControlMsgState::bAlwaysSkin = c.alwaysSkin;
         EXPECT_TRUE(Process<Msg_S_C_Control_CDCodeEx1>(c.workType, c.openResServer));
         EXPECT_EQ(CommonDefine::m_bComCore, c.comCore) << c.workType;
         EXPECT_EQ(CommonDefine::m_bTestServer, c.testServer) << c.workType;
-        EXPECT_EQ(ControlMsgHooks::m_bVerifyResource, c.verifyResource) << c.workType;
-        EXPECT_TRUE(ControlMsgHooks::m_bRecvedLoginInfo);
+        EXPECT_EQ(ControlMsgState::m_bVerifyResource, c.verifyResource) << c.workType;
+        EXPECT_TRUE(ControlMsgState::m_bRecvedLoginInfo);
     }
-    Reset();
+    test::ResetProcessState();
     auto cut = Read<Msg_S_C_Control_CDCodeEx>(std::vector<uint8_t>(1, 0), false);
     EXPECT_FALSE(cut->ProcessMsg());
-    EXPECT_FALSE(ControlMsgHooks::m_bRecvedLoginInfo) << "a cut switch does not use up the run's one switch";
+    EXPECT_FALSE(ControlMsgState::m_bRecvedLoginInfo) << "a cut switch does not use up the run's one switch";
     EXPECT_FALSE(CommonDefine::m_bComCore);
 }
 
@@ -561,10 +560,10 @@ TEST_F(ControlSwitches, ParametersReachTheirServices) {
         return body;
     };
     EXPECT_TRUE(Read<Msg_S_C_Ads_ParameterEx>(adsBody(1288))->ProcessMsg()) << "no handler: no effect";
-    ControlMsgHooks::ParsedAdsDataCallBack = [&](const std::string& a, const std::string& b, const std::string& c) {
+    MessagesHooks::Get().ParsedAdsDataCallBack = [&](const std::string& a, const std::string& b, const std::string& c) {
         ads.push_back(a + "|" + b + "|" + c);
     };
-    ControlMsgHooks::InitVerifyParameter = [&](const std::string& p) { params.push_back(p); };
+    MessagesHooks::Get().InitVerifyParameter = [&](const std::string& p) { params.push_back(p); };
     EXPECT_TRUE(Read<Msg_S_C_Ads_Parameter>(adsBody(520))->ProcessMsg());
     EXPECT_TRUE(ads.empty()) << "2710 has no effect";
     EXPECT_TRUE(Read<Msg_S_C_Ads_ParameterEx>(adsBody(1288))->ProcessMsg());
@@ -653,39 +652,10 @@ TEST(BinaryMessages, TheFactoryMakesEveryClassForItsCode) {
 
 class BinaryReceive : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Reset();
-        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
-        NetworkHooks::Get().HasMainRole = [] { return true; };
-        RegisterBinaryMessages();
-        NetworkHelper::InitNetWork();
-        for (const JasonMsgProcess::Route& route : JasonMsgProcess::Routes()) {
-            const std::string name = route.handler;
-            JasonMsgProcess::Instance().InstallHandler(name, [this, name](MsgBase& m) {
-                routed.emplace_back(name, m.m_sMsgHead.m_stMsgType);
-                return true;
-            });
-        }
-    }
-    void TearDown() override {
-        platform::VrelNetPlugin::Shutdown();
-        Reset();
-    }
-    static void Reset() {
-        JasonMsgProcess::ResetInstance();
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-        ControlMsgHooks::Reset();
-        CommonDefine::ResetToDefaults();
-    }
-    void Receive(int32_t code, const std::vector<uint8_t>& body) {
-        const std::vector<uint8_t> frame = MakeFrame(static_cast<int16_t>(code), body);
-        std::memcpy(NetworkBuffer::RecvBuffer(), frame.data(), frame.size());
-        NetworkUtility::ProcessMsg(NetworkBuffer::RecvBuffer());
-    }
+    void Receive(int32_t code, const std::vector<uint8_t>& body) { harness.ReceiveBinary(code, body); }
 
-    std::vector<std::pair<std::string, int32_t>> routed;
+    test::MessageHarness harness;
+    std::vector<test::MessageHarness::Hit>& routed = harness.hits;
 };
 
 TEST_F(BinaryReceive, EveryServerClassReachesTheRouteOfItsCode) {
@@ -699,10 +669,10 @@ TEST_F(BinaryReceive, EveryServerClassReachesTheRouteOfItsCode) {
             EXPECT_TRUE(routed.empty()) << "acts itself";
         } else if (route) {
             ASSERT_EQ(routed.size(), 1u);
-            EXPECT_EQ(routed[0].second, c.code);
-            EXPECT_EQ(routed[0].first, route->handler);
+            EXPECT_EQ(routed[0].code, c.code);
+            EXPECT_EQ(routed[0].handler, route->handler);
             if (c.handler) {
-                EXPECT_EQ(routed[0].first, c.handler);
+                EXPECT_EQ(routed[0].handler, c.handler);
             }
         } else {
             EXPECT_TRUE(routed.empty()) << "no feature takes it";
@@ -722,7 +692,7 @@ TEST_F(BinaryReceive, ACutBodyIsLoggedAndNotRouted) {
 
 TEST_F(BinaryReceive, TheOncePerRunSwitchThroughTheReceivePath) {
     int calls = 0;
-    ControlMsgHooks::ComCoreCallback = [&] { ++calls; };
+    MessagesHooks::Get().ComCoreCallback = [&] { ++calls; };
     Receive(2666, std::vector<uint8_t>(2, 0));
     Receive(2666, std::vector<uint8_t>(2, 0));
     EXPECT_EQ(calls, 1);

@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "messages/MessageRegistry.h"
-#include "messages/MsgRouteHook.h"
+#include "messages/MessagesHooks.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
 #include "net/JasonMsgProcess.h"
 #include "net/MsgJason.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {
@@ -107,7 +107,7 @@ protected:
         table = LoadTable();
     }
     void TearDown() override {
-        SetMsgRouter({});
+        MessagesHooks::Get().RouteServerMsg = nullptr;
         NetworkUtility::Reset();
         NetworkMsg::Clear();
         platform::ResetProcessState();
@@ -157,7 +157,7 @@ TEST_F(CodeTable, TheFactoryMakesEachCodeAsItsClassWithItsDirectionAndForm) {
 
 TEST_F(CodeTable, ClientClassesStayAndRoutedServerClassesReachTheRouter) {
     const MsgBase* reached = nullptr;
-    SetMsgRouter([&reached](MsgBase& m) {
+    MessagesHooks::Get().RouteServerMsg = ([&reached](MsgBase& m) {
         reached = &m;
         return true;
     });

@@ -8,27 +8,12 @@
 
 #include "LayoutTables.h"
 #include "messages/FightRecords.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {
 
-template <class R>
-struct DecodeCase {
-    std::string name;
-    std::string json;
-    std::function<void(const R&)> check;
-};
-
-template <class R>
-void RunDecodeCases(const std::vector<DecodeCase<R>>& cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        R record;
-        DecodeError error;
-        ASSERT_TRUE(record.InitJson(std::string_view(c.json), &error)) << error.Text();
-        c.check(record);
-    }
-}
+using test::RunDecodeCases;
 
 TEST(FightRecords, StepsAndResultsAreJsonNumbersWithTheirOwnRules) {
     RunDecodeCases<SArenaFightDetail>({

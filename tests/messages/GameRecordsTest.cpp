@@ -14,6 +14,8 @@
 #include "messages/RankingRecords.h"
 #include "messages/TrapRecords.h"
 #include "platform/Vector2.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 // Account and verification, life-skill, trap and pet records: decode
 // fixtures, what they write back, and their copies.
@@ -21,25 +23,10 @@
 namespace tolvane {
 namespace {
 
-template <class R>
-R Decoded(std::string_view text) {
-    R record;
-    DecodeError error;
-    EXPECT_TRUE(record.InitJson(text, &error)) << text << ": " << error.Text();
-    return record;
-}
+using test::Decoded;
+using test::Written;
 
-template <class R>
-std::string Written(R& record) {
-    return record.ToJson();
-}
-
-template <class K, class V>
-std::vector<K> KeysOf(const DictionaryView<K, V>& d) {
-    std::vector<K> keys;
-    for (const auto& entry : d) keys.push_back(entry.Key);
-    return keys;
-}
+using test::KeysOf;
 
 // ---- Account and human verification ----
 

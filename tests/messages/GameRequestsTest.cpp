@@ -18,33 +18,13 @@
 #include "messages/ShopRequests.h"
 #include "messages/SkillRequests.h"
 #include "messages/TravelRequests.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 // The game's requests: every one with its fields set gives its exact text.
 
 namespace tolvane {
 namespace {
-
-struct RequestCase {
-    int32_t code;
-    std::function<std::unique_ptr<MsgJason>()> make;
-    std::string json;
-};
-
-template <class T, class Fill>
-std::function<std::unique_ptr<MsgJason>()> Make(Fill fill) {
-    return [fill] {
-        auto m = std::make_unique<T>();
-        m->Init(0);
-        fill(*m);
-        return std::unique_ptr<MsgJason>(std::move(m));
-    };
-}
-
-template <class T>
-std::function<std::unique_ptr<MsgJason>()> Bare() {
-    return Make<T>([](T&) {});
-}
 
 std::string Repeat(const std::string& entry, int count) {
     std::string out;
@@ -57,205 +37,196 @@ std::string WriteText(MsgJason& m) {
     return m.m_szJason;
 }
 
-void ExpectCases(const std::vector<RequestCase>& cases) {
-    for (const RequestCase& c : cases) {
-        auto m = c.make();
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, c.code);
-        EXPECT_EQ(WriteText(*m), c.json) << "code " << c.code;
-        EXPECT_EQ(m->GetMsgLength(), 17 + static_cast<int32_t>(c.json.size())) << "code " << c.code;
-        EXPECT_TRUE(m->ProcessMsg()) << "code " << c.code;
-    }
-}
-
 TEST(GameRequests, HeroUnitRequests) {
-    ExpectCases({
-        {326, Make<Msg_C_S_ReqHeroLock>([](auto& m) { m.lHeroOnlyID = 9007199254740993LL; }),
+    test::ExpectRequests({
+        {326, test::Make<Msg_C_S_ReqHeroLock>([](auto& m) { m.lHeroOnlyID = 9007199254740993LL; }),
          R"({"1HD":"9007199254740993"})"},
-        {17, Make<Msg_C_S_ReqDeleteHero>([](auto& m) { m.m_lHeroOnlyID = 5; }), R"({"1HD":"5"})"},
-        {39, Make<Msg_C_S_ReqChangeHeroState>([](auto& m) {
+        {17, test::Make<Msg_C_S_ReqDeleteHero>([](auto& m) { m.m_lHeroOnlyID = 5; }), R"({"1HD":"5"})"},
+        {39, test::Make<Msg_C_S_ReqChangeHeroState>([](auto& m) {
              m.m_lOnlyID = 6;
              m.m_eHeroState = eHeroState::eHS_WineHouse;
          }),
          R"({"1OD":"6","2HE":"2"})"},
-        {21, Make<Msg_C_S_ReqHeroUpgrade>([](auto& m) {
+        {21, test::Make<Msg_C_S_ReqHeroUpgrade>([](auto& m) {
              m.m_lHeroOnlyID = 1;
              m.m_lstDelHeroOnlyID = {2, 30000000000LL};
          }),
          R"({"1HD":"1","2DD":["2","30000000000"]})"},
-        {21, Bare<Msg_C_S_ReqHeroUpgrade>(), R"({"1HD":"0","2DD":[]})"},
-        {20, Make<Msg_C_S_ReqHeroQuickLvUp>([](auto& m) {
+        {21, test::Bare<Msg_C_S_ReqHeroUpgrade>(), R"({"1HD":"0","2DD":[]})"},
+        {20, test::Make<Msg_C_S_ReqHeroQuickLvUp>([](auto& m) {
              m.m_lHeroOnlyID = 3;
              m.m_nItemID = 2001;
              m.m_bUseAll = true;
          }),
          R"({"1HD":"3","2ID":"2001","3UL":"1"})"},
         // Numbers, not texts: 3 points on strength (entry 4) only.
-        {22, Make<Msg_C_S_ReqAddHeroPoint>([](auto& m) {
+        {22, test::Make<Msg_C_S_ReqAddHeroPoint>([](auto& m) {
              m.m_lHeroOnlyID = 4;
              m.m_vBaseAttr[4] = 3;
          }),
          R"({"1HD":"4","2BR":[0,0,0,0,3,0,0,0]})"},
-        {23, Make<Msg_C_S_ReqResetHeroPoint>([](auto& m) { m.m_lHeroOnlyID = 4; }), R"({"1HD":"4"})"},
-        {15, Make<Msg_C_S_ReqOpeHeroWuXing>([](auto& m) {
+        {23, test::Make<Msg_C_S_ReqResetHeroPoint>([](auto& m) { m.m_lHeroOnlyID = 4; }), R"({"1HD":"4"})"},
+        {15, test::Make<Msg_C_S_ReqOpeHeroWuXing>([](auto& m) {
              m.m_lHeroOnlyID = 4;
              m.bWuXing = true;
          }),
          R"({"1HD":"4","2WG":"1"})"},
-        {95, Make<Msg_C_S_ReqAddGrowPoint>([](auto& m) {
+        {95, test::Make<Msg_C_S_ReqAddGrowPoint>([](auto& m) {
              m.lHeroOnlyID = 4;
              m.nType = 2;
              m.nItemID = 3005;
              m.bGrow = true;
          }),
          R"({"1HD":"4","2TE":"2","3ID":"3005","4GW":"1"})"},
-        {96, Make<Msg_C_S_ReqResetGenius>([](auto& m) {
+        {96, test::Make<Msg_C_S_ReqResetGenius>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.lstLockID = {11, 12, 13, 14, 15, 16};
          }),
          R"({"1HD":"8","2LD":[11,12,13,14,15]})"},
-        {96, Make<Msg_C_S_ReqResetGenius>([](auto& m) { m.lstLockID = {7}; }), R"({"1HD":"0","2LD":[7,0,0,0,0]})"},
-        {96, Bare<Msg_C_S_ReqResetGenius>(), R"({"1HD":"0","2LD":null})"},
-        {346, Make<Msg_C_S_ReqLockGenius>([](auto& m) {
+        {96, test::Make<Msg_C_S_ReqResetGenius>([](auto& m) { m.lstLockID = {7}; }),
+         R"({"1HD":"0","2LD":[7,0,0,0,0]})"},
+        {96, test::Bare<Msg_C_S_ReqResetGenius>(), R"({"1HD":"0","2LD":null})"},
+        {346, test::Make<Msg_C_S_ReqLockGenius>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.nGeniusID = 12;
          }),
          R"({"1HD":"8","2GD":"12"})"},
-        {24, Make<Msg_C_S_ReqTrySetCurXueWei>([](auto& m) {
+        {24, test::Make<Msg_C_S_ReqTrySetCurXueWei>([](auto& m) {
              m.m_lHeroOnlyID = 8;
              m.m_nXueWeiID = 3;
              m.m_nJingMaiID = 1;
          }),
          R"({"1HD":"8","2XD":"3","3JD":"1"})"},
-        {25, Make<Msg_C_S_ReqTryAddXueWei>([](auto& m) {
+        {25, test::Make<Msg_C_S_ReqTryAddXueWei>([](auto& m) {
              m.m_lHeroOnlyID = 8;
              m.m_bTimeOut = true;
          }),
          R"({"1HD":"8","2TT":"1"})"},
-        {97, Make<Msg_C_S_ReqCover>([](auto& m) {
+        {97, test::Make<Msg_C_S_ReqCover>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.nJingMaiID = 2;
          }),
          R"({"1HD":"8","2JD":"2"})"},
-        {98, Make<Msg_C_S_ReqCoverEnd>([](auto& m) {
+        {98, test::Make<Msg_C_S_ReqCoverEnd>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.nJingMaiID = 2;
          }),
          R"({"1HD":"8","2JD":"2","3TT":"0"})"},
-        {119, Make<Msg_C_S_ReqLearnJingMai>([](auto& m) {
+        {119, test::Make<Msg_C_S_ReqLearnJingMai>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.nItemID = 5001;
          }),
          R"({"1HD":"8","2ID":"5001"})"},
-        {32, Make<Msg_C_S_ReqTryUpdateHero>([](auto& m) { m.m_bMoney = true; }), R"({"1MY":"1"})"},
-        {33, Make<Msg_C_S_ReqTryHeroRecruit>([](auto& m) { m.m_nIndex = 2; }), R"({"1IX":"2"})"},
-        {339, Make<Msg_C_S_ReqTenConHero>([](auto& m) { m.nType = 2; }), R"({"1TE":"2"})"},
-        {352, Make<Msg_C_S_ReqTenConFate>([](auto& m) { m.nType = 1; }), R"({"1TE":"1"})"},
-        {349, Make<Msg_C_S_ReqEquipFate>([](auto& m) {
+        {32, test::Make<Msg_C_S_ReqTryUpdateHero>([](auto& m) { m.m_bMoney = true; }), R"({"1MY":"1"})"},
+        {33, test::Make<Msg_C_S_ReqTryHeroRecruit>([](auto& m) { m.m_nIndex = 2; }), R"({"1IX":"2"})"},
+        {339, test::Make<Msg_C_S_ReqTenConHero>([](auto& m) { m.nType = 2; }), R"({"1TE":"2"})"},
+        {352, test::Make<Msg_C_S_ReqTenConFate>([](auto& m) { m.nType = 1; }), R"({"1TE":"1"})"},
+        {349, test::Make<Msg_C_S_ReqEquipFate>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.nIndex = 1;
              m.lFateOnlyID = 77;
          }),
          R"({"1HD":"8","2IX":"1","3FD":"77"})"},
-        {350, Make<Msg_C_S_ReqRemoveFate>([](auto& m) {
+        {350, test::Make<Msg_C_S_ReqRemoveFate>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.nIndex = 1;
          }),
          R"({"1HD":"8","2IX":"1"})"},
-        {351, Make<Msg_C_S_ReqHeroFateLevelUp>([](auto& m) {
+        {351, test::Make<Msg_C_S_ReqHeroFateLevelUp>([](auto& m) {
              m.lHeroOnlyID = 8;
              m.nIndex = 0;
              m.lstDelFate = {70, 71};
          }),
          R"({"1HD":"8","2IX":"0","3DE":["70","71"]})"},
-        {351, Bare<Msg_C_S_ReqHeroFateLevelUp>(), R"({"1HD":"0","2IX":"0","3DE":[]})"},
+        {351, test::Bare<Msg_C_S_ReqHeroFateLevelUp>(), R"({"1HD":"0","2IX":"0","3DE":[]})"},
     });
 }
 
 TEST(GameRequests, SkillRequests) {
-    ExpectCases({
-        {28, Make<Msg_C_S_ReqLearnSkill>([](auto& m) {
+    test::ExpectRequests({
+        {28, test::Make<Msg_C_S_ReqLearnSkill>([](auto& m) {
              m.m_lHeroOnlyID = 1;
              m.m_nSkillID = 10001;
          }),
          R"({"1HD":"1","2SD":"10001"})"},
-        {26, Make<Msg_C_S_ReqLevelUpSkill>([](auto& m) {
+        {26, test::Make<Msg_C_S_ReqLevelUpSkill>([](auto& m) {
              m.m_lHeroOnlyID = 1;
              m.m_nSkillID = 10001;
          }),
          R"({"1HD":"1","2SD":"10001"})"},
-        {27, Make<Msg_C_S_ReqSetHeroCurSkill>([](auto& m) {
+        {27, test::Make<Msg_C_S_ReqSetHeroCurSkill>([](auto& m) {
              m.m_lHeroOnlyID = 1;
              m.m_nSkillID = 10001;
              m.bCancel = true;
          }),
          R"({"1HD":"1","2SD":"10001","3CL":"1"})"},
-        {16, Make<Msg_C_S_ReqDeleteHeroSkill>([](auto& m) {
+        {16, test::Make<Msg_C_S_ReqDeleteHeroSkill>([](auto& m) {
              m.m_lHeroOnlyID = 1;
              m.m_nSkillID = 10002;
          }),
          R"({"1HD":"1","2SD":"10002"})"},
-        {91, Make<Msg_C_S_ReqTuPoSkillStart>([](auto& m) {
+        {91, test::Make<Msg_C_S_ReqTuPoSkillStart>([](auto& m) {
              m.lHeroOnlyID = 1;
              m.nSkillID = 10003;
          }),
          R"({"1HD":"1","2SD":"10003"})"},
-        {92, Make<Msg_C_S_ReqTuPoSkillOver>([](auto& m) {
+        {92, test::Make<Msg_C_S_ReqTuPoSkillOver>([](auto& m) {
              m.lHeroOnlyID = 1;
              m.nSkillID = 10003;
          }),
          R"({"1HD":"1","2SD":"10003"})"},
-        {221, Make<Msg_C_S_ReqSkillLvUpStar>([](auto& m) {
+        {221, test::Make<Msg_C_S_ReqSkillLvUpStar>([](auto& m) {
              m.lHeroOnlyID = 1;
              m.lSkillID = 10004;
              m.SetMaterials(std::vector<int64_t>{501, 502});
          }),
          R"({"1HD":"1","2SD":"10004","3ST":["501","502","0","0"]})"},
-        {221, Bare<Msg_C_S_ReqSkillLvUpStar>(), R"({"1HD":"0","2SD":"0","3ST":null})"},
-        {222, Make<Msg_C_S_ReqSkillQualityLvUp>([](auto& m) {
+        {221, test::Bare<Msg_C_S_ReqSkillLvUpStar>(), R"({"1HD":"0","2SD":"0","3ST":null})"},
+        {222, test::Make<Msg_C_S_ReqSkillQualityLvUp>([](auto& m) {
              m.SetMaterials(std::vector<int64_t>{601, 602, 603});
              m.nReqType = 3;
          }),
          R"({"1ST":["601","602","603",)" + Repeat(R"("0")", 7) + R"(],"2RE":"3"})"},
-        {222, Bare<Msg_C_S_ReqSkillQualityLvUp>(), R"({"1ST":null,"2RE":"0"})"},
-        {306, Make<Msg_C_S_ReqEventSpeItemMake>([](auto& m) {
+        {222, test::Bare<Msg_C_S_ReqSkillQualityLvUp>(), R"({"1ST":null,"2RE":"0"})"},
+        {306, test::Make<Msg_C_S_ReqEventSpeItemMake>([](auto& m) {
              m.nMakeItemID = 7001;
              m.SetMaterials(std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
          }),
          R"({"1MD":"7001","2ID":["1","2","3","4","5","6","7","8","9","10"]})"},
-        {60, Make<Msg_C_S_LearnTrick>([](auto& m) {
+        {60, test::Make<Msg_C_S_LearnTrick>([](auto& m) {
              m.lHeroOnlyID = 1;
              m.nSkillID = 20;
          }),
          R"({"1HD":"1","2SD":"20"})"},
-        {65, Make<Msg_C_S_Req_CustomSkill>([](auto& m) {
+        {65, test::Make<Msg_C_S_Req_CustomSkill>([](auto& m) {
              m.lMaterialOnlyID = {41, 42, 43};
              m.lHeroOnlyID = 9;
          }),
          R"({"1MD":["41","42","43"],"2HD":"9"})"},
-        {65, Bare<Msg_C_S_Req_CustomSkill>(), R"({"1MD":null,"2HD":"0"})"},
-        {66, Make<Msg_C_S_Req_SkillReName>([](auto& m) {
+        {65, test::Bare<Msg_C_S_Req_CustomSkill>(), R"({"1MD":null,"2HD":"0"})"},
+        {66, test::Make<Msg_C_S_Req_SkillReName>([](auto& m) {
              m.lOnlyID = 41;
              m.strName = "独孤\"九剑\"";
          }),
          R"({"1OD":"41","2NE":"独孤\"九剑\""})"},
-        {67, Make<Msg_C_S_Req_CustomTrick>([](auto& m) {
+        {67, test::Make<Msg_C_S_Req_CustomTrick>([](auto& m) {
              m.lSkillOnlyID = 41;
              m.nTrickLv = 3;
          }),
          R"({"1SD":"41","2TV":"3"})"},
-        {68, Make<Msg_C_S_Req_CustomTrickActive>([](auto& m) {
+        {68, test::Make<Msg_C_S_Req_CustomTrickActive>([](auto& m) {
              m.lOnlyID = 9;
              m.lSkillOnlyID = 41;
              m.nTrickLv = 3;
              m.bActive = true;
          }),
          R"({"1OD":"9","2SD":"41","3TV":"3","4AE":"1"})"},
-        {220, Make<Msg_C_S_ReqTenConSkill>([](auto& m) {
+        {220, test::Make<Msg_C_S_ReqTenConSkill>([](auto& m) {
              m.nType = 1;
              m.bGuideOneOpe = true;
          }),
          R"({"1TE":"1","2GE":"1"})"},
-        {308, Make<Msg_C_S_ReqTenConSkillBox>([](auto& m) {
+        {308, test::Make<Msg_C_S_ReqTenConSkillBox>([](auto& m) {
              m.nBoxID = 5;
              m.nShowType = 2;
          }),
@@ -264,78 +235,80 @@ TEST(GameRequests, SkillRequests) {
 }
 
 TEST(GameRequests, ItemRequests) {
-    ExpectCases({
-        {18, Make<Msg_C_S_ReqAddHeroEquip>([](auto& m) {
+    test::ExpectRequests({
+        {18, test::Make<Msg_C_S_ReqAddHeroEquip>([](auto& m) {
              m.m_lHeroOnlyID = 1;
              m.m_ePartId = 2;
              m.m_lItemOnlyID = 300;
          }),
          R"({"1HD":"1","2PD":"2","3ID":"300"})"},
-        {19, Make<Msg_C_S_ReqRemoveHeroEquip>([](auto& m) {
+        {19, test::Make<Msg_C_S_ReqRemoveHeroEquip>([](auto& m) {
              m.m_lHeroOnlyID = 1;
              m.m_ePartId = enumPartId::erBangle;
          }),
          R"({"1HD":"1","2PD":"5"})"},
-        {34, Make<Msg_C_S_ReqItemSell>([](auto& m) {
+        {34, test::Make<Msg_C_S_ReqItemSell>([](auto& m) {
              m.m_lOnlyID = 300;
              m.m_nSellCount = 4;
          }),
          R"({"1OD":"300","2ST":"4"})"},
-        {35, Make<Msg_C_S_ReqTryUseItem>([](auto& m) { m.m_lOnlyID = 300; }), R"({"1OD":"300"})"},
-        {93, Make<Msg_C_S_ReqItemDestroy>([](auto& m) { m.m_lOnlyID = 300; }), R"({"1OD":"300"})"},
-        {94, Make<Msg_C_S_ReqTryUseItemEx>([](auto& m) {
+        {35, test::Make<Msg_C_S_ReqTryUseItem>([](auto& m) { m.m_lOnlyID = 300; }), R"({"1OD":"300"})"},
+        {93, test::Make<Msg_C_S_ReqItemDestroy>([](auto& m) { m.m_lOnlyID = 300; }), R"({"1OD":"300"})"},
+        {94, test::Make<Msg_C_S_ReqTryUseItemEx>([](auto& m) {
              m.lItemOnlyID = 300;
              m.lHeroOnlyID = 1;
              m.bUseAll = true;
          }),
          R"({"1ID":"300","2HD":"1","3UL":"1"})"},
-        {36, Make<Msg_C_S_ReqIntensifyEquip>([](auto& m) {
+        {36, test::Make<Msg_C_S_ReqIntensifyEquip>([](auto& m) {
              m.m_lOnlyHeroID = 1;
              m.m_lOnlyItemID = 300;
          }),
          R"({"1HD":"1","2ID":"300"})"},
-        {37, Make<Msg_C_S_ReqMoveItemToBag>([](auto& m) {
+        {37, test::Make<Msg_C_S_ReqMoveItemToBag>([](auto& m) {
              m.m_lOnlyItemID = 300;
              m.m_eSrcPackType = ePackType::eType_Spoil;
              m.m_eDesPackType = ePackType::eType_Pack;
          }),
          R"({"1OD":"300","2SE":"1","3DE":"0"})"},
-        {325, Make<Msg_C_S_ReqQuickSellItem>([](auto& m) {
+        {325, test::Make<Msg_C_S_ReqQuickSellItem>([](auto& m) {
              m.lstQuility = {1, 2, 3};
              m.nItemType = 4;
          }),
          R"({"1QY":[1,2,3,0,0,0],"2IE":"4"})"},
-        {325, Make<Msg_C_S_ReqQuickSellItem>([](auto& m) { m.lstQuility = {1, 2, 3, 4, 5, 6, 7}; }),
+        {325, test::Make<Msg_C_S_ReqQuickSellItem>([](auto& m) { m.lstQuility = {1, 2, 3, 4, 5, 6, 7}; }),
          R"({"1QY":[1,2,3,4,5,6],"2IE":"0"})"},
-        {325, Bare<Msg_C_S_ReqQuickSellItem>(), R"({"1QY":null,"2IE":"0"})"},
-        {347, Bare<Msg_C_S_ReqAddSpoilBagCount>(), "{}"},
-        {58, Make<Msg_C_S_HeroWeapon>([](auto& m) {
+        {325, test::Bare<Msg_C_S_ReqQuickSellItem>(), R"({"1QY":null,"2IE":"0"})"},
+        {347, test::Bare<Msg_C_S_ReqAddSpoilBagCount>(), "{}"},
+        {58, test::Make<Msg_C_S_HeroWeapon>([](auto& m) {
              m.nWorkType = 1;
              m.lHeroOnlyID = 2;
              m.lItemOnlyID = 3;
          }),
          R"({"1WE":"1","2HD":"2","3ID":"3"})"},
-        {99, Make<Msg_C_S_ReqMakeEquip>([](auto& m) {
+        {99, test::Make<Msg_C_S_ReqMakeEquip>([](auto& m) {
              m.nNewEquipID = 8001;
              m.vSpeMaterial = {0, 4000000000LL};
          }),
          R"({"1ND":"0","2ND":"8001","3SL":["0","4000000000"]})"},
-        {99, Bare<Msg_C_S_ReqMakeEquip>(), R"({"1ND":"0","2ND":"0","3SL":["0","0"]})"},
-        {224, Make<Msg_C_S_ReqrResolveEquip>([](auto& m) { m.lstSelEquipOnlyID = {7, 8}; }),
+        {99, test::Bare<Msg_C_S_ReqMakeEquip>(), R"({"1ND":"0","2ND":"0","3SL":["0","0"]})"},
+        {224, test::Make<Msg_C_S_ReqrResolveEquip>([](auto& m) {
+             m.lstSelEquipOnlyID = {7, 8};
+         }),
          R"({"1SD":["7","8",)" + Repeat("null", 498) + "]}"},
-        {224, Bare<Msg_C_S_ReqrResolveEquip>(), R"({"1SD":null})"},
-        {100, Make<Msg_C_S_ReqCompoundGem>([](auto& m) {
+        {224, test::Bare<Msg_C_S_ReqrResolveEquip>(), R"({"1SD":null})"},
+        {100, test::Make<Msg_C_S_ReqCompoundGem>([](auto& m) {
              m.nDstGemID = 4002;
              m.nCount = 3;
          }),
          R"({"1DD":"4002","2CT":"3"})"},
-        {101, Make<Msg_C_S_ReqInlayGem>([](auto& m) {
+        {101, test::Make<Msg_C_S_ReqInlayGem>([](auto& m) {
              m.lItemOnlyID = 300;
              m.lHeroOnlyID = 1;
              m.vGem = {4001, 4002, 0, 0, 0};
          }),
          R"({"1ID":"300","2HD":"1","3GM":[4001,4002,0,0,0]})"},
-        {102, Make<Msg_C_S_ReqRemoveGem>([](auto& m) {
+        {102, test::Make<Msg_C_S_ReqRemoveGem>([](auto& m) {
              m.lItemOnlyID = 300;
              m.lHeroOnlyID = 1;
              m.nIndex = 2;
@@ -346,29 +319,29 @@ TEST(GameRequests, ItemRequests) {
 }
 
 TEST(GameRequests, BattleRequests) {
-    ExpectCases({
-        {41, Make<Msg_C_S_ReqSetHeroFightAndPos>([](auto& m) {
+    test::ExpectRequests({
+        {41, test::Make<Msg_C_S_ReqSetHeroFightAndPos>([](auto& m) {
              m.m_lOnlyID = 5;
              m.m_nPosIndex = 2;
              m.m_bCancle = true;
          }),
          R"({"1OD":"5","2PX":"2","3CE":"1"})"},
-        {40, Make<Msg_C_S_ReqSetRestoreItemInBattle>([](auto& m) {
+        {40, test::Make<Msg_C_S_ReqSetRestoreItemInBattle>([](auto& m) {
              m.m_nItemID = 3001;
              m.m_nIndex = 1;
          }),
          R"({"1ID":"3001","2IX":"1"})"},
-        {53, Make<Msg_C_S_UseFightItem>([](auto& m) { m.nIndex = 1; }), R"({"1IX":"1"})"},
-        {51, Make<Msg_C_S_ReqHeroDie>([](auto& m) { m.lOnlyID = 5; }), R"({"1OD":"5"})"},
+        {53, test::Make<Msg_C_S_UseFightItem>([](auto& m) { m.nIndex = 1; }), R"({"1IX":"1"})"},
+        {51, test::Make<Msg_C_S_ReqHeroDie>([](auto& m) { m.lOnlyID = 5; }), R"({"1OD":"5"})"},
         // Hit points in the order the hero units were added.
-        {47, Make<Msg_C_S_ReqUpdateHP>([](auto& m) {
+        {47, test::Make<Msg_C_S_ReqUpdateHP>([](auto& m) {
              m.dicHeroHP.Add(9, 120);
              m.dicHeroHP.Add(5000000001LL, 0);
              m.nElementPointID = 33;
          }),
          R"({"1HP":[{"1OD":"9","2HP":"120"},{"1OD":"5000000001","2HP":"0"}],"2ED":"33"})"},
         // Two monsters 1001 and one 1002; nobody waiting for synchronisation.
-        {42, Make<Msg_C_S_ReqBattleResult>([](auto& m) {
+        {42, test::Make<Msg_C_S_ReqBattleResult>([](auto& m) {
              m.bStartBoom = true;
              m.lstMonsterIDs = {1001, 1001, 1002};
              m.nElementPointID = 12;
@@ -377,14 +350,14 @@ TEST(GameRequests, BattleRequests) {
          }),
          R"({"1SM":"1","2CT":"0","3MS":[1001,1001,1002],"4ED":"12","5DF":"-1","6TR":"0","7NP":"0",)"
          R"("8KY":"7000000000","9HP":null})"},
-        {42, Make<Msg_C_S_ReqBattleResult>([](auto& m) {
+        {42, test::Make<Msg_C_S_ReqBattleResult>([](auto& m) {
              m.bCityFight = true;
              m.nDiff = 4;
              m.dicHeroHP.Add(3, 50);
          }),
          R"({"1SM":"0","2CT":"1","3MS":null,"4ED":"0","5DF":"4","6TR":"0","7NP":"0","8KY":"0",)"
          R"("9HP":[{"1OD":"3","2HP":"50"}]})"},
-        {116, Make<Msg_C_S_ReqFightData>([](auto& m) {
+        {116, test::Make<Msg_C_S_ReqFightData>([](auto& m) {
              m.nElementPointID = 1;
              m.nHardLv = 2;
              m.nMonsterID = 3;
@@ -393,7 +366,7 @@ TEST(GameRequests, BattleRequests) {
          }),
          R"({"1ED":"1","2HV":"2","3MD":"3","4ND":"4","5NE":"5"})"},
         // The body of 116 under code 121, nothing of its own.
-        {121, Make<Msg_C_S_ReqFightDataEx>([](auto& m) {
+        {121, test::Make<Msg_C_S_ReqFightDataEx>([](auto& m) {
              m.nElementPointID = 1;
              m.nHardLv = 2;
              m.nMonsterID = 3;
@@ -401,7 +374,7 @@ TEST(GameRequests, BattleRequests) {
              m.nNpcType = 5;
          }),
          R"({"1ED":"1","2HV":"2","3MD":"3","4ND":"4","5NE":"5"})"},
-        {117, Make<Msg_C_S_ReqFightResult>([](auto& m) {
+        {117, test::Make<Msg_C_S_ReqFightResult>([](auto& m) {
              m.lKey = 99;
              m.bWin = true;
          }),
@@ -433,119 +406,125 @@ TEST(GameRequests, MapElementRequests) {
     const std::string point = R"({"1PX":"1.5","2PY":"0","3PZ":"-2","4TX":"7","5TE":"12","6SE":"0","7ID":"301",)"
                               R"("8CT":"1","9RE":"0"})";
     const std::string box = R"({"1TX":"40001","2PX":"10.5","3PY":"0","4PZ":"3","5ID":"5001","6PD":"40001","7IT":"0"})";
-    ExpectCases({
-        {45, Make<Msg_C_S_ReqSaveMapElement>([](auto& m) {
+    test::ExpectRequests({
+        {45, test::Make<Msg_C_S_ReqSaveMapElement>([](auto& m) {
              m.vecElement.emplace();
              m.vecElement->push_back(ScenePoint(7, 301));
              m.vecElement->push_back(ScenePoint(7, 301));
              m.nElementMaxCount = 40;
          }),
          R"({"1ET":[)" + point + "," + point + R"(],"2ET":"40"})"},
-        {45, Make<Msg_C_S_ReqSaveMapElement>([](auto& m) { m.vecElement.emplace(); }), R"({"1ET":[],"2ET":"0"})"},
-        {45, Bare<Msg_C_S_ReqSaveMapElement>(), R"({"1ET":null,"2ET":"0"})"},
-        {125, Make<Msg_C_S_ReqSaveMapElementNpc>([](auto& m) { m.scenePoint = ScenePoint(7, 301); }),
+        {45, test::Make<Msg_C_S_ReqSaveMapElement>([](auto& m) { m.vecElement.emplace(); }), R"({"1ET":[],"2ET":"0"})"},
+        {45, test::Bare<Msg_C_S_ReqSaveMapElement>(), R"({"1ET":null,"2ET":"0"})"},
+        {125, test::Make<Msg_C_S_ReqSaveMapElementNpc>([](auto& m) { m.scenePoint = ScenePoint(7, 301); }),
          R"({"1PT":)" + point + "}"},
-        {125, Bare<Msg_C_S_ReqSaveMapElementNpc>(), R"({"1PT":null})"},
-        {204, Make<Msg_C_S_ReqSaveMapElementTaskNpc>([](auto& m) { m.scenePoint = ScenePoint(7, 301); }),
+        {125, test::Bare<Msg_C_S_ReqSaveMapElementNpc>(), R"({"1PT":null})"},
+        {204, test::Make<Msg_C_S_ReqSaveMapElementTaskNpc>([](auto& m) { m.scenePoint = ScenePoint(7, 301); }),
          R"({"1PT":)" + point + "}"},
         // Cancelling still names the element.
-        {46, Make<Msg_C_S_ReqDelMapElement>([](auto& m) {
+        {46, test::Make<Msg_C_S_ReqDelMapElement>([](auto& m) {
              m.lOnlyID = 8;
              m.nMapPointID = 0;
              m.bCancel = true;
          }),
          R"({"1OD":"8","2MD":"0","3CL":"1"})"},
-        {112, Make<Msg_C_S_ReqUpdateMonster>([](auto& m) { m.lstMonsterID = {5000000001LL, 2, 3}; }),
+        {112, test::Make<Msg_C_S_ReqUpdateMonster>([](auto& m) {
+             m.lstMonsterID = {5000000001LL, 2, 3};
+         }),
          R"({"1MD":[5000000001,2,3,0,0,0,0,0,0,0]})"},
-        {112, Make<Msg_C_S_ReqUpdateMonster>([](auto& m) { m.lstMonsterID = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }),
+        {112, test::Make<Msg_C_S_ReqUpdateMonster>([](auto& m) {
+             m.lstMonsterID = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+         }),
          R"({"1MD":[1,2,3,4,5,6,7,8,9,10]})"},
-        {49, Make<Msg_C_S_CreateBossBox>([](auto& m) { m.lstBoxInfo = {BossBox(40001, 5001)}; }),
+        {49, test::Make<Msg_C_S_CreateBossBox>([](auto& m) { m.lstBoxInfo = {BossBox(40001, 5001)}; }),
          R"({"1BO":[)" + box + R"(],"2MD":"0"})"},
-        {49, Bare<Msg_C_S_CreateBossBox>(), R"({"1BO":null,"2MD":"0"})"},
-        {322, Make<Msg_C_S_ReqCheckBossBoxPos>([](auto& m) { m.m_vBossBoxs = {BossBox(40001, 5001), BossBox(40001, 5001)}; }),
+        {49, test::Bare<Msg_C_S_CreateBossBox>(), R"({"1BO":null,"2MD":"0"})"},
+        {322, test::Make<Msg_C_S_ReqCheckBossBoxPos>([](auto& m) {
+             m.m_vBossBoxs = {BossBox(40001, 5001), BossBox(40001, 5001)};
+         }),
          R"({"1BB":[)" + box + "," + box + "]}"},
-        {338, Make<Msg_C_S_ReqMapRewardBuff>([](auto& m) {
+        {338, test::Make<Msg_C_S_ReqMapRewardBuff>([](auto& m) {
              m.nMapID = 101;
              m.nBuffID = 7;
          }),
          R"({"1MD":"101","2BD":"7"})"},
-        {218, Make<Msg_C_S_ReqNpcOperation>([](auto& m) { m.nOpeID = 4; }), R"({"1OD":"4"})"},
-        {219, Make<Msg_C_S_ReqGetWater>([](auto& m) { m.nCount = 2; }), R"({"1CT":"2"})"},
-        {56, Make<Msg_C_S_TreasureReward>([](auto& m) { m.nPairID = 6; }), R"({"1PD":"6"})"},
+        {218, test::Make<Msg_C_S_ReqNpcOperation>([](auto& m) { m.nOpeID = 4; }), R"({"1OD":"4"})"},
+        {219, test::Make<Msg_C_S_ReqGetWater>([](auto& m) { m.nCount = 2; }), R"({"1CT":"2"})"},
+        {56, test::Make<Msg_C_S_TreasureReward>([](auto& m) { m.nPairID = 6; }), R"({"1PD":"6"})"},
     });
 }
 
 TEST(GameRequests, TravelRequests) {
-    ExpectCases({
-        {43, Make<Msg_C_S_ReqFlyToMap>([](auto& m) {
+    test::ExpectRequests({
+        {43, test::Make<Msg_C_S_ReqFlyToMap>([](auto& m) {
              m.nMapID = 101;
              m.bNewExploreMap = true;
          }),
          R"({"1MD":"101","2NP":"1"})"},
-        {317, Make<Msg_C_S_ReqFlyToPeachMap>([](auto& m) { m.nMapID = 102; }), R"({"1MD":"102"})"},
-        {354, Make<Msg_C_S_ReqFlyToFateMap>([](auto& m) { m.nElementPointID = 55; }), R"({"1ED":"55"})"},
-        {353, Bare<Msg_C_S_ReqFlyToFateCopy>(), "{}"},
-        {110, Make<Msg_C_S_ReqFlyToMapEx>([](auto& m) {
+        {317, test::Make<Msg_C_S_ReqFlyToPeachMap>([](auto& m) { m.nMapID = 102; }), R"({"1MD":"102"})"},
+        {354, test::Make<Msg_C_S_ReqFlyToFateMap>([](auto& m) { m.nElementPointID = 55; }), R"({"1ED":"55"})"},
+        {353, test::Bare<Msg_C_S_ReqFlyToFateCopy>(), "{}"},
+        {110, test::Make<Msg_C_S_ReqFlyToMapEx>([](auto& m) {
              m.nCurStationID = 3;
              m.nDstStationID = 4;
          }),
          R"({"1SN":"1","2CD":"3","3DD":"4"})"},
-        {111, Make<Msg_C_S_ReqBindRelive>([](auto& m) {
+        {111, test::Make<Msg_C_S_ReqBindRelive>([](auto& m) {
              m.nStationID = 3;
              m.nID = 9;
          }),
          R"({"1SD":"3","2ID":"9"})"},
-        {115, Make<Msg_C_S_ReqEnterEctypeMap>([](auto& m) {
+        {115, test::Make<Msg_C_S_ReqEnterEctypeMap>([](auto& m) {
              m.nID = 2;
              m.nMapID = 201;
          }),
          R"({"1ID":"2","2MD":"201"})"},
-        {44, Make<Msg_C_S_MapLoaded>([](auto& m) {
+        {44, test::Make<Msg_C_S_MapLoaded>([](auto& m) {
              m.nMapID = 101;
              m.fPosX = 12.5f;
              m.fPosY = -3.0f;
              m.fPosZ = 0.1f;
          }),
          R"({"1MD":"101","2PX":"12.5","3PY":"-3","4PZ":"0.1"})"},
-        {120, Make<Msg_C_S_ReqSynLastPos>([](auto& m) {
+        {120, test::Make<Msg_C_S_ReqSynLastPos>([](auto& m) {
              m.fPosX = 1.0f;
              m.fPosY = 2.25f;
              m.fPosZ = 1e7f;
          }),
          R"({"1PX":"1","2PY":"2.25","3PZ":"1E+07"})"},
-        {113, Make<Msg_C_S_ReqSynPos>([](auto& m) {
+        {113, test::Make<Msg_C_S_ReqSynPos>([](auto& m) {
              m.nMapID = 7;
              m.fPosX = 1.5f;
          }),
          R"({"1MD":"7","2PX":"1.5","3PY":"0","4PZ":"0"})"},
-        {50, Make<Msg_C_S_ReturnMainCity>([](auto& m) {
+        {50, test::Make<Msg_C_S_ReturnMainCity>([](auto& m) {
              m.bDie = true;
              m.bAds = true;
          }),
          R"({"1DE":"1","2UR":"0","3SK":"0","4AS":"1"})"},
-        {59, Make<Msg_C_S_Adventure>([](auto& m) { m.bMainCityEnter = true; }), R"({"1MR":"1"})"},
-        {114, Make<Msg_C_S_ReqSleep>([](auto& m) { m.nEventID = 66; }), R"({"1ED":"66"})"},
+        {59, test::Make<Msg_C_S_Adventure>([](auto& m) { m.bMainCityEnter = true; }), R"({"1MR":"1"})"},
+        {114, test::Make<Msg_C_S_ReqSleep>([](auto& m) { m.nEventID = 66; }), R"({"1ED":"66"})"},
     });
 }
 
 TEST(GameRequests, QuestRequests) {
-    ExpectCases({
+    test::ExpectRequests({
         // Quest counter 5 set to 2.
-        {48, Make<Msg_C_S_SetQuest>([](auto& m) {
+        {48, test::Make<Msg_C_S_SetQuest>([](auto& m) {
              m.stType = 0;
              m.nTaskID = 5;
              m.lValue = 2;
          }),
          R"({"1TE":"0","2TD":"5","3VE":"2"})"},
-        {48, Make<Msg_C_S_SetQuest>([](auto& m) {
+        {48, test::Make<Msg_C_S_SetQuest>([](auto& m) {
              m.stType = 2;
              m.nTaskID = 48;
              m.lValue = 1700000000123LL;
          }),
          R"({"1TE":"2","2TD":"48","3VE":"1700000000123"})"},
-        {55, Make<Msg_C_S_ResetTaskCount>([](auto& m) { m.nTaskID = 9; }), R"({"1TD":"9"})"},
+        {55, test::Make<Msg_C_S_ResetTaskCount>([](auto& m) { m.nTaskID = 9; }), R"({"1TD":"9"})"},
         // A place at world (10, 3, 25): x and z go out.
-        {105, Make<Msg_C_S_ReqCheckQuest>([](auto& m) {
+        {105, test::Make<Msg_C_S_ReqCheckQuest>([](auto& m) {
              m.m_nReqType = 4;
              m.m_nTargetID = 1001;
              m.m_fPosX = 10.0f;
@@ -553,33 +532,33 @@ TEST(GameRequests, QuestRequests) {
              m.m_bCheckAchieve = true;
          }),
          R"({"1RT":"4","2TD":"1001","3CT":"1","4PX":"10","5PY":"25","6CR":"0","7CA":"1"})"},
-        {107, Make<Msg_C_S_ReqCheckRequire>([](auto& m) {
+        {107, test::Make<Msg_C_S_ReqCheckRequire>([](auto& m) {
              m.m_nReqType = 2;
              m.m_nTargetID = 8;
              m.m_nCount = 3;
              m.m_fPosX = -1.5f;
          }),
          R"({"1RT":"2","2TD":"8","3CT":"3","4PX":"-1.5","5PY":"0"})"},
-        {106, Make<Msg_C_S_ReqChangeQuest>([](auto& m) { m.m_nQuestID = 12; }), R"({"1QD":"12"})"},
-        {108, Make<Msg_C_S_ReqQuestProcess>([](auto& m) { m.m_nID = 12; }), R"({"1ID":"12"})"},
-        {109, Make<Msg_C_S_ReqAddQuest>([](auto& m) { m.m_nID = 13; }), R"({"1ID":"13"})"},
-        {118, Make<Msg_C_S_ReqAreaCollider>([](auto& m) {
+        {106, test::Make<Msg_C_S_ReqChangeQuest>([](auto& m) { m.m_nQuestID = 12; }), R"({"1QD":"12"})"},
+        {108, test::Make<Msg_C_S_ReqQuestProcess>([](auto& m) { m.m_nID = 12; }), R"({"1ID":"12"})"},
+        {109, test::Make<Msg_C_S_ReqAddQuest>([](auto& m) { m.m_nID = 13; }), R"({"1ID":"13"})"},
+        {118, test::Make<Msg_C_S_ReqAreaCollider>([](auto& m) {
              m.nAreaEventID = 70;
              m.nTriggerType = 1;
          }),
          R"({"1AD":"70","2TE":"1"})"},
-        {31, Make<Msg_C_S_ReqDoneTask>([](auto& m) { m.m_nTaskIndex = 2; }), R"({"1TX":"2"})"},
-        {341, Make<Msg_C_S_ReqTaskReward>([](auto& m) { m.nTaskID = 3; }), R"({"1TD":"3"})"},
-        {342, Make<Msg_C_S_ReqTaskScoreReward>([](auto& m) { m.nID = 4; }), R"({"1ID":"4"})"},
-        {348, Bare<Msg_C_S_ReqTaskRewardRef>(), "{}"},
-        {38, Make<Msg_C_S_ReqDoneAchieve>([](auto& m) { m.m_nAchiID = 5; }), R"({"1AD":"5"})"},
-        {336, Make<Msg_C_S_ReqAchLevelReward>([](auto& m) { m.nAchLevel = 6; }), R"({"1AL":"6"})"},
-        {343, Make<Msg_C_S_ReqSignin>([](auto& m) { m.nID = 7; }), R"({"1ID":"7"})"},
-        {318, Make<Msg_C_S_ReqCreateGift>([](auto& m) { m.nIndex = 1; }), R"({"1IX":"1"})"},
-        {319, Make<Msg_C_S_ReqRewardCreateGift>([](auto& m) { m.nIndex = 1; }), R"({"1IX":"1"})"},
-        {321, Bare<Msg_C_S_ReqSideBarReward>(), "{}"},
-        {345, Make<Msg_C_S_ReqQiFuOpe>([](auto& m) { m.nOpeType = 2; }), R"({"1OE":"2"})"},
-        {216, Make<Msg_C_S_ReqTuJian>([](auto& m) {
+        {31, test::Make<Msg_C_S_ReqDoneTask>([](auto& m) { m.m_nTaskIndex = 2; }), R"({"1TX":"2"})"},
+        {341, test::Make<Msg_C_S_ReqTaskReward>([](auto& m) { m.nTaskID = 3; }), R"({"1TD":"3"})"},
+        {342, test::Make<Msg_C_S_ReqTaskScoreReward>([](auto& m) { m.nID = 4; }), R"({"1ID":"4"})"},
+        {348, test::Bare<Msg_C_S_ReqTaskRewardRef>(), "{}"},
+        {38, test::Make<Msg_C_S_ReqDoneAchieve>([](auto& m) { m.m_nAchiID = 5; }), R"({"1AD":"5"})"},
+        {336, test::Make<Msg_C_S_ReqAchLevelReward>([](auto& m) { m.nAchLevel = 6; }), R"({"1AL":"6"})"},
+        {343, test::Make<Msg_C_S_ReqSignin>([](auto& m) { m.nID = 7; }), R"({"1ID":"7"})"},
+        {318, test::Make<Msg_C_S_ReqCreateGift>([](auto& m) { m.nIndex = 1; }), R"({"1IX":"1"})"},
+        {319, test::Make<Msg_C_S_ReqRewardCreateGift>([](auto& m) { m.nIndex = 1; }), R"({"1IX":"1"})"},
+        {321, test::Bare<Msg_C_S_ReqSideBarReward>(), "{}"},
+        {345, test::Make<Msg_C_S_ReqQiFuOpe>([](auto& m) { m.nOpeType = 2; }), R"({"1OE":"2"})"},
+        {216, test::Make<Msg_C_S_ReqTuJian>([](auto& m) {
              m.nTuJianType = 1;
              m.nTujianRewardID = 9;
          }),
@@ -588,55 +567,56 @@ TEST(GameRequests, QuestRequests) {
 }
 
 TEST(GameRequests, ShopArenaTowerAndCartRequests) {
-    ExpectCases({
-        {30, Make<Msg_C_S_ReqTryByShopItem>([](auto& m) {
+    test::ExpectRequests({
+        {30, test::Make<Msg_C_S_ReqTryByShopItem>([](auto& m) {
              m.m_nShopID = 3;
              m.m_nByCount = 2;
          }),
          R"({"1SD":"3","2BT":"2"})"},
-        {316, Make<Msg_C_S_ReqTryByShopItemEx>([](auto& m) {
+        {316, test::Make<Msg_C_S_ReqTryByShopItemEx>([](auto& m) {
              m.nShopID = 3;
              m.nBuyCount = 2;
              m.nShopType = 4;
          }),
          R"({"1SD":"3","2BT":"2","3SE":"4"})"},
-        {29, Make<Msg_C_S_ReqTryUpdateMarket>([](auto& m) { m.m_bMoney = true; }), R"({"1MY":"1"})"},
-        {54, Make<Msg_C_S_ByMarketItem>([](auto& m) { m.nOnlyInt = 123456789012LL; }), R"({"1OT":"123456789012"})"},
-        {103, Make<Msg_C_S_ReqNpcShopBy>([](auto& m) {
+        {29, test::Make<Msg_C_S_ReqTryUpdateMarket>([](auto& m) { m.m_bMoney = true; }), R"({"1MY":"1"})"},
+        {54, test::Make<Msg_C_S_ByMarketItem>([](auto& m) { m.nOnlyInt = 123456789012LL; }),
+         R"({"1OT":"123456789012"})"},
+        {103, test::Make<Msg_C_S_ReqNpcShopBy>([](auto& m) {
              m.nNpcID = 1;
              m.nIndex = 2;
              m.nItemID = 3;
              m.nCount = 4;
          }),
          R"({"1ND":"1","2IX":"2","3ID":"3","4CT":"4"})"},
-        {104, Make<Msg_C_S_ReqPickBoxShop>([](auto& m) {
+        {104, test::Make<Msg_C_S_ReqPickBoxShop>([](auto& m) {
              m.nNpcID = 1;
              m.nItemID = 3;
              m.nCount = 4;
          }),
          R"({"1ND":"1","2ID":"3","3CT":"4"})"},
-        {89, Make<Msg_C_S_ReqCreateBoxShop>([](auto& m) { m.nNpcID = 1; }), R"({"1ND":"1"})"},
-        {340, Make<Msg_C_S_ReqByGiftItem>([](auto& m) { m.nGiftID = 6; }), R"({"1GD":"6"})"},
-        {337, Make<Msg_C_S_ReqArenaShopItem>([](auto& m) { m.nArenaShopID = 7; }), R"({"1AD":"7"})"},
-        {77, Bare<Msg_C_S_ReqArenaData>(), "{}"},
-        {78, Bare<Msg_C_S_ReqArenaReward>(), "{}"},
-        {79, Bare<Msg_C_S_ReqArenaReplace>(), "{}"},
-        {80, Bare<Msg_C_S_ReqArenaTopData>(), "{}"},
-        {81, Make<Msg_C_S_ReqArenaFight>([](auto& m) {
+        {89, test::Make<Msg_C_S_ReqCreateBoxShop>([](auto& m) { m.nNpcID = 1; }), R"({"1ND":"1"})"},
+        {340, test::Make<Msg_C_S_ReqByGiftItem>([](auto& m) { m.nGiftID = 6; }), R"({"1GD":"6"})"},
+        {337, test::Make<Msg_C_S_ReqArenaShopItem>([](auto& m) { m.nArenaShopID = 7; }), R"({"1AD":"7"})"},
+        {77, test::Bare<Msg_C_S_ReqArenaData>(), "{}"},
+        {78, test::Bare<Msg_C_S_ReqArenaReward>(), "{}"},
+        {79, test::Bare<Msg_C_S_ReqArenaReplace>(), "{}"},
+        {80, test::Bare<Msg_C_S_ReqArenaTopData>(), "{}"},
+        {81, test::Make<Msg_C_S_ReqArenaFight>([](auto& m) {
              m.nDstRanking = 15;
              m.nDstDBID = 90000000001LL;
          }),
          R"({"1DG":"15","2DD":"90000000001"})"},
-        {69, Make<Msg_C_S_Req_PaTaFightWin>([](auto& m) { m.nLayer = 30; }), R"({"1LR":"30"})"},
-        {70, Make<Msg_C_S_Req_SaoDang>([](auto& m) { m.nCurLayer = 29; }), R"({"1CR":"29"})"},
-        {344, Bare<Msg_C_S_ReqPaTaGiftReward>(), "{}"},
-        {310, Make<Msg_C_S_ReqCreateCart>([](auto& m) { m.nQuality = 3; }), R"({"1QY":"3"})"},
-        {309, Make<Msg_C_S_ReqCartQuality>([](auto& m) { m.nType = 1; }), R"({"1TE":"1"})"},
-        {311, Make<Msg_C_S_ReqCartData>([](auto& m) { m.bRefresh = true; }), R"({"1RH":"1"})"},
-        {312, Make<Msg_C_S_ReqCartReward>([](auto& m) { m.nCartID = 8; }), R"({"1CD":"8"})"},
-        {313, Make<Msg_C_S_ReqCartSpeed>([](auto& m) { m.nCartID = 8; }), R"({"1CD":"8"})"},
-        {314, Bare<Msg_C_S_ReqCartList>(), "{}"},
-        {315, Make<Msg_C_S_ReqCartFight>([](auto& m) {
+        {69, test::Make<Msg_C_S_Req_PaTaFightWin>([](auto& m) { m.nLayer = 30; }), R"({"1LR":"30"})"},
+        {70, test::Make<Msg_C_S_Req_SaoDang>([](auto& m) { m.nCurLayer = 29; }), R"({"1CR":"29"})"},
+        {344, test::Bare<Msg_C_S_ReqPaTaGiftReward>(), "{}"},
+        {310, test::Make<Msg_C_S_ReqCreateCart>([](auto& m) { m.nQuality = 3; }), R"({"1QY":"3"})"},
+        {309, test::Make<Msg_C_S_ReqCartQuality>([](auto& m) { m.nType = 1; }), R"({"1TE":"1"})"},
+        {311, test::Make<Msg_C_S_ReqCartData>([](auto& m) { m.bRefresh = true; }), R"({"1RH":"1"})"},
+        {312, test::Make<Msg_C_S_ReqCartReward>([](auto& m) { m.nCartID = 8; }), R"({"1CD":"8"})"},
+        {313, test::Make<Msg_C_S_ReqCartSpeed>([](auto& m) { m.nCartID = 8; }), R"({"1CD":"8"})"},
+        {314, test::Bare<Msg_C_S_ReqCartList>(), "{}"},
+        {315, test::Make<Msg_C_S_ReqCartFight>([](auto& m) {
              m.lDBID = 11;
              m.lAccountID = 12;
          }),
@@ -645,18 +625,18 @@ TEST(GameRequests, ShopArenaTowerAndCartRequests) {
 }
 
 TEST(GameRequests, AdvertRequests) {
-    ExpectCases({
-        {62, Make<Msg_C_S_AdvertiseMoney>([](auto& m) { m.nAdvType = 1; }), R"({"1AE":"1"})"},
-        {82, Bare<Msg_C_S_Req_AdsBuff>(), "{}"},
-        {307, Make<Msg_C_S_ReqAdsBox>([](auto& m) { m.nItemID = 9001; }), R"({"1ID":"9001"})"},
-        {145, Make<Msg_C_S_Adv_Log>([](auto& m) {
+    test::ExpectRequests({
+        {62, test::Make<Msg_C_S_AdvertiseMoney>([](auto& m) { m.nAdvType = 1; }), R"({"1AE":"1"})"},
+        {82, test::Bare<Msg_C_S_Req_AdsBuff>(), "{}"},
+        {307, test::Make<Msg_C_S_ReqAdsBox>([](auto& m) { m.nItemID = 9001; }), R"({"1ID":"9001"})"},
+        {145, test::Make<Msg_C_S_Adv_Log>([](auto& m) {
              m.szAccountName = "acc";
              m.nAdvType = 0;
              m.bNetAdv = 1;
              m.szGame = "com.example.game";
          }),
          R"({"1AE":"acc","2AE":"0","3NV":"1","4GE":"com.example.game","5EA":"0","6RD":""})"},
-        {146, Make<Msg_C_S_Adv_ErrLog>([](auto& m) {
+        {146, test::Make<Msg_C_S_Adv_ErrLog>([](auto& m) {
              m.szAccountName = "acc";
              m.nAdvType = 1;
              m.szGame = "g";
@@ -664,14 +644,14 @@ TEST(GameRequests, AdvertRequests) {
              m.SetError("no fill");
          }),
          R"({"1AE":"acc","2AE":"1","3NV":"0","4GE":"g","5EE":"-3","6ER":"no fill","7RD":"0","8RD":""})"},
-        {147, Make<Msg_C_S_Ads_ReqPlay>([](auto& m) {
+        {147, test::Make<Msg_C_S_Ads_ReqPlay>([](auto& m) {
              m.szGame = "g";
              m.szAccountName = "acc";
              m.nPlayCount = 3;
          }),
          R"({"1GE":"g","2AE":"acc","3PT":"3","4N1":"0","5N2":"0","6N3":"0","7N4":"0"})"},
         // The base's seven keys, then its own three.
-        {148, Make<Msg_C_S_Ads_ReqPlay1>([](auto& m) {
+        {148, test::Make<Msg_C_S_Ads_ReqPlay1>([](auto& m) {
              m.szGame = "g";
              m.szAccountName = "acc";
              m.nPlayCount = 4;
@@ -679,11 +659,11 @@ TEST(GameRequests, AdvertRequests) {
          }),
          R"({"1GE":"g","2AE":"acc","3PT":"4","4N1":"0","5N2":"0","6N3":"0","7N4":"0","8TE":"reward_video",)"
          R"("9DA":"","10DA":""})"},
-        {152, Bare<Msg_C_S_ReqModifyConfig>(),
+        {152, test::Bare<Msg_C_S_ReqModifyConfig>(),
          R"({"1AS":"0","2CN":"0","3CX":"0","4MN":"0","5MX":"0","6MT":"0","7ME":"0","8RE":"0","9EE":"0",)"
          R"("10KY":null,"11SL":"2","12SE":"2","13SX":"2","14SL":"2","15ST":"20","16ME":"0","17RW":"1",)"
          R"("18RI":"20","19UP":"0","20MR":"10"})"},
-        {152, Make<Msg_C_S_ReqModifyConfig>([](auto& m) {
+        {152, test::Make<Msg_C_S_ReqModifyConfig>([](auto& m) {
              m.AutoLoadAds = true;
              m.CoolingTimeMax = 60;
              m.strKey = "k";
@@ -916,8 +896,8 @@ TEST(GameRequests, ConsoleCommandOnlyInDeveloperBuilds) {
     const NetworkMsg::Entry* entry = NetworkMsg::Find(52);
     ASSERT_NE(entry, nullptr);
     EXPECT_STREQ(entry->className, "Msg_C_S_ChatCommon");
-    ExpectCases({
-        {52, Make<Msg_C_S_ChatCommon>([](auto& m) {
+    test::ExpectRequests({
+        {52, test::Make<Msg_C_S_ChatCommon>([](auto& m) {
              m.lOnlyID = 8;
              m.strChatCommon = "#additem 1001 5";
          }),

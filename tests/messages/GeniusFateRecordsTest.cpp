@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "messages/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {

@@ -10,86 +10,83 @@
 #include "core/NumberText.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
-#include "messages/RoutedReceive.h"
+#include "net/JasonMsgProcess.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
 
 using EPCARD = Msg_S_C_AckUsePropsCard::EPCARD;
 using test::DecodeBody;
+using test::MessageHarness;
 
-class GiftReceiveTest : public test::RoutedReceiveTest {
+class GiftReceiveTest : public ::testing::Test {
 protected:
-    void RegisterMessages() override { RegisterGiftMessages(); }
-};
-
-struct ReceiveCase {
-    int16_t code;
-    const char* handler;
-    std::string body;
-    std::function<void(MsgJason&)> check;
+    MessageHarness harness;
 };
 
 TEST_F(GiftReceiveTest, EveryMessageDecodesAndReachesItsReceiver) {
-    const std::vector<ReceiveCase> cases = {
-        {1005, "ExchangeLogic.OnMsgAckCDCodeError", R"({"1PE":"4"})",
-         Expect<Msg_S_C_AckUsePropsCard>([](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_PCardHaveUsed); })},
-        {1005, "ExchangeLogic.OnMsgAckCDCodeError", R"({"1PE":"42"})",
-         Expect<Msg_S_C_AckUsePropsCard>([](auto& m) { EXPECT_EQ(static_cast<int32_t>(m.ePCardType), 42); })},
-        {1005, "ExchangeLogic.OnMsgAckCDCodeError", "{}",
-         Expect<Msg_S_C_AckUsePropsCard>([](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_Success); })},
-        {1005, "ExchangeLogic.OnMsgAckCDCodeError", "",
-         Expect<Msg_S_C_AckUsePropsCard>([](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_INIT); })},
-        {1278, "ExchangeLogic.OnMsgAckActiveRewardInfo", R"({"1RT":"3","2TT":"已领取"})",
-         Expect<Msg_S_C_Ack_ActiveRewardInfo>([](auto& m) {
-             EXPECT_EQ(m.nResult, 3);
-             EXPECT_EQ(m.szText, "已领取");
-         })},
-        {1559, "GiftNet.ProcessMsg", R"({"1RT":"0","2GD":"12"})", Expect<Msg_S_C_Ack_ByGiftItem>([](auto& m) {
-             EXPECT_EQ(m.nResult, 0);
-             EXPECT_EQ(m.nGiftID, 12);
-         })},
-        {1559, "GiftNet.ProcessMsg", R"({"2GD":"12"})",
-         Expect<Msg_S_C_Ack_ByGiftItem>([](auto& m) { EXPECT_EQ(m.nResult, 0) << "a body without 1RT gives 0"; })},
-        {1559, "GiftNet.ProcessMsg", "",
-         Expect<Msg_S_C_Ack_ByGiftItem>([](auto& m) { EXPECT_EQ(m.nResult, -1) << "no body, the constructor's -1"; })},
-        {1560, "GiftNet.ProcessMsg", R"({"1TE":"2","2GD":["7","9"]})", Expect<Msg_S_C_Ack_GiftInfo>([](auto& m) {
-             EXPECT_EQ(m.nType, 2);
-             std::array<int32_t, 50> expected{};
-             expected[0] = 7;
-             expected[1] = 9;
-             ASSERT_TRUE(m.lstGiftID);
-             EXPECT_EQ(*m.lstGiftID, expected);
-         })},
-        {1560, "GiftNet.ProcessMsg", "", Expect<Msg_S_C_Ack_GiftInfo>([](auto& m) { EXPECT_FALSE(m.lstGiftID); })},
-        {1563, "SigninNet.ProcessMsg", R"({"1RT":"1"})",
-         Expect<Msg_S_C_Ack_Signin>([](auto& m) { EXPECT_EQ(m.nResult, 1); })},
-        {2339, "CreateGiftNet.ProcessMsg", R"({"1RT":"5"})",
-         Expect<Msg_S_C_Ack_CreateGiftResult>([](auto& m) { EXPECT_EQ(m.m_nResult, 5); })},
-        {2340, "CreateGiftNet.ProcessMsg", R"({"1RT":"-2"})",
-         Expect<Msg_S_C_Ack_RewardCreateGift>([](auto& m) { EXPECT_EQ(m.m_nResult, -2); })},
+    const std::vector<MessageHarness::DecodeCase> cases = {
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, R"({"1PE":"4"})", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_PCardHaveUsed); }),
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, R"({"1PE":"42"})", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(static_cast<int32_t>(m.ePCardType), 42); }),
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, "{}", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_Success); }),
+        MessageHarness::Decodes<Msg_S_C_AckUsePropsCard>(
+            1005, "", "ExchangeLogic.OnMsgAckCDCodeError",
+            [](auto& m) { EXPECT_EQ(m.ePCardType, EPCARD::EPCARDTYPE_INIT); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ActiveRewardInfo>(1278, R"({"1RT":"3","2TT":"已领取"})",
+                                                              "ExchangeLogic.OnMsgAckActiveRewardInfo",
+                                                              [](auto& m) {
+                                                                  EXPECT_EQ(m.nResult, 3);
+                                                                  EXPECT_EQ(m.szText, "已领取");
+                                                              }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(1559, R"({"1RT":"0","2GD":"12"})", "GiftNet.ProcessMsg",
+                                                        [](auto& m) {
+                                                            EXPECT_EQ(m.nResult, 0);
+                                                            EXPECT_EQ(m.nGiftID, 12);
+                                                        }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(
+            1559, R"({"2GD":"12"})", "GiftNet.ProcessMsg",
+            [](auto& m) { EXPECT_EQ(m.nResult, 0) << "a body without 1RT gives 0"; }),
+        MessageHarness::Decodes<Msg_S_C_Ack_ByGiftItem>(
+            1559, "", "GiftNet.ProcessMsg",
+            [](auto& m) { EXPECT_EQ(m.nResult, -1) << "no body, the constructor's -1"; }),
+        MessageHarness::Decodes<Msg_S_C_Ack_GiftInfo>(1560, R"({"1TE":"2","2GD":["7","9"]})", "GiftNet.ProcessMsg",
+                                                      [](auto& m) {
+                                                          EXPECT_EQ(m.nType, 2);
+                                                          std::array<int32_t, 50> expected{};
+                                                          expected[0] = 7;
+                                                          expected[1] = 9;
+                                                          ASSERT_TRUE(m.lstGiftID);
+                                                          EXPECT_EQ(*m.lstGiftID, expected);
+                                                      }),
+        MessageHarness::Decodes<Msg_S_C_Ack_GiftInfo>(1560, "", "GiftNet.ProcessMsg",
+                                                      [](auto& m) { EXPECT_FALSE(m.lstGiftID); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_Signin>(1563, R"({"1RT":"1"})", "SigninNet.ProcessMsg",
+                                                    [](auto& m) { EXPECT_EQ(m.nResult, 1); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_CreateGiftResult>(2339, R"({"1RT":"5"})", "CreateGiftNet.ProcessMsg",
+                                                              [](auto& m) { EXPECT_EQ(m.m_nResult, 5); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_RewardCreateGift>(2340, R"({"1RT":"-2"})", "CreateGiftNet.ProcessMsg",
+                                                              [](auto& m) { EXPECT_EQ(m.m_nResult, -2); }),
     };
-    for (const ReceiveCase& c : cases) {
-        SCOPED_TRACE(c.code);
-        routed.clear();
-        onRouted = c.check;
-        Receive(c.code, c.body);
-        ASSERT_EQ(routed.size(), 1u);
-        EXPECT_EQ(routed[0].handler, c.handler);
-        EXPECT_EQ(routed[0].code, c.code);
-    }
+    harness.ReceiveAll(cases);
 }
 
 TEST_F(GiftReceiveTest, ARedeemedCodeWaitsWhileAMapLoads) {
     std::string items;
-    onRouted = Expect<MsgAckCardItem>([&](auto& m) { items = m.m_szItemInfo; });
-    state = eGameState::eLoading;
-    Receive(1004, R"({"1IO":"钻石x10"})");
-    EXPECT_TRUE(routed.empty());
-    state = eGameState::eGame;
+    harness.inspect = MessageHarness::Expect<MsgAckCardItem>([&](auto& m) { items = m.m_szItemInfo; });
+    harness.state = eGameState::eLoading;
+    harness.Receive(1004, R"({"1IO":"钻石x10"})");
+    EXPECT_TRUE(harness.hits.empty());
+    harness.state = eGameState::eGame;
     JasonMsgProcess::Instance().Update(0, 0);
-    ASSERT_EQ(routed.size(), 1u);
-    EXPECT_EQ(routed[0].handler, "ExchangeLogic.OnMsgAckCDCode");
+    ASSERT_EQ(harness.hits.size(), 1u);
+    EXPECT_EQ(harness.hits[0].handler, "ExchangeLogic.OnMsgAckCDCode");
     EXPECT_EQ(items, "钻石x10");
 }
 
@@ -116,7 +113,7 @@ TEST(GiftMessages, GiftIdsFillFiftySlots) {
 TEST(GiftMessages, RegisteredUnderTheirCodesWithTheReceiveHandler) {
     NetworkMsg::Clear();
     RegisterAllMessages();
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {1004, "MsgAckCardItem"},
         {1005, "Msg_S_C_AckUsePropsCard"},
         {1278, "Msg_S_C_Ack_ActiveRewardInfo"},
@@ -126,12 +123,7 @@ TEST(GiftMessages, RegisteredUnderTheirCodesWithTheReceiveHandler) {
         {2339, "Msg_S_C_Ack_CreateGiftResult"},
         {2340, "Msg_S_C_Ack_RewardCreateGift"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_NE(entry->process, nullptr) << code;
-    }
+    test::ExpectFactory(expected, [](int32_t) { return true; });
     NetworkMsg::Clear();
 }
 

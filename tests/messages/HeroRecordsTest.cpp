@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "messages/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {
@@ -14,12 +15,7 @@ namespace {
 using test::Decoded;
 using test::Written;
 
-template <class K, class V>
-std::vector<std::pair<K, V>> PairsOf(const DictionaryView<K, V>& d) {
-    std::vector<std::pair<K, V>> out;
-    for (const auto& p : d) out.emplace_back(p.Key, p.Value);
-    return out;
-}
+using test::PairsOf;
 
 using Slots = std::vector<std::pair<int32_t, int32_t>>;
 

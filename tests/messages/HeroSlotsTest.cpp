@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "messages/MessagesHooks.h"
 #include "messages/HeroRecords.h"
 #include "messages/SnapshotRecords.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {
@@ -20,7 +21,7 @@ class HeroSlots : public ::testing::Test {
 protected:
     void SetUp() override { platform::ResetProcessState(); }
     void TearDown() override {
-        SetCharSnapshotSink({});
+        MessagesHooks::Get().SetServerCharData = nullptr;
         platform::ResetProcessState();
     }
 
@@ -102,12 +103,11 @@ TEST_F(HeroSlots, ARepeatedPillIdKeepsTheLaterCount) {
 TEST_F(HeroSlots, ASnapshotWhoseOneHeroRepeatsAPillIdApplies) {
     int applied = 0;
     std::optional<int32_t> count;
-    SetCharSnapshotSink({[&](SCharInfo& info) {
-                             ++applied;
-                             const auto& heroes = info.heroinfo->lstHero;
-                             if (heroes.size() == 2) count = *heroes[1].dicDanYaoProLv1.Find(5001);
-                         },
-                         nullptr, nullptr});
+    MessagesHooks::Get().SetServerCharData = [&](SCharInfo& info) {
+        ++applied;
+        const auto& heroes = info.heroinfo->lstHero;
+        if (heroes.size() == 2) count = *heroes[1].dicDanYaoProLv1.Find(5001);
+    };
     test::CapturedLog log;
     EXPECT_TRUE(ApplyCharInfo(R"({"1BO":{},"2IO":{},"4OO":{},"5WO":{},)"
                               R"("3HO":{"1HO":[{"10OD":"1"},{"10OD":"2","48DV":[5001,2,5001,9]}]}})"));

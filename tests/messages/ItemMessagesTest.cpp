@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "messages/AckRouteProbe.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
 
-using namespace test::ackprobe;
+using namespace test;
 
 struct Reward {
     int32_t id, count, quality;
@@ -26,85 +26,85 @@ std::vector<Reward> Rewards(const std::optional<std::vector<SReward>>& list) {
 }
 
 TEST(ItemMessages, RequestsSendTheirExactText) {
-    SendAll({
-        Sends<Msg_C_S_ReqSuitEquipLevelUp>(
+    ExpectRequests({
+        Writes<Msg_C_S_ReqSuitEquipLevelUp>(
             [](auto& m) {
                 m.lHeroOnlyID = 3;
                 m.nPartId = 2;
                 m.lItemOnlyID = 9000000000555;
             },
             R"({"1HD":"3","2PD":"2","3ID":"9000000000555"})"),
-        Sends<Msg_C_S_ReqSuitEquipUpgrade>(
+        Writes<Msg_C_S_ReqSuitEquipUpgrade>(
             [](auto& m) {
                 m.lHeroOnlyID = 3;
                 m.lItemOnlyID = 4;
                 m.m_lstDelItemOnlyID = {8000000000, 6};
             },
             R"({"1HD":"3","2ID":"4","3DD":["8000000000","6"]})"),
-        Sends<Msg_C_S_ReqSuitEquipUpgrade>([](auto&) {}, R"({"1HD":"0","2ID":"0","3DD":[]})"),
-        Sends<Msg_C_S_ReqLockItem>(
+        Writes<Msg_C_S_ReqSuitEquipUpgrade>([](auto&) {}, R"({"1HD":"0","2ID":"0","3DD":[]})"),
+        Writes<Msg_C_S_ReqLockItem>(
             [](auto& m) {
                 m.lItemOnlyID = 12;
                 m.bIsLock = true;
             },
             R"({"1ID":"12","2LK":"1"})"),
-        Sends<Msg_C_S_ReqLockItem>([](auto& m) { m.lItemOnlyID = 12; }, R"({"1ID":"12","2LK":"0"})"),
+        Writes<Msg_C_S_ReqLockItem>([](auto& m) { m.lItemOnlyID = 12; }, R"({"1ID":"12","2LK":"0"})"),
     });
 }
 
 TEST(ItemMessages, EveryAnswerDecodesItsFixture) {
-    RunAll({
-        Decodes<MSG_S_C_AckItemSell>(R"({"1OD":"12","2GY":"300","3GD":"501","4GT":"2","5RT":"0","6ST":"3"})",
-                                     [](const auto& m) {
-                                         EXPECT_EQ(m.m_lOnlyID, 12);
-                                         EXPECT_EQ(m.m_nGetMoney, 300);
-                                         EXPECT_EQ(m.m_nGetItemID, 501);
-                                         EXPECT_EQ(m.m_nGetItemCnt, 2);
-                                         EXPECT_EQ(m.m_nSelCnt, 3);
-                                     }),
-        Decodes<MSG_S_C_AckTryUseItem>(R"({"1RT":"4"})", [](const auto& m) { EXPECT_EQ(m.m_nResult, 4); }),
-        Decodes<MSG_S_C_AckIntensifyEquip>(R"({"1HD":"3","2ED":"12","3CV":"7","4RT":"0"})",
-                                           [](const auto& m) {
-                                               EXPECT_EQ(m.m_lEquipOnlyID, 12);
-                                               EXPECT_EQ(m.m_nCurIntensifyLv, 7);
-                                           }),
-        Decodes<MSG_S_C_AckMoveItemToBag>(R"({"1RT":"0","2OD":"12","3SE":"9","4DE":"1"})",
+    ExpectParses({
+        Parses<MSG_S_C_AckItemSell>(R"({"1OD":"12","2GY":"300","3GD":"501","4GT":"2","5RT":"0","6ST":"3"})",
+                                    [](const auto& m) {
+                                        EXPECT_EQ(m.m_lOnlyID, 12);
+                                        EXPECT_EQ(m.m_nGetMoney, 300);
+                                        EXPECT_EQ(m.m_nGetItemID, 501);
+                                        EXPECT_EQ(m.m_nGetItemCnt, 2);
+                                        EXPECT_EQ(m.m_nSelCnt, 3);
+                                    }),
+        Parses<MSG_S_C_AckTryUseItem>(R"({"1RT":"4"})", [](const auto& m) { EXPECT_EQ(m.m_nResult, 4); }),
+        Parses<MSG_S_C_AckIntensifyEquip>(R"({"1HD":"3","2ED":"12","3CV":"7","4RT":"0"})",
                                           [](const auto& m) {
-                                              EXPECT_EQ(m.m_lOnlyItemID, 12);
-                                              EXPECT_EQ(static_cast<int32_t>(m.m_eSrcPackType), 9) << "no range check";
-                                              EXPECT_EQ(m.m_eDesPackType, eType_Spoil);
+                                              EXPECT_EQ(m.m_lEquipOnlyID, 12);
+                                              EXPECT_EQ(m.m_nCurIntensifyLv, 7);
                                           }),
-        Decodes<Msg_S_C_AckItemDestroy>(R"({"1RT":"0","2OD":"12","3GD":"502","4GT":"1"})",
-                                        [](const auto& m) {
-                                            EXPECT_EQ(m.m_lOnlyID, 12);
-                                            EXPECT_EQ(m.m_nGetItemID, 502);
-                                            EXPECT_EQ(m.m_nGetItemCnt, 1);
-                                        }),
-        Decodes<Msg_S_C_AckDrink>(R"({"1RT":"0","2AP":"5","3TP":"50","4ZL":"2","5ZE":"30","6BD":"88","7CR":"1"})",
-                                  [](const auto& m) {
-                                      EXPECT_EQ(m.m_nAddZuiJiuExp, 5);
-                                      EXPECT_EQ(m.m_nTotalZuiJiuExp, 50);
-                                      EXPECT_EQ(m.m_nZuiJiuLevel, 2);
-                                      EXPECT_EQ(m.m_nZuiJiuValue, 30);
-                                      EXPECT_EQ(m.m_nBuffID, 88);
-                                      EXPECT_TRUE(m.m_bClear);
-                                  }),
-        Decodes<Msg_S_C_AckUseDanYao>(R"({"1HD":"3","2ID":"701","3UT":"4"})",
-                                      [](const auto& m) {
-                                          EXPECT_EQ(m.nItemID, 701);
-                                          EXPECT_EQ(m.nUseCount, 4);
-                                      }),
-        Decodes<Msg_S_C_AckMakeEquip>(R"({"1RT":"0","2ID":"9000000000001"})",
-                                      [](const auto& m) { EXPECT_EQ(m.lItemOnlyID, 9000000000001); }),
-        Decodes<Msg_S_C_AckCompoundGem>(R"({"1RT":"0","2GD":"801"})", [](const auto& m) { EXPECT_EQ(m.nGemID, 801); }),
-        Decodes<Msg_S_C_AckInlayGem>(R"({"1RT":"0","2ID":"12","3HD":"3","4GM":[3,0]})",
+        Parses<MSG_S_C_AckMoveItemToBag>(R"({"1RT":"0","2OD":"12","3SE":"9","4DE":"1"})",
+                                         [](const auto& m) {
+                                             EXPECT_EQ(m.m_lOnlyItemID, 12);
+                                             EXPECT_EQ(static_cast<int32_t>(m.m_eSrcPackType), 9) << "no range check";
+                                             EXPECT_EQ(m.m_eDesPackType, eType_Spoil);
+                                         }),
+        Parses<Msg_S_C_AckItemDestroy>(R"({"1RT":"0","2OD":"12","3GD":"502","4GT":"1"})",
+                                       [](const auto& m) {
+                                           EXPECT_EQ(m.m_lOnlyID, 12);
+                                           EXPECT_EQ(m.m_nGetItemID, 502);
+                                           EXPECT_EQ(m.m_nGetItemCnt, 1);
+                                       }),
+        Parses<Msg_S_C_AckDrink>(R"({"1RT":"0","2AP":"5","3TP":"50","4ZL":"2","5ZE":"30","6BD":"88","7CR":"1"})",
+                                 [](const auto& m) {
+                                     EXPECT_EQ(m.m_nAddZuiJiuExp, 5);
+                                     EXPECT_EQ(m.m_nTotalZuiJiuExp, 50);
+                                     EXPECT_EQ(m.m_nZuiJiuLevel, 2);
+                                     EXPECT_EQ(m.m_nZuiJiuValue, 30);
+                                     EXPECT_EQ(m.m_nBuffID, 88);
+                                     EXPECT_TRUE(m.m_bClear);
+                                 }),
+        Parses<Msg_S_C_AckUseDanYao>(R"({"1HD":"3","2ID":"701","3UT":"4"})",
                                      [](const auto& m) {
-                                         EXPECT_EQ(m.lItemOnlyID, 12);
-                                         EXPECT_EQ(m.lHeroOnlyID, 3);
-                                         EXPECT_EQ(m.vGem, (std::vector<int32_t>{3, 0})) << "the array as it came";
+                                         EXPECT_EQ(m.nItemID, 701);
+                                         EXPECT_EQ(m.nUseCount, 4);
                                      }),
-        Decodes<Msg_S_C_AckInlayGem>(R"({"1RT":"0"})", [](const auto& m) { EXPECT_FALSE(m.vGem); }),
-        Decodes<Msg_S_C_AckSuitEquipLevelUp>(
+        Parses<Msg_S_C_AckMakeEquip>(R"({"1RT":"0","2ID":"9000000000001"})",
+                                     [](const auto& m) { EXPECT_EQ(m.lItemOnlyID, 9000000000001); }),
+        Parses<Msg_S_C_AckCompoundGem>(R"({"1RT":"0","2GD":"801"})", [](const auto& m) { EXPECT_EQ(m.nGemID, 801); }),
+        Parses<Msg_S_C_AckInlayGem>(R"({"1RT":"0","2ID":"12","3HD":"3","4GM":[3,0]})",
+                                    [](const auto& m) {
+                                        EXPECT_EQ(m.lItemOnlyID, 12);
+                                        EXPECT_EQ(m.lHeroOnlyID, 3);
+                                        EXPECT_EQ(m.vGem, (std::vector<int32_t>{3, 0})) << "the array as it came";
+                                    }),
+        Parses<Msg_S_C_AckInlayGem>(R"({"1RT":"0"})", [](const auto& m) { EXPECT_FALSE(m.vGem); }),
+        Parses<Msg_S_C_AckSuitEquipLevelUp>(
             R"({"1RT":"0","2HD":"3","3ID":"12","4PD":"2","5BP":[{"1PE":"15","2PE":"100","3PX":"200"},null],"7SP":[]})",
             [](const auto& m) {
                 EXPECT_EQ(m.m_nPartId, 2);
@@ -118,7 +118,7 @@ TEST(ItemMessages, EveryAnswerDecodesItsFixture) {
                 ASSERT_TRUE(m.lstSpePro);
                 EXPECT_TRUE(m.lstSpePro->empty());
             }),
-        Decodes<Msg_S_C_AckSuitEquipUpgrade>(
+        Parses<Msg_S_C_AckSuitEquipUpgrade>(
             R"({"1RT":"0","2HD":"3","3ID":"12","4EP":"40","5QY":"5","7RP":[{"1PE":"1","2PE":"2"},{"1PE":"3"}]})",
             [](const auto& m) {
                 EXPECT_EQ(m.m_nExp, 40);
@@ -129,32 +129,32 @@ TEST(ItemMessages, EveryAnswerDecodesItsFixture) {
                 EXPECT_EQ((*m.lstRandPro)[1].nProType, 3);
                 EXPECT_EQ((*m.lstRandPro)[1].nProValue, 0);
             }),
-        Decodes<Msg_S_C_AckLockItem>(R"({"1RT":"0","2ID":"12","3LK":"1"})",
-                                     [](const auto& m) {
-                                         EXPECT_EQ(m.m_lItemOnlyID, 12);
-                                         EXPECT_TRUE(m.bIsLock);
-                                     }),
-        Decodes<Msg_S_C_AckResolveEquip>(R"({"1RT":"0","2SD":["12","0","x","-4","13"],"3GM":[5,0,7,2,9]})",
-                                         [](const auto& m) {
-                                             EXPECT_EQ(m.lstSelEquipOnlyID, (std::vector<int64_t>{12, 13}));
-                                             EXPECT_EQ(Rewards(m.lstGetItem), (std::vector<Reward>{{7, 1, 2}}));
-                                         }),
-        Decodes<Msg_S_C_AckResolveEquip>(R"({"1RT":"2"})",
-                                         [](const auto& m) {
-                                             ASSERT_TRUE(m.lstSelEquipOnlyID && m.lstGetItem);
-                                             EXPECT_TRUE(m.lstSelEquipOnlyID->empty());
-                                             EXPECT_TRUE(m.lstGetItem->empty());
-                                         }),
-        Decodes<Msg_S_C_Ack_QuickSellItem>(R"({"1RT":"0","2SD":["12","0","-3","","40"]})",
-                                           [](const auto& m) {
-                                               EXPECT_EQ(m.lstSellEquipID, (std::vector<int64_t>{12, 40}));
-                                           }),
-        Decodes<Msg_S_C_Ack_QuickSellItem>(R"({"1RT":"0"})",
-                                           [](const auto& m) {
-                                               ASSERT_TRUE(m.lstSellEquipID);
-                                               EXPECT_TRUE(m.lstSellEquipID->empty());
-                                           }),
-        Decodes<Msg_S_C_Ack_AddSpoilBagCount>(R"({"1RT":"1"})", [](const auto& m) { EXPECT_EQ(m.nResult, 1); }),
+        Parses<Msg_S_C_AckLockItem>(R"({"1RT":"0","2ID":"12","3LK":"1"})",
+                                    [](const auto& m) {
+                                        EXPECT_EQ(m.m_lItemOnlyID, 12);
+                                        EXPECT_TRUE(m.bIsLock);
+                                    }),
+        Parses<Msg_S_C_AckResolveEquip>(R"({"1RT":"0","2SD":["12","0","x","-4","13"],"3GM":[5,0,7,2,9]})",
+                                        [](const auto& m) {
+                                            EXPECT_EQ(m.lstSelEquipOnlyID, (std::vector<int64_t>{12, 13}));
+                                            EXPECT_EQ(Rewards(m.lstGetItem), (std::vector<Reward>{{7, 1, 2}}));
+                                        }),
+        Parses<Msg_S_C_AckResolveEquip>(R"({"1RT":"2"})",
+                                        [](const auto& m) {
+                                            ASSERT_TRUE(m.lstSelEquipOnlyID && m.lstGetItem);
+                                            EXPECT_TRUE(m.lstSelEquipOnlyID->empty());
+                                            EXPECT_TRUE(m.lstGetItem->empty());
+                                        }),
+        Parses<Msg_S_C_Ack_QuickSellItem>(R"({"1RT":"0","2SD":["12","0","-3","","40"]})",
+                                          [](const auto& m) {
+                                              EXPECT_EQ(m.lstSellEquipID, (std::vector<int64_t>{12, 40}));
+                                          }),
+        Parses<Msg_S_C_Ack_QuickSellItem>(R"({"1RT":"0"})",
+                                          [](const auto& m) {
+                                              ASSERT_TRUE(m.lstSellEquipID);
+                                              EXPECT_TRUE(m.lstSellEquipID->empty());
+                                          }),
+        Parses<Msg_S_C_Ack_AddSpoilBagCount>(R"({"1RT":"1"})", [](const auto& m) { EXPECT_EQ(m.nResult, 1); }),
     });
 }
 
@@ -180,8 +180,8 @@ TEST(ItemMessages, ResolvingLooksAtNoMoreThanFiveHundredIdsAndPairs) {
 }
 
 TEST(ItemMessages, EveryCodeIsMadeAsItsClassAndReachesItsHub) {
-    RouteProbe probe;
-    probe.Check({
+    MessageHarness probe;
+    probe.CheckRoutes({
         {208, "Msg_C_S_ReqSuitEquipLevelUp", nullptr},
         {209, "Msg_C_S_ReqSuitEquipUpgrade", nullptr},
         {210, "Msg_C_S_ReqLockItem", nullptr},
@@ -205,12 +205,12 @@ TEST(ItemMessages, EveryCodeIsMadeAsItsClassAndReachesItsHub) {
 }
 
 TEST(ItemMessages, HeaderOnlyAnswersHaveNoLists) {
-    RouteProbe probe;
-    const auto resolve = probe.Routed<Msg_S_C_AckResolveEquip>("");
+    MessageHarness probe;
+    const auto resolve = probe.ReceiveAs<Msg_S_C_AckResolveEquip>("");
     ASSERT_TRUE(resolve);
     EXPECT_FALSE(resolve->lstSelEquipOnlyID);
     EXPECT_FALSE(resolve->lstGetItem);
-    const auto suit = probe.Routed<Msg_S_C_AckSuitEquipLevelUp>("");
+    const auto suit = probe.ReceiveAs<Msg_S_C_AckSuitEquipLevelUp>("");
     ASSERT_TRUE(suit);
     EXPECT_FALSE(suit->lstRandPro);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "messages/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/BinaryMessages.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/MessagesHooks.h"
 #include "messages/MsgAckAliOrder.h"
 #include "messages/Msg_P_C_HWOrder.h"
 #include "messages/Msg_P_C_Order.h"
@@ -13,11 +16,14 @@
 #include "messages/Msg_S_C_Ack_ServerList.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
+#include "messages/ShopMessages.h"
 #include "net/JasonMsgProcess.h"
+#include "net/NetworkBuffer.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -35,22 +41,17 @@ public:
 class HandlersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        test::ResetProcessState();
         NetworkHooks::Get().GetGameState = [this] { return state; };
         NetworkMsg::Add<AckReturnMainCity>(1084, "AckReturnMainCity",
                                            &NetworkUtility::DoProcessMsg<AckReturnMainCity>);
-        H::RegisterMessages();
+        RegisterShopMessages();
+        RegisterMainRoleMessages();
+        RegisterBinaryMessages();
         H::Install();
         NetworkHelper::InitNetWork();
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        H::ResetHooks();
-        JasonMsgProcess::ResetInstance();
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     void Receive(const std::vector<uint8_t>& frame) {
         std::memcpy(NetworkBuffer::RecvBuffer(), frame.data(), frame.size());
@@ -78,15 +79,15 @@ TEST_F(HandlersTest, PaymentAnswersReachThePaymentFlowThroughTheWholeReceivePath
         bool success, restore;
     };
     std::vector<Receipt> receipts;
-    H::UpdateReceiptInfo = [&](int64_t o, int64_t r, int32_t i, bool s, bool restore) {
+    MessagesHooks::Get().UpdateReceiptInfo = [&](int64_t o, int64_t r, int32_t i, bool s, bool restore) {
         receipts.push_back({o, r, i, s, restore});
     };
     std::vector<std::string> hw;
-    H::UpdateReceiptInfoHW = [&](const std::string& id, int32_t item, bool s, bool restore) {
+    MessagesHooks::Get().UpdateReceiptInfoHW = [&](const std::string& id, int32_t item, bool s, bool restore) {
         hw.push_back(id + "/" + std::to_string(item) + "/" + (s ? "1" : "0") + (restore ? "1" : "0"));
     };
     std::vector<std::string> orders;
-    H::RecvOrder = [&](const std::string& info, int32_t payType, const std::string& id) {
+    MessagesHooks::Get().RecvOrder = [&](const std::string& info, int32_t payType, const std::string& id) {
         orders.push_back(info + "/" + std::to_string(payType) + "/" + id);
     };
     Receive(test::MakeTextFrame(
@@ -116,7 +117,9 @@ TEST_F(HandlersTest, WithoutThePaymentServiceTheAnswersHaveNoEffectButSucceed) {
 
 TEST_F(HandlersTest, TheSaveTransferAnswerShowsItsText) {
     std::vector<std::string> shown;
-    H::ShowConfirmBox = [&](const std::string& title, const std::string& text) { shown.push_back(title + ":" + text); };
+    MessagesHooks::Get().ShowConfirmBox = [&](const std::string& title, const std::string& text) {
+        shown.push_back(title + ":" + text);
+    };
     for (const int32_t result : {0, 1, 2}) {
         Msg_S_C_Ack_ChangeSave ack;
         ack.nResult = result;
@@ -127,7 +130,7 @@ TEST_F(HandlersTest, TheSaveTransferAnswerShowsItsText) {
 
 TEST_F(HandlersTest, TheServerListIsJoinedFromItsChunksAndLoadedOnce) {
     std::vector<std::string> loaded;
-    H::LoadServerListXML = [&](const std::string& xml) { loaded.push_back(xml); };
+    MessagesHooks::Get().LoadServerListXML = [&](const std::string& xml) { loaded.push_back(xml); };
     const std::string xml = "<list><s id=\"1\"/></list>";  // 24 bytes
     Receive(Chunk(0, xml.substr(0, 10), 24));
     Receive(Chunk(1, xml.substr(10, 10), 24));
@@ -135,14 +138,14 @@ TEST_F(HandlersTest, TheServerListIsJoinedFromItsChunksAndLoadedOnce) {
     EXPECT_TRUE(loaded.empty());
     Receive(Chunk(2, xml.substr(20), 24));
     EXPECT_EQ(loaded, std::vector<std::string>{xml});
-    EXPECT_TRUE(JasonMsgProcess::Instance().m_bLoadNetServerList);
+    EXPECT_TRUE(H::ServerList().m_bLoadNetServerList);
     Receive(Chunk(0, "other", 5));  // after loading nothing changes
     EXPECT_EQ(loaded.size(), 1u);
 }
 
 TEST_F(HandlersTest, AServerListThatStartsOverAtChunkZeroCompletes) {
     std::vector<std::string> loaded;
-    H::LoadServerListXML = [&](const std::string& xml) { loaded.push_back(xml); };
+    MessagesHooks::Get().LoadServerListXML = [&](const std::string& xml) { loaded.push_back(xml); };
     Receive(Chunk(0, "abcd", 8));
     Receive(Chunk(1, "xx", 8));
     Receive(Chunk(0, "ABCD", 8));  // the transfer starts again
@@ -152,11 +155,11 @@ TEST_F(HandlersTest, AServerListThatStartsOverAtChunkZeroCompletes) {
 
 TEST_F(HandlersTest, ChunksThatDoNotFitAreIgnored) {
     std::vector<std::string> loaded;
-    H::LoadServerListXML = [&](const std::string& xml) { loaded.push_back(xml); };
+    MessagesHooks::Get().LoadServerListXML = [&](const std::string& xml) { loaded.push_back(xml); };
     test::CapturedLog log;
     Receive(Chunk(0, "", 0xFFFFFFF0u));  // an announced total far beyond any list
     EXPECT_TRUE(log.Contains("server list too long"));
-    EXPECT_TRUE(JasonMsgProcess::Instance().m_pNetServerListData.byServerData.empty());
+    EXPECT_TRUE(H::ServerList().m_pNetServerListData.byServerData.empty());
     Receive(Chunk(0, "abcd", 6));
     Receive(Chunk(1, "efg", 6));            // would overflow
     Receive(Chunk(1, "e", 6, 2));           // claims more bytes than it carries

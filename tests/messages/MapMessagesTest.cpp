@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "messages/ReceiveKit.h"
-#include "support/CapturedLog.h"
+#include "messages/NetworkMsg.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
 
-using test::ReceiveKit;
+using test::MessageHarness;
 
 constexpr const char* kCommon = "LogicCommonNet.ProcessMsg";
 
@@ -22,14 +23,14 @@ std::vector<std::pair<int32_t, int32_t>> Pairs(const DictionaryView<int32_t, int
 }
 
 TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
-    ReceiveKit kit;
-    kit.Run({
-        ReceiveKit::Decodes<Msg_S_C_AckFlyToMap>(1076, R"({"1MD":"12","2NP":"1"})", kCommon,
-                                                 [](const auto& m) {
-                                                     EXPECT_EQ(m.nMapID, 12);
-                                                     EXPECT_TRUE(m.bNewExploreMap);
-                                                 }),
-        ReceiveKit::Decodes<Msg_S_C_AckMapElement>(
+    MessageHarness kit;
+    kit.ReceiveAll({
+        MessageHarness::Decodes<Msg_S_C_AckFlyToMap>(1076, R"({"1MD":"12","2NP":"1"})", kCommon,
+                                                     [](const auto& m) {
+                                                         EXPECT_EQ(m.nMapID, 12);
+                                                         EXPECT_TRUE(m.bNewExploreMap);
+                                                     }),
+        MessageHarness::Decodes<Msg_S_C_AckMapElement>(
             1077,
             R"({"1RR":"1","2ET":[{"1PX":"1.5","4TX":"40","5TE":"3","6SE":"1","7ID":"2001","8CT":"2","9RE":"90"},)"
             R"({"7ID":"0"}],"3MD":"12","4ET":"30"})",
@@ -50,10 +51,10 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_EQ(m.nMapID, 12);
                 EXPECT_EQ(m.nElementMaxCount, 30);
             }),
-        ReceiveKit::Decodes<Msg_S_C_AckMapElement>(1077, R"({"3MD":"12"})", kCommon,
-                                                   [](const auto& m) { EXPECT_FALSE(m.vecElement); }),
-        ReceiveKit::Decodes<Msg_S_C_AckSaveMapElement>(1078, "", kCommon, [](const auto&) {}),
-        ReceiveKit::Decodes<Msg_S_C_AckDelMapElement>(
+        MessageHarness::Decodes<Msg_S_C_AckMapElement>(1077, R"({"3MD":"12"})", kCommon,
+                                                       [](const auto& m) { EXPECT_FALSE(m.vecElement); }),
+        MessageHarness::Decodes<Msg_S_C_AckSaveMapElement>(1078, "", kCommon, [](const auto&) {}),
+        MessageHarness::Decodes<Msg_S_C_AckDelMapElement>(
             1079, R"({"1OD":"9007199254740993","2MD":"44","3SD":"1","4ND":"-1"})", kCommon,
             [](const auto& m) {
                 EXPECT_EQ(m.lOnlyID, 9007199254740993LL);
@@ -61,21 +62,20 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_TRUE(m.bSucceed);
                 EXPECT_EQ(m.nNpcID, -1);
             }),
-        ReceiveKit::Decodes<Msg_S_C_AckQuest>(1080, R"({"1TE":"13","2TD":"4","3VE":"-1"})", kCommon,
-                                              [](const auto& m) {
-                                                  EXPECT_EQ(m.stType, 13);
-                                                  EXPECT_EQ(m.nTaskID, 4);
-                                                  EXPECT_EQ(m.lValue, -1);
-                                              }),
+        MessageHarness::Decodes<Msg_S_C_AckQuest>(1080, R"({"1TE":"13","2TD":"4","3VE":"-1"})", kCommon,
+                                                  [](const auto& m) {
+                                                      EXPECT_EQ(m.stType, 13);
+                                                      EXPECT_EQ(m.nTaskID, 4);
+                                                      EXPECT_EQ(m.lValue, -1);
+                                                  }),
         // An int16 kind that does not fit reads as 0.
-        ReceiveKit::Decodes<Msg_S_C_AckQuest>(1080, R"({"1TE":"40000","3VE":"5000000000"})", kCommon,
-                                              [](const auto& m) {
-                                                  EXPECT_EQ(m.stType, 0);
-                                                  EXPECT_EQ(m.lValue, 5000000000LL);
-                                              }),
-        ReceiveKit::Decodes<Msg_S_C_AckBossBox>(
-            1081,
-            R"({"1BO":[{"1TX":"7","2PX":"1.25","3PY":"0","4PZ":"-3.5","5ID":"90","6PD":"14","7IT":"3"},{}]})",
+        MessageHarness::Decodes<Msg_S_C_AckQuest>(1080, R"({"1TE":"40000","3VE":"5000000000"})", kCommon,
+                                                  [](const auto& m) {
+                                                      EXPECT_EQ(m.stType, 0);
+                                                      EXPECT_EQ(m.lValue, 5000000000LL);
+                                                  }),
+        MessageHarness::Decodes<Msg_S_C_AckBossBox>(
+            1081, R"({"1BO":[{"1TX":"7","2PX":"1.25","3PY":"0","4PZ":"-3.5","5ID":"90","6PD":"14","7IT":"3"},{}]})",
             "GameLogicManager.OnMsgAckBossBox",
             [](const auto& m) {
                 ASSERT_EQ(m.lstBoxInfo.size(), 2u);
@@ -88,11 +88,11 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_EQ(box.nItemCnt, 3);
                 EXPECT_EQ(m.lstBoxInfo[1].nID, 0);
             }),
-        ReceiveKit::Decodes<Msg_S_C_AckBossBox>(1081, "{}", "GameLogicManager.OnMsgAckBossBox",
-                                                [](const auto& m) { EXPECT_TRUE(m.lstBoxInfo.empty()); }),
-        ReceiveKit::Decodes<Msg_S_C_AddBuffer>(1082, R"({"1BD":"3001"})", kCommon,
-                                               [](const auto& m) { EXPECT_EQ(m.nBufferID, 3001); }),
-        ReceiveKit::Decodes<Msg_S_C_AckReturnMainCity>(
+        MessageHarness::Decodes<Msg_S_C_AckBossBox>(1081, "{}", "GameLogicManager.OnMsgAckBossBox",
+                                                    [](const auto& m) { EXPECT_TRUE(m.lstBoxInfo.empty()); }),
+        MessageHarness::Decodes<Msg_S_C_AddBuffer>(1082, R"({"1BD":"3001"})", kCommon,
+                                                   [](const auto& m) { EXPECT_EQ(m.nBufferID, 3001); }),
+        MessageHarness::Decodes<Msg_S_C_AckReturnMainCity>(
             1084, R"({"1CN":"1","2DD":[5,9007199254740993],"3RS":"1"})", "MainProbeLogic.OnMsgAckReturnMainCity",
             [](const auto& m) {
                 EXPECT_TRUE(m.bCanReturn);
@@ -100,15 +100,16 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_EQ(*m.nDelItemOnlyID, (std::vector<int64_t>{5, 9007199254740993LL}));
                 EXPECT_TRUE(m.bReturnBindPos);
             }),
-        ReceiveKit::Decodes<Msg_S_C_AckReturnMainCity>(1084, R"({"1CN":"1"})",
-                                                       "MainProbeLogic.OnMsgAckReturnMainCity",
-                                                       [](const auto& m) { EXPECT_FALSE(m.nDelItemOnlyID); }),
-        ReceiveKit::Decodes<Msg_S_C_AckReturnMainCity>(1084, R"({"2DD":[]})", "MainProbeLogic.OnMsgAckReturnMainCity",
-                                                       [](const auto& m) {
-                                                           ASSERT_TRUE(m.nDelItemOnlyID);
-                                                           EXPECT_TRUE(m.nDelItemOnlyID->empty());
-                                                       }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_SetCollect>(
+        MessageHarness::Decodes<Msg_S_C_AckReturnMainCity>(1084, R"({"1CN":"1"})",
+                                                           "MainProbeLogic.OnMsgAckReturnMainCity",
+                                                           [](const auto& m) { EXPECT_FALSE(m.nDelItemOnlyID); }),
+        MessageHarness::Decodes<Msg_S_C_AckReturnMainCity>(1084, R"({"2DD":[]})",
+                                                           "MainProbeLogic.OnMsgAckReturnMainCity",
+                                                           [](const auto& m) {
+                                                               ASSERT_TRUE(m.nDelItemOnlyID);
+                                                               EXPECT_TRUE(m.nDelItemOnlyID->empty());
+                                                           }),
+        MessageHarness::Decodes<Msg_S_C_Ack_SetCollect>(
             1185, R"({"1RT":"0","2CT":[{"1CD":"1","2CT":"3","3CE":"1700000000","4PX":"2.5","5PY":"-1"},{"1CD":"0"}]})",
             kCommon,
             [](const auto& m) {
@@ -120,12 +121,12 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_FLOAT_EQ(mat.fPosX, 2.5f);
                 EXPECT_FLOAT_EQ(mat.fPosY, -1.0f);
             }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_SetCollect>(1185, R"({"1RT":"2"})", kCommon,
-                                                    [](const auto& m) {
-                                                        EXPECT_EQ(m.nResult, 2);
-                                                        EXPECT_TRUE(m.lstCollectMat.empty());
-                                                    }),
-        ReceiveKit::Decodes<Msg_S_C_AckTrap>(
+        MessageHarness::Decodes<Msg_S_C_Ack_SetCollect>(1185, R"({"1RT":"2"})", kCommon,
+                                                        [](const auto& m) {
+                                                            EXPECT_EQ(m.nResult, 2);
+                                                            EXPECT_TRUE(m.lstCollectMat.empty());
+                                                        }),
+        MessageHarness::Decodes<Msg_S_C_AckTrap>(
             1192,
             R"({"1RT":"0","2IO":{"1TD":"9007199254740993","2TE":"1700000000","3PX":"4","4PY":"5.5",)"
             R"("5SD":"12","6ID":"40001"}})",
@@ -139,16 +140,17 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_EQ(m.pInfo->nStationID, 12);
                 EXPECT_EQ(m.pInfo->nItemID, 40001);
             }),
-        ReceiveKit::Decodes<Msg_S_C_AckUpdateMonster>(1218, R"({"1RT":"0","2MD":["12","0","-4"," 7 ",""]})", kCommon,
-                                                      [](const auto& m) {
-                                                          EXPECT_EQ(m.lstMonsterID, (std::vector<int64_t>{12, 7}));
-                                                      }),
-        ReceiveKit::Decodes<Msg_S_C_AckUpdateMonster>(1218, R"({"1RT":"2"})", kCommon,
-                                                      [](const auto& m) {
-                                                          EXPECT_EQ(m.nResult, 2);
-                                                          EXPECT_TRUE(m.lstMonsterID.empty());
-                                                      }),
-        ReceiveKit::Decodes<Msg_S_C_AckFlyBuild>(
+        MessageHarness::Decodes<Msg_S_C_AckUpdateMonster>(1218, R"({"1RT":"0","2MD":["12","0","-4"," 7 ",""]})",
+                                                          kCommon,
+                                                          [](const auto& m) {
+                                                              EXPECT_EQ(m.lstMonsterID, (std::vector<int64_t>{12, 7}));
+                                                          }),
+        MessageHarness::Decodes<Msg_S_C_AckUpdateMonster>(1218, R"({"1RT":"2"})", kCommon,
+                                                          [](const auto& m) {
+                                                              EXPECT_EQ(m.nResult, 2);
+                                                              EXPECT_TRUE(m.lstMonsterID.empty());
+                                                          }),
+        MessageHarness::Decodes<Msg_S_C_AckFlyBuild>(
             1219, R"({"1RT":"0","2FD":"77","3PX":"1.5","4PY":"-2.25","5PZ":"1E+07","6RC":"1","7MD":"3"})", kCommon,
             [](const auto& m) {
                 EXPECT_EQ(m.nFlyMapID, 77);
@@ -158,35 +160,35 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_TRUE(m.bReLoginCheck);
                 EXPECT_EQ(m.nMapID, 3);
             }),
-        ReceiveKit::Decodes<Msg_S_C_InitBuildInfo>(1220, R"({"1MS":[0,12,-3,7],"2FD":"5","3NS":[4,0]})", kCommon,
-                                                   [](const auto& m) {
-                                                       EXPECT_EQ(m.lstMonsetIDs, (std::vector<int32_t>{12, 7}));
-                                                       EXPECT_EQ(m.nFlyMapID, 5);
-                                                       EXPECT_EQ(m.lstNpcIDs, (std::vector<int32_t>{4}));
-                                                   }),
-        ReceiveKit::Decodes<Msg_S_C_AckTryAddMarketNpc>(1250, R"({"1ND":"0"})", kCommon,
-                                                        [](const auto& m) { EXPECT_EQ(m.nNpcID, 0); }),
-        ReceiveKit::Decodes<Msg_S_C_AckAddMarketNpc>(1251, R"({"1PT":{"7ID":"610","5TE":"2"}})", kCommon,
-                                                     [](const auto& m) {
-                                                         ASSERT_TRUE(m.scenePoint);
-                                                         EXPECT_EQ(m.scenePoint->m_iID, 610);
-                                                         EXPECT_EQ(static_cast<int32_t>(m.scenePoint->m_itype), 2);
-                                                     }),
-        // Without its point the receiver still gets one, every field zero.
-        ReceiveKit::Decodes<Msg_S_C_AckAddMarketNpc>(1251, "{}", kCommon,
-                                                     [](const auto& m) {
-                                                         ASSERT_TRUE(m.scenePoint);
-                                                         EXPECT_EQ(m.scenePoint->m_iID, 0);
-                                                         EXPECT_EQ(static_cast<int32_t>(m.scenePoint->m_itype), 0);
-                                                         EXPECT_EQ(m.scenePoint->m_nCnt, 0);
-                                                         EXPECT_FLOAT_EQ(m.scenePoint->m_fPosY, 0);
-                                                     }),
-        ReceiveKit::Decodes<Msg_S_C_AckTryAddQuestNpc>(1257, R"({"1ND":"610","2TD":"2"})", kCommon,
+        MessageHarness::Decodes<Msg_S_C_InitBuildInfo>(1220, R"({"1MS":[0,12,-3,7],"2FD":"5","3NS":[4,0]})", kCommon,
                                                        [](const auto& m) {
-                                                           EXPECT_EQ(m.nNpcID, 610);
-                                                           EXPECT_EQ(m.nTypeID, 2);
+                                                           EXPECT_EQ(m.lstMonsetIDs, (std::vector<int32_t>{12, 7}));
+                                                           EXPECT_EQ(m.nFlyMapID, 5);
+                                                           EXPECT_EQ(m.lstNpcIDs, (std::vector<int32_t>{4}));
                                                        }),
-        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(
+        MessageHarness::Decodes<Msg_S_C_AckTryAddMarketNpc>(1250, R"({"1ND":"0"})", kCommon,
+                                                            [](const auto& m) { EXPECT_EQ(m.nNpcID, 0); }),
+        MessageHarness::Decodes<Msg_S_C_AckAddMarketNpc>(1251, R"({"1PT":{"7ID":"610","5TE":"2"}})", kCommon,
+                                                         [](const auto& m) {
+                                                             ASSERT_TRUE(m.scenePoint);
+                                                             EXPECT_EQ(m.scenePoint->m_iID, 610);
+                                                             EXPECT_EQ(static_cast<int32_t>(m.scenePoint->m_itype), 2);
+                                                         }),
+        // Without its point the receiver still gets one, every field zero.
+        MessageHarness::Decodes<Msg_S_C_AckAddMarketNpc>(1251, "{}", kCommon,
+                                                         [](const auto& m) {
+                                                             ASSERT_TRUE(m.scenePoint);
+                                                             EXPECT_EQ(m.scenePoint->m_iID, 0);
+                                                             EXPECT_EQ(static_cast<int32_t>(m.scenePoint->m_itype), 0);
+                                                             EXPECT_EQ(m.scenePoint->m_nCnt, 0);
+                                                             EXPECT_FLOAT_EQ(m.scenePoint->m_fPosY, 0);
+                                                         }),
+        MessageHarness::Decodes<Msg_S_C_AckTryAddQuestNpc>(1257, R"({"1ND":"610","2TD":"2"})", kCommon,
+                                                           [](const auto& m) {
+                                                               EXPECT_EQ(m.nNpcID, 610);
+                                                               EXPECT_EQ(m.nTypeID, 2);
+                                                           }),
+        MessageHarness::Decodes<Msg_S_C_AckBuffList>(
             1302,
             R"({"1BT":[{"1SD":"3001","2AE":"600","3RE":"1700000000","4CT":"2"},{"1SD":"0"},{"1SD":"-5"}],)"
             R"("2IX":"1"})",
@@ -202,45 +204,43 @@ TEST(MapMessages, EveryAnswerDecodesAndReachesItsReceiver) {
                 EXPECT_EQ(m.nIndex, 1);
             }),
         // An empty array leaves the list unset; a record of id 0 gives an empty list.
-        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(1302, R"({"1BT":[],"2IX":"0"})", kCommon,
-                                                 [](const auto& m) { EXPECT_FALSE(m.lstBuffList); }),
-        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(1302, R"({"1BT":[{"1SD":"0"}]})", kCommon,
-                                                 [](const auto& m) {
-                                                     ASSERT_TRUE(m.lstBuffList);
-                                                     EXPECT_TRUE(m.lstBuffList->empty());
-                                                 }),
-        ReceiveKit::Decodes<Msg_S_C_AckBuffList>(1302, R"({"2IX":"2"})", kCommon,
-                                                 [](const auto& m) { EXPECT_FALSE(m.lstBuffList); }),
-        ReceiveKit::Decodes<Msg_S_C_SendMapKey>(1501, R"({"1MD":"2001","2MY":"-8070450532247928832","3RT":"1"})",
-                                                kCommon,
-                                                [](const auto& m) {
-                                                    EXPECT_EQ(m.nMapID, 2001);
-                                                    EXPECT_EQ(m.lMapKey, -8070450532247928832LL);
-                                                    EXPECT_TRUE(m.bReset);
-                                                }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_WuLiangRewardBuff>(1556, R"({"1MD":"8","2RF":"101","3RF":"102","4RF":"103"})",
-                                                           kCommon,
-                                                           [](const auto& m) {
-                                                               EXPECT_EQ(m.nMapID, 8);
-                                                               EXPECT_EQ(m.nRewardBuff1, 101);
-                                                               EXPECT_EQ(m.nRewardBuff2, 102);
-                                                               EXPECT_EQ(m.nRewardBuff3, 103);
-                                                           }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_WuLiangRewardBuffResult>(1557, R"({"1RT":"0","2MD":"8","3BD":"102"})",
-                                                                 kCommon,
-                                                                 [](const auto& m) {
-                                                                     EXPECT_EQ(m.nResult, 0);
-                                                                     EXPECT_EQ(m.nMapID, 8);
-                                                                     EXPECT_EQ(m.nBuffID, 102);
-                                                                 }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_WuLiangData>(1564, R"({"1MD":"30","2BT":"2","3BF":[101,5,102,6,103,7]})",
-                                                     kCommon,
+        MessageHarness::Decodes<Msg_S_C_AckBuffList>(1302, R"({"1BT":[],"2IX":"0"})", kCommon,
+                                                     [](const auto& m) { EXPECT_FALSE(m.lstBuffList); }),
+        MessageHarness::Decodes<Msg_S_C_AckBuffList>(1302, R"({"1BT":[{"1SD":"0"}]})", kCommon,
                                                      [](const auto& m) {
-                                                         EXPECT_EQ(m.nMaxMapID, 30);
-                                                         EXPECT_EQ(Pairs(m.dicBuffID),
-                                                                   (std::vector<std::pair<int32_t, int32_t>>{
-                                                                       {101, 5}, {102, 6}}));
+                                                         ASSERT_TRUE(m.lstBuffList);
+                                                         EXPECT_TRUE(m.lstBuffList->empty());
                                                      }),
+        MessageHarness::Decodes<Msg_S_C_AckBuffList>(1302, R"({"2IX":"2"})", kCommon,
+                                                     [](const auto& m) { EXPECT_FALSE(m.lstBuffList); }),
+        MessageHarness::Decodes<Msg_S_C_SendMapKey>(1501, R"({"1MD":"2001","2MY":"-8070450532247928832","3RT":"1"})",
+                                                    kCommon,
+                                                    [](const auto& m) {
+                                                        EXPECT_EQ(m.nMapID, 2001);
+                                                        EXPECT_EQ(m.lMapKey, -8070450532247928832LL);
+                                                        EXPECT_TRUE(m.bReset);
+                                                    }),
+        MessageHarness::Decodes<Msg_S_C_Ack_WuLiangRewardBuff>(
+            1556, R"({"1MD":"8","2RF":"101","3RF":"102","4RF":"103"})", kCommon,
+            [](const auto& m) {
+                EXPECT_EQ(m.nMapID, 8);
+                EXPECT_EQ(m.nRewardBuff1, 101);
+                EXPECT_EQ(m.nRewardBuff2, 102);
+                EXPECT_EQ(m.nRewardBuff3, 103);
+            }),
+        MessageHarness::Decodes<Msg_S_C_Ack_WuLiangRewardBuffResult>(1557, R"({"1RT":"0","2MD":"8","3BD":"102"})",
+                                                                     kCommon,
+                                                                     [](const auto& m) {
+                                                                         EXPECT_EQ(m.nResult, 0);
+                                                                         EXPECT_EQ(m.nMapID, 8);
+                                                                         EXPECT_EQ(m.nBuffID, 102);
+                                                                     }),
+        MessageHarness::Decodes<Msg_S_C_Ack_WuLiangData>(
+            1564, R"({"1MD":"30","2BT":"2","3BF":[101,5,102,6,103,7]})", kCommon,
+            [](const auto& m) {
+                EXPECT_EQ(m.nMaxMapID, 30);
+                EXPECT_EQ(Pairs(m.dicBuffID), (std::vector<std::pair<int32_t, int32_t>>{{101, 5}, {102, 6}}));
+            }),
     });
 }
 
@@ -261,7 +261,7 @@ TEST(MapMessages, MapBuffPairsAreTakenUpToTheCountAndTheLastWholePair) {
         // A repeat past the counted pairs is never looked at.
         {R"({"2BT":"1","3BF":[7,70,7,71]})", {{7, 70}}},
     };
-    ReceiveKit kit;
+    MessageHarness kit;
     for (const Case& c : cases) {
         auto m = kit.ReceiveAs<Msg_S_C_Ack_WuLiangData>(1564, c.body);
         ASSERT_TRUE(m) << c.body;
@@ -288,18 +288,12 @@ TEST(MapMessages, BodiesThatBreakAStrictRuleAreLoggedAndNotRouted) {
         {1302, R"({"1BT":[{"1SD":"4"},null]})",
          "Msg Decode Error,Type = 1302,Key = 1BT[1],null entry in an array of records"},
     };
-    ReceiveKit kit;
-    for (const Case& c : cases) {
-        test::CapturedLog log;
-        kit.arrivals.clear();
-        kit.Receive(c.code, c.body);
-        EXPECT_TRUE(kit.arrivals.empty()) << c.body;
-        EXPECT_TRUE(log.Contains(c.log)) << c.body;
-    }
+    MessageHarness kit;
+    for (const Case& c : cases) kit.ExpectDropped(c.code, c.body, c.log);
 }
 
 TEST(MapMessages, AnswersWithoutABodyReachTheirReceiverUnconverted) {
-    ReceiveKit kit;
+    MessageHarness kit;
     auto city = kit.ReceiveAs<Msg_S_C_AckReturnMainCity>(1084, "");
     ASSERT_TRUE(city);
     EXPECT_FALSE(city->bCanReturn);
@@ -317,7 +311,7 @@ TEST(MapMessages, AnswersWithoutABodyReachTheirReceiverUnconverted) {
     auto data = kit.ReceiveAs<Msg_S_C_Ack_WuLiangData>(1564, "");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->dicBuffID.Count(), 0);
-    EXPECT_EQ(kit.arrivals[0].code, 1564);
+    EXPECT_EQ(kit.hits[0].code, 1564);
 }
 
 TEST(MapMessages, RequestsWriteTheirExactText) {
@@ -345,8 +339,8 @@ TEST(MapMessages, RequestsWriteTheirExactText) {
 }
 
 TEST(MapMessages, FactoryMakesEachClassUnderItsCode) {
-    ReceiveKit kit;
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    MessageHarness kit;
+    const std::vector<test::FactoryCase> expected = {
         {205, "Msg_C_S_ReqChangeMainRolePos"},
         {401, "Msg_C_S_SendMapKey"},
         {1076, "Msg_S_C_AckFlyToMap"},
@@ -371,16 +365,7 @@ TEST(MapMessages, FactoryMakesEachClassUnderItsCode) {
         {1557, "Msg_S_C_Ack_WuLiangRewardBuffResult"},
         {1564, "Msg_S_C_Ack_WuLiangData"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code > 1000) << code;
-        auto m = NetworkMsg::GetMsgByType(code);
-        ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code > 1000; });
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "messages/RecordTestSupport.h"
 #include "net/IntptrToObject.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {

@@ -5,20 +5,25 @@
 #include <vector>
 
 #include "core/UnManagedHelper.h"
+#include "messages/BinaryMessages.h"
 #include "messages/JasonMsgProcessHandlers.h"
+#include "messages/MainRoleMessages.h"
 #include "messages/MsgPingMsg.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
+#include "messages/ShopMessages.h"
 #include "net/CacheMsg.h"
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "net/TestRecords.h"
 #include "platform/Clock.h"
 #include "platform/Routine.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/FakeClock.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {
@@ -51,8 +56,8 @@ public:
 class NetworkEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
-        clock = std::make_shared<platform::ManualClock>();
+        test::ResetProcessState();
+        clock = std::make_shared<test::FakeClock>();
         clock->Set(50.0);
         UnManagedHelper::SetSteadyClock(clock);
         const uint16_t port = server.Port();
@@ -75,7 +80,9 @@ protected:
         MsgPingMsg::Register();
         NetworkMsg::Add<ReqTime>(5, "ReqTime");
         NetworkMsg::Add<AckTime>(1003, "AckTime", &NetworkUtility::DoProcessMsg<AckTime>);
-        JasonMsgProcessHandlers::RegisterMessages();
+        RegisterShopMessages();
+        RegisterMainRoleMessages();
+        RegisterBinaryMessages();
         JasonMsgProcessHandlers::Install();
         JasonMsgProcess::Instance().InstallHandler("CServerTime.OnAckServerTime", [this](MsgBase& m) {
             answers.push_back(dynamic_cast<AckTime&>(m).lTime);
@@ -85,22 +92,7 @@ protected:
         CacheMsg::Instance().InitServerData("5");
         MsgMgr::GetInstance();
     }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        platform::VrelNetPlugin::Shutdown();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        MsgMgrInstance::OnConnectServer = nullptr;
-        CacheMsg::ResetInstance();
-        JasonMsgProcess::ResetInstance();
-        JasonMsgProcessHandlers::ResetHooks();
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-        UnManagedHelper::SetSteadyClock(nullptr);
-        platform::RoutineScheduler::ResetInstance();
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     // One frame of the client: the manager's tick, then the receive pump and
     // the router's step.
@@ -126,7 +118,7 @@ protected:
     }
 
     test::LoopbackGameServer server;
-    std::shared_ptr<platform::ManualClock> clock;
+    std::shared_ptr<test::FakeClock> clock;
     std::vector<int64_t> answers;
 };
 

@@ -10,12 +10,15 @@
 #include "messages/MsgPingMsg.h"
 #include "messages/NetworkMsg.h"
 #include "net/CacheMsg.h"
+#include "net/NetworkBuffer.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/Clock.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/FakeClock.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -45,12 +48,9 @@ void Add() {
 class NetworkHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clock = std::make_shared<platform::ManualClock>();
+        test::ResetProcessState();
+        clock = std::make_shared<test::FakeClock>();
         UnManagedHelper::SetSteadyClock(clock);
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-        CacheMsg::ResetInstance();
         Handled().clear();
         NetworkHooks::Get().GetGameState = [this] { return state; };
         MsgPingMsg::Register();
@@ -60,14 +60,7 @@ protected:
         NetworkMsg::Add<Recording<1500>>(1500, "Unregistered");  // no handler: not registered
         NetworkHelper::InitNetWork();
     }
-    void TearDown() override {
-        platform::VrelNetPlugin::Shutdown();
-        NetworkUtility::Reset();
-        NetworkMsg::Clear();
-        NetworkHooks::Reset();
-        CacheMsg::ResetInstance();
-        UnManagedHelper::SetSteadyClock(nullptr);
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     static std::vector<uint8_t> Ping() {
         std::vector<uint8_t> body(4, 0);
@@ -79,7 +72,7 @@ protected:
         NetworkUtility::ProcessMsg(NetworkBuffer::RecvBuffer());
     }
 
-    std::shared_ptr<platform::ManualClock> clock;
+    std::shared_ptr<test::FakeClock> clock;
     eGameState state = eGameState::eLogin;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

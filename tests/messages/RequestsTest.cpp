@@ -10,37 +10,22 @@
 #include "messages/NetworkMsg.h"
 #include "messages/PaymentRequests.h"
 #include "net/SensitiveMsg.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
 
-struct RequestCase {
-    int32_t code;
-    std::function<std::unique_ptr<MsgJason>()> make;
-    std::string json;
-};
-
-template <class T, class Fill>
-std::function<std::unique_ptr<MsgJason>()> Make(Fill fill) {
-    return [fill] {
-        auto m = std::make_unique<T>();
-        m->Init(0);
-        fill(*m);
-        return std::unique_ptr<MsgJason>(std::move(m));
-    };
-}
-
 TEST(Requests, EveryRequestWithItsFieldsSetGivesItsExactText) {
-    const std::vector<RequestCase> cases = {
-        {3, Make<Msg_C_S_VefiryCode>([](auto& m) {
+    const std::vector<test::RequestCase> cases = {
+        {3, test::Make<Msg_C_S_VefiryCode>([](auto& m) {
              m.m_nIndex = 2;
              m.m_szVerifyMd5 = "ab";
              m.m_nDataSequence = -1;
              m.m_szDataMd5 = "";
          }),
          R"({"1IX":"2","2V5":"ab","3DE":"-1","4D5":""})"},
-        {2, Make<Msg_C_S_Login>([](auto& m) {
+        {2, test::Make<Msg_C_S_Login>([](auto& m) {
              m.n64AccountID = 9007199254740993LL;
              m.szIDFA = "idfa";
              m.szAccountName = "acc";
@@ -60,92 +45,82 @@ TEST(Requests, EveryRequestWithItsFieldsSetGivesItsExactText) {
          R"({"1AD":"9007199254740993","2IA":"idfa","3AE":"acc","4PD":"p\"w","5IP":"","6GE":"com.example.game",)"
          R"("7VN":"10203","8AN":"1","9RN":"1","10VY":"-77","11NT":"1","12PN":"0","13CE":"","14OD":"","15AS":"0",)"
          R"("16DD":"oaid","17LE":"-1","18CY":"CN","19CN":"1","20CX":"","21SL":"1","22MD":"","23FD":"0","24SD":"12"})"},
-        {90, Make<Msg_C_S_ReqServerTime>([](auto&) {}), "{}"},
-        {5, Make<Msg_C_S_ServerTime>([](auto& m) { m.nOnlyID = 42; }), R"({"1OD":"42"})"},
-        {61, Make<Msg_C_S_ChangeAccount>([](auto& m) {
+        {90, test::Make<Msg_C_S_ReqServerTime>([](auto&) {}), "{}"},
+        {5, test::Make<Msg_C_S_ServerTime>([](auto& m) { m.nOnlyID = 42; }), R"({"1OD":"42"})"},
+        {61, test::Make<Msg_C_S_ChangeAccount>([](auto& m) {
              m.lOnlyID = 7;
              m.strAccount = "other";
              m.strPassWord = "key";
          }),
          R"({"1OD":"7","2AT":"other","3PD":"key"})"},
-        {302, Make<Msg_C_S_Req_IDCard_Check>([](auto& m) {
+        {302, test::Make<Msg_C_S_Req_IDCard_Check>([](auto& m) {
              m.szRealName = "张三";
              m.szIDCard = "11010519491231002X";
          }),
          R"({"1RE":"张三","2ID":"11010519491231002X","3AT":""})"},
-        {185, Make<Msg_C_S_Req_Delete_Account>([](auto& m) { m.szConfirmDelKey = "确认删除"; }),
+        {185, test::Make<Msg_C_S_Req_Delete_Account>([](auto& m) { m.szConfirmDelKey = "确认删除"; }),
          R"({"1CY":"确认删除"})"},
-        {88, Make<Msg_C_S_ReqCreate>([](auto& m) {
+        {88, test::Make<Msg_C_S_ReqCreate>([](auto& m) {
              m.strName = "侠客";
              m.nSex = 1;
              m.nGeniusID = 30;
              m.nRoleID = 1001;
          }),
          R"({"1NE":"侠客","2SX":"1","3GD":"30","4WW":"0","5RD":"1001"})"},
-        {76, Make<Msg_C_S_ReqReName>([](auto& m) { m.strName = "名"; }), R"({"1NE":"名"})"},
-        {13, Make<MsgReqAliOrder>([](auto& m) {
+        {76, test::Make<Msg_C_S_ReqReName>([](auto& m) { m.strName = "名"; }), R"({"1NE":"名"})"},
+        {13, test::Make<MsgReqAliOrder>([](auto& m) {
              m.m_szOrderInfo = "APPId=a&UserID=b";
              m.m_szPlatform = "ali";
          }),
          R"({"1OO":"APPId=a&UserID=b","2PM":"ali"})"},
-        {6, Make<MsgC_PM_ComCoreB>([](auto& m) {
+        {6, test::Make<MsgC_PM_ComCoreB>([](auto& m) {
              m.m_szComCore = "receipt";
              m.m_n64CharacterID = 88;
              ASSERT_TRUE(m.SetTransactionID("12345"));
              m.m_bBy = true;
          }),
          R"({"1AY":"receipt","2AD":"0","3OD":"88","4OD":"12345","5SC":"0","6OR":"12345","7BY":"1"})"},
-        {7, Make<Msg_P_C_OrderEnd>([](auto& m) { m.m_n64OrderID = 5000000001LL; }), R"({"1OD":"5000000001"})"},
-        {64, Make<Msg_C_S_ComCoreOrder>([](auto& m) { m.m_szItemCard = "order"; }), R"({"1ID":"order"})"},
-        {402, Make<Msg_C_S_Req_PzRcResult>([](auto& m) { m.strOrderID = "A1"; }), R"({"1OD":"A1"})"},
-        {151, Make<Msg_C_P_PTotal>([](auto& m) { m.szData = "d"; }), R"({"1DA":"d"})"},
-        {63, Make<Msg_C_S_ComCore_Steps>([](auto& m) {
+        {7, test::Make<Msg_P_C_OrderEnd>([](auto& m) { m.m_n64OrderID = 5000000001LL; }), R"({"1OD":"5000000001"})"},
+        {64, test::Make<Msg_C_S_ComCoreOrder>([](auto& m) { m.m_szItemCard = "order"; }), R"({"1ID":"order"})"},
+        {402, test::Make<Msg_C_S_Req_PzRcResult>([](auto& m) { m.strOrderID = "A1"; }), R"({"1OD":"A1"})"},
+        {151, test::Make<Msg_C_P_PTotal>([](auto& m) { m.szData = "d"; }), R"({"1DA":"d"})"},
+        {63, test::Make<Msg_C_S_ComCore_Steps>([](auto& m) {
              m.szSteps = "game:3";
              m.szRand = "xyz";
          }),
          R"({"1SS":"game:3","2SS":"xyz"})"},
-        {57, Make<Msg_C_S_FirstChReward>([](auto&) {}), "{}"},
-        {217, Make<Msg_C_S_ReqDoneFund>([](auto& m) { m.nAchiID = 3; }), R"({"1AD":"3"})"},
-        {8, Make<Msg_C_S_ReqUsePropsCard1>([](auto& m) {
+        {57, test::Make<Msg_C_S_FirstChReward>([](auto&) {}), "{}"},
+        {217, test::Make<Msg_C_S_ReqDoneFund>([](auto& m) { m.nAchiID = 3; }), R"({"1AD":"3"})"},
+        {8, test::Make<Msg_C_S_ReqUsePropsCard1>([](auto& m) {
              m.m_szItemCard = "ABCDEFGHIJKLMNOPQRST";
              m.m_lOnlyID = 99;
          }),
          R"({"1ID":"ABCDEFGHIJKLMNOPQRST","2OD":"99","3OD":"0"})"},
-        {9, Make<Msg_C_S_ActiveRewardInfo>([](auto& m) { m.m_strReqInfo = "GIFT"; }), R"({"1RO":"GIFT"})"},
+        {9, test::Make<Msg_C_S_ActiveRewardInfo>([](auto& m) { m.m_strReqInfo = "GIFT"; }), R"({"1RO":"GIFT"})"},
     };
-    for (const RequestCase& c : cases) {
-        auto m = c.make();
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, c.code);
-        m->WriteMsg();
-        EXPECT_EQ(m->m_szJason, c.json) << "code " << c.code;
-        EXPECT_EQ(m->GetMsgLength(), 17 + static_cast<int32_t>(c.json.size())) << "code " << c.code;
-        EXPECT_TRUE(m->ProcessMsg());
-    }
+    test::ExpectRequests(cases);
 }
 
 TEST(Requests, UntouchedRequestsCarryTheirConstructorDefaults) {
-    const std::vector<std::pair<std::function<std::unique_ptr<MsgJason>()>, std::string>> cases = {
-        {Make<Msg_C_S_Login>([](auto&) {}),
-         R"({"1AD":"0","2IA":"","3AE":"","4PD":"","5IP":"","6GE":"","7VN":"0","8AN":"0","9RN":"0","10VY":"0",)"
-         R"("11NT":"0","12PN":"0","13CE":"","14OD":"","15AS":"0","16DD":"","17LE":"-1","18CY":"","19CN":"0",)"
-         R"("20CX":"","21SL":"0","22MD":"","23FD":"0","24SD":"0"})"},
-        {Make<Msg_C_S_VefiryCode>([](auto&) {}), R"({"1IX":"0","2V5":null,"3DE":"0","4D5":null})"},
-        {Make<Msg_C_S_ReqCreate>([](auto&) {}), R"({"1NE":"","2SX":"0","3GD":"0","4WW":"0","5RD":"0"})"},
-        {Make<MsgReqAliOrder>([](auto&) {}), R"({"1OO":"","2PM":""})"},
-        {Make<MsgC_PM_ComCoreB>([](auto&) {}),
-         R"({"1AY":"","2AD":"0","3OD":"0","4OD":"","5SC":"0","6OR":"0","7BY":"0"})"},
-        {Make<Msg_C_P_PTotal>([](auto&) {}), R"({"1DA":""})"},
-        {Make<Msg_C_S_ReqUsePropsCard1>([](auto&) {}), R"({"1ID":"","2OD":"0","3OD":"0"})"},
-        {Make<Msg_C_S_ActiveRewardInfo>([](auto&) {}), R"({"1RO":""})"},
-        {Make<Msg_C_S_ComCoreOrder>([](auto&) {}), R"({"1ID":null})"},
-        {Make<Msg_C_S_ComCore_Steps>([](auto&) {}), R"({"1SS":null,"2SS":null})"},
-        {Make<Msg_C_S_Req_PzRcResult>([](auto&) {}), R"({"1OD":null})"},
+    const std::vector<test::RequestCase> cases = {
+        test::Writes<Msg_C_S_Login>(
+            [](auto&) {},
+            R"({"1AD":"0","2IA":"","3AE":"","4PD":"","5IP":"","6GE":"","7VN":"0","8AN":"0","9RN":"0","10VY":"0",)"
+            R"("11NT":"0","12PN":"0","13CE":"","14OD":"","15AS":"0","16DD":"","17LE":"-1","18CY":"","19CN":"0",)"
+            R"("20CX":"","21SL":"0","22MD":"","23FD":"0","24SD":"0"})"),
+        test::Writes<Msg_C_S_VefiryCode>([](auto&) {}, R"({"1IX":"0","2V5":null,"3DE":"0","4D5":null})"),
+        test::Writes<Msg_C_S_ReqCreate>([](auto&) {}, R"({"1NE":"","2SX":"0","3GD":"0","4WW":"0","5RD":"0"})"),
+        test::Writes<MsgReqAliOrder>([](auto&) {}, R"({"1OO":"","2PM":""})"),
+        test::Writes<MsgC_PM_ComCoreB>([](auto&) {},
+                                       R"({"1AY":"","2AD":"0","3OD":"0","4OD":"","5SC":"0","6OR":"0","7BY":"0"})"),
+        test::Writes<Msg_C_P_PTotal>([](auto&) {}, R"({"1DA":""})"),
+        test::Writes<Msg_C_S_ReqUsePropsCard1>([](auto&) {}, R"({"1ID":"","2OD":"0","3OD":"0"})"),
+        test::Writes<Msg_C_S_ActiveRewardInfo>([](auto&) {}, R"({"1RO":""})"),
+        test::Writes<Msg_C_S_ComCoreOrder>([](auto&) {}, R"({"1ID":null})"),
+        test::Writes<Msg_C_S_ComCore_Steps>([](auto&) {}, R"({"1SS":null,"2SS":null})"),
+        test::Writes<Msg_C_S_Req_PzRcResult>([](auto&) {}, R"({"1OD":null})"),
     };
-    for (const auto& [make, json] : cases) {
-        auto m = make();
-        m->WriteMsg();
-        EXPECT_EQ(m->m_szJason, json);
-    }
+    test::ExpectRequests(cases);
 }
 
 TEST(Requests, OrderTextHasTheNinePairsWithTheValuesAsTheyAre) {
@@ -205,7 +180,7 @@ TEST(Requests, ExchangeCodePicksTheRequestByLength) {
 TEST(Requests, RegisteredUnderTheirCodesWithTheirNames) {
     NetworkMsg::Clear();
     RegisterAllMessages();
-    const std::vector<std::pair<int32_t, const char*>> expected = {
+    const std::vector<test::FactoryCase> expected = {
         {2, "Msg_C_S_Login"},
         {3, "Msg_C_S_VefiryCode"},
         {5, "Msg_C_S_ServerTime"},
@@ -227,16 +202,11 @@ TEST(Requests, RegisteredUnderTheirCodesWithTheirNames) {
         {217, "Msg_C_S_ReqDoneFund"},
         {402, "Msg_C_S_Req_PzRcResult"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code == 6) << "only 6 of these is received, code " << code;
-        auto m = NetworkMsg::GetMsgByType(code);
+    test::ExpectFactory(expected, [](int32_t code) { return code == 6; });
+    for (const auto& c : expected) {
+        auto m = NetworkMsg::GetMsgByType(c.code);
         ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code);
-        EXPECT_TRUE(m->ProcessMsg());
+        EXPECT_TRUE(m->ProcessMsg()) << c.code;
     }
     NetworkMsg::Clear();
 }

@@ -16,7 +16,7 @@
 #include "core/GlobleConfig.h"
 #include "messages/BinaryMessages.h"
 #include "messages/MessageRegistry.h"
-#include "messages/MsgRouteHook.h"
+#include "messages/MessagesHooks.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
 #include "messages/PaymentRequests.h"
@@ -26,8 +26,8 @@
 #include "net/NetworkUtility.h"
 #include "net/SensitiveMsg.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane {
 namespace {
@@ -44,10 +44,10 @@ protected:
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
         // A handler that fails and quotes what it was given, as a careless one would.
-        SetMsgRouter([](MsgBase&) -> bool { throw std::runtime_error(std::string("bad body ") + kSecret); });
+        MessagesHooks::Get().RouteServerMsg = ([](MsgBase&) -> bool { throw std::runtime_error(std::string("bad body ") + kSecret); });
     }
     void TearDown() override {
-        SetMsgRouter({});
+        MessagesHooks::Get().RouteServerMsg = nullptr;
         NetworkUtility::Reset();
         NetworkMsg::Clear();
         DebugCustom::EnableLog = DebugCustom::EnableLogWarn = DebugCustom::EnableLogError = true;

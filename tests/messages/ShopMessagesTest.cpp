@@ -6,17 +6,20 @@
 #include <utility>
 #include <vector>
 
-#include "messages/AckRouteProbe.h"
+#include "messages/MessagesHooks.h"
 #include "messages/MsgAckAliOrder.h"
 #include "messages/Msg_P_C_HWOrder.h"
 #include "messages/Msg_P_C_Order.h"
+#include "net/JasonMsgProcess.h"
+#include "net/NetworkHooks.h"
 #include "net/SensitiveMsg.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
 
-using namespace test::ackprobe;
+using namespace test;
 
 std::vector<std::pair<int32_t, int32_t>> Items(const std::optional<std::vector<FullExplore>>& list) {
     std::vector<std::pair<int32_t, int32_t>> out;
@@ -26,10 +29,10 @@ std::vector<std::pair<int32_t, int32_t>> Items(const std::optional<std::vector<F
 }
 
 TEST(ShopMessages, RequestsSendTheirExactText) {
-    SendAll({
-        Sends<Msg_C_P_HWOrderEnd>([](auto& m) { m.m_szHWOrderID = "HW-2024-0001"; }, R"({"1HD":"HW-2024-0001"})"),
-        Sends<Msg_C_P_HWOrderEnd>([](auto&) {}, R"({"1HD":""})"),
-        Sends<Msg_C_P_HWP_Restore>(
+    ExpectRequests({
+        Writes<Msg_C_P_HWOrderEnd>([](auto& m) { m.m_szHWOrderID = "HW-2024-0001"; }, R"({"1HD":"HW-2024-0001"})"),
+        Writes<Msg_C_P_HWOrderEnd>([](auto&) {}, R"({"1HD":""})"),
+        Writes<Msg_C_P_HWP_Restore>(
             [](auto& m) {
                 m.m_szToken = "tok";
                 m.m_szProductId = "pack6";
@@ -40,14 +43,14 @@ TEST(ShopMessages, RequestsSendTheirExactText) {
                 m.m_szSign = "sig";
             },
             R"({"1TN":"tok","2PD":"pack6","3CY":"CNY","4HD":"HW1","5PE":"600","6AE":"侠客","7SN":"sig"})"),
-        Sends<Msg_C_P_HWP_Restore>([](auto&) {},
-                                   R"({"1TN":"","2PD":"","3CY":"","4HD":"","5PE":"0","6AE":"","7SN":""})"),
+        Writes<Msg_C_P_HWP_Restore>([](auto&) {},
+                                    R"({"1TN":"","2PD":"","3CY":"","4HD":"","5PE":"0","6AE":"","7SN":""})"),
     });
 }
 
 TEST(ShopMessages, EveryAnswerDecodesItsFixture) {
-    RunAll({
-        Decodes<MSG_S_C_AckTryUpdateMarket>(
+    ExpectParses({
+        Parses<MSG_S_C_AckTryUpdateMarket>(
             R"({"1RT":"0","2IM":[{"1ID":"101","7OT":"5001"},null,{"1ID":"102","2IT":"3"},{"1ID":"103","11BO":[{"1PE":"4"}]}]})",
             [](const auto& m) {
                 ASSERT_TRUE(m.lstItems);
@@ -60,16 +63,16 @@ TEST(ShopMessages, EveryAnswerDecodesItsFixture) {
                 ASSERT_EQ((*m.lstItems)[2].lstBasePro.size(), 1u);
                 EXPECT_EQ((*m.lstItems)[2].lstBasePro[0].nProType, 4);
             }),
-        Decodes<MSG_S_C_AckTryUpdateMarket>(R"({"1RT":"1"})",
-                                            [](const auto& m) {
-                                                ASSERT_TRUE(m.lstItems);
-                                                EXPECT_TRUE(m.lstItems->empty());
-                                            }),
-        Decodes<MSG_S_C_AckTryByShopItem>(R"({"1SD":"44","2RT":"0"})",
-                                          [](const auto& m) { EXPECT_EQ(m.m_nShopID, 44); }),
-        Decodes<Msg_S_C_ByMarketItem>(R"({"1OT":"9000000000002","2RT":"0"})",
-                                      [](const auto& m) { EXPECT_EQ(m.nOnlyInt, 9000000000002); }),
-        Decodes<Msg_S_C_Rc>(
+        Parses<MSG_S_C_AckTryUpdateMarket>(R"({"1RT":"1"})",
+                                           [](const auto& m) {
+                                               ASSERT_TRUE(m.lstItems);
+                                               EXPECT_TRUE(m.lstItems->empty());
+                                           }),
+        Parses<MSG_S_C_AckTryByShopItem>(R"({"1SD":"44","2RT":"0"})",
+                                         [](const auto& m) { EXPECT_EQ(m.m_nShopID, 44); }),
+        Parses<Msg_S_C_ByMarketItem>(R"({"1OT":"9000000000002","2RT":"0"})",
+                                     [](const auto& m) { EXPECT_EQ(m.nOnlyInt, 9000000000002); }),
+        Parses<Msg_S_C_Rc>(
             R"({"1RT":"0","2BY":"1","3CD":"0","4OD":"9000000000003","5PD":"6","6GR":"100","7GY":"60","8GD":"501",)"
             R"("9GT":"2","10ED":"502","11ET":"1","12GM":[101,2,0,5,102,1,103,3,104,4,105,5],"13RP":"1",)"
             R"("14RR":"6","15RT":"60","16RD":"7","17RE":"六元礼包"})",
@@ -93,77 +96,77 @@ TEST(ShopMessages, EveryAnswerDecodesItsFixture) {
                 EXPECT_EQ(m.nRepID, 7);
                 EXPECT_EQ(m.strRepName, "六元礼包");
             }),
-        Decodes<Msg_S_C_Rc>(R"({"1RT":"0","12GM":[101,2,102]})",
-                            [](const auto& m) {
-                                EXPECT_EQ(Items(m.m_lstGetItem), (std::vector<std::pair<int32_t, int32_t>>{{101, 2}}))
-                                    << "a last number without a partner";
-                            }),
-        Decodes<Msg_S_C_Rc>(R"({"1RT":"0"})",
-                            [](const auto& m) {
-                                ASSERT_TRUE(m.m_lstGetItem) << "a new list is always made";
-                                EXPECT_TRUE(m.m_lstGetItem->empty());
-                            }),
-        Decodes<Msg_S_C_VIPReward>(R"({"1PD":"6","2GR":"10","3GY":"20"})",
-                                   [](const auto& m) {
-                                       EXPECT_EQ(m.m_nPairID, 6);
-                                       EXPECT_EQ(m.m_nGetSilver, 10);
-                                       EXPECT_EQ(m.m_nGetMoney, 20);
-                                   }),
-        Decodes<Msg_S_C_FirstChReward>(R"({"1RT":"2"})", [](const auto& m) { EXPECT_EQ(m.nResult, 2); }),
-        Decodes<Msg_S_C_AckNpcShopBy>(R"({"1RT":"0","2ND":"30","3IX":"2","4ID":"501","5ST":"4"})",
-                                      [](const auto& m) {
-                                          EXPECT_EQ(m.nNpcID, 30);
-                                          EXPECT_EQ(m.nIndex, 2);
-                                          EXPECT_EQ(m.nItemID, 501);
-                                          EXPECT_EQ(m.nSellCount, 4);
-                                      }),
-        Decodes<Msg_S_C_AckPickBoxShop>(R"({"1RT":"0","2ND":"30","3ID":"502","4CT":"3"})",
-                                        [](const auto& m) {
-                                            EXPECT_EQ(m.nItemID, 502);
-                                            EXPECT_EQ(m.nCount, 3);
-                                        }),
-        Decodes<Msg_S_C_Ack_ReqDoneFund>(R"({"1RT":"0","2ID":"3"})", [](const auto& m) { EXPECT_EQ(m.nID, 3); }),
-        Decodes<Msg_S_C_ShowReviews>(R"({"1SE":"2","2ST":"喜欢就评个分吧"})",
+        Parses<Msg_S_C_Rc>(R"({"1RT":"0","12GM":[101,2,102]})",
+                           [](const auto& m) {
+                               EXPECT_EQ(Items(m.m_lstGetItem), (std::vector<std::pair<int32_t, int32_t>>{{101, 2}}))
+                                   << "a last number without a partner";
+                           }),
+        Parses<Msg_S_C_Rc>(R"({"1RT":"0"})",
+                           [](const auto& m) {
+                               ASSERT_TRUE(m.m_lstGetItem) << "a new list is always made";
+                               EXPECT_TRUE(m.m_lstGetItem->empty());
+                           }),
+        Parses<Msg_S_C_VIPReward>(R"({"1PD":"6","2GR":"10","3GY":"20"})",
+                                  [](const auto& m) {
+                                      EXPECT_EQ(m.m_nPairID, 6);
+                                      EXPECT_EQ(m.m_nGetSilver, 10);
+                                      EXPECT_EQ(m.m_nGetMoney, 20);
+                                  }),
+        Parses<Msg_S_C_FirstChReward>(R"({"1RT":"2"})", [](const auto& m) { EXPECT_EQ(m.nResult, 2); }),
+        Parses<Msg_S_C_AckNpcShopBy>(R"({"1RT":"0","2ND":"30","3IX":"2","4ID":"501","5ST":"4"})",
                                      [](const auto& m) {
-                                         EXPECT_EQ(m.nShowType, 2);
-                                         EXPECT_EQ(m.szShowText, "喜欢就评个分吧");
+                                         EXPECT_EQ(m.nNpcID, 30);
+                                         EXPECT_EQ(m.nIndex, 2);
+                                         EXPECT_EQ(m.nItemID, 501);
+                                         EXPECT_EQ(m.nSellCount, 4);
                                      }),
-        Decodes<MSG_S_C_AckTryByShopItemEx>(R"({"1SD":"44","2RT":"0","3SE":"3"})",
-                                            [](const auto& m) { EXPECT_EQ(m.m_nShopType, 3); }),
-        Decodes<MsgAckAliOrder>(R"({"1PE":"3","2OD":"A7","3OO":"https://pay.example.com/o?id=A7"})",
-                                [](const auto& m) {
-                                    EXPECT_EQ(m.m_nPayType, 3);
-                                    EXPECT_EQ(m.m_szOrderID, "A7");
-                                    EXPECT_EQ(m.m_szOrderInfo, "https://pay.example.com/o?id=A7");
-                                }),
-        Decodes<MsgAckAliOrder>(R"({"1PE":"","2OD":"A8"})",
-                                [](const auto& m) {
-                                    EXPECT_EQ(m.m_nPayType, 0) << "an empty channel is Ali";
-                                    EXPECT_EQ(m.m_szOrderInfo, "");
-                                }),
-        Decodes<Msg_P_C_Order>(R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"12","5IT":"1","6BY":"1"})",
+        Parses<Msg_S_C_AckPickBoxShop>(R"({"1RT":"0","2ND":"30","3ID":"502","4CT":"3"})",
+                                       [](const auto& m) {
+                                           EXPECT_EQ(m.nItemID, 502);
+                                           EXPECT_EQ(m.nCount, 3);
+                                       }),
+        Parses<Msg_S_C_Ack_ReqDoneFund>(R"({"1RT":"0","2ID":"3"})", [](const auto& m) { EXPECT_EQ(m.nID, 3); }),
+        Parses<Msg_S_C_ShowReviews>(R"({"1SE":"2","2ST":"喜欢就评个分吧"})",
+                                    [](const auto& m) {
+                                        EXPECT_EQ(m.nShowType, 2);
+                                        EXPECT_EQ(m.szShowText, "喜欢就评个分吧");
+                                    }),
+        Parses<MSG_S_C_AckTryByShopItemEx>(R"({"1SD":"44","2RT":"0","3SE":"3"})",
+                                           [](const auto& m) { EXPECT_EQ(m.m_nShopType, 3); }),
+        Parses<MsgAckAliOrder>(R"({"1PE":"3","2OD":"A7","3OO":"https://pay.example.com/o?id=A7"})",
                                [](const auto& m) {
-                                   EXPECT_EQ(m.m_n64OrderID, 9000000001);
-                                   EXPECT_TRUE(m.m_bSuee);
-                                   EXPECT_EQ(m.m_n64RealPoint, 77);
-                                   EXPECT_EQ(m.m_nItemID, 12);
-                                   EXPECT_EQ(m.m_nItemCount, 1);
-                                   EXPECT_TRUE(m.m_bBy);
+                                   EXPECT_EQ(m.m_nPayType, 3);
+                                   EXPECT_EQ(m.m_szOrderID, "A7");
+                                   EXPECT_EQ(m.m_szOrderInfo, "https://pay.example.com/o?id=A7");
                                }),
-        Decodes<Msg_P_C_HWOrder>(R"({"1OD":"GPA.1","2SE":"1","3ID":"5","4BY":"0","5TN":"tok"})",
-                                 [](const auto& m) {
-                                     EXPECT_EQ(m.m_szOrderID, "GPA.1");
-                                     EXPECT_TRUE(m.m_bSuee);
-                                     EXPECT_EQ(m.m_nItemID, 5);
-                                     EXPECT_FALSE(m.m_bBy);
-                                     EXPECT_EQ(m.m_szToken, "tok");
-                                 }),
+        Parses<MsgAckAliOrder>(R"({"1PE":"","2OD":"A8"})",
+                               [](const auto& m) {
+                                   EXPECT_EQ(m.m_nPayType, 0) << "an empty channel is Ali";
+                                   EXPECT_EQ(m.m_szOrderInfo, "");
+                               }),
+        Parses<Msg_P_C_Order>(R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"12","5IT":"1","6BY":"1"})",
+                              [](const auto& m) {
+                                  EXPECT_EQ(m.m_n64OrderID, 9000000001);
+                                  EXPECT_TRUE(m.m_bSuee);
+                                  EXPECT_EQ(m.m_n64RealPoint, 77);
+                                  EXPECT_EQ(m.m_nItemID, 12);
+                                  EXPECT_EQ(m.m_nItemCount, 1);
+                                  EXPECT_TRUE(m.m_bBy);
+                              }),
+        Parses<Msg_P_C_HWOrder>(R"({"1OD":"GPA.1","2SE":"1","3ID":"5","4BY":"0","5TN":"tok"})",
+                                [](const auto& m) {
+                                    EXPECT_EQ(m.m_szOrderID, "GPA.1");
+                                    EXPECT_TRUE(m.m_bSuee);
+                                    EXPECT_EQ(m.m_nItemID, 5);
+                                    EXPECT_FALSE(m.m_bBy);
+                                    EXPECT_EQ(m.m_szToken, "tok");
+                                }),
     });
 }
 
 TEST(ShopMessages, EveryCodeIsMadeAsItsClassAndReachesItsReceiver) {
-    RouteProbe probe;
-    probe.Check({
+    MessageHarness probe;
+    probe.CheckRoutes({
         {157, "Msg_C_P_HWOrderEnd", nullptr},
         {158, "Msg_C_P_HWP_Restore", nullptr},
         {1008, "MsgAckAliOrder", "OnMsgAliOrder"},
@@ -184,28 +187,27 @@ TEST(ShopMessages, EveryCodeIsMadeAsItsClassAndReachesItsReceiver) {
 }
 
 TEST(ShopMessages, TheReviewPromptNeverReachesTheRouter) {
-    RouteProbe probe;
+    MessageHarness probe;
     int asked = 0;
-    SetMsgRouter([](MsgBase&) {
+    MessagesHooks::Get().RouteServerMsg = [](MsgBase&) {
         ADD_FAILURE() << "2101 reached the router";
         return true;
-    });
+    };
     probe.Receive(2101, R"({"1SE":"1","2ST":"text"})");
     probe.Receive(2101, "");
     EXPECT_TRUE(probe.hits.empty());
 
-    Msg_S_C_ShowReviews::ShowReview = [&asked] { ++asked; };
+    MessagesHooks::Get().ShowReview = [&asked] { ++asked; };
     probe.Receive(2101, R"({"1SE":"1"})");
     EXPECT_EQ(asked, 1) << "the purchase service is asked when it exists";
     Msg_S_C_ShowReviews review;
     EXPECT_TRUE(review.ProcessMsg());
-    Msg_S_C_ShowReviews::ShowReview = nullptr;
+    MessagesHooks::Get().ShowReview = nullptr;
     EXPECT_TRUE(review.ProcessMsg()) << "true without the purchase service too";
-    SetMsgRouter(nullptr);
 }
 
 TEST(ShopMessages, RechargeAnswersWaitWhileAMapLoads) {
-    RouteProbe probe;
+    MessageHarness probe;
     eGameState state = eGameState::eLoading;
     NetworkHooks::Get().GetGameState = [&state] { return state; };
     probe.Receive(1091, R"({"1RT":"0","12GM":[101,2]})");
@@ -214,18 +216,19 @@ TEST(ShopMessages, RechargeAnswersWaitWhileAMapLoads) {
     state = eGameState::eGame;
     JasonMsgProcess::Instance().Update(0.0f, 0.0f);
     JasonMsgProcess::Instance().Update(0.0f, 0.0f);
-    EXPECT_EQ(probe.hits, (std::vector<RouteProbe::Hit>{{"VPRcNet.ProcessMsg", 1091}, {"VPRcNet.ProcessMsg", 1092}}));
+    EXPECT_EQ(probe.hits,
+              (std::vector<MessageHarness::Hit>{{"VPRcNet.ProcessMsg", 1091}, {"VPRcNet.ProcessMsg", 1092}}));
 }
 
 TEST(ShopMessages, HeaderOnlyAnswersKeepTheirConstructorValues) {
-    RouteProbe probe;
-    const auto rc = probe.Routed<Msg_S_C_Rc>("");
+    MessageHarness probe;
+    const auto rc = probe.ReceiveAs<Msg_S_C_Rc>("");
     ASSERT_TRUE(rc);
     EXPECT_FALSE(rc->m_lstGetItem);
-    const auto market = probe.Routed<MSG_S_C_AckTryUpdateMarket>("");
+    const auto market = probe.ReceiveAs<MSG_S_C_AckTryUpdateMarket>("");
     ASSERT_TRUE(market);
     EXPECT_FALSE(market->lstItems);
-    const auto order = probe.Routed<MsgAckAliOrder>("");
+    const auto order = probe.ReceiveAs<MsgAckAliOrder>("");
     ASSERT_TRUE(order);
     EXPECT_EQ(order->m_nPayType, -1);
 }

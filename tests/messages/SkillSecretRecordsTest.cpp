@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "messages/RecordCases.h"
+#include "testsupport/catalogue/RecordCases.h"
 #include "messages/SkillSecretRecords.h"
 
 namespace tolvane {

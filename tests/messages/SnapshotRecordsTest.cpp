@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/catalogue/RecordCases.h"
 #include "core/NumberText.h"
-#include "messages/RecordCases.h"
+#include "messages/MessagesHooks.h"
 #include "messages/SnapshotRecords.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -274,14 +276,16 @@ struct RecordingSink {
     bool masterPresent = true;
 
     RecordingSink() {
-        SetCharSnapshotSink({[this](SCharInfo& info) {
-                                 ++whole;
-                                 money = info.baseinfo->cCharAttr.nAttr[eSCharAttr_Money];
-                                 masterPresent = info.masterinfo.has_value();
-                             },
-                             [this](SCharInfo_First&) { ++first; }, [this](SCharInfo_Second&) { ++second; }});
+        auto& hooks = MessagesHooks::Get();
+        hooks.SetServerCharData = [this](SCharInfo& info) {
+            ++whole;
+            money = info.baseinfo->cCharAttr.nAttr[eSCharAttr_Money];
+            masterPresent = info.masterinfo.has_value();
+        };
+        hooks.SetServerCharDataFirst = [this](SCharInfo_First&) { ++first; };
+        hooks.SetServerCharDataSecond = [this](SCharInfo_Second&) { ++second; };
     }
-    ~RecordingSink() { SetCharSnapshotSink({}); }
+    ~RecordingSink() { test::ResetProcessState(); }
 };
 
 TEST(SnapshotRecords, AConvertedSnapshotIsHandedToTheCharacterData) {

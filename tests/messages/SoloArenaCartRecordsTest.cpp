@@ -7,20 +7,15 @@
 
 #include "LayoutTables.h"
 #include "messages/SoloArenaCartRecords.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {
 
-template <class R>
-R Decode(std::string_view json) {
-    R record;
-    DecodeError error;
-    EXPECT_TRUE(record.InitJson(json, &error)) << error.Text();
-    return record;
-}
+using test::Decoded;
 
 TEST(SoloArenaCartRecords, DecodeFixtures) {
-    const auto seat = Decode<SSoloArenaDataServer>(
+    const auto seat = Decoded<SSoloArenaDataServer>(
         R"({"1SD":"3","2CE":"1700000000000","3LE":"1700000360000",)"
         R"("4MA":{"1DE":{"1RG":"1","3CE":"擂主"},"2HS":{"1HA":[{"1HD":"9"}]},"3MR":"1"}})");
     EXPECT_EQ(seat.nSoloID, 3);
@@ -30,7 +25,7 @@ TEST(SoloArenaCartRecords, DecodeFixtures) {
     EXPECT_EQ(seat.sMasterData.sHeros.sHeroData.at(0)->nHeroID, 9);
     EXPECT_TRUE(seat.sMasterData.bMonster);
 
-    const auto cart = Decode<SCartDataServer>(
+    const auto cart = Decoded<SCartDataServer>(
         R"({"1DE":{"1DD":"800000000001","2CE":"镖师","3LL":"40","4CD":"2","5CE":"1700000000000","6AT":"1",)"
         R"("7BT":"2","8RE":"150","9CE":"1","10AD":"5000","11FD":[77,0]},)"
         R"("2HS":{"1HA":[{"1HD":"4"},{"1HD":"5"}]},)"
@@ -58,20 +53,20 @@ TEST(SoloArenaCartRecords, DecodeFixtures) {
     EXPECT_EQ(event.nCartID, 2);
     EXPECT_FALSE(cart.sCartHistory.sCartHistory[1].has_value()) << "a null slot stays empty";
 
-    const auto bare = Decode<SCartDataServer>(R"({})");
+    const auto bare = Decoded<SCartDataServer>(R"({})");
     EXPECT_TRUE(bare.sDataBase.m_lstFightDBID.empty());
     EXPECT_EQ(bare.sHeros.sHeroData.size(), 5u);
     EXPECT_EQ(bare.sCartHistory.sCartHistory.size(), 30u) << "a history that was not sent is thirty empty slots";
 }
 
 TEST(SoloArenaCartRecords, SixteenBitHistoryFieldsKeepTheirWidth) {
-    const auto event = Decode<SCartHistoryInfo>(R"({"2HT":"40000","5CD":"-3"})");
+    const auto event = Decoded<SCartHistoryInfo>(R"({"2HT":"40000","5CD":"-3"})");
     EXPECT_EQ(event.nHisType, 0) << "out of the 16-bit range reads as 0";
     EXPECT_EQ(event.nCartID, -3);
 }
 
 TEST(SoloArenaCartRecords, TheAttackerListIsWrittenAsExactlyTwoIds) {
-    SCartDataBase base = Decode<SCartDataBase>(R"({"11FD":[77]})");
+    SCartDataBase base = Decoded<SCartDataBase>(R"({"11FD":[77]})");
     ASSERT_EQ(base.m_lstFightDBID, (std::vector<int64_t>{77}));
     EXPECT_EQ(base.ToJson(), R"({"1DD":"0","2CE":"","3LL":"0","4CD":"0","5CE":"0","6AT":"0","7BT":"0",)"
                              R"("8RE":"0","9CE":"0","10AD":"0","11FD":[77,0]})");

@@ -5,20 +5,15 @@
 
 #include "LayoutTables.h"
 #include "messages/TournamentRecords.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {
 
-template <class R>
-R Decode(std::string_view json) {
-    R record;
-    DecodeError error;
-    EXPECT_TRUE(record.InitJson(json, &error)) << error.Text();
-    return record;
-}
+using test::Decoded;
 
 TEST(TournamentRecords, DecodeFixtures) {
-    const auto data = Decode<STournDataServer>(
+    const auto data = Decoded<STournDataServer>(
         R"({"1DE":{"1TD":{"1AD":"11","2DD":"22","3AE":"acc","4SD":"3","5SD":"4","6GE":"game","7CE":"剑客","8LL":"50"},)"
         R"("2WK":"7","3CG":"2","4WT":"30","5FT":"12","6PE":"9000","7AT":"1","8CP":"1","9JN":"1","10WE":"15",)"
         R"("11CE":"1700000000000"},"2HS":{"1HA":[{"1HD":"3"}]},)"
@@ -54,11 +49,11 @@ TEST(TournamentRecords, DecodeFixtures) {
     EXPECT_EQ(event.nWinWinning, 3);
     EXPECT_EQ(event.nFailWinning, 1);
 
-    const auto bare = Decode<STournDataServer>(R"({"3LG":{}})");
+    const auto bare = Decoded<STournDataServer>(R"({"3LG":{}})");
     EXPECT_EQ(bare.sLog.sTHistory.size(), 30u) << "a log without 1HY is thirty empty slots";
     EXPECT_EQ(bare.sHeros.sHeroData.size(), 5u);
     EXPECT_EQ(bare.sDataBase.sTHead.szCharName, "");
-    EXPECT_EQ(Decode<STournDataBase>(R"({"8CP":"300"})").byCamp, 0) << "the 8-bit codec";
+    EXPECT_EQ(Decoded<STournDataBase>(R"({"8CP":"300"})").byCamp, 0) << "the 8-bit codec";
 }
 
 TEST(TournamentRecords, WritingAStandingWithoutAHeadWritesAnEmptyHead) {

@@ -5,9 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "messages/WireFixtures.h"
+#include "WireFixtures.h"
+#include "messages/MessagesHooks.h"
+#include "net/JSON.h"
 #include "net/NetworkBuffer.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -18,12 +21,12 @@ using namespace test;
 struct RecordingRouter {
     std::vector<int32_t> codes;
     RecordingRouter() {
-        SetMsgRouter([this](MsgBase& m) {
+        MessagesHooks::Get().RouteServerMsg = [this](MsgBase& m) {
             codes.push_back(m.m_sMsgHead.m_stMsgType);
             return true;
-        });
+        };
     }
-    ~RecordingRouter() { SetMsgRouter(nullptr); }
+    ~RecordingRouter() { MessagesHooks::Get().RouteServerMsg = nullptr; }
 };
 
 // What the receive side does with a JSON body: parse into the class, InitJson, ProcessMsg.
@@ -123,7 +126,7 @@ TEST(WireMessage, BodyThatIsNotJsonFails) {
 }
 
 TEST(WireMessage, WithoutARouterServerMessagesAreLoggedAsUnhandled) {
-    SetMsgRouter(nullptr);
+    test::ResetProcessState();
     test::CapturedLog log;
     AckTrap m;
     m.Init(0);

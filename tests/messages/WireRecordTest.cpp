@@ -8,36 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "WireFixtures.h"
 #include "core/NumberText.h"
-#include "messages/WireFixtures.h"
+#include "messages/MessagesHooks.h"
+#include "net/JSON.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {
 
 using namespace test;
-
-template <class R>
-R Decoded(std::string_view text) {
-    R record;
-    DecodeError error;
-    EXPECT_TRUE(record.InitJson(text, &error)) << error.Text();
-    return record;
-}
-
-template <class R>
-DecodeError Refused(std::string_view text) {
-    R record;
-    DecodeError error;
-    EXPECT_FALSE(record.InitJson(text, &error)) << text;
-    return error;
-}
-
-template <class K, class V>
-std::vector<std::pair<K, V>> PairsOf(const DictionaryView<K, V>& d) {
-    std::vector<std::pair<K, V>> out;
-    for (const auto& p : d) out.emplace_back(p.Key, p.Value);
-    return out;
-}
 
 // ---- Writing ----
 
@@ -473,6 +453,30 @@ TEST(WireRecord, PairArraysKeepingOnlyPositivePairs) {
     EXPECT_EQ(PairsOf(p.dicGot), (std::vector<std::pair<int32_t, int32_t>>{{3, 3}}));
 }
 
+// Options given before KeyedBy carry over to the keyed property.
+bool HasPositiveValue(const ItemProperty& p) { return p.nProValue > 0; }
+
+struct KeyedWithOptions : WireRecord<KeyedWithOptions> {
+    DictionaryView<int32_t, ItemProperty> dicPro;
+
+    static constexpr auto Wire() {
+        using S = KeyedWithOptions;
+        return Fields(Records("1PO", &S::dicPro)
+                          .Cap(4)
+                          .OnRepeatedKey(RepeatedKey::KeepLast)
+                          .KeepIf(&HasPositiveValue)
+                          .KeyedBy(&ItemProperty::nProType));
+    }
+};
+
+TEST(WireRecord, KeyedRecordsKeepTheOptionsGivenBeforeTheKey) {
+    const auto k = Decoded<KeyedWithOptions>(
+        R"({"1PO":[{"1PE":"1","2PE":"5"},{"1PE":"2","2PE":"0"},{"1PE":"1","2PE":"7"},{"1PE":"3","2PE":"1"},)"
+        R"({"1PE":"4","2PE":"1"}]})");
+    EXPECT_EQ(KeysOf(k.dicPro), (std::vector<int32_t>{1, 3})) << "cap 4, the zero value dropped";
+    EXPECT_EQ(k.dicPro.Get(1).nProValue, 7) << "a repeated key takes the last";
+}
+
 TEST(WireRecord, PairArraysWriteBack) {
     Pairs p;
     p.mapStrengthen.Add(3, 1.5f);
@@ -892,10 +896,10 @@ TEST(WireBinary, ACustomPartWithoutAReaderFailsTheRead) {
 
 TEST(WireBinary, AServerBinaryMessageThatRanShortIsNotRouted) {
     std::vector<int32_t> routed;
-    SetMsgRouter([&](MsgBase& m) {
+    MessagesHooks::Get().RouteServerMsg = [&](MsgBase& m) {
         routed.push_back(m.m_sMsgHead.m_stMsgType);
         return true;
-    });
+    };
     std::vector<uint8_t> buffer(64, 0);
     ControlMsg m;
     m.Init(0);
@@ -909,7 +913,7 @@ TEST(WireBinary, AServerBinaryMessageThatRanShortIsNotRouted) {
         EXPECT_EQ(r.DecodeFailed(), length != 29);
         EXPECT_EQ(r.ProcessMsg(), length == 29);
     }
-    SetMsgRouter(nullptr);
+    MessagesHooks::Get().RouteServerMsg = nullptr;
     EXPECT_EQ(routed, std::vector<int32_t>{2674});
 }
 

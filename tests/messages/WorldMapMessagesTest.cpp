@@ -5,47 +5,48 @@
 #include <string>
 #include <vector>
 
-#include "messages/ReceiveKit.h"
-#include "support/CapturedLog.h"
+#include "messages/NetworkMsg.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
 namespace {
 
-using test::ReceiveKit;
+using test::MessageHarness;
 
 TEST(WorldMapMessages, EveryAnswerDecodesAndReachesItsHub) {
-    ReceiveKit kit;
-    kit.Run({
-        ReceiveKit::Decodes<Msg_S_C_Ack_PaTaFightWin>(1127, R"({"1RT":"3"})", "PaTaNet.ProcessMsg",
-                                                      [](const auto& m) { EXPECT_EQ(m.nResult, 3); }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_SaoDang>(1128, R"({"1RT":"-2"})", "PaTaNet.ProcessMsg",
-                                                 [](const auto& m) { EXPECT_EQ(m.nResult, -2); }),
-        ReceiveKit::Decodes<Msg_S_C_AckFlyToMapEx>(1216, R"({"1RT":"0","2SD":"14","3PX":"-120","4PY":"88"})",
-                                                   "WorldMapNet.ProcessMsg",
+    MessageHarness kit;
+    kit.ReceiveAll({
+        MessageHarness::Decodes<Msg_S_C_Ack_PaTaFightWin>(1127, R"({"1RT":"3"})", "PaTaNet.ProcessMsg",
+                                                          [](const auto& m) { EXPECT_EQ(m.nResult, 3); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_SaoDang>(1128, R"({"1RT":"-2"})", "PaTaNet.ProcessMsg",
+                                                     [](const auto& m) { EXPECT_EQ(m.nResult, -2); }),
+        MessageHarness::Decodes<Msg_S_C_AckFlyToMapEx>(1216, R"({"1RT":"0","2SD":"14","3PX":"-120","4PY":"88"})",
+                                                       "WorldMapNet.ProcessMsg",
+                                                       [](const auto& m) {
+                                                           EXPECT_EQ(m.nResult, 0);
+                                                           EXPECT_EQ(m.nStationID, 14);
+                                                           EXPECT_EQ(m.nPosX, -120);
+                                                           EXPECT_EQ(m.nPosY, 88);
+                                                       }),
+        MessageHarness::Decodes<Msg_S_C_AckBindRelive>(1217, R"({"2SD":"9","1RT":"1"})", "WorldMapNet.ProcessMsg",
+                                                       [](const auto& m) {
+                                                           EXPECT_EQ(m.nResult, 1);
+                                                           EXPECT_EQ(m.nStationID, 9);
+                                                       }),
+        MessageHarness::Decodes<Msg_S_C_AckSleep>(1222, R"({"1RT":"0","2CE":"720"})", "NpcAskNet.ProcessMsg",
+                                                  [](const auto& m) {
+                                                      EXPECT_EQ(m.nResult, 0);
+                                                      EXPECT_EQ(m.nCurGameTime, 720);
+                                                  }),
+        MessageHarness::Decodes<Msg_S_C_AckFlyMap>(1270, R"({"1RT":"5","2OD":"12"})", "NpcAskNet.ProcessMsg",
                                                    [](const auto& m) {
-                                                       EXPECT_EQ(m.nResult, 0);
-                                                       EXPECT_EQ(m.nStationID, 14);
-                                                       EXPECT_EQ(m.nPosX, -120);
-                                                       EXPECT_EQ(m.nPosY, 88);
+                                                       EXPECT_EQ(m.nResult, 5);
+                                                       EXPECT_EQ(m.nOprateID, 12);
                                                    }),
-        ReceiveKit::Decodes<Msg_S_C_AckBindRelive>(1217, R"({"2SD":"9","1RT":"1"})", "WorldMapNet.ProcessMsg",
-                                                   [](const auto& m) {
-                                                       EXPECT_EQ(m.nResult, 1);
-                                                       EXPECT_EQ(m.nStationID, 9);
-                                                   }),
-        ReceiveKit::Decodes<Msg_S_C_AckSleep>(1222, R"({"1RT":"0","2CE":"720"})", "NpcAskNet.ProcessMsg",
-                                              [](const auto& m) {
-                                                  EXPECT_EQ(m.nResult, 0);
-                                                  EXPECT_EQ(m.nCurGameTime, 720);
-                                              }),
-        ReceiveKit::Decodes<Msg_S_C_AckFlyMap>(1270, R"({"1RT":"5","2OD":"12"})", "NpcAskNet.ProcessMsg",
-                                               [](const auto& m) {
-                                                   EXPECT_EQ(m.nResult, 5);
-                                                   EXPECT_EQ(m.nOprateID, 12);
-                                               }),
-        ReceiveKit::Decodes<Msg_S_C_AckShowDialog>(1325, R"({"1TD":"40012"})", "NpcAskNet.ProcessMsg",
-                                                   [](const auto& m) { EXPECT_EQ(m.nTaskID, 40012); }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_UnLock>(
+        MessageHarness::Decodes<Msg_S_C_AckShowDialog>(1325, R"({"1TD":"40012"})", "NpcAskNet.ProcessMsg",
+                                                       [](const auto& m) { EXPECT_EQ(m.nTaskID, 40012); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_UnLock>(
             1331, R"({"1RT":"0","2MD":"7","3IK":"1","4DT":"3","5MT":"10","6DP":"1","7DP":"1"})",
             "WorldMapNet.ProcessMsg",
             [](const auto& m) {
@@ -57,69 +58,69 @@ TEST(WorldMapMessages, EveryAnswerDecodesAndReachesItsHub) {
                 EXPECT_TRUE(m.bDoneFullExplore);
             }),
         // A flag is true only for a byte other than 0; a missing flag is false.
-        ReceiveKit::Decodes<Msg_S_C_Ack_UnLock>(1331, R"({"3IK":"1","6DP":"0"})", "WorldMapNet.ProcessMsg",
-                                                [](const auto& m) {
-                                                    EXPECT_TRUE(m.bUnLock);
-                                                    EXPECT_FALSE(m.bDoneFirstFullExplore);
-                                                    EXPECT_FALSE(m.bDoneFullExplore);
-                                                }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_UnLock>(1331, R"({"3IK":"true","6DP":"256","7DP":"7"})",
-                                                "WorldMapNet.ProcessMsg",
-                                                [](const auto& m) {
-                                                    EXPECT_FALSE(m.bUnLock);
-                                                    EXPECT_FALSE(m.bDoneFirstFullExplore);
-                                                    EXPECT_TRUE(m.bDoneFullExplore);
-                                                }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_NpcOperation>(1333, R"({"1RT":"2","2ND":"301"})", "NpcAskNet.ProcessMsg",
-                                                      [](const auto& m) {
-                                                          EXPECT_EQ(m.nResult, 2);
-                                                          EXPECT_EQ(m.nNpcOpeID, 301);
-                                                      }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_PaTaGiftReward>(1565, R"({"1RT":"4"})", "PaTaNet.ProcessMsg",
-                                                        [](const auto& m) { EXPECT_EQ(m.nResult, 4); }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_QiFuOpe>(1567, R"({"1RT":"0","2OE":"1","3SE":"3","4OD":"6"})",
-                                                 "QiFuNet.ProcessMsg",
-                                                 [](const auto& m) {
-                                                     EXPECT_EQ(m.nOpeType, eQiFuOpeType_QiYuan);
-                                                     EXPECT_EQ(m.nSuccType, eQiFuOpeResult_Down);
-                                                     EXPECT_EQ(m.nOldQiFuID, 6);
-                                                 }),
+        MessageHarness::Decodes<Msg_S_C_Ack_UnLock>(1331, R"({"3IK":"1","6DP":"0"})", "WorldMapNet.ProcessMsg",
+                                                    [](const auto& m) {
+                                                        EXPECT_TRUE(m.bUnLock);
+                                                        EXPECT_FALSE(m.bDoneFirstFullExplore);
+                                                        EXPECT_FALSE(m.bDoneFullExplore);
+                                                    }),
+        MessageHarness::Decodes<Msg_S_C_Ack_UnLock>(1331, R"({"3IK":"true","6DP":"256","7DP":"7"})",
+                                                    "WorldMapNet.ProcessMsg",
+                                                    [](const auto& m) {
+                                                        EXPECT_FALSE(m.bUnLock);
+                                                        EXPECT_FALSE(m.bDoneFirstFullExplore);
+                                                        EXPECT_TRUE(m.bDoneFullExplore);
+                                                    }),
+        MessageHarness::Decodes<Msg_S_C_Ack_NpcOperation>(1333, R"({"1RT":"2","2ND":"301"})", "NpcAskNet.ProcessMsg",
+                                                          [](const auto& m) {
+                                                              EXPECT_EQ(m.nResult, 2);
+                                                              EXPECT_EQ(m.nNpcOpeID, 301);
+                                                          }),
+        MessageHarness::Decodes<Msg_S_C_Ack_PaTaGiftReward>(1565, R"({"1RT":"4"})", "PaTaNet.ProcessMsg",
+                                                            [](const auto& m) { EXPECT_EQ(m.nResult, 4); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_QiFuOpe>(1567, R"({"1RT":"0","2OE":"1","3SE":"3","4OD":"6"})",
+                                                     "QiFuNet.ProcessMsg",
+                                                     [](const auto& m) {
+                                                         EXPECT_EQ(m.nOpeType, eQiFuOpeType_QiYuan);
+                                                         EXPECT_EQ(m.nSuccType, eQiFuOpeResult_Down);
+                                                         EXPECT_EQ(m.nOldQiFuID, 6);
+                                                     }),
         // Kinds outside the enumerations are kept as they came.
-        ReceiveKit::Decodes<Msg_S_C_Ack_QiFuOpe>(1567, R"({"2OE":"9","3SE":"-1"})", "QiFuNet.ProcessMsg",
-                                                 [](const auto& m) {
-                                                     EXPECT_EQ(m.nOpeType, 9);
-                                                     EXPECT_EQ(m.nSuccType, -1);
-                                                 }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_FlyToFateCopy>(1576, R"({"1RT":"8"})", "WorldMapNet.ProcessMsg",
-                                                       [](const auto& m) { EXPECT_EQ(m.nResult, 8); }),
-        ReceiveKit::Decodes<Msg_S_C_Ack_FlyToPeachMap>(2334, R"({"1RT":"0","2MD":"501"})", "WorldMapNet.ProcessMsg",
-                                                       [](const auto& m) { EXPECT_EQ(m.nMapID, 501); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_QiFuOpe>(1567, R"({"2OE":"9","3SE":"-1"})", "QiFuNet.ProcessMsg",
+                                                     [](const auto& m) {
+                                                         EXPECT_EQ(m.nOpeType, 9);
+                                                         EXPECT_EQ(m.nSuccType, -1);
+                                                     }),
+        MessageHarness::Decodes<Msg_S_C_Ack_FlyToFateCopy>(1576, R"({"1RT":"8"})", "WorldMapNet.ProcessMsg",
+                                                           [](const auto& m) { EXPECT_EQ(m.nResult, 8); }),
+        MessageHarness::Decodes<Msg_S_C_Ack_FlyToPeachMap>(2334, R"({"1RT":"0","2MD":"501"})", "WorldMapNet.ProcessMsg",
+                                                           [](const auto& m) { EXPECT_EQ(m.nMapID, 501); }),
         // Unparsable numbers read as 0 and never reject the message.
-        ReceiveKit::Decodes<Msg_S_C_AckFlyToMapEx>(1216, R"({"1RT":"x","2SD":"","3PX":"1.5","4PY":" 7 "})",
-                                                   "WorldMapNet.ProcessMsg",
-                                                   [](const auto& m) {
-                                                       EXPECT_EQ(m.nResult, 0);
-                                                       EXPECT_EQ(m.nStationID, 0);
-                                                       EXPECT_EQ(m.nPosX, 0);
-                                                       EXPECT_EQ(m.nPosY, 7);
-                                                   }),
+        MessageHarness::Decodes<Msg_S_C_AckFlyToMapEx>(1216, R"({"1RT":"x","2SD":"","3PX":"1.5","4PY":" 7 "})",
+                                                       "WorldMapNet.ProcessMsg",
+                                                       [](const auto& m) {
+                                                           EXPECT_EQ(m.nResult, 0);
+                                                           EXPECT_EQ(m.nStationID, 0);
+                                                           EXPECT_EQ(m.nPosX, 0);
+                                                           EXPECT_EQ(m.nPosY, 7);
+                                                       }),
     });
 }
 
 TEST(WorldMapMessages, TravelThroughAnNpcIsMadeFor1270ButStampsTheInnCode) {
-    ReceiveKit kit;
+    MessageHarness kit;
     auto fly = kit.ReceiveAs<Msg_S_C_AckFlyMap>(1270, R"({"1RT":"0","2OD":"37"})");
     ASSERT_TRUE(fly);
     EXPECT_EQ(fly->nResult, 0);
     EXPECT_EQ(fly->nOprateID, 37);
-    EXPECT_EQ(kit.arrivals[0].handler, "NpcAskNet.ProcessMsg");
-    EXPECT_EQ(kit.arrivals[0].code, 1270);
+    EXPECT_EQ(kit.hits[0].handler, "NpcAskNet.ProcessMsg");
+    EXPECT_EQ(kit.hits[0].code, 1270);
 
     // The same body as 1222 is the inn's answer, whose second member is another key.
     auto sleep = kit.ReceiveAs<Msg_S_C_AckSleep>(1222, R"({"1RT":"0","2OD":"37"})");
     ASSERT_TRUE(sleep);
     EXPECT_EQ(sleep->nCurGameTime, 0);
-    EXPECT_EQ(kit.arrivals[0].code, 1222);
+    EXPECT_EQ(kit.hits[0].code, 1222);
 
     const NetworkMsg::Entry* entry = NetworkMsg::Find(1270);
     ASSERT_NE(entry, nullptr);
@@ -133,19 +134,19 @@ TEST(WorldMapMessages, TravelThroughAnNpcIsMadeFor1270ButStampsTheInnCode) {
 }
 
 TEST(WorldMapMessages, TheQuestNpcPlacementCodeIsNeitherMadeNorDecoded) {
-    ReceiveKit kit;
+    MessageHarness kit;
     EXPECT_EQ(NetworkMsg::Find(1258), nullptr);
     test::CapturedLog log;
     kit.Receive(1258, R"({"2TD":"1"})");
-    EXPECT_TRUE(kit.arrivals.empty());
+    EXPECT_TRUE(kit.hits.empty());
     EXPECT_TRUE(log.Contains("1258 Not Find The Msg DoProcessMsg Funs!"));
 }
 
 TEST(WorldMapMessages, AnswersWithoutABodyReachTheirHubWithZeros) {
-    ReceiveKit kit;
+    MessageHarness kit;
     auto qifu = kit.ReceiveAs<Msg_S_C_Ack_QiFuOpe>(1567, "");
     ASSERT_TRUE(qifu);
-    EXPECT_EQ(kit.arrivals[0].handler, "QiFuNet.ProcessMsg");
+    EXPECT_EQ(kit.hits[0].handler, "QiFuNet.ProcessMsg");
     EXPECT_EQ(qifu->nResult, 0);
     EXPECT_EQ(qifu->nOpeType, 0);  // no prayer operation
     EXPECT_NE(qifu->nOpeType, eQiFuOpeType_QiYuan);
@@ -153,46 +154,29 @@ TEST(WorldMapMessages, AnswersWithoutABodyReachTheirHubWithZeros) {
 
     auto fly = kit.ReceiveAs<Msg_S_C_AckFlyMap>(1270, "");
     ASSERT_TRUE(fly);
-    EXPECT_EQ(kit.arrivals[0].code, 1270);
-    EXPECT_EQ(kit.arrivals[0].handler, "NpcAskNet.ProcessMsg");
+    EXPECT_EQ(kit.hits[0].code, 1270);
+    EXPECT_EQ(kit.hits[0].handler, "NpcAskNet.ProcessMsg");
     EXPECT_EQ(fly->nOprateID, 0);
 }
 
 TEST(WorldMapMessages, TravelRequestWritesTheOperationId) {
-    const std::vector<std::pair<int32_t, std::string>> cases = {
-        {37, R"({"1OD":"37"})"}, {-1, R"({"1OD":"-1"})"}, {0, R"({"1OD":"0"})"}};
-    for (const auto& [id, json] : cases) {
-        Msg_C_S_ReqFlyMap m;
-        m.Init(0);
-        EXPECT_EQ(m.m_sMsgHead.m_stMsgType, 211);
-        m.nOprateID = id;
-        m.WriteMsg();
-        EXPECT_EQ(m.m_szJason, json);
-        EXPECT_TRUE(m.ProcessMsg());
-    }
+    test::ExpectRequests({
+        test::Writes<Msg_C_S_ReqFlyMap>([](auto& m) { m.nOprateID = 37; }, R"({"1OD":"37"})"),
+        test::Writes<Msg_C_S_ReqFlyMap>([](auto& m) { m.nOprateID = -1; }, R"({"1OD":"-1"})"),
+        test::Writes<Msg_C_S_ReqFlyMap>([](auto& m) { m.nOprateID = 0; }, R"({"1OD":"0"})"),
+    });
 }
 
 TEST(WorldMapMessages, FactoryMakesEachClassUnderItsCode) {
-    ReceiveKit kit;
-    const std::vector<std::pair<int32_t, const char*>> expected = {
-        {211, "Msg_C_S_ReqFlyMap"},          {1127, "Msg_S_C_Ack_PaTaFightWin"},
-        {1128, "Msg_S_C_Ack_SaoDang"},       {1216, "Msg_S_C_AckFlyToMapEx"},
-        {1217, "Msg_S_C_AckBindRelive"},     {1222, "Msg_S_C_AckSleep"},
-        {1270, "Msg_S_C_AckFlyMap"},         {1325, "Msg_S_C_AckShowDialog"},
-        {1331, "Msg_S_C_Ack_UnLock"},        {1333, "Msg_S_C_Ack_NpcOperation"},
-        {1565, "Msg_S_C_Ack_PaTaGiftReward"}, {1567, "Msg_S_C_Ack_QiFuOpe"},
+    MessageHarness kit;
+    const std::vector<test::FactoryCase> expected = {
+        {211, "Msg_C_S_ReqFlyMap"},          {1127, "Msg_S_C_Ack_PaTaFightWin"},   {1128, "Msg_S_C_Ack_SaoDang"},
+        {1216, "Msg_S_C_AckFlyToMapEx"},     {1217, "Msg_S_C_AckBindRelive"},      {1222, "Msg_S_C_AckSleep"},
+        {1270, "Msg_S_C_AckFlyMap", 1222},   {1325, "Msg_S_C_AckShowDialog"},      {1331, "Msg_S_C_Ack_UnLock"},
+        {1333, "Msg_S_C_Ack_NpcOperation"},  {1565, "Msg_S_C_Ack_PaTaGiftReward"}, {1567, "Msg_S_C_Ack_QiFuOpe"},
         {1576, "Msg_S_C_Ack_FlyToFateCopy"}, {2334, "Msg_S_C_Ack_FlyToPeachMap"},
     };
-    for (const auto& [code, name] : expected) {
-        const NetworkMsg::Entry* entry = NetworkMsg::Find(code);
-        ASSERT_NE(entry, nullptr) << code;
-        EXPECT_STREQ(entry->className, name);
-        EXPECT_EQ(entry->process != nullptr, code != 211) << code;
-        auto m = NetworkMsg::GetMsgByType(code);
-        ASSERT_TRUE(m);
-        m->Init(0);
-        EXPECT_EQ(m->m_sMsgHead.m_stMsgType, code == 1270 ? 1222 : code);
-    }
+    test::ExpectFactory(expected, [](int32_t code) { return code != 211; });
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "messages/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {
@@ -14,12 +15,7 @@ using test::Decoded;
 using test::RoundTrip;
 using test::Written;
 
-template <class K, class V>
-std::vector<std::pair<K, V>> PairsOf(const DictionaryView<K, V>& d) {
-    std::vector<std::pair<K, V>> out;
-    for (const auto& p : d) out.emplace_back(p.Key, p.Value);
-    return out;
-}
+using test::PairsOf;
 
 TEST(WorldRecords, ExperienceEventsDecodeInOrderWithTheirRewards) {
     const auto front = Decoded<S_HeroFrontExpEvent>(

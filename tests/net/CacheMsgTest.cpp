@@ -8,14 +8,16 @@
 
 #include "core/UnManagedHelper.h"
 #include "net/EncryptNet.h"
-#include "net/FakeNetPlugin.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/FakeClock.h"
+#include "testsupport/FakeNetPlugin.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -37,23 +39,13 @@ std::shared_ptr<Req<Code>> Make() {
 class CacheMsgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
-        clock = std::make_shared<platform::ManualClock>();
+        test::ResetProcessState();
+        clock = std::make_shared<test::FakeClock>();
         UnManagedHelper::SetSteadyClock(clock);
     }
     CacheMsg& Cache() { return CacheMsg::Instance(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        CacheMsg::ResetInstance();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        MsgMgrInstance::OnConnectServer = nullptr;
-        NetworkHooks::Reset();
-        CNetworkDLL::SetPlugin(nullptr);
-        UnManagedHelper::SetSteadyClock(nullptr);
-        platform::RoutineScheduler::ResetInstance();
-    }
-    std::shared_ptr<platform::ManualClock> clock;
+    void TearDown() override { test::ResetProcessState(); }
+    std::shared_ptr<test::FakeClock> clock;
 };
 
 TEST_F(CacheMsgTest, TheResendIndexRunsFrom100To30000AndWraps) {
@@ -181,7 +173,7 @@ TEST(EncryptNet, ScramblesWithAFreshKeyAndUnscramblesBack) {
                                                      "*************** wStart=20,wCount=20"}));
     EXPECT_FALSE(EncryptNet::Decode(bytes, 0));
     EXPECT_FALSE(EncryptNet::Decode(std::span<uint8_t>(bytes.data(), 3), 3));
-    platform::SetRandomSource(nullptr);
+    test::ResetProcessState();
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "net/TestRecords.h"
 #include "platform/JsonReader.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {

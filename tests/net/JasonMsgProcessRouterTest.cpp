@@ -10,7 +10,8 @@
 #include "net/MsgJason.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane {
 namespace {
@@ -31,8 +32,7 @@ std::shared_ptr<AnyMsg> Msg(int16_t code) { return std::make_shared<AnyMsg>(code
 class RouterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        JasonMsgProcess::ResetInstance();
-        NetworkHooks::Reset();
+        test::ResetProcessState();
         NetworkHooks::Get().GetGameState = [this] { return state; };
         NetworkHooks::Get().HasMainRole = [this] { return mainRole; };
         for (const auto& route : JasonMsgProcess::Routes()) {
@@ -43,10 +43,7 @@ protected:
             }));
         }
     }
-    void TearDown() override {
-        JasonMsgProcess::ResetInstance();
-        NetworkHooks::Reset();
-    }
+    void TearDown() override { test::ResetProcessState(); }
     JasonMsgProcess& Router() { return JasonMsgProcess::Instance(); }
 
     struct Call {
@@ -136,11 +133,10 @@ TEST_F(RouterTest, HeldCodesWaitWhileLoadingAndLeaveOnePerFrameOnceInTheGame) {
 TEST_F(RouterTest, AHeldCodeWithoutABodyWaitsToo) {
     // A header-only message is made by the factory, not parsed: it must still
     // be one the router can keep.
-    NetworkUtility::Reset();
-    NetworkUtility::SetGetMsgByTypeCallBack([](int32_t code) -> std::unique_ptr<MsgBase> {
+    NetworkHooks::Get().GetMsgByType = [](int32_t code) -> std::unique_ptr<MsgBase> {
         (void)code;
         return std::make_unique<RoutedMsg>();
-    });
+    };
     state = eGameState::eLoading;
     test::CapturedLog log;
     MsgJason carrier;
@@ -152,7 +148,6 @@ TEST_F(RouterTest, AHeldCodeWithoutABodyWaitsToo) {
     Router().Update(0.0f, 0.0f);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].code, 1084);
-    NetworkUtility::Reset();
 }
 
 TEST_F(RouterTest, OnlyPlayingStatesReleaseHeldMessages) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/MsgBase.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "net/NetworkBuffer.h"
-#include "net/TestRecords.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {

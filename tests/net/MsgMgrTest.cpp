@@ -9,14 +9,16 @@
 #include "core/GlobleConfig.h"
 #include "core/UnManagedHelper.h"
 #include "net/CacheMsg.h"
-#include "net/FakeNetPlugin.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "net/TestRecords.h"
 #include "platform/Clock.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/FakeClock.h"
+#include "testsupport/FakeNetPlugin.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {
@@ -58,16 +60,16 @@ std::shared_ptr<Req<Code>> Make(int32_t value = 0) {
 class MsgMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
-        clock = std::make_shared<platform::ManualClock>();
+        test::ResetProcessState();
+        clock = std::make_shared<test::FakeClock>();
         clock->Set(100.0);
         UnManagedHelper::SetSteadyClock(clock);
         plugin = std::make_shared<test::FakeNetPlugin>();
         CNetworkDLL::SetPlugin(plugin);
-        NetworkUtility::SetGetMsgByTypeCallBack([](int32_t code) -> std::unique_ptr<MsgBase> {
+        NetworkHooks::Get().GetMsgByType = [](int32_t code) -> std::unique_ptr<MsgBase> {
             if (code == 4) return std::make_unique<Ping>();
             return nullptr;
-        });
+        };
         NetworkHooks::Get().GetSelectServerInfo = [this] { return server; };
         NetworkHooks::Get().ReqLogin = [this](bool relogin, bool reconnect) {
             EXPECT_FALSE(relogin);
@@ -76,20 +78,7 @@ protected:
         };
         MsgMgr::GetInstance();
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        MsgMgrInstance::OnConnectServer = nullptr;
-        CacheMsg::ResetInstance();
-        NetworkUtility::Reset();
-        NetworkHooks::Reset();
-        CNetworkDLL::SetPlugin(nullptr);
-        UnManagedHelper::SetSteadyClock(nullptr);
-        CommonDefine::m_bComCore = false;
-        platform::RoutineScheduler::ResetInstance();
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     void Tick(double seconds = 0.0) {
         clock->Advance(seconds);
@@ -105,7 +94,7 @@ protected:
 
     MsgMgrInstance& Queue() { return MsgMgrInstance::GetInstance(); }
 
-    std::shared_ptr<platform::ManualClock> clock;
+    std::shared_ptr<test::FakeClock> clock;
     std::shared_ptr<test::FakeNetPlugin> plugin;
     std::optional<ServerEntry> server = ServerEntry{7, "10.0.0.1", 9000, "10.0.0.2", 9001, "10.0.0.3", 9002};
     std::vector<int64_t> logins;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
-#include "net/TestRecords.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/CapturedLog.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/ProcessReset.h"
+#include "testsupport/TestRecords.h"
 
 namespace tolvane {
 namespace {
@@ -98,9 +100,9 @@ std::vector<uint8_t> Body(int32_t value, int16_t extra) {
 class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NetworkUtility::Reset();
+        test::ResetProcessState();
         Processed().clear();
-        NetworkUtility::SetGetMsgByTypeCallBack([](int32_t code) -> std::unique_ptr<MsgBase> {
+        NetworkHooks::Get().GetMsgByType = [](int32_t code) -> std::unique_ptr<MsgBase> {
             switch (code) {
                 case 1003: return std::make_unique<EchoMsg>();
                 case 1005: return std::make_unique<FaultyMsg>();
@@ -108,17 +110,14 @@ protected:
                 case 1270: return std::make_unique<StampsAnotherCode>();
                 default: return nullptr;
             }
-        });
-        NetworkUtility::SetIsJsonMsgCallBack([](int32_t code) { return code != 1234; });
-        NetworkUtility::SetCheckCacheMsgCallBack([this](int16_t index) { acks.push_back(index); });
+        };
+        NetworkHooks::Get().IsJsonMsg = [](int32_t code) { return code != 1234; };
+        NetworkHooks::Get().CheckCacheMsg = [this](int16_t index) { acks.push_back(index); };
         NetworkUtility::AddProcessMsg(1003, &NetworkUtility::DoProcessMsg<EchoMsg>);
         NetworkUtility::AddProcessMsg(1005, &NetworkUtility::DoProcessMsg<FaultyMsg>);
         NetworkUtility::AddProcessMsg(1234, &NetworkUtility::DoProcessMsg<BinaryMsg>);
     }
-    void TearDown() override {
-        NetworkUtility::Reset();
-        platform::VrelNetPlugin::Shutdown();
-    }
+    void TearDown() override { test::ResetProcessState(); }
 
     bool Process(const std::vector<uint8_t>& frame, int32_t channel = 0) {
         uint8_t* buffer = channel == 0 ? NetworkBuffer::RecvBuffer() : NetworkBuffer::RecvBufferBack();
@@ -187,10 +186,10 @@ TEST_F(ReceiveTest, DecodingErrorsDropOnlyTheirMessageAndNeverLogTheBody) {
 
 TEST_F(ReceiveTest, ARefusedCodeIsDroppedSilentlyAndAPingEndsAfterTheQuestion) {
     std::vector<int32_t> asked;
-    NetworkUtility::SetCanDoProcessCallBack([&](int32_t code) {
+    NetworkHooks::Get().CanDoProcessMsg = [&](int32_t code) {
         asked.push_back(code);
         return code == 1003 || code == 4;
-    });
+    };
     NetworkUtility::AddProcessMsg(4, &NetworkUtility::DoProcessMsg<BinaryMsg>);
     test::CapturedLog log;
     EXPECT_TRUE(Process(MakeFrame(1234, Body(9, 1))));          // refused
@@ -261,8 +260,7 @@ TEST_F(ReceiveTest, CreateMsgStampsTheCodeAndNamesMismatches) {
                                                      "EchoMsg: not find msg"}));
 }
 
-TEST_F(ReceiveTest, CallbacksAndHandlersKeepTheFirstOneGiven) {
-    NetworkUtility::SetCheckCacheMsgCallBack([](int16_t) { FAIL() << "replaced"; });
+TEST_F(ReceiveTest, HandlersKeepTheFirstOneGiven) {
     NetworkUtility::AddProcessMsg(1003, &NetworkUtility::DoProcessMsg<FaultyMsg>);
     Process(MakeTextFrame(1003, R"({"1TM":"1"})", 3));
     EXPECT_EQ(acks, std::vector<int16_t>{3});

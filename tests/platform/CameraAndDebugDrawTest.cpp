@@ -2,6 +2,7 @@
 
 #include "platform/Camera.h"
 #include "platform/DebugDraw.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane::platform {
 namespace {
@@ -48,7 +49,7 @@ TEST(Camera, MainIsHeldWeakly) {
 }
 
 TEST(DebugDraw, RecordsLinesAndKeepsOnlyTheNewest) {
-    DebugDraw::ResetInstance();
+    test::ResetProcessState();
     auto& draw = DebugDraw::GetInstance();
     draw.DrawLine(Vector3::zero, Vector3::up, Color::red, 2.0f);
     draw.DrawRay(Vector3::one, Vector3::right);
@@ -64,7 +65,7 @@ TEST(DebugDraw, RecordsLinesAndKeepsOnlyTheNewest) {
     ASSERT_EQ(draw.Lines().size(), DebugDraw::kMaxLines);
     EXPECT_EQ(draw.Lines().front().start.x, 0.0f);
     EXPECT_EQ(draw.Lines().back().start.x, static_cast<float>(DebugDraw::kMaxLines - 1));
-    DebugDraw::ResetInstance();
+    test::ResetProcessState();
 }
 
 }  // namespace

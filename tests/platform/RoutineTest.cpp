@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane::platform {
 namespace {

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeClock.h"
+#include "testsupport/FakeClock.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane::platform {
 namespace {
 
 TEST(Time, ScaledAndUnscaledValues) {
-    Time::ResetInstance();
+    test::ResetProcessState();
     test::FakeClock clock;
     auto& t = Time::GetInstance();
     clock.Step(0.5f);
@@ -20,7 +21,7 @@ TEST(Time, ScaledAndUnscaledValues) {
     EXPECT_FLOAT_EQ(t.unscaledTime, 0.75f);
     EXPECT_FLOAT_EQ(t.unscaledDeltaTime, 0.25f);
     EXPECT_DOUBLE_EQ(clock.NowSeconds(), 0.75);
-    Time::ResetInstance();
+    test::ResetProcessState();
 }
 
 }  // namespace

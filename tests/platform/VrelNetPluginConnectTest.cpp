@@ -13,7 +13,7 @@
 
 #include "platform/ProcessState.h"
 #include "platform/VrelNetPlugin.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane::platform {
 namespace {

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/ProcessReset.h"
 
 namespace tolvane::platform {
 namespace {
@@ -23,10 +24,10 @@ using test::PollUntil;
 class VrelNetPluginTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::ResetProcessState();
         VrelNetPlugin::SocketInit();
-        VrelNetPlugin::SetSettings(NetPluginSettings{});
     }
-    void TearDown() override { VrelNetPlugin::Shutdown(); }
+    void TearDown() override { test::ResetProcessState(); }
 
     void Connect(uint16_t port, int32_t channel = 0) {
         ASSERT_EQ(VrelNetPlugin::ConnectEx("127.0.0.1", port, "127.0.0.1", port, channel), 0);
@@ -180,14 +181,14 @@ TEST_F(VrelNetPluginTest, CompressesAndUncompressesBlocks) {
 class VrelNetPluginTlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::ResetProcessState();
         VrelNetPlugin::SocketInit();
         // One file per process: test processes run side by side.
         caFile = ::testing::TempDir() + "/tolvane_loopback_ca_" + std::to_string(::getpid()) + ".pem";
         std::ofstream(caFile) << identity.certificatePem;
     }
     void TearDown() override {
-        VrelNetPlugin::Shutdown();
-        VrelNetPlugin::SetSettings(NetPluginSettings{});
+        test::ResetProcessState();
         std::remove(caFile.c_str());
     }
     void Use(bool trust) {

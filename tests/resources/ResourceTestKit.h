@@ -20,8 +20,8 @@
 #include "resources/Resource.h"
 #include "resources/ResourceFetcher.h"
 #include "resources/ResourceManager.h"
-#include "support/CapturedLog.h"
-#include "support/FakeClock.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/FakeClock.h"
 
 namespace tolvane::test {
 

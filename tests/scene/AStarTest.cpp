@@ -9,7 +9,7 @@
 #include "platform/ProcessState.h"
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/DebugDraw.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

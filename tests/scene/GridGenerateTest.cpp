@@ -9,7 +9,7 @@
 #include "platform/ProcessState.h"
 #include "scene/AStar.h"
 #include "scene/SceneCfg.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

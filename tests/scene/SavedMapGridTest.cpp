@@ -8,7 +8,7 @@
 #include "core/ByteStream.h"
 #include "core/StreamWrapper.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "SceneTestSupport.h"
 #include "platform/ProcessState.h"
 #include "platform/RenderSettings.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

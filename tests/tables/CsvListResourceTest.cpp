@@ -13,7 +13,7 @@
 #include "resources/DataPackResources.h"
 #include "resources/ResourceFetcher.h"
 #include "resources/ResourceManagerFactory.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CFormularTable.h"
 #include "tables/CStringTable.h"

@@ -7,7 +7,7 @@
 
 #include "core/ByteStream.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane::tabletest {
 

@@ -5,7 +5,7 @@
 
 #include "core/ByteStream.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CLoadingTipsTable.h"

@@ -8,7 +8,7 @@
 #include "core/ByteStream.h"
 #include "platform/ProcessState.h"
 #include "resources/TablePack.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"

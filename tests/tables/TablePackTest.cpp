@@ -14,7 +14,7 @@
 #include "core/QuestManager.h"
 #include "core/XMLManager.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"

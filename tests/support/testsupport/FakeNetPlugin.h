@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "net/CNetworkDLL.h"
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane::test {
 

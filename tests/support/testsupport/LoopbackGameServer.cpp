@@ -1,4 +1,4 @@
-#include "support/LoopbackGameServer.h"
+#include "testsupport/LoopbackGameServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -166,8 +166,8 @@ private:
         BIO* keyBio = BIO_new_mem_buf(tls.privateKeyPem.data(), static_cast<int>(tls.privateKeyPem.size()));
         X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
         EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
-        const bool ok = cert && key && SSL_CTX_use_certificate(m_ctx, cert) == 1 &&
-                        SSL_CTX_use_PrivateKey(m_ctx, key) == 1;
+        const bool ok =
+            cert && key && SSL_CTX_use_certificate(m_ctx, cert) == 1 && SSL_CTX_use_PrivateKey(m_ctx, key) == 1;
         X509_free(cert);
         EVP_PKEY_free(key);
         BIO_free(certBio);
@@ -232,8 +232,9 @@ private:
                 return;
             }
             if (m_stream.size() - at < static_cast<size_t>(length)) break;
-            WireFrame frame = ParseFrame(std::vector<uint8_t>(m_stream.begin() + static_cast<std::ptrdiff_t>(at),
-                                                              m_stream.begin() + static_cast<std::ptrdiff_t>(at + length)));
+            WireFrame frame =
+                ParseFrame(std::vector<uint8_t>(m_stream.begin() + static_cast<std::ptrdiff_t>(at),
+                                                m_stream.begin() + static_cast<std::ptrdiff_t>(at + length)));
             at += static_cast<size_t>(length);
             Responder responder;
             {
@@ -344,8 +345,8 @@ TestTlsIdentity TestTlsIdentity::SelfSigned() {
     X509V3_CTX v3;
     X509V3_set_ctx_nodb(&v3);
     X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
-    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                     std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
         X509_add_ext(cert, ext, -1);
         X509_EXTENSION_free(ext);

@@ -6,13 +6,18 @@
 
 namespace tolvane::test {
 
-// Drives time by hand: each Step starts a frame of the given length on the
-// engine's Time, and ticks the given routine scheduler at the new time.
+// The one clock tests drive by hand. Set and Advance only move its time (for
+// code that reads a clock: the steady clock of UnManagedHelper, timing
+// probes); Step also starts a frame of that length on the engine's Time and
+// ticks the given routine scheduler at the new time.
 class FakeClock final : public platform::IClock {
 public:
     explicit FakeClock(platform::RoutineScheduler* scheduler = nullptr) : m_scheduler(scheduler) {}
 
     double NowSeconds() const override { return m_now; }
+
+    void Set(double seconds) { m_now = seconds; }
+    void Advance(double seconds) { m_now += seconds; }
 
     void Step(float seconds) {
         m_now += seconds;

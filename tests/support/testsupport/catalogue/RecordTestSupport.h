@@ -19,6 +19,15 @@ R Decoded(std::string_view text) {
     return record;
 }
 
+// The error of a text that must not decode.
+template <class R>
+DecodeError Refused(std::string_view text) {
+    R record;
+    DecodeError error;
+    EXPECT_FALSE(record.InitJson(text, &error)) << text;
+    return error;
+}
+
 template <class R>
 std::string Written(R record) {
     return record.ToJson();

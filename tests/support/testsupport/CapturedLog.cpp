@@ -1,16 +1,25 @@
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane::test {
 
 class CapturedLog::Sink final : public platform::ILogSink {
 public:
-    void Write(platform::LogLevel level, std::string_view text) override { lines.push_back({level, std::string(text)}); }
+    void Write(platform::LogLevel level, std::string_view text) override {
+        lines.push_back({level, std::string(text)});
+        // A capture inside another one: the outer one sees the line too.
+        if (outer) outer->Write(level, text);
+    }
     std::vector<Line> lines;
+    std::shared_ptr<platform::ILogSink> previous;
+    Sink* outer = nullptr;
 };
 
-CapturedLog::CapturedLog() : m_sink(std::make_shared<Sink>()) { platform::SetLogSink(m_sink); }
+CapturedLog::CapturedLog() : m_sink(std::make_shared<Sink>()) {
+    m_sink->previous = platform::ExchangeLogSink(m_sink);
+    m_sink->outer = dynamic_cast<Sink*>(m_sink->previous.get());
+}
 
-CapturedLog::~CapturedLog() { platform::SetLogSink(nullptr); }
+CapturedLog::~CapturedLog() { platform::SetLogSink(std::move(m_sink->previous)); }
 
 const std::vector<CapturedLog::Line>& CapturedLog::Lines() const { return m_sink->lines; }
 

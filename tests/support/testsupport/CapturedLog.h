@@ -10,7 +10,8 @@
 namespace tolvane::test {
 
 // Installs a sink that records every log line for the lifetime of the object,
-// and restores the stderr sink afterwards.
+// and puts back the sink it replaced afterwards. Captures nest: a line
+// logged inside an inner capture is recorded by the outer one too.
 class CapturedLog {
 public:
     struct Line {

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fails when a binary carries any of the developer tools (TOLVANE_DEV_TOOLS):
+# their classes and the texts they register. Run on the release build.
+#   scripts/check-no-dev-tools.sh [binary]   (default: build/release/app/tolvane)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+binary=${1:-build/release/app/tolvane}
+[ -x "$binary" ] || { echo "check-no-dev-tools: no binary at $binary"; exit 2; }
+
+# One name per developer-only piece; a new one adds its name here.
+markers=(
+  Msg_C_S_ChatCommon  # the console command request, code 52
+)
+
+found=0
+for m in "${markers[@]}"; do
+  # grep reads all its input (no -q): an early exit would fail the pipe under pipefail.
+  if nm -C "$binary" 2>/dev/null | grep -- "$m" >/dev/null || strings -a "$binary" | grep -- "$m" >/dev/null; then
+    echo "check-no-dev-tools: $binary contains $m"
+    found=1
+  fi
+done
+[ "$found" -eq 0 ] && echo "check-no-dev-tools: $binary has no developer tools"
+exit "$found"
