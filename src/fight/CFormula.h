@@ -202,6 +202,10 @@ private:
     int32_t m_iTotalTarget = 0;
     std::array<SResult, MAX_TARGET> m_TargetLastResult{};
     std::array<SResult, MAX_TARGET> m_SrcLastResult{};
+    // Result slots that may have changed since the last reset: the targets'
+    // slots and any slot handed out. Only those need resetting, which keeps
+    // an attack on one target from resetting all 64 records.
+    int32_t m_nUsedResults = 0;
     FormularMap m_dicFormular;
     DictionaryView<std::string, int32_t> m_dicMacth;
     int32_t m_nNeedFightWaitLv = 0;

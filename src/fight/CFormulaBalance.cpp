@@ -40,8 +40,11 @@ void CFormula::OnceCalcByLocalVersion(const std::vector<FormularDataPtr>* target
 
 void CFormula::ResetTarget() {
     m_pTarget.clear();
-    for (SResult& result : m_TargetLastResult) result.Reset();
-    for (SResult& result : m_SrcLastResult) result.Reset();
+    for (int32_t i = 0; i < m_nUsedResults; ++i) {
+        m_TargetLastResult[static_cast<size_t>(i)].Reset();
+        m_SrcLastResult[static_cast<size_t>(i)].Reset();
+    }
+    m_nUsedResults = 0;
     m_iTotalTarget = 0;
 }
 
@@ -58,6 +61,7 @@ void CFormula::AddTarget(const FormularDataPtr& data) {
     }
     m_pTarget.push_back(data);
     ++m_iTotalTarget;
+    m_nUsedResults = std::max(m_nUsedResults, m_iTotalTarget);
 }
 
 CFormularData* CFormula::GetTarget(int32_t i) const {
@@ -66,11 +70,15 @@ CFormularData* CFormula::GetTarget(int32_t i) const {
 }
 
 SResult* CFormula::GetTargetLastResult(int32_t i) {
-    return i >= 0 && i < MAX_TARGET ? &m_TargetLastResult[static_cast<size_t>(i)] : nullptr;
+    if (i < 0 || i >= MAX_TARGET) return nullptr;
+    m_nUsedResults = std::max(m_nUsedResults, i + 1);
+    return &m_TargetLastResult[static_cast<size_t>(i)];
 }
 
 SResult* CFormula::GetSrcLastResult(int32_t i) {
-    return i >= 0 && i < MAX_TARGET ? &m_SrcLastResult[static_cast<size_t>(i)] : nullptr;
+    if (i < 0 || i >= MAX_TARGET) return nullptr;
+    m_nUsedResults = std::max(m_nUsedResults, i + 1);
+    return &m_SrcLastResult[static_cast<size_t>(i)];
 }
 
 std::vector<int32_t> CFormula::GetTargetStatusList() const {

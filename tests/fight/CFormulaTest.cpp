@@ -395,7 +395,19 @@ TEST_F(FormulaTest, TheThirtyThirdTargetIsDropped) {
     EXPECT_TRUE(log.Contains("警告，受攻击的数目过大,不能再增加了"));
     EXPECT_EQ(formula->GetTarget(32), nullptr);
     EXPECT_EQ(formula->GetTargetLastResult(32), nullptr);
-    EXPECT_NE(formula->GetTargetLastResult(31), nullptr);
+    ASSERT_NE(formula->GetTargetLastResult(31), nullptr);
+    EXPECT_GT(formula->GetTargetLastResult(31)->m_iPhysicalDamage, 0);
+
+    // The next attack starts from reset results in every slot, also one a
+    // caller wrote to.
+    formula->GetTargetLastResult(20)->m_bMiss = true;
+    Attack();
+    formula->GetSrcLastResult(25)->m_iHPRestore = 9;
+    Attack();
+    EXPECT_EQ(formula->GetTargetLastResult(31)->m_iPhysicalDamage, 0);
+    EXPECT_FALSE(formula->GetTargetLastResult(20)->m_bMiss);
+    EXPECT_EQ(formula->GetSrcLastResult(25)->m_iHPRestore, 0);
+    EXPECT_EQ(formula->GetTargetLastResult(31)->m_shImmunity, 6);
 }
 
 TEST_F(FormulaTest, NothingIsComputedWithoutAttackerTargetsOrSkill) {
