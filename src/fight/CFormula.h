@@ -16,6 +16,8 @@
 
 namespace tolvane {
 
+class CFormularTable;
+
 // The formula object of the fight rules. It computes one attack of a locally
 // computed fight on the fighter bundles of the attacker and its targets (miss,
 // critical, block, counter-strike, damage, drain, reflection), holds the
@@ -126,6 +128,9 @@ public:
     static float GetValueRate(float fValue, float fMod);
 
     // ---- Formula registry and table formulas ------------------------------
+    // The registry's source as the game builds it from the formula table:
+    // formula id to formula text, in file order.
+    static FormularMap GetFormularMap(const CFormularTable& table);
     void InitFormular(const FormularMap& dicFormular);
     // False (logged) for an id already registered; the first text stays.
     bool AddFormular(int32_t nID, const std::string& strFormular);

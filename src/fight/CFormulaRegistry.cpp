@@ -7,6 +7,7 @@
 #include "fight/CFormula.h"
 #include "fight/CFormulaTerms.h"
 #include "fight/Calculate.h"
+#include "tables/CFormularTable.h"
 
 // The formula registry of the formula table, the replacement of its
 // placeholder terms and the rules that evaluate table formulas.
@@ -30,6 +31,12 @@ void ReplaceAll(std::string& text, std::string_view term, std::string_view value
 }
 
 }  // namespace
+
+CFormula::FormularMap CFormula::GetFormularMap(const CFormularTable& table) {
+    FormularMap map;
+    for (const auto& pair : table.GetList()) map.Add(pair->m_nID, pair->m_strFormular);
+    return map;
+}
 
 void CFormula::InitFormular(const FormularMap& dicFormular) {
     for (const auto& [id, text] : dicFormular) AddFormular(id, text);

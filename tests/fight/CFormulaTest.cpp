@@ -526,3 +526,32 @@ TEST_F(FormulaTest, SpecialAttributesCarryIntoTheNextAttack) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST_F(FormulaTest, SettlementKindsAndTheRestoreCheck) {
+    formula->SetAttacker(attacker);
+    formula->SetSkill(skill, tagSkill);
+    SResult r;
+    r.m_iPhysicalDamage = 5;
+    r.m_iMagicDamage = 6;
+    skill->m_strBalanceType = "物理结算";
+    formula->CallCustomBanalance(r);
+    EXPECT_EQ(r.m_iPhysicalDamage, 0);
+    EXPECT_EQ(r.m_iMagicDamage, 6);
+    skill->m_strBalanceType = "魔法结算";
+    formula->CallCustomBanalance(r);
+    EXPECT_EQ(r.m_iMagicDamage, 0);
+    formula->CallByBalanceTypeRelive(r);
+    EXPECT_TRUE(r.m_bRelive);
+
+    test::CapturedLog log;
+    formula->CallByBalanceTypeRestorehp(mods);
+    EXPECT_TRUE(log.Lines().empty());
+    formula->CallByBalanceTypeRestorehp({});
+    EXPECT_TRUE(log.Contains("CFormular::CallByBalanceTypeRestorehp Error"));
+}
+
+}  // namespace
+}  // namespace tolvane

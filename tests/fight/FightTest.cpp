@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "FightUnits.h"
 #include "platform/ProcessState.h"
+#include "support/CapturedLog.h"
+#include "tables/CFormularTable.h"
 
 namespace tolvane {
 namespace {
@@ -73,6 +77,34 @@ TEST_F(FightTest, InitWiresBothPairsAndTheFormulas) {
     fight->ChangePlaySpeed(2.0f);
     EXPECT_EQ(fight->TimeManger()->ScalRate(), 2.0f);
     EXPECT_EQ(fight->TimeManger_Hero()->ScalRate(), 2.0f);
+}
+
+TEST_F(FightTest, TheFormulasComeFromTheFormulaTable) {
+    const std::string text =
+        "编号,名称,公式,类型,说明\nID,Name,Formular,Type,Desc\nint,string,string,int,string\n"
+        "2,伤害,攻击S*0.5-防御T*0.1,1,基础伤害\n"
+        "1,命中,0.955,1,命中\n"
+        "4,暴击,暴击S/1000+0.5,1,暴击\n";
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    CFormularTable table;
+    ASSERT_TRUE(table.Load(bytes, TextEncoding::UTF8, "csv/Formular"));
+    const CFormula::FormularMap map = CFormula::GetFormularMap(table);
+    std::vector<int32_t> ids;
+    for (const auto& [id, formular] : map) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{2, 1, 4}));  // file order
+
+    Fight engine;
+    engine.Init(map);
+    CFormula& formula = *engine.Formula();
+    const auto attacker = test::Fighter(1, 500, {{eFightingLV2_Attack, 200}, {eFightingLV2_Crit, 100}});
+    const auto target = test::Fighter(2, 500, {{eFightingLV2_Def, 100}});
+    formula.SetAttacker(attacker);
+    test::CapturedLog log;
+    EXPECT_EQ(formula.FormularDamage(target.get(), {}), 90.0f);  // 200*0.5-100*0.1
+    EXPECT_EQ(formula.FormularMiss(target.get(), {}, true), 95);
+    EXPECT_FLOAT_EQ(formula.FormularCritical(target.get(), {}), 60.0f);
+    EXPECT_EQ(formula.FormularLuck(target.get(), {}), 0.0f);  // no formula 3
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(FightTest, ACountDownExpiryLosesOnceAndTheEngineIsReset) {
