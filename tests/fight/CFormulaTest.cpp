@@ -277,8 +277,10 @@ TEST_F(FormulaTest, AnOrdinaryHitDrainsReflectsAndSetsBothHPs) {
 }
 
 TEST_F(FormulaTest, TheMissComparisonIsDrawAtLeastTheTruncatedRate) {
-    test::SetBase(*attacker->LV2(), {{eFightingLV2_Hit, 0}});
-    test::SetBase(*target->LV2(), {{eFightingLV2_Dodge, 2000}});  // hit rate 0.2
+    // Hit rate 0.255 - 1 + 0.95 = 0.205: card 20 misses, although 20 is
+    // below 20.5.
+    test::SetBase(*attacker->LV2(), {{eFightingLV2_Hit, 510}});
+    test::SetBase(*target->LV2(), {{eFightingLV2_Dodge, 2000}});
     Skip(formula->randMiss, 19);
     EXPECT_EQ(Attack().ucStatus, eFIGHT_NOFLAG);  // card 19 hits
     EXPECT_EQ(formula->randDamage.GetRandom(), 2);
@@ -290,28 +292,29 @@ TEST_F(FormulaTest, TheMissComparisonIsDrawAtLeastTheTruncatedRate) {
 }
 
 TEST_F(FormulaTest, TheCritComparisonIsOnTheFloatRate) {
-    // Crit rate 0.02: 2 > card 1 crits; no block card is drawn.
-    test::SetBase(*attacker->LV2(), {{eFightingLV2_Crit, 40}});
+    // Crit rate 0.015: 1.5 > card 1 crits (its truncation would not); no
+    // block card is drawn.
+    test::SetBase(*attacker->LV2(), {{eFightingLV2_Crit, 30}});
     const CAttTargetResult& crit = Attack();
     EXPECT_EQ(crit.ucStatus, eFIGHT_CRITICALHIT);
+    EXPECT_EQ(crit.m_nCritRandMod, 1);
     EXPECT_EQ(crit.stTagNum, 123);        // 49.4 x 2.5
     EXPECT_EQ(crit.m_nGeDangRandMod, 0);  // no block card
     EXPECT_EQ(attacker->CharOtherData()->m_eCurAttackType, eJueJiAct_Crit);
     EXPECT_EQ(formula->randGedang.GetRandom(), 0);
-    // Card 3 against 2: no crit.
+    // Card 3 against 1.5: no crit.
     EXPECT_EQ(Attack().ucStatus, eFIGHT_NOFLAG);
 }
 
 TEST_F(FormulaTest, TheBlockComparisonIsDrawBelowTheTruncatedRate) {
-    test::SetBase(*target->LV2(), {{eFightingLV2_DamCut, 40}});  // block rate 0.02
-    Skip(formula->randGedang, 1);
-    const CAttTargetResult& blocked = Attack();  // card 1 < 2
+    test::SetBase(*target->LV2(), {{eFightingLV2_DamCut, 30}});  // block rate 0.015, truncated 1
+    const CAttTargetResult& blocked = Attack();                  // card 0 < 1
     EXPECT_EQ(blocked.ucStatus, eFIGHT_WARD);
     EXPECT_TRUE(blocked.bWard);
-    EXPECT_EQ(blocked.m_nGeDangRandMod, 1);
-    EXPECT_EQ(blocked.stTagNum, 24);  // 49.4 / (0.02 + 2)
+    EXPECT_EQ(blocked.m_nGeDangRandMod, 0);
+    EXPECT_EQ(blocked.stTagNum, 24);  // 49.4 / (0.015 + 2)
     EXPECT_EQ(target->CharOtherData()->m_eCurAttackType, eJueJiAct_Dodge);
-    EXPECT_EQ(Attack().ucStatus, eFIGHT_NOFLAG);  // card 2 is not below 2
+    EXPECT_EQ(Attack().ucStatus, eFIGHT_NOFLAG);  // card 1 is not below 1, though below 1.5
 }
 
 TEST_F(FormulaTest, ScriptedOutcomeLevels) {
