@@ -6,6 +6,7 @@
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/SceneInfo.h"
 
 namespace tolvane {
 
@@ -69,7 +70,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_RankReward, "RankReward", nullptr},
     {eTable_RefreshConsume, "RefreshConsume", nullptr},
     {eTable_Requirement, "Requirement", nullptr},
-    {eTable_Scene, "Scene", nullptr},
+    {eTable_Scene, "Scene", &SceneInfo::CreateTable},
     {eTable_SceneMapPoint, "SceneMapPoint", nullptr},
     {eTable_SecretShop, "SecretShop", nullptr},
     {eTable_Shop, "Shop", nullptr},
