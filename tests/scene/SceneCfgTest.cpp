@@ -55,7 +55,7 @@ protected:
     static std::shared_ptr<EntityBaseInfo> Entity(uint32_t resId, int32_t resType) {
         auto info = std::make_shared<EntityBaseInfo>();
         info->m_nResID = resId;
-        info->m_eResType = resType;
+        info->m_eResType = static_cast<ResType>(resType);
         info->m_strName = "prop" + std::to_string(resId);
         return info;
     }
@@ -354,7 +354,7 @@ TEST_F(SceneCfgTest, EntityRecordStreamFormIsByteExact) {
     info.m_bCastShadow = true;
     info.m_nResID = 77;
     info.m_strName = "rock";
-    info.m_eResType = 3;
+    info.m_eResType = eRT_Model;
     info.ilayer = 8;
     info.m_vSize = {2, 4, 6};
     info.m_vCenter = {1, 1, 1};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Bounds.h"
+#include "platform/GameObject.h"
+#include "platform/Vector3.h"
+
+namespace tolvane::platform {
+
+// A material: its name and the render queue it draws in (-1: the shader's).
+struct Material {
+    std::string name;
+    int32_t renderQueue = -1;
+};
+
+enum class ShadowCastingMode : int32_t { Off = 0, On = 1 };
+
+// What draws an object. The stand-in records the switches the game sets.
+class Renderer : public CloneableComponent<Renderer> {
+public:
+    bool enabled = true;
+    bool receiveShadows = true;
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    Bounds bounds;
+
+    // The renderer's own copy of its first material, made on first use.
+    Material& material() {
+        if (!m_instance) {
+            m_instance = std::make_shared<Material>(sharedMaterials.empty() ? Material{} : *sharedMaterials.front());
+            if (sharedMaterials.empty())
+                sharedMaterials.push_back(m_instance);
+            else
+                sharedMaterials.front() = m_instance;
+        }
+        return *m_instance;
+    }
+
+private:
+    std::shared_ptr<Material> m_instance;
+};
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
+    Bounds localBounds;
+};
+
+// The mesh an object draws, by name.
+class MeshFilter : public CloneableComponent<MeshFilter> {
+public:
+    std::string mesh;
+};
+
+// Collider components; their boxes are local to the object and placed at
+// its position and scale.
+class BoxColliderComponent : public CloneableComponent<BoxColliderComponent> {
+public:
+    Vector3 center;
+    Vector3 size{1.0f, 1.0f, 1.0f};
+    Bounds bounds() const {
+        const Transform& t = gameObject().transform();
+        return {t.position + Vector3::Scale(center, t.localScale), Vector3::Scale(size, t.localScale)};
+    }
+};
+
+class CapsuleColliderComponent : public CloneableComponent<CapsuleColliderComponent> {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+    Bounds bounds() const {
+        const Transform& t = gameObject().transform();
+        const Vector3 size{radius * 2.0f, height, radius * 2.0f};
+        return {t.position + Vector3::Scale(center, t.localScale), Vector3::Scale(size, t.localScale)};
+    }
+};
+
+class CharacterController : public CloneableComponent<CharacterController> {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+};
+
+class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
+public:
+    bool enabled = true;
+};
+
+// A particle emitter: whether it plays, and how often it was stopped.
+class ParticleSystem : public CloneableComponent<ParticleSystem> {
+public:
+    bool isPlaying = true;
+    int32_t stopCount = 0;
+    void Play() { isPlaying = true; }
+    void Stop() {
+        isPlaying = false;
+        ++stopCount;
+    }
+};
+
+}  // namespace tolvane::platform
