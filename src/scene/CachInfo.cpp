@@ -101,7 +101,7 @@ void BuildResCacheInfo(ResInfo& resInfo, platform::Transform* persistParent, pla
 
 std::shared_ptr<platform::GameObject> InstantiateResource(const Resource& res) {
     const std::shared_ptr<platform::GameObject>& asset = res.m_LoadedAsset ? res.m_LoadedAsset : res.m_ObjectNoPack;
-    if (!asset) return nullptr;
+    if (!asset || !res.IsLoaded()) return nullptr;
     if (res.m_resInfo && GlobleConfig::m_bOptimzieLoad)
         if (auto* cache = dynamic_cast<CachInfo*>(res.m_resInfo->m_CacheInfo.get()))
             return cache->Instantiate(asset, false, 0.0f, 0.0f, 0.0f);

@@ -36,8 +36,8 @@ template <class Pair>
 class CTableColumn {
 public:
     using Vector3 = std::array<float Pair::*, 3>;
-    using Member =
-        std::variant<int32_t Pair::*, uint32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*, std::string Pair::*, Vector3>;
+    using Member = std::variant<int32_t Pair::*, uint32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*,
+                                std::string Pair::*, Vector3>;
     using Parser = std::function<void(Pair&, const std::string&)>;
 
     static CTableColumn Int(int32_t nColumn, int32_t Pair::*member) { return {nColumn, eCellKind::Int, member}; }
