@@ -72,6 +72,7 @@ bool SpawnPool::Despawn(Transform& instance) {
                                [&](const auto& object) { return &object->transform() == &instance; });
         if (it == pool->spawned.end()) continue;
         (*it)->SetActive(false);
+        (*it)->transform().SetParent(&gameObject().transform());
         pool->despawned.push_back(*it);
         pool->spawned.erase(it);
         return true;

@@ -52,8 +52,8 @@ public:
     // none), active under the pool's object; null at the limit.
     std::shared_ptr<GameObject> Spawn(const std::shared_ptr<GameObject>& prefab);
     std::shared_ptr<GameObject> Spawn(const std::shared_ptr<GameObject>& prefab, Vector3 pos, Quaternion rot);
-    // Takes an instance back: inactive, kept for the next spawn. False for an
-    // object this pool did not spawn.
+    // Takes an instance back: inactive under the pool's object, kept for the
+    // next spawn. False for an object this pool did not spawn.
     bool Despawn(Transform& instance);
 
 private:
