@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -379,6 +380,11 @@ TEST_F(SceneCfgTest, EntityRecordStreamFormIsByteExact) {
         sw.WriteVector3(1, 1, 1);
     });
     EXPECT_EQ(bytes, expected);
+    // The rotation is stored x, y, z, w after position and scale.
+    float rotation[4];
+    std::memcpy(rotation, bytes.data() + 24, sizeof rotation);
+    EXPECT_EQ(rotation[0], 0.5f);
+    EXPECT_EQ(rotation[3], 0.75f);
 
     EntityBaseInfo back;
     Bytes copy = bytes;
