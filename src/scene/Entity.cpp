@@ -13,6 +13,7 @@
 #include "scene/CachInfo.h"
 #include "scene/CookData.h"
 #include "scene/EntityParentSingleton.h"
+#include "scene/SceneManager.h"
 #include "scene/StateMachinesResouceManager.h"
 
 namespace tolvane {
@@ -173,7 +174,8 @@ void Entity::SetActive(bool bActive) {
     if (CookData* cook = CookedDataOf(m_res); cook && m_EntityBaseInfo) {
         // A cooked object stays switched on (its mesh is part of the shared
         // one); it is parked far below the map instead.
-        if (!bActive) m_EntityBaseInfo->m_vPos.y = static_cast<float>(GlobleConfig::m_iInActiveHeight);
+        m_EntityBaseInfo->m_vPos.y = bActive ? SceneManager::GetTerrainHeight(m_EntityBaseInfo->m_vPos)
+                                             : static_cast<float>(GlobleConfig::m_iInActiveHeight);
         m_Object->transform().position = m_EntityBaseInfo->m_vPos;
         cook->UpdateBoundBox();
         if (NavAgent) NavAgent->enabled = true;
