@@ -87,6 +87,14 @@ public:
     float height = 2.0f;
 };
 
+// The physics body of an object; it moves the object it is on.
+class Rigidbody : public CloneableComponent<Rigidbody> {
+public:
+    bool isKinematic = false;
+    Vector3 position() const { return gameObject().transform().position; }
+    void MovePosition(Vector3 pos) { gameObject().transform().position = pos; }
+};
+
 class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
 public:
     bool enabled = true;
