@@ -52,6 +52,7 @@ bool Scene::LoadScene(std::shared_ptr<const SceneData> scenedata, std::shared_pt
         m_loadProcess->fPercent = 0.0f;
         m_loadProcess->m_bDone = false;
     }
+    m_mapStrategy = std::make_unique<SceneStrategy>(m_sceneData->uSceneStrategyType, 30.0f, m_sceneData);
     m_fLoadTime = 0.0f;
     m_fLoadingTime = 0.0f;
     CurTimeLightMapIdx = iCurLightmapIndex;
@@ -119,6 +120,7 @@ void Scene::OnSceneCfgLoaded(Resource& res) {
     // Camera and light settings wait for the game frame's main light.
     m_scenecfg->ApplyRenderSetting();
     m_scenecfg->ApplyMapPoint(m_listMapPoints);
+    if (m_mapStrategy) m_mapStrategy->BuildFromSceneCfg(m_scenecfg.get());
     m_bSceneCfgLoaded = true;
     m_bCurRegionLoaded = false;
     BeginSteps();
@@ -248,17 +250,23 @@ void Scene::Update(float fTime, float fDTime) {
     if (!m_sceneData) return;
     if (!IsLoaded()) {
         ComputeProgress();
-        // The streamed props of the first ring come with the streaming
-        // quadtree; until then the region counts as in once the file is.
-        if (!m_bCurRegionLoaded && m_bSceneCfgLoaded) {
-            m_bCurRegionLoaded = true;
-            CheckCallBackWhenSceneLoaded();
+        if (!m_bCurRegionLoaded) {
+            if (m_loadProcess)
+                m_loadProcess->fPercent += Quadtree::GetFirstLoadProcess() * _GetResWeightByType(MLS_LOAD_CURREGION);
+            // A map without props has nothing to wait for in its first ring.
+            if (Quadtree::IsFirstLoaded() || Quadtree::GetmScenEntitiesObjs().empty()) {
+                m_bCurRegionLoaded = true;
+                CheckCallBackWhenSceneLoaded();
+            } else if (m_mapStrategy) {
+                m_mapStrategy->RebuildSceneEntity(fDTime);
+            }
         }
         m_fLoadingTime += fDTime;
         if (!IsLoaded() && m_fLoadingTime >= kLoadTimeOut) TimeOut();
         return;
     }
     if (m_loadProcess) m_loadProcess->fPercent = 1.0f;
+    if (m_mapStrategy) m_mapStrategy->RebuildSceneEntity(fDTime);
     UpdateDone(fDTime);
 }
 
@@ -321,6 +329,7 @@ bool Scene::UnloadScene() {
     Release(m_resLightMap);
     Release(m_resBigMiniMap);
     Release(m_resNavRes);
+    if (m_mapStrategy) m_mapStrategy->Destroy();
     Release(m_rescfg);
     m_scenecfg.reset();
     Release(m_SkyBoxres);

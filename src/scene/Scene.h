@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "resources/Resource.h"
+#include "scene/Quadtree.h"
 #include "scene/SceneCfg.h"
 #include "tables/SceneInfo.h"
 
@@ -73,6 +74,7 @@ public:
     // The per-frame step; only the elapsed time is used.
     void Update(float fTime, float fDTime);
     bool UnloadScene();
+    void SetSceneCacheTime(bool bCache, float fCacheTime) { Quadtree::SetSceneCacheTime(bCache, fCacheTime); }
 
     const std::shared_ptr<const SceneData>& GetSceneData() const { return m_sceneData; }
     const std::shared_ptr<std::vector<MapPoint>>& GetMapPoints() const { return m_listMapPoints; }
@@ -129,6 +131,7 @@ private:
     std::shared_ptr<Resource> m_resNavRes;
     std::shared_ptr<Resource> m_resBigMiniMap;
     std::vector<std::shared_ptr<Resource>> m_ressLst;
+    std::unique_ptr<SceneStrategy> m_mapStrategy;
     std::shared_ptr<std::vector<MapPoint>> m_listMapPoints = std::make_shared<std::vector<MapPoint>>();
     uint32_t m_entTerrain = 0xFFFFFFFFu;
 };
