@@ -95,6 +95,18 @@ public:
     void MovePosition(Vector3 pos) { gameObject().transform().position = pos; }
 };
 
+// The engine's terrain component, as far as the client tunes it.
+class Terrain : public CloneableComponent<Terrain> {
+public:
+    bool castShadows = true;
+    float treeDistance = 5000.0f;
+    float detailObjectDistance = 80.0f;
+    float detailObjectDensity = 1.0f;
+    float heightmapPixelError = 5.0f;
+    float basemapDistance = 1000.0f;
+    int32_t lightmapIndex = -1;
+};
+
 class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
 public:
     bool enabled = true;

@@ -10,6 +10,7 @@
 #include "scene/AStar.h"
 #include "scene/EntityManager.h"
 #include "scene/SceneManager.h"
+#include "scene/StaticEntity.h"
 #include "scene/TerrainBlocks.h"
 
 namespace tolvane {
@@ -209,7 +210,12 @@ void Scene::OnSkyBoxLoaded(Resource&) {
 
 void Scene::OnTerrainLoaded() {
     LogStep("完成加载地形!!!");
-    if (m_bSceneCfgLoaded) m_bTerrainLoaded = true;
+    if (m_bSceneCfgLoaded) {
+        auto* terrain = dynamic_cast<TerrainEntity*>(EntityManager::GetEntity(m_entTerrain, true));
+        const RenderSettingData* settings = m_scenecfg ? m_scenecfg->GetRenderSettingBoxData() : nullptr;
+        if (terrain && settings) terrain->SetLightMapIndex(settings->m_nTerrainLightIndex);
+        m_bTerrainLoaded = true;
+    }
     CheckCallBackWhenSceneLoaded();
 }
 

@@ -4,7 +4,10 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "core/DictionaryView.h"
+#include "platform/SceneComponents.h"
 #include "scene/Entity.h"
 
 namespace tolvane {
@@ -32,27 +35,52 @@ struct EntityMonoInfo {
     platform::Bounds ExtendBound;
 };
 
-// A scene prop: placed once from its record and registered as static. The
-// streaming state and material swaps of props grow here.
+// An object placed once: buildings, trees, rocks, streamed scene props,
+// preloaded models. It places its object directly from the record, fixes
+// the layer and collider of some layers after loading, and can swap the
+// materials of its mesh renderers for a shader kind and back.
 class StaticEntity : public Entity {
 public:
     StaticEntity(uint32_t uHandle, EntityInitNotify notify, eEntityType eType, std::shared_ptr<EntityBaseInfo> info)
         : Entity(uHandle, std::move(notify), eType, std::move(info)) {}
 
     bool IsStaticEntity() const override { return true; }
-    void SetPos(float x, float y, float z) override { PlaceAt({x, y, z}); }
-    void SetDirection(float eulerX, float eulerY, float eulerZ, float upAngle, float verifyHeight) override {
-        (void)verifyHeight;
-        RotateTo(platform::Quaternion::Euler(eulerX, eulerY + upAngle, eulerZ));
-    }
-    void SetRot(float x, float y, float z, float w) override { RotateTo({x, y, z, w}); }
-    void SetScale(float x, float y, float z) override { ScaleTo({x, y, z}); }
+    // Only with an object, and only a change: a request made before the
+    // object exists is not remembered.
+    void SetActive(bool bActive) override;
+    // The object only; the record keeps its placement.
+    void SetPos(float x, float y, float z) override;
+    void SetDirection(float eulerX, float eulerY, float eulerZ, float upAngle, float verifyHeight) override;
+    void SetRot(float x, float y, float z, float w) override;
+    void SetScale(float x, float y, float z) override;
+    void Destroy() override;
+    void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override;
+    void UpdateEntityInfo(const std::shared_ptr<Resource>& res) override;
+    // Swaps every mesh renderer's material for a copy of the shader
+    // registry's material of the kind. The registry hands out none yet, so
+    // the renderers keep theirs (as for a kind it has no material for).
+    void ApplyMaterial(ShaderType shaderType) override;
+    void RestoreMaterial(ShaderType shaderType) override;
+
+    std::vector<platform::Renderer*> mrs;
+    DictionaryView<std::string, std::shared_ptr<platform::Material>> m_orgMat;
+    std::vector<std::shared_ptr<platform::Material>> m_curMats;
+    bool m_bCollectedRenderers = false;
 };
 
-// A terrain piece of the scene.
+// The scene's terrain: a static entity whose object carries the terrain
+// component, tuned for the phone and put on physics layer 30, the layer the
+// scene manager's height ray tests. Never kept in the registry's cache.
 class TerrainEntity : public StaticEntity {
 public:
     using StaticEntity::StaticEntity;
+
+    void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override;
+    void UpdateEntityInfo(const std::shared_ptr<Resource>& res) override;
+    // The terrain's baked light-map index; nothing before it is set up.
+    void SetLightMapIndex(int32_t iIndex);
+
+    platform::Terrain* m_curTerrain = nullptr;
 };
 
 }  // namespace tolvane

@@ -157,7 +157,7 @@ TEST_F(EntityManagerTest, ForcedClearingDestroysTheFirstBucketOnePerFrameBeforeL
     test::CapturedLog log;
     EntityManager::ForceClearAllCachedEntity();
     EXPECT_EQ(log.Texts(LogLevel::Error).size(), 3u);
-    EXPECT_TRUE(log.Contains("强制删除 mdl_a(Clone)"));
+    EXPECT_TRUE(log.Contains("强制删除 prop"));
     for (size_t left : {2u, 1u}) {
         Frame();
         ASSERT_NE(Bucket(resA), nullptr);
