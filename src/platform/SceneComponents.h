@@ -1,20 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Bounds.h"
+#include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
 
 namespace tolvane::platform {
 
-// A material: its name and the render queue it draws in (-1: the shader's).
+// A material: its name, its shader's name, its main texture, the render
+// queue it draws in (-1: the shader's) and the shader parameters set on it.
 struct Material {
     std::string name;
     int32_t renderQueue = -1;
+    std::string shaderName;
+    std::string mainTexture;
+    std::map<std::string, Color> colors;
+    std::map<std::string, float> floats;
+
+    void SetColor(const std::string& property, Color value) { colors[property] = value; }
+    void SetFloat(const std::string& property, float value) { floats[property] = value; }
+};
+
+// A render target texture handed out by the engine.
+struct RenderTexture {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t depth = 0;
+    int32_t format = 0;
+    bool released = false;
 };
 
 enum class ShadowCastingMode : int32_t { Off = 0, On = 1 };

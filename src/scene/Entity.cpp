@@ -14,6 +14,7 @@
 #include "scene/CookData.h"
 #include "scene/EntityParentSingleton.h"
 #include "scene/SceneManager.h"
+#include "scene/ShaderManager.h"
 #include "scene/StateMachinesResouceManager.h"
 
 namespace tolvane {
@@ -342,9 +343,7 @@ void Entity::SetRenderQueue(int32_t queue) {
 }
 
 void Entity::ApplyMaterial(ShaderType shaderType) {
-    // The shader registry that hands out the replacement materials is not
-    // loaded in this client yet: the request is recorded without one.
-    m_curMatRequest.reset();
+    m_curMatRequest = ShaderManager::GetInstance().GetMaterial(shaderType);
     m_curMatTypeRequest = shaderType;
 }
 

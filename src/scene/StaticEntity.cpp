@@ -3,6 +3,7 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "scene/CachInfo.h"
+#include "scene/ShaderManager.h"
 
 namespace tolvane {
 
@@ -57,22 +58,29 @@ void StaticEntity::UpdateEntityInfo(const std::shared_ptr<Resource>& res) {
 void StaticEntity::ApplyMaterial(ShaderType shaderType) {
     if (!m_Object) return;
     Entity::ApplyMaterial(shaderType);
-    if (shaderType != m_curMatType) {
-        if (!m_bCollectedRenderers) {
-            mrs = m_Object->GetComponentsInChildren<platform::Renderer>(true);
-            m_bCollectedRenderers = true;
-        }
-        // Each renderer would take a copy of the registry's material here;
-        // without one it keeps its own.
-        if (!m_curMatRequest) return;
-        for (platform::Renderer* renderer : mrs) {
-            if (renderer->sharedMaterials.empty()) continue;
-            const std::string& name = renderer->gameObject().name;
-            if (!m_orgMat.ContainsKey(name)) m_orgMat.Add(name, renderer->sharedMaterials.front());
-            auto copy = std::make_shared<platform::Material>(*m_curMatRequest);
+    if (shaderType == m_curMatType) {
+        for (const auto& material : m_curMats) ShaderManager::UpdateMaterial(*material, shaderType, m_color, m_fAlpha);
+        return;
+    }
+    if (!m_bCollectedRenderers) {
+        mrs = m_Object->GetComponentsInChildren<platform::Renderer>(true);
+        m_bCollectedRenderers = true;
+    }
+    for (platform::Renderer* renderer : mrs) {
+        auto special = ShaderManager::GetInstance().GetMaterial(shaderType);
+        if (!special) continue;
+        const std::string& name = renderer->gameObject().name;
+        std::shared_ptr<platform::Material> current =
+            renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials.front();
+        if (!m_orgMat.ContainsKey(name)) m_orgMat.Add(name, current);
+        auto copy = std::make_shared<platform::Material>(*special);
+        if (current) copy->mainTexture = current->mainTexture;
+        if (renderer->sharedMaterials.empty())
+            renderer->sharedMaterials.push_back(copy);
+        else
             renderer->sharedMaterials.front() = copy;
-            m_curMats.push_back(copy);
-        }
+        ShaderManager::UpdateMaterial(*copy, shaderType, m_color, m_fAlpha);
+        m_curMats.push_back(copy);
     }
 }
 

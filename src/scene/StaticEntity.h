@@ -57,8 +57,9 @@ public:
     void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override;
     void UpdateEntityInfo(const std::shared_ptr<Resource>& res) override;
     // Swaps every mesh renderer's material for a copy of the shader
-    // registry's material of the kind. The registry hands out none yet, so
-    // the renderers keep theirs (as for a kind it has no material for).
+    // registry's material of the kind (the renderer's main texture kept);
+    // for the kind already in use the copies are only updated. A kind the
+    // registry has no material for leaves the renderers as they are.
     void ApplyMaterial(ShaderType shaderType) override;
     void RestoreMaterial(ShaderType shaderType) override;
 

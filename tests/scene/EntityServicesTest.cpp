@@ -164,7 +164,9 @@ TEST_F(EntityServicesTest, TheStateHelperIsPreparedWithTheAnimatorHashes) {
 TEST_F(EntityServicesTest, CookedEntitiesOfOneResourceShareOneCombiner) {
     GlobleConfig::m_bOptimeshSkinMesh = true;
     auto bake = std::make_shared<platform::MeshBakeResult>();
-    bake->materials = {std::make_shared<platform::Material>(platform::Material{"baked", -1})};
+    auto baked = std::make_shared<platform::Material>();
+    baked->name = "baked";
+    bake->materials = {baked};
     auto res = std::make_shared<Resource>(test::MakeEntry(1, "skn_hero", eRT_Bone));
     std::shared_ptr<BoneEntity> entities[2];
     for (auto& entity : entities) {
