@@ -4,6 +4,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/NumberText.h"
 #include "platform/Animator.h"
 #include "platform/SceneComponents.h"
 #include "platform/StateMachine.h"
@@ -101,7 +102,7 @@ bool Entity::Update(float fTime, float fDTime) {
             if (auto entity = self.lock()) entity->OnResourceLoaded(res.shared_from_this());
         });
         if (!m_res)
-            DebugCustom::LogError(m_EntityBaseInfo->m_strName + " cannot find res ,ID：" + std::to_string(resId) +
+            DebugCustom::LogError(m_EntityBaseInfo->m_strName + " cannot find res ,ID：" + IntToString(resId) +
                                   ",Type：" + ResTypeName(m_EntityBaseInfo->m_eResType));
         m_bNeedLoadResource = false;
     }

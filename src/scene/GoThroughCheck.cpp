@@ -1,5 +1,6 @@
 #include "scene/GoThroughCheck.h"
 
+#include "core/DebugCustom.h"
 #include "core/Rounding.h"
 #include "platform/Mathf.h"
 #include "platform/Physics.h"
@@ -72,6 +73,10 @@ void GoThroughCheck::FixedUpdate() {
     }
     previousPosition = myRigidbody->position();
     bPreBlock = IsBlockAt(previousPosition);
+}
+
+void HeGizmosCircle::Start() const {
+    if (!m_Transform) DebugCustom::LogError("Transform is NULL.");
 }
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/SceneComponents.h"
 #include "platform/Vector3.h"
@@ -43,6 +44,19 @@ public:
 private:
     bool WaitsForPosition() const;
     static bool IsBlockAt(platform::Vector3 pos);
+};
+
+// An editor drawing aid outlining a circle around an object; the headless
+// client draws nothing, it only checks its transform when it starts.
+class HeGizmosCircle : public platform::Component {
+public:
+    // Logs "Transform is NULL." without a transform.
+    void Start() const;
+
+    platform::Transform* m_Transform = nullptr;
+    float m_Radius = 1.0f;
+    float m_Theta = 0.1f;
+    platform::Color m_Color{0.0f, 1.0f, 0.0f, 1.0f};
 };
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/NumberText.h"
 #include "platform/Camera.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneComponents.h"
@@ -119,8 +120,7 @@ Quadtree* Quadtree::Child(int32_t quarter) {
     Quadtree*& child = qChildren[static_cast<size_t>(quarter)];
     if (!child) {
         const platform::Bounds box = Quarters()[static_cast<size_t>(quarter)];
-        child =
-            GenNode("Quad Node" + std::to_string(m_iLOD + 1) + "_" + std::to_string(quarter), box.center, box.size());
+        child = GenNode("Quad Node" + IntToString(m_iLOD + 1) + "_" + IntToString(quarter), box.center, box.size());
         child->m_iLOD = m_iLOD + 1;
         child->gameObject().transform().SetParent(&gameObject().transform());
     }
@@ -130,8 +130,8 @@ Quadtree* Quadtree::Child(int32_t quarter) {
 void Quadtree::Hold(const std::shared_ptr<EntityMonoInfo>& entity) {
     entity->parent = this;
     m_ChildEntites.push_back(entity);
-    gameObject().name =
-        "Quad Node LOD:" + std::to_string(m_iLOD) + " ChildNum_" + std::to_string(m_ChildEntites.size());
+    gameObject().name = "Quad Node LOD:" + IntToString(m_iLOD) + " ChildNum_" +
+                        IntToString(static_cast<int64_t>(m_ChildEntites.size()));
 }
 
 bool Quadtree::Tracing(const std::shared_ptr<EntityMonoInfo>& entity) {
@@ -171,7 +171,7 @@ void Quadtree::Build(const std::vector<std::shared_ptr<EntityBaseInfo>>& infos) 
     }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    DebugCustom::Log("build tree took: " + std::to_string(ms) + " ms");
+    DebugCustom::Log("build tree took: " + IntToString(ms) + " ms");
 }
 
 void Quadtree::ProcessVisible(float fElsp) {
@@ -419,8 +419,8 @@ bool SceneStrategy::BuildFromSceneCfg(const SceneCfg* cfg) {
     }
     const int32_t n = DepthCount(row.iSize_W);
     if (GlobleConfig::m_bLogOtherInfo)
-        DebugCustom::LogWarning("Width: " + std::to_string(row.iSize_W) + " Depth: " + std::to_string(row.iSize_D) +
-                                " Height: " + std::to_string(row.iSize_H) + " Lod: " + std::to_string(n));
+        DebugCustom::LogWarning("Width: " + IntToString(row.iSize_W) + " Depth: " + IntToString(row.iSize_D) +
+                                " Height: " + IntToString(row.iSize_H) + " Lod: " + IntToString(n));
     const platform::Vector3 centre{static_cast<float>(row.iSize_W / 2), static_cast<float>(row.iSize_H / 2),
                                    static_cast<float>(row.iSize_D / 2)};
     const platform::Vector3 size = platform::Vector3{static_cast<float>(row.iSize_W), static_cast<float>(row.iSize_H),

@@ -4,6 +4,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/NumberText.h"
 #include "core/StreamWrapper.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
@@ -286,8 +287,8 @@ void Scene::TimeOut() {
     note(m_bSkyBoxLoaded, "sky box");
     note(m_bTerrainLoaded, "terrain");
     note(m_ressLst.size() == m_sceneData->listRess.size(), "necessary resources");
-    DebugCustom::LogError("scene " + std::to_string(m_sceneData->nMapID) + " not loaded after " +
-                          std::to_string(static_cast<int32_t>(kLoadTimeOut)) + " s, going on without: " + missing);
+    DebugCustom::LogError("scene " + IntToString(m_sceneData->nMapID) + " not loaded after " +
+                          IntToString(static_cast<int32_t>(kLoadTimeOut)) + " s, going on without: " + missing);
     m_bSceneCfgLoaded = m_bLightMapLoaded = m_bSkyBoxLoaded = m_bTerrainLoaded = m_bCurRegionLoaded = true;
     m_bNavMeshDataLoaded = m_bMiniMapLoaded = true;
     m_bTimedOut = true;

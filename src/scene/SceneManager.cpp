@@ -3,6 +3,7 @@
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
 #include "core/MathEx.h"
+#include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -33,7 +34,7 @@ void SceneManager::SingletonUpdate(float fTime, float fDTime) {
         m_iCurSceneID = m_iSceneRequests.back();
         if (m_curScene) m_curScene->UnloadScene();
         if (!LoadScene(m_vTempLoadProcess))
-            DebugCustom::LogError("LoadScene--" + std::to_string(m_iCurSceneID) + "  fail!");
+            DebugCustom::LogError("LoadScene--" + IntToString(m_iCurSceneID) + "  fail!");
         m_bChangingMap = false;
         m_iSceneRequests.clear();
     }

@@ -7,6 +7,7 @@
 #include "platform/Physics.h"
 #include "platform/ProcessState.h"
 #include "scene/DynamicEntity.h"
+#include "support/CapturedLog.h"
 
 namespace tolvane {
 namespace {
@@ -73,6 +74,19 @@ TEST_F(GoThroughCheckTest, NothingIsCheckedWhileTheEntityWaitsForItsPosition) {
     rigidbody->MovePosition({0, 0, 0});
     check->FixedUpdate();
     EXPECT_FLOAT_EQ(check->previousPosition.x, 5.0f);
+}
+
+TEST(HeGizmosCircleTest, AMissingTransformIsReportedWhenItStarts) {
+    platform::ResetProcessState();
+    auto object = platform::GameObject::Create("marker");
+    auto& circle = object->AddComponent<HeGizmosCircle>();
+    test::CapturedLog log;
+    circle.Start();
+    EXPECT_TRUE(log.Contains("Transform is NULL."));
+    circle.m_Transform = &object->transform();
+    circle.Start();
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), 1u);
+    platform::ResetProcessState();
 }
 
 }  // namespace
