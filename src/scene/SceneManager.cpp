@@ -110,6 +110,17 @@ void SceneManager::FillSceneData(const SceneData& data) {
     m_mapSceneData.Add(data.nMapID, std::make_shared<const SceneData>(data));
 }
 
+void SceneManager::FillMapNode(uint32_t id, std::shared_ptr<GraphNode> node) {
+    if (!node || m_mapGraph.ContainsKey(id)) return;
+    node->index = id;
+    m_mapGraph.Add(id, std::move(node));
+}
+
+GraphNode* SceneManager::GetMapNode(uint32_t sceneId) const {
+    const auto* found = m_mapGraph.Find(sceneId);
+    return found ? found->get() : nullptr;
+}
+
 platform::Vector2 SceneManager::BlockToWorldSpace(int32_t x, int32_t y) { return {x * 0.5f + 0.25f, y * 0.5f + 0.25f}; }
 
 bool SceneManager::WorldSpaceToBlock(const platform::Vector2& WorldPos, int32_t& x, int32_t& y) {

@@ -10,6 +10,7 @@
 #include "core/Singleton.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
+#include "scene/AStar.h"
 #include "scene/Scene.h"
 #include "tables/SceneInfo.h"
 
@@ -57,6 +58,9 @@ public:
     void SetIsInRoom(bool bInRoom) { InRoom = bInRoom; }
     // The first row of an id wins.
     void FillSceneData(const SceneData& data);
+    // The map graph: the first node of an id is kept, numbered with the id.
+    void FillMapNode(uint32_t id, std::shared_ptr<GraphNode> node);
+    GraphNode* GetMapNode(uint32_t sceneId) const;
 
     // The centre of block (x, y) in world x and z.
     static platform::Vector2 BlockToWorldSpace(int32_t x, int32_t y);
@@ -88,6 +92,7 @@ private:
     std::list<uint32_t> m_iSceneRequests;
     std::shared_ptr<Scene> m_curScene;
     DictionaryView<uint32_t, std::shared_ptr<const SceneData>> m_mapSceneData;
+    DictionaryView<uint32_t, std::shared_ptr<GraphNode>> m_mapGraph;
 };
 
 }  // namespace tolvane

@@ -176,6 +176,12 @@ TEST_F(SceneManagerTest, RowsKeepTheFirstOfAnIdAndMapSizeIsWidthAndHeight) {
     manager.FillSceneData(first);
     manager.FillSceneData(second);
     EXPECT_EQ(manager.GetMapData(7)->strName, "");
+    auto node = std::make_shared<GraphNode>();
+    manager.FillMapNode(7, node);
+    manager.FillMapNode(7, std::make_shared<GraphNode>());
+    EXPECT_EQ(manager.GetMapNode(7), node.get());
+    EXPECT_EQ(node->index, 7u);
+    EXPECT_EQ(manager.GetMapNode(8), nullptr);
     uint32_t w = 1, h = 1;
     EXPECT_FALSE(manager.GetCurMapSize(w, h));
     EXPECT_EQ(w, 0u);
