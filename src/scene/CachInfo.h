@@ -67,7 +67,7 @@ private:
     std::weak_ptr<platform::GameObject> m_poolObject;
 };
 
-// Declared by the original cache code; holds nothing.
+// The object-cache manager: a name only, it holds nothing.
 class GameObjCacheMgr {
 public:
     GameObjCacheMgr() = default;
