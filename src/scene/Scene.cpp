@@ -45,6 +45,20 @@ float Scene::_GetResWeightByType(int32_t step) {
     }
 }
 
+void Scene::ApplyLightmapTextures(const std::vector<std::shared_ptr<platform::Texture2D>>& textures) {
+    std::vector<platform::LightmapData> entries;
+    if (textures.size() == 4) {
+        for (size_t i = 0; i < 2; ++i) entries.push_back({textures[i], textures[i + 2]});
+        platform::LightmapSettings::lightmapsMode = platform::LightmapsMode::CombinedDirectional;
+    } else {
+        for (const auto& texture : textures) entries.push_back({texture, nullptr});
+        platform::LightmapSettings::lightmapsMode = platform::LightmapsMode::NonDirectional;
+    }
+    if (GlobleConfig::m_bLogOtherInfo)
+        DebugCustom::LogWarning("light map num" + IntToString(static_cast<int64_t>(entries.size())));
+    platform::LightmapSettings::lightmaps = std::move(entries);
+}
+
 bool Scene::LoadScene(std::shared_ptr<const SceneData> scenedata, std::shared_ptr<LoadProcessInfo> loadProcess,
                       int32_t iCurLightmapIndex) {
     if (IsLoaded()) return true;
@@ -193,6 +207,8 @@ void Scene::BeginSteps() {
 }
 
 void Scene::OnLightmapLoaded(Resource&) {
+    // The textures of the base light map reach ApplyLightmapTextures once
+    // the light-map resource type hands them out.
     LogStep("完成加载光照图!!!");
     m_bLightMapLoaded = true;
     CheckCallBackWhenSceneLoaded();
@@ -333,6 +349,7 @@ bool Scene::UnloadScene() {
     AStar::Release();
     if (m_entTerrain != kNone) EntityManager::DeleteEntity(m_entTerrain, true, false);
     m_entTerrain = kNone;
+    if (m_resLightMap) platform::LightmapSettings::lightmaps.clear();
     Release(m_resLightMap);
     Release(m_resBigMiniMap);
     Release(m_resNavRes);

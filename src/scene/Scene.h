@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Lightmapping.h"
 #include "resources/Resource.h"
 #include "scene/Quadtree.h"
 #include "scene/SceneCfg.h"
@@ -63,6 +64,10 @@ public:
     static constexpr int32_t lightmapCount = 2;
 
     static float _GetResWeightByType(int32_t step);
+    // Replaces the engine's scene light maps by the base light map's
+    // textures: four give two directional entries (colour 0 and 1, direction
+    // 2 and 3), any other count one colour-only entry per texture.
+    static void ApplyLightmapTextures(const std::vector<std::shared_ptr<platform::Texture2D>>& textures);
 
     // Starts the load; true at once when already loaded, else whether the
     // configuration's catalogue entry exists (nothing loads without it).

@@ -205,5 +205,23 @@ TEST_F(SceneManagerTest, TerrainHeightComesFromTheTerrainLayerOnly) {
     EXPECT_FALSE(SceneManager::IsInValidRadius({0, 5, 0}, {3, -5, 4}, 4.9f));
 }
 
+TEST_F(SceneManagerTest, FourLightMapTexturesAreTwoDirectionalEntries) {
+    std::vector<std::shared_ptr<platform::Texture2D>> textures;
+    for (const char* name : {"c0", "c1", "d0", "d1"})
+        textures.push_back(std::make_shared<platform::Texture2D>(platform::Texture2D{name}));
+    Scene::ApplyLightmapTextures(textures);
+    ASSERT_EQ(platform::LightmapSettings::lightmaps.size(), 2u);
+    EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::CombinedDirectional);
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[1].lightmapColor->name, "c1");
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[1].lightmapDir->name, "d1");
+
+    textures.pop_back();
+    Scene::ApplyLightmapTextures(textures);
+    ASSERT_EQ(platform::LightmapSettings::lightmaps.size(), 3u);
+    EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::NonDirectional);
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[2].lightmapColor->name, "d0");
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[2].lightmapDir, nullptr);
+}
+
 }  // namespace
 }  // namespace tolvane
