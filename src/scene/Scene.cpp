@@ -319,7 +319,6 @@ void Scene::UpdateDone(float fDTime) {
         if (row.listRessDyn.contains(id) || res->GetRef() > 1) continue;
         m_fLoadTime += fDTime;
         if (m_fLoadTime < row.fMaxLoadTime) return;
-        break;
     }
     if (m_fLoadTime < row.fMinLoadTime) {
         m_fLoadTime += fDTime;

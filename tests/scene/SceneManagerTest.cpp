@@ -121,6 +121,47 @@ TEST_F(SceneManagerTest, ALoadedSceneFiresTheCallbackOnceAndIsDoneAfterItsMinimu
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(SceneManagerTest, DoneWaitsForNecessaryResourcesOnlyTheSceneHoldsButNotForDynamicOnes) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    const uint32_t only = Entry("mdl_gate", eRT_Model);
+    const uint32_t dynamic = Entry("mdl_banner", eRT_Model);
+    row.listRess = {only, dynamic};
+    row.listRessDyn = {dynamic};
+    row.fMaxLoadTime = 1.0f;
+    manager.FillSceneData(row);
+    manager.GoScene(7, progress, 0);
+    Tick();
+    Tick();  // the file is in: the necessary resources are asked for
+    Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    int frames = 0;
+    while (!progress->m_bDone && frames < 50) {
+        Tick(0.25f);
+        ++frames;
+    }
+    EXPECT_TRUE(progress->m_bDone);
+    EXPECT_GE(manager.GetCurScene()->m_fLoadTime, 1.0f);
+    EXPECT_GE(frames, 4);
+}
+
+TEST_F(SceneManagerTest, ANecessaryResourceInUseElsewhereDoesNotHoldDone) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    const uint32_t shared = Entry("mdl_gate", eRT_Model);
+    row.listRess = {shared};
+    row.fMaxLoadTime = 100.0f;
+    manager.FillSceneData(row);
+    auto held = ResourceManagerFactory::LoadResource(shared);
+    manager.GoScene(7, progress, 0);
+    Tick();
+    Tick();
+    Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    Tick();
+    EXPECT_TRUE(progress->m_bDone);
+}
+
 TEST_F(SceneManagerTest, ASceneWhoseResourceNeverComesCompletesAfterTheTimeOut) {
     auto& manager = SceneManager::GetInstance();
     SceneData row = Row(7);
