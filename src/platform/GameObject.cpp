@@ -23,6 +23,42 @@ bool Transform::SetParent(Transform* newParent) {
     return true;
 }
 
+Transform* Transform::Find(std::string_view childName) const {
+    for (const auto& child : m_children)
+        if (child->name == childName) return &child->transform();
+    return nullptr;
+}
+
+std::shared_ptr<GameObject> GameObject::Instantiate(const GameObject& original) {
+    auto copy = Create(original.name + "(Clone)");
+    original.CopyInto(*copy);
+    return copy;
+}
+
+void GameObject::CopyInto(GameObject& copy) const {
+    copy.tag = tag;
+    copy.layer = layer;
+    copy.m_activeSelf = m_activeSelf;
+    copy.m_transform.position = m_transform.position;
+    copy.m_transform.rotation = m_transform.rotation;
+    copy.m_transform.localScale = m_transform.localScale;
+    for (const auto& component : m_components) {
+        auto cloned = component->Clone();
+        if (!cloned) continue;
+        cloned->m_gameObject = &copy;
+        copy.m_components.push_back(std::move(cloned));
+    }
+    for (const auto& child : m_transform.m_children) {
+        auto childCopy = Create(child->name);
+        child->CopyInto(*childCopy);
+        childCopy->m_transform.SetParent(&copy.m_transform);
+    }
+}
+
+void GameObject::Destroy(const std::shared_ptr<GameObject>& object) {
+    if (object) object->m_transform.SetParent(nullptr);
+}
+
 std::shared_ptr<GameObject> GameObject::Create(std::string name) {
     return std::shared_ptr<GameObject>(new GameObject(std::move(name)));
 }

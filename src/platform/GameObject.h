@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,18 +21,37 @@ public:
     GameObject& gameObject() const { return *m_gameObject; }
     // False for a component made on its own, outside any object.
     bool hasGameObject() const { return m_gameObject != nullptr; }
+    // The copy an instantiated object gets; null for a component that does
+    // not travel with its object.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
 private:
     friend class GameObject;
     GameObject* m_gameObject = nullptr;
 };
 
+// A component that copies itself when its object is instantiated.
+template <class T>
+class CloneableComponent : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+};
+
 // A scene object's place in the tree: its parent and its ordered children.
 // A parent keeps its children alive; a root object is kept by whoever made it.
+// The placement is held as world values (the stand-in does not compose a
+// parent's placement into its children).
 class Transform {
 public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity;
+    Vector3 localScale{1.0f, 1.0f, 1.0f};
+    Vector3 forward() const { return rotation * Vector3{0.0f, 0.0f, 1.0f}; }
+    // The direct child of that name, first in child order; null when none.
+    Transform* Find(std::string_view childName) const;
 
     GameObject& gameObject() const { return m_owner; }
     Transform* parent() const { return m_parent; }
@@ -41,11 +61,6 @@ public:
     // Moves this object under `newParent` as its last child, or to the root for
     // null. Refuses (returns false) to make an object its own ancestor.
     bool SetParent(Transform* newParent);
-
-    // The object's pose relative to its parent, as the scene set-up writes it.
-    Vector3 localPosition;
-    Quaternion localRotation = Quaternion::identity;
-    Vector3 localScale{1.0f, 1.0f, 1.0f};
 
 private:
     friend class GameObject;
@@ -65,7 +80,17 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    // Makes a copy of the original and its children: names (the copy's own
+    // gets "(Clone)"), tags, layers, active flags, placement and every
+    // component that clones. The copy is a root object.
+    static std::shared_ptr<GameObject> Instantiate(const GameObject& original);
+    // Takes the object out of the tree (its parent drops it); whoever still
+    // holds it keeps a detached object.
+    static void Destroy(const std::shared_ptr<GameObject>& object);
+
     std::string name;
+    std::string tag = "Untagged";
+    int32_t layer = 0;
 
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
@@ -81,6 +106,12 @@ public:
         component->m_gameObject = this;
         m_components.push_back(std::move(component));
         return ref;
+    }
+
+    template <class T>
+    T& GetOrAddComponent() {
+        if (T* held = GetComponent<T>()) return *held;
+        return AddComponent<T>();
     }
 
     template <class T>
@@ -108,8 +139,17 @@ public:
         return found;
     }
 
+    // This object and every one below it (inactive ones too), depth first
+    // in child order.
+    template <class Fn>
+    void ForEachInHierarchy(Fn&& fn) {
+        fn(*this);
+        for (const auto& child : m_transform.m_children) child->ForEachInHierarchy(fn);
+    }
+
 private:
     explicit GameObject(std::string objectName);
+    void CopyInto(GameObject& copy) const;
 
     template <class T>
     void CollectComponents(bool includeInactive, std::vector<T*>& found) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace tolvane::platform {
 
 class Collider;
+class GameObject;
 
 // One ray hit: where, the surface normal there, how far along the ray and
 // which collider.
@@ -34,6 +36,10 @@ public:
     std::string tag;
     int32_t layer = 0;
     bool enabled = true;
+    // A trigger is passed through; whatever enters it is announced to
+    // onTriggerEnter with the entering object.
+    bool isTrigger = false;
+    std::function<void(GameObject& entering)> onTriggerEnter;
 
     // The first crossing of the ray with the shape within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;

@@ -58,7 +58,9 @@ bool EntityBaseInfo::Load(StreamWrapper& stream) {
     stream.ReadUInt(m_nResID);
     if (!stream.ReadString(text)) return false;
     m_strName = text.value_or(std::string());
-    stream.ReadInt(m_eResType);
+    int32_t resType = eRT_UnKnown;
+    stream.ReadInt(resType);
+    m_eResType = static_cast<ResType>(resType);
     stream.ReadInt(ilayer);
     stream.ReadVector3(m_vSize);
     const bool complete = stream.ReadVector3(m_vCenter) == StreamWrapper::s_FloatSize;

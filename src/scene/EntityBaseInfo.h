@@ -10,15 +10,20 @@
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 #include "platform/Vector4.h"
+#include "resources/ResInfo.h"
 
 namespace tolvane {
 
 // The description an entity is made from, and the element of a scene
 // configuration's entity list. Its stream form is what scene files store.
+//
+// An entity keeps the record it was made from (shared, not copied) until it
+// is destroyed or revived with another one. m_UserObject and m_bound are not
+// stored.
 class EntityBaseInfo {
 public:
-    // The resource type number of bone models, kept apart by the entity list.
-    static constexpr int32_t kResTypeBone = 5;
+    // Bone models, kept apart by the entity list.
+    static constexpr ResType kResTypeBone = eRT_Bone;
     // The fewest bytes one record takes in its stream form (no light-map
     // entries, empty name), and one light-map entry at the least.
     static constexpr int32_t kMinStreamSize = 88;
@@ -38,7 +43,7 @@ public:
     uint32_t m_nResID = 0;
     std::string m_strName;
     std::any m_UserObject;
-    int32_t m_eResType = -1;  // ResType; -1 unknown
+    ResType m_eResType = eRT_UnKnown;
     int32_t ilayer = 0;
     platform::Vector3 m_vSize;
     platform::Vector3 m_vCenter;

@@ -76,7 +76,7 @@ void SceneCfg::ApplyData(platform::Camera* camera, platform::Light* light) const
     if (const DirectionLightData* dir = GetDirLightData()) {
         light->intensity = dir->m_fIntensity;
         light->renderMode = static_cast<platform::LightRenderMode>(dir->m_uLightMode);
-        light->gameObject().transform().localRotation = dir->m_quat;
+        light->gameObject().transform().rotation = dir->m_quat;  // the light is a root object
         light->color = dir->m_Color;
         light->cullingMask = kMainLightCullingMask;
     }

@@ -8,6 +8,7 @@
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
+#include "tables/SceneInfo.h"
 
 namespace tolvane {
 
@@ -71,7 +72,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_RankReward, "RankReward", nullptr},
     {eTable_RefreshConsume, "RefreshConsume", nullptr},
     {eTable_Requirement, "Requirement", nullptr},
-    {eTable_Scene, "Scene", nullptr},
+    {eTable_Scene, "Scene", &SceneInfo::CreateTable},
     {eTable_SceneMapPoint, "SceneMapPoint", nullptr},
     {eTable_SecretShop, "SecretShop", nullptr},
     {eTable_Shop, "Shop", nullptr},

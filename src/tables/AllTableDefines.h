@@ -140,8 +140,8 @@ public:
     // is not touched.
     static void InitTableType();
 
-    // Supplies the factory of a table whose class sits above the tables (the
-    // scene table, id 57); must run before RegisteAllTables.
+    // Supplies the factory of a table whose class sits above the tables; it
+    // wins over a factory listed here. Must run before RegisteAllTables.
     static void SetCreateTable(eAllTables eId, CreateCSV create);
 
     // The 93 registration rows in id order.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/CsvManager.h"
@@ -28,7 +29,7 @@ struct TableLoadError : FormatError {
 };
 
 // Orders rows by key: the key of lhs minus the key of rhs.
-template <class Pair, int32_t Pair::*Key>
+template <class Pair, auto Key>
 struct CPairComparer {
     int32_t Compare(const Pair& lhs, const Pair& rhs) const {
         // Wraps like the 32-bit subtraction the sorters have always used.
@@ -52,8 +53,13 @@ struct CPairComparer {
 // under its key, its text columns' parsers run, then LoadPair. Any error on
 // the way ends the load with the table, row and cell named (the base logs it
 // and the load returns false); the records made so far stay.
-template <class Derived, class Pair, int32_t Pair::*Key, eDuplicateKey Duplicates = eDuplicateKey::StopLoad>
+template <class Derived, class Pair, auto Key, eDuplicateKey Duplicates = eDuplicateKey::StopLoad>
 class CsvTable : public CsvExWrapper {
+    // The key is an int field, or a uint one (ids the tools write unsigned)
+    // that the dictionary holds as the int of the same bits.
+    static_assert(std::is_same_v<decltype(Key), int32_t Pair::*> || std::is_same_v<decltype(Key), uint32_t Pair::*>,
+                  "a table key is an int32_t or uint32_t field of the row");
+
 public:
     using PairType = Pair;
     using Comparer = CPairComparer<Pair, Key>;
@@ -142,7 +148,7 @@ protected:
 
 private:
     void Insert(Pair& pair) {
-        const int32_t key = pair.*Key;
+        const auto key = static_cast<int32_t>(pair.*Key);
         if (!m_dic.ContainsKey(key)) {
             m_dic.Add(key, &pair);
             return;

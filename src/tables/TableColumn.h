@@ -19,6 +19,7 @@ namespace tolvane {
 // How a table cell is read into its row field and written back.
 enum class eCellKind {
     Int,      // int32; a missing or unparsable cell reads 0
+    UInt,     // uint32 read as the int32 of the cell (-1 is all bits), the same
     Int64,    // int64, the same
     Float,    // float, the same; written in the float's general text form
     Bool,     // true only for the word true in any letter case; written True/False
@@ -35,11 +36,12 @@ template <class Pair>
 class CTableColumn {
 public:
     using Vector3 = std::array<float Pair::*, 3>;
-    using Member =
-        std::variant<int32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*, std::string Pair::*, Vector3>;
+    using Member = std::variant<int32_t Pair::*, uint32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*,
+                                std::string Pair::*, Vector3>;
     using Parser = std::function<void(Pair&, const std::string&)>;
 
     static CTableColumn Int(int32_t nColumn, int32_t Pair::*member) { return {nColumn, eCellKind::Int, member}; }
+    static CTableColumn UInt(int32_t nColumn, uint32_t Pair::*member) { return {nColumn, eCellKind::UInt, member}; }
     static CTableColumn Int64(int32_t nColumn, int64_t Pair::*member) { return {nColumn, eCellKind::Int64, member}; }
     static CTableColumn Float(int32_t nColumn, float Pair::*member) { return {nColumn, eCellKind::Float, member}; }
     static CTableColumn Bool(int32_t nColumn, bool Pair::*member) { return {nColumn, eCellKind::Bool, member}; }
@@ -71,9 +73,10 @@ public:
     eCellKind Kind() const { return m_eKind; }
     CEnumKeys* Keys() const { return m_pKeys; }
     bool HasParser() const { return static_cast<bool>(m_fnParse); }
-    // Whether this column fills the int field `member`.
-    bool Fills(int32_t Pair::*member) const {
-        const auto* held = std::get_if<int32_t Pair::*>(&m_member);
+    // Whether this column fills the int or uint field `member`.
+    template <class T>
+    bool Fills(T Pair::*member) const {
+        const auto* held = std::get_if<T Pair::*>(&m_member);
         return held && *held == member;
     }
 
@@ -81,6 +84,9 @@ public:
         switch (m_eKind) {
             case eCellKind::Int:
                 pair.*std::get<int32_t Pair::*>(m_member) = csv.GetIntData(nRow, m_nColumn);
+                break;
+            case eCellKind::UInt:
+                pair.*std::get<uint32_t Pair::*>(m_member) = static_cast<uint32_t>(csv.GetIntData(nRow, m_nColumn));
                 break;
             case eCellKind::Int64:
                 pair.*std::get<int64_t Pair::*>(m_member) = csv.GetInt64Data(nRow, m_nColumn);
@@ -119,6 +125,8 @@ public:
         switch (m_eKind) {
             case eCellKind::Int:
                 return IntToString(pair.*std::get<int32_t Pair::*>(m_member));
+            case eCellKind::UInt:
+                return UIntToString(pair.*std::get<uint32_t Pair::*>(m_member));
             case eCellKind::Int64:
                 return IntToString(pair.*std::get<int64_t Pair::*>(m_member));
             case eCellKind::Float:

@@ -9,7 +9,7 @@
 #include "FightUnits.h"
 #include "fight/Calculate.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "FightUnits.h"
 #include "platform/ProcessState.h"
-#include "support/CapturedLog.h"
+#include "testsupport/CapturedLog.h"
 #include "tables/CFormularTable.h"
 
 namespace tolvane {

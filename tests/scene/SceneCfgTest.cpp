@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -55,7 +56,7 @@ protected:
     static std::shared_ptr<EntityBaseInfo> Entity(uint32_t resId, int32_t resType) {
         auto info = std::make_shared<EntityBaseInfo>();
         info->m_nResID = resId;
-        info->m_eResType = resType;
+        info->m_eResType = static_cast<ResType>(resType);
         info->m_strName = "prop" + std::to_string(resId);
         return info;
     }
@@ -354,7 +355,7 @@ TEST_F(SceneCfgTest, EntityRecordStreamFormIsByteExact) {
     info.m_bCastShadow = true;
     info.m_nResID = 77;
     info.m_strName = "rock";
-    info.m_eResType = 3;
+    info.m_eResType = eRT_Model;
     info.ilayer = 8;
     info.m_vSize = {2, 4, 6};
     info.m_vCenter = {1, 1, 1};
@@ -379,6 +380,11 @@ TEST_F(SceneCfgTest, EntityRecordStreamFormIsByteExact) {
         sw.WriteVector3(1, 1, 1);
     });
     EXPECT_EQ(bytes, expected);
+    // The rotation is stored x, y, z, w after position and scale.
+    float rotation[4];
+    std::memcpy(rotation, bytes.data() + 24, sizeof rotation);
+    EXPECT_EQ(rotation[0], 0.5f);
+    EXPECT_EQ(rotation[3], 0.75f);
 
     EntityBaseInfo back;
     Bytes copy = bytes;
@@ -507,7 +513,7 @@ TEST_F(SceneCfgTest, ApplyDataSetsCameraShadowAndLight) {
     EXPECT_EQ(camera.farClipPlane, 1.0f);
     EXPECT_TRUE(camera.backgroundColor.Equals(platform::Color{0, 0, 0, 1}));
     EXPECT_EQ(light.intensity, 0.8f);
-    EXPECT_TRUE(lightObject->transform().localRotation.Equals(cfg.GetDirLightData()->m_quat));
+    EXPECT_TRUE(lightObject->transform().rotation.Equals(cfg.GetDirLightData()->m_quat));
     EXPECT_EQ(light.renderMode, platform::LightRenderMode::ForcePixel);
     EXPECT_EQ(light.shadows, platform::LightShadows::Soft);
     EXPECT_EQ(light.shadowStrength, 0.3f);

@@ -19,6 +19,7 @@
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/SceneInfo.h"
 
 namespace tolvane {
 namespace {
@@ -261,7 +262,11 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_NE(CGameAnimtionsTable::Instance()->GetGameAnimtionsPair("tl_born_common"), nullptr);
     ASSERT_NE(CLoadingTipsTable::Instance(), nullptr);
     EXPECT_FALSE(CLoadingTipsTable::Instance()->GetList().empty());
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 5u);
+    ASSERT_NE(SceneInfo::Instance(), nullptr);
+    ASSERT_NE(SceneInfo::Instance()->GetSceneData(10), nullptr);
+    EXPECT_EQ(SceneInfo::Instance()->GetSceneData(10)->listRessDyn, (std::set<uint32_t>{7002}));
+    EXPECT_TRUE(SceneInfo::Is2DMap(*SceneInfo::Instance()->GetSceneData(40)));
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 6u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {

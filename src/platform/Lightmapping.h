@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tolvane::platform {
+
+// A texture asset, by name.
+struct Texture2D {
+    std::string name;
+};
+
+// One baked light-map entry of the scene: its colour texture and, in
+// directional mode, its direction texture.
+struct LightmapData {
+    std::shared_ptr<Texture2D> lightmapColor;
+    std::shared_ptr<Texture2D> lightmapDir;
+};
+
+enum class LightmapsMode : int32_t { NonDirectional = 0, CombinedDirectional = 1 };
+
+// The engine's light maps of the current scene.
+struct LightmapSettings {
+    static std::vector<LightmapData> lightmaps;
+    static LightmapsMode lightmapsMode;
+    static void Reset();
+};
+
+}  // namespace tolvane::platform

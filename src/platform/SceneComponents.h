@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Bounds.h"
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/Vector3.h"
+
+namespace tolvane::platform {
+
+// A material: its name, its shader's name, its main texture, the render
+// queue it draws in (-1: the shader's) and the shader parameters set on it.
+struct Material {
+    std::string name;
+    int32_t renderQueue = -1;
+    std::string shaderName;
+    std::string mainTexture;
+    std::map<std::string, Color> colors;
+    std::map<std::string, float> floats;
+
+    void SetColor(const std::string& property, Color value) { colors[property] = value; }
+    void SetFloat(const std::string& property, float value) { floats[property] = value; }
+};
+
+// A render target texture handed out by the engine.
+struct RenderTexture {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t depth = 0;
+    int32_t format = 0;
+    bool released = false;
+};
+
+enum class ShadowCastingMode : int32_t { Off = 0, On = 1 };
+
+// What draws an object. The stand-in records the switches the game sets.
+class Renderer : public CloneableComponent<Renderer> {
+public:
+    bool enabled = true;
+    bool receiveShadows = true;
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    Bounds bounds;
+
+    // The renderer's own copy of its first material, made on first use.
+    Material& material() {
+        if (!m_instance) {
+            m_instance = std::make_shared<Material>(sharedMaterials.empty() ? Material{} : *sharedMaterials.front());
+            if (sharedMaterials.empty())
+                sharedMaterials.push_back(m_instance);
+            else
+                sharedMaterials.front() = m_instance;
+        }
+        return *m_instance;
+    }
+
+private:
+    std::shared_ptr<Material> m_instance;
+};
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
+    Bounds localBounds;
+};
+
+// The mesh an object draws, by name.
+class MeshFilter : public CloneableComponent<MeshFilter> {
+public:
+    std::string mesh;
+};
+
+// Collider components; their boxes are local to the object and placed at
+// its position and scale.
+class BoxColliderComponent : public CloneableComponent<BoxColliderComponent> {
+public:
+    Vector3 center;
+    Vector3 size{1.0f, 1.0f, 1.0f};
+    Bounds bounds() const {
+        const Transform& t = gameObject().transform();
+        return {t.position + Vector3::Scale(center, t.localScale), Vector3::Scale(size, t.localScale)};
+    }
+};
+
+class CapsuleColliderComponent : public CloneableComponent<CapsuleColliderComponent> {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+    Bounds bounds() const {
+        const Transform& t = gameObject().transform();
+        const Vector3 size{radius * 2.0f, height, radius * 2.0f};
+        return {t.position + Vector3::Scale(center, t.localScale), Vector3::Scale(size, t.localScale)};
+    }
+};
+
+class CharacterController : public CloneableComponent<CharacterController> {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+};
+
+// The physics body of an object; it moves the object it is on.
+class Rigidbody : public CloneableComponent<Rigidbody> {
+public:
+    bool isKinematic = false;
+    Vector3 position() const { return gameObject().transform().position; }
+    void MovePosition(Vector3 pos) { gameObject().transform().position = pos; }
+};
+
+// The engine's terrain component, as far as the client tunes it.
+class Terrain : public CloneableComponent<Terrain> {
+public:
+    bool castShadows = true;
+    float treeDistance = 5000.0f;
+    float detailObjectDistance = 80.0f;
+    float detailObjectDensity = 1.0f;
+    float heightmapPixelError = 5.0f;
+    float basemapDistance = 1000.0f;
+    int32_t lightmapIndex = -1;
+};
+
+class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
+public:
+    bool enabled = true;
+};
+
+// A particle emitter: whether it plays, and how often it was stopped.
+class ParticleSystem : public CloneableComponent<ParticleSystem> {
+public:
+    bool isPlaying = true;
+    int32_t stopCount = 0;
+    void Play() { isPlaying = true; }
+    void Stop() {
+        isPlaying = false;
+        ++stopCount;
+    }
+};
+
+}  // namespace tolvane::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scene/DynamicEntity.h"
+#include "scene/EntityManager.h"
+#include "scene/StaticEntity.h"
+
+namespace tolvane {
+
+class StaticEntityFactory : public TEntityFactory<StaticEntity, eStaticEntity> {};
+class DynamicEntityFactory : public TEntityFactory<DynamicEntity, eDynamicEntity> {};
+class BoneEntityFactory : public TEntityFactory<BoneEntity, eBoneEntity> {};
+class CombineEntityFactory : public TEntityFactory<ComponentEntity, eComponentEntity> {};
+class SoundEntityFactory : public TEntityFactory<SoundEntity, eSoundEntity> {
+public:
+    SoundEntityFactory() { m_uPushPoolMax = 32; }
+};
+// Terrain pieces are never revived.
+class TerrainEntityFactory : public TEntityFactory<TerrainEntity, eTerrainEntity> {
+public:
+    TerrainEntityFactory() { m_uCacheMax = 0; }
+};
+class EffectEntityFactory : public TEntityFactory<EffectEntity, eEffectEntity> {
+public:
+    EffectEntityFactory() { m_uCacheMax = 64; }
+};
+
+}  // namespace tolvane

@@ -1,0 +1,372 @@
+#include "scene/Scene.h"
+
+#include <algorithm>
+
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/NumberText.h"
+#include "core/StreamWrapper.h"
+#include "resources/ResInfosResource.h"
+#include "resources/ResourceManagerFactory.h"
+#include "scene/AStar.h"
+#include "scene/EntityManager.h"
+#include "scene/SceneManager.h"
+#include "scene/StaticEntity.h"
+#include "scene/TerrainBlocks.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+void LogStep(const char* text) {
+    if (GlobleConfig::m_bLogOtherInfo) DebugCustom::LogWarning(text);
+}
+
+}  // namespace
+
+float Scene::_GetResWeightByType(int32_t step) {
+    switch (step) {
+        case MLS_BENGIN:
+            return 0.05f;
+        case MLS_LOAD_TERRAIN:
+        case MLS_LOAD_RESCFG:
+        case MLS_LOAD_SKYBOX:
+        case MLS_LOAD_NECESSARY:
+            return 0.15f;
+        case MLS_LOAD_LIGHTMAP:
+            return 0.25f;
+        case MLS_LOAD_CURREGION:
+        case MLS_LOAD_NAVMESH:
+            return 0.1f;
+        default:
+            return 0.0f;
+    }
+}
+
+void Scene::ApplyLightmapTextures(const std::vector<std::shared_ptr<platform::Texture2D>>& textures) {
+    std::vector<platform::LightmapData> entries;
+    if (textures.size() == 4) {
+        for (size_t i = 0; i < 2; ++i) entries.push_back({textures[i], textures[i + 2]});
+        platform::LightmapSettings::lightmapsMode = platform::LightmapsMode::CombinedDirectional;
+    } else {
+        for (const auto& texture : textures) entries.push_back({texture, nullptr});
+        platform::LightmapSettings::lightmapsMode = platform::LightmapsMode::NonDirectional;
+    }
+    if (GlobleConfig::m_bLogOtherInfo)
+        DebugCustom::LogWarning("light map num" + IntToString(static_cast<int64_t>(entries.size())));
+    platform::LightmapSettings::lightmaps = std::move(entries);
+}
+
+bool Scene::LoadScene(std::shared_ptr<const SceneData> scenedata, std::shared_ptr<LoadProcessInfo> loadProcess,
+                      int32_t iCurLightmapIndex) {
+    if (IsLoaded()) return true;
+    m_sceneData = std::move(scenedata);
+    m_loadProcess = std::move(loadProcess);
+    if (m_loadProcess) {
+        m_loadProcess->fPercent = 0.0f;
+        m_loadProcess->m_bDone = false;
+    }
+    m_mapStrategy = std::make_unique<SceneStrategy>(m_sceneData->uSceneStrategyType, 30.0f, m_sceneData);
+    m_fLoadTime = 0.0f;
+    m_fLoadingTime = 0.0f;
+    CurTimeLightMapIdx = iCurLightmapIndex;
+    return _CreateSceneCfg();
+}
+
+bool Scene::IsLoaded() const {
+    return m_sceneData && m_bTerrainLoaded && m_bSceneCfgLoaded && m_bSkyBoxLoaded && m_bLightMapLoaded &&
+           m_bCurRegionLoaded && (m_bTimedOut || m_ressLst.size() == m_sceneData->listRess.size());
+}
+
+void Scene::SetCallBackWhenSceneLoaded(CallbackWhenSceneLoaded callback) {
+    if (m_CallbackWhenSceneLoaded) {
+        DebugCustom::LogWarning("当前场景已经注册了回调函数");
+        return;
+    }
+    m_CallbackWhenSceneLoaded = std::move(callback);
+}
+
+void Scene::CheckCallBackWhenSceneLoaded() {
+    if (!IsLoaded() || !m_CallbackWhenSceneLoaded) return;
+    CallbackWhenSceneLoaded callback = std::move(m_CallbackWhenSceneLoaded);
+    m_CallbackWhenSceneLoaded = nullptr;
+    callback();
+    SceneManager::GetInstance().UnSetCallBackWhenSceneLoaded();
+}
+
+void Scene::SetText(const char* text) {
+    if (m_loadProcess) m_loadProcess->strCurInfo = text;
+}
+
+std::shared_ptr<Resource> Scene::LoadStep(int32_t iResID, void (Scene::*onLoaded)(Resource&),
+                                          ResLoadPriority priority) {
+    auto entry = ResInfosResource::GetResInfo(static_cast<int64_t>(static_cast<uint32_t>(iResID)));
+    if (!entry) return nullptr;
+    if (priority != eRLP_Normal) entry->resLoadPriority = priority;
+    std::weak_ptr<Scene> self = weak_from_this();
+    return ResourceManagerFactory::LoadResource(entry, [self, onLoaded](Resource& res) {
+        if (auto scene = self.lock()) ((*scene).*onLoaded)(res);
+    });
+}
+
+bool Scene::_CreateSceneCfg() {
+    SetText("加载地图配置");
+    LogStep("开始加载地图配置!!!");
+    // Generated maps come with the map generation; every map reads its file.
+    const int32_t id = m_sceneData->iSceneCfgResID;
+    if (!ResInfosResource::GetResInfo(static_cast<int64_t>(static_cast<uint32_t>(id)))) return false;
+    m_rescfg = LoadStep(id, &Scene::OnSceneCfgLoaded, eRLP_Normal);
+    return true;
+}
+
+void Scene::OnSceneCfgLoaded(Resource& res) {
+    if (m_bSceneCfgLoaded || !m_sceneData || !res.IsLoaded()) return;
+    // The configuration is read from the file's bytes once they are in.
+    if (!m_scenecfg) {
+        if (res.m_byte.empty()) return;
+        auto cfg = std::make_unique<SceneCfg>();
+        std::vector<uint8_t> bytes = res.m_byte;
+        StreamWrapper stream{std::span<uint8_t>(bytes)};
+        cfg->Initialize(stream);
+        m_scenecfg = std::move(cfg);
+    }
+    LogStep("succeeded to load scene config!!!");
+    // Camera and light settings wait for the game frame's main light.
+    m_scenecfg->ApplyRenderSetting();
+    m_scenecfg->ApplyMapPoint(m_listMapPoints);
+    if (m_mapStrategy) m_mapStrategy->BuildFromSceneCfg(m_scenecfg.get());
+    m_bSceneCfgLoaded = true;
+    m_bCurRegionLoaded = false;
+    BeginSteps();
+}
+
+void Scene::BeginSteps() {
+    const SceneData& row = *m_sceneData;
+    // Light map.
+    if (row.iLightMapResID == -1) {
+        m_bLightMapLoaded = true;
+        CheckCallBackWhenSceneLoaded();
+    } else {
+        SetText("加载光照图");
+        LogStep("开始加载光照图!!!");
+        m_resLightMap = LoadStep(row.iLightMapResID, &Scene::OnLightmapLoaded, eRLP_Normal);
+        if (!m_resLightMap) DebugCustom::LogError("res == null ");
+    }
+    // Navigation mesh.
+    if (row.iNavMeshDataResID == -1) {
+        m_bNavMeshDataLoaded = true;
+        CheckCallBackWhenSceneLoaded();
+    } else {
+        SetText("加载光照图");
+        LogStep("开始加载光照图!!!");
+        m_resNavRes = LoadStep(row.iNavMeshDataResID, &Scene::OnNavMeshDataLoaded, eRLP_Normal);
+        if (!m_resNavRes) DebugCustom::LogError("res == null ");
+    }
+    // Sky box.
+    if (row.iSkyBoxMaterialResID == -1) {
+        m_bSkyBoxLoaded = true;
+        CheckCallBackWhenSceneLoaded();
+    } else {
+        SetText("加载天空盒");
+        LogStep("开始加载天空盒!!!");
+        m_SkyBoxres = LoadStep(row.iSkyBoxMaterialResID, &Scene::OnSkyBoxLoaded, eRLP_Normal);
+    }
+    // Terrain.
+    if (row.iTerrainResID == -1) {
+        m_bTerrainLoaded = true;
+        CheckCallBackWhenSceneLoaded();
+    } else {
+        SetText("加载地形");
+        LogStep("开始加载地形!!!");
+        auto info = std::make_shared<EntityBaseInfo>();
+        info->m_bCastShadow = false;
+        info->m_bReceShadow = true;
+        info->m_eResType = eRT_Terrain;
+        info->m_nResID = static_cast<uint32_t>(row.iTerrainResID);
+        std::weak_ptr<Scene> self = weak_from_this();
+        m_entTerrain = EntityManager::CreateEntity(
+            eTerrainEntity,
+            [self](Entity&, const std::any&) {
+                if (auto scene = self.lock()) scene->OnTerrainLoaded();
+            },
+            info);
+    }
+    // Necessary resources.
+    m_ressLst.clear();
+    for (uint32_t id : row.listRess) LoadStep(static_cast<int32_t>(id), &Scene::OnLoadedNecessary, eRLP_TimeCritical);
+    // Big mini map.
+    if (row.iBigMiniMapResID < 0) {
+        m_bMiniMapLoaded = true;
+        CheckCallBackWhenSceneLoaded();
+    } else {
+        SetText("开始加载大地图");
+        m_resBigMiniMap = LoadStep(row.iBigMiniMapResID, &Scene::OnBigMiniMapLoaded, eRLP_Normal);
+    }
+}
+
+void Scene::OnLightmapLoaded(Resource&) {
+    // The textures of the base light map reach ApplyLightmapTextures once
+    // the light-map resource type hands them out.
+    LogStep("完成加载光照图!!!");
+    m_bLightMapLoaded = true;
+    CheckCallBackWhenSceneLoaded();
+}
+
+void Scene::OnNavMeshDataLoaded(Resource&) {
+    m_bNavMeshDataLoaded = true;
+    CheckCallBackWhenSceneLoaded();
+}
+
+void Scene::OnSkyBoxLoaded(Resource&) {
+    LogStep("完成加载天空盒!!!");
+    m_bSkyBoxLoaded = true;
+    CheckCallBackWhenSceneLoaded();
+}
+
+void Scene::OnTerrainLoaded() {
+    LogStep("完成加载地形!!!");
+    if (m_bSceneCfgLoaded) {
+        auto* terrain = dynamic_cast<TerrainEntity*>(EntityManager::GetEntity(m_entTerrain, true));
+        const RenderSettingData* settings = m_scenecfg ? m_scenecfg->GetRenderSettingBoxData() : nullptr;
+        if (terrain && settings) terrain->SetLightMapIndex(settings->m_nTerrainLightIndex);
+        m_bTerrainLoaded = true;
+    }
+    CheckCallBackWhenSceneLoaded();
+}
+
+void Scene::OnLoadedNecessary(Resource& res) {
+    auto held = res.shared_from_this();
+    if (std::find(m_ressLst.begin(), m_ressLst.end(), held) == m_ressLst.end()) m_ressLst.push_back(held);
+    CheckCallBackWhenSceneLoaded();
+}
+
+void Scene::OnBigMiniMapLoaded(Resource&) {
+    m_bMiniMapLoaded = true;
+    CheckCallBackWhenSceneLoaded();
+}
+
+void Scene::ComputeProgress() {
+    if (!m_loadProcess) return;
+    const SceneData& row = *m_sceneData;
+    auto fraction = [](const std::shared_ptr<Resource>& res) { return res ? res->GetDownLoadProcess() : 0.0f; };
+    float percent = _GetResWeightByType(MLS_BENGIN);
+    if (m_bSceneCfgLoaded) percent += _GetResWeightByType(MLS_LOAD_RESCFG);
+    percent += _GetResWeightByType(MLS_LOAD_LIGHTMAP) * (m_bLightMapLoaded ? 1.0f : fraction(m_resLightMap));
+    percent += _GetResWeightByType(MLS_LOAD_NAVMESH) * (m_bNavMeshDataLoaded ? 1.0f : fraction(m_resNavRes));
+    float terrain = 0.0f;
+    if (m_bTerrainLoaded)
+        terrain = 1.0f;
+    else if (Entity* entity = EntityManager::GetEntity(m_entTerrain, true))
+        terrain = entity->GetDownLoadProcess();
+    percent += _GetResWeightByType(MLS_LOAD_TERRAIN) * terrain;
+    percent += _GetResWeightByType(MLS_LOAD_SKYBOX) * (m_bSkyBoxLoaded ? 1.0f : fraction(m_SkyBoxres));
+    percent +=
+        _GetResWeightByType(MLS_LOAD_NECESSARY) *
+        (row.listRess.empty() ? 1.0f : static_cast<float>(m_ressLst.size()) / static_cast<float>(row.listRess.size()));
+    m_loadProcess->fPercent = percent;
+}
+
+void Scene::Update(float fTime, float fDTime) {
+    (void)fTime;
+    if (!m_sceneData) return;
+    if (!IsLoaded()) {
+        ComputeProgress();
+        if (!m_bCurRegionLoaded) {
+            if (m_loadProcess)
+                m_loadProcess->fPercent += Quadtree::GetFirstLoadProcess() * _GetResWeightByType(MLS_LOAD_CURREGION);
+            // A map without props has nothing to wait for in its first ring.
+            if (Quadtree::IsFirstLoaded() || Quadtree::GetmScenEntitiesObjs().empty()) {
+                m_bCurRegionLoaded = true;
+                CheckCallBackWhenSceneLoaded();
+            } else if (m_mapStrategy) {
+                m_mapStrategy->RebuildSceneEntity(fDTime);
+            }
+        }
+        m_fLoadingTime += fDTime;
+        if (!IsLoaded() && m_fLoadingTime >= kLoadTimeOut) TimeOut();
+        return;
+    }
+    if (m_loadProcess) m_loadProcess->fPercent = 1.0f;
+    if (m_mapStrategy) m_mapStrategy->RebuildSceneEntity(fDTime);
+    UpdateDone(fDTime);
+}
+
+void Scene::TimeOut() {
+    std::string missing;
+    auto note = [&missing](bool done, const char* step) {
+        if (!done) missing += missing.empty() ? step : std::string(", ") + step;
+    };
+    note(m_bSceneCfgLoaded, "scene config");
+    note(m_bLightMapLoaded, "light map");
+    note(m_bSkyBoxLoaded, "sky box");
+    note(m_bTerrainLoaded, "terrain");
+    note(m_ressLst.size() == m_sceneData->listRess.size(), "necessary resources");
+    DebugCustom::LogError("scene " + IntToString(m_sceneData->nMapID) + " not loaded after " +
+                          IntToString(static_cast<int32_t>(kLoadTimeOut)) + " s, going on without: " + missing);
+    m_bSceneCfgLoaded = m_bLightMapLoaded = m_bSkyBoxLoaded = m_bTerrainLoaded = m_bCurRegionLoaded = true;
+    m_bNavMeshDataLoaded = m_bMiniMapLoaded = true;
+    m_bTimedOut = true;
+    CheckCallBackWhenSceneLoaded();
+}
+
+void Scene::UpdateDone(float fDTime) {
+    if (!m_loadProcess || m_loadProcess->m_bDone) return;
+    const SceneData& row = *m_sceneData;
+    for (const auto& res : m_ressLst) {
+        const uint32_t id = res->m_resInfo ? res->m_resInfo->nResID : 0;
+        if (row.listRessDyn.contains(id) || res->GetRef() > 1) continue;
+        m_fLoadTime += fDTime;
+        if (m_fLoadTime < row.fMaxLoadTime) return;
+    }
+    if (m_fLoadTime < row.fMinLoadTime) {
+        m_fLoadTime += fDTime;
+        return;
+    }
+    // No block light maps are held yet: they count as applied.
+    LightMapLoaded = true;
+    m_loadProcess->m_bDone = true;
+}
+
+float Scene::GetTerrainHeight(float x, float z) const {
+    if (!m_scenecfg) return 0.0f;
+    const TerrainHeightData* heights = m_scenecfg->GetTerrainHeightData();
+    return heights ? heights->InterpolTerrainHeight(x, z) : 0.0f;
+}
+
+bool Scene::IsBlockInBlockSpace(int32_t blockx, int32_t blockz) const {
+    return m_bSceneCfgLoaded && AStar::IsBlock(blockx, blockz);
+}
+
+void Scene::Release(std::shared_ptr<Resource>& res) {
+    if (res) ResourceManagerFactory::UnLoadResource(res);
+    res.reset();
+}
+
+bool Scene::UnloadScene() {
+    AStar::Release();
+    if (m_entTerrain != kNone) EntityManager::DeleteEntity(m_entTerrain, true, false);
+    m_entTerrain = kNone;
+    if (m_resLightMap) platform::LightmapSettings::lightmaps.clear();
+    Release(m_resLightMap);
+    Release(m_resBigMiniMap);
+    Release(m_resNavRes);
+    if (m_mapStrategy) m_mapStrategy->Destroy();
+    Release(m_rescfg);
+    m_scenecfg.reset();
+    Release(m_SkyBoxres);
+    for (auto& res : m_ressLst) ResourceManagerFactory::UnLoadResource(res);
+    m_ressLst.clear();
+    EntityManager::ImpDeleteEntity();
+    if (m_loadProcess) {
+        m_loadProcess->fPercent = 0.0f;
+        m_loadProcess->m_bDone = false;
+    }
+    m_fLoadTime = 0.0f;
+    m_sceneData.reset();
+    m_bTimedOut = false;
+    return true;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Lightmapping.h"
+#include "resources/Resource.h"
+#include "scene/Quadtree.h"
+#include "scene/SceneCfg.h"
+#include "tables/SceneInfo.h"
+
+namespace tolvane {
+
+// The caller's progress record of a scene load, shown by its loading window.
+struct LoadProcessInfo {
+    float fPercent = 0.0f;
+    std::string strCurInfo;
+    bool m_bDone = false;
+    void ResetLoadProcess() {
+        fPercent = 0.0f;
+        strCurInfo.clear();
+        m_bDone = false;
+    }
+};
+
+// The load steps and their progress weights (they add up to 1.1; a loaded
+// scene shows exactly 1).
+enum SceneLoadStep : int32_t {
+    MLS_UNKNOW = -1,
+    MLS_BENGIN = 0,
+    MLS_LOAD_TERRAIN = 1,
+    MLS_LOAD_RESCFG = 2,
+    MLS_LOAD_SKYBOX = 3,
+    MLS_LOAD_LIGHTMAP = 4,
+    MLS_LOAD_NECESSARY = 5,
+    MLS_LOAD_CURREGION = 6,
+    MLS_LOAD_NAVMESH = 7,
+};
+
+using CallbackWhenSceneLoaded = std::function<void()>;
+
+// One loaded world map. The scene manager makes a new one for every switch
+// and ticks it. The configuration file comes first; once it is in, the base
+// light map, navigation mesh, sky box, terrain, necessary resources and big
+// mini map are started together. The scene counts as loaded when they have
+// all arrived, and as done (the flag the game waits for) once its minimum
+// and maximum load times allow.
+//
+// Completion callbacks hold the scene weakly: a scene replaced while its
+// resources still load is gone when they arrive, and they touch nothing.
+//
+// A step that never completes (a missing catalogue entry, a resource that
+// never arrives) would keep the game on its loading screen for ever: after
+// kLoadTimeOut seconds of loading the scene logs which steps are missing and
+// counts them as finished.
+class Scene : public std::enable_shared_from_this<Scene> {
+public:
+    static constexpr float kLoadTimeOut = 60.0f;
+    static constexpr int32_t LightMapSuitCount = 4;
+    static constexpr int32_t lightmapCount = 2;
+
+    static float _GetResWeightByType(int32_t step);
+    // Replaces the engine's scene light maps by the base light map's
+    // textures: four give two directional entries (colour 0 and 1, direction
+    // 2 and 3), any other count one colour-only entry per texture.
+    static void ApplyLightmapTextures(const std::vector<std::shared_ptr<platform::Texture2D>>& textures);
+
+    // Starts the load; true at once when already loaded, else whether the
+    // configuration's catalogue entry exists (nothing loads without it).
+    bool LoadScene(std::shared_ptr<const SceneData> scenedata, std::shared_ptr<LoadProcessInfo> loadProcess,
+                   int32_t iCurLightmapIndex);
+    bool IsLoaded() const;
+    void SetCallBackWhenSceneLoaded(CallbackWhenSceneLoaded callback);
+    void CheckCallBackWhenSceneLoaded();
+    // The per-frame step; only the elapsed time is used.
+    void Update(float fTime, float fDTime);
+    bool UnloadScene();
+    void SetSceneCacheTime(bool bCache, float fCacheTime) { Quadtree::SetSceneCacheTime(bCache, fCacheTime); }
+
+    const std::shared_ptr<const SceneData>& GetSceneData() const { return m_sceneData; }
+    const std::shared_ptr<std::vector<MapPoint>>& GetMapPoints() const { return m_listMapPoints; }
+    const SceneCfg* GetSceneCfg() const { return m_scenecfg.get(); }
+    // The configuration's interpolated terrain height once it is in, else 0.
+    float GetTerrainHeight(float x, float z) const;
+    bool IsBlockInBlockSpace(int32_t blockx, int32_t blockz) const;
+    int32_t GetTerrainTypeFast(float, float) const { return 11; }
+    float GetNecessaryDownLoadProcess() const { return 0.0f; }
+    uint32_t GetTerrainHandle() const { return m_entTerrain; }
+
+    bool m_bTerrainLoaded = false;
+    bool m_bSkyBoxLoaded = false;
+    bool m_bSceneCfgLoaded = false;
+    bool m_bLightMapLoaded = false;
+    bool m_bNavMeshDataLoaded = false;
+    bool m_bCurRegionLoaded = true;
+    bool m_bMiniMapLoaded = false;
+    // Block light maps applied at least once. No block light maps are held
+    // yet, so a loaded scene counts them as applied.
+    bool LightMapLoaded = false;
+    int32_t CurTimeLightMapIdx = 0;
+    float m_fLoadTime = 0.0f;
+    // Seconds spent loading, for the time-out, and whether it struck.
+    float m_fLoadingTime = 0.0f;
+    bool m_bTimedOut = false;
+
+private:
+    bool _CreateSceneCfg();
+    void OnSceneCfgLoaded(Resource& res);
+    void BeginSteps();
+    // Loads a catalogue id with a completion that reaches this scene only
+    // while it lives; null when the catalogue has no entry.
+    std::shared_ptr<Resource> LoadStep(int32_t iResID, void (Scene::*onLoaded)(Resource&), ResLoadPriority priority);
+    void OnLightmapLoaded(Resource& res);
+    void OnNavMeshDataLoaded(Resource& res);
+    void OnSkyBoxLoaded(Resource& res);
+    void OnLoadedNecessary(Resource& res);
+    void OnBigMiniMapLoaded(Resource& res);
+    void OnTerrainLoaded();
+    void SetText(const char* text);
+    void ComputeProgress();
+    void UpdateDone(float fDTime);
+    void TimeOut();
+    static void Release(std::shared_ptr<Resource>& res);
+
+    CallbackWhenSceneLoaded m_CallbackWhenSceneLoaded;
+    std::shared_ptr<const SceneData> m_sceneData;
+    std::shared_ptr<LoadProcessInfo> m_loadProcess;
+    std::shared_ptr<Resource> m_rescfg;
+    std::unique_ptr<SceneCfg> m_scenecfg;
+    std::shared_ptr<Resource> m_SkyBoxres;
+    std::shared_ptr<Resource> m_resLightMap;
+    std::shared_ptr<Resource> m_resNavRes;
+    std::shared_ptr<Resource> m_resBigMiniMap;
+    std::vector<std::shared_ptr<Resource>> m_ressLst;
+    std::unique_ptr<SceneStrategy> m_mapStrategy;
+    std::shared_ptr<std::vector<MapPoint>> m_listMapPoints = std::make_shared<std::vector<MapPoint>>();
+    uint32_t m_entTerrain = 0xFFFFFFFFu;
+};
+
+}  // namespace tolvane

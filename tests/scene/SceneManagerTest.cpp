@@ -1,0 +1,268 @@
+#include "scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EntityTestKit.h"
+#include "SceneTestSupport.h"
+#include "platform/Physics.h"
+#include "testsupport/CapturedLog.h"
+
+namespace tolvane {
+namespace {
+
+using platform::LogLevel;
+
+class SceneManagerTest : public test::EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        for (ResType type : {eRT_SceneCfg, eRT_LightMap, eRT_Material, eRT_NavMeshData, eRT_Terrain}) {
+            auto manager = std::make_shared<test::TemplateManager>(type);
+            ResourceManagerFactory::RegManager(type, manager);
+        }
+        SceneManager::GetInstance().InitModule();
+        SceneCfg cfg;
+        cfgBytes = test::Emit([&](StreamWrapper& sw) { cfg.WriteFile(sw); });
+    }
+
+    // A catalogue entry of a type; its fetch delivers `bytes`.
+    uint32_t Entry(const std::string& name, ResType type) {
+        auto entry = test::MakeEntry(0, name, type);
+        ResInfosResource::AddDependResInfo(entry);
+        return entry->nResID;
+    }
+    // A row whose optional parts are all absent, with its own configuration.
+    SceneData Row(uint32_t id) {
+        SceneData row;
+        row.nMapID = id;
+        row.iSceneCfgResID = static_cast<int32_t>(Entry("cfg_" + std::to_string(id), eRT_SceneCfg));
+        row.iLightMapResID = row.iNavMeshDataResID = row.iSkyBoxMaterialResID = row.iTerrainResID = -1;
+        row.iBigMiniMapResID = -1;
+        return row;
+    }
+    // One frame: the fetches wanted so far arrive with the file bytes.
+    void Tick(float dt = 0.1f) {
+        platform::Time::GetInstance().BeginFrame(dt);
+        const float now = platform::Time::GetInstance().time;
+        ResourceManagerFactory::SingletonUpdate(now, dt);
+        while (!fetcher->pending.empty()) fetcher->Complete(cfgBytes);
+        ResourceManagerFactory::SingletonUpdate(now, dt);
+        SceneManager::GetInstance().SingletonUpdate(now, dt);
+        EntityManager::SingletonUpdate(now, dt);
+        EntityManager::SingletonAfterUpdate(now, dt);
+    }
+    // One frame in which nothing arrives.
+    void Wait(float dt) {
+        platform::Time::GetInstance().BeginFrame(dt);
+        SceneManager::GetInstance().SingletonUpdate(platform::Time::GetInstance().time, dt);
+    }
+
+    std::vector<uint8_t> cfgBytes;
+    std::shared_ptr<LoadProcessInfo> progress = std::make_shared<LoadProcessInfo>();
+};
+
+TEST_F(SceneManagerTest, OnlyTheNewestRequestOfAFrameIsLoaded) {
+    auto& manager = SceneManager::GetInstance();
+    for (uint32_t id : {5u, 10u, 20u}) manager.FillSceneData(Row(id));
+    manager.GoScene(5, progress, 0);
+    Tick();
+    Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+
+    manager.GoScene(10, progress, 0);
+    manager.GoScene(20, progress, 2);
+    EXPECT_FALSE(manager.IsLoaded());
+    Tick();
+    EXPECT_EQ(manager.GetCurSceneID(), 20u);
+    EXPECT_EQ(manager.GetLastSceneID(), 5u);
+    EXPECT_EQ(manager.GetCurScene()->GetSceneData()->nMapID, 20u);
+    EXPECT_EQ(manager.GetCurScene()->CurTimeLightMapIdx, 2);
+    // The configuration of 10 was never asked for.
+    const auto* cfgManager = ResourceManagerFactory::GetManager(eRT_SceneCfg);
+    EXPECT_EQ(cfgManager->GetRef(manager.GetMapData(10)->iSceneCfgResID), 0);
+    EXPECT_EQ(cfgManager->GetRef(manager.GetMapData(20)->iSceneCfgResID), 1);
+}
+
+TEST_F(SceneManagerTest, ProgressBeforeAnythingArrivesIsTheStartAndTheEmptyNecessaryList) {
+    auto& manager = SceneManager::GetInstance();
+    manager.FillSceneData(Row(7));
+    manager.GoScene(7, progress, 0);
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(progress->fPercent, 0.2f);
+    EXPECT_EQ(progress->strCurInfo, "加载地图配置");
+}
+
+TEST_F(SceneManagerTest, ALoadedSceneFiresTheCallbackOnceAndIsDoneAfterItsMinimumTime) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    row.fMinLoadTime = 0.3f;
+    manager.FillSceneData(row);
+    int fired = 0;
+    test::CapturedLog log;
+    manager.SetCallBackWhenSceneLoaded([&] { ++fired; });
+    manager.SetCallBackWhenSceneLoaded([&] { fired += 100; });
+    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"m_CallbackWhenSceneLoaded != null "}));
+    manager.GoScene(7, progress, 0);
+    Tick();
+    EXPECT_FALSE(manager.IsLoaded());
+    Tick();
+    EXPECT_TRUE(manager.IsLoaded());
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(progress->fPercent, 1.0f);
+    EXPECT_FALSE(progress->m_bDone);
+    for (int i = 0; i < 5 && !progress->m_bDone; ++i) Tick();
+    EXPECT_TRUE(progress->m_bDone);
+    EXPECT_GE(manager.GetCurScene()->m_fLoadTime, 0.3f);
+    Tick();
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SceneManagerTest, DoneWaitsForNecessaryResourcesOnlyTheSceneHoldsButNotForDynamicOnes) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    const uint32_t only = Entry("mdl_gate", eRT_Model);
+    const uint32_t dynamic = Entry("mdl_banner", eRT_Model);
+    row.listRess = {only, dynamic};
+    row.listRessDyn = {dynamic};
+    row.fMaxLoadTime = 1.0f;
+    manager.FillSceneData(row);
+    manager.GoScene(7, progress, 0);
+    Tick();
+    Tick();  // the file is in: the necessary resources are asked for
+    Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    int frames = 0;
+    while (!progress->m_bDone && frames < 50) {
+        Tick(0.25f);
+        ++frames;
+    }
+    EXPECT_TRUE(progress->m_bDone);
+    EXPECT_GE(manager.GetCurScene()->m_fLoadTime, 1.0f);
+    EXPECT_GE(frames, 4);
+}
+
+TEST_F(SceneManagerTest, ANecessaryResourceInUseElsewhereDoesNotHoldDone) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    const uint32_t shared = Entry("mdl_gate", eRT_Model);
+    row.listRess = {shared};
+    row.fMaxLoadTime = 100.0f;
+    manager.FillSceneData(row);
+    auto held = ResourceManagerFactory::LoadResource(shared);
+    manager.GoScene(7, progress, 0);
+    Tick();
+    Tick();
+    Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    Tick();
+    EXPECT_TRUE(progress->m_bDone);
+}
+
+TEST_F(SceneManagerTest, ASceneWhoseResourceNeverComesCompletesAfterTheTimeOut) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    row.listRess = {99999};  // not in the catalogue
+    manager.FillSceneData(row);
+    int fired = 0;
+    manager.SetCallBackWhenSceneLoaded([&] { ++fired; });
+    manager.GoScene(7, progress, 0);
+    Tick();
+    Tick();
+    EXPECT_FALSE(manager.IsLoaded());
+    test::CapturedLog log;
+    for (int i = 0; i < 59; ++i) Wait(1.0f);
+    EXPECT_FALSE(manager.IsLoaded());
+    Wait(1.0f);
+    EXPECT_TRUE(manager.IsLoaded());
+    EXPECT_EQ(fired, 1);
+    ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find("necessary resources"), std::string::npos);
+}
+
+TEST_F(SceneManagerTest, AReplacedSceneIgnoresItsLateConfiguration) {
+    auto& manager = SceneManager::GetInstance();
+    manager.FillSceneData(Row(10));
+    manager.FillSceneData(Row(20));
+    manager.GoScene(10, progress, 0);
+    Wait(0.1f);  // 10 asks for its file, which has not come yet
+    manager.GoScene(20, progress, 0);
+    Wait(0.1f);
+    Tick();
+    Tick();
+    EXPECT_TRUE(manager.IsLoaded());
+    EXPECT_EQ(manager.GetCurSceneID(), 20u);
+}
+
+TEST_F(SceneManagerTest, AnUnknownSceneFailsTheSwitch) {
+    auto& manager = SceneManager::GetInstance();
+    test::CapturedLog log;
+    manager.GoScene(42, progress, 0);
+    Wait(0.1f);
+    EXPECT_TRUE(log.Contains("LoadScene--42  fail!"));
+    EXPECT_FALSE(manager.IsLoaded());
+}
+
+TEST_F(SceneManagerTest, RowsKeepTheFirstOfAnIdAndMapSizeIsWidthAndHeight) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData first = Row(7);
+    first.iSize_W = 128;
+    first.iSize_D = 64;
+    first.iSize_H = 32;
+    SceneData second = first;
+    second.strName = "second";
+    manager.FillSceneData(first);
+    manager.FillSceneData(second);
+    EXPECT_EQ(manager.GetMapData(7)->strName, "");
+    auto node = std::make_shared<GraphNode>();
+    manager.FillMapNode(7, node);
+    manager.FillMapNode(7, std::make_shared<GraphNode>());
+    EXPECT_EQ(manager.GetMapNode(7), node.get());
+    EXPECT_EQ(node->index, 7u);
+    EXPECT_EQ(manager.GetMapNode(8), nullptr);
+    uint32_t w = 1, h = 1;
+    EXPECT_FALSE(manager.GetCurMapSize(w, h));
+    EXPECT_EQ(w, 0u);
+    manager.GoScene(7, progress, 0);
+    Wait(0.1f);
+    EXPECT_TRUE(manager.GetCurMapSize(w, h));
+    EXPECT_EQ(w, 128u);
+    EXPECT_EQ(h, 32u);
+}
+
+TEST_F(SceneManagerTest, TerrainHeightComesFromTheTerrainLayerOnly) {
+    EXPECT_EQ(SceneManager::GetTerrainHeight({3, 50, 3}), -1.0f);
+    auto ground = std::make_shared<platform::HeightFieldCollider>();
+    ground->SetFlat(10, 10, 2.5f);
+    ground->layer = 0;
+    platform::Physics::AddCollider(ground);
+    EXPECT_EQ(SceneManager::GetTerrainHeight({3, 50, 3}), -1.0f);
+    ground->layer = 30;
+    EXPECT_FLOAT_EQ(SceneManager::GetTerrainHeight({3, 50, 3}), 2.5f);
+    EXPECT_TRUE(SceneManager::IsInValidRadius({0, 5, 0}, {3, -5, 4}, 5.0f));
+    EXPECT_FALSE(SceneManager::IsInValidRadius({0, 5, 0}, {3, -5, 4}, 4.9f));
+}
+
+TEST_F(SceneManagerTest, FourLightMapTexturesAreTwoDirectionalEntries) {
+    std::vector<std::shared_ptr<platform::Texture2D>> textures;
+    for (const char* name : {"c0", "c1", "d0", "d1"})
+        textures.push_back(std::make_shared<platform::Texture2D>(platform::Texture2D{name}));
+    Scene::ApplyLightmapTextures(textures);
+    ASSERT_EQ(platform::LightmapSettings::lightmaps.size(), 2u);
+    EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::CombinedDirectional);
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[1].lightmapColor->name, "c1");
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[1].lightmapDir->name, "d1");
+
+    textures.pop_back();
+    Scene::ApplyLightmapTextures(textures);
+    ASSERT_EQ(platform::LightmapSettings::lightmaps.size(), 3u);
+    EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::NonDirectional);
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[2].lightmapColor->name, "d0");
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[2].lightmapDir, nullptr);
+}
+
+}  // namespace
+}  // namespace tolvane
