@@ -25,4 +25,15 @@ const std::filesystem::path& GetPersistentDataPath() { return PathSlot(); }
 
 void SetPersistentDataPath(std::filesystem::path path) { PathSlot() = std::move(path); }
 
+namespace {
+std::filesystem::path& ShippedSlot() {
+    static std::filesystem::path path;
+    return path;
+}
+}  // namespace
+
+const std::filesystem::path& GetStreamingAssetsPath() { return ShippedSlot(); }
+
+void SetStreamingAssetsPath(std::filesystem::path path) { ShippedSlot() = std::move(path); }
+
 }  // namespace tolvane::platform

@@ -11,4 +11,10 @@ namespace tolvane::platform {
 const std::filesystem::path& GetPersistentDataPath();
 void SetPersistentDataPath(std::filesystem::path path);
 
+// The folder of files shipped with the installed package (the local
+// package's bundles). Empty until start-up sets it: relative reads then
+// resolve against the working folder.
+const std::filesystem::path& GetStreamingAssetsPath();
+void SetStreamingAssetsPath(std::filesystem::path path);
+
 }  // namespace tolvane::platform
