@@ -167,8 +167,9 @@ bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& strP
     bool waiting = false;
     for (const auto& dep : deps) {
         const auto info = ResInfosResource::GetResInfo(dep->strName, true);
-        const auto res = info ? ResourceManagerFactory::LoadResource(info, &AssetDependenceResource::OnDependResourceLoaded)
-                              : nullptr;
+        const auto res =
+            info ? ResourceManagerFactory::LoadResource(info, &AssetDependenceResource::OnDependResourceLoaded)
+                 : nullptr;
         if (LogDepend())
             DebugCustom::LogWarning("    request load depend " + (res ? res->GetFullUrl() : dep->strUrl) + " => " +
                                     strPath);

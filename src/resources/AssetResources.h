@@ -101,10 +101,10 @@ private:
 
 // Types that may not unload keep everything they loaded for the whole run;
 // their cache time plays no part.
-#define TOLVANE_ASSET_MANAGER(Manager, Res, Type, CacheTime, CanUnload)                   \
-    class Manager final : public AssetResourceManager<Res> {                             \
-    public:                                                                              \
-        Manager() : AssetResourceManager<Res>(Type, CacheTime, CanUnload, #Manager) {}    \
+#define TOLVANE_ASSET_MANAGER(Manager, Res, Type, CacheTime, CanUnload)                \
+    class Manager final : public AssetResourceManager<Res> {                           \
+    public:                                                                            \
+        Manager() : AssetResourceManager<Res>(Type, CacheTime, CanUnload, #Manager) {} \
     };
 
 TOLVANE_ASSET_MANAGER(ModelResourceManager, ModelResource, eRT_Model, 30.0f, true)

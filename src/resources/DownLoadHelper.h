@@ -22,12 +22,12 @@ struct DownloadInfo;
 struct FetchAttempt {
     bool running = false;
     std::string address;
-    bool isFileRead = false;                         // bundleLoadRequest
-    std::shared_ptr<platform::HttpRequest> m_www;    // download
+    bool isFileRead = false;                       // bundleLoadRequest
+    std::shared_ptr<platform::HttpRequest> m_www;  // download
     bool cachedDownload = false;
-    bool done = false;                               // file read or cache hit finished at start
-    bool refused = false;                            // the address may not be fetched at all
-    std::vector<uint8_t> bytes;                      // what a file read or cache hit gave
+    bool done = false;           // file read or cache hit finished at start
+    bool refused = false;        // the address may not be fetched at all
+    std::vector<uint8_t> bytes;  // what a file read or cache hit gave
     std::string error;
     float stalledTime = 0.0f;
     uint64_t lastReceived = 0;

@@ -26,7 +26,8 @@ DownLoadHelperManager::DownLoadHelperManager() : Singleton(true) {
 DownLoadHelperManager::~DownLoadHelperManager() {
     // Running transfers end before the fetcher that owns them.
     Destroy();
-    if (SingletonManager::HasInstance()) SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_DownLoadHelper);
+    if (SingletonManager::HasInstance())
+        SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_DownLoadHelper);
     GlobleConfig::s_fnDisableMultiDownload = nullptr;
     if (&ResourceFetcher::Get() == static_cast<IResourceFetcher*>(this)) ResourceFetcher::Install(nullptr);
 }

@@ -60,18 +60,16 @@ struct LoopbackHttpServer::State {
             const size_t length = body->size();
             lock.unlock();
             // Announce the length, then send nothing until released.
-            res.set_content_provider(length, "application/octet-stream",
-                                     [this, generation, bytes = *body](size_t offset, size_t, httplib::DataSink& sink) {
-                                         std::unique_lock wait(mutex);
-                                         released.wait(wait, [&] {
-                                             return stopping || releaseGeneration != generation;
-                                         });
-                                         if (stopping) return false;
-                                         wait.unlock();
-                                         sink.write(reinterpret_cast<const char*>(bytes.data()) + offset,
-                                                    bytes.size() - offset);
-                                         return true;
-                                     });
+            res.set_content_provider(
+                length, "application/octet-stream",
+                [this, generation, bytes = *body](size_t offset, size_t, httplib::DataSink& sink) {
+                    std::unique_lock wait(mutex);
+                    released.wait(wait, [&] { return stopping || releaseGeneration != generation; });
+                    if (stopping) return false;
+                    wait.unlock();
+                    sink.write(reinterpret_cast<const char*>(bytes.data()) + offset, bytes.size() - offset);
+                    return true;
+                });
             return;
         }
         if (auto it = truncate.find(path); it != truncate.end()) {
