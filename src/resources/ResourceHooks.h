@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +15,16 @@ class GameObject;
 // development build reading the project folder), the host's loader of an
 // object by its project path. The client itself never installs it; while it
 // is not installed nothing loads by path.
+//
+// For the background downloads, the game's state: whether the logic hub has
+// finished its set-up and the main role exists, whether the device is on a
+// local-area network, and the scene name of a world map. Not installed: not
+// ready, no local network, no scene, so nothing is fetched.
 struct ResourceHooks {
     std::function<std::shared_ptr<platform::GameObject>(const std::string& path)> ReadSetLocalResource;
+    std::function<bool()> IsGameReady;
+    std::function<bool()> InWifi;
+    std::function<std::string(int32_t mapId)> SceneNameOfMap;
 
     static ResourceHooks& Get();
     static void Reset();
@@ -23,6 +32,11 @@ struct ResourceHooks {
     static std::shared_ptr<platform::GameObject> LoadAssetAtPath(const std::string& path) {
         auto& h = Get();
         return h.ReadSetLocalResource ? h.ReadSetLocalResource(path) : nullptr;
+    }
+    static bool GameReady() { return Get().IsGameReady && Get().IsGameReady(); }
+    static bool OnWifi() { return Get().InWifi && Get().InWifi(); }
+    static std::string SceneOfMap(int32_t mapId) {
+        return Get().SceneNameOfMap ? Get().SceneNameOfMap(mapId) : std::string();
     }
 };
 
