@@ -87,7 +87,7 @@ void Resource::ReadSetResource(std::shared_ptr<platform::AssetBundle> bundle) {
     if (!m_AssertBundle) return;
     const auto& assets = m_AssertBundle->LoadAllAssets();
     if (assets.size() == 1 && assets.front().text) {
-        SetByte(assets.front().text->bytes);
+        ReadSetFetchedBytes(assets.front().text->bytes);
         return;
     }
     LoadAsset();

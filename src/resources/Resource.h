@@ -15,7 +15,7 @@ namespace platform {
 class GameObject;
 class AssetBundle;
 struct BundleAsset;
-}
+}  // namespace platform
 
 enum eResourceState : int32_t {
     eRS_Loading = 0,  // initial; also while waiting for dependencies
@@ -69,7 +69,7 @@ public:
                                       const platform::BundleAsset& asset);
     // The bundle arrived: kept, its main asset read (LoadAsset) and the size
     // added. A bundle of exactly one text asset is a text pack: its bytes
-    // are kept for parsing instead.
+    // go to ReadSetFetchedBytes instead.
     virtual void ReadSetResource(std::shared_ptr<platform::AssetBundle> bundle);
     // True when the size is unknown (0 or less) or equals the entry's;
     // otherwise logged, what was read is dropped and false returned.
