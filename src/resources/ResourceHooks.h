@@ -4,12 +4,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tolvane {
 
 namespace platform {
 class GameObject;
 }
+
+// A scene configuration as the resources hold it; the scene layer reads the
+// block file and answers the terrain heights.
+class ISceneCfg {
+public:
+    virtual ~ISceneCfg() = default;
+    virtual float InterpolTerrainHeight(float x, float z) const = 0;
+};
 
 // What the resources reach outside the engine: in raw-resource mode (a
 // development build reading the project folder), the host's loader of an
@@ -25,6 +34,9 @@ struct ResourceHooks {
     std::function<bool()> IsGameReady;
     std::function<bool()> InWifi;
     std::function<std::string(int32_t mapId)> SceneNameOfMap;
+    // Reads a scene configuration block file from its bytes; the scene layer
+    // installs it.
+    std::function<std::shared_ptr<ISceneCfg>(const std::vector<uint8_t>& bytes)> ReadSceneCfg;
 
     static ResourceHooks& Get();
     static void Reset();

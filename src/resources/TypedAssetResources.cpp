@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "platform/AssetBundle.h"
+#include "resources/ResourceHooks.h"
 
 namespace tolvane {
 
@@ -182,6 +183,31 @@ void SkinnedCompenontResource::DestroyResource() {
     m_MeshRenderer = nullptr;
     m_rendererOwner.reset();
     m_boneIndics.clear();
+}
+
+}  // namespace tolvane
+
+namespace tolvane {
+
+// ---- Scene configuration -----------------------------------------------------
+
+bool SceneCfgResource::LoadResourceWhenDownloaded() {
+    if (m_scenecfg) return true;
+    if (m_byte.empty()) return false;
+    const auto& reader = ResourceHooks::Get().ReadSceneCfg;
+    if (!reader) {
+        DebugCustom::LogError(GetFullUrl() + " has no scene configuration reader");
+        return false;
+    }
+    // What the block reader reports is not consulted: a configuration with
+    // missing blocks answers what it has.
+    m_scenecfg = reader(m_byte);
+    UnloadParesedResource();
+    return true;
+}
+
+float SceneCfgResource::InterpolTerrainHeight(float x, float z) const {
+    return m_scenecfg ? m_scenecfg->InterpolTerrainHeight(x, z) : 0.0f;
 }
 
 }  // namespace tolvane

@@ -102,3 +102,30 @@ public:
 };
 
 }  // namespace tolvane
+
+namespace tolvane {
+
+class ISceneCfg;
+
+// A scene configuration: a text pack whose bytes are the scene's block file,
+// read by the scene layer (ResourceHooks::ReadSceneCfg) once.
+class SceneCfgResource : public Resource {
+public:
+    explicit SceneCfgResource(std::shared_ptr<ResInfo> resInfo) : Resource(std::move(resInfo)) {
+        m_ResLoadPriority = eRLP_High;
+    }
+    // True once read; false without bytes or without a reader installed.
+    bool LoadResourceWhenDownloaded() override;
+    const std::shared_ptr<ISceneCfg>& GetSceneCfg() const { return m_scenecfg; }
+    // 0 without a configuration.
+    float InterpolTerrainHeight(float x, float z) const;
+
+    std::shared_ptr<ISceneCfg> m_scenecfg;
+};
+
+class SceneCfgResourceManager final : public AssetResourceManager<SceneCfgResource> {
+public:
+    SceneCfgResourceManager() : AssetResourceManager(eRT_SceneCfg, 180.0f, true, "SceneCfgResourceManager") {}
+};
+
+}  // namespace tolvane

@@ -10,6 +10,7 @@
 #include "platform/Storage.h"
 #include "resources/DownLoadHelperManager.h"
 #include "resources/ResourceAsync.h"
+#include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
 #include "resources/TypedAssetResources.h"
 
@@ -154,6 +155,32 @@ TEST_F(AssetResourceTypesTest, BoneSetsCallBackOnTheAsynchronousPumpOnly) {
     GlobleConfig::m_bAsyncResource = true;
     for (int i = 0; i < 6 && calls == 0; ++i) Frame(0.01f);
     EXPECT_EQ(calls, 1);
+}
+
+class FlatScene final : public ISceneCfg {
+public:
+    explicit FlatScene(float height) : m_height(height) {}
+    float InterpolTerrainHeight(float, float) const override { return m_height; }
+
+private:
+    float m_height;
+};
+
+TEST_F(AssetResourceTypesTest, ASceneConfigurationIsReadOnceAndAnswersTerrainHeights) {
+    int reads = 0;
+    ResourceHooks::Get().ReadSceneCfg = [&reads](const std::vector<uint8_t>& bytes) {
+        ++reads;
+        return std::make_shared<FlatScene>(static_cast<float>(bytes.size()));
+    };
+    auto manager = Register<SceneCfgResourceManager>(eRT_SceneCfg);
+    const auto info =
+        Ship(1, "cfg_town", eRT_SceneCfg, platform::AssetBundleWriter().AddText("cfg_town", "blocks").Finish());
+    const auto cfg = std::dynamic_pointer_cast<SceneCfgResource>(LoadNow(*manager, info));
+    ASSERT_TRUE(cfg && cfg->IsLoaded());
+    EXPECT_FLOAT_EQ(cfg->InterpolTerrainHeight(1.0f, 2.0f), 6.0f);
+    EXPECT_EQ(LoadNow(*manager, info), cfg) << "served from the cache";
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(cfg->GetRef(), 2);
 }
 
 TEST_F(AssetResourceTypesTest, PlainTypesKeepTheirCacheTimesAndUnloadSwitches) {
