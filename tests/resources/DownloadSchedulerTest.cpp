@@ -12,6 +12,7 @@
 #include "platform/Storage.h"
 #include "resources/AssetResources.h"
 #include "resources/DownLoadHelperManager.h"
+#include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -241,6 +242,22 @@ TEST_F(DownloadSchedulerTest, SingleModeGoesOnAfterAFetchFailsForGood) {
     ASSERT_TRUE(Scheduler().HelpMe(next, notice));
     ASSERT_TRUE(RunUntil([&] { return notices == 2; }));
     EXPECT_TRUE(next->m_bDownloadSucceed);
+}
+
+TEST_F(DownloadSchedulerTest, RawResourceModeReadsProjectObjectsOneAtATime) {
+    std::vector<std::string> asked;
+    ResourceHooks::Get().ReadSetLocalResource = [&asked](const std::string& path) {
+        asked.push_back(path);
+        return platform::GameObject::Create(path);
+    };
+    GlobleConfig::SetLoadRawResource(true);
+    EXPECT_FALSE(Scheduler().MultiDownload) << "raw mode serialises fetches";
+    const auto first = Request(MakeEntry(1, "mdl_r1"));
+    const auto second = Request(MakeEntry(2, "mdl_r2"));
+    ASSERT_TRUE(RunUntil([&] { return callbacks == 2; }));
+    EXPECT_EQ(states, (std::vector<eResourceState>{eRS_Loaded, eRS_Loaded}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Assets/res/mdl_r1.asset", "Assets/res/mdl_r2.asset"}));
+    EXPECT_EQ(server.Hits("res/mdl_r1.kestra"), 0);
 }
 
 }  // namespace
