@@ -7,6 +7,7 @@
 
 #include "ResourceTestKit.h"
 #include "core/ByteStream.h"
+#include "core/NumberText.h"
 #include "core/StreamWrapper.h"
 #include "platform/AssetBundle.h"
 #include "platform/HttpFetcher.h"
@@ -160,6 +161,36 @@ TEST_F(LauncherTest, AFirstStartOnlineEndsWithTheServerVersionsAndThePatchFinish
         EXPECT_TRUE(DownLoadFileList::Instance().HasFile(name)) << name;
     EXPECT_TRUE(ResInfosResource::GetResInfo("mdl_p", false));
     EXPECT_TRUE(GlobleConfig::m_bInitCsvOk);
+}
+
+TEST_F(LauncherTest, ASecondStartFetchesNothingAlreadyPatchedAndOnlyServerFilesCarryTheSuffix) {
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([] { return GlobleConfig::m_bInitResOk; }));
+    Restart(true);
+    log.Clear();
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([] { return GlobleConfig::m_bInitResOk; }));
+    EXPECT_TRUE(Launcher::Instance().m_downloadFileList.empty());
+    EXPECT_EQ(Launcher::Instance().m_iRequestDownloadedFileNum, 0);
+    EXPECT_EQ(server.Hits("proj/Windows/V1/res/mdl_p.kestra"), 1) << "patch 2 is not above the local patch 2";
+    EXPECT_EQ(VersionFile(), "MainVersion=1\nPatchVersion=2\nUtilitesPatchVersion=1\nPatchFinished=1\n");
+    EXPECT_FALSE(log.Contains("Patching Finished..."));
+
+    auto& launcher = Launcher::Instance();
+    const auto versions =
+        launcher.GetConfigResEx("versions.kestra", eRT_VersionInfo, "config/versions.kestra", -1, true);
+    ASSERT_TRUE(versions->strUrl.starts_with("config/versions.kestra?p="));
+    const int32_t suffix = ParseInt32OrZero(versions->strUrl.substr(25));
+    EXPECT_GE(suffix, 1000000);
+    EXPECT_LT(suffix, 8000000);
+    EXPECT_EQ(static_cast<int32_t>(versions->nResID), -2);
+    const auto main =
+        launcher.GetConfigResEx("mainversion.kestra", eRT_MainVersionInfo, "config/mainversion.kestra", -1, false);
+    EXPECT_EQ(main->strUrl, "config/mainversion.kestra");
+    EXPECT_TRUE(main->IsLoadFromLocal());
+    EXPECT_FALSE(launcher.GetConfigResEx("res.kestra", eRT_ResInfos, "config/res.kestra", 1, false)->IsLoadFromLocal())
+        << "a recorded pack is fetched remotely";
+    EXPECT_EQ(GlobleConfig_IP::s_FileServerBasePath, GlobleConfig_IP::s_FileServer + "/proj/Windows/V1/");
 }
 
 TEST_F(LauncherTest, AnInterruptedPatchRunMustBeFinishedBeforeAnOfflineStart) {
