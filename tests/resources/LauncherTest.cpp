@@ -18,6 +18,7 @@
 #include "resources/DownLoadHelperManager.h"
 #include "resources/Launcher.h"
 #include "resources/LauncherHooks.h"
+#include "resources/LauncherLog.h"
 #include "resources/MainVersionResource.h"
 #include "resources/PathchFileList.h"
 #include "resources/ResInfosResource.h"
@@ -150,8 +151,16 @@ protected:
 };
 
 TEST_F(LauncherTest, AFirstStartOnlineEndsWithTheServerVersionsAndThePatchFinished) {
+    std::vector<int32_t> stages;
+    LauncherHooks::Get().SetLoadStage = [&stages](int32_t stage) { stages.push_back(stage); };
     Launcher::Instance().OnLaunch();
     ASSERT_TRUE(RunUntil([] { return GlobleConfig::m_bInitResOk; }));
+    EXPECT_EQ(stages, (std::vector<int32_t>{eResLoadStage_Version, eResLoadStage_Patch, eResLoadStage_Patch,
+                                            eResLoadStage_ResInfo, eResLoadStage_XML, eResLoadStage_Csv,
+                                            eResLoadStage_Other, eResLoadStage_Cfg}));
+    EXPECT_FALSE(LauncherLog::Instance().Stage(eResLoadStage_Version));
+    EXPECT_EQ(LauncherLog::Instance().Stage(eResLoadStage_Csv)->m_Info, "加载XML信息");
+    EXPECT_FLOAT_EQ(LauncherLog::Instance().Stage(eResLoadStage_XML)->m_fPercent, 0.1f);
     EXPECT_EQ(VersionFile(), "MainVersion=1\nPatchVersion=2\nUtilitesPatchVersion=1\nPatchFinished=1\n");
     EXPECT_EQ(server.Hits("proj/Windows/V1/res/mdl_p.kestra"), 1);
     EXPECT_TRUE(log.Contains("patch:本地没有版本号， 设置本地版本号"));
