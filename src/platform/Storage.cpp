@@ -34,4 +34,15 @@ const std::filesystem::path& GetApplicationDataPath() { return ApplicationPathSl
 
 void SetApplicationDataPath(std::filesystem::path path) { ApplicationPathSlot() = std::move(path); }
 
+namespace {
+std::filesystem::path& ShippedSlot() {
+    static std::filesystem::path path;
+    return path;
+}
+}  // namespace
+
+const std::filesystem::path& GetStreamingAssetsPath() { return ShippedSlot(); }
+
+void SetStreamingAssetsPath(std::filesystem::path path) { ShippedSlot() = std::move(path); }
+
 }  // namespace tolvane::platform

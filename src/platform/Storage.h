@@ -17,4 +17,10 @@ void SetPersistentDataPath(std::filesystem::path path);
 const std::filesystem::path& GetApplicationDataPath();
 void SetApplicationDataPath(std::filesystem::path path);
 
+// The folder of files shipped with the installed package (the local
+// package's bundles). Empty until start-up sets it: relative reads then
+// resolve against the working folder.
+const std::filesystem::path& GetStreamingAssetsPath();
+void SetStreamingAssetsPath(std::filesystem::path path);
+
 }  // namespace tolvane::platform

@@ -6,7 +6,9 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/StringHelper.h"
+#include "platform/AssetBundle.h"
 #include "platform/ProcessState.h"
+#include "resources/AssetDependenceResource.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/ResourceHooks.h"
 
@@ -40,6 +42,9 @@ void Resource::ResetCounters() {
 
 namespace {
 const bool kReset = platform::RegisterProcessReset(&Resource::ResetCounters);
+// The launch values are header-only fields: nothing else would pull their
+// reset into a program, and every address depends on them.
+const bool kResetLaunchValues = platform::RegisterProcessReset(&GlobleConfig_IP::Reset);
 }  // namespace
 
 std::string ResourceStateName(eResourceState state) {
@@ -80,6 +85,49 @@ void Resource::SetByte(std::vector<uint8_t> bytes) {
 
 void Resource::ReadSetFetchedBytes(std::vector<uint8_t> bytes) { SetByte(std::move(bytes)); }
 
+void Resource::ReadSetResource(std::shared_ptr<platform::AssetBundle> bundle) {
+    SetAsset(std::move(bundle));
+    if (!m_AssertBundle) return;
+    const auto& assets = m_AssertBundle->LoadAllAssets();
+    if (assets.size() == 1 && assets.front().text) {
+        ReadSetFetchedBytes(assets.front().text->bytes);
+        return;
+    }
+    LoadAsset();
+    if (m_resInfo) ms_uTotalSize += static_cast<uint32_t>(m_resInfo->iSize);
+}
+
+void Resource::ReadSetAsyncResource(std::shared_ptr<platform::AssetBundle> bundle, const platform::BundleAsset& asset) {
+    m_LoadedAsset = asset.gameObject;
+    const bool dependence = m_resInfo && m_resInfo->iType == eRT_Dependence;
+    if (dependence) {
+        SetAsset(std::move(bundle));
+    } else if (bundle) {
+        bundle->Unload(false);
+    }
+    if (m_resInfo) ms_uTotalSize += static_cast<uint32_t>(m_resInfo->iSize);
+}
+
+bool Resource::CheckSize(uint64_t downloadedBytes) {
+    if (!m_resInfo || m_resInfo->iSize <= 0 || downloadedBytes == static_cast<uint64_t>(m_resInfo->iSize)) return true;
+    DebugCustom::LogError("下载的资源--" + m_strFullUrl + "---大小和服务器不一致");
+    m_byte.clear();
+    m_AssertBundle.reset();
+    return false;
+}
+
+void Resource::LoadAsset() {
+    if (!m_AssertBundle || !m_resInfo) return;
+    if (m_resInfo->iType == eRT_Dependence) return;
+    m_LoadedAsset = m_AssertBundle->LoadAsset(m_resInfo->strName).gameObject;
+}
+
+void Resource::UnloadAssetBundle() {
+    if (!m_AssertBundle) return;
+    m_AssertBundle->Unload(false);
+    m_AssertBundle.reset();
+}
+
 void Resource::ReadSetResourceLocalRaw() {
     m_ObjectNoPack = LoadAssetAtPath("Assets/" + m_strFullUrl);
     if (m_resInfo) ms_uTotalSize += static_cast<uint32_t>(m_resInfo->iSize);
@@ -96,12 +144,15 @@ std::shared_ptr<platform::GameObject> Resource::LoadAssetAtPath(const std::strin
 
 bool Resource::LoadResourceWhenDownloaded() {
     if (IsLoadLocalRes()) return m_ObjectNoPack != nullptr;
-    return !m_byte.empty() || m_LoadedAsset != nullptr;
+    const bool there = !m_byte.empty() || m_AssertBundle != nullptr || m_LoadedAsset != nullptr;
+    // A dependency bundle stays kept for the bundles that depend on it.
+    if (!m_resInfo || m_resInfo->iType != eRT_Dependence) UnloadAssetBundle();
+    return there;
 }
 
 bool Resource::IsValildResource() const {
     if (IsLoadLocalRes()) return m_ObjectNoPack != nullptr;
-    return !m_byte.empty() || m_LoadedAsset != nullptr || m_bParesedResource;
+    return !m_byte.empty() || m_AssertBundle != nullptr || m_LoadedAsset != nullptr || m_bParesedResource;
 }
 
 bool Resource::UpdatingCacheTime(float fSeconds) {
@@ -128,6 +179,7 @@ void Resource::RemoveCallBackEvent(uint32_t handle) {
 void Resource::UnloadParesedResource() {
     if (!m_bUnloadABAfterLoaded) return;
     m_bParesedResource = true;
+    UnloadAssetBundle();
     m_LoadedAsset.reset();
     m_byte.clear();
     m_byte.shrink_to_fit();
@@ -183,9 +235,16 @@ void Resource::DestroyResource() {
         } else {
             m_ObjectNoPack.reset();
         }
-    } else if (m_LoadedAsset) {
-        // A persistent pool stays with the entry for the next resource.
-        if (info && info->m_CacheInfo && info->m_CacheInfo->DestroyPool()) info->m_CacheInfo.reset();
+    } else {
+        AssetDependenceResource::DestroyResource(*this);
+        if (m_AssertBundle || m_LoadedAsset) {
+            // A persistent pool stays with the entry for the next resource.
+            if (info && info->m_CacheInfo && info->m_CacheInfo->DestroyPool()) info->m_CacheInfo.reset();
+        }
+        if (m_AssertBundle) {
+            m_AssertBundle->Unload(true);
+            m_AssertBundle.reset();
+        }
         m_LoadedAsset.reset();
     }
     m_byte.clear();

@@ -13,7 +13,9 @@ namespace tolvane {
 
 namespace platform {
 class GameObject;
-}
+class AssetBundle;
+struct BundleAsset;
+}  // namespace platform
 
 enum eResourceState : int32_t {
     eRS_Loading = 0,  // initial; also while waiting for dependencies
@@ -40,9 +42,9 @@ struct DelegateResPair {
 // all its users and owned by the manager of its type. Subclasses override how
 // the arrived data is read and validated.
 //
-// What a fetch delivers is, for now, the file's bytes (ReadSetFetchedBytes);
-// the asset-bundle road of the model-like types joins when the download
-// scheduler and the asset types arrive.
+// A fetch delivers an asset bundle (ReadSetResource); the synchronous
+// local-file stand-in and some tests deliver a file's bytes as they are
+// (ReadSetFetchedBytes).
 class Resource : public std::enable_shared_from_this<Resource> {
 public:
     explicit Resource(std::shared_ptr<ResInfo> resInfo);
@@ -60,6 +62,18 @@ public:
     // Raw-resource mode: the object of the project path "Assets/" + address,
     // through the host's loader.
     virtual void ReadSetResourceLocalRaw();
+    // An asset loaded on its own after the bundle arrived: kept when it is a
+    // scene object; the bundle is let go (keeping its objects) unless it is
+    // a dependency bundle; the size is added.
+    virtual void ReadSetAsyncResource(std::shared_ptr<platform::AssetBundle> bundle,
+                                      const platform::BundleAsset& asset);
+    // The bundle arrived: kept, its main asset read (LoadAsset) and the size
+    // added. A bundle of exactly one text asset is a text pack: its bytes
+    // go to ReadSetFetchedBytes instead.
+    virtual void ReadSetResource(std::shared_ptr<platform::AssetBundle> bundle);
+    // True when the size is unknown (0 or less) or equals the entry's;
+    // otherwise logged, what was read is dropped and false returned.
+    virtual bool CheckSize(uint64_t downloadedBytes);
     // The data has arrived and been read: the state becomes loaded when the
     // resource is valid, failed otherwise and always for a download-only
     // entry, and every waiting callback is queued in the order added. Data
@@ -93,6 +107,13 @@ public:
     void SetDownLoadProcess(float f) { m_fDownLoadProcess = f; }
     // Keeps the bytes of a text asset and adds their count to the total.
     void SetByte(std::vector<uint8_t> bytes);
+    void SetAsset(std::shared_ptr<platform::AssetBundle> bundle) { m_AssertBundle = std::move(bundle); }
+    void SetAsset_LocalRaw(std::shared_ptr<platform::GameObject> object) { m_ObjectNoPack = std::move(object); }
+    // The kept bundle's asset named by the entry; a dependency bundle is
+    // itself the asset and stays kept.
+    void LoadAsset();
+    // Lets the kept bundle go, keeping the objects loaded from it.
+    void UnloadAssetBundle();
 
     // In the loaded state only: counts the cache time down; true once it has
     // fallen below 0.
@@ -134,6 +155,7 @@ public:
     std::string m_strFullUrl;
     std::shared_ptr<ResInfo> m_resInfo;
     eResourceState m_eCurState = eRS_Loading;
+    std::shared_ptr<platform::AssetBundle> m_AssertBundle;
     bool m_bUnloadABAfterLoaded = true;
     bool m_bParesedResource = false;
     std::shared_ptr<platform::GameObject> m_LoadedAsset;
@@ -145,6 +167,9 @@ public:
     bool m_bDownloadSucceed = false;
     ResLoadPriority m_ResLoadPriority = eRLP_Normal;
     bool m_bWaitingDependResource = false;
+    // Requests of this resource that took a reference to each of its
+    // dependency bundles; all are given back when it is destroyed.
+    int32_t m_nDependRequests = 0;
 
     // The fetched data could not be read: the resource fails and its
     // waiting callbacks are queued, so that no caller waits for ever.

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/StringHelper.h"
 #include "platform/Time.h"
+#include "resources/AssetDependenceResource.h"
 #include "resources/ResText.h"
 #include "resources/ResourceFetcher.h"
 
@@ -39,14 +40,19 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
     resInfo->strUrl = StringHelper::ConvFileName(resInfo->strUrl);
     if (resInfo->iType != eRT_Dependence && GlobleConfig::m_bLogResDepend)
         DebugCustom::LogWarning("try request load resource " + GlobleConfig::GetPlatformLoadPath() + resInfo->strUrl);
-    // Dependency bundles are not requested yet: nothing makes a resource wait.
-    const bool waiting = false;
+    const bool waiting = AssetDependenceResource::LoadBundleDependence_Local(resInfo->strUrl);
+    const int32_t dependRequests = AssetDependenceResource::HasDependence(resInfo->strUrl) ? 1 : 0;
     if (LogResource()) DebugCustom::Log("Request LoadResource " + resInfo->strUrl);
 
     std::shared_ptr<Resource> res = GetResource(*resInfo);
+    if (res) res->m_nDependRequests += dependRequests;
     if (!res) {
         res = CreateResource(resInfo);
-        if (!res) return nullptr;
+        if (!res) {
+            AssetDependenceResource::ReleaseDependence(resInfo->strUrl, dependRequests);
+            return nullptr;
+        }
+        res->m_nDependRequests = dependRequests;
         res->AddCallBackEvent(std::move(callback));
         res->m_iRef = 1;
         res->m_fCache = m_fCacheTime;
@@ -190,6 +196,7 @@ bool ResourceManager::GameObjectCallBack() {
     std::vector<DelegateResPair> held;
     for (auto& pair : due) {
         const std::shared_ptr<Resource>& res = pair.m_resInfo;
+        if (res->m_bDownloadSucceed) AssetDependenceResource::SetFlagWhenDependResourceLoaded(*res);
         if (res->m_bDownloadSucceed && res->m_bWaitingDependResource) {
             held.push_back(std::move(pair));
             continue;

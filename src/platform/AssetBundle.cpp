@@ -1,0 +1,300 @@
+#include "platform/AssetBundle.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace tolvane::platform {
+
+namespace {
+
+constexpr uint8_t kKindObject = 1;
+constexpr uint8_t kKindTexture = 2;
+constexpr uint8_t kKindText = 3;
+
+constexpr uint8_t kCompTextures = 1;
+constexpr uint8_t kCompIndices = 2;
+constexpr uint8_t kCompNavMesh = 3;
+constexpr uint8_t kCompStrings = 4;
+constexpr uint8_t kCompSkinned = 5;
+
+constexpr char kMagic[4] = {'T', 'V', 'A', 'B'};
+
+// A bounds-checked little-endian reader: the first failure sticks and names
+// what could not be read.
+class Reader {
+public:
+    explicit Reader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+
+    bool Ok() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+    size_t Left() const { return m_bytes.size() - m_at; }
+    void Fail(std::string what) {
+        if (m_error.empty()) m_error = std::move(what) + " at byte " + std::to_string(m_at);
+    }
+
+    bool Bytes(void* out, size_t n, const char* what) {
+        if (!Ok()) return false;
+        if (n > Left()) {
+            Fail(std::string("cut short reading ") + what);
+            return false;
+        }
+        if (n) std::memcpy(out, m_bytes.data() + m_at, n);
+        m_at += n;
+        return true;
+    }
+    uint8_t U8(const char* what) {
+        uint8_t v = 0;
+        Bytes(&v, 1, what);
+        return v;
+    }
+    uint32_t U32(const char* what) {
+        uint8_t b[4] = {};
+        if (!Bytes(b, 4, what)) return 0;
+        return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    }
+    int32_t I32(const char* what) { return static_cast<int32_t>(U32(what)); }
+    // A count of items of at least minItemBytes each, checked against the
+    // bytes left.
+    int32_t Count(size_t minItemBytes, const char* what) {
+        const int32_t n = I32(what);
+        if (!Ok()) return 0;
+        if (n < 0 || static_cast<size_t>(n) > Left() / std::max<size_t>(minItemBytes, 1)) {
+            Fail(std::string("bad count of ") + what);
+            return 0;
+        }
+        return n;
+    }
+    std::string String(const char* what) {
+        const int32_t n = Count(1, what);
+        std::string s(static_cast<size_t>(n), '\0');
+        Bytes(s.data(), s.size(), what);
+        return Ok() ? s : std::string();
+    }
+    std::vector<uint8_t> Blob(const char* what) {
+        const int32_t n = Count(1, what);
+        std::vector<uint8_t> v(static_cast<size_t>(n));
+        Bytes(v.data(), v.size(), what);
+        return Ok() ? v : std::vector<uint8_t>();
+    }
+
+private:
+    std::span<const uint8_t> m_bytes;
+    size_t m_at = 0;
+    std::string m_error;
+};
+
+std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
+    if (depth > AssetBundle::kMaxDepth) {
+        in.Fail("objects nested too deep");
+        return nullptr;
+    }
+    auto object = GameObject::Create(in.String("object name"));
+    object->SetActive(in.U8("active flag") != 0);
+    const int32_t components = in.Count(1, "components");
+    for (int32_t i = 0; i < components && in.Ok(); ++i) {
+        switch (in.U8("component kind")) {
+            case kCompTextures: {
+                auto& holder = object->AddComponent<Texture2DHolder>();
+                const int32_t n = in.Count(12, "textures");
+                for (int32_t t = 0; t < n && in.Ok(); ++t) {
+                    auto tex = std::make_shared<Texture2D>();
+                    tex->name = in.String("texture name");
+                    tex->width = in.I32("texture width");
+                    tex->height = in.I32("texture height");
+                    holder.texs.push_back(std::move(tex));
+                }
+                break;
+            }
+            case kCompIndices: {
+                auto& holder = object->AddComponent<IndexHolder>();
+                const int32_t n = in.Count(4, "indices");
+                for (int32_t t = 0; t < n && in.Ok(); ++t) holder.boneIndics.push_back(in.I32("index"));
+                break;
+            }
+            case kCompNavMesh: {
+                auto& holder = object->AddComponent<NavMeshDataHolder>();
+                holder.navMeshData = std::make_shared<NavMeshData>();
+                holder.navMeshData->name = in.String("navigation mesh name");
+                holder.navMeshData->bytes = in.Blob("navigation mesh data");
+                break;
+            }
+            case kCompStrings: {
+                auto& holder = object->AddComponent<StringHolder>();
+                const int32_t n = in.Count(4, "texts");
+                for (int32_t t = 0; t < n && in.Ok(); ++t) holder.boneNames.push_back(in.String("text"));
+                break;
+            }
+            case kCompSkinned:
+                object->AddComponent<SkinnedMeshRenderer>().rootBone = in.String("root bone");
+                break;
+            default:
+                in.Fail("unknown component kind");
+                break;
+        }
+    }
+    const int32_t children = in.Count(10, "children");
+    for (int32_t i = 0; i < children && in.Ok(); ++i) {
+        auto child = ReadObject(in, depth + 1);
+        if (child) child->transform().SetParent(&object->transform());
+    }
+    return in.Ok() ? object : nullptr;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Little-endian writers.
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void PutI32(std::vector<uint8_t>& out, int32_t v) { PutU32(out, static_cast<uint32_t>(v)); }
+void PutBytes(std::vector<uint8_t>& out, std::span<const uint8_t> bytes) {
+    PutI32(out, static_cast<int32_t>(bytes.size()));
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+void PutString(std::vector<uint8_t>& out, std::string_view s) {
+    PutBytes(out, std::span(reinterpret_cast<const uint8_t*>(s.data()), s.size()));
+}
+
+void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
+    PutString(out, object.name);
+    out.push_back(object.activeSelf() ? 1 : 0);
+    std::vector<uint8_t> comps;
+    int32_t count = 0;
+    if (const auto* h = object.GetComponent<Texture2DHolder>()) {
+        ++count;
+        comps.push_back(kCompTextures);
+        PutI32(comps, static_cast<int32_t>(h->texs.size()));
+        for (const auto& tex : h->texs) {
+            PutString(comps, tex ? tex->name : std::string());
+            PutI32(comps, tex ? tex->width : 0);
+            PutI32(comps, tex ? tex->height : 0);
+        }
+    }
+    if (const auto* h = object.GetComponent<IndexHolder>()) {
+        ++count;
+        comps.push_back(kCompIndices);
+        PutI32(comps, static_cast<int32_t>(h->boneIndics.size()));
+        for (int32_t v : h->boneIndics) PutI32(comps, v);
+    }
+    if (const auto* h = object.GetComponent<NavMeshDataHolder>()) {
+        ++count;
+        comps.push_back(kCompNavMesh);
+        PutString(comps, h->navMeshData ? h->navMeshData->name : std::string());
+        PutBytes(comps, h->navMeshData ? std::span<const uint8_t>(h->navMeshData->bytes) : std::span<const uint8_t>());
+    }
+    if (const auto* h = object.GetComponent<StringHolder>()) {
+        ++count;
+        comps.push_back(kCompStrings);
+        PutI32(comps, static_cast<int32_t>(h->boneNames.size()));
+        for (const auto& s : h->boneNames) PutString(comps, s);
+    }
+    if (const auto* h = object.GetComponent<SkinnedMeshRenderer>()) {
+        ++count;
+        comps.push_back(kCompSkinned);
+        PutString(comps, h->rootBone);
+    }
+    PutI32(out, count);
+    out.insert(out.end(), comps.begin(), comps.end());
+    const Transform& t = object.transform();
+    PutI32(out, t.childCount());
+    for (int32_t i = 0; i < t.childCount(); ++i) WriteObject(out, t.GetChild(i).gameObject());
+}
+
+}  // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string* error) {
+    Reader in(bytes);
+    char magic[4] = {};
+    in.Bytes(magic, 4, "magic");
+    if (in.Ok() && std::memcmp(magic, kMagic, 4) != 0) in.Fail("not an asset bundle");
+    if (in.Ok() && in.U32("format") != kFormat && in.Ok()) in.Fail("unknown bundle format");
+    auto bundle = std::make_shared<AssetBundle>();
+    const int32_t count = in.Count(5, "assets");
+    for (int32_t i = 0; i < count && in.Ok(); ++i) {
+        BundleAsset asset;
+        const uint8_t kind = in.U8("asset kind");
+        asset.name = in.String("asset name");
+        switch (kind) {
+            case kKindObject:
+                asset.gameObject = ReadObject(in, 0);
+                break;
+            case kKindTexture:
+                asset.texture = std::make_shared<Texture2D>();
+                asset.texture->name = asset.name;
+                asset.texture->width = in.I32("texture width");
+                asset.texture->height = in.I32("texture height");
+                break;
+            case kKindText:
+                asset.text = std::make_shared<TextAsset>();
+                asset.text->name = asset.name;
+                asset.text->bytes = in.Blob("text bytes");
+                break;
+            default:
+                in.Fail("unknown asset kind");
+                break;
+        }
+        if (in.Ok()) bundle->m_assets.push_back(std::move(asset));
+    }
+    if (!in.Ok()) {
+        if (error) *error = in.Error();
+        return nullptr;
+    }
+    return bundle;
+}
+
+BundleAsset AssetBundle::LoadAsset(const std::string& name) const {
+    if (m_unloaded) return {};
+    for (const auto& asset : m_assets)
+        if (SameNameIgnoringCase(asset.name, name)) return asset;
+    return {};
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    m_unloaded = true;
+    m_unloadedObjects = unloadAllLoadedObjects;
+    m_assets.clear();
+}
+
+AssetBundleWriter& AssetBundleWriter::AddObject(const GameObject& object) {
+    ++m_count;
+    m_body.push_back(kKindObject);
+    PutString(m_body, object.name);
+    WriteObject(m_body, object);
+    return *this;
+}
+
+AssetBundleWriter& AssetBundleWriter::AddTexture(const std::string& name, int32_t width, int32_t height) {
+    ++m_count;
+    m_body.push_back(kKindTexture);
+    PutString(m_body, name);
+    PutI32(m_body, width);
+    PutI32(m_body, height);
+    return *this;
+}
+
+AssetBundleWriter& AssetBundleWriter::AddText(const std::string& name, std::span<const uint8_t> bytes) {
+    ++m_count;
+    m_body.push_back(kKindText);
+    PutString(m_body, name);
+    PutBytes(m_body, bytes);
+    return *this;
+}
+
+AssetBundleWriter& AssetBundleWriter::AddText(const std::string& name, std::string_view text) {
+    return AddText(name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::vector<uint8_t> AssetBundleWriter::Finish() const {
+    std::vector<uint8_t> out(kMagic, kMagic + 4);
+    PutU32(out, AssetBundle::kFormat);
+    PutI32(out, m_count);
+    out.insert(out.end(), m_body.begin(), m_body.end());
+    return out;
+}
+
+}  // namespace tolvane::platform

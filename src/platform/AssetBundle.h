@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace tolvane::platform {
+
+// The asset kinds a bundle can carry besides scene-object templates.
+struct Texture2D {
+    std::string name;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+struct TextAsset {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+struct NavMeshData {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+// Components that authored templates carry to ship arrays of assets; the
+// client only reads them.
+class Texture2DHolder final : public Component {
+public:
+    std::vector<std::shared_ptr<Texture2D>> texs;
+};
+class IndexHolder final : public Component {
+public:
+    std::vector<int32_t> boneIndics;
+};
+class NavMeshDataHolder final : public Component {
+public:
+    std::shared_ptr<NavMeshData> navMeshData;
+};
+class StringHolder final : public Component {
+public:
+    std::vector<std::string> boneNames;
+};
+class SkinnedMeshRenderer final : public Component {
+public:
+    std::string rootBone;
+};
+
+// One asset of a bundle: exactly one of the three pointers is set.
+struct BundleAsset {
+    std::string name;
+    std::shared_ptr<GameObject> gameObject;
+    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<TextAsset> text;
+};
+
+// A loaded asset bundle in the client's own container format:
+//
+//   "TVAB", uint32 format 1, int32 asset count, then per asset
+//   uint8 kind (1 object, 2 texture, 3 text), string name, and the body:
+//     object : the object record (below)
+//     texture: int32 width, int32 height
+//     text   : int32 byte count, bytes
+//   object record: string name, uint8 active, int32 component count, per
+//     component uint8 kind and its body, int32 child count, child records.
+//     1 Texture2DHolder: int32 n, n x (string name, int32 w, int32 h)
+//     2 IndexHolder: int32 n, n x int32
+//     3 NavMeshDataHolder: string name, int32 byte count, bytes
+//     4 StringHolder: int32 n, n x string
+//     5 SkinnedMeshRenderer: string root bone
+//
+// Little-endian; a string is an int32 byte count and UTF-8 bytes. Every
+// count is checked against the bytes left, so a cut or forged file fails to
+// load instead of allocating without bound. The first asset is the main one.
+class AssetBundle {
+public:
+    static constexpr uint32_t kFormat = 1;
+    static constexpr int32_t kMaxDepth = 32;
+
+    // The bundle in the bytes, or none with the reason in error.
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+    const std::vector<BundleAsset>& LoadAllAssets() const { return m_assets; }
+    // The asset of that name (case ignored, as the engine matches names), or
+    // an empty record.
+    BundleAsset LoadAsset(const std::string& name) const;
+    const BundleAsset* mainAsset() const { return m_assets.empty() ? nullptr : &m_assets.front(); }
+    // Every component of type T on the object assets and their children.
+    template <class T>
+    std::vector<T*> FindComponents() const {
+        std::vector<T*> found;
+        for (const auto& asset : m_assets)
+            if (asset.gameObject)
+                for (T* c : asset.gameObject->GetComponentsInChildren<T>(true)) found.push_back(c);
+        return found;
+    }
+
+    // Drops the bundle's directory; with unloadAllLoadedObjects the loaded
+    // objects are also released by the bundle (holders elsewhere keep theirs).
+    void Unload(bool unloadAllLoadedObjects);
+    bool IsUnloaded() const { return m_unloaded; }
+    bool UnloadedWithObjects() const { return m_unloadedObjects; }
+
+private:
+    std::vector<BundleAsset> m_assets;
+    bool m_unloaded = false;
+    bool m_unloadedObjects = false;
+};
+
+// Writes bundles in the format above: the content tool and the tests build
+// their bundles with it.
+class AssetBundleWriter {
+public:
+    AssetBundleWriter& AddObject(const GameObject& object);
+    AssetBundleWriter& AddTexture(const std::string& name, int32_t width, int32_t height);
+    AssetBundleWriter& AddText(const std::string& name, std::span<const uint8_t> bytes);
+    AssetBundleWriter& AddText(const std::string& name, std::string_view text);
+    std::vector<uint8_t> Finish() const;
+
+private:
+    int32_t m_count = 0;
+    std::vector<uint8_t> m_body;
+};
+
+}  // namespace tolvane::platform

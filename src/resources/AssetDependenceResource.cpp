@@ -1,0 +1,251 @@
+#include "resources/AssetDependenceResource.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/NumberText.h"
+#include "core/XML.h"
+#include "platform/ProcessState.h"
+#include "resources/LocalFiles.h"
+#include "resources/ResInfosResource.h"
+#include "resources/ResText.h"
+#include "resources/ResourceManagerFactory.h"
+
+namespace tolvane {
+
+namespace {
+
+struct Tables {
+    DictionaryView<std::string, std::vector<std::shared_ptr<ResInfo>>> m_resDepRecord;
+    DictionaryView<std::string, std::vector<AssetDependenceResource::ResRecord>> m_Record;
+    std::vector<std::string> m_lstRequest;
+};
+
+Tables& State() {
+    static Tables tables;
+    return tables;
+}
+
+const bool kReset = platform::RegisterProcessReset(&AssetDependenceResource::ResetStatics);
+
+bool LogDepend() { return GlobleConfig::m_bLogResDepend; }
+
+// A path written below the project's assets folder, in any case, matches
+// the catalogue's lower-case url of the bundle.
+std::string NormalisePath(std::string_view path) {
+    std::string text = restext::ToLower(path);
+    constexpr std::string_view kAssets = "assets/";
+    size_t at = 0;
+    while ((at = text.find(kAssets, at)) != std::string::npos) text.erase(at, kAssets.size());
+    return text;
+}
+
+// "dir/mdl_a.kestra" -> "mdl_a".
+std::string FileNameWithoutExtension(std::string_view path) {
+    const size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+struct Found {
+    std::shared_ptr<ResInfo> info;
+    ResourceManager* manager = nullptr;
+    std::shared_ptr<Resource> resource;
+};
+
+Found FindByName(const std::string& name) {
+    Found found;
+    found.info = ResInfosResource::GetResInfo(name, true);
+    if (!found.info) return found;
+    found.manager = ResourceManagerFactory::GetManager(found.info->iType);
+    if (found.manager) found.resource = found.manager->GetResourceRef(*found.info);
+    return found;
+}
+
+}  // namespace
+
+void AssetDependenceResource::ResetStatics() { State() = Tables{}; }
+
+void AssetDependenceResource::LoadResDepend(const std::string& strText) {
+    Tables& t = State();
+    if (GlobleConfig::IsLoadRawResource() || t.m_resDepRecord.Count() > 0) return;
+    XmlElement root;
+    try {
+        root = XML::Read(strText);
+    } catch (const XmlParseError& e) {
+        DebugCustom::LogError(e.what());
+        return;
+    }
+    if (root.Tag != "ResDependence") return;
+    for (const XmlElement& bundle : root.Children) {
+        const std::string* rawPath = bundle.Attribute("Path");
+        if (!rawPath) {
+            DebugCustom::LogError("ResDepend element without Path skipped");
+            continue;
+        }
+        const std::string path = NormalisePath(*rawPath);
+        // A repeated bundle path keeps what was read before it; only the
+        // repeated element is left out.
+        if (t.m_resDepRecord.Find(path)) {
+            DebugCustom::LogError("ResDepend repeated Path skipped: " + path);
+            continue;
+        }
+        t.m_resDepRecord.Add(path, {});
+        t.m_Record.Add(path, {});
+        auto& entries = *t.m_resDepRecord.Find(path);
+        auto& records = *t.m_Record.Find(path);
+        for (const XmlElement& dep : bundle.Children) {
+            const std::string* depPath = dep.Attribute("Path");
+            if (!depPath) {
+                DebugCustom::LogError("ResDepend dependency without Path in " + path);
+                break;
+            }
+            auto info = std::make_shared<ResInfo>();
+            info->iType = eRT_Dependence;
+            info->strUrl = NormalisePath(*depPath);
+            info->strName = FileNameWithoutExtension(info->strUrl);
+            const std::string* fake = dep.Attribute("FakePath");
+            info->strFakeUrl = fake ? *fake : std::string();
+            ResInfosResource::AddDependResInfo(info);
+            entries.push_back(info);
+            ResRecord record;
+            record.m_strPath = info->strUrl;
+            record.m_strFakePath = info->strFakeUrl;
+            const std::string* assetName = dep.Attribute("Name");
+            record.m_strAssetName = assetName ? *assetName : std::string();
+            const std::string* size = dep.Attribute("Size");
+            if (!size || !TryParseInt32(*size, record.m_iSize)) {
+                DebugCustom::LogError("ResDepend Size is not a number in " + path + ": " +
+                                      (size ? *size : std::string("(none)")));
+                break;
+            }
+            records.push_back(std::move(record));
+        }
+    }
+}
+
+void AssetDependenceResource::LoadBundleDependence_Local() {
+    const std::string file = "Config/Config/ResDepend.xml";
+    if (!localfiles::Exists(file)) return;
+    std::string text;
+    std::string error;
+    if (!localfiles::ReadText(file, text, &error)) {
+        DebugCustom::LogError(error);
+        return;
+    }
+    LoadResDepend(text);
+}
+
+bool AssetDependenceResource::HasDependence(const std::string& strPath) {
+    const auto* list = State().m_resDepRecord.Find(strPath);
+    return list && !list->empty();
+}
+
+std::vector<std::shared_ptr<ResInfo>> AssetDependenceResource::GetDependence(const std::string& strPath) {
+    const auto* list = State().m_resDepRecord.Find(strPath);
+    return list ? *list : std::vector<std::shared_ptr<ResInfo>>{};
+}
+
+std::vector<AssetDependenceResource::ResRecord> AssetDependenceResource::GetRecords(const std::string& strPath) {
+    const auto* list = State().m_Record.Find(strPath);
+    return list ? *list : std::vector<ResRecord>{};
+}
+
+const std::vector<std::string>& AssetDependenceResource::WaitingRequests() { return State().m_lstRequest; }
+
+int32_t AssetDependenceResource::RecordedBundleCount() { return State().m_resDepRecord.Count(); }
+
+bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& strPath) {
+    // A copy: a request may add catalogue entries but never changes the
+    // tables, still the walk must not depend on that.
+    const auto deps = GetDependence(strPath);
+    if (deps.empty()) return false;
+    bool waiting = false;
+    for (const auto& dep : deps) {
+        const auto info = ResInfosResource::GetResInfo(dep->strName, true);
+        const auto res =
+            info ? ResourceManagerFactory::LoadResource(info, &AssetDependenceResource::OnDependResourceLoaded)
+                 : nullptr;
+        if (LogDepend())
+            DebugCustom::LogWarning("    request load depend " + (res ? res->GetFullUrl() : dep->strUrl) + " => " +
+                                    strPath);
+        if (!res || !res->IsLoaded()) waiting = true;
+    }
+    if (waiting) State().m_lstRequest.push_back(strPath);
+    return waiting;
+}
+
+bool AssetDependenceResource::CheckAllDependResLoaded(const std::string& strPath) {
+    for (const auto& dep : GetDependence(strPath)) {
+        const Found found = FindByName(dep->strName);
+        if (found.resource && found.resource->IsLoaded()) continue;
+        if (found.resource) {
+            if (LogDepend())
+                DebugCustom::LogWarning("    depend resource not loaded" + found.resource->GetFullUrl() + " => " +
+                                        strPath + ResourceStateName(found.resource->GetResState()));
+        } else if (LogDepend()) {
+            DebugCustom::LogWarning("    depend resource not loaded => " + strPath + "Res not exist");
+        }
+        return false;
+    }
+    return true;
+}
+
+void AssetDependenceResource::SetFlagWhenDependResourceLoaded(Resource& resource) {
+    if (!resource.m_resInfo || resource.m_resInfo->iType != eRT_Dependence) return;
+    auto& requests = State().m_lstRequest;
+    size_t i = 0;
+    while (i < requests.size()) {
+        const std::string path = requests[i];
+        if (CheckAllDependResLoaded(path)) {
+            const Found waiting = FindByName(FileNameWithoutExtension(path));
+            if (waiting.resource) {
+                waiting.resource->m_bWaitingDependResource = false;
+                requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+        }
+        ++i;
+    }
+}
+
+void AssetDependenceResource::ReleaseDependence(const std::string& strPath, int32_t count) {
+    const auto deps = GetDependence(strPath);
+    for (int32_t n = 0; n < count; ++n) {
+        for (const auto& dep : deps) {
+            const auto info = ResInfosResource::GetResInfo(dep->strName, true);
+            if (!info) continue;
+            if (ResourceManager* manager = ResourceManagerFactory::GetManager(info->iType))
+                manager->DestroyResource(*info);
+        }
+    }
+}
+
+void AssetDependenceResource::DestroyResource(Resource& resource) {
+    if (!resource.m_resInfo) return;
+    // Every request of the bundle took one reference per dependency, so all
+    // of them go back with it; otherwise a bundle requested twice would
+    // keep its dependencies loaded for ever.
+    const int32_t requests = std::exchange(resource.m_nDependRequests, 0);
+    ReleaseDependence(resource.m_resInfo->strUrl, requests);
+}
+
+void AssetDependenceResource::OnDependResourceLoaded(Resource& resource) {
+    if (LogDepend()) DebugCustom::Log(resource.GetFullUrl() + " depend res loaded ");
+}
+
+void AssetDependenceResource::CheckSatisfyRes(const std::string& strName, const Resource& resource) {
+    if (!resource.m_resInfo) return;
+    for (const auto& entry : State().m_Record) {
+        if (entry.Key.find(strName) == std::string::npos) continue;
+        for (const auto& record : entry.Value)
+            if (record.m_strPath == resource.m_resInfo->strUrl)
+                DebugCustom::Log(entry.Key + " Depend Res " + record.m_strPath + " Loaded");
+    }
+}
+
+}  // namespace tolvane

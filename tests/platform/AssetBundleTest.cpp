@@ -1,0 +1,175 @@
+#include "platform/AssetBundle.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "platform/DownloadCache.h"
+#include "platform/SafePath.h"
+#include "platform/Storage.h"
+
+namespace tolvane::platform {
+namespace {
+
+std::shared_ptr<GameObject> LightMapTemplate() {
+    auto root = GameObject::Create("ltm_scene01");
+    auto& holder = root->AddComponent<Texture2DHolder>();
+    for (const char* name : {"lm_0", "lm_1", "lm_2"}) {
+        auto tex = std::make_shared<Texture2D>();
+        tex->name = name;
+        tex->width = 256;
+        tex->height = 128;
+        holder.texs.push_back(tex);
+    }
+    auto child = GameObject::Create("body");
+    child->AddComponent<SkinnedMeshRenderer>().rootBone = "bip01";
+    child->AddComponent<IndexHolder>().boneIndics = {3, 1, 2};
+    child->SetActive(false);
+    child->transform().SetParent(&root->transform());
+    return root;
+}
+
+TEST(AssetBundle, WrittenBundleReadsBackWithItsAssetsHoldersAndChildren) {
+    const auto bytes =
+        AssetBundleWriter().AddObject(*LightMapTemplate()).AddTexture("tex_a", 64, 32).AddText("cfg", "abc").Finish();
+    std::string error;
+    const auto bundle = AssetBundle::LoadFromMemory(bytes, &error);
+    ASSERT_TRUE(bundle) << error;
+    ASSERT_EQ(bundle->LoadAllAssets().size(), 3u);
+    ASSERT_EQ(bundle->mainAsset()->name, "ltm_scene01");
+
+    const auto root = bundle->LoadAsset("LTM_Scene01").gameObject;  // case ignored
+    ASSERT_TRUE(root);
+    const auto* holder = root->GetComponent<Texture2DHolder>();
+    ASSERT_TRUE(holder);
+    ASSERT_EQ(holder->texs.size(), 3u);
+    EXPECT_EQ(holder->texs[2]->name, "lm_2");
+    EXPECT_EQ(holder->texs[0]->width, 256);
+    ASSERT_EQ(root->transform().childCount(), 1);
+    const auto& child = root->transform().GetChild(0).gameObject();
+    EXPECT_FALSE(child.activeSelf());
+    EXPECT_EQ(child.GetComponent<IndexHolder>()->boneIndics, (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(bundle->FindComponents<SkinnedMeshRenderer>().size(), 1u);
+
+    EXPECT_EQ(bundle->LoadAsset("tex_a").texture->height, 32);
+    const auto text = bundle->LoadAsset("cfg").text;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::string(text->bytes.begin(), text->bytes.end()), "abc");
+    EXPECT_FALSE(bundle->LoadAsset("missing").gameObject);
+
+    bundle->Unload(false);
+    EXPECT_FALSE(bundle->LoadAsset("tex_a").texture) << "an unloaded bundle gives nothing more";
+    EXPECT_TRUE(root->GetComponent<Texture2DHolder>()) << "objects already loaded stay";
+}
+
+TEST(AssetBundle, EveryCutOfAValidBundleAndForgedCountsFailWithAReason) {
+    const auto bytes = AssetBundleWriter().AddObject(*LightMapTemplate()).AddText("cfg", "abc").Finish();
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        std::string error;
+        const std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_FALSE(AssetBundle::LoadFromMemory(part, &error)) << "cut at " << cut;
+        EXPECT_FALSE(error.empty());
+    }
+    auto forged = bytes;
+    forged[8] = 0xff;  // asset count far beyond the bytes left
+    forged[9] = 0xff;
+    forged[10] = 0xff;
+    forged[11] = 0x7f;
+    std::string error;
+    EXPECT_FALSE(AssetBundle::LoadFromMemory(forged, &error));
+    EXPECT_NE(error.find("bad count"), std::string::npos) << error;
+    const std::string notBundle = "<xml/>";
+    EXPECT_FALSE(AssetBundle::LoadFromMemory(std::span(reinterpret_cast<const uint8_t*>(notBundle.data()), 6)));
+}
+
+TEST(SafePath, OnlyPlainRelativePathsPass) {
+    const std::map<std::string, bool> cases = {
+        {"res/mdl_a.kestra", true}, {"a", true},
+        {"a/b/c.x", true},          {"", false},
+        {"../etc/passwd", false},   {"res/../../x", false},
+        {"res/..", false},          {"/abs/path", false},
+        {"res\\mdl_a", false},      {"c:/x", false},
+        {"res//x", false},          {"./x", false},
+        {"res/x/", false},          {"a\nb", false},
+    };
+    for (const auto& [path, safe] : cases) EXPECT_EQ(IsSafeRelativePath(path), safe) << path;
+    EXPECT_FALSE(IsSafeRelativePath(std::string_view("res/a\0b", 7)));
+}
+
+class DownloadCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() / ("tolvane_cache_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        SetPersistentDataPath(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    DownloadCache MakeCache() {
+        return DownloadCache(
+            "downloadcache",
+            [this](const std::string& path, std::string_view bytes) {
+                ++writes;
+                const auto full = m_dir / path;
+                std::filesystem::create_directories(full.parent_path());
+                std::ofstream(full, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return true;
+            },
+            [this](const std::string& path) { std::filesystem::remove(m_dir / path); });
+    }
+    std::filesystem::path m_dir;
+    int writes = 0;
+};
+
+TEST_F(DownloadCacheTest, StoresByAddressAndVersionUnderHashedNamesAndSurvivesARestart) {
+    const std::string address = "http://files/V1/../../etc/passwd";
+    {
+        auto cache = MakeCache();
+        EXPECT_FALSE(cache.Find(address, 3));
+        ASSERT_TRUE(cache.Store(address, 3, "bundle-v3"));
+        EXPECT_TRUE(cache.IsVersionCached(address, 3));
+        EXPECT_FALSE(cache.IsVersionCached(address, 4));
+    }
+    // Only the index and hashed names lie in the cache folder.
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir / "downloadcache")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "index.txt" || name == DownloadCache::FileNameOf(address)) << name;
+    }
+    auto cache = MakeCache();  // a new run reads the index
+    const auto stored = cache.Find(address, 3);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::string(stored->begin(), stored->end()), "bundle-v3");
+    EXPECT_FALSE(cache.Find(address, 4)) << "another version is downloaded again";
+
+    ASSERT_TRUE(cache.Store(address, 4, "bundle-v4"));
+    EXPECT_FALSE(cache.Find(address, 3)) << "a new version replaces the old one";
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_FALSE(cache.Store("http://files/a\nb", 1, "x")) << "an address with a line break is never indexed";
+}
+
+TEST_F(DownloadCacheTest, AFileOfAnotherSizeThanTheIndexOrABrokenIndexLineIsAMiss) {
+    const std::string address = "http://files/a.kestra";
+    {
+        auto cache = MakeCache();
+        ASSERT_TRUE(cache.Store(address, 1, "12345"));
+        ASSERT_TRUE(cache.Store("http://files/b.kestra", 1, "xy"));
+    }
+    std::ofstream(m_dir / "downloadcache" / DownloadCache::FileNameOf(address), std::ios::binary) << "123";
+    {
+        auto cache = MakeCache();
+        EXPECT_FALSE(cache.Find(address, 1));
+        EXPECT_TRUE(cache.Find("http://files/b.kestra", 1));
+    }
+    std::ofstream(m_dir / "downloadcache" / "index.txt", std::ios::app) << "x\t1\tnot-a-hash\thttp://files/c\n";
+    auto cache = MakeCache();
+    EXPECT_EQ(cache.Count(), 2u);
+    cache.Clear();
+    EXPECT_EQ(cache.Count(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "downloadcache" / DownloadCache::FileNameOf(address)));
+}
+
+}  // namespace
+}  // namespace tolvane::platform
