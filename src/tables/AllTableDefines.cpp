@@ -3,9 +3,16 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "tables/CExp_HeroStarTable.h"
+#include "tables/CExp_HeroTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CHeroStateTable.h"
+#include "tables/CHeroTable.h"
+#include "tables/CHero_WuXingTable.h"
+#include "tables/CHero_ZiZhiTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CQualityTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
 
@@ -32,8 +39,8 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Equip, "Equip", nullptr},
     {eTable_EquipMake, "EquipMake", nullptr},
     {eTable_EquipQuality, "EquipQuality", nullptr},
-    {eTable_Exp_Hero, "Exp_Hero", nullptr},
-    {eTable_Exp_HeroStar, "Exp_HeroStar", nullptr},
+    {eTable_Exp_Hero, "Exp_Hero", &CExp_HeroTable::CreateTable},
+    {eTable_Exp_HeroStar, "Exp_HeroStar", &CExp_HeroStarTable::CreateTable},
     {eTable_Fate, "Fate", nullptr},
     {eTable_FateCopy, "FateCopy", nullptr},
     {eTable_FateLevel, "FateLevel", nullptr},
@@ -47,12 +54,12 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Gift, "Gift", nullptr},
     {eTable_Guide, "Guide", nullptr},
     {eTable_GuideStepCfg, "GuideStepCfg", nullptr},
-    {eTable_Hero, "Hero", nullptr},
-    {eTable_HeroState, "HeroState", nullptr},
+    {eTable_Hero, "Hero", &CHeroTable::CreateTable},
+    {eTable_HeroState, "HeroState", &CHeroStateTable::CreateTable},
     {eTable_Hero_JingMai, "Hero_JingMai", nullptr},
-    {eTable_Hero_WuXing, "Hero_WuXing", nullptr},
+    {eTable_Hero_WuXing, "Hero_WuXing", &CHero_WuXingTable::CreateTable},
     {eTable_Hero_XueWei, "Hero_XueWei", nullptr},
-    {eTable_Hero_ZiZhi, "Hero_ZiZhi", nullptr},
+    {eTable_Hero_ZiZhi, "Hero_ZiZhi", &CHero_ZiZhiTable::CreateTable},
     {eTable_Intensify, "Intensify", nullptr},
     {eTable_Item, "Item", nullptr},
     {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
@@ -66,7 +73,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_PaTa, "PaTa", nullptr},
     {eTable_PreloadResource, "PreloadResource", nullptr},
     {eTable_QiFu, "QiFu", nullptr},
-    {eTable_Quality, "Quality", nullptr},
+    {eTable_Quality, "Quality", &CQualityTable::CreateTable},
     {eTable_Quest, "Quest", nullptr},
     {eTable_RankReward, "RankReward", nullptr},
     {eTable_RefreshConsume, "RefreshConsume", nullptr},

@@ -19,6 +19,7 @@ namespace tolvane {
 // How a table cell is read into its row field and written back.
 enum class eCellKind {
     Int,      // int32; a missing or unparsable cell reads 0
+    UInt,     // uint32 read as int32: "-1" is kept as 4294967295 and written so
     Int64,    // int64, the same
     Float,    // float, the same; written in the float's general text form
     Bool,     // true only for the word true in any letter case; written True/False
@@ -36,10 +37,11 @@ class CTableColumn {
 public:
     using Vector3 = std::array<float Pair::*, 3>;
     using Member =
-        std::variant<int32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*, std::string Pair::*, Vector3>;
+        std::variant<int32_t Pair::*, uint32_t Pair::*, int64_t Pair::*, float Pair::*, bool Pair::*, std::string Pair::*, Vector3>;
     using Parser = std::function<void(Pair&, const std::string&)>;
 
     static CTableColumn Int(int32_t nColumn, int32_t Pair::*member) { return {nColumn, eCellKind::Int, member}; }
+    static CTableColumn UInt(int32_t nColumn, uint32_t Pair::*member) { return {nColumn, eCellKind::UInt, member}; }
     static CTableColumn Int64(int32_t nColumn, int64_t Pair::*member) { return {nColumn, eCellKind::Int64, member}; }
     static CTableColumn Float(int32_t nColumn, float Pair::*member) { return {nColumn, eCellKind::Float, member}; }
     static CTableColumn Bool(int32_t nColumn, bool Pair::*member) { return {nColumn, eCellKind::Bool, member}; }
@@ -82,6 +84,9 @@ public:
             case eCellKind::Int:
                 pair.*std::get<int32_t Pair::*>(m_member) = csv.GetIntData(nRow, m_nColumn);
                 break;
+            case eCellKind::UInt:
+                pair.*std::get<uint32_t Pair::*>(m_member) = static_cast<uint32_t>(csv.GetIntData(nRow, m_nColumn));
+                break;
             case eCellKind::Int64:
                 pair.*std::get<int64_t Pair::*>(m_member) = csv.GetInt64Data(nRow, m_nColumn);
                 break;
@@ -119,6 +124,8 @@ public:
         switch (m_eKind) {
             case eCellKind::Int:
                 return IntToString(pair.*std::get<int32_t Pair::*>(m_member));
+            case eCellKind::UInt:
+                return UIntToString(pair.*std::get<uint32_t Pair::*>(m_member));
             case eCellKind::Int64:
                 return IntToString(pair.*std::get<int64_t Pair::*>(m_member));
             case eCellKind::Float:

@@ -18,6 +18,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CHeroTable.h"
 #include "tables/CLoadingTipsTable.h"
 
 namespace tolvane {
@@ -261,7 +262,9 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_NE(CGameAnimtionsTable::Instance()->GetGameAnimtionsPair("tl_born_common"), nullptr);
     ASSERT_NE(CLoadingTipsTable::Instance(), nullptr);
     EXPECT_FALSE(CLoadingTipsTable::Instance()->GetList().empty());
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 5u);
+    ASSERT_NE(CHeroTable::Instance(), nullptr);
+    EXPECT_EQ(CHeroTable::Instance()->GetHeroPair(1)->GetQuality(), 2);  // through the comprehension table
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 12u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
