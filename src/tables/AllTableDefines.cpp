@@ -13,6 +13,9 @@
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CSkillInfoTable.h"
+#include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
 
@@ -83,10 +86,10 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_SecretShop, "SecretShop", nullptr},
     {eTable_Shop, "Shop", nullptr},
     {eTable_Signin, "Signin", nullptr},
-    {eTable_Skill, "Skill", nullptr},
-    {eTable_SkillInfo, "SkillInfo", nullptr},
-    {eTable_SkillLvUp, "SkillLvUp", nullptr},
-    {eTable_SkillQualityLvUp, "SkillQualityLvUp", nullptr},
+    {eTable_Skill, "Skill", &CSkillTable::CreateTable},
+    {eTable_SkillInfo, "SkillInfo", &CSkillInfoTable::CreateTable},
+    {eTable_SkillLvUp, "SkillLvUp", &CSkillLvUpTable::CreateTable},
+    {eTable_SkillQualityLvUp, "SkillQualityLvUp", &CSkillQualityLvUpTable::CreateTable},
     {eTable_SkillSecret, "SkillSecret", nullptr},
     {eTable_SkillSpeAttr, "SkillSpeAttr", nullptr},
     {eTable_SkillTenConBox, "SkillTenConBox", nullptr},

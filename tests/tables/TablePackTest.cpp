@@ -20,6 +20,8 @@
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillTable.h"
 
 namespace tolvane {
 namespace {
@@ -264,7 +266,11 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_FALSE(CLoadingTipsTable::Instance()->GetList().empty());
     ASSERT_NE(CHeroTable::Instance(), nullptr);
     EXPECT_EQ(CHeroTable::Instance()->GetHeroPair(1)->GetQuality(), 2);  // through the comprehension table
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 12u);
+    ASSERT_NE(CSkillTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillTable::Instance()->GetSkillPair(1)->CalcTransitionValue(4), 401231);
+    ASSERT_NE(CSkillLvUpTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillLvUpTable::Instance()->GetSkillLvUpByStar(1, 1, 2)->m_nID, 2);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 16u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
