@@ -16,6 +16,7 @@
 #include "tables/CHero_WuXingTable.h"
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CStringTable.h"
 #include "tables/SparseTableText.h"
 
 namespace tolvane {
@@ -261,6 +262,23 @@ TEST_F(HeroTablesTest, BadListsEndTheHeroLoad) {
     ASSERT_TRUE(skipped.Load(SparseTableText(48).Row({{0, "1"}, {H::eHer_SpeWeaponAddPro, "3*1||4"}}).Bytes(),
                              TextEncoding::UTF8, "csv/Hero"));
     EXPECT_EQ(skipped.GetHeroPair(1)->m_dicSpeWeaponPro.Count(), 1);
+}
+
+TEST_F(HeroTablesTest, SpecialSkillLinesNameEachHeroWithItsBonus) {
+    SparseTableText strings(4);
+    strings.Row({{0, "746"}, {2, "专属："}}).Row({{0, "747"}, {2, "{0}+{1}%"}});
+    ASSERT_NE(test::LoadRegistered<CStringTable>(strings), nullptr);
+    CHeroTable table;
+    ASSERT_TRUE(table.Load(SparseTableText(48).Row({{0, "1"}, {1, "林远"}}).Row({{0, "2"}, {1, "苏晴"}}).Bytes(),
+                           TextEncoding::UTF8, "csv/Hero"));
+    DictionaryView<int32_t, int32_t> bonuses;
+    bonuses.Add(2, 15);
+    bonuses.Add(1, 10);
+    EXPECT_EQ(table.GetHeroSpeSkillInfo_Custom(&bonuses, false), "专属：苏晴+15%\n             林远+10%");
+    EXPECT_EQ(table.GetHeroSpeSkillInfo_Custom(&bonuses, true), "专属：苏晴+15%\n             林远+10%\n");
+    bonuses.Add(9, 5);  // no such hero: left out, and the last line keeps its line feed
+    EXPECT_EQ(table.GetHeroSpeSkillInfo_Custom(&bonuses, false), "专属：苏晴+15%\n             林远+10%\n");
+    EXPECT_EQ(table.GetHeroSpeSkillInfo_Custom(nullptr, true), "");
 }
 
 // ---- level, star, state and quality ----------------------------------------

@@ -6,6 +6,7 @@
 
 #include "attributes/CFightingLV2.h"
 #include "core/ByteStream.h"
+#include "core/CommonDefine.h"
 #include "platform/Animator.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -199,6 +200,46 @@ TEST_F(SkillTablesTest, CompoundCellsAndEnumerationKeys) {
     EXPECT_EQ(table.m_nMoneySumRate, 0);
 }
 
+TEST_F(SkillTablesTest, RaceAndSexBonusesAddUpInTheCallersSums) {
+    SparseTableText text(74);
+    text.Row({{S::eSki_ID, "1"},
+              {S::eSki_Race, "2"},
+              {S::eSki_MonsterPer, "0.5"},
+              {S::eSki_Sex, "1"},
+              {S::eSki_SexPer, "0.25"},
+              {S::eSki_Name, "甲"},
+              {S::eSki_NameES, "乙"}})
+        .Row({{S::eSki_ID, "2"},
+              {S::eSki_Race, "2"},
+              {S::eSki_MonsterPer, "0.25"},
+              {S::eSki_Sex, "-1"},
+              {S::eSki_IsMySelf, "true"},
+              {S::eSki_SexPer, "0.5"}})
+        .Row({{S::eSki_ID, "3"}, {S::eSki_Race, "0"}, {S::eSki_Sex, "1"}, {S::eSki_SexPer, "0.5"}});
+    CSkillTable table;
+    ASSERT_TRUE(table.Load(text.Bytes(), TextEncoding::UTF8, "csv/Skill"));
+    DictionaryView<int32_t, float> race;
+    DictionaryView<int32_t, float> sex;
+    for (const auto& pair : table.GetList()) {
+        pair->GetRaceDamPer(race);
+        pair->GetTargetSexDamPer(sex);
+    }
+    ASSERT_EQ(race.Count(), 1);
+    EXPECT_EQ(race.Get(2), 0.75f);
+    ASSERT_EQ(sex.Count(), 1);
+    EXPECT_EQ(sex.Get(1), 0.75f);
+    EXPECT_EQ(table.GetSkillPair(2)->GetMySelfSexDamPer(-1), 0.5f);
+    EXPECT_EQ(table.GetSkillPair(1)->GetMySelfSexDamPer(1), 0.0f);
+    EXPECT_EQ(table.GetSkillPairByName("甲")->m_nID, 1);
+    EXPECT_TRUE(table.CheckSameSkillName("甲"));
+    CommonDefine::Instance().SetShowOldName(true);
+    EXPECT_FALSE(table.CheckSameSkillName("甲"));  // the shown name is the second one
+    EXPECT_TRUE(table.CheckSameSkillName("乙"));
+    const std::vector<int32_t> tricks{4, 5};
+    EXPECT_TRUE(CSkillPair::IsHaveTrick(5, &tricks));
+    EXPECT_FALSE(CSkillPair::IsHaveTrick(5, nullptr));
+}
+
 TEST_F(SkillTablesTest, EffectsReachTheirFightAttribute) {
     CFightingLV2::LoadString();
     SparseTableText text(74);
@@ -342,12 +383,13 @@ TEST_F(SkillTablesTest, StarRowsOfASkillOverrideItsQualityStarByStar) {
         .Row({{U::eSki_ID, "4"}, {U::eSki_Quality, "1"}, {U::eSki_StarLevel, "1"}, {U::eSki_SkillID, "77"}})
         .Row({{U::eSki_ID, "5"},
               {U::eSki_Quality, "2"},
-              {U::eSki_StarLevel, "5"},
+              {U::eSki_StarLevel, "2"},
               {U::eSki_SkillID, "77"},
               {U::eSki_ReturnItem, "2001*1|2002*4|2001*2"}});
     CSkillLvUpTable table;
     ASSERT_TRUE(table.Load(text.Bytes(), TextEncoding::UTF8, "csv/SkillLvUp"));
     EXPECT_EQ(table.GetSkillLvUpByStar(77, 3, 1)->m_nID, 4);
+    EXPECT_EQ(table.GetSkillLvUpByStar(77, 3, 2)->m_nID, 5);  // the skill's own rows, whatever their quality
     EXPECT_EQ(table.GetSkillLvUpByStar(77, 3, 3)->m_nID, 3);  // the quality's row of star 3
     EXPECT_EQ(table.GetSkillLvUpByStar(0, 3, 1)->m_nID, 1);
     EXPECT_EQ(table.GetSkillLvUpByStar(77, 9, 3), nullptr);
@@ -357,9 +399,9 @@ TEST_F(SkillTablesTest, StarRowsOfASkillOverrideItsQualityStarByStar) {
     EXPECT_EQ(back.Get(2001), 3);
     EXPECT_EQ(table.m_nMinQuality, 1);
     EXPECT_EQ(table.GetMaxStarByQuality(3), 3);
-    EXPECT_EQ(table.GetMaxStarByQuality(2), 5);  // rows of particular skills count
+    EXPECT_EQ(table.GetMaxStarByQuality(2), 2);  // rows of particular skills count
     EXPECT_EQ(table.GetMaxStarByQuality(8), 1);
-    EXPECT_EQ(table.GetMaxStarBySkillID(77), 5);
+    EXPECT_EQ(table.GetMaxStarBySkillID(77), 2);
     EXPECT_EQ(table.GetMaxStarBySkillID(78), 1);
     EXPECT_EQ(table.GetSkillLvUpPair(3)->GetLvUpValue(eFightingLV2_Attack), 40);
     EXPECT_EQ(table.GetSkillLvUpPair(3)->GetLvUpValue(2), 0);
