@@ -222,8 +222,9 @@ void MeshGenerator::UpdateTerrainMaterial() {
         painter.setMaterial(static_cast<int32_t>(i), layer.m_Texture.get());
         painter.InitTexCoord();
         platform::MeshRenderer* renderer = RendererOf(layer);
-        if (renderer == nullptr || !renderer->sharedMaterial) continue;
-        platform::Material& material = *renderer->sharedMaterial;
+        const auto shared = renderer ? renderer->sharedMaterial() : nullptr;
+        if (!shared) continue;
+        platform::Material& material = *shared;
         material.setMainTexture(layer.m_Texture);
         if (layer.Splattings.empty()) continue;
         material.SetTexture("_Control", layer.m_AlphaTexture);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "messages/CSkillProInfo.h"
 #include "messages/LocalData.h"
 #include "messages/WireRecord.h"
 
@@ -16,12 +17,6 @@
 // never sends one; WriteJson mirrors the reading.
 
 namespace tolvane {
-
-// One added property of a skill, as the skill table holds it.
-struct CSkillProInfo {
-    int32_t m_nProIndex = 0;  // property index
-    int32_t m_nProValue = 0;
-};
 
 // One trick of a custom skill.
 struct S_CustomTrick : WireRecord<S_CustomTrick> {

@@ -98,10 +98,11 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                 auto& holder = object->AddComponent<Texture2DHolder>();
                 const int32_t n = in.Count(12, "textures");
                 for (int32_t t = 0; t < n && in.Ok(); ++t) {
-                    auto tex = std::make_shared<Texture2D>();
-                    tex->name = in.String("texture name");
-                    tex->width = in.I32("texture width");
-                    tex->height = in.I32("texture height");
+                    std::string name = in.String("texture name");
+                    const int32_t width = in.I32("texture width");
+                    const int32_t height = in.I32("texture height");
+                    auto tex = std::make_shared<Texture2D>(width, height);
+                    tex->name = std::move(name);
                     holder.texs.push_back(std::move(tex));
                 }
                 break;
@@ -125,12 +126,8 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                 for (int32_t t = 0; t < n && in.Ok(); ++t) holder.boneNames.push_back(in.String("text"));
                 break;
             }
-            case kCompSkinned:
-                object->AddComponent<SkinnedMeshRenderer>().rootBone = in.String("root bone");
-                break;
-            default:
-                in.Fail("unknown component kind");
-                break;
+            case kCompSkinned: object->AddComponent<SkinnedMeshRenderer>().rootBone = in.String("root bone"); break;
+            default: in.Fail("unknown component kind"); break;
         }
     }
     const int32_t children = in.Count(10, "children");
@@ -171,8 +168,8 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
         PutI32(comps, static_cast<int32_t>(h->texs.size()));
         for (const auto& tex : h->texs) {
             PutString(comps, tex ? tex->name : std::string());
-            PutI32(comps, tex ? tex->width : 0);
-            PutI32(comps, tex ? tex->height : 0);
+            PutI32(comps, tex ? tex->width() : 0);
+            PutI32(comps, tex ? tex->height() : 0);
         }
     }
     if (const auto* h = object.GetComponent<IndexHolder>()) {
@@ -220,23 +217,19 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t
         const uint8_t kind = in.U8("asset kind");
         asset.name = in.String("asset name");
         switch (kind) {
-            case kKindObject:
-                asset.gameObject = ReadObject(in, 0);
-                break;
-            case kKindTexture:
-                asset.texture = std::make_shared<Texture2D>();
+            case kKindObject: asset.gameObject = ReadObject(in, 0); break;
+            case kKindTexture: {
+                const int32_t width = in.I32("texture width");
+                const int32_t height = in.I32("texture height");
+                asset.texture = std::make_shared<Texture2D>(width, height);
                 asset.texture->name = asset.name;
-                asset.texture->width = in.I32("texture width");
-                asset.texture->height = in.I32("texture height");
-                break;
+            } break;
             case kKindText:
                 asset.text = std::make_shared<TextAsset>();
                 asset.text->name = asset.name;
                 asset.text->bytes = in.Blob("text bytes");
                 break;
-            default:
-                in.Fail("unknown asset kind");
-                break;
+            default: in.Fail("unknown asset kind"); break;
         }
         if (in.Ok()) bundle->m_assets.push_back(std::move(asset));
     }

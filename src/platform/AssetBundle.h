@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SceneComponents.h"  // SkinnedMeshRenderer
+#include "platform/Texture2D.h"
 
 namespace tolvane::platform {
 
-// The asset kinds a bundle can carry besides scene-object templates.
-struct Texture2D {
-    std::string name;
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
+// The asset kinds a bundle can carry besides scene-object templates
+// (textures are Texture2D: a bundle gives their name and size).
 struct TextAsset {
     std::string name;
     std::vector<uint8_t> bytes;
@@ -44,10 +41,6 @@ public:
 class StringHolder final : public Component {
 public:
     std::vector<std::string> boneNames;
-};
-class SkinnedMeshRenderer final : public Component {
-public:
-    std::string rootBone;
 };
 
 // One asset of a bundle: exactly one of the three pointers is set.

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace tolvane::platform {
+#include "platform/Texture2D.h"
 
-// A texture asset, by name.
-struct Texture2D {
-    std::string name;
-};
+namespace tolvane::platform {
 
 // One baked light-map entry of the scene: its colour texture and, in
 // directional mode, its direction texture.

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Texture2D.h"
 
 namespace tolvane::platform {
 
-// A render material as a record of its textures by property name. The main
-// texture is the property "_MainTex".
+// A render material: its name, its shader's name, the render queue it draws
+// in (-1: the shader's), the shader parameters set on it and its textures by
+// property name. The main texture is the property "_MainTex".
 class Material {
 public:
     std::string name;
+    int32_t renderQueue = -1;
+    std::string shaderName;
+    std::map<std::string, Color> colors;
+    std::map<std::string, float> floats;
+
+    void SetColor(const std::string& property, Color value) { colors[property] = value; }
+    void SetFloat(const std::string& property, float value) { floats[property] = value; }
 
     std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
     void setMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture("_MainTex", std::move(texture)); }

@@ -4,24 +4,12 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/SceneComponents.h"  // MeshFilter, MeshRenderer
 #include "platform/Material.h"
 #include "platform/Mesh.h"
 #include "platform/Vector2.h"
 
 namespace tolvane::platform {
-
-// The mesh an object shows.
-class MeshFilter : public Component {
-public:
-    std::shared_ptr<Mesh> mesh;
-};
-
-// Draws the object's mesh with its material while enabled.
-class MeshRenderer : public Component {
-public:
-    bool enabled = true;
-    std::shared_ptr<Material> sharedMaterial;
-};
 
 // A collider shaped as a mesh; it keeps the mesh it was given, not a copy.
 class MeshCollider : public Component {

@@ -9,23 +9,11 @@
 #include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
 #include "platform/Vector3.h"
 
 namespace tolvane::platform {
-
-// A material: its name, its shader's name, its main texture, the render
-// queue it draws in (-1: the shader's) and the shader parameters set on it.
-struct Material {
-    std::string name;
-    int32_t renderQueue = -1;
-    std::string shaderName;
-    std::string mainTexture;
-    std::map<std::string, Color> colors;
-    std::map<std::string, float> floats;
-
-    void SetColor(const std::string& property, Color value) { colors[property] = value; }
-    void SetFloat(const std::string& property, float value) { floats[property] = value; }
-};
 
 // A render target texture handed out by the engine.
 struct RenderTexture {
@@ -47,6 +35,17 @@ public:
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     Bounds bounds;
 
+    // The first shared material, or null; setting it replaces the first.
+    std::shared_ptr<Material> sharedMaterial() const {
+        return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
+    }
+    void setSharedMaterial(std::shared_ptr<Material> value) {
+        if (sharedMaterials.empty())
+            sharedMaterials.push_back(std::move(value));
+        else
+            sharedMaterials.front() = std::move(value);
+    }
+
     // The renderer's own copy of its first material, made on first use.
     Material& material() {
         if (!m_instance) {
@@ -63,16 +62,24 @@ private:
     std::shared_ptr<Material> m_instance;
 };
 
+// Draws the object's mesh (its MeshFilter) with its materials.
+class MeshRenderer : public Renderer {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
+};
+
+// Draws a skinned mesh bound to the bones under rootBone.
 class SkinnedMeshRenderer : public Renderer {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
     Bounds localBounds;
+    std::string rootBone;
 };
 
-// The mesh an object draws, by name.
+// The mesh an object shows.
 class MeshFilter : public CloneableComponent<MeshFilter> {
 public:
-    std::string mesh;
+    std::shared_ptr<Mesh> mesh;
 };
 
 // Collider components; their boxes are local to the object and placed at

@@ -15,8 +15,17 @@ uint8_t ToByte(float channel) {
 }  // namespace
 
 Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format, bool mipChain)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_format(format), m_mipChain(mipChain) {
-    m_pixels.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height));
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_format(format), m_mipChain(mipChain) {}
+
+std::vector<Color32>& Texture2D::Pixels() {
+    if (m_pixels.empty()) m_pixels.resize(PixelCount());
+    return m_pixels;
+}
+
+std::span<const Color32> Texture2D::GetPixels32() const {
+    // A texture never painted reads as zeros; make them once for the caller.
+    if (m_pixels.empty() && PixelCount() > 0) const_cast<Texture2D*>(this)->Pixels();
+    return m_pixels;
 }
 
 Color32 Texture2D::ToColor32(Color color) {
@@ -29,14 +38,16 @@ Color Texture2D::ToColor(Color32 color) {
 
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> colors;
-    colors.reserve(m_pixels.size());
-    for (const Color32 p : m_pixels) colors.push_back(ToColor(p));
+    const size_t count = PixelCount();
+    colors.reserve(count);
+    for (size_t i = 0; i < count; ++i) colors.push_back(ToColor(PixelAt(i)));
     return colors;
 }
 
 bool Texture2D::SetPixels(std::span<const Color> colors) {
-    if (colors.size() != m_pixels.size()) return false;
-    for (size_t i = 0; i < colors.size(); ++i) m_pixels[i] = ToColor32(colors[i]);
+    if (colors.size() != PixelCount()) return false;
+    auto& pixels = Pixels();
+    for (size_t i = 0; i < colors.size(); ++i) pixels[i] = ToColor32(colors[i]);
     return true;
 }
 
@@ -54,7 +65,7 @@ std::vector<Color> Texture2D::GetPixels(int32_t x, int32_t y, int32_t blockWidth
     colors.reserve(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
     for (int32_t j = 0; j < blockHeight; ++j)
         for (int32_t i = 0; i < blockWidth; ++i)
-            colors.push_back(ToColor(m_pixels[static_cast<size_t>(x + i) + static_cast<size_t>(y + j) * m_width]));
+            colors.push_back(ToColor(PixelAt(static_cast<size_t>(x + i) + static_cast<size_t>(y + j) * m_width)));
     return colors;
 }
 
@@ -62,27 +73,28 @@ bool Texture2D::SetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t bloc
                           std::span<const Color> colors) {
     if (!BlockInside(x, y, blockWidth, blockHeight, m_width, m_height)) return false;
     if (colors.size() != static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight)) return false;
+    auto& pixels = Pixels();
     size_t k = 0;
     for (int32_t j = 0; j < blockHeight; ++j)
         for (int32_t i = 0; i < blockWidth; ++i)
-            m_pixels[static_cast<size_t>(x + i) + static_cast<size_t>(y + j) * m_width] = ToColor32(colors[k++]);
+            pixels[static_cast<size_t>(x + i) + static_cast<size_t>(y + j) * m_width] = ToColor32(colors[k++]);
     return true;
 }
 
 Color Texture2D::GetPixel(int32_t x, int32_t y) const {
-    if (m_pixels.empty()) return Color::clear;
+    if (PixelCount() == 0) return Color::clear;
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
-    return ToColor(m_pixels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_width)]);
+    return ToColor(PixelAt(static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_width)));
 }
 
 void Texture2D::SetPixel(int32_t x, int32_t y, Color color) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-    m_pixels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_width)] = ToColor32(color);
+    Pixels()[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_width)] = ToColor32(color);
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
-    if (m_pixels.empty()) return Color::clear;
+    if (PixelCount() == 0) return Color::clear;
     // Pixel centres lie at half-pixel positions.
     const float fx = u * static_cast<float>(m_width) - 0.5f;
     const float fy = v * static_cast<float>(m_height) - 0.5f;

@@ -27,8 +27,11 @@ struct Color32 {
 //
 // A float colour is stored by clamping each channel to [0, 1] and rounding
 // channel × 255 to the nearest byte (ties to even); reads give byte / 255.
+// The pixels are made on the first write (all zero until then), so a texture
+// described by a downloaded bundle costs nothing until something paints it.
 class Texture2D {
 public:
+    Texture2D() = default;
     // Sizes below 0 count as 0.
     Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
 
@@ -44,7 +47,7 @@ public:
     // Replaces all pixels; false (and nothing changes) unless there is exactly
     // one colour per pixel.
     bool SetPixels(std::span<const Color> colors);
-    std::span<const Color32> GetPixels32() const { return m_pixels; }
+    std::span<const Color32> GetPixels32() const;
     // The block of blockWidth × blockHeight pixels from (x, y), rows from the
     // bottom; empty when the block does not lie inside the texture.
     std::vector<Color> GetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight) const;
@@ -66,6 +69,11 @@ public:
     static Color ToColor(Color32 color);
 
 private:
+    // The pixel store, made (all zero) when first needed.
+    std::vector<Color32>& Pixels();
+    Color32 PixelAt(size_t index) const { return m_pixels.empty() ? Color32{} : m_pixels[index]; }
+    size_t PixelCount() const { return static_cast<size_t>(m_width) * static_cast<size_t>(m_height); }
+
     int32_t m_width = 0;
     int32_t m_height = 0;
     TextureFormat m_format = TextureFormat::RGBA32;

@@ -1,5 +1,6 @@
 #include "resources/DownLoadHelperManager.h"
 
+#include "core/CoreHooks.h"
 #include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
 #include "core/SingletonName.h"
@@ -18,7 +19,7 @@ DownLoadHelperManager::DownLoadHelperManager() : Singleton(true) {
     dh = &m_helperGO->AddComponent<DownLoadHelper>();
     dh->Parent = this;
     MultiDownload = !GlobleConfig::IsLoadRawResource();
-    GlobleConfig::s_fnDisableMultiDownload = [] {
+    CoreHooks::Get().DisableMultiDownload = [] {
         if (HasInstance()) GetInstance().MultiDownload = false;
     };
 }
@@ -28,7 +29,7 @@ DownLoadHelperManager::~DownLoadHelperManager() {
     Destroy();
     if (SingletonManager::HasInstance())
         SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_DownLoadHelper);
-    GlobleConfig::s_fnDisableMultiDownload = nullptr;
+    CoreHooks::Get().DisableMultiDownload = nullptr;
     if (&ResourceFetcher::Get() == static_cast<IResourceFetcher*>(this)) ResourceFetcher::Install(nullptr);
 }
 

@@ -9,7 +9,7 @@
 namespace tolvane {
 
 namespace platform {
-struct Texture2D;
+class Texture2D;
 struct NavMeshData;
 class SkinnedMeshRenderer;
 }  // namespace platform

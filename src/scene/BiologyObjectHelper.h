@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
+#include "tables/HitPointFeedbackParam.h"
 
 namespace tolvane {
 
@@ -22,26 +23,6 @@ enum eHitType : int32_t {
     eHitType_Critical = 1,
     eHitType_Translate = 2,
     eHitType_Fly = 3,
-};
-
-// How one hit event moves its target (a skill-info row's feedback part).
-struct HitPointFeedbackParam {
-    std::string m_strEventName;
-    std::string m_strFeedbackActionName;
-    int32_t m_iFeedbackHitEffectID = 0;
-    float m_fForcePush = 0.0f;
-    float m_fForceUp = 0.0f;
-    float m_fCriticalForce = 0.0f;
-    float m_fTranslate = 0.0f;
-    int32_t m_iCastType = -1;
-    bool m_bCaster = false;  // applies to the caster: its push force is taken over
-
-    // Push, up and critical force from x, y and z.
-    void SetParam(platform::Vector3 forces) {
-        m_fForcePush = forces.x;
-        m_fForceUp = forces.y;
-        m_fCriticalForce = forces.z;
-    }
 };
 
 // The prepared feedback of the last hit, read by the creature's

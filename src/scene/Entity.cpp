@@ -382,7 +382,7 @@ std::vector<Entity::MeshDraw> Entity::DrawMesh(const std::string& renderTexture)
     if (!m_Object) return draws;
     const platform::Transform& t = m_Object->transform();
     for (auto* filter : m_Object->GetComponentsInChildren<platform::MeshFilter>(true))
-        draws.push_back({filter->mesh, t.position, t.rotation, t.localScale});
+        draws.push_back({filter->mesh ? filter->mesh->name : std::string(), t.position, t.rotation, t.localScale});
     return draws;
 }
 

@@ -74,7 +74,7 @@ void StaticEntity::ApplyMaterial(ShaderType shaderType) {
             renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials.front();
         if (!m_orgMat.ContainsKey(name)) m_orgMat.Add(name, current);
         auto copy = std::make_shared<platform::Material>(*special);
-        if (current) copy->mainTexture = current->mainTexture;
+        if (current) copy->setMainTexture(current->mainTexture());
         if (renderer->sharedMaterials.empty())
             renderer->sharedMaterials.push_back(copy);
         else

@@ -3,9 +3,19 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "tables/CExp_HeroStarTable.h"
+#include "tables/CExp_HeroTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CHeroStateTable.h"
+#include "tables/CHeroTable.h"
+#include "tables/CHero_WuXingTable.h"
+#include "tables/CHero_ZiZhiTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CQualityTable.h"
+#include "tables/CSkillInfoTable.h"
+#include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
 #include "tables/SceneInfo.h"
@@ -33,8 +43,8 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Equip, "Equip", nullptr},
     {eTable_EquipMake, "EquipMake", nullptr},
     {eTable_EquipQuality, "EquipQuality", nullptr},
-    {eTable_Exp_Hero, "Exp_Hero", nullptr},
-    {eTable_Exp_HeroStar, "Exp_HeroStar", nullptr},
+    {eTable_Exp_Hero, "Exp_Hero", &CExp_HeroTable::CreateTable},
+    {eTable_Exp_HeroStar, "Exp_HeroStar", &CExp_HeroStarTable::CreateTable},
     {eTable_Fate, "Fate", nullptr},
     {eTable_FateCopy, "FateCopy", nullptr},
     {eTable_FateLevel, "FateLevel", nullptr},
@@ -48,12 +58,12 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Gift, "Gift", nullptr},
     {eTable_Guide, "Guide", nullptr},
     {eTable_GuideStepCfg, "GuideStepCfg", nullptr},
-    {eTable_Hero, "Hero", nullptr},
-    {eTable_HeroState, "HeroState", nullptr},
+    {eTable_Hero, "Hero", &CHeroTable::CreateTable},
+    {eTable_HeroState, "HeroState", &CHeroStateTable::CreateTable},
     {eTable_Hero_JingMai, "Hero_JingMai", nullptr},
-    {eTable_Hero_WuXing, "Hero_WuXing", nullptr},
+    {eTable_Hero_WuXing, "Hero_WuXing", &CHero_WuXingTable::CreateTable},
     {eTable_Hero_XueWei, "Hero_XueWei", nullptr},
-    {eTable_Hero_ZiZhi, "Hero_ZiZhi", nullptr},
+    {eTable_Hero_ZiZhi, "Hero_ZiZhi", &CHero_ZiZhiTable::CreateTable},
     {eTable_Intensify, "Intensify", nullptr},
     {eTable_Item, "Item", nullptr},
     {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
@@ -67,7 +77,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_PaTa, "PaTa", nullptr},
     {eTable_PreloadResource, "PreloadResource", nullptr},
     {eTable_QiFu, "QiFu", nullptr},
-    {eTable_Quality, "Quality", nullptr},
+    {eTable_Quality, "Quality", &CQualityTable::CreateTable},
     {eTable_Quest, "Quest", nullptr},
     {eTable_RankReward, "RankReward", nullptr},
     {eTable_RefreshConsume, "RefreshConsume", nullptr},
@@ -77,10 +87,10 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_SecretShop, "SecretShop", nullptr},
     {eTable_Shop, "Shop", nullptr},
     {eTable_Signin, "Signin", nullptr},
-    {eTable_Skill, "Skill", nullptr},
-    {eTable_SkillInfo, "SkillInfo", nullptr},
-    {eTable_SkillLvUp, "SkillLvUp", nullptr},
-    {eTable_SkillQualityLvUp, "SkillQualityLvUp", nullptr},
+    {eTable_Skill, "Skill", &CSkillTable::CreateTable},
+    {eTable_SkillInfo, "SkillInfo", &CSkillInfoTable::CreateTable},
+    {eTable_SkillLvUp, "SkillLvUp", &CSkillLvUpTable::CreateTable},
+    {eTable_SkillQualityLvUp, "SkillQualityLvUp", &CSkillQualityLvUpTable::CreateTable},
     {eTable_SkillSecret, "SkillSecret", nullptr},
     {eTable_SkillSpeAttr, "SkillSpeAttr", nullptr},
     {eTable_SkillTenConBox, "SkillTenConBox", nullptr},

@@ -115,6 +115,13 @@ DictionaryView<int32_t, V> TableCell::Map(std::string_view text, const CellOptio
             case CellOptions::eRepeatedKey::Replace:
                 out.Set(key, value);
                 break;
+            case CellOptions::eRepeatedKey::Sum:
+                if constexpr (std::is_same_v<V, float>)
+                    out.Set(key, *out.Find(key) + value);
+                else  // wraps like the 32-bit sums the tables have always made
+                    out.Set(key, static_cast<int32_t>(static_cast<uint32_t>(*out.Find(key)) +
+                                                      static_cast<uint32_t>(value)));
+                break;
         }
     }
     return out;

@@ -38,6 +38,7 @@ struct CellOptions {
         Error,      // TableCellError, as the plain dictionary's Add does
         KeepFirst,  // the first value stays
         Replace,    // the last value wins, in the first one's place
+        Sum,        // the values add up, in the first one's place
     };
 
     char cPart = GlobleConfig::m_cSplitSymbol_Part;      // between the pieces
@@ -100,6 +101,10 @@ public:
     static std::vector<T> Records(std::string_view text, const CellOptions& options, Members... fields);
     // Item id, count and quality joined by the field separator.
     static std::vector<SReward> Rewards(std::string_view text, const CellOptions& options = {});
+    // Exactly N numbers joined by the field separator (no piece separator);
+    // none for an empty cell or another field count (Error: TableCellError).
+    template <std::size_t N>
+    static std::optional<std::array<int32_t, N>> Tuple(std::string_view text, const CellOptions& options = {});
     // Two numbers joined by the field separator; none for an empty cell or
     // another field count (Error: TableCellError).
     static std::optional<std::pair<int32_t, int32_t>> Pair(std::string_view text, const CellOptions& options = {});
@@ -135,6 +140,17 @@ std::vector<std::array<int32_t, N>> TableCell::Tuples(std::string_view text, con
         out.push_back(tuple);
     }
     return out;
+}
+
+template <std::size_t N>
+std::optional<std::array<int32_t, N>> TableCell::Tuple(std::string_view text, const CellOptions& options) {
+    if (text.empty()) return std::nullopt;
+    bool stop = false;
+    const auto fields = Fields(text, N, options, stop);
+    if (!fields) return std::nullopt;
+    std::array<int32_t, N> tuple{};
+    for (std::size_t i = 0; i < N; ++i) tuple[i] = ToInt((*fields)[i], options);
+    return tuple;
 }
 
 template <class T, class... Members>

@@ -330,7 +330,7 @@ LayerMesh Layer(bool withCollider = false) {
     LayerMesh layer;
     layer.m_mesh = platform::GameObject::Create("layer");
     layer.m_mesh->AddComponent<platform::MeshFilter>();
-    layer.m_mesh->AddComponent<platform::MeshRenderer>().sharedMaterial = std::make_shared<platform::Material>();
+    layer.m_mesh->AddComponent<platform::MeshRenderer>().setSharedMaterial(std::make_shared<platform::Material>());
     if (withCollider) layer.m_mesh->AddComponent<platform::MeshCollider>();
     return layer;
 }
@@ -375,7 +375,7 @@ TEST_F(MeshGeneratorTest, MaterialsGetTheLayerTexturesAndSplats) {
     b.mesh.SetLayerData(&six, {0.1f, 0.2f, 0.3f, 0.4f});
     b.mesh.UpdateTerrainMaterial();
     const auto material = [&](size_t i) {
-        return b.mesh.LayerMeshes[i].m_mesh->GetComponent<platform::MeshRenderer>()->sharedMaterial;
+        return b.mesh.LayerMeshes[i].m_mesh->GetComponent<platform::MeshRenderer>()->sharedMaterial();
     };
     EXPECT_EQ(material(1)->mainTexture(), six[1]);
     EXPECT_FALSE(material(1)->HasProperty("_Control"));

@@ -19,10 +19,8 @@ std::shared_ptr<GameObject> LightMapTemplate() {
     auto root = GameObject::Create("ltm_scene01");
     auto& holder = root->AddComponent<Texture2DHolder>();
     for (const char* name : {"lm_0", "lm_1", "lm_2"}) {
-        auto tex = std::make_shared<Texture2D>();
+        auto tex = std::make_shared<Texture2D>(256, 128);
         tex->name = name;
-        tex->width = 256;
-        tex->height = 128;
         holder.texs.push_back(tex);
     }
     auto child = GameObject::Create("body");
@@ -48,14 +46,14 @@ TEST(AssetBundle, WrittenBundleReadsBackWithItsAssetsHoldersAndChildren) {
     ASSERT_TRUE(holder);
     ASSERT_EQ(holder->texs.size(), 3u);
     EXPECT_EQ(holder->texs[2]->name, "lm_2");
-    EXPECT_EQ(holder->texs[0]->width, 256);
+    EXPECT_EQ(holder->texs[0]->width(), 256);
     ASSERT_EQ(root->transform().childCount(), 1);
     const auto& child = root->transform().GetChild(0).gameObject();
     EXPECT_FALSE(child.activeSelf());
     EXPECT_EQ(child.GetComponent<IndexHolder>()->boneIndics, (std::vector<int32_t>{3, 1, 2}));
     EXPECT_EQ(bundle->FindComponents<SkinnedMeshRenderer>().size(), 1u);
 
-    EXPECT_EQ(bundle->LoadAsset("tex_a").texture->height, 32);
+    EXPECT_EQ(bundle->LoadAsset("tex_a").texture->height(), 32);
     const auto text = bundle->LoadAsset("cfg").text;
     ASSERT_TRUE(text);
     EXPECT_EQ(std::string(text->bytes.begin(), text->bytes.end()), "abc");

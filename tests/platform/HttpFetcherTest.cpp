@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/LoopbackHttpServer.h"
+#include "testsupport/LoopbackHttpServer.h"
 
 namespace tolvane::platform {
 namespace {

@@ -94,3 +94,23 @@ TEST(PerlinNoise, StaysWithinZeroAndOneAndIsSmooth) {
 
 }  // namespace
 }  // namespace tolvane::platform
+
+namespace tolvane::platform {
+namespace {
+
+// A bundle describes textures by size only; nothing is paid for pixels until
+// something paints them, so a huge declared size cannot exhaust memory.
+TEST(Texture2D, PixelsAreMadeOnlyWhenFirstWritten) {
+    Texture2D huge(100000, 100000);
+    EXPECT_EQ(huge.width(), 100000);
+    EXPECT_TRUE(huge.GetPixel(5, 5).Equals(Color{0, 0, 0, 0}));
+
+    Texture2D small(2, 2);
+    EXPECT_TRUE(small.GetPixel(1, 1).Equals(Color{0, 0, 0, 0}));
+    small.SetPixel(1, 1, Color{1, 0, 0, 1});
+    EXPECT_TRUE(small.GetPixel(1, 1).Equals(Color{1, 0, 0, 1}));
+    EXPECT_EQ(small.GetPixels32().size(), 4u);
+}
+
+}  // namespace
+}  // namespace tolvane::platform

@@ -111,7 +111,7 @@ TEST_F(AssetResourceTypesTest, TexturesNavigationMeshesAndSkinnedPartsReadWhatTh
         *textures, Ship(1, "tex_sky", eRT_Tex, platform::AssetBundleWriter().AddTexture("tex_sky", 64, 32).Finish())));
     ASSERT_TRUE(tex && tex->GetTexture());
     EXPECT_TRUE(tex->IsLoaded());
-    EXPECT_EQ(tex->GetTexture()->width, 64);
+    EXPECT_EQ(tex->GetTexture()->width(), 64);
 
     auto navMeshes = Register<NavMeshDataResourceManager>(eRT_NavMeshData);
     auto navRoot = platform::GameObject::Create("nav_map");

@@ -14,7 +14,7 @@
 #include "resources/DownLoadHelperManager.h"
 #include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
-#include "support/LoopbackHttpServer.h"
+#include "testsupport/LoopbackHttpServer.h"
 
 namespace tolvane::test {
 namespace {

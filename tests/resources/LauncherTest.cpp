@@ -26,7 +26,7 @@
 #include "resources/SingleFileCfg.h"
 #include "resources/UtilitesExtendResource.h"
 #include "resources/VersionResource.h"
-#include "support/LoopbackHttpServer.h"
+#include "testsupport/LoopbackHttpServer.h"
 
 namespace tolvane::test {
 namespace {

@@ -248,8 +248,10 @@ TEST_F(SceneManagerTest, TerrainHeightComesFromTheTerrainLayerOnly) {
 
 TEST_F(SceneManagerTest, FourLightMapTexturesAreTwoDirectionalEntries) {
     std::vector<std::shared_ptr<platform::Texture2D>> textures;
-    for (const char* name : {"c0", "c1", "d0", "d1"})
-        textures.push_back(std::make_shared<platform::Texture2D>(platform::Texture2D{name}));
+    for (const char* name : {"c0", "c1", "d0", "d1"}) {
+        textures.push_back(std::make_shared<platform::Texture2D>());
+        textures.back()->name = name;
+    }
     Scene::ApplyLightmapTextures(textures);
     ASSERT_EQ(platform::LightmapSettings::lightmaps.size(), 2u);
     EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::CombinedDirectional);

@@ -19,7 +19,11 @@ std::shared_ptr<platform::Material> Named(const std::string& name, const std::st
     auto material = std::make_shared<platform::Material>();
     material->name = name;
     material->shaderName = shader;
-    material->mainTexture = texture;
+    if (!texture.empty()) {
+        auto tex = std::make_shared<platform::Texture2D>();
+        tex->name = texture;
+        material->setMainTexture(tex);
+    }
     return material;
 }
 
@@ -85,7 +89,8 @@ TEST_F(ShaderManagerTest, APropSwapsToCopiesAndBackToItsOwnMaterials) {
     EXPECT_NE(swapped, own);
     EXPECT_NE(swapped, transparent);
     EXPECT_EQ(swapped->shaderName, "Zelm/Transparent");
-    EXPECT_EQ(swapped->mainTexture, "tex_wall");
+    ASSERT_TRUE(swapped->mainTexture());
+    EXPECT_EQ(swapped->mainTexture()->name, "tex_wall");
     EXPECT_EQ(swapped->renderQueue, 3000);
     EXPECT_EQ(entity->m_curMatTypeRequest, ST_TRANSPARENT);
 
@@ -94,7 +99,8 @@ TEST_F(ShaderManagerTest, APropSwapsToCopiesAndBackToItsOwnMaterials) {
     EXPECT_TRUE(dynamic_cast<StaticEntity*>(entity)->m_curMats.empty());
     entity->ApplyMaterial(ST_TRANSPARENT);
     EXPECT_NE(renderer->sharedMaterials.front(), swapped);
-    EXPECT_EQ(renderer->sharedMaterials.front()->mainTexture, "tex_wall");
+    ASSERT_TRUE(renderer->sharedMaterials.front()->mainTexture());
+    EXPECT_EQ(renderer->sharedMaterials.front()->mainTexture()->name, "tex_wall");
 }
 
 TEST_F(ShaderManagerTest, RenderTexturesAreGivenBackOnceAndTheSkyBoxDrawsFar) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ TEST(TableCell, MapsKeepCellOrderAndTheirRepeatedKeyRule) {
     EXPECT_THROW(TableCell::IntMap("1*2|1*3"), TableCellError);
     EXPECT_EQ(Entries(TableCell::IntMap("1*2|4*4|1*3", {.eRepeated = R::KeepFirst})), (E{{1, 2}, {4, 4}}));
     EXPECT_EQ(Entries(TableCell::IntMap("1*2|4*4|1*3", {.eRepeated = R::Replace})), (E{{1, 3}, {4, 4}}));
+    EXPECT_EQ(Entries(TableCell::IntMap("1*2|4*4|1*3", {.eRepeated = R::Sum})), (E{{1, 5}, {4, 4}}));
+    EXPECT_EQ(Entries(TableCell::IntMap("1*2147483647|1*1", {.eRepeated = R::Sum})), (E{{1, INT32_MIN}}));
+    EXPECT_FLOAT_EQ(TableCell::IntFloatMap("1*0.5|1*0.25", {.eRepeated = R::Sum}).Get(1), 0.75f);
     EXPECT_THROW(TableCell::IntMap("1*x"), TableCellError);
     const auto rates = TableCell::IntFloatMap("3*0.25");
     EXPECT_FLOAT_EQ(rates.Get(3), 0.25f);
@@ -83,6 +87,11 @@ TEST(TableCell, TuplesRecordsPairsAndRanges) {
     EXPECT_EQ(TableCell::Tuples<3>("1*2*3|4*5*6"), (std::vector<std::array<int32_t, 3>>{{1, 2, 3}, {4, 5, 6}}));
     EXPECT_EQ(TableCell::Tuples<2>("1*2|3|4*5"), (std::vector<std::array<int32_t, 2>>{{1, 2}, {4, 5}}));
     EXPECT_EQ(TableCell::Rewards("1001*5*2|1002*1*0"), (std::vector<SReward>{{1001, 5, 2}, {1002, 1, 0}}));
+
+    EXPECT_EQ(TableCell::Tuple<3>("1*2*3"), (std::array<int32_t, 3>{1, 2, 3}));
+    EXPECT_EQ(TableCell::Tuple<3>("1*2"), std::nullopt);
+    EXPECT_EQ(TableCell::Tuple<3>(""), std::nullopt);
+    EXPECT_THROW(TableCell::Tuple<3>("1*2*x"), TableCellError);
 
     EXPECT_EQ(TableCell::Pair("3*9"), (std::pair<int32_t, int32_t>{3, 9}));
     EXPECT_EQ(TableCell::Pair(""), std::nullopt);

@@ -18,8 +18,11 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CHeroTable.h"
 #include "tables/CLoadingTipsTable.h"
 #include "tables/SceneInfo.h"
+#include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillTable.h"
 
 namespace tolvane {
 namespace {
@@ -266,7 +269,13 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     ASSERT_NE(SceneInfo::Instance()->GetSceneData(10), nullptr);
     EXPECT_EQ(SceneInfo::Instance()->GetSceneData(10)->listRessDyn, (std::set<uint32_t>{7002}));
     EXPECT_TRUE(SceneInfo::Is2DMap(*SceneInfo::Instance()->GetSceneData(40)));
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 6u);
+    ASSERT_NE(CHeroTable::Instance(), nullptr);
+    EXPECT_EQ(CHeroTable::Instance()->GetHeroPair(1)->GetQuality(), 2);  // through the comprehension table
+    ASSERT_NE(CSkillTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillTable::Instance()->GetSkillPair(1)->CalcTransitionValue(4), 401231);
+    ASSERT_NE(CSkillLvUpTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillLvUpTable::Instance()->GetSkillLvUpByStar(1, 1, 2)->m_nID, 2);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 17u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {

@@ -1,4 +1,4 @@
-#include "support/LoopbackHttpServer.h"
+#include "testsupport/LoopbackHttpServer.h"
 
 #include <httplib.h>
 
