@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Bounds.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
@@ -21,6 +22,7 @@ class MeshRenderer : public Component {
 public:
     bool enabled = true;
     std::shared_ptr<Material> sharedMaterial;
+    Bounds bounds;  // the world-space box the renderer covers
 };
 
 // A collider shaped as a mesh; it keeps the mesh it was given, not a copy.
