@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "mapgen/TileMeshData.h"
+#include "platform/Bounds.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
-#include "platform/Bounds.h"
 #include "scene/GeneratedMapDecorations.h"
 #include "scene/GeneratedMapGenerator.h"
 #include "scene/GeneratedMapGrid.h"

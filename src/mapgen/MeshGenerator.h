@@ -318,8 +318,7 @@ public:
                          platform::Quaternion rot, int32_t iResID, BorderObjType gameObjType);
     // A record for the middle of a line, not added to the list.
     MapGameObjeInfo AddBoderGameObject(platform::Vector3 vPos, float fScale,
-                                       const std::shared_ptr<platform::GameObject>& parent,
-                                       const WallLine& line) const;
+                                       const std::shared_ptr<platform::GameObject>& parent, const WallLine& line) const;
     // The rotation looking along (a.x − b.x, 0, a.z − b.z).
     static platform::Quaternion CalDirection(platform::Vector3 a, platform::Vector3 b);
 

@@ -99,8 +99,8 @@ void MeshGenerator::PaintAlpha(float /*SquareSize*/) {
     platform::Texture2D& alpha = *LayerMeshes.back().m_AlphaTexture;
     const auto lastLayer = static_cast<int32_t>(LayerMeshes.size()) - 1;
     const FloatGrid brush = CreateAlphaBrush(alpha);
-    const std::vector<platform::Color> clear(
-        static_cast<size_t>(alpha.width()) * static_cast<size_t>(alpha.height()), platform::Color{0, 0, 0, 0});
+    const std::vector<platform::Color> clear(static_cast<size_t>(alpha.width()) * static_cast<size_t>(alpha.height()),
+                                             platform::Color{0, 0, 0, 0});
     alpha.SetPixels(clear);
     alpha.Apply();
 
@@ -111,8 +111,8 @@ void MeshGenerator::PaintAlpha(float /*SquareSize*/) {
         const Vector2 at = SmallGridOf(*tile);
         const CustomTerrain::Tile* painted = painter.GetBySmallTileIndex(at);
         if (painted == nullptr) continue;
-        painter.UpdateTextureAlpha(*painted, lastLayer, brush.GetLength(0), alpha, brush,
-                                   platform::Color{1, 1, 1, 1}, 0.5f);
+        painter.UpdateTextureAlpha(*painted, lastLayer, brush.GetLength(0), alpha, brush, platform::Color{1, 1, 1, 1},
+                                   0.5f);
         painter.paintTile(at, static_cast<uint32_t>(lastLayer));
     }
 }
@@ -131,7 +131,8 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
                 if (!tile->m_detail) tile->m_detail = std::make_unique<TilesDetail>();
                 const auto start = static_cast<size_t>(tile->m_iTileStartVertexIndex);
                 std::array<Vector2, 4> uvs{};
-                for (size_t k = 0; k < 4 && start + k < meshdata->uvs[0].size(); ++k) uvs[k] = meshdata->uvs[0][start + k];
+                for (size_t k = 0; k < 4 && start + k < meshdata->uvs[0].size(); ++k)
+                    uvs[k] = meshdata->uvs[0][start + k];
                 tile->m_detail->Split(tile->m_layerTile.vertices, uvs, m_iSplitCount);
             }
         }
@@ -140,7 +141,9 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 }
 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
-    const auto rowKey = [FilterY](const TileMeshData::TileInfo& t) { return FilterY ? t.m_SmallGridY : t.m_SmallGridX; };
+    const auto rowKey = [FilterY](const TileMeshData::TileInfo& t) {
+        return FilterY ? t.m_SmallGridY : t.m_SmallGridX;
+    };
     const auto position = [FilterY](const TileMeshData::TileInfo& t) {
         return FilterY ? t.m_SmallGridX : t.m_SmallGridY;
     };

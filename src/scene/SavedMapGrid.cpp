@@ -59,7 +59,7 @@ bool ReadSavedGrid(StreamWrapper& reader, std::shared_ptr<FloatGrid>& grid) { re
 
 namespace {
 
-constexpr int32_t kDecorationRecordBytes = 48;
+constexpr int32_t kDecorationRecordBytes = 44;
 
 }  // namespace
 
@@ -108,8 +108,8 @@ bool ReadSavedDecorations(StreamWrapper& reader, MapGameObjeInfoList& records) {
         reader.ReadInt(kind);
         if (kind != static_cast<int32_t>(BorderObjType::BorderObjType_Wall) &&
             kind != static_cast<int32_t>(BorderObjType::BorderObjType_Ground)) {
-            DebugCustom::LogError("saved map decoration " + IntToString(i) + " has unknown kind " +
-                                  IntToString(kind) + ", skipped");
+            DebugCustom::LogError("saved map decoration " + IntToString(i) + " has unknown kind " + IntToString(kind) +
+                                  ", skipped");
             continue;
         }
         r->m_GameObjType = static_cast<BorderObjType>(kind);

@@ -22,7 +22,7 @@ bool ReadSavedGrid(StreamWrapper& reader, std::shared_ptr<FloatGrid>& grid);
 
 // The decoration records of a saved cave map: int32 count, then per record
 // float32 m_fScale, int32 m_iIndex, int32 m_iResID, float32 x, y, z of
-// m_vPos, float32 x, y, z, w of m_Rot, int32 m_GameObjType (48 bytes). The
+// m_vPos, float32 x, y, z, w of m_Rot, int32 m_GameObjType (44 bytes). The
 // planted flag and the parent are not saved; read records have neither.
 //
 // A negative count, or more records than bytes left, ends the read with a

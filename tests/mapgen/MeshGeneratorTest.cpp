@@ -402,7 +402,9 @@ TEST_F(MeshGeneratorTest, AfterABuildTheGroundColliderHoldsThisMapsMesh) {
         const MultiLayerTileMeshMgr* overlay = b.mesh.meshdata->GetMultiLayerMesh(static_cast<int32_t>(i));
         const auto& shown = b.mesh.LayerMeshes[i].m_mesh->GetComponent<platform::MeshFilter>()->mesh;
         EXPECT_EQ(shown == nullptr, overlay == nullptr) << i;
-        if (overlay != nullptr && shown != nullptr) EXPECT_EQ(shown->vertices.size(), 4u * overlay->Quads().size());
+        if (overlay != nullptr && shown != nullptr) {
+            EXPECT_EQ(shown->vertices.size(), 4u * overlay->Quads().size());
+        }
     }
 }
 
