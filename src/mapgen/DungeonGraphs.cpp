@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-using platform::Vector3;
 using Graphs::VertexPtr;
+using platform::Vector3;
 
 namespace {
 

@@ -41,9 +41,7 @@ struct Edge {
     VertexPtr V;
 
     // The same two vertex objects, in either order.
-    bool Equals(const Edge& other) const {
-        return (U == other.U || U == other.V) && (V == other.U || V == other.V);
-    }
+    bool Equals(const Edge& other) const { return (U == other.U || U == other.V) && (V == other.U || V == other.V); }
 };
 
 }  // namespace Graphs

@@ -77,7 +77,8 @@ public:
 
     // The cells from start to end, both included, or nothing when the end
     // cannot be reached (or either lies off the grid).
-    std::optional<std::vector<Vector2Int>> FindPath(Vector2Int start, Vector2Int end, const PriceFunction& costFunction);
+    std::optional<std::vector<Vector2Int>> FindPath(Vector2Int start, Vector2Int end,
+                                                    const PriceFunction& costFunction);
 
 private:
     dungeon::Grid2D<Node> grid;

@@ -29,10 +29,8 @@ TEST_F(DungeonGraphsTest, FourCornersGiveTwoTrianglesAndFiveEdgesInOrder) {
     const Delaunay2D d = Delaunay2D::Triangulate(Points({{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
     ASSERT_EQ(d.Triangles.size(), 2u);
     using Tri = std::vector<XY>;
-    EXPECT_EQ((Tri{At(d.Triangles[0].A), At(d.Triangles[0].B), At(d.Triangles[0].C)}),
-              (Tri{{1, 0}, {0, 0}, {1, 1}}));
-    EXPECT_EQ((Tri{At(d.Triangles[1].A), At(d.Triangles[1].B), At(d.Triangles[1].C)}),
-              (Tri{{0, 0}, {0, 1}, {1, 1}}));
+    EXPECT_EQ((Tri{At(d.Triangles[0].A), At(d.Triangles[0].B), At(d.Triangles[0].C)}), (Tri{{1, 0}, {0, 0}, {1, 1}}));
+    EXPECT_EQ((Tri{At(d.Triangles[1].A), At(d.Triangles[1].B), At(d.Triangles[1].C)}), (Tri{{0, 0}, {0, 1}, {1, 1}}));
     std::vector<std::pair<XY, XY>> edges;
     for (const auto& e : d.Edges) edges.emplace_back(At(e.U), At(e.V));
     EXPECT_EQ(edges, (std::vector<std::pair<XY, XY>>{

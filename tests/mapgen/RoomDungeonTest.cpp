@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "MapGenTestSupport.h"
+#include "mapgen/DungeonMap.h"
+#include "mapgen/Generator2D.h"
+#include "support/CapturedLog.h"
+#include "support/ScriptedRandom.h"
+
+namespace tolvane::test {
+namespace {
+
+using Rect = Generator2D::RectInt;
+using XY = std::pair<float, float>;
+
+class RoomDungeonTest : public MapGenTest {};
+
+struct DungeonObject {
+    std::shared_ptr<platform::GameObject> object = platform::GameObject::Create("MapGenerator2D");
+    Generator2D& gen = object->AddComponent<Generator2D>();
+    DungeonMap& map = object->AddComponent<DungeonMap>();
+};
+
+std::vector<Rect> Rooms(const Generator2D& gen) {
+    std::vector<Rect> rects;
+    for (const auto& room : gen.rooms) rects.push_back(room->bounds);
+    return rects;
+}
+
+std::vector<std::pair<XY, XY>> EdgeList(const std::vector<Prim::Edge>& edges) {
+    std::vector<std::pair<XY, XY>> list;
+    for (const auto& e : edges)
+        list.push_back({{e.U->Position.x, e.U->Position.y}, {e.V->Position.x, e.V->Position.y}});
+    return list;
+}
+
+std::shared_ptr<ScriptedRandom> Script(std::initializer_list<int32_t> ints) {
+    auto random = std::make_shared<ScriptedRandom>();
+    random->ints = ints;
+    platform::SetRandomSource(random);
+    return random;
+}
+
+TEST_F(RoomDungeonTest, DefaultRoomsAreSingleCellsClearOfTheLastRowAndColumn) {
+    DungeonObject d;
+    ASSERT_TRUE(d.map.CreateMap(0, {10, 10}, 10, 0.125f));
+    ASSERT_GE(d.gen.rooms.size(), 3u);
+    for (const Rect& r : Rooms(d.gen)) {
+        EXPECT_EQ(r.width, 1);
+        EXPECT_EQ(r.height, 1);
+        EXPECT_LE(r.x, 8);
+        EXPECT_LE(r.y, 8);
+        EXPECT_EQ(d.gen.grid(r.x, r.y), Generator2D::CellType::Room);
+        EXPECT_EQ(d.gen.AllTiles(r.x, r.y)->bounds, r);
+    }
+    EXPECT_EQ(d.map.SavedRecoverData->SavedRooms.size(), d.gen.rooms.size());
+}
+
+TEST_F(RoomDungeonTest, RoomsSideBySideAreKeptAndOverlappingOnesAreNot) {
+    DungeonObject d;
+    d.gen.roomMaxSize = {1, 3};
+    // x, y, width, height per attempt: (2,2) 2×1, (4,2) 1×1 beside it, (3,2)
+    // 1×1 on its cell, and (9, 0), which would reach the last column.
+    const auto random = Script({2, 2, 2, 1, 4, 2, 1, 1, 3, 2, 1, 1, 9, 0, 1, 1});
+    EXPECT_FALSE(d.gen.GenerateDungeon(false, {10, 10}, 4, 0.125f));  // two rooms: no triangle
+    EXPECT_TRUE(random->ints.empty());
+    EXPECT_EQ(Rooms(d.gen), (std::vector<Rect>{{2, 2, 2, 1}, {4, 2, 1, 1}}));
+}
+
+TEST_F(RoomDungeonTest, CollinearCentresFailTheTriangulation) {
+    DungeonObject d;
+    Script({1, 1, 1, 1, 3, 1, 1, 1, 5, 1, 1, 1});
+    EXPECT_FALSE(d.gen.GenerateDungeon(false, {10, 10}, 3, 1.0f));
+    EXPECT_EQ(d.gen.rooms.size(), 3u);
+    EXPECT_TRUE(d.gen.selectedEdges.empty());
+}
+
+TEST_F(RoomDungeonTest, RecoverFromACopyGivesTheSameMapWithoutDrawing) {
+    DungeonObject made;
+    made.gen.roomMaxSize = {1, 3};
+    ASSERT_TRUE(made.map.CreateMap(0, {24, 24}, 20, 0.5f));
+    auto copy = std::make_shared<DungeonMap::RecoverData>();
+    made.map.SavedRecoverData->CopyTo(copy.get());
+    made.map.SavedRecoverData->CopyTo(nullptr);                          // nothing to copy into
+    EXPECT_EQ(copy->SavedRooms, made.map.SavedRecoverData->SavedRooms);  // the same room objects
+
+    DungeonObject again;
+    again.gen.roomMaxSize = {1, 3};
+    const auto random = Script({});  // any draw throws
+    ASSERT_TRUE(again.map.RecoverMap(copy, 0, {24, 24}, 20, 0.5f));
+    EXPECT_EQ(Rooms(again.gen), Rooms(made.gen));
+    EXPECT_EQ(EdgeList(again.gen.mst), EdgeList(made.gen.mst));
+    EXPECT_EQ(EdgeList(again.gen.selectedEdges), EdgeList(made.gen.selectedEdges));
+    EXPECT_EQ(again.gen.grid.data, made.gen.grid.data);
+    EXPECT_GT(std::count(made.gen.grid.data.begin(), made.gen.grid.data.end(), Generator2D::CellType::Hallway), 0);
+    for (size_t i = 0; i < made.gen.AllTiles.data.size(); ++i) {
+        const auto& a = made.gen.AllTiles.data[i];
+        const auto& b = again.gen.AllTiles.data[i];
+        ASSERT_EQ(a == nullptr, b == nullptr) << i;
+        if (a) {
+            EXPECT_EQ(a->bounds, b->bounds) << i;
+        }
+    }
+}
+
+TEST_F(RoomDungeonTest, RateZeroKeepsTheTreeAndStillRecordsADrawPerOtherEdge) {
+    DungeonObject d;
+    ASSERT_TRUE(d.map.CreateMap(0, {16, 16}, 16, 0.0f));
+    ASSERT_TRUE(d.gen.delaunay.has_value());
+    EXPECT_EQ(EdgeList(d.gen.selectedEdges), EdgeList(d.gen.mst));
+    EXPECT_EQ(d.gen.mst.size(), d.gen.rooms.size() - 1);
+    EXPECT_EQ(d.map.SavedRecoverData->RandomHallRate.size(), d.gen.delaunay->Edges.size() - d.gen.mst.size());
+}
+
+TEST_F(RoomDungeonTest, ZeroSizeKeepsTheComponentsOwnSettings) {
+    DungeonObject d;
+    d.gen.size = {12, 12};
+    d.gen.roomCount = 14;
+    d.gen.HallwaysRate = 0.0f;
+    ASSERT_TRUE(d.gen.Generate({0, 0}, 3, 1.0f));
+    EXPECT_EQ(d.gen.grid.Size, (Vector2Int{12, 12}));
+    EXPECT_EQ(d.gen.roomCount, 14);
+    EXPECT_EQ(EdgeList(d.gen.selectedEdges), EdgeList(d.gen.mst));
+}
+
+TEST_F(RoomDungeonTest, ImpossibleConfigurationStopsAfterBoundedRuns) {
+    DungeonObject d;
+    CapturedLog log;
+    // On 2 × 2 only the cell (0, 0) can hold a room: never three rooms.
+    EXPECT_FALSE(d.map.CreateMap(0, {2, 2}, 5, 0.125f));
+    EXPECT_TRUE(log.Contains("no usable dungeon in 100 runs"));
+}
+
+TEST_F(RoomDungeonTest, DamagedRecordsAreRefusedAndANewMapIsMade) {
+    DungeonObject made;
+    ASSERT_TRUE(made.map.CreateMap(0, {16, 16}, 16, 0.5f));
+    ASSERT_FALSE(made.map.SavedRecoverData->RandomHallRate.empty());
+
+    {
+        // A room outside the grid (a save made for a larger map).
+        auto outside = std::make_shared<DungeonMap::RecoverData>();
+        made.map.SavedRecoverData->CopyTo(outside.get());
+        outside->SavedRooms.push_back(std::make_shared<Generator2D::Room>(Vector2Int{40, 3}, Vector2Int{1, 1}));
+        DungeonObject d;
+        CapturedLog log;
+        EXPECT_TRUE(d.map.RecoverMap(outside, 0, {16, 16}, 16, 0.5f));
+        EXPECT_TRUE(log.Contains("saved dungeon refused (a room outside the grid"));
+        EXPECT_NE(d.map.SavedRecoverData, outside);
+        for (const Rect& r : Rooms(d.gen)) EXPECT_LT(r.x + r.width, 16);
+    }
+    {
+        // Fewer draws than extra edges.
+        auto shortDraws = std::make_shared<DungeonMap::RecoverData>();
+        made.map.SavedRecoverData->CopyTo(shortDraws.get());
+        shortDraws->RandomHallRate.pop_back();
+        DungeonObject d;
+        CapturedLog log;
+        EXPECT_TRUE(d.map.RecoverMap(shortDraws, 0, {16, 16}, 16, 0.5f));
+        EXPECT_TRUE(log.Contains("hallway draws for"));
+        EXPECT_TRUE(log.Contains("saved dungeon refused (a record that does not rebuild"));
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::test
