@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "mapgen/CustomTerrain.h"
 #include "mapgen/MeshGenerator.h"
@@ -190,25 +192,29 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
 }
 
 void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterTiles) {
+    // A tile joins the first piece (in creation order) holding a tile within
+    // one position of it. The pieces of the positions taken so far answer
+    // that from the nine positions around the tile instead of a walk over
+    // every piece's tiles.
     std::vector<Segment> pieces;
+    std::unordered_map<int64_t, size_t> pieceAt;
+    const auto key = [](int32_t x, int32_t y) {
+        return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+    };
     for (const TileMeshData::TilePtr& tile : filterTiles) {
-        Segment* home = nullptr;
-        for (Segment& piece : pieces) {
-            for (const TileMeshData::TilePtr& other : piece.tiles) {
-                if (other == tile) continue;
-                if (std::abs(other->m_SmallGridX - tile->m_SmallGridX) <= 1 &&
-                    std::abs(other->m_SmallGridY - tile->m_SmallGridY) <= 1) {
-                    home = &piece;
-                    break;
-                }
+        size_t home = pieces.size();
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            for (int32_t dy = -1; dy <= 1; ++dy) {
+                const auto it = pieceAt.find(key(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy));
+                if (it != pieceAt.end()) home = std::min(home, it->second);
             }
-            if (home != nullptr) break;
         }
-        if (home == nullptr) {
-            home = &pieces.emplace_back();
-            home->iOrigSegmentIdx = static_cast<int32_t>(pieces.size()) - 1;
+        if (home == pieces.size()) {
+            Segment& piece = pieces.emplace_back();
+            piece.iOrigSegmentIdx = static_cast<int32_t>(home);
         }
-        home->tiles.push_back(tile);
+        pieces[home].tiles.push_back(tile);
+        pieceAt.emplace(key(tile->m_SmallGridX, tile->m_SmallGridY), home);
     }
 
     filterTiles.clear();
@@ -246,35 +252,68 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                                     static_cast<int32_t>(line.from.y + static_cast<float>(i) * line.dir.y));
     };
 
+    // Per remaining piece: its bounding box and its nearest clear pair with
+    // the main piece's tiles scanned so far. The main piece only grows and
+    // the walkable tiles do not change, so a pass scans just the tiles added
+    // since the last one; the pair taken is the same as a full scan's: the
+    // first (piece, main tile, piece tile) in list order with the smallest
+    // distance among those with a clear line.
+    struct Candidate {
+        int32_t minX = INT32_MAX;
+        int32_t maxX = INT32_MIN;
+        int32_t minY = INT32_MAX;
+        int32_t maxY = INT32_MIN;
+        size_t scanned = 0;  // main tiles already compared
+        float best = FLT_MAX;
+        bool found = false;
+        Line line;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(allBrancheSegs.size());
+    for (const Segment& piece : allBrancheSegs) {
+        Candidate& c = candidates.emplace_back();
+        for (const TileMeshData::TilePtr& t : piece.tiles) {
+            c.minX = std::min(c.minX, t->m_SmallGridX);
+            c.maxX = std::max(c.maxX, t->m_SmallGridX);
+            c.minY = std::min(c.minY, t->m_SmallGridY);
+            c.maxY = std::max(c.maxY, t->m_SmallGridY);
+        }
+    }
+
     bool removed = true;
     while (removed && !allBrancheSegs.empty()) {
         removed = false;
-        float best = FLT_MAX;
-        size_t bestPiece = 0;
-        Line bestLine;
-        bool found = false;
+        size_t bestPiece = allBrancheSegs.size();
         for (size_t s = 0; s < allBrancheSegs.size(); ++s) {
             const Segment& piece = allBrancheSegs[s];
-            for (size_t ai = 0; ai < mainSeg.tiles.size(); ++ai) {
+            Candidate& c = candidates[s];
+            for (size_t ai = c.scanned; ai < mainSeg.tiles.size(); ++ai) {
                 const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
+                // No tile of the piece comes nearer than its bounding box.
+                const auto gx = static_cast<float>(std::max({0, c.minX - a.m_SmallGridX, a.m_SmallGridX - c.maxX}));
+                const auto gy = static_cast<float>(std::max({0, c.minY - a.m_SmallGridY, a.m_SmallGridY - c.maxY}));
+                if (!(gx * gx + gy * gy < c.best)) continue;
                 for (const TileMeshData::TilePtr& bp : piece.tiles) {
                     const TileMeshData::TileInfo& b = *bp;
                     const auto dx = static_cast<float>(b.m_SmallGridX - a.m_SmallGridX);
                     const auto dy = static_cast<float>(b.m_SmallGridY - a.m_SmallGridY);
                     const float d2 = dx * dx + dy * dy;
-                    if (!(d2 < best)) continue;
+                    if (!(d2 < c.best)) continue;
                     const Line line = lineTo(a, b, d2);
                     bool clear = true;
                     for (int32_t i = 1; i <= line.steps && clear; ++i) clear = tileAt(line, i) != nullptr;
                     if (!clear) continue;
-                    best = d2;
-                    bestPiece = s;
-                    bestLine = line;
-                    found = true;
+                    c.best = d2;
+                    c.line = line;
+                    c.found = true;
                 }
             }
+            c.scanned = mainSeg.tiles.size();
+            // Ties go to the piece listed first.
+            if (c.found && (bestPiece == allBrancheSegs.size() || c.best < candidates[bestPiece].best)) bestPiece = s;
         }
-        if (!found) break;
+        if (bestPiece == allBrancheSegs.size()) break;
+        const Line bestLine = candidates[bestPiece].line;
         TileList bridge;
         for (int32_t i = 1; i <= bestLine.steps; ++i)
             if (TileMeshData::TilePtr tile = tileAt(bestLine, i)) bridge.push_back(std::move(tile));
@@ -282,6 +321,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         mainSeg.tiles.insert(mainSeg.tiles.end(), joined.tiles.begin(), joined.tiles.end());
         mainSeg.tiles.insert(mainSeg.tiles.end(), bridge.begin(), bridge.end());
         allBrancheSegs.erase(allBrancheSegs.begin() + static_cast<std::ptrdiff_t>(bestPiece));
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(bestPiece));
         removed = true;
     }
 }
