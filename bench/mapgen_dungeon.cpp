@@ -16,7 +16,7 @@ using tolvane::DungeonMap;
 using tolvane::Generator2D;
 
 // A new room dungeon per iteration: room placement, triangulation, spanning
-// tree, hallway draws and routing. Arg: cells per side; the room attempts
+// tree, hallway draws and routing, then the walls, wall mesh and spot pool. Arg: cells per side; the room attempts
 // grow with the side (10 on the default 10 × 10 map), rooms up to 2 cells.
 void BM_CreateDungeon(benchmark::State& state) {
     const auto side = static_cast<int32_t>(state.range(0));
@@ -24,6 +24,13 @@ void BM_CreateDungeon(benchmark::State& state) {
     Generator2D& gen = object->AddComponent<Generator2D>();
     DungeonMap& map = object->AddComponent<DungeonMap>();
     gen.roomMaxSize = {1, 3};
+    // Wall templates around one tile of side 2.
+    DungeonMap::MapCfg cfg;
+    const tolvane::platform::Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
+                                              {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
+    for (size_t d = 0; d < 8; ++d)
+        cfg.walls[d] = {"Wall", at[d], tolvane::platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+    map.MapCfgs = {cfg};
     tolvane::platform::SetRandomSource(std::make_shared<tolvane::platform::SeededRandomSource>(7));
     for (auto _ : state) benchmark::DoNotOptimize(map.CreateMap(0, {side, side}, side, 0.125f));
     state.SetItemsProcessed(state.iterations());

@@ -28,7 +28,21 @@ bool DungeonMap::CreateMap(int32_t mapCfgIndex, Vector2Int mapSize, int32_t room
         return false;
     }
     if (!SavedRecoverData) SavedRecoverData = std::make_shared<RecoverData>();
-    return Generator->Generate(mapSize, roomCounts, hallwayRate);
+    SetScale(1.0f);
+    const bool built = Generator->Generate(mapSize, roomCounts, hallwayRate);
+    Finish();
+    return built;
+}
+
+void DungeonMap::SetScale(float fScale) {
+    if (!hasGameObject()) return;
+    if (platform::Transform* parent = gameObject().transform().parent())
+        parent->localScale = Vector3{fScale, 1.0f, fScale};
+}
+
+void DungeonMap::Finish() {
+    SetScale(CurrentCfg() ? CurrentCfg()->Scale : 1.0f);
+    Generator->UpdateNavMesh(false, 0.3f);
 }
 
 bool DungeonMap::RecoverMap(std::shared_ptr<RecoverData> data, int32_t mapCfgIndex, Vector2Int mapSize,
@@ -52,15 +66,21 @@ bool DungeonMap::RecoverMap(std::shared_ptr<RecoverData> data, int32_t mapCfgInd
             }
         }
     }
+    SetScale(1.0f);
     if (fault == nullptr) {
         SavedRecoverData = std::move(data);
-        if (Generator->GenerateDungeon(true, mapSize, roomCounts, hallwayRate)) return true;
+        if (Generator->GenerateDungeon(true, mapSize, roomCounts, hallwayRate)) {
+            Finish();
+            return true;
+        }
         fault = "a record that does not rebuild";
     }
     DebugCustom::LogError(std::string("DungeonMap: saved dungeon refused (") + fault + " for " +
                           IntToString(gridSize.x) + " x " + IntToString(gridSize.y) + "); making a new map");
     if (!SavedRecoverData) SavedRecoverData = std::make_shared<RecoverData>();
-    return Generator->Generate(mapSize, roomCounts, hallwayRate);
+    const bool built = Generator->Generate(mapSize, roomCounts, hallwayRate);
+    Finish();
+    return built;
 }
 
 void DungeonMap::MapCfg::Calc() {

@@ -131,6 +131,8 @@ public:
 
     // Builds the map from the generator's current grid.
     void Generate();
+    // The horizontal scale of the map's parent object.
+    void SetScale(float fScale);
 
     // A random walkable spot (engine random draws); with bRemove it is taken
     // out of the pool. An empty pool falls back to a point between two tiles;
@@ -148,6 +150,8 @@ public:
 
 private:
     Generator2D* FindGenerator();
+    // The configuration's scale and the navigation mesh after a build.
+    void Finish();
     void PlaceWall(const Generator2D::Room& tile, Vector2Int at);
     void PlaceWallTile(platform::Vector3 location, const WallTemplate& wallTemplate);
     std::vector<platform::Vector3>& LineList(eMapDir dir);

@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "mapgen/DungeonMap.h"
+#include "platform/NavMeshBuilder.h"
 #include "platform/Random.h"
 #include "platform/Vector2.h"
 
@@ -25,6 +26,23 @@ DungeonMap* Generator2D::FindMap() {
 
 void Generator2D::Scale(float fScale) {
     if (WallObjs) WallObjs->transform().localScale = Vector3{fScale, fScale, fScale};
+}
+
+void Generator2D::UpdateNavMesh(bool asyncUpdate, float fAgentRaidus) {
+    if (!hasGameObject()) return;
+    auto* builder = gameObject().GetComponent<platform::LocalNavMeshBuilder>();
+    if (builder == nullptr) return;
+    platform::Bounds box(Vector3::zero, Vector3::zero);
+    if (map != nullptr && map->WallMesh && !map->WallMesh->vertices.empty()) {
+        box = platform::Bounds(map->WallMesh->vertices.front(), Vector3::zero);
+        for (const Vector3& v : map->WallMesh->vertices) box.Encapsulate(v);
+        // The mesh stands where the map object was moved to.
+        if (map->hasGameObject()) box.center += map->gameObject().transform().localPosition;
+    }
+    builder->size = Vector3{box.size().x, builder->size.y, box.size().z};
+    builder->center = box.center;
+    builder->useCenter = true;
+    builder->UpdateNavMesh(asyncUpdate, fAgentRaidus);
 }
 
 bool Generator2D::Generate(Vector2Int mapSize, int32_t roomCounts, float hallwayRate) {

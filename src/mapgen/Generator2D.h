@@ -76,6 +76,9 @@ public:
     bool Generate(Vector2Int mapSize, int32_t roomCounts, float hallwayRate);
     // Sets the scale of the wall container.
     void Scale(float fScale);
+    // Has the object's navigation-mesh builder (when it has one) rebuild over
+    // the wall mesh's box, synchronously unless asyncUpdate.
+    void UpdateNavMesh(bool asyncUpdate, float fAgentRaidus);
 
 private:
     DungeonMap* FindMap();

@@ -8,6 +8,7 @@
 #include "MapGenTestSupport.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
+#include "platform/NavMeshBuilder.h"
 #include "support/CapturedLog.h"
 #include "support/ScriptedRandom.h"
 
@@ -24,6 +25,15 @@ struct DungeonObject {
     Generator2D& gen = object->AddComponent<Generator2D>();
     DungeonMap& map = object->AddComponent<DungeonMap>();
 };
+
+// Wall templates around one tile of side 2.
+DungeonMap::MapCfg SquareCfg() {
+    DungeonMap::MapCfg cfg;
+    const platform::Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
+                                     {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
+    for (size_t d = 0; d < 8; ++d) cfg.walls[d] = {"Wall", at[d], platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+    return cfg;
+}
 
 std::vector<Rect> Rooms(const Generator2D& gen) {
     std::vector<Rect> rects;
@@ -82,6 +92,7 @@ TEST_F(RoomDungeonTest, CollinearCentresFailTheTriangulation) {
 TEST_F(RoomDungeonTest, RecoverFromACopyGivesTheSameMapWithoutDrawing) {
     DungeonObject made;
     made.gen.roomMaxSize = {1, 3};
+    made.map.MapCfgs = {SquareCfg()};
     ASSERT_TRUE(made.map.CreateMap(0, {24, 24}, 20, 0.5f));
     auto copy = std::make_shared<DungeonMap::RecoverData>();
     made.map.SavedRecoverData->CopyTo(copy.get());
@@ -90,6 +101,7 @@ TEST_F(RoomDungeonTest, RecoverFromACopyGivesTheSameMapWithoutDrawing) {
 
     DungeonObject again;
     again.gen.roomMaxSize = {1, 3};
+    again.map.MapCfgs = {SquareCfg()};
     const auto random = Script({});  // any draw throws
     ASSERT_TRUE(again.map.RecoverMap(copy, 0, {24, 24}, 20, 0.5f));
     EXPECT_EQ(Rooms(again.gen), Rooms(made.gen));
@@ -105,6 +117,28 @@ TEST_F(RoomDungeonTest, RecoverFromACopyGivesTheSameMapWithoutDrawing) {
             EXPECT_EQ(a->bounds, b->bounds) << i;
         }
     }
+    // The same walls.
+    ASSERT_EQ(again.map.PlacedTiles.size(), made.map.PlacedTiles.size());
+    EXPECT_GT(made.map.PlacedTiles.size(), 0u);
+    EXPECT_EQ(again.map.WallMesh->vertices, made.map.WallMesh->vertices);
+    EXPECT_EQ(again.map.BorderLinePoints, made.map.BorderLinePoints);
+}
+
+TEST_F(RoomDungeonTest, NewMapIsScaledAndGetsASynchronousNavigationMesh) {
+    auto parent = platform::GameObject::Create("maps");
+    DungeonObject d;
+    d.object->transform().SetParent(&parent->transform());
+    auto& nav = d.object->AddComponent<platform::LocalNavMeshBuilder>();
+    d.map.MapCfgs = {SquareCfg()};
+    d.map.MapCfgs[0].Scale = 1.5f;
+    ASSERT_TRUE(d.map.CreateMap(0, {12, 12}, 12, 0.125f));
+    EXPECT_EQ(parent->transform().localScale.x, 1.5f);
+    EXPECT_EQ(parent->transform().localScale.y, 1.0f);
+    EXPECT_EQ(nav.rebuildCount, 1);
+    EXPECT_EQ(nav.lastAgentRadius, 0.3f);
+    EXPECT_TRUE(nav.lastSynchronous);
+    EXPECT_TRUE(nav.useCenter);
+    EXPECT_GT(nav.size.x, 0.0f);
 }
 
 TEST_F(RoomDungeonTest, RateZeroKeepsTheTreeAndStillRecordsADrawPerOtherEdge) {
