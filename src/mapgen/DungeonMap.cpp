@@ -10,12 +10,6 @@ using tolvane::platform::Vector3;
 
 namespace tolvane {
 
-void DungeonMap::RecoverData::CopyTo(RecoverData* result) const {
-    if (result == nullptr) return;
-    result->SavedRooms.insert(result->SavedRooms.end(), SavedRooms.begin(), SavedRooms.end());
-    result->RandomHallRate.insert(result->RandomHallRate.end(), RandomHallRate.begin(), RandomHallRate.end());
-}
-
 Generator2D* DungeonMap::FindGenerator() {
     if (Generator == nullptr && hasGameObject()) Generator = gameObject().GetComponent<Generator2D>();
     return Generator;

@@ -14,13 +14,14 @@
 #include "platform/GameObject.h"
 #include "platform/Mesh.h"
 #include "platform/Vector2.h"
+#include "scene/GeneratedMapDungeon.h"
 
 namespace tolvane {
 
 // The room dungeon's map: keeps the recover record, runs the generator and
 // turns its tiles into wall pieces, a wall mesh, an outline and a pool of
 // walkable spots, recentred on the origin.
-class DungeonMap final : public platform::Component {
+class DungeonMap final : public platform::Component, public IRoomDungeonGenerator {
 public:
     enum eMapDir : int32_t {
         eMapDirLeft = 0,
@@ -79,14 +80,6 @@ public:
         int32_t TileIndex = 0;
     };
 
-    // A spot handed out for something to stand on: world x and z (recentred
-    // and scaled) and its tile index.
-    struct WalkableSpot {
-        float x = 0.0f;
-        float y = 0.0f;
-        int32_t tileIdx = 0;
-    };
-
     static constexpr float kWallMeshHeight = 15.0f;
 
     std::vector<MapCfg> MapCfgs;
@@ -103,31 +96,22 @@ public:
     std::vector<platform::Vector3> BorderLinePoints;
     std::shared_ptr<platform::Mesh> WallMesh;
     std::vector<std::shared_ptr<platform::GameObject>> PlacedTiles;
-    // What rebuilds a room dungeon: the accepted rooms and every draw made
-    // for the extra hallways, in order.
-    struct RecoverData {
-        std::vector<Generator2D::RoomPtr> SavedRooms;
-        std::vector<float> RandomHallRate;
-
-        void Clear() {
-            SavedRooms.clear();
-            RandomHallRate.clear();
-        }
-        // Appends this record's rooms (the same objects) and draws to result.
-        void CopyTo(RecoverData* result) const;
-    };
+    using RecoverData = DungeonRecoverData;
+    using WalkableSpot = DungeonSpawnSpot;
 
     int32_t MapCfgIdex = 0;
     std::shared_ptr<RecoverData> SavedRecoverData = std::make_shared<RecoverData>();
     Generator2D* Generator = nullptr;
 
     // A new map; false (logged, nothing built) when no run succeeded.
-    bool CreateMap(int32_t mapCfgIndex, Vector2Int mapSize, int32_t roomCounts, float hallwayRate);
+    bool CreateMap(int32_t mapCfgIndex, Vector2Int mapSize, int32_t roomCounts, float hallwayRate) override;
     // Rebuilds the map from a saved record without any draw. The record comes
     // from the save file: one with a room outside the grid, or too few draws
     // for the extra edges, is refused with a log and a new map is made.
     bool RecoverMap(std::shared_ptr<RecoverData> data, int32_t mapCfgIndex, Vector2Int mapSize, int32_t roomCounts,
-                    float hallwayRate);
+                    float hallwayRate) override;
+    std::shared_ptr<RecoverData> GetSavedRecoverData() const override { return SavedRecoverData; }
+    std::optional<DungeonSpawnSpot> RandomGetSpawnSpot(bool bRemove) override { return RandomGetWalkableTile(bRemove); }
 
     // Builds the map from the generator's current grid.
     void Generate();
@@ -143,7 +127,7 @@ public:
 
     void TransPosToWorldPos(float xPos, float yPos, float& xResult, float& yResult) const;
     Generator2D::RoomPtr TransGridToTilePos(int32_t iTileIdx) const;
-    void CalcTerrainSize(int32_t& Width, int32_t& Height, float iGridWidth) const;
+    void CalcTerrainSize(int32_t& Width, int32_t& Height, float iGridWidth) const override;
     std::vector<platform::Vector3> GetBorderPoints(float fLineLength) const;
     void CheckNeigbhour(const Generator2D::Room& room);
     const MapCfg* CurrentCfg() const;

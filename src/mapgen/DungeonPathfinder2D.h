@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "platform/PriorityQueue.h"
+#include "scene/GeneratedMapDungeon.h"
 
 namespace tolvane {
-
-struct Vector2Int {
-    int32_t x = 0;
-    int32_t y = 0;
-    friend bool operator==(Vector2Int, Vector2Int) = default;
-    friend Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
-};
 
 namespace dungeon {
 

@@ -13,12 +13,6 @@ namespace tolvane {
 
 using platform::Vector3;
 
-bool Generator2D::Room::Intersect(const Room& a, const Room& b) {
-    const RectInt& r = a.bounds;
-    const RectInt& s = b.bounds;
-    return !(r.x >= s.x + s.width || s.x >= r.x + r.width || r.y >= s.y + s.height || s.y >= r.y + r.height);
-}
-
 DungeonMap* Generator2D::FindMap() {
     if (map == nullptr && hasGameObject()) map = gameObject().GetComponent<DungeonMap>();
     return map;

@@ -9,6 +9,7 @@
 #include "mapgen/DungeonPathfinder2D.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
+#include "scene/GeneratedMapDungeon.h"
 
 namespace tolvane {
 
@@ -23,26 +24,8 @@ class Generator2D final : public platform::Component {
 public:
     enum class CellType : uint8_t { None = 0, Room = 1, Hallway = 2 };
 
-    struct RectInt {
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t width = 0;
-        int32_t height = 0;
-        friend bool operator==(const RectInt&, const RectInt&) = default;
-    };
-
-    struct Room {
-        Room(Vector2Int location, Vector2Int size) : bounds{location.x, location.y, size.x, size.y} {}
-        RectInt bounds;
-
-        platform::Vector3 Centre() const {
-            return {static_cast<float>(bounds.x) + static_cast<float>(bounds.width) / 2.0f,
-                    static_cast<float>(bounds.y) + static_cast<float>(bounds.height) / 2.0f, 0.0f};
-        }
-        // Rooms that only share a side do not intersect.
-        static bool Intersect(const Room& a, const Room& b);
-    };
-
+    using RectInt = DungeonRoom::RectInt;
+    using Room = DungeonRoom;
     using RoomPtr = std::shared_ptr<Room>;
     using RoomVertex = Graphs::VertexOf<RoomPtr>;
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MapGenTestSupport.h"
+#include "core/ByteStream.h"
+#include "core/StreamWrapper.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
 #include "platform/NavMeshBuilder.h"
@@ -197,6 +199,44 @@ TEST_F(RoomDungeonTest, DamagedRecordsAreRefusedAndANewMapIsMade) {
         EXPECT_TRUE(log.Contains("hallway draws for"));
         EXPECT_TRUE(log.Contains("saved dungeon refused (a record that does not rebuild"));
     }
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(RoomDungeonTest, SavedRecordRoundTripsAndBadCountsAreRefused) {
+    DungeonObject made;
+    ASSERT_TRUE(made.map.CreateMap(0, {16, 16}, 16, 0.5f));
+    MemoryStream stream;
+    StreamWrapper writer(&stream);
+    WriteSavedDungeon(writer, made.map.SavedRecoverData.get());
+    std::vector<uint8_t> bytes = stream.ToArray();
+    EXPECT_EQ(bytes.size(), 8 + 16 * made.map.SavedRecoverData->SavedRooms.size() +
+                                4 * made.map.SavedRecoverData->RandomHallRate.size());
+
+    auto read = std::make_shared<DungeonRecoverData>();
+    {
+        StreamWrapper reader{std::span<uint8_t>(bytes)};
+        ASSERT_TRUE(ReadSavedDungeon(reader, *read));
+    }
+    EXPECT_EQ(read->RandomHallRate, made.map.SavedRecoverData->RandomHallRate);
+    DungeonObject again;
+    Script({});
+    ASSERT_TRUE(again.map.RecoverMap(read, 0, {16, 16}, 16, 0.5f));
+    EXPECT_EQ(Rooms(again.gen), Rooms(made.gen));
+    EXPECT_EQ(again.gen.grid.data, made.gen.grid.data);
+
+    std::vector<uint8_t> huge = bytes;
+    huge[0] = huge[1] = huge[2] = 0x7f;
+    CapturedLog log;
+    StreamWrapper reader{std::span<uint8_t>(huge)};
+    DungeonRecoverData bad;
+    EXPECT_FALSE(ReadSavedDungeon(reader, bad));
+    EXPECT_TRUE(bad.SavedRooms.empty());
+    EXPECT_TRUE(log.Contains("saved dungeon has a bad room count"));
 }
 
 }  // namespace
