@@ -4,6 +4,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "platform/MeshComponents.h"
 #include "platform/Random.h"
 
 using tolvane::platform::Vector3;
@@ -140,6 +141,7 @@ void DungeonMap::Generate() {
     PrepareWalkableTile();
     SortZ();
     CreateWallMesh();
+    CreateTerrainMask();
     BackUsedTile = UsedTile;
     MapMovedToCenter = Vector3{-MapBound.center.x, 0.0f, -MapBound.center.z};
     if (hasGameObject()) gameObject().transform().localPosition += MapMovedToCenter;
@@ -301,6 +303,49 @@ void DungeonMap::CreateWallMesh() {
         }
     }
     WallMesh = mesh;
+}
+
+void DungeonMap::CreateTerrainMask() {
+    const MapCfg* cfg = CurrentCfg();
+    if (cfg == nullptr || !PlaneMask) return;
+    auto* renderer = PlaneMask->GetComponent<platform::MeshRenderer>();
+    if (renderer == nullptr) return;
+    const int32_t W = cfg->MaskTextureWidth;
+    if (W <= 0) return;
+    platform::Transform& plane = PlaneMask->transform();
+    plane.localScale = Vector3{1.0f, 1.0f, 1.0f};
+    const float a = renderer->bounds.size().x;
+    // One texture pixel per world unit.
+    if (a > 0.0f) plane.localScale = Vector3{static_cast<float>(W) / a, 1.0f, static_cast<float>(W) / a};
+
+    auto texture = std::make_shared<platform::Texture2D>(W, W, platform::TextureFormat::RGBA32, false);
+    std::vector<platform::Color> pixels(static_cast<size_t>(W) * static_cast<size_t>(W), platform::Color{0, 0, 0, 0});
+    const int32_t width = Generator->AllTiles.Size.x;
+    const int32_t A = cfg->AlphaWalkTileWidth;
+    const Vector3 min = MapBound.min();
+    const Vector3 size = MapBound.size();
+    for (const int32_t g : UsedTile) {
+        float wx = 0.0f;
+        float wz = 0.0f;
+        TransPosToWorldPos(static_cast<float>(g % width), static_cast<float>(g / width), wx, wz);
+        const auto t = static_cast<int32_t>((static_cast<float>(W) - size.x) / 2.0f + (wx - min.x));
+        const auto u = static_cast<int32_t>((static_cast<float>(W) - size.z) / 2.0f + (wz - min.z));
+        for (int32_t i = -A / 2; i < A / 2; ++i) {
+            for (int32_t j = -A / 2; j < A / 2; ++j) {
+                const auto fi = static_cast<float>(i);
+                const auto fj = static_cast<float>(j);
+                const int64_t index =
+                    static_cast<int64_t>(static_cast<int32_t>(cfg->UpDir.x * fi + cfg->RightDir.x * fj)) + t +
+                    static_cast<int64_t>(W) * (static_cast<int32_t>(cfg->UpDir.z * fi + cfg->RightDir.z * fj) + u);
+                if (index >= 1 && index < static_cast<int64_t>(W) * W)
+                    pixels[static_cast<size_t>(index)] = platform::Color{1, 1, 1, 1};
+            }
+        }
+    }
+    texture->SetPixels(pixels);
+    texture->Apply();
+    MaskTexture = texture;
+    if (renderer->sharedMaterial) renderer->sharedMaterial->SetTexture("_MainTex", texture);
 }
 
 void DungeonMap::PrepareWalkableTile() {

@@ -13,6 +13,7 @@
 #include "platform/Bounds.h"
 #include "platform/GameObject.h"
 #include "platform/Mesh.h"
+#include "platform/Texture2D.h"
 #include "platform/Vector2.h"
 #include "scene/GeneratedMapDungeon.h"
 
@@ -95,6 +96,10 @@ public:
     std::vector<std::pair<eMapDir, std::vector<platform::Vector3>>> linePoints;
     std::vector<platform::Vector3> BorderLinePoints;
     std::shared_ptr<platform::Mesh> WallMesh;
+    // The ground plane showing the walkable mask (its renderer's box at
+    // scale 1 gives its width), and the mask of the last build.
+    std::shared_ptr<platform::GameObject> PlaneMask;
+    std::shared_ptr<platform::Texture2D> MaskTexture;
     std::vector<std::shared_ptr<platform::GameObject>> PlacedTiles;
     using RecoverData = DungeonRecoverData;
     using WalkableSpot = DungeonSpawnSpot;
@@ -141,6 +146,7 @@ private:
     std::vector<platform::Vector3>& LineList(eMapDir dir);
     void PrepareWalkableTile();
     void CreateWallMesh();
+    void CreateTerrainMask();
     void SortZ();
 };
 

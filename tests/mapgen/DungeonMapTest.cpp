@@ -150,3 +150,33 @@ TEST_F(DungeonMapTest, BorderPointsSplitSegmentsAndEndOnTheirLastPoint) {
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(DungeonMapTest, MaskPaintsASquarePerTileAndScalesThePlane) {
+    auto plane = platform::GameObject::Create("PlaneMask");
+    auto& renderer = plane->AddComponent<platform::MeshRenderer>();
+    renderer.bounds = platform::Bounds({0, 0, 0}, {10, 0, 10});
+    renderer.sharedMaterial = std::make_shared<platform::Material>();
+    auto object = platform::GameObject::Create("MapGenerator2D");
+    auto& gen = object->AddComponent<Generator2D>();
+    auto& map = object->AddComponent<DungeonMap>();
+    map.MapCfgs = {SquareCfg()};
+    map.Generator = &gen;
+    map.PlaneMask = plane;
+    gen.AllTiles = dungeon::Grid2D<Generator2D::RoomPtr>({8, 8}, {0, 0});
+    gen.AllTiles[Vector2Int{3, 3}] = std::make_shared<Generator2D::Room>(Vector2Int{3, 3}, Vector2Int{1, 1});
+    map.Generate();
+    ASSERT_NE(map.MaskTexture, nullptr);
+    EXPECT_EQ(map.MaskTexture->width(), 512);
+    EXPECT_FALSE(map.MaskTexture->mipChain());
+    size_t opaque = 0;
+    for (const auto& c : map.MaskTexture->GetPixels32()) opaque += c.a == 255 ? 1 : 0;
+    EXPECT_EQ(opaque, 20u * 20u);
+    EXPECT_EQ(plane->transform().localScale.x, 51.2f);
+    EXPECT_EQ(renderer.sharedMaterial->GetTexture("_MainTex"), map.MaskTexture);
+}
+
+}  // namespace
+}  // namespace tolvane::test
