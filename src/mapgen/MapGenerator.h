@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "mapgen/TileMeshData.h"
+#include "platform/Bounds.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
+#include "scene/GeneratedMapDecorations.h"
 #include "scene/GeneratedMapGenerator.h"
 #include "scene/GeneratedMapGrid.h"
 #include "scene/GeneratedMapSettings.h"
@@ -83,6 +85,19 @@ public:
     std::shared_ptr<IntGrid> GetSavedGrid() const override { return map; }
     float GetSquareSize() const override { return SquareSize; }
     std::optional<GeneratedMapSpawnTile> RandomGetSpawnTile(bool bRemoveTile) override;
+
+    // The class-wide registry of decoration sizes (kept for the whole run,
+    // measured once per resource); see DecorationResBounds.
+    static void SetResBounds(const platform::Transform& transform, int32_t iResID) {
+        DecorationResBounds::SetResBounds(transform, iResID);
+    }
+    static bool GetResBounds(int32_t iResID, platform::Bounds& bound) {
+        return DecorationResBounds::GetResBounds(iResID, bound);
+    }
+    static platform::Bounds CalcBoundWithChild(const platform::Transform& transform) {
+        return DecorationResBounds::CalcBoundWithChild(transform);
+    }
+    static float GetBoundSize(const platform::Bounds& bound) { return DecorationResBounds::GetBoundSize(bound); }
 
     void Init(int32_t iwidth, int32_t iHeight, float squareSize, int32_t fBoderSize, int32_t iWalkableGridExpandWidth);
     // One attempt at a new layout; true when it gave a room and the mesh was built.

@@ -164,11 +164,13 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     // not the mesh its holder still shows from the previous map.
     meshdata->m_AllMultiLayerMesh.clear();
 
-    // The rim, noise and path paint of layers 1 to 3 go here.
+    PaintWall(fSquareSize, 1);
     const SplatSetting noise = LayerMeshes.size() > 2 ? LayerMeshes[2].SelfNoise : SplatSetting{};
     m_brushNoiseMap = std::make_shared<FloatGrid>(
         Noise::CalcNoise(iTileCols, iTileRows, static_cast<float>(noise.OffsetX), static_cast<float>(noise.OffsetY),
                          static_cast<float>(noise.Scale), tileConfiguration.get(), true));
+    PaintNoiseMap(2, meshdata.get(), *m_brushNoiseMap);
+    CalcWalkablePath(*meshdata, 3);
 
     // A restored map keeps its saved base paint and decorations.
     if (iBaseBrushBlock) {
@@ -177,7 +179,10 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
         painter.GetTileLayerBaseBlock(iBaseBrushBlock);
     }
     m_iBaseBrushBlock = std::move(iBaseBrushBlock);
-    m_lstBorderGameObjects = decorations ? std::move(decorations) : std::make_shared<MapGameObjeInfoList>();
+    // New decorations are laid out once the scene has measured their
+    // resources; a restored map takes its saved ones over.
+    m_lstBorderGameObjects = std::make_shared<MapGameObjeInfoList>();
+    if (decorations) UpdateBoaderGameObjects(*meshdata, cfg, std::move(decorations));
 
     UpdateMesh(*meshdata);
     if (!LayerMeshes.empty() && LayerMeshes[0].m_mesh) {

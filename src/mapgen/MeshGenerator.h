@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -8,8 +9,10 @@
 #include "mapgen/TileMeshData.h"
 #include "platform/GameObject.h"
 #include "platform/MeshComponents.h"
+#include "platform/Quaternion.h"
 #include "platform/Texture2D.h"
 #include "platform/Vector3.h"
+#include "scene/GeneratedMapDecorations.h"
 #include "scene/GeneratedMapGrid.h"
 #include "scene/GeneratedMapSettings.h"
 
@@ -45,9 +48,13 @@ struct LayerMesh {
 // Framed-grid values: 0 floor, 1 wall, 1001 border band. A square between four
 // cells carries the floor-corner bits upper left 8, upper right 4, lower right
 // 2, lower left 1, or 1000 (walkable margin) or 1001 (touching the border band).
-class MeshGenerator final : public platform::Component {
+class MeshGenerator final : public platform::Component, public ICaveMapDecorations {
 public:
     using MapGameObjeInfo = tolvane::MapGameObjeInfo;
+    using TileList = std::vector<TileMeshData::TilePtr>;
+
+    // The decorations' folder object under the builder's object.
+    static constexpr const char* kBorderObjectsFolder = "BorderObjectsFolder";
 
     // The nine points of a square, row by row from the upper left.
     enum GridCorner : int32_t {
@@ -130,6 +137,24 @@ public:
         platform::Vector3 vStart;
         platform::Vector3 vEnd;
         int32_t SelectedRes = -1;
+    };
+
+    // One unbroken run of walkable tiles along a row of the path selection.
+    struct WalkableLineSegment {
+        int32_t iLineIndex = -1;  // the row key
+        int32_t iStart = 0;       // first and last position along the row
+        int32_t iEnd = 0;
+        int32_t iDrawStart = INT32_MAX;  // the positions selected from the run
+        int32_t iDrawEnd = INT32_MIN;
+        TileList tiles;
+    };
+
+    // One connected piece of the path selection.
+    struct Segment {
+        int32_t iOrigSegmentIdx = -1;  // the number of pieces made before it
+        TileList tiles;
+        bool FilterY = true;
+        bool bMerged = false;
     };
 
     static constexpr float kWallHeight = 5.0f;
@@ -223,7 +248,85 @@ public:
     // leaving out the row and the column through (i, j).
     void ExpandWalkableGrid(int32_t i, int32_t j);
 
+    // --- Terrain paint. A small-grid position is painted at the grid vertex
+    // that is the lower-left corner of that small tile.
+
+    // The floor's rim: every small tile of a square with a partial pattern
+    // (1 to 14). SquareSize is not used.
+    void PaintWall(float SquareSize, int32_t iLayer);
+    // Every position of the noise grid (y outer, x inner) whose value is at
+    // least the layer's threshold, in that order; nothing for a layer beyond
+    // the array. meshData is not used.
+    void PaintNoiseMap(int32_t iLayer, const TileMeshData* meshData, const FloatGrid& noiseMap);
+    // The same for layers 2 up to the second to last, in order; only
+    // noiseMap is used.
+    void PaintNoiseMap(const TileMeshData* meshData, int32_t iGridRows, int32_t iGridCols,
+                       const IntGrid* tileConfiguration, const FloatGrid& noiseMap);
+    // Rebuilds the ground from the last build's squares and repaints layers
+    // 2 up to the second to last from the fractal noise.
+    void UpdateNoise();
+    // Paints the selected path (WalkableFilter) with the layer, in path order.
+    void CalcWalkablePath(const TileMeshData& meshData, int32_t iLayer);
+    // Clears the last layer's alpha texture and brushes the path into it,
+    // painting each brushed position with the last layer. SquareSize is not used.
+    void PaintAlpha(float SquareSize);
+    // The brush of PaintAlpha: b × b alpha values of BrushTexture with
+    // b = width × 3 div 100 of the alpha texture; cell (p, q) sampled at
+    // u = q / b, v = p / b. All zero without a brush texture.
+    FloatGrid CreateAlphaBrush(const platform::Texture2D& alphaTexture) const;
+    // Detail pass: splits the ground tiles of squares without ground that the
+    // fractal noise reaches (there are none in the builder's own tile data)
+    // and rebuilds the layer meshes from the painter's tile data.
+    void DetailMesh(const TileMeshData& meshData, int32_t iGridRows, int32_t iGridCols,
+                    const IntGrid& tileConfiguration);
+
+    // --- Walkable path selection.
+
+    // The path through the walkable tiles: a strip two tiles wide starting
+    // iLeft div 2 positions left of the middle of every run of every row,
+    // clustered into pieces that are joined to the largest by straight
+    // bridges. Rows are tiles of equal m_SmallGridY with FilterY, else of
+    // equal m_SmallGridX.
+    static void WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY);
+    // Clusters the selection into pieces and leaves the joined main piece in
+    // filterTiles (empty when there is no piece).
+    static void FormSegments(const TileMeshData& meshdata, TileList& filterTiles);
+    // Joins pieces to the main piece, nearest first, by straight lines of
+    // walkable tiles; pieces no clear line reaches stay in allBrancheSegs.
+    static void MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs, Segment& mainSeg);
+
+    // --- Border decorations.
+
+    // ICaveMapDecorations: a new layout for the current map.
+    void LayOutBorderGameObjects(AutoSceneCfgInfo& cfg) override;
+    std::shared_ptr<MapGameObjeInfoList> GetBorderGameObjects() const override { return m_lstBorderGameObjects; }
+
+    // Lays out the decorations once per map, or takes over a saved list
+    // (records naming no resource of cfg or standing outside the map are
+    // dropped with a log; the others only get their parent). Wall lines get
+    // their SelectedRes here. Without cfg a saved list is taken over without
+    // the resource check and nothing new is laid out.
+    void UpdateBoaderGameObjects(TileMeshData& meshData, const AutoSceneCfgInfo* cfg,
+                                 std::shared_ptr<MapGameObjeInfoList> saved);
+    // The decorations of one wall line: the group layout (largest resource in
+    // the middle, small ones from both ends of each half) when it has a group
+    // and is longer than one square, else one general resource every half
+    // square.
+    void AddSimpleBorderLine(const std::shared_ptr<platform::GameObject>& parent, const WallLine& line,
+                             const std::vector<int32_t>& generalBorderRes, const std::vector<BorderRes>& groups);
+    void addBorderObject(const std::shared_ptr<platform::GameObject>& parent, platform::Vector3 vPos,
+                         platform::Quaternion rot, int32_t iResID, BorderObjType gameObjType);
+    // A record for the middle of a line, not added to the list.
+    MapGameObjeInfo AddBoderGameObject(platform::Vector3 vPos, float fScale,
+                                       const std::shared_ptr<platform::GameObject>& parent, const WallLine& line) const;
+    // The rotation looking along (a.x − b.x, 0, a.z − b.z).
+    static platform::Quaternion CalDirection(platform::Vector3 a, platform::Vector3 b);
+
 private:
+    bool IsInsideMap(const TileMeshData& meshData, platform::Vector3 pos) const;
+
+    std::shared_ptr<platform::GameObject> m_borderObjectsFolder;
+
     static platform::MeshRenderer* RendererOf(const LayerMesh& layer);
     static platform::MeshFilter* FilterOf(const LayerMesh& layer);
 };

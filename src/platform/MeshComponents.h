@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Bounds.h"
 #include "platform/GameObject.h"
 #include "platform/SceneComponents.h"  // MeshFilter, MeshRenderer
 #include "platform/Material.h"

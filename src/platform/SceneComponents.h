@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/Terrain.h"  // TerrainData
 #include "platform/Vector3.h"
 
 namespace tolvane::platform {
@@ -122,8 +123,15 @@ public:
 };
 
 // The engine's terrain component, as far as the client tunes it.
+// The scene that owns one makes it the active one.
 class Terrain : public CloneableComponent<Terrain> {
 public:
+    std::shared_ptr<TerrainData> terrainData;
+
+    static std::shared_ptr<Terrain> activeTerrain();
+    static void SetActiveTerrain(std::shared_ptr<Terrain> terrain);
+    static void Reset();
+
     bool castShadows = true;
     float treeDistance = 5000.0f;
     float detailObjectDistance = 80.0f;

@@ -19,7 +19,9 @@ struct BoundInfo {
     float Size = 0.0f;  // the box's size along x
 };
 
-// One decoration group of a generated map's settings.
+// One decoration group of a generated map's settings. MaxBorderResIndx
+// counts positions in ResIDs; it names the largest entry of ResBoundInfos
+// only when every id of the group is measured.
 struct BorderRes {
     std::vector<int32_t> ResIDs;
     std::vector<BoundInfo> ResBoundInfos;
@@ -50,6 +52,12 @@ struct AutoSceneCfgInfo {
     Int2 MapSize{10, 10};
     int32_t RoomCount = 10;
     float HallwaysRate = 0.125f;
+
+    // Fills every border group's ResBoundInfos from the measured sizes
+    // (DecorationResBounds), in ResIDs order, skipping ids not measured. The
+    // largest size and its position in ResIDs are kept in MaxSize and
+    // MaxBorderResIndx, which are not reset between calls.
+    void SortBorderRes();
 };
 
 enum class BorderObjType : int32_t { BorderObjType_Wall = 0, BorderObjType_Ground = 1 };

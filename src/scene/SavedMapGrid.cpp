@@ -57,4 +57,65 @@ void WriteSavedGrid(StreamWrapper& writer, const FloatGrid* grid) { WriteGrid(wr
 bool ReadSavedGrid(StreamWrapper& reader, std::shared_ptr<IntGrid>& grid) { return ReadGrid(reader, grid); }
 bool ReadSavedGrid(StreamWrapper& reader, std::shared_ptr<FloatGrid>& grid) { return ReadGrid(reader, grid); }
 
+namespace {
+
+constexpr int32_t kDecorationRecordBytes = 44;
+
+}  // namespace
+
+void WriteSavedDecorations(StreamWrapper& writer, const MapGameObjeInfoList* records) {
+    if (records == nullptr) {
+        writer.WriteInt(0);
+        return;
+    }
+    writer.WriteInt(static_cast<int32_t>(records->size()));
+    for (const auto& record : *records) {
+        const MapGameObjeInfo blank;
+        const MapGameObjeInfo& r = record ? *record : blank;
+        writer.WriteFloat(r.m_fScale);
+        writer.WriteInt(r.m_iIndex);
+        writer.WriteInt(r.m_iResID);
+        writer.WriteFloat(r.m_vPos.x);
+        writer.WriteFloat(r.m_vPos.y);
+        writer.WriteFloat(r.m_vPos.z);
+        writer.WriteFloat4(r.m_Rot.x, r.m_Rot.y, r.m_Rot.z, r.m_Rot.w);
+        writer.WriteInt(static_cast<int32_t>(r.m_GameObjType));
+    }
+}
+
+bool ReadSavedDecorations(StreamWrapper& reader, MapGameObjeInfoList& records) {
+    records.clear();
+    int32_t count = 0;
+    if (reader.ReadInt(count) != 4) {
+        DebugCustom::LogError("saved map decorations cut short before their count");
+        return false;
+    }
+    if (count < 0 || count > reader.GetRest() / kDecorationRecordBytes) {
+        DebugCustom::LogError("saved map decorations have a bad count " + IntToString(count));
+        return false;
+    }
+    records.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        auto r = std::make_shared<MapGameObjeInfo>();
+        int32_t kind = 0;
+        reader.ReadFloat(r->m_fScale);
+        reader.ReadInt(r->m_iIndex);
+        reader.ReadInt(r->m_iResID);
+        reader.ReadFloat(r->m_vPos.x);
+        reader.ReadFloat(r->m_vPos.y);
+        reader.ReadFloat(r->m_vPos.z);
+        reader.ReadFloat4(r->m_Rot.x, r->m_Rot.y, r->m_Rot.z, r->m_Rot.w);
+        reader.ReadInt(kind);
+        if (kind != static_cast<int32_t>(BorderObjType::BorderObjType_Wall) &&
+            kind != static_cast<int32_t>(BorderObjType::BorderObjType_Ground)) {
+            DebugCustom::LogError("saved map decoration " + IntToString(i) + " has unknown kind " + IntToString(kind) +
+                                  ", skipped");
+            continue;
+        }
+        r->m_GameObjType = static_cast<BorderObjType>(kind);
+        records.push_back(std::move(r));
+    }
+    return true;
+}
+
 }  // namespace tolvane

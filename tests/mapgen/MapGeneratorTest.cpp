@@ -335,6 +335,8 @@ TEST_F(MapGeneratorTest, RestoreDrawsNothingAndRebuildsTheSameGround) {
     auto block = std::make_shared<std::vector<int32_t>>(savedBlock);
     auto decorations = std::make_shared<MapGameObjeInfoList>();
     decorations->push_back(std::make_shared<MapGameObjeInfo>());
+    again.gen.SceneCfg->m_lstResIDs = {5};
+    decorations->front()->m_iResID = 5;  // a resource of the settings, at the origin
     ASSERT_TRUE(again.gen.RecoverMap(4, 2, saved, block, nullptr, decorations));
 
     EXPECT_EQ(again.gen.seed, "something else");
@@ -347,6 +349,7 @@ TEST_F(MapGeneratorTest, RestoreDrawsNothingAndRebuildsTheSameGround) {
     EXPECT_EQ(*again.mesh.m_iBaseBrushBlock, savedBlock);
     EXPECT_EQ(*again.mesh.m_brushNoiseMap, savedNoise);  // recomputed, the same
     EXPECT_EQ(again.mesh.m_lstBorderGameObjects, decorations);
+    EXPECT_EQ(decorations->size(), 1u);
 }
 
 TEST_F(MapGeneratorTest, SmallerSavedGridIsFramedWithBorderCells) {

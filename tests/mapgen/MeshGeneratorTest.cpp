@@ -397,8 +397,15 @@ TEST_F(MeshGeneratorTest, AfterABuildTheGroundColliderHoldsThisMapsMesh) {
     EXPECT_NE(ground, firstGround);
     EXPECT_EQ(holder->GetComponent<platform::MeshCollider>()->sharedMesh, ground);
     EXPECT_EQ(ground->vertices.size(), static_cast<size_t>(4 * b.mesh.meshdata->TileCount()));
-    for (size_t i = 1; i < 4; ++i)
-        EXPECT_EQ(b.mesh.LayerMeshes[i].m_mesh->GetComponent<platform::MeshFilter>()->mesh, nullptr);
+    // The other layers show their painted overlays, and nothing without paint.
+    for (size_t i = 1; i < 4; ++i) {
+        const MultiLayerTileMeshMgr* overlay = b.mesh.meshdata->GetMultiLayerMesh(static_cast<int32_t>(i));
+        const auto& shown = b.mesh.LayerMeshes[i].m_mesh->GetComponent<platform::MeshFilter>()->mesh;
+        EXPECT_EQ(shown == nullptr, overlay == nullptr) << i;
+        if (overlay != nullptr && shown != nullptr) {
+            EXPECT_EQ(shown->vertices.size(), 4u * overlay->Quads().size());
+        }
+    }
 }
 
 TEST_F(MeshGeneratorTest, RestoredBuildKeepsTheSavedBlockAndDecorations) {

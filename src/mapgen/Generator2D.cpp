@@ -1,0 +1,216 @@
+#include "mapgen/Generator2D.h"
+
+#include <algorithm>
+
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "mapgen/DungeonMap.h"
+#include "platform/NavMeshBuilder.h"
+#include "platform/Random.h"
+#include "platform/Vector2.h"
+
+namespace tolvane {
+
+using platform::Vector3;
+
+DungeonMap* Generator2D::FindMap() {
+    if (map == nullptr && hasGameObject()) map = gameObject().GetComponent<DungeonMap>();
+    return map;
+}
+
+void Generator2D::Scale(float fScale) {
+    if (WallObjs) WallObjs->transform().localScale = Vector3{fScale, fScale, fScale};
+}
+
+void Generator2D::UpdateNavMesh(bool asyncUpdate, float fAgentRaidus) {
+    if (!hasGameObject()) return;
+    auto* builder = gameObject().GetComponent<platform::LocalNavMeshBuilder>();
+    if (builder == nullptr) return;
+    platform::Bounds box(Vector3::zero, Vector3::zero);
+    if (map != nullptr && map->WallMesh && !map->WallMesh->vertices.empty()) {
+        box = platform::Bounds(map->WallMesh->vertices.front(), Vector3::zero);
+        for (const Vector3& v : map->WallMesh->vertices) box.Encapsulate(v);
+        // The mesh stands where the map object was moved to.
+        if (map->hasGameObject()) box.center += map->gameObject().transform().position;
+    }
+    builder->size = Vector3{box.size().x, builder->size.y, box.size().z};
+    builder->center = box.center;
+    builder->useCenter = true;
+    builder->UpdateNavMesh(asyncUpdate, fAgentRaidus);
+}
+
+bool Generator2D::Generate(Vector2Int mapSize, int32_t roomCounts, float hallwayRate) {
+    for (int32_t run = 0; run < kMaxGenerateRuns; ++run)
+        if (GenerateDungeon(false, mapSize, roomCounts, hallwayRate)) return true;
+    DebugCustom::LogError("Generator2D: no usable dungeon in " + IntToString(kMaxGenerateRuns) + " runs on " +
+                          IntToString(size.x) + " x " + IntToString(size.y) + " with " + IntToString(roomCount) +
+                          " rooms");
+    return false;
+}
+
+bool Generator2D::GenerateDungeon(bool bRecover, Vector2Int mapSize, int32_t roomCounts, float hallwayRate) {
+    if (mapSize.x != 0 || mapSize.y != 0) {
+        size = mapSize;
+        roomCount = roomCounts;
+        HallwaysRate = hallwayRate;
+    }
+    FindMap();
+
+    // The containers of the previous run go, and the wall pieces with them.
+    if (GameObjs) GameObjs->transform().SetParent(nullptr);
+    if (WallObjs) WallObjs->transform().SetParent(nullptr);
+    GameObjs = platform::GameObject::Create("GameObjs");
+    WallObjs = platform::GameObject::Create("WallObjs");
+    if (hasGameObject() && gameObject().name == "MapGenerator2D")
+        WallObjs->transform().SetParent(&gameObject().transform());
+
+    grid = dungeon::Grid2D<CellType>(size, Vector2Int{0, 0});
+    AllTiles = dungeon::Grid2D<RoomPtr>(size, Vector2Int{0, 0});
+    rooms.clear();
+    delaunay.reset();
+    mst.clear();
+    selectedEdges.clear();
+
+    if (bRecover) {
+        RecoverRooms();
+    } else {
+        PlaceRooms();
+    }
+    if (!Triangulate()) return false;
+    if (!CreateHallways(bRecover)) return false;
+    PathfindHallways();
+    if (map != nullptr) map->Generate();
+    return true;
+}
+
+void Generator2D::PlaceRooms() {
+    DungeonMap::RecoverData* record = map != nullptr ? map->SavedRecoverData.get() : nullptr;
+    if (record != nullptr) record->SavedRooms.clear();
+    platform::IRandomSource& random = platform::GetRandomSource();
+    for (int32_t i = 0; i < roomCount; ++i) {
+        // Four draws per attempt, kept or not.
+        const Vector2Int location{random.Range(0, size.x), random.Range(0, size.y)};
+        const Vector2Int roomSize{random.Range(roomMaxSize.x, roomMaxSize.y),
+                                  random.Range(roomMaxSize.x, roomMaxSize.y)};
+        auto room = std::make_shared<Room>(location, roomSize);
+        const RectInt& b = room->bounds;
+        bool add = b.x >= 0 && b.x + b.width < size.x && b.y >= 0 && b.y + b.height < size.y;
+        for (const RoomPtr& other : rooms) {
+            if (!add) break;
+            if (Room::Intersect(*room, *other)) add = false;
+        }
+        if (!add) continue;
+        AllTiles[location] = room;
+        rooms.push_back(room);
+        if (record != nullptr) record->SavedRooms.push_back(room);
+        for (int32_t x = b.x; x < b.x + b.width; ++x)
+            for (int32_t y = b.y; y < b.y + b.height; ++y) grid(x, y) = CellType::Room;
+    }
+}
+
+void Generator2D::RecoverRooms() {
+    if (map == nullptr || !map->SavedRecoverData) return;
+    for (const RoomPtr& room : map->SavedRecoverData->SavedRooms) {
+        const RectInt& b = room->bounds;
+        // The record was checked against the grid before the rebuild.
+        if (AllTiles.OutBound({b.x, b.y})) continue;
+        AllTiles[Vector2Int{b.x, b.y}] = room;
+        rooms.push_back(room);
+        for (int32_t x = b.x; x < b.x + b.width; ++x)
+            for (int32_t y = b.y; y < b.y + b.height; ++y)
+                if (grid.InBounds({x, y})) grid(x, y) = CellType::Room;
+    }
+}
+
+bool Generator2D::Triangulate() {
+    std::vector<Graphs::VertexPtr> vertices;
+    vertices.reserve(rooms.size());
+    for (const RoomPtr& room : rooms) vertices.push_back(std::make_shared<RoomVertex>(room->Centre(), room));
+    if (vertices.empty()) return false;
+    delaunay = Delaunay2D::Triangulate(vertices);
+    if (delaunay->Edges.empty()) return false;
+    for (const Graphs::VertexPtr& v : vertices) {
+        const bool touched = std::any_of(delaunay->Edges.begin(), delaunay->Edges.end(),
+                                         [&v](const auto& e) { return e.U->Equals(*v) || e.V->Equals(*v); });
+        if (!touched) return false;
+    }
+    return true;
+}
+
+bool Generator2D::CreateHallways(bool bRecover) {
+    std::vector<Prim::Edge> edges;
+    edges.reserve(delaunay->Edges.size());
+    for (const Delaunay2D::Edge& e : delaunay->Edges) edges.emplace_back(e.U, e.V);
+
+    mst = Prim::MinimumSpanningTree(edges, edges.front().U);
+    const auto contains = [](const std::vector<Prim::Edge>& set, const Prim::Edge& e) {
+        return std::any_of(set.begin(), set.end(), [&e](const Prim::Edge& other) { return other.Equals(e); });
+    };
+    for (const Prim::Edge& e : mst)
+        if (!contains(selectedEdges, e)) selectedEdges.push_back(e);
+
+    std::vector<Prim::Edge> remaining;
+    for (const Prim::Edge& e : edges)
+        if (!contains(remaining, e) && !contains(mst, e)) remaining.push_back(e);
+
+    DungeonMap::RecoverData* record = map != nullptr ? map->SavedRecoverData.get() : nullptr;
+    if (bRecover && (record == nullptr || record->RandomHallRate.size() < remaining.size())) {
+        DebugCustom::LogError("Generator2D: the saved record has " +
+                              IntToString(record ? static_cast<int32_t>(record->RandomHallRate.size()) : 0) +
+                              " hallway draws for " + IntToString(static_cast<int32_t>(remaining.size())) +
+                              " extra edges");
+        return false;
+    }
+    if (!bRecover && record != nullptr) record->RandomHallRate.clear();
+    platform::IRandomSource& random = platform::GetRandomSource();
+    for (size_t i = 0; i < remaining.size(); ++i) {
+        float value = 0.0f;
+        if (bRecover) {
+            value = record->RandomHallRate[i];
+        } else {
+            value = random.Range(0.0f, 1.0f);
+            if (record != nullptr) record->RandomHallRate.push_back(value);
+        }
+        if (value < HallwaysRate && !contains(selectedEdges, remaining[i])) selectedEdges.push_back(remaining[i]);
+    }
+    return true;
+}
+
+void Generator2D::PathfindHallways() {
+    DungeonPathfinder2D aStar(size);
+    for (const Prim::Edge& edge : selectedEdges) {
+        const RoomPtr& startRoom = std::static_pointer_cast<RoomVertex>(edge.U)->Item;
+        const RoomPtr& endRoom = std::static_pointer_cast<RoomVertex>(edge.V)->Item;
+        const Vector3 startPosf = startRoom->Centre();
+        const Vector3 endPosf = endRoom->Centre();
+        const Vector2Int startPos{static_cast<int32_t>(startPosf.x), static_cast<int32_t>(startPosf.y)};
+        const Vector2Int endPos{static_cast<int32_t>(endPosf.x), static_cast<int32_t>(endPosf.y)};
+        const platform::Vector2 endAt{static_cast<float>(endPos.x), static_cast<float>(endPos.y)};
+
+        const auto path = aStar.FindPath(startPos, endPos, [&](const auto&, const DungeonPathfinder2D::Node& b) {
+            DungeonPathfinder2D::PathCost pathCost;
+            const platform::Vector2 at{static_cast<float>(b.Position.x), static_cast<float>(b.Position.y)};
+            pathCost.cost = (at - endAt).magnitude();
+            switch (grid[b.Position]) {
+                case CellType::Room:
+                    pathCost.cost += 10.0f;
+                    break;
+                case CellType::None:
+                    pathCost.cost += 5.0f;
+                    break;
+                case CellType::Hallway:
+                    pathCost.cost += 1.0f;
+                    break;
+            }
+            pathCost.traversable = true;
+            return pathCost;
+        });
+        if (!path) continue;
+        for (const Vector2Int cell : *path)
+            if (grid[cell] == CellType::None) grid[cell] = CellType::Hallway;
+        for (const Vector2Int cell : *path)
+            if (grid[cell] == CellType::Hallway) AllTiles[cell] = std::make_shared<Room>(cell, roomMaxSize);
+    }
+}
+
+}  // namespace tolvane

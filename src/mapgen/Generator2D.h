@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "mapgen/DungeonGraphs.h"
+#include "mapgen/DungeonPathfinder2D.h"
+#include "platform/GameObject.h"
+#include "platform/Vector3.h"
+#include "scene/GeneratedMapDungeon.h"
+
+namespace tolvane {
+
+class DungeonMap;
+
+// The room dungeon generator: scatters rooms on an integer grid without
+// overlap, triangulates their centres, keeps a spanning tree of the
+// triangulation plus a random share of its other edges as hallways and routes
+// each hallway across the grid. Every draw that shapes the layout is kept in
+// the map's recover record, so a rebuild draws nothing.
+class Generator2D final : public platform::Component {
+public:
+    enum class CellType : uint8_t { None = 0, Room = 1, Hallway = 2 };
+
+    using RectInt = DungeonRoom::RectInt;
+    using Room = DungeonRoom;
+    using RoomPtr = std::shared_ptr<Room>;
+    using RoomVertex = Graphs::VertexOf<RoomPtr>;
+
+    // A generation that keeps failing (a grid too small for three rooms)
+    // stops after this many runs.
+    static constexpr int32_t kMaxGenerateRuns = 100;
+
+    Vector2Int size{10, 10};
+    int32_t roomCount = 10;
+    Vector2Int roomMaxSize{1, 1};  // x: smallest side; y: exclusive upper bound of a side
+    float HallwaysRate = 0.125f;
+    dungeon::Grid2D<CellType> grid;
+    dungeon::Grid2D<RoomPtr> AllTiles;
+    std::vector<RoomPtr> rooms;
+    std::optional<Delaunay2D> delaunay;
+    std::vector<Prim::Edge> mst;
+    std::vector<Prim::Edge> selectedEdges;  // a set in insertion order: tree edges, then the extra ones
+    DungeonMap* map = nullptr;
+    std::shared_ptr<platform::GameObject> GameObjs;
+    std::shared_ptr<platform::GameObject> WallObjs;
+    bool DrawDelaunay = false;
+    bool DrawEdge = false;
+    bool DrawSpannningTree = false;
+
+    // One run. A size of (0, 0) keeps the component's own size, room count
+    // and rate. False when no usable layout came out (nothing built); a
+    // rebuild also fails on a record with fewer draws than extra edges.
+    bool GenerateDungeon(bool bRecover, Vector2Int mapSize, int32_t roomCounts, float hallwayRate);
+    // New runs until one succeeds, at most kMaxGenerateRuns; false (logged)
+    // when none did.
+    bool Generate(Vector2Int mapSize, int32_t roomCounts, float hallwayRate);
+    // Sets the scale of the wall container.
+    void Scale(float fScale);
+    // Has the object's navigation-mesh builder (when it has one) rebuild over
+    // the wall mesh's box, synchronously unless asyncUpdate.
+    void UpdateNavMesh(bool asyncUpdate, float fAgentRaidus);
+
+private:
+    DungeonMap* FindMap();
+    void PlaceRooms();
+    void RecoverRooms();
+    bool Triangulate();
+    bool CreateHallways(bool bRecover);
+    void PathfindHallways();
+};
+
+}  // namespace tolvane

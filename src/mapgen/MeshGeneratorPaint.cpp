@@ -1,0 +1,329 @@
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "mapgen/CustomTerrain.h"
+#include "mapgen/MeshGenerator.h"
+#include "mapgen/Noise.h"
+#include "platform/Color.h"
+
+namespace tolvane {
+
+using platform::Vector2;
+
+namespace {
+
+Vector2 GridPoint(int32_t x, int32_t y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+Vector2 SmallGridOf(const TileMeshData::TileInfo& tile) { return GridPoint(tile.m_SmallGridX, tile.m_SmallGridY); }
+
+// Every position of the grid at or above the threshold, y outer and x inner.
+std::vector<Vector2> PositionsAtOrAbove(const FloatGrid& noiseMap, float threshold) {
+    std::vector<Vector2> positions;
+    for (int32_t y = 0; y < noiseMap.GetLength(1); ++y)
+        for (int32_t x = 0; x < noiseMap.GetLength(0); ++x)
+            if (noiseMap(x, y) >= threshold) positions.push_back(GridPoint(x, y));
+    return positions;
+}
+
+}  // namespace
+
+void MeshGenerator::PaintWall(float /*SquareSize*/, int32_t iLayer) {
+    if (!tileConfiguration || iLayer < 0) return;
+    CustomTerrain& painter = CustomTerrain::GetInstance();
+    const IntGrid& config = *tileConfiguration;
+    for (int32_t y = 0; y < iTileRows; ++y) {
+        for (int32_t x = 0; x < iTileCols; ++x) {
+            if (!config.Contains(x / 2, y / 2)) continue;
+            const int32_t c = config(x / 2, y / 2);
+            if (c >= 1 && c <= 14) painter.paintTile(GridPoint(x, y), static_cast<uint32_t>(iLayer));
+        }
+    }
+}
+
+void MeshGenerator::PaintNoiseMap(int32_t iLayer, const TileMeshData* /*meshData*/, const FloatGrid& noiseMap) {
+    if (iLayer < 0 || static_cast<size_t>(iLayer) >= LayerMeshes.size()) return;
+    const float threshold = LayerMeshes[static_cast<size_t>(iLayer)].m_heightCompare;
+    CustomTerrain& painter = CustomTerrain::GetInstance();
+    for (const Vector2 p : PositionsAtOrAbove(noiseMap, threshold)) painter.paintTile(p, static_cast<uint32_t>(iLayer));
+}
+
+void MeshGenerator::PaintNoiseMap(const TileMeshData* meshData, int32_t /*iGridRows*/, int32_t /*iGridCols*/,
+                                  const IntGrid* /*tileConfiguration*/, const FloatGrid& noiseMap) {
+    for (int32_t layer = 2; static_cast<size_t>(layer) + 1 < LayerMeshes.size(); ++layer)
+        PaintNoiseMap(layer, meshData, noiseMap);
+}
+
+void MeshGenerator::UpdateNoise() {
+    if (!tileConfiguration) return;
+    meshdata = BuildMesh(iWillToTriangelSqure, tileConfiguration, squareSize);
+    CustomTerrain& painter = CustomTerrain::GetInstance();
+    painter.InitTileLayerBase(0, meshdata);
+    if (!LayerMeshes.empty() && LayerMeshes[0].m_mesh) {
+        if (auto* collider = LayerMeshes[0].m_mesh->GetComponent<platform::MeshCollider>()) {
+            if (auto* filter = LayerMeshes[0].m_mesh->GetComponent<platform::MeshFilter>())
+                collider->sharedMesh = filter->mesh;
+        }
+    }
+    painter.InitTileLayerBase(0, meshdata);
+    const FloatGrid noise = Noise::GenerateNoiseMap(iTileRows, iTileCols, seed, noiseScale, octaves, persistance,
+                                                    lacunarity, offset, tileConfiguration.get());
+    PaintNoiseMap(meshdata.get(), iTileRows, iTileCols, tileConfiguration.get(), noise);
+    UpdateMesh(*meshdata);
+}
+
+void MeshGenerator::CalcWalkablePath(const TileMeshData& meshData, int32_t iLayer) {
+    if (iLayer < 0) return;
+    TileList path;
+    WalkableFilter(meshData, path, 5, true);
+    CustomTerrain& painter = CustomTerrain::GetInstance();
+    for (const TileMeshData::TilePtr& tile : path) painter.paintTile(SmallGridOf(*tile), static_cast<uint32_t>(iLayer));
+}
+
+FloatGrid MeshGenerator::CreateAlphaBrush(const platform::Texture2D& alphaTexture) const {
+    const int32_t b = alphaTexture.width() * 3 / 100;
+    FloatGrid brush(b, b);
+    if (!BrushTexture) return brush;
+    for (int32_t p = 0; p < b; ++p)
+        for (int32_t q = 0; q < b; ++q)
+            brush(p, q) = BrushTexture
+                              ->GetPixelBilinear(static_cast<float>(q) / static_cast<float>(b),
+                                                 static_cast<float>(p) / static_cast<float>(b))
+                              .a;
+    return brush;
+}
+
+void MeshGenerator::PaintAlpha(float /*SquareSize*/) {
+    if (LayerMeshes.empty() || !LayerMeshes.back().m_AlphaTexture || !meshdata) return;
+    platform::Texture2D& alpha = *LayerMeshes.back().m_AlphaTexture;
+    const auto lastLayer = static_cast<int32_t>(LayerMeshes.size()) - 1;
+    const FloatGrid brush = CreateAlphaBrush(alpha);
+    const std::vector<platform::Color> clear(static_cast<size_t>(alpha.width()) * static_cast<size_t>(alpha.height()),
+                                             platform::Color{0, 0, 0, 0});
+    alpha.SetPixels(clear);
+    alpha.Apply();
+
+    TileList path;
+    WalkableFilter(*meshdata, path, 5, true);
+    CustomTerrain& painter = CustomTerrain::GetInstance();
+    for (const TileMeshData::TilePtr& tile : path) {
+        const Vector2 at = SmallGridOf(*tile);
+        const CustomTerrain::Tile* painted = painter.GetBySmallTileIndex(at);
+        if (painted == nullptr) continue;
+        painter.UpdateTextureAlpha(*painted, lastLayer, brush.GetLength(0), alpha, brush, platform::Color{1, 1, 1, 1},
+                                   0.5f);
+        painter.paintTile(at, static_cast<uint32_t>(lastLayer));
+    }
+}
+
+void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, int32_t iGridCols,
+                               const IntGrid& config) {
+    const FloatGrid noise = Noise::GenerateNoiseMap(iGridRows, iGridCols, seed, noiseScale, octaves, persistance,
+                                                    lacunarity, offset, &config);
+    if (meshdata) {
+        for (int32_t x = 0; x < noise.GetLength(0); ++x) {
+            for (int32_t y = 0; y < noise.GetLength(1); ++y) {
+                const IntGrid* own = meshData.m_tileConfiguration.get();
+                if (own == nullptr || !own->Contains(x / 2, y / 2) || (*own)(x / 2, y / 2) != 0) continue;
+                const TileMeshData::TilePtr tile = meshdata->GetTileByIndex(x / 2, y / 2, x % 2, 1 - y % 2);
+                if (!tile) continue;
+                if (!tile->m_detail) tile->m_detail = std::make_unique<TilesDetail>();
+                const auto start = static_cast<size_t>(tile->m_iTileStartVertexIndex);
+                std::array<Vector2, 4> uvs{};
+                for (size_t k = 0; k < 4 && start + k < meshdata->uvs[0].size(); ++k)
+                    uvs[k] = meshdata->uvs[0][start + k];
+                tile->m_detail->Split(tile->m_layerTile.vertices, uvs, m_iSplitCount);
+            }
+        }
+    }
+    if (const auto& painted = CustomTerrain::GetInstance().m_meshData) UpdateMesh(*painted);
+}
+
+void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
+    const auto rowKey = [FilterY](const TileMeshData::TileInfo& t) {
+        return FilterY ? t.m_SmallGridY : t.m_SmallGridX;
+    };
+    const auto position = [FilterY](const TileMeshData::TileInfo& t) {
+        return FilterY ? t.m_SmallGridX : t.m_SmallGridY;
+    };
+
+    std::map<int32_t, TileList> rows;
+    for (const TileMeshData::TilePtr& tile : meshdata.m_walkableTiles)
+        if (tile) rows[rowKey(*tile)].push_back(tile);
+
+    std::vector<WalkableLineSegment> runs;
+    for (auto& [key, row] : rows) {
+        std::sort(row.begin(), row.end(), [&position](const TileMeshData::TilePtr& a, const TileMeshData::TilePtr& b) {
+            return position(*a) < position(*b);
+        });
+        const size_t firstRun = runs.size();
+        int32_t previous = -1;
+        for (const TileMeshData::TilePtr& tile : row) {
+            const int32_t pos = position(*tile);
+            if (pos != previous + 1) {
+                WalkableLineSegment& run = runs.emplace_back();
+                run.iLineIndex = key;
+                run.iStart = pos;
+            }
+            previous = pos;
+            // A run starting at position 0 continues "before" any run of the
+            // row was started and is left out.
+            if (runs.size() == firstRun) continue;
+            WalkableLineSegment& run = runs.back();
+            run.tiles.push_back(tile);
+            run.iEnd = pos;
+        }
+    }
+
+    for (WalkableLineSegment& run : runs) {
+        const int32_t m = run.iStart - iLeft / 2 + (run.iEnd - run.iStart) / 2;
+        for (const TileMeshData::TilePtr& tile : run.tiles) {
+            const int32_t pos = position(*tile);
+            if (pos != m && pos != m + 1) continue;
+            filterTiles.push_back(tile);
+            run.iDrawStart = std::min(run.iDrawStart, m);
+            run.iDrawEnd = std::max(run.iDrawEnd, m + 1);
+        }
+    }
+    FormSegments(meshdata, filterTiles);
+}
+
+void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterTiles) {
+    // A tile joins the first piece (in creation order) holding a tile within
+    // one position of it. The pieces of the positions taken so far answer
+    // that from the nine positions around the tile instead of a walk over
+    // every piece's tiles.
+    std::vector<Segment> pieces;
+    std::unordered_map<int64_t, size_t> pieceAt;
+    const auto key = [](int32_t x, int32_t y) {
+        return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+    };
+    for (const TileMeshData::TilePtr& tile : filterTiles) {
+        size_t home = pieces.size();
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            for (int32_t dy = -1; dy <= 1; ++dy) {
+                const auto it = pieceAt.find(key(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy));
+                if (it != pieceAt.end()) home = std::min(home, it->second);
+            }
+        }
+        if (home == pieces.size()) {
+            Segment& piece = pieces.emplace_back();
+            piece.iOrigSegmentIdx = static_cast<int32_t>(home);
+        }
+        pieces[home].tiles.push_back(tile);
+        pieceAt.emplace(key(tile->m_SmallGridX, tile->m_SmallGridY), home);
+    }
+
+    filterTiles.clear();
+    if (pieces.empty()) return;
+    size_t main = 0;
+    for (size_t i = 1; i < pieces.size(); ++i)
+        if (pieces[i].tiles.size() > pieces[main].tiles.size()) main = i;
+    Segment mainSeg = std::move(pieces[main]);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(main));
+    MergeSegments(meshdata, pieces, mainSeg);
+    filterTiles = std::move(mainSeg.tiles);
+}
+
+void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs,
+                                  Segment& mainSeg) {
+    struct Line {
+        Vector2 from;
+        Vector2 dir;
+        int32_t steps = 0;
+    };
+    // The straight line from a towards b: unit steps, as many as fit in the
+    // distance (none for two tiles at one position).
+    const auto lineTo = [](const TileMeshData::TileInfo& a, const TileMeshData::TileInfo& b, float d2) {
+        Line line;
+        line.from = SmallGridOf(a);
+        const Vector2 delta = SmallGridOf(b) - line.from;
+        const float length = delta.magnitude();
+        line.dir = length < 1e-5f ? Vector2{0.0f, 0.0f} : Vector2{delta.x / length, delta.y / length};
+        const float dirLength = line.dir.magnitude();
+        line.steps = dirLength > 0.0f ? static_cast<int32_t>(std::sqrt(d2) / dirLength) : 0;
+        return line;
+    };
+    const auto tileAt = [&meshdata](const Line& line, int32_t i) {
+        return meshdata.GetTileInfo(static_cast<int32_t>(line.from.x + static_cast<float>(i) * line.dir.x),
+                                    static_cast<int32_t>(line.from.y + static_cast<float>(i) * line.dir.y));
+    };
+
+    // Per remaining piece: its bounding box and its nearest clear pair with
+    // the main piece's tiles scanned so far. The main piece only grows and
+    // the walkable tiles do not change, so a pass scans just the tiles added
+    // since the last one; the pair taken is the same as a full scan's: the
+    // first (piece, main tile, piece tile) in list order with the smallest
+    // distance among those with a clear line.
+    struct Candidate {
+        int32_t minX = INT32_MAX;
+        int32_t maxX = INT32_MIN;
+        int32_t minY = INT32_MAX;
+        int32_t maxY = INT32_MIN;
+        size_t scanned = 0;  // main tiles already compared
+        float best = FLT_MAX;
+        bool found = false;
+        Line line;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(allBrancheSegs.size());
+    for (const Segment& piece : allBrancheSegs) {
+        Candidate& c = candidates.emplace_back();
+        for (const TileMeshData::TilePtr& t : piece.tiles) {
+            c.minX = std::min(c.minX, t->m_SmallGridX);
+            c.maxX = std::max(c.maxX, t->m_SmallGridX);
+            c.minY = std::min(c.minY, t->m_SmallGridY);
+            c.maxY = std::max(c.maxY, t->m_SmallGridY);
+        }
+    }
+
+    bool removed = true;
+    while (removed && !allBrancheSegs.empty()) {
+        removed = false;
+        size_t bestPiece = allBrancheSegs.size();
+        for (size_t s = 0; s < allBrancheSegs.size(); ++s) {
+            const Segment& piece = allBrancheSegs[s];
+            Candidate& c = candidates[s];
+            for (size_t ai = c.scanned; ai < mainSeg.tiles.size(); ++ai) {
+                const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
+                // No tile of the piece comes nearer than its bounding box.
+                const auto gx = static_cast<float>(std::max({0, c.minX - a.m_SmallGridX, a.m_SmallGridX - c.maxX}));
+                const auto gy = static_cast<float>(std::max({0, c.minY - a.m_SmallGridY, a.m_SmallGridY - c.maxY}));
+                if (!(gx * gx + gy * gy < c.best)) continue;
+                for (const TileMeshData::TilePtr& bp : piece.tiles) {
+                    const TileMeshData::TileInfo& b = *bp;
+                    const auto dx = static_cast<float>(b.m_SmallGridX - a.m_SmallGridX);
+                    const auto dy = static_cast<float>(b.m_SmallGridY - a.m_SmallGridY);
+                    const float d2 = dx * dx + dy * dy;
+                    if (!(d2 < c.best)) continue;
+                    const Line line = lineTo(a, b, d2);
+                    bool clear = true;
+                    for (int32_t i = 1; i <= line.steps && clear; ++i) clear = tileAt(line, i) != nullptr;
+                    if (!clear) continue;
+                    c.best = d2;
+                    c.line = line;
+                    c.found = true;
+                }
+            }
+            c.scanned = mainSeg.tiles.size();
+            // Ties go to the piece listed first.
+            if (c.found && (bestPiece == allBrancheSegs.size() || c.best < candidates[bestPiece].best)) bestPiece = s;
+        }
+        if (bestPiece == allBrancheSegs.size()) break;
+        const Line bestLine = candidates[bestPiece].line;
+        TileList bridge;
+        for (int32_t i = 1; i <= bestLine.steps; ++i)
+            if (TileMeshData::TilePtr tile = tileAt(bestLine, i)) bridge.push_back(std::move(tile));
+        Segment& joined = allBrancheSegs[bestPiece];
+        mainSeg.tiles.insert(mainSeg.tiles.end(), joined.tiles.begin(), joined.tiles.end());
+        mainSeg.tiles.insert(mainSeg.tiles.end(), bridge.begin(), bridge.end());
+        allBrancheSegs.erase(allBrancheSegs.begin() + static_cast<std::ptrdiff_t>(bestPiece));
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(bestPiece));
+        removed = true;
+    }
+}
+
+}  // namespace tolvane
