@@ -5,9 +5,11 @@
 #include "platform/ProcessState.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
+#include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
 
@@ -54,7 +56,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Hero_XueWei, "Hero_XueWei", nullptr},
     {eTable_Hero_ZiZhi, "Hero_ZiZhi", nullptr},
     {eTable_Intensify, "Intensify", nullptr},
-    {eTable_Item, "Item", nullptr},
+    {eTable_Item, "Item", &CItemTable::CreateTable},
     {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
     {eTable_MapCollider, "MapCollider", nullptr},
     {eTable_MapPoint, "MapPoint", nullptr},
@@ -106,7 +108,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_TrickLv, "TrickLv", nullptr},
     {eTable_WoodenStake, "WoodenStake", nullptr},
     {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", nullptr},
-    {eTable_WorldMapCfg, "WorldMapCfg", nullptr},
+    {eTable_WorldMapCfg, "WorldMapCfg", &CWorldMapCfgTable::CreateTable},
     {eTable_WorldMapExporeCfg, "WorldMapExporeCfg", nullptr},
 }};
 

@@ -114,10 +114,9 @@ protected:
                 m_lst.push_back(std::move(made));
                 column = KeyColumn(columns);
                 Insert(pair);
-                for (const auto& c : columns) {
-                    if (!c.HasParser()) continue;
-                    column = c.Column();
-                    c.Parse(pair);
+                for (const auto* c : Parsers()) {
+                    column = c->Column();
+                    c->Parse(pair);
                 }
                 column = -1;
                 LoadPair(pair);
@@ -148,6 +147,19 @@ private:
             return;
         }
         if constexpr (Duplicates == eDuplicateKey::StopLoad) throw TableLoadError("duplicate key " + IntToString(key));
+    }
+
+    // The columns that carry a parser, in the order they run.
+    static const std::vector<const CTableColumn<Pair>*>& Parsers() {
+        static const std::vector<const CTableColumn<Pair>*> parsers = [] {
+            std::vector<const CTableColumn<Pair>*> list;
+            for (const auto& c : Derived::Columns())
+                if (c.HasParser()) list.push_back(&c);
+            std::stable_sort(list.begin(), list.end(),
+                             [](const auto* lhs, const auto* rhs) { return lhs->ParseStep() < rhs->ParseStep(); });
+            return list;
+        }();
+        return parsers;
     }
 
     static int32_t KeyColumn(const std::vector<CTableColumn<Pair>>& columns) {

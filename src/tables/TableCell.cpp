@@ -10,6 +10,12 @@ namespace {
     throw TableCellError("\"" + std::string(piece) + "\" is not " + kind);
 }
 
+// Counts add up in 32 bits and wrap, as the tables' sums always have.
+int32_t Sum(int32_t lhs, int32_t rhs) {
+    return static_cast<int32_t>(static_cast<uint32_t>(lhs) + static_cast<uint32_t>(rhs));
+}
+float Sum(float lhs, float rhs) { return lhs + rhs; }
+
 }  // namespace
 
 std::vector<std::string_view> TableCell::Split(std::string_view text, char cSeparator) {
@@ -79,8 +85,15 @@ std::optional<std::vector<std::string_view>> TableCell::Fields(std::string_view 
 
 std::vector<int32_t> TableCell::IntList(std::string_view text, const CellOptions& options) {
     std::vector<int32_t> out;
-    for (std::string_view piece : Pieces(text, options.cPart, options)) out.push_back(ToInt(piece, options));
+    IntList(text, out, options);
     return out;
+}
+
+void TableCell::IntList(std::string_view text, std::vector<int32_t>& out, const CellOptions& options) {
+    for (std::string_view piece : Pieces(text, options.cPart, options)) {
+        const int32_t value = ToInt(piece, options);
+        if (value >= options.nKeepFrom) out.push_back(value);
+    }
 }
 
 std::vector<float> TableCell::FloatList(std::string_view text, const CellOptions& options) {
@@ -114,6 +127,9 @@ DictionaryView<int32_t, V> TableCell::Map(std::string_view text, const CellOptio
                 break;
             case CellOptions::eRepeatedKey::Replace:
                 out.Set(key, value);
+                break;
+            case CellOptions::eRepeatedKey::Sum:
+                out.Set(key, Sum(*out.Find(key), value));
                 break;
         }
     }

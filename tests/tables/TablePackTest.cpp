@@ -18,7 +18,9 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
 namespace {
@@ -261,7 +263,11 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_NE(CGameAnimtionsTable::Instance()->GetGameAnimtionsPair("tl_born_common"), nullptr);
     ASSERT_NE(CLoadingTipsTable::Instance(), nullptr);
     EXPECT_FALSE(CLoadingTipsTable::Instance()->GetList().empty());
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 5u);
+    ASSERT_NE(CItemTable::Instance(), nullptr);
+    EXPECT_TRUE(CItemTable::Instance()->GetItemPair(2001)->IsWuQi());
+    ASSERT_NE(CWorldMapCfgTable::Instance(), nullptr);
+    EXPECT_EQ(CWorldMapCfgTable::Instance()->GetMainCity()->m_nMapId, 1);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 7u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
