@@ -7,6 +7,9 @@
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CMapPointTable.h"
+#include "tables/CMonsterTable.h"
+#include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
 #include "tables/CWorldMapCfgTable.h"
@@ -59,9 +62,9 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Item, "Item", &CItemTable::CreateTable},
     {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
     {eTable_MapCollider, "MapCollider", nullptr},
-    {eTable_MapPoint, "MapPoint", nullptr},
+    {eTable_MapPoint, "MapPoint", &CMapPointTable::CreateTable},
     {eTable_MapTips, "MapTips", nullptr},
-    {eTable_Monster, "Monster", nullptr},
+    {eTable_Monster, "Monster", &CMonsterTable::CreateTable},
     {eTable_NecessaryRes, "NecessaryRes", nullptr},
     {eTable_Npc, "Npc", nullptr},
     {eTable_NpcOperate, "NpcOperate", nullptr},
@@ -74,7 +77,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_RefreshConsume, "RefreshConsume", nullptr},
     {eTable_Requirement, "Requirement", nullptr},
     {eTable_Scene, "Scene", nullptr},
-    {eTable_SceneMapPoint, "SceneMapPoint", nullptr},
+    {eTable_SceneMapPoint, "SceneMapPoint", &CSceneMapPointTable::CreateTable},
     {eTable_SecretShop, "SecretShop", nullptr},
     {eTable_Shop, "Shop", nullptr},
     {eTable_Signin, "Signin", nullptr},

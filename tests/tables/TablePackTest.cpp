@@ -20,6 +20,9 @@
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CMapPointTable.h"
+#include "tables/CMonsterTable.h"
+#include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
@@ -267,7 +270,13 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_TRUE(CItemTable::Instance()->GetItemPair(2001)->IsWuQi());
     ASSERT_NE(CWorldMapCfgTable::Instance(), nullptr);
     EXPECT_EQ(CWorldMapCfgTable::Instance()->GetMainCity()->m_nMapId, 1);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 7u);
+    ASSERT_NE(CSceneMapPointTable::Instance(), nullptr);
+    EXPECT_TRUE(CSceneMapPointTable::Instance()->GetSceneMapPointPair(10)->IsBoss(5003));
+    ASSERT_NE(CMapPointTable::Instance(), nullptr);
+    EXPECT_EQ(CMapPointTable::Instance()->GetMapPointPairByNpcID(601)->m_nID, 3);
+    ASSERT_NE(CMonsterTable::Instance(), nullptr);
+    EXPECT_EQ(CMonsterTable::Instance()->GetMonsterPair(5003)->GetSkillLv(0), 3);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 10u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
