@@ -3,6 +3,7 @@
 #include "core/CommonDefine.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
 
 namespace tolvane {
@@ -201,7 +202,7 @@ int32_t CItemPair::Equip() const { return CItemTable::GetEquipType(m_strEquipTyp
 int32_t CItemPair::RandQuality(int32_t nRate) const {
     int32_t sum = 0;
     for (const auto& entry : m_dicQualityRate) {
-        sum = static_cast<int32_t>(static_cast<uint32_t>(sum) + static_cast<uint32_t>(entry.Value));
+        sum = WrapAdd(sum, entry.Value);
         if (sum > nRate) return entry.Key;
     }
     return 1;

@@ -11,25 +11,6 @@
 
 namespace tolvane {
 
-enum eMapPointCSV_Enum : int32_t {
-    eMap_ID = 0,
-    eMap_Name = 1,
-    eMap_SceneID = 2,
-    eMap_StationID = 3,
-    eMap_FlyMapID = 4,
-    eMap_X = 5,
-    eMap_Y = 6,
-    eMap_MatchType = 7,
-    eMap_NpcID = 8,
-    eMap_RefTime = 9,
-    eMap_Desc = 10,
-    eMap_PointName = 11,
-    eMap_FaceDir = 12,
-    eMap_PrePointID = 13,
-    eMap_TalkID = 14,
-    eMap_LeaveTalkID = 15,
-};
-
 // One fixed point of a field map: what stands there (m_nNpcID: the NPC of
 // an NPC point, the scene map point row of a monster point, ...), where and
 // facing which way, and the talks it starts.
@@ -68,6 +49,25 @@ struct CSortPosElementComparer {
 // The fixed map points, with indexes by NPC id, by station and by fly map.
 class CMapPointTable : public CsvTable<CMapPointTable, CMapPointPair, &CMapPointPair::m_nID> {
 public:
+    enum eMapPointCSV_Enum : int32_t {
+        eMap_ID = 0,
+        eMap_Name = 1,
+        eMap_SceneID = 2,
+        eMap_StationID = 3,
+        eMap_FlyMapID = 4,
+        eMap_X = 5,
+        eMap_Y = 6,
+        eMap_MatchType = 7,
+        eMap_NpcID = 8,
+        eMap_RefTime = 9,
+        eMap_Desc = 10,
+        eMap_PointName = 11,
+        eMap_FaceDir = 12,
+        eMap_PrePointID = 13,
+        eMap_TalkID = 14,
+        eMap_LeaveTalkID = 15,
+    };
+
     static constexpr eAllTables kTableId = eTable_MapPoint;
     static const std::vector<CTableColumn<CMapPointPair>>& Columns();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CRandom.h"
+#include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
 
 namespace tolvane {
@@ -19,7 +20,7 @@ void ParseIds(const std::string& text, std::vector<int32_t>& list) {
 
 // max + 1 in 32 bits, wrapping as the engine's callers always have (the
 // draw of an empty range then gives its lower end).
-int32_t UpperEnd(int32_t nMax) { return static_cast<int32_t>(static_cast<uint32_t>(nMax) + 1u); }
+int32_t UpperEnd(int32_t nMax) { return WrapAdd(nMax, 1); }
 
 }  // namespace
 
@@ -129,7 +130,7 @@ MonsterTeam CSceneMapPointPair::GetCurMonsterTeam(int32_t nMonsterID, bool bBoss
             } else {
                 // Single precision throughout: a team of 25 gets 16 leaders
                 // (15.000001 rounded up), as the server counts them.
-                const int32_t a = static_cast<int32_t>(std::ceil(static_cast<float>(n) * 0.6f));
+                const int32_t a = SaturatingFloatToInt32(std::ceil(static_cast<float>(n) * 0.6f));
                 InsertConfigTeam(team, nMonsterID, a);
                 n = std::max(n - a, 0);
             }
@@ -146,7 +147,7 @@ MonsterTeam CSceneMapPointPair::GetCurMonsterTeam(int32_t nMonsterID, bool bBoss
 void CSceneMapPointPair::InsertConfigTeam(std::optional<MonsterTeam>& dicTeam, int32_t nKey, int32_t nValue) {
     if (!dicTeam) dicTeam.emplace();
     if (int32_t* count = dicTeam->Find(nKey)) {
-        *count = static_cast<int32_t>(static_cast<uint32_t>(*count) + static_cast<uint32_t>(nValue));
+        *count = WrapAdd(*count, nValue);
         return;
     }
     dicTeam->Add(nKey, nValue);

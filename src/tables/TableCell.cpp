@@ -1,6 +1,7 @@
 #include "tables/TableCell.h"
 
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 
 namespace tolvane {
 
@@ -11,9 +12,7 @@ namespace {
 }
 
 // Counts add up in 32 bits and wrap, as the tables' sums always have.
-int32_t Sum(int32_t lhs, int32_t rhs) {
-    return static_cast<int32_t>(static_cast<uint32_t>(lhs) + static_cast<uint32_t>(rhs));
-}
+int32_t Sum(int32_t lhs, int32_t rhs) { return WrapAdd(lhs, rhs); }
 float Sum(float lhs, float rhs) { return lhs + rhs; }
 
 }  // namespace

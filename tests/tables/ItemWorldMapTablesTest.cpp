@@ -18,6 +18,8 @@ namespace {
 
 using platform::LogLevel;
 using test::TableText;
+using enum CItemTable::eItemCSV_Enum;
+using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
 
 class ItemWorldMapTablesTest : public ::testing::Test {
 protected:

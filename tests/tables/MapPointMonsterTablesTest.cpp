@@ -20,6 +20,9 @@ namespace {
 
 using platform::LogLevel;
 using test::TableText;
+using enum CSceneMapPointTable::eSceneMapPointCSV_Enum;
+using enum CMapPointTable::eMapPointCSV_Enum;
+using enum CMonsterTable::eMonsterCSV_Enum;
 using Entries = std::vector<std::pair<int32_t, int32_t>>;
 
 Entries Of(const MonsterTeam& team) {
