@@ -3,8 +3,13 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "tables/CDropItemTable.h"
+#include "tables/CEquipMakeTable.h"
+#include "tables/CEquipQualityTable.h"
+#include "tables/CEquipTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CMapPointTable.h"
@@ -12,6 +17,9 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
+#include "tables/CSuitEquipTable.h"
+#include "tables/CSuitTable.h"
+#include "tables/CSuit_LevelTable.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
@@ -32,11 +40,11 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_CharModulus, "CharModulus", nullptr},
     {eTable_CustomSkillModule, "CustomSkillModule", nullptr},
     {eTable_Diamond, "Diamond", nullptr},
-    {eTable_DropItem, "DropItem", nullptr},
+    {eTable_DropItem, "DropItem", &CDropItemTable::CreateTable},
     {eTable_Effect, "Effect", nullptr},
-    {eTable_Equip, "Equip", nullptr},
-    {eTable_EquipMake, "EquipMake", nullptr},
-    {eTable_EquipQuality, "EquipQuality", nullptr},
+    {eTable_Equip, "Equip", &CEquipTable::CreateTable},
+    {eTable_EquipMake, "EquipMake", &CEquipMakeTable::CreateTable},
+    {eTable_EquipQuality, "EquipQuality", &CEquipQualityTable::CreateTable},
     {eTable_Exp_Hero, "Exp_Hero", nullptr},
     {eTable_Exp_HeroStar, "Exp_HeroStar", nullptr},
     {eTable_Fate, "Fate", nullptr},
@@ -58,7 +66,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Hero_WuXing, "Hero_WuXing", nullptr},
     {eTable_Hero_XueWei, "Hero_XueWei", nullptr},
     {eTable_Hero_ZiZhi, "Hero_ZiZhi", nullptr},
-    {eTable_Intensify, "Intensify", nullptr},
+    {eTable_Intensify, "Intensify", &CIntensifyTable::CreateTable},
     {eTable_Item, "Item", &CItemTable::CreateTable},
     {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
     {eTable_MapCollider, "MapCollider", nullptr},
@@ -98,9 +106,9 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Story, "Story", nullptr},
     {eTable_String, "String", &CStringTable::CreateTable},
     {eTable_String_UI, "String_UI", &CString_UITable::CreateTable},
-    {eTable_Suit, "Suit", nullptr},
-    {eTable_SuitEquip, "SuitEquip", nullptr},
-    {eTable_Suit_Level, "Suit_Level", nullptr},
+    {eTable_Suit, "Suit", &CSuitTable::CreateTable},
+    {eTable_SuitEquip, "SuitEquip", &CSuitEquipTable::CreateTable},
+    {eTable_Suit_Level, "Suit_Level", &CSuit_LevelTable::CreateTable},
     {eTable_Task, "Task", nullptr},
     {eTable_TaskPoolEx, "TaskPoolEx", nullptr},
     {eTable_TaskPoolNew, "TaskPoolNew", nullptr},

@@ -16,6 +16,8 @@
 #include "platform/ProcessState.h"
 #include "support/CapturedLog.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CDropItemTable.h"
+#include "tables/CEquipTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CItemTable.h"
@@ -23,6 +25,7 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSceneMapPointTable.h"
+#include "tables/CSuitEquipTable.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
@@ -276,7 +279,13 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CMapPointTable::Instance()->GetMapPointPairByNpcID(601)->m_nID, 3);
     ASSERT_NE(CMonsterTable::Instance(), nullptr);
     EXPECT_EQ(CMonsterTable::Instance()->GetMonsterPair(5003)->GetSkillLv(0), 3);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 10u);
+    ASSERT_NE(CEquipTable::Instance(), nullptr);
+    EXPECT_EQ(CEquipTable::Instance()->GetEquipPair(2001)->GetBaseValue(0, 3, 2), 182);
+    ASSERT_NE(CSuitEquipTable::Instance(), nullptr);
+    EXPECT_EQ(CSuitEquipTable::Instance()->GetSuitEquipPairByLevel(9001, 2)->m_nIndex, 2);
+    ASSERT_NE(CDropItemTable::Instance(), nullptr);
+    EXPECT_EQ(CDropItemTable::Instance()->GetDropItemPair(1)->m_lstElement.size(), 3u);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 18u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
