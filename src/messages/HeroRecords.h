@@ -10,6 +10,7 @@
 #include "messages/GeniusFateRecords.h"
 #include "messages/ItemRecords.h"
 #include "messages/WireRecord.h"
+#include "messages/enumPartId.h"
 
 // One hero unit of the player as the server sends it (in the snapshot's
 // hero part, and as the whole text of an added hero unit), with its skills
@@ -26,17 +27,6 @@ enum eHeroState : int32_t {
     eHS_ExperienceDead = 5,
     eHS_WaitPickUp = 6,
     eHS_max = 7,  // only a bound
-};
-
-// The equipment slots.
-enum enumPartId : int32_t {
-    eShoePart = 0,
-    eArmourPart = 1,
-    eWeaponItemPart = 2,
-    eAccouterment = 3,
-    eRing = 4,
-    erBangle = 5,
-    eMaxPart = 6,  // the slot count
 };
 
 // One trick of a skill.

@@ -3,6 +3,10 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "tables/CDropItemTable.h"
+#include "tables/CEquipMakeTable.h"
+#include "tables/CEquipQualityTable.h"
+#include "tables/CEquipTable.h"
 #include "tables/CExp_HeroStarTable.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CFormularTable.h"
@@ -11,13 +15,22 @@
 #include "tables/CHeroTable.h"
 #include "tables/CHero_WuXingTable.h"
 #include "tables/CHero_ZiZhiTable.h"
+#include "tables/CIntensifyTable.h"
+#include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CMapPointTable.h"
+#include "tables/CMonsterTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
+#include "tables/CSuitEquipTable.h"
+#include "tables/CSuitTable.h"
+#include "tables/CSuit_LevelTable.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 
 namespace tolvane {
@@ -38,11 +51,11 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_CharModulus, "CharModulus", nullptr},
     {eTable_CustomSkillModule, "CustomSkillModule", nullptr},
     {eTable_Diamond, "Diamond", nullptr},
-    {eTable_DropItem, "DropItem", nullptr},
+    {eTable_DropItem, "DropItem", &CDropItemTable::CreateTable},
     {eTable_Effect, "Effect", nullptr},
-    {eTable_Equip, "Equip", nullptr},
-    {eTable_EquipMake, "EquipMake", nullptr},
-    {eTable_EquipQuality, "EquipQuality", nullptr},
+    {eTable_Equip, "Equip", &CEquipTable::CreateTable},
+    {eTable_EquipMake, "EquipMake", &CEquipMakeTable::CreateTable},
+    {eTable_EquipQuality, "EquipQuality", &CEquipQualityTable::CreateTable},
     {eTable_Exp_Hero, "Exp_Hero", &CExp_HeroTable::CreateTable},
     {eTable_Exp_HeroStar, "Exp_HeroStar", &CExp_HeroStarTable::CreateTable},
     {eTable_Fate, "Fate", nullptr},
@@ -64,13 +77,13 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Hero_WuXing, "Hero_WuXing", &CHero_WuXingTable::CreateTable},
     {eTable_Hero_XueWei, "Hero_XueWei", nullptr},
     {eTable_Hero_ZiZhi, "Hero_ZiZhi", &CHero_ZiZhiTable::CreateTable},
-    {eTable_Intensify, "Intensify", nullptr},
-    {eTable_Item, "Item", nullptr},
+    {eTable_Intensify, "Intensify", &CIntensifyTable::CreateTable},
+    {eTable_Item, "Item", &CItemTable::CreateTable},
     {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
     {eTable_MapCollider, "MapCollider", nullptr},
-    {eTable_MapPoint, "MapPoint", nullptr},
+    {eTable_MapPoint, "MapPoint", &CMapPointTable::CreateTable},
     {eTable_MapTips, "MapTips", nullptr},
-    {eTable_Monster, "Monster", nullptr},
+    {eTable_Monster, "Monster", &CMonsterTable::CreateTable},
     {eTable_NecessaryRes, "NecessaryRes", nullptr},
     {eTable_Npc, "Npc", nullptr},
     {eTable_NpcOperate, "NpcOperate", nullptr},
@@ -83,7 +96,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_RefreshConsume, "RefreshConsume", nullptr},
     {eTable_Requirement, "Requirement", nullptr},
     {eTable_Scene, "Scene", &SceneInfo::CreateTable},
-    {eTable_SceneMapPoint, "SceneMapPoint", nullptr},
+    {eTable_SceneMapPoint, "SceneMapPoint", &CSceneMapPointTable::CreateTable},
     {eTable_SecretShop, "SecretShop", nullptr},
     {eTable_Shop, "Shop", nullptr},
     {eTable_Signin, "Signin", nullptr},
@@ -104,9 +117,9 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Story, "Story", nullptr},
     {eTable_String, "String", &CStringTable::CreateTable},
     {eTable_String_UI, "String_UI", &CString_UITable::CreateTable},
-    {eTable_Suit, "Suit", nullptr},
-    {eTable_SuitEquip, "SuitEquip", nullptr},
-    {eTable_Suit_Level, "Suit_Level", nullptr},
+    {eTable_Suit, "Suit", &CSuitTable::CreateTable},
+    {eTable_SuitEquip, "SuitEquip", &CSuitEquipTable::CreateTable},
+    {eTable_Suit_Level, "Suit_Level", &CSuit_LevelTable::CreateTable},
     {eTable_Task, "Task", nullptr},
     {eTable_TaskPoolEx, "TaskPoolEx", nullptr},
     {eTable_TaskPoolNew, "TaskPoolNew", nullptr},
@@ -117,7 +130,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_TrickLv, "TrickLv", nullptr},
     {eTable_WoodenStake, "WoodenStake", nullptr},
     {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", nullptr},
-    {eTable_WorldMapCfg, "WorldMapCfg", nullptr},
+    {eTable_WorldMapCfg, "WorldMapCfg", &CWorldMapCfgTable::CreateTable},
     {eTable_WorldMapExporeCfg, "WorldMapExporeCfg", nullptr},
 }};
 

@@ -39,7 +39,7 @@ const std::string& CSkillPair::GetSkillName() const {
     return CommonDefine::Instance().IsShowOldName() ? m_strNameES : m_strName;
 }
 
-bool CSkillPair::IsDamageSkill() const { return CSkillTable::GetType(m_strType) == eType_WaiGong; }
+bool CSkillPair::IsDamageSkill() const { return CSkillTable::GetType(m_strType) == eSkill_Type::eType_WaiGong; }
 
 bool CSkillPair::IsMutBufferType(int32_t& nCount) const {
     if (m_dicElement.Count() < 2) return false;
@@ -130,7 +130,7 @@ int32_t CSkillPair::CalcTransitionValue(int32_t weaponType) const {
 int32_t CSkillPair::CalcTransitionValue(const CSkillPair* fromSkill, const CSkillPair* toSkill, int32_t weaponType) {
     if (!fromSkill || !toSkill) return -1;
     const int32_t childType = CSkillTable::GetChildType(toSkill->m_strChildType);
-    if (childType == eChildType_ShenFa || childType == eChildType_XinFa) return -1;
+    if (childType == eSkill_ChildType::eChildType_ShenFa || childType == eSkill_ChildType::eChildType_XinFa) return -1;
     const std::string from = fromSkill->GetActionsString();
     const std::string to = toSkill->GetActionsString();
     if (from.empty() || to.empty()) return -1;
@@ -216,27 +216,27 @@ void CSkillPair::Init() {
 // ---- table -----------------------------------------------------------------
 
 CEnumKeys& CSkillTable::TypeKeys() {
-    static CEnumKeys keys("eType_", eType_Max,
-                          {{eType_WaiGong, "WaiGong"},
-                           {eType_XinFa, "XinFa"},
-                           {eType_ShenFa, "ShenFa"},
-                           EnumMember::Unkeyed(eType_JueJi, "JueJi")});
+    static CEnumKeys keys("eType_", eSkill_Type::eType_Max,
+                          {{eSkill_Type::eType_WaiGong, "WaiGong"},
+                           {eSkill_Type::eType_XinFa, "XinFa"},
+                           {eSkill_Type::eType_ShenFa, "ShenFa"},
+                           EnumMember::Unkeyed(eSkill_Type::eType_JueJi, "JueJi")});
     return keys;
 }
 
 CEnumKeys& CSkillTable::ChildTypeKeys() {
-    static CEnumKeys keys("eChildType_", eChildType_Max,
-                          {{eChildType_DaoFa, "DaoFa"},
-                           {eChildType_JianFa, "JianFa"},
-                           {eChildType_BoJi, "BoJi"},
-                           {eChildType_GunBang, "GunBang"},
-                           {eChildType_BianFa, "BianFa"},
-                           {eChildType_XinFa, "XinFa"},
-                           {eChildType_ShenFa, "ShenFa"},
-                           EnumMember::Unkeyed(eChildType_YiLiao, "YiLiao"),
-                           EnumMember::Unkeyed(eChildType_QiangFa, "QiangFa"),
-                           EnumMember::Unkeyed(eChildType_QuanZhang, "QuanZhang"),
-                           EnumMember::Unkeyed(eChildType_ZhiFa, "ZhiFa")});
+    static CEnumKeys keys("eChildType_", eSkill_ChildType::eChildType_Max,
+                          {{eSkill_ChildType::eChildType_DaoFa, "DaoFa"},
+                           {eSkill_ChildType::eChildType_JianFa, "JianFa"},
+                           {eSkill_ChildType::eChildType_BoJi, "BoJi"},
+                           {eSkill_ChildType::eChildType_GunBang, "GunBang"},
+                           {eSkill_ChildType::eChildType_BianFa, "BianFa"},
+                           {eSkill_ChildType::eChildType_XinFa, "XinFa"},
+                           {eSkill_ChildType::eChildType_ShenFa, "ShenFa"},
+                           EnumMember::Unkeyed(eSkill_ChildType::eChildType_YiLiao, "YiLiao"),
+                           EnumMember::Unkeyed(eSkill_ChildType::eChildType_QiangFa, "QiangFa"),
+                           EnumMember::Unkeyed(eSkill_ChildType::eChildType_QuanZhang, "QuanZhang"),
+                           EnumMember::Unkeyed(eSkill_ChildType::eChildType_ZhiFa, "ZhiFa")});
     return keys;
 }
 

@@ -11,33 +11,44 @@
 #include "core/StringHelper.h"
 #include "messages/CSkillProInfo.h"
 #include "tables/CsvTable.h"
+#include "tables/eWeaponType.h"
 
 namespace tolvane {
 
-enum eSkill_Type : int32_t {
-    eType_None = 0,
-    eType_WaiGong = 1,  // external, deals damage
-    eType_ShenFa = 2,   // movement art
-    eType_XinFa = 3,    // inner art
-    eType_JueJi = 4,    // ultimate
-    eType_Max = 5,
+// Scoped by a holder so that its members (eType_..., eChildType_...) do not
+// clash with the item kinds of the same names; still an int, as the tables use it.
+struct eSkill_TypeScope {
+    enum eSkill_Type : int32_t {
+        eType_None = 0,
+        eType_WaiGong = 1,  // external, deals damage
+        eType_ShenFa = 2,   // movement art
+        eType_XinFa = 3,    // inner art
+        eType_JueJi = 4,    // ultimate
+        eType_Max = 5,
+    };
 };
+using eSkill_Type = eSkill_TypeScope::eSkill_Type;
 
-enum eSkill_ChildType : int32_t {
-    eChildType_None = 0,
-    eChildType_BoJi = 1,
-    eChildType_DaoFa = 2,
-    eChildType_GunBang = 3,
-    eChildType_JianFa = 4,
-    eChildType_ShenFa = 5,
-    eChildType_XinFa = 6,
-    eChildType_BianFa = 7,
-    eChildType_YiLiao = 8,
-    eChildType_QiangFa = 9,
-    eChildType_QuanZhang = 10,
-    eChildType_ZhiFa = 11,
-    eChildType_Max = 12,
+// Scoped by a holder so that its members (eType_..., eChildType_...) do not
+// clash with the item kinds of the same names; still an int, as the tables use it.
+struct eSkill_ChildTypeScope {
+    enum eSkill_ChildType : int32_t {
+        eChildType_None = 0,
+        eChildType_BoJi = 1,
+        eChildType_DaoFa = 2,
+        eChildType_GunBang = 3,
+        eChildType_JianFa = 4,
+        eChildType_ShenFa = 5,
+        eChildType_XinFa = 6,
+        eChildType_BianFa = 7,
+        eChildType_YiLiao = 8,
+        eChildType_QiangFa = 9,
+        eChildType_QuanZhang = 10,
+        eChildType_ZhiFa = 11,
+        eChildType_Max = 12,
+    };
 };
+using eSkill_ChildType = eSkill_ChildTypeScope::eSkill_ChildType;
 
 // Whom a skill is aimed at.
 enum eSkill_SkilObjectType : int32_t {
@@ -54,17 +65,6 @@ enum eSkill_BufferType : int32_t {
     eBufferType_ShangHai = 1,   // damage
     eBufferType_ShengMing = 2,  // life
     eBufferType_Max = 3,
-};
-
-enum eWeaponType : int32_t {
-    eWeaponType_None = 0,
-    eWeaponType_QuanTao = 1,   // gloves
-    eWeaponType_Dao = 2,       // saber
-    eWeaponType_Qiang = 3,     // spear
-    eWeaponType_Jian = 4,      // sword
-    eWeaponType_GunZhang = 5,  // staff
-    eWeaponType_Bian = 6,      // whip
-    eWeaponType_Max = 7,
 };
 
 // One martial skill: texts, kinds, learning conditions, bonuses, statuses,
@@ -97,7 +97,7 @@ struct CSkillPair {
     int32_t m_nEquipID = 0;  // the special weapon
     int32_t m_nAddDam = 0;
     bool m_bAddDamPer = false;
-    eSkill_Type m_eSkillType = eType_None;
+    eSkill_Type m_eSkillType = eSkill_Type::eType_None;
     std::vector<int32_t> m_lstHeros;
     std::array<int32_t, eWeaponType_Max> StateHash{};  // by weapon type
 

@@ -50,7 +50,7 @@ struct CPairComparer {
 // The rows are kept in file order (m_lst) and by key (m_dic); lookups hand
 // out the table's own records, valid while the table lives. The rows are
 // read from the grid by the column list, then each row is listed, entered
-// under its key, its text columns' parsers run, then LoadPair. Any error on
+// under its key, Listed runs, its text columns' parsers run, then LoadPair. Any error on
 // the way ends the load with the table, row and cell named (the base logs it
 // and the load returns false); the records made so far stay.
 template <class Derived, class Pair, auto Key, eDuplicateKey Duplicates = eDuplicateKey::StopLoad>
@@ -96,6 +96,9 @@ public:
     }
 
 protected:
+    // Runs once the row is listed and keyed, before its cells are parsed:
+    // an index that must hold a row even when one of its cells then fails.
+    virtual void Listed(Pair& pair) { (void)pair; }
     // Completes one row after it is in the table: derived fields, indexes.
     virtual void LoadPair(Pair& pair) { (void)pair; }
 
@@ -120,10 +123,11 @@ protected:
                 m_lst.push_back(std::move(made));
                 column = KeyColumn(columns);
                 Insert(pair);
-                for (const auto& c : columns) {
-                    if (!c.HasParser()) continue;
-                    column = c.Column();
-                    c.Parse(pair);
+                column = -1;
+                Listed(pair);
+                for (const auto* c : Parsers()) {
+                    column = c->Column();
+                    c->Parse(pair);
                 }
                 column = -1;
                 LoadPair(pair);
@@ -154,6 +158,19 @@ private:
             return;
         }
         if constexpr (Duplicates == eDuplicateKey::StopLoad) throw TableLoadError("duplicate key " + IntToString(key));
+    }
+
+    // The columns that carry a parser, in the order they run.
+    static const std::vector<const CTableColumn<Pair>*>& Parsers() {
+        static const std::vector<const CTableColumn<Pair>*> parsers = [] {
+            std::vector<const CTableColumn<Pair>*> list;
+            for (const auto& c : Derived::Columns())
+                if (c.HasParser()) list.push_back(&c);
+            std::stable_sort(list.begin(), list.end(),
+                             [](const auto* lhs, const auto* rhs) { return lhs->ParseStep() < rhs->ParseStep(); });
+            return list;
+        }();
+        return parsers;
     }
 
     static int32_t KeyColumn(const std::vector<CTableColumn<Pair>>& columns) {

@@ -1,6 +1,7 @@
 #include "tables/TableCell.h"
 
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 
 namespace tolvane {
 
@@ -9,6 +10,10 @@ namespace {
 [[noreturn]] void NotANumber(std::string_view piece, const char* kind) {
     throw TableCellError("\"" + std::string(piece) + "\" is not " + kind);
 }
+
+// Counts add up in 32 bits and wrap, as the tables' sums always have.
+int32_t Sum(int32_t lhs, int32_t rhs) { return WrapAdd(lhs, rhs); }
+float Sum(float lhs, float rhs) { return lhs + rhs; }
 
 }  // namespace
 
@@ -79,8 +84,15 @@ std::optional<std::vector<std::string_view>> TableCell::Fields(std::string_view 
 
 std::vector<int32_t> TableCell::IntList(std::string_view text, const CellOptions& options) {
     std::vector<int32_t> out;
-    for (std::string_view piece : Pieces(text, options.cPart, options)) out.push_back(ToInt(piece, options));
+    IntList(text, out, options);
     return out;
+}
+
+void TableCell::IntList(std::string_view text, std::vector<int32_t>& out, const CellOptions& options) {
+    for (std::string_view piece : Pieces(text, options.cPart, options)) {
+        const int32_t value = ToInt(piece, options);
+        if (value >= options.nKeepFrom) out.push_back(value);
+    }
 }
 
 std::vector<float> TableCell::FloatList(std::string_view text, const CellOptions& options) {
@@ -116,11 +128,7 @@ DictionaryView<int32_t, V> TableCell::Map(std::string_view text, const CellOptio
                 out.Set(key, value);
                 break;
             case CellOptions::eRepeatedKey::Sum:
-                if constexpr (std::is_same_v<V, float>)
-                    out.Set(key, *out.Find(key) + value);
-                else  // wraps like the 32-bit sums the tables have always made
-                    out.Set(key, static_cast<int32_t>(static_cast<uint32_t>(*out.Find(key)) +
-                                                      static_cast<uint32_t>(value)));
+                out.Set(key, Sum(*out.Find(key), value));
                 break;
         }
     }

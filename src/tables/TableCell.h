@@ -52,6 +52,9 @@ struct CellOptions {
     // Numbers parse like int.Parse (blanks and a sign allowed, overflow
     // refused; a failure is TableCellError); lenient parsing gives 0 instead.
     bool bStrict = true;
+    // Numbers of a list below this are parsed (and refused when they are no
+    // number) but left out: 1 keeps positive ids only.
+    int32_t nKeepFrom = INT32_MIN;
     eWrongCount eWrongFieldCount = eWrongCount::Skip;
     eRepeatedKey eRepeated = eRepeatedKey::Error;
 };
@@ -89,6 +92,9 @@ public:
 
     // "1|2|3": one number per piece.
     static std::vector<int32_t> IntList(std::string_view text, const CellOptions& options = {});
+    // The same, appended to `out` number by number: when a piece fails, the
+    // numbers before it are in the list already.
+    static void IntList(std::string_view text, std::vector<int32_t>& out, const CellOptions& options = {});
     static std::vector<float> FloatList(std::string_view text, const CellOptions& options = {});
     // "3*100|7*250": key and value joined by the field separator, in cell order.
     static DictionaryView<int32_t, int32_t> IntMap(std::string_view text, const CellOptions& options = {});

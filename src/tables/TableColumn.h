@@ -62,17 +62,26 @@ public:
         return std::move(*this);
     }
     // Runs the parser on the stored text once the row is in the table (text
-    // columns only).
-    CTableColumn Parsed(Parser parser) && {
+    // columns only). The parsers of a row run by ascending step, those of one
+    // step in the order of the column list: a table whose cells must be
+    // parsed in an order of their own (a failing cell leaves the row with
+    // the cells parsed before it) numbers the steps.
+    CTableColumn Parsed(Parser parser, int32_t nStep = 0) && {
         if (m_eKind != eCellKind::Text) throw InvalidOperationError("only a text column carries a cell parser");
         m_fnParse = std::move(parser);
+        m_nParseStep = nStep;
         return std::move(*this);
+    }
+    // The same with a parsing method of the row, which reads its own field.
+    CTableColumn Parsed(void (Pair::*method)(), int32_t nStep = 0) && {
+        return std::move(*this).Parsed([method](Pair& pair, const std::string&) { (pair.*method)(); }, nStep);
     }
 
     int32_t Column() const { return m_nColumn; }
     eCellKind Kind() const { return m_eKind; }
     CEnumKeys* Keys() const { return m_pKeys; }
     bool HasParser() const { return static_cast<bool>(m_fnParse); }
+    int32_t ParseStep() const { return m_nParseStep; }
     // Whether this column fills the int or uint field `member`.
     template <class T>
     bool Fills(T Pair::*member) const {
@@ -156,6 +165,7 @@ private:
     CEnumKeys* m_pKeys = nullptr;
     bool m_bLineBreaks = false;
     Parser m_fnParse;
+    int32_t m_nParseStep = 0;
 };
 
 }  // namespace tolvane

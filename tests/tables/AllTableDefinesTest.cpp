@@ -61,7 +61,7 @@ TEST_F(AllTableDefinesTest, TheDeclaredTablesAreMadeAndTheOthersSkipped) {
     EXPECT_NE(dynamic_cast<CGameAnimtionsTable*>(registry.GetOrCreateGetCsv(eTable_GameAnimtions)), nullptr);
     EXPECT_NE(dynamic_cast<CLoadingTipsTable*>(registry.GetOrCreateGetCsv(eTable_LoadingTips)), nullptr);
     EXPECT_EQ(CFormularTable::Instance(), registry.GetCsv<CFormularTable>(eTable_Formular));
-    EXPECT_EQ(registry.GetOrCreateGetCsv(eTable_Item), nullptr);
+    EXPECT_EQ(registry.GetOrCreateGetCsv(eTable_Achievement), nullptr);
     EXPECT_EQ(registry.GetOrCreateGetCsv(0), nullptr);
     EXPECT_EQ(registry.GetOrCreateGetCsv(94), nullptr);
 }

@@ -251,4 +251,48 @@ TEST_F(CsvTableTest, SortOrdersTheListAndClearDataEmptiesIt) {
     EXPECT_EQ(table.GetSamplePair(5), nullptr);
 }
 
+// Cells parsed in steps of their own (the later column first) and an index
+// filled once a row is listed, before its cells are parsed.
+struct CStepRow {
+    int32_t m_nID = 0;
+    std::string m_strFirst, m_strSecond;
+    std::vector<int32_t> m_lstFirst, m_lstSecond;
+    void ParseSecond() { TableCell::IntList(m_strSecond, m_lstSecond); }
+};
+
+class CStepTable : public CsvTable<CStepTable, CStepRow, &CStepRow::m_nID> {
+public:
+    static constexpr eAllTables kTableId = static_cast<eAllTables>(1003);
+    static const std::vector<CTableColumn<CStepRow>>& Columns() {
+        using C = CTableColumn<CStepRow>;
+        using P = CStepRow;
+        static const std::vector<C> columns{
+            C::Int(0, &P::m_nID),
+            C::Text(1, &P::m_strFirst)
+                .Parsed([](P& row, const std::string& cell) { TableCell::IntList(cell, row.m_lstFirst); }, 1),
+            C::Text(2, &P::m_strSecond).Parsed(&P::ParseSecond, 0),
+        };
+        return columns;
+    }
+    std::vector<int32_t> m_lstListed;
+
+protected:
+    void Listed(CStepRow& row) override { m_lstListed.push_back(row.m_nID); }
+};
+
+TEST_F(CsvTableTest, ParsersRunByStepAndAFailingRowIsListedFirst) {
+    CStepTable table;
+    test::CapturedLog log;
+    const std::string text = "a,b,c\nID,First,Second\nint,string,string\n1,5,6\n2,x,7|8\n3,1,1\n";
+    EXPECT_FALSE(table.Load(Bytes(text), TextEncoding::UTF8, "t"));
+    EXPECT_EQ(table.m_lstListed, (std::vector<int32_t>{1, 2}));
+    const CStepRow* failed = table.GetPair(2);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->m_lstSecond, (std::vector<int32_t>{7, 8}));  // step 0 ran before the failing step 1
+    EXPECT_TRUE(failed->m_lstFirst.empty());
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+              std::vector<std::string>{"csv: load error!,type = tolvane.tabletest.CStepTable, row 1, column 1 \"x\": "
+                                       "\"x\" is not an integer"});
+}
+
 }  // namespace tolvane::tabletest

@@ -151,7 +151,7 @@ TEST_F(SkillTablesTest, CompoundCellsAndEnumerationKeys) {
     ASSERT_TRUE(table.Load(text.Bytes(), TextEncoding::UTF8, "csv/Skill"));
     const CSkillPair& skill = *table.GetSkillPair(1);
     EXPECT_EQ(skill.m_strType, "WaiGong");
-    EXPECT_EQ(skill.m_eSkillType, eType_WaiGong);
+    EXPECT_EQ(skill.m_eSkillType, eSkill_Type::eType_WaiGong);
     EXPECT_TRUE(skill.IsDamageSkill());
     EXPECT_EQ(skill.m_nAddStatuID_Me, 12);
     EXPECT_EQ(skill.m_nAddStatuRate_Me, 50);
@@ -179,7 +179,7 @@ TEST_F(SkillTablesTest, CompoundCellsAndEnumerationKeys) {
     EXPECT_FALSE(table.IsAvail(int64_t{2}));
     EXPECT_TRUE(log.Contains("错误的枚举类型！str=WoFangQuanTi"));
     EXPECT_FALSE(table.IsAvail(int64_t{4294967297LL}));            // row 1 aims at enemies
-    EXPECT_EQ(table.GetChildTypeShow(eChildType_JianFa), "剑法");  // the first row's caption
+    EXPECT_EQ(table.GetChildTypeShow(eSkill_ChildType::eChildType_JianFa), "剑法");  // the first row's caption
     EXPECT_EQ(CSkillTable::GetChildTypeBgString(8), "");
     EXPECT_EQ(CSkillTable::GetSkillBufferTypeString(1), "Damage");
 
@@ -196,7 +196,7 @@ TEST_F(SkillTablesTest, CompoundCellsAndEnumerationKeys) {
     EXPECT_NE(saved.find("\n2,,,,XinFa|XinFa,,,JianFa|JianFa,另一剑法,,0,0,,,,0,False,,"), std::string::npos) << saved;
 
     table.ClearData();
-    EXPECT_EQ(table.GetChildTypeShow(eChildType_JianFa), "");
+    EXPECT_EQ(table.GetChildTypeShow(eSkill_ChildType::eChildType_JianFa), "");
     EXPECT_EQ(table.m_nMoneySumRate, 0);
 }
 

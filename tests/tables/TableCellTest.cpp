@@ -61,6 +61,13 @@ TEST(TableCell, IntListsAndTheEmptyPieceRule) {
     EXPECT_EQ(TableCell::IntList("1|x|3", {.bStrict = false}), (std::vector<int32_t>{1, 0, 3}));
     EXPECT_EQ(TableCell::IntList("1;2", {.cPart = ';'}), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(TableCell::FloatList("0.5|2"), (std::vector<float>{0.5f, 2.0f}));
+    // Ids below the floor are parsed (and refused when no number) but left out.
+    EXPECT_EQ(TableCell::IntList("101|0|102|-3|101", {.nKeepFrom = 1}), (std::vector<int32_t>{101, 102, 101}));
+    EXPECT_THROW(TableCell::IntList("1|0|x", {.nKeepFrom = 1}), TableCellError);
+    // Appending: the numbers before a failing piece are in the list already.
+    std::vector<int32_t> into{7};
+    EXPECT_THROW(TableCell::IntList("1| 2|x|4", into), TableCellError);
+    EXPECT_EQ(into, (std::vector<int32_t>{7, 1, 2}));
 }
 
 TEST(TableCell, MapsKeepCellOrderAndTheirRepeatedKeyRule) {
@@ -78,6 +85,7 @@ TEST(TableCell, MapsKeepCellOrderAndTheirRepeatedKeyRule) {
     EXPECT_EQ(Entries(TableCell::IntMap("1*2|4*4|1*3", {.eRepeated = R::Sum})), (E{{1, 5}, {4, 4}}));
     EXPECT_EQ(Entries(TableCell::IntMap("1*2147483647|1*1", {.eRepeated = R::Sum})), (E{{1, INT32_MIN}}));
     EXPECT_FLOAT_EQ(TableCell::IntFloatMap("1*0.5|1*0.25", {.eRepeated = R::Sum}).Get(1), 0.75f);
+    EXPECT_EQ(Entries(TableCell::IntMap("5*2|6*1|5*3", {.eRepeated = R::Sum})), (E{{5, 5}, {6, 1}}));
     EXPECT_THROW(TableCell::IntMap("1*x"), TableCellError);
     const auto rates = TableCell::IntFloatMap("3*0.25");
     EXPECT_FLOAT_EQ(rates.Get(3), 0.25f);

@@ -16,13 +16,21 @@
 #include "platform/ProcessState.h"
 #include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CDropItemTable.h"
+#include "tables/CEquipTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CHeroTable.h"
+#include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
-#include "tables/SceneInfo.h"
+#include "tables/CMapPointTable.h"
+#include "tables/CMonsterTable.h"
+#include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSuitEquipTable.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "tables/SceneInfo.h"
 
 namespace tolvane {
 namespace {
@@ -275,7 +283,23 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CSkillTable::Instance()->GetSkillPair(1)->CalcTransitionValue(4), 401231);
     ASSERT_NE(CSkillLvUpTable::Instance(), nullptr);
     EXPECT_EQ(CSkillLvUpTable::Instance()->GetSkillLvUpByStar(1, 1, 2)->m_nID, 2);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 17u);
+    ASSERT_NE(CItemTable::Instance(), nullptr);
+    EXPECT_TRUE(CItemTable::Instance()->GetItemPair(2001)->IsWuQi());
+    ASSERT_NE(CWorldMapCfgTable::Instance(), nullptr);
+    EXPECT_EQ(CWorldMapCfgTable::Instance()->GetMainCity()->m_nMapId, 1);
+    ASSERT_NE(CSceneMapPointTable::Instance(), nullptr);
+    EXPECT_TRUE(CSceneMapPointTable::Instance()->GetSceneMapPointPair(10)->IsBoss(5003));
+    ASSERT_NE(CMapPointTable::Instance(), nullptr);
+    EXPECT_EQ(CMapPointTable::Instance()->GetMapPointPairByNpcID(601)->m_nID, 3);
+    ASSERT_NE(CMonsterTable::Instance(), nullptr);
+    EXPECT_EQ(CMonsterTable::Instance()->GetMonsterPair(5003)->GetSkillLv(0), 3);
+    ASSERT_NE(CEquipTable::Instance(), nullptr);
+    EXPECT_EQ(CEquipTable::Instance()->GetEquipPair(2001)->GetBaseValue(0, 3, 2), 182);
+    ASSERT_NE(CSuitEquipTable::Instance(), nullptr);
+    EXPECT_EQ(CSuitEquipTable::Instance()->GetSuitEquipPairByLevel(9001, 2)->m_nIndex, 2);
+    ASSERT_NE(CDropItemTable::Instance(), nullptr);
+    EXPECT_EQ(CDropItemTable::Instance()->GetDropItemPair(1)->m_lstElement.size(), 3u);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 30u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
