@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace tolvane::platform {
 
@@ -16,5 +17,9 @@ void SetPersistentDataPath(std::filesystem::path path);
 // Set once at start-up; the current folder until then.
 const std::filesystem::path& GetApplicationDataPath();
 void SetApplicationDataPath(std::filesystem::path path);
+
+// The system clipboard's text; a headless run keeps it in the process.
+const std::string& GetClipboardText();
+void SetClipboardText(std::string text);
 
 }  // namespace tolvane::platform

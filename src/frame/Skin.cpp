@@ -1,0 +1,11 @@
+#include "frame/Skin.h"
+
+#include "platform/ProcessState.h"
+
+namespace tolvane {
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&Skin::Reset);
+}  // namespace
+
+}  // namespace tolvane

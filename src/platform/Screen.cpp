@@ -1,0 +1,20 @@
+#include "platform/Screen.h"
+
+#include "platform/ProcessState.h"
+
+namespace tolvane::platform {
+
+namespace {
+const bool kResetScreen = RegisterProcessReset(&Screen::Reset);
+const bool kResetQuality = RegisterProcessReset(&QualitySettings::Reset);
+}  // namespace
+
+void Screen::Reset() {
+    width = 1920;
+    height = 1080;
+    sleepTimeout = kSystemSetting;
+}
+
+void QualitySettings::Reset() { pixelLightCount = 4; }
+
+}  // namespace tolvane::platform
