@@ -13,7 +13,6 @@
 #include "platform/Routine.h"
 #include "platform/Time.h"
 #include "support/CapturedLog.h"
-#include "support/FakeClock.h"
 
 namespace tolvane::test {
 
@@ -57,8 +56,6 @@ protected:
         platform::RoutineScheduler::ResetInstance();
         platform::Time::ResetInstance();
     }
-
-    FakeClock Clock() { return FakeClock(&platform::RoutineScheduler::GetInstance()); }
 
     std::shared_ptr<RecordingPlugin> plugin;
     CapturedLog log;
