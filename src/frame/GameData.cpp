@@ -91,7 +91,7 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
 }
 
 void LogSkipped(const std::string& strWhat) {
-    DebugCustom::LogWarning("GameData: no " + strWhat + " in this client; skipped");
+    DebugCustom::Log("GameData: no " + strWhat + " in this client; skipped");
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
     GameData::GetInstance().RegisterAllUpdateSingletons();
     EXPECT_EQ(SingletonManager::GetInstance().Count(), 4);  // GameMain, CSVMgr, DatablockMgr, MsgMgr
     int skipped = 0;
-    for (const auto& text : log.Texts(platform::LogLevel::Warning))
+    for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
     EXPECT_EQ(skipped, 13);
 }
