@@ -4,6 +4,9 @@
 
 namespace tolvane {
 
+PLATFORM QuonSdk::g_platform = ePlatform_pc;
+AdvertisePlatform QuonSdk::AdvtisePlatform = eTouTiao;
+
 namespace {
 const bool kReset = platform::RegisterProcessReset(&QuonSdk::Reset);
 }  // namespace

@@ -25,8 +25,9 @@ enum AdvertisePlatform : int32_t {
 // The publisher SDK's settings, which the boot object hands over at wake-up.
 class QuonSdk {
 public:
-    static inline PLATFORM g_platform = ePlatform_pc;
-    static inline AdvertisePlatform AdvtisePlatform = eTouTiao;
+    // Defined in the .cpp, so that every user links the reset with them.
+    static PLATFORM g_platform;
+    static AdvertisePlatform AdvtisePlatform;
 
     static void Reset();
 };

@@ -5,6 +5,14 @@
 
 namespace tolvane {
 
+bool LogicCommon::NotExploreMap = false;
+bool LogicCommon::bAlwaysSkin = false;
+bool LogicCommon::m_bOpenRc = true;
+bool LogicCommon::m_bOpenCreateGift = false;
+bool LogicCommon::m_bOpenSideBarReward = false;
+bool LogicCommon::m_bRecvedLoginInfo = false;
+bool LogicCommon::m_bNotGame = false;
+
 namespace {
 const bool kReset = platform::RegisterProcessReset(&LogicCommon::ResetStatics);
 }  // namespace

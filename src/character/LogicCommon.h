@@ -19,13 +19,14 @@ public:
     // Starts one more 15-second schedule of the boot object's step log.
     std::function<void()> m_CallbackRepeat;
 
-    static inline bool NotExploreMap = false;
-    static inline bool bAlwaysSkin = false;        // the alternate mode whenever the server asks for it
-    static inline bool m_bOpenRc = true;           // recharge open
-    static inline bool m_bOpenCreateGift = false;  // new-role gift open
-    static inline bool m_bOpenSideBarReward = false;
-    static inline bool m_bRecvedLoginInfo = false;
-    static inline bool m_bNotGame = false;
+    // Defined in the .cpp, so that every user links the reset with them.
+    static bool NotExploreMap;
+    static bool bAlwaysSkin;        // the alternate mode whenever the server asks for it
+    static bool m_bOpenRc;          // recharge open (true at start)
+    static bool m_bOpenCreateGift;  // new-role gift open
+    static bool m_bOpenSideBarReward;
+    static bool m_bRecvedLoginInfo;
+    static bool m_bNotGame;
 
     // A step log line of the named step.
     void Info(const std::string& strStep);

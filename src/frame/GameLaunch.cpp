@@ -6,6 +6,8 @@
 
 namespace tolvane {
 
+int32_t GameLaunch::UILoadStep = -1;
+
 namespace {
 const bool kReset = platform::RegisterProcessReset(&GameLaunch::ResetStatics);
 

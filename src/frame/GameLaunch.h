@@ -32,7 +32,7 @@ public:
 
     // -1 at start; 0 the main UI is requested; 1 its resource has loaded;
     // 2 the main UI and its windows are active; 3 it has been counted down.
-    static inline int32_t UILoadStep = -1;
+    static int32_t UILoadStep;
 
     // Starts the chain.
     void OnStartLauncher() { ++m_nStarts; }

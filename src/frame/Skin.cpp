@@ -4,6 +4,8 @@
 
 namespace tolvane {
 
+bool Skin::bIgnoreSkin = false;
+
 namespace {
 const bool kReset = platform::RegisterProcessReset(&Skin::Reset);
 }  // namespace

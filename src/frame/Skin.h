@@ -6,7 +6,8 @@ namespace tolvane {
 // off whatever the server asks.
 class Skin {
 public:
-    static inline bool bIgnoreSkin = false;
+    // Defined in the .cpp, so that every user links the reset with it.
+    static bool bIgnoreSkin;
 
     static void Reset() { bIgnoreSkin = false; }
 };

@@ -5,6 +5,8 @@
 
 namespace tolvane::platform {
 
+RuntimePlatform Application::platform = RuntimePlatform::LinuxPlayer;
+
 namespace {
 const bool kReset = RegisterProcessReset(&Application::Reset);
 }  // namespace

@@ -11,7 +11,8 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, IPhonePlayer
 // data folder.
 class Application {
 public:
-    static inline RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    // Defined in the .cpp, so that every user links the reset with it.
+    static RuntimePlatform platform;
 
     static bool IsPhone() { return platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::Android; }
     // The application's own data folder (GetApplicationDataPath) as text.

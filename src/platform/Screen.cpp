@@ -4,6 +4,11 @@
 
 namespace tolvane::platform {
 
+int32_t Screen::width = 1920;
+int32_t Screen::height = 1080;
+int32_t Screen::sleepTimeout = Screen::kSystemSetting;
+int32_t QualitySettings::pixelLightCount = 4;
+
 namespace {
 const bool kResetScreen = RegisterProcessReset(&Screen::Reset);
 const bool kResetQuality = RegisterProcessReset(&QualitySettings::Reset);

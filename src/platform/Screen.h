@@ -13,10 +13,11 @@ public:
     static constexpr int32_t kNeverSleep = -1;
     static constexpr int32_t kSystemSetting = -2;
 
-    static inline int32_t width = 1920;
-    static inline int32_t height = 1080;
+    // Defined in the .cpp, so that every user links the reset with them.
+    static int32_t width;
+    static int32_t height;
     // Seconds, or kNeverSleep / kSystemSetting.
-    static inline int32_t sleepTimeout = kSystemSetting;
+    static int32_t sleepTimeout;
 
     static void Reset();
 };
@@ -24,7 +25,7 @@ public:
 // The engine's quality settings; only the per-pixel light count is written.
 class QualitySettings {
 public:
-    static inline int32_t pixelLightCount = 4;
+    static int32_t pixelLightCount;
 
     static void Reset();
 };
