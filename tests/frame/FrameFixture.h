@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/CGlobalVariables.h"
+#include "core/CVrelGlobalCfg.h"
+#include "core/CommonDefine.h"
+#include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/Singleton.h"
 #include "net/CNetworkDLL.h"
+#include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
@@ -52,7 +57,15 @@ protected:
     }
     static void ResetAll() {
         platform::ResetProcessState();
+        // These settings do not register with the process reset yet.
         GlobleConfig::ResetToDefaults();
+        CommonDefine::ResetToDefaults();
+        CVrelGlobalCfg::ResetToDefaults();
+        CGlobalVariables::ResetToDefaults();
+        DebugCustom::EnableLog = true;
+        DebugCustom::EnableLogWarn = true;
+        DebugCustom::EnableLogError = true;
+        NetworkUtility::Reset();
         platform::RoutineScheduler::ResetInstance();
         platform::Time::ResetInstance();
     }
