@@ -1,16 +1,19 @@
-// The headless client: boots the frame and runs it for a fixed number of
-// frames at a fixed step on the given content.
+// The headless client: wakes the boot component on its scene object, starts
+// it and runs it for a fixed number of frames at a fixed step on the given
+// content, then quits through the boot component. SIGINT and SIGTERM end the
+// run early: the next frame runs the quit sequence instead.
 //
 // Exit codes: 0 the run finished, 1 it could not run or failed at run time
 // (an unusable content or data folder), 2 the command line was wrong.
 // Log lines go to standard error; the closing summary goes to standard output.
 
-#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +25,13 @@
 #include <system_error>
 
 #include "core/DebugCustom.h"
+#include "frame/Game.h"
 #include "frame/GameFrame.h"
 #include "platform/Clock.h"
 #include "platform/LogSink.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
+#include "platform/SceneObjects.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 
@@ -37,6 +42,19 @@ namespace fs = std::filesystem;
 constexpr int kExitDone = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+// Set by SIGINT and SIGTERM; the frame loop reads it once per frame.
+volatile std::sig_atomic_t g_quitRequested = 0;
+
+extern "C" void RequestQuit(int) { g_quitRequested = 1; }
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = &RequestQuit;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
 
 struct Options {
     int frames = 300;
@@ -120,21 +138,35 @@ int Run(const Options& opt) {
     }
     DebugCustom::Log("tolvane: random seed " + std::to_string(seed));
 
+    InstallQuitSignals();
+
+    // The boot scene: one object carrying the boot component.
+    auto bootObject = platform::GameObject::Create("Game");
+    platform::SceneObjects::Add(bootObject);
+    Game& game = bootObject->AddComponent<Game>();
+
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();
     auto& routines = platform::RoutineScheduler::GetInstance();
-    auto& frame = GameFrame::GetInstance();
 
+    game.Awake();
+    game.Start();
+    // A fixed step keeps runs reproducible: the same seed and frame count
+    // give the same run, however fast the machine is.
     const float step = static_cast<float>(1.0 / opt.fps);
-    for (int i = 0; i < opt.frames; ++i) {
+    for (int i = 0; i < opt.frames && !g_quitRequested; ++i) {
         clock.Advance(step);
         time.BeginFrame(step);
-        frame.Update(time.deltaTime, time.time);
+        game.Update();
         routines.Tick(time.time);
     }
+    game.OnApplicationQuit();
 
-    std::printf("tolvane: %d frames, %.3f s of game time, content %s\n", frame.FrameCount(), clock.NowSeconds(),
-                opt.content.c_str());
+    std::printf("tolvane: %d frames, %.3f s of game time, content %s\n", GameFrame::GetInstance().FrameCount(),
+                clock.NowSeconds(), opt.content.c_str());
+    // The boot object goes while the scheduler and the registries it talks
+    // to on destruction still exist.
+    platform::SceneObjects::Remove(bootObject.get());
     return kExitDone;
 }
 
@@ -154,8 +186,7 @@ int main(int argc, char** argv) {
     app.add_option("--fps", fps, "frames per second of the fixed step (above 0)")->default_str(fps);
     app.add_option("--content", opt.content, "content folder (tables, XML, INI, version files)")
         ->default_str(opt.content);
-    app.add_option("--data", opt.data,
-                   "persistent-data folder (default $TOLVANE_DATA_DIR or ~/.local/share/tolvane)");
+    app.add_option("--data", opt.data, "persistent-data folder (default $TOLVANE_DATA_DIR or ~/.local/share/tolvane)");
     app.add_option("--log-level", logLevel, "error, warning, info or debug")->default_str(logLevel);
     std::string seed;
     app.add_option("--seed", seed, "seed of the shared random generator (default: a new one each run)");

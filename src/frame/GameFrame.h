@@ -1,38 +1,76 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <string>
 
 #include "core/Singleton.h"
+#include "frame/GameMain.h"
 
 namespace tolvane {
 
-// The frame step the boot object runs once per frame. Each phase runs the
-// registry's tick and then the work that its subsystem installs here:
-// before: the input pump; update: the window refresh and the background
-// download check; after: while a map loads, the release of unused resources.
+// The frame driver: the start-up steps that configure servers, quality, the
+// main light and the physics layers, the three per-frame ticks over the
+// singleton registry and the few managers ticked outside it, and the quit
+// sequence. Created on first use and kept for the whole run.
 class GameFrame : public StaticInstance<GameFrame> {
 public:
-    // Not hooks in the engine sense: the frame is game tier and will call
-    // these directly once their classes exist (the input managers, the
-    // window refresh, the game state machine's loading state, and the
-    // resources' download check and collection). Until then the members
-    // stand in for those calls; each goes as its class arrives.
-    struct Hooks {
-        std::function<void(float fTime, float fDTime)> inputUpdate;
-        std::function<void()> windowRefresh;
-        std::function<void()> backgroundDownloadCheck;
-        std::function<bool()> isLoading;
-        std::function<void()> releaseUnusedResources;
-    };
+    // Servers, quality, main light, physics layers and the map-change record.
+    void InitGameMain(int32_t nPlatform, const std::string& strLoginServer, int32_t nLoginPort,
+                      const std::string& strFileServer, const std::string& strFileServerIP,
+                      const std::string& strFileServerPort, const std::string& strProjectName,
+                      const stChangeLandInfo& info, bool bLoadUI, bool bNewNetwork, bool bResServerUseURL,
+                      bool bDownloadScene, bool bUseFakeURL, const std::string& strFakeMainVerURL);
+    // Sets every module up; true.
+    bool InitGameNecessaryData();
 
-    // fElapseTime: seconds since the previous frame; fCurTime: seconds since start.
+    // fElapseTime: real seconds since the previous frame; fCurTime: real
+    // seconds since start. Every callee of the ticks takes them the other
+    // way round: current time first, elapsed time second.
     void Update(float fElapseTime, float fCurTime);
+    void SingletonBeforeUpdate(float fElapseTime, float fCurTime);
+    void SingletonUpdate(float fElapseTime, float fCurTime);
+    void SingletonAfterUpdate(float fElapseTime, float fCurTime);
 
-    Hooks& GetHooks() { return m_hooks; }
+    void OnApplicationQuit();
+    // Stores the main role's map and position and saves the character.
+    void SendExitMsg();
+    // Releases the world, the input managers and every resource.
+    void ReleaseResource();
+    void OnApplicationFocus(bool bFocus) { (void)bFocus; }
+    void OnApplicationPause(bool bPause);
+    bool isLandLoadCompleted() const;
+    void ReadServerAddress() {}
+
+    // Gate operations; nothing in the client calls them.
+    bool StartConnectToGate(const std::string& strIP, int32_t nPort);
+    bool login2LoginServer(const std::string& strUserName, const std::string& strPassword, bool bSoftKeyboard);
+    void ConnectGateServer(int32_t nServerID, const std::string& strIP, int32_t nPort, int32_t nIndex);
+    const std::string& GetUseName() const { return m_szUserName; }
+    void SetUseName(std::string strName) { m_szUserName = std::move(strName); }
+    const std::string& PassWord() const { return m_szPassword; }
+    const std::string& GateIPaddr() const { return m_szGateIPaddr; }
+    int32_t GatePort() const { return m_dwGatePort; }
+    int32_t GateIP() const { return m_dwGateIP; }
+
     int32_t FrameCount() const { return m_nFrames; }
 
 private:
-    Hooks m_hooks;
+    void InitServerInfo(int32_t nPlatform, const std::string& strLoginServer, int32_t nLoginPort,
+                        const std::string& strFileServer, const std::string& strFileServerIP,
+                        const std::string& strFileServerPort, const std::string& strProjectName, bool bResServerUseURL,
+                        bool bUseFakeURL, const std::string& strFakeMainVerURL);
+    void InitGameSetting();
+    void InitGameMainObject();
+    void InitPhysic();
+    void InitOthers(const stChangeLandInfo& info);
+
+    std::string m_szDstIP;
+    int32_t m_iPort = 0;
+    std::string m_szUserName;
+    std::string m_szPassword;
+    std::string m_szGateIPaddr;
+    int32_t m_dwGatePort = 0;
+    int32_t m_dwGateIP = 0;
     int32_t m_nFrames = 0;
 };
 

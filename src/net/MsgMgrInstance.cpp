@@ -113,6 +113,7 @@ void MsgMgrInstance::ResetAutoServer() {
     s_strAutoServerHost.clear();
     s_strAutoServerIP.clear();
     s_nAutoServerPort = 10001;
+    PlatForm = 0;
 }
 
 namespace {

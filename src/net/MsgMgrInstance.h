@@ -44,6 +44,8 @@ public:
     static inline std::string s_strAutoServerHost;
     static inline std::string s_strAutoServerIP;
     static inline int32_t s_nAutoServerPort = 10001;
+    // The boot object's platform type (ePLTType); the login's tip flow reads it.
+    static inline int32_t PlatForm = 0;
     static bool HasAutoServer() { return !s_strAutoServerHost.empty() || !s_strAutoServerIP.empty(); }
     static void ResetAutoServer();
 

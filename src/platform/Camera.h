@@ -6,11 +6,14 @@
 
 #include "platform/Bounds.h"
 #include "platform/Color.h"
+#include "platform/GameObject.h"
 #include "platform/Plane.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 
 namespace tolvane::platform {
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // A perspective camera: where it stands, where it looks and its view volume.
 // Only what frustum tests need; the scene places and moves it. The main
@@ -25,11 +28,19 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    // The UI cameras draw orthographically; the size is half the view's
+    // height in world units.
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
 
     // Null when no main camera is installed.
     static std::shared_ptr<Camera> main();
     static void SetMain(std::shared_ptr<Camera> camera);
 };
+
+// A camera placed on a scene object, as the scene's persistent cameras are.
+class SceneCamera : public Component, public Camera {};
 
 // The engine's frustum helpers.
 struct GeometryUtility {

@@ -202,7 +202,48 @@ void Physics::ClearColliders() { Registry().clear(); }
 
 const std::vector<std::shared_ptr<Collider>>& Physics::Colliders() { return Registry(); }
 
-void Physics::Reset() { Registry().clear(); }
+namespace {
+
+struct LayerTable {
+    uint32_t ignored[32] = {};
+    std::vector<Physics::LayerCollisionCall> calls;
+};
+
+LayerTable& Layers() {
+    static LayerTable table;
+    return table;
+}
+
+bool ValidLayer(int32_t layer) { return layer >= 0 && layer <= 31; }
+
+}  // namespace
+
+void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
+    LayerTable& t = Layers();
+    t.calls.push_back({layer1, layer2, ignore});
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return;
+    const uint32_t bit1 = 1u << static_cast<uint32_t>(layer1);
+    const uint32_t bit2 = 1u << static_cast<uint32_t>(layer2);
+    if (ignore) {
+        t.ignored[layer1] |= bit2;
+        t.ignored[layer2] |= bit1;
+    } else {
+        t.ignored[layer1] &= ~bit2;
+        t.ignored[layer2] &= ~bit1;
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) {
+    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+    return (Layers().ignored[layer1] >> static_cast<uint32_t>(layer2)) & 1u;
+}
+
+const std::vector<Physics::LayerCollisionCall>& Physics::LayerCollisionCalls() { return Layers().calls; }
+
+void Physics::Reset() {
+    Registry().clear();
+    Layers() = LayerTable{};
+}
 
 namespace {
 

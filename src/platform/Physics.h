@@ -114,7 +114,19 @@ public:
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                               int32_t layerMask = kAllLayers);
 
-    // Drops every collider.
+    // The layer collision table: whether contacts between two layers (0 to
+    // 31) are ignored. Every call is also recorded, in order, for the
+    // start-up checks; layers outside 0 to 31 are recorded and change nothing.
+    struct LayerCollisionCall {
+        int32_t layer1 = 0;
+        int32_t layer2 = 0;
+        bool ignore = true;
+    };
+    static void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2);
+    static const std::vector<LayerCollisionCall>& LayerCollisionCalls();
+
+    // Drops every collider and the layer collision table.
     static void Reset();
 };
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/ProcessState.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -24,6 +26,15 @@ std::filesystem::path& ApplicationPathSlot() {
     return path;
 }
 
+std::string& ClipboardSlot() {
+    static std::string text;
+    return text;
+}
+
+void ResetClipboard() { ClipboardSlot().clear(); }
+
+const bool kResetClipboard = RegisterProcessReset(&ResetClipboard);
+
 }  // namespace
 
 const std::filesystem::path& GetPersistentDataPath() { return PathSlot(); }
@@ -44,5 +55,9 @@ std::filesystem::path& ShippedSlot() {
 const std::filesystem::path& GetStreamingAssetsPath() { return ShippedSlot(); }
 
 void SetStreamingAssetsPath(std::filesystem::path path) { ShippedSlot() = std::move(path); }
+
+const std::string& GetClipboardText() { return ClipboardSlot(); }
+
+void SetClipboardText(std::string text) { ClipboardSlot() = std::move(text); }
 
 }  // namespace tolvane::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace tolvane::platform {
 
@@ -22,5 +23,9 @@ void SetApplicationDataPath(std::filesystem::path path);
 // resolve against the working folder.
 const std::filesystem::path& GetStreamingAssetsPath();
 void SetStreamingAssetsPath(std::filesystem::path path);
+
+// The system clipboard's text; a headless run keeps it in the process.
+const std::string& GetClipboardText();
+void SetClipboardText(std::string text);
 
 }  // namespace tolvane::platform

@@ -62,6 +62,7 @@ public:
     // Set when the last table of a pack has been read; the launch and the
     // boot object's waiting routine poll it.
     static bool ResParsed() { return CsvListPack::ResParsed(); }
+    static bool ResLoaded() { return CsvListPack::s_bResLoaded; }
 
     // The reading state; null before the first arrival.
     const CsvListPack* Pack() const { return m_pack.get(); }

@@ -71,6 +71,7 @@ public:
 
     ResType GetResType() const { return m_eType; }
     bool CanUnload() const { return m_bCanUnload; }
+    void SetCanUnload(bool bCanUnload) { m_bCanUnload = bCanUnload; }
     float GetCacheTime() const { return m_fCacheTime; }
     const DictionaryView<uint32_t, std::shared_ptr<Resource>>& ActiveResources() const { return m_mapResource; }
     const DictionaryView<uint32_t, std::shared_ptr<Resource>>& UnloadedResources() const { return m_mapUnLoad; }

@@ -112,7 +112,10 @@ bool ReadWholePack(std::span<const uint8_t> bytes, const char* kind, Entry entry
 
 CsvListPack::CsvListPack(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)), uData(datapack::kFirstBufferBytes) {}
 
-void CsvListPack::Reset() { s_bResParsed = false; }
+void CsvListPack::Reset() {
+    s_bResParsed = false;
+    s_bResLoaded = false;
+}
 
 bool CsvListPack::Fail(const std::string& what) {
     DebugCustom::LogError("csv: pack read error!,entry = " + IntToString(iLastIdx) + ", " + what);

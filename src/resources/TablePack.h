@@ -78,6 +78,8 @@ public:
     // Set when the last entry of a pack has been read; the launch and the
     // boot object's waiting routine poll it.
     static bool ResParsed() { return s_bResParsed; }
+    // The pack has arrived; the reader itself never sets it.
+    static inline bool s_bResLoaded = false;
     static void Reset();
 
 private:

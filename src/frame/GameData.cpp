@@ -1,0 +1,229 @@
+#include "frame/GameData.h"
+
+#include "attributes/CFightingLV2.h"
+#include "core/CsvManager.h"
+#include "core/DataBlockFactoryManager.h"
+#include "core/DebugCustom.h"
+#include "core/SingletonManager.h"
+#include "frame/GameMain.h"
+#include "messages/NetworkHelper.h"
+#include "net/MsgMgr.h"
+#include "platform/SceneObjects.h"
+#include "resources/DataPackResources.h"
+#include "resources/InitGameCfg.h"
+#include "resources/MainVersionResource.h"
+#include "resources/PathchFileList.h"
+#include "resources/ResInfosResource.h"
+#include "resources/ResourceManagerFactory.h"
+#include "resources/SingleFileCfg.h"
+#include "resources/VersionResource.h"
+#include "tables/AllTableDefines.h"
+
+namespace tolvane {
+
+namespace {
+
+template <class M>
+std::shared_ptr<ResourceManager> Make() {
+    return std::make_shared<M>();
+}
+
+std::shared_ptr<ResourceManager> MakePack(ResType eType) { return CreateDataPackManager(eType); }
+
+std::vector<GameData::ResourceManagerEntry> DefaultResourceEntries() {
+    constexpr float kNever = GameData::kNeverUnload;
+    return {
+        {eRT_ResInfos, "ResInfosResourceManager", 1.0f, &Make<ResInfosResourceManager>},
+        {eRT_CsvList, "CsvListResourceManager", 0.1f, [] { return MakePack(eRT_CsvList); }},
+        {eRT_Dependence, "AssetDependenceResourceManager", 30.0f, {}},
+        {eRT_XMLRes, "XMLResourceManager", 0.1f, [] { return MakePack(eRT_XMLRes); }},
+        {eRT_Model, "ModelResourceManager", 30.0f, {}},
+        {eRT_Material, "MaterialResourceManager", kNever, {}},
+        {eRT_Tex, "TextureResourceManager", 60.0f, {}},
+        {eRT_Effect, "EffectResourceManager", 180.0f, {}},
+        {eRT_AnimationClip, "AnimationResourceManager", 60.0f, {}},
+        {eRT_SceneAnim, "SceneAnimationResourceManager", kNever, {}},
+        {eRT_MainVersionInfo, "MainVersionResourceManager", 1.0f, &Make<MainVersionResourceManager>},
+        {eRT_PatchVersionFileList, "PathFileListResourceManager", 1.0f, &Make<PathFileListResourceManager>},
+        {eRT_VersionInfo, "VersionResourceManager", kNever, &Make<VersionResourceManager>},
+        {eRT_SceneCfg, "SceneCfgResourceManager", 180.0f, {}},
+        {eRT_Terrain, "TerrainResourceManager", 180.0f, {}},
+        {eRT_LightMap, "LightMapResourceManager", 15.0f, {}},
+        {eRT_Bone, "BoneResourceManager", 60.0f, {}},
+        {eRT_SkinnedCompenont, "SkinnedCompenontResourceManager", 60.0f, {}},
+        {eRT_AttachCompenont, "AttachCompenontResourceManager", 60.0f, {}},
+        {eRT_UI, "UIResourceManager", 60.0f, {}},
+        {eRT_Sound, "SoundResourceManager", 60.0f, {}},
+        {eRT_AnimatorControlHelper, "AnimatorControllerHelperResourceManager", kNever, {}},
+        {eRT_MeshCookData, "MeshCookResourceManager", 30.0f, {}},
+        {eRT_StateMachineRes, "StateMachineResourceManager", kNever, {}},
+        {eRT_CutScene, "CutSceneResourceManager", kNever, {}},
+        {eRT_SingleFileCfg, "SingleFileCfgResourceManager", 0.1f, &Make<SingleFileCfgResourceManager>},
+        {eRT_NavMeshData, "NavMeshDataResourceManager", 1.0f, {}},
+        {eRT_UtilitesExtend, "UtilitesExtendResourceManager", 0.1f, {}},
+    };
+}
+
+// Each singleton is fetched through its own instance operation, so
+// registering it also creates it.
+std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
+    return {
+        {"MouseMgr", {}, {}},
+        {"KeyMgr", {}, {}},
+        {"GamePointMgr", {}, {}},
+        {"SceneMgr", {}, {}},
+        {"GameMain", [] { return static_cast<Singleton*>(&GameMain::GetInstance()); }, {}},
+        {"DownLoadHelperManager", {}, {}},
+        {"CSVMgr", [] { return static_cast<Singleton*>(&CsvManager::GetInstance()); }, {}},
+        {"DatablockMgr", [] { return static_cast<Singleton*>(&DataBlockFactoryManager::GetInstance()); }, {}},
+        // Its set-up step mutes the background-music group (4) before any
+        // table or setting is read.
+        {"SoundMgr", {}, {}},
+        {"ShaderMgr", {}, {}},
+        {"EffectMgr", {}, {}},
+        {"LogicMgr", {}, {}},
+        {"GameRandEventMgr", {}, {}},
+        {"SceneAnimationMgr", {}, {}},
+        {"MapPlotMgr", {}, {}},
+        {"MsgMgr", [] { return static_cast<Singleton*>(&MsgMgr::GetInstance()); }, {}},
+        {"CutSceneMgr", {}, {}},
+    };
+}
+
+void LogSkipped(const std::string& strWhat) {
+    DebugCustom::Log("GameData: no " + strWhat + " in this client; skipped");
+}
+
+}  // namespace
+
+GameData::GameData() : m_ResourceEntries(DefaultResourceEntries()), m_SingletonEntries(DefaultSingletonEntries()) {
+    FindGamePersistObject();
+}
+
+bool GameData::InitDataAndModule() {
+    CFightingLV2::LoadString();
+    InitAllModules();
+    return true;
+}
+
+void GameData::InitAllModules() {
+    InitGameCfg::ResetInstance();
+    InitGameCfg::GetInstance();
+    RegisterAllResourceInstance();
+    RegisterAllUpdateSingletons();
+    RegisterAllTables();
+    InitNetWork();
+    InitOthers();
+}
+
+void GameData::RegisterAllResourceInstance() {
+    for (const ResourceManagerEntry& entry : m_ResourceEntries) {
+        if (!entry.create) {
+            LogSkipped(entry.strManager);
+        } else if (std::shared_ptr<ResourceManager> manager = entry.create()) {
+            // The table decides the cache, whatever the class defaults to.
+            if (entry.fCacheTime == kNeverUnload) {
+                manager->SetCanUnload(false);
+            } else {
+                manager->SetCanUnload(true);
+                manager->SetCacheTime(entry.fCacheTime);
+            }
+            ResourceManagerFactory::RegManager(entry.eType, std::move(manager));
+        }
+        // The scene animations' command interface follows the scene-animation
+        // manager.
+        if (entry.eType == eRT_SceneAnim) LogSkipped("SceneAnimationLogicInterface");
+    }
+    ResourceManagerFactory::InstallFrameTicks();
+}
+
+void GameData::RegisterAllUpdateSingletons() {
+    SingletonManager& registry = SingletonManager::GetInstance();
+    for (const UpdateSingletonEntry& entry : m_SingletonEntries) {
+        if (!entry.get) {
+            LogSkipped(entry.strName);
+            continue;
+        }
+        registry.AddSingleton(entry.strName, entry.get());
+        if (entry.afterRegister) entry.afterRegister();
+    }
+}
+
+void GameData::RegisterAllTables() {
+    AllTableDefines::RegisteAllTables();
+    LogSkipped("AllXmlDefines");
+}
+
+void GameData::InitNetWork() { NetworkHelper::InitNetWork(); }
+
+void GameData::InitOthers() {
+    LogSkipped("ObjectState.RegisterAllStateFunc");
+    LogSkipped("GameMain.RegisterAllInput");
+    LogSkipped("AnimatorHasID.Init");
+}
+
+void GameData::InitCompleted() {
+    platform::SceneCamera* ui = GetGameMainUICamera();
+    platform::SceneCamera* effect = GetGameEffectCamera();
+    if (ui && effect) {
+        ui->clearFlags = platform::CameraClearFlags::Depth;
+        effect->clearFlags = platform::CameraClearFlags::SolidColor;
+        effect->backgroundColor = platform::Color{0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    ResourceManagerFactory::GC();
+}
+
+namespace {
+
+void FindCamera(const char* name, auto& field) {
+    if (const auto object = platform::SceneObjects::Find(name))
+        if (auto* camera = object->GetComponent<platform::SceneCamera>())
+            field = std::remove_reference_t<decltype(field)>(camera);
+}
+
+void FindLight(const std::string& name, platform::LightHandle& field) {
+    if (const auto object = platform::SceneObjects::Find(name))
+        if (auto* light = object->GetComponent<platform::Light>()) field = platform::LightHandle(*light);
+}
+
+}  // namespace
+
+void GameData::FindGamePersistObject() {
+    FindLight(GameMainLightName, m_GameMainLight);
+    FindCamera("GameMainCamera", m_GameMainCamera);
+    FindCamera("GameMainCamera_Role", m_GameMainRoleCamera);
+    followCameraPrefab = platform::SceneObjects::Find("FollowCameras");
+    FindCamera("GameMainCamera_Layer2", m_GameMainCamera_Layer2);
+    FindCamera("GameMainUICamera", m_GameMainUICamera);
+    FindCamera("GamePlayerCamera", m_GamePlayerCamera);
+    FindCamera("GameEffectCamera", m_GameEffectCamera);
+    if (platform::SceneCamera* effect = m_GameEffectCamera.Get()) effect->gameObject().SetActive(false);
+    FindLight("GamePlayerPointLight", m_GamePlayerPointLight);
+    FindCamera("GameUITipsCamera", m_GameUITipsCamera);
+    FindCamera("GameUINsxCamera", m_GameUINsxCamera);
+    FindCamera("Camera_Minimap", m_GameMinimapCamera);
+    FindLight("Directionallight_Photo", m_UIPhotoLight);
+    UpdateCameraOrthographicSize();
+}
+
+void GameData::UpdateCameraOrthographicSize() {
+    platform::SceneCamera* ui = GetGameMainUICamera();
+    if (!ui) return;
+    if (platform::SceneCamera* tips = GetGameUITipsCamera()) tips->orthographicSize = ui->orthographicSize;
+    if (platform::SceneCamera* nsx = GetGameUINsxCamera()) nsx->orthographicSize = ui->orthographicSize;
+}
+
+void GameData::SetGameEffectCameraActive(bool bActive) {
+    if (platform::SceneCamera* effect = GetGameEffectCamera()) effect->gameObject().SetActive(bActive);
+}
+
+bool GameData::GetGameMainLightIsActive() const {
+    const platform::Light* light = GetGameMainLight();
+    return light && light->gameObject().activeSelf();
+}
+
+void GameData::SetUIPhotoLight(float fIntensity) {
+    if (platform::Light* light = m_UIPhotoLight.Get()) light->intensity = fIntensity;
+}
+
+}  // namespace tolvane

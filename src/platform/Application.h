@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace tolvane::platform {
+
+// The engine's platform kinds, as far as the client tells them apart.
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, IPhonePlayer, Android };
+
+// What the running application is: its platform (settable by tests) and its
+// data folder.
+class Application {
+public:
+    // Defined in the .cpp, so that every user links the reset with it.
+    static RuntimePlatform platform;
+
+    static bool IsPhone() { return platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::Android; }
+    // The application's own data folder (GetApplicationDataPath) as text.
+    static std::string dataPath();
+
+    static void Reset();
+};
+
+}  // namespace tolvane::platform

@@ -1,0 +1,47 @@
+#include "platform/SceneObjects.h"
+
+#include <algorithm>
+
+#include "platform/ProcessState.h"
+
+namespace tolvane::platform {
+
+namespace {
+
+std::vector<std::shared_ptr<GameObject>>& RootList() {
+    static std::vector<std::shared_ptr<GameObject>> roots;
+    return roots;
+}
+
+const bool kReset = RegisterProcessReset(&SceneObjects::Reset);
+
+GameObject* FindIn(GameObject& object, std::string_view name) {
+    if (!object.activeSelf()) return nullptr;
+    if (object.name == name) return &object;
+    Transform& t = object.transform();
+    for (int32_t i = 0; i < t.childCount(); ++i)
+        if (GameObject* hit = FindIn(t.GetChild(i).gameObject(), name)) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+void SceneObjects::Add(std::shared_ptr<GameObject> root) {
+    if (root) RootList().push_back(std::move(root));
+}
+
+void SceneObjects::Remove(const GameObject* root) {
+    std::erase_if(RootList(), [root](const std::shared_ptr<GameObject>& r) { return r.get() == root; });
+}
+
+const std::vector<std::shared_ptr<GameObject>>& SceneObjects::Roots() { return RootList(); }
+
+std::shared_ptr<GameObject> SceneObjects::Find(std::string_view name) {
+    for (const auto& root : RootList())
+        if (GameObject* hit = FindIn(*root, name)) return hit->shared_from_this();
+    return nullptr;
+}
+
+void SceneObjects::Reset() { RootList().clear(); }
+
+}  // namespace tolvane::platform

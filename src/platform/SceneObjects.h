@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace tolvane::platform {
+
+// The root objects of the loaded scene, and the engine's look-up by name.
+// The scene (or a test) adds its roots; the registry keeps them alive until
+// they are removed.
+class SceneObjects {
+public:
+    static void Add(std::shared_ptr<GameObject> root);
+    static void Remove(const GameObject* root);
+    static const std::vector<std::shared_ptr<GameObject>>& Roots();
+
+    // The first object of that exact name that is active in the hierarchy,
+    // depth first over the roots in the order added and each object's
+    // children in order; null when none. Inactive objects are not found, as
+    // with the engine's look-up.
+    static std::shared_ptr<GameObject> Find(std::string_view name);
+
+    static void Reset();
+};
+
+}  // namespace tolvane::platform

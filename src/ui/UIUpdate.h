@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The per-frame window refresh and the save checks. Windows, the logic hub
+// and the main role do not exist yet, so the refresh has nothing to advance
+// and the exit save nothing to save.
+class UIUpdate : public StaticInstance<UIUpdate> {
+public:
+    static UIUpdate& Instance() { return GetInstance(); }
+
+    // Refreshes the shown windows when asked (m_bNeedUpdateUI).
+    void Update(float fTime, float fDTime);
+    // Saves the character at quit; nothing without a main role.
+    void ExitSave() {}
+
+    bool m_bNeedUpdateUI = false;
+    bool m_bNowSave = false;
+};
+
+}  // namespace tolvane

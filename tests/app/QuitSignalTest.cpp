@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A signal asks the running client to quit: the next frame runs the quit
+// sequence and the run ends normally.
+TEST(QuitSignal, SigintAndSigtermRunTheQuitSequenceAndExit0) {
+    for (const int sig : {SIGINT, SIGTERM}) {
+        const fs::path dir = fs::temp_directory_path() / ("tolvane-quit-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const fs::path outPath = dir / "out";
+        const fs::path errPath = dir / "err";
+        const fs::path data = dir / "data";
+
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::freopen(outPath.c_str(), "w", stdout);
+            std::freopen(errPath.c_str(), "w", stderr);
+            ::execl(TOLVANE_APP_PATH, TOLVANE_APP_PATH, "--frames", "2000000000", "--data", data.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Wait until the boot component has started (its first step log).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ReadFile(errPath).find("ping") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << sig;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << sig;
+        const std::string err = ReadFile(errPath);
+        EXPECT_NE(err.find("ExitGame---OnApplicationQuit"), std::string::npos) << err;
+        EXPECT_NE(err.find("Analyst: OnApplicationQuit"), std::string::npos) << err;
+        EXPECT_EQ(ReadFile(outPath).rfind("tolvane: ", 0), 0u);
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
