@@ -27,12 +27,9 @@ std::vector<uint8_t> MakeTable() {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kCols; ++c) {
             if (c) text += ',';
-            if (c % 3 == 1)
-                text += "\"名字," + IntToString(r) + "\"";
-            else if (c % 3 == 2)
-                text += FloatToString(static_cast<float>(r) * 0.25f);
-            else
-                text += IntToString(r * kCols + c);
+            if (c % 3 == 1) text += "\"名字," + IntToString(r) + "\"";
+            else if (c % 3 == 2) text += FloatToString(static_cast<float>(r) * 0.25f);
+            else text += IntToString(r * kCols + c);
         }
         text += "\r\n";
     }

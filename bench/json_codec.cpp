@@ -130,7 +130,8 @@ Body SampleBody() {
     for (std::size_t i = 0; i < Body::kProps; ++i) b.typed[i] = static_cast<int32_t>(i * 7919 + 13);
     b.vUnit.emplace(24);
     for (std::size_t u = 0; u < b.vUnit->size(); ++u) {
-        for (std::size_t i = 0; i < Unit::kProps; ++i) (*b.vUnit)[u].typed[i] = static_cast<int64_t>(u * 1000003 + i * 97);
+        for (std::size_t i = 0; i < Unit::kProps; ++i)
+            (*b.vUnit)[u].typed[i] = static_cast<int64_t>(u * 1000003 + i * 97);
     }
     (*b.vUnit)[0].typed[0] = 9007199254740993LL;  // an id beyond double precision
     b.WriteJson();

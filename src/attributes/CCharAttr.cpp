@@ -181,10 +181,8 @@ void CCharAttr::WriteForm(StreamWrapper& sw, HolderForm form) const {
     sw.WriteInt(m_dicAttr.Count());
     for (const auto& [id, holder] : m_dicAttr) {
         sw.WriteInt(id);
-        if (form == HolderForm::Text)
-            holder.Write2(sw);
-        else
-            holder.Write1(sw);
+        if (form == HolderForm::Text) holder.Write2(sw);
+        else holder.Write1(sw);
     }
     m_strTempMoney.Write(sw);
     m_strTempSilver.Write(sw);

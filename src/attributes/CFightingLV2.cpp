@@ -63,14 +63,10 @@ const KindInfo& Info(enumFightingLV2 eType) { return kKindInfo[static_cast<size_
 // The percentage that raises a kind's effective value, or none.
 enumFightingLV2 RaisingPercent(enumFightingLV2 eType) {
     switch (eType) {
-        case eFightingLV2_HPMax:
-            return eFightingLV2_HPMaxPer;
-        case eFightingLV2_Attack:
-            return eFightingLV2_AttackPer;
-        case eFightingLV2_Def:
-            return eFightingLV2_DefPer;
-        default:
-            return eFightingLV2_None;
+        case eFightingLV2_HPMax: return eFightingLV2_HPMaxPer;
+        case eFightingLV2_Attack: return eFightingLV2_AttackPer;
+        case eFightingLV2_Def: return eFightingLV2_DefPer;
+        default: return eFightingLV2_None;
     }
 }
 

@@ -22,10 +22,8 @@ bool Narrow(std::optional<int64_t> value, std::optional<T>& out) {
 
 template <class T>
 void ValueTextField<T>::Write(StreamWrapper& sw) const {
-    if (m_value)
-        sw.WriteString(SFightCom::Encrypt(*m_value));
-    else
-        sw.WriteString(nullptr);
+    if (m_value) sw.WriteString(SFightCom::Encrypt(*m_value));
+    else sw.WriteString(nullptr);
 }
 
 template <class T>

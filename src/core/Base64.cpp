@@ -52,8 +52,8 @@ std::vector<uint8_t> Base64Decode(std::string_view text) {
         const size_t n = std::min(kSlice, clean.size() - at);
         const size_t begin = out.size();
         out.resize(begin + n / 4 * 3);
-        const int written = EVP_DecodeBlock(out.data() + begin, reinterpret_cast<const unsigned char*>(clean.data() + at),
-                                            static_cast<int>(n));
+        const int written = EVP_DecodeBlock(
+            out.data() + begin, reinterpret_cast<const unsigned char*>(clean.data() + at), static_cast<int>(n));
         if (written < 0) throw FormatError("The input is not a valid Base-64 string");
     }
     out.resize(out.size() - padding);

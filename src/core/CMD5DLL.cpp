@@ -14,8 +14,7 @@ std::optional<std::vector<uint8_t>> RunBlock(BlockFunction fn, std::span<const u
     if (nDstLeng < 1) return std::nullopt;
     std::vector<uint8_t> out(static_cast<size_t>(nDstLeng));
     uint64_t length = static_cast<uint64_t>(nDstLeng);
-    if (fn(out.data(), &length, src.data(), src.size()) != 0 || length == 0 || length > out.size())
-        return std::nullopt;
+    if (fn(out.data(), &length, src.data(), src.size()) != 0 || length == 0 || length > out.size()) return std::nullopt;
     out.resize(static_cast<size_t>(length));
     return out;
 }

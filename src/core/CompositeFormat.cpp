@@ -81,7 +81,7 @@ void FixedParts(double value, int32_t significant, int32_t decimals, bool& negat
     for (int32_t k = 0; k < decimals; ++k) {
         const int32_t pos = d.exponent + k;
         fraction.push_back(pos >= 0 && pos < static_cast<int32_t>(d.digits.size()) ? d.digits[static_cast<size_t>(pos)]
-                                                                                    : '0');
+                                                                                   : '0');
     }
 }
 
@@ -195,9 +195,7 @@ bool FormatReal(double value, int32_t significant, std::string_view spec, std::s
     bool negative;
     std::string integral, fraction;
     switch (letter) {
-        case 'G':
-            out = GeneralNumberText(value, precision <= 0 ? significant : precision);
-            return true;
+        case 'G': out = GeneralNumberText(value, precision <= 0 ? significant : precision); return true;
         case 'F':
         case 'N':
         case 'P': {
@@ -282,10 +280,8 @@ std::string FormatComposite(std::string_view format, std::initializer_list<Forma
         if (!FormatValue(list[static_cast<size_t>(index)], spec, text)) return fail("bad specifier");
         const size_t pad = static_cast<size_t>(width < 0 ? -width : width);
         if (text.size() < pad) {
-            if (width > 0)
-                text.insert(0, pad - text.size(), ' ');
-            else
-                text.append(pad - text.size(), ' ');
+            if (width > 0) text.insert(0, pad - text.size(), ' ');
+            else text.append(pad - text.size(), ' ');
         }
         out += text;
         i = close;

@@ -229,8 +229,8 @@ bool CsvEx::Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient) {
     BuildSaveData();
     bool ok = true;
     try {
-        stream->Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(m_strSaveData.data()),
-                                               m_strSaveData.size()));
+        stream->Write(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(m_strSaveData.data()), m_strSaveData.size()));
     } catch (const StreamError& e) {
         DebugCustom::LogError(std::string("csv: write error! ") + e.what());
         ok = false;
@@ -266,8 +266,8 @@ bool CsvEx::Save(const std::string& strPath, TextEncoding encoding, bool bNewCre
     BuildSaveData();
     bool ok = true;
     try {
-        file->Stream().Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(m_strSaveData.data()),
-                                                      m_strSaveData.size()));
+        file->Stream().Write(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(m_strSaveData.data()), m_strSaveData.size()));
     } catch (const StreamError& e) {
         DebugCustom::LogError(std::string("csv: write error! ") + e.what());
         ok = false;

@@ -80,8 +80,7 @@ public:
     const std::vector<std::string>& GetArrCName() const { return m_strArrCName; }
     const std::vector<std::string>& GetArrEName() const { return m_strArrEName; }
     const std::vector<eTypes>& GetIndexType() const { return m_IndexType; }
-    void SetCNameENameType(std::vector<std::string> cNames, std::vector<std::string> eNames,
-                           std::vector<eTypes> types);
+    void SetCNameENameType(std::vector<std::string> cNames, std::vector<std::string> eNames, std::vector<eTypes> types);
 
     // Removes all data rows; the header rows stay.
     void Clear() { m_dt.clear(); }

@@ -43,8 +43,7 @@ public:
     bool Save(const std::string& strPath, TextEncoding encoding, bool bNewCreate, bool bOnlyClient);
     bool Save(IByteStream* stream, TextEncoding encoding);
 
-    void SetTitle(std::vector<std::string> cNames, std::vector<std::string> eNames,
-                  std::vector<CsvEx::eTypes> types);
+    void SetTitle(std::vector<std::string> cNames, std::vector<std::string> eNames, std::vector<CsvEx::eTypes> types);
     int32_t GetFileNums() const { return m_csv.GetRows(); }
     void SetLoad(bool bLoaded) { m_bLoaded = bLoaded; }
     bool IsLoaded() const { return m_bLoaded; }

@@ -5,9 +5,9 @@ namespace tolvane {
 void strDBType::Init() {
     if (m_bInit) return;
     m_bInit = true;
-    ms_AllType = {"lights",   "shadow", "cameradata", "entityList", "rendersetting", "heights",  "block",
-                  "heightmesh", "mapPoint", "base",     "item",       "hero",          "other",    "waroffog",
-                  "fightlv1", "fightlv2", "charitem",  "autoscene",  "master"};
+    ms_AllType = {"lights",     "shadow",   "cameradata", "entityList", "rendersetting", "heights", "block",
+                  "heightmesh", "mapPoint", "base",       "item",       "hero",          "other",   "waroffog",
+                  "fightlv1",   "fightlv2", "charitem",   "autoscene",  "master"};
 }
 
 const std::string& strDBType::Name(int32_t code) {

@@ -129,7 +129,6 @@ public:
         return slot < 0 ? nullptr : &m_slots[slot].entry->Value;
     }
 
-
     Enumerator GetEnumerator() const { return Enumerator(this); }
 
     const_iterator begin() const { return const_iterator(this, NextUsed(0)); }

@@ -36,7 +36,6 @@ struct InvalidDataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kCollectionModified =
-    "Collection was modified; enumeration operation may not execute.";
+inline constexpr const char* kCollectionModified = "Collection was modified; enumeration operation may not execute.";
 
 }  // namespace tolvane

@@ -37,120 +37,120 @@ public:
 
 // Trace switches: each gates a family of detailed traces that callers build
 // only when the switch is on.
-#define TOLVANE_GLOBLECONFIG_TRACE_SWITCHES(X)                                                     \
-    X(bool, m_bLogAction, false)      /* attack-state interruption and exit */                     \
-    X(bool, m_bLogKeyAction, false)   /* the hit that turns into death */                          \
-    X(bool, m_bLogState, false)       /* creature state-machine processing */                      \
-    X(bool, m_bLogAllState, false)    /* numbered move and attack steps */                         \
-    X(bool, m_bLogOtherInfo, false)   /* scene building steps */                                   \
-    X(bool, m_bLogMoveInfo, false)    /* corrections of blocked moves */                           \
-    X(bool, m_bLogResource, false)    /* resource life cycle */                                    \
-    X(bool, m_bLogResDepend, false)   /* dependency packages */                                    \
-    X(bool, m_bLogAttackInfo, false)  /* attack targets and target search */
+#define TOLVANE_GLOBLECONFIG_TRACE_SWITCHES(X)                                \
+    X(bool, m_bLogAction, false)     /* attack-state interruption and exit */ \
+    X(bool, m_bLogKeyAction, false)  /* the hit that turns into death */      \
+    X(bool, m_bLogState, false)      /* creature state-machine processing */  \
+    X(bool, m_bLogAllState, false)   /* numbered move and attack steps */     \
+    X(bool, m_bLogOtherInfo, false)  /* scene building steps */               \
+    X(bool, m_bLogMoveInfo, false)   /* corrections of blocked moves */       \
+    X(bool, m_bLogResource, false)   /* resource life cycle */                \
+    X(bool, m_bLogResDepend, false)  /* dependency packages */                \
+    X(bool, m_bLogAttackInfo, false) /* attack targets and target search */
 
 // Load and start-up state.
-#define TOLVANE_GLOBLECONFIG_LOAD_STATE(X)                                                         \
-    X(bool, m_bInitCsvOk, false)        /* tables loaded; gates input and map points */            \
-    X(bool, m_bInitResOk, false)        /* start-up resources loaded; gates the same */            \
-    X(bool, m_bLoadRawResource, false)  /* resources are loose local files */                      \
-    X(bool, m_bLocalVersion, false)     /* offline local version */                                \
-    X(bool, m_bIsLoadUI, true)          /* the user interface loads during start-up */             \
-    X(bool, m_bLoadResourceFromLocalPackage, false) /* resources from the local package */         \
-    X(std::string, m_strPlatformLoadPath, "")       /* base path of packaged files */              \
-    X(bool, m_bUpdating, false)         /* a patch update is running */                            \
-    X(bool, m_bLauncher, false)         /* the launcher phase is running */                        \
-    X(bool, m_bDownLoadFailed, false)   /* a download failed */                                    \
-    X(bool, m_bDebugMoney, false)       /* debug-money mode */
+#define TOLVANE_GLOBLECONFIG_LOAD_STATE(X)                                                          \
+    X(bool, m_bInitCsvOk, false)                    /* tables loaded; gates input and map points */ \
+    X(bool, m_bInitResOk, false)                    /* start-up resources loaded; gates the same */ \
+    X(bool, m_bLoadRawResource, false)              /* resources are loose local files */           \
+    X(bool, m_bLocalVersion, false)                 /* offline local version */                     \
+    X(bool, m_bIsLoadUI, true)                      /* the user interface loads during start-up */  \
+    X(bool, m_bLoadResourceFromLocalPackage, false) /* resources from the local package */          \
+    X(std::string, m_strPlatformLoadPath, "")       /* base path of packaged files */               \
+    X(bool, m_bUpdating, false)                     /* a patch update is running */                 \
+    X(bool, m_bLauncher, false)                     /* the launcher phase is running */             \
+    X(bool, m_bDownLoadFailed, false)               /* a download failed */                         \
+    X(bool, m_bDebugMoney, false)                   /* debug-money mode */
 
 // Separators of compound texts (ASCII, so one byte of UTF-8 text) and rates.
-#define TOLVANE_GLOBLECONFIG_SEPARATORS_AND_RATES(X)                                               \
-    X(char, m_cSplitSymbol_Part, '|')     /* parts of a text */                                    \
-    X(char, m_cSplitSymbol_Var, '#')      /* values within a part */                               \
-    X(char, m_cSplitSymbol_VarLink, '*')  /* members of one value */                               \
-    X(float, m_fRate_Per_100, 100.0f)                                                              \
-    X(float, m_fRate_Per_1000, 1000.0f)                                                            \
-    X(float, m_fRate_Per_10000, 10000.0f)                                                          \
-    X(int32_t, TransScaler, 100000)       /* scale of skill transitions */
+#define TOLVANE_GLOBLECONFIG_SEPARATORS_AND_RATES(X)                \
+    X(char, m_cSplitSymbol_Part, '|')    /* parts of a text */      \
+    X(char, m_cSplitSymbol_Var, '#')     /* values within a part */ \
+    X(char, m_cSplitSymbol_VarLink, '*') /* members of one value */ \
+    X(float, m_fRate_Per_100, 100.0f)                               \
+    X(float, m_fRate_Per_1000, 1000.0f)                             \
+    X(float, m_fRate_Per_10000, 10000.0f)                           \
+    X(int32_t, TransScaler, 100000) /* scale of skill transitions */
 
 // Colour tags of the widget toolkit: tag, text, closing tag.
-#define TOLVANE_GLOBLECONFIG_COLOUR_TAGS(X)                                                        \
-    X(std::string, m_strColor_Prefix, "[")                                                         \
-    X(std::string, m_strColor_Suffix, "]")                                                         \
+#define TOLVANE_GLOBLECONFIG_COLOUR_TAGS(X) \
+    X(std::string, m_strColor_Prefix, "[")  \
+    X(std::string, m_strColor_Suffix, "]")  \
     X(std::string, m_strColor_Default, "[ffffff]")
 
 // World, fight and display tuning.
-#define TOLVANE_GLOBLECONFIG_TUNING(X)                                                             \
-    X(std::string, BakeLightsForRender, "GameMainLight")  /* holder of the baked light */          \
-    X(std::string, LightMapLights, "LightMapLights")      /* holder of the light-map lights */     \
-    X(platform::LightHandle, s_MainLight, platform::LightHandle()) /* set at boot; empty: none */  \
-    X(std::string, s_strMaterialsResName, "shd_package")                                           \
-    X(std::string, s_strAnimationsResName, "anim_package")                                         \
-    X(std::string, s_strSceneAnimationResName, "san_package")                                      \
-    X(std::string, s_strCutSceneResName, "cut_package")                                            \
-    X(float, s_RayMaxDis, 100.0f)             /* longest picking ray */                            \
-    X(float, s_fIntervalRandomMin, 5.0f)      /* pause between random map sounds, seconds */       \
-    X(float, s_fIntervalRandomMax, 10.0f)                                                          \
-    X(uint16_t, s_nInvalidSkillID, 0)         /* skill id meaning no skill */                      \
-    X(bool, s_bTransparentEnabled, false)     /* objects before the player turn see-through */     \
-    X(bool, s_bXRayEnabled, true)                                                                  \
-    X(bool, m_bOptimzieLoad, true)            /* cached objects are pooled, not destroyed */       \
-    X(bool, m_bCanCreateEffect, true)                                                              \
-    X(bool, m_bOptimeshSkinMesh, false)                                                            \
-    X(bool, m_bAsyncResource, true)           /* loaded objects instantiate asynchronously */      \
-    X(bool, m_bCloseHUD, false)               /* no floating fight numbers */                      \
-    X(bool, m_bShowHPProgress, true)                                                               \
-    X(int32_t, m_iInActiveHeight, -10000)     /* height of parked inactive entities */             \
-    X(int32_t, m_nDoneTime_FunsProcess, 30)   /* least ticks between show/hide of creatures */     \
-    X(float, m_fHitTargetHighLightShowTime, 0.1f)                                                  \
-    X(float, m_fMonsterThinkIntervalMin, 1.0f)                                                     \
-    X(float, m_fMonsterThinkIntervalMax, 3.0f)                                                     \
-    X(float, m_fdelay_check_status_time, 0.25f)                                                    \
-    X(float, m_fVerifyHeight, 0.3f)           /* ground tolerance of moving entities */            \
-    X(float, m_fUpdateEnmityRate, 1.0f)                                                            \
-    X(int32_t, m_nFBMonserAddPro, 0)          /* dungeon monster bonus */                          \
-    X(uint16_t, m_eAutoBattleLockTarget, 0)   /* target lock of auto battle: 0 or 3 */             \
-    X(eVrelOperationMode, m_eVrelOperationMode, eVrelOperation_Normal)                             \
-    X(bool, g_CloseMonsterTrigger, false)                                                          \
-    X(int32_t, m_nMonsterOnlyIDStart, 0)      /* counter of local monster ids */                   \
-    X(int32_t, m_nTrapOnlyIDStart, 0)         /* counter of local trap ids */                      \
-    X(std::string, m_strCommond_Default, "#summonmonster 1022 1 2 1")                              \
-    X(bool, m_bOpenTimeManger, false)                                                              \
+#define TOLVANE_GLOBLECONFIG_TUNING(X)                                                                  \
+    X(std::string, BakeLightsForRender, "GameMainLight")           /* holder of the baked light */      \
+    X(std::string, LightMapLights, "LightMapLights")               /* holder of the light-map lights */ \
+    X(platform::LightHandle, s_MainLight, platform::LightHandle()) /* set at boot; empty: none */       \
+    X(std::string, s_strMaterialsResName, "shd_package")                                                \
+    X(std::string, s_strAnimationsResName, "anim_package")                                              \
+    X(std::string, s_strSceneAnimationResName, "san_package")                                           \
+    X(std::string, s_strCutSceneResName, "cut_package")                                                 \
+    X(float, s_RayMaxDis, 100.0f)        /* longest picking ray */                                      \
+    X(float, s_fIntervalRandomMin, 5.0f) /* pause between random map sounds, seconds */                 \
+    X(float, s_fIntervalRandomMax, 10.0f)                                                               \
+    X(uint16_t, s_nInvalidSkillID, 0)     /* skill id meaning no skill */                               \
+    X(bool, s_bTransparentEnabled, false) /* objects before the player turn see-through */              \
+    X(bool, s_bXRayEnabled, true)                                                                       \
+    X(bool, m_bOptimzieLoad, true) /* cached objects are pooled, not destroyed */                       \
+    X(bool, m_bCanCreateEffect, true)                                                                   \
+    X(bool, m_bOptimeshSkinMesh, false)                                                                 \
+    X(bool, m_bAsyncResource, true) /* loaded objects instantiate asynchronously */                     \
+    X(bool, m_bCloseHUD, false)     /* no floating fight numbers */                                     \
+    X(bool, m_bShowHPProgress, true)                                                                    \
+    X(int32_t, m_iInActiveHeight, -10000)   /* height of parked inactive entities */                    \
+    X(int32_t, m_nDoneTime_FunsProcess, 30) /* least ticks between show/hide of creatures */            \
+    X(float, m_fHitTargetHighLightShowTime, 0.1f)                                                       \
+    X(float, m_fMonsterThinkIntervalMin, 1.0f)                                                          \
+    X(float, m_fMonsterThinkIntervalMax, 3.0f)                                                          \
+    X(float, m_fdelay_check_status_time, 0.25f)                                                         \
+    X(float, m_fVerifyHeight, 0.3f) /* ground tolerance of moving entities */                           \
+    X(float, m_fUpdateEnmityRate, 1.0f)                                                                 \
+    X(int32_t, m_nFBMonserAddPro, 0)        /* dungeon monster bonus */                                 \
+    X(uint16_t, m_eAutoBattleLockTarget, 0) /* target lock of auto battle: 0 or 3 */                    \
+    X(eVrelOperationMode, m_eVrelOperationMode, eVrelOperation_Normal)                                  \
+    X(bool, g_CloseMonsterTrigger, false)                                                               \
+    X(int32_t, m_nMonsterOnlyIDStart, 0) /* counter of local monster ids */                             \
+    X(int32_t, m_nTrapOnlyIDStart, 0)    /* counter of local trap ids */                                \
+    X(std::string, m_strCommond_Default, "#summonmonster 1022 1 2 1")                                   \
+    X(bool, m_bOpenTimeManger, false)                                                                   \
     X(bool, m_bOpenTimeManger_Hero, false)
 
 // Settings that keep their defaults (only the editor switch has a setter).
-#define TOLVANE_GLOBLECONFIG_FIXED_SETTINGS(X)                                                     \
-    X(bool, m_bEnableEditorModel, true)                                                            \
-    X(float, m_fDefaultSendMoveMeassageTime, 0.5f)                                                 \
-    X(float, m_fNormalAttackInterval, 0.5f)                                                        \
-    X(float, m_fRate_INTchangetoFLOAT, 1000.0f)                                                    \
-    X(float, m_fAutoRotAttackView, 4.0f)                                                           \
-    X(float, m_fAutoBattleDistance, 20.0f)                                                         \
-    X(eAngerFlag, m_enumAngerFlag, eAnger_AttackAndFightTime)                                      \
-    X(uint64_t, m_ulHeroPhotoOnlyId, 123456789)                                                    \
-    X(int32_t, m_nHeroPhotoItemID, 7200)                                                           \
-    X(int32_t, m_nAITimerMaxCount, 20)                                                             \
-    X(int32_t, m_nAICount, 10)                                                                     \
-    X(std::string, m_strEvent_Thinking, "Event_Thinking")                                          \
-    X(std::string, m_strEvent_OnTimer, "Event_OnTimer")                                            \
-    X(std::string, m_strEvent_Beattacked, "Event_Beattacked")                                      \
-    X(std::string, m_strBoundSymbol, "_")                                                          \
-    X(float, m_fdelay_check_auras_time, 1.0f)                                                      \
-    X(int32_t, m_nFBLayerAndDfficulty, 0)                                                          \
-    X(int32_t, m_nFBLayerAndDfficultyVar, 304)                                                     \
-    X(bool, m_bOnlyUseAIThinking, false)                                                           \
-    X(float, m_fClickTimeRate, 0.25f)                                                              \
-    X(int32_t, m_nTaskDfficulty, 0)                                                                \
-    X(bool, m_bCheckBugFlag, false)                                                                \
-    X(float, m_fNormalMoveRate, 5.5f)                                                              \
-    X(float, m_fEffectScalRate, 10.0f)                                                             \
+#define TOLVANE_GLOBLECONFIG_FIXED_SETTINGS(X)                \
+    X(bool, m_bEnableEditorModel, true)                       \
+    X(float, m_fDefaultSendMoveMeassageTime, 0.5f)            \
+    X(float, m_fNormalAttackInterval, 0.5f)                   \
+    X(float, m_fRate_INTchangetoFLOAT, 1000.0f)               \
+    X(float, m_fAutoRotAttackView, 4.0f)                      \
+    X(float, m_fAutoBattleDistance, 20.0f)                    \
+    X(eAngerFlag, m_enumAngerFlag, eAnger_AttackAndFightTime) \
+    X(uint64_t, m_ulHeroPhotoOnlyId, 123456789)               \
+    X(int32_t, m_nHeroPhotoItemID, 7200)                      \
+    X(int32_t, m_nAITimerMaxCount, 20)                        \
+    X(int32_t, m_nAICount, 10)                                \
+    X(std::string, m_strEvent_Thinking, "Event_Thinking")     \
+    X(std::string, m_strEvent_OnTimer, "Event_OnTimer")       \
+    X(std::string, m_strEvent_Beattacked, "Event_Beattacked") \
+    X(std::string, m_strBoundSymbol, "_")                     \
+    X(float, m_fdelay_check_auras_time, 1.0f)                 \
+    X(int32_t, m_nFBLayerAndDfficulty, 0)                     \
+    X(int32_t, m_nFBLayerAndDfficultyVar, 304)                \
+    X(bool, m_bOnlyUseAIThinking, false)                      \
+    X(float, m_fClickTimeRate, 0.25f)                         \
+    X(int32_t, m_nTaskDfficulty, 0)                           \
+    X(bool, m_bCheckBugFlag, false)                           \
+    X(float, m_fNormalMoveRate, 5.5f)                         \
+    X(float, m_fEffectScalRate, 10.0f)                        \
     X(uint64_t, m_dwLastFrameBeginTime, 0)
 
-#define TOLVANE_GLOBLECONFIG_SETTINGS(X)                                                           \
-    TOLVANE_GLOBLECONFIG_TRACE_SWITCHES(X)                                                         \
-    TOLVANE_GLOBLECONFIG_LOAD_STATE(X)                                                             \
-    TOLVANE_GLOBLECONFIG_SEPARATORS_AND_RATES(X)                                                   \
-    TOLVANE_GLOBLECONFIG_COLOUR_TAGS(X)                                                            \
-    TOLVANE_GLOBLECONFIG_TUNING(X)                                                                 \
+#define TOLVANE_GLOBLECONFIG_SETTINGS(X)         \
+    TOLVANE_GLOBLECONFIG_TRACE_SWITCHES(X)       \
+    TOLVANE_GLOBLECONFIG_LOAD_STATE(X)           \
+    TOLVANE_GLOBLECONFIG_SEPARATORS_AND_RATES(X) \
+    TOLVANE_GLOBLECONFIG_COLOUR_TAGS(X)          \
+    TOLVANE_GLOBLECONFIG_TUNING(X)               \
     TOLVANE_GLOBLECONFIG_FIXED_SETTINGS(X)
 
 #define TOLVANE_GLOBLECONFIG_DECLARE(type, name, value) static type name;

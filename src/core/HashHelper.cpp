@@ -24,8 +24,9 @@ bool ReadAll(std::istream& in, Consume&& consume) {
     while (in) {
         in.read(buffer.data(), buffer.size());
         const std::streamsize got = in.gcount();
-        if (got > 0) consume(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(buffer.data()),
-                                                      static_cast<size_t>(got)));
+        if (got > 0)
+            consume(
+                std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(buffer.data()), static_cast<size_t>(got)));
     }
     return in.eof() && !in.bad();
 }
@@ -73,7 +74,9 @@ std::vector<uint8_t> Encode(std::string_view s, std::string_view charset) {
 
 }  // namespace
 
-std::string HashHelper::ComputeMD5(const std::filesystem::path& fileName) { return FileDigest(fileName, DigestKind::Md5); }
+std::string HashHelper::ComputeMD5(const std::filesystem::path& fileName) {
+    return FileDigest(fileName, DigestKind::Md5);
+}
 
 std::string HashHelper::ComputeSHA1(const std::filesystem::path& fileName) {
     return FileDigest(fileName, DigestKind::Sha1);

@@ -28,7 +28,8 @@ uint8_t Helper::ConvertToByte(const std::vector<bool>& bits) {
 
 void Helper::EnableParentNode(Transform* childeNode, bool enable) {
     if (!enable) return;
-    for (Transform* node = childeNode; node && node->parent(); node = node->parent()) node->gameObject().SetActive(true);
+    for (Transform* node = childeNode; node && node->parent(); node = node->parent())
+        node->gameObject().SetActive(true);
 }
 
 namespace {

@@ -87,8 +87,7 @@ public:
     // The content of the gzip stream data (consecutive members are joined).
     // InvalidDataError for a damaged or truncated stream, or one expanding
     // beyond maxSize.
-    static std::vector<uint8_t> DecompressData(std::span<const uint8_t> data,
-                                               size_t maxSize = kMaxDecompressedSize);
+    static std::vector<uint8_t> DecompressData(std::span<const uint8_t> data, size_t maxSize = kMaxDecompressedSize);
 
     // The step that keeps seeds taken in one tick apart back to 0
     // (registered with the process state).

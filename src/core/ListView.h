@@ -29,10 +29,11 @@ public:
         m_items.reserve(static_cast<size_t>(capacity));
     }
     template <class Seq>
-        requires requires(const Seq& s) { s.begin(); s.end(); }
-    explicit ListView(const Seq& collection) {
-        AddRange(collection);
+    requires requires(const Seq& s) {
+        s.begin();
+        s.end();
     }
+    explicit ListView(const Seq& collection) { AddRange(collection); }
     ListView(std::initializer_list<T> items) {
         for (const T& item : items) Add(item);
     }
@@ -127,10 +128,8 @@ public:
             const int32_t mid = lo + (hi - lo) / 2;
             const int c = compare(m_items[static_cast<size_t>(mid)], item);
             if (c == 0) return mid;
-            if (c < 0)
-                lo = mid + 1;
-            else
-                hi = mid - 1;
+            if (c < 0) lo = mid + 1;
+            else hi = mid - 1;
         }
         return ~lo;
     }
@@ -146,8 +145,7 @@ public:
     template <class Compare>
     void Sort(Compare compare) {
         if (m_items.size() >= 2)
-            std::stable_sort(m_items.begin(), m_items.end(),
-                             [&](const T& a, const T& b) { return compare(a, b) < 0; });
+            std::stable_sort(m_items.begin(), m_items.end(), [&](const T& a, const T& b) { return compare(a, b) < 0; });
         ++m_version;
     }
 
@@ -196,7 +194,8 @@ public:
         using iterator_category = std::forward_iterator_tag;
 
         const_iterator() = default;
-        const_iterator(const ListView* list, int32_t index) : m_list(list), m_index(index), m_version(list->m_version) {}
+        const_iterator(const ListView* list, int32_t index)
+            : m_list(list), m_index(index), m_version(list->m_version) {}
         reference operator*() const { return m_list->m_items[static_cast<size_t>(m_index)]; }
         pointer operator->() const { return &m_list->m_items[static_cast<size_t>(m_index)]; }
         const_iterator& operator++() {

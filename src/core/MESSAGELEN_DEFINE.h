@@ -224,7 +224,8 @@ struct MESSAGELEN_DEFINE {
 
     // Days of each month, January first.
     static constexpr std::array<int32_t, 12> dr_DayCount_ByMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    static constexpr std::array<int32_t, 12> dr_DayCount_ByMonth_LeapYear = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array<int32_t, 12> dr_DayCount_ByMonth_LeapYear = {31, 29, 31, 30, 31, 30,
+                                                                             31, 31, 30, 31, 30, 31};
 };
 
 }  // namespace tolvane

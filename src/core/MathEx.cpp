@@ -46,8 +46,7 @@ struct LineCrossing {
 };
 LineCrossing SolveXZ(const platform::Vector3& start1, const platform::Vector3& dir1, const platform::Vector3& start2,
                      const platform::Vector3& dir2) {
-    return {dir2.z * dir1.x - dir2.x * dir1.z,
-            dir2.x * (start1.z - start2.z) - dir2.z * (start1.x - start2.x),
+    return {dir2.z * dir1.x - dir2.x * dir1.z, dir2.x * (start1.z - start2.z) - dir2.z * (start1.x - start2.x),
             dir1.x * (start1.z - start2.z) - dir1.z * (start1.x - start2.x)};
 }
 
@@ -563,7 +562,8 @@ void MathEx::DrawAreaEx(const Vector3& position, const Quaternion& rotation, flo
     Vector3 previous;
     for (int32_t k = 0; k <= kFanSegments; ++k) {
         const float a = -angle * 0.5f + angle * static_cast<float>(k) / static_cast<float>(kFanSegments);
-        const Vector3 point = position + rotation * (Quaternion::AngleAxis(a, Vector3::up) * Vector3::forward) * distance;
+        const Vector3 point =
+            position + rotation * (Quaternion::AngleAxis(a, Vector3::up) * Vector3::forward) * distance;
         if (k == 0 || k == kFanSegments) draw.DrawLine(position, point, color);
         if (k > 0) draw.DrawLine(previous, point, color);
         previous = point;

@@ -16,8 +16,9 @@ namespace tolvane {
 namespace {
 
 template <size_t N>
-using UIntOfSize = std::conditional_t<N == 1, uint8_t,
-                   std::conditional_t<N == 2, uint16_t, std::conditional_t<N == 4, uint32_t, uint64_t>>>;
+using UIntOfSize =
+    std::conditional_t<N == 1, uint8_t,
+                       std::conditional_t<N == 2, uint16_t, std::conditional_t<N == 4, uint32_t, uint64_t>>>;
 
 }  // namespace
 
@@ -99,10 +100,8 @@ int32_t StreamWrapper::ReadLittleEndian(T& value) {
     const size_t got = m_stream->Read(buffer);
     UIntOfSize<sizeof(T)> bits = 0;
     for (size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<UIntOfSize<sizeof(T)>>(buffer[i]) << (8 * i);
-    if constexpr (std::is_same_v<T, bool>)
-        value = bits != 0;
-    else
-        value = std::bit_cast<T>(bits);
+    if constexpr (std::is_same_v<T, bool>) value = bits != 0;
+    else value = std::bit_cast<T>(bits);
     return static_cast<int32_t>(got);
 }
 
@@ -110,10 +109,8 @@ template <class T>
 void StreamWrapper::WriteLittleEndian(T value) {
     if (!m_stream) return;
     UIntOfSize<sizeof(T)> bits;
-    if constexpr (std::is_same_v<T, bool>)
-        bits = value ? 1 : 0;
-    else
-        bits = std::bit_cast<UIntOfSize<sizeof(T)>>(value);
+    if constexpr (std::is_same_v<T, bool>) bits = value ? 1 : 0;
+    else bits = std::bit_cast<UIntOfSize<sizeof(T)>>(value);
     std::array<uint8_t, sizeof(T)> buffer;
     for (size_t i = 0; i < sizeof(T); ++i) buffer[i] = static_cast<uint8_t>(bits >> (8 * i));
     m_stream->Write(buffer);
@@ -223,9 +220,7 @@ int32_t StreamWrapper::ReadVector3(platform::Vector3& uDate) {
 
 void StreamWrapper::WriteVector4(float x, float y, float z, float w) { WriteFloat4(x, y, z, w); }
 void StreamWrapper::WriteVector4(const platform::Vector4& uDate) { WriteFloat4(uDate.x, uDate.y, uDate.z, uDate.w); }
-void StreamWrapper::WriteVector4(const platform::Quaternion& uDate) {
-    WriteFloat4(uDate.x, uDate.y, uDate.z, uDate.w);
-}
+void StreamWrapper::WriteVector4(const platform::Quaternion& uDate) { WriteFloat4(uDate.x, uDate.y, uDate.z, uDate.w); }
 void StreamWrapper::ReadVector4(platform::Vector4& uDate) { ReadFloat4(uDate.x, uDate.y, uDate.z, uDate.w); }
 void StreamWrapper::ReadVector4(platform::Quaternion& uDate) { ReadFloat4(uDate.x, uDate.y, uDate.z, uDate.w); }
 

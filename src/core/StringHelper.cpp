@@ -276,10 +276,8 @@ std::string StringHelper::getUnicodeStringByBytes(std::span<const uint8_t> byArr
                 continue;
             }
         }
-        if (u >= 0xD800 && u <= 0xDFFF)
-            out += kReplacement;
-        else
-            AppendCodePoint(out, u);
+        if (u >= 0xD800 && u <= 0xDFFF) out += kReplacement;
+        else AppendCodePoint(out, u);
     }
     return out;
 }

@@ -20,7 +20,8 @@ public:
     NullableText(const char* text) : m_text(text ? std::string_view(text) : std::string_view()) {}
     NullableText(std::string_view text) : m_text(text) {}
     NullableText(const std::string& text) : m_text(text) {}
-    NullableText(const std::optional<std::string>& text) : m_text(text ? std::string_view(*text) : std::string_view()) {}
+    NullableText(const std::optional<std::string>& text)
+        : m_text(text ? std::string_view(*text) : std::string_view()) {}
 
     std::string_view View() const { return m_text; }
 

@@ -34,13 +34,10 @@ std::string TextReader::Decode(std::span<const uint8_t> bytes, TextEncoding enco
     if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return DecodeUtf16(bytes.subspan(2), false);
     if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return DecodeUtf16(bytes.subspan(2), true);
     switch (encoding) {
-        case TextEncoding::Unicode:
-            return DecodeUtf16(bytes, false);
-        case TextEncoding::BigEndianUnicode:
-            return DecodeUtf16(bytes, true);
+        case TextEncoding::Unicode: return DecodeUtf16(bytes, false);
+        case TextEncoding::BigEndianUnicode: return DecodeUtf16(bytes, true);
         case TextEncoding::Default:
-        case TextEncoding::UTF8:
-            break;
+        case TextEncoding::UTF8: break;
     }
     return StringHelper::BytesToString(bytes);
 }

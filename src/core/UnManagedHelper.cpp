@@ -71,8 +71,7 @@ int64_t UnManagedHelper::HQ_TimeGetTime() {
 int64_t UnManagedHelper::SteadyTimeMs() {
     // Rounded, not floored: 0.3 s held as a double is a hair below 300 ms.
     if (const auto& clock = SteadyClockSlot()) return std::llround(clock->NowSeconds() * 1000.0);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

@@ -246,10 +246,8 @@ float LevelProduct(int32_t nBaseValue, int32_t nLv) { return static_cast<float>(
 float CFormula::Formular_SkillProAdd(int32_t nBaseValue, int32_t nSkillLv, float fMod, int32_t nProIndex,
                                      int32_t nAddSkillStarValue, float fSkillStarLvUpScale) {
     float w = 0.25f;
-    if (nProIndex == eFightingLV2_HPMax)
-        w = 12.0f;
-    else if (nProIndex == eFightingLV2_Attack || nProIndex == eFightingLV2_Def)
-        w = 1.0f;
+    if (nProIndex == eFightingLV2_HPMax) w = 12.0f;
+    else if (nProIndex == eFightingLV2_Attack || nProIndex == eFightingLV2_Def) w = 1.0f;
     const float scale = fSkillStarLvUpScale > 0.0f ? fSkillStarLvUpScale + 1.0f : 1.0f;
     // The growth exponent is the single-precision 1.62 (1.6200000047683716).
     constexpr double kExponent = static_cast<double>(1.62f);
@@ -294,10 +292,8 @@ void CFormula::CallByBalanceTypeRestorehp(Coefficients m) const {
 
 void CFormula::CallCustomBanalance(SResult& result) const {
     if (!m_pSkill) return;
-    if (m_pSkill->m_strBalanceType == "物理结算")
-        result.m_iPhysicalDamage = 0;
-    else if (m_pSkill->m_strBalanceType == "魔法结算")
-        result.m_iMagicDamage = 0;
+    if (m_pSkill->m_strBalanceType == "物理结算") result.m_iPhysicalDamage = 0;
+    else if (m_pSkill->m_strBalanceType == "魔法结算") result.m_iMagicDamage = 0;
 }
 
 }  // namespace tolvane

@@ -113,10 +113,8 @@ void CFormula::BalanceAttack(bool bNormalAttack, Coefficients m, bool bMuchAtt) 
         CFormularData* target = m_pTarget[static_cast<size_t>(i)].get();
         if (!target) continue;
         BalanceMissEx(i, target, m);
-        if (HasMods(m))
-            BalanceDamageEx(i, target, m, bMuchAtt);
-        else
-            BalanceDamage(i, target, bNormalAttack);
+        if (HasMods(m)) BalanceDamageEx(i, target, m, bMuchAtt);
+        else BalanceDamage(i, target, bNormalAttack);
         if (m_bElementNoDm) m_TargetLastResult[static_cast<size_t>(i)].m_bResist = true;
     }
 }
@@ -267,9 +265,7 @@ void CFormula::BalanceDamageEx(int32_t i, CFormularData* target, Coefficients m,
         if (current && current->m_nSpeAttrValue >= 1) {
             const int32_t value = current->m_nSpeAttrValue;
             switch (current->m_eCurSpeAttrType) {
-                case eSpeAttr_Dam:
-                    h = RaiseByPerMille(h, value);
-                    break;
+                case eSpeAttr_Dam: h = RaiseByPerMille(h, value); break;
                 case eSpeAttr_BeAttackedDam:
                     if (ao->m_ePreAttackType == ePreAttack_BeAttack)
                         h = RaiseByPerMille(h, current->m_nBeAttackedAddDamPer);
@@ -286,8 +282,7 @@ void CFormula::BalanceDamageEx(int32_t i, CFormularData* target, Coefficients m,
                         }
                     }
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
     }
@@ -335,16 +330,11 @@ void CFormula::ApplySingleTargetResult(std::vector<CAttTargetResult>* results, S
 
     // One outcome bit: a miss hides a crit, a crit a block.
     int32_t status = eFIGHT_NOFLAG;
-    if (tag->m_bMiss)
-        status = eFIGHT_MISS;
-    else if (tag->m_bCriticalHit)
-        status = eFIGHT_CRITICALHIT;
-    else if (tag->m_bWard)
-        status = eFIGHT_WARD;
-    else if (tag->m_shImmunity == 0)
-        status = eFIGHT_IMMUMITY_PHYSIC;
-    else if (tag->m_shImmunity == 1)
-        status = eFIGHT_IMMUMITY_MAGIC;
+    if (tag->m_bMiss) status = eFIGHT_MISS;
+    else if (tag->m_bCriticalHit) status = eFIGHT_CRITICALHIT;
+    else if (tag->m_bWard) status = eFIGHT_WARD;
+    else if (tag->m_shImmunity == 0) status = eFIGHT_IMMUMITY_PHYSIC;
+    else if (tag->m_shImmunity == 1) status = eFIGHT_IMMUMITY_MAGIC;
     if (m_pSkill && m_pSkill->m_bStatus) status |= eFIGHT_STATUS;
     c.ucStatus = static_cast<int16_t>(status);
 
@@ -398,10 +388,8 @@ void CFormula::FormularBeAttackDamPerEx(CFormularData* target) {
     if (!to) return;
     if (to->m_ePreAttackType != ePreAttack_Normal && to->m_ePreAttackType != ePreAttack_BeAttack) return;
     const int32_t added = to->FormularBeAttackDamPer();
-    if (added >= 1)
-        to->SetPreSkillInfo(ePreAttack_BeAttack, added, OnlyID(*target));
-    else
-        to->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(*target));
+    if (added >= 1) to->SetPreSkillInfo(ePreAttack_BeAttack, added, OnlyID(*target));
+    else to->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(*target));
 }
 
 }  // namespace tolvane

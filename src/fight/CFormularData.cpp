@@ -29,10 +29,8 @@ void CFormularData::InitFightData(const CFormularData& source) {
     if (!m_lv2) m_lv2 = std::make_unique<CFightingLV2>("", -1, nullptr);
     if (!m_status) m_status = std::make_unique<CCharaFightStatus>();
     if (!m_charother) m_charother = std::make_unique<tolvane::CCharOtherData>();
-    if (source.m_lv2)
-        *m_lv2 = *source.m_lv2 * 1.0f;
-    else
-        DebugCustom::LogError("CFormularData.InitFightData: the source has no level-2 set");
+    if (source.m_lv2) *m_lv2 = *source.m_lv2 * 1.0f;
+    else DebugCustom::LogError("CFormularData.InitFightData: the source has no level-2 set");
     m_charother->InitFightData(source.m_charother.get());
 }
 

@@ -11,16 +11,11 @@ namespace tolvane {
 
 std::string ECampFlagName(int32_t flag) {
     switch (flag) {
-        case eCamp_None:
-            return "eCamp_None";
-        case eCamp_Red:
-            return "eCamp_Red";
-        case eCamp_Bule:
-            return "eCamp_Bule";
-        case eCamp_Max:
-            return "eCamp_Max";
-        default:
-            return IntToString(flag);
+        case eCamp_None: return "eCamp_None";
+        case eCamp_Red: return "eCamp_Red";
+        case eCamp_Bule: return "eCamp_Bule";
+        case eCamp_Max: return "eCamp_Max";
+        default: return IntToString(flag);
     }
 }
 
@@ -72,9 +67,7 @@ void CPhalanx::AddMember(const MemberPtr& member) {
             list = &m_lstBule;
             map = &m_dicBule;
             break;
-        default:
-            DebugCustom::LogError("错误的阵营数据 CampFlag=" + ECampFlagName(member->m_eFlag));
-            return;
+        default: DebugCustom::LogError("错误的阵营数据 CampFlag=" + ECampFlagName(member->m_eFlag)); return;
     }
     const Cell cell = CellOf(*member);
     if (map->ContainsKey(cell)) return;
@@ -103,8 +96,7 @@ bool CPhalanx::DelMember(const MemberPtr& member) {
             list = &m_lstBule;
             map = &m_dicBule;
             break;
-        default:
-            return false;
+        default: return false;
     }
     const Cell cell = CellOf(*member);
     if (!map->ContainsKey(cell)) return false;

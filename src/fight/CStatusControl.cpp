@@ -44,8 +44,7 @@ void CStatusTimer::BackupTime(int32_t nPercent) {
 void CStatusControl::Process() {
     for (CStatusTimer& timer : m_fsExtendTimers) timer.Run();
     switch (m_fsExtend) {
-        case efs_Normal:
-            break;
+        case efs_Normal: break;
         case efs_LoseControl:
             if (IsLoseControlDone()) m_fsExtend = efs_Normal;
             break;
@@ -55,9 +54,7 @@ void CStatusControl::Process() {
         case efs_ReliveTime:
             if (IsReliveDone()) m_fsExtend = efs_Normal;
             break;
-        default:
-            DebugCustom::LogWarning("Assert!!!");
-            break;
+        default: DebugCustom::LogWarning("Assert!!!"); break;
     }
 }
 

@@ -40,8 +40,7 @@ bool IsArithmeticText(std::string_view text) {
             case '[':
             case ']':
             case ' ':
-            case '\t':
-                continue;
+            case '\t': continue;
             default:
                 if (IsExponentAt(text, i)) continue;
                 return false;
@@ -110,18 +109,10 @@ bool ApplyRank(std::vector<std::string>& tokens, char first, char second, bool e
         if (!(emptyIsZero && right.empty()) && !ParseOperand(right, b)) return false;
         float r = 0.0f;
         switch (tokens[i][0]) {
-            case '*':
-                r = a * b;
-                break;
-            case '/':
-                r = std::isnan(b) ? 1.0f : a / b;
-                break;
-            case '+':
-                r = a + b;
-                break;
-            default:
-                r = a - b;
-                break;
+            case '*': r = a * b; break;
+            case '/': r = std::isnan(b) ? 1.0f : a / b; break;
+            case '+': r = a + b; break;
+            default: r = a - b; break;
         }
         tokens[i - 1] = ResultText(r);
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),

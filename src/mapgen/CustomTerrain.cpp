@@ -220,21 +220,11 @@ void CustomTerrain::UpdateTexUV(Tile& pTile, int32_t iTextureLayerIndex, TileCor
     if (!m_meshData || iTextureLayerIndex < 0 || iTextureLayerIndex >= TileMeshData::kLayerCount) return;
     int32_t offset = 0;
     switch (corner) {
-        case TopLeft:
-            offset = 0;
-            break;
-        case TopRight:
-            offset = 1;
-            break;
-        case BottomLeft:
-            offset = 2;
-            break;
-        case BottomRight:
-            offset = 3;
-            break;
-        default:
-            DebugCustom::LogError("TileCornersCount");
-            break;
+        case TopLeft: offset = 0; break;
+        case TopRight: offset = 1; break;
+        case BottomLeft: offset = 2; break;
+        case BottomRight: offset = 3; break;
+        default: DebugCustom::LogError("TileCornersCount"); break;
     }
     const int32_t start = pTile.m_iTileStartVertexIndex;
     const int32_t v = start + offset;

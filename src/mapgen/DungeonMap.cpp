@@ -210,8 +210,7 @@ void DungeonMap::PlaceWall(const Generator2D::Room& tile, Vector2Int at) {
                     }
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
         if (wall >= 0) {
             const WallTemplate& t = cfg->walls[static_cast<size_t>(wall)];

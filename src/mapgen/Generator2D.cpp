@@ -192,15 +192,9 @@ void Generator2D::PathfindHallways() {
             const platform::Vector2 at{static_cast<float>(b.Position.x), static_cast<float>(b.Position.y)};
             pathCost.cost = (at - endAt).magnitude();
             switch (grid[b.Position]) {
-                case CellType::Room:
-                    pathCost.cost += 10.0f;
-                    break;
-                case CellType::None:
-                    pathCost.cost += 5.0f;
-                    break;
-                case CellType::Hallway:
-                    pathCost.cost += 1.0f;
-                    break;
+                case CellType::Room: pathCost.cost += 10.0f; break;
+                case CellType::None: pathCost.cost += 5.0f; break;
+                case CellType::Hallway: pathCost.cost += 1.0f; break;
             }
             pathCost.traversable = true;
             return pathCost;

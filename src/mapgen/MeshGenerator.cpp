@@ -257,53 +257,26 @@ void MeshGenerator::UpdateMesh(const TileMeshData& meshData) {
 
 void MeshGenerator::TriangulateSquare(Square& sq) {
     switch (sq.configuration) {
-        case 1:
-            MeshFromPoints({sq.centreLeft, sq.centreBottom, sq.bottomLeft});
-            break;
-        case 2:
-            MeshFromPoints({sq.bottomRight, sq.centreBottom, sq.centreRight});
-            break;
-        case 3:
-            MeshFromPoints({sq.centreRight, sq.bottomRight, sq.bottomLeft, sq.centreLeft});
-            break;
-        case 4:
-            MeshFromPoints({sq.topRight, sq.centreRight, sq.centreTop});
-            break;
+        case 1: MeshFromPoints({sq.centreLeft, sq.centreBottom, sq.bottomLeft}); break;
+        case 2: MeshFromPoints({sq.bottomRight, sq.centreBottom, sq.centreRight}); break;
+        case 3: MeshFromPoints({sq.centreRight, sq.bottomRight, sq.bottomLeft, sq.centreLeft}); break;
+        case 4: MeshFromPoints({sq.topRight, sq.centreRight, sq.centreTop}); break;
         case 5:
             MeshFromPoints({sq.centreTop, sq.topRight, sq.centreRight, sq.centreBottom, sq.bottomLeft, sq.centreLeft});
             break;
-        case 6:
-            MeshFromPoints({sq.centreTop, sq.topRight, sq.bottomRight, sq.centreBottom});
-            break;
-        case 7:
-            MeshFromPoints({sq.centreTop, sq.topRight, sq.bottomRight, sq.bottomLeft, sq.centreLeft});
-            break;
-        case 8:
-            MeshFromPoints({sq.topLeft, sq.centreTop, sq.centreLeft});
-            break;
-        case 9:
-            MeshFromPoints({sq.topLeft, sq.centreTop, sq.centreBottom, sq.bottomLeft});
-            break;
+        case 6: MeshFromPoints({sq.centreTop, sq.topRight, sq.bottomRight, sq.centreBottom}); break;
+        case 7: MeshFromPoints({sq.centreTop, sq.topRight, sq.bottomRight, sq.bottomLeft, sq.centreLeft}); break;
+        case 8: MeshFromPoints({sq.topLeft, sq.centreTop, sq.centreLeft}); break;
+        case 9: MeshFromPoints({sq.topLeft, sq.centreTop, sq.centreBottom, sq.bottomLeft}); break;
         case 10:
             MeshFromPoints({sq.topLeft, sq.centreTop, sq.centreRight, sq.bottomRight, sq.centreBottom, sq.centreLeft});
             break;
-        case 11:
-            MeshFromPoints({sq.topLeft, sq.centreTop, sq.centreRight, sq.bottomRight, sq.bottomLeft});
-            break;
-        case 12:
-            MeshFromPoints({sq.topLeft, sq.topRight, sq.centreRight, sq.centreLeft});
-            break;
-        case 13:
-            MeshFromPoints({sq.topLeft, sq.topRight, sq.centreRight, sq.centreBottom, sq.bottomLeft});
-            break;
-        case 14:
-            MeshFromPoints({sq.topLeft, sq.topRight, sq.bottomRight, sq.centreBottom, sq.centreLeft});
-            break;
-        case 15:
-            MeshFromPoints({sq.topLeft, sq.topRight, sq.bottomRight, sq.bottomLeft});
-            break;
-        default:
-            break;  // 0, the walkable margin and the border add nothing
+        case 11: MeshFromPoints({sq.topLeft, sq.centreTop, sq.centreRight, sq.bottomRight, sq.bottomLeft}); break;
+        case 12: MeshFromPoints({sq.topLeft, sq.topRight, sq.centreRight, sq.centreLeft}); break;
+        case 13: MeshFromPoints({sq.topLeft, sq.topRight, sq.centreRight, sq.centreBottom, sq.bottomLeft}); break;
+        case 14: MeshFromPoints({sq.topLeft, sq.topRight, sq.bottomRight, sq.centreBottom, sq.centreLeft}); break;
+        case 15: MeshFromPoints({sq.topLeft, sq.topRight, sq.bottomRight, sq.bottomLeft}); break;
+        default: break;  // 0, the walkable margin and the border add nothing
     }
 }
 

@@ -71,9 +71,9 @@ public:
 // One wooden-stake operation of the gym (sent by GymNet.ReqWSOpe).
 class Msg_C_S_ReqWoodenStakeOpe : public ClientJsonMsg<Msg_C_S_ReqWoodenStakeOpe, 335> {
 public:
-    int32_t nOpe = 0;          // an eWSOpeType value
-    int32_t nWSIndex = 0;      // -1 for an operation on the whole gym
-    int64_t lHeroOnlyID = 0;   // 0 when the operation names no hero unit
+    int32_t nOpe = 0;         // an eWSOpeType value
+    int32_t nWSIndex = 0;     // -1 for an operation on the whole gym
+    int64_t lHeroOnlyID = 0;  // 0 when the operation names no hero unit
 
     static constexpr auto Wire() {
         using S = Msg_C_S_ReqWoodenStakeOpe;

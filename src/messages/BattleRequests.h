@@ -83,14 +83,14 @@ public:
 // Reports the result of a battle.
 class Msg_C_S_ReqBattleResult : public ClientJsonMsg<Msg_C_S_ReqBattleResult, 42> {
 public:
-    bool bStartBoom = false;   // won while the start-boom event was running
-    bool bCityFight = false;   // a speed fight outside any configured map
+    bool bStartBoom = false;             // won while the start-boom event was running
+    bool bCityFight = false;             // a speed fight outside any configured map
     std::vector<int32_t> lstMonsterIDs;  // one entry per rival, repeated as often as it appeared
     int32_t nElementPointID = 0;
-    int32_t nDiff = 0;         // the encounter's difficulty entry, -1 for none
-    bool bTaskMonster = false; // never filled
-    bool bNewRandMap = false;  // never filled
-    int64_t lKey = 0;          // key of the current fight
+    int32_t nDiff = 0;                           // the encounter's difficulty entry, -1 for none
+    bool bTaskMonster = false;                   // never filled
+    bool bNewRandMap = false;                    // never filled
+    int64_t lKey = 0;                            // key of the current fight
     DictionaryView<int64_t, int32_t> dicHeroHP;  // hit points waiting to be synchronised
 
     static constexpr auto Wire() {

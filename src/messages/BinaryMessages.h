@@ -45,15 +45,14 @@ public:
     int64_t lServerTime = 0;  // server clock at sending, ms
     int64_t lClientTime = 0;  // device clock at sending, ms
     bool bMove = false;
-    float fSpeed = 0;         // of the role's navigation agent; 0 without one
-    std::string m_szInfo;     // names the cause of the report
+    float fSpeed = 0;      // of the role's navigation agent; 0 without one
+    std::string m_szInfo;  // names the cause of the report
 
     static constexpr auto Binary() {
         using S = Msg_C_S_ReqMove;
         using namespace wire::bin;
-        return Layout(Field(&S::nMapID), Field(&S::fPosX), Field(&S::fPosY), Field(&S::fPosZ),
-                      Field(&S::lServerTime), Field(&S::lClientTime), Field(&S::bMove), Field(&S::fSpeed),
-                      Text<64>(&S::m_szInfo));
+        return Layout(Field(&S::nMapID), Field(&S::fPosX), Field(&S::fPosY), Field(&S::fPosZ), Field(&S::lServerTime),
+                      Field(&S::lClientTime), Field(&S::bMove), Field(&S::fSpeed), Text<64>(&S::m_szInfo));
     }
 };
 
@@ -123,8 +122,7 @@ public:
 
 // The fight check the battle flow sends: the same fields, the record in its
 // compact form.
-class Msg_C_S_ReqFightVersifyEx1
-    : public ClientBinaryMsg<Msg_C_S_ReqFightVersifyEx1, 223, Msg_C_S_ReqFightVersifyEx> {
+class Msg_C_S_ReqFightVersifyEx1 : public ClientBinaryMsg<Msg_C_S_ReqFightVersifyEx1, 223, Msg_C_S_ReqFightVersifyEx> {
 public:
     void WriteFightData(NativeCursor& p) const override;
 };
@@ -190,8 +188,7 @@ public:
     static constexpr auto Binary() {
         using S = MSG_S_C_AckTryUpdateHero;
         using wire::bin::Field;
-        return wire::bin::Layout(Field(&S::m_nQuestCnt), Field(&S::m_nResult), Field(&S::vDataIndex),
-                                 Field(&S::sData));
+        return wire::bin::Layout(Field(&S::m_nQuestCnt), Field(&S::m_nResult), Field(&S::vDataIndex), Field(&S::sData));
     }
 };
 
@@ -252,9 +249,7 @@ class MSG_S_C_AckMapPointNpcShow : public ServerBinaryMsg<MSG_S_C_AckMapPointNpc
 public:
     SCompressData sData;
 
-    static constexpr auto Binary() {
-        return wire::bin::Layout(wire::bin::Field(&MSG_S_C_AckMapPointNpcShow::sData));
-    }
+    static constexpr auto Binary() { return wire::bin::Layout(wire::bin::Field(&MSG_S_C_AckMapPointNpcShow::sData)); }
 };
 
 // A server-decided fight with up to 300 steps; nResult above 1 is an error.
@@ -296,8 +291,8 @@ public:
     static constexpr auto Binary() {
         using S = Msg_S_C_Ack_SoloArenaFightData;
         using wire::bin::Field;
-        return wire::bin::Layout(Field(&S::nResult), Field(&S::nFightSoloID), Field(&S::sData),
-                                 Field(&S::nMaterial), Field(&S::nDropItemID));
+        return wire::bin::Layout(Field(&S::nResult), Field(&S::nFightSoloID), Field(&S::sData), Field(&S::nMaterial),
+                                 Field(&S::nDropItemID));
     }
 };
 
@@ -329,9 +324,8 @@ public:
     static constexpr auto Binary() {
         using S = Msg_S_C_Ack_TournFightData;
         using wire::bin::Field;
-        return wire::bin::Layout(Field(&S::nResult), Field(&S::nDBID), Field(&S::nAccountID),
-                                 Field(&S::nDstAccountID), Field(&S::nDstDBID), Field(&S::bBeFight),
-                                 Field(&S::sData));
+        return wire::bin::Layout(Field(&S::nResult), Field(&S::nDBID), Field(&S::nAccountID), Field(&S::nDstAccountID),
+                                 Field(&S::nDstDBID), Field(&S::bBeFight), Field(&S::sData));
     }
 };
 
@@ -410,8 +404,7 @@ public:
 // Switch of the content mode and of the resource server, once per run: 999
 // marks a test server, 0 turns the mode on; the filler after the fixed
 // twelve bytes is read when there is one and ignored.
-class Msg_S_C_Control_CDCodeEx1
-    : public ServerBinaryMsg<Msg_S_C_Control_CDCodeEx1, 2674, Msg_S_C_Control_CDCodeEx> {
+class Msg_S_C_Control_CDCodeEx1 : public ServerBinaryMsg<Msg_S_C_Control_CDCodeEx1, 2674, Msg_S_C_Control_CDCodeEx> {
 public:
     int16_t stOpenResServer = 0;  // 1 turns the resource server on
     int32_t nRand1 = 0;

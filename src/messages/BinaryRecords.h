@@ -36,9 +36,9 @@ struct SDBCharInfo : WireRecord<SDBCharInfo> {
     static constexpr uint32_t kMaxChunkData = 60000;
     static constexpr uint32_t kMaxTotalData = 4194304;
 
-    int32_t m_nIndex = 0;             // 0 is the first chunk
-    uint32_t m_nDataLength = 0;       // payload bytes of this chunk
-    uint32_t m_nMAXDataLength = 0;    // length of the assembled payload
+    int32_t m_nIndex = 0;           // 0 is the first chunk
+    uint32_t m_nDataLength = 0;     // payload bytes of this chunk
+    uint32_t m_nMAXDataLength = 0;  // length of the assembled payload
 
     static constexpr auto Binary() {
         using S = SDBCharInfo;

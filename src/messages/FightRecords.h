@@ -39,9 +39,9 @@ struct SArenaFightResult : WireRecord<SArenaFightResult> {
     static constexpr auto Binary() {
         using S = SArenaFightResult;
         using wire::bin::Field;
-        return wire::bin::Layout(Field(&S::nTargetPos), Field(&S::nTargetValue), Field(&S::bMiss),
-                                 Field(&S::bWard), Field(&S::bCriticalHit), Field(&S::ustTrickID),
-                                 Field(&S::bStrike), Field(&S::nTargetHP));
+        return wire::bin::Layout(Field(&S::nTargetPos), Field(&S::nTargetValue), Field(&S::bMiss), Field(&S::bWard),
+                                 Field(&S::bCriticalHit), Field(&S::ustTrickID), Field(&S::bStrike),
+                                 Field(&S::nTargetHP));
     }
 };
 static_assert(wire::BinarySize<SArenaFightResult>() == 18);
@@ -68,21 +68,19 @@ struct SArenaFightDetail : WireRecord<SArenaFightDetail> {
     static constexpr auto Wire() {
         using S = SArenaFightDetail;
         using namespace wire;
-        return Fields(Number("1FE", &S::nFightTime), Number("2AS", &S::nAttackPos),
-                      Number("3NT", &S::bNeedDoubleHit), Number("4NE", &S::bNeedStrike),
-                      Number("5DT", &S::nDamCount), Number("6SE", &S::nSrcHPRestore), Number("7SE", &S::nSrcValue),
-                      Number("8SE", &S::nStrikeDamage), Records("9RT", &S::sResult), Number("10SX", &S::nSkillIndex),
-                      Number("11AP", &S::nAttackHP), Numbers("12HM", &S::sHeroZhongDuDam),
-                      Numbers("13MM", &S::sMonsterZhongDuDam), Numbers("14HE", &S::sHeroCDTime),
-                      Numbers("15ME", &S::sMonsterCDTime));
+        return Fields(Number("1FE", &S::nFightTime), Number("2AS", &S::nAttackPos), Number("3NT", &S::bNeedDoubleHit),
+                      Number("4NE", &S::bNeedStrike), Number("5DT", &S::nDamCount), Number("6SE", &S::nSrcHPRestore),
+                      Number("7SE", &S::nSrcValue), Number("8SE", &S::nStrikeDamage), Records("9RT", &S::sResult),
+                      Number("10SX", &S::nSkillIndex), Number("11AP", &S::nAttackHP),
+                      Numbers("12HM", &S::sHeroZhongDuDam), Numbers("13MM", &S::sMonsterZhongDuDam),
+                      Numbers("14HE", &S::sHeroCDTime), Numbers("15ME", &S::sMonsterCDTime));
     }
     static constexpr auto Binary() {
         using S = SArenaFightDetail;
         using namespace wire::bin;
         return Layout(Field(&S::nFightTime), Field(&S::nAttackPos), Skip<3>(), Field(&S::bNeedDoubleHit),
                       Field(&S::bNeedStrike), Field(&S::nDamCount), Field(&S::nSrcHPRestore), Field(&S::nSrcValue),
-                      Field(&S::nStrikeDamage), Array<5>(&S::sResult), Field(&S::nSkillIndex),
-                      Field(&S::nAttackHP));
+                      Field(&S::nStrikeDamage), Array<5>(&S::sResult), Field(&S::nSkillIndex), Field(&S::nAttackHP));
     }
 };
 static_assert(wire::BinarySize<SArenaFightDetail>() == 123);
@@ -159,8 +157,7 @@ struct SServerFightCharData : WireRecord<SServerFightCharData> {
         using S = SServerFightCharData;
         using wire::bin::Field;
         return wire::bin::Layout(Field(&S::lOnlyID), Field(&S::nID), Field(&S::nPosition), Field(&S::nHP),
-                                 Field(&S::nMaxHP), Field(&S::nCDTime), Field(&S::lstSkillID),
-                                 Field(&S::lstSkillLv));
+                                 Field(&S::nMaxHP), Field(&S::nCDTime), Field(&S::lstSkillID), Field(&S::lstSkillLv));
     }
 };
 static_assert(wire::BinarySize<SServerFightCharData>() == 64);
@@ -286,11 +283,10 @@ struct SFightMonsterID : WireRecord<SFightMonsterID> {
     static constexpr auto Wire() {
         using S = SFightMonsterID;
         using namespace wire;
-        return Fields(Text("1ED", &S::nElementID), Text("2MD", &S::nMapID), Text("3HV", &S::nHardLv),
-                      Text("4ND", &S::nNpcID), Text("5FE", &S::nFightType),
-                      Records("6MR", &S::lstMonster).Cap(5).KeepIf([](const SMonsterInfo& m) {
-                          return m.nOnlyID > 0;
-                      }));
+        return Fields(
+            Text("1ED", &S::nElementID), Text("2MD", &S::nMapID), Text("3HV", &S::nHardLv), Text("4ND", &S::nNpcID),
+            Text("5FE", &S::nFightType),
+            Records("6MR", &S::lstMonster).Cap(5).KeepIf([](const SMonsterInfo& m) { return m.nOnlyID > 0; }));
     }
 };
 

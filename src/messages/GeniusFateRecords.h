@@ -91,8 +91,7 @@ struct S_FatePack : WireRecord<S_FatePack> {
     static constexpr auto Wire() {
         using S = S_FatePack;
         using namespace wire;
-        return Fields(
-            Records("1FP", &S::dicPackItem).KeyedBy(&S_Fate::nOnlyID).OnRepeatedKey(RepeatedKey::KeepLast));
+        return Fields(Records("1FP", &S::dicPackItem).KeyedBy(&S_Fate::nOnlyID).OnRepeatedKey(RepeatedKey::KeepLast));
     }
 };
 

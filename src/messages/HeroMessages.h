@@ -225,8 +225,8 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckSetHeroFightAndPos;
         using namespace wire;
-        return Fields(Text("1FD", &S::m_lFightOnlyID), Text("2CD", &S::m_lCancleOnlyID),
-                      Text("3FX", &S::m_nFightIndex), Text("4RT", &S::m_nResult), Text("5ND", &S::m_bNewAdd));
+        return Fields(Text("1FD", &S::m_lFightOnlyID), Text("2CD", &S::m_lCancleOnlyID), Text("3FX", &S::m_nFightIndex),
+                      Text("4RT", &S::m_nResult), Text("5ND", &S::m_bNewAdd));
     }
 };
 

@@ -58,10 +58,11 @@ struct S_CharSkill : WireRecord<S_CharSkill> {
     static constexpr auto Wire() {
         using S = S_CharSkill;
         using namespace wire;
-        return Fields(Text("1SD", &S::nSkillID), Text("2SV", &S::nSkillLv), Text("3CL", &S::bCustomSkill),
-                      Text("4SD", &S::n64SkillOnlyID), Text("5SV", &S::nSkillMaxLv), Text("6SS", &S::nSkillStar),
-                      Text("7SD", &S::nSecretID),
-                      NumberPairs("8TA", &S::vTrickData).Into(&S_SkillTrick::nTrickID, &S_SkillTrick::nTrickLv).Fresh());
+        return Fields(
+            Text("1SD", &S::nSkillID), Text("2SV", &S::nSkillLv), Text("3CL", &S::bCustomSkill),
+            Text("4SD", &S::n64SkillOnlyID), Text("5SV", &S::nSkillMaxLv), Text("6SS", &S::nSkillStar),
+            Text("7SD", &S::nSecretID),
+            NumberPairs("8TA", &S::vTrickData).Into(&S_SkillTrick::nTrickID, &S_SkillTrick::nTrickLv).Fresh());
     }
 };
 
@@ -92,9 +93,9 @@ struct S_Hero : WireRecord<S_Hero> {
     static constexpr std::size_t kEquipSlots = eMaxPart;
     static constexpr std::size_t kFateSlots = 6;
     static constexpr std::size_t kGeniusSlots = 10;
-    static constexpr std::size_t kBaseAttrCount = 8;      // by first-level fight attribute; 0 unused
-    static constexpr std::size_t kSkillChildTypes = 12;   // by skill sub-type
-    static constexpr std::size_t kSelSkillSlots = 5;      // slots 0 to 2 hold outer skills
+    static constexpr std::size_t kBaseAttrCount = 8;     // by first-level fight attribute; 0 unused
+    static constexpr std::size_t kSkillChildTypes = 12;  // by skill sub-type
+    static constexpr std::size_t kSelSkillSlots = 5;     // slots 0 to 2 hold outer skills
 
     std::vector<S_CharSkill> lstSkillID;
     RecordSlots<S_CharItem> vecEquip;
@@ -116,7 +117,7 @@ struct S_Hero : WireRecord<S_Hero> {
     bool bDie = false;
     int32_t nHP = 0;
     int32_t nMP = 0;
-    int32_t nPosIndex = 0;  // line-up position 1 to 5; 0 when not in the line-up
+    int32_t nPosIndex = 0;                            // line-up position 1 to 5; 0 when not in the line-up
     std::array<int64_t, kSelSkillSlots> vSelSkill{};  // skill ids; 0 is an empty slot
     std::vector<S_CharJingMai> lstJingMai;
     int32_t nCurLevelUpXueWeiID = 0;  // acupoint being raised; 0 when none

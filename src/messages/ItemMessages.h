@@ -151,9 +151,9 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckDrink;
         using namespace wire;
-        return Fields(Text("1RT", &S::m_nResult), Text("2AP", &S::m_nAddZuiJiuExp),
-                      Text("3TP", &S::m_nTotalZuiJiuExp), Text("4ZL", &S::m_nZuiJiuLevel),
-                      Text("5ZE", &S::m_nZuiJiuValue), Text("6BD", &S::m_nBuffID), Text("7CR", &S::m_bClear));
+        return Fields(Text("1RT", &S::m_nResult), Text("2AP", &S::m_nAddZuiJiuExp), Text("3TP", &S::m_nTotalZuiJiuExp),
+                      Text("4ZL", &S::m_nZuiJiuLevel), Text("5ZE", &S::m_nZuiJiuValue), Text("6BD", &S::m_nBuffID),
+                      Text("7CR", &S::m_bClear));
     }
 };
 
@@ -252,11 +252,10 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckSuitEquipUpgrade;
         using namespace wire;
-        return Fields(Text("1RT", &S::m_nResult), Text("2HD", &S::m_lHeroOnlyID), Text("3ID", &S::m_lItemOnlyID),
-                      Text("4EP", &S::m_nExp), Text("5QY", &S::m_nQuality),
-                      Records("6BP", &S::lstBasePro).CreateWhenAbsent(),
-                      Records("7RP", &S::lstRandPro).CreateWhenAbsent(),
-                      Records("8SP", &S::lstSpePro).CreateWhenAbsent());
+        return Fields(
+            Text("1RT", &S::m_nResult), Text("2HD", &S::m_lHeroOnlyID), Text("3ID", &S::m_lItemOnlyID),
+            Text("4EP", &S::m_nExp), Text("5QY", &S::m_nQuality), Records("6BP", &S::lstBasePro).CreateWhenAbsent(),
+            Records("7RP", &S::lstRandPro).CreateWhenAbsent(), Records("8SP", &S::lstSpePro).CreateWhenAbsent());
     }
 };
 

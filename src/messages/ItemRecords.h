@@ -49,7 +49,7 @@ struct S_CharItem : WireRecord<S_CharItem> {
     int32_t nPrice = 0;
     int64_t nOnlyInt = 0;  // unique id of the instance
     bool bIsMoney = false;
-    int32_t nDegree = 0;  // level-up progress of a set item
+    int32_t nDegree = 0;           // level-up progress of a set item
     std::vector<int32_t> lstHole;  // one value per hole
     bool bLock = false;
     std::vector<S_ItemProperty> lstSpePro;
@@ -77,8 +77,9 @@ struct S_Pack : WireRecord<S_Pack> {
     static constexpr auto Wire() {
         using S = S_Pack;
         using namespace wire;
-        return Fields(Text("1CE", &S::eCurPackType),
-                      Records("2PM", &S::dicPackItem).KeyedBy(&S_CharItem::nOnlyInt).OnRepeatedKey(RepeatedKey::KeepLast));
+        return Fields(
+            Text("1CE", &S::eCurPackType),
+            Records("2PM", &S::dicPackItem).KeyedBy(&S_CharItem::nOnlyInt).OnRepeatedKey(RepeatedKey::KeepLast));
     }
 };
 

@@ -119,8 +119,7 @@ public:
     static constexpr auto Wire() {
         using S = Msg_C_S_ReqMoveItemToBag;
         using namespace wire;
-        return Fields(Text("1OD", &S::m_lOnlyItemID), Text("2SE", &S::m_eSrcPackType),
-                      Text("3DE", &S::m_eDesPackType));
+        return Fields(Text("1OD", &S::m_lOnlyItemID), Text("2SE", &S::m_eSrcPackType), Text("3DE", &S::m_eDesPackType));
     }
 };
 
@@ -136,7 +135,8 @@ public:
     static constexpr auto Wire() {
         using S = Msg_C_S_ReqQuickSellItem;
         using namespace wire;
-        return Fields(Numbers("1QY", &S::lstQuility).WriteCount(kQualitySlots).NullWhenEmpty(), Text("2IE", &S::nItemType));
+        return Fields(Numbers("1QY", &S::lstQuility).WriteCount(kQualitySlots).NullWhenEmpty(),
+                      Text("2IE", &S::nItemType));
     }
 };
 

@@ -31,30 +31,30 @@ public:
 // flags as "0", and the login type as "-1".
 class Msg_C_S_Login : public ClientJsonMsg<Msg_C_S_Login, 2> {
 public:
-    int64_t n64AccountID = 0;   // the stored character's id; 0 for a typed account
-    std::string szIDFA;         // device advertising id
+    int64_t n64AccountID = 0;  // the stored character's id; 0 for a typed account
+    std::string szIDFA;        // device advertising id
     std::string szAccountName;
     std::string szPassword;
-    std::string szIP;           // never filled
-    std::string szGameName;     // the app's bundle identifier
-    int32_t nVersion = 0;       // client version number
-    int32_t nComCore = 0;       // 1 while the alternate content mode is on
-    int32_t nReLogin = 0;       // 1 when a login already succeeded in this run (stored login)
-    int64_t lVefiryRandKey = 0; // the random key the server sent before the login (stored login)
-    int32_t nNewAccount = 0;    // 1 for a typed account name and password
-    int32_t nPlatLogin = 0;     // never filled
-    std::string szCode;         // never filled
-    std::string szOpenID;       // never filled
-    bool bAnonymous = false;    // never filled
-    std::string szDid;          // the platform's anonymous device id, when known
-    int32_t nLoginType = -1;    // never filled
-    std::string szCountry;      // the platform's region code, when known
-    bool bCurReLogin = false;   // the server asked to log in again
-    std::string szCodeEx;       // never filled
-    bool bSkipReal = false;     // the platform asks to skip the game's own anti-addiction check
-    std::string szMID;          // never filled
+    std::string szIP;                // never filled
+    std::string szGameName;          // the app's bundle identifier
+    int32_t nVersion = 0;            // client version number
+    int32_t nComCore = 0;            // 1 while the alternate content mode is on
+    int32_t nReLogin = 0;            // 1 when a login already succeeded in this run (stored login)
+    int64_t lVefiryRandKey = 0;      // the random key the server sent before the login (stored login)
+    int32_t nNewAccount = 0;         // 1 for a typed account name and password
+    int32_t nPlatLogin = 0;          // never filled
+    std::string szCode;              // never filled
+    std::string szOpenID;            // never filled
+    bool bAnonymous = false;         // never filled
+    std::string szDid;               // the platform's anonymous device id, when known
+    int32_t nLoginType = -1;         // never filled
+    std::string szCountry;           // the platform's region code, when known
+    bool bCurReLogin = false;        // the server asked to log in again
+    std::string szCodeEx;            // never filled
+    bool bSkipReal = false;          // the platform asks to skip the game's own anti-addiction check
+    std::string szMID;               // never filled
     bool bFindLastServerID = false;  // never filled
-    int32_t nServerID = 0;      // the selected server
+    int32_t nServerID = 0;           // the selected server
 
     static constexpr auto Wire() {
         using S = Msg_C_S_Login;

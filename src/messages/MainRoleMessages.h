@@ -32,7 +32,6 @@ enum class EScriptKeyWord : int32_t {
     SKW_SETSUB = 2,  // subtract
 };
 
-
 // ---- Requests ----
 
 // The device's gyroscope: support, switch, whether the attitude changed, and

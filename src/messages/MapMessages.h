@@ -32,8 +32,8 @@ public:
     static constexpr auto Wire() {
         using S = Msg_C_S_ReqChangeMainRolePos;
         using namespace wire;
-        return Fields(Text("1IO", &S::strInfo), Text("2PX", &S::fPosX), Text("3PY", &S::fPosY),
-                      Text("4PZ", &S::fPosZ), Text("5CV", &S::fCamView));
+        return Fields(Text("1IO", &S::strInfo), Text("2PX", &S::fPosX), Text("3PY", &S::fPosY), Text("4PZ", &S::fPosZ),
+                      Text("5CV", &S::fCamView));
     }
 };
 
@@ -143,8 +143,7 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckReturnMainCity;
         using namespace wire;
-        return Fields(Text("1CN", &S::bCanReturn), Numbers("2DD", &S::nDelItemOnlyID),
-                      Text("3RS", &S::bReturnBindPos));
+        return Fields(Text("1CN", &S::bCanReturn), Numbers("2DD", &S::nDelItemOnlyID), Text("3RS", &S::bReturnBindPos));
     }
 };
 
@@ -327,7 +326,7 @@ class Msg_S_C_Ack_WuLiangData : public ServerJsonMsg<Msg_S_C_Ack_WuLiangData, 15
 public:
     int32_t nMaxMapID = 0;  // highest map reached
     int32_t nBuffCount = 0;
-    std::vector<int32_t> vBuffPairs;  // the flat array as received
+    std::vector<int32_t> vBuffPairs;             // the flat array as received
     DictionaryView<int32_t, int32_t> dicBuffID;  // map id -> buff id
 
     static constexpr auto Wire() {

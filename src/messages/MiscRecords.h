@@ -47,8 +47,8 @@ struct S_TreasureHouseData : WireRecord<S_TreasureHouseData> {
     static constexpr std::size_t kBoxKinds = 8;
     static constexpr std::size_t kBagSize = 80;
 
-    bool bDoneFreeDig = false;  // the free dig is used up
-    int32_t nSpeItemCnt = 0;    // count of special items
+    bool bDoneFreeDig = false;      // the free dig is used up
+    int32_t nSpeItemCnt = 0;        // count of special items
     int64_t lEpicycleOverTime = 0;  // end of the current cycle
     int64_t lMatchOverTime = 0;
     int64_t nScore = 0;
@@ -77,9 +77,9 @@ struct S_WSInfo : WireRecord<S_WSInfo> {
     int64_t nTeachTime = 0;
     int32_t nGetExp = 0;
     std::array<SReward, kBagSize> vWsBag{};  // items gained at the stake
-    int32_t nCalcExpCount = 0;    // experience settlements counted
-    int32_t nCalcTrickCount = 0;  // trick settlements counted
-    int32_t nCalcTeachCount = 0;  // teaching settlements counted
+    int32_t nCalcExpCount = 0;               // experience settlements counted
+    int32_t nCalcTrickCount = 0;             // trick settlements counted
+    int32_t nCalcTeachCount = 0;             // teaching settlements counted
     bool bWaitTeach = false;
     int64_t nLastCalcTime = 0;  // time of the last settlement
 
@@ -144,7 +144,7 @@ struct CMRStatusInfo : WireRecord<CMRStatusInfo> {
     int32_t nStatusID = 0;
     int32_t nActualTime = 0;  // duration
     int64_t dwRealStartTime = 0;
-    int32_t nCount = 0;  // stack count
+    int32_t nCount = 0;        // stack count
     bool m_bNeedSave = false;  // the status must be saved
     float fRunRealTime = 0;    // time run so far
 

@@ -12,10 +12,10 @@ namespace tolvane {
 class Msg_P_C_HWOrder : public ServerJsonMsg<Msg_P_C_HWOrder, 1429> {
 public:
     std::string m_szOrderID;
-    bool m_bSuee = false;  // the payment succeeded
-    int32_t m_nItemID = 0; // recharge pack
-    bool m_bBy = false;    // a purchase, not a restored one
-    std::string m_szToken; // decoded, not passed on
+    bool m_bSuee = false;   // the payment succeeded
+    int32_t m_nItemID = 0;  // recharge pack
+    bool m_bBy = false;     // a purchase, not a restored one
+    std::string m_szToken;  // decoded, not passed on
 
     static constexpr auto Wire() {
         using S = Msg_P_C_HWOrder;

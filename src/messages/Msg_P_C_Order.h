@@ -11,11 +11,11 @@ namespace tolvane {
 class Msg_P_C_Order : public ServerJsonMsg<Msg_P_C_Order, 1010> {
 public:
     int64_t m_n64OrderID = 0;
-    bool m_bSuee = false;           // the payment succeeded
-    int64_t m_n64RealPoint = 0;     // the earlier order whose cached receipt this settles
-    int32_t m_nItemID = 0;          // recharge pack
+    bool m_bSuee = false;        // the payment succeeded
+    int64_t m_n64RealPoint = 0;  // the earlier order whose cached receipt this settles
+    int32_t m_nItemID = 0;       // recharge pack
     int32_t m_nItemCount = 0;
-    bool m_bBy = false;             // a purchase, not a restored one
+    bool m_bBy = false;  // a purchase, not a restored one
 
     static constexpr auto Wire() {
         using S = Msg_P_C_Order;

@@ -32,16 +32,11 @@ bool In(const std::array<int, N>& codes, int32_t code) {
 
 bool Accepted(eGameState state, int32_t code) {
     switch (state) {
-        case eGameState::eLoadGameFirstData:
-            return In(kFirstDataCodes, code);
-        case eGameState::eLogin:
-            return In(kLoginCodes, code);
-        case eGameState::eSelect:
-            return false;
-        case eGameState::eCreate:
-            return In(kLoginCodes, code) || In(kCreateExtraCodes, code);
-        default:
-            return true;
+        case eGameState::eLoadGameFirstData: return In(kFirstDataCodes, code);
+        case eGameState::eLogin: return In(kLoginCodes, code);
+        case eGameState::eSelect: return false;
+        case eGameState::eCreate: return In(kLoginCodes, code) || In(kCreateExtraCodes, code);
+        default: return true;
     }
 }
 

@@ -43,7 +43,8 @@ public:
         Direction direction = Direction::Unknown;
         if constexpr (requires { T::kFromServer; })
             direction = T::kFromServer ? Direction::ServerToClient : Direction::ClientToServer;
-        Add(code, className, [] { return std::unique_ptr<MsgBase>(new T()); }, process, direction);
+        Add(
+            code, className, [] { return std::unique_ptr<MsgBase>(new T()); }, process, direction);
     }
 
     // Codes 2 to 403 are client messages, 1002 to 2720 server messages; any

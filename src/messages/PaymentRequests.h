@@ -51,13 +51,13 @@ public:
 // the server on which the receipt was recorded into the header's server id.
 class MsgC_PM_ComCoreB : public ClientJsonMsg<MsgC_PM_ComCoreB, 6> {
 public:
-    std::string m_szComCore;                 // the receipt text reported by the store
-    int64_t m_dwAccountID = 0;               // never filled
+    std::string m_szComCore;    // the receipt text reported by the store
+    int64_t m_dwAccountID = 0;  // never filled
     int64_t m_n64CharacterID = 0;
-    std::string m_szOriginalTransactionID;   // the store's transaction id
-    bool m_bSucc = false;                    // never filled
-    int64_t m_n64Order = 0;                  // the transaction id as a whole number
-    bool m_bBy = false;                      // true for a new purchase, false for a restored one
+    std::string m_szOriginalTransactionID;  // the store's transaction id
+    bool m_bSucc = false;                   // never filled
+    int64_t m_n64Order = 0;                 // the transaction id as a whole number
+    bool m_bBy = false;                     // true for a new purchase, false for a restored one
 
     // Sets the transaction id and its number. False when the id is not a
     // whole number (" Error OrderID " and the id are logged): the receipt is
@@ -68,8 +68,8 @@ public:
         using S = MsgC_PM_ComCoreB;
         using namespace wire;
         return Fields(Text("1AY", &S::m_szComCore), Text("2AD", &S::m_dwAccountID), Text("3OD", &S::m_n64CharacterID),
-                      Text("4OD", &S::m_szOriginalTransactionID), Text("5SC", &S::m_bSucc),
-                      Text("6OR", &S::m_n64Order), Text("7BY", &S::m_bBy));
+                      Text("4OD", &S::m_szOriginalTransactionID), Text("5SC", &S::m_bSucc), Text("6OR", &S::m_n64Order),
+                      Text("7BY", &S::m_bBy));
     }
 };
 

@@ -186,8 +186,7 @@ public:
     static constexpr auto Wire() {
         using S = Msg_S_C_AckPetMapOpe;
         using namespace wire;
-        return Fields(Text("1RT", &S::nResult), Text("2OE", &S::nOpe), Text("3PX", &S::fPosX),
-                      Text("4PY", &S::fPosY));
+        return Fields(Text("1RT", &S::nResult), Text("2OE", &S::nOpe), Text("3PX", &S::fPosX), Text("4PY", &S::fPosY));
     }
 };
 

@@ -70,7 +70,7 @@ public:
 // Claims the reward of a ranking.
 class Msg_C_S_ReqTopRankReward : public ClientJsonMsg<Msg_C_S_ReqTopRankReward, 203> {
 public:
-    int32_t nTopIndex = 0;   // an eTopType value
+    int32_t nTopIndex = 0;  // an eTopType value
     int32_t nSectIndex = 0;
 
     static constexpr auto Wire() {

@@ -21,7 +21,7 @@ struct STop_Sect : WireRecord<STop_Sect> {
     int32_t nSectIndex = 0;
     std::string szFirstPlayerName;  // the sect's best player
     int32_t nSectStrength = 0;
-    int32_t nSectPeople = 0;        // number of members
+    int32_t nSectPeople = 0;  // number of members
 
     static constexpr auto Wire() {
         using S = STop_Sect;

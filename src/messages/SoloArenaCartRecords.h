@@ -54,8 +54,7 @@ struct SCartDataBase : WireRecord<SCartDataBase> {
         return Fields(Text("1DD", &S::m_nDBID), Text("2CE", &S::m_szCharName), Text("3LL", &S::m_nLevel),
                       Text("4CD", &S::m_nCartID), Text("5CE", &S::m_nCreateTime), Text("6AT", &S::m_nAddSpeedCnt),
                       Text("7BT", &S::m_nBeFightCnt), Text("8RE", &S::m_nRewardScale), Text("9CE", &S::m_nCartState),
-                      Text("10AD", &S::m_nAccountID),
-                      Numbers("11FD", &S::m_lstFightDBID).Append().WriteCount(2));
+                      Text("10AD", &S::m_nAccountID), Numbers("11FD", &S::m_lstFightDBID).Append().WriteCount(2));
     }
     static constexpr auto Binary() {
         using S = SCartDataBase;
@@ -96,8 +95,7 @@ static_assert(wire::BinarySize<SCartHistoryInfo>() == 49);
 // A cart's history: thirty slots in the server's order; a history that was
 // not sent is thirty empty slots.
 struct SCartHistory : WireRecord<SCartHistory> {
-    std::vector<std::optional<SCartHistoryInfo>> sCartHistory =
-        std::vector<std::optional<SCartHistoryInfo>>(30);
+    std::vector<std::optional<SCartHistoryInfo>> sCartHistory = std::vector<std::optional<SCartHistoryInfo>>(30);
 
     static constexpr auto Wire() {
         using S = SCartHistory;

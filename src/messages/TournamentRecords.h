@@ -35,8 +35,7 @@ struct STournHead : WireRecord<STournHead> {
         using S = STournHead;
         using namespace wire::bin;
         return Layout(Field(&S::nAccountID), Field(&S::nDBID), Text<33>(&S::szAccountName), Field(&S::nServerID),
-                      Field(&S::nServerChildID), Text<33>(&S::szGameName), Text<33>(&S::szCharName),
-                      Field(&S::nLevel));
+                      Field(&S::nServerChildID), Text<33>(&S::szGameName), Text<33>(&S::szCharName), Field(&S::nLevel));
     }
 };
 static_assert(wire::BinarySize<STournHead>() == 127);
@@ -68,10 +67,10 @@ struct STournDataBase : WireRecord<STournDataBase> {
     static constexpr auto Binary() {
         using S = STournDataBase;
         using wire::bin::Field;
-        return wire::bin::Layout(Field(&S::sTHead), Field(&S::nWinStreak), Field(&S::nCurWinning),
-                                 Field(&S::nWinCount), Field(&S::nFailCount), Field(&S::nSumPrestige),
-                                 Field(&S::nAidCount), Field(&S::byCamp), Field(&S::bJoin),
-                                 Field(&S::nWaitSynPrestige), Field(&S::n64ClearDataTime), Field(&S::stLastGetValue));
+        return wire::bin::Layout(Field(&S::sTHead), Field(&S::nWinStreak), Field(&S::nCurWinning), Field(&S::nWinCount),
+                                 Field(&S::nFailCount), Field(&S::nSumPrestige), Field(&S::nAidCount),
+                                 Field(&S::byCamp), Field(&S::bJoin), Field(&S::nWaitSynPrestige),
+                                 Field(&S::n64ClearDataTime), Field(&S::stLastGetValue));
     }
 };
 static_assert(wire::BinarySize<STournDataBase>() == 157);
@@ -142,8 +141,7 @@ struct STournDataServer : WireRecord<STournDataServer> {
     static constexpr auto Binary() {
         using S = STournDataServer;
         using wire::bin::Field;
-        return wire::bin::Layout(Field(&S::sDataBase), Field(&S::sHeros), Field(&S::sLog),
-                                 Field(&S::n64LastClearTime));
+        return wire::bin::Layout(Field(&S::sDataBase), Field(&S::sHeros), Field(&S::sLog), Field(&S::n64LastClearTime));
     }
 };
 static_assert(wire::BinarySize<STournDataServer>() == 4980);

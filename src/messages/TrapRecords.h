@@ -61,8 +61,8 @@ struct S_HuntMapInfo : WireRecord<S_HuntMapInfo> {
     static constexpr auto Wire() {
         using S = S_HuntMapInfo;
         using namespace wire;
-        return Fields(Text("1TD", &S::nTrapID), Text("2TE", &S::lTime), Text("3PX", &S::fPosX),
-                      Text("4PY", &S::fPosY), Text("5BT", &S::bIsBeHunt));
+        return Fields(Text("1TD", &S::nTrapID), Text("2TE", &S::lTime), Text("3PX", &S::fPosX), Text("4PY", &S::fPosY),
+                      Text("5BT", &S::bIsBeHunt));
     }
 };
 

@@ -161,7 +161,7 @@ struct HolderOf {
     static constexpr bool kIs = false;
 };
 template <class H>
-    requires requires { typename H::WireValue; }
+requires requires { typename H::WireValue; }
 struct HolderOf<std::shared_ptr<H>> {
     static constexpr bool kIs = true;
     using Holder = H;

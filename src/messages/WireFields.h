@@ -77,27 +77,47 @@ struct ListPropertyBase : PropertyBase<Self> {
     using PropertyBase<Self>::PropertyBase;
 
     // At most n wire entries (pairs for a pair array) are looked at.
-    constexpr Self Cap(std::size_t n) const { return With([n](ListOptions& o) { o.cap = n; }); }
+    constexpr Self Cap(std::size_t n) const {
+        return With([n](ListOptions& o) { o.cap = n; });
+    }
     // More wire entries than the cap or the fixed array holds fail the message.
-    constexpr Self FailWhenLonger() const { return With([](ListOptions& o) { o.failWhenLonger = true; }); }
+    constexpr Self FailWhenLonger() const {
+        return With([](ListOptions& o) { o.failWhenLonger = true; });
+    }
     // The list or dictionary is not emptied before it is filled.
-    constexpr Self Append() const { return With([](ListOptions& o) { o.append = true; }); }
+    constexpr Self Append() const {
+        return With([](ListOptions& o) { o.append = true; });
+    }
     // A fixed array is zero-filled at every decode, present or not.
-    constexpr Self Fresh() const { return With([](ListOptions& o) { o.fresh = true; }); }
+    constexpr Self Fresh() const {
+        return With([](ListOptions& o) { o.fresh = true; });
+    }
     // An empty list is written as [] instead of null.
-    constexpr Self WriteEmpty() const { return With([](ListOptions& o) { o.writeEmpty = true; }); }
+    constexpr Self WriteEmpty() const {
+        return With([](ListOptions& o) { o.writeEmpty = true; });
+    }
     // A list is always written as exactly n entries: its first n, then empty
     // ones (0, "" or null) for the slots it does not fill.
-    constexpr Self WriteCount(std::size_t n) const { return With([n](ListOptions& o) { o.writeCount = n; }); }
+    constexpr Self WriteCount(std::size_t n) const {
+        return With([n](ListOptions& o) { o.writeCount = n; });
+    }
     // With WriteCount: an empty list is written as null, not as n empty entries.
-    constexpr Self NullWhenEmpty() const { return With([](ListOptions& o) { o.countedNullWhenEmpty = true; }); }
+    constexpr Self NullWhenEmpty() const {
+        return With([](ListOptions& o) { o.countedNullWhenEmpty = true; });
+    }
     // With WriteCount: the slots a list of values does not fill are nulls.
-    constexpr Self PadWithNull() const { return With([](ListOptions& o) { o.padNull = true; }); }
+    constexpr Self PadWithNull() const {
+        return With([](ListOptions& o) { o.padNull = true; });
+    }
     // Written with every entry, but entries from position n on (pairs for a
     // pair array) go out as zero values.
-    constexpr Self WriteZerosFrom(std::size_t n) const { return With([n](ListOptions& o) { o.zerosFrom = n; }); }
+    constexpr Self WriteZerosFrom(std::size_t n) const {
+        return With([n](ListOptions& o) { o.zerosFrom = n; });
+    }
     // An optional list stays unset when the wire array has no entries at all.
-    constexpr Self AbsentIfEmptyArray() const { return With([](ListOptions& o) { o.absentIfEmpty = true; }); }
+    constexpr Self AbsentIfEmptyArray() const {
+        return With([](ListOptions& o) { o.absentIfEmpty = true; });
+    }
     // A list (or an optional list) that is missing on the wire becomes a list of n default entries.
     constexpr Self CreateWhenAbsent(std::size_t n = 0) const {
         return With([n](ListOptions& o) {
@@ -106,10 +126,14 @@ struct ListPropertyBase : PropertyBase<Self> {
         });
     }
     // A missing member fails the message.
-    constexpr Self Required() const { return With([](ListOptions& o) { o.absent = Absent::Required; }); }
+    constexpr Self Required() const {
+        return With([](ListOptions& o) { o.absent = Absent::Required; });
+    }
     // Only the first n entries of a list are converted; the later ones are
     // kept as empty entries, so the list still has the wire array's length.
-    constexpr Self ConvertFirst(std::size_t n) const { return With([n](ListOptions& o) { o.convertCount = n; }); }
+    constexpr Self ConvertFirst(std::size_t n) const {
+        return With([n](ListOptions& o) { o.convertCount = n; });
+    }
 
     // A member missing on the wire, for every list property alike: Required
     // fails the message, else the list is left as the absent options say.

@@ -107,8 +107,7 @@ struct FieldItem {
 
     // An integer read outside [lo, hi] is stored as the nearest bound.
     constexpr FieldItem Clamp(int64_t lo, int64_t hi) const
-        requires(std::is_integral_v<M> && !std::is_same_v<M, bool>)
-    {
+        requires(std::is_integral_v<M> && !std::is_same_v<M, bool>) {
         FieldItem s = *this;
         s.clamp = true;
         s.low = lo;
@@ -121,8 +120,7 @@ struct FieldItem {
     // area carries, or more than may ever be assembled, is refused rather
     // than cut down to something that looks valid.
     constexpr FieldItem AtMost(uint64_t max, const char* name) const
-        requires(std::is_integral_v<M> && std::is_unsigned_v<M> && !std::is_same_v<M, bool>)
-    {
+        requires(std::is_integral_v<M>&& std::is_unsigned_v<M> && !std::is_same_v<M, bool>) {
         FieldItem s = *this;
         s.boundName = name;
         s.bound = max;

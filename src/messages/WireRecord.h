@@ -236,7 +236,7 @@ struct BaseOf {
     using type = void;
 };
 template <class D>
-    requires requires { typename D::WireBaseType; }
+requires requires { typename D::WireBaseType; }
 struct BaseOf<D> {
     using type = typename D::WireBaseType;
 };
@@ -383,11 +383,13 @@ struct Schema {
 
     static constexpr std::array<std::string_view, kCount> keys = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<std::string_view, kCount>{std::get<I>(fields).key...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
 
     static constexpr std::array<int32_t, kCount> orders = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<int32_t, kCount>{std::get<I>(fields).order...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
 
     static constexpr std::array<detail::KeySlot, kCount> keyIndex = [] {
         std::array<detail::KeySlot, kCount> slots{};
@@ -445,16 +447,20 @@ struct Schema {
 
     static constexpr std::array<ReadFn, kCount> reads = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<ReadFn, kCount>{&ReadAt<I>...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
     static constexpr std::array<WriteFn, kCount> writes = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<WriteFn, kCount>{&WriteAt<I>...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
     static constexpr std::array<AbsentFn, kCount> absents = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<AbsentFn, kCount>{&AbsentAt<I>...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
     static constexpr std::array<PrepareFn, kCount> prepares = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<PrepareFn, kCount>{&PrepareAt<I>...};
-    }(std::make_index_sequence<kCount>{});
+    }
+    (std::make_index_sequence<kCount>{});
 
     // The property of a key, or -1.
     static int32_t Find(std::string_view key) {
@@ -541,8 +547,7 @@ void RunBeforeWrite(X& record) {
 
 // One member of a received object; a null member counts as missing.
 template <class D>
-bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, Presence& present,
-                  DecodeError& e) {
+bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, Presence& present, DecodeError& e) {
     const int32_t index = Schema<D>::Find(key);
     if (index < 0) return true;
     if (!detail::ReadsBase<D>() && static_cast<std::size_t>(index) < Schema<D>::kBaseCount) return true;
@@ -695,15 +700,11 @@ public:
 
     // The binary form: false when the cursor ran out (the record is then
     // filled as far as the bytes went).
-    bool Init(NativeCursor& p)
-        requires(wire::HasBinaryLayout<D>())
-    {
+    bool Init(NativeCursor& p) requires(wire::HasBinaryLayout<D>()) {
         wire::ReadBinaryBody(p, Self());
         return p.ok;
     }
-    bool Write(NativeCursor& p) const
-        requires(wire::HasBinaryLayout<D>())
-    {
+    bool Write(NativeCursor& p) const requires(wire::HasBinaryLayout<D>()) {
         wire::WriteBinaryBody(p, Self());
         return p.ok;
     }

@@ -141,8 +141,8 @@ public:
         using S = Msg_S_C_Ack_UnLock;
         using namespace wire;
         return Fields(Text("1RT", &S::nResult), Text("2MD", &S::nMapID), Text("3IK", &S::bUnLock),
-                      Text("4DT", &S::nDoneCount), Text("5MT", &S::nMaxCount),
-                      Text("6DP", &S::bDoneFirstFullExplore), Text("7DP", &S::bDoneFullExplore));
+                      Text("4DT", &S::nDoneCount), Text("5MT", &S::nMaxCount), Text("6DP", &S::bDoneFirstFullExplore),
+                      Text("7DP", &S::bDoneFullExplore));
     }
 };
 
@@ -173,9 +173,9 @@ public:
 class Msg_S_C_Ack_QiFuOpe : public ServerJsonMsg<Msg_S_C_Ack_QiFuOpe, 1567> {
 public:
     int32_t nResult = 0;
-    int32_t nOpeType = 0;     // an eQiFuOpeType
-    int32_t nSuccType = 0;    // an eQiFuOpeResult
-    int32_t nOldQiFuID = 0;   // the prayer before the operation
+    int32_t nOpeType = 0;    // an eQiFuOpeType
+    int32_t nSuccType = 0;   // an eQiFuOpeResult
+    int32_t nOldQiFuID = 0;  // the prayer before the operation
 
     static constexpr auto Wire() {
         using S = Msg_S_C_Ack_QiFuOpe;

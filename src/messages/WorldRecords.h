@@ -98,7 +98,7 @@ struct S_MapInfo : WireRecord<S_MapInfo> {
     bool bDoneFirstFullExplore = false;
     bool bDoneFullExplore = false;
     DictionaryView<int32_t, bool> dicDone;  // map point key -> done
-    int64_t lMapKey = 0;  // key of the map's generated layout
+    int64_t lMapKey = 0;                    // key of the map's generated layout
 
     static constexpr auto Wire() {
         using S = S_MapInfo;

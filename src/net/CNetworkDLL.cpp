@@ -35,8 +35,8 @@ INetPlugin& P() { return *Slot(); }
 }  // namespace
 
 int32_t CNetworkDLL::CInterface_SocketInit() { return P().SocketInit(); }
-int32_t CNetworkDLL::CInterface_ConnectEx(const char* address, int32_t port, const char* backAddress,
-                                          int32_t backPort, int32_t channel) {
+int32_t CNetworkDLL::CInterface_ConnectEx(const char* address, int32_t port, const char* backAddress, int32_t backPort,
+                                          int32_t channel) {
     return P().ConnectEx(address, port, backAddress, backPort, channel);
 }
 int32_t CNetworkDLL::CInterface_IsConnected(int32_t channel) { return P().IsConnected(channel); }

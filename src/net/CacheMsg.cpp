@@ -74,8 +74,8 @@ void CacheMsg::InitDelayTime(int64_t pingTimeMs) {
 
 void CacheMsg::UpdateTime(float fDTime) {
     if (m_fDelayTime <= 0.0f || NetworkHooks::NotGame() || !NetworkHooks::MainRoleExists() ||
-        !NetworkHooks::DataLoaded() || !MsgMgrInstance::GetInstance().CanSendMsg ||
-        !NetworkUtility::IsConnected(0) || !HaveCacheMsg())
+        !NetworkHooks::DataLoaded() || !MsgMgrInstance::GetInstance().CanSendMsg || !NetworkUtility::IsConnected(0) ||
+        !HaveCacheMsg())
         return;
     m_fLastSendTime += fDTime;
     if (m_fLastSendTime < m_fDelayTime) return;

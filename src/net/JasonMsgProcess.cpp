@@ -43,15 +43,27 @@ std::vector<JasonMsgProcess::Route> MakeRoutes() {
         {"DeleteSkillNet.ProcessMsg", Kind::Normal, Codes({1015})},
         {"HeroWuXingNet.ProcessMsg", Kind::Normal, Codes({1016})},
         {"HeroNet.ProcessMsg", Kind::Normal,
-         Codes({1017, {1021, 1027}, 1039, 1046, {1187, 1189}, {1195, 1200}, 1228, 1236, 1336, {1517, 1523}, 1558,
-                1568, {1571, 1575}, 2315, 2319})},
+         Codes({1017,
+                {1021, 1027},
+                1039,
+                1046,
+                {1187, 1189},
+                {1195, 1200},
+                1228,
+                1236,
+                1336,
+                {1517, 1523},
+                1558,
+                1568,
+                {1571, 1575},
+                2315,
+                2319})},
         {"HeroEquipNet.ProcessMsg", Kind::Normal, Codes({1018, 1019})},
         {"HeroQuickLvUpNet.ProcessMsg", Kind::Normal, Codes({1020})},
         {"LearnSkillNet.ProcessMsg", Kind::Normal, Codes({1028, 1106})},
         {"MarketNet.ProcessMsg", Kind::Normal, Codes({1029, 1088})},
         {"ShopNet.ProcessMsg", Kind::Normal, Codes({1030, 2333})},
-        {"TaskPoolNet.ProcessMsg", Kind::Normal,
-         Codes({1031, 1086, {1206, 1215}, 1226, 1227, 1561, 1562, 1570})},
+        {"TaskPoolNet.ProcessMsg", Kind::Normal, Codes({1031, 1086, {1206, 1215}, 1226, 1227, 1561, 1562, 1570})},
         {"WineHouseNet.ProcessMsg", Kind::Normal, Codes({1032, 1033, 1221})},
         {"ItemInfoNet.ProcessMsg", Kind::Normal, Codes({{1034, 1036}, 1190, 1191, 1194, 1516})},
         {"StoreNet.ProcessMsg", Kind::Normal, Codes({1037, 1263, 1569})},
@@ -59,8 +71,8 @@ std::vector<JasonMsgProcess::Route> MakeRoutes() {
         {"HeroBattleNet.ProcessMsg", Kind::Normal, Codes({1043, 1049, 1085, 1223})},
         {"GameMainNet.ProcessMsg", Kind::Normal, Codes({1044, 1047, 1048, 1097, 1186, 1234, 1235, 1334, 1358})},
         {"LogicCommonNet.ProcessMsg", Kind::Normal,
-         Codes({1045, {1076, 1080}, 1082, 1089, 1152, 1184, 1185, 1192, {1218, 1220}, 1250, 1251, 1254, 1255, 1257,
-                1259, 1260, 1301, 1302, 1501, {1555, 1557}, 1564, 1566, 2301, 2321, 2341, 2353})},
+         Codes({1045, {1076, 1080}, 1082, 1089, 1152, 1184, 1185,         1192, {1218, 1220}, 1250, 1251, 1254, 1255,
+                1257, 1259,         1260, 1301, 1302, 1501, {1555, 1557}, 1564, 1566,         2301, 2321, 2341, 2353})},
         {"DoneBattleNet.ProcessMsg", Kind::Normal,
          Codes({1050, 1224, 1225, 1233, 1252, 1253, 1303, 1304, {1393, 1395}, 2338})},
         {"GameLogicManager.OnMsgAckBossBox", Kind::Normal, Codes({1081})},
@@ -166,13 +178,9 @@ bool JasonMsgProcess::ProcessJasonMsg(MsgBase& msg) {
         return false;
     }
     switch (route->kind) {
-        case RouteKind::ResultFalse:
-            handler->second(msg);
-            return false;
-        case RouteKind::NeedsMainRole:
-            return NetworkHooks::MainRoleExists() && handler->second(msg);
-        case RouteKind::Normal:
-            break;
+        case RouteKind::ResultFalse: handler->second(msg); return false;
+        case RouteKind::NeedsMainRole: return NetworkHooks::MainRoleExists() && handler->second(msg);
+        case RouteKind::Normal: break;
     }
     return handler->second(msg);
 }

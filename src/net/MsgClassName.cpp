@@ -16,8 +16,8 @@ std::string MsgClassName(const std::type_info& type) {
     // Namespaces say nothing in a log line; the class's own name does.
     for (bool stripped = true; stripped;) {
         stripped = false;
-        for (const std::string_view prefix : {std::string_view("tolvane::"), std::string_view("(anonymous namespace)::"),
-                                              std::string_view("test::")}) {
+        for (const std::string_view prefix :
+             {std::string_view("tolvane::"), std::string_view("(anonymous namespace)::"), std::string_view("test::")}) {
             if (name.starts_with(prefix)) {
                 name.erase(0, prefix.size());
                 stripped = true;

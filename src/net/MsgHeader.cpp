@@ -24,8 +24,7 @@ bool MsgHeader::Init(NativeCursor& p) {
     uMsgServerSrc = IO::GetShort(p);
     m_nServerID = IO::GetInt(p);
     if (!p.ok) return false;
-    if (m_nlength < Size || m_nlength > NetworkBuffer::g_nMsgMax ||
-        static_cast<std::size_t>(m_nlength) > available) {
+    if (m_nlength < Size || m_nlength > NetworkBuffer::g_nMsgMax || static_cast<std::size_t>(m_nlength) > available) {
         p.Fail();
         return false;
     }

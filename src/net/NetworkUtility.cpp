@@ -43,7 +43,9 @@ void NetworkUtility::InitSocket() {
 }
 
 bool NetworkUtility::RecvMessage(int32_t channel) {
-    uint8_t* buffer = channel == 0 ? NetworkBuffer::RecvBuffer() : channel == 1 ? NetworkBuffer::RecvBufferBack() : nullptr;
+    uint8_t* buffer = channel == 0   ? NetworkBuffer::RecvBuffer()
+                      : channel == 1 ? NetworkBuffer::RecvBufferBack()
+                                     : nullptr;
     if (!buffer) return false;
     bool any = false;
     while (CNetworkDLL::CInterface_RecvMsg(buffer, channel) == 1) {

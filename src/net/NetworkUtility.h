@@ -138,8 +138,8 @@ bool NetworkUtility::DecodeAndProcess(uint8_t* buffer, int32_t code) {
         if constexpr (std::is_base_of_v<MsgJason, T>) {
             MsgJason carrier;
             if (!carrier.Init(cursor)) {
-                DebugCustom::LogError(MsgClassName<T>() + " the message's header or text could not be read,Type = " +
-                                      IntToString(code));
+                DebugCustom::LogError(MsgClassName<T>() +
+                                      " the message's header or text could not be read,Type = " + IntToString(code));
                 return true;
             }
             return carrier.template ProcessJsonMsg<T>(code);

@@ -47,8 +47,8 @@ public:
     // Touching faces count as intersecting.
     bool Intersects(const Bounds& bounds) const {
         const Vector3 lo = min(), hi = max(), otherLo = bounds.min(), otherHi = bounds.max();
-        return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y &&
-               lo.z <= otherHi.z && hi.z >= otherLo.z;
+        return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
+               hi.z >= otherLo.z;
     }
     // The point of the box nearest to point (point itself when inside).
     Vector3 ClosestPoint(Vector3 point) const {

@@ -40,8 +40,8 @@ bool GeometryUtility::TestPlanesAABB(std::span<const Plane> planes, const Bounds
     for (const Plane& plane : planes) {
         const Vector3 n = plane.normal;
         // The box's reach toward the plane's inner side.
-        const float reach =
-            bounds.extents.x * Mathf::Abs(n.x) + bounds.extents.y * Mathf::Abs(n.y) + bounds.extents.z * Mathf::Abs(n.z);
+        const float reach = bounds.extents.x * Mathf::Abs(n.x) + bounds.extents.y * Mathf::Abs(n.y) +
+                            bounds.extents.z * Mathf::Abs(n.z);
         if (plane.GetDistanceToPoint(bounds.center) + reach < 0.0f) return false;
     }
     return true;

@@ -23,7 +23,7 @@ class Camera {
 public:
     Vector3 position;
     Quaternion rotation = Quaternion::identity;
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;    // vertical, degrees
     float aspect = 16.0f / 9.0f;  // width / height
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

@@ -40,9 +40,7 @@ struct Color {
     bool Equals(const Color& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
 
     // t clamped to [0, 1].
-    static constexpr Color Lerp(Color from, Color to, float t) {
-        return LerpUnclamped(from, to, Mathf::Clamp01(t));
-    }
+    static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }
     static constexpr Color LerpUnclamped(Color from, Color to, float t) {
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                 from.a + (to.a - from.a) * t};
@@ -60,9 +58,7 @@ struct Color {
     Color& operator*=(Color o) { return *this = *this * o; }
     Color& operator*=(float d) { return *this = *this * d; }
     Color& operator/=(float d) { return *this = *this / d; }
-    friend constexpr bool operator==(Color x, Color y) {
-        return static_cast<Vector4>(x) == static_cast<Vector4>(y);
-    }
+    friend constexpr bool operator==(Color x, Color y) { return static_cast<Vector4>(x) == static_cast<Vector4>(y); }
 };
 
 inline constexpr Color Color::red{1.0f, 0.0f, 0.0f, 1.0f};

@@ -26,8 +26,7 @@ int32_t CompressBlock(uint8_t* dest, uint64_t* destLen, const uint8_t* src, uint
     }
     static const Bytef kEmpty = 0;
     uLongf produced = static_cast<uLongf>(*destLen);
-    const int rc = compress2(dest, &produced, src ? src : &kEmpty, static_cast<uLong>(srcLen),
-                             Z_DEFAULT_COMPRESSION);
+    const int rc = compress2(dest, &produced, src ? src : &kEmpty, static_cast<uLong>(srcLen), Z_DEFAULT_COMPRESSION);
     *destLen = rc == Z_OK ? produced : 0;
     return rc;
 }

@@ -26,11 +26,9 @@ public:
     static DebugDraw& GetInstance();
     static void ResetInstance();
 
-    void DrawLine(Vector3 start, Vector3 end, Color color = Color::white, float duration = 0.0f,
-                  bool depthTest = true);
+    void DrawLine(Vector3 start, Vector3 end, Color color = Color::white, float duration = 0.0f, bool depthTest = true);
     // A line from start to start + dir.
-    void DrawRay(Vector3 start, Vector3 dir, Color color = Color::white, float duration = 0.0f,
-                 bool depthTest = true) {
+    void DrawRay(Vector3 start, Vector3 dir, Color color = Color::white, float duration = 0.0f, bool depthTest = true) {
         DrawLine(start, start + dir, color, duration, depthTest);
     }
 

@@ -16,8 +16,7 @@ static_assert(sizeof(dom::element) == 16 && alignof(dom::element) <= 8);
 static_assert(sizeof(dom::object) == 16 && sizeof(dom::array) == 16);
 static_assert(sizeof(dom::object::iterator) == 16 && sizeof(dom::array::iterator) == 16);
 static_assert(std::is_trivially_copyable_v<dom::element> && std::is_trivially_copyable_v<dom::object> &&
-              std::is_trivially_copyable_v<dom::array> &&
-              std::is_trivially_copyable_v<dom::object::iterator> &&
+              std::is_trivially_copyable_v<dom::array> && std::is_trivially_copyable_v<dom::object::iterator> &&
               std::is_trivially_copyable_v<dom::array::iterator>);
 
 struct JsonAccess {

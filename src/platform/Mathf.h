@@ -69,9 +69,7 @@ struct Mathf {
         return to * t + from * (1.0f - t);
     }
     // t - floor(t / length) * length, kept within [0, length].
-    static float Repeat(float t, float length) {
-        return Clamp(t - Floor(t / length) * length, 0.0f, length);
-    }
+    static float Repeat(float t, float length) { return Clamp(t - Floor(t / length) * length, 0.0f, length); }
     // The shortest signed difference between two angles in degrees.
     static float DeltaAngle(float current, float target) {
         float delta = Repeat(target - current, 360.0f);

@@ -5,9 +5,9 @@
 
 #include "platform/Bounds.h"
 #include "platform/GameObject.h"
-#include "platform/SceneComponents.h"  // MeshFilter, MeshRenderer
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/SceneComponents.h"  // MeshFilter, MeshRenderer
 #include "platform/Vector2.h"
 
 namespace tolvane::platform {

@@ -37,9 +37,7 @@ struct Quaternion {
         z = newZ;
         w = newW;
     }
-    bool Equals(const Quaternion& other) const {
-        return x == other.x && y == other.y && z == other.z && w == other.w;
-    }
+    bool Equals(const Quaternion& other) const { return x == other.x && y == other.y && z == other.z && w == other.w; }
 
     // The rotation as Euler angles, each in [0, 360). At x = ±90 degrees
     // (gimbal lock) z is reported as 0 and the whole turn goes into y.

@@ -41,20 +41,16 @@ public:
         return sharedMaterials.empty() ? nullptr : sharedMaterials.front();
     }
     void setSharedMaterial(std::shared_ptr<Material> value) {
-        if (sharedMaterials.empty())
-            sharedMaterials.push_back(std::move(value));
-        else
-            sharedMaterials.front() = std::move(value);
+        if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(value));
+        else sharedMaterials.front() = std::move(value);
     }
 
     // The renderer's own copy of its first material, made on first use.
     Material& material() {
         if (!m_instance) {
             m_instance = std::make_shared<Material>(sharedMaterials.empty() ? Material{} : *sharedMaterials.front());
-            if (sharedMaterials.empty())
-                sharedMaterials.push_back(m_instance);
-            else
-                sharedMaterials.front() = m_instance;
+            if (sharedMaterials.empty()) sharedMaterials.push_back(m_instance);
+            else sharedMaterials.front() = m_instance;
         }
         return *m_instance;
     }

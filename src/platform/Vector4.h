@@ -48,9 +48,7 @@ struct Vector4 {
         z *= scale.z;
         w *= scale.w;
     }
-    bool Equals(const Vector4& other) const {
-        return x == other.x && y == other.y && z == other.z && w == other.w;
-    }
+    bool Equals(const Vector4& other) const { return x == other.x && y == other.y && z == other.z && w == other.w; }
 
     // Zero when the magnitude is kEpsilon or less.
     static Vector4 Normalize(Vector4 v) {
@@ -114,8 +112,7 @@ struct Vector4 {
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Vector4 Vector4::positiveInfinity{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity,
-                                                   Mathf::Infinity};
+inline constexpr Vector4 Vector4::positiveInfinity{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
 inline constexpr Vector4 Vector4::negativeInfinity{Mathf::NegativeInfinity, Mathf::NegativeInfinity,
                                                    Mathf::NegativeInfinity, Mathf::NegativeInfinity};
 

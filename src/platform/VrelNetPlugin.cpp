@@ -511,10 +511,8 @@ void Retire(std::unique_ptr<Connection>& slot) {
     Reap();
     if (!slot) return;
     slot->Cancel();
-    if (slot->Finished())
-        slot.reset();
-    else
-        GetChannels().retired.push_back(std::move(slot));
+    if (slot->Finished()) slot.reset();
+    else GetChannels().retired.push_back(std::move(slot));
 }
 
 }  // namespace

@@ -18,15 +18,10 @@ XmlElement Convert(const pugi::xml_node& node, int depth) {
         element.Attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node& child : node.children()) {
         switch (child.type()) {
-            case pugi::node_element:
-                element.Children.push_back(Convert(child, depth + 1));
-                break;
+            case pugi::node_element: element.Children.push_back(Convert(child, depth + 1)); break;
             case pugi::node_pcdata:
-            case pugi::node_cdata:
-                element.Text += child.value();
-                break;
-            default:
-                break;
+            case pugi::node_cdata: element.Text += child.value(); break;
+            default: break;
         }
     }
     return element;

@@ -126,18 +126,12 @@ bool ConfigResource::LoadResourceWhenDownloaded() {
 
 std::shared_ptr<ResourceManager> CreateDataPackManager(ResType eType) {
     switch (eType) {
-        case eRT_CsvList:
-            return std::make_shared<CsvListResourceManager>();
-        case eRT_IniRes:
-            return std::make_shared<IniResourceManager>();
-        case eRT_XMLRes:
-            return std::make_shared<XMLResourceManager>();
-        case eRT_QuestRes:
-            return std::make_shared<QuestResourceManager>();
-        case eRT_ConfigRes:
-            return std::make_shared<ConfigPackManager>();
-        default:
-            return nullptr;
+        case eRT_CsvList: return std::make_shared<CsvListResourceManager>();
+        case eRT_IniRes: return std::make_shared<IniResourceManager>();
+        case eRT_XMLRes: return std::make_shared<XMLResourceManager>();
+        case eRT_QuestRes: return std::make_shared<QuestResourceManager>();
+        case eRT_ConfigRes: return std::make_shared<ConfigPackManager>();
+        default: return nullptr;
     }
 }
 

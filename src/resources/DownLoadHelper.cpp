@@ -227,15 +227,12 @@ void DownLoadHelper::Update(float fDeltaTime, float fRealDeltaTime) {
     if (m_single.running && m_res) {
         const std::shared_ptr<Resource> res = m_res;
         switch (Step(m_single, *res, failedCount, fRealDeltaTime)) {
-            case Outcome::Pending:
-                break;
+            case Outcome::Pending: break;
             case Outcome::Succeeded:
                 Parent->ThankYou(nullptr);
                 m_res.reset();
                 break;
-            case Outcome::Retry:
-                Parent->PleaseYou(nullptr);
-                break;
+            case Outcome::Retry: Parent->PleaseYou(nullptr); break;
             case Outcome::Failed:
                 Parent->DownFailed(nullptr);
                 // The next fetch must be able to start.
@@ -246,18 +243,13 @@ void DownLoadHelper::Update(float fDeltaTime, float fRealDeltaTime) {
     for (const auto& record : Parent->ReqDownloadList) {
         if (record->m_bNeedNotify || record->m_bFailed || record->m_bNeedHelp) continue;
         switch (Step(record->CoroutineDownload, *record->m_res, record->failedCount, fRealDeltaTime)) {
-            case Outcome::Pending:
-                break;
+            case Outcome::Pending: break;
             case Outcome::Succeeded:
                 Parent->ThankYou(record.get());
                 if (m_res == record->m_res) m_res.reset();
                 break;
-            case Outcome::Retry:
-                Parent->PleaseYou(record.get());
-                break;
-            case Outcome::Failed:
-                Parent->DownFailed(record.get());
-                break;
+            case Outcome::Retry: Parent->PleaseYou(record.get()); break;
+            case Outcome::Failed: Parent->DownFailed(record.get()); break;
         }
     }
 }

@@ -9,17 +9,10 @@ std::string InitGameCfg::UpdateFileServerBasePath() {
     using G = GlobleConfig_IP;
     std::string base = (G::m_bResServerUseURL ? G::s_FileServer : G::s_FileServerIP) + "/" + G::m_strProjectName + "/";
     switch (G::m_curPlatform) {
-        case G::kPlatformAndroid:
-            base += "Android/";
-            break;
-        case G::kPlatformIOS:
-            base += "IOS/";
-            break;
-        case G::kPlatformWindows:
-            base += "Windows/";
-            break;
-        default:
-            break;
+        case G::kPlatformAndroid: base += "Android/"; break;
+        case G::kPlatformIOS: base += "IOS/"; break;
+        case G::kPlatformWindows: base += "Windows/"; break;
+        default: break;
     }
     G::s_FileServerBasePath = base;
     return base;

@@ -47,40 +47,23 @@ void MakeRemote(ResInfo& info, uint32_t cacheFlags) {
 
 int32_t Launcher::GetConfigResIDByType(ResType type) {
     switch (type) {
-        case eRT_VersionInfo:
-            return -2;
-        case eRT_CsvList:
-            return -5;
-        case eRT_MainVersionInfo:
-            return -1;
-        case eRT_PatchVersionFileList:
-            return -3;
-        case eRT_IniRes:
-            return -6;
-        case eRT_XMLRes:
-            return -7;
-        case eRT_QuestRes:
-            return -8;
-        case eRT_ConfigRes:
-            return -4;
-        case eRT_uLuaRes:
-            return -9;
-        case eRT_launch_ini:
-            return -10;
-        case eRT_launch_serverlist:
-            return -17;
-        case eRT_launch_verlog:
-            return -18;
-        case eRT_launch_version:
-            return -19;
-        case eRT_launch_localversion:
-            return -20;
-        case eRT_SingleFileCfg:
-            return -21;
-        case eRT_UtilitesExtend:
-            return -22;
-        default:
-            return -1;
+        case eRT_VersionInfo: return -2;
+        case eRT_CsvList: return -5;
+        case eRT_MainVersionInfo: return -1;
+        case eRT_PatchVersionFileList: return -3;
+        case eRT_IniRes: return -6;
+        case eRT_XMLRes: return -7;
+        case eRT_QuestRes: return -8;
+        case eRT_ConfigRes: return -4;
+        case eRT_uLuaRes: return -9;
+        case eRT_launch_ini: return -10;
+        case eRT_launch_serverlist: return -17;
+        case eRT_launch_verlog: return -18;
+        case eRT_launch_version: return -19;
+        case eRT_launch_localversion: return -20;
+        case eRT_SingleFileCfg: return -21;
+        case eRT_UtilitesExtend: return -22;
+        default: return -1;
     }
 }
 

@@ -49,12 +49,9 @@ const bool kResetLaunchValues = platform::RegisterProcessReset(&GlobleConfig_IP:
 
 std::string ResourceStateName(eResourceState state) {
     switch (state) {
-        case eRS_Loading:
-            return "eRS_Loading";
-        case eRS_Loaded:
-            return "eRS_Loaded";
-        case eRS_Failed:
-            return "eRS_Failed";
+        case eRS_Loading: return "eRS_Loading";
+        case eRS_Loaded: return "eRS_Loaded";
+        case eRS_Failed: return "eRS_Failed";
     }
     return IntToString(static_cast<int32_t>(state));
 }

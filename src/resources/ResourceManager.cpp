@@ -63,9 +63,7 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
     }
     res->m_bWaitingDependResource = waiting;
     switch (res->GetResState()) {
-        case eRS_Loading:
-            res->AddCallBackEvent(std::move(callback));
-            break;
+        case eRS_Loading: res->AddCallBackEvent(std::move(callback)); break;
         case eRS_Loaded:
             m_resDownLoadFinished.push_back(DelegateResPair{std::move(callback), res});
             if (LogResource()) DebugCustom::Log("add to resource loaded queue directly ");

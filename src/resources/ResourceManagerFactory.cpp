@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/DebugCustom.h"
 #include "core/CoreHooks.h"
+#include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"

@@ -245,8 +245,7 @@ bool IniPack::ReadLocalRaw(const std::string& strFolder) {
             if (!ini) continue;
             if (entry.Value.find("item") != std::string::npos)
                 ini->Load(strFolder + "/" + entry.Value + ".pak", TextEncoding::Default);
-            else
-                ini->Load(strFolder + "/" + entry.Value + ".ini", TextEncoding::UTF8);
+            else ini->Load(strFolder + "/" + entry.Value + ".ini", TextEncoding::UTF8);
         }
     }
     return true;

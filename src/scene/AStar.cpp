@@ -311,10 +311,8 @@ void AStar::GenBoundGrid(float x1, float y1, float x2, float y2, bool add) {
     for (int32_t x = fromX; x < toX; ++x) {
         for (int32_t y = fromY; y < toY; ++y) {
             SearchNode& node = *GetNode(x, y);
-            if (add)
-                node.SetBlock();
-            else
-                node.UnSetBlock();
+            if (add) node.SetBlock();
+            else node.UnSetBlock();
             if (!node.IsBlock()) LinkFreeNeighbours(node);
         }
     }

@@ -106,10 +106,8 @@ bool AreaSearch::SaveTerrainLayer(bool multiLayer) {
                     continue;
                 }
                 auto& ids = (*LayerDatas)[static_cast<size_t>(index)].Ids;
-                if (ids.empty())
-                    ids.push_back(layer);
-                else
-                    ids[0] = layer;
+                if (ids.empty()) ids.push_back(layer);
+                else ids[0] = layer;
             } else {
                 SetLayerIndex(static_cast<int32_t>(index), layer, false);
             }

@@ -136,17 +136,13 @@ void Entity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
         case eComponentEntity:
         case eSoundEntity:
         case eTerrainEntity:
-        case eShatterEntity:
-            m_Object->transform().SetParent(&groups.GroupOf(m_EntityType));
-            break;
+        case eShatterEntity: m_Object->transform().SetParent(&groups.GroupOf(m_EntityType)); break;
         case eDynamicEntity:
         case eBoneEntity:
         case eEffectEntity:
             if (!m_Object->transform().parent()) m_Object->transform().SetParent(&groups.GroupOf(m_EntityType));
             break;
-        default:
-            m_Object->transform().SetParent(&groups.SceneObjParent->transform());
-            break;
+        default: m_Object->transform().SetParent(&groups.SceneObjParent->transform()); break;
     }
 }
 

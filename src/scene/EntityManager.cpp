@@ -116,8 +116,7 @@ void EntityManager::DeleteEntity(uint32_t uHandle, bool bStatic, bool bCache) {
         state.m_mapDelayAdd.Remove(uHandle);
         if (EntityManager* factory = GetFactory(entity->GetEntityType()))
             factory->RemoveEntity(entity->GetEntityHandle());
-        else
-            DebugCustom::LogWarning("DelayAdd Entity Delete fail " + entity->GetName());
+        else DebugCustom::LogWarning("DelayAdd Entity Delete fail " + entity->GetName());
         return;
     }
     if (GlobleConfig::m_bUpdating) {
@@ -143,19 +142,13 @@ bool EntityManager::_DeleteEntity(uint32_t uHandle, bool bStatic) {
 
 eEntityType EntityManager::GetEntityTypeByResType(ResType resType) {
     switch (resType) {
-        case eRT_Bone:
-            return eBoneEntity;
-        case eRT_Effect:
-            return eEffectEntity;
-        case eRT_Terrain:
-            return eTerrainEntity;
+        case eRT_Bone: return eBoneEntity;
+        case eRT_Effect: return eEffectEntity;
+        case eRT_Terrain: return eTerrainEntity;
         case eRT_SkinnedCompenont:
-        case eRT_AttachCompenont:
-            return eComponentEntity;
-        case eRT_Sound:
-            return eSoundEntity;
-        default:
-            return eStaticEntity;
+        case eRT_AttachCompenont: return eComponentEntity;
+        case eRT_Sound: return eSoundEntity;
+        default: return eStaticEntity;
     }
 }
 

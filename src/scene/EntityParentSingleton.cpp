@@ -47,22 +47,14 @@ EntityParentSingleton::EntityParentSingleton() {
 
 platform::Transform& EntityParentSingleton::GroupOf(eEntityType eType) const {
     switch (eType) {
-        case eStaticEntity:
-            return StaticEntityObjParent->transform();
-        case eDynamicEntity:
-            return DynamicEntityObjParent->transform();
-        case eBoneEntity:
-            return BoneEntityObjParent->transform();
-        case eComponentEntity:
-            return ComponentEntityObjParent->transform();
-        case eSoundEntity:
-            return SoundEntityObjParent->transform();
-        case eTerrainEntity:
-            return TerrainEntityObjParent->transform();
-        case eEffectEntity:
-            return EffectEntityObjParent->transform();
-        case eShatterEntity:
-            return ShatterEntityObjParent->transform();
+        case eStaticEntity: return StaticEntityObjParent->transform();
+        case eDynamicEntity: return DynamicEntityObjParent->transform();
+        case eBoneEntity: return BoneEntityObjParent->transform();
+        case eComponentEntity: return ComponentEntityObjParent->transform();
+        case eSoundEntity: return SoundEntityObjParent->transform();
+        case eTerrainEntity: return TerrainEntityObjParent->transform();
+        case eEffectEntity: return EffectEntityObjParent->transform();
+        case eShatterEntity: return ShatterEntityObjParent->transform();
     }
     return SceneObjParent->transform();
 }

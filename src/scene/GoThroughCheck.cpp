@@ -25,12 +25,10 @@ void GoThroughCheck::Init(const std::shared_ptr<Entity>& entity) {
     if (!WaitsForPosition()) InitPrePos();
     platform::Bounds bounds;
     bool hasCollider = true;
-    if (auto* box = gameObject().GetComponent<platform::BoxColliderComponent>())
-        bounds = box->bounds();
+    if (auto* box = gameObject().GetComponent<platform::BoxColliderComponent>()) bounds = box->bounds();
     else if (auto* capsule = gameObject().GetComponent<platform::CapsuleColliderComponent>())
         bounds = capsule->bounds();
-    else
-        hasCollider = false;
+    else hasCollider = false;
     if (hasCollider)
         minimumExtent =
             platform::Mathf::Min(platform::Mathf::Min(bounds.extents.x, bounds.extents.y), bounds.extents.z);

@@ -190,20 +190,11 @@ void Quadtree::ProcessVisible(float fElsp) {
     }
     EntityMonoInfo& mono = *tree.m_ScenEntitiesObjs[*tree.s_processNode];
     switch (mono.flag) {
-        case eDSEF_UNLOAD:
-            _UnloadRect(mono);
-            break;
-        case eDSEF_OUTTER:
-            _OutRect(fElsp, mono);
-            break;
-        case eDSEF_INNER:
-            _InnerRect(mono);
-            break;
-        case eDSEF_CREATE:
-            _InnerCreate(mono);
-            break;
-        case eDSEF_NONE:
-            break;
+        case eDSEF_UNLOAD: _UnloadRect(mono); break;
+        case eDSEF_OUTTER: _OutRect(fElsp, mono); break;
+        case eDSEF_INNER: _InnerRect(mono); break;
+        case eDSEF_CREATE: _InnerCreate(mono); break;
+        case eDSEF_NONE: break;
     }
     ++tree.m_nFirstLoad;
     const size_t next = *tree.s_processNode + 1;
@@ -219,10 +210,8 @@ void Quadtree::Cull(std::span<const platform::Plane> planes, float fElsp, bool b
                 EntityManager::DeleteEntity(mono->entity, true, false);
                 mono->entity = kNone;
             }
-            if (platform::GeometryUtility::TestPlanesAABB(planes, mono->ExtendBound))
-                _InnerCreate(*mono);
-            else
-                SetEntityUnActivity(*mono, fElsp);
+            if (platform::GeometryUtility::TestPlanesAABB(planes, mono->ExtendBound)) _InnerCreate(*mono);
+            else SetEntityUnActivity(*mono, fElsp);
         }
     } else {
         SetQuadChildsUnActivity(fElsp);
@@ -252,21 +241,14 @@ void Quadtree::OnWillRenderObject() {
 
 void Quadtree::SetEntityUnActivity(EntityMonoInfo& entity, float fElsp) {
     switch (entity.flag) {
-        case eDSEF_UNLOAD:
-            _UnloadRect(entity);
-            break;
-        case eDSEF_OUTTER:
-            _OutRect(fElsp, entity);
-            break;
+        case eDSEF_UNLOAD: _UnloadRect(entity); break;
+        case eDSEF_OUTTER: _OutRect(fElsp, entity); break;
         case eDSEF_CREATE:
             entity.flag = eDSEF_INNER;
             _InnerRect(entity);
             break;
-        case eDSEF_INNER:
-            _InnerRect(entity);
-            break;
-        case eDSEF_NONE:
-            break;
+        case eDSEF_INNER: _InnerRect(entity); break;
+        case eDSEF_NONE: break;
     }
 }
 
@@ -312,10 +294,8 @@ bool Quadtree::_CreateOrDeleteSceneEntity(bool bCreate, bool bShow, EntityMonoIn
         return true;
     }
     if (held) {
-        if (bShow)
-            entity.fLastNotActiveTime = kShown;
-        else if (held->IsActive())
-            entity.fLastNotActiveTime = RealTime();
+        if (bShow) entity.fLastNotActiveTime = kShown;
+        else if (held->IsActive()) entity.fLastNotActiveTime = RealTime();
         held->SetActive(bShow);
     }
     return true;

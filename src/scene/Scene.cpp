@@ -28,20 +28,15 @@ void LogStep(const char* text) {
 
 float Scene::_GetResWeightByType(int32_t step) {
     switch (step) {
-        case MLS_BENGIN:
-            return 0.05f;
+        case MLS_BENGIN: return 0.05f;
         case MLS_LOAD_TERRAIN:
         case MLS_LOAD_RESCFG:
         case MLS_LOAD_SKYBOX:
-        case MLS_LOAD_NECESSARY:
-            return 0.15f;
-        case MLS_LOAD_LIGHTMAP:
-            return 0.25f;
+        case MLS_LOAD_NECESSARY: return 0.15f;
+        case MLS_LOAD_LIGHTMAP: return 0.25f;
         case MLS_LOAD_CURREGION:
-        case MLS_LOAD_NAVMESH:
-            return 0.1f;
-        default:
-            return 0.0f;
+        case MLS_LOAD_NAVMESH: return 0.1f;
+        default: return 0.0f;
     }
 }
 
@@ -256,10 +251,8 @@ void Scene::ComputeProgress() {
     percent += _GetResWeightByType(MLS_LOAD_LIGHTMAP) * (m_bLightMapLoaded ? 1.0f : fraction(m_resLightMap));
     percent += _GetResWeightByType(MLS_LOAD_NAVMESH) * (m_bNavMeshDataLoaded ? 1.0f : fraction(m_resNavRes));
     float terrain = 0.0f;
-    if (m_bTerrainLoaded)
-        terrain = 1.0f;
-    else if (Entity* entity = EntityManager::GetEntity(m_entTerrain, true))
-        terrain = entity->GetDownLoadProcess();
+    if (m_bTerrainLoaded) terrain = 1.0f;
+    else if (Entity* entity = EntityManager::GetEntity(m_entTerrain, true)) terrain = entity->GetDownLoadProcess();
     percent += _GetResWeightByType(MLS_LOAD_TERRAIN) * terrain;
     percent += _GetResWeightByType(MLS_LOAD_SKYBOX) * (m_bSkyBoxLoaded ? 1.0f : fraction(m_SkyBoxres));
     percent +=

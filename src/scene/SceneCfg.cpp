@@ -21,24 +21,15 @@ constexpr int32_t kFactoryCodes[] = {eDB_Lights,        eDB_Shadow, eDB_CameraDa
 
 CreateBlock FactoryOf(int32_t code) {
     switch (code) {
-        case eDB_Lights:
-            return &SceneCfg::CreateDLightDataBlock;
-        case eDB_Shadow:
-            return &SceneCfg::CreateShadowDataBlock;
-        case eDB_CameraData:
-            return &SceneCfg::CreateCameraDataBlock;
-        case eDB_EntityList:
-            return &SceneCfg::CreateEntityListDataBlock;
-        case eDB_RenderSetting:
-            return &SceneCfg::CreateRenderSettingDataBlock;
-        case eDB_Block:
-            return &SceneCfg::CreateBlockDataBlock;
-        case eDB_Heights:
-            return &SceneCfg::CreateHeightsDataBlock;
-        case eDB_MapPoint:
-            return &SceneCfg::CreateMapPointBlock;
-        default:
-            return nullptr;
+        case eDB_Lights: return &SceneCfg::CreateDLightDataBlock;
+        case eDB_Shadow: return &SceneCfg::CreateShadowDataBlock;
+        case eDB_CameraData: return &SceneCfg::CreateCameraDataBlock;
+        case eDB_EntityList: return &SceneCfg::CreateEntityListDataBlock;
+        case eDB_RenderSetting: return &SceneCfg::CreateRenderSettingDataBlock;
+        case eDB_Block: return &SceneCfg::CreateBlockDataBlock;
+        case eDB_Heights: return &SceneCfg::CreateHeightsDataBlock;
+        case eDB_MapPoint: return &SceneCfg::CreateMapPointBlock;
+        default: return nullptr;
     }
 }
 

@@ -119,11 +119,8 @@ void ShaderManager::UpdateMaterial(platform::Material& material, ShaderType kind
             material.SetFloat("_Speed", alpha);
             material.renderQueue = 3000;
             break;
-        case ST_TRANSPARENT:
-            material.renderQueue = 3000;
-            break;
-        default:
-            break;
+        case ST_TRANSPARENT: material.renderQueue = 3000; break;
+        default: break;
     }
 }
 

@@ -75,10 +75,8 @@ void StaticEntity::ApplyMaterial(ShaderType shaderType) {
         if (!m_orgMat.ContainsKey(name)) m_orgMat.Add(name, current);
         auto copy = std::make_shared<platform::Material>(*special);
         if (current) copy->setMainTexture(current->mainTexture());
-        if (renderer->sharedMaterials.empty())
-            renderer->sharedMaterials.push_back(copy);
-        else
-            renderer->sharedMaterials.front() = copy;
+        if (renderer->sharedMaterials.empty()) renderer->sharedMaterials.push_back(copy);
+        else renderer->sharedMaterials.front() = copy;
         ShaderManager::UpdateMaterial(*copy, shaderType, m_color, m_fAlpha);
         m_curMats.push_back(copy);
     }
@@ -122,8 +120,7 @@ void TerrainEntity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
 void TerrainEntity::UpdateEntityInfo(const std::shared_ptr<Resource>& res) {
     (void)res;
     SetCastShadow(false);
-    if (m_curTerrain && m_Object && m_EntityBaseInfo)
-        m_Object->transform().position = m_EntityBaseInfo->m_vPos;
+    if (m_curTerrain && m_Object && m_EntityBaseInfo) m_Object->transform().position = m_EntityBaseInfo->m_vPos;
     else if (!m_curTerrain)
         DebugCustom::LogWarning(m_strName + " terrain component not found, check the terrain resource");
     SetActive(m_bActive);

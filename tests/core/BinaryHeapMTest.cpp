@@ -26,8 +26,8 @@ TEST(BinaryHeapM, RemovesInCostOrder) {
     BinaryHeapM heap;
     heap.Clear();
     NamedNode n5(5, 'e'), n3(3, 'c'), n8(8, 'h'), n1(1, 'a');
-    for (Node* n : {static_cast<Node*>(&n5), static_cast<Node*>(&n3), static_cast<Node*>(&n8),
-                    static_cast<Node*>(&n1)}) {
+    for (Node* n :
+         {static_cast<Node*>(&n5), static_cast<Node*>(&n3), static_cast<Node*>(&n8), static_cast<Node*>(&n1)}) {
         heap.Add(n);
     }
     std::vector<int32_t> costs;

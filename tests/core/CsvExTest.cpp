@@ -69,9 +69,14 @@ TEST(CsvEx, ParsesCellsQuotesHeadersAndRowChecks) {
         // character after the quote is one unit, one beyond it two.
         {"quote before a last CJK character closes", h4 + "\"ab\"中", true, {{"ab", "中"}}, {}},
         {"quote before a last astral character stays", h4 + "\"a\"😀", true, {{"a\"😀"}}, {}},
-        {"CR, LF and CR LF all end lines", h4 + "1,2\r3,4\r\n5,6\n7,8", true, {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}},
+        {"CR, LF and CR LF all end lines",
+         h4 + "1,2\r3,4\r\n5,6\n7,8",
+         true,
+         {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}},
          {}},
-        {"rows of 3,4,4,3 pass", h4 + "1,2,3\n1,2,3,4\n1,2,3,4\n1,2,3", true,
+        {"rows of 3,4,4,3 pass",
+         h4 + "1,2,3\n1,2,3,4\n1,2,3,4\n1,2,3",
+         true,
          {{"1", "2", "3"}, {"1", "2", "3", "4"}, {"1", "2", "3", "4"}, {"1", "2", "3"}},
          {}},
         {"rows of 3,3,4,4 fail at the pair 0 and 3",
@@ -170,9 +175,10 @@ TEST(CsvEx, HeaderArraysAndTypeWords) {
 TEST(CsvEx, TypedGettersReadCellsOrGiveZero) {
     CsvEx csv;
     MemoryStream stream;
-    stream.Write(Bytes("a,b,c,d,e,f\nA,B,C,D,E,F\nint,int,int,int,int,int\n"
-                       "12abc, 42 ,TRUE,1, -7 ,1.5e3\n"
-                       "9223372036854775807,2147483648, false ,0.25,x,"));
+    stream.Write(
+        Bytes("a,b,c,d,e,f\nA,B,C,D,E,F\nint,int,int,int,int,int\n"
+              "12abc, 42 ,TRUE,1, -7 ,1.5e3\n"
+              "9223372036854775807,2147483648, false ,0.25,x,"));
     stream.SetPosition(0);
     ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
     EXPECT_EQ(csv.GetIntData(0, 0), 0);

@@ -62,7 +62,8 @@ TEST(CsvExWrapper, LoadsBytesOnceAndFreesTheRows) {
     EXPECT_EQ(table.m_records, (std::map<int32_t, std::string>{{1, "甲"}, {2, "乙"}}));
     EXPECT_EQ(table.m_nRowsSeen, 2);
     EXPECT_EQ(table.GetFileNums(), 0);  // freed once turned into records
-    EXPECT_EQ(log.Texts(LogLevel::Message), std::vector<std::string>{"csv: load succeed,type = tolvane.csvtest.CTestTable"});
+    EXPECT_EQ(log.Texts(LogLevel::Message),
+              std::vector<std::string>{"csv: load succeed,type = tolvane.csvtest.CTestTable"});
 
     EXPECT_TRUE(table.Load(Bytes("garbage"), TextEncoding::UTF8, ""));
     EXPECT_EQ(table.m_nLoads, 1);

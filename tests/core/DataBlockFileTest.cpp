@@ -102,7 +102,7 @@ protected:
 
 TEST_F(DataBlockFileTest, EmptyFileIsTwentyFourBytes) {
     CharFile file;
-    const Bytes expected = {0, 0, 0, 0,  0, 0, 0, 0,  2, 0, 0, 0,  0,  // kind, name, version, flag
+    const Bytes expected = {0, 0, 0, 0, 0,   0,   0,   0, 2, 0, 0, 0, 0,  // kind, name, version, flag
                             3, 0, 0, 0, 'e', 'n', 'd', 0, 0, 0, 0};
     EXPECT_EQ(Write(file), expected);
     EXPECT_EQ(expected.size(), 24u);
@@ -175,9 +175,8 @@ TEST_F(DataBlockFileTest, ReadingStopsAtUnknownTypesAndMissingBlocksButStaysGood
 
     // An unregistered name ends the reading the same way.
     DataBlockFactoryManager::GetInstance().UnRegAllEntityFactory();
-    DataBlockFactoryManager::GetInstance().RegEntityFactory("base", 9, [](int32_t, int32_t) {
-        return std::make_shared<NumberBlock>(9, 1);
-    });
+    DataBlockFactoryManager::GetInstance().RegEntityFactory(
+        "base", 9, [](int32_t, int32_t) { return std::make_shared<NumberBlock>(9, 1); });
     CharFile baseOnly({9});
     EXPECT_TRUE(Read(baseOnly, bytes));
     EXPECT_EQ(baseOnly.Block(9)->m_nValue, 1);

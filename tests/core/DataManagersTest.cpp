@@ -75,8 +75,10 @@ TEST_F(DataManagers, IniAndQuestRegistriesAnswerNullWithoutFactories) {
     GlobleConfig::SetLoadRawResource(true);
     auto& quests = QuestManager::GetInstance();
     test::CapturedLog log;
-    quests.AddCreateQuest(3, [] { return std::make_unique<RecordingQuest>(); }, "quest/a");
-    quests.AddCreateQuest(3, [] { return std::make_unique<QuestWrapper>(); }, "quest/b");
+    quests.AddCreateQuest(
+        3, [] { return std::make_unique<RecordingQuest>(); }, "quest/a");
+    quests.AddCreateQuest(
+        3, [] { return std::make_unique<QuestWrapper>(); }, "quest/b");
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"quest/b重复注册"});
     QuestWrapper* made = quests.GetOrCreateGetQuest(3);
     EXPECT_NE(dynamic_cast<RecordingQuest*>(made), nullptr);
@@ -84,7 +86,8 @@ TEST_F(DataManagers, IniAndQuestRegistriesAnswerNullWithoutFactories) {
     EXPECT_THROW(quests.GetQuest<QuestSubclassNeverMade>(3), std::bad_cast);
 
     auto& inis = IniManager::GetInstance();
-    inis.AddCreateIni(1, [] { return std::make_unique<LineIni>(); }, "a.ini");
+    inis.AddCreateIni(
+        1, [] { return std::make_unique<LineIni>(); }, "a.ini");
     EXPECT_EQ(inis.GetIni<LineIni>(1), nullptr);
     EXPECT_NE(inis.GetOrCreateGetIni(1), nullptr);
     EXPECT_EQ(*inis.GetIniNameByType(1), "a.ini");

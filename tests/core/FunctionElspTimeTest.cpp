@@ -66,8 +66,8 @@ TEST(FunctionElspTime, ProbesNestAndTimeInMicroseconds) {
     EXPECT_EQ(root.listChild[1]->m_strFunction, "Update");
     EXPECT_EQ(manager.Probe(3).uParent, &manager.Probe(2));
 
-    EXPECT_EQ(Dump(manager), Records({{"Frame", 1750000.0}, {"Input", 250000.0}, {"Update", 1000000.0},
-                                      {"Physics", 1000000.0}}));
+    EXPECT_EQ(Dump(manager),
+              Records({{"Frame", 1750000.0}, {"Input", 250000.0}, {"Update", 1000000.0}, {"Physics", 1000000.0}}));
 }
 
 TEST(FunctionElspTime, SmallPools) {

@@ -75,10 +75,8 @@ TEST_F(GlobleConfigTest, OperationModeSetsTheAutoBattleLock) {
         uint16_t lockAfter;
     };
     const Case cases[] = {
-        {0, eVrelOperation_Touch, 3},
-        {3, eVrelOperation_Touch, 3},
-        {3, eVrelOperation_Normal, 0},
-        {3, eVrelOperation_Max, 3},  // other modes change only the mode
+        {0, eVrelOperation_Touch, 3},  {3, eVrelOperation_Touch, 3},
+        {3, eVrelOperation_Normal, 0}, {3, eVrelOperation_Max, 3},  // other modes change only the mode
         {0, eVrelOperation_Max, 0},
     };
     for (const Case& c : cases) {

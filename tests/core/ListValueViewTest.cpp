@@ -31,11 +31,11 @@ TEST(ListValueView, GrowsByDoublingFromFour) {
         int32_t initial;
         std::vector<int32_t> capacities;  // after each Add
     };
-    for (const Case& c : {Case{-1, {4, 4, 4, 4, 8, 8, 8, 8, 16}}, Case{3, {3, 3, 3, 6, 6, 6, 12}},
-                          Case{1, {1, 4, 4, 4, 8}}}) {
+    for (const Case& c :
+         {Case{-1, {4, 4, 4, 4, 8, 8, 8, 8, 16}}, Case{3, {3, 3, 3, 6, 6, 6, 12}}, Case{1, {1, 4, 4, 4, 8}}}) {
         SCOPED_TRACE(c.initial);
-        auto list = c.initial < 0 ? std::make_unique<ListValueView<int>>()
-                                  : std::make_unique<ListValueView<int>>(c.initial);
+        auto list =
+            c.initial < 0 ? std::make_unique<ListValueView<int>>() : std::make_unique<ListValueView<int>>(c.initial);
         EXPECT_EQ(list->Capacity(), std::max(c.initial, 0));
         for (size_t i = 0; i < c.capacities.size(); ++i) {
             list->Add(static_cast<int>(i));

@@ -87,10 +87,11 @@ TEST(MathEx, NumberHelpers) {
 
 TEST(MathEx, FormatBytes) {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "0 bytes"},           {999, "999 bytes"},          {-999, "-999 bytes"},
-        {1000, "1.0 kb"},         {1500, "1.5 kb"},            {1250, "1.3 kb"},
-        {999949, "999.9 kb"},     {-2500000, "-2.5 mb"},       {1000000000, "1.0 gb"},
-        {std::numeric_limits<int32_t>::min(), "-2.1 gb"},
+        {0, "0 bytes"},         {999, "999 bytes"},
+        {-999, "-999 bytes"},   {1000, "1.0 kb"},
+        {1500, "1.5 kb"},       {1250, "1.3 kb"},
+        {999949, "999.9 kb"},   {-2500000, "-2.5 mb"},
+        {1000000000, "1.0 gb"}, {std::numeric_limits<int32_t>::min(), "-2.1 gb"},
     };
     for (const auto& [bytes, expected] : cases) EXPECT_EQ(MathEx::FormatBytes(bytes), expected) << bytes;
 }
@@ -99,9 +100,9 @@ TEST(MathEx, GroundHeightInACell) {
     const std::array<float, 4> h{1.0f, 2.0f, 3.0f, 7.0f};  // (0,0) (0,1) (1,0) (1,1)
     EXPECT_EQ(MathEx::GetGroundHeight(4.0f, 9.0f, h), 1.0f);
     EXPECT_FLOAT_EQ(MathEx::GetGroundHeight(0.5f, 0.5f, h), (1.0f + 7.0f) / 2.0f);
-    EXPECT_FLOAT_EQ(MathEx::GetGroundHeight(0.9999f, 0.0f, h), 1.0f + 0.9999f * 2.0f);       // toward [2]
-    EXPECT_FLOAT_EQ(MathEx::GetGroundHeight(0.0f, 0.9999f, h), 1.0f + 0.9999f * 1.0f);       // toward [1]
-    EXPECT_NEAR(MathEx::GetGroundHeight(0.9999f, 0.9999f, h), 7.0f, 1e-3f);                   // toward [3]
+    EXPECT_FLOAT_EQ(MathEx::GetGroundHeight(0.9999f, 0.0f, h), 1.0f + 0.9999f * 2.0f);          // toward [2]
+    EXPECT_FLOAT_EQ(MathEx::GetGroundHeight(0.0f, 0.9999f, h), 1.0f + 0.9999f * 1.0f);          // toward [1]
+    EXPECT_NEAR(MathEx::GetGroundHeight(0.9999f, 0.9999f, h), 7.0f, 1e-3f);                     // toward [3]
     EXPECT_FLOAT_EQ(MathEx::GetGroundHeight(0.6f, 0.2f, h), 1.0f + 0.6f * 2.0f + 0.2f * 4.0f);  // fx > fy
 }
 
@@ -196,9 +197,9 @@ TEST(MathEx, OrientationAndContainment) {
 TEST(MathEx, Intersections) {
     const Vector3 a{0, 0, 0}, b{2, 4, 2}, c{0, 0, 2}, d{2, 0, 0};
     EXPECT_TRUE(MathEx::Intersects(a, b, c, d));
-    EXPECT_TRUE(MathEx::Intersects(a, b, b, Vector3{5, 0, 0}));  // touching counts
+    EXPECT_TRUE(MathEx::Intersects(a, b, b, Vector3{5, 0, 0}));                                 // touching counts
     EXPECT_FALSE(MathEx::Intersects(a, Vector3{1, 0, 0}, Vector3{0, 0, 1}, Vector3{1, 0, 1}));  // parallel
-    EXPECT_FALSE(MathEx::Intersects(a, Vector3{0.5f, 0, 0.5f}, c, d));                           // too short
+    EXPECT_FALSE(MathEx::Intersects(a, Vector3{0.5f, 0, 0.5f}, c, d));                          // too short
     EXPECT_TRUE(MathEx::IntersectsUnclamped(a, Vector3{0.5f, 0, 0.5f}, c, d));
 
     float f1 = 9, f2 = 9;
@@ -227,9 +228,9 @@ TEST(MathEx, Intersections) {
     // Proper crossings only.
     const Vector2 p{0, 0}, q{2, 0};
     EXPECT_TRUE(MathEx::IntersectionByLineSegment(p, q, Vector2{1, -1}, Vector2{1, 1}));
-    EXPECT_FALSE(MathEx::IntersectionByLineSegment(p, q, q, Vector2{3, 1}));                // shared end point
-    EXPECT_FALSE(MathEx::IntersectionByLineSegment(p, q, Vector2{1, 0}, Vector2{1, 1}));    // touching
-    EXPECT_FALSE(MathEx::IntersectionByLineSegment(p, q, Vector2{1, 0}, Vector2{3, 0}));    // collinear
+    EXPECT_FALSE(MathEx::IntersectionByLineSegment(p, q, q, Vector2{3, 1}));              // shared end point
+    EXPECT_FALSE(MathEx::IntersectionByLineSegment(p, q, Vector2{1, 0}, Vector2{1, 1}));  // touching
+    EXPECT_FALSE(MathEx::IntersectionByLineSegment(p, q, Vector2{1, 0}, Vector2{3, 0}));  // collinear
     bool crossed = false;
     EXPECT_TRUE(MathEx::IntersectionByLineSegment(p, q, Vector2{1.5f, -1}, Vector2{1.5f, 3}, crossed) ==
                 (Vector2{1.5f, 0}));
@@ -272,7 +273,7 @@ TEST(MathEx, CurvesAndTriangles) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {"corner 0", {-1, 3, -1}, t0},   {"corner 1", {6, 0, -1}, t1},        {"corner 2", {-1, 0, 6}, t2},
+        {"corner 0", {-1, 3, -1}, t0},       {"corner 1", {6, 0, -1}, t1},        {"corner 2", {-1, 0, 6}, t2},
         {"edge 0-1", {2, 0, -3}, {2, 0, 0}}, {"edge 0-2", {-3, 0, 2}, {0, 0, 2}}, {"edge 1-2", {3, 0, 3}, {2, 0, 2}},
         {"face", {1, 5, 1}, {1, 0, 1}},
     };

@@ -73,10 +73,10 @@ TEST(NumberText, FloatParse) {
         float value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5f},   {" -0.25 ", true, -0.25f}, {"1e3", true, 1000.0f}, {"1E+07", true, 1e7f},
+        {"1.5", true, 1.5f},   {" -0.25 ", true, -0.25f}, {"1e3", true, 1000.0f},     {"1E+07", true, 1e7f},
         {".5", true, 0.5f},    {"5.", true, 5.0f},        {"1,000.5", true, 1000.5f}, {"+3", true, 3.0f},
-        {"1e-50", true, 0.0f}, {"1e39", false, 0},        {"abc", false, 0},       {"", false, 0},
-        {".", false, 0},       {"1e", false, 0},          {"inf", false, 0},       {"1.2.3", false, 0},
+        {"1e-50", true, 0.0f}, {"1e39", false, 0},        {"abc", false, 0},          {"", false, 0},
+        {".", false, 0},       {"1e", false, 0},          {"inf", false, 0},          {"1.2.3", false, 0},
         {",5", false, 0},      {"0x1p3", false, 0},
     };
     for (const Case& c : cases) {

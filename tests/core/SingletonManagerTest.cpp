@@ -98,10 +98,14 @@ TEST_F(SingletonManagerTest, OneFrameRunsTheTicksInRegistrationOrder) {
     RegisterFrameManagers();
     Frame();
     const std::vector<std::string> expected = {
-        "before:GameMain",  "before:DownLoadHelperManager", "before:MsgMgr",        "before:resources",
-        "before:entities",  "update:SceneMgr",              "update:GameMain",      "update:EffectMgr",
-        "update:LogicMgr",  "update:SceneAnimationMgr",     "update:resources",     "update:entities",
-        "after:GameMain",   "after:SoundMgr",               "after:EffectMgr",      "after:resources",
+        "before:GameMain",  "before:DownLoadHelperManager",
+        "before:MsgMgr",    "before:resources",
+        "before:entities",  "update:SceneMgr",
+        "update:GameMain",  "update:EffectMgr",
+        "update:LogicMgr",  "update:SceneAnimationMgr",
+        "update:resources", "update:entities",
+        "after:GameMain",   "after:SoundMgr",
+        "after:EffectMgr",  "after:resources",
         "after:entities",
     };
     EXPECT_EQ(g_calls, expected);
@@ -118,7 +122,8 @@ TEST_F(SingletonManagerTest, ATakenNameKeepsTheFirstManager) {
     EXPECT_EQ(reg.GetSingleton("A"), &first);
     EXPECT_EQ(reg.GetSingleton("missing"), nullptr);
     reg.SingletonsBeforeUpdate(0, 0);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"before:first", "before:other", "before:resources", "before:entities"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"before:first", "before:other", "before:resources", "before:entities"}));
 }
 
 TEST_F(SingletonManagerTest, RemovalKeepsTheOrderOfTheOthers) {
@@ -129,7 +134,8 @@ TEST_F(SingletonManagerTest, RemovalKeepsTheOrderOfTheOthers) {
     EXPECT_EQ(reg.Count(), before);
     reg.RemoveSingleton("DownLoadHelperManager");
     reg.SingletonsBeforeUpdate(0, 0);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"before:GameMain", "before:MsgMgr", "before:resources", "before:entities"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"before:GameMain", "before:MsgMgr", "before:resources", "before:entities"}));
 }
 
 TEST_F(SingletonManagerTest, AnEmptyRegistryStillRunsTheStaticTicks) {

@@ -40,7 +40,12 @@ TEST(StreamWrapper, PrimitivesAreLittleEndian) {
     };
     const Case cases[] = {
         {"byte", [](StreamWrapper& s) { s.WriteByte(0xAB); }, B({0xAB})},
-        {"bool", [](StreamWrapper& s) { s.WriteBool(true); s.WriteBool(false); }, B({1, 0})},
+        {"bool",
+         [](StreamWrapper& s) {
+             s.WriteBool(true);
+             s.WriteBool(false);
+         },
+         B({1, 0})},
         {"short", [](StreamWrapper& s) { s.WriteShort(-2); }, B({0xFE, 0xFF})},
         {"ushort", [](StreamWrapper& s) { s.WriteUShort(4660); }, B({0x34, 0x12})},
         {"int", [](StreamWrapper& s) { s.WriteInt(-2); }, B({0xFE, 0xFF, 0xFF, 0xFF})},
@@ -51,15 +56,27 @@ TEST(StreamWrapper, PrimitivesAreLittleEndian) {
         {"double", [](StreamWrapper& s) { s.WriteDouble(1.0); }, B({0, 0, 0, 0, 0, 0, 0xF0, 0x3F})},
         {"float4", [](StreamWrapper& s) { s.WriteFloat4(1, 2, 3, -2); },
          B({0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40, 0, 0, 0, 0xC0})},
-        {"vector2", [](StreamWrapper& s) { s.WriteVector2(platform::Vector2{1, 2}); },
+        {"vector2",
+         [](StreamWrapper& s) {
+             s.WriteVector2(platform::Vector2{1, 2});
+         },
          B({0, 0, 0x80, 0x3F, 0, 0, 0, 0x40})},
-        {"vector3", [](StreamWrapper& s) { s.WriteVector3(platform::Vector3{1, 2, 3}); },
+        {"vector3",
+         [](StreamWrapper& s) {
+             s.WriteVector3(platform::Vector3{1, 2, 3});
+         },
          B({0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40})},
         {"vector3 floats", [](StreamWrapper& s) { s.WriteVector3(1, 2, 3); },
          B({0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40})},
-        {"quaternion", [](StreamWrapper& s) { s.WriteVector4(platform::Quaternion{0, 0, 0, 1}); },
+        {"quaternion",
+         [](StreamWrapper& s) {
+             s.WriteVector4(platform::Quaternion{0, 0, 0, 1});
+         },
          B({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F})},
-        {"colour", [](StreamWrapper& s) { s.WriteColor(platform::Color{1, 0, 0, 2}); },
+        {"colour",
+         [](StreamWrapper& s) {
+             s.WriteColor(platform::Color{1, 0, 0, 2});
+         },
          B({0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40})},
         {"string", [](StreamWrapper& s) { s.WriteString("abc"); }, B({3, 0, 0, 0, 0x61, 0x62, 0x63})},
         {"empty string", [](StreamWrapper& s) { s.WriteString(""); }, B({0, 0, 0, 0})},
@@ -215,7 +232,9 @@ TEST(StreamWrapper, TextCountsAreChecked) {
         StreamWrapper sw{std::span<uint8_t>(data)};
         std::optional<std::string> text;
         EXPECT_TRUE(sw.ReadString(text));
-        EXPECT_EQ(text, "a\xEF\xBF\xBD" "b");
+        EXPECT_EQ(text,
+                  "a\xEF\xBF\xBD"
+                  "b");
     }
 }
 

@@ -27,7 +27,9 @@ TEST(TextReader, DecodesByMarkOrByTheEncodingAsked) {
         {"UTF-16BE mark", Bytes({0xFE, 0xFF, 0, 'a', 0x4E, 0x2D}), TextEncoding::UTF8, "a中"},
         {"UTF-16LE asked", Bytes({'a', 0, 0x3D, 0xD8, 0x00, 0xDE}), TextEncoding::Unicode, "a😀"},
         {"UTF-16BE asked, odd last byte", Bytes({0, 'a', 0}), TextEncoding::BigEndianUnicode, "a\xEF\xBF\xBD"},
-        {"default is UTF-8, bad bytes replaced", Bytes({'a', 0xFF, 'b'}), TextEncoding::Default, "a\xEF\xBF\xBD" "b"},
+        {"default is UTF-8, bad bytes replaced", Bytes({'a', 0xFF, 'b'}), TextEncoding::Default,
+         "a\xEF\xBF\xBD"
+         "b"},
         {"lone surrogate replaced", Bytes({0x00, 0xD8, 'x', 0}), TextEncoding::Unicode, "\xEF\xBF\xBDx"},
     };
     for (const Case& c : cases) {

@@ -71,7 +71,7 @@ TEST(ThreadWrapper, OnExitEndsASuspendedWorker) {
     worker.OnExit();  // returns only once the thread has ended
     const int last = worker.units.load();
     EXPECT_LE(last, frozen + 1);  // the wake-up runs no further unit
-    worker.Resume(true);  // no event any more: nothing happens
+    worker.Resume(true);          // no event any more: nothing happens
     worker.Start();
     std::this_thread::sleep_for(5ms);
     EXPECT_EQ(worker.units.load(), last);

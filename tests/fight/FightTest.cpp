@@ -8,8 +8,8 @@
 
 #include "FightUnits.h"
 #include "platform/ProcessState.h"
-#include "testsupport/CapturedLog.h"
 #include "tables/CFormularTable.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

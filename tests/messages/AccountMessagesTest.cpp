@@ -9,8 +9,8 @@
 
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkMsg.h"
-#include "net/SensitiveMsg.h"
 #include "net/NetworkBuffer.h"
+#include "net/SensitiveMsg.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/catalogue/MessageHarness.h"

@@ -139,9 +139,7 @@ TEST(ArenaHeroInfo, EquipmentMapHoldsOnlyAWeaponWithAModel) {
     EXPECT_EQ(h.GetHeroEquipResInfo().Count(), 0);
 }
 
-TEST(ArenaHeroInfo, BinaryFormMatchesItsOffsetTable) {
-    test::CheckRecordLayout(ArenaHeroTable(), 657);
-}
+TEST(ArenaHeroInfo, BinaryFormMatchesItsOffsetTable) { test::CheckRecordLayout(ArenaHeroTable(), 657); }
 
 TEST(ArenaHeroInfo, BinaryRatesAreRawFloatsAndZeroBytesGiveADeadUnit) {
     std::vector<uint8_t> bytes(657, 0);

@@ -263,9 +263,8 @@ TEST(BattleMessages, FightStartCarriesOneRecordPerFightingHeroUnit) {
     hero.lstHeroProLv2 = {1200, 0, 340, 80, 5, 6, 7, 8, 9, 10, 11};
     m.lstHeroProData = {hero};
     m.WriteMsg();
-    EXPECT_EQ(m.m_szJason,
-              R"({"1ED":"14","2HV":"2","3MD":"5001","4ND":"-1","5NE":"3","6NR":"1",)"
-              R"("7HD":[{"1HD":"9007199254740993","2HP":[1200,0,340,80,5,6,7,8,9,10,11]}]})");
+    EXPECT_EQ(m.m_szJason, R"({"1ED":"14","2HV":"2","3MD":"5001","4ND":"-1","5NE":"3","6NR":"1",)"
+                           R"("7HD":[{"1HD":"9007199254740993","2HP":[1200,0,340,80,5,6,7,8,9,10,11]}]})");
     EXPECT_TRUE(m.ProcessMsg());
 
     // An empty line-up sends no hero records.
@@ -281,8 +280,7 @@ TEST(BattleMessages, ReplayReportAlwaysCarriesItsTwoItemLists) {
     EXPECT_EQ(none.m_sMsgHead.m_stMsgType, 320);
     none.lKey = 77;
     none.WriteMsg();
-    EXPECT_EQ(none.m_szJason,
-              R"({"1KY":"77","2WN":"0","3RS":"0","4FE":"0","5FE":"0","6UM":"0","7UD":[],"8UD":[]})");
+    EXPECT_EQ(none.m_szJason, R"({"1KY":"77","2WN":"0","3RS":"0","4FE":"0","5FE":"0","6UM":"0","7UD":[],"8UD":[]})");
     EXPECT_TRUE(none.ProcessMsg());
 
     Msg_C_S_ReqFightVersify1 used;

@@ -11,8 +11,8 @@
 
 #include "messages/BinaryMessages.h"
 #include "messages/MessageRegistry.h"
-#include "messages/MiscRecords.h"
 #include "messages/MessagesHooks.h"
+#include "messages/MiscRecords.h"
 #include "messages/NetworkHelper.h"
 #include "messages/NetworkMsg.h"
 #include "net/NetworkBuffer.h"

@@ -105,9 +105,7 @@ std::string ValueText(const T& v) {
 
 // The value of a slot at `offset`: a hash of the offset cut to the width, so
 // that neighbouring fields never hold the same value.
-inline uint64_t OffsetHash(std::size_t offset) {
-    return (static_cast<uint64_t>(offset) + 1) * 0x9E3779B97F4A7C15ull;
-}
+inline uint64_t OffsetHash(std::size_t offset) { return (static_cast<uint64_t>(offset) + 1) * 0x9E3779B97F4A7C15ull; }
 
 // Writes the slot's bytes into `in` and its expected read-back into `out`;
 // returns the typed value expected, as text.
@@ -238,7 +236,8 @@ template <class R, class I, class Pick>
 BinSlots<R> NestEach(std::size_t offset, std::size_t n, std::size_t size, const BinSlots<I>& inner, Pick pick) {
     BinSlots<R> slots;
     for (std::size_t i = 0; i < n; ++i) {
-        BinSlots<R> one = Nest<R>(offset + i * size, inner, [pick, i](const R& r) -> decltype(auto) { return pick(r, i); });
+        BinSlots<R> one =
+            Nest<R>(offset + i * size, inner, [pick, i](const R& r) -> decltype(auto) { return pick(r, i); });
         slots.insert(slots.end(), one.begin(), one.end());
     }
     return slots;
@@ -264,8 +263,8 @@ template <class R>
     std::size_t next = 0;
     for (const auto& s : slots) {
         if (s.offset != next)
-            return ::testing::AssertionFailure() << "table gap or overlap at offset " << next << " (next slot at "
-                                                 << s.offset << ")";
+            return ::testing::AssertionFailure()
+                   << "table gap or overlap at offset " << next << " (next slot at " << s.offset << ")";
         next = s.offset + s.width;
     }
     if (next != size) return ::testing::AssertionFailure() << "table ends at " << next << ", not " << size;
@@ -338,9 +337,9 @@ void CheckMessageLayout(const BinSlots<M>& slots, std::size_t size) {
     const int32_t length = static_cast<int32_t>(MsgHeader::Size + size);
     const int16_t code = static_cast<int16_t>(M::kCode);
     std::memcpy(header.data(), &length, 4);
-    header[4] = 3;                     // flag
+    header[4] = 3;  // flag
     std::memcpy(header.data() + 9, &code, 2);
-    header[13] = 0x11;                 // server id
+    header[13] = 0x11;  // server id
     auto msg = std::make_unique<M>();
     CheckSlots(
         slots, size, MsgHeader::Size, header, *msg, [](M& x, NativeCursor& c) { return x.Init(c); },

@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "LayoutTables.h"
@@ -584,8 +584,8 @@ TEST_F(ControlSwitches, ParametersReachTheirServices) {
 struct CodeCase {
     int32_t code;
     const char* className;
-    std::size_t body;       // bytes of a received body (server classes)
-    const char* handler;    // the route that gets it; "" when it acts itself or has no route
+    std::size_t body;     // bytes of a received body (server classes)
+    const char* handler;  // the route that gets it; "" when it acts itself or has no route
 };
 
 const std::vector<CodeCase>& ServerCodes() {

@@ -73,12 +73,9 @@ bool Built(int32_t code) {
 
 const char* DirectionOf(NetworkMsg::Direction direction) {
     switch (direction) {
-        case NetworkMsg::Direction::ClientToServer:
-            return "C2S";
-        case NetworkMsg::Direction::ServerToClient:
-            return "S2C";
-        default:
-            return "unknown";
+        case NetworkMsg::Direction::ClientToServer: return "C2S";
+        case NetworkMsg::Direction::ServerToClient: return "S2C";
+        default: return "unknown";
     }
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "testsupport/catalogue/RecordCases.h"
 #include "messages/CustomSkillRecords.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {

@@ -233,9 +233,9 @@ TEST(FightRecords, BinaryFormsMatchTheirOffsetTables) {
 
 TEST(FightRecords, TheReservedStepBytesAreIgnored) {
     std::vector<uint8_t> zeros(123, 0);
-    zeros[0] = 7;     // nFightTime
-    zeros[11] = 1;    // bNeedDoubleHit
-    zeros[119] = 9;   // nAttackHP
+    zeros[0] = 7;    // nFightTime
+    zeros[11] = 1;   // bNeedDoubleHit
+    zeros[119] = 9;  // nAttackHP
     std::vector<uint8_t> marked = zeros;
     marked[8] = marked[9] = marked[10] = 0xFF;
     SArenaFightDetail a, b;

@@ -14,8 +14,8 @@
 #include "messages/RankingRecords.h"
 #include "messages/TrapRecords.h"
 #include "platform/Vector2.h"
-#include "testsupport/catalogue/RecordTestSupport.h"
 #include "testsupport/catalogue/RecordCases.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 // Account and verification, life-skill, trap and pet records: decode
 // fixtures, what they write back, and their copies.
@@ -150,7 +150,8 @@ TEST(RankingRecords, RowFixtures) {
     EXPECT_EQ(tower.nAccountID, 5);
     EXPECT_EQ(tower.nLayer, 13);
 
-    auto house = Decoded<STop_THouse>(R"({"1RG":"5","2AD":"6","3DD":"8000000000","4PE":"s","5LV":"40","6SE":"12345678901"})");
+    auto house =
+        Decoded<STop_THouse>(R"({"1RG":"5","2AD":"6","3DD":"8000000000","4PE":"s","5LV":"40","6SE":"12345678901"})");
     EXPECT_EQ(house.nDBID, 8000000000LL);
     EXPECT_EQ(house.szPlayerName, "s");
     EXPECT_EQ(house.nLev, 40);
@@ -163,11 +164,11 @@ TEST(RankingRecords, RowFixtures) {
 }
 
 TEST(RankingRecords, EquipmentListsKeepTheirCapsAndAreReplacedOnEachReading) {
-    auto equip = Decoded<STopEquip>(
-        R"({"1ID":"1201","2QY":"5","3QL":"70000",)"
-        R"("4BO":[{"1PE":"1","2PE":"10"},{"1PE":"2","2PE":"20"},{"1PE":"3","2PE":"30"}],)"
-        R"("5RO":[{"1PE":"4"},{"1PE":"5"},{"1PE":"6"},{"1PE":"7"},{"1PE":"8"},{"1PE":"9"}],)"
-        R"("6HE":[1,2,3,4,5,6,7],"7SO":[{"1PE":"11"},{"1PE":"12"},{"1PE":"13"}]})");
+    auto equip =
+        Decoded<STopEquip>(R"({"1ID":"1201","2QY":"5","3QL":"70000",)"
+                           R"("4BO":[{"1PE":"1","2PE":"10"},{"1PE":"2","2PE":"20"},{"1PE":"3","2PE":"30"}],)"
+                           R"("5RO":[{"1PE":"4"},{"1PE":"5"},{"1PE":"6"},{"1PE":"7"},{"1PE":"8"},{"1PE":"9"}],)"
+                           R"("6HE":[1,2,3,4,5,6,7],"7SO":[{"1PE":"11"},{"1PE":"12"},{"1PE":"13"}]})");
     EXPECT_EQ(equip.ustItemID, 1201);
     EXPECT_EQ(equip.nQuality, 5);
     EXPECT_EQ(equip.nQiangHuaLevel, 0) << "beyond the unsigned 16-bit range";
@@ -190,7 +191,8 @@ TEST(RankingRecords, ProfileConvertsItsFirstSixEquipmentEntries) {
     std::string equips;
     for (int i = 1; i <= 8; ++i) equips += std::string(i > 1 ? "," : "") + R"({"1ID":")" + IntToString(i) + R"("})";
     auto profile = Decoded<STopCharData>(R"({"1AD":"123","2CE":"名","3LL":"70","4HD":"1001","5ZI":"9","6SR":"5",)"
-                                         R"("7EP":[)" + equips + "]}");
+                                         R"("7EP":[)" +
+                                         equips + "]}");
     EXPECT_EQ(profile.nAccountID, 123);
     EXPECT_EQ(profile.szCharName, "名");
     EXPECT_EQ(profile.nLevel, 70);
@@ -276,9 +278,10 @@ TEST(LifeSkillRecords, PlantedFieldsAreKeyedByFieldId) {
     EXPECT_EQ(grow.nExp, 70);
     EXPECT_EQ(KeysOf(grow.dicGrowMapInfo), (std::vector<int32_t>{9, 4}));
     EXPECT_EQ(grow.dicGrowMapInfo.Get(4).nGrowID, 302);
-    EXPECT_EQ(Written(grow), R"({"1LL":"3","2EP":"70","3GO":[)"
-                             R"({"1GD":"9","2GD":"301","3SE":"0","4TE":"0","5ED":"0","6HH":"0","7PX":"0","8PY":"0","9SD":"0"},)"
-                             R"({"1GD":"4","2GD":"302","3SE":"0","4TE":"0","5ED":"0","6HH":"0","7PX":"0","8PY":"0","9SD":"0"}]})");
+    EXPECT_EQ(Written(grow),
+              R"({"1LL":"3","2EP":"70","3GO":[)"
+              R"({"1GD":"9","2GD":"301","3SE":"0","4TE":"0","5ED":"0","6HH":"0","7PX":"0","8PY":"0","9SD":"0"},)"
+              R"({"1GD":"4","2GD":"302","3SE":"0","4TE":"0","5ED":"0","6HH":"0","7PX":"0","8PY":"0","9SD":"0"}]})");
 
     // A field id given twice keeps the later field.
     auto twice = Decoded<S_GrowDataInfo>(R"({"3GO":[{"1GD":"4","2GD":"1"},{"1GD":"4","2GD":"2"}]})");
@@ -372,8 +375,10 @@ TEST(LifeSkillRecords, FilledFromTheirLocalTwins) {
     localGrow.m_dicGrowMapInfo.Add(4, field);
     S_GrowDataInfo grow;
     grow.InitLocalData(&localGrow);
-    EXPECT_EQ(Written(grow), R"({"1LL":"3","2EP":"8","3GO":[)"
-                             R"({"1GD":"4","2GD":"301","3SE":"6","4TE":"1700000000","5ED":"2","6HH":"80","7PX":"1","8PY":"2","9SD":"11"}]})");
+    EXPECT_EQ(
+        Written(grow),
+        R"({"1LL":"3","2EP":"8","3GO":[)"
+        R"({"1GD":"4","2GD":"301","3SE":"6","4TE":"1700000000","5ED":"2","6HH":"80","7PX":"1","8PY":"2","9SD":"11"}]})");
 }
 
 // ---- Traps and hunting ----
@@ -478,8 +483,9 @@ TEST(PetRecords, SmallNumbersOutsideTheirRangeReadAsZero) {
     EXPECT_EQ(pet.nExp, 123456789012LL);
     EXPECT_EQ(pet.ustBasis, 7);
     EXPECT_EQ(pet.ustBlood, 8);
-    EXPECT_EQ(Written(pet),
-              R"({"1PD":"65535","2OD":"9000000000","3QY":"4","4SX":"1","5LL":"30","6EP":"123456789012","7BS":"7","8BD":"8"})");
+    EXPECT_EQ(
+        Written(pet),
+        R"({"1PD":"65535","2OD":"9000000000","3QY":"4","4SX":"1","5LL":"30","6EP":"123456789012","7BS":"7","8BD":"8"})");
 
     const std::vector<std::string> outside = {R"({"1PD":"70000"})", R"({"1PD":"-1"})", R"({"1PD":"1.5"})"};
     for (const std::string& text : outside) EXPECT_EQ(Decoded<S_Pet>(text).ustPetID, 0) << text;
@@ -538,8 +544,9 @@ TEST(PetRecords, FilledFromTheLocalPetBag) {
     local.m_dicPackItem[6000000000LL] = LocalPet{3, 2, 10, 4, 5, 6000000000LL, 77, 1};
     S_PetPack bag;
     bag.InitLocalData(&local);
-    EXPECT_EQ(Written(bag),
-              R"({"1PM":[{"1PD":"3","2OD":"6000000000","3QY":"2","4SX":"1","5LL":"10","6EP":"77","7BS":"4","8BD":"5"}]})");
+    EXPECT_EQ(
+        Written(bag),
+        R"({"1PM":[{"1PD":"3","2OD":"6000000000","3QY":"2","4SX":"1","5LL":"10","6EP":"77","7BS":"4","8BD":"5"}]})");
 }
 
 }  // namespace

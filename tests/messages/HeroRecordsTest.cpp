@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "testsupport/catalogue/RecordTestSupport.h"
 #include "testsupport/catalogue/RecordCases.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {
@@ -61,7 +61,7 @@ TEST(HeroRecords, HeroDecodesEveryField) {
     ASSERT_EQ(hero.vecEquip.size(), 2u);
     EXPECT_EQ(hero.vecEquip[eShoePart]->ustItemID, 2001);
     EXPECT_EQ(hero.vecEquip[eShoePart]->nOnlyInt, 70);
-    EXPECT_EQ(hero.vecEquip[eArmourPart]->ustItemID, 65535);  // an empty slot
+    EXPECT_EQ(hero.vecEquip[eArmourPart]->ustItemID, 65535);                      // an empty slot
     EXPECT_EQ(hero.vBaseAttr, (std::array<int32_t, 8>{0, 1, 2, 3, 4, 5, 6, 7}));  // the first 8 of 10
     EXPECT_EQ(hero.vSkillXiuWei, (std::array<int32_t, 12>{9, 8, 7}));
     ASSERT_TRUE(hero.vGenius);
@@ -110,7 +110,8 @@ TEST(HeroRecords, TrickSlotsFillOnlyFromWholePairs) {
     const std::vector<Case> cases = {
         {"[101,1,102,2]", {{101, 1}, {102, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
         {"[101,1,102]", {{101, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-        {NumberArray(1, 24), {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {19, 20}}},
+        {NumberArray(1, 24),
+         {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {19, 20}}},
         {"[]", Slots(10)},
     };
     for (const Case& c : cases) {

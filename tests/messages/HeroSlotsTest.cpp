@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "messages/MessagesHooks.h"
 #include "messages/HeroRecords.h"
+#include "messages/MessagesHooks.h"
 #include "messages/SnapshotRecords.h"
 #include "platform/ProcessState.h"
 #include "testsupport/CapturedLog.h"

@@ -17,7 +17,7 @@ TEST(ItemRecords, ItemDecodesEveryField) {
         R"({"1ID":"65535","2IT":"1200","3QY":"4","4QL":"12","5SD":"301","6PE":"-5","7OT":"9007199254740993",)"
         R"("8IY":"1","9DE":"77","10IL":"40","11BO":[{"1PE":"3","2PE":"150","3PX":"300"},null,{"1PE":"4"}],)"
         R"("12RO":[{"1PE":"9","2PE":"-2"}],"13IM":"1","14HE":[0,0,3],"15LK":"1","16SO":[null,{"2PE":"8"}]})");
-    EXPECT_EQ(item.ustItemID, 65535);  // no item
+    EXPECT_EQ(item.ustItemID, 65535);    // no item
     EXPECT_EQ(item.ustItemCount, 1200);  // a full int32 count
     EXPECT_EQ(item.nQuality, 4);
     EXPECT_EQ(item.nQiangHuaLevel, 12);

@@ -43,8 +43,7 @@ protected:
     void SetUp() override {
         test::ResetProcessState();
         NetworkHooks::Get().GetGameState = [this] { return state; };
-        NetworkMsg::Add<AckReturnMainCity>(1084, "AckReturnMainCity",
-                                           &NetworkUtility::DoProcessMsg<AckReturnMainCity>);
+        NetworkMsg::Add<AckReturnMainCity>(1084, "AckReturnMainCity", &NetworkUtility::DoProcessMsg<AckReturnMainCity>);
         RegisterShopMessages();
         RegisterMainRoleMessages();
         RegisterBinaryMessages();
@@ -58,8 +57,7 @@ protected:
         NetworkUtility::ProcessMsg(NetworkBuffer::RecvBuffer());
     }
 
-    static std::vector<uint8_t> Chunk(int32_t index, std::string_view data, uint32_t total,
-                                      int64_t claimed = -1) {
+    static std::vector<uint8_t> Chunk(int32_t index, std::string_view data, uint32_t total, int64_t claimed = -1) {
         std::vector<uint8_t> body(12);
         const uint32_t length = claimed < 0 ? static_cast<uint32_t>(data.size()) : static_cast<uint32_t>(claimed);
         std::memcpy(body.data(), &index, 4);
@@ -90,8 +88,7 @@ TEST_F(HandlersTest, PaymentAnswersReachThePaymentFlowThroughTheWholeReceivePath
     MessagesHooks::Get().RecvOrder = [&](const std::string& info, int32_t payType, const std::string& id) {
         orders.push_back(info + "/" + std::to_string(payType) + "/" + id);
     };
-    Receive(test::MakeTextFrame(
-        1010, R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"12","5IT":"1","6BY":"1"})"));
+    Receive(test::MakeTextFrame(1010, R"({"1OD":"9000000001","2SE":"1","3RT":"77","4ID":"12","5IT":"1","6BY":"1"})"));
     Receive(test::MakeTextFrame(1429, R"({"1OD":"GPA.1","2SE":"0","3ID":"5","4BY":"0","5TN":"tok"})"));
     Receive(test::MakeTextFrame(1008, R"({"1PE":"3","2OD":"A7","3OO":"https://pay"})"));
     ASSERT_EQ(receipts.size(), 1u);
@@ -161,9 +158,9 @@ TEST_F(HandlersTest, ChunksThatDoNotFitAreIgnored) {
     EXPECT_TRUE(log.Contains("server list too long"));
     EXPECT_TRUE(H::ServerList().m_pNetServerListData.byServerData.empty());
     Receive(Chunk(0, "abcd", 6));
-    Receive(Chunk(1, "efg", 6));            // would overflow
-    Receive(Chunk(1, "e", 6, 2));           // claims more bytes than it carries
-    Receive(Chunk(3, "ef", 6));             // out of order
+    Receive(Chunk(1, "efg", 6));   // would overflow
+    Receive(Chunk(1, "e", 6, 2));  // claims more bytes than it carries
+    Receive(Chunk(3, "ef", 6));    // out of order
     EXPECT_TRUE(loaded.empty());
     Receive(Chunk(1, "ef", 6));
     EXPECT_EQ(loaded, std::vector<std::string>{"abcdef"});

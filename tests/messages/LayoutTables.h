@@ -73,8 +73,9 @@ inline BinSlots<SArenaHeroInfo> ArenaHeroTable() {
 // Five hero slots in a row, each read as a unit.
 template <class R, class Slots>
 BinSlots<R> HeroSlotsTable(std::size_t offset, Slots R::*member) {
-    return NestEach<R>(offset, 5, 657, ArenaHeroTable(),
-                       [member](const R& r, std::size_t i) -> const SArenaHeroInfo& { return (r.*member).at(i).value(); });
+    return NestEach<R>(offset, 5, 657, ArenaHeroTable(), [member](const R& r, std::size_t i) -> const SArenaHeroInfo& {
+        return (r.*member).at(i).value();
+    });
 }
 
 inline BinSlots<SArenaFightResult> FightResultTable() {
@@ -158,9 +159,10 @@ template <class R>
 BinSlots<R> ServerFightHeadTable() {
     using S = SServerFightData;
     const auto units = [](ServerFightUnitSlots S::*member) {
-        return NestEach<R>(0, 5, 64, ServerFightCharTable(), [member](const R& r, std::size_t i) -> const SServerFightCharData& {
-            return (static_cast<const S&>(r).*member).at(i).value();
-        });
+        return NestEach<R>(0, 5, 64, ServerFightCharTable(),
+                           [member](const R& r, std::size_t i) -> const SServerFightCharData& {
+                               return (static_cast<const S&>(r).*member).at(i).value();
+                           });
     };
     BinSlots<R> t;
     t += At<R>(0, static_cast<int64_t R::*>(&S::lKey));
@@ -213,16 +215,16 @@ inline BinSlots<SCartHistoryInfo> CartHistoryInfoTable() {
 }
 
 inline BinSlots<SCartHistory> CartHistoryTable() {
-    return NestEach<SCartHistory>(0, 30, 49, CartHistoryInfoTable(),
-                                  [](const SCartHistory& h, std::size_t i) -> const SCartHistoryInfo& {
-                                      return h.sCartHistory.at(i).value();
-                                  });
+    return NestEach<SCartHistory>(
+        0, 30, 49, CartHistoryInfoTable(),
+        [](const SCartHistory& h, std::size_t i) -> const SCartHistoryInfo& { return h.sCartHistory.at(i).value(); });
 }
 
 inline BinSlots<SCartDataServer> CartTable() {
     using S = SCartDataServer;
     BinSlots<S> t = Nest<S>(0, CartBaseTable(), [](const S& c) -> const SCartDataBase& { return c.sDataBase; });
-    t += Nest<S>(171, HeroSlotsTable(0, &SCartHeros::sHeroData), [](const S& c) -> const SCartHeros& { return c.sHeros; });
+    t += Nest<S>(171, HeroSlotsTable(0, &SCartHeros::sHeroData),
+                 [](const S& c) -> const SCartHeros& { return c.sHeros; });
     t += Nest<S>(3456, CartHistoryTable(), [](const S& c) -> const SCartHistory& { return c.sCartHistory; });
     return t;
 }
@@ -272,16 +274,16 @@ inline BinSlots<STournHistoryInfo> TournHistoryInfoTable() {
 }
 
 inline BinSlots<STournHistory> TournHistoryTable() {
-    return NestEach<STournHistory>(0, 30, 51, TournHistoryInfoTable(),
-                                   [](const STournHistory& h, std::size_t i) -> const STournHistoryInfo& {
-                                       return h.sTHistory.at(i).value();
-                                   });
+    return NestEach<STournHistory>(
+        0, 30, 51, TournHistoryInfoTable(),
+        [](const STournHistory& h, std::size_t i) -> const STournHistoryInfo& { return h.sTHistory.at(i).value(); });
 }
 
 inline BinSlots<STournDataServer> TournTable() {
     using S = STournDataServer;
     BinSlots<S> t = Nest<S>(0, TournBaseTable(), [](const S& d) -> const STournDataBase& { return d.sDataBase; });
-    t += Nest<S>(157, HeroSlotsTable(0, &STournHeros::sHeroData), [](const S& d) -> const STournHeros& { return d.sHeros; });
+    t += Nest<S>(157, HeroSlotsTable(0, &STournHeros::sHeroData),
+                 [](const S& d) -> const STournHeros& { return d.sHeros; });
     t += Nest<S>(3442, TournHistoryTable(), [](const S& d) -> const STournHistory& { return d.sLog; });
     t += At(4972, &S::n64LastClearTime);
     return t;

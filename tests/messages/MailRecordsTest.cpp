@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "testsupport/catalogue/RecordCases.h"
 #include "messages/MailRecords.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {

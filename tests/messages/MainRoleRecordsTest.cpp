@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "testsupport/catalogue/RecordCases.h"
 #include "messages/MainRoleRecords.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {

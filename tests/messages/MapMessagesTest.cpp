@@ -324,8 +324,7 @@ TEST(MapMessages, RequestsWriteTheirExactText) {
     pos.fPosZ = 12345678.0f;
     pos.fCamView = 0;
     pos.WriteMsg();
-    EXPECT_EQ(pos.m_szJason,
-              R"({"1IO":"进入地图 \"7\"","2PX":"1.5","3PY":"-20.25","4PZ":"1.234568E+07","5CV":"0"})");
+    EXPECT_EQ(pos.m_szJason, R"({"1IO":"进入地图 \"7\"","2PX":"1.5","3PY":"-20.25","4PZ":"1.234568E+07","5CV":"0"})");
     EXPECT_TRUE(pos.ProcessMsg());
 
     Msg_C_S_SendMapKey key;

@@ -91,18 +91,16 @@ TEST(MiscRecords, LuckyDrawExConvertsOnlyItsOwnProperties) {
 
 TEST(MiscRecords, StakeBagRoundTripsAsOneHundredNumbers) {
     const std::string bag = NumberArray(1, 100);
-    const auto stake = Decoded<S_WSInfo>(
-        R"({"1LL":"3","2HD":"4294967297","3SE":"100","4TE":"200","5GP":"55","6WG":)" + bag +
-        R"(,"7CT":"1","8CT":"2","9CT":"3","10WH":"1","11LE":"300"})");
+    const auto stake = Decoded<S_WSInfo>(R"({"1LL":"3","2HD":"4294967297","3SE":"100","4TE":"200","5GP":"55","6WG":)" +
+                                         bag + R"(,"7CT":"1","8CT":"2","9CT":"3","10WH":"1","11LE":"300"})");
     EXPECT_EQ(stake.nLevel, 3);
     EXPECT_EQ(stake.n64HeroOnlyID, 4294967297LL);
     EXPECT_EQ(stake.vWsBag[0], (SReward{1, 2, 0}));
     EXPECT_EQ(stake.vWsBag[49], (SReward{99, 100, 0}));
     EXPECT_TRUE(stake.bWaitTeach);
     EXPECT_EQ(stake.nLastCalcTime, 300);
-    EXPECT_EQ(Written(stake),
-              R"({"1LL":"3","2HD":"4294967297","3SE":"100","4TE":"200","5GP":"55","6WG":)" + bag +
-                  R"(,"7CT":"1","8CT":"2","9CT":"3","10WH":"1","11LE":"300"})");
+    EXPECT_EQ(Written(stake), R"({"1LL":"3","2HD":"4294967297","3SE":"100","4TE":"200","5GP":"55","6WG":)" + bag +
+                                  R"(,"7CT":"1","8CT":"2","9CT":"3","10WH":"1","11LE":"300"})");
 
     // A short bag fills its first entries; the rest go out as zeros.
     const std::string written = Written(Decoded<S_WSInfo>(R"({"6WG":[7,8,9]})"));
@@ -172,8 +170,8 @@ TEST(MiscRecords, BinaryForms) {
     std::vector<uint8_t> buffer(50, 0xEE);
     NativeCursor w(buffer.data(), buffer.size());
     ASSERT_TRUE(member.Write(w));
-    EXPECT_EQ(buffer[8], 300 & 0xFF);  // level at offset 8
-    EXPECT_EQ(buffer[16], 200);        // camp at offset 16
+    EXPECT_EQ(buffer[8], 300 & 0xFF);                                          // level at offset 8
+    EXPECT_EQ(buffer[16], 200);                                                // camp at offset 16
     EXPECT_EQ(std::string(buffer.begin() + 17, buffer.begin() + 23), "侠客");  // name at offset 17
     EXPECT_EQ(buffer[49], 0);
     STournMemberInfo back;

@@ -72,7 +72,8 @@ protected:
             if (f.code == 5) {
                 std::string value(f.BodyText().substr(8));  // {"1ID":"N"}
                 value = value.substr(0, value.find('"'));
-                return {test::MakeTextFrame(1003, R"({"1TM":")" + value + R"("})", static_cast<int16_t>(-f.resendIndex))};
+                return {
+                    test::MakeTextFrame(1003, R"({"1TM":")" + value + R"("})", static_cast<int16_t>(-f.resendIndex))};
             }
             return {};
         });

@@ -83,18 +83,24 @@ TEST_F(NetworkHelperTest, EachGameStateAcceptsItsCodes) {
         bool accepted;
     };
     const Case cases[] = {
-        {eGameState::eLoadGameFirstData, 2678, true}, {eGameState::eLoadGameFirstData, 1003, false},
-        {eGameState::eLogin, 1003, true},             {eGameState::eLogin, 1004, false},
-        {eGameState::eLogin, 2715, true},             {eGameState::eSelect, 1003, false},
-        {eGameState::eSelect, 2678, false},           {eGameState::eCreate, 1183, true},
-        {eGameState::eCreate, 1080, true},            {eGameState::eCreate, 1002, true},
-        {eGameState::eCreate, 1004, false},           {eGameState::eLoading, 1004, true},
-        {eGameState::eGame, 9999, true},              {eGameState::ePetProbe, 1004, true},
+        {eGameState::eLoadGameFirstData, 2678, true},
+        {eGameState::eLoadGameFirstData, 1003, false},
+        {eGameState::eLogin, 1003, true},
+        {eGameState::eLogin, 1004, false},
+        {eGameState::eLogin, 2715, true},
+        {eGameState::eSelect, 1003, false},
+        {eGameState::eSelect, 2678, false},
+        {eGameState::eCreate, 1183, true},
+        {eGameState::eCreate, 1080, true},
+        {eGameState::eCreate, 1002, true},
+        {eGameState::eCreate, 1004, false},
+        {eGameState::eLoading, 1004, true},
+        {eGameState::eGame, 9999, true},
+        {eGameState::ePetProbe, 1004, true},
     };
     for (const Case& c : cases) {
         state = c.state;
-        EXPECT_EQ(NetworkHelper::CanDoProcessMsg(c.code), c.accepted)
-            << static_cast<int>(c.state) << " " << c.code;
+        EXPECT_EQ(NetworkHelper::CanDoProcessMsg(c.code), c.accepted) << static_cast<int>(c.state) << " " << c.code;
         EXPECT_EQ(NetworkHelper::s_bTempCanUse, c.accepted);
     }
 }
@@ -129,8 +135,10 @@ TEST_F(NetworkHelperTest, InTheLoginState1003IsHandledAnd1004Dropped) {
 }
 
 TEST_F(NetworkHelperTest, TheBinaryCodesAreTheFixedList) {
-    for (const int32_t code : {4, 75, 122, 1002, 1234, 1632, 2120, 2678, 2720}) EXPECT_FALSE(NetworkHelper::IsJasonMsg(code)) << code;
-    for (const int32_t code : {2, 5, 1003, 1004, 1014, 2121, 2719}) EXPECT_TRUE(NetworkHelper::IsJasonMsg(code)) << code;
+    for (const int32_t code : {4, 75, 122, 1002, 1234, 1632, 2120, 2678, 2720})
+        EXPECT_FALSE(NetworkHelper::IsJasonMsg(code)) << code;
+    for (const int32_t code : {2, 5, 1003, 1004, 1014, 2121, 2719})
+        EXPECT_TRUE(NetworkHelper::IsJasonMsg(code)) << code;
 }
 
 TEST_F(NetworkHelperTest, RegistersEveryFactoryEntryWithAHandlerAndGuardsTheAuxiliaryChannel) {

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "testsupport/catalogue/RecordCases.h"
 #include "messages/NpcRecords.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {

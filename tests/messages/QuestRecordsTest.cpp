@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "testsupport/catalogue/RecordCases.h"
 #include "messages/QuestRecords.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {

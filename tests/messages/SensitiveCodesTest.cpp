@@ -44,7 +44,8 @@ protected:
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
         // A handler that fails and quotes what it was given, as a careless one would.
-        MessagesHooks::Get().RouteServerMsg = ([](MsgBase&) -> bool { throw std::runtime_error(std::string("bad body ") + kSecret); });
+        MessagesHooks::Get().RouteServerMsg =
+            ([](MsgBase&) -> bool { throw std::runtime_error(std::string("bad body ") + kSecret); });
     }
     void TearDown() override {
         MessagesHooks::Get().RouteServerMsg = nullptr;

@@ -273,7 +273,8 @@ TEST(ShopMessages, AWebPageOrderOpensOnlyAnAbsoluteWebAddress) {
             EXPECT_EQ(*url, c.text);
             EXPECT_TRUE(log.Lines().empty());
         } else {
-            EXPECT_EQ(log.Texts(), (std::vector<std::string>{"pay page refused: not an absolute http or https address"}))
+            EXPECT_EQ(log.Texts(),
+                      (std::vector<std::string>{"pay page refused: not an absolute http or https address"}))
                 << c.text;
         }
         EXPECT_EQ(MsgAckAliOrder::CheckPayPageUrl(c.text).has_value(), c.opens) << c.text;

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "testsupport/catalogue/RecordCases.h"
 #include "messages/SkillSecretRecords.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/catalogue/RecordCases.h"
 #include "core/NumberText.h"
 #include "messages/MessagesHooks.h"
 #include "messages/SnapshotRecords.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
 namespace {

@@ -119,15 +119,15 @@ struct Holder : WireRecord<Holder> {
 
 // Fixed arrays, capped and filtered lists, number and text arrays.
 struct Arrays : WireRecord<Arrays> {
-    std::array<int32_t, 3> nKeep{};          // truncates
-    std::array<int32_t, 8> vBaseAttr{};      // a longer array fails; zeroed each decode
-    std::array<float, 3> nRate{};            // hundredths
-    std::array<bool, 3> bFlags{};            // flag texts
-    std::vector<int32_t> vNeed;              // first 6, only > 0
-    std::vector<int64_t> lstDel;             // decimal texts, only > 0
-    std::vector<int64_t> lstStrict;          // strict decimal texts
-    std::vector<int32_t> vAppend;            // not emptied first
-    std::optional<std::vector<int64_t>> nDel;  // unset when missing
+    std::array<int32_t, 3> nKeep{};                 // truncates
+    std::array<int32_t, 8> vBaseAttr{};             // a longer array fails; zeroed each decode
+    std::array<float, 3> nRate{};                   // hundredths
+    std::array<bool, 3> bFlags{};                   // flag texts
+    std::vector<int32_t> vNeed;                     // first 6, only > 0
+    std::vector<int64_t> lstDel;                    // decimal texts, only > 0
+    std::vector<int64_t> lstStrict;                 // strict decimal texts
+    std::vector<int32_t> vAppend;                   // not emptied first
+    std::optional<std::vector<int64_t>> nDel;       // unset when missing
     std::optional<std::vector<int32_t>> nMaterial;  // five zeros when missing
 
     static constexpr auto Wire() {
@@ -172,7 +172,7 @@ struct RecordLists : WireRecord<RecordLists> {
     std::vector<Collect> lstSkip;
     std::vector<Collect> lstFail;
     std::vector<std::optional<Collect>> vecKeep;
-    std::vector<Collect> lstPositive;  // first 5 converted, id > 0 kept
+    std::vector<Collect> lstPositive;             // first 5 converted, id > 0 kept
     std::optional<std::vector<Collect>> lstBuff;  // unset unless the array has entries
     DictionaryView<int32_t, Collect> dicByID;
     std::array<Collect, 3> vSlots{};
@@ -183,8 +183,7 @@ struct RecordLists : WireRecord<RecordLists> {
                       Records("3KP", &S::vecKeep),
                       Records("4PS", &S::lstPositive).Cap(5).KeepIf([](const Collect& c) { return c.nCollectID > 0; }),
                       Records("5BF", &S::lstBuff).AbsentIfEmptyArray(),
-                      Records("6DC", &S::dicByID).KeyedBy(&Collect::nCollectID),
-                      Records("7SL", &S::vSlots));
+                      Records("6DC", &S::dicByID).KeyedBy(&Collect::nCollectID), Records("7SL", &S::vSlots));
     }
 };
 

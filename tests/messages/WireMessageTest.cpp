@@ -82,7 +82,8 @@ TEST(WireMessage, FailedDecodeIsLoggedAndNotRouted) {
     EXPECT_TRUE(router.codes.empty());
     ASSERT_TRUE(msg->DecodeFailed());
     EXPECT_EQ(msg->GetDecodeError()->key, "2IO");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Msg Decode Error,Type = 1192,Key = 2IO,required member missing"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Msg Decode Error,Type = 1192,Key = 2IO,required member missing"}));
 
     // A failure inside a member stops the conversion there.
     log.Clear();

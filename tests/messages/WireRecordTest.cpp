@@ -54,8 +54,9 @@ TEST(WireRecord, UnsetTextIsNullUnsetNumberIsZero) {
     d.lstValue = {4, -2};
     d.sProperty.emplace();
     d.fSpeed = 1.5f;
-    EXPECT_EQ(JSON::stringify(d),
-              R"({"1NE":"","2CT":"-1","3VE":[4,-2],"4PY":{"1PE":"0","2PE":"0"},"5NE":"","6SD":"1.5","7RW":0,"8UD":null})");
+    EXPECT_EQ(
+        JSON::stringify(d),
+        R"({"1NE":"","2CT":"-1","3VE":[4,-2],"4PY":{"1PE":"0","2PE":"0"},"5NE":"","6SD":"1.5","7RW":0,"8UD":null})");
 }
 
 TEST(WireRecord, ListsWriteTheirEntriesFixedArraysAlwaysAll) {
@@ -639,8 +640,8 @@ TEST(WireBinary, RoundTripOfEveryKind) {
     ASSERT_TRUE(a.Write(w));
     EXPECT_EQ(static_cast<std::size_t>(w.pos - buffer.data()), wire::BinarySize<AllKindsEx>());
     EXPECT_EQ(buffer[wire::BinarySize<AllKindsEx>()], 0xEE) << "nothing past the layout";
-    EXPECT_EQ(buffer[0], 0xFE);                                   // int8 -2
-    EXPECT_EQ(buffer[34], 1);                                     // bool8
+    EXPECT_EQ(buffer[0], 0xFE);  // int8 -2
+    EXPECT_EQ(buffer[34], 1);    // bool8
     EXPECT_EQ(std::string(buffer.begin() + 35, buffer.begin() + 41), "名字");
     EXPECT_EQ(buffer[41], 0) << "text zero-padded";
     EXPECT_EQ(buffer[47], 0) << "reserved bytes are zero";
@@ -760,8 +761,8 @@ struct Counted : WireRecord<Counted> {
     std::optional<std::vector<int32_t>> lstMaybe;
     static constexpr auto Wire() {
         using S = Counted;
-        return Fields(Numbers("1QY", &S::lstQuality).Append().WriteCount(4), Records("2RD", &S::lstReward).WriteCount(2),
-                      Numbers("3MB", &S::lstMaybe).WriteCount(2));
+        return Fields(Numbers("1QY", &S::lstQuality).Append().WriteCount(4),
+                      Records("2RD", &S::lstReward).WriteCount(2), Numbers("3MB", &S::lstMaybe).WriteCount(2));
     }
 };
 
@@ -773,7 +774,8 @@ struct ShopWithAttr : WireRecord<ShopWithAttr> {
     DictionaryView<int32_t, int32_t> dicItem;
     static constexpr auto Wire() {
         using S = ShopWithAttr;
-        return Fields(Within(&S::cAttr, Texts("1CR", &Attr::nAttr)), NumberPairs("2IA", &S::dicItem).KeepPositiveKeys());
+        return Fields(Within(&S::cAttr, Texts("1CR", &Attr::nAttr)),
+                      NumberPairs("2IA", &S::dicItem).KeepPositiveKeys());
     }
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/catalogue/RecordTestSupport.h"
 #include "testsupport/catalogue/RecordCases.h"
+#include "testsupport/catalogue/RecordTestSupport.h"
 
 namespace tolvane {
 namespace {
@@ -110,8 +110,9 @@ TEST(WorldRecords, SceneItemPointRoundTripsAndIsFilledFromTheMap) {
     } local;
     S_SceneItemPoint sent;
     sent.InitLocalData(&local);
-    EXPECT_EQ(Written(sent),
-              R"({"1PX":"1.5","2PY":"2","3PZ":"-0.75","4TX":"44","5TE":"9","6SE":"0","7ID":"5","8CT":"2","9RE":"180"})");
+    EXPECT_EQ(
+        Written(sent),
+        R"({"1PX":"1.5","2PY":"2","3PZ":"-0.75","4TX":"44","5TE":"9","6SE":"0","7ID":"5","8CT":"2","9RE":"180"})");
     S_SceneItemPoint none;
     none.InitLocalData(static_cast<const MapPoint*>(nullptr));
     EXPECT_EQ(none.m_itype, eMatchType_Max);

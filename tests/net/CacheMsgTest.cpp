@@ -99,10 +99,10 @@ TEST_F(CacheMsgTest, TheServersListSkipsBadAndRepeatedCodesAndKeepsTheRest) {
     EXPECT_TRUE(Cache().IsCacheMsg(42));
     EXPECT_TRUE(Cache().IsCacheMsg(320));
     EXPECT_EQ(Cache().m_lstNeedCacheMsg.Count(), 2);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"CacheMsg InitServerData: not a code: \"x\"",
-                                                     "CacheMsg InitServerData: code listed twice: 42",
-                                                     "CacheMsg InitServerData: not a code: \"\"",
-                                                     "CacheMsg InitServerData: not a code: \"\""}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{
+                  "CacheMsg InitServerData: not a code: \"x\"", "CacheMsg InitServerData: code listed twice: 42",
+                  "CacheMsg InitServerData: not a code: \"\"", "CacheMsg InitServerData: not a code: \"\""}));
     Cache().InitServerData("");
     EXPECT_FALSE(Cache().IsCacheMsg(42));
     EXPECT_EQ(Cache().m_lstNeedCacheMsg.Count(), 0);
@@ -169,8 +169,8 @@ TEST(EncryptNet, ScramblesWithAFreshKeyAndUnscramblesBack) {
     test::CapturedLog log;
     EXPECT_FALSE(EncryptNet::Encode(bytes, 0, 9));
     EXPECT_FALSE(EncryptNet::Encode(bytes, 20, 20));  // would leave the array
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"*************** wStart=0,wCount=9",
-                                                     "*************** wStart=20,wCount=20"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"*************** wStart=0,wCount=9", "*************** wStart=20,wCount=20"}));
     EXPECT_FALSE(EncryptNet::Decode(bytes, 0));
     EXPECT_FALSE(EncryptNet::Decode(std::span<uint8_t>(bytes.data(), 3), 3));
     test::ResetProcessState();

@@ -35,8 +35,9 @@ TEST(JSON, StringifyWritesTheMembersInOrderWithNullForUnset) {
     g.strJ1 = "名字";
     g.sLeader = hp;
     g.vHero = std::vector<HeroHp>{hp, unset};
-    EXPECT_EQ(JSON::stringify(g),
-              R"({"1NM":"名字","2LD":{"1OD":"5","2HP":"120"},"3VH":[{"1OD":"5","2HP":"120"},{"1OD":null,"2HP":null}]})");
+    EXPECT_EQ(
+        JSON::stringify(g),
+        R"({"1NM":"名字","2LD":{"1OD":"5","2HP":"120"},"3VH":[{"1OD":"5","2HP":"120"},{"1OD":null,"2HP":null}]})");
     EXPECT_EQ(JSON::stringify(HeroGroup{}), R"({"1NM":null,"2LD":null,"3VH":null})");
 }
 
@@ -50,8 +51,7 @@ TEST(JSON, ParseMatchesKeysInAnyOrderAndIgnoresUnknownOnes) {
     ASSERT_TRUE(partial);
     EXPECT_FALSE(partial->strJ1.has_value()) << "a missing key leaves the property unset";
 
-    auto g = JSON::parse<HeroGroup>(
-        R"({"3VH":[{"1OD":"1"},{"2HP":"2"},7],"2LD":{"1OD":"9","2HP":"8"},"1NM":"名字"})");
+    auto g = JSON::parse<HeroGroup>(R"({"3VH":[{"1OD":"1"},{"2HP":"2"},7],"2LD":{"1OD":"9","2HP":"8"},"1NM":"名字"})");
     ASSERT_TRUE(g);
     EXPECT_EQ(g->strJ1, "名字");
     ASSERT_TRUE(g->sLeader);
@@ -68,12 +68,7 @@ TEST(JSON, ParseMatchesKeysInAnyOrderAndIgnoresUnknownOnes) {
 
 TEST(JSON, TextsWithQuotesOrBackslashesCannotAddOrOverrideMembers) {
     const std::string hostile[] = {
-        R"(5","2HP":"999)",
-        R"(5\","2HP":"999)",
-        R"(5\)",
-        R"(\"}{"1OD":"6)",
-        "a\\nb",
-        "tab\there\nline",
+        R"(5","2HP":"999)", R"(5\","2HP":"999)", R"(5\)", R"(\"}{"1OD":"6)", "a\\nb", "tab\there\nline",
     };
     for (const std::string& text : hostile) {
         HeroHp hp;

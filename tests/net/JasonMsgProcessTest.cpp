@@ -32,9 +32,17 @@ TEST(JasonMsgProcess, WritesFloatsInTheGeneralFormat) {
         const char* text;
     };
     const Case cases[] = {
-        {1.5f, "1.5"},          {2.0f, "2"},       {-0.5f, "-0.5"},       {0.1f, "0.1"},
-        {1e7f, "1E+07"},        {1e-5f, "1E-05"},  {0.0001f, "0.0001"},   {123456.7f, "123456.7"},
-        {1234567.0f, "1234567"}, {3.1415927f, "3.141593"}, {0.0f, "0"},
+        {1.5f, "1.5"},
+        {2.0f, "2"},
+        {-0.5f, "-0.5"},
+        {0.1f, "0.1"},
+        {1e7f, "1E+07"},
+        {1e-5f, "1E-05"},
+        {0.0001f, "0.0001"},
+        {123456.7f, "123456.7"},
+        {1234567.0f, "1234567"},
+        {3.1415927f, "3.141593"},
+        {0.0f, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(J::WriteJasonParse(c.value), c.text) << c.text;
 }
@@ -63,8 +71,15 @@ void ExpectReads(std::initializer_list<ReadCase<T>> cases) {
 }
 
 TEST(JasonMsgProcess, ReadsIntegersStrictlyWithZeroOnFailure) {
-    ExpectReads<int32_t>({{"2147483648", 0}, {" 42 ", 42}, {"4x", 0}, {"", 0}, {"-7", -7}, {"+7", 7},
-                          {"-2147483648", std::numeric_limits<int32_t>::min()}, {"1.0", 0}, {"1e3", 0}});
+    ExpectReads<int32_t>({{"2147483648", 0},
+                          {" 42 ", 42},
+                          {"4x", 0},
+                          {"", 0},
+                          {"-7", -7},
+                          {"+7", 7},
+                          {"-2147483648", std::numeric_limits<int32_t>::min()},
+                          {"1.0", 0},
+                          {"1e3", 0}});
     ExpectReads<int16_t>({{"70000", 0}, {"-32768", -32768}, {"32767", 32767}, {"32768", 0}});
     ExpectReads<uint16_t>({{"65535", 65535}, {"-1", 0}, {"65536", 0}});
     ExpectReads<uint8_t>({{"255", 255}, {"256", 0}, {"-1", 0}});
@@ -77,13 +92,28 @@ TEST(JasonMsgProcess, ReadsIntegersStrictlyWithZeroOnFailure) {
 }
 
 TEST(JasonMsgProcess, ReadsBoolAsAByte) {
-    ExpectReads<bool>({{"1", true}, {"2", true}, {"7", true}, {"255", true}, {" 1 ", true}, {"0", false},
-                       {"true", false}, {"True", false}, {"-1", false}, {"256", false}, {"", false}});
+    ExpectReads<bool>({{"1", true},
+                       {"2", true},
+                       {"7", true},
+                       {"255", true},
+                       {" 1 ", true},
+                       {"0", false},
+                       {"true", false},
+                       {"True", false},
+                       {"-1", false},
+                       {"256", false},
+                       {"", false}});
 }
 
 TEST(JasonMsgProcess, ReadsFloats) {
-    ExpectReads<float>({{"1.5", 1.5f}, {"1E+07", 1e7f}, {"-2.5e-3", -2.5e-3f}, {" 2 ", 2.0f}, {"1,000.5", 1000.5f},
-                        {"abc", 0.0f}, {"", 0.0f}, {"1.5x", 0.0f}});
+    ExpectReads<float>({{"1.5", 1.5f},
+                        {"1E+07", 1e7f},
+                        {"-2.5e-3", -2.5e-3f},
+                        {" 2 ", 2.0f},
+                        {"1,000.5", 1000.5f},
+                        {"abc", 0.0f},
+                        {"", 0.0f},
+                        {"1.5x", 0.0f}});
     // What the writer sends, the reader takes back.
     for (float f : {0.1f, 123456.7f, 1e-5f, 3.4e38f}) {
         float back = 0;

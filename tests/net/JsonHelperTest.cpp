@@ -59,7 +59,8 @@ TEST(JsonHelper, OpenBracketInsideATextValueEnds) {
         R"({"a":{"b":"x[{"}})",
         R"({"a":{"b":{"c":"[{\"k\":"}}})",
         R"({"a":[{"b":"x[{"}]})",
-        R"({"a":"[")" "}",
+        R"({"a":"[")"
+        "}",
     };
     for (const std::string& text : cases) EXPECT_FALSE(JsonHelper::IsJson(text)) << text;
     // A bracket pair inside the text is walked over.

@@ -135,9 +135,8 @@ TEST(MsgHeader, ReceivedLengthIsChecked) {
         bool ok;
     };
     const Case cases[] = {
-        {17, 0, true},      {21, 4, true},      {21, 10, true},  {16, 4, false},
-        {0, 4, false},      {-5, 4, false},     {22, 4, false},  {65536, 65535, false},
-        {65535, 65518, true},
+        {17, 0, true},  {21, 4, true},  {21, 10, true},        {16, 4, false},       {0, 4, false},
+        {-5, 4, false}, {22, 4, false}, {65536, 65535, false}, {65535, 65518, true},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> buf = Received(c.length, c.extra);

@@ -4,13 +4,13 @@
 
 #include "core/UnManagedHelper.h"
 #include "net/CNetworkDLL.h"
-#include "testsupport/FakeNetPlugin.h"
 #include "net/IntptrToObject.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/Clock.h"
 #include "platform/ProcessState.h"
 #include "platform/Routine.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/FakeNetPlugin.h"
 
 namespace tolvane {
 namespace {

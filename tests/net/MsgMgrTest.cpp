@@ -152,8 +152,8 @@ TEST_F(MsgMgrTest, AtMostOneChannelZeroMessageLeavesPerFrame) {
     std::vector<std::string> bodies;
     for (const auto& f : plugin->sent[0])
         if (f.code == 5) bodies.emplace_back(f.BodyText());
-    EXPECT_EQ(bodies, (std::vector<std::string>{R"({"1ID":"1"})", R"({"1ID":"2"})", R"({"1ID":"3"})",
-                                                R"({"1ID":"4"})"}));
+    EXPECT_EQ(bodies,
+              (std::vector<std::string>{R"({"1ID":"1"})", R"({"1ID":"2"})", R"({"1ID":"3"})", R"({"1ID":"4"})"}));
     EXPECT_EQ(plugin->sent[0][0].length, 17 + 11);
 }
 
@@ -221,7 +221,7 @@ TEST_F(MsgMgrTest, WhileSendingIsHeldALoginIsRepeatedAtMostEverySixSeconds) {
     MsgMgr::GetInstance().SetCanSendMsg(false);
     MsgMgr::InsertMsg(Make<6>(), 0, true);
     const std::size_t sentBefore = plugin->sent[0].size();
-    for (int i = 0; i < 130; ++i) Tick(0.1);  // 13 s
+    for (int i = 0; i < 130; ++i) Tick(0.1);        // 13 s
     EXPECT_EQ(plugin->sent[0].size(), sentBefore);  // queued requests wait
     ASSERT_EQ(logins.size(), 3u);
     EXPECT_EQ(logins[1] - logins[0], 6000);
@@ -399,8 +399,8 @@ TEST(ParseVersion, WeighsTheParsedPartsFromTheLast) {
         const char* text;
         int32_t expected;
     };
-    for (const Case& c : {Case{"1.2.3", 523}, Case{"2.0.10", 610}, Case{"1.x.3", 53}, Case{"abc", -1},
-                          Case{"7", 11}, Case{"", -1}, Case{"1..2", 52}, Case{" 3 .4", 74}})
+    for (const Case& c : {Case{"1.2.3", 523}, Case{"2.0.10", 610}, Case{"1.x.3", 53}, Case{"abc", -1}, Case{"7", 11},
+                          Case{"", -1}, Case{"1..2", 52}, Case{" 3 .4", 74}})
         EXPECT_EQ(MsgMgrInstance::ParseVersion(c.text), c.expected) << c.text;
 }
 

@@ -192,8 +192,8 @@ TEST_F(ReceiveTest, ARefusedCodeIsDroppedSilentlyAndAPingEndsAfterTheQuestion) {
     };
     NetworkUtility::AddProcessMsg(4, &NetworkUtility::DoProcessMsg<BinaryMsg>);
     test::CapturedLog log;
-    EXPECT_TRUE(Process(MakeFrame(1234, Body(9, 1))));          // refused
-    EXPECT_TRUE(Process(MakeFrame(4, Body(9, 1))));             // asked about, then done
+    EXPECT_TRUE(Process(MakeFrame(1234, Body(9, 1))));            // refused
+    EXPECT_TRUE(Process(MakeFrame(4, Body(9, 1))));               // asked about, then done
     EXPECT_TRUE(Process(MakeTextFrame(1003, R"({"1TM":"3"})")));  // accepted
     EXPECT_EQ(asked, (std::vector<int32_t>{1234, 4, 1003}));
     ASSERT_EQ(Processed().size(), 1u);
@@ -255,9 +255,9 @@ TEST_F(ReceiveTest, CreateMsgStampsTheCodeAndNamesMismatches) {
     log.Clear();
     EXPECT_EQ(NetworkUtility::CreateMsg<BinaryMsg>(1003), nullptr);  // the factory makes another class
     EXPECT_EQ(NetworkUtility::PrepareMsgObj<EchoMsg>(1777), nullptr);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"BinaryMsg找不到消息",
-                                                     "Msg not find ,cur type = 1777 ,msg = EchoMsg",
-                                                     "EchoMsg: not find msg"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"BinaryMsg找不到消息", "Msg not find ,cur type = 1777 ,msg = EchoMsg",
+                                        "EchoMsg: not find msg"}));
 }
 
 TEST_F(ReceiveTest, HandlersKeepTheFirstOneGiven) {

@@ -98,8 +98,9 @@ TEST(JsonReader, StringsDecodeEscapesToUtf8) {
 TEST(JsonReader, BadTextsAreRefusedWithAMessage) {
     const std::string deep = std::string(2000, '[') + std::string(2000, ']');
     const std::string cases[] = {
-        "",      "   ",      "{",        R"({"a":})", "[1,]",   "{} x", R"({'a':1})", R"({a:1})",
-        "\"\xFF\"", "99999999999999999999999", "1e400", "nul", deep,
+        "",      "   ",        "{",        R"({"a":})", "[1,]",
+        "{} x",  R"({'a':1})", R"({a:1})", "\"\xFF\"",  "99999999999999999999999",
+        "1e400", "nul",        deep,
     };
     JsonReader reader;
     for (const std::string& text : cases) {

@@ -47,7 +47,8 @@ TEST(MathConventions, DirectionsOfTheEngineSpace) {
         {"FromToRotation(forward, left) * forward", Quaternion::FromToRotation(forward, left) * forward, left},
         {"FromToRotation(forward, back) * forward", Quaternion::FromToRotation(forward, back) * forward, back},
         {"Inverse(Euler(0,90,0)) * right", Quaternion::Inverse(Quaternion::Euler(0, 90, 0)) * right, forward},
-        {"Slerp(identity, Y90, 0.5) * forward", Quaternion::Slerp(Quaternion::identity, Quaternion::Euler(0, 90, 0), 0.5f) * forward,
+        {"Slerp(identity, Y90, 0.5) * forward",
+         Quaternion::Slerp(Quaternion::identity, Quaternion::Euler(0, 90, 0), 0.5f) * forward,
          Vector3{0.70710677f, 0, 0.70710677f}},
         {"Euler(10,20,30).eulerAngles", Quaternion::Euler(10, 20, 30).eulerAngles(), Vector3{10, 20, 30}},
         {"Euler(-10,-20,-30).eulerAngles", Quaternion::Euler(-10, -20, -30).eulerAngles(), Vector3{350, 340, 330}},
@@ -62,8 +63,7 @@ TEST(MathConventions, DirectionsOfTheEngineSpace) {
         {"ClampMagnitude", Vector3::ClampMagnitude(Vector3{3, 0, 4}, 1.0f), Vector3{0.6f, 0, 0.8f}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(c.got == c.expected) << c.what << ": got (" << c.got.x << ", " << c.got.y << ", " << c.got.z
-                                         << ")";
+        EXPECT_TRUE(c.got == c.expected) << c.what << ": got (" << c.got.x << ", " << c.got.y << ", " << c.got.z << ")";
     }
 }
 
@@ -79,8 +79,10 @@ TEST(MathConventions, ScalarsAnglesAndApproximateEquality) {
         {"SignedAngle(forward, right, up)", Vector3::SignedAngle(Vector3::forward, Vector3::right, Vector3::up), 90.0f},
         {"Vector2 SignedAngle(right, up)", Vector2::SignedAngle(Vector2::right, Vector2::up), 90.0f},
         {"Vector2 SignedAngle(up, right)", Vector2::SignedAngle(Vector2::up, Vector2::right), -90.0f},
-        {"Quaternion Angle(identity, Y90)", Quaternion::Angle(Quaternion::identity, Quaternion::Euler(0, 90, 0)), 90.0f},
-        {"Quaternion Angle(q, -q)", Quaternion::Angle(Quaternion::Euler(0, 90, 0), Quaternion{0, -0.70710677f, 0, -0.70710677f}), 0.0f},
+        {"Quaternion Angle(identity, Y90)", Quaternion::Angle(Quaternion::identity, Quaternion::Euler(0, 90, 0)),
+         90.0f},
+        {"Quaternion Angle(q, -q)",
+         Quaternion::Angle(Quaternion::Euler(0, 90, 0), Quaternion{0, -0.70710677f, 0, -0.70710677f}), 0.0f},
         {"Distance", Vector3::Distance(Vector3{1, 2, 3}, Vector3{4, 6, 3}), 5.0f},
         {"Vector2 magnitude", Vector2{3, 4}.magnitude(), 5.0f},
         {"Vector4 magnitude", Vector4{1, 1, 1, 1}.magnitude(), 2.0f},
@@ -98,7 +100,8 @@ TEST(MathConventions, ScalarsAnglesAndApproximateEquality) {
     EXPECT_TRUE((Color{0.5f, 0.5f, 0.5f, 1.0000001f} == Color::gray));
     EXPECT_TRUE(Quaternion::AngleAxis(90, Vector3::up) == Quaternion::Euler(0, 90, 0));
     EXPECT_FALSE((Quaternion::Euler(0, 90, 0) == Quaternion{0, -0.70710677f, 0, -0.70710677f}));
-    EXPECT_TRUE(Quaternion::Inverse(Quaternion::Euler(10, 20, 30)) * Quaternion::Euler(10, 20, 30) == Quaternion::identity);
+    EXPECT_TRUE(Quaternion::Inverse(Quaternion::Euler(10, 20, 30)) * Quaternion::Euler(10, 20, 30) ==
+                Quaternion::identity);
 
     // Aggregate defaults.
     EXPECT_TRUE((Vector3{1, 2}.Equals(Vector3{1, 2, 0})));

@@ -167,8 +167,8 @@ TEST_F(VrelNetPluginTest, CompressesAndUncompressesBlocks) {
     const std::string text(5000, 'a');
     std::vector<uint8_t> packed(6000);
     uint64_t packedLength = packed.size();
-    ASSERT_EQ(VrelNetPlugin::Compress(packed.data(), &packedLength,
-                                      reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+    ASSERT_EQ(VrelNetPlugin::Compress(packed.data(), &packedLength, reinterpret_cast<const uint8_t*>(text.data()),
+                                      text.size()),
               0);
     std::vector<uint8_t> out(6000);
     uint64_t outLength = out.size();

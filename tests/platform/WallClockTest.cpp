@@ -20,10 +20,8 @@ protected:
         if (const char* tz = std::getenv("TZ")) m_savedTz = tz;
     }
     void TearDown() override {
-        if (m_savedTz)
-            setenv("TZ", m_savedTz->c_str(), 1);
-        else
-            unsetenv("TZ");
+        if (m_savedTz) setenv("TZ", m_savedTz->c_str(), 1);
+        else unsetenv("TZ");
         tzset();
         ResetProcessState();
     }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "../resources/ResourceTestKit.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
-#include "../resources/ResourceTestKit.h"
 #include "scene/EntityManager.h"
 
 namespace tolvane::test {

@@ -137,10 +137,8 @@ void LoopbackHttpServer::Truncate(const std::string& path, size_t bytesSent) {
 
 void LoopbackHttpServer::Stall(const std::string& path, bool stall) {
     std::lock_guard lock(m_state->mutex);
-    if (stall)
-        m_state->stall.insert(path);
-    else
-        m_state->stall.erase(path);
+    if (stall) m_state->stall.insert(path);
+    else m_state->stall.erase(path);
 }
 
 void LoopbackHttpServer::ReleaseStalls() {
