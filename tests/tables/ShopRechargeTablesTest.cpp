@@ -259,6 +259,37 @@ TEST_F(ShopRechargeTablesTest, GiftRewardsSumAndGroupByType) {
     EXPECT_FALSE(signin.GetSigninPair(1)->m_bIsRewardHero);
 }
 
+// ---- writers ----
+
+TEST_F(ShopRechargeTablesTest, SavingWritesKeysWithMemberNamesMarksAndTextsAsStored) {
+    test::CapturedLog log;
+    CSecretShopTable secret;
+    ASSERT_TRUE(TableText(16)
+                    .Row({{eShelf_ID, "1"}, {eShelf_Type, "WuPin|物品"}, {eShelf_ObtainItemInfo, "1001*5|x"}})
+                    .Row({{eShelf_ID, "2"}, {eShelf_Type, "Hero"}})
+                    .LoadInto(secret));
+    const std::string shelf = test::SavedText(secret);
+    EXPECT_NE(shelf.find("\n1,,,,,WuPin|WuPin,0,0,0,,1001*5|x,0,0,0,0,0"), std::string::npos) << shelf;
+    EXPECT_NE(shelf.find("\n2,,,,,,0,"), std::string::npos) << shelf;
+
+    using D = CDiamondTable;
+    CDiamondTable diamond;
+    ASSERT_TRUE(TableText(40)
+                    .Row({{D::eDia_ID, "12"}, {D::eDia_RMB, "￥6"}, {D::eDia_RMBES, "$0.99"}, {D::eDia_IsShow, "True"}})
+                    .LoadInto(diamond));
+    EXPECT_EQ(test::SavedText(diamond).find(",True,"), std::string::npos);  // loaded as not shown
+    ASSERT_TRUE(diamond.InitServerData("12"));
+    const std::string packs = test::SavedText(diamond);
+    EXPECT_NE(packs.find("\n12,,,,￥6,$0.99,"), std::string::npos) << packs;
+    EXPECT_NE(packs.find(",True,"), std::string::npos) << packs;
+
+    using R = CRefreshConsumeTable;
+    CRefreshConsumeTable refresh;
+    ASSERT_TRUE(TableText(30).Row({{R::eRef_id, "1"}, {R::eRef_WHMoneyRate, "0|60"}}).LoadInto(refresh));
+    const std::string rates = test::SavedText(refresh);
+    EXPECT_NE(rates.find("\n1,0,0|60,0,"), std::string::npos) << rates;
+}
+
 // ---- refresh cost ----
 
 TEST_F(ShopRechargeTablesTest, RefreshConsumeFallsBackToTheLastRowAndCountsFreeUses) {
