@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
 #include "tables/CEquipMakeTable.h"
 #include "tables/CEquipQualityTable.h"
@@ -10,6 +11,7 @@
 #include "tables/CExp_HeroStarTable.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CFormularTable.h"
+#include "tables/CFundGiftSigninTables.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
@@ -21,7 +23,9 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
+#include "tables/CShopTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
@@ -43,14 +47,14 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_AchLevel, "AchLevel", nullptr},
     {eTable_AltarBuff, "AltarBuff", nullptr},
     {eTable_Arena, "Arena", nullptr},
-    {eTable_ArenaShop, "ArenaShop", nullptr},
+    {eTable_ArenaShop, "ArenaShop", &CArenaShopTable::CreateTable},
     {eTable_Build, "Build", nullptr},
     {eTable_Cart, "Cart", nullptr},
     {eTable_CartMap, "CartMap", nullptr},
-    {eTable_CartShop, "CartShop", nullptr},
+    {eTable_CartShop, "CartShop", &CCartShopTable::CreateTable},
     {eTable_CharModulus, "CharModulus", nullptr},
     {eTable_CustomSkillModule, "CustomSkillModule", nullptr},
-    {eTable_Diamond, "Diamond", nullptr},
+    {eTable_Diamond, "Diamond", &CDiamondTable::CreateTable},
     {eTable_DropItem, "DropItem", &CDropItemTable::CreateTable},
     {eTable_Effect, "Effect", nullptr},
     {eTable_Equip, "Equip", &CEquipTable::CreateTable},
@@ -65,10 +69,10 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_FettersPro, "FettersPro", nullptr},
     {eTable_FlyMap, "FlyMap", nullptr},
     {eTable_Formular, "Formular", &CFormularTable::CreateTable},
-    {eTable_Fund, "Fund", nullptr},
+    {eTable_Fund, "Fund", &CFundTable::CreateTable},
     {eTable_GameAnimtions, "GameAnimtions", &CGameAnimtionsTable::CreateTable},
     {eTable_GeniusPro, "GeniusPro", nullptr},
-    {eTable_Gift, "Gift", nullptr},
+    {eTable_Gift, "Gift", &CGiftTable::CreateTable},
     {eTable_Guide, "Guide", nullptr},
     {eTable_GuideStepCfg, "GuideStepCfg", nullptr},
     {eTable_Hero, "Hero", &CHeroTable::CreateTable},
@@ -93,13 +97,13 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Quality, "Quality", &CQualityTable::CreateTable},
     {eTable_Quest, "Quest", nullptr},
     {eTable_RankReward, "RankReward", nullptr},
-    {eTable_RefreshConsume, "RefreshConsume", nullptr},
+    {eTable_RefreshConsume, "RefreshConsume", &CRefreshConsumeTable::CreateTable},
     {eTable_Requirement, "Requirement", nullptr},
     {eTable_Scene, "Scene", &SceneInfo::CreateTable},
     {eTable_SceneMapPoint, "SceneMapPoint", &CSceneMapPointTable::CreateTable},
-    {eTable_SecretShop, "SecretShop", nullptr},
-    {eTable_Shop, "Shop", nullptr},
-    {eTable_Signin, "Signin", nullptr},
+    {eTable_SecretShop, "SecretShop", &CSecretShopTable::CreateTable},
+    {eTable_Shop, "Shop", &CShopTable::CreateTable},
+    {eTable_Signin, "Signin", &CSigninTable::CreateTable},
     {eTable_Skill, "Skill", &CSkillTable::CreateTable},
     {eTable_SkillInfo, "SkillInfo", &CSkillInfoTable::CreateTable},
     {eTable_SkillLvUp, "SkillLvUp", &CSkillLvUpTable::CreateTable},
@@ -125,7 +129,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_TaskPoolNew, "TaskPoolNew", nullptr},
     {eTable_TaskScoreGift, "TaskScoreGift", nullptr},
     {eTable_TestFieldType, "TestFieldType", nullptr},
-    {eTable_TournShop, "TournShop", nullptr},
+    {eTable_TournShop, "TournShop", &CTournShopTable::CreateTable},
     {eTable_Trick, "Trick", nullptr},
     {eTable_TrickLv, "TrickLv", nullptr},
     {eTable_WoodenStake, "WoodenStake", nullptr},

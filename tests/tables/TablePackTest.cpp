@@ -16,16 +16,20 @@
 #include "platform/ProcessState.h"
 #include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
 #include "tables/CEquipTable.h"
 #include "tables/CFormularTable.h"
+#include "tables/CFundGiftSigninTables.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
+#include "tables/CShopTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSuitEquipTable.h"
@@ -299,7 +303,29 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CSuitEquipTable::Instance()->GetSuitEquipPairByLevel(9001, 2)->m_nIndex, 2);
     ASSERT_NE(CDropItemTable::Instance(), nullptr);
     EXPECT_EQ(CDropItemTable::Instance()->GetDropItemPair(1)->m_lstElement.size(), 3u);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 30u);
+    ASSERT_NE(CShopTable::Instance(), nullptr);
+    EXPECT_EQ(CShopTable::Instance()->GetList_ShowID(2)->size(), 2u);
+    ASSERT_NE(CSecretShopTable::Instance(), nullptr);
+    EXPECT_EQ(CSecretShopTable::Instance()->GetSecretShopPair(1)->GetObtainItemCount(0), 2);
+    ASSERT_NE(CTournShopTable::Instance(), nullptr);
+    EXPECT_NE(CTournShopTable::Instance()->GetTournShopPair(2), nullptr);
+    ASSERT_NE(CCartShopTable::Instance(), nullptr);
+    EXPECT_NE(CCartShopTable::Instance()->GetCartShopPair(2), nullptr);
+    ASSERT_NE(CArenaShopTable::Instance(), nullptr);
+    EXPECT_EQ(CArenaShopTable::Instance()->GetArenaShopPair(2)->m_nBuyCount, 3);
+    ASSERT_NE(CDiamondTable::Instance(), nullptr);
+    EXPECT_EQ(CDiamondTable::Instance()->GetDiamondPair(1)->m_nRMBCents, 600);
+    EXPECT_EQ(CDiamondTable::Instance()->GetCardPair(1)->m_nID, 2);
+    ASSERT_NE(CFundTable::Instance(), nullptr);
+    EXPECT_EQ(CFundTable::Instance()->m_dicFund.Find(3)->size(), 2u);
+    ASSERT_NE(CGiftTable::Instance(), nullptr);
+    EXPECT_EQ(CGiftTable::Instance()->GetGiftListByType(2)->size(), 1u);
+    ASSERT_NE(CSigninTable::Instance(), nullptr);
+    EXPECT_TRUE(CSigninTable::Instance()->GetSigninPair(3)->m_bIsRewardHero);
+    ASSERT_NE(CRefreshConsumeTable::Instance(), nullptr);
+    EXPECT_EQ(CRefreshConsumeTable::Instance()->GetArenaFreeCount(), 2);
+    EXPECT_EQ(CRefreshConsumeTable::Instance()->GetRefreshConsumePairEx(40)->m_nid, 5);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 40u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
