@@ -16,7 +16,9 @@
 #include "platform/ProcessState.h"
 #include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CCharModulusTable.h"
 #include "tables/CDropItemTable.h"
+#include "tables/CEffectTable.h"
 #include "tables/CEquipTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
@@ -25,6 +27,8 @@
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CNecessaryResTable.h"
+#include "tables/CPreloadResourceTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
@@ -299,7 +303,15 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CSuitEquipTable::Instance()->GetSuitEquipPairByLevel(9001, 2)->m_nIndex, 2);
     ASSERT_NE(CDropItemTable::Instance(), nullptr);
     EXPECT_EQ(CDropItemTable::Instance()->GetDropItemPair(1)->m_lstElement.size(), 3u);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 30u);
+    ASSERT_NE(CEffectTable::Instance(), nullptr);
+    EXPECT_EQ(CEffectTable::Instance()->GetEffect(2)->listMoodSound.size(), 2u);
+    ASSERT_NE(CNecessaryResTable::Instance(), nullptr);
+    EXPECT_EQ(CNecessaryResTable::Instance()->GetNecessaryResPair(1)->m_strName, "ui_loading");
+    ASSERT_NE(CPreloadResourceTable::Instance(), nullptr);
+    EXPECT_EQ(CPreloadResourceTable::Instance()->GetList().size(), 3u);
+    ASSERT_NE(CCharModulusTable::Instance(), nullptr);
+    EXPECT_EQ(CCharModulusTable::Instance()->GetCharModulusPair(2)->GetMods().size(), 26u);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 34u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
