@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,11 @@ TEST_F(EffectModulusTablesTest, ModsCopiesWhileModsListIsTheRowsOwn) {
     row->GetModsList()[0] = 42;
     EXPECT_FLOAT_EQ(row->GetMods()[0], 42.0f);
     EXPECT_TRUE(CCharModulusPair{}.GetMods().empty());
+
+    // The fight rules take a row's coefficients as a read-only span.
+    const std::span<const float> shared = table.GetCharModulusPair(2)->GetModsList();
+    EXPECT_EQ(shared.data(), table.GetCharModulusPair(2)->GetModsList().data());
+    EXPECT_EQ(shared.size(), 26u);
 }
 
 TEST_F(EffectModulusTablesTest, TypeKeysMatchLetterCaseExactly) {
