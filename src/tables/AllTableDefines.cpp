@@ -3,8 +3,10 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "tables/CCharModulusTable.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
+#include "tables/CEffectTable.h"
 #include "tables/CEquipMakeTable.h"
 #include "tables/CEquipQualityTable.h"
 #include "tables/CEquipTable.h"
@@ -22,6 +24,8 @@
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CNecessaryResTable.h"
+#include "tables/CPreloadResourceTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
@@ -52,11 +56,11 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Cart, "Cart", nullptr},
     {eTable_CartMap, "CartMap", nullptr},
     {eTable_CartShop, "CartShop", &CCartShopTable::CreateTable},
-    {eTable_CharModulus, "CharModulus", nullptr},
+    {eTable_CharModulus, "CharModulus", &CCharModulusTable::CreateTable},
     {eTable_CustomSkillModule, "CustomSkillModule", nullptr},
     {eTable_Diamond, "Diamond", &CDiamondTable::CreateTable},
     {eTable_DropItem, "DropItem", &CDropItemTable::CreateTable},
-    {eTable_Effect, "Effect", nullptr},
+    {eTable_Effect, "Effect", &CEffectTable::CreateTable},
     {eTable_Equip, "Equip", &CEquipTable::CreateTable},
     {eTable_EquipMake, "EquipMake", &CEquipMakeTable::CreateTable},
     {eTable_EquipQuality, "EquipQuality", &CEquipQualityTable::CreateTable},
@@ -88,11 +92,11 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_MapPoint, "MapPoint", &CMapPointTable::CreateTable},
     {eTable_MapTips, "MapTips", nullptr},
     {eTable_Monster, "Monster", &CMonsterTable::CreateTable},
-    {eTable_NecessaryRes, "NecessaryRes", nullptr},
+    {eTable_NecessaryRes, "NecessaryRes", &CNecessaryResTable::CreateTable},
     {eTable_Npc, "Npc", nullptr},
     {eTable_NpcOperate, "NpcOperate", nullptr},
     {eTable_PaTa, "PaTa", nullptr},
-    {eTable_PreloadResource, "PreloadResource", nullptr},
+    {eTable_PreloadResource, "PreloadResource", &CPreloadResourceTable::CreateTable},
     {eTable_QiFu, "QiFu", nullptr},
     {eTable_Quality, "Quality", &CQualityTable::CreateTable},
     {eTable_Quest, "Quest", nullptr},

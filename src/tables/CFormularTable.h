@@ -26,7 +26,9 @@ struct CFormularPair {
 };
 
 // The fight formulas by id. The launch hands every row, in file order, to
-// the fight rules' formula set.
+// the fight rules' formula set. The texts come from the downloaded pack and
+// are only held here: the fight rules' evaluator runs them, and it accepts
+// nothing but arithmetic.
 class CFormularTable : public CsvTable<CFormularTable, CFormularPair, &CFormularPair::m_nID> {
 public:
     static constexpr eAllTables kTableId = eTable_Formular;

@@ -16,8 +16,10 @@
 #include "platform/ProcessState.h"
 #include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CCharModulusTable.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
+#include "tables/CEffectTable.h"
 #include "tables/CEquipTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CFundGiftSigninTables.h"
@@ -27,6 +29,8 @@
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CNecessaryResTable.h"
+#include "tables/CPreloadResourceTable.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CShopTable.h"
@@ -325,7 +329,15 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     ASSERT_NE(CRefreshConsumeTable::Instance(), nullptr);
     EXPECT_EQ(CRefreshConsumeTable::Instance()->GetArenaFreeCount(), 2);
     EXPECT_EQ(CRefreshConsumeTable::Instance()->GetRefreshConsumePairEx(40)->m_nid, 5);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 40u);
+    ASSERT_NE(CEffectTable::Instance(), nullptr);
+    EXPECT_EQ(CEffectTable::Instance()->GetEffect(2)->listMoodSound.size(), 2u);
+    ASSERT_NE(CNecessaryResTable::Instance(), nullptr);
+    EXPECT_EQ(CNecessaryResTable::Instance()->GetNecessaryResPair(1)->m_strName, "ui_loading");
+    ASSERT_NE(CPreloadResourceTable::Instance(), nullptr);
+    EXPECT_EQ(CPreloadResourceTable::Instance()->GetList().size(), 3u);
+    ASSERT_NE(CCharModulusTable::Instance(), nullptr);
+    EXPECT_EQ(CCharModulusTable::Instance()->GetCharModulusPair(2)->GetMods().size(), 26u);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 44u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
