@@ -25,6 +25,10 @@
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CNpcOperateTable.h"
+#include "tables/CNpcTable.h"
+#include "tables/CQuestTable.h"
+#include "tables/CRequirementTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
@@ -299,7 +303,15 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CSuitEquipTable::Instance()->GetSuitEquipPairByLevel(9001, 2)->m_nIndex, 2);
     ASSERT_NE(CDropItemTable::Instance(), nullptr);
     EXPECT_EQ(CDropItemTable::Instance()->GetDropItemPair(1)->m_lstElement.size(), 3u);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 30u);
+    ASSERT_NE(CNpcTable::Instance(), nullptr);
+    EXPECT_EQ(CNpcTable::Instance()->GetNpcPair(601)->GetNpcExchangeItem()->m_nTargetItemID, 2002);
+    ASSERT_NE(CNpcOperateTable::Instance(), nullptr);
+    EXPECT_EQ(CNpcOperateTable::Instance()->GetStationNpcOpePair(1)->m_nID, 3);
+    ASSERT_NE(CRequirementTable::Instance(), nullptr);
+    EXPECT_EQ(CRequirementTable::Instance()->GetRequireText(1, 3, true), "山贼  3/10");
+    ASSERT_NE(CQuestTable::Instance(), nullptr);
+    EXPECT_EQ(CQuestTable::Instance()->GetQuestByStateID(1, 1)->m_nID, 2);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 34u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
