@@ -352,5 +352,34 @@ TEST_F(NpcQuestTablesTest, QuestIndexesAtLoad) {
     EXPECT_EQ(key, "Sects");
 }
 
+// ---- saving --------------------------------------------------------------------------
+
+TEST_F(NpcQuestTablesTest, SavingWritesListedKeysWithTheirNamesAndTheShortenedIcon) {
+    CNpcTable npcs;
+    ASSERT_TRUE(TableText(25)
+                    .Row({{eNPC_ID, "1"},
+                          {eNPC_Icon, "head01*big"},
+                          {eNPC_NPCType, "ChuanSong|传送"},
+                          {eNPC_NeedType, "Equip"},
+                          {eNPC_ShopInfo, "1001*2*300|1002*1"},
+                          {eNPC_ShowName, "true"}})
+                    .LoadInto(npcs));
+    const std::string savedNpc = test::SavedText(npcs);
+    EXPECT_NE(savedNpc.find("\n1,,,head01,ChuanSong|ChuanSong,,0,0,0,0,,0,0,Equip|Equip,0,1001*2*300|1002*1,0,,,0,"
+                            "True,,False,0,0"),
+              std::string::npos)
+        << savedNpc;
+
+    CNpcOperateTable operations;
+    ASSERT_TRUE(TableText(27)
+                    .Row({{eOpe_ID, "4"}, {eOpe_OperateType, "Box|宝箱"}, {eOpe_MapPos, "1.5|0|-2"}})
+                    .Row({{eOpe_ID, "5"}, {eOpe_OperateType, "Unlisted"}})
+                    .LoadInto(operations));
+    const std::string savedOpe = test::SavedText(operations);
+    EXPECT_NE(savedOpe.find("\n4,,Box|Box,"), std::string::npos) << savedOpe;
+    EXPECT_NE(savedOpe.find(",False,1.5|0|-2"), std::string::npos) << savedOpe;
+    EXPECT_NE(savedOpe.find("\n5,,,"), std::string::npos) << savedOpe;
+}
+
 }  // namespace
 }  // namespace tolvane
