@@ -25,9 +25,13 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CNecessaryResTable.h"
+#include "tables/CNpcOperateTable.h"
+#include "tables/CNpcTable.h"
 #include "tables/CPreloadResourceTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CQuestTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "tables/CRequirementTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillInfoTable.h"
@@ -93,16 +97,16 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_MapTips, "MapTips", nullptr},
     {eTable_Monster, "Monster", &CMonsterTable::CreateTable},
     {eTable_NecessaryRes, "NecessaryRes", &CNecessaryResTable::CreateTable},
-    {eTable_Npc, "Npc", nullptr},
-    {eTable_NpcOperate, "NpcOperate", nullptr},
+    {eTable_Npc, "Npc", &CNpcTable::CreateTable},
+    {eTable_NpcOperate, "NpcOperate", &CNpcOperateTable::CreateTable},
     {eTable_PaTa, "PaTa", nullptr},
     {eTable_PreloadResource, "PreloadResource", &CPreloadResourceTable::CreateTable},
     {eTable_QiFu, "QiFu", nullptr},
     {eTable_Quality, "Quality", &CQualityTable::CreateTable},
-    {eTable_Quest, "Quest", nullptr},
+    {eTable_Quest, "Quest", &CQuestTable::CreateTable},
     {eTable_RankReward, "RankReward", nullptr},
     {eTable_RefreshConsume, "RefreshConsume", &CRefreshConsumeTable::CreateTable},
-    {eTable_Requirement, "Requirement", nullptr},
+    {eTable_Requirement, "Requirement", &CRequirementTable::CreateTable},
     {eTable_Scene, "Scene", &SceneInfo::CreateTable},
     {eTable_SceneMapPoint, "SceneMapPoint", &CSceneMapPointTable::CreateTable},
     {eTable_SecretShop, "SecretShop", &CSecretShopTable::CreateTable},

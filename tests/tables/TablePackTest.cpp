@@ -30,8 +30,12 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CNecessaryResTable.h"
+#include "tables/CNpcOperateTable.h"
+#include "tables/CNpcTable.h"
 #include "tables/CPreloadResourceTable.h"
+#include "tables/CQuestTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "tables/CRequirementTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillLvUpTable.h"
@@ -337,7 +341,15 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CPreloadResourceTable::Instance()->GetList().size(), 3u);
     ASSERT_NE(CCharModulusTable::Instance(), nullptr);
     EXPECT_EQ(CCharModulusTable::Instance()->GetCharModulusPair(2)->GetMods().size(), 26u);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 44u);
+    ASSERT_NE(CNpcTable::Instance(), nullptr);
+    EXPECT_EQ(CNpcTable::Instance()->GetNpcPair(601)->GetNpcExchangeItem()->m_nTargetItemID, 2002);
+    ASSERT_NE(CNpcOperateTable::Instance(), nullptr);
+    EXPECT_EQ(CNpcOperateTable::Instance()->GetStationNpcOpePair(1)->m_nID, 3);
+    ASSERT_NE(CRequirementTable::Instance(), nullptr);
+    EXPECT_EQ(CRequirementTable::Instance()->GetRequireText(1, 3, true), "山贼  3/10");
+    ASSERT_NE(CQuestTable::Instance(), nullptr);
+    EXPECT_EQ(CQuestTable::Instance()->GetQuestByStateID(1, 1)->m_nID, 2);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 48u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
