@@ -179,10 +179,8 @@ void AllTableDefines::RegisteAllTables() {
     auto& state = State();
     for (const auto& define : kDefines) {
         CreateCSV create;
-        if (const CreateCSV* supplied = state.supplied.Find(define.eId))
-            create = *supplied;
-        else if (define.pfnCreate)
-            create = define.pfnCreate;
+        if (const CreateCSV* supplied = state.supplied.Find(define.eId)) create = *supplied;
+        else if (define.pfnCreate) create = define.pfnCreate;
         registry.AddCSVCreate(define.eId, std::move(create), GetTablePath(define.eId));
         state.keys.Add(ToLowerAscii(define.strName), define.eId);
     }

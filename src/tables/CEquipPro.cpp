@@ -58,44 +58,19 @@ const CEquipPro* CEquipProperties::GetBaseProByIndex(int32_t nIndex) const {
 void CEquipProperties::GetProRange(int32_t nIndex, int32_t& nMin, int32_t& nMax) const {
     const int32_t* range = nullptr;
     switch (nIndex) {
-        case 1:
-            range = &m_nHpMin;
-            break;
-        case 3:
-            range = &m_nAttackMin;
-            break;
-        case 4:
-            range = &m_nDefMin;
-            break;
-        case 5:
-            range = &m_nDodgeMin;
-            break;
-        case 6:
-            range = &m_nHitMin;
-            break;
-        case 7:
-            range = &m_nCriteMin;
-            break;
-        case 8:
-            range = &m_nCritDefMin;
-            break;
-        case 9:
-            range = &m_nDamDeepenMin;
-            break;
-        case 10:
-            range = &m_nDamMin;
-            break;
-        case 11:
-            range = &m_nAddExpExMin;
-            break;
-        case 12:
-            range = &m_nAddMoneyExMin;
-            break;
-        case 13:
-            range = &m_nRestoreHPMin;
-            break;
-        default:
-            return;
+        case 1: range = &m_nHpMin; break;
+        case 3: range = &m_nAttackMin; break;
+        case 4: range = &m_nDefMin; break;
+        case 5: range = &m_nDodgeMin; break;
+        case 6: range = &m_nHitMin; break;
+        case 7: range = &m_nCriteMin; break;
+        case 8: range = &m_nCritDefMin; break;
+        case 9: range = &m_nDamDeepenMin; break;
+        case 10: range = &m_nDamMin; break;
+        case 11: range = &m_nAddExpExMin; break;
+        case 12: range = &m_nAddMoneyExMin; break;
+        case 13: range = &m_nRestoreHPMin; break;
+        default: return;
     }
     nMin = range[0];
     nMax = range[1];

@@ -140,10 +140,8 @@ std::string CEquipPair::GetNeedItemText() const {
 int32_t CEquipPair::GetOtherMatID(int32_t nMatID, int32_t nCount) const {
     int32_t other = 0;
     for (const auto& entry : m_dicNeedMaterial) {
-        if (entry.Key != nMatID)
-            other = entry.Key;
-        else if (entry.Value != nCount)
-            other = nMatID;
+        if (entry.Key != nMatID) other = entry.Key;
+        else if (entry.Value != nCount) other = nMatID;
     }
     return other;
 }
@@ -152,10 +150,8 @@ int32_t CEquipPair::GetOtherMatID(int32_t nMatID, int32_t nCount) const {
 
 void CEquipTable::AddNpcEquip(CEquipPair& pair) {
     for (const int32_t npc : pair.m_lstNpcID) {
-        if (auto* list = m_dicNpcEquip.Find(npc))
-            list->push_back(&pair);
-        else
-            m_dicNpcEquip.Add(npc, {&pair});
+        if (auto* list = m_dicNpcEquip.Find(npc)) list->push_back(&pair);
+        else m_dicNpcEquip.Add(npc, {&pair});
     }
 }
 

@@ -259,10 +259,8 @@ std::string CHeroTable::SpeSkillLines(const DictionaryView<int32_t, int32_t>& di
     for (const auto& entry : dicHero) {
         const CHeroPair* hero = GetHeroPair(entry.Key);
         if (!hero) continue;
-        if (first)
-            text += title;
-        else if (bBlanks)
-            text += kSpeSkillIndent;
+        if (first) text += title;
+        else if (bBlanks) text += kSpeSkillIndent;
         text += FormatComposite(format, {hero->GetHeroName(), entry.Value});
         ++i;
         if (bFirstShow || i != dicHero.Count()) text += '\n';

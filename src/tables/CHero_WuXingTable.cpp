@@ -30,10 +30,8 @@ int32_t CHero_WuXingTable::GetMinWuXingValueByQuality(int32_t nQuality) const {
 void CHero_WuXingTable::AddWuXingRange(const CHero_WuXingPair* pair) {
     if (!pair) return;
     const int32_t* value = dicWuXingRange.Find(pair->m_nQualityMax);
-    if (!value)
-        dicWuXingRange.Add(pair->m_nQualityMax, pair->m_nWuXingValue);
-    else if (pair->m_nWuXingValue < *value)
-        dicWuXingRange.Set(pair->m_nQualityMax, pair->m_nWuXingValue);
+    if (!value) dicWuXingRange.Add(pair->m_nQualityMax, pair->m_nWuXingValue);
+    else if (pair->m_nWuXingValue < *value) dicWuXingRange.Set(pair->m_nQualityMax, pair->m_nWuXingValue);
 }
 
 void CHero_WuXingTable::ClearData() {

@@ -25,14 +25,10 @@ struct CIntensifyPair {
     // any other property.
     float GetIntensifyScale(int32_t nType) const {
         switch (nType) {
-            case 1:
-                return m_fHp;
-            case 3:
-                return m_fAttack;
-            case 4:
-                return m_fDef;
-            default:
-                return 1.0f;
+            case 1: return m_fHp;
+            case 3: return m_fAttack;
+            case 4: return m_fDef;
+            default: return 1.0f;
         }
     }
 };

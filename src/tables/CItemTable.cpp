@@ -253,16 +253,11 @@ void CItemPair::CheckCsv() const {
 void CItemTable::LoadPair(CItemPair& pair) {
     if (pair.m_bIsShopItem && (pair.m_nUseGold > 0 || pair.m_nUseDiamond > 0) && pair.m_nShopShowCount > 0) {
         m_lstCanRand.push_back(&pair);
-        if (pair.IsMaterial())
-            InsertMarketItem(eMT_Material, &pair);
-        else if (pair.IsItem())
-            InsertMarketItem(eMT_Other, &pair);
-        else if (pair.IsEquip() && pair.m_nSuitID > 0)
-            InsertMarketItem(eMT_Suit, &pair);
-        else if (pair.IsEquip())
-            InsertMarketItem(eMT_Equip, &pair);
-        else if (pair.IsSkill())
-            InsertMarketItem(eMT_Skill, &pair);
+        if (pair.IsMaterial()) InsertMarketItem(eMT_Material, &pair);
+        else if (pair.IsItem()) InsertMarketItem(eMT_Other, &pair);
+        else if (pair.IsEquip() && pair.m_nSuitID > 0) InsertMarketItem(eMT_Suit, &pair);
+        else if (pair.IsEquip()) InsertMarketItem(eMT_Equip, &pair);
+        else if (pair.IsSkill()) InsertMarketItem(eMT_Skill, &pair);
     }
     if (pair.m_nAddExp > 0) m_dicAddExpItem.Set(pair.m_nID, &pair);
     const auto equip = static_cast<eItem_EquipType>(GetEquipType(pair.m_strEquipType));

@@ -65,19 +65,14 @@ void CMapPointTable::LoadPair(CMapPointPair& pair) {
         m_lstTaskNpc.push_back(pair.m_nID);
         if (m_dicNpcPoint.ContainsKey(pair.m_nNpcID))
             DebugCustom::LogError("重复的NpcID:" + IntToString(pair.m_nNpcID) + "  ID:" + IntToString(pair.m_nID));
-        else
-            m_dicNpcPoint.Add(pair.m_nNpcID, &pair);
-        if (auto* station = m_dicPointStation.Find(pair.m_nStationID))
-            station->push_back(&pair);
-        else
-            m_dicPointStation.Add(pair.m_nStationID, {&pair});
+        else m_dicNpcPoint.Add(pair.m_nNpcID, &pair);
+        if (auto* station = m_dicPointStation.Find(pair.m_nStationID)) station->push_back(&pair);
+        else m_dicPointStation.Add(pair.m_nStationID, {&pair});
     }
     if (pair.m_nFlyMapID < 1) return;
     auto enter = [&](DictionaryView<int32_t, std::vector<int32_t>>& index) {
-        if (auto* list = index.Find(pair.m_nFlyMapID))
-            list->push_back(pair.m_nID);
-        else
-            index.Add(pair.m_nFlyMapID, {pair.m_nID});
+        if (auto* list = index.Find(pair.m_nFlyMapID)) list->push_back(pair.m_nID);
+        else index.Add(pair.m_nFlyMapID, {pair.m_nID});
     };
     if (type == eMatchType_Monster) enter(m_dicEnterMonster);
     if (type == eMatchType_NPC) enter(m_dicEnterNpc);

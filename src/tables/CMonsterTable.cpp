@@ -99,18 +99,10 @@ std::string CMonsterPair::GetWeaponTypeAction(std::string_view strAction, bool i
         case eWeaponType_QuanTao:
             if (stand) suffix = "_glove";
             break;
-        case eWeaponType_Dao:
-            suffix = "_knife";
-            break;
-        case eWeaponType_Jian:
-            suffix = "_sword";
-            break;
-        case eWeaponType_GunZhang:
-            suffix = "_stick";
-            break;
-        case eWeaponType_Bian:
-            suffix = "_whip";
-            break;
+        case eWeaponType_Dao: suffix = "_knife"; break;
+        case eWeaponType_Jian: suffix = "_sword"; break;
+        case eWeaponType_GunZhang: suffix = "_stick"; break;
+        case eWeaponType_Bian: suffix = "_whip"; break;
         default:  // the spear fights without a suffix
             break;
     }

@@ -41,28 +41,17 @@ void CSkillLvUpPair::InitData() {
 
 int32_t CSkillLvUpPair::GetLvUpValue(int32_t nProIndex) const {
     switch (nProIndex) {
-        case eFightingLV2_HPMax:
-            return m_nHP;
-        case eFightingLV2_Attack:
-            return m_nAttack;
-        case eFightingLV2_Def:
-            return m_nDef;
-        case eFightingLV2_Dodge:
-            return m_nDodge;
-        case eFightingLV2_Hit:
-            return m_nHit;
-        case eFightingLV2_Crit:
-            return m_nCrit;
-        case eFightingLV2_CritDef:
-            return m_nCritDef;
-        case eFightingLV2_DamDeepen:
-            return m_nDamDeep;
-        case eFightingLV2_DamCut:
-            return m_nWard;
-        case eFightingLV2_Speed:
-            return m_nSpeed;
-        default:
-            return 0;
+        case eFightingLV2_HPMax: return m_nHP;
+        case eFightingLV2_Attack: return m_nAttack;
+        case eFightingLV2_Def: return m_nDef;
+        case eFightingLV2_Dodge: return m_nDodge;
+        case eFightingLV2_Hit: return m_nHit;
+        case eFightingLV2_Crit: return m_nCrit;
+        case eFightingLV2_CritDef: return m_nCritDef;
+        case eFightingLV2_DamDeepen: return m_nDamDeep;
+        case eFightingLV2_DamCut: return m_nWard;
+        case eFightingLV2_Speed: return m_nSpeed;
+        default: return 0;
     }
 }
 
@@ -118,10 +107,8 @@ void CSkillLvUpTable::LoadPair(CSkillLvUpPair& pair) {
         RaiseStar(m_dicNormalMaxStar, pair.m_nQuality, pair.m_nStarLevel);
         if (pair.m_nSkillID > 0) RaiseStar(m_dicSpeMaxStar, pair.m_nSkillID, pair.m_nStarLevel);
     }
-    if (pair.m_nSkillID < 1)
-        Append(m_dicSkillLvUp, pair.m_nQuality, &pair);
-    else
-        Append(m_dicSkillID, pair.m_nSkillID, &pair);
+    if (pair.m_nSkillID < 1) Append(m_dicSkillLvUp, pair.m_nQuality, &pair);
+    else Append(m_dicSkillID, pair.m_nSkillID, &pair);
 }
 
 // Every index goes with the rows: the star lists hold the rows themselves,

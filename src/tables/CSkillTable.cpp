@@ -90,18 +90,12 @@ std::string CSkillPair::GetCombActionSuffix() const {
 
 std::string_view CSkillPair::GetWeaponTypeSuffix(int32_t type) {
     switch (type) {
-        case eWeaponType_QuanTao:
-            return "_glove";
-        case eWeaponType_Dao:
-            return "_knife";
-        case eWeaponType_Jian:
-            return "_sword";
-        case eWeaponType_GunZhang:
-            return "_stick";
-        case eWeaponType_Bian:
-            return "_whip";
-        default:
-            return {};
+        case eWeaponType_QuanTao: return "_glove";
+        case eWeaponType_Dao: return "_knife";
+        case eWeaponType_Jian: return "_sword";
+        case eWeaponType_GunZhang: return "_stick";
+        case eWeaponType_Bian: return "_whip";
+        default: return {};
     }
 }
 
@@ -161,10 +155,8 @@ void CSkillPair::ParseBufferTypeEx() {
     for (int32_t index = 1; index <= 2; ++index) {
         const std::string& name = *names[index - 1];
         if (name.empty()) continue;
-        if (CSingleElement* element = m_dicElement.Find(index))
-            element->m_strBufferType = name;
-        else
-            m_dicElement.Add(index, CSingleElement{{}, name, 0});
+        if (CSingleElement* element = m_dicElement.Find(index)) element->m_strBufferType = name;
+        else m_dicElement.Add(index, CSingleElement{{}, name, 0});
     }
 }
 
@@ -368,22 +360,14 @@ std::string CSkillTable::GetChildTypeShow(int32_t nChildType) const {
 
 std::string_view CSkillTable::GetChildTypeBgString(int32_t nType) {
     switch (nType) {
-        case 1:
-            return "skill5qj";
-        case 2:
-            return "skill4df";
-        case 3:
-            return "skill2gb";
-        case 4:
-            return "Skill1jf";
-        case 5:
-            return "skill6qg";
-        case 6:
-            return "skill7ng";
-        case 7:
-            return "skill3qm";
-        default:
-            return {};
+        case 1: return "skill5qj";
+        case 2: return "skill4df";
+        case 3: return "skill2gb";
+        case 4: return "Skill1jf";
+        case 5: return "skill6qg";
+        case 6: return "skill7ng";
+        case 7: return "skill3qm";
+        default: return {};
     }
 }
 
@@ -432,17 +416,10 @@ void CSkillTable::ParseBuffer(int32_t nGetValue, enumFightingLV2& lv2type, DataW
     const CsvEx::eTypes* type = CFightingLV2::m_dicType.Find(*kind);
     if (!type) return;
     switch (*type) {
-        case CsvEx::Typefloat:
-            data.Set_fVal(static_cast<float>(nGetValue));
-            break;
-        case CsvEx::TypeBool:
-            data.Set_sbVal(static_cast<int8_t>(static_cast<uint8_t>(nGetValue & 0xFF)));
-            break;
-        case CsvEx::TypeInt:
-            data.Set_iVal(nGetValue);
-            break;
-        default:
-            break;
+        case CsvEx::Typefloat: data.Set_fVal(static_cast<float>(nGetValue)); break;
+        case CsvEx::TypeBool: data.Set_sbVal(static_cast<int8_t>(static_cast<uint8_t>(nGetValue & 0xFF))); break;
+        case CsvEx::TypeInt: data.Set_iVal(nGetValue); break;
+        default: break;
     }
 }
 

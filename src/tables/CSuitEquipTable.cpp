@@ -57,10 +57,8 @@ void CSuitEquipPair::GetNeedMaterial(int32_t nIndex, int32_t& nItemID, int32_t& 
 }
 
 void CSuitEquipTable::LoadPair(CSuitEquipPair& pair) {
-    if (auto* levels = m_dicSuitEquipLv.Find(pair.m_nID))
-        levels->push_back(&pair);
-    else
-        m_dicSuitEquipLv.Add(pair.m_nID, {&pair});
+    if (auto* levels = m_dicSuitEquipLv.Find(pair.m_nID)) levels->push_back(&pair);
+    else m_dicSuitEquipLv.Add(pair.m_nID, {&pair});
 }
 
 const CSuitEquipPair* CSuitEquipTable::GetSuitEquipPairByLevel(int32_t nItemID, int32_t nLevel) const {
@@ -76,10 +74,8 @@ const CSuitEquipPair* CSuitEquipTable::GetNextSuitEquipPairByLevel(int32_t nItem
     if (!levels || levels->empty()) return nullptr;
     bHave = false;
     for (const CSuitEquipPair* pair : *levels) {
-        if (pair->m_nlevel == nLevel)
-            bHave = true;
-        else if (bHave)
-            return pair;
+        if (pair->m_nlevel == nLevel) bHave = true;
+        else if (bHave) return pair;
     }
     return nullptr;
 }

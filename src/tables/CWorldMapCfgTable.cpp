@@ -101,14 +101,10 @@ eMapShowType CWorldMapCfgPair::GetMapShowType() const {
     // A cell that is no number reads 0 and so counts as no grid.
     if (m_fTitleCol > 0 && m_fTitleRow > 0 && m_fFightTitleSize > 0) return eMapShowType::eMapType_Fight;
     switch (m_nFightBack) {
-        case -1:
-            return eMapShowType::eMapType_Build;
-        case 0:
-            return eMapShowType::eMapType_MainCity;
-        case -2:
-            return eMapShowType::eMapType_ExploreEx;
-        default:
-            return eMapShowType::eMapType_Explore;
+        case -1: return eMapShowType::eMapType_Build;
+        case 0: return eMapShowType::eMapType_MainCity;
+        case -2: return eMapShowType::eMapType_ExploreEx;
+        default: return eMapShowType::eMapType_Explore;
     }
 }
 

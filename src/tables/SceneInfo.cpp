@@ -88,10 +88,8 @@ void SceneInfo::ParseNecessaryRes(SceneData& data, const std::string& cell) {
 }
 
 void SceneInfo::ParseAutoGenMapType(SceneData& data, const std::string& cell) {
-    if (cell == "3D")
-        data.m_AutoGenMapType = eAutoGenMapType_3D;
-    else if (cell == "2D")
-        data.m_AutoGenMapType = eAutoGenMapType_2D;
+    if (cell == "3D") data.m_AutoGenMapType = eAutoGenMapType_3D;
+    else if (cell == "2D") data.m_AutoGenMapType = eAutoGenMapType_2D;
 }
 
 void SceneInfo::_Load() {

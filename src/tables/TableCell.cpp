@@ -70,13 +70,9 @@ std::optional<std::vector<std::string_view>> TableCell::Fields(std::string_view 
     auto fields = Split(piece, options.cField);
     if (fields.size() == count) return fields;
     switch (options.eWrongFieldCount) {
-        case CellOptions::eWrongCount::Skip:
-            return std::nullopt;
-        case CellOptions::eWrongCount::Stop:
-            stop = true;
-            return std::nullopt;
-        case CellOptions::eWrongCount::Error:
-            break;
+        case CellOptions::eWrongCount::Skip: return std::nullopt;
+        case CellOptions::eWrongCount::Stop: stop = true; return std::nullopt;
+        case CellOptions::eWrongCount::Error: break;
     }
     throw TableCellError("\"" + std::string(piece) + "\" does not have " + IntToString(static_cast<int64_t>(count)) +
                          " fields");
@@ -111,25 +107,17 @@ DictionaryView<int32_t, V> TableCell::Map(std::string_view text, const CellOptio
         if (!fields) continue;
         const int32_t key = ToInt((*fields)[0], options);
         V value;
-        if constexpr (std::is_same_v<V, float>)
-            value = ToFloat((*fields)[1], options);
-        else
-            value = ToInt((*fields)[1], options);
+        if constexpr (std::is_same_v<V, float>) value = ToFloat((*fields)[1], options);
+        else value = ToInt((*fields)[1], options);
         if (!out.ContainsKey(key)) {
             out.Add(key, value);
             continue;
         }
         switch (options.eRepeated) {
-            case CellOptions::eRepeatedKey::Error:
-                throw TableCellError("key " + IntToString(key) + " is repeated");
-            case CellOptions::eRepeatedKey::KeepFirst:
-                break;
-            case CellOptions::eRepeatedKey::Replace:
-                out.Set(key, value);
-                break;
-            case CellOptions::eRepeatedKey::Sum:
-                out.Set(key, Sum(*out.Find(key), value));
-                break;
+            case CellOptions::eRepeatedKey::Error: throw TableCellError("key " + IntToString(key) + " is repeated");
+            case CellOptions::eRepeatedKey::KeepFirst: break;
+            case CellOptions::eRepeatedKey::Replace: out.Set(key, value); break;
+            case CellOptions::eRepeatedKey::Sum: out.Set(key, Sum(*out.Find(key), value)); break;
         }
     }
     return out;

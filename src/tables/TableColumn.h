@@ -91,21 +91,13 @@ public:
 
     void Read(const CsvEx& csv, int32_t nRow, Pair& pair) const {
         switch (m_eKind) {
-            case eCellKind::Int:
-                pair.*std::get<int32_t Pair::*>(m_member) = csv.GetIntData(nRow, m_nColumn);
-                break;
+            case eCellKind::Int: pair.*std::get<int32_t Pair::*>(m_member) = csv.GetIntData(nRow, m_nColumn); break;
             case eCellKind::UInt:
                 pair.*std::get<uint32_t Pair::*>(m_member) = static_cast<uint32_t>(csv.GetIntData(nRow, m_nColumn));
                 break;
-            case eCellKind::Int64:
-                pair.*std::get<int64_t Pair::*>(m_member) = csv.GetInt64Data(nRow, m_nColumn);
-                break;
-            case eCellKind::Float:
-                pair.*std::get<float Pair::*>(m_member) = csv.GetFloatData(nRow, m_nColumn);
-                break;
-            case eCellKind::Bool:
-                pair.*std::get<bool Pair::*>(m_member) = csv.GetBoolData(nRow, m_nColumn);
-                break;
+            case eCellKind::Int64: pair.*std::get<int64_t Pair::*>(m_member) = csv.GetInt64Data(nRow, m_nColumn); break;
+            case eCellKind::Float: pair.*std::get<float Pair::*>(m_member) = csv.GetFloatData(nRow, m_nColumn); break;
+            case eCellKind::Bool: pair.*std::get<bool Pair::*>(m_member) = csv.GetBoolData(nRow, m_nColumn); break;
             case eCellKind::Text: {
                 const std::string& cell = csv.GetData(nRow, m_nColumn);
                 pair.*std::get<std::string Pair::*>(m_member) = m_bLineBreaks ? TableCell::LineBreaks(cell) : cell;
@@ -132,20 +124,13 @@ public:
 
     std::string Write(const Pair& pair) const {
         switch (m_eKind) {
-            case eCellKind::Int:
-                return IntToString(pair.*std::get<int32_t Pair::*>(m_member));
-            case eCellKind::UInt:
-                return UIntToString(pair.*std::get<uint32_t Pair::*>(m_member));
-            case eCellKind::Int64:
-                return IntToString(pair.*std::get<int64_t Pair::*>(m_member));
-            case eCellKind::Float:
-                return FloatToString(pair.*std::get<float Pair::*>(m_member));
-            case eCellKind::Bool:
-                return BoolToString(pair.*std::get<bool Pair::*>(m_member));
-            case eCellKind::Text:
-                return pair.*std::get<std::string Pair::*>(m_member);
-            case eCellKind::EnumKey:
-                return m_pKeys->WriteCell(pair.*std::get<std::string Pair::*>(m_member));
+            case eCellKind::Int: return IntToString(pair.*std::get<int32_t Pair::*>(m_member));
+            case eCellKind::UInt: return UIntToString(pair.*std::get<uint32_t Pair::*>(m_member));
+            case eCellKind::Int64: return IntToString(pair.*std::get<int64_t Pair::*>(m_member));
+            case eCellKind::Float: return FloatToString(pair.*std::get<float Pair::*>(m_member));
+            case eCellKind::Bool: return BoolToString(pair.*std::get<bool Pair::*>(m_member));
+            case eCellKind::Text: return pair.*std::get<std::string Pair::*>(m_member);
+            case eCellKind::EnumKey: return m_pKeys->WriteCell(pair.*std::get<std::string Pair::*>(m_member));
             case eCellKind::Vector: {
                 const auto& fields = std::get<Vector3>(m_member);
                 return FloatToString(pair.*fields[0]) + "|" + FloatToString(pair.*fields[1]) + "|" +

@@ -13,11 +13,11 @@
 #include "resources/DataPackResources.h"
 #include "resources/ResourceFetcher.h"
 #include "resources/ResourceManagerFactory.h"
-#include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CFormularTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "TableText.h"
 #include "core/CsvManager.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
-#include "testsupport/CapturedLog.h"
-#include "testsupport/ScriptedRandom.h"
 #include "tables/CDropItemTable.h"
 #include "tables/CEquipMakeTable.h"
 #include "tables/CEquipQualityTable.h"
@@ -19,7 +18,8 @@
 #include "tables/CSuitEquipTable.h"
 #include "tables/CSuitTable.h"
 #include "tables/CSuit_LevelTable.h"
-#include "TableText.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {

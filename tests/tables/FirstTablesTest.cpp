@@ -5,10 +5,10 @@
 
 #include "core/ByteStream.h"
 #include "platform/ProcessState.h"
-#include "testsupport/CapturedLog.h"
 #include "tables/CFormularTable.h"
 #include "tables/CGameAnimtionsTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "SparseTableText.h"
 #include "core/CommonDefine.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
-#include "testsupport/CapturedLog.h"
-#include "testsupport/ScriptedRandom.h"
 #include "tables/CExp_HeroStarTable.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CHeroStateTable.h"
@@ -17,7 +16,8 @@
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CStringTable.h"
-#include "SparseTableText.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "TableText.h"
 #include "core/CommonDefine.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
-#include "testsupport/CapturedLog.h"
-#include "testsupport/ScriptedRandom.h"
 #include "tables/CItemTable.h"
 #include "tables/CWorldMapCfgTable.h"
-#include "TableText.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "TableText.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
-#include "testsupport/CapturedLog.h"
-#include "testsupport/ScriptedRandom.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSceneMapPointTable.h"
-#include "TableText.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "SparseTableText.h"
 #include "attributes/CFightingLV2.h"
 #include "core/ByteStream.h"
 #include "core/CommonDefine.h"
 #include "platform/Animator.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
-#include "testsupport/CapturedLog.h"
-#include "testsupport/ScriptedRandom.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
-#include "SparseTableText.h"
+#include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 
@@ -178,7 +178,7 @@ TEST_F(SkillTablesTest, CompoundCellsAndEnumerationKeys) {
     test::CapturedLog log;
     EXPECT_FALSE(table.IsAvail(int64_t{2}));
     EXPECT_TRUE(log.Contains("错误的枚举类型！str=WoFangQuanTi"));
-    EXPECT_FALSE(table.IsAvail(int64_t{4294967297LL}));            // row 1 aims at enemies
+    EXPECT_FALSE(table.IsAvail(int64_t{4294967297LL}));                              // row 1 aims at enemies
     EXPECT_EQ(table.GetChildTypeShow(eSkill_ChildType::eChildType_JianFa), "剑法");  // the first row's caption
     EXPECT_EQ(CSkillTable::GetChildTypeBgString(8), "");
     EXPECT_EQ(CSkillTable::GetSkillBufferTypeString(1), "Damage");

@@ -8,10 +8,10 @@
 #include "core/ByteStream.h"
 #include "platform/ProcessState.h"
 #include "resources/TablePack.h"
-#include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {

@@ -14,7 +14,6 @@
 #include "core/QuestManager.h"
 #include "core/XMLManager.h"
 #include "platform/ProcessState.h"
-#include "testsupport/CapturedLog.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CCharModulusTable.h"
 #include "tables/CDiamondTable.h"
@@ -43,6 +42,7 @@
 #include "tables/CSuitEquipTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {
