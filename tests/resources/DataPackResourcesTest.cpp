@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CountTable.h"
 #include "ResourceTestKit.h"
 #include "core/CsvManager.h"
 #include "core/IniManager.h"
@@ -16,22 +17,6 @@ namespace tolvane::test {
 namespace {
 
 using platform::LogLevel;
-
-// A table that records how many rows its file had.
-class CCountTable : public CsvExWrapper {
-public:
-    static std::unique_ptr<CsvExWrapper> CreateTable() { return std::make_unique<CCountTable>(); }
-    int32_t m_nRows = 0;
-
-protected:
-    void _Load() override { m_nRows = m_csv.GetRows(); }
-};
-
-std::string TableText(int32_t rows) {
-    std::string text = "编号,名字\nID,Name\nint,string\n";
-    for (int32_t i = 1; i <= rows; ++i) text += std::to_string(i) + ",行" + std::to_string(i) + "\n";
-    return text;
-}
 
 class CRecordingIni : public IniWrapper {
 public:
@@ -138,7 +123,7 @@ TEST_F(DataPackResourcesTest, StartUpRegistersTheCsvListAndXmlManagersOnly) {
 TEST_F(DataPackResourcesTest, ALargeCsvPackIsReadOverFramesAndAnsweredOnceAtTheEnd) {
     RegisterTables(1, 200);
     DataPackWriter writer;
-    for (uint32_t id = 1; id <= 200; ++id) writer.AddCsv(id, "csv/T" + std::to_string(id), TableText(id % 3 + 1));
+    for (uint32_t id = 1; id <= 200; ++id) writer.AddCsv(id, "csv/T" + std::to_string(id), CountTableText(id % 3 + 1));
     const auto res = Request(eRT_CsvList, "csv");
     ASSERT_NE(res, nullptr);
     auto* list = dynamic_cast<CSVListResource*>(res.get());
@@ -174,8 +159,8 @@ TEST_F(DataPackResourcesTest, ALargeCsvPackIsReadOverFramesAndAnsweredOnceAtTheE
 TEST_F(DataPackResourcesTest, ADamagedOrMissingCsvPackFails) {
     RegisterTables(1, 2);
     DataPackWriter writer;
-    writer.AddCsv(1, "csv/T1", TableText(2));
-    writer.AddCsv(2, "csv/T2", TableText(2));
+    writer.AddCsv(1, "csv/T1", CountTableText(2));
+    writer.AddCsv(2, "csv/T2", CountTableText(2));
     auto bytes = writer.Build();
     bytes.resize(bytes.size() - 5);
 
@@ -275,8 +260,8 @@ TEST_F(DataPackResourcesTest, RawResourceModeReadsTheLooseFilesNextToTheAddress)
     ResourceFetcher::Install(std::make_shared<LocalFileFetcher>());
     platform::SetApplicationDataPath(m_dir);
     std::filesystem::create_directories(m_dir / "res" / "csv");
-    std::ofstream(m_dir / "res" / "csv" / "T1.csv") << TableText(4);
-    std::ofstream(m_dir / "res" / "csv" / "T2.csv") << TableText(1);
+    std::ofstream(m_dir / "res" / "csv" / "T1.csv") << CountTableText(4);
+    std::ofstream(m_dir / "res" / "csv" / "T2.csv") << CountTableText(1);
     RegisterTables(1, 2);
     IniManager::GetInstance().AddCreateIni(
         7, [] { return std::make_unique<CRecordingIni>(); }, "seven");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../resources/CountTable.h"
 #include "core/AESHelper.h"
 #include "core/GlobleConfig.h"
 #include "core/Helper.h"
@@ -49,21 +50,8 @@ namespace {
 
 using platform::LogLevel;
 
-// A table class that counts its loads, registered under ids of its own.
-class CCountTable : public CsvExWrapper {
-public:
-    static std::unique_ptr<CsvExWrapper> CreateTable() { return std::make_unique<CCountTable>(); }
-    int32_t m_nRows = 0;
-
-protected:
-    void _Load() override { m_nRows = m_csv.GetRows(); }
-};
-
-std::string TableText(int32_t rows) {
-    std::string text = "编号,名字\nID,Name\nint,string\n";
-    for (int32_t i = 1; i <= rows; ++i) text += std::to_string(i) + ",行" + std::to_string(i) + "\n";
-    return text;
-}
+using test::CCountTable;
+using test::CountTableText;
 
 class TablePackTest : public ::testing::Test {
 protected:
@@ -88,9 +76,9 @@ TEST_F(TablePackTest, AnUnregisteredEntryIsSkippedByItsLengthAndLogged) {
     Register(1, 1);
     Register(3, 3);
     DataPackWriter writer;
-    writer.AddCsv(1, "csv/First", TableText(2));
-    writer.AddCsv(2, "csv/Unknown", TableText(40));
-    writer.AddCsv(3, "csv/Third", TableText(3));
+    writer.AddCsv(1, "csv/First", CountTableText(2));
+    writer.AddCsv(2, "csv/Unknown", CountTableText(40));
+    writer.AddCsv(3, "csv/Third", CountTableText(3));
     CsvListPack pack(writer.Build());
     test::CapturedLog log;
     EXPECT_TRUE(pack.ParsedCSVList());
@@ -110,7 +98,7 @@ TEST_F(TablePackTest, AnUnregisteredEntryIsSkippedByItsLengthAndLogged) {
 TEST_F(TablePackTest, TwoHundredTablesReadInTwoSlices) {
     Register(1, 200);
     DataPackWriter writer;
-    for (uint32_t id = 1; id <= 200; ++id) writer.AddCsv(id, "csv/T" + std::to_string(id), TableText(1));
+    for (uint32_t id = 1; id <= 200; ++id) writer.AddCsv(id, "csv/T" + std::to_string(id), CountTableText(1));
     CsvListPack pack(writer.Build());
     EXPECT_FALSE(pack.ParsedCSVList());
     EXPECT_EQ(pack.State(), CsvListPack::eState::Reading);
@@ -128,7 +116,7 @@ TEST_F(TablePackTest, EdgeCountsComplete) {
     // Exactly one slice's worth finishes in one call.
     Register(1, 188);
     DataPackWriter full;
-    for (uint32_t id = 1; id <= 188; ++id) full.AddCsv(id, "csv/T", TableText(1));
+    for (uint32_t id = 1; id <= 188; ++id) full.AddCsv(id, "csv/T", CountTableText(1));
     CsvListPack fullPack(full.Build());
     EXPECT_TRUE(fullPack.ParsedCSVList());
 
@@ -149,8 +137,8 @@ TEST_F(TablePackTest, EdgeCountsComplete) {
 TEST_F(TablePackTest, TheDataBufferGrowsToExactlyTheLongestEntry) {
     Register(1, 2);
     DataPackWriter writer;
-    writer.AddCsv(1, "csv/Small", TableText(1));
-    std::string big = TableText(2);
+    writer.AddCsv(1, "csv/Small", CountTableText(1));
+    std::string big = CountTableText(2);
     big += "3,";
     uint32_t state = 12345;
     for (int32_t i = 0; i < 4000; ++i) {  // letters gzip can barely shrink
@@ -170,8 +158,8 @@ TEST_F(TablePackTest, TheDataBufferGrowsToExactlyTheLongestEntry) {
 TEST_F(TablePackTest, DamagedPacksEndTheReadingWithAnError) {
     Register(1, 2);
     DataPackWriter good;
-    good.AddCsv(1, "csv/T1", TableText(1));
-    good.AddCsv(2, "csv/T2", TableText(1));
+    good.AddCsv(1, "csv/T1", CountTableText(1));
+    good.AddCsv(2, "csv/T2", CountTableText(1));
     const auto bytes = good.Build();
 
     struct Case {
@@ -225,8 +213,8 @@ TEST_F(TablePackTest, AnEntryInflatingBeyondTheCapIsRefused) {
 TEST_F(TablePackTest, ATableWithBadContentFailsAloneAndTheOthersLoad) {
     AllTableDefines::RegisteAllTables();
     DataPackWriter writer;
-    writer.AddCsv(eTable_Formular, "csv/Formular", TableText(0) + "1,a\n1,b\n2,c\n");
-    writer.AddCsv(eTable_LoadingTips, "csv/LoadingTips", TableText(2));
+    writer.AddCsv(eTable_Formular, "csv/Formular", CountTableText(0) + "1,a\n1,b\n2,c\n");
+    writer.AddCsv(eTable_LoadingTips, "csv/LoadingTips", CountTableText(2));
     CsvListPack pack(writer.Build());
     test::CapturedLog log;
     EXPECT_TRUE(pack.ParsedCSVList());
@@ -248,7 +236,7 @@ TEST_F(TablePackTest, APackUnderATestKeyLoadsOnlyUnderThatKey) {
     testKey.vector = "fedcba9876543210";
     AESHelper::SetSettings(testKey);
     DataPackWriter writer;
-    writer.AddCsv(1, "csv/T1", TableText(4));
+    writer.AddCsv(1, "csv/T1", CountTableText(4));
     const auto bytes = writer.Build();
 
     CsvListPack sameKey(bytes);
