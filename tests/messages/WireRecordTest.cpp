@@ -10,6 +10,8 @@
 
 #include "WireFixtures.h"
 #include "core/NumberText.h"
+#include "core/StreamWrapper.h"
+#include "core/StringHelper.h"
 #include "messages/MessagesHooks.h"
 #include "net/JSON.h"
 #include "testsupport/catalogue/RecordCases.h"
@@ -20,6 +22,15 @@ namespace {
 using namespace test;
 
 // ---- Writing ----
+
+// Save and block writers take message texts through the core text parameter:
+// an unset text reaches it as empty.
+TEST(WireRecord, OptionalTextsPassToCoreTextParameters) {
+    const OptionalText unset;
+    const OptionalText name = "abc";
+    EXPECT_EQ(StringHelper::StringFormat(name, unset, OptionalText("")), "abc");
+    EXPECT_EQ(StringHelper::EngineFunc_Strcmp(name, OptionalText("abc")), 0);
+}
 
 TEST(WireRecord, HeroHpWritesExactlyItsTwoTextsInOrder) {
     CUpdateHeroHP hp(5, 120);

@@ -185,6 +185,32 @@ TEST_F(DataPackResourcesTest, ADamagedOrMissingCsvPackFails) {
     EXPECT_EQ(delivered, std::vector<eResourceState>{eRS_Failed});
 }
 
+// A changed byte anywhere in an entry's enciphered body is caught before the
+// entry reaches its table: the deciphering or the compressed stream's own
+// CRC-32 and length check refuses it.
+TEST_F(DataPackResourcesTest, AnEntryWithAChangedByteIsRefusedBeforeItsTableLoads) {
+    RegisterTables(1, 2);
+    DataPackWriter writer;
+    writer.AddCsv(1, "csv/T1", CountTableText(2));
+    writer.AddCsv(2, "csv/T2", CountTableText(3));
+    const auto good = writer.Build();
+    // The last entry's body ends the pack: its last block, a middle block and
+    // its first bytes.
+    for (const std::size_t back : {1u, 9u, 17u, 30u}) {
+        auto bytes = good;
+        bytes[bytes.size() - back] ^= 0x20;
+
+        test::CapturedLog log;
+        const auto res = Request(eRT_CsvList, "csv" + std::to_string(back));
+        Frame();
+        fetcher->Complete(bytes);
+        Frame();
+        EXPECT_EQ(res->GetResState(), eRS_Failed) << back;
+        EXPECT_TRUE(log.Contains("csv: pack read error!,entry = 1")) << back;
+        EXPECT_TRUE(Table(2) == nullptr || Table(2)->m_nRows == 0) << back;
+    }
+}
+
 TEST_F(DataPackResourcesTest, IniQuestAndXmlPacksAreReadWholeOnArrival) {
     IniManager::GetInstance().AddCreateIni(
         7, [] { return std::make_unique<CRecordingIni>(); }, "ini/seven");
