@@ -164,7 +164,9 @@ bool FormatInteger(bool negative, uint64_t magnitude, std::string_view spec, std
                 return true;
             }
             case 'X': {
-                uint64_t bits = negative ? static_cast<uint64_t>(-static_cast<int64_t>(magnitude)) : magnitude;
+                // Two's complement in unsigned arithmetic: negating in int64 would
+                // overflow for the magnitude of INT64_MIN.
+                uint64_t bits = negative ? uint64_t{0} - magnitude : magnitude;
                 if (negative && static_cast<int64_t>(bits) >= INT32_MIN) bits &= 0xffffffffULL;
                 const char* hex = spec[0] == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
                 std::string digits;

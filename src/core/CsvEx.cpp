@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include "core/AtomicFile.h"
 #include "core/CompositeFormat.h"
@@ -118,16 +120,31 @@ bool CsvEx::NextCell(std::string_view line, size_t& position, std::string_view& 
 
 bool CsvEx::ParseHeaderNames(std::string_view line, std::vector<std::string>& names, const char* repeatedError) {
     names = SplitAtComma(line);
+    // The first and second index of every name, in one pass: headers come
+    // from downloaded tables and may be long.
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::unordered_map<std::string_view, std::pair<size_t, size_t>> seen;
+    seen.reserve(names.size());
+    bool repeated = false;
     for (size_t i = 0; i < names.size(); ++i) {
-        for (size_t j = i + 1; j < names.size(); ++j) {
-            if (names[i] != names[j]) continue;
-            DebugCustom::LogError("第" + IntToString(static_cast<int64_t>(i)) + "列" + names[i] + "和第" +
-                                  IntToString(static_cast<int64_t>(j)) + "列" + names[j] + "重复");
-            DebugCustom::LogError(repeatedError);
-            return false;
+        auto [it, added] = seen.try_emplace(names[i], i, kNone);
+        if (!added && it->second.second == kNone) {
+            it->second.second = i;
+            repeated = true;
         }
     }
-    return true;
+    if (!repeated) return true;
+    // The log names the first column that is repeated later and its next
+    // occurrence.
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto& [first, second] = seen.find(names[i])->second;
+        if (first != i || second == kNone) continue;
+        DebugCustom::LogError("第" + IntToString(static_cast<int64_t>(i)) + "列" + names[i] + "和第" +
+                              IntToString(static_cast<int64_t>(second)) + "列" + names[second] + "重复");
+        break;
+    }
+    DebugCustom::LogError(repeatedError);
+    return false;
 }
 
 bool CsvEx::CheckRowLengths() const {

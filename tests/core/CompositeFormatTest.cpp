@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
@@ -33,6 +35,9 @@ TEST(CompositeFormat, FillsItems) {
         {"1,235", FormatComposite("{0:N0}", {1234.5})},
         {"12.50 %", FormatComposite("{0:P}", {0.125})},
         {"ff FF 0A", FormatComposite("{0:x} {0:X} {1:X2}", {255, 10})},
+        {"ffffffff", FormatComposite("{0:x}", {-1})},
+        {"8000000000000000", FormatComposite("{0:x}", {INT64_MIN})},
+        {"7FFFFFFFFFFFFFFF", FormatComposite("{0:X}", {INT64_MAX})},
         {"   ab|cd   ", FormatComposite("{0,5}|{1,-5}", {"ab", "cd"})},
         {"True", FormatComposite("{0}", {true})},
         {"1.234560E+003", FormatComposite("{0:E}", {1234.56})},

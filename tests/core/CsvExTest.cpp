@@ -93,6 +93,11 @@ TEST(CsvEx, ParsesCellsQuotesHeadersAndRowChecks) {
          false,
          {},
          {{LogLevel::Error, "第0列id和第2列id重复"}, {LogLevel::Error, "表头第一行重复！读取失败!"}}},
+        {"the first repeated column names the pair, not the first repeat met",
+         "a,b,b,a\nA,B,C,D\nint,int,int,int\n",
+         false,
+         {},
+         {{LogLevel::Error, "第0列a和第3列a重复"}, {LogLevel::Error, "表头第一行重复！读取失败!"}}},
         {"repeated field name",
          "a,b,c\nX,Y,Y\nint,int,int\n",
          false,
@@ -119,6 +124,18 @@ TEST(CsvEx, ParsesCellsQuotesHeadersAndRowChecks) {
             EXPECT_EQ(parsed.log[i].text, c.log[i].text) << i;
         }
     }
+}
+
+// Downloaded headers can be very wide: the repeat check stays linear.
+TEST(CsvEx, AVeryWideHeaderIsCheckedForRepeats) {
+    std::string names;
+    for (int i = 0; i < 100000; ++i) names += "c" + std::to_string(i) + ",";
+    const std::string line = names + "c5";
+    const Parsed parsed = Parse(Bytes(line + "\n" + line + "\n" + line + "\n"));
+    EXPECT_FALSE(parsed.ok);
+    ASSERT_EQ(parsed.log.size(), 2u);
+    EXPECT_EQ(parsed.log[0].text, "第5列c5和第100000列c5重复");
+    EXPECT_EQ(parsed.log[1].text, "表头第一行重复！读取失败!");
 }
 
 TEST(CsvEx, ByteOrderMarkOverridesTheEncoding) {
