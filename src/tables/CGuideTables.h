@@ -121,6 +121,13 @@ public:
     const RowList* GetGuideList(eGuide_GuideType eType) const { return m_dicGuide.Find(eType); }
     const RowList* GetGuideListEx(eGuide_Type eType) const { return m_dicGuideEx.Find(eType); }
     int32_t GetGuideCount() const { return static_cast<int32_t>(m_lst.size()); }
+    // The rows and both indexes go: an index kept across a reload would hand
+    // out freed rows and list every guide twice.
+    void ClearData() override {
+        CsvTable::ClearData();
+        m_dicGuide.Clear();
+        m_dicGuideEx.Clear();
+    }
 
 protected:
     void LoadPair(CGuidePair& pair) override;

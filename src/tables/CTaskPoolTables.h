@@ -116,6 +116,13 @@ public:
     }
 
     const CTaskPoolExPair* GetTaskPoolExPair(int32_t nID) const { return GetPair(nID); }
+    // The rows and both indexes go: an index kept across a reload would hand
+    // out freed rows and list every task twice.
+    void ClearData() override {
+        CsvTable::ClearData();
+        m_lstMainTaskPair.Clear();
+        m_lstDayTaskPair.Clear();
+    }
 
     // Rows of type Main and of type Day; rows of another type are in neither.
     Index m_lstMainTaskPair;

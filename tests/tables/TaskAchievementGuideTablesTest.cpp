@@ -398,6 +398,37 @@ TEST_F(TaskAchievementGuideTablesTest, GuidesAreFiledByScreenAndStartType) {
     EXPECT_NE(saved.find("\n4,0,,,,0,,,,0,0"), std::string::npos) << saved;
 }
 
+TEST_F(TaskAchievementGuideTablesTest, AReloadAfterClearDataFilesOnlyTheNewRows) {
+    using T = CGuideTable;
+    using P = CTaskPoolExTable;
+    const TableText guideText = TableText(11)
+                                    .Row({{T::eGui_ID, "1"}, {T::eGui_GuideType, "GameMain"}, {T::eGui_Type, "Level"}})
+                                    .Row({{T::eGui_ID, "2"}, {T::eGui_GuideType, "GameMain"}});
+    CGuideTable guides;
+    ASSERT_TRUE(guideText.LoadInto(guides));
+    guides.ClearData();
+    EXPECT_EQ(guides.GetGuideList(eGuide_GuideTypeScope::eGuideType_GameMain), nullptr);
+    EXPECT_EQ(guides.GetGuideListEx(eGuide_TypeScope::eType_Level), nullptr);
+    guides.SetLoad(false);
+    ASSERT_TRUE(guideText.LoadInto(guides));
+    const auto* screen = guides.GetGuideList(eGuide_GuideTypeScope::eGuideType_GameMain);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->size(), 2u);
+    EXPECT_EQ((*screen)[0], guides.GetGuidePair(1));
+
+    const TableText poolText =
+        TableText(14).Row({{P::eTas_ID, "1"}, {P::eTas_TaskType, "Day"}, {P::eTas_TaskChildType, "Sign"}});
+    CTaskPoolExTable pool;
+    ASSERT_TRUE(poolText.LoadInto(pool));
+    pool.ClearData();
+    EXPECT_EQ(pool.m_lstDayTaskPair.Count(), 0);
+    pool.SetLoad(false);
+    ASSERT_TRUE(poolText.LoadInto(pool));
+    const auto* sign = pool.m_lstDayTaskPair.Find(eTaskPoolEx_TaskChildTypeScope::eTaskChildType_Sign);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(*sign, (CTaskPoolExTable::RowList{pool.GetList()[0].get()}));
+}
+
 TEST_F(TaskAchievementGuideTablesTest, AListPieceThatIsNoNumberEndsTheGuideLoads) {
     using T = CGuideTable;
     using S = CGuideStepCfgTable;
