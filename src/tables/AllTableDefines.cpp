@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "tables/CAchievementTables.h"
 #include "tables/CCharModulusTable.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
@@ -15,6 +16,7 @@
 #include "tables/CFormularTable.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CGuideTables.h"
 #include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CHero_WuXingTable.h"
@@ -42,6 +44,8 @@
 #include "tables/CSuitEquipTable.h"
 #include "tables/CSuitTable.h"
 #include "tables/CSuit_LevelTable.h"
+#include "tables/CTaskPoolTables.h"
+#include "tables/CTaskTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 
@@ -51,8 +55,8 @@ namespace {
 
 // A table class added later replaces its nullptr by its CreateTable.
 constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
-    {eTable_Achievement, "Achievement", nullptr},
-    {eTable_AchLevel, "AchLevel", nullptr},
+    {eTable_Achievement, "Achievement", &CAchievementTable::CreateTable},
+    {eTable_AchLevel, "AchLevel", &CAchLevelTable::CreateTable},
     {eTable_AltarBuff, "AltarBuff", nullptr},
     {eTable_Arena, "Arena", nullptr},
     {eTable_ArenaShop, "ArenaShop", &CArenaShopTable::CreateTable},
@@ -81,8 +85,8 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_GameAnimtions, "GameAnimtions", &CGameAnimtionsTable::CreateTable},
     {eTable_GeniusPro, "GeniusPro", nullptr},
     {eTable_Gift, "Gift", &CGiftTable::CreateTable},
-    {eTable_Guide, "Guide", nullptr},
-    {eTable_GuideStepCfg, "GuideStepCfg", nullptr},
+    {eTable_Guide, "Guide", &CGuideTable::CreateTable},
+    {eTable_GuideStepCfg, "GuideStepCfg", &CGuideStepCfgTable::CreateTable},
     {eTable_Hero, "Hero", &CHeroTable::CreateTable},
     {eTable_HeroState, "HeroState", &CHeroStateTable::CreateTable},
     {eTable_Hero_JingMai, "Hero_JingMai", nullptr},
@@ -132,10 +136,10 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Suit, "Suit", &CSuitTable::CreateTable},
     {eTable_SuitEquip, "SuitEquip", &CSuitEquipTable::CreateTable},
     {eTable_Suit_Level, "Suit_Level", &CSuit_LevelTable::CreateTable},
-    {eTable_Task, "Task", nullptr},
-    {eTable_TaskPoolEx, "TaskPoolEx", nullptr},
-    {eTable_TaskPoolNew, "TaskPoolNew", nullptr},
-    {eTable_TaskScoreGift, "TaskScoreGift", nullptr},
+    {eTable_Task, "Task", &CTaskTable::CreateTable},
+    {eTable_TaskPoolEx, "TaskPoolEx", &CTaskPoolExTable::CreateTable},
+    {eTable_TaskPoolNew, "TaskPoolNew", &CTaskPoolNewTable::CreateTable},
+    {eTable_TaskScoreGift, "TaskScoreGift", &CTaskScoreGiftTable::CreateTable},
     {eTable_TestFieldType, "TestFieldType", nullptr},
     {eTable_TournShop, "TournShop", &CTournShopTable::CreateTable},
     {eTable_Trick, "Trick", nullptr},

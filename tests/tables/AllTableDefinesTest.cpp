@@ -61,7 +61,12 @@ TEST_F(AllTableDefinesTest, TheDeclaredTablesAreMadeAndTheOthersSkipped) {
     EXPECT_NE(dynamic_cast<CGameAnimtionsTable*>(registry.GetOrCreateGetCsv(eTable_GameAnimtions)), nullptr);
     EXPECT_NE(dynamic_cast<CLoadingTipsTable*>(registry.GetOrCreateGetCsv(eTable_LoadingTips)), nullptr);
     EXPECT_EQ(CFormularTable::Instance(), registry.GetCsv<CFormularTable>(eTable_Formular));
-    EXPECT_EQ(registry.GetOrCreateGetCsv(eTable_Achievement), nullptr);
+    // A table whose class is not written yet is registered by name only.
+    for (const TableDefine& define : AllTableDefines::Defines()) {
+        if (!define.pfnCreate) {
+            EXPECT_EQ(registry.GetOrCreateGetCsv(define.eId), nullptr) << define.strName;
+        }
+    }
     EXPECT_EQ(registry.GetOrCreateGetCsv(0), nullptr);
     EXPECT_EQ(registry.GetOrCreateGetCsv(94), nullptr);
 }

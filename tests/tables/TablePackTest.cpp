@@ -16,6 +16,7 @@
 #include "core/XMLManager.h"
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CAchievementTables.h"
 #include "tables/CCharModulusTable.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
@@ -24,6 +25,7 @@
 #include "tables/CFormularTable.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CGuideTables.h"
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
@@ -41,6 +43,8 @@
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSuitEquipTable.h"
+#include "tables/CTaskPoolTables.h"
+#include "tables/CTaskTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
@@ -337,7 +341,24 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CRequirementTable::Instance()->GetRequireText(1, 3, true), "山贼  3/10");
     ASSERT_NE(CQuestTable::Instance(), nullptr);
     EXPECT_EQ(CQuestTable::Instance()->GetQuestByStateID(1, 1)->m_nID, 2);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 48u);
+    ASSERT_NE(CTaskTable::Instance(), nullptr);
+    EXPECT_EQ(CTaskTable::Instance()->GetNextTaskPair(7001, 2)->m_nPlotID, 7002);
+    EXPECT_EQ(CTaskTable::Instance()->GetTaskPair(7001, 2)->m_strPlayerIcon, "icon_hero");
+    ASSERT_NE(CTaskPoolExTable::Instance(), nullptr);
+    EXPECT_EQ(CTaskPoolExTable::Instance()->m_lstDayTaskPair.Count(), 2);
+    ASSERT_NE(CTaskPoolNewTable::Instance(), nullptr);
+    EXPECT_EQ(CTaskPoolNewTable::Instance()->GetTaskPoolNewPair(2)->GetRewardItem().Get(1), 250);
+    ASSERT_NE(CTaskScoreGiftTable::Instance(), nullptr);
+    EXPECT_EQ(CTaskScoreGiftTable::Instance()->GetTaskScoreGiftPair(3)->m_nItemCount, 3);
+    ASSERT_NE(CAchievementTable::Instance(), nullptr);
+    EXPECT_EQ(CAchievementTable::Instance()->GetPairByType(eAchievement_TypeScope::eType_Map, 2)->m_nID, 2);
+    ASSERT_NE(CAchLevelTable::Instance(), nullptr);
+    EXPECT_EQ(CAchLevelTable::Instance()->m_nMaxAchLevel, 3);
+    ASSERT_NE(CGuideTable::Instance(), nullptr);
+    EXPECT_EQ(CGuideTable::Instance()->GetGuideList(eGuide_GuideTypeScope::eGuideType_GameMain)->size(), 1u);
+    ASSERT_NE(CGuideStepCfgTable::Instance(), nullptr);
+    EXPECT_EQ(CGuideStepCfgTable::Instance()->GetGuideStepCfgPair(1)->GetQuestID(0), 7001);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 56u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
