@@ -324,6 +324,9 @@ TEST_F(HeroGrowthTablesTest, FateLevelExperienceSumsTheLevelsBelow) {
     for (const auto& c : cases) EXPECT_EQ(table.GetFateLevelAddExp(c.level), c.exp) << c.level;
     EXPECT_EQ(table.GetFateLevelPair(2)->m_fScale, 1.2f);
     EXPECT_EQ(table.GetFateLevelPair(3), nullptr);
+    table.ClearData();
+    EXPECT_EQ(table.m_nMaxLevel, 0);
+    EXPECT_EQ(table.GetFateLevelAddExp(5), 0);
 
     SparseTableText negative(3);
     negative.Row({{0, "1"}, {2, "100"}}).Row({{0, "2"}, {2, "-50"}}).Row({{0, "3"}, {2, "30"}});
@@ -468,6 +471,11 @@ TEST_F(HeroGrowthTablesTest, TrickTypesAndTheirKeyTexts) {
     EXPECT_TRUE(log.Texts().empty());
     EXPECT_EQ(T::GetTrickType("8"), eTrickType_None);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"错误的枚举类型！str=8"});
+
+    // The type index holds the rows: it goes with them.
+    table.ClearData();
+    EXPECT_EQ(table.GetTrickListByType(3), nullptr);
+    EXPECT_EQ(table.GetTrickPair(1), nullptr);
 }
 
 TEST_F(HeroGrowthTablesTest, TrickLevelCostsByQualityAndLevel) {
