@@ -5,6 +5,7 @@
 #include "platform/ProcessState.h"
 #include "tables/CAchievementTables.h"
 #include "tables/CCharModulusTable.h"
+#include "tables/CCustomSkillModuleTable.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
 #include "tables/CEffectTable.h"
@@ -13,13 +14,21 @@
 #include "tables/CEquipTable.h"
 #include "tables/CExp_HeroStarTable.h"
 #include "tables/CExp_HeroTable.h"
+#include "tables/CFateTables.h"
+#include "tables/CFettersProTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CGameAnimtionsTable.h"
+<<<<<<< HEAD
 #include "tables/CGuideTables.h"
+=======
+#include "tables/CGeniusProTable.h"
+>>>>>>> s2-h35
 #include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
+#include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_WuXingTable.h"
+#include "tables/CHero_XueWeiTable.h"
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
@@ -44,8 +53,12 @@
 #include "tables/CSuitEquipTable.h"
 #include "tables/CSuitTable.h"
 #include "tables/CSuit_LevelTable.h"
+<<<<<<< HEAD
 #include "tables/CTaskPoolTables.h"
 #include "tables/CTaskTable.h"
+=======
+#include "tables/CTrickTables.h"
+>>>>>>> s2-h35
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 
@@ -65,7 +78,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_CartMap, "CartMap", nullptr},
     {eTable_CartShop, "CartShop", &CCartShopTable::CreateTable},
     {eTable_CharModulus, "CharModulus", &CCharModulusTable::CreateTable},
-    {eTable_CustomSkillModule, "CustomSkillModule", nullptr},
+    {eTable_CustomSkillModule, "CustomSkillModule", &CCustomSkillModuleTable::CreateTable},
     {eTable_Diamond, "Diamond", &CDiamondTable::CreateTable},
     {eTable_DropItem, "DropItem", &CDropItemTable::CreateTable},
     {eTable_Effect, "Effect", &CEffectTable::CreateTable},
@@ -74,24 +87,24 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_EquipQuality, "EquipQuality", &CEquipQualityTable::CreateTable},
     {eTable_Exp_Hero, "Exp_Hero", &CExp_HeroTable::CreateTable},
     {eTable_Exp_HeroStar, "Exp_HeroStar", &CExp_HeroStarTable::CreateTable},
-    {eTable_Fate, "Fate", nullptr},
-    {eTable_FateCopy, "FateCopy", nullptr},
-    {eTable_FateLevel, "FateLevel", nullptr},
-    {eTable_FateMonster, "FateMonster", nullptr},
-    {eTable_FettersPro, "FettersPro", nullptr},
+    {eTable_Fate, "Fate", &CFateTable::CreateTable},
+    {eTable_FateCopy, "FateCopy", &CFateCopyTable::CreateTable},
+    {eTable_FateLevel, "FateLevel", &CFateLevelTable::CreateTable},
+    {eTable_FateMonster, "FateMonster", &CFateMonsterTable::CreateTable},
+    {eTable_FettersPro, "FettersPro", &CFettersProTable::CreateTable},
     {eTable_FlyMap, "FlyMap", nullptr},
     {eTable_Formular, "Formular", &CFormularTable::CreateTable},
     {eTable_Fund, "Fund", &CFundTable::CreateTable},
     {eTable_GameAnimtions, "GameAnimtions", &CGameAnimtionsTable::CreateTable},
-    {eTable_GeniusPro, "GeniusPro", nullptr},
+    {eTable_GeniusPro, "GeniusPro", &CGeniusProTable::CreateTable},
     {eTable_Gift, "Gift", &CGiftTable::CreateTable},
     {eTable_Guide, "Guide", &CGuideTable::CreateTable},
     {eTable_GuideStepCfg, "GuideStepCfg", &CGuideStepCfgTable::CreateTable},
     {eTable_Hero, "Hero", &CHeroTable::CreateTable},
     {eTable_HeroState, "HeroState", &CHeroStateTable::CreateTable},
-    {eTable_Hero_JingMai, "Hero_JingMai", nullptr},
+    {eTable_Hero_JingMai, "Hero_JingMai", &CHero_JingMaiTable::CreateTable},
     {eTable_Hero_WuXing, "Hero_WuXing", &CHero_WuXingTable::CreateTable},
-    {eTable_Hero_XueWei, "Hero_XueWei", nullptr},
+    {eTable_Hero_XueWei, "Hero_XueWei", &CHero_XueWeiTable::CreateTable},
     {eTable_Hero_ZiZhi, "Hero_ZiZhi", &CHero_ZiZhiTable::CreateTable},
     {eTable_Intensify, "Intensify", &CIntensifyTable::CreateTable},
     {eTable_Item, "Item", &CItemTable::CreateTable},
@@ -142,8 +155,8 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_TaskScoreGift, "TaskScoreGift", &CTaskScoreGiftTable::CreateTable},
     {eTable_TestFieldType, "TestFieldType", nullptr},
     {eTable_TournShop, "TournShop", &CTournShopTable::CreateTable},
-    {eTable_Trick, "Trick", nullptr},
-    {eTable_TrickLv, "TrickLv", nullptr},
+    {eTable_Trick, "Trick", &CTrickTable::CreateTable},
+    {eTable_TrickLv, "TrickLv", &CTrickLvTable::CreateTable},
     {eTable_WoodenStake, "WoodenStake", nullptr},
     {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", nullptr},
     {eTable_WorldMapCfg, "WorldMapCfg", &CWorldMapCfgTable::CreateTable},

@@ -143,6 +143,14 @@ std::optional<std::pair<int32_t, int32_t>> TableCell::Pair(std::string_view text
     return std::pair{ToInt((*fields)[0], options), ToInt((*fields)[1], options)};
 }
 
+std::optional<std::pair<float, float>> TableCell::FloatPair(std::string_view text, const CellOptions& options) {
+    if (text.empty()) return std::nullopt;
+    bool stop = false;
+    const auto fields = Fields(text, 2, options, stop);
+    if (!fields) return std::nullopt;
+    return std::pair{ToFloat((*fields)[0], options), ToFloat((*fields)[1], options)};
+}
+
 std::optional<CellRange> TableCell::Range(std::string_view text, const CellOptions& options) {
     if (text.empty()) return std::nullopt;
     const auto fields = Split(text, options.cField);

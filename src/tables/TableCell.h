@@ -114,6 +114,8 @@ public:
     // Two numbers joined by the field separator; none for an empty cell or
     // another field count (Error: TableCellError).
     static std::optional<std::pair<int32_t, int32_t>> Pair(std::string_view text, const CellOptions& options = {});
+    // The same with two decimal numbers.
+    static std::optional<std::pair<float, float>> FloatPair(std::string_view text, const CellOptions& options = {});
     // "5*9" gives 5 to 9, a single number n gives n to n; none for an empty
     // cell or more fields (Error: TableCellError).
     static std::optional<CellRange> Range(std::string_view text, const CellOptions& options = {});

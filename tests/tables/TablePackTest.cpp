@@ -18,15 +18,21 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CAchievementTables.h"
 #include "tables/CCharModulusTable.h"
+#include "tables/CCustomSkillModuleTable.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CDropItemTable.h"
 #include "tables/CEffectTable.h"
 #include "tables/CEquipTable.h"
+#include "tables/CFateTables.h"
+#include "tables/CFettersProTable.h"
 #include "tables/CFormularTable.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/CGeniusProTable.h"
 #include "tables/CGuideTables.h"
 #include "tables/CHeroTable.h"
+#include "tables/CHero_JingMaiTable.h"
+#include "tables/CHero_XueWeiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
 #include "tables/CMapPointTable.h"
@@ -45,6 +51,7 @@
 #include "tables/CSuitEquipTable.h"
 #include "tables/CTaskPoolTables.h"
 #include "tables/CTaskTable.h"
+#include "tables/CTrickTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
@@ -358,7 +365,33 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CGuideTable::Instance()->GetGuideList(eGuide_GuideTypeScope::eGuideType_GameMain)->size(), 1u);
     ASSERT_NE(CGuideStepCfgTable::Instance(), nullptr);
     EXPECT_EQ(CGuideStepCfgTable::Instance()->GetGuideStepCfgPair(1)->GetQuestID(0), 7001);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 56u);
+    ASSERT_NE(CHero_JingMaiTable::Instance(), nullptr);
+    EXPECT_EQ(CHero_JingMaiTable::Instance()->GetJingMaiByIndex(0)->m_nID, 1);  // listed by predecessor
+    EXPECT_EQ(CHero_JingMaiTable::Instance()->GetNextJingMaiID(1), 2);
+    ASSERT_NE(CHero_XueWeiTable::Instance(), nullptr);
+    EXPECT_EQ(CHero_XueWeiTable::Instance()->GetHero_XueWeiPair(102)->GetXueWeiNameShowPivot(), 3);
+    ASSERT_NE(CGeniusProTable::Instance(), nullptr);
+    EXPECT_EQ(CGeniusProTable::Instance()->GetGeniusProPair(2)->m_lstFetters, (std::vector<int32_t>{1, 2}));
+    ASSERT_NE(CFettersProTable::Instance(), nullptr);
+    EXPECT_EQ(CFettersProTable::Instance()->GetFettersProPair(1)->m_dicFightLv1.Count(), 2);
+    ASSERT_NE(CFateTable::Instance(), nullptr);
+    int32_t nProIndex = 0;
+    int32_t nProValue = 0;
+    CFateTable::Instance()->GetFatePair(8001)->GetFirstPro(nProIndex, nProValue);
+    EXPECT_EQ(nProValue, 120);
+    ASSERT_NE(CFateLevelTable::Instance(), nullptr);
+    EXPECT_EQ(CFateLevelTable::Instance()->GetFateLevelAddExp(4), 700);
+    ASSERT_NE(CFateCopyTable::Instance(), nullptr);
+    EXPECT_EQ(CFateCopyTable::Instance()->GetFateCopyPair(2)->m_nBossRate, 80);
+    ASSERT_NE(CFateMonsterTable::Instance(), nullptr);
+    EXPECT_EQ(CFateMonsterTable::Instance()->GetFateMonsterPair(1)->m_strBoss, "5003");
+    ASSERT_NE(CTrickTable::Instance(), nullptr);
+    EXPECT_EQ(CTrickTable::Instance()->GetTrickListByType(eTrickType_1)->size(), 2u);
+    ASSERT_NE(CTrickLvTable::Instance(), nullptr);
+    EXPECT_EQ(CTrickLvTable::Instance()->GetTrickPairByQualityLv(2, 3)->m_nID, 5);
+    ASSERT_NE(CCustomSkillModuleTable::Instance(), nullptr);
+    EXPECT_EQ(CCustomSkillModuleTable::Instance()->GetMainCustomSkillPair()->m_fChnengZhangModMax, 1.2f);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 67u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
