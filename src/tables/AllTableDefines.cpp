@@ -4,6 +4,8 @@
 
 #include "platform/ProcessState.h"
 #include "tables/CAchievementTables.h"
+#include "tables/CActivityTables.h"
+#include "tables/CCartTables.h"
 #include "tables/CCharModulusTable.h"
 #include "tables/CCustomSkillModuleTable.h"
 #include "tables/CDiamondTable.h"
@@ -19,11 +21,8 @@
 #include "tables/CFormularTable.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CGameAnimtionsTable.h"
-<<<<<<< HEAD
-#include "tables/CGuideTables.h"
-=======
 #include "tables/CGeniusProTable.h"
->>>>>>> s2-h35
+#include "tables/CGuideTables.h"
 #include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CHero_JingMaiTable.h"
@@ -33,6 +32,7 @@
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CMapColliderTipsTables.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CNecessaryResTable.h"
@@ -41,6 +41,7 @@
 #include "tables/CPreloadResourceTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CQuestTable.h"
+#include "tables/CRankRewardArenaTables.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CRequirementTable.h"
 #include "tables/CSceneMapPointTable.h"
@@ -48,17 +49,18 @@
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CStationBuildTables.h"
+#include "tables/CStoryTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
 #include "tables/CSuitEquipTable.h"
 #include "tables/CSuitTable.h"
 #include "tables/CSuit_LevelTable.h"
-<<<<<<< HEAD
 #include "tables/CTaskPoolTables.h"
 #include "tables/CTaskTable.h"
-=======
+#include "tables/CTestFieldTypeTable.h"
 #include "tables/CTrickTables.h"
->>>>>>> s2-h35
+#include "tables/CWorldMapAreaTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 
@@ -70,12 +72,12 @@ namespace {
 constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Achievement, "Achievement", &CAchievementTable::CreateTable},
     {eTable_AchLevel, "AchLevel", &CAchLevelTable::CreateTable},
-    {eTable_AltarBuff, "AltarBuff", nullptr},
-    {eTable_Arena, "Arena", nullptr},
+    {eTable_AltarBuff, "AltarBuff", &CAltarBuffTable::CreateTable},
+    {eTable_Arena, "Arena", &CArenaTable::CreateTable},
     {eTable_ArenaShop, "ArenaShop", &CArenaShopTable::CreateTable},
-    {eTable_Build, "Build", nullptr},
-    {eTable_Cart, "Cart", nullptr},
-    {eTable_CartMap, "CartMap", nullptr},
+    {eTable_Build, "Build", &CBuildTable::CreateTable},
+    {eTable_Cart, "Cart", &CCartTable::CreateTable},
+    {eTable_CartMap, "CartMap", &CCartMapTable::CreateTable},
     {eTable_CartShop, "CartShop", &CCartShopTable::CreateTable},
     {eTable_CharModulus, "CharModulus", &CCharModulusTable::CreateTable},
     {eTable_CustomSkillModule, "CustomSkillModule", &CCustomSkillModuleTable::CreateTable},
@@ -92,7 +94,7 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_FateLevel, "FateLevel", &CFateLevelTable::CreateTable},
     {eTable_FateMonster, "FateMonster", &CFateMonsterTable::CreateTable},
     {eTable_FettersPro, "FettersPro", &CFettersProTable::CreateTable},
-    {eTable_FlyMap, "FlyMap", nullptr},
+    {eTable_FlyMap, "FlyMap", &CFlyMapTable::CreateTable},
     {eTable_Formular, "Formular", &CFormularTable::CreateTable},
     {eTable_Fund, "Fund", &CFundTable::CreateTable},
     {eTable_GameAnimtions, "GameAnimtions", &CGameAnimtionsTable::CreateTable},
@@ -109,19 +111,19 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_Intensify, "Intensify", &CIntensifyTable::CreateTable},
     {eTable_Item, "Item", &CItemTable::CreateTable},
     {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
-    {eTable_MapCollider, "MapCollider", nullptr},
+    {eTable_MapCollider, "MapCollider", &CMapColliderTable::CreateTable},
     {eTable_MapPoint, "MapPoint", &CMapPointTable::CreateTable},
-    {eTable_MapTips, "MapTips", nullptr},
+    {eTable_MapTips, "MapTips", &CMapTipsTable::CreateTable},
     {eTable_Monster, "Monster", &CMonsterTable::CreateTable},
     {eTable_NecessaryRes, "NecessaryRes", &CNecessaryResTable::CreateTable},
     {eTable_Npc, "Npc", &CNpcTable::CreateTable},
     {eTable_NpcOperate, "NpcOperate", &CNpcOperateTable::CreateTable},
-    {eTable_PaTa, "PaTa", nullptr},
+    {eTable_PaTa, "PaTa", &CPaTaTable::CreateTable},
     {eTable_PreloadResource, "PreloadResource", &CPreloadResourceTable::CreateTable},
-    {eTable_QiFu, "QiFu", nullptr},
+    {eTable_QiFu, "QiFu", &CQiFuTable::CreateTable},
     {eTable_Quality, "Quality", &CQualityTable::CreateTable},
     {eTable_Quest, "Quest", &CQuestTable::CreateTable},
-    {eTable_RankReward, "RankReward", nullptr},
+    {eTable_RankReward, "RankReward", &CRankRewardTable::CreateTable},
     {eTable_RefreshConsume, "RefreshConsume", &CRefreshConsumeTable::CreateTable},
     {eTable_Requirement, "Requirement", &CRequirementTable::CreateTable},
     {eTable_Scene, "Scene", &SceneInfo::CreateTable},
@@ -141,9 +143,9 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_SpecialPassive, "SpecialPassive", nullptr},
     {eTable_SpecialPro, "SpecialPro", nullptr},
     {eTable_SpecificHero, "SpecificHero", nullptr},
-    {eTable_Station, "Station", nullptr},
+    {eTable_Station, "Station", &CStationTable::CreateTable},
     {eTable_Status, "Status", nullptr},
-    {eTable_Story, "Story", nullptr},
+    {eTable_Story, "Story", &CStoryTable::CreateTable},
     {eTable_String, "String", &CStringTable::CreateTable},
     {eTable_String_UI, "String_UI", &CString_UITable::CreateTable},
     {eTable_Suit, "Suit", &CSuitTable::CreateTable},
@@ -153,14 +155,14 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_TaskPoolEx, "TaskPoolEx", &CTaskPoolExTable::CreateTable},
     {eTable_TaskPoolNew, "TaskPoolNew", &CTaskPoolNewTable::CreateTable},
     {eTable_TaskScoreGift, "TaskScoreGift", &CTaskScoreGiftTable::CreateTable},
-    {eTable_TestFieldType, "TestFieldType", nullptr},
+    {eTable_TestFieldType, "TestFieldType", &CTestFieldTypeTable::CreateTable},
     {eTable_TournShop, "TournShop", &CTournShopTable::CreateTable},
     {eTable_Trick, "Trick", &CTrickTable::CreateTable},
     {eTable_TrickLv, "TrickLv", &CTrickLvTable::CreateTable},
-    {eTable_WoodenStake, "WoodenStake", nullptr},
-    {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", nullptr},
+    {eTable_WoodenStake, "WoodenStake", &CWoodenStakeTable::CreateTable},
+    {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", &CWorldMapAreaCfgTable::CreateTable},
     {eTable_WorldMapCfg, "WorldMapCfg", &CWorldMapCfgTable::CreateTable},
-    {eTable_WorldMapExporeCfg, "WorldMapExporeCfg", nullptr},
+    {eTable_WorldMapExporeCfg, "WorldMapExporeCfg", &CWorldMapExporeCfgTable::CreateTable},
 }};
 
 std::string ToLowerAscii(std::string_view text) {

@@ -17,6 +17,8 @@
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CAchievementTables.h"
+#include "tables/CActivityTables.h"
+#include "tables/CCartTables.h"
 #include "tables/CCharModulusTable.h"
 #include "tables/CCustomSkillModuleTable.h"
 #include "tables/CDiamondTable.h"
@@ -35,6 +37,7 @@
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CLoadingTipsTable.h"
+#include "tables/CMapColliderTipsTables.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CNecessaryResTable.h"
@@ -42,16 +45,21 @@
 #include "tables/CNpcTable.h"
 #include "tables/CPreloadResourceTable.h"
 #include "tables/CQuestTable.h"
+#include "tables/CRankRewardArenaTables.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CRequirementTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CStationBuildTables.h"
+#include "tables/CStoryTable.h"
 #include "tables/CSuitEquipTable.h"
 #include "tables/CTaskPoolTables.h"
 #include "tables/CTaskTable.h"
+#include "tables/CTestFieldTypeTable.h"
 #include "tables/CTrickTables.h"
+#include "tables/CWorldMapAreaTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
@@ -391,7 +399,45 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CTrickLvTable::Instance()->GetTrickPairByQualityLv(2, 3)->m_nID, 5);
     ASSERT_NE(CCustomSkillModuleTable::Instance(), nullptr);
     EXPECT_EQ(CCustomSkillModuleTable::Instance()->GetMainCustomSkillPair()->m_fChnengZhangModMax, 1.2f);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 67u);
+    ASSERT_NE(CWorldMapAreaCfgTable::Instance(), nullptr);
+    EXPECT_EQ(CWorldMapAreaCfgTable::Instance()->GetWorldMapAreaCfgPair(1)->m_lstAreaInfo.size(), 2u);
+    ASSERT_NE(CWorldMapExporeCfgTable::Instance(), nullptr);
+    EXPECT_TRUE(CWorldMapExporeCfgTable::Instance()->IsWuLiangMap(319));
+    EXPECT_EQ(CWorldMapExporeCfgTable::Instance()->GetWorldMapExporeCfgList(2)->size(), 1u);
+    ASSERT_NE(CFlyMapTable::Instance(), nullptr);
+    EXPECT_EQ(CFlyMapTable::Instance()->GetFlyMapPair(2)->m_strName, "青竹林");
+    ASSERT_NE(CTestFieldTypeTable::Instance(), nullptr);
+    EXPECT_EQ(CTestFieldTypeTable::Instance()->GetShowMapNeedLv(1, 4), 20);
+    ASSERT_NE(CStationTable::Instance(), nullptr);
+    EXPECT_EQ(CStationTable::Instance()->GetMapStationID("Block_Bamboo"), 2);
+    EXPECT_EQ(CStationTable::Instance()->GetStationPair(1)->ListWeatherInfo.size(), 2u);
+    ASSERT_NE(CBuildTable::Instance(), nullptr);
+    EXPECT_EQ(CBuildTable::Instance()->GetBuildPair(3)->m_eBuildType, eBuild_BuildTypeScope::eBuildType_QiFu);
+    ASSERT_NE(CMapColliderTable::Instance(), nullptr);
+    EXPECT_TRUE(CMapColliderTable::Instance()->GetMapColliderPair(2)->IsHaveConTime());
+    ASSERT_NE(CMapTipsTable::Instance(), nullptr);
+    EXPECT_EQ(CMapTipsTable::GetActiveType(CMapTipsTable::Instance()->GetMapTipsPair(2)->m_strActiveType),
+              eMapTips_ActiveTypeScope::eActiveType_DoneMap);
+    ASSERT_NE(CStoryTable::Instance(), nullptr);
+    EXPECT_EQ(CStoryTable::Instance()->GetStoryPair(1)->m_nResID, 7001);
+    ASSERT_NE(CRankRewardTable::Instance(), nullptr);
+    EXPECT_EQ(CRankRewardTable::Instance()->GetRankRewardByRankID(60)->m_nID, 3);
+    ASSERT_NE(CArenaTable::Instance(), nullptr);
+    EXPECT_EQ(CArenaTable::Instance()->GetArenaPair(1)->m_lstReward.size(), 2u);
+    ASSERT_NE(CAltarBuffTable::Instance(), nullptr);
+    EXPECT_EQ(CAltarBuffTable::Instance()->GetProText(2), "战意\n气血上限 +500攻击 +50");
+    EXPECT_EQ(CAltarBuffTable::Instance()->GetCanRandBuffer(2)->size(), 2u);  // layer 2
+    ASSERT_NE(CQiFuTable::Instance(), nullptr);
+    EXPECT_EQ(CQiFuTable::Instance()->m_nMaxQiFuID, 3);
+    ASSERT_NE(CWoodenStakeTable::Instance(), nullptr);
+    EXPECT_TRUE(CWoodenStakeTable::Instance()->IsMax(3));
+    ASSERT_NE(CPaTaTable::Instance(), nullptr);
+    EXPECT_EQ(CPaTaTable::Instance()->GetNextGiftPair(1)->m_nID, 3);
+    ASSERT_NE(CCartTable::Instance(), nullptr);
+    EXPECT_EQ(CCartTable::Instance()->GetCartPair(1)->GetRewardScale(500)->m_nScale, 50);
+    ASSERT_NE(CCartMapTable::Instance(), nullptr);
+    EXPECT_EQ(CCartMapTable::Instance()->GetCartMapPair(2)->m_fposY, 25.5f);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 84u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
