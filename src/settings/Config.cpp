@@ -64,8 +64,9 @@ std::string_view TrimWhite(std::string_view s) {
 
 bool IsCommentLine(std::string_view line) { return line.empty() || line.starts_with(kCommentMark); }
 
-// Key and value of a setting line: the first two pieces between "=" signs,
-// trimmed; false for a line with no "=".
+// Key and value of a setting line: the text before the first "=" and the
+// text after it up to the next "=", both trimmed; false for a line with no
+// "=".
 bool SplitSetting(std::string_view line, std::string& key, std::string& value) {
     const size_t first = line.find('=');
     if (first == std::string_view::npos) return false;

@@ -5,7 +5,15 @@
 #include "core/StringHelper.h"
 #include "core/XMLManager.h"
 #include "resources/BackDownLoadMgr.h"
+#include "settings/BaiJiaXingXML.h"
+#include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
+#include "settings/Config.h"
+#include "settings/HeroXML.h"
+#include "settings/PersonalXML.h"
+#include "settings/ServerListXML.h"
+#include "settings/UndueCharXML.h"
+#include "settings/UndueWordXML.h"
 
 namespace tolvane {
 
@@ -38,20 +46,19 @@ const std::string* GameXMLMgr::GetFileEx(const std::string& strName) const {
 
 void GameXMLMgr::InitAllXml() {
     Helper::PrintMemoryInfo("Before InitAllXml ");
-    // Each step hands its loader the file's text; the loaders whose classes
-    // are still to come only fetch it, which logs a missing file all the same.
-    GetFileEx("color.xml");  // CColor_Configure::Instance().LoadXML
+    // Each step hands its loader the file's text, null (logged) when missing.
+    CColor_Configure::Instance().LoadXML(GetFileEx("color.xml"));
     CommonXML::Instance().LoadXML(GetFileEx("common.xml"));
-    GetFileEx("serverlist.xml");  // ServerListXML::Instance().LoadXML
+    ServerListXML::Instance().LoadXML(GetFileEx("serverlist.xml"));
     const std::string* strBackDownLoad = GetFileEx("backdownloadfile.xml");
     BackDownLoadMgr::Instance().LoadXML(strBackDownLoad ? *strBackDownLoad : std::string());
-    GetFileEx("hero.xml");        // HeroXML::Instance().LoadXML
-    GetFileEx("unduechar.xml");   // UndueCharXML::Instance().LoadXML
-    GetFileEx("undueword.xml");   // UndueWordXML::Instance().LoadXML
-    GetFileEx("Personal.xml");    // PersonalXML::Instance().LoadXML
-    GetFileEx("baijiaxing.xml");  // BaiJiaXingXML::Instance().LoadXML
+    HeroXML::Instance().LoadXML(GetFileEx("hero.xml"));
+    UndueCharXML::Instance().LoadXML(GetFileEx("unduechar.xml"));
+    UndueWordXML::Instance().LoadXML(GetFileEx("undueword.xml"));
+    PersonalXML::Instance().LoadXML(GetFileEx("Personal.xml"));
+    BaiJiaXingXML::Instance().LoadXML(GetFileEx("baijiaxing.xml"));
     m_mapAllFileMgr.clear();
-    // Config::GetInstance().Load(): the login settings file.
+    Config::GetInstance().Load();
     Helper::PrintMemoryInfo("End InitAllXml ");
 }
 

@@ -18,6 +18,9 @@ struct SettingsHooks {
     std::function<std::optional<int32_t>()> GetMainHeroLevel;
     // Main role: its adventure switch (m_bOpenAdventure).
     std::function<bool()> IsOpenAdventure;
+    // Settings window: refreshes its shown state when it exists
+    // (SystemSettingLogic.InitShow).
+    std::function<void()> RefreshSystemSettingShow;
 
     static SettingsHooks& Get();
     // Every hook removed.
@@ -30,6 +33,10 @@ struct SettingsHooks {
     static std::optional<int32_t> MainHeroLevel() {
         auto& h = Get();
         return h.GetMainHeroLevel ? h.GetMainHeroLevel() : std::nullopt;
+    }
+    static void SystemSettingInitShow() {
+        auto& h = Get();
+        if (h.RefreshSystemSettingShow) h.RefreshSystemSettingShow();
     }
     static bool OpenAdventure() {
         auto& h = Get();
