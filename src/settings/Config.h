@@ -41,6 +41,8 @@ public:
 
     // Reads the file at the standard path (LoadLoginConfig).
     void Load();
+    // The reader's own forms (bytes or a path, through ParseIni).
+    using IniWrapper::Load;
 
     // Adds every setting line of the file to the map (nothing is emptied
     // first; a later line of a key replaces the earlier value). A missing file
