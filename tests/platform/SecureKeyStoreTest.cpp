@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -163,6 +165,41 @@ TEST_F(SecureKeyStoreTest, NoKeyNoSealAndNothingInTheClear) {
     EXPECT_EQ(SecureKeyStore::Seal("secret"), "");
     EXPECT_TRUE(log.Contains("the key file"));
     EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST_F(SecureKeyStoreTest, InstallationsStartingTogetherAgreeOnOneKey) {
+    // Several processes making the first key at once: whichever links its
+    // key file first wins, and the others take that key, so every value
+    // sealed in the race opens afterwards.
+    constexpr int kProcesses = 4;
+    std::vector<int> pipes;
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            const std::string sealed = SecureKeyStore::Seal("value " + std::to_string(i));
+            const bool ok = ::write(fds[1], sealed.data(), sealed.size()) == static_cast<ssize_t>(sealed.size());
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(fds[1]);
+        pipes.push_back(fds[0]);
+        children.push_back(pid);
+    }
+    std::vector<std::string> sealed(kProcesses);
+    for (int i = 0; i < kProcesses; ++i) {
+        char buffer[256];
+        for (ssize_t n; (n = ::read(pipes[i], buffer, sizeof buffer)) > 0;) sealed[i].append(buffer, n);
+        ::close(pipes[i]);
+        int status = 0;
+        ::waitpid(children[i], &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int i = 0; i < kProcesses; ++i) EXPECT_EQ(SecureKeyStore::Unseal(sealed[i]), "value " + std::to_string(i));
+    EXPECT_EQ(std::distance(fs::directory_iterator(KeyFile().parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SecureKeyStoreTest, KeyLinkIsNotFollowed) {
