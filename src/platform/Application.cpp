@@ -5,7 +5,12 @@
 
 namespace tolvane::platform {
 
+namespace {
+constexpr const char* kBuiltVersion = TOLVANE_VERSION;
+}  // namespace
+
 RuntimePlatform Application::platform = RuntimePlatform::LinuxPlayer;
+std::string Application::version = kBuiltVersion;
 
 namespace {
 const bool kReset = RegisterProcessReset(&Application::Reset);
@@ -13,6 +18,9 @@ const bool kReset = RegisterProcessReset(&Application::Reset);
 
 std::string Application::dataPath() { return GetApplicationDataPath().string(); }
 
-void Application::Reset() { platform = RuntimePlatform::LinuxPlayer; }
+void Application::Reset() {
+    platform = RuntimePlatform::LinuxPlayer;
+    version = kBuiltVersion;
+}
 
 }  // namespace tolvane::platform

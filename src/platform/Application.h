@@ -17,6 +17,9 @@ public:
     static bool IsPhone() { return platform == RuntimePlatform::IPhonePlayer || platform == RuntimePlatform::Android; }
     // The application's own data folder (GetApplicationDataPath) as text.
     static std::string dataPath();
+    // The version the client is built as, dotted ("0.1.0"); the server list
+    // offers only the servers this version may use. Settable by tests.
+    static std::string version;
 
     static void Reset();
 };

@@ -1,0 +1,185 @@
+#include "settings/Config.h"
+
+#include <cstdint>
+#include <exception>
+#include <system_error>
+#include <vector>
+
+#include "core/AtomicFile.h"
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "platform/SecureKeyStore.h"
+#include "platform/Storage.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::string_view kCommentMark = "//";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The white space the runtime's Trim removes: the ASCII blanks and the
+// Unicode space separators, line and paragraph separators and U+0085.
+bool IsWhiteCodePoint(uint32_t cp) {
+    return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+           cp == 0x3000;
+}
+
+// The code point of the well-formed UTF-8 sequence of `len` bytes at `p`.
+uint32_t CodePointAt(std::string_view s, size_t p, size_t len) {
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[p + i])); };
+    if (len == 1) return byte(0);
+    if (len == 2) return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+}
+
+// Length of a leading white character (0 when there is none).
+size_t LeadingWhite(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    const size_t len = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : 0;
+    if (len == 0 || len > s.size()) return 0;
+    return IsWhiteCodePoint(CodePointAt(s, 0, len)) ? len : 0;
+}
+
+// Length of a trailing white character (0 when there is none). Every white
+// character is at most three bytes long.
+size_t TrailingWhite(std::string_view s) {
+    for (size_t len = 1; len <= 3 && len <= s.size(); ++len) {
+        const size_t p = s.size() - len;
+        const auto b0 = static_cast<unsigned char>(s[p]);
+        if ((b0 & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const size_t want = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : 0;
+        return want == len && IsWhiteCodePoint(CodePointAt(s, p, len)) ? len : 0;
+    }
+    return 0;
+}
+
+std::string_view TrimWhite(std::string_view s) {
+    for (size_t n; (n = LeadingWhite(s)) != 0;) s.remove_prefix(n);
+    for (size_t n; (n = TrailingWhite(s)) != 0;) s.remove_suffix(n);
+    return s;
+}
+
+bool IsCommentLine(std::string_view line) { return line.empty() || line.starts_with(kCommentMark); }
+
+// Key and value of a setting line: the text before the first "=" and the
+// text after it up to the next "=", both trimmed; false for a line with no
+// "=".
+bool SplitSetting(std::string_view line, std::string& key, std::string& value) {
+    const size_t first = line.find('=');
+    if (first == std::string_view::npos) return false;
+    std::string_view rest = line.substr(first + 1);
+    rest = rest.substr(0, rest.find('='));
+    key = TrimWhite(line.substr(0, first));
+    value = TrimWhite(rest);
+    return true;
+}
+
+bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
+    return a.lexically_normal() == b.lexically_normal();
+}
+
+}  // namespace
+
+std::filesystem::path Config::GetConfigPath() { return platform::GetPersistentDataPath() / kFileName; }
+
+void Config::Load() { LoadLoginConfig(GetConfigPath().string()); }
+
+std::string Config::OpenStoredValue(std::string_view strKey, std::string_view strValue, const std::string& strPath) {
+    if (strKey != kAccountPassWord || strValue.empty()) return std::string(strValue);
+    if (auto plain = platform::SecureKeyStore::Unseal(strValue)) return std::move(*plain);
+    if (platform::SecureKeyStore::LooksSealed(strValue)) {
+        // Sealed under a key this installation no longer has: no password to
+        // offer, and certainly not the sealed text itself.
+        DebugCustom::LogWarning("The remembered password of " + strPath + " cannot be opened; it must be typed again");
+        return {};
+    }
+    m_bPlainPasswordRead = true;
+    return std::string(strValue);
+}
+
+void Config::LoadLoginConfig(const std::string& strPath, TextEncoding encoding) {
+    std::error_code ec;
+    if (!std::filesystem::exists(strPath, ec)) return;
+    try {
+        TextReader reader = TextReader::FromFile(strPath, encoding);
+        std::string key, value;
+        for (std::string_view line; reader.ReadLine(line);) {
+            if (IsCommentLine(line) || !SplitSetting(line, key, value)) continue;
+            SetValue(key, OpenStoredValue(key, value, strPath));
+        }
+    } catch (const std::exception& e) {
+        DebugCustom::LogError(e.what());
+        return;
+    }
+    // A password kept as typed by an older client is rewritten sealed at once
+    // rather than left readable until the next save.
+    if (m_bPlainPasswordRead && SamePath(strPath, GetConfigPath())) SaveConfig();
+}
+
+void Config::SetValue(const std::string& strKey, const std::string& strValue) { m_configInfo.Set(strKey, strValue); }
+
+std::optional<std::string> Config::GetValue(std::string_view strKey) const {
+    if (const std::string* value = m_configInfo.Find(std::string(strKey))) return *value;
+    return std::nullopt;
+}
+
+bool Config::SaveConfig() {
+    std::string text(kByteOrderMark);
+    for (const auto& [key, value] : m_configInfo) {
+        if (key.starts_with(kCommentMark)) {
+            text += value;
+        } else if (key == kAccountPassWord && !value.empty()) {
+            const std::string sealed = platform::SecureKeyStore::Seal(value);
+            if (sealed.empty()) {
+                DebugCustom::LogWarning("No key store: the password is not remembered");
+                continue;
+            }
+            text += key;
+            text += '=';
+            text += sealed;
+        } else {
+            text += key;
+            text += '=';
+            text += value;
+        }
+        text += '\n';
+    }
+
+    const std::filesystem::path path = GetConfigPath();
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const bool ok = AtomicFile::Write(path, [&](StreamWrapper& stream) {
+        stream.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        return true;
+    });
+    if (!ok) {
+        DebugCustom::LogError("Cannot write " + path.string());
+        return false;
+    }
+    m_bPlainPasswordRead = false;
+    return true;
+}
+
+void Config::ParseIni(TextReader& fRead, TextEncoding encoding) {
+    (void)encoding;
+    m_configInfo.Clear();
+    int32_t nComment = 0;
+    std::string key, value;
+    for (std::string_view line; fRead.ReadLine(line);) {
+        if (IsCommentLine(line) || !SplitSetting(line, key, value)) {
+            m_configInfo.Add(std::string(kCommentMark) + IntToString(nComment++), std::string(line));
+            continue;
+        }
+        if (m_configInfo.ContainsKey(key)) {
+            DebugCustom::LogError("An item with the same key has already been added. Key: " + key);
+            return;
+        }
+        m_configInfo.Add(key, OpenStoredValue(key, value, "the settings text"));
+    }
+    if (m_configInfo.Count() > 0) LoadLoginConfig(GetConfigPath().string());
+}
+
+}  // namespace tolvane
