@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every tracked .h/.cpp under src, tests, app and bench is laid
+# Checks that every tracked .h/.cpp under src, tests, app, bench and fuzz is laid
 # out as the root .clang-format says. Lists the files that are not and exits
 # non-zero; `clang-format -i <file>` lays one out. Extra arguments limit the
 # check to those files.
@@ -11,7 +11,7 @@ if [ $# -gt 0 ]; then
   files=("$@")
 else
   mapfile -t files < <(git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'app/*.h' 'app/*.cpp' \
-                                      'bench/*.h' 'bench/*.cpp')
+                                      'bench/*.h' 'bench/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp')
 fi
 
 bad=()
