@@ -39,7 +39,15 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillSecretTable.h"
+#include "tables/CSkillSpeAttrTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSkillTenConBoxTable.h"
+#include "tables/CSkillTuPoTable.h"
+#include "tables/CSoundTable.h"
+#include "tables/CSpecialPassiveProTables.h"
+#include "tables/CSpecificHeroTable.h"
+#include "tables/CStatusTable.h"
 #include "tables/CSuitEquipTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
@@ -337,7 +345,28 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CRequirementTable::Instance()->GetRequireText(1, 3, true), "山贼  3/10");
     ASSERT_NE(CQuestTable::Instance(), nullptr);
     EXPECT_EQ(CQuestTable::Instance()->GetQuestByStateID(1, 1)->m_nID, 2);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 48u);
+    ASSERT_NE(CStatusTable::Instance(), nullptr);
+    EXPECT_EQ(CStatusTable::Instance()->GetStatusPair(102)->GetLV2().Count(), 2);
+    ASSERT_NE(CSpecialPassiveTable::Instance(), nullptr);
+    EXPECT_EQ(CSpecialPassiveTable::GetPassiveEffectType(
+                  CSpecialPassiveTable::Instance()->GetSpecialPassivePair(1)->m_strPassiveEffectType),
+              ePassiveEffectType_LianJi);
+    ASSERT_NE(CSpecialProTable::Instance(), nullptr);
+    EXPECT_EQ(CSpecialProTable::Instance()->GetSpecialProPair(1)->GetDesc(), "30%几率\n降低防御1.5%");
+    ASSERT_NE(CSpecificHeroTable::Instance(), nullptr);
+    EXPECT_EQ(CSpecificHeroTable::Instance()->GetSpecificHeroPair(999)->m_nStarLv, 5);
+    ASSERT_NE(CSoundTable::Instance(), nullptr);
+    EXPECT_EQ(CSoundTable::Instance()->GetSoundPair(7)->m_nResourceID, 9007);
+    ASSERT_NE(CSkillSecretTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillSecretTable::Instance()->GetSkillSecretPair(1)->GetSecretProDesc(1, true, true),
+              "气血上限 +100[0FFF28](+100)[-]   攻击 +10[0FFF28](+10)[-]");
+    ASSERT_NE(CSkillSpeAttrTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillSpeAttrTable::Instance()->GetSkillSpePro(1, 2)->m_nProRate, 1000);
+    ASSERT_NE(CSkillTenConBoxTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillTenConBoxTable::Instance()->GetBoxPairByCount(5)->m_nID, 1);
+    ASSERT_NE(CSkillTuPoTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillTuPoTable::Instance()->GetSkillTuPoPair(1)->GetNeedQuality(3).size(), 2u);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 57u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
