@@ -15,7 +15,7 @@ constexpr int32_t kCaptionOffset = 14;
 constexpr char kGainColour[] = "[0FFF28]";
 
 // A level list: the positive values of the pieces, in order.
-void ParseLevels(const std::string& cell, std::vector<int32_t>& list) {
+void ParseLevels(std::string_view cell, std::vector<int32_t>& list) {
     list.clear();
     CellOptions options;
     options.nKeepFrom = 1;
@@ -44,7 +44,7 @@ struct CSkillSecretPair::SProList {
 
 using P = CSkillSecretPair;
 
-const P::SProList P::kNormal[] = {
+const P::SProList P::kNormal[P::kBonusKinds] = {
     {&P::m_lstHP, &P::m_strHP, eFightingLV2_HPMax, "  HP:"},
     {&P::m_lstAttack, &P::m_strAttack, eFightingLV2_Attack, "  Attack:"},
     {&P::m_lstDef, &P::m_strDef, eFightingLV2_Def, "  Def:"},
@@ -57,7 +57,7 @@ const P::SProList P::kNormal[] = {
     {&P::m_lstSpeed, &P::m_strSpeed, eFightingLV2_Speed, "  Speed:"},
 };
 
-const P::SProList P::kExtra[] = {
+const P::SProList P::kExtra[P::kBonusKinds] = {
     {&P::m_lstExtraHP, &P::m_strExtraHP, eFightingLV2_HPMax, "  HP:"},
     {&P::m_lstExtraAttack, &P::m_strExtraAttack, eFightingLV2_Attack, "  Attack:"},
     {&P::m_lstExtraDef, &P::m_strExtraDef, eFightingLV2_Def, "  Def:"},
@@ -96,7 +96,7 @@ void CSkillSecretPair::InitData() {
     // The first non-empty list fixes a level count; the later ones are
     // checked against it. The life list only ever fixes it.
     const auto levelLists = [this](const SProList* lists, int32_t& nMax) {
-        for (std::size_t i = 0; i < 10; ++i) {
+        for (std::size_t i = 0; i < kBonusKinds; ++i) {
             const SProList& pro = lists[i];
             std::vector<int32_t>& list = this->*pro.list;
             ParseLevels(this->*pro.cell, list);
@@ -119,7 +119,7 @@ void CSkillSecretPair::InitData() {
         const auto parts = TableCell::Split(m_strAddFightPro, GlobleConfig::m_cSplitSymbol_VarLink);
         if (parts.size() == 2) {
             m_nAddFightProIndex = TableCell::ParseInt(parts[0]);
-            ParseLevels(std::string(parts[1]), m_lstAddFightPro);
+            ParseLevels(parts[1], m_lstAddFightPro);
         }
     }
     if (m_nMaxProValue > 0 && !m_lstAddFightPro.empty() &&
@@ -138,7 +138,7 @@ std::string CSkillSecretPair::GetSecretDesc(int32_t nLevel) const {
 CSkillSecretPair::ProMap CSkillSecretPair::Pro(const SProList* lists, int32_t nMax, int32_t nLevel) const {
     ProMap pro;
     if (nLevel < 1 || nLevel > nMax) return pro;
-    for (std::size_t i = 0; i < 10; ++i) {
+    for (std::size_t i = 0; i < kBonusKinds; ++i) {
         const int32_t value = AtLevel(this->*lists[i].list, nLevel);
         if (value > 0) pro.Add(lists[i].kind, value);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -197,9 +198,12 @@ struct CSkillSecretPair {
     int32_t GetClearStateID(int32_t nLevel) const;
 
 private:
+    // The ten bonus attributes, in the order their lists, maps and texts
+    // take them.
+    static constexpr std::size_t kBonusKinds = 10;
     struct SProList;
-    static const SProList kNormal[];
-    static const SProList kExtra[];
+    static const SProList kNormal[kBonusKinds];
+    static const SProList kExtra[kBonusKinds];
     ProMap Pro(const SProList* lists, int32_t nMax, int32_t nLevel) const;
     std::string ProDesc(const SProList* lists, int32_t nMax, int32_t nLevel, bool bShowNext, bool bOneLine) const;
     // Parses a level list and logs it when it does not hold nLevels values
