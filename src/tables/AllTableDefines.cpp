@@ -48,8 +48,16 @@
 #include "tables/CShopTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillSecretTable.h"
+#include "tables/CSkillSpeAttrTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSkillTenConBoxTable.h"
+#include "tables/CSkillTuPoTable.h"
+#include "tables/CSoundTable.h"
+#include "tables/CSpecialPassiveProTables.h"
+#include "tables/CSpecificHeroTable.h"
 #include "tables/CStationBuildTables.h"
+#include "tables/CStatusTable.h"
 #include "tables/CStoryTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
@@ -135,16 +143,16 @@ constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
     {eTable_SkillInfo, "SkillInfo", &CSkillInfoTable::CreateTable},
     {eTable_SkillLvUp, "SkillLvUp", &CSkillLvUpTable::CreateTable},
     {eTable_SkillQualityLvUp, "SkillQualityLvUp", &CSkillQualityLvUpTable::CreateTable},
-    {eTable_SkillSecret, "SkillSecret", nullptr},
-    {eTable_SkillSpeAttr, "SkillSpeAttr", nullptr},
-    {eTable_SkillTenConBox, "SkillTenConBox", nullptr},
-    {eTable_SkillTuPo, "SkillTuPo", nullptr},
-    {eTable_Sound, "Sound", nullptr},
-    {eTable_SpecialPassive, "SpecialPassive", nullptr},
-    {eTable_SpecialPro, "SpecialPro", nullptr},
-    {eTable_SpecificHero, "SpecificHero", nullptr},
+    {eTable_SkillSecret, "SkillSecret", &CSkillSecretTable::CreateTable},
+    {eTable_SkillSpeAttr, "SkillSpeAttr", &CSkillSpeAttrTable::CreateTable},
+    {eTable_SkillTenConBox, "SkillTenConBox", &CSkillTenConBoxTable::CreateTable},
+    {eTable_SkillTuPo, "SkillTuPo", &CSkillTuPoTable::CreateTable},
+    {eTable_Sound, "Sound", &CSoundTable::CreateTable},
+    {eTable_SpecialPassive, "SpecialPassive", &CSpecialPassiveTable::CreateTable},
+    {eTable_SpecialPro, "SpecialPro", &CSpecialProTable::CreateTable},
+    {eTable_SpecificHero, "SpecificHero", &CSpecificHeroTable::CreateTable},
     {eTable_Station, "Station", &CStationTable::CreateTable},
-    {eTable_Status, "Status", nullptr},
+    {eTable_Status, "Status", &CStatusTable::CreateTable},
     {eTable_Story, "Story", &CStoryTable::CreateTable},
     {eTable_String, "String", &CStringTable::CreateTable},
     {eTable_String_UI, "String_UI", &CString_UITable::CreateTable},

@@ -184,4 +184,14 @@ std::string TableCell::LineBreaks(std::string_view text) {
     return out;
 }
 
+std::string TableCell::EscapeLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
 }  // namespace tolvane

@@ -125,6 +125,8 @@ public:
 
     // Every two-character backslash-n becomes a line break.
     static std::string LineBreaks(std::string_view text);
+    // Every line break becomes the two characters backslash-n.
+    static std::string EscapeLineBreaks(std::string_view text);
 
 private:
     // The fields of one piece, or none when the count differs and the piece

@@ -61,6 +61,14 @@ public:
         m_bLineBreaks = true;
         return std::move(*this);
     }
+    // The same at load, and each line break is written back as backslash-n:
+    // the writer puts one line per row and escapes nothing, so a raw break
+    // would split the row in the written file.
+    CTableColumn EscapedLineBreaks() && {
+        m_bLineBreaks = true;
+        m_bEscapeOnSave = true;
+        return std::move(*this);
+    }
     // Runs the parser on the stored text once the row is in the table (text
     // columns only). The parsers of a row run by ascending step, those of one
     // step in the order of the column list: a table whose cells must be
@@ -129,7 +137,10 @@ public:
             case eCellKind::Int64: return IntToString(pair.*std::get<int64_t Pair::*>(m_member));
             case eCellKind::Float: return FloatToString(pair.*std::get<float Pair::*>(m_member));
             case eCellKind::Bool: return BoolToString(pair.*std::get<bool Pair::*>(m_member));
-            case eCellKind::Text: return pair.*std::get<std::string Pair::*>(m_member);
+            case eCellKind::Text: {
+                const std::string& text = pair.*std::get<std::string Pair::*>(m_member);
+                return m_bEscapeOnSave ? TableCell::EscapeLineBreaks(text) : text;
+            }
             case eCellKind::EnumKey: return m_pKeys->WriteCell(pair.*std::get<std::string Pair::*>(m_member));
             case eCellKind::Vector: {
                 const auto& fields = std::get<Vector3>(m_member);
@@ -149,6 +160,7 @@ private:
     Member m_member;
     CEnumKeys* m_pKeys = nullptr;
     bool m_bLineBreaks = false;
+    bool m_bEscapeOnSave = false;
     Parser m_fnParse;
     int32_t m_nParseStep = 0;
 };

@@ -51,8 +51,16 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillSecretTable.h"
+#include "tables/CSkillSpeAttrTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSkillTenConBoxTable.h"
+#include "tables/CSkillTuPoTable.h"
+#include "tables/CSoundTable.h"
+#include "tables/CSpecialPassiveProTables.h"
+#include "tables/CSpecificHeroTable.h"
 #include "tables/CStationBuildTables.h"
+#include "tables/CStatusTable.h"
 #include "tables/CStoryTable.h"
 #include "tables/CSuitEquipTable.h"
 #include "tables/CTaskPoolTables.h"
@@ -437,7 +445,28 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     EXPECT_EQ(CCartTable::Instance()->GetCartPair(1)->GetRewardScale(500)->m_nScale, 50);
     ASSERT_NE(CCartMapTable::Instance(), nullptr);
     EXPECT_EQ(CCartMapTable::Instance()->GetCartMapPair(2)->m_fposY, 25.5f);
-    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 84u);
+    ASSERT_NE(CStatusTable::Instance(), nullptr);
+    EXPECT_EQ(CStatusTable::Instance()->GetStatusPair(102)->GetLV2().Count(), 2);
+    ASSERT_NE(CSpecialPassiveTable::Instance(), nullptr);
+    EXPECT_EQ(CSpecialPassiveTable::GetPassiveEffectType(
+                  CSpecialPassiveTable::Instance()->GetSpecialPassivePair(1)->m_strPassiveEffectType),
+              ePassiveEffectType_LianJi);
+    ASSERT_NE(CSpecialProTable::Instance(), nullptr);
+    EXPECT_EQ(CSpecialProTable::Instance()->GetSpecialProPair(1)->GetDesc(), "30%几率\n降低防御1.5%");
+    ASSERT_NE(CSpecificHeroTable::Instance(), nullptr);
+    EXPECT_EQ(CSpecificHeroTable::Instance()->GetSpecificHeroPair(999)->m_nStarLv, 5);
+    ASSERT_NE(CSoundTable::Instance(), nullptr);
+    EXPECT_EQ(CSoundTable::Instance()->GetSoundPair(7)->m_nResourceID, 9007);
+    ASSERT_NE(CSkillSecretTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillSecretTable::Instance()->GetSkillSecretPair(1)->GetSecretProDesc(1, true, true),
+              "气血上限 +100[0FFF28](+100)[-]   攻击 +10[0FFF28](+10)[-]");
+    ASSERT_NE(CSkillSpeAttrTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillSpeAttrTable::Instance()->GetSkillSpePro(1, 2)->m_nProRate, 1000);
+    ASSERT_NE(CSkillTenConBoxTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillTenConBoxTable::Instance()->GetBoxPairByCount(5)->m_nID, 1);
+    ASSERT_NE(CSkillTuPoTable::Instance(), nullptr);
+    EXPECT_EQ(CSkillTuPoTable::Instance()->GetSkillTuPoPair(1)->GetNeedQuality(3).size(), 2u);
+    EXPECT_EQ(log.Texts(LogLevel::Message).size(), 93u);
 }
 
 TEST_F(TablePackTest, LooseLocalFilesLoadFromTheTableFolder) {
