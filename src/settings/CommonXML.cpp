@@ -308,9 +308,7 @@ void ReadCollect(C& c, const XmlElement& e) {
 
 void ReadModelDir(C& c, const XmlElement& e) {
     c.m_lstModelDir.clear();
-    const std::string* text = R::Text(e, "modeldir");
-    if (!text) throw SettingsLoadError("<WineHouse> has no attribute \"modeldir\"");
-    for (std::string_view piece : R::Split(*text, '|')) {
+    for (std::string_view piece : R::Split(R::RequiredText(e, "modeldir"), '|')) {
         platform::Vector3 dir;
         if (R::ParseTriple(piece, "<WineHouse> modeldir", dir)) c.m_lstModelDir.push_back(dir);
     }
