@@ -130,7 +130,7 @@ public:
     int32_t MainRedPointCntCompare = 0;
     int32_t RedPointBLevelCompare = 0;
     int32_t ExploreMapRedpointCDTime = 0;
-    NullableText strKey;
+    OptionalText strKey;
     int32_t Server_MainRedPoint_ReqECPMTimeInterval = 2;
     int32_t Server_MainRedPoint_ECPMCompare = 2;
     int32_t Server_MainRedPoint_SendStartIndex = 2;

@@ -15,9 +15,9 @@ namespace tolvane {
 class Msg_C_S_VefiryCode : public ClientJsonMsg<Msg_C_S_VefiryCode, 3> {
 public:
     int32_t m_nIndex = 0;
-    NullableText m_szVerifyMd5;
+    OptionalText m_szVerifyMd5;
     int32_t m_nDataSequence = 0;
-    NullableText m_szDataMd5;
+    OptionalText m_szDataMd5;
 
     static constexpr auto Wire() {
         using S = Msg_C_S_VefiryCode;

@@ -87,7 +87,7 @@ public:
 // Asks the server to check a restored purchase; carries the order text.
 class Msg_C_S_ComCoreOrder : public ClientJsonMsg<Msg_C_S_ComCoreOrder, 64> {
 public:
-    NullableText m_szItemCard;
+    OptionalText m_szItemCard;
 
     static constexpr auto Wire() {
         using S = Msg_C_S_ComCoreOrder;
@@ -98,7 +98,7 @@ public:
 // Asks for the result of a recharge by its order id. No feature sends it.
 class Msg_C_S_Req_PzRcResult : public ClientJsonMsg<Msg_C_S_Req_PzRcResult, 402> {
 public:
-    NullableText strOrderID;
+    OptionalText strOrderID;
 
     static constexpr auto Wire() {
         using S = Msg_C_S_Req_PzRcResult;
@@ -121,8 +121,8 @@ public:
 // binary 1632 carries the same texts).
 class Msg_C_S_ComCore_Steps : public ClientJsonMsg<Msg_C_S_ComCore_Steps, 63> {
 public:
-    NullableText szSteps;
-    NullableText szRand;
+    OptionalText szSteps;
+    OptionalText szRand;
 
     static constexpr auto Wire() {
         using S = Msg_C_S_ComCore_Steps;

@@ -27,7 +27,7 @@ namespace tolvane {
 
 // A text field that can be unset. Unset (std::nullopt) goes out as JSON null;
 // an empty text goes out as "". Plain std::string fields can never be null.
-using NullableText = std::optional<std::string>;
+using OptionalText = std::optional<std::string>;
 
 // Why a received body could not be converted. `key` is the path of the member
 // that failed, outermost first ("3DA.5DA[2].1HD"); it never holds a value, so
@@ -173,7 +173,7 @@ inline constexpr bool kIsHolder = HolderOf<T>::kIs;
 // A typed field a text property can fill.
 template <class T>
 inline constexpr bool kIsTextValue = kIsCodecNumber<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
-                                     std::is_same_v<T, NullableText> || kIsHolder<T>;
+                                     std::is_same_v<T, OptionalText> || kIsHolder<T>;
 
 // A typed value a JSON number can fill.
 template <class T>
@@ -265,7 +265,7 @@ bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, Decode
         if (!ParseText(text, raw, strict, rule, error)) return false;
         out = static_cast<T>(raw);
         return true;
-    } else if constexpr (std::is_same_v<T, NullableText>) {
+    } else if constexpr (std::is_same_v<T, OptionalText>) {
         out = std::string(text);
         return true;
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -295,7 +295,7 @@ bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRu
     std::string digits;
     if (value.GetString(text)) {
     } else if (value.IsNull()) {
-        if constexpr (std::is_same_v<T, NullableText>) {
+        if constexpr (std::is_same_v<T, OptionalText>) {
             out.reset();
             return true;
         }
@@ -327,7 +327,7 @@ template <class T>
 void WriteTextValue(platform::JsonWriter& writer, const T& value) {
     if constexpr (kIsHolder<T>) {
         WriteTextValue(writer, HolderValue(value));
-    } else if constexpr (std::is_same_v<T, NullableText>) {
+    } else if constexpr (std::is_same_v<T, OptionalText>) {
         if (value) {
             writer.String(*value);
         } else {

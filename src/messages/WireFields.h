@@ -411,7 +411,7 @@ bool ListPropertyBase<Self>::Missing(D& o, DecodeError& e) const {
 
 template <class C, class M>
 struct TextProperty : PropertyBase<TextProperty<C, M>> {
-    static_assert(detail::kIsTextValue<M>, "Text fills a number, bool, enum, std::string or NullableText field");
+    static_assert(detail::kIsTextValue<M>, "Text fills a number, bool, enum, std::string or OptionalText field");
     M C::*member;
     bool strict = false;
     bool keepWhenMissing = false;

@@ -88,7 +88,7 @@ struct BinIO<X, std::enable_if_t<std::is_class_v<X> && HasBinaryLayout<X>()>> {
 void LogBeyondBound(const char* name, uint64_t value, uint64_t bound);
 
 inline std::string_view TextOf(const std::string& s) { return s; }
-inline std::string_view TextOf(const NullableText& s) { return s ? std::string_view(*s) : std::string_view(); }
+inline std::string_view TextOf(const OptionalText& s) { return s ? std::string_view(*s) : std::string_view(); }
 
 }  // namespace detail
 
@@ -167,7 +167,7 @@ constexpr FieldItem<C, M> Field(M C::*member) {
 
 template <std::size_t N, class C, class M>
 struct TextItem {
-    static_assert(std::is_same_v<M, std::string> || std::is_same_v<M, NullableText>);
+    static_assert(std::is_same_v<M, std::string> || std::is_same_v<M, OptionalText>);
     static constexpr bool kFixed = true;
     static constexpr std::size_t kSize = N;
     M C::*member;
@@ -326,7 +326,7 @@ constexpr CountedBytesItem<C, L, M> BytesCountedBy(L C::*count, M C::*member) {
 
 template <class C, class M>
 struct RestTextItem {
-    static_assert(std::is_same_v<M, std::string> || std::is_same_v<M, NullableText>);
+    static_assert(std::is_same_v<M, std::string> || std::is_same_v<M, OptionalText>);
     static constexpr bool kFixed = false;
     static constexpr std::size_t kSize = 0;
     M C::*member;

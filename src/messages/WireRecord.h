@@ -66,7 +66,7 @@
 //   Text(key, &S::f)      decimal text, flag text or text. The field's type
 //                         picks the codec: integers and enums as decimal,
 //                         bool as "1"/"0", float in the general format,
-//                         std::string unchanged (never null), NullableText
+//                         std::string unchanged (never null), OptionalText
 //                         (std::optional<std::string>: unset goes out as
 //                         null, a null or missing text reads as unset). A
 //                         missing, null or empty text reads as 0, false or "";

@@ -87,7 +87,7 @@ struct OrderedItem : WireRecord<OrderedItem> {
 // Every kind of value left unset, and a field whose constructor default does
 // not survive a decode.
 struct Defaults : WireRecord<Defaults> {
-    NullableText szNote;
+    OptionalText szNote;
     int32_t nCount = -1;
     std::vector<int32_t> lstValue;
     std::optional<ItemProperty> sProperty;
