@@ -2,6 +2,7 @@
 #include "character/AutoSceneDataInfo.h"
 #include "character/CityInfo.h"
 #include "character/ItemDataInfo.h"
+#include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "scene/SceneManager.h"
@@ -364,6 +365,59 @@ TEST_F(BlockBodyTest, RestoreAndSearchSlotsMoveAnItemAndIgnoreBadSlots) {
     EXPECT_EQ(items.GetSearchIndex(77), 4);
     EXPECT_EQ(items.GetSearchOnlyID(5), 0);
     EXPECT_TRUE(Body(items).empty());
+}
+
+TEST_F(BlockBodyTest, TheMasterSnapshotBuildsItsRecordsUnderTheirOwnKeys) {
+    MasterDataInfo master("master", eDB_Master, nullptr);
+    master.SetTaskNpc(1, false);
+    SMasterDataInfo snapshot;
+    S_StatusInfo status;
+    status.nStatusID = 12;
+    status.nActualTime = 60;
+    status.lRealStartTime = 1700000000;
+    snapshot.dicMainRoleStatus.Add(99, status);
+    S_MapMonsterInfo monsters;
+    monsters.nMapID = 4;
+    S_TaskMonster monster;
+    monster.lOnlyID = 180001;
+    monster.nMonsterDiff = 3;
+    monsters.dicMonster.Add(180001, monster);
+    snapshot.dicMapMonster.Add(4, monsters);
+    snapshot.nAchLevel = 6;
+    snapshot.m_pWuLiangData.m_nMaxMapID = 9;
+    snapshot.m_pWuLiangData.m_mapBuff.Add(9, 300);
+    snapshot.m_mapArenaShop.Add(2, 5);
+    snapshot.lstDayGift = {1, 2};
+    master.SetServerData(&snapshot);
+    ASSERT_TRUE(master.m_dicMainRoleStatus.ContainsKey(12));
+    EXPECT_EQ(master.m_dicMainRoleStatus.Get(12)->GetActualTime(), 60);
+    EXPECT_EQ(master.m_dicMainRoleStatus.Get(12)->GetTime(), 1700000000);
+    EXPECT_TRUE(master.IsTaskMonster(4, 180001));
+    EXPECT_EQ(master.GetTaskMonsterInfo(4, 180001)->GetMonsterDiff(), 3);
+    EXPECT_EQ(master.GetAchLevel(), 6);
+    EXPECT_EQ(master.m_pWuLiangDataInfo.m_mapBuff.Get(9), 300);
+    EXPECT_EQ(master.GetArenaBuyCount(2), 5);
+    EXPECT_EQ(master.m_lstDayGift, (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(master.IsShowTaskNpc(1));  // the table is the server's now
+
+    master.SetServerData(nullptr);
+    EXPECT_EQ(master.GetAchLevel(), 6);
+}
+
+TEST_F(BlockBodyTest, UnlockingMakesARecordAndDoneMapsAreCounted) {
+    WarOfFogDataInfo fog("waroffog", eDB_FogOfWar, nullptr);
+    EXPECT_FALSE(fog.IsUnLock(8));
+    fog.UnLock(8);
+    EXPECT_TRUE(fog.IsUnLock(8));
+    EXPECT_EQ(fog.GetMapInfoPair(8)->MapID(), 8);
+    auto half = std::make_shared<CMapInfo>();
+    half->m_nMaxCount = 4;
+    half->m_nDoneCount = 2;
+    fog.m_MapData.Add(9, half);
+    EXPECT_EQ(fog.UnLockCount(), 1);
+    EXPECT_EQ(fog.GetDoneCount(), 1);  // the unlocked map has no points: it counts as done
+    half->ClearResetMapPointInfo();
+    EXPECT_EQ(half->DoneCount(), 0);
 }
 
 }  // namespace

@@ -375,5 +375,19 @@ TEST_F(RWCharDataTest, ServerChunksAreTakenInOrderWithinTheAnnouncedLength) {
     EXPECT_FALSE(data.byServerData.has_value());
 }
 
+TEST_F(RWCharDataTest, AServerCopyOfTheSaveIsReadIntoTheScratchRecordAndDiscarded) {
+    RWCharData& rw = RWCharData::Instance();
+    EXPECT_FALSE(rw.ReadClientData());
+    ASSERT_EQ(SaveAccount("copy"), RWCharData::eSave_Ok);
+    const auto image = Load(Save());
+    ASSERT_TRUE(rw.m_pServerCharData.AddChunk(0, static_cast<int64_t>(image.size()), image));
+    EXPECT_TRUE(rw.ReadClientData());
+    EXPECT_EQ(rw.m_pTempCharInfo->m_baseinfo->m_strAccountName, "copy");
+    rw.CoverSaveData();
+    EXPECT_FALSE(rw.m_pServerCharData.HasData());
+    EXPECT_EQ(rw.m_pTempCharInfo->m_baseinfo->m_strAccountName, "");
+    EXPECT_EQ(SaveAccount("copy"), RWCharData::eSave_Busy);
+}
+
 }  // namespace
 }  // namespace tolvane::test
