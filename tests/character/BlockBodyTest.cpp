@@ -1,11 +1,16 @@
+#include <array>
 #include "CharTestSupport.h"
+
 #include "character/AutoSceneDataInfo.h"
 #include "character/CityInfo.h"
 #include "character/ItemDataInfo.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
+#include "core/CsvManager.h"
 #include "scene/SceneManager.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane::test {
@@ -418,6 +423,52 @@ TEST_F(BlockBodyTest, UnlockingMakesARecordAndDoneMapsAreCounted) {
     EXPECT_EQ(fog.GetDoneCount(), 1);  // the unlocked map has no points: it counts as done
     half->ClearResetMapPointInfo();
     EXPECT_EQ(half->DoneCount(), 0);
+}
+
+// The world map table as the game loads it, with rows of map id, fight-back
+// code, reset flag and random-monster top level.
+void LoadWorldMaps(const std::vector<std::array<std::string, 4>>& rows) {
+    AllTableDefines::RegisteAllTables();
+    auto* table = dynamic_cast<CWorldMapCfgTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(eTable_WorldMapCfg));
+    ASSERT_NE(table, nullptr);
+    constexpr int32_t kWidth = 56;
+    std::string header[3];
+    for (int32_t column = 0; column < kWidth; ++column) {
+        const char* comma = column ? "," : "";
+        header[0] += comma + std::string("c") + std::to_string(column);
+        header[1] += comma + std::string("C") + std::to_string(column);
+        header[2] += comma + std::string("string");
+    }
+    std::string text = header[0] + "\n" + header[1] + "\n" + header[2] + "\n";
+    for (const auto& row : rows) {
+        for (int32_t column = 0; column < kWidth; ++column) {
+            if (column) text += ',';
+            if (column == CWorldMapCfgTable::eWor_MapId) text += row[0];
+            if (column == CWorldMapCfgTable::eWor_FightBack) text += row[1];
+            if (column == CWorldMapCfgTable::eWor_ResetMapPoint) text += row[2];
+            if (column == CWorldMapCfgTable::eWor_RandMonsterMaxLevel) text += row[3];
+        }
+        text += '\n';
+    }
+    ASSERT_TRUE(table->Load(std::vector<uint8_t>(text.begin(), text.end()), TextEncoding::UTF8, "csv/Test"));
+}
+
+TEST_F(BlockBodyTest, TheTopMapAndDifficultyComeFromUnlockedExplorationMaps) {
+    LoadWorldMaps(
+        {{"3", "5", "False", "20"}, {"4", "5", "False", "30"}, {"7", "5", "True", "50"}, {"9", "0", "False", "90"}});
+    WarOfFogDataInfo fog("waroffog", eDB_FogOfWar, nullptr);
+    EXPECT_EQ(fog.GetTopMapID(), 0);
+    EXPECT_EQ(fog.GetMaxDiffLevel(), 1);
+    for (int32_t id : {3, 4, 7, 9, 11}) {
+        fog.UnLock(id);
+        fog.GetMapInfoPair(id)->m_nMaxCount = 10;
+        fog.GetMapInfoPair(id)->SetDoneCount(5);
+    }
+    fog.GetMapInfoPair(4)->SetDoneCount(4);
+    // 7 resets its points, 9 is the main city, 11 has no row.
+    EXPECT_EQ(fog.GetTopMapID(), 4);
+    // Map 4 is explored below half; 7 and 9 count for the difficulty.
+    EXPECT_EQ(fog.GetMaxDiffLevel(), 90);
 }
 
 }  // namespace
