@@ -11,6 +11,7 @@
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/AStar.h"
+#include "scene/SavedMapInfo.h"
 #include "scene/Scene.h"
 #include "tables/SceneInfo.h"
 
@@ -50,6 +51,10 @@ public:
     bool IsLoaded() const;
     Scene* GetCurScene() const { return m_curScene.get(); }
     uint32_t GetCurSceneID() const { return m_iCurSceneID; }
+
+    // The saved layout of the current generated map; the game points it at
+    // the record its character data keeps for the map.
+    std::shared_ptr<SavedMapInfo> m_savedMapInfo = std::make_shared<SavedMapInfo>();
     uint32_t GetLastSceneID() const { return m_iLastSceneID; }
     // The row of that id (a copy kept by the manager); null when none.
     std::shared_ptr<const SceneData> GetMapData(uint32_t iSceneID) const;

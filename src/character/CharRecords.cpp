@@ -1,0 +1,164 @@
+#include "character/CharRecords.h"
+
+namespace tolvane {
+
+void CMainRoleStatusInfo::Clear() {
+    m_nStatusID.SetData(0);
+    m_nActualTime.SetData(0);
+    m_dwRealStartTime.SetData(0);
+}
+
+void CMainRoleStatusInfo::SetServerData(const S_StatusInfo* data) {
+    if (!data) return;
+    SetStatusID(data->nStatusID);
+    SetActualTime(data->nActualTime);
+    SetTime(data->lRealStartTime);
+}
+
+void CRewardTaskInfo::Clear() {
+    m_nTaskID.SetData(0);
+    m_nCount.SetData(0);
+}
+
+void CRewardTaskInfo::SetServerData(const S_RewardTaskInfo* data) {
+    if (!data) return;
+    m_nTaskID.SetData(data->m_nTaskID);
+    m_nCount.SetData(data->m_nCount);
+}
+
+void CWuLiangDataInfo::Init() {
+    m_nMaxMapID.SetData(1);
+    m_mapBuff.Clear();
+}
+
+void CWuLiangDataInfo::Clear() {
+    m_nMaxMapID.SetData(0);
+    m_mapBuff.Clear();
+}
+
+void CWuLiangDataInfo::AddBuff(int32_t nMapID, int32_t nBuffID) { m_mapBuff.Set(nMapID, nBuffID); }
+
+void CWuLiangDataInfo::SetServerData(const S_WuLiangDataInfo* data) {
+    if (!data) return;
+    m_nMaxMapID.SetData(data->m_nMaxMapID);
+    m_mapBuff.Clear();
+    for (const auto& [map, buff] : data->m_mapBuff) AddBuff(map, buff);
+}
+
+void CTaskMonster::Clear() {
+    m_lOnlyID = 0;
+    m_fPosX = 0.0f;
+    m_fPosY = 0.0f;
+    m_nMonsterDiff.SetData(0);
+    m_nStationID = 0;
+}
+
+void CTaskMonster::SetServerData(const S_TaskMonster* data) {
+    if (!data) return;
+    m_lOnlyID = data->lOnlyID;
+    m_fPosX = data->fPosX;
+    m_fPosY = data->fPosY;
+    SetMonsterDiff(data->nMonsterDiff);
+    m_nStationID = data->nStationID;
+}
+
+void CMapMonsterInfo::Clear() {
+    nMapID = 0;
+    dicMonster.Clear();
+}
+
+void CMapMonsterInfo::AddMonster(std::shared_ptr<CTaskMonster> pMonster) {
+    if (!pMonster) return;
+    const int64_t id = pMonster->m_lOnlyID;
+    dicMonster.Set(id, std::move(pMonster));
+}
+
+std::shared_ptr<CTaskMonster> CMapMonsterInfo::GetTaskMonster(int64_t lOnlyID) const {
+    const auto* found = dicMonster.Find(lOnlyID);
+    return found ? *found : nullptr;
+}
+
+std::vector<std::shared_ptr<CTaskMonster>> CMapMonsterInfo::GetTaskMonsterList() const {
+    std::vector<std::shared_ptr<CTaskMonster>> list;
+    for (const auto& [id, monster] : dicMonster) list.push_back(monster);
+    return list;
+}
+
+void CMapMonsterInfo::SetServerData(const S_MapMonsterInfo* data) {
+    if (!data) return;
+    nMapID = data->nMapID;
+    for (const auto& [id, wire] : data->dicMonster) {
+        auto monster = std::make_shared<CTaskMonster>();
+        monster->SetServerData(&wire);
+        AddMonster(std::move(monster));
+    }
+}
+
+void CTaskScoreInfo::Clear() {
+    m_nTaskScore.SetData(0);
+    for (int32_t& mark : lstScoreReward) mark = 0;
+}
+
+void CTaskScoreInfo::SetServerData(const S_TaskScoreInfo* data) {
+    if (!data) return;
+    SetTaskScore(data->nTaskScore);
+    lstScoreReward.assign(data->lstScoreReward.begin(), data->lstScoreReward.end());
+}
+
+void CTuJianInfo::Clear() {
+    m_eType = eType_Hero;
+    m_nCurDoneCnt.SetData(0);
+    m_dicActive.Clear();
+}
+
+void CTuJianInfo::SetServerData(const S_TuJianInfo* data) {
+    if (!data) return;
+    m_eType = data->eType;
+    m_nCurDoneCnt.SetData(data->nCurDoneCnt);
+    for (const auto& [id, value] : data->dicActive) m_dicActive.Set(id, value);
+}
+
+int32_t CNpcShopDataInfo::GetItemCount(int32_t nItemID) const {
+    const auto* found = dicItemData.Find(nItemID);
+    return found ? static_cast<int32_t>(found->GetData()) : 0;
+}
+
+void CNpcShopDataInfo::AddItemCount(int32_t nItemID, int32_t nCount) {
+    SetItemCount(nItemID,
+                 static_cast<int32_t>(static_cast<uint32_t>(GetItemCount(nItemID)) + static_cast<uint32_t>(nCount)));
+}
+
+void CNpcShopDataInfo::SetItemCount(int32_t nItemID, int32_t nCount) {
+    SAttrData value;
+    value.SetData(nCount);
+    dicItemData.Set(nItemID, value);
+}
+
+void CNpcShopDataInfo::Clear() {
+    nNpcID.SetData(0);
+    dicItemData.Clear();
+}
+
+void CNpcShopDataInfo::SetServerData(const S_NpcShopDataInfo* data) {
+    if (!data) return;
+    SetNpcID(data->nNpcID);
+    dicItemData.Clear();
+    for (const auto& [item, count] : data->dicItemData) SetItemCount(item, count);
+}
+
+void CGMailData::Clear() { *this = CGMailData(); }
+
+void CGMailData::SetServerData(const S_GMailData* data) {
+    if (!data) return;
+    m_lMailOnlyID = data->lMailOnlyID;
+    m_nMailType = data->nMailType;
+    m_szTitle = data->szTitle;
+    m_szText = data->szText;
+    m_bRead = data->bRead;
+    m_bHaveReward = data->bHaveReward;
+    m_lCreateTime = data->lCreateTime;
+    m_lDeleteTime = data->lDeleteTime;
+    m_nGetExp = data->nGetExp;
+}
+
+}  // namespace tolvane

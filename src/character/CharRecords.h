@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "attributes/SAttrData.h"
+#include "core/DictionaryView.h"
+#include "messages/MailRecords.h"
+#include "messages/MainRoleRecords.h"
+#include "messages/NpcRecords.h"
+#include "messages/QuestRecords.h"
+
+// The per-feature records that the master and other blocks hold, filled from
+// the character snapshot. They are server data only and never written to the
+// character file. This is what the blocks need of them so far: the fields,
+// the copy from the wire record and Clear; the features that use them grow
+// them here.
+
+namespace tolvane {
+
+// One status of the main role, kept by status id.
+class CMainRoleStatusInfo {
+public:
+    int32_t GetStatusID() const { return static_cast<int32_t>(m_nStatusID.GetData()); }
+    void SetStatusID(int32_t n) { m_nStatusID.SetData(n); }
+    int32_t GetActualTime() const { return static_cast<int32_t>(m_nActualTime.GetData()); }
+    void SetActualTime(int32_t n) { m_nActualTime.SetData(n); }
+    int64_t GetTime() const { return m_dwRealStartTime.GetData(); }
+    void SetTime(int64_t l) { m_dwRealStartTime.SetData(l); }
+
+    void Init() { Clear(); }
+    void Clear();
+    void SetServerData(const S_StatusInfo* data);
+
+    SAttrData m_nStatusID;
+    SAttrData m_nActualTime;
+    SAttrData m_dwRealStartTime;
+};
+
+// The current bounty task.
+class CRewardTaskInfo {
+public:
+    int32_t GetTaskID() const { return static_cast<int32_t>(m_nTaskID.GetData()); }
+    int32_t GetCount() const { return static_cast<int32_t>(m_nCount.GetData()); }
+
+    void Init() { Clear(); }
+    void Clear();
+    void SetServerData(const S_RewardTaskInfo* data);
+
+    SAttrData m_nTaskID;
+    SAttrData m_nCount;
+};
+
+// Progress on the endless trial maps.
+class CWuLiangDataInfo {
+public:
+    // Highest map 1, no buffs.
+    void Init();
+    // Highest map 0, no buffs.
+    void Clear();
+    // Replaces an earlier buff of the map.
+    void AddBuff(int32_t nMapID, int32_t nBuffID);
+    void SetServerData(const S_WuLiangDataInfo* data);
+
+    SAttrData m_nMaxMapID;
+    DictionaryView<int32_t, int32_t> m_mapBuff;
+};
+
+// One monster placed by a task.
+class CTaskMonster {
+public:
+    int32_t GetMonsterDiff() const { return static_cast<int32_t>(m_nMonsterDiff.GetData()); }
+    void SetMonsterDiff(int32_t n) { m_nMonsterDiff.SetData(n); }
+
+    void Init() { Clear(); }
+    void Clear();
+    void SetServerData(const S_TaskMonster* data);
+
+    int64_t m_lOnlyID = 0;
+    float m_fPosX = 0.0f;
+    float m_fPosY = 0.0f;
+    SAttrData m_nMonsterDiff;
+    int32_t m_nStationID = 0;
+};
+
+// The task monsters of one map, by unique id.
+class CMapMonsterInfo {
+public:
+    void Init() { Clear(); }
+    void Clear();
+    // Stores it under its unique id, replacing one held there; null changes
+    // nothing.
+    void AddMonster(std::shared_ptr<CTaskMonster> pMonster);
+    bool IsTaskMonster(int64_t lOnlyID) const { return dicMonster.ContainsKey(lOnlyID); }
+    std::shared_ptr<CTaskMonster> GetTaskMonster(int64_t lOnlyID) const;
+    std::vector<std::shared_ptr<CTaskMonster>> GetTaskMonsterList() const;
+    void RemoveTaskMonster(int64_t lOnlyID) { dicMonster.Remove(lOnlyID); }
+    void SetServerData(const S_MapMonsterInfo* data);
+
+    int32_t nMapID = 0;
+    DictionaryView<int64_t, std::shared_ptr<CTaskMonster>> dicMonster;
+};
+
+// The task score and its reward marks.
+class CTaskScoreInfo {
+public:
+    CTaskScoreInfo() : lstScoreReward(5, 0) { Clear(); }
+    int32_t GetTaskScore() const { return static_cast<int32_t>(m_nTaskScore.GetData()); }
+    void SetTaskScore(int32_t n) { m_nTaskScore.SetData(n); }
+
+    void Init() { Clear(); }
+    // Score 0 and every mark 0.
+    void Clear();
+    // Takes the wire's marks, whose length then is the record's.
+    void SetServerData(const S_TaskScoreInfo* data);
+
+    SAttrData m_nTaskScore;
+    std::vector<int32_t> lstScoreReward;
+};
+
+// One collection book.
+class CTuJianInfo {
+public:
+    static constexpr int32_t eType_Hero = 1;
+    static constexpr int32_t eType_Max = 8;
+
+    int32_t GetCurDoneCnt() const { return static_cast<int32_t>(m_nCurDoneCnt.GetData()); }
+
+    // Type 1, done count 0, no entries.
+    void Clear();
+    // Adds the wire's pairs without emptying first.
+    void SetServerData(const S_TuJianInfo* data);
+
+    int32_t m_eType = eType_Max;
+    SAttrData m_nCurDoneCnt;
+    DictionaryView<int32_t, int32_t> m_dicActive;
+};
+
+// The item counts of one NPC or box shop.
+class CNpcShopDataInfo {
+public:
+    int32_t GetNpcID() const { return static_cast<int32_t>(nNpcID.GetData()); }
+    void SetNpcID(int32_t n) { nNpcID.SetData(n); }
+    // The item's count, 0 when absent.
+    int32_t GetItemCount(int32_t nItemID) const;
+    // Adds to the item's count, making the entry.
+    void AddItemCount(int32_t nItemID, int32_t nCount);
+    // Sets the item's count, making the entry.
+    void SetItemCount(int32_t nItemID, int32_t nCount);
+
+    void Clear();
+    void SetServerData(const S_NpcShopDataInfo* data);
+
+    SAttrData nNpcID;
+    DictionaryView<int32_t, SAttrData> dicItemData;
+};
+
+// One system mail. Its reward list comes with the experience-event records.
+class CGMailData {
+public:
+    void Clear();
+    void SetServerData(const S_GMailData* data);
+
+    int64_t m_lMailOnlyID = 0;
+    int32_t m_nMailType = 0;
+    std::string m_szTitle;
+    std::string m_szText;
+    bool m_bRead = false;
+    bool m_bHaveReward = false;
+    int64_t m_lCreateTime = 0;
+    int64_t m_lDeleteTime = 0;
+    int32_t m_nGetExp = 0;
+};
+
+}  // namespace tolvane

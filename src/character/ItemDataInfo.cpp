@@ -1,0 +1,80 @@
+#include "character/ItemDataInfo.h"
+
+#include <algorithm>
+
+namespace tolvane {
+
+namespace {
+
+template <class T, size_t N>
+bool InRange(const std::array<T, N>&, int32_t nIndex) {
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < N;
+}
+
+template <class T, size_t N>
+int32_t IndexOf(const std::array<T, N>& slots, T value) {
+    for (size_t i = 0; i < N; ++i) {
+        if (slots[i] == value) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+template <class T, size_t N>
+void MoveInto(std::array<T, N>& slots, T value, int32_t nIndex) {
+    if (!InRange(slots, nIndex) || slots[static_cast<size_t>(nIndex)] == value) return;
+    const int32_t held = IndexOf(slots, value);
+    if (held >= 0) slots[static_cast<size_t>(held)] = 0;
+    slots[static_cast<size_t>(nIndex)] = value;
+}
+
+}  // namespace
+
+void ItemDataInfo::AddRestoreItem(int32_t nItemID, int32_t nIndex) { MoveInto(m_lstTakeRestoreItem, nItemID, nIndex); }
+
+int32_t ItemDataInfo::GetRestoreIndex(int32_t nItemID) const { return IndexOf(m_lstTakeRestoreItem, nItemID); }
+
+void ItemDataInfo::RemoveRestoreItemByID(int32_t nItemID) { RemoveRestoreItemByIndex(GetRestoreIndex(nItemID)); }
+
+void ItemDataInfo::RemoveRestoreItemByIndex(int32_t nIndex) {
+    if (InRange(m_lstTakeRestoreItem, nIndex)) m_lstTakeRestoreItem[static_cast<size_t>(nIndex)] = 0;
+}
+
+int32_t ItemDataInfo::GetCanAddRestoreItemIndex() const {
+    for (size_t i = 0; i < m_lstTakeRestoreItem.size(); ++i) {
+        if (m_lstTakeRestoreItem[i] < 1) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t ItemDataInfo::GetRestoreItem(int32_t nIndex) const {
+    return InRange(m_lstTakeRestoreItem, nIndex) ? m_lstTakeRestoreItem[static_cast<size_t>(nIndex)] : 0;
+}
+
+void ItemDataInfo::AddSearchItem(int64_t lOnlyID, int32_t nIndex) { MoveInto(m_lstSearchItem, lOnlyID, nIndex); }
+
+int32_t ItemDataInfo::GetSearchIndex(int64_t lOnlyID) const { return IndexOf(m_lstSearchItem, lOnlyID); }
+
+void ItemDataInfo::RemoveSearchItemByID(int64_t lOnlyID) { RemoveSearchItemByIndex(GetSearchIndex(lOnlyID)); }
+
+void ItemDataInfo::RemoveSearchItemByIndex(int32_t nIndex) {
+    if (InRange(m_lstSearchItem, nIndex)) m_lstSearchItem[static_cast<size_t>(nIndex)] = 0;
+}
+
+int64_t ItemDataInfo::GetSearchOnlyID(int32_t nIndex) const {
+    return InRange(m_lstSearchItem, nIndex) ? m_lstSearchItem[static_cast<size_t>(nIndex)] : 0;
+}
+
+void ItemDataInfo::Clear() {
+    m_lstTakeRestoreItem.fill(0);
+    m_lstSearchItem.fill(0);
+}
+
+void ItemDataInfo::SetServerData(const SItemDataInfo* data) {
+    if (!data) return;
+    std::copy_n(data->lstTakeRestoreItem.begin(),
+                std::min(data->lstTakeRestoreItem.size(), m_lstTakeRestoreItem.size()), m_lstTakeRestoreItem.begin());
+    std::copy_n(data->lstSearchItem.begin(), std::min(data->lstSearchItem.size(), m_lstSearchItem.size()),
+                m_lstSearchItem.begin());
+}
+
+}  // namespace tolvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/DataBlock.h"
+#include "messages/SnapshotRecords.h"
+
+namespace tolvane {
+
+// The item block of the character data: the role's bags, two restore slots,
+// the player-made skills, five search slots, the skill-secret bag and the
+// fate bag. Filled from the server snapshot alone; in the file it is a bare
+// header. The bags and bag records join as the item classes are built; the
+// slots are here already.
+class ItemDataInfo : public DataBlock {
+public:
+    static constexpr uint32_t kCurVersion = 1;
+
+    ItemDataInfo(std::string strType, int32_t iType, DataBlockFactoryManager* creater)
+        : DataBlock(std::move(strType), iType, creater) {
+        m_uVersion = kCurVersion;
+    }
+
+    void UpdateVerion() { m_uVersion = kCurVersion; }
+
+    // Moves the item into the slot, emptying the slot that held it.
+    void AddRestoreItem(int32_t nItemID, int32_t nIndex);
+    int32_t GetRestoreIndex(int32_t nItemID) const;
+    void RemoveRestoreItemByID(int32_t nItemID);
+    void RemoveRestoreItemByIndex(int32_t nIndex);
+    bool IsRestoreItem(int32_t nItemID) const { return GetRestoreIndex(nItemID) >= 0; }
+    // The first slot whose value is below 1, or -1.
+    int32_t GetCanAddRestoreItemIndex() const;
+    int32_t GetRestoreItem(int32_t nIndex) const;
+
+    void AddSearchItem(int64_t lOnlyID, int32_t nIndex);
+    int32_t GetSearchIndex(int64_t lOnlyID) const;
+    void RemoveSearchItemByID(int64_t lOnlyID);
+    void RemoveSearchItemByIndex(int32_t nIndex);
+    bool IsSearchItem(int64_t lOnlyID) const { return GetSearchIndex(lOnlyID) >= 0; }
+    int64_t GetSearchOnlyID(int32_t nIndex) const;
+
+    void Clear();
+    void SetServerData(const SItemDataInfo* data);
+    // Server data only: nothing is written or read.
+    bool WriteBlockData(StreamWrapper& stream) override {
+        (void)stream;
+        return true;
+    }
+    bool ReadBlockData(StreamWrapper& stream) override {
+        (void)stream;
+        return true;
+    }
+
+    std::array<int32_t, 2> m_lstTakeRestoreItem{};
+    std::array<int64_t, 5> m_lstSearchItem{};
+};
+
+// The hero block of the character data: the hero units and the wooden-stake
+// training slots. Filled from the server snapshot alone; in the file it is a
+// bare header. The hero units join as the hero classes are built.
+class HeroDataInfo : public DataBlock {
+public:
+    static constexpr uint32_t kCurVersion = 1;
+
+    HeroDataInfo(std::string strType, int32_t iType, DataBlockFactoryManager* creater)
+        : DataBlock(std::move(strType), iType, creater) {
+        m_uVersion = kCurVersion;
+    }
+
+    void UpdateVerion() { m_uVersion = kCurVersion; }
+
+    void Clear() {}
+    void SetServerData(const SHeroDataInfo* data) {
+        (void)data;
+        Clear();
+    }
+    bool WriteBlockData(StreamWrapper& stream) override {
+        (void)stream;
+        return true;
+    }
+    bool ReadBlockData(StreamWrapper& stream) override {
+        (void)stream;
+        return true;
+    }
+};
+
+}  // namespace tolvane

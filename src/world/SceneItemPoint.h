@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/DictionaryView.h"
+#include "messages/WorldRecords.h"
+#include "messages/eMapPoint_MatchType.h"
+#include "platform/Vector3.h"
+
+namespace tolvane {
+
+// One live map point of the current map: where it is, what stands on it and
+// whether it is still there.
+struct SceneItemPoint {
+    platform::Vector3 m_vTileCenter;
+    int32_t m_iTileIndex = 0;
+    eMapPoint_MatchType m_type = eMatchType_Max;
+    eSceneItemPointState m_state = e_Avaliable;
+    int32_t m_iID = 0;
+    int32_t m_nCnt = 1;
+    int32_t m_iRotate = 0;
+};
+
+// The map points of one map by point id; the live world and the saved record
+// of a generated map share one table.
+using SceneItemPointTable = DictionaryView<int32_t, std::shared_ptr<SceneItemPoint>>;
+
+}  // namespace tolvane
