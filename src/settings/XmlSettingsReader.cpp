@@ -10,14 +10,6 @@ namespace tolvane {
 
 namespace {
 
-const std::string& Required(const XmlElement& element, std::string_view strName) {
-    const std::string* text = element.Attribute(strName);
-    if (!text) {
-        throw SettingsLoadError("<" + element.Tag + "> has no attribute \"" + std::string(strName) + "\"");
-    }
-    return *text;
-}
-
 std::string What(const XmlElement& element, std::string_view strName) {
     return "<" + element.Tag + "> " + std::string(strName);
 }
@@ -25,7 +17,7 @@ std::string What(const XmlElement& element, std::string_view strName) {
 // Both pair forms, told apart by bStrict.
 void PairList(const XmlElement& element, std::string_view strName, bool bStrict,
               const std::function<void(int32_t, int32_t)>& add) {
-    const std::string& text = Required(element, strName);
+    const std::string& text = XmlSettingsReader::RequiredText(element, strName);
     const std::string what = What(element, strName);
     for (std::string_view piece : XmlSettingsReader::Split(text, GlobleConfig::m_cSplitSymbol_Part)) {
         const std::vector<std::string_view> parts =
@@ -60,17 +52,25 @@ bool XmlSettingsReader::Load(std::string_view strFile, const std::string* strTex
     }
 }
 
+const std::string& XmlSettingsReader::RequiredText(const XmlElement& element, std::string_view strName) {
+    const std::string* text = element.Attribute(strName);
+    if (!text) {
+        throw SettingsLoadError("<" + element.Tag + "> has no attribute \"" + std::string(strName) + "\"");
+    }
+    return *text;
+}
+
 std::string XmlSettingsReader::TextOrEmpty(const XmlElement& element, std::string_view strName) {
     const std::string* text = element.Attribute(strName);
     return text ? *text : std::string();
 }
 
 int32_t XmlSettingsReader::Int(const XmlElement& element, std::string_view strName) {
-    return ParseInt(Required(element, strName), What(element, strName));
+    return ParseInt(RequiredText(element, strName), What(element, strName));
 }
 
 float XmlSettingsReader::Float(const XmlElement& element, std::string_view strName) {
-    return ParseFloat(Required(element, strName), What(element, strName));
+    return ParseFloat(RequiredText(element, strName), What(element, strName));
 }
 
 float XmlSettingsReader::PerCent(const XmlElement& element, std::string_view strName) {
@@ -89,7 +89,7 @@ void XmlSettingsReader::IdList(const XmlElement& element, std::string_view strNa
                                bool bSkipBelowOne, bool bAbsentAddsNothing) {
     const std::string* text = element.Attribute(strName);
     if (bAbsentAddsNothing && (!text || text->empty())) return;
-    const std::string& list = Required(element, strName);
+    const std::string& list = RequiredText(element, strName);
     const std::string what = What(element, strName);
     for (std::string_view piece : Split(list, GlobleConfig::m_cSplitSymbol_Part)) {
         const int32_t id = ParseInt(piece, what);
@@ -109,7 +109,7 @@ void XmlSettingsReader::StrictPairList(const XmlElement& element, std::string_vi
 }
 
 void XmlSettingsReader::Triple(const XmlElement& element, std::string_view strName, platform::Vector3& v) {
-    ParseTriple(Required(element, strName), What(element, strName), v);
+    ParseTriple(RequiredText(element, strName), What(element, strName), v);
 }
 
 int32_t XmlSettingsReader::ParseInt(std::string_view strText, std::string_view strWhat) {

@@ -49,6 +49,8 @@ public:
     static const std::string* Text(const XmlElement& element, std::string_view strName) {
         return element.Attribute(strName);
     }
+    // The attribute's text; absent throws.
+    static const std::string& RequiredText(const XmlElement& element, std::string_view strName);
     // The attribute's text, empty when absent.
     static std::string TextOrEmpty(const XmlElement& element, std::string_view strName);
 

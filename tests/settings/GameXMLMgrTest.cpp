@@ -9,7 +9,9 @@
 #include "core/XMLManager.h"
 #include "platform/Storage.h"
 #include "settings/AllXmlDefines.h"
+#include "settings/CommonXML.h"
 #include "settings/GameXMLMgr.h"
+#include "settings/SettingsHooks.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/TempFolder.h"
@@ -66,6 +68,16 @@ TEST_F(GameXMLMgrTest, InitAllXmlAsksForEverySettingsFileInOrderThenDropsEveryTe
     test::CapturedLog log;
     EXPECT_EQ(mgr.GetFileEx("ResDepend.xml"), nullptr);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"not find file resdepend.xml"});
+}
+
+TEST_F(GameXMLMgrTest, InitAllXmlHandsTheCommonRulesTheirTextAndTheyReadThePurchaseCache) {
+    int purchaseReads = 0;
+    SettingsHooks::Get().ReadPurchaseInfo = [&] { ++purchaseReads; };
+    GameXMLMgr::Instance().AddFile("Common.XML", R"(<common><Treasure count="9"/></common>)");
+    GameXMLMgr::Instance().InitAllXml();
+    EXPECT_EQ(CommonXML::Instance().m_nTreasureCount, 9);
+    EXPECT_EQ(purchaseReads, 1);
+    EXPECT_TRUE(GameXMLMgr::Instance().Files().empty());
 }
 
 TEST_F(GameXMLMgrTest, RegistrationMakesItTheReceiverOfLoadedFilesUntilItIsReset) {
