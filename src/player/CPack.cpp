@@ -61,6 +61,12 @@ int32_t CPack::PushItem(const ItemPtr& item, bool bMovePack, bool bEquip, bool b
         return ePR_Done;
     }
     const int64_t joined = static_cast<int64_t>(candidate->GetItemCount()) + item->GetItemCount();
+    if (joined < 1) {
+        // A server total below what this stack holds (the difference is
+        // negative): no stack is kept at a count below 1.
+        m_dicPackItem.Remove(candidate->nOnlyInt());
+        return ePR_Done;
+    }
     if (joined <= kStackMax || bHeroExper)
         candidate->SetItemCount(static_cast<int32_t>(std::min<int64_t>(joined, kCountMax)));
     return ePR_Done;

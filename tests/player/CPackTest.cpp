@@ -72,6 +72,23 @@ TEST_F(CPackTest, HeroExperienceJoinsTheFirstStackWithoutLimitUpToTwoBillion) {
     EXPECT_EQ(Counts(bag), (std::vector<int32_t>{2000000000}));
 }
 
+TEST_F(CPackTest, ANegativeDifferenceLandsOnTheFirstFittingStack) {
+    CPack bag(eType_Pack);
+    // Two stacks as the server's bag holds them.
+    bag.InitBag(Item(kHerb, 900, 2, 1));
+    bag.InitBag(Item(kHerb, 50, 2, 2));
+    // The server sets the second stack to 30: the difference -20 joins the
+    // first stack that fits, and the id's total is what the server implies.
+    ASSERT_EQ(bag.PushItem(Item(kHerb, 30 - 50, 2, 2), false, false, false, false, true), ePR_Done);
+    EXPECT_EQ(Counts(bag), (std::vector<int32_t>{880, 50}));
+    EXPECT_EQ(bag.GetItemCount(kHerb), 930);
+    // A difference that takes a stack below 1 removes it instead.
+    ASSERT_EQ(bag.PushItem(Item(kHerb, -880, 2, 1), false, false, false, false, true), ePR_Done);
+    EXPECT_EQ(Counts(bag), (std::vector<int32_t>{50}));
+    ASSERT_EQ(bag.PushItem(Item(kHerb, -70, 2, 2), false, false, false, false, true), ePR_Done);
+    EXPECT_EQ(bag.Count(), 0);
+}
+
 TEST_F(CPackTest, PopByIdTakesOnlyTheFirstEntry) {
     CPack bag(eType_Pack);
     ASSERT_EQ(bag.PushItem(Item(kHerb, 4, 1, 1)), ePR_Done);
