@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "tables/CEquipTable.h"
 #include "tables/CItemTable.h"
+#include "tables/CSkillTable.h"
 
 namespace tolvane {
 
@@ -323,6 +324,50 @@ CPack::ItemList CPack::GetItemListOfUseBattle() const {
                        return row && row->IsRestoreDanYao();
                    })
         .value_or(ItemList{});
+}
+
+namespace {
+
+const CSkillPair* SkillRow(int32_t nItemID) {
+    const CSkillTable* table = CSkillTable::Instance();
+    return table ? table->GetSkillPair(nItemID) : nullptr;
+}
+
+}  // namespace
+
+std::optional<CPack::ItemList> CPack::getSkillListByType(int32_t nSkillType, int32_t nSkillChildType) const {
+    return Collect(m_dicPackItem, [&](const CCharItem& item) {
+        const CItemPair* row = ItemRow(item.GetItemID());
+        if (!row || row->IsCustomSkill()) return false;
+        const CSkillPair* skill = SkillRow(item.GetItemID());
+        if (!skill || skill->m_eSkillType != nSkillType) return false;
+        if (nSkillType == eSkill_Type::eType_WaiGong &&
+            CSkillTable::GetChildType(skill->m_strChildType) != nSkillChildType)
+            return false;
+        return row->IsSkill();
+    });
+}
+
+std::optional<CPack::ItemList> CPack::GetSkillByQuality(int32_t nSkillType, int32_t nSkillChildType,
+                                                        const std::vector<int32_t>& lstQuality) const {
+    const std::optional<ItemList> skills = getSkillListByType(nSkillType, nSkillChildType);
+    if (!skills) return std::nullopt;
+    ItemList found;
+    for (const ItemPtr& item : *skills)
+        if (std::find(lstQuality.begin(), lstQuality.end(), item->GetQuality()) != lstQuality.end())
+            found.push_back(item);
+    if (found.empty()) return std::nullopt;
+    return found;
+}
+
+std::optional<CPack::ItemList> CPack::GetSkillListByQuality(int32_t nQuality) const {
+    return Collect(m_dicPackItem,
+                   [&](const CCharItem& item) { return SkillRow(item.GetItemID()) && item.GetQuality() < nQuality; });
+}
+
+std::optional<CPack::ItemList> CPack::GetSkillListByOnlyQuality(int32_t nQuality) const {
+    return Collect(m_dicPackItem,
+                   [&](const CCharItem& item) { return SkillRow(item.GetItemID()) && item.GetQuality() == nQuality; });
 }
 
 std::optional<CPack::ItemList> CPack::GetItemListByTypeQuality(int32_t type, const std::vector<int32_t>* lstQuality,

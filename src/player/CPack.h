@@ -100,6 +100,15 @@ public:
     int32_t GetSuitItemCount() const;
     // Restore pills; never null.
     ItemList GetItemListOfUseBattle() const;
+    // Skill manuals of a skill type (for type 1 also of the child type).
+    // Player-made martial-art items pass through the custom skill manager,
+    // which this bag does not reach yet: they never pass.
+    std::optional<ItemList> getSkillListByType(int32_t nSkillType, int32_t nSkillChildType) const;
+    std::optional<ItemList> GetSkillByQuality(int32_t nSkillType, int32_t nSkillChildType,
+                                              const std::vector<int32_t>& lstQuality) const;
+    // Items with a skill row whose quality is below nQuality.
+    std::optional<ItemList> GetSkillListByQuality(int32_t nQuality) const;
+    std::optional<ItemList> GetSkillListByOnlyQuality(int32_t nQuality) const;
     // nGetMoney: price x count of the collected items. An empty list when
     // items of the type exist but none passes.
     std::optional<ItemList> GetItemListByTypeQuality(int32_t type, const std::vector<int32_t>* lstQuality,

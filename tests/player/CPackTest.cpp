@@ -8,6 +8,7 @@
 #include "messages/ItemRecords.h"
 #include "player/CPack.h"
 #include "settings/CommonXML.h"
+#include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
@@ -277,6 +278,46 @@ TEST_F(CPackTest, ListQueriesAnswerNullWhenNothingPasses) {
     EXPECT_EQ(nMoney, 0);
     EXPECT_FALSE(bag.GetItemListByTypeQuality(kMaterialType, nullptr, nMoney, false, false).has_value());
     EXPECT_FALSE(bag.getItemListByPart(9, -1).has_value());
+}
+
+TEST_F(CPackTest, SkillQueriesMatchTheSkillRowOfTheManual) {
+    // Manuals 6001 to 6003 are skill items; 6004 has a skill row but is no
+    // manual. The item table's columns by number: id 0, type 4.
+    platform::ResetProcessState();
+    AllTableDefines::RegisteAllTables();
+    CsvExWrapper* items = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Item);
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(test::TableText(49)
+                    .Row({{0, "6001"}, {4, "Skill"}})
+                    .Row({{0, "6002"}, {4, "Skill"}})
+                    .Row({{0, "6003"}, {4, "Skill"}})
+                    .Row({{0, "6004"}, {4, "Material"}})
+                    .LoadInto(*items));
+    using enum CSkillTable::eSkillCSV_Enum;
+    Registered<CSkillTable>(test::TableText(eSki_Count)
+                                .Row({{eSki_ID, "6001"}, {eSki_Type, "WaiGong"}, {eSki_ChildType, "DaoFa"}})
+                                .Row({{eSki_ID, "6002"}, {eSki_Type, "WaiGong"}, {eSki_ChildType, "JianFa"}})
+                                .Row({{eSki_ID, "6003"}, {eSki_Type, "XinFa"}, {eSki_ChildType, "DaoFa"}})
+                                .Row({{eSki_ID, "6004"}, {eSki_Type, "XinFa"}}));
+    CPack bag(eType_Pack);
+    for (int32_t i = 0; i < 4; ++i) ASSERT_EQ(bag.PushItem(Item(6001 + i, 1, 2 + i, 1 + i)), ePR_Done);
+    const auto ids = [](const std::optional<CPack::ItemList>& list) {
+        std::vector<int32_t> out;
+        if (list)
+            for (const auto& item : *list) out.push_back(item->GetItemID());
+        return out;
+    };
+    const int32_t waiGong = eSkill_Type::eType_WaiGong;
+    const int32_t xinFa = eSkill_Type::eType_XinFa;
+    const int32_t daoFa = eSkill_ChildType::eChildType_DaoFa;
+    EXPECT_EQ(ids(bag.getSkillListByType(waiGong, daoFa)), (std::vector<int32_t>{6001}));
+    // The child type counts for outer arts only.
+    EXPECT_EQ(ids(bag.getSkillListByType(xinFa, 0)), (std::vector<int32_t>{6003}));
+    EXPECT_FALSE(bag.getSkillListByType(eSkill_Type::eType_JueJi, 0).has_value());
+    EXPECT_EQ(ids(bag.GetSkillByQuality(waiGong, daoFa, {2})), (std::vector<int32_t>{6001}));
+    EXPECT_FALSE(bag.GetSkillByQuality(waiGong, daoFa, {3}).has_value());
+    EXPECT_EQ(ids(bag.GetSkillListByQuality(4)), (std::vector<int32_t>{6001, 6002}));
+    EXPECT_EQ(ids(bag.GetSkillListByOnlyQuality(5)), (std::vector<int32_t>{6004}));
 }
 
 }  // namespace
