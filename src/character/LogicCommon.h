@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
 namespace tolvane {
+
+class CCharItem;
 
 // The common game logic shared by every window and feature. So far the
 // start-up switches and callbacks that the boot object installs, and the
@@ -32,6 +37,43 @@ public:
     void Info(const std::string& strStep);
 
     static void ResetStatics();
+
+    // ---- items ----
+
+    // The attributes held in tenths of a percent.
+    static bool IsAttrPer(int32_t nAttr);
+    // A new instance of the item with a rolled quality and a new only-id;
+    // null without an item row. The roll is capped at 7 whatever nMaxQuality
+    // says: the server rolls the same way.
+    std::shared_ptr<CCharItem> CreateItem(int32_t nItemID, int32_t nCount, int32_t nMaxQuality,
+                                          const std::vector<int32_t>* lstSpeMaterialIDs, bool bNpcShop);
+    // A copy of the instance; null when its id has no item row.
+    std::shared_ptr<CCharItem> CreateItem(const CCharItem* pItem);
+    // A quality from the item's rates, at most nMaxQuality.
+    int32_t RandItemQuality(int32_t nItemID, int32_t nMaxQuality);
+    // Appends (after emptying them, with bResetPro) the base properties of
+    // the item's equipment or suit row at its quality and intensify level.
+    void SetBasePro(CCharItem* pItem, bool bResetPro);
+    // The sell price: a skill manual its gold value, other non-equipment 0,
+    // equipment below the intensify ceiling from its quality, intensify
+    // level and gems; equipment at the ceiling keeps its price.
+    void UpdateItemPrice(CCharItem* pItem);
+    // Sets the quality and drops the random properties.
+    void SetItemQuality(CCharItem* pItem, int32_t nQuality, bool bCheckPrice);
+    // Orders bag items for display: equipment first, then by kind, quality,
+    // id and count. Lists of fewer than two stay as they are.
+    void SortItem(std::vector<std::shared_ptr<CCharItem>>& lst);
+    // The gain or loss tip of an item; always asks for a window refresh when
+    // the item has a row.
+    void ShowGetItem(int32_t nItemID, int32_t nAmount, bool bShow, int64_t lHeroOnlyID, int32_t nQuality);
+
+    // The main bag's capacity.
+    int32_t GetBagCount();
+    // From the bag extension count and the main hero's genius bag count.
+    static int32_t GetBagCount(int64_t lExtendCount, int32_t nGeniusBagCount);
+    // The warehouse's capacity.
+    int32_t GetSpoilBagCount();
+    static int32_t GetSpoilBagCount(int64_t lExtendCount);
 };
 
 }  // namespace tolvane

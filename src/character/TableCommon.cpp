@@ -1,0 +1,39 @@
+#include "character/TableCommon.h"
+
+#include <vector>
+
+#include "core/UnManagedHelper.h"
+#include "settings/CommonXML.h"
+#include "tables/CEquipTable.h"
+#include "tables/CSkillTable.h"
+
+namespace tolvane {
+
+CItemPair* TableCommon::RandMarketItem(eMarketType eType, bool bByMoney, std::optional<int32_t> nMainHeroLevel) {
+    if (!nMainHeroLevel) return nullptr;
+    CItemTable* items = CItemTable::Instance();
+    if (!items) return nullptr;
+    const std::vector<CItemPair*>* list = items->GetMarketList(eType);
+    if (!list) return nullptr;
+    if (eType == eMT_Skill) {
+        const CSkillTable* skills = CSkillTable::Instance();
+        return skills ? items->GetItemPair(skills->RandSkillItem(bByMoney)) : nullptr;
+    }
+    if (eType != eMT_Equip) {
+        if (list->empty()) return nullptr;
+        return (*list)[static_cast<size_t>(UnManagedHelper::rand(static_cast<int32_t>(list->size())))];
+    }
+    const CommonXML& common = CommonXML::Instance();
+    const int64_t lowest = static_cast<int64_t>(*nMainHeroLevel) - common.m_nMinEquipLevel;
+    const int64_t highest = static_cast<int64_t>(*nMainHeroLevel) + common.m_nMaxEquipLevel;
+    const CEquipTable* equips = CEquipTable::Instance();
+    std::vector<CItemPair*> fitting;
+    for (CItemPair* row : *list) {
+        const CEquipPair* equip = equips ? equips->GetEquipPair(row->m_nID) : nullptr;
+        if (equip && equip->m_nlevel >= lowest && equip->m_nlevel <= highest) fitting.push_back(row);
+    }
+    if (fitting.empty()) return nullptr;
+    return fitting[static_cast<size_t>(UnManagedHelper::rand(static_cast<int32_t>(fitting.size())))];
+}
+
+}  // namespace tolvane

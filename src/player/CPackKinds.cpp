@@ -1,0 +1,45 @@
+// The rules that depend on the bag's kind, and the server's bag record.
+// Kept apart from the item-table side of the bag: the two kind lists share
+// an enumerator name.
+
+#include "character/LogicCommon.h"
+#include "messages/ItemRecords.h"
+#include "player/CPack.h"
+
+namespace tolvane {
+
+int32_t CPack::PushLimit(bool bTaskOrSys) const {
+    switch (m_eCurPackType) {
+        case eType_Market: return kMarketBagMax;
+        case eType_Pack: {
+            const int32_t capacity = LogicCommon::Instance().GetBagCount();
+            return bTaskOrSys ? capacity + kTaskItemExtra : capacity;
+        }
+        default: return kCommonBagMax;
+    }
+}
+
+int32_t CPack::Capacity() const {
+    switch (m_eCurPackType) {
+        case eType_Pack: return LogicCommon::Instance().GetBagCount();
+        case eType_Spoil: return LogicCommon::Instance().GetSpoilBagCount();
+        case eType_Shop:
+        case eType_SpoilExp: return kCommonBagMax;
+        case eType_Market: return kMarketBagMax;
+        default: return -1;
+    }
+}
+
+bool CPack::IsMarket() const { return m_eCurPackType == eType_Market; }
+
+void CPack::SetServerData(const S_Pack& info) {
+    m_eCurPackType = info.eCurPackType;
+    m_dicPackItem.Clear();
+    for (const auto& entry : info.dicPackItem) {
+        auto item = std::make_shared<CCharItem>();
+        item->SetServerData(entry.Value);
+        m_dicPackItem.Add(entry.Key, std::move(item));
+    }
+}
+
+}  // namespace tolvane
