@@ -9,6 +9,7 @@
 #include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/DataBlockType.h"
+#include "player/CCharItem.h"
 
 namespace tolvane {
 
@@ -57,7 +58,7 @@ std::shared_ptr<DataBlock> CharInfo::CreateDataBlock_FightLV2(int32_t, int32_t) 
     return Make<CFightingLV2>(eDB_FightLV2);
 }
 std::shared_ptr<DataBlock> CharInfo::CreateDataBlock_CharItem(int32_t, int32_t) {
-    return Make<DataBlock>(eDB_CharItem);
+    return Make<CCharItem>(eDB_CharItem);
 }
 std::shared_ptr<DataBlock> CharInfo::CreateDataBlock_AutoScene(int32_t, int32_t) {
     return Make<AutoSceneDataInfo>(eDB_AutoScene);
