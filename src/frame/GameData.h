@@ -63,6 +63,10 @@ public:
     void InitNetWork();
     void InitOthers();
 
+    // Every row of the scene table into the scene manager, each map id with
+    // one node of the map graph; nothing without rows.
+    void ReadAllScenesData();
+
     // Once the login state opens: the UI camera clears depth only, the effect
     // camera clears to transparent black; then the resources are collected.
     void InitCompleted();
