@@ -386,17 +386,17 @@ void GameLaunch::OnFirstRes_UILoaded1() {
     }
     const auto& ui = data.GetGameMainUI();
     if (!ui) return;
-    if (!ui->activeSelf()) {
-        ui->SetActive(true);
-        if (platform::SceneCamera* camera = data.GetGameMainUICamera()) {
-            ui->transform().SetParent(camera->gameObject().transform().parent());
-            ui->transform().position = platform::Vector3{};
-            ui->transform().localScale = platform::Vector3{1.0f, 1.0f, 1.0f};
-        }
-        if (!platform::SceneObjects::Find(ui->name)) platform::SceneObjects::Add(ui);
-        // The main UI's view activates its sub-windows and reports back.
-        UIGameMainUI::Attach(*ui);
+    ui->SetActive(true);
+    if (platform::SceneCamera* camera = data.GetGameMainUICamera()) {
+        ui->transform().SetParent(camera->gameObject().transform().parent());
+        ui->transform().position = platform::Vector3{};
+        ui->transform().localScale = platform::Vector3{1.0f, 1.0f, 1.0f};
     }
+    // A main UI without a parent is a root of the scene.
+    if (!ui->transform().parent() && !platform::SceneObjects::Find(ui->name)) platform::SceneObjects::Add(ui);
+    // The main UI's view activates its sub-windows and reports back; the
+    // step repeats until then, the view is made once.
+    UIGameMainUI::Attach(*ui);
 }
 
 void GameLaunch::OnUIInstantiateComplete() {
