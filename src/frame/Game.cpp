@@ -126,8 +126,9 @@ void Game::StopRoutine(platform::RoutineHandle& handle) {
 }
 
 void Game::Update() {
-    if (CSVListResource::ResLoaded() && CSVListResource::ResParsed() && GlobleConfig::m_bInitCsvOk)
-        StopRoutine(m_CsvRoutine);
+    // Once a stage has taken the parsed list the routine has nothing left to
+    // hand on.
+    if (CSVListResource::ResParsed() && GlobleConfig::m_bInitCsvOk) StopRoutine(m_CsvRoutine);
     if (GameLaunch::UILoadStep >= 3) {
         StopRoutine(m_UIRoutine);
         StopRoutine(m_ProgressRoutine);
@@ -183,8 +184,9 @@ platform::Routine Game::OptimizeCSVLoad() {
         co_await platform::WaitSeconds{kRoutineStep};
         // A list whose callback ran before it was parsed: once it is parsed
         // it goes to the stage still waiting for it (a stage that took the
-        // list has set m_bInitCsvOk).
-        if (!CSVListResource::ResLoaded() || GlobleConfig::m_bInitCsvOk) continue;
+        // list has set m_bInitCsvOk). The list's own arrival flag is never
+        // set, so the list is looked for in its manager instead.
+        if (GlobleConfig::m_bInitCsvOk) continue;
         const auto info = Launcher::GetConfigRes_Local(GlobleConfig_IP::s_CsvPackFile, eRT_CsvList);
         ResourceManager* manager = ResourceManagerFactory::GetManager(info->iType);
         const std::shared_ptr<Resource> list = manager ? manager->GetResourceRef(*info) : nullptr;

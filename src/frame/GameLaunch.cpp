@@ -119,7 +119,10 @@ void GameLaunch::Waiting(const char* stage) {
 void GameLaunch::Request(const char* stage, const std::shared_ptr<ResInfo>& info,
                          void (GameLaunch::*step)(Resource&)) {
     Waiting(stage);
-    ResourceManagerFactory::LoadResource(info, [step](Resource& res) { (GameLaunch::Instance().*step)(res); });
+    ResourceManagerFactory::LoadResource(info, [step](Resource& res) {
+        GameLaunch& launch = GameLaunch::Instance();
+        if (!launch.StoppedByFailure(res)) (launch.*step)(res);
+    });
 }
 
 void GameLaunch::CheckStageTimeOut(float fRealTime) {
@@ -132,6 +135,15 @@ void GameLaunch::CheckStageTimeOut(float fRealTime) {
     m_bTimeOutLogged = true;
     DebugCustom::LogError("launch stage " + m_strWaitingStage + " got no answer within " +
                           IntToString(static_cast<int32_t>(kStageTimeOut)) + " s");
+}
+
+bool GameLaunch::StoppedByFailure(Resource& res) {
+    // From the file server a failed file goes on as failed; a file of the
+    // installed package that cannot be read stops the launch where it is.
+    if (!res.IsFailed() || GlobleConfig::IsLoadResourceFromHttp()) return false;
+    DebugCustom::LogError("launch stage " + m_strWaitingStage + " stopped: " + res.GetFullUrl() + " did not load");
+    m_bTimeOutLogged = true;
+    return true;
 }
 
 void GameLaunch::ShowStage(eResLoadStage eStage) { GameMain::GetInstance().SetLoadInfo(eStage); }
@@ -160,14 +172,20 @@ void GameLaunch::StartLoadData_MainVersion() {
     auto info = LocalEntry(G::m_strMainVerInfo, eRT_MainVersionInfo, false);
     if (!GlobleConfig::IsLoadRawResource() && G::m_bUseFakeURL) info->strUrl = G::m_strFakeMainVerURL;
     Waiting("StartLoadData_MainVersion");
-    ResourceManagerFactory::LoadResource(info, [](Resource&) { GameLaunch::Instance().LoadedUtilitesExtend(); });
+    ResourceManagerFactory::LoadResource(info, [](Resource& res) {
+        GameLaunch& launch = GameLaunch::Instance();
+        if (!launch.StoppedByFailure(res)) launch.LoadedUtilitesExtend();
+    });
 }
 
 void GameLaunch::LoadedUtilitesExtend() {
     ShowStage(eResLoadStage_ResInfo);
     Waiting("LoadedUtilitesExtend");
     ResourceManagerFactory::LoadResource(LocalEntry(G::s_UtilitesExtendFile, eRT_UtilitesExtend, true),
-                                         [](Resource&) { GameLaunch::Instance().OnUtilitesExtendLoaded(); });
+                                         [](Resource& res) {
+                                             GameLaunch& launch = GameLaunch::Instance();
+                                             if (!launch.StoppedByFailure(res)) launch.OnUtilitesExtendLoaded();
+                                         });
 }
 
 void GameLaunch::OnUtilitesExtendLoaded() {
@@ -247,6 +265,7 @@ void GameLaunch::LoadNecessaryResources() {
     m_iNecessaryCount = rows;
     m_iNecessaryTotalCount = rows;
     Waiting("OnFirstResLoaded");
+    int32_t requested = 0;
     for (const auto& row : table->GetList()) {
         const auto info = ResInfosResource::GetResInfo(row->m_strName, true);
         if (!info) {
@@ -258,6 +277,21 @@ void GameLaunch::LoadNecessaryResources() {
         }
         if (info->strUrl.find(kMainUIName) != std::string::npos) continue;
         LoadNecessaryResource(info);
+        ++requested;
+    }
+    // Nothing but the main UI is left to load: no other count-down will ask
+    // for it, so it is asked for now.
+    if (requested == 0 && m_iNecessaryCount == 1) RequestMainUI();
+}
+
+void GameLaunch::RequestMainUI() {
+    UILoadStep = 0;
+    if (const auto info = ResInfosResource::GetResInfo(kMainUIName, true)) {
+        info->m_bAsyncLoadAsset = true;
+        Waiting("ui_game_main");
+        LoadNecessaryResource(info);
+    } else {
+        DebugCustom::LogError(std::string("必备资源不存在，名字：") + kMainUIName);
     }
 }
 
@@ -270,7 +304,10 @@ void GameLaunch::LoadNecessaryResource(const std::shared_ptr<ResInfo>& info) {
         info->strUrl = LauncherCfg::Instance().m_LauncherINI.strResURL + info->strUrl;
         info->bNeedAppendURL = false;
     }
-    ResourceManagerFactory::LoadResource(info, [](Resource& res) { GameLaunch::Instance().OnFirstResLoadCallBack(res); });
+    ResourceManagerFactory::LoadResource(info, [](Resource& res) {
+        GameLaunch& launch = GameLaunch::Instance();
+        if (!launch.StoppedByFailure(res)) launch.OnFirstResLoadCallBack(res);
+    });
 }
 
 bool GameLaunch::HandleNecessary(const std::string& strName, Resource& res) {
@@ -325,16 +362,7 @@ void GameLaunch::OnFirstResLoaded(Resource& res) {
         return;
     }
     TableCommon::CalcLoadPercent();
-    if (m_iNecessaryCount == 1) {
-        UILoadStep = 0;
-        if (const auto info = ResInfosResource::GetResInfo(kMainUIName, true)) {
-            info->m_bAsyncLoadAsset = true;
-            Waiting("ui_game_main");
-            LoadNecessaryResource(info);
-        } else {
-            DebugCustom::LogError(std::string("必备资源不存在，名字：") + kMainUIName);
-        }
-    }
+    if (m_iNecessaryCount == 1) RequestMainUI();
 }
 
 void GameLaunch::OnFinishedLoadNecessaryRes() {

@@ -37,9 +37,10 @@ struct ShowId {
 // main UI last. With the file server the downloading launcher does the
 // version, patch and download work and joins at LoadOthers.
 //
-// A stage goes on only from its callback: a file that fails to load locally
-// never calls back, so the chain stops there; the stage still waiting is
-// named in an error line once it has waited kStageTimeOut seconds.
+// A stage goes on only from its callback. A file of the installed package
+// that fails to load stops the chain at its stage (an error line names it);
+// from the file server a failed file goes on as failed. A stage whose file
+// never answers is named in an error line after kStageTimeOut seconds.
 class GameLaunch : public StaticInstance<GameLaunch> {
 public:
     static GameLaunch& Instance() { return GetInstance(); }
@@ -114,6 +115,9 @@ public:
     // done), and the error line for it once it has waited too long.
     const std::string& WaitingStage() const { return m_strWaitingStage; }
     void CheckStageTimeOut(float fRealTime);
+    // True (logged) when a file of the installed package failed to load:
+    // the launch stops at the waiting stage.
+    bool StoppedByFailure(Resource& res);
 
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;
     int32_t m_iNecessaryCount = 0;
@@ -144,6 +148,8 @@ private:
     // Runs the handler of a loaded necessary resource; false for a name no
     // handler knows.
     bool HandleNecessary(const std::string& strName, Resource& res);
+    // The main UI, last of the necessary resources.
+    void RequestMainUI();
 
     std::string m_strWaitingStage;
     float m_fWaitingSince = -1.0f;
