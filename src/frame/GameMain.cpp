@@ -160,6 +160,8 @@ void GameMain::SwitchGameState(eGameState eState) {
     GameLogicManager::GetInstance().SwitchGameStateUI(eState, true);
 }
 
+bool GameMain::IsPickingState() const { return InMask(m_eGameState, kPickingStates); }
+
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;
     if (shifted >= 0 && shifted < 32 && ((kLoadedAtOnceStates >> shifted) & 1u) != 0) return true;

@@ -104,6 +104,8 @@ public:
     void SwitchGameState(eGameState eState);
     eGameState GetGameState() const { return m_eGameState; }
     bool IsProbeState() const { return m_eGameState == eGameState::eProbe; }
+    // Screen picking runs in the before-update tick of these states only.
+    bool IsPickingState() const;
     bool IsWorldLoadComplete() const;
     // The end of the launch chain: every XML file, then the login state.
     void OpenGameLogicUI();

@@ -46,11 +46,27 @@ void ForEachObject(platform::GameObject& root, Fn&& fn) {
 
 std::shared_ptr<platform::GameObject> Skin::MainUI() { return platform::SceneObjects::Find(kMainUIName); }
 
+Skin::~Skin() {
+    if (m_bAwake && GameLaunch::HasInstance()) GameLaunch::GetInstance().SetCallbackSkin(nullptr);
+    if (!m_bInited) return;
+    if (LogicCommon::HasInstance()) {
+        LogicCommon::Instance().m_CallbackUpdateSpriteAtlas = nullptr;
+        LogicCommon::Instance().m_CallbackComCore = nullptr;
+    }
+    if (GameMainLogic::HasInstance()) {
+        GameMainLogic::GetInstance().m_CallbackVersionByServerControl = nullptr;
+        GameMainLogic::GetInstance().m_CallbackCallbackUIVisible = nullptr;
+    }
+    if (GameMain::HasInstance()) GameMain::GetInstance().m_CallbackAfterChangeLand = nullptr;
+}
+
 void Skin::Awake() {
+    m_bAwake = true;
     GameLaunch::GetInstance().SetCallbackSkin([this] { Init(); });
 }
 
 void Skin::Init() {
+    m_bInited = true;
     LogicCommon& logic = LogicCommon::Instance();
     logic.m_CallbackUpdateSpriteAtlas = [this](platform::UISprite& sprite) { UpdateSpriteAtlas(sprite); };
     logic.m_CallbackComCore = [this](bool bFake) { ChangeSkin(bFake); };

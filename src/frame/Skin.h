@@ -91,6 +91,10 @@ public:
     std::vector<AtlasSprite> Atlas;
     int32_t RotateDegree = 60;
 
+    // Takes back the callbacks it installed: nothing may call a skin that
+    // is gone.
+    ~Skin() override;
+
     // Installs Init as the launch chain's skin callback.
     void Awake();
     // The set-up once the main UI is complete.
@@ -121,6 +125,9 @@ public:
 
 private:
     static std::shared_ptr<platform::GameObject> MainUI();
+
+    bool m_bAwake = false;
+    bool m_bInited = false;
 };
 
 // Re-textures and tints the loading screen before its first frame.
