@@ -28,6 +28,7 @@
 #include <string>
 #include <system_error>
 
+#include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "frame/Game.h"
 #include "frame/GameFrame.h"
@@ -70,6 +71,9 @@ struct Options {
     std::string data;
     tolvane::platform::LogLevel logLevel = tolvane::platform::LogLevel::Message;
     std::optional<uint64_t> seed;
+    // The file server (scheme, host and port) to launch from instead of the
+    // installed package.
+    std::string fileServer;
 };
 
 // A usage error: one line naming the option, then the hint.
@@ -192,6 +196,14 @@ int Run(const Options& opt) {
     auto bootObject = platform::GameObject::Create("Game");
     platform::SceneObjects::Add(bootObject);
     Game& game = bootObject->AddComponent<Game>();
+    if (!opt.fileServer.empty()) {
+        // The resource server road: every file but the main-version file
+        // comes from the file server.
+        LogicCommon::SetVerifyResource(true);
+        game.FileServer = opt.fileServer;
+        game.FilerServerIP = opt.fileServer;
+        game.m_bResServerUseURL = true;
+    }
 
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();
@@ -251,6 +263,8 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", logLevel, "error, warning, info or debug")->default_str(logLevel);
     std::string seed;
     app.add_option("--seed", seed, "seed of the shared random generator (default: a new one each run)");
+    app.add_option("--file-server", opt.fileServer,
+                   "launch from this file server (http://host:port) instead of the content folder's package");
 
     try {
         app.parse(argc, argv);
@@ -265,6 +279,11 @@ int main(int argc, char** argv) {
     const auto fFps = ParseReal(fps);
     if (!fFps || *fFps <= 0.0 || *fFps > 1000.0) return UsageError("--fps: expected above 0 up to 1000, got " + fps);
     opt.fps = *fFps;
+    if (!opt.fileServer.empty()) {
+        while (!opt.fileServer.empty() && opt.fileServer.back() == '/') opt.fileServer.pop_back();
+        if (opt.fileServer.rfind("http://", 0) != 0 && opt.fileServer.rfind("https://", 0) != 0)
+            return UsageError("--file-server: expected http://host:port or https://host:port, got " + opt.fileServer);
+    }
     if (logLevel == "error") {
         opt.logLevel = LogLevel::Error;
     } else if (logLevel == "warning") {

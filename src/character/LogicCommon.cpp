@@ -36,6 +36,7 @@ void LogicCommon::ResetStatics() {
 }
 
 bool LogicCommon::VerifyResource() { return ControlMsgState::m_bVerifyResource; }
+void LogicCommon::SetVerifyResource(bool bOn) { ControlMsgState::m_bVerifyResource = bOn; }
 
 void LogicCommon::Update(float fTime, float fElapseTime) {
     (void)fElapseTime;

@@ -54,6 +54,10 @@ public:
 
     // The resource server is on (set by the server's content-mode messages).
     static bool VerifyResource();
+    static void SetVerifyResource(bool bOn);
+    // Whether the network can be used. A desktop is taken to be online: a
+    // download that fails is retried and then reported.
+    static bool NetIsOk() { return true; }
 
     // The per-frame common logic: among others the time-out of the request
     // lock.

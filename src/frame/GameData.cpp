@@ -5,7 +5,11 @@
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
 #include "core/SingletonManager.h"
+#include "character/LogicCommon.h"
+#include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
+#include "resources/LauncherHooks.h"
+#include "settings/GameXMLMgr.h"
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgr.h"
 #include "platform/SceneObjects.h"
@@ -136,6 +140,22 @@ void GameData::InitAllModules() {
     RegisterAllTables();
     InitNetWork();
     InitOthers();
+    InstallLauncherHooks();
+}
+
+void GameData::InstallLauncherHooks() {
+    LauncherHooks& hooks = LauncherHooks::Get();
+    hooks.NetIsOk = [] { return LogicCommon::NetIsOk(); };
+    hooks.SetLoadStage = [](int32_t stage) { GameMain::GetInstance().SetLoadInfo(static_cast<eResLoadStage>(stage)); };
+    hooks.SetLauncherInfoVisable = [](bool visible) { GameLaunch::GetInstance().SetLauncherInfoVisable(visible); };
+    hooks.SetGameDownLoadWarm = [](bool visible) { GameMain::GetInstance().SetGameDownLoadWarm(visible); };
+    hooks.GetXmlFile = [](const std::string& name) {
+        const std::string* text = GameXMLMgr::GetInstance().GetFileEx(name);
+        return text ? *text : std::string();
+    };
+    hooks.IsCsvParsed = [](Resource&) { return CSVListResource::ResParsed(); };
+    hooks.LoadOthers = [] { GameLaunch::GetInstance().LoadOthers(); };
+    hooks.RunGame = [] { GameLaunch::GetInstance().RunGame(); };
 }
 
 void GameData::RegisterAllResourceInstance() {

@@ -62,6 +62,10 @@ public:
     void RegisterAllTables();
     void InitNetWork();
     void InitOthers();
+    // What the downloading launcher reaches in the game: the network test,
+    // the loading screen, the XML store, the table pack's parse state and
+    // the hand-over to the rest of the launch.
+    void InstallLauncherHooks();
 
     // Every row of the scene table into the scene manager, each map id with
     // one node of the map graph; nothing without rows.

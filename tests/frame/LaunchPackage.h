@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -46,10 +47,18 @@ public:
         m_skipped.push_back(std::move(name));
         return *this;
     }
+    // The file server's tree for the package version 1.0: server version
+    // 1.1 with extension version 1, an empty patch list, and index entries
+    // fetched from the server (cache flags 2).
+    LaunchPackage& AsFileServer() {
+        m_server = true;
+        return *this;
+    }
 
     void Write() const {
-        const std::vector<std::string> configs = {"utilitesextend.kestra", "res.kestra", "csv.kestra",
-                                                  "xml.kestra"};
+        const std::vector<std::string> configs = {"utilitesextend.kestra", "res.kestra",       "csv.kestra",
+                                                  "xml.kestra",            "versions.kestra",  "patchfilelist.kestra",
+                                                  "filecfg.kestra",        "ulua.kestra",      "luainfo.kestra"};
         MemoryStream mainMemory;
         StreamWrapper main(&mainMemory);
         for (int32_t v : {1, 0, 0}) main.WriteInt(v);
@@ -75,6 +84,7 @@ public:
             info.iType = row.type;
             info.strName = row.name;
             info.strUrl = "res/" + row.name + ".kestra";
+            if (m_server) info.nCacheflags = 2;
             const auto bundle =
                 platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(row.name)).Finish();
             info.iSize = static_cast<int32_t>(bundle.size());
@@ -98,6 +108,15 @@ public:
         }
         Put("config/csv.kestra", Text("csv", csv.Build()));
 
+        if (m_server) {
+            MemoryStream versionMemory;
+            StreamWrapper versions(&versionMemory);
+            for (int32_t v : {3, 1, 1, 1, 1}) versions.WriteInt(v);  // csv, res, main, patch, extension
+            Put("config/versions.kestra", Text("versions", versionMemory.ToArray()));
+            Put("config/patchfilelist.kestra", Text("patchfilelist", Bytes("<List></List>")));
+            Put("config/filecfg.kestra", Text("filecfg", Bytes("<Cfg></Cfg>")));
+        }
+
         DataPackWriter xml;
         xml.AddXml("ResDepend.xml", "<ResDependence></ResDependence>");
         Put("config/xml.kestra", Text("xml", xml.Build()));
@@ -109,6 +128,7 @@ public:
     }
 
 private:
+    static std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
     static std::vector<uint8_t> Text(const std::string& name, const std::vector<uint8_t>& bytes) {
         return platform::AssetBundleWriter().AddText(name, bytes).Finish();
     }
@@ -125,6 +145,7 @@ private:
     std::vector<std::string> m_unindexed;
     std::vector<std::string> m_skipped;
     bool m_withNecessaryTable = true;
+    bool m_server = false;
 };
 
 }  // namespace tolvane::test
