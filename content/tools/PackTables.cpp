@@ -202,8 +202,7 @@ int main(int argc, char** argv) {
     app.add_flag("--xml", xml, "pack the XML files of DIR instead of the tables");
     app.add_option("--bundle", bundle, "wrap the pack as the text asset of that name in an asset bundle");
     app.add_option("--without", without, "leave the table of that name out (repeatable)");
-    app.add_option("--launch", launch, "write the launch files described by this manifest")
-        ->check(CLI::ExistingFile);
+    app.add_option("--launch", launch, "write the launch files described by this manifest")->check(CLI::ExistingFile);
     app.add_option("dir", dir, "the folder of the table or XML files")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 

@@ -232,8 +232,7 @@ platform::Routine Game::UILoadAnim() {
             launch.CalcLoadPercent(eResLoadStage_Cfg, eResLoadStage_Quest, nCsvStep, kCsvSteps);
         } else if (GameLaunch::UILoadStep >= 0 && nUIStep < kUISteps) {
             ++nUIStep;
-            launch.CalcLoadPercent(eResLoadStage_UI, eResLoadStage_Other_Objects, nUIStep,
-                                   kUISteps);
+            launch.CalcLoadPercent(eResLoadStage_UI, eResLoadStage_Other_Objects, nUIStep, kUISteps);
         } else if (nUIStep >= kUISteps && GameLaunch::UILoadStep > 2) {
             co_return;
         }

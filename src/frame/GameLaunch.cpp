@@ -22,9 +22,9 @@
 #include "scene/ShaderManager.h"
 #include "scene/StateMachinesResouceManager.h"
 #include "settings/GameXMLMgr.h"
-#include "ui/UIGameMainUI.h"
 #include "tables/CNecessaryResTable.h"
 #include "tables/CPreloadResourceTable.h"
+#include "ui/UIGameMainUI.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -44,10 +44,10 @@ uint32_t ShowId::SectsTaskReceive_Effect = 0;
 uint32_t ShowId::SlideTaskAccept_Effect = 0;
 
 void ShowId::Reset() {
-    for (uint32_t* id : {&Player_Replace_Effect, &Mouse_Show_Target_Effect, &Mouse_Show_Target_EffectEnemy,
-                         &Mouse_Show_Target_Task, &TaskComplete_Effect, &TaskAccept_Effect, &TaskReceive_Effect,
-                         &SectsTaskComplete_Effect, &SectsTaskAccept_Effect, &SectsTaskReceive_Effect,
-                         &SlideTaskAccept_Effect})
+    for (uint32_t* id :
+         {&Player_Replace_Effect, &Mouse_Show_Target_Effect, &Mouse_Show_Target_EffectEnemy, &Mouse_Show_Target_Task,
+          &TaskComplete_Effect, &TaskAccept_Effect, &TaskReceive_Effect, &SectsTaskComplete_Effect,
+          &SectsTaskAccept_Effect, &SectsTaskReceive_Effect, &SlideTaskAccept_Effect})
         *id = 0;
 }
 
@@ -77,24 +77,28 @@ struct EffectSlot {
     uint32_t* id;
 };
 const EffectSlot kEffectSlots[] = {
-    {"vfx_playerborn", &ShowId::Player_Replace_Effect},
-    {"vfx_guangquan01", &ShowId::Mouse_Show_Target_Effect},
-    {"vfx_guangquan05", &ShowId::Mouse_Show_Target_Task},
-    {"vfx_guangquan02", &ShowId::Mouse_Show_Target_EffectEnemy},
-    {"vfx_task_main1", &ShowId::TaskAccept_Effect},
-    {"vfx_task_main2", &ShowId::SlideTaskAccept_Effect},
-    {"vfx_wenhao02", &ShowId::TaskComplete_Effect},
-    {"vfx_wenhao01", &ShowId::TaskReceive_Effect},
-    {"vfx_task_side1", &ShowId::SectsTaskAccept_Effect},
-    {"vfx_wenhaoex02", &ShowId::SectsTaskComplete_Effect},
+    {"vfx_playerborn", &ShowId::Player_Replace_Effect},   {"vfx_guangquan01", &ShowId::Mouse_Show_Target_Effect},
+    {"vfx_guangquan05", &ShowId::Mouse_Show_Target_Task}, {"vfx_guangquan02", &ShowId::Mouse_Show_Target_EffectEnemy},
+    {"vfx_task_main1", &ShowId::TaskAccept_Effect},       {"vfx_task_main2", &ShowId::SlideTaskAccept_Effect},
+    {"vfx_wenhao02", &ShowId::TaskComplete_Effect},       {"vfx_wenhao01", &ShowId::TaskReceive_Effect},
+    {"vfx_task_side1", &ShowId::SectsTaskAccept_Effect},  {"vfx_wenhaoex02", &ShowId::SectsTaskComplete_Effect},
     {"vfx_wenhaoex01", &ShowId::SectsTaskReceive_Effect},
 };
 
 // Loaded necessary resources that need nothing before their count-down
 // (their managers keep them, or nothing in this client reads them yet).
 const char* const kPlainNecessary[] = {
-    "anim_package",    "san_package",   "cut_package",   "vfx_jiantoudianji01", "ctr_animatorcfg_package",
-    "cook_meshcook_package", "mdl_scene-002", "ltm_002", "ltm_100_401_time2", "mdl_scene-001", "ltm_001",
+    "anim_package",
+    "san_package",
+    "cut_package",
+    "vfx_jiantoudianji01",
+    "ctr_animatorcfg_package",
+    "cook_meshcook_package",
+    "mdl_scene-002",
+    "ltm_002",
+    "ltm_100_401_time2",
+    "mdl_scene-001",
+    "ltm_001",
 };
 
 }  // namespace
@@ -105,7 +109,8 @@ std::shared_ptr<ResInfo> GameLaunch::LocalEntry(const std::string& strName, ResT
     auto info = Launcher::GetConfigRes_Local(strName, eType);
     if (bFake && !GlobleConfig::IsLoadRawResource()) {
         info->strUrl = strName;
-        if (G::m_bUseFakeURL && strName != G::m_strMainVerInfo) info->strUrl = MainVersionResource::GetCfgFakeURL(strName);
+        if (G::m_bUseFakeURL && strName != G::m_strMainVerInfo)
+            info->strUrl = MainVersionResource::GetCfgFakeURL(strName);
     }
     return info;
 }
@@ -116,8 +121,7 @@ void GameLaunch::Waiting(const char* stage) {
     m_bTimeOutLogged = false;
 }
 
-void GameLaunch::Request(const char* stage, const std::shared_ptr<ResInfo>& info,
-                         void (GameLaunch::*step)(Resource&)) {
+void GameLaunch::Request(const char* stage, const std::shared_ptr<ResInfo>& info, void (GameLaunch::*step)(Resource&)) {
     Waiting(stage);
     ResourceManagerFactory::LoadResource(info, [step](Resource& res) {
         GameLaunch& launch = GameLaunch::Instance();
@@ -206,7 +210,8 @@ void GameLaunch::OnResInfoLoaded(Resource& res) {
 void GameLaunch::OnResInfoLoaded_Fifth() {
     DebugCustom::Log("Table version = " + IntToString(VersionResource::m_iCsvVersion) +
                      ",Res Version = " + IntToString(VersionResource::m_iResVersion));
-    Request("OnResInfoLoaded_Fifth", LocalEntry(G::s_CsvPackFile, eRT_CsvList, true), &GameLaunch::OnIniResLoaded_Sixth);
+    Request("OnResInfoLoaded_Fifth", LocalEntry(G::s_CsvPackFile, eRT_CsvList, true),
+            &GameLaunch::OnIniResLoaded_Sixth);
 }
 
 void GameLaunch::OnIniResLoaded_Sixth(Resource& res) {

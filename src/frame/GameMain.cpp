@@ -245,7 +245,9 @@ void GameMain::SetLoadInfo(eLauncherLogType eType, float fPercent) {
     GameLaunch::GetInstance().DrawLauncherInfo(fPercent);
 }
 
-std::string GameMain::GetLoadInfo() const { return m_sceneProcessInfo ? m_sceneProcessInfo->strCurInfo : std::string(); }
+std::string GameMain::GetLoadInfo() const {
+    return m_sceneProcessInfo ? m_sceneProcessInfo->strCurInfo : std::string();
+}
 
 void GameMain::SetGameDownLoadWarm(bool bVisable) {
     const auto object = platform::SceneObjects::Find("GameDownLoadWarm");

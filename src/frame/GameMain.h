@@ -77,10 +77,10 @@ class GameMain : public Singleton, public StaticInstance<GameMain> {
 public:
     // The states whose behaviour the ticks enable, as masks over the state
     // number; a state above 11 enables nothing.
-    static constexpr uint32_t kPickingStates = 0xC80;      // 7, 10, 11
-    static constexpr uint32_t kWorldUpdateStates = 0xDAA;  // 1, 3, 5, 7, 8, 10, 11
-    static constexpr uint32_t kGyroStates = 0xDA0;         // 5, 7, 8, 10, 11
-    static constexpr uint32_t kLoadedAtOnceStates = 0x363; // over state - 2: 2, 3, 7, 8, 10, 11
+    static constexpr uint32_t kPickingStates = 0xC80;       // 7, 10, 11
+    static constexpr uint32_t kWorldUpdateStates = 0xDAA;   // 1, 3, 5, 7, 8, 10, 11
+    static constexpr uint32_t kGyroStates = 0xDA0;          // 5, 7, 8, 10, 11
+    static constexpr uint32_t kLoadedAtOnceStates = 0x363;  // over state - 2: 2, 3, 7, 8, 10, 11
     static constexpr int32_t BATTLE_POS_COUNT = 9;
 
     // The main role; every part of the game reaches the player through it.

@@ -190,7 +190,8 @@ TEST_F(DataFolder, WithoutTheNecessaryTableTheRunStopsBeforeLoginAndExits3) {
 TEST(CommandLine, FileServerMustBeAnHttpAddress) {
     const RunResult r = RunApp({"--file-server", "ftp://example"});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.FirstErrLine(), "tolvane: --file-server: expected http://host:port or https://host:port, got ftp://example");
+    EXPECT_EQ(r.FirstErrLine(),
+              "tolvane: --file-server: expected http://host:port or https://host:port, got ftp://example");
 }
 
 }  // namespace

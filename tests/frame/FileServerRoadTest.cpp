@@ -6,11 +6,11 @@
 
 #include "FrameFixture.h"
 #include "LaunchPackage.h"
+#include "character/LogicCommon.h"
 #include "core/GlobleConfig.h"
 #include "frame/Game.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
-#include "character/LogicCommon.h"
 #include "platform/HttpFetcher.h"
 #include "platform/Storage.h"
 #include "resources/DownLoadHelperManager.h"
@@ -83,9 +83,9 @@ TEST_F(FileServerRoadTest, TheLaunchReachesLoginFromTheFileServerAndGoesOnPastA4
     ASSERT_TRUE(RunToLogin()) << "waiting at " << GameLaunch::GetInstance().WaitingStage();
 
     EXPECT_FALSE(GlobleConfig::m_bLoadResourceFromLocalPackage) << "the resource server keeps the package switch off";
-    for (const char* file : {"config/versions.kestra", "config/utilitesextend.kestra", "config/res.kestra",
-                             "config/xml.kestra", "config/csv.kestra", "res/shd_package.kestra",
-                             "res/ui_game_main.kestra"})
+    for (const char* file :
+         {"config/versions.kestra", "config/utilitesextend.kestra", "config/res.kestra", "config/xml.kestra",
+          "config/csv.kestra", "res/shd_package.kestra", "res/ui_game_main.kestra"})
         EXPECT_GE(server->Hits(Path(file)), 1) << file;
     // The missing file was tried four times, then answered as failed, and
     // its count-down went on.

@@ -81,8 +81,9 @@ protected:
 };
 
 TEST_F(GameLaunchTest, TheLocalPackageLeadsToLoginInStagesAndStopsTheStartUpRoutines) {
-    Package().Necessary({{"shd_package", eRT_Material}, {"anim_package", eRT_AnimationClip},
-                         {"ui_game_main", eRT_UI}}).Write();
+    Package()
+        .Necessary({{"shd_package", eRT_Material}, {"anim_package", eRT_AnimationClip}, {"ui_game_main", eRT_UI}})
+        .Write();
     int opened = 0;
     Boot();
     GameLaunch::GetInstance().AddCallBackWhenDataLoaded([&opened] { ++opened; });

@@ -108,9 +108,12 @@ TEST_F(GameMainTest, TheLoadingStepPicksTheNextStateFromTheMapShowType) {
     };
     using S = eMapShowType;
     const Case cases[] = {
-        {S::eMapType_Fight, false, eGameState::eFight},          {S::eMapType_Explore, false, eGameState::eProbe},
-        {S::eMapType_Explore, true, eGameState::eTreasureHouse}, {S::eMapType_ExploreEx, false, eGameState::eProbe},
-        {S::eMapType_ExploreEx, true, eGameState::eTreasureHouse}, {S::eMapType_Build, false, eGameState::eGame},
+        {S::eMapType_Fight, false, eGameState::eFight},
+        {S::eMapType_Explore, false, eGameState::eProbe},
+        {S::eMapType_Explore, true, eGameState::eTreasureHouse},
+        {S::eMapType_ExploreEx, false, eGameState::eProbe},
+        {S::eMapType_ExploreEx, true, eGameState::eTreasureHouse},
+        {S::eMapType_Build, false, eGameState::eGame},
         {S::eMapType_MainCity, false, eGameState::eGame},
     };
     for (const Case& c : cases) {

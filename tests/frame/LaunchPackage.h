@@ -56,9 +56,9 @@ public:
     }
 
     void Write() const {
-        const std::vector<std::string> configs = {"utilitesextend.kestra", "res.kestra",       "csv.kestra",
-                                                  "xml.kestra",            "versions.kestra",  "patchfilelist.kestra",
-                                                  "filecfg.kestra",        "ulua.kestra",      "luainfo.kestra"};
+        const std::vector<std::string> configs = {
+            "utilitesextend.kestra", "res.kestra",     "csv.kestra",  "xml.kestra",    "versions.kestra",
+            "patchfilelist.kestra",  "filecfg.kestra", "ulua.kestra", "luainfo.kestra"};
         MemoryStream mainMemory;
         StreamWrapper main(&mainMemory);
         for (int32_t v : {1, 0, 0}) main.WriteInt(v);

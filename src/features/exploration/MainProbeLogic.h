@@ -24,7 +24,8 @@ public:
     static void Reset();
 
     void SwitchSkin(bool bSkin) {
-        for (const auto* button : {&m_MainProbeUI.m_PackObject, &m_MainProbeUI.m_LineUpObject, &m_MainProbeUI.m_HeroObject})
+        for (const auto* button :
+             {&m_MainProbeUI.m_PackObject, &m_MainProbeUI.m_LineUpObject, &m_MainProbeUI.m_HeroObject})
             if (*button) (*button)->SetActive(!bSkin);
     }
 
