@@ -36,6 +36,7 @@
 #include "frame/GameMain.h"
 #include "platform/Clock.h"
 #include "platform/LogSink.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/SceneObjects.h"
@@ -240,6 +241,10 @@ int Run(const Options& opt) {
     // The boot object goes while the scheduler and the registries it talks
     // to on destruction still exist.
     platform::SceneObjects::Remove(bootObject.get());
+    bootObject.reset();
+    // Everything else (the main UI and the skin on it among them) goes while
+    // the process state it reaches is still there, not in static teardown.
+    platform::ResetProcessState();
     return code;
 }
 

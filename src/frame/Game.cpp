@@ -19,6 +19,7 @@
 #include "resources/DataPackResources.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/Launcher.h"
+#include "resources/ResourceAsync.h"
 #include "resources/ResourceManagerFactory.h"
 
 namespace tolvane {
@@ -104,6 +105,10 @@ void Game::Awake() {
     DebugCustom::EnableLog = bOpenDebugLog;
     DebugCustom::EnableLogError = bOpenDebugError;
     DebugCustom::EnableLogWarn = bOpenDebugWarn;
+
+    // The pump of the asynchronously delivered resources (the bone sets).
+    if (hasGameObject() && !gameObject().GetComponent<ResourceAsync>())
+        gameObject().AddComponent<ResourceAsync>().Start(platform::RoutineScheduler::GetInstance());
 
     if (const auto object = platform::SceneObjects::Find(GameData::GameMainLightName))
         if (auto* light = object->GetComponent<platform::Light>())

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
+#include "frame/Skin.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
@@ -416,6 +417,9 @@ void GameLaunch::OnFirstRes_UILoaded1() {
     if (GlobleConfig::m_bIsLoadUI && !data.GetGameMainUI() && resource && resource->m_LoadedAsset) {
         data.SetGameMainUI(platform::GameObject::Instantiate(*resource->m_LoadedAsset));
         resource->UnloadParesedResource();
+        // The skin sits in the main UI; a package whose main UI carries
+        // none gets the default one, set up when the main UI is complete.
+        if (platform::GameObject& ui = *data.GetGameMainUI(); !ui.GetComponent<Skin>()) ui.AddComponent<Skin>().Awake();
     }
     const auto& ui = data.GetGameMainUI();
     if (!ui) return;

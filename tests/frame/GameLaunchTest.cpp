@@ -118,6 +118,22 @@ TEST_F(GameLaunchTest, TheLocalPackageLeadsToLoginInStagesAndStopsTheStartUpRout
     EXPECT_FALSE(log.Contains("not found res in necessary file"));
 }
 
+TEST_F(GameLaunchTest, TheBundledSamplePackageReachesLoginWithTheLaunchFinished) {
+    platform::SetStreamingAssetsPath(TOLVANE_SAMPLE_PACKAGE_DIR);
+    Boot();
+    ASSERT_TRUE(RunToLogin()) << "waiting at " << GameLaunch::GetInstance().WaitingStage();
+    Frame();
+    EXPECT_EQ(GameLaunch::UILoadStep, 3);
+    EXPECT_FALSE(GlobleConfig::m_bLauncher);
+    EXPECT_TRUE(GlobleConfig::m_bInitCsvOk);
+    EXPECT_TRUE(GlobleConfig::m_bInitResOk);
+    auto& routines = platform::RoutineScheduler::GetInstance();
+    for (platform::RoutineHandle handle : {game->m_CsvRoutine, game->m_UIRoutine, game->m_ProgressRoutine})
+        EXPECT_FALSE(routines.IsRunning(handle));
+    EXPECT_TRUE(ResInfosResource::GetResInfo("shd_package", true));
+    EXPECT_FALSE(log.Contains("failed to load"));
+}
+
 TEST_F(GameLaunchTest, TheMainUIIsRequestedRightAfterTheLastOtherNecessaryResource) {
     const Rows rows = {{"anim_package", eRT_AnimationClip},
                        {"ui_game_main", eRT_UI},
