@@ -227,6 +227,7 @@ TEST_F(GameTest, DebugLoginPassesTheParameterOnAndNeverLogsThePassword) {
     game->Awake();
     EXPECT_EQ(LoginNet::GetInstance().GetLoginParameter(), nullptr) << "read only with m_bDebugMoney";
 
+    bootObject.reset();  // its components go with the scheduler they started on
     FrameFixture::ResetAll();
     Game boot;
     boot.m_bLocalVersion = true;
