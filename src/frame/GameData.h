@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
+#include "platform/Lightmapping.h"
 #include "resources/ResourceManager.h"
 
 namespace tolvane {
@@ -104,6 +105,11 @@ public:
     void SetGameMainUI(std::shared_ptr<platform::GameObject> ui) { m_GameUI = std::move(ui); }
     void SetGameEditorUI(std::shared_ptr<platform::GameObject> ui) { m_EditorUI = std::move(ui); }
     void SetGameMainCamera(platform::SceneCamera* camera) { m_GameMainCamera = CameraRef(camera); }
+
+    // The light maps of the select screen and of the login screen, one
+    // record per texture of their necessary light-map resources.
+    std::vector<platform::LightmapData> m_lmDataSet;
+    std::vector<platform::LightmapData> m_lmLoginDataSet;
 
 private:
     friend class StaticInstance<GameData>;

@@ -19,6 +19,7 @@
 #include "resources/MainVersionResource.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
+#include "resources/TypedAssetResources.h"
 #include "resources/VersionResource.h"
 #include "scene/ShaderManager.h"
 #include "scene/StateMachinesResouceManager.h"
@@ -71,36 +72,6 @@ std::shared_ptr<platform::GameObject> FindOnce(std::shared_ptr<platform::GameObj
     if (!field) field = platform::SceneObjects::Find(name);
     return field;
 }
-
-// The effect whose id a loaded necessary resource records.
-struct EffectSlot {
-    const char* name;
-    uint32_t* id;
-};
-const EffectSlot kEffectSlots[] = {
-    {"vfx_playerborn", &ShowId::Player_Replace_Effect},   {"vfx_guangquan01", &ShowId::Mouse_Show_Target_Effect},
-    {"vfx_guangquan05", &ShowId::Mouse_Show_Target_Task}, {"vfx_guangquan02", &ShowId::Mouse_Show_Target_EffectEnemy},
-    {"vfx_task_main1", &ShowId::TaskAccept_Effect},       {"vfx_task_main2", &ShowId::SlideTaskAccept_Effect},
-    {"vfx_wenhao02", &ShowId::TaskComplete_Effect},       {"vfx_wenhao01", &ShowId::TaskReceive_Effect},
-    {"vfx_task_side1", &ShowId::SectsTaskAccept_Effect},  {"vfx_wenhaoex02", &ShowId::SectsTaskComplete_Effect},
-    {"vfx_wenhaoex01", &ShowId::SectsTaskReceive_Effect},
-};
-
-// Loaded necessary resources that need nothing before their count-down
-// (their managers keep them, or nothing in this client reads them yet).
-const char* const kPlainNecessary[] = {
-    "anim_package",
-    "san_package",
-    "cut_package",
-    "vfx_jiantoudianji01",
-    "ctr_animatorcfg_package",
-    "cook_meshcook_package",
-    "mdl_scene-002",
-    "ltm_002",
-    "ltm_100_401_time2",
-    "mdl_scene-001",
-    "ltm_001",
-};
 
 }  // namespace
 
@@ -316,48 +287,144 @@ void GameLaunch::LoadNecessaryResource(const std::shared_ptr<ResInfo>& info) {
     });
 }
 
-bool GameLaunch::HandleNecessary(const std::string& strName, Resource& res) {
-    if (strName == GlobleConfig::s_strMaterialsResName) {
-        ShaderManager::GetInstance().OnMaterialsLoaded(res.shared_from_this());
-        return true;
-    }
-    if (strName == "statemachines_package") {
-        StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res.shared_from_this());
-        return true;
-    }
-    for (const EffectSlot& slot : kEffectSlots) {
-        if (strName == slot.name) {
-            *slot.id = res.m_resInfo ? res.m_resInfo->nResID : 0;
-            return true;
-        }
-    }
-    for (const char* name : kPlainNecessary)
-        if (strName == name) return true;
-    return false;
+// The handler of each necessary resource by its entry name, compared
+// exactly, in this order; any other name goes to OnFirstRes_NotFind.
+std::vector<GameLaunch::NecessaryHandler> GameLaunch::NecessaryHandlers() {
+    // Built per call: the package names are settings.
+    return {
+        {kMainUIName, &GameLaunch::OnFirstRes_UILoaded},
+        {GlobleConfig::s_strMaterialsResName, &GameLaunch::OnFirstRes_MaterialsLoaded},
+        {GlobleConfig::s_strAnimationsResName, &GameLaunch::OnFirstRes_AnimationsLoaded},
+        {GlobleConfig::s_strSceneAnimationResName, &GameLaunch::OnFirstRes_SceneAnimationsLoaded},
+        {GlobleConfig::s_strCutSceneResName, &GameLaunch::OnFirstRes_CutSceneLoaded},
+        {"vfx_playerborn", &GameLaunch::OnFirstRes_PlayerReplaceEffectLoaded},
+        {"vfx_jiantoudianji01", &GameLaunch::OnFirstRes_MouseNoCanMoveTargetEffectLoaded},
+        {"vfx_guangquan01", &GameLaunch::OnFirstRes_MouseShowTargetEffectLoaded},
+        {"vfx_guangquan05", &GameLaunch::OnFirstRes_MouseShowTargetTaskEffectLoaded},
+        {"vfx_guangquan02", &GameLaunch::OnFirstRes_MouseShowTargetEnemyEffectLoaded},
+        {"vfx_task_main1", &GameLaunch::OnFirstRes_TaskAcceptEffectLoaded},
+        {"vfx_task_main2", &GameLaunch::OnFirstRes_TaskSlideAcceptEffectLoaded},
+        {"vfx_wenhao02", &GameLaunch::OnFirstRes_TaskCompleteEffectLoaded},
+        {"vfx_wenhao01", &GameLaunch::OnFirstRes_TaskReceiveEffectLoaded},
+        {"vfx_task_side1", &GameLaunch::OnFirstRes_SectsTaskAcceptEffectLoaded},
+        {"vfx_wenhaoex02", &GameLaunch::OnFirstRes_SectsTaskCompleteEffectLoaded},
+        {"vfx_wenhaoex01", &GameLaunch::OnFirstRes_SectsTaskReceiveEffectLoaded},
+        {"ctr_animatorcfg_package", &GameLaunch::OnFirstRes_AnimatorCtrCfgLoaded},
+        {"cook_meshcook_package", &GameLaunch::OnFirstRes_MeshCookDataLoaded},
+        {"statemachines_package", &GameLaunch::OnFirstRes_StateMachinesLoaded},
+        {"ui_editor", &GameLaunch::OnFirstRes_UIEditorLoaded},
+        {"mdl_scene-002", &GameLaunch::OnFirstRes_SelectPlayerBgLoaded},
+        {"ltm_002", &GameLaunch::OnFirstRes_SelectPlayerLightMapLoaded},
+        {"ltm_100_401_time2", &GameLaunch::OnFirstRes_WineHouseLightMapLoaded},
+        {"mdl_scene-001", &GameLaunch::OnFirstRes_LoginPlayerBgLoaded},
+        {"ltm_001", &GameLaunch::OnFirstRes_LoginPlayerLightMapLoaded},
+    };
 }
 
 void GameLaunch::OnFirstResLoadCallBack(Resource& res) {
     const std::string name = res.m_resInfo ? res.m_resInfo->strName : std::string();
-    if (name == kMainUIName) {
-        resource = res.shared_from_this();
-        UILoadStep = 1;
-        return;
+    for (const NecessaryHandler& handler : NecessaryHandlers()) {
+        if (name == handler.name) {
+            (this->*handler.handle)(res);
+            return;
+        }
     }
-    if (name == "ui_editor") {
-        GameData& data = GameData::GetInstance();
-        if (!data.GetGameEditorUI() && res.m_LoadedAsset)
-            data.SetGameEditorUI(platform::GameObject::Instantiate(*res.m_LoadedAsset));
-        if (const auto& editor = data.GetGameEditorUI()) editor->SetActive(true);
-        OnFirstResLoaded(res);
-        if (const auto& editor = data.GetGameEditorUI()) editor->SetActive(false);
-        return;
-    }
-    if (HandleNecessary(name, res)) {
-        OnFirstResLoaded(res);
-        return;
-    }
+    OnFirstRes_NotFind(res);
+}
+
+void GameLaunch::OnFirstRes_UILoaded(Resource& res) {
+    resource = res.shared_from_this();
+    UILoadStep = 1;
+}
+
+void GameLaunch::OnFirstRes_MaterialsLoaded(Resource& res) {
+    ShaderManager::GetInstance().OnMaterialsLoaded(res.shared_from_this());
     OnFirstResLoaded(res);
-    DebugCustom::LogError("not found res in necessary file " + name);
+}
+
+// Their managers keep what they loaded; the animation clips and the scene
+// backgrounds need nothing more, and the scene animations and cut scenes are
+// read when their managers are in the client.
+void GameLaunch::OnFirstRes_AnimationsLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_SceneAnimationsLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_CutSceneLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_MouseNoCanMoveTargetEffectLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_AnimatorCtrCfgLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_MeshCookDataLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_SelectPlayerBgLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_WineHouseLightMapLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_LoginPlayerBgLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_MouseShowTaskEffectLoaded(Resource& res) { OnFirstResLoaded(res); }
+
+void GameLaunch::SetEffectId(uint32_t& id, Resource& res) {
+    id = res.m_resInfo ? res.m_resInfo->nResID : 0;
+    OnFirstResLoaded(res);
+}
+
+void GameLaunch::OnFirstRes_PlayerReplaceEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::Player_Replace_Effect, res);
+}
+void GameLaunch::OnFirstRes_MouseShowTargetEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::Mouse_Show_Target_Effect, res);
+}
+void GameLaunch::OnFirstRes_MouseShowTargetTaskEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::Mouse_Show_Target_Task, res);
+}
+void GameLaunch::OnFirstRes_MouseShowTargetEnemyEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::Mouse_Show_Target_EffectEnemy, res);
+}
+void GameLaunch::OnFirstRes_TaskAcceptEffectLoaded(Resource& res) { SetEffectId(ShowId::TaskAccept_Effect, res); }
+void GameLaunch::OnFirstRes_TaskSlideAcceptEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::SlideTaskAccept_Effect, res);
+}
+void GameLaunch::OnFirstRes_TaskCompleteEffectLoaded(Resource& res) { SetEffectId(ShowId::TaskComplete_Effect, res); }
+void GameLaunch::OnFirstRes_TaskReceiveEffectLoaded(Resource& res) { SetEffectId(ShowId::TaskReceive_Effect, res); }
+void GameLaunch::OnFirstRes_SectsTaskAcceptEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::SectsTaskAccept_Effect, res);
+}
+void GameLaunch::OnFirstRes_SectsTaskCompleteEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::SectsTaskComplete_Effect, res);
+}
+void GameLaunch::OnFirstRes_SectsTaskReceiveEffectLoaded(Resource& res) {
+    SetEffectId(ShowId::SectsTaskReceive_Effect, res);
+}
+
+void GameLaunch::OnFirstRes_StateMachinesLoaded(Resource& res) {
+    StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res.shared_from_this());
+    OnFirstResLoaded(res);
+}
+
+void GameLaunch::OnFirstRes_UIEditorLoaded(Resource& res) {
+    GameData& data = GameData::GetInstance();
+    if (!data.GetGameEditorUI() && res.m_LoadedAsset)
+        data.SetGameEditorUI(platform::GameObject::Instantiate(*res.m_LoadedAsset));
+    if (const auto& editor = data.GetGameEditorUI()) editor->SetActive(true);
+    OnFirstResLoaded(res);
+    if (const auto& editor = data.GetGameEditorUI()) editor->SetActive(false);
+}
+
+std::vector<platform::LightmapData> GameLaunch::LightMapRecords(Resource& res) {
+    std::vector<platform::LightmapData> records;
+    if (auto* lightMap = dynamic_cast<LightMapResource*>(&res))
+        if (const auto& textures = lightMap->GetTex())
+            for (const auto& texture : *textures) records.push_back(platform::LightmapData{texture, nullptr});
+    return records;
+}
+
+void GameLaunch::OnFirstRes_SelectPlayerLightMapLoaded(Resource& res) {
+    GameData::GetInstance().m_lmDataSet = LightMapRecords(res);
+    OnFirstResLoaded(res);
+}
+
+void GameLaunch::OnFirstRes_LoginPlayerLightMapLoaded(Resource& res) {
+    GameData::GetInstance().m_lmLoginDataSet = LightMapRecords(res);
+    OnFirstResLoaded(res);
+}
+
+void GameLaunch::OnFirstRes_NotFind(Resource& res) {
+    OnFirstResLoaded(res);
+    DebugCustom::LogError("not found res in necessary file " +
+                          (res.m_resInfo ? res.m_resInfo->strName : std::string()));
 }
 
 void GameLaunch::OnFirstResLoaded(Resource& res) {

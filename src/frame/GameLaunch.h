@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "platform/GameObject.h"
+#include "platform/Lightmapping.h"
 #include "resources/Launcher.h"
 #include "resources/Resource.h"
 
@@ -73,7 +75,39 @@ public:
     void LoadNecessaryResources();
     void LoadPurchaseItems();
     void LoadNecessaryResource(const std::shared_ptr<ResInfo>& info);
+    // Dispatches a loaded necessary resource to its handler by name.
     void OnFirstResLoadCallBack(Resource& res);
+    // The main UI: kept for the UI steps, no count-down here.
+    void OnFirstRes_UILoaded(Resource& res);
+    void OnFirstRes_MaterialsLoaded(Resource& res);
+    void OnFirstRes_AnimationsLoaded(Resource& res);
+    void OnFirstRes_SceneAnimationsLoaded(Resource& res);
+    void OnFirstRes_CutSceneLoaded(Resource& res);
+    void OnFirstRes_PlayerReplaceEffectLoaded(Resource& res);
+    void OnFirstRes_MouseNoCanMoveTargetEffectLoaded(Resource& res);
+    void OnFirstRes_MouseShowTargetEffectLoaded(Resource& res);
+    void OnFirstRes_MouseShowTargetTaskEffectLoaded(Resource& res);
+    void OnFirstRes_MouseShowTargetEnemyEffectLoaded(Resource& res);
+    void OnFirstRes_MouseShowTaskEffectLoaded(Resource& res);
+    void OnFirstRes_TaskAcceptEffectLoaded(Resource& res);
+    void OnFirstRes_TaskSlideAcceptEffectLoaded(Resource& res);
+    void OnFirstRes_TaskCompleteEffectLoaded(Resource& res);
+    void OnFirstRes_TaskReceiveEffectLoaded(Resource& res);
+    void OnFirstRes_SectsTaskAcceptEffectLoaded(Resource& res);
+    void OnFirstRes_SectsTaskCompleteEffectLoaded(Resource& res);
+    void OnFirstRes_SectsTaskReceiveEffectLoaded(Resource& res);
+    void OnFirstRes_AnimatorCtrCfgLoaded(Resource& res);
+    void OnFirstRes_MeshCookDataLoaded(Resource& res);
+    void OnFirstRes_StateMachinesLoaded(Resource& res);
+    // Shown while it is counted down, hidden again afterwards.
+    void OnFirstRes_UIEditorLoaded(Resource& res);
+    void OnFirstRes_SelectPlayerBgLoaded(Resource& res);
+    void OnFirstRes_SelectPlayerLightMapLoaded(Resource& res);
+    void OnFirstRes_WineHouseLightMapLoaded(Resource& res);
+    void OnFirstRes_LoginPlayerBgLoaded(Resource& res);
+    void OnFirstRes_LoginPlayerLightMapLoaded(Resource& res);
+    // A name no handler knows: counted down, then logged.
+    void OnFirstRes_NotFind(Resource& res);
     // The count-down of one necessary resource.
     void OnFirstResLoaded(Resource& res);
     void OnFinishedLoadNecessaryRes();
@@ -145,9 +179,15 @@ private:
     void Request(const char* stage, const std::shared_ptr<ResInfo>& info, void (GameLaunch::*step)(Resource&));
     void Waiting(const char* stage);
     static void ShowStage(eResLoadStage eStage);
-    // Runs the handler of a loaded necessary resource; false for a name no
-    // handler knows.
-    bool HandleNecessary(const std::string& strName, Resource& res);
+    struct NecessaryHandler {
+        std::string name;
+        void (GameLaunch::*handle)(Resource&);
+    };
+    static std::vector<NecessaryHandler> NecessaryHandlers();
+    // Records the loaded effect's resource id, then counts it down.
+    void SetEffectId(uint32_t& id, Resource& res);
+    // One light-map record per texture of a light-map resource, in order.
+    static std::vector<platform::LightmapData> LightMapRecords(Resource& res);
     // The main UI, last of the necessary resources.
     void RequestMainUI();
 

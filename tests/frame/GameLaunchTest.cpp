@@ -161,6 +161,27 @@ TEST_F(GameLaunchTest, ANecessaryRowWithoutIndexEntryIsCountedDownAndLoginStillO
     EXPECT_TRUE(log.Contains("必备资源不存在，名字：ltm_001"));
 }
 
+TEST_F(GameLaunchTest, LoadedMarkerEffectsRecordTheirResourceIds) {
+    Package()
+        .Necessary({{"vfx_playerborn", eRT_Effect}, {"vfx_task_main1", eRT_Effect}, {"vfx_wenhaoex01", eRT_Effect},
+                    {"ui_game_main", eRT_UI}})
+        .Write();
+    Boot();
+    ASSERT_TRUE(RunToLogin());
+    struct Slot {
+        const char* name;
+        uint32_t id;
+    };
+    for (const Slot& slot : {Slot{"vfx_playerborn", ShowId::Player_Replace_Effect},
+                             Slot{"vfx_task_main1", ShowId::TaskAccept_Effect},
+                             Slot{"vfx_wenhaoex01", ShowId::SectsTaskReceive_Effect}}) {
+        const auto entry = ResInfosResource::GetResInfo(slot.name, true);
+        ASSERT_TRUE(entry) << slot.name;
+        EXPECT_EQ(slot.id, entry->nResID) << slot.name;
+    }
+    EXPECT_EQ(ShowId::TaskComplete_Effect, 0u) << "not loaded, not set";
+}
+
 TEST_F(GameLaunchTest, AnUnknownNecessaryResourceIsCountedDownAndNamed) {
     Package().Necessary({{"mdl_unknown", eRT_Model}, {"ui_game_main", eRT_UI}}).Write();
     Boot();
