@@ -163,7 +163,9 @@ TEST_F(GameLaunchTest, ANecessaryRowWithoutIndexEntryIsCountedDownAndLoginStillO
 
 TEST_F(GameLaunchTest, LoadedMarkerEffectsRecordTheirResourceIds) {
     Package()
-        .Necessary({{"vfx_playerborn", eRT_Effect}, {"vfx_task_main1", eRT_Effect}, {"vfx_wenhaoex01", eRT_Effect},
+        .Necessary({{"vfx_playerborn", eRT_Effect},
+                    {"vfx_task_main1", eRT_Effect},
+                    {"vfx_wenhaoex01", eRT_Effect},
                     {"ui_game_main", eRT_UI}})
         .Write();
     Boot();
@@ -172,9 +174,9 @@ TEST_F(GameLaunchTest, LoadedMarkerEffectsRecordTheirResourceIds) {
         const char* name;
         uint32_t id;
     };
-    for (const Slot& slot : {Slot{"vfx_playerborn", ShowId::Player_Replace_Effect},
-                             Slot{"vfx_task_main1", ShowId::TaskAccept_Effect},
-                             Slot{"vfx_wenhaoex01", ShowId::SectsTaskReceive_Effect}}) {
+    for (const Slot& slot :
+         {Slot{"vfx_playerborn", ShowId::Player_Replace_Effect}, Slot{"vfx_task_main1", ShowId::TaskAccept_Effect},
+          Slot{"vfx_wenhaoex01", ShowId::SectsTaskReceive_Effect}}) {
         const auto entry = ResInfosResource::GetResInfo(slot.name, true);
         ASSERT_TRUE(entry) << slot.name;
         EXPECT_EQ(slot.id, entry->nResID) << slot.name;
