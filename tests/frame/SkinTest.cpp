@@ -12,6 +12,7 @@
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
 #include "core/CsvManager.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "platform/SceneComponents.h"
@@ -196,6 +197,23 @@ TEST_F(SkinTest, ServerVisibilityBecomesTheNormalOneAndTheSkinKeepsItsOwn) {
     EXPECT_FALSE(menu->activeSelf()) << "hidden while the alternate skin is on";
     skin->ChangeSkin(false);
     EXPECT_TRUE(menu->activeSelf());
+}
+
+TEST_F(SkinTest, TheExplorationButtonsAndTheBigMinimapHideInTheAlternateSkin) {
+    MainProbeUI& probe = MainProbeLogic::Create().m_MainProbeUI;
+    probe.m_PackObject = platform::GameObject::Create("Btn_Pack");
+    probe.m_LineUpObject = platform::GameObject::Create("Btn_LineUp");
+    probe.m_HeroObject = platform::GameObject::Create("Btn_Hero");
+    const auto minimap = platform::GameObject::Create("BigMinimap");
+    BigMinimapLogic::Create().m_BigMinimapUI = minimap;
+    skin->ChangeSkin(true);
+    for (const auto* button : {&probe.m_PackObject, &probe.m_LineUpObject, &probe.m_HeroObject})
+        EXPECT_FALSE((*button)->activeSelf()) << (*button)->name;
+    EXPECT_FALSE(minimap->activeSelf());
+    skin->ChangeSkin(false);
+    for (const auto* button : {&probe.m_PackObject, &probe.m_LineUpObject, &probe.m_HeroObject})
+        EXPECT_TRUE((*button)->activeSelf()) << (*button)->name;
+    EXPECT_TRUE(minimap->activeSelf());
 }
 
 class SkinTerrainTest : public SkinTest {
