@@ -3,8 +3,12 @@
 // content, then quits through the boot component. SIGINT and SIGTERM end the
 // run early: the next frame runs the quit sequence instead.
 //
+// The content folder is the installed package the launch chain reads; the
+// run logs each launch stage it reaches and each game state it enters.
+//
 // Exit codes: 0 the run finished, 1 it could not run or failed at run time
-// (an unusable content or data folder), 2 the command line was wrong.
+// (an unusable content or data folder), 2 the command line was wrong, 3 the
+// frame budget ran out before the login state opened.
 // Log lines go to standard error; the closing summary goes to standard output.
 
 #include <fcntl.h>
@@ -24,11 +28,15 @@
 #include <string>
 #include <system_error>
 
+#include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "frame/Game.h"
 #include "frame/GameFrame.h"
+#include "frame/GameLaunch.h"
+#include "frame/GameMain.h"
 #include "platform/Clock.h"
 #include "platform/LogSink.h"
+#include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/SceneObjects.h"
@@ -42,6 +50,7 @@ namespace fs = std::filesystem;
 constexpr int kExitDone = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitNoLogin = 3;
 
 // Set by SIGINT and SIGTERM; the frame loop reads it once per frame.
 volatile std::sig_atomic_t g_quitRequested = 0;
@@ -63,6 +72,9 @@ struct Options {
     std::string data;
     tolvane::platform::LogLevel logLevel = tolvane::platform::LogLevel::Message;
     std::optional<uint64_t> seed;
+    // The file server (scheme, host and port) to launch from instead of the
+    // installed package.
+    std::string fileServer;
 };
 
 // A usage error: one line naming the option, then the hint.
@@ -110,6 +122,46 @@ std::optional<std::string> PrepareDataFolder(const fs::path& dir) {
     return std::nullopt;
 }
 
+const char* StateName(tolvane::eGameState state) {
+    using tolvane::eGameState;
+    switch (state) {
+        case eGameState::eLoadGameFirstData: return "eLoadGameFirstData";
+        case eGameState::eLogin: return "eLogin";
+        case eGameState::eSelect: return "eSelect";
+        case eGameState::eCreate: return "eCreate";
+        case eGameState::eLoading: return "eLoading";
+        case eGameState::eGame: return "eGame";
+        case eGameState::eArena: return "eArena";
+        case eGameState::eProbe: return "eProbe";
+        case eGameState::eFight: return "eFight";
+        case eGameState::eEditor: return "eEditor";
+        case eGameState::eTreasureHouse: return "eTreasureHouse";
+        case eGameState::ePetProbe: return "ePetProbe";
+    }
+    return "?";
+}
+
+// Logs the launch stage and the game state whenever either changes.
+class ProgressLog {
+public:
+    void Frame(int frame) {
+        using namespace tolvane;
+        const std::string& stage = GameLaunch::GetInstance().WaitingStage();
+        if (!stage.empty() && stage != m_stage)
+            DebugCustom::Log("tolvane: frame " + std::to_string(frame) + ", launch stage " + stage);
+        if (!stage.empty()) m_stage = stage;
+        const eGameState state = GameMain::GetInstance().GetGameState();
+        if (state != m_state)
+            DebugCustom::Log("tolvane: frame " + std::to_string(frame) + ", game state " + StateName(state));
+        m_state = state;
+    }
+    const std::string& LastStage() const { return m_stage; }
+
+private:
+    std::string m_stage;
+    tolvane::eGameState m_state = tolvane::eGameState::eLoadGameFirstData;
+};
+
 int Run(const Options& opt) {
     using namespace tolvane;
 
@@ -126,6 +178,7 @@ int Run(const Options& opt) {
         return kExitFailure;
     }
     platform::SetPersistentDataPath(data);
+    platform::SetStreamingAssetsPath(fs::absolute(opt.content, ec));
 
     // Every run draws its own numbers unless a seed asks to replay one; the
     // seed is logged so that any run can be replayed.
@@ -144,30 +197,55 @@ int Run(const Options& opt) {
     auto bootObject = platform::GameObject::Create("Game");
     platform::SceneObjects::Add(bootObject);
     Game& game = bootObject->AddComponent<Game>();
+    if (!opt.fileServer.empty()) {
+        // The resource server road: every file but the main-version file
+        // comes from the file server.
+        LogicCommon::SetVerifyResource(true);
+        game.FileServer = opt.fileServer;
+        game.FilerServerIP = opt.fileServer;
+        game.m_bResServerUseURL = true;
+    }
 
     platform::ManualClock clock;
     auto& time = platform::Time::GetInstance();
     auto& routines = platform::RoutineScheduler::GetInstance();
 
+    ProgressLog progress;
     game.Awake();
     game.Start();
+    progress.Frame(0);
     // A fixed step keeps runs reproducible: the same seed and frame count
     // give the same run, however fast the machine is.
     const float step = static_cast<float>(1.0 / opt.fps);
-    for (int i = 0; i < opt.frames && !g_quitRequested; ++i) {
+    int i = 0;
+    for (; i < opt.frames && !g_quitRequested; ++i) {
         clock.Advance(step);
         time.BeginFrame(step);
         game.Update();
         routines.Tick(time.time);
+        progress.Frame(i + 1);
     }
+    const bool budgetSpent = i == opt.frames && !g_quitRequested;
+    const eGameState state = GameMain::GetInstance().GetGameState();
+    const std::string lastStage = progress.LastStage().empty() ? "none" : progress.LastStage();
     game.OnApplicationQuit();
 
-    std::printf("tolvane: %d frames, %.3f s of game time, content %s\n", GameFrame::GetInstance().FrameCount(),
-                clock.NowSeconds(), opt.content.c_str());
+    std::printf("tolvane: %d frames, %.3f s of game time, state %s, content %s\n",
+                GameFrame::GetInstance().FrameCount(), clock.NowSeconds(), StateName(state), opt.content.c_str());
+    int code = kExitDone;
+    if (budgetSpent && state == eGameState::eLoadGameFirstData) {
+        DebugCustom::LogError("tolvane: login not reached within " + std::to_string(opt.frames) +
+                              " frames; last launch stage " + lastStage);
+        code = kExitNoLogin;
+    }
     // The boot object goes while the scheduler and the registries it talks
     // to on destruction still exist.
     platform::SceneObjects::Remove(bootObject.get());
-    return kExitDone;
+    bootObject.reset();
+    // Everything else (the main UI and the skin on it among them) goes while
+    // the process state it reaches is still there, not in static teardown.
+    platform::ResetProcessState();
+    return code;
 }
 
 }  // namespace
@@ -190,6 +268,8 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", logLevel, "error, warning, info or debug")->default_str(logLevel);
     std::string seed;
     app.add_option("--seed", seed, "seed of the shared random generator (default: a new one each run)");
+    app.add_option("--file-server", opt.fileServer,
+                   "launch from this file server (http://host:port) instead of the content folder's package");
 
     try {
         app.parse(argc, argv);
@@ -204,6 +284,11 @@ int main(int argc, char** argv) {
     const auto fFps = ParseReal(fps);
     if (!fFps || *fFps <= 0.0 || *fFps > 1000.0) return UsageError("--fps: expected above 0 up to 1000, got " + fps);
     opt.fps = *fFps;
+    if (!opt.fileServer.empty()) {
+        while (!opt.fileServer.empty() && opt.fileServer.back() == '/') opt.fileServer.pop_back();
+        if (opt.fileServer.rfind("http://", 0) != 0 && opt.fileServer.rfind("https://", 0) != 0)
+            return UsageError("--file-server: expected http://host:port or https://host:port, got " + opt.fileServer);
+    }
     if (logLevel == "error") {
         opt.logLevel = LogLevel::Error;
     } else if (logLevel == "warning") {

@@ -1,40 +1,209 @@
-// Packs the sample table files into the table pack the client reads:
+// Packs the sample content into the files the client reads:
 //
-//   tolvane_pack_tables --out csv.kestra [--file-key K --vector V] DIR
+//   tolvane_pack_tables --out csv.kestra [--without NAME...] [--bundle NAME] DIR
+//   tolvane_pack_tables --xml --out xml.kestra [--bundle NAME] DIR
+//   tolvane_pack_tables --launch MANIFEST --out FOLDER
+//   (each with [--file-key K --vector V])
 //
-// Every DIR/<Name>.csv becomes the entry "csv/<Name>" under its registered
-// table id, in id order. Without --file-key and --vector the client's default
-// file key is used, so the pack loads with the default settings; the options
-// build a pack for a deployment (or a test) with its own key.
+// Tables: every DIR/<Name>.csv becomes the entry "csv/<Name>" under its
+// registered table id, in id order (--without leaves a table out).
+// XML: every DIR/<Name>.xml becomes the entry "<Name>.xml", in name order.
+// --bundle wraps the pack as the one text asset of an asset bundle, the form
+// in which the installed package ships it.
+// Launch files: the manifest names the package's versions, the substitute
+// addresses of the configuration packs and the resource index; the tool
+// writes config/mainversion.kestra, an empty extension package
+// config/utilitesextend.kestra, the index config/res.kestra and one bundle
+// per indexed resource (an object of the resource's name) into FOLDER.
+//
+// Without --file-key and --vector the client's default file key is used, so
+// the files load with the default settings; the options build them for a
+// deployment (or a test) with its own key.
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/AESHelper.h"
+#include "core/ByteStream.h"
+#include "core/StreamWrapper.h"
+#include "platform/AssetBundle.h"
+#include "platform/GameObject.h"
+#include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "tables/AllTableDefines.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane;
 
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool WriteBytes(const fs::path& out, const std::vector<uint8_t>& bytes) {
+    if (out.has_parent_path()) fs::create_directories(out.parent_path());
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) {
+        std::cerr << out << ": cannot write\n";
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> Bundle(const std::string& name, const std::vector<uint8_t>& bytes) {
+    return platform::AssetBundleWriter().AddText(name, bytes).Finish();
+}
+
+std::vector<uint8_t> Bytes(const MemoryStream& memory) { return memory.ToArray(); }
+
+int PackCsv(const std::string& dir, const std::vector<std::string>& without, DataPackWriter& writer) {
+    std::vector<std::pair<uint32_t, fs::path>> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
+        if (std::find(without.begin(), without.end(), entry.path().stem().string()) != without.end()) continue;
+        const std::string name = "csv/" + entry.path().stem().string();
+        const eAllTables id = AllTableDefines::GetTableTypeByPath(name);
+        if (id == eTable_None) {
+            std::cerr << entry.path() << ": no table is registered as " << name << "\n";
+            return -1;
+        }
+        files.emplace_back(id, entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& [id, path] : files) writer.AddCsv(id, AllTableDefines::GetTablePath(id), ReadText(path));
+    return static_cast<int>(files.size());
+}
+
+int PackXml(const std::string& dir, DataPackWriter& writer) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".xml") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) writer.AddXml(path.filename().string(), ReadText(path));
+    return static_cast<int>(files.size());
+}
+
+// The launch manifest: one record a line, '#' starts a comment.
+//   version MAIN PATCH EXTENSION
+//   fake FILE ADDRESS
+//   resource ID TYPE NAME ADDRESS       (TYPE: the resource type number)
+struct Manifest {
+    int32_t main = 1;
+    int32_t patch = 0;
+    int32_t extension = 0;
+    std::vector<std::pair<std::string, std::string>> fakes;
+    std::vector<ResInfo> resources;
+};
+
+bool ReadManifest(const fs::path& path, Manifest& manifest) {
+    std::istringstream lines(ReadText(path));
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string kind;
+        if (!(fields >> kind)) continue;
+        bool ok = false;
+        if (kind == "version") {
+            ok = static_cast<bool>(fields >> manifest.main >> manifest.patch >> manifest.extension);
+        } else if (kind == "fake") {
+            std::string file, address;
+            ok = static_cast<bool>(fields >> file >> address);
+            if (ok) manifest.fakes.emplace_back(file, address);
+        } else if (kind == "resource") {
+            ResInfo info;
+            uint32_t id = 0;
+            int32_t type = 0;
+            ok = static_cast<bool>(fields >> id >> type >> info.strName >> info.strUrl);
+            info.nResID = id;
+            info.iType = static_cast<ResType>(type);
+            if (ok) manifest.resources.push_back(info);
+        }
+        if (!ok) {
+            std::cerr << path << ":" << number << ": bad line\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
+    Manifest manifest;
+    if (!ReadManifest(manifestPath, manifest)) return 1;
+
+    // The main-version file holds exactly nine substitute addresses.
+    constexpr size_t kFakeEntries = 9;
+    if (manifest.fakes.size() > kFakeEntries) {
+        std::cerr << manifestPath << ": at most " << kFakeEntries << " fake lines\n";
+        return 1;
+    }
+    MemoryStream mainMemory;
+    StreamWrapper main(&mainMemory);
+    main.WriteInt(manifest.main);
+    main.WriteInt(manifest.patch);
+    main.WriteInt(manifest.extension);
+    for (size_t i = 0; i < kFakeEntries; ++i) {
+        const auto& fake = i < manifest.fakes.size() ? manifest.fakes[i] : manifest.fakes.back();
+        main.WriteString(fake.first + ":" + fake.second);
+    }
+    if (!WriteBytes(out / "config" / "mainversion.kestra", Bundle("mainversion", Bytes(mainMemory)))) return 1;
+
+    MemoryStream extensionMemory;
+    StreamWrapper extension(&extensionMemory);
+    extension.WriteInt(0);  // no extension module: nothing to verify or unlock
+    if (!WriteBytes(out / "config" / "utilitesextend.kestra", Bundle("utilitesextend", Bytes(extensionMemory))))
+        return 1;
+
+    MemoryStream indexMemory;
+    StreamWrapper index(&indexMemory);
+    index.WriteInt(static_cast<int32_t>(manifest.resources.size()));
+    for (ResInfo& info : manifest.resources) {
+        const std::vector<uint8_t> bundle =
+            platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(info.strName)).Finish();
+        info.iSize = static_cast<int32_t>(bundle.size());
+        if (!WriteBytes(out / info.strUrl, bundle)) return 1;
+        info.Save(index);
+    }
+    if (!WriteBytes(out / "config" / "res.kestra", Bundle("res", Bytes(indexMemory)))) return 1;
+    std::cout << "wrote the launch files of " << manifest.resources.size() << " resources into " << out << "\n";
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app{"Packs the sample table files into the table pack"};
+    CLI::App app{"Packs the sample content into the files the client reads"};
     std::string out;
     std::string dir;
     std::string fileKey;
     std::string vector;
-    app.add_option("--out", out, "the pack file to write")->required();
+    std::string bundle;
+    std::string launch;
+    std::vector<std::string> without;
+    bool xml = false;
+    app.add_option("--out", out, "the file (or, with --launch, the folder) to write")->required();
     app.add_option("--file-key", fileKey, "the file key (32 characters) instead of the default");
     app.add_option("--vector", vector, "the cipher vector (16 characters) instead of the default");
-    app.add_option("dir", dir, "the folder of the table files")->required()->check(CLI::ExistingDirectory);
+    app.add_flag("--xml", xml, "pack the XML files of DIR instead of the tables");
+    app.add_option("--bundle", bundle, "wrap the pack as the text asset of that name in an asset bundle");
+    app.add_option("--without", without, "leave the table of that name out (repeatable)");
+    app.add_option("--launch", launch, "write the launch files described by this manifest")->check(CLI::ExistingFile);
+    app.add_option("dir", dir, "the folder of the table or XML files")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     if (!fileKey.empty() || !vector.empty()) {
@@ -49,33 +218,17 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<std::pair<uint32_t, fs::path>> files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
-        const std::string name = "csv/" + entry.path().stem().string();
-        const eAllTables id = AllTableDefines::GetTableTypeByPath(name);
-        if (id == eTable_None) {
-            std::cerr << entry.path() << ": no table is registered as " << name << "\n";
-            return 1;
-        }
-        files.emplace_back(id, entry.path());
+    if (!launch.empty()) return PackLaunch(launch, out);
+    if (dir.empty()) {
+        std::cerr << "the folder of the files to pack is missing\n";
+        return 2;
     }
-    std::sort(files.begin(), files.end());
-
     DataPackWriter writer;
-    for (const auto& [id, path] : files) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        writer.AddCsv(id, AllTableDefines::GetTablePath(id), text);
-    }
-    const auto pack = writer.Build();
-    if (fs::path(out).has_parent_path()) fs::create_directories(fs::path(out).parent_path());
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(pack.data()), static_cast<std::streamsize>(pack.size()));
-    if (!file) {
-        std::cerr << out << ": cannot write\n";
-        return 1;
-    }
-    std::cout << "packed " << files.size() << " tables into " << out << "\n";
+    const int packed = xml ? PackXml(dir, writer) : PackCsv(dir, without, writer);
+    if (packed < 0) return 1;
+    std::vector<uint8_t> pack = writer.Build();
+    if (!bundle.empty()) pack = Bundle(bundle, pack);
+    if (!WriteBytes(out, pack)) return 1;
+    std::cout << "packed " << packed << (xml ? " XML files" : " tables") << " into " << out << "\n";
     return 0;
 }

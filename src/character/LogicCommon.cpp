@@ -1,6 +1,8 @@
 #include "character/LogicCommon.h"
 
 #include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "messages/BinaryMessages.h"
 #include "platform/ProcessState.h"
 
 namespace tolvane {
@@ -12,9 +14,14 @@ bool LogicCommon::m_bOpenCreateGift = false;
 bool LogicCommon::m_bOpenSideBarReward = false;
 bool LogicCommon::m_bRecvedLoginInfo = false;
 bool LogicCommon::m_bNotGame = false;
+bool LogicCommon::m_bAlwaysSkinAtlas = false;
+int32_t LogicCommon::m_skinBgMusic = 0;
 
 namespace {
 const bool kReset = platform::RegisterProcessReset(&LogicCommon::ResetStatics);
+// The switches of the content-mode messages that the common logic reads and
+// sets: whoever links the common logic links their reset too.
+const bool kControlReset = platform::RegisterProcessReset(&ControlMsgState::Reset);
 }  // namespace
 
 void LogicCommon::Info(const std::string& strStep) { DebugCustom::Log(strStep); }
@@ -27,6 +34,27 @@ void LogicCommon::ResetStatics() {
     m_bOpenSideBarReward = false;
     m_bRecvedLoginInfo = false;
     m_bNotGame = false;
+    m_bAlwaysSkinAtlas = false;
+    m_skinBgMusic = 0;
+}
+
+bool LogicCommon::VerifyResource() { return ControlMsgState::m_bVerifyResource; }
+void LogicCommon::SetVerifyResource(bool bOn) { ControlMsgState::m_bVerifyResource = bOn; }
+
+void LogicCommon::Update(float fTime, float fElapseTime) {
+    (void)fElapseTime;
+    // A request whose answer never came must not lock the others for good.
+    if (m_bLockReq && fTime - m_fLockReqTime > kReqLockTimeOut) m_bLockReq = false;
+}
+
+void LogicCommon::CheckShowDownloadFailed() {
+    if (!GlobleConfig::m_bDownLoadFailed) {
+        m_bShowDownloadFailed = false;
+        return;
+    }
+    if (m_bShowDownloadFailed) return;
+    m_bShowDownloadFailed = true;
+    DebugCustom::LogError("download failed: check the network and try again");
 }
 
 }  // namespace tolvane

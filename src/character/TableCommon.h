@@ -8,7 +8,8 @@
 
 namespace tolvane {
 
-// The table helpers of the common logic. So far the market's item pick.
+// The table helpers of the common logic: the preload grouping and the loading
+// bar of the necessary resources, the market's item pick.
 class TableCommon : public StaticInstance<TableCommon> {
 public:
     static TableCommon& Instance() { return GetInstance(); }
@@ -18,6 +19,19 @@ public:
     // the main hero's, or any row of the kind's list. Null without a main
     // hero (no level) or without the kind's list.
     CItemPair* RandMarketItem(eMarketType eType, bool bByMoney, std::optional<int32_t> nMainHeroLevel);
+
+    // Files the preload table's resource names by resource type (nothing
+    // without the table).
+    static void ParseData();
+    // Advances the loading bar from the percent of eResLoadStage_Start_Other
+    // towards that of eResLoadStage_Other_Objects by its call count over the
+    // preload types plus the necessary total minus one, never beyond the
+    // latter percent.
+    static void CalcLoadPercent();
+    static void Reset() { s_nCalls = 0; }
+
+private:
+    static int32_t s_nCalls;
 };
 
 }  // namespace tolvane

@@ -17,6 +17,10 @@
 #include "platform/Storage.h"
 #include "platform/Time.h"
 #include "resources/DataPackResources.h"
+#include "resources/GlobleConfig_IP.h"
+#include "resources/Launcher.h"
+#include "resources/ResourceAsync.h"
+#include "resources/ResourceManagerFactory.h"
 
 namespace tolvane {
 
@@ -102,6 +106,10 @@ void Game::Awake() {
     DebugCustom::EnableLogError = bOpenDebugError;
     DebugCustom::EnableLogWarn = bOpenDebugWarn;
 
+    // The pump of the asynchronously delivered resources (the bone sets).
+    if (hasGameObject() && !gameObject().GetComponent<ResourceAsync>())
+        gameObject().AddComponent<ResourceAsync>().Start(platform::RoutineScheduler::GetInstance());
+
     if (const auto object = platform::SceneObjects::Find(GameData::GameMainLightName))
         if (auto* light = object->GetComponent<platform::Light>())
             GlobleConfig::s_MainLight = platform::LightHandle(*light);
@@ -123,12 +131,15 @@ void Game::StopRoutine(platform::RoutineHandle& handle) {
 }
 
 void Game::Update() {
-    if (CSVListResource::ResLoaded() && CSVListResource::ResParsed()) StopRoutine(m_CsvRoutine);
+    // Once a stage has taken the parsed list the routine has nothing left to
+    // hand on.
+    if (CSVListResource::ResParsed() && GlobleConfig::m_bInitCsvOk) StopRoutine(m_CsvRoutine);
     if (GameLaunch::UILoadStep >= 3) {
         StopRoutine(m_UIRoutine);
         StopRoutine(m_ProgressRoutine);
     }
     const platform::Time& time = platform::Time::GetInstance();
+    GameLaunch::GetInstance().CheckStageTimeOut(static_cast<float>(time.realtimeSinceStartup));
     GameFrame::GetInstance().Update(time.unscaledDeltaTime, time.realtimeSinceStartup);
     UpdateCameraOrthographicSize();
 }
@@ -176,9 +187,21 @@ void Game::Repeat() { LogicCommon::Instance().Info("ping"); }
 platform::Routine Game::OptimizeCSVLoad() {
     for (;;) {
         co_await platform::WaitSeconds{kRoutineStep};
-        // An arrived CSV list is handed on through the launcher's local entry
-        // of the CSV pack, which the launcher does not offer yet: the routine
-        // keeps waiting, and the boot object stops it once the list is parsed.
+        // A list whose callback ran before it was parsed: once it is parsed
+        // it goes to the stage still waiting for it (a stage that took the
+        // list has set m_bInitCsvOk). The list's own arrival flag is never
+        // set, so the list is looked for in its manager instead.
+        if (GlobleConfig::m_bInitCsvOk) continue;
+        const auto info = Launcher::GetConfigRes_Local(GlobleConfig_IP::s_CsvPackFile, eRT_CsvList);
+        ResourceManager* manager = ResourceManagerFactory::GetManager(info->iType);
+        const std::shared_ptr<Resource> list = manager ? manager->GetResourceRef(*info) : nullptr;
+        if (!list || !CSVListResource::ResParsed()) continue;
+        if (GlobleConfig::IsLoadResourceFromHttp()) {
+            Launcher::Instance().OnResInfoLoaded2(*list);
+        } else {
+            GameLaunch::GetInstance().OnIniResLoaded_Sixth(*list);
+        }
+        co_return;
     }
 }
 
@@ -211,11 +234,10 @@ platform::Routine Game::UILoadAnim() {
         GameLaunch& launch = GameLaunch::GetInstance();
         if (CsvListLoadedNotParsed() && nCsvStep <= kCsvMaxCounter) {
             ++nCsvStep;
-            launch.CalcLoadPercent(GameLaunch::eResLoadStage_Cfg, GameLaunch::eResLoadStage_Quest, nCsvStep, kCsvSteps);
+            launch.CalcLoadPercent(eResLoadStage_Cfg, eResLoadStage_Quest, nCsvStep, kCsvSteps);
         } else if (GameLaunch::UILoadStep >= 0 && nUIStep < kUISteps) {
             ++nUIStep;
-            launch.CalcLoadPercent(GameLaunch::eResLoadStage_UI, GameLaunch::eResLoadStage_Other_Objects, nUIStep,
-                                   kUISteps);
+            launch.CalcLoadPercent(eResLoadStage_UI, eResLoadStage_Other_Objects, nUIStep, kUISteps);
         } else if (nUIStep >= kUISteps && GameLaunch::UILoadStep > 2) {
             co_return;
         }

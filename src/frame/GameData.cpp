@@ -1,23 +1,38 @@
 #include "frame/GameData.h"
 
 #include "attributes/CFightingLV2.h"
+#include "character/LogicCommon.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
 #include "core/SingletonManager.h"
+#include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgr.h"
 #include "platform/SceneObjects.h"
+#include "resources/AssetDependenceResource.h"
+#include "resources/AssetResources.h"
 #include "resources/DataPackResources.h"
+#include "resources/DownLoadHelperManager.h"
 #include "resources/InitGameCfg.h"
+#include "resources/LauncherHooks.h"
 #include "resources/MainVersionResource.h"
 #include "resources/PathchFileList.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
 #include "resources/SingleFileCfg.h"
+#include "resources/TypedAssetResources.h"
+#include "resources/UtilitesExtendResource.h"
 #include "resources/VersionResource.h"
+#include "scene/AnimatorHasID.h"
+#include "scene/SceneManager.h"
+#include "scene/ShaderManager.h"
+#include "settings/AllXmlDefines.h"
+#include "settings/GameXMLMgr.h"
 #include "tables/AllTableDefines.h"
+#include "tables/SceneInfo.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
@@ -35,33 +50,39 @@ std::vector<GameData::ResourceManagerEntry> DefaultResourceEntries() {
     return {
         {eRT_ResInfos, "ResInfosResourceManager", 1.0f, &Make<ResInfosResourceManager>},
         {eRT_CsvList, "CsvListResourceManager", 0.1f, [] { return MakePack(eRT_CsvList); }},
-        {eRT_Dependence, "AssetDependenceResourceManager", 30.0f, {}},
+        {eRT_Dependence, "AssetDependenceResourceManager", 30.0f, &Make<AssetDependenceResourceManager>},
         {eRT_XMLRes, "XMLResourceManager", 0.1f, [] { return MakePack(eRT_XMLRes); }},
-        {eRT_Model, "ModelResourceManager", 30.0f, {}},
-        {eRT_Material, "MaterialResourceManager", kNever, {}},
-        {eRT_Tex, "TextureResourceManager", 60.0f, {}},
-        {eRT_Effect, "EffectResourceManager", 180.0f, {}},
-        {eRT_AnimationClip, "AnimationResourceManager", 60.0f, {}},
-        {eRT_SceneAnim, "SceneAnimationResourceManager", kNever, {}},
+        {eRT_Model, "ModelResourceManager", 30.0f, &Make<ModelResourceManager>},
+        {eRT_Material, "MaterialResourceManager", kNever, &Make<MaterialResourceManager>},
+        {eRT_Tex, "TextureResourceManager", 60.0f, &Make<TextureResourceManager>},
+        {eRT_Effect, "EffectResourceManager", 180.0f, &Make<EffectResourceManager>},
+        {eRT_AnimationClip, "AnimationResourceManager", 60.0f, &Make<AnimationResourceManager>},
+        {eRT_SceneAnim, "SceneAnimationResourceManager", kNever, &Make<SceneAnimationResourceManager>},
         {eRT_MainVersionInfo, "MainVersionResourceManager", 1.0f, &Make<MainVersionResourceManager>},
         {eRT_PatchVersionFileList, "PathFileListResourceManager", 1.0f, &Make<PathFileListResourceManager>},
         {eRT_VersionInfo, "VersionResourceManager", kNever, &Make<VersionResourceManager>},
-        {eRT_SceneCfg, "SceneCfgResourceManager", 180.0f, {}},
-        {eRT_Terrain, "TerrainResourceManager", 180.0f, {}},
-        {eRT_LightMap, "LightMapResourceManager", 15.0f, {}},
-        {eRT_Bone, "BoneResourceManager", 60.0f, {}},
-        {eRT_SkinnedCompenont, "SkinnedCompenontResourceManager", 60.0f, {}},
-        {eRT_AttachCompenont, "AttachCompenontResourceManager", 60.0f, {}},
-        {eRT_UI, "UIResourceManager", 60.0f, {}},
-        {eRT_Sound, "SoundResourceManager", 60.0f, {}},
-        {eRT_AnimatorControlHelper, "AnimatorControllerHelperResourceManager", kNever, {}},
-        {eRT_MeshCookData, "MeshCookResourceManager", 30.0f, {}},
-        {eRT_StateMachineRes, "StateMachineResourceManager", kNever, {}},
-        {eRT_CutScene, "CutSceneResourceManager", kNever, {}},
+        {eRT_SceneCfg, "SceneCfgResourceManager", 180.0f, &Make<SceneCfgResourceManager>},
+        {eRT_Terrain, "TerrainResourceManager", 180.0f, &Make<TerrainResourceManager>},
+        {eRT_LightMap, "LightMapResourceManager", 15.0f, &Make<LightMapResourceManager>},
+        {eRT_Bone, "BoneResourceManager", 60.0f, &Make<BoneResourceManager>},
+        {eRT_SkinnedCompenont, "SkinnedCompenontResourceManager", 60.0f, &Make<SkinnedCompenontResourceManager>},
+        {eRT_AttachCompenont, "AttachCompenontResourceManager", 60.0f, &Make<AttachCompenontResourceManager>},
+        {eRT_UI, "UIResourceManager", 60.0f, &Make<UIResourceManager>},
+        {eRT_Sound, "SoundResourceManager", 60.0f, &Make<SoundResourceManager>},
+        {eRT_AnimatorControlHelper, "AnimatorControllerHelperResourceManager", kNever,
+         &Make<AnimatorControllerHelperResourceManager>},
+        {eRT_MeshCookData, "MeshCookResourceManager", 30.0f, &Make<MeshCookResourceManager>},
+        {eRT_StateMachineRes, "StateMachineResourceManager", kNever, &Make<StateMachineResourceManager>},
+        {eRT_CutScene, "CutSceneResourceManager", kNever, &Make<CutSceneResourceManager>},
         {eRT_SingleFileCfg, "SingleFileCfgResourceManager", 0.1f, &Make<SingleFileCfgResourceManager>},
-        {eRT_NavMeshData, "NavMeshDataResourceManager", 1.0f, {}},
-        {eRT_UtilitesExtend, "UtilitesExtendResourceManager", 0.1f, {}},
+        {eRT_NavMeshData, "NavMeshDataResourceManager", 1.0f, &Make<NavMeshDataResourceManager>},
+        {eRT_UtilitesExtend, "UtilitesExtendResourceManager", 0.1f, &Make<UtilitesExtendResourceManager>},
     };
+}
+
+template <class T>
+Singleton* Get() {
+    return &T::GetInstance();
 }
 
 // Each singleton is fetched through its own instance operation, so
@@ -71,17 +92,22 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
         {"MouseMgr", {}, {}},
         {"KeyMgr", {}, {}},
         {"GamePointMgr", {}, {}},
-        {"SceneMgr", {}, {}},
-        {"GameMain", [] { return static_cast<Singleton*>(&GameMain::GetInstance()); }, {}},
-        {"DownLoadHelperManager", {}, {}},
+        {"SceneMgr", &Get<SceneManager>, [] { SceneManager::GetInstance().InitModule(); }},
+        {"GameMain", &Get<GameMain>, {}},
+        // Also the managers' fetcher from now on; the scheduler owns itself.
+        {"DownLoadHelperManager", &Get<DownLoadHelperManager>,
+         [] {
+             ResourceFetcher::Install(
+                 std::shared_ptr<IResourceFetcher>(std::shared_ptr<void>(), &DownLoadHelperManager::GetInstance()));
+         }},
         {"CSVMgr", [] { return static_cast<Singleton*>(&CsvManager::GetInstance()); }, {}},
         {"DatablockMgr", [] { return static_cast<Singleton*>(&DataBlockFactoryManager::GetInstance()); }, {}},
         // Its set-up step mutes the background-music group (4) before any
         // table or setting is read.
         {"SoundMgr", {}, {}},
-        {"ShaderMgr", {}, {}},
+        {"ShaderMgr", &Get<ShaderManager>, {}},
         {"EffectMgr", {}, {}},
-        {"LogicMgr", {}, {}},
+        {"LogicMgr", &Get<GameLogicManager>, {}},
         {"GameRandEventMgr", {}, {}},
         {"SceneAnimationMgr", {}, {}},
         {"MapPlotMgr", {}, {}},
@@ -114,6 +140,22 @@ void GameData::InitAllModules() {
     RegisterAllTables();
     InitNetWork();
     InitOthers();
+    InstallLauncherHooks();
+}
+
+void GameData::InstallLauncherHooks() {
+    LauncherHooks& hooks = LauncherHooks::Get();
+    hooks.NetIsOk = [] { return LogicCommon::NetIsOk(); };
+    hooks.SetLoadStage = [](int32_t stage) { GameMain::GetInstance().SetLoadInfo(static_cast<eResLoadStage>(stage)); };
+    hooks.SetLauncherInfoVisable = [](bool visible) { GameLaunch::GetInstance().SetLauncherInfoVisable(visible); };
+    hooks.SetGameDownLoadWarm = [](bool visible) { GameMain::GetInstance().SetGameDownLoadWarm(visible); };
+    hooks.GetXmlFile = [](const std::string& name) {
+        const std::string* text = GameXMLMgr::GetInstance().GetFileEx(name);
+        return text ? *text : std::string();
+    };
+    hooks.IsCsvParsed = [](Resource&) { return CSVListResource::ResParsed(); };
+    hooks.LoadOthers = [] { GameLaunch::GetInstance().LoadOthers(); };
+    hooks.RunGame = [] { GameLaunch::GetInstance().RunGame(); };
 }
 
 void GameData::RegisterAllResourceInstance() {
@@ -151,7 +193,7 @@ void GameData::RegisterAllUpdateSingletons() {
 
 void GameData::RegisterAllTables() {
     AllTableDefines::RegisteAllTables();
-    LogSkipped("AllXmlDefines");
+    AllXmlDefines::RegisteAllTables();
 }
 
 void GameData::InitNetWork() { NetworkHelper::InitNetWork(); }
@@ -159,7 +201,17 @@ void GameData::InitNetWork() { NetworkHelper::InitNetWork(); }
 void GameData::InitOthers() {
     LogSkipped("ObjectState.RegisterAllStateFunc");
     LogSkipped("GameMain.RegisterAllInput");
-    LogSkipped("AnimatorHasID.Init");
+    AnimatorHasID::Init();
+}
+
+void GameData::ReadAllScenesData() {
+    const SceneInfo* table = SceneInfo::Instance();
+    if (!table || table->GetList().empty()) return;
+    SceneManager& scenes = SceneManager::GetInstance();
+    for (const auto& row : table->GetList()) {
+        scenes.FillSceneData(*row);
+        scenes.FillMapNode(row->nMapID, std::make_shared<GraphNode>());
+    }
 }
 
 void GameData::InitCompleted() {

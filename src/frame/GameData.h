@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
+#include "platform/Lightmapping.h"
 #include "resources/ResourceManager.h"
 
 namespace tolvane {
@@ -62,6 +63,14 @@ public:
     void RegisterAllTables();
     void InitNetWork();
     void InitOthers();
+    // What the downloading launcher reaches in the game: the network test,
+    // the loading screen, the XML store, the table pack's parse state and
+    // the hand-over to the rest of the launch.
+    void InstallLauncherHooks();
+
+    // Every row of the scene table into the scene manager, each map id with
+    // one node of the map graph; nothing without rows.
+    void ReadAllScenesData();
 
     // Once the login state opens: the UI camera clears depth only, the effect
     // camera clears to transparent black; then the resources are collected.
@@ -96,6 +105,11 @@ public:
     void SetGameMainUI(std::shared_ptr<platform::GameObject> ui) { m_GameUI = std::move(ui); }
     void SetGameEditorUI(std::shared_ptr<platform::GameObject> ui) { m_EditorUI = std::move(ui); }
     void SetGameMainCamera(platform::SceneCamera* camera) { m_GameMainCamera = CameraRef(camera); }
+
+    // The light maps of the select screen and of the login screen, one
+    // record per texture of their necessary light-map resources.
+    std::vector<platform::LightmapData> m_lmDataSet;
+    std::vector<platform::LightmapData> m_lmLoginDataSet;
 
 private:
     friend class StaticInstance<GameData>;

@@ -1,66 +1,197 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/GameState.h"
 #include "core/Singleton.h"
-#include "net/NetworkHooks.h"
+#include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/Vector2.h"
+#include "resources/Launcher.h"
+#include "resources/LauncherLog.h"
+#include "scene/Scene.h"
 
 namespace tolvane {
 
-// The map-change record: where the next map change goes and how the client
-// loads. The boot object builds the start-up record.
-struct stChangeLandInfo {
+class CMainRole;
+
+// The start-up map-change record: where the first map change goes and how
+// the client loads. Fields in declaration order; the boot object overwrites
+// part of it before handing it over.
+class stChangeLandInfo {
+public:
+    bool m_bLocalVersion = true;
+    bool m_bAutoAttack = true;
     uint32_t m_uSceneID = 0;
-    int32_t m_x = 0;
-    int32_t m_y = 0;
+    int32_t m_x = 150;
+    int32_t m_y = 90;
+    float m_dir = 0.0f;
+    int32_t m_iTimes = 0;
+    int32_t m_iProfessional = 2;
+    int32_t m_iSex = 1;
+    int32_t m_iHP = 1000;
+    int32_t m_iMP = 1000;
+    int32_t m_iLV = 50;
+    int32_t m_iMaxHP = 1000;
+    int32_t m_iMaxMP = 1000;
     int32_t m_iMoveSpeed = 0;
-    int32_t m_iLV = 0;
-    int32_t m_iProfessional = 0;
-    int32_t m_iSex = 0;
-    bool m_bLocalVersion = false;
-    bool m_bLoadRawResource = false;
-    bool m_bLoadLocalBundle = false;
+    int32_t m_iRidePlayerID = -1;
+    int32_t m_iEquipLeft = -1;
+    int32_t m_iEquipRight = -1;
+    int32_t m_singlePlayerNpcId = 10006;
+    int32_t m_singlePlayerBreakId = 10214;
+    int32_t m_singlePlayerMonsterId = 1000;
+    int32_t m_singlePlayerPetId1 = 201010;
+    int32_t m_singlePlayerPetId2 = 201031;
+    int32_t m_singlePlayerPetId3 = 201071;
+    int32_t m_singlePlayerPetId4 = 201091;
+    int32_t m_singlePlayerSkill1 = 600001;
+    int32_t m_singlePlayerSkill2 = 600002;
+    int32_t m_singlePlayerSkill3 = 600003;
+    int32_t m_singlePlayerSkill4 = 600015;
+    int32_t m_singlePlayerSkill5 = 600021;
+    int32_t m_singlePlayerSkill6 = 600031;
+    int32_t m_singlePlayerSkill7 = 600100;
+    int32_t m_singlePlayerSkill8 = 601072;
+    int32_t m_singlePlayerSkill9 = 600505;
+    bool m_bLogState = true;
+    bool m_bLogAction = false;
+    bool m_bLoadRawResource = true;
+    bool m_bLoadLocalBundle = true;
     bool m_bDebugMoney = false;
     std::string m_strPlatformLoadPath;
-    bool m_bLogState = false;
-    bool m_bLogAction = false;
-    bool m_bShowFPS = false;
-    bool m_bLogFile = false;
-    bool m_bLogLua = false;
+    bool m_bShowFPS = true;
+    bool m_bLogFile = true;
+    bool m_bLogLua = true;
 };
 
-// The game main driver: the game state and the map-change record. The states
-// and map changes grow here; so far the driver holds the state, the record
-// and the boot object's SDK object, and has no world to load or clean.
+// The game main driver: holds the game state, ticks the live world and the
+// network, and picks the next state when a loaded map is ready. Registered
+// fifth in the singleton registry (after the input managers and the scene
+// manager), so its ticks run in that place every frame.
 class GameMain : public Singleton, public StaticInstance<GameMain> {
 public:
-    eGameState GetGameState() const { return m_eGameState; }
-    void SetGameState(eGameState eState) { m_eGameState = eState; }
+    // The states whose behaviour the ticks enable, as masks over the state
+    // number; a state above 11 enables nothing.
+    static constexpr uint32_t kPickingStates = 0xC80;       // 7, 10, 11
+    static constexpr uint32_t kWorldUpdateStates = 0xDAA;   // 1, 3, 5, 7, 8, 10, 11
+    static constexpr uint32_t kGyroStates = 0xDA0;          // 5, 7, 8, 10, 11
+    static constexpr uint32_t kLoadedAtOnceStates = 0x363;  // over state - 2: 2, 3, 7, 8, 10, 11
+    static constexpr int32_t BATTLE_POS_COUNT = 9;
 
+    // The main role; every part of the game reaches the player through it.
+    static std::shared_ptr<CMainRole> m_GameMainPlayer;
+    static bool m_bHideClient;
+
+    // ---- Ticks -------------------------------------------------------------
+    void InitData() override;
+    void SingletonBeforeUpdate(float fTime, float fDTime) override;
+    void SingletonUpdate(float fTime, float fDTime) override;
+    // Pumps the network once per frame, after every update of the frame.
+    void SingletonAfterUpdate(float fTime, float fDTime) override;
+    // The world update: the world registries while a main role exists, then
+    // the common logic.
+    void Update(float fTime, float fElapseTime);
+    void UpdateAfter(float fTime, float fElapseTime);
+
+    // ---- State -------------------------------------------------------------
+    // Stores a new state and switches the windows; the same state does
+    // nothing at all.
+    void SwitchGameState(eGameState eState);
+    eGameState GetGameState() const { return m_eGameState; }
+    bool IsProbeState() const { return m_eGameState == eGameState::eProbe; }
+    // Screen picking runs in the before-update tick of these states only.
+    bool IsPickingState() const;
+    bool IsWorldLoadComplete() const;
+    // The end of the launch chain: every XML file, then the login state.
+    void OpenGameLogicUI();
+    // Back to the login state from anywhere; the answer is not looked at.
+    void ExitGameCallBack(bool bPressYes);
+    void Clean(bool bNative);
+    void CleanMainRole();
+    void CleanBiologyManager(bool bNative);
+    void CloseLogo();
+    bool NetWork_Ping(float fTime, float fDTime) {
+        (void)fTime;
+        (void)fDTime;
+        return true;
+    }
+    void UpdateFightOrMainUIVisable(bool bCheckBetterEquip) { (void)bCheckBetterEquip; }
+    void InitDefUIData() {}
+    // Shows or hides the main role and its avatar for a map show type.
+    void ChangeMainRoleAndAvatar(int32_t nShowType);
+
+    // ---- Start-up settings and loading texts ---------------------------------
     // Stores the record and sets the global raw-resource, local-package,
     // platform-load-path and debug-money switches from it.
     void SetChangeLandInfo(const stChangeLandInfo& info);
     const stChangeLandInfo& GetChangeLandInfo() const { return m_stChangeLandInfo; }
+    void SetLoadInfo(eResLoadStage eStage);
+    void SetLoadInfo(eLauncherLogType eType, float fPercent);
+    std::string GetLoadInfo() const;
+    void SetGameDownLoadWarm(bool bVisable);
+    void UpdateBugInfo(const std::string& strBugInfo);
+    // Registers (unregisters) the character data block factories. Keep every
+    // block registration here.
+    void InitDataBlock();
+    void UnInitDataBlock();
+    const std::shared_ptr<LoadProcessInfo>& GetSceneProcessInfo() const { return m_sceneProcessInfo; }
 
+    // ---- Hooks and flags -----------------------------------------------------
     // The scene object that carries the channel SDK's callbacks.
-    void UseChannelSDK_SetMainOBJ(std::shared_ptr<platform::GameObject> obj) { m_ChannelSDKObject = std::move(obj); }
+    void UseChannelSDK_SetMainOBJ(std::shared_ptr<platform::GameObject> obj);
     const std::shared_ptr<platform::GameObject>& GetChannelSDKObject() const { return m_ChannelSDKObject; }
+    bool UseChannelSDK = false;
+    using TestInUserInfo = std::function<void(const std::string&)>;
+    void SetCallBackOnTestInUserInfo(TestInUserInfo callback) { m_CallBackTestInUserInfo = std::move(callback); }
+    void CallBackOnTestInUserInfo(const std::string& strUserInfo) {
+        if (m_CallBackTestInUserInfo) m_CallBackTestInUserInfo(strUserInfo);
+    }
+    using ReqEnterWorldTimeoutCheck = std::function<void()>;
+    void ReqEnterWorld(int16_t shWhichSlot, uint64_t ulCharacterID, ReqEnterWorldTimeoutCheck callback);
+    void CheckReqEnterWorldTimeout();
 
-    // A loaded world is complete; there is no world yet.
-    bool IsWorldLoadComplete() const { return false; }
-    // Removes the main role and the creatures; there are none yet.
-    void Clean(bool bNative) { (void)bNative; }
+    // Run after the fight set-up has loaded a fight map's team (the skin
+    // rotates the terrain from it).
+    std::function<void()> m_CallbackAfterChangeLand;
+
+    float fLastTime = 0.0f;
+    std::shared_ptr<platform::GameObject> GameBugInfo;
+    bool m_bClickReqEnterWorld = false;
+    int64_t m_lnClickReqEnterWorldTime = 0;
+    float m_fTime_SendPingMsg = 0.0f;
+    bool m_bIsSendReLoginMsg = false;
+    bool m_bIsReLogining = false;
+    bool m_bIsReSelect = false;
+    bool m_bIsStartReLogin = false;
+    int32_t m_nFBMonsterID = 0;
+    bool m_bIsCheckGuide = true;
+    std::vector<platform::Vector2> m_lstRedPoint;
+    std::vector<platform::Vector2> m_lstBluePoint;
+    int32_t RotateInWorld = 60;
+    platform::Color m_ambientLight{0.0f, 0.0f, 0.0f, 1.0f};
+    bool CanProcessInput = true;
+    bool m_bShowGameMianView = true;
+    std::vector<int32_t> m_lstNeedLoadFightModel;
+    std::vector<int32_t> m_lstFightModelInited;
 
 private:
     friend class StaticInstance<GameMain>;
-    GameMain() : Singleton(true) {}
+    GameMain();
+
+    void LoadingStep();
+    void InitNineGrid();
 
     eGameState m_eGameState = eGameState::eLoadGameFirstData;
     stChangeLandInfo m_stChangeLandInfo;
+    std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo;
     std::shared_ptr<platform::GameObject> m_ChannelSDKObject;
+    TestInUserInfo m_CallBackTestInUserInfo;
+    ReqEnterWorldTimeoutCheck m_FunCallReqEnterWorldTimeoutCheckInvoker;
 };
 
 }  // namespace tolvane

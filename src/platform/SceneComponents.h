@@ -105,6 +105,7 @@ public:
 
 class CharacterController : public CloneableComponent<CharacterController> {
 public:
+    bool enabled = true;
     Vector3 center;
     float radius = 0.5f;
     float height = 2.0f;

@@ -109,6 +109,19 @@ std::shared_ptr<ResInfo> Launcher::GetConfigResEx(const std::string& strName, Re
     return info;
 }
 
+std::shared_ptr<ResInfo> Launcher::GetConfigRes_Local(const std::string& strName, ResType type) {
+    auto info = std::make_shared<ResInfo>();
+    info->nResID = static_cast<uint32_t>(GetConfigResIDByType(type));
+    info->iSize = 0;
+    info->nCacheflags = 0;
+    info->iType = type;
+    info->iVersion = VersionResource::m_iCsvVersion;
+    info->strUrl = G::s_ConfigPath + strName;
+    info->strName = strName;
+    info->bOnlyDownload = false;
+    return info;
+}
+
 ResourceLoadedCallBack Launcher::Step(void (Launcher::*step)(Resource&)) {
     return [step](Resource& res) { (Launcher::Instance().*step)(res); };
 }

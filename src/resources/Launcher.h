@@ -52,6 +52,14 @@ public:
     void OnLaunch();
     std::shared_ptr<ResInfo> GetConfigResEx(const std::string& strName, ResType type, const std::string& strUrl,
                                             int32_t iVersion, bool bRandomSuffix);
+    // A new entry of a configuration file of the installed package: the
+    // fixed id of the type, size 0, cache flags 0, the table version,
+    // address "config/" + name, not download-only. The local launch chain
+    // requests every configuration pack through it.
+    static std::shared_ptr<ResInfo> GetConfigRes_Local(const std::string& strName, ResType type);
+    // The table stage's continuation, for a CSV list parsed after its
+    // callback (the boot object's CSV routine hands it on).
+    void OnResInfoLoaded2(Resource& res) { OnCsvLoaded(res); }
     void LoadMetadataForAOTAssemblies();
     void OnFinished();
     // The retry the download warning offers: requests the stored resource

@@ -111,13 +111,13 @@ protected:
 
 TEST_F(DataFolder, MissingFolderIsCreatedPrivateAndTheRunGoesOn) {
     const fs::path data = root / "new" / "data";
-    const RunResult r = RunApp({"--data", data.string(), "--frames", "2"});
+    const RunResult r = RunApp({"--data", data.string(), "--frames", "60"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(fs::is_directory(data));
     struct stat st {};
     ASSERT_EQ(::stat(data.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(r.out.rfind("tolvane: 2 frames", 0), 0u) << "summary on standard output: " << r.out;
+    EXPECT_EQ(r.out.rfind("tolvane: 60 frames", 0), 0u) << "summary on standard output: " << r.out;
 }
 
 TEST_F(DataFolder, UnusableFolderIsOneErrorLineAndExit1) {
@@ -145,6 +145,53 @@ TEST_F(DataFolder, MissingContentFolderExits1) {
     const RunResult r = RunApp({"--content", (root / "none").string(), "--data", root.string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.FirstErrLine().find("content folder not found"), std::string::npos);
+}
+
+// ---- The headless run on the sample package -----------------------------------
+
+size_t LineAt(const std::string& text, const std::string& line) {
+    const size_t at = text.find("\n" + line);
+    return at == std::string::npos ? std::string::npos : at + 1;
+}
+
+TEST_F(DataFolder, TheSampleRunReachesLoginThroughTheLaunchStagesAndExits0) {
+    const RunResult r = RunApp({"--data", root.string(), "--frames", "300"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("tolvane: 300 frames, 10.000 s of game time, state eLogin"), std::string::npos) << r.out;
+    const std::vector<std::string> order = {"StartLauncher",
+                                            "tolvane: frame 0, launch stage StartLoadData_MainVersion",
+                                            "Table version = ",
+                                            "tolvane: frame",
+                                            "Load Game Necessary Data shd_package",
+                                            "Load Game Necessary Data ui_game_main",
+                                            "SwitchGameState Login ",
+                                            "InitCompleted",
+                                            "Succeeded Load Game Necessary Data"};
+    size_t last = 0;
+    for (const std::string& line : order) {
+        const size_t at = LineAt(r.err.substr(last), line);
+        ASSERT_NE(at, std::string::npos) << line << " after position " << last << " in\n" << r.err;
+        last += at;
+    }
+    EXPECT_NE(r.err.find("game state eLogin"), std::string::npos);
+}
+
+TEST_F(DataFolder, WithoutTheNecessaryTableTheRunStopsBeforeLoginAndExits3) {
+    const RunResult r = RunApp({"--content", std::string(TOLVANE_SAMPLE_PACKAGE_DIR) + "-without-necessary", "--data",
+                                root.string(), "--frames", "300"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("failed to load necessary table"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tolvane: login not reached within 300 frames; last launch stage LoadNecessaryResources"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("state eLoadGameFirstData"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, FileServerMustBeAnHttpAddress) {
+    const RunResult r = RunApp({"--file-server", "ftp://example"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.FirstErrLine(),
+              "tolvane: --file-server: expected http://host:port or https://host:port, got ftp://example");
 }
 
 }  // namespace

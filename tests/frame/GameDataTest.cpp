@@ -130,7 +130,7 @@ TEST_F(GameDataTest, BackgroundMusicIsMutedRightAfterTheSoundSetUp) {
     ASSERT_NE(at, steps.end());
     ASSERT_LT(at + 2, steps.end());
     EXPECT_EQ(*(at + 1), "sound set-up, group 4 muted");
-    EXPECT_EQ(*(at + 2), "register ShaderMgr");
+    EXPECT_EQ(*(at + 2), "register EffectMgr") << "the shader manager between them is the real one";
 }
 
 TEST_F(GameDataTest, LocalModeInstallsNoNetworkCallbackAndMakesNoSocket) {
@@ -154,11 +154,13 @@ TEST_F(GameDataTest, OnlineModeInstallsTheCallbacksAndInitialisesTheSocketOnce) 
 TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
     GlobleConfig::m_bLocalVersion = true;
     GameData::GetInstance().RegisterAllUpdateSingletons();
-    EXPECT_EQ(SingletonManager::GetInstance().Count(), 4);  // GameMain, CSVMgr, DatablockMgr, MsgMgr
+    // SceneMgr, GameMain, DownLoadHelperManager, CSVMgr, DatablockMgr,
+    // ShaderMgr, LogicMgr, MsgMgr.
+    EXPECT_EQ(SingletonManager::GetInstance().Count(), 8);
     int skipped = 0;
     for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
-    EXPECT_EQ(skipped, 13);
+    EXPECT_EQ(skipped, 9);
 }
 
 TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOff) {

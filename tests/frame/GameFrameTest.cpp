@@ -80,13 +80,13 @@ TEST_F(GameFrameTest, UnloadedResourcesAreCollectedAfterTheAfterTicksOnlyWhileLo
     };
 
     for (const eGameState state : {eGameState::eLogin, eGameState::eGame, eGameState::eProbe}) {
-        GameMain::GetInstance().SetGameState(state);
+        GameMain::GetInstance().SwitchGameState(state);
         GameFrame::GetInstance().Update(0.1f, 1.0f);
     }
     EXPECT_EQ(collectionLines(), 0);
 
     log.Clear();
-    GameMain::GetInstance().SetGameState(eGameState::eLoading);
+    GameMain::GetInstance().SwitchGameState(eGameState::eLoading);
     GameFrame::GetInstance().Update(0.1f, 1.1f);
     const auto texts = log.Texts();
     ASSERT_EQ(collectionLines(), 1);

@@ -136,6 +136,9 @@ TEST_F(GameTest, BootStopsTheCsvRoutineOnceParsedAndTheOthersAtUILoadStepThree) 
     CsvListPack pack(std::vector<uint8_t>{0, 0, 0, 0});  // a pack of no tables
     ASSERT_TRUE(pack.ParsedCSVList());
     Frame();
+    EXPECT_TRUE(routines.IsRunning(csv)) << "parsed, but no stage has taken the list yet";
+    GlobleConfig::m_bInitCsvOk = true;  // the CSV stage took it
+    Frame();
     EXPECT_FALSE(routines.IsRunning(csv));
     EXPECT_FALSE(game->m_CsvRoutine);
     EXPECT_TRUE(routines.IsRunning(progress));
@@ -224,6 +227,7 @@ TEST_F(GameTest, DebugLoginPassesTheParameterOnAndNeverLogsThePassword) {
     game->Awake();
     EXPECT_EQ(LoginNet::GetInstance().GetLoginParameter(), nullptr) << "read only with m_bDebugMoney";
 
+    bootObject.reset();  // its components go with the scheduler they started on
     FrameFixture::ResetAll();
     Game boot;
     boot.m_bLocalVersion = true;

@@ -351,7 +351,7 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     ASSERT_NE(CEffectTable::Instance(), nullptr);
     EXPECT_EQ(CEffectTable::Instance()->GetEffect(2)->listMoodSound.size(), 2u);
     ASSERT_NE(CNecessaryResTable::Instance(), nullptr);
-    EXPECT_EQ(CNecessaryResTable::Instance()->GetNecessaryResPair(1)->m_strName, "ui_loading");
+    EXPECT_EQ(CNecessaryResTable::Instance()->GetNecessaryResPair(1)->m_strName, "shd_package");
     ASSERT_NE(CPreloadResourceTable::Instance(), nullptr);
     EXPECT_EQ(CPreloadResourceTable::Instance()->GetList().size(), 3u);
     ASSERT_NE(CCharModulusTable::Instance(), nullptr);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/GameObject.h"
+
+namespace tolvane {
+
+// The exploration screen's view: the buttons the skin hides.
+struct MainProbeUI {
+    std::shared_ptr<platform::GameObject> m_PackObject;
+    std::shared_ptr<platform::GameObject> m_LineUpObject;
+    std::shared_ptr<platform::GameObject> m_HeroObject;
+    const std::shared_ptr<platform::GameObject>& GetButton_PackObject() const { return m_PackObject; }
+};
+
+// The exploration screen's logic. So far what the skin switches: in the
+// alternate skin the bag, line-up and hero buttons are hidden.
+class MainProbeLogic {
+public:
+    // The screen's logic, or none while the screen was never built.
+    static MainProbeLogic* GetInstance();
+    static MainProbeLogic& Create();
+    static void Reset();
+
+    void SwitchSkin(bool bSkin) {
+        for (const auto* button :
+             {&m_MainProbeUI.m_PackObject, &m_MainProbeUI.m_LineUpObject, &m_MainProbeUI.m_HeroObject})
+            if (*button) (*button)->SetActive(!bSkin);
+    }
+
+    MainProbeUI m_MainProbeUI;
+};
+
+// The big minimap's logic: its view is hidden in the alternate skin.
+class BigMinimapLogic {
+public:
+    static BigMinimapLogic* GetInstance();
+    static BigMinimapLogic& Create();
+    static void Reset();
+
+    std::shared_ptr<platform::GameObject> m_BigMinimapUI;
+};
+
+}  // namespace tolvane

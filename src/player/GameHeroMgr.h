@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The hero roster. Empty until the main role enters the world; the game main
+// driver ticks it every frame while a main role exists.
+class GameHeroMgr : public StaticInstance<GameHeroMgr> {
+public:
+    void Update(float fTime, float fDTime) {
+        (void)fTime;
+        (void)fDTime;
+    }
+};
+
+}  // namespace tolvane

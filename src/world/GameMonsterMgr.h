@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The registry of the monsters of the current map. Empty until creatures are made; the game main
+// driver ticks it every frame while a main role exists.
+class GameMonsterMgr : public StaticInstance<GameMonsterMgr> {
+public:
+    void Update(float fTime, float fDTime) {
+        (void)fTime;
+        (void)fDTime;
+    }
+    void UpdateAfter(float fTime, float fDTime) {
+        (void)fTime;
+        (void)fDTime;
+    }
+};
+
+}  // namespace tolvane
