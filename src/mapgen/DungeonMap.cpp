@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "platform/MeshComponents.h"
+#include "platform/Quaternion.h"
 #include "platform/Random.h"
 
 using tolvane::platform::Vector3;
@@ -88,6 +89,12 @@ void DungeonMap::MapCfg::Calc() {
     Vector3 sum = Vector3::zero;
     for (const WallTemplate& t : walls) sum += t.position;
     Center = sum / 8.0f;
+}
+
+void DungeonMap::StretchInfo::Calc() {
+    const Vector3 unitX{1.0f, 0.0f, 0.0f};
+    UpDir = platform::Quaternion::Euler(0.0f, AngleX, 0.0f) * unitX;
+    RightDir = platform::Quaternion::Euler(0.0f, AngleY, 0.0f) * unitX;
 }
 
 const DungeonMap::MapCfg* DungeonMap::CurrentCfg() const {
@@ -302,6 +309,9 @@ void DungeonMap::CreateWallMesh() {
         }
     }
     WallMesh = mesh;
+    if (!Wall) return;
+    if (auto* filter = Wall->GetComponent<platform::MeshFilter>()) filter->mesh = mesh;
+    if (auto* collider = Wall->GetComponent<platform::MeshCollider>()) collider->sharedMesh = mesh;
 }
 
 void DungeonMap::CreateTerrainMask() {
@@ -342,6 +352,10 @@ void DungeonMap::CreateTerrainMask() {
         }
     }
     texture->SetPixels(pixels);
+    // The mask must not repeat beyond the plane's edge, and its tile squares
+    // blend softly into the ground.
+    texture->wrapMode = platform::TextureWrapMode::Clamp;
+    texture->filterMode = platform::FilterMode::Bilinear;
     texture->Apply();
     MaskTexture = texture;
     if (const auto material = renderer->sharedMaterial()) material->SetTexture("_MainTex", texture);

@@ -81,6 +81,21 @@ public:
         int32_t TileIndex = 0;
     };
 
+    // Two lattice directions given as turns of the x axis about the vertical
+    // axis, for trying a stretched lattice in the editor.
+    struct StretchInfo {
+        float AngleX = 0.0f;  // degrees
+        float AngleY = 0.0f;  // degrees
+        platform::Vector3 UpDir;
+        platform::Vector3 RightDir;
+        std::shared_ptr<platform::GameObject> StrectchGo;
+        std::shared_ptr<platform::GameObject> OrigGo;
+
+        // UpDir is the x axis turned by AngleX, RightDir the x axis turned by
+        // AngleY.
+        void Calc();
+    };
+
     static constexpr float kWallMeshHeight = 15.0f;
 
     std::vector<MapCfg> MapCfgs;
@@ -96,6 +111,9 @@ public:
     std::vector<std::pair<eMapDir, std::vector<platform::Vector3>>> linePoints;
     std::vector<platform::Vector3> BorderLinePoints;
     std::shared_ptr<platform::Mesh> WallMesh;
+    // Shows the wall mesh (its mesh filter) and, with a mesh collider, makes
+    // it solid; may be unset.
+    std::shared_ptr<platform::GameObject> Wall;
     // The ground plane showing the walkable mask (its renderer's box at
     // scale 1 gives its width), and the mask of the last build.
     std::shared_ptr<platform::GameObject> PlaneMask;
