@@ -32,6 +32,10 @@ public:
     // A generation that keeps failing (a grid too small for three rooms)
     // stops after this many runs.
     static constexpr int32_t kMaxGenerateRuns = 100;
+    // Markers stand at least this far apart.
+    static constexpr float distCmp = 2.0f;
+    // A marker that finds no free spot in this many draws is not placed.
+    static constexpr int32_t kMaxFillDraws = 64;
 
     Vector2Int size{10, 10};
     int32_t roomCount = 10;
@@ -49,6 +53,9 @@ public:
     bool DrawDelaunay = false;
     bool DrawEdge = false;
     bool DrawSpannningTree = false;
+    // Markers placed by RandomFillItem, and the object they are copied from.
+    std::vector<platform::Vector3> SavedPos;
+    std::shared_ptr<platform::GameObject> MarkerTemplate;
 
     // One run. A size of (0, 0) keeps the component's own size, room count
     // and rate. False when no usable layout came out (nothing built); a
@@ -62,6 +69,15 @@ public:
     // Has the object's navigation-mesh builder (when it has one) rebuild over
     // the wall mesh's box, synchronously unless asyncUpdate.
     void UpdateNavMesh(bool asyncUpdate, float fAgentRaidus);
+    // Takes walkable spots off the map until one lies at least distCmp from
+    // every earlier marker and places a copy of the marker template there
+    // (under GameObjs). False, logged, when the map has no spot left to give
+    // or none of kMaxFillDraws draws was free.
+    bool RandomFillItem();
+    // The editor's debug lines, drawn only once a triangulation exists:
+    // triangles in red at height 5, hallways in blue at height 5, tree edges
+    // in green at height 1 (a vertex (x, y) stands at (x, height, y)).
+    void DrawDebugOverlay() const;
 
 private:
     DungeonMap* FindMap();
