@@ -134,7 +134,7 @@ void DungeonMap::Generate() {
     linePoints.clear();
     BorderLinePoints.clear();
     MapBound = platform::Bounds(Vector3::zero, Vector3::zero);
-    PlacedTiles.clear();
+    Generator->ClearSortZ();
 
     const Vector2Int size = Generator->AllTiles.Size;
     for (int32_t y = 0; y < size.y; ++y) {
@@ -146,7 +146,7 @@ void DungeonMap::Generate() {
         }
     }
     PrepareWalkableTile();
-    SortZ();
+    Generator->SortZ();
     CreateWallMesh();
     CreateTerrainMask();
     BackUsedTile = UsedTile;
@@ -221,11 +221,11 @@ void DungeonMap::PlaceWall(const Generator2D::Room& tile, Vector2Int at) {
         }
         if (wall >= 0) {
             const WallTemplate& t = cfg->walls[static_cast<size_t>(wall)];
-            PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, t);
+            Generator->PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, Vector3{1.0f, 1.0f, 1.0f}, t);
             point.AddedTile = true;
         } else if (corner >= 0) {
             const WallTemplate& t = cfg->corners[static_cast<size_t>(corner)];
-            PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, t);
+            Generator->PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, Vector3{1.0f, 1.0f, 1.0f}, t);
             point.CornerTile = true;
         }
     }
@@ -253,45 +253,6 @@ void DungeonMap::PlaceWall(const Generator2D::Room& tile, Vector2Int at) {
         std::vector<Vector3>& line = LineList(static_cast<eMapDir>(d));
         line.push_back(shifted(point.Pos, cfg->WallDecrease));
         line.push_back(shifted(point.Pos, cfg->WallIncrease));
-    }
-}
-
-void DungeonMap::PlaceWallTile(Vector3 location, const WallTemplate& wallTemplate) {
-    auto copy = platform::GameObject::Create(wallTemplate.name);
-    copy->transform().position = location;
-    PlacedTiles.push_back(copy);
-    MapBound.Encapsulate(platform::Bounds(location + wallTemplate.localBounds.center, wallTemplate.localBounds.size()));
-    if (Generator == nullptr || !Generator->WallObjs) return;
-    platform::Transform& walls = Generator->WallObjs->transform();
-    const char* group = nullptr;
-    for (const char* word : {"Left", "Up", "Right", "Bottom"}) {
-        if (wallTemplate.name.find(word) != std::string::npos) {
-            group = word;
-            break;
-        }
-    }
-    if (group == nullptr) {
-        copy->transform().SetParent(&walls);
-        return;
-    }
-    const std::string groupName = std::string("Tile") + group;
-    platform::Transform* holder = nullptr;
-    for (int32_t i = 0; i < walls.childCount(); ++i)
-        if (walls.GetChild(i).gameObject().name == groupName) holder = &walls.GetChild(i);
-    if (holder == nullptr) {
-        auto created = platform::GameObject::Create(groupName);
-        created->transform().SetParent(&walls);
-        holder = &created->transform();
-    }
-    copy->transform().SetParent(holder);
-}
-
-void DungeonMap::SortZ() {
-    const float maxZ = MapBound.max().z;
-    const float sizeZ = MapBound.size().z;
-    for (const auto& piece : PlacedTiles) {
-        Vector3& p = piece->transform().position;
-        p.y = sizeZ > 0.0f ? (maxZ - p.z) / sizeZ : 0.0f;
     }
 }
 

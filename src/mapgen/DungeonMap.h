@@ -45,13 +45,7 @@ public:
     static constexpr std::array<Vector2Int, 8> Neighbors = {
         {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
 
-    // A wall or corner piece as authored around one tile: its name (which
-    // groups it), its position and its rendered box relative to that position.
-    struct WallTemplate {
-        std::string name;
-        platform::Vector3 position;
-        platform::Bounds localBounds;
-    };
+    using WallTemplate = DungeonWallTemplate;
 
     struct MapCfg {
         std::array<WallTemplate, 8> walls;
@@ -118,7 +112,6 @@ public:
     // scale 1 gives its width), and the mask of the last build.
     std::shared_ptr<platform::GameObject> PlaneMask;
     std::shared_ptr<platform::Texture2D> MaskTexture;
-    std::vector<std::shared_ptr<platform::GameObject>> PlacedTiles;
     using RecoverData = DungeonRecoverData;
     using WalkableSpot = DungeonSpawnSpot;
 
@@ -160,12 +153,10 @@ private:
     // The configuration's scale and the navigation mesh after a build.
     void Finish();
     void PlaceWall(const Generator2D::Room& tile, Vector2Int at);
-    void PlaceWallTile(platform::Vector3 location, const WallTemplate& wallTemplate);
     std::vector<platform::Vector3>& LineList(eMapDir dir);
     void PrepareWalkableTile();
     void CreateWallMesh();
     void CreateTerrainMask();
-    void SortZ();
 };
 
 }  // namespace tolvane

@@ -256,4 +256,47 @@ void Generator2D::PathfindHallways() {
     }
 }
 
+void Generator2D::PlaceWallTile(Vector3 location, Vector3 size, const DungeonWallTemplate& wallTemplate) {
+    auto copy = platform::GameObject::Create(wallTemplate.name);
+    copy->transform().position = location;
+    copy->transform().localScale = size;
+    PlacedTiles.push_back(copy);
+    if (FindMap() != nullptr) {
+        const platform::Bounds& box = wallTemplate.localBounds;
+        map->MapBound.Encapsulate(
+            platform::Bounds(location + Vector3::Scale(box.center, size), Vector3::Scale(box.size(), size)));
+    }
+    if (!WallObjs) return;
+    platform::Transform& walls = WallObjs->transform();
+    const char* group = nullptr;
+    for (const char* word : {"Left", "Up", "Right", "Bottom"}) {
+        if (wallTemplate.name.find(word) != std::string::npos) {
+            group = word;
+            break;
+        }
+    }
+    if (group == nullptr) {
+        copy->transform().SetParent(&walls);
+        return;
+    }
+    const std::string groupName = std::string("Tile") + group;
+    platform::Transform* holder = walls.Find(groupName);
+    if (holder == nullptr) {
+        auto created = platform::GameObject::Create(groupName);
+        created->transform().SetParent(&walls);
+        holder = &created->transform();
+    }
+    copy->transform().SetParent(holder);
+}
+
+void Generator2D::SortZ() {
+    if (FindMap() == nullptr) return;
+    const float maxZ = map->MapBound.max().z;
+    const float sizeZ = map->MapBound.size().z;
+    for (const auto& piece : PlacedTiles) {
+        Vector3& p = piece->transform().position;
+        p.y = sizeZ > 0.0f ? (maxZ - p.z) / sizeZ : 0.0f;
+    }
+}
+
 }  // namespace tolvane

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "mapgen/DungeonGraphs.h"
 #include "mapgen/DungeonPathfinder2D.h"
+#include "platform/Bounds.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
 #include "scene/GeneratedMapDungeon.h"
@@ -14,6 +16,14 @@
 namespace tolvane {
 
 class DungeonMap;
+
+// A wall or corner piece as authored around one tile: its name (which groups
+// it), its position and its rendered box relative to that position.
+struct DungeonWallTemplate {
+    std::string name;
+    platform::Vector3 position;
+    platform::Bounds localBounds;
+};
 
 // The room dungeon generator: scatters rooms on an integer grid without
 // overlap, triangulates their centres, keeps a spanning tree of the
@@ -53,6 +63,8 @@ public:
     bool DrawDelaunay = false;
     bool DrawEdge = false;
     bool DrawSpannningTree = false;
+    // Every wall piece of the last build, in placement order.
+    std::vector<std::shared_ptr<platform::GameObject>> PlacedTiles;
     // Markers placed by RandomFillItem, and the object they are copied from.
     std::vector<platform::Vector3> SavedPos;
     std::shared_ptr<platform::GameObject> MarkerTemplate;
@@ -74,6 +86,15 @@ public:
     // (under GameObjs). False, logged, when the map has no spot left to give
     // or none of kMaxFillDraws draws was free.
     bool RandomFillItem();
+    // A copy of the template at location with the given scale, kept in
+    // PlacedTiles, counted into the map's bounds and put under WallObjs in
+    // the group of its side word ("TileLeft", "TileUp", "TileRight",
+    // "TileBottom"), or directly there without one.
+    void PlaceWallTile(platform::Vector3 location, platform::Vector3 size, const DungeonWallTemplate& wallTemplate);
+    // Sets each piece's height to its place front to back within the map's
+    // bounds, pieces nearer the front closer to 1, for the draw order.
+    void SortZ();
+    void ClearSortZ() { PlacedTiles.clear(); }
     // The editor's debug lines, drawn only once a triangulation exists:
     // triangles in red at height 5, hallways in blue at height 5, tree edges
     // in green at height 1 (a vertex (x, y) stands at (x, height, y)).

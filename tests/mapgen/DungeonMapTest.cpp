@@ -52,7 +52,7 @@ struct MapObject {
 
     std::vector<std::string> Pieces() const {
         std::vector<std::string> names;
-        for (const auto& p : map.PlacedTiles) names.push_back(p->name);
+        for (const auto& p : gen.PlacedTiles) names.push_back(p->name);
         return names;
     }
     size_t Segments() const {
@@ -307,6 +307,43 @@ TEST_F(DungeonMapTest, RotatorTurnsAboutItsOwnUpAxisByFrameTime) {
     platform::Time::GetInstance().BeginFrame(0.5f);
     rotator.Update();
     EXPECT_EQ(object->transform().rotation, turned);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(DungeonMapTest, PiecesNearerTheFrontDrawWithHeightsNearerOne) {
+    MapObject m({{3, 1}, {3, 5}});
+    float frontZ = 1e9f;
+    float frontY = -1.0f;
+    for (const auto& piece : m.gen.PlacedTiles) {
+        const Vector3 p = piece->transform().position;
+        EXPECT_GE(p.y, 0.0f);
+        EXPECT_LE(p.y, 1.0f);
+        const float expected = (m.map.MapBound.max().z - p.z) / m.map.MapBound.size().z;
+        EXPECT_FLOAT_EQ(p.y, expected);
+        if (p.z < frontZ) {
+            frontZ = p.z;
+            frontY = p.y;
+        }
+    }
+    for (const auto& piece : m.gen.PlacedTiles) EXPECT_LE(piece->transform().position.y, frontY);
+    m.gen.ClearSortZ();
+    EXPECT_TRUE(m.gen.PlacedTiles.empty());
+}
+
+TEST_F(DungeonMapTest, PieceWithoutASideWordGoesStraightUnderTheWalls) {
+    MapObject m({});
+    const DungeonWallTemplate pillar{"Pillar", {}, platform::Bounds({0, 1, 0}, {2, 2, 2})};
+    m.gen.PlaceWallTile({10, 0, 0}, {2, 2, 2}, pillar);
+    ASSERT_EQ(m.gen.WallObjs->transform().childCount(), 1);
+    EXPECT_EQ(m.gen.WallObjs->transform().GetChild(0).gameObject().name, "Pillar");
+    // Its box is scaled with it: 4 wide around x = 10.
+    EXPECT_FLOAT_EQ(m.map.MapBound.max().x, 12.0f);
+    EXPECT_FLOAT_EQ(m.map.MapBound.max().y, 4.0f);
 }
 
 }  // namespace

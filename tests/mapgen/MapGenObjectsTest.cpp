@@ -32,7 +32,7 @@ TEST_F(MapGenObjectsTest, DefaultWallsLetANewDungeonBuildWithoutEditorSettings) 
     auto* dungeon = objects.dungeon->GetComponent<IRoomDungeonGenerator>();
     ASSERT_TRUE(dungeon->CreateMap(0, {10, 10}, 10, 0.125f));
     const DungeonMap& map = *objects.dungeon->GetComponent<DungeonMap>();
-    EXPECT_FALSE(map.PlacedTiles.empty());
+    EXPECT_FALSE(objects.dungeon->GetComponent<Generator2D>()->PlacedTiles.empty());
     EXPECT_FALSE(map.WallMesh->vertices.empty());
     // Neighbouring tiles share their corner points, so the tile step is the
     // wall shift twice over.

@@ -122,8 +122,8 @@ TEST_F(RoomDungeonTest, RecoverFromACopyGivesTheSameMapWithoutDrawing) {
         }
     }
     // The same walls.
-    ASSERT_EQ(again.map.PlacedTiles.size(), made.map.PlacedTiles.size());
-    EXPECT_GT(made.map.PlacedTiles.size(), 0u);
+    ASSERT_EQ(again.gen.PlacedTiles.size(), made.gen.PlacedTiles.size());
+    EXPECT_GT(made.gen.PlacedTiles.size(), 0u);
     EXPECT_EQ(again.map.WallMesh->vertices, made.map.WallMesh->vertices);
     EXPECT_EQ(again.map.BorderLinePoints, made.map.BorderLinePoints);
 }
