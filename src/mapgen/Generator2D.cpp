@@ -19,6 +19,10 @@ DungeonMap* Generator2D::FindMap() {
     return map;
 }
 
+void Generator2D::GenerateWalls() {
+    if (FindMap() != nullptr) map->Generate();
+}
+
 void Generator2D::Scale(float fScale) {
     if (WallObjs) WallObjs->transform().localScale = Vector3{fScale, fScale, fScale};
 }

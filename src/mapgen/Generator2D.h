@@ -76,6 +76,8 @@ public:
     // New runs until one succeeds, at most kMaxGenerateRuns; false (logged)
     // when none did.
     bool Generate(Vector2Int mapSize, int32_t roomCounts, float hallwayRate);
+    // Builds the map's walls again from the current grid.
+    void GenerateWalls();
     // Sets the scale of the wall container.
     void Scale(float fScale);
     // Has the object's navigation-mesh builder (when it has one) rebuild over

@@ -283,6 +283,15 @@ TEST_F(RoomDungeonTest, ScriptedMapRebuildsFromItsCopyWithoutADraw) {
     EXPECT_EQ(again.map.BorderLinePoints, made.map.BorderLinePoints);
     // The rebuild only read the record it was given.
     EXPECT_EQ(copy->RandomHallRate, (std::vector<float>{0.1f, 0.9f}));
+
+    // Building the walls again from the same grid gives the same walls, in
+    // the same place.
+    const size_t pieces = again.gen.PlacedTiles.size();
+    const Vector3 placed = again.object->transform().position;
+    again.gen.GenerateWalls();
+    EXPECT_EQ(again.gen.PlacedTiles.size(), pieces);
+    EXPECT_EQ(again.map.WallMesh->vertices, made.map.WallMesh->vertices);
+    EXPECT_EQ(again.object->transform().position, placed);
 }
 
 TEST_F(RoomDungeonTest, DebugOverlayDrawsTrianglesHallwaysAndTreeOnlyWhenSwitchedOn) {
