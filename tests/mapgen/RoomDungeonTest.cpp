@@ -324,3 +324,31 @@ TEST_F(RoomDungeonTest, DebugOverlayDrawsTrianglesHallwaysAndTreeOnlyWhenSwitche
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(RoomDungeonTest, RoomsReachingTheLastRowOrColumnOrOffTheGridAreRefused) {
+    struct Case {
+        Rect room;
+        bool kept;
+    };
+    // On 10 × 10; sides drawn from [1, 3).
+    const Case cases[] = {
+        {{0, 0, 1, 1}, true},  {{8, 8, 1, 1}, true},  {{7, 3, 2, 1}, true},  {{9, 0, 1, 1}, false},
+        {{0, 9, 1, 1}, false}, {{8, 3, 2, 1}, false}, {{3, 8, 1, 2}, false}, {{8, 8, 2, 2}, false},
+    };
+    for (const Case& c : cases) {
+        platform::ResetProcessState();
+        DungeonObject d;
+        d.gen.roomMaxSize = {1, 3};
+        const auto random = Script({c.room.x, c.room.y, c.room.width, c.room.height});
+        EXPECT_FALSE(d.gen.GenerateDungeon(false, {10, 10}, 1, 0.125f));  // one room: no triangle
+        EXPECT_TRUE(random->ints.empty());
+        EXPECT_EQ(d.gen.rooms.size(), c.kept ? 1u : 0u) << c.room.x << "," << c.room.y;
+        EXPECT_EQ(d.map.SavedRecoverData->SavedRooms.size(), c.kept ? 1u : 0u);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::test
