@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "platform/MeshComponents.h"
+#include "platform/Quaternion.h"
 #include "platform/Random.h"
 
 using tolvane::platform::Vector3;
@@ -90,6 +91,12 @@ void DungeonMap::MapCfg::Calc() {
     Center = sum / 8.0f;
 }
 
+void DungeonMap::StretchInfo::Calc() {
+    const Vector3 unitX{1.0f, 0.0f, 0.0f};
+    UpDir = platform::Quaternion::Euler(0.0f, AngleX, 0.0f) * unitX;
+    RightDir = platform::Quaternion::Euler(0.0f, AngleY, 0.0f) * unitX;
+}
+
 const DungeonMap::MapCfg* DungeonMap::CurrentCfg() const {
     if (MapCfgIdex < 0 || static_cast<size_t>(MapCfgIdex) >= MapCfgs.size()) return nullptr;
     return &MapCfgs[static_cast<size_t>(MapCfgIdex)];
@@ -127,7 +134,7 @@ void DungeonMap::Generate() {
     linePoints.clear();
     BorderLinePoints.clear();
     MapBound = platform::Bounds(Vector3::zero, Vector3::zero);
-    PlacedTiles.clear();
+    Generator->ClearSortZ();
 
     const Vector2Int size = Generator->AllTiles.Size;
     for (int32_t y = 0; y < size.y; ++y) {
@@ -139,7 +146,7 @@ void DungeonMap::Generate() {
         }
     }
     PrepareWalkableTile();
-    SortZ();
+    Generator->SortZ();
     CreateWallMesh();
     CreateTerrainMask();
     BackUsedTile = UsedTile;
@@ -214,11 +221,11 @@ void DungeonMap::PlaceWall(const Generator2D::Room& tile, Vector2Int at) {
         }
         if (wall >= 0) {
             const WallTemplate& t = cfg->walls[static_cast<size_t>(wall)];
-            PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, t);
+            Generator->PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, Vector3{1.0f, 1.0f, 1.0f}, t);
             point.AddedTile = true;
         } else if (corner >= 0) {
             const WallTemplate& t = cfg->corners[static_cast<size_t>(corner)];
-            PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, t);
+            Generator->PlaceWallTile({point.Pos.x, t.position.y, point.Pos.z}, Vector3{1.0f, 1.0f, 1.0f}, t);
             point.CornerTile = true;
         }
     }
@@ -249,45 +256,6 @@ void DungeonMap::PlaceWall(const Generator2D::Room& tile, Vector2Int at) {
     }
 }
 
-void DungeonMap::PlaceWallTile(Vector3 location, const WallTemplate& wallTemplate) {
-    auto copy = platform::GameObject::Create(wallTemplate.name);
-    copy->transform().position = location;
-    PlacedTiles.push_back(copy);
-    MapBound.Encapsulate(platform::Bounds(location + wallTemplate.localBounds.center, wallTemplate.localBounds.size()));
-    if (Generator == nullptr || !Generator->WallObjs) return;
-    platform::Transform& walls = Generator->WallObjs->transform();
-    const char* group = nullptr;
-    for (const char* word : {"Left", "Up", "Right", "Bottom"}) {
-        if (wallTemplate.name.find(word) != std::string::npos) {
-            group = word;
-            break;
-        }
-    }
-    if (group == nullptr) {
-        copy->transform().SetParent(&walls);
-        return;
-    }
-    const std::string groupName = std::string("Tile") + group;
-    platform::Transform* holder = nullptr;
-    for (int32_t i = 0; i < walls.childCount(); ++i)
-        if (walls.GetChild(i).gameObject().name == groupName) holder = &walls.GetChild(i);
-    if (holder == nullptr) {
-        auto created = platform::GameObject::Create(groupName);
-        created->transform().SetParent(&walls);
-        holder = &created->transform();
-    }
-    copy->transform().SetParent(holder);
-}
-
-void DungeonMap::SortZ() {
-    const float maxZ = MapBound.max().z;
-    const float sizeZ = MapBound.size().z;
-    for (const auto& piece : PlacedTiles) {
-        Vector3& p = piece->transform().position;
-        p.y = sizeZ > 0.0f ? (maxZ - p.z) / sizeZ : 0.0f;
-    }
-}
-
 void DungeonMap::CreateWallMesh() {
     auto mesh = std::make_shared<platform::Mesh>();
     const Vector3 up{0.0f, kWallMeshHeight, 0.0f};
@@ -302,6 +270,9 @@ void DungeonMap::CreateWallMesh() {
         }
     }
     WallMesh = mesh;
+    if (!Wall) return;
+    if (auto* filter = Wall->GetComponent<platform::MeshFilter>()) filter->mesh = mesh;
+    if (auto* collider = Wall->GetComponent<platform::MeshCollider>()) collider->sharedMesh = mesh;
 }
 
 void DungeonMap::CreateTerrainMask() {
@@ -342,6 +313,10 @@ void DungeonMap::CreateTerrainMask() {
         }
     }
     texture->SetPixels(pixels);
+    // The mask must not repeat beyond the plane's edge, and its tile squares
+    // blend softly into the ground.
+    texture->wrapMode = platform::TextureWrapMode::Clamp;
+    texture->filterMode = platform::FilterMode::Bilinear;
     texture->Apply();
     MaskTexture = texture;
     if (const auto material = renderer->sharedMaterial()) material->SetTexture("_MainTex", texture);

@@ -45,13 +45,7 @@ public:
     static constexpr std::array<Vector2Int, 8> Neighbors = {
         {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
 
-    // A wall or corner piece as authored around one tile: its name (which
-    // groups it), its position and its rendered box relative to that position.
-    struct WallTemplate {
-        std::string name;
-        platform::Vector3 position;
-        platform::Bounds localBounds;
-    };
+    using WallTemplate = DungeonWallTemplate;
 
     struct MapCfg {
         std::array<WallTemplate, 8> walls;
@@ -81,6 +75,21 @@ public:
         int32_t TileIndex = 0;
     };
 
+    // Two lattice directions given as turns of the x axis about the vertical
+    // axis, for trying a stretched lattice in the editor.
+    struct StretchInfo {
+        float AngleX = 0.0f;  // degrees
+        float AngleY = 0.0f;  // degrees
+        platform::Vector3 UpDir;
+        platform::Vector3 RightDir;
+        std::shared_ptr<platform::GameObject> StrectchGo;
+        std::shared_ptr<platform::GameObject> OrigGo;
+
+        // UpDir is the x axis turned by AngleX, RightDir the x axis turned by
+        // AngleY.
+        void Calc();
+    };
+
     static constexpr float kWallMeshHeight = 15.0f;
 
     std::vector<MapCfg> MapCfgs;
@@ -96,11 +105,13 @@ public:
     std::vector<std::pair<eMapDir, std::vector<platform::Vector3>>> linePoints;
     std::vector<platform::Vector3> BorderLinePoints;
     std::shared_ptr<platform::Mesh> WallMesh;
+    // Shows the wall mesh (its mesh filter) and, with a mesh collider, makes
+    // it solid; may be unset.
+    std::shared_ptr<platform::GameObject> Wall;
     // The ground plane showing the walkable mask (its renderer's box at
     // scale 1 gives its width), and the mask of the last build.
     std::shared_ptr<platform::GameObject> PlaneMask;
     std::shared_ptr<platform::Texture2D> MaskTexture;
-    std::vector<std::shared_ptr<platform::GameObject>> PlacedTiles;
     using RecoverData = DungeonRecoverData;
     using WalkableSpot = DungeonSpawnSpot;
 
@@ -142,12 +153,10 @@ private:
     // The configuration's scale and the navigation mesh after a build.
     void Finish();
     void PlaceWall(const Generator2D::Room& tile, Vector2Int at);
-    void PlaceWallTile(platform::Vector3 location, const WallTemplate& wallTemplate);
     std::vector<platform::Vector3>& LineList(eMapDir dir);
     void PrepareWalkableTile();
     void CreateWallMesh();
     void CreateTerrainMask();
-    void SortZ();
 };
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "mapgen/DungeonMap.h"
+#include "platform/DebugDraw.h"
 #include "platform/NavMeshBuilder.h"
 #include "platform/Random.h"
 #include "platform/Vector2.h"
@@ -16,6 +17,10 @@ using platform::Vector3;
 DungeonMap* Generator2D::FindMap() {
     if (map == nullptr && hasGameObject()) map = gameObject().GetComponent<DungeonMap>();
     return map;
+}
+
+void Generator2D::GenerateWalls() {
+    if (FindMap() != nullptr) map->Generate();
 }
 
 void Generator2D::Scale(float fScale) {
@@ -37,6 +42,54 @@ void Generator2D::UpdateNavMesh(bool asyncUpdate, float fAgentRaidus) {
     builder->center = box.center;
     builder->useCenter = true;
     builder->UpdateNavMesh(asyncUpdate, fAgentRaidus);
+}
+
+bool Generator2D::RandomFillItem() {
+    if (FindMap() == nullptr) {
+        DebugCustom::LogError("Generator2D: no dungeon map for a marker");
+        return false;
+    }
+    // The spots come already recentred; markers are kept shifted once more,
+    // in the frame the editor placed them in before.
+    for (int32_t draw = 0; draw < kMaxFillDraws; ++draw) {
+        const std::optional<DungeonSpawnSpot> spot = map->RandomGetWalkableTile(true);
+        if (!spot) return false;
+        const Vector3 at{spot->x + map->MapMovedToCenter.x, 0.0f, spot->y + map->MapMovedToCenter.z};
+        const bool crowded = std::any_of(SavedPos.begin(), SavedPos.end(),
+                                         [&at](const Vector3& p) { return Vector3::Distance(at, p) < distCmp; });
+        if (crowded) continue;
+        SavedPos.push_back(at);
+        if (MarkerTemplate) {
+            auto marker = platform::GameObject::Instantiate(*MarkerTemplate);
+            marker->transform().position = at;
+            marker->transform().localScale = Vector3{1.0f, 1.0f, 1.0f};
+            if (GameObjs) marker->transform().SetParent(&GameObjs->transform());
+        }
+        return true;
+    }
+    DebugCustom::LogError("Generator2D: no marker spot " + FloatToString(distCmp) + " clear of the " +
+                          IntToString(static_cast<int32_t>(SavedPos.size())) + " placed in " +
+                          IntToString(kMaxFillDraws) + " draws");
+    return false;
+}
+
+void Generator2D::DrawDebugOverlay() const {
+    if (!delaunay) return;
+    platform::DebugDraw& draw = platform::DebugDraw::GetInstance();
+    const auto at = [](const Graphs::VertexPtr& v, float height) {
+        return Vector3{v->Position.x, height, v->Position.y};
+    };
+    if (DrawDelaunay) {
+        for (const Delaunay2D::Triangle& t : delaunay->Triangles) {
+            draw.DrawLine(at(t.A, 5.0f), at(t.B, 5.0f), platform::Color::red);
+            draw.DrawLine(at(t.B, 5.0f), at(t.C, 5.0f), platform::Color::red);
+            draw.DrawLine(at(t.C, 5.0f), at(t.A, 5.0f), platform::Color::red);
+        }
+    }
+    if (DrawEdge)
+        for (const Prim::Edge& e : selectedEdges) draw.DrawLine(at(e.U, 5.0f), at(e.V, 5.0f), platform::Color::blue);
+    if (DrawSpannningTree)
+        for (const Prim::Edge& e : mst) draw.DrawLine(at(e.U, 1.0f), at(e.V, 1.0f), platform::Color::green);
 }
 
 bool Generator2D::Generate(Vector2Int mapSize, int32_t roomCounts, float hallwayRate) {
@@ -204,6 +257,49 @@ void Generator2D::PathfindHallways() {
             if (grid[cell] == CellType::None) grid[cell] = CellType::Hallway;
         for (const Vector2Int cell : *path)
             if (grid[cell] == CellType::Hallway) AllTiles[cell] = std::make_shared<Room>(cell, roomMaxSize);
+    }
+}
+
+void Generator2D::PlaceWallTile(Vector3 location, Vector3 size, const DungeonWallTemplate& wallTemplate) {
+    auto copy = platform::GameObject::Create(wallTemplate.name);
+    copy->transform().position = location;
+    copy->transform().localScale = size;
+    PlacedTiles.push_back(copy);
+    if (FindMap() != nullptr) {
+        const platform::Bounds& box = wallTemplate.localBounds;
+        map->MapBound.Encapsulate(
+            platform::Bounds(location + Vector3::Scale(box.center, size), Vector3::Scale(box.size(), size)));
+    }
+    if (!WallObjs) return;
+    platform::Transform& walls = WallObjs->transform();
+    const char* group = nullptr;
+    for (const char* word : {"Left", "Up", "Right", "Bottom"}) {
+        if (wallTemplate.name.find(word) != std::string::npos) {
+            group = word;
+            break;
+        }
+    }
+    if (group == nullptr) {
+        copy->transform().SetParent(&walls);
+        return;
+    }
+    const std::string groupName = std::string("Tile") + group;
+    platform::Transform* holder = walls.Find(groupName);
+    if (holder == nullptr) {
+        auto created = platform::GameObject::Create(groupName);
+        created->transform().SetParent(&walls);
+        holder = &created->transform();
+    }
+    copy->transform().SetParent(holder);
+}
+
+void Generator2D::SortZ() {
+    if (FindMap() == nullptr) return;
+    const float maxZ = map->MapBound.max().z;
+    const float sizeZ = map->MapBound.size().z;
+    for (const auto& piece : PlacedTiles) {
+        Vector3& p = piece->transform().position;
+        p.y = sizeZ > 0.0f ? (maxZ - p.z) / sizeZ : 0.0f;
     }
 }
 

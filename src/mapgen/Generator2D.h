@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "mapgen/DungeonGraphs.h"
 #include "mapgen/DungeonPathfinder2D.h"
+#include "platform/Bounds.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
 #include "scene/GeneratedMapDungeon.h"
@@ -14,6 +16,14 @@
 namespace tolvane {
 
 class DungeonMap;
+
+// A wall or corner piece as authored around one tile: its name (which groups
+// it), its position and its rendered box relative to that position.
+struct DungeonWallTemplate {
+    std::string name;
+    platform::Vector3 position;
+    platform::Bounds localBounds;
+};
 
 // The room dungeon generator: scatters rooms on an integer grid without
 // overlap, triangulates their centres, keeps a spanning tree of the
@@ -32,6 +42,10 @@ public:
     // A generation that keeps failing (a grid too small for three rooms)
     // stops after this many runs.
     static constexpr int32_t kMaxGenerateRuns = 100;
+    // Markers stand at least this far apart.
+    static constexpr float distCmp = 2.0f;
+    // A marker that finds no free spot in this many draws is not placed.
+    static constexpr int32_t kMaxFillDraws = 64;
 
     Vector2Int size{10, 10};
     int32_t roomCount = 10;
@@ -49,6 +63,11 @@ public:
     bool DrawDelaunay = false;
     bool DrawEdge = false;
     bool DrawSpannningTree = false;
+    // Every wall piece of the last build, in placement order.
+    std::vector<std::shared_ptr<platform::GameObject>> PlacedTiles;
+    // Markers placed by RandomFillItem, and the object they are copied from.
+    std::vector<platform::Vector3> SavedPos;
+    std::shared_ptr<platform::GameObject> MarkerTemplate;
 
     // One run. A size of (0, 0) keeps the component's own size, room count
     // and rate. False when no usable layout came out (nothing built); a
@@ -57,11 +76,31 @@ public:
     // New runs until one succeeds, at most kMaxGenerateRuns; false (logged)
     // when none did.
     bool Generate(Vector2Int mapSize, int32_t roomCounts, float hallwayRate);
+    // Builds the map's walls again from the current grid.
+    void GenerateWalls();
     // Sets the scale of the wall container.
     void Scale(float fScale);
     // Has the object's navigation-mesh builder (when it has one) rebuild over
     // the wall mesh's box, synchronously unless asyncUpdate.
     void UpdateNavMesh(bool asyncUpdate, float fAgentRaidus);
+    // Takes walkable spots off the map until one lies at least distCmp from
+    // every earlier marker and places a copy of the marker template there
+    // (under GameObjs). False, logged, when the map has no spot left to give
+    // or none of kMaxFillDraws draws was free.
+    bool RandomFillItem();
+    // A copy of the template at location with the given scale, kept in
+    // PlacedTiles, counted into the map's bounds and put under WallObjs in
+    // the group of its side word ("TileLeft", "TileUp", "TileRight",
+    // "TileBottom"), or directly there without one.
+    void PlaceWallTile(platform::Vector3 location, platform::Vector3 size, const DungeonWallTemplate& wallTemplate);
+    // Sets each piece's height to its place front to back within the map's
+    // bounds, pieces nearer the front closer to 1, for the draw order.
+    void SortZ();
+    void ClearSortZ() { PlacedTiles.clear(); }
+    // The editor's debug lines, drawn only once a triangulation exists:
+    // triangles in red at height 5, hallways in blue at height 5, tree edges
+    // in green at height 1 (a vertex (x, y) stands at (x, height, y)).
+    void DrawDebugOverlay() const;
 
 private:
     DungeonMap* FindMap();

@@ -10,6 +10,9 @@
 namespace tolvane::platform {
 
 enum class TextureFormat { RGBA32 };
+// How the renderer samples past the edges, and between pixels.
+enum class TextureWrapMode { Repeat, Clamp };
+enum class FilterMode { Point, Bilinear, Trilinear };
 
 // One pixel as the texture stores it: four bytes, 0 to 255 each.
 struct Color32 {
@@ -36,6 +39,9 @@ public:
     Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
 
     std::string name;
+    // Sampling settings for the renderer; the engine's defaults.
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    FilterMode filterMode = FilterMode::Bilinear;
 
     int32_t width() const { return m_width; }
     int32_t height() const { return m_height; }

@@ -7,7 +7,11 @@
 #include "MapGenTestSupport.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
+#include "mapgen/Rotator.h"
+#include "platform/MeshComponents.h"
+#include "platform/Quaternion.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane::test {
@@ -48,7 +52,7 @@ struct MapObject {
 
     std::vector<std::string> Pieces() const {
         std::vector<std::string> names;
-        for (const auto& p : map.PlacedTiles) names.push_back(p->name);
+        for (const auto& p : gen.PlacedTiles) names.push_back(p->name);
         return names;
     }
     size_t Segments() const {
@@ -176,6 +180,170 @@ TEST_F(DungeonMapTest, MaskPaintsASquarePerTileAndScalesThePlane) {
     EXPECT_EQ(opaque, 20u * 20u);
     EXPECT_EQ(plane->transform().localScale.x, 51.2f);
     EXPECT_EQ(renderer.sharedMaterial()->GetTexture("_MainTex"), map.MaskTexture);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(DungeonMapTest, MaskIsClampedAndBilinear) {
+    auto plane = platform::GameObject::Create("PlaneMask");
+    auto& renderer = plane->AddComponent<platform::MeshRenderer>();
+    renderer.bounds = platform::Bounds({0, 0, 0}, {10, 0, 10});
+    auto object = platform::GameObject::Create("MapGenerator2D");
+    auto& gen = object->AddComponent<Generator2D>();
+    auto& map = object->AddComponent<DungeonMap>();
+    map.MapCfgs = {SquareCfg()};
+    map.Generator = &gen;
+    map.PlaneMask = plane;
+    gen.AllTiles = dungeon::Grid2D<Generator2D::RoomPtr>({4, 4}, {0, 0});
+    gen.AllTiles[Vector2Int{1, 1}] = std::make_shared<Generator2D::Room>(Vector2Int{1, 1}, Vector2Int{1, 1});
+    map.Generate();
+    ASSERT_NE(map.MaskTexture, nullptr);
+    EXPECT_EQ(map.MaskTexture->wrapMode, platform::TextureWrapMode::Clamp);
+    EXPECT_EQ(map.MaskTexture->filterMode, platform::FilterMode::Bilinear);
+    EXPECT_EQ(map.MaskTexture->applyCount(), 1);
+}
+
+TEST_F(DungeonMapTest, WallObjectShowsTheMeshAndCollidesWithIt) {
+    auto object = platform::GameObject::Create("MapGenerator2D");
+    auto& gen = object->AddComponent<Generator2D>();
+    auto& map = object->AddComponent<DungeonMap>();
+    map.MapCfgs = {SquareCfg()};
+    map.Generator = &gen;
+    map.Wall = platform::GameObject::Create("Wall");
+    auto& filter = map.Wall->AddComponent<platform::MeshFilter>();
+    auto& collider = map.Wall->AddComponent<platform::MeshCollider>();
+    gen.AllTiles = dungeon::Grid2D<Generator2D::RoomPtr>({4, 4}, {0, 0});
+    gen.AllTiles[Vector2Int{1, 1}] = std::make_shared<Generator2D::Room>(Vector2Int{1, 1}, Vector2Int{1, 1});
+    map.Generate();
+    ASSERT_NE(map.WallMesh, nullptr);
+    EXPECT_EQ(filter.mesh, map.WallMesh);
+    EXPECT_EQ(collider.sharedMesh, map.WallMesh);
+    // A wall quad is 15 high: its upper corners stand above its lower ones.
+    EXPECT_EQ(map.WallMesh->vertices[2].y - map.WallMesh->vertices[0].y, 15.0f);
+}
+
+TEST_F(DungeonMapTest, StretchDirectionsTurnTheXAxisAboutTheVertical) {
+    struct Case {
+        float angle;
+        Vector3 dir;
+    };
+    // Positive turns go clockwise seen from above: x towards −z.
+    for (const Case& c : {Case{0, {1, 0, 0}}, Case{90, {0, 0, -1}}, Case{180, {-1, 0, 0}}, Case{-90, {0, 0, 1}}}) {
+        DungeonMap::StretchInfo info;
+        info.AngleX = c.angle;
+        info.AngleY = c.angle + 90.0f;
+        info.Calc();
+        EXPECT_LT((info.UpDir - c.dir).magnitude(), 1e-5f) << c.angle;
+        // RightDir is a further quarter turn on.
+        EXPECT_NEAR(Vector3::Dot(info.UpDir, info.RightDir), 0.0f, 1e-5f) << c.angle;
+        EXPECT_NEAR(info.RightDir.y, 0.0f, 1e-6f);
+    }
+}
+
+// A row of tiles 2 apart: the spots of neighbouring tiles lie about as far
+// apart as the markers must stand.
+TEST_F(DungeonMapTest, MarkersKeepTheirDistanceAndStopWhenNoSpotIsFree) {
+    MapObject m({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}});
+    m.gen.GameObjs = platform::GameObject::Create("GameObjs");
+    m.gen.MarkerTemplate = platform::GameObject::Create("Marker");
+    m.gen.MarkerTemplate->transform().localScale = Vector3{3, 3, 3};
+    CapturedLog log;
+    int32_t placed = 0;
+    while (placed < 20 && m.gen.RandomFillItem()) ++placed;
+    ASSERT_GE(placed, 2);
+    ASSERT_LT(placed, 20);
+    EXPECT_EQ(static_cast<int32_t>(m.gen.SavedPos.size()), placed);
+    for (size_t i = 0; i < m.gen.SavedPos.size(); ++i)
+        for (size_t j = i + 1; j < m.gen.SavedPos.size(); ++j)
+            EXPECT_GE(Vector3::Distance(m.gen.SavedPos[i], m.gen.SavedPos[j]), Generator2D::distCmp) << i << " " << j;
+    // One copy of the template per marker, at scale 1 where it was saved.
+    platform::Transform& holder = m.gen.GameObjs->transform();
+    ASSERT_EQ(holder.childCount(), placed);
+    for (int32_t i = 0; i < placed; ++i) {
+        const platform::Transform& marker = holder.GetChild(i);
+        EXPECT_EQ(marker.gameObject().name, "Marker(Clone)");
+        EXPECT_EQ(marker.position, m.gen.SavedPos[static_cast<size_t>(i)]);
+        EXPECT_EQ(marker.localScale, (Vector3{1, 1, 1}));
+        EXPECT_EQ(marker.position.y, 0.0f);
+    }
+    // Every spot was consumed, and the fallback points between the tiles
+    // crowd the markers until the bounded draws give up.
+    EXPECT_TRUE(m.map.CanUseTiles.empty());
+    EXPECT_TRUE(log.Contains("no marker spot"));
+}
+
+TEST_F(DungeonMapTest, MarkerOnAMapWithoutSpotsIsRefused) {
+    MapObject none({});
+    CapturedLog log;
+    EXPECT_FALSE(none.gen.RandomFillItem());
+    EXPECT_TRUE(none.gen.SavedPos.empty());
+    Generator2D alone;
+    EXPECT_FALSE(alone.RandomFillItem());
+    EXPECT_TRUE(log.Contains("no dungeon map for a marker"));
+}
+
+TEST_F(DungeonMapTest, RotatorTurnsAboutItsOwnUpAxisByFrameTime) {
+    auto object = platform::GameObject::Create("Prop");
+    // Tilted, so that its own up axis is not the world's.
+    object->transform().rotation = platform::Quaternion::Euler(30, 0, 0);
+    const Vector3 up = object->transform().rotation * Vector3{0, 1, 0};
+    auto& rotator = object->AddComponent<Rotator>();
+    rotator.rotateSpeed = 90.0f;
+    platform::Time::GetInstance().BeginFrame(0.5f);
+    rotator.Update();  // not started: no transform yet
+    EXPECT_EQ(object->transform().rotation, platform::Quaternion::Euler(30, 0, 0));
+
+    rotator.Start();
+    rotator.Update();
+    const platform::Quaternion turned = object->transform().rotation;
+    EXPECT_LT((turned * Vector3{0, 1, 0} - up).magnitude(), 1e-5f);  // own up axis kept
+    EXPECT_NEAR(platform::Quaternion::Angle(platform::Quaternion::Euler(30, 0, 0), turned), 45.0f, 1e-3f);
+
+    platform::Time::GetInstance().timeScale = 0.0f;
+    platform::Time::GetInstance().BeginFrame(0.5f);
+    rotator.Update();
+    EXPECT_EQ(object->transform().rotation, turned);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(DungeonMapTest, PiecesNearerTheFrontDrawWithHeightsNearerOne) {
+    MapObject m({{3, 1}, {3, 5}});
+    float frontZ = 1e9f;
+    float frontY = -1.0f;
+    for (const auto& piece : m.gen.PlacedTiles) {
+        const Vector3 p = piece->transform().position;
+        EXPECT_GE(p.y, 0.0f);
+        EXPECT_LE(p.y, 1.0f);
+        const float expected = (m.map.MapBound.max().z - p.z) / m.map.MapBound.size().z;
+        EXPECT_FLOAT_EQ(p.y, expected);
+        if (p.z < frontZ) {
+            frontZ = p.z;
+            frontY = p.y;
+        }
+    }
+    for (const auto& piece : m.gen.PlacedTiles) EXPECT_LE(piece->transform().position.y, frontY);
+    m.gen.ClearSortZ();
+    EXPECT_TRUE(m.gen.PlacedTiles.empty());
+}
+
+TEST_F(DungeonMapTest, PieceWithoutASideWordGoesStraightUnderTheWalls) {
+    MapObject m({});
+    const DungeonWallTemplate pillar{"Pillar", {}, platform::Bounds({0, 1, 0}, {2, 2, 2})};
+    m.gen.PlaceWallTile({10, 0, 0}, {2, 2, 2}, pillar);
+    ASSERT_EQ(m.gen.WallObjs->transform().childCount(), 1);
+    EXPECT_EQ(m.gen.WallObjs->transform().GetChild(0).gameObject().name, "Pillar");
+    // Its box is scaled with it: 4 wide around x = 10.
+    EXPECT_FLOAT_EQ(m.map.MapBound.max().x, 12.0f);
+    EXPECT_FLOAT_EQ(m.map.MapBound.max().y, 4.0f);
 }
 
 }  // namespace

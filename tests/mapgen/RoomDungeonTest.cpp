@@ -10,6 +10,7 @@
 #include "core/StreamWrapper.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
+#include "platform/DebugDraw.h"
 #include "platform/NavMeshBuilder.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
@@ -17,6 +18,7 @@
 namespace tolvane::test {
 namespace {
 
+using platform::Vector3;
 using Rect = Generator2D::RectInt;
 using XY = std::pair<float, float>;
 
@@ -120,8 +122,8 @@ TEST_F(RoomDungeonTest, RecoverFromACopyGivesTheSameMapWithoutDrawing) {
         }
     }
     // The same walls.
-    ASSERT_EQ(again.map.PlacedTiles.size(), made.map.PlacedTiles.size());
-    EXPECT_GT(made.map.PlacedTiles.size(), 0u);
+    ASSERT_EQ(again.gen.PlacedTiles.size(), made.gen.PlacedTiles.size());
+    EXPECT_GT(made.gen.PlacedTiles.size(), 0u);
     EXPECT_EQ(again.map.WallMesh->vertices, made.map.WallMesh->vertices);
     EXPECT_EQ(again.map.BorderLinePoints, made.map.BorderLinePoints);
 }
@@ -237,6 +239,115 @@ TEST_F(RoomDungeonTest, SavedRecordRoundTripsAndBadCountsAreRefused) {
     EXPECT_FALSE(ReadSavedDungeon(reader, bad));
     EXPECT_TRUE(bad.SavedRooms.empty());
     EXPECT_TRUE(log.Contains("saved dungeon has a bad room count"));
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// Four single-cell rooms in convex position: five triangulation edges, a
+// tree of three, so two extra edges and two hallway draws.
+std::shared_ptr<ScriptedRandom> ScriptFourRooms(std::initializer_list<float> hallDraws) {
+    auto random = Script({1, 1, 1, 1, 7, 2, 1, 1, 2, 7, 1, 1, 6, 6, 1, 1});
+    random->floats = hallDraws;
+    return random;
+}
+
+TEST_F(RoomDungeonTest, ScriptedMapRebuildsFromItsCopyWithoutADraw) {
+    DungeonObject made;
+    made.map.MapCfgs = {SquareCfg()};
+    const auto random = ScriptFourRooms({0.1f, 0.9f});
+    ASSERT_TRUE(made.map.CreateMap(0, {10, 10}, 4, 0.125f));
+    // Every scripted draw was taken, in the binding order, and no more.
+    EXPECT_TRUE(random->ints.empty());
+    EXPECT_TRUE(random->floats.empty());
+    EXPECT_EQ(Rooms(made.gen), (std::vector<Rect>{{1, 1, 1, 1}, {7, 2, 1, 1}, {2, 7, 1, 1}, {6, 6, 1, 1}}));
+    ASSERT_EQ(made.gen.mst.size(), 3u);
+    EXPECT_EQ(made.map.SavedRecoverData->RandomHallRate, (std::vector<float>{0.1f, 0.9f}));
+    EXPECT_EQ(made.gen.selectedEdges.size(), 4u);  // the tree and the first extra edge (0.1 < 0.125)
+
+    auto copy = std::make_shared<DungeonMap::RecoverData>();
+    made.map.SavedRecoverData->CopyTo(copy.get());
+    DungeonObject again;
+    again.map.MapCfgs = {SquareCfg()};
+    Script({});  // any draw throws
+    ASSERT_TRUE(again.map.RecoverMap(copy, 0, {10, 10}, 4, 0.125f));
+    EXPECT_EQ(Rooms(again.gen), Rooms(made.gen));
+    EXPECT_EQ(EdgeList(again.gen.mst), EdgeList(made.gen.mst));
+    EXPECT_EQ(EdgeList(again.gen.selectedEdges), EdgeList(made.gen.selectedEdges));
+    EXPECT_EQ(again.gen.grid.data, made.gen.grid.data);
+    EXPECT_GT(std::count(again.gen.grid.data.begin(), again.gen.grid.data.end(), Generator2D::CellType::Hallway), 0);
+    EXPECT_EQ(again.map.WallMesh->vertices, made.map.WallMesh->vertices);
+    EXPECT_EQ(again.map.BorderLinePoints, made.map.BorderLinePoints);
+    // The rebuild only read the record it was given.
+    EXPECT_EQ(copy->RandomHallRate, (std::vector<float>{0.1f, 0.9f}));
+
+    // Building the walls again from the same grid gives the same walls, in
+    // the same place.
+    const size_t pieces = again.gen.PlacedTiles.size();
+    const Vector3 placed = again.object->transform().position;
+    again.gen.GenerateWalls();
+    EXPECT_EQ(again.gen.PlacedTiles.size(), pieces);
+    EXPECT_EQ(again.map.WallMesh->vertices, made.map.WallMesh->vertices);
+    EXPECT_EQ(again.object->transform().position, placed);
+}
+
+TEST_F(RoomDungeonTest, DebugOverlayDrawsTrianglesHallwaysAndTreeOnlyWhenSwitchedOn) {
+    DungeonObject d;
+    d.gen.DrawDelaunay = d.gen.DrawEdge = d.gen.DrawSpannningTree = true;
+    d.gen.DrawDebugOverlay();  // no triangulation yet
+    EXPECT_TRUE(platform::DebugDraw::GetInstance().Lines().empty());
+
+    ScriptFourRooms({0.1f, 0.9f});
+    ASSERT_TRUE(d.map.CreateMap(0, {10, 10}, 4, 0.125f));
+    d.gen.DrawDebugOverlay();
+    const auto& lines = platform::DebugDraw::GetInstance().Lines();
+    const size_t triangles = d.gen.delaunay->Triangles.size();
+    ASSERT_EQ(lines.size(), 3 * triangles + d.gen.selectedEdges.size() + d.gen.mst.size());
+    const auto& a = d.gen.delaunay->Triangles[0].A->Position;
+    EXPECT_EQ(lines[0].start, (Vector3{a.x, 5.0f, a.y}));
+    EXPECT_TRUE(lines[0].color.Equals(platform::Color::red));
+    const auto& hall = lines[3 * triangles];
+    EXPECT_TRUE(hall.color.Equals(platform::Color::blue));
+    EXPECT_EQ(hall.start.y, 5.0f);
+    const auto& tree = lines.back();
+    EXPECT_TRUE(tree.color.Equals(platform::Color::green));
+    EXPECT_EQ(tree.end, (Vector3{d.gen.mst.back().V->Position.x, 1.0f, d.gen.mst.back().V->Position.y}));
+
+    platform::DebugDraw::GetInstance().Clear();
+    d.gen.DrawDelaunay = d.gen.DrawSpannningTree = false;
+    d.gen.DrawDebugOverlay();
+    EXPECT_EQ(platform::DebugDraw::GetInstance().Lines().size(), d.gen.selectedEdges.size());
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(RoomDungeonTest, RoomsReachingTheLastRowOrColumnOrOffTheGridAreRefused) {
+    struct Case {
+        Rect room;
+        bool kept;
+    };
+    // On 10 × 10; sides drawn from [1, 3).
+    const Case cases[] = {
+        {{0, 0, 1, 1}, true},  {{8, 8, 1, 1}, true},  {{7, 3, 2, 1}, true},  {{9, 0, 1, 1}, false},
+        {{0, 9, 1, 1}, false}, {{8, 3, 2, 1}, false}, {{3, 8, 1, 2}, false}, {{8, 8, 2, 2}, false},
+    };
+    for (const Case& c : cases) {
+        platform::ResetProcessState();
+        DungeonObject d;
+        d.gen.roomMaxSize = {1, 3};
+        const auto random = Script({c.room.x, c.room.y, c.room.width, c.room.height});
+        EXPECT_FALSE(d.gen.GenerateDungeon(false, {10, 10}, 1, 0.125f));  // one room: no triangle
+        EXPECT_TRUE(random->ints.empty());
+        EXPECT_EQ(d.gen.rooms.size(), c.kept ? 1u : 0u) << c.room.x << "," << c.room.y;
+        EXPECT_EQ(d.map.SavedRecoverData->SavedRooms.size(), c.kept ? 1u : 0u);
+    }
 }
 
 }  // namespace

@@ -75,6 +75,27 @@ TEST_F(TerrainDetailTest, CellOfTwoBuildingsKeepsGrassUntilItsCountFallsToZero) 
     EXPECT_FALSE(detail.PlantInfos.contains(1 * 10 + 4));
 }
 
+TEST_F(TerrainDetailTest, NewFootprintClearsACellOfOneOtherBuildingButNotOfTwo) {
+    TerrainDetail& detail = TerrainDetail::GetInstance();
+    detail.PlantGrass(Footprint(2, 2, 4, 4), 1, 1, 0);  // ring over rows and columns 1 to 5
+    detail.PlantGrass(Footprint(5, 2, 7, 4), 2, 1, 0);  // ring over columns 4 to 8
+    ASSERT_EQ(detail.PlantInfos.at(1 * 10 + 3).iPlantedCount, 1);
+    ASSERT_EQ(detail.PlantInfos.at(1 * 10 + 4).iPlantedCount, 2);
+
+    // Building 3 stands on row 1, columns 3 to 5.
+    detail.PlantGrass(Footprint(2.5f, 0.5f, 5.5f, 1.5f), 3, 0, 0);
+    EXPECT_EQ(Density(1, 3), 0);
+    EXPECT_FALSE(detail.PlantInfos.contains(1 * 10 + 3));
+    for (const int32_t col : {4, 5}) {
+        EXPECT_EQ(Density(1, col), 1) << col;
+        EXPECT_EQ(detail.PlantInfos.at(1 * 10 + col).iPlantedCount, 1) << col;
+    }
+    // Its own ring: row 0 and the column left of it.
+    EXPECT_EQ(Density(0, 2), 1);
+    EXPECT_EQ(detail.BuildPlanted.at(3),
+              (std::vector<int32_t>{0 * 10 + 2, 0 * 10 + 3, 0 * 10 + 4, 0 * 10 + 5, 1 * 10 + 2}));
+}
+
 TEST_F(TerrainDetailTest, PaintingTwiceLeavesOneSetOfStamps) {
     TerrainDetail& detail = TerrainDetail::GetInstance();
     const BoxCollider house = Footprint(3, 3, 6, 6);

@@ -1,0 +1,51 @@
+#include "mapgen/MapGenObjects.h"
+
+#include <array>
+#include <string>
+
+#include "mapgen/Generator2D.h"
+#include "mapgen/MapGenerator.h"
+#include "mapgen/MeshGenerator.h"
+#include "platform/SceneObjects.h"
+
+namespace tolvane {
+
+using platform::Vector3;
+
+DungeonMap::MapCfg DefaultWallCfg() {
+    DungeonMap::MapCfg cfg;
+    constexpr float h = 3.75f;  // half a tile: the wall shifts of the configuration
+    static const std::array<const char*, 8> names = {"WallLeft",  "WallLeftUp",      "WallUp",     "WallUpRight",
+                                                     "WallRight", "WallRightBottom", "WallBottom", "WallBottomLeft"};
+    const std::array<Vector3, 8> at = {Vector3{-h, 0, 0}, {-h, 0, h}, {0, 0, h},  {h, 0, h},
+                                       {h, 0, 0},         {h, 0, -h}, {0, 0, -h}, {-h, 0, -h}};
+    const platform::Bounds piece(Vector3::zero, Vector3{0.5f, 3.0f, 0.5f});
+    for (size_t d = 0; d < at.size(); ++d) cfg.walls[d] = {names[d], at[d], piece};
+    static const std::array<const char*, 4> corners = {"CornerLeftUp", "CornerUpRight", "CornerRightBottom",
+                                                       "CornerBottomLeft"};
+    for (size_t c = 0; c < corners.size(); ++c) cfg.corners[c] = {corners[c], Vector3::zero, piece};
+    return cfg;
+}
+
+MapGenObjects RegisterMapGenerators() {
+    MapGenObjects objects;
+    objects.cave = platform::SceneObjects::Find("ProducalMapGenerator");
+    if (!objects.cave) {
+        objects.cave = platform::GameObject::Create("ProducalMapGenerator");
+        objects.cave->AddComponent<MapGenerator>();
+        objects.cave->AddComponent<MeshGenerator>();
+        platform::SceneObjects::Add(objects.cave);
+    }
+    objects.dungeon = platform::SceneObjects::Find("MapGenerator2D");
+    if (!objects.dungeon) {
+        objects.dungeon = platform::GameObject::Create("MapGenerator2D");
+        objects.dungeon->AddComponent<Generator2D>();
+        objects.dungeon->AddComponent<DungeonMap>();
+        platform::SceneObjects::Add(objects.dungeon);
+    }
+    if (auto* map = objects.dungeon->GetComponent<DungeonMap>(); map != nullptr && map->MapCfgs.empty())
+        map->MapCfgs.push_back(DefaultWallCfg());
+    return objects;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "mapgen/DungeonMap.h"
+#include "platform/GameObject.h"
+
+namespace tolvane {
+
+// The two map-generator objects of the start-up scene, which the scene loader
+// finds by name and drives through its generator interfaces:
+// "ProducalMapGenerator" with the cave generator and its mesh builder, and
+// "MapGenerator2D" with the room dungeon generator and its map builder.
+struct MapGenObjects {
+    std::shared_ptr<platform::GameObject> cave;
+    std::shared_ptr<platform::GameObject> dungeon;
+};
+
+// Makes both objects (each only when the scene has no active one of that name
+// yet) and adds them to the scene's roots. A dungeon map without wall
+// configurations gets DefaultWallCfg, so a headless client still builds walls.
+MapGenObjects RegisterMapGenerators();
+
+// Eight wall templates around a square tile of 7.5 units, a piece at each
+// side and corner, named by their side.
+DungeonMap::MapCfg DefaultWallCfg();
+
+}  // namespace tolvane

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "MapGenTestSupport.h"
+#include "mapgen/DungeonMap.h"
+#include "mapgen/Generator2D.h"
+#include "mapgen/MapGenObjects.h"
+#include "platform/SceneObjects.h"
+#include "scene/GeneratedMapDungeon.h"
+#include "scene/GeneratedMapGenerator.h"
+
+namespace tolvane::test {
+namespace {
+
+class MapGenObjectsTest : public MapGenTest {};
+
+TEST_F(MapGenObjectsTest, SceneFindsBothGeneratorsByNameOnce) {
+    const MapGenObjects first = RegisterMapGenerators();
+    const MapGenObjects second = RegisterMapGenerators();
+    EXPECT_EQ(first.cave, second.cave);
+    EXPECT_EQ(first.dungeon, second.dungeon);
+    EXPECT_EQ(platform::SceneObjects::Roots().size(), 2u);
+
+    const auto cave = platform::SceneObjects::Find("ProducalMapGenerator");
+    const auto dungeon = platform::SceneObjects::Find("MapGenerator2D");
+    ASSERT_TRUE(cave && dungeon);
+    EXPECT_NE(cave->GetComponent<ICaveMapGenerator>(), nullptr);
+    EXPECT_NE(dungeon->GetComponent<IRoomDungeonGenerator>(), nullptr);
+}
+
+TEST_F(MapGenObjectsTest, DefaultWallsLetANewDungeonBuildWithoutEditorSettings) {
+    const MapGenObjects objects = RegisterMapGenerators();
+    auto* dungeon = objects.dungeon->GetComponent<IRoomDungeonGenerator>();
+    ASSERT_TRUE(dungeon->CreateMap(0, {10, 10}, 10, 0.125f));
+    const DungeonMap& map = *objects.dungeon->GetComponent<DungeonMap>();
+    EXPECT_FALSE(objects.dungeon->GetComponent<Generator2D>()->PlacedTiles.empty());
+    EXPECT_FALSE(map.WallMesh->vertices.empty());
+    // Neighbouring tiles share their corner points, so the tile step is the
+    // wall shift twice over.
+    EXPECT_FLOAT_EQ(map.MapCfgs[0].GridMoveDist, 7.5f);
+    EXPECT_TRUE(dungeon->RandomGetSpawnSpot(true).has_value());
+
+    // A configuration the editor left on the object is kept.
+    auto object = platform::GameObject::Create("MapGenerator2D");
+    object->AddComponent<Generator2D>();
+    auto& own = object->AddComponent<DungeonMap>();
+    own.MapCfgs.push_back(DungeonMap::MapCfg{});
+    platform::SceneObjects::Reset();
+    platform::SceneObjects::Add(object);
+    RegisterMapGenerators();
+    EXPECT_EQ(own.MapCfgs.size(), 1u);
+    EXPECT_EQ(own.MapCfgs[0].walls[0].name, "");
+}
+
+}  // namespace
+}  // namespace tolvane::test
