@@ -6,6 +6,7 @@ namespace tolvane::platform {
 
 namespace {
 const bool kReset = RegisterProcessReset(&RenderSettings::Reset);
+const bool kQualityReset = RegisterProcessReset(&QualitySettings::Reset);
 }  // namespace
 
 void RenderSettings::Reset() {
@@ -18,6 +19,12 @@ void RenderSettings::Reset() {
     fogMode = FogMode::ExponentialSquared;
     flareStrength = 1.0f;
     haloStrength = 0.5f;
+    skybox.reset();
+}
+
+void QualitySettings::Reset() {
+    shadowDistance = 0.0f;
+    shadowmaskMode = ShadowmaskMode::Shadowmask;
 }
 
 }  // namespace tolvane::platform

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Color.h"
+#include "platform/Material.h"
 
 namespace tolvane::platform {
 
@@ -20,8 +22,19 @@ struct RenderSettings {
     static inline FogMode fogMode = FogMode::ExponentialSquared;
     static inline float flareStrength = 1.0f;
     static inline float haloStrength = 0.5f;
+    // The sky-box material; null draws no sky box.
+    static inline std::shared_ptr<Material> skybox;
 
     // Back to the values above.
+    static void Reset();
+};
+
+enum class ShadowmaskMode : int32_t { Shadowmask = 0, DistanceShadowmask = 1 };
+
+// The engine's quality switches the light-map transitions drive.
+struct QualitySettings {
+    static inline float shadowDistance = 0.0f;
+    static inline ShadowmaskMode shadowmaskMode = ShadowmaskMode::Shadowmask;
     static void Reset();
 };
 

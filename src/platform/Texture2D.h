@@ -36,6 +36,9 @@ public:
     Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
 
     std::string name;
+    // Whether the CPU copy may be read back (imported textures can be
+    // upload-only).
+    bool isReadable = true;
 
     int32_t width() const { return m_width; }
     int32_t height() const { return m_height; }
