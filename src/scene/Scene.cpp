@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include "core/DebugCustom.h"
+#include "core/GameSet.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
 #include "platform/ProcessState.h"
+#include "platform/Random.h"
 #include "platform/RenderSettings.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
 #include "resources/TypedAssetResources.h"
 #include "scene/AStar.h"
 #include "scene/EntityManager.h"
+#include "scene/MapMusic.h"
 #include "scene/SceneManager.h"
 #include "scene/ShaderManager.h"
 #include "scene/StaticEntity.h"
@@ -370,7 +373,34 @@ void Scene::UpdateDone(float fDTime) {
         return;
     }
     if (LightMapLoaded && m_loadProcess) m_loadProcess->m_bDone = true;
+    PlayMapMusic(fDTime);
     UpdateLightMaps();
+}
+
+void Scene::PlayMapMusic(float fDTime) {
+    const std::vector<uint32_t>& tracks = m_sceneData->listSounds;
+    if (tracks.empty()) return;
+    if (m_curSoundHandler != kNone && MapMusicHooks::IsBusy(m_curSoundHandler)) return;
+    // The pause counts only once the track has stopped.
+    m_fTimeIntelVal -= fDTime;
+    if (m_fTimeIntelVal > 0.0f) return;
+    StopMapMusic();
+    GameSet::Reseed();
+    const uint32_t drawn = tracks[static_cast<size_t>(GameSet::random.Next(static_cast<int32_t>(tracks.size())))];
+    // A cycle ends when every distinct track was played (a row listing a
+    // track twice would otherwise never start a new cycle).
+    const std::set<uint32_t> distinct(tracks.begin(), tracks.end());
+    if (m_setPlayedSoundID.size() >= distinct.size()) m_setPlayedSoundID.clear();
+    if (m_setPlayedSoundID.contains(drawn)) return;  // the next frame draws again
+    m_setPlayedSoundID.insert(drawn);
+    m_curSoundHandler = MapMusicHooks::Play(drawn);
+    m_fTimeIntelVal =
+        platform::GetRandomSource().Range(GlobleConfig::s_fIntervalRandomMin, GlobleConfig::s_fIntervalRandomMax);
+}
+
+void Scene::StopMapMusic() {
+    if (m_curSoundHandler != kNone) MapMusicHooks::Stop(m_curSoundHandler);
+    m_curSoundHandler = kNone;
 }
 
 float Scene::GetTerrainHeight(float x, float z) const {
@@ -390,6 +420,8 @@ void Scene::Release(std::shared_ptr<Resource>& res) {
 
 bool Scene::UnloadScene() {
     AStar::Release();
+    StopMapMusic();
+    m_setPlayedSoundID.clear();
     if (m_entTerrain != kNone) EntityManager::DeleteEntity(m_entTerrain, true, false);
     m_entTerrain = kNone;
     if (m_resLightMap) platform::LightmapSettings::lightmaps.clear();

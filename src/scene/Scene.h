@@ -184,6 +184,10 @@ private:
     void OnTerrainLoaded();
     void BeginNecessary();
     void InstallChangeCallback();
+    // One frame of the map music: a random track of the row, each once per
+    // cycle, with a random pause after each.
+    void PlayMapMusic(float fDTime);
+    void StopMapMusic();
     // The block table of ChangeLightMap and LightMapLerping; false when a
     // set had no usable resource.
     bool FillLightMapTable(bool bMixed);
@@ -209,6 +213,9 @@ private:
     std::shared_ptr<std::vector<MapPoint>> m_listMapPoints = std::make_shared<std::vector<MapPoint>>();
     uint32_t m_entTerrain = 0xFFFFFFFFu;
     std::shared_ptr<platform::Texture2D> m_bMiniMapTex;
+    std::set<uint32_t> m_setPlayedSoundID;
+    uint32_t m_curSoundHandler = 0xFFFFFFFFu;
+    float m_fTimeIntelVal = 0.0f;
     DictionaryView<std::string, LightMapSettingData> LoadedLightMap;
     std::string CurSceneBlockName;
     uint32_t CurSceneModel = 0xFFFFFFFFu;

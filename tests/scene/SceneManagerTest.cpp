@@ -12,6 +12,7 @@
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/RenderSettings.h"
+#include "scene/MapMusic.h"
 #include "scene/ShaderManager.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
@@ -356,6 +357,57 @@ TEST_F(SceneManagerTest, RandomPosInRangeGoesAlongTheFirstRayThatHitsBeyondTheMi
     const platform::Vector3 stay = SceneManager::RandomPosInRange({0, 1, 0}, 6.0f, 10.0f);
     EXPECT_EQ(stay, (platform::Vector3{0, 1, 0}));
     EXPECT_TRUE(random->ints.empty());
+}
+
+TEST_F(SceneManagerTest, MapMusicPlaysEveryTrackOncePerCycleWithAPauseAfterEach) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    row.listSounds = {101, 102};
+    manager.FillSceneData(row);
+    struct Play {
+        uint32_t id;
+        float at;
+    };
+    std::vector<Play> plays;
+    uint32_t playing = MapMusicHooks::kNoSound;
+    float now = 0.0f;
+    float endedAt = 0.0f;
+    std::vector<float> pauses;
+    auto& hooks = MapMusicHooks::Get();
+    hooks.PlayBackground = [&](uint32_t id) {
+        if (!plays.empty()) pauses.push_back(now - endedAt);
+        plays.push_back({id, now});
+        playing = static_cast<uint32_t>(plays.size());
+        return playing;
+    };
+    int stoppedWhilePlaying = 0;
+    hooks.StopSound = [&](uint32_t handle) { stoppedWhilePlaying += handle == playing ? 1 : 0; };
+    hooks.IsLoadingOrPlaying = [&](uint32_t handle) { return handle == playing; };
+
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 5 && !progress->m_bDone; ++i) Tick();
+    ASSERT_TRUE(progress->m_bDone);
+    // Each track plays for 3 s.
+    for (int frame = 0; frame < 1200 && plays.size() < 6; ++frame) {
+        Wait(0.1f);
+        now += 0.1f;
+        if (playing != MapMusicHooks::kNoSound && now - plays.back().at >= 3.0f - 1e-3f) {
+            playing = MapMusicHooks::kNoSound;
+            endedAt = now;
+        }
+    }
+    ASSERT_EQ(plays.size(), 6u);
+    for (size_t cycle = 0; cycle < 3; ++cycle) {
+        EXPECT_NE(plays[2 * cycle].id, plays[2 * cycle + 1].id) << cycle;
+    }
+    for (float pause : pauses) {
+        EXPECT_GE(pause, 5.0f - 0.15f);
+        EXPECT_LE(pause, 10.0f + 0.15f);
+    }
+    EXPECT_EQ(stoppedWhilePlaying, 0);
+    // Leaving the scene stops the track under way.
+    manager.UnloadScene();
+    EXPECT_EQ(stoppedWhilePlaying, 1);
 }
 
 }  // namespace
