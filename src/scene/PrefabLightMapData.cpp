@@ -258,7 +258,12 @@ platform::Routine PrefabLightMapData::LerpRoutine() {
         DoWork();
         ShowMixed();
         co_await platform::NextFrame{};
-        Update();
+        // Ends itself even on a disabled block, which would otherwise keep
+        // writing its mixed map over the scene's table.
+        if (iCurTime >= LightMapLerpTimes) {
+            FinishBlend();
+            co_return;
+        }
     }
 }
 
@@ -274,7 +279,10 @@ void PrefabLightMapData::Lerping() {
 }
 
 void PrefabLightMapData::Update() {
-    if (!enabled || iCurTime < LightMapLerpTimes || !transEnum) return;
+    if (enabled && iCurTime >= LightMapLerpTimes && transEnum) FinishBlend();
+}
+
+void PrefabLightMapData::FinishBlend() {
     StopBlend();
     fromPixels = {};
     toPixels = {};

@@ -127,6 +127,7 @@ private:
     platform::Light* ConfiguredLight(int32_t index) const;
     void ShowMixed();
     void StopBlend();
+    void FinishBlend();
     platform::Routine LerpRoutine();
 };
 

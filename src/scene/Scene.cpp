@@ -7,6 +7,7 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
+#include "platform/Camera.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "platform/RenderSettings.h"
@@ -77,6 +78,7 @@ bool Scene::LoadScene(std::shared_ptr<const SceneData> scenedata, std::shared_pt
                       int32_t iCurLightmapIndex) {
     if (IsLoaded()) return true;
     m_sceneData = std::move(scenedata);
+    m_camera = platform::Camera::main();
     m_loadProcess = std::move(loadProcess);
     if (m_loadProcess) {
         m_loadProcess->fPercent = 0.0f;
@@ -153,7 +155,8 @@ void Scene::OnSceneCfgLoaded(Resource& res) {
         m_scenecfg = std::move(cfg);
     }
     LogStep("succeeded to load scene config!!!");
-    // Camera and light settings wait for the game frame's main light.
+    auto camera = m_camera.lock();
+    m_scenecfg->ApplyData(camera.get(), GlobleConfig::s_MainLight.Get());
     m_scenecfg->ApplyRenderSetting();
     m_scenecfg->ApplyMapPoint(m_listMapPoints);
     if (m_mapStrategy) m_mapStrategy->BuildFromSceneCfg(m_scenecfg.get());

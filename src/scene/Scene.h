@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "platform/Camera.h"
 #include "platform/Lightmapping.h"
 #include "platform/NavMesh.h"
 #include "platform/Texture2D.h"
@@ -213,6 +214,7 @@ private:
     std::shared_ptr<std::vector<MapPoint>> m_listMapPoints = std::make_shared<std::vector<MapPoint>>();
     uint32_t m_entTerrain = 0xFFFFFFFFu;
     std::shared_ptr<platform::Texture2D> m_bMiniMapTex;
+    std::weak_ptr<platform::Camera> m_camera;
     std::set<uint32_t> m_setPlayedSoundID;
     uint32_t m_curSoundHandler = 0xFFFFFFFFu;
     float m_fTimeIntelVal = 0.0f;

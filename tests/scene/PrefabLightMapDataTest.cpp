@@ -129,6 +129,18 @@ TEST_F(PrefabLightMapDataTest, TheBlendShowsEachTenthInTurn) {
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], 0.1f * static_cast<float>(i + 1), 0.005f) << i;
 }
 
+TEST_F(PrefabLightMapDataTest, ABlendOfADisabledBlockStillEndsAndStopsWritingTheTable) {
+    lightMap->TranslateLightMap(1, &baked->transform(), PrefabLightMapData::eTransType_TransAll, Filled(Color::black),
+                                Filled(Color::white), nullptr, -1, 0.0f);
+    lightMap->enabled = false;
+    Run(2.0f);
+    EXPECT_FALSE(lightMap->isLerpingLightMap());
+    EXPECT_EQ(lightMap->MixedLightMap->applyCount(), 10);
+    platform::LightmapSettings::lightmaps.clear();
+    Run(1.0f);
+    EXPECT_TRUE(platform::LightmapSettings::lightmaps.empty());
+}
+
 TEST_F(PrefabLightMapDataTest, TransLightTweensOnlyTheLightAndCallsBackAtOnce) {
     lightMap->TranslateLightMap(1, &baked->transform(), PrefabLightMapData::eTransType_TransLight, Filled(Color::black),
                                 Filled(Color::white), nullptr, -1, 0.0f);

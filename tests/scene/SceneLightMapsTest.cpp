@@ -10,6 +10,7 @@
 #include "SceneResourceKit.h"
 #include "platform/Lightmapping.h"
 #include "platform/SceneObjects.h"
+#include "platform/Time.h"
 #include "scene/Quadtree.h"
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
@@ -138,6 +139,29 @@ TEST_F(SceneLightMapsTest, ANewTimeOfDayLoadsItsSetsAndShowsThemOnceAllHaveArriv
     EXPECT_EQ(b->LightMapRes[0], nullptr);
     EXPECT_NE(b->LightMapRes[1], nullptr);
     EXPECT_EQ(lightMaps->GetRef(b->LightMapRes[1]->m_resInfo->nResID), 1);
+}
+
+TEST_F(SceneLightMapsTest, DuringATransitionABlendingBlockShowsItsMixedMap) {
+    scene->UpdateCurSceneBlock({15, 0, 5});
+    scene->UpdateLightMaps();
+    Frame();
+    auto& manager = SceneManager::GetInstance();
+    manager.LightTransTime = 10;
+    manager.LightTransStartTime = platform::Time::GetInstance().realtimeSinceStartup;
+    PrefabLightMapData* b = ComponentOf("mdl_Scene_B");
+    b->LerpLightmap(test::NamedTexture("from", 2, 2), test::NamedTexture("to", 2, 2), nullptr);
+    ASSERT_TRUE(b->isLerpingLightMap());
+    scene->LightMapLerping();
+    ASSERT_EQ(platform::LightmapSettings::lightmaps.size(), 2u);
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[0].lightmapColor, b->MixedLightMap);
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[0].shadowMask->name, "b1m");
+    EXPECT_EQ(SlotColor(1), "a1c");
+
+    // Once the transition time has passed nothing is rebuilt.
+    platform::LightmapSettings::lightmaps.clear();
+    platform::Time::GetInstance().BeginFrame(11.0f);
+    scene->LightMapLerping();
+    EXPECT_TRUE(platform::LightmapSettings::lightmaps.empty());
 }
 
 TEST_F(SceneLightMapsTest, InARoomEveryChangeIsDirectAndShowsTheDayMaps) {

@@ -9,6 +9,9 @@
 #include "EntityTestKit.h"
 #include "SceneResourceKit.h"
 #include "SceneTestSupport.h"
+#include "core/GlobleConfig.h"
+#include "platform/Camera.h"
+#include "platform/Light.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/RenderSettings.h"
@@ -314,6 +317,25 @@ TEST_F(SceneManagerTest, ArrivedStepsReachTheEngineAndUnloadingTakesThemBack) {
     manager.UnloadScene();
     EXPECT_TRUE(platform::LightmapSettings::lightmaps.empty());
     EXPECT_EQ(platform::NavMesh::Count(), 0u);
+}
+
+TEST_F(SceneManagerTest, TheConfigurationSetsTheMainCameraAndLight) {
+    SceneCfg cfg("scene");
+    cfg.GetDirLightData()->m_fIntensity = 1.25f;
+    cfg.GetCamBlendSkyBoxData()->m_fNear = 0.5f;
+    cfg.GetCamBlendSkyBoxData()->m_fFar = 400.0f;
+    cfgBytes = test::Emit([&](StreamWrapper& sw) { cfg.WriteFile(sw); });
+    auto camera = std::make_shared<platform::Camera>();
+    platform::Camera::SetMain(camera);
+    auto lightObject = platform::GameObject::Create("MainLight");
+    GlobleConfig::s_MainLight = platform::LightHandle(lightObject->AddComponent<platform::Light>());
+    auto& manager = SceneManager::GetInstance();
+    manager.FillSceneData(Row(7));
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 4 && !manager.IsLoaded(); ++i) Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    EXPECT_FLOAT_EQ(lightObject->GetComponent<platform::Light>()->intensity, 1.25f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 400.0f);
 }
 
 TEST_F(SceneManagerTest, BrokenNavigationDataIsReportedAndTheStepStillFinishes) {
