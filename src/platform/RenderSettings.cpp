@@ -6,7 +6,6 @@ namespace tolvane::platform {
 
 namespace {
 const bool kReset = RegisterProcessReset(&RenderSettings::Reset);
-const bool kQualityReset = RegisterProcessReset(&QualitySettings::Reset);
 }  // namespace
 
 void RenderSettings::Reset() {
@@ -20,11 +19,6 @@ void RenderSettings::Reset() {
     flareStrength = 1.0f;
     haloStrength = 0.5f;
     skybox.reset();
-}
-
-void QualitySettings::Reset() {
-    shadowDistance = 0.0f;
-    shadowmaskMode = ShadowmaskMode::Shadowmask;
 }
 
 }  // namespace tolvane::platform

@@ -29,13 +29,4 @@ struct RenderSettings {
     static void Reset();
 };
 
-enum class ShadowmaskMode : int32_t { Shadowmask = 0, DistanceShadowmask = 1 };
-
-// The engine's quality switches the light-map transitions drive.
-struct QualitySettings {
-    static inline float shadowDistance = 0.0f;
-    static inline ShadowmaskMode shadowmaskMode = ShadowmaskMode::Shadowmask;
-    static void Reset();
-};
-
 }  // namespace tolvane::platform

@@ -9,6 +9,7 @@
 #include "platform/Mathf.h"
 #include "platform/ProcessState.h"
 #include "platform/RenderSettings.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "scene/EntityBaseInfo.h"

@@ -8,6 +8,7 @@
 #include "platform/Lightmapping.h"
 #include "platform/ProcessState.h"
 #include "platform/RenderSettings.h"
+#include "platform/Screen.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
