@@ -284,6 +284,24 @@ TEST_F(GeneratedMapSceneTest, AMissingOrTexturelessAssetStillGivesAMap) {
     EXPECT_TRUE(log.Contains("MapInfo NULL "));
 }
 
+TEST_F(GeneratedMapSceneTest, AMapAskedForByAReplacedSceneIsNotBuilt) {
+    Asset("cave");
+    auto other = Asset("other");
+    Row(30, "cave");
+    Row(31, "other");
+    auto& manager = SceneManager::GetInstance();
+    manager.m_bReCreateMap = true;
+    manager.GoScene(30, progress, 0);
+    manager.SingletonUpdate(0.0f, 0.1f);  // 30 asks for its ground texture
+    manager.GoScene(31, progress, 0);
+    manager.SingletonUpdate(0.0f, 0.1f);  // replaced before it arrived
+    for (int i = 0; i < 3 && !manager.IsLoaded(); ++i) Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    EXPECT_EQ(cave->creates, 1);
+    EXPECT_EQ(cave->createdWith, other->m_autoSceneCfgInfo);
+    EXPECT_EQ(manager.m_savedMapInfo->m_strAutoSceneCfgName, "other");
+}
+
 TEST_F(GeneratedMapSceneTest, BorderResourcesAreMeasuredOnceThenDecorationsPlantedNearTheRole) {
     auto asset = Asset("cave");
     auto& cfg = *asset->m_autoSceneCfgInfo;

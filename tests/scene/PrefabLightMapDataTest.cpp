@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Lightmapping.h"
 #include "platform/ProcessState.h"
 #include "platform/RenderSettings.h"
-#include "platform/Screen.h"
 #include "platform/Routine.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "scene/EntityBaseInfo.h"
@@ -244,8 +246,13 @@ TEST_F(PrefabLightMapDataTest, TheWorkerBlendIsShownOnceItHasFinished) {
     auto mixed = std::make_shared<platform::Texture2D>(2, 2);
     auto& scheduler = platform::RoutineScheduler::GetInstance();
     const auto handle = scheduler.Start(blend.LightMapSet(0.25f, mixed, nullptr, 0));
+    // The worker's pace is the machine's: frames until it is done, for at most 10 s.
     double now = 0.0;
-    for (int i = 0; i < 1000 && scheduler.IsRunning(handle); ++i) scheduler.Tick(now += 0.01);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (scheduler.IsRunning(handle) && std::chrono::steady_clock::now() < deadline) {
+        scheduler.Tick(now += 0.01);
+        std::this_thread::yield();
+    }
     ASSERT_FALSE(scheduler.IsRunning(handle));
     EXPECT_TRUE(blend.IsFinished());
     EXPECT_NEAR(mixed->GetPixel(1, 0).g, 0.25f, 0.005f);

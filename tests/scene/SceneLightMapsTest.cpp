@@ -164,6 +164,23 @@ TEST_F(SceneLightMapsTest, DuringATransitionABlendingBlockShowsItsMixedMap) {
     EXPECT_TRUE(platform::LightmapSettings::lightmaps.empty());
 }
 
+TEST_F(SceneLightMapsTest, ASwitchBackBeforeTheChangeWasShownKeepsOneReferencePerSet) {
+    scene->UpdateCurSceneBlock({15, 0, 5});
+    scene->UpdateLightMaps();
+    Frame();
+    test::CapturedLog log;
+    scene->TranslateLightMap(0, 1, PrefabLightMapData::eTransType_TransLight, 10);
+    // Back to 0 before the maps of 1 have arrived: the sets still hold 0.
+    scene->TranslateLightMap(1, 0, PrefabLightMapData::eTransType_TransLight, 10);
+    EXPECT_TRUE(log.Contains("已经存在对应的光照:0"));
+    const auto* b = scene->GetLoadedLightMap().Find("mdl_Scene_B");
+    ASSERT_NE(b->LightMapRes[0], nullptr);
+    EXPECT_EQ(lightMaps->GetRef(b->LightMapRes[0]->m_resInfo->nResID), 1);
+    Frame();
+    EXPECT_EQ(SlotColor(0), "b1c");
+    EXPECT_EQ(b->LightMapRes[1], nullptr);
+}
+
 TEST_F(SceneLightMapsTest, InARoomEveryChangeIsDirectAndShowsTheDayMaps) {
     SceneManager::GetInstance().InRoom = true;
     scene->CurTimeLightMapIdx = 1;

@@ -381,10 +381,17 @@ TEST_F(SceneManagerTest, RandomPosInRangeGoesAlongTheFirstRayThatHitsBeyondTheMi
     EXPECT_TRUE(random->ints.empty());
 }
 
-TEST_F(SceneManagerTest, MapMusicPlaysEveryTrackOncePerCycleWithAPauseAfterEach) {
+class MapMusicTest : public SceneManagerTest, public ::testing::WithParamInterface<std::vector<uint32_t>> {};
+
+// Two tracks; and a row that lists one of them twice, whose cycle still ends
+// once both were played.
+INSTANTIATE_TEST_SUITE_P(Rows, MapMusicTest,
+                         ::testing::Values(std::vector<uint32_t>{101, 102}, std::vector<uint32_t>{101, 102, 101}));
+
+TEST_P(MapMusicTest, EveryTrackPlaysOncePerCycleWithAPauseAfterEach) {
     auto& manager = SceneManager::GetInstance();
     SceneData row = Row(7);
-    row.listSounds = {101, 102};
+    row.listSounds = GetParam();
     manager.FillSceneData(row);
     struct Play {
         uint32_t id;
