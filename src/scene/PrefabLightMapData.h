@@ -134,7 +134,8 @@ private:
 // The pixel blend done on a worker thread: the worker reads the source and
 // target pixels and the blend value and writes the mixed pixels, then sets
 // Finished (release); the main thread reads nothing of them before it sees
-// Finished (acquire).
+// Finished (acquire). The object must outlive the routine LightMapSet
+// returns.
 class LightMapTransation {
 public:
     LightMapTransation(std::vector<platform::Color> from, std::vector<platform::Color> to);
