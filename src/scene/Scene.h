@@ -15,6 +15,7 @@
 #include "platform/Texture2D.h"
 #include "platform/Vector3.h"
 #include "resources/Resource.h"
+#include "scene/AreaSearch.h"
 #include "scene/PrefabLightMapData.h"
 #include "scene/Quadtree.h"
 #include "scene/SceneCfg.h"
@@ -122,6 +123,13 @@ public:
     static platform::NavMeshDataInstance GetNavInstance();
     static void ResetNavInstance();
 
+    // The terrain layer or area under a position on the current block, with
+    // its object, build id and kind; "" without a block or an area search.
+    std::string GetTerrainLayer(const platform::Vector3& vPos, std::shared_ptr<platform::GameObject>& go,
+                                int32_t& iBuildID, int32_t& contrlType);
+    void GetTerrainLayerInfos(const platform::Vector3& vPos, std::vector<ColliderAreaData>& areas,
+                              std::optional<TerrainLayerInfo>& info);
+
     // ---- Scene block light maps ----------------------------------------------
     // "ltm_" + the block name without "mdl_Scene_" / "mdl_Scene-" + "_time" +
     // (index + 1).
@@ -193,6 +201,8 @@ private:
     // set had no usable resource.
     bool FillLightMapTable(bool bMixed);
     bool AnyLightMapLoading() const;
+    // The area search below the current block, looked up once per block.
+    AreaSearch* CurrentAreaSearch();
     platform::GameObject* BlockObject(const LightMapSettingData& data) const;
     void SetText(const char* text);
     void ComputeProgress();
@@ -221,6 +231,11 @@ private:
     DictionaryView<std::string, LightMapSettingData> LoadedLightMap;
     std::string CurSceneBlockName;
     uint32_t CurSceneModel = 0xFFFFFFFFu;
+    // The cached search and the object it sits on (a streamed-out block
+    // takes it along).
+    AreaSearch* search = nullptr;
+    std::weak_ptr<platform::GameObject> m_searchObject;
+    bool m_bSearchLooked = false;
 };
 
 }  // namespace tolvane

@@ -69,6 +69,38 @@ void Scene::InstallChangeCallback() {
     });
 }
 
+AreaSearch* Scene::CurrentAreaSearch() {
+    Entity* block = EntityManager::GetEntity(CurSceneModel, true);
+    if (!block || !block->GetObject()) return nullptr;
+    if (m_bSearchLooked && (!search || !m_searchObject.expired())) return search;
+    m_bSearchLooked = true;
+    search = nullptr;
+    m_searchObject.reset();
+    block->GetObject()->ForEachInHierarchy([this](platform::GameObject& object) {
+        if (search) return;
+        if (auto* found = object.GetComponent<AreaSearch>()) {
+            search = found;
+            m_searchObject = object.weak_from_this();
+        }
+    });
+    return search;
+}
+
+std::string Scene::GetTerrainLayer(const platform::Vector3& vPos, std::shared_ptr<platform::GameObject>& go,
+                                   int32_t& iBuildID, int32_t& contrlType) {
+    AreaSearch* area = CurrentAreaSearch();
+    if (!area) return "";
+    ColliderType kind = UnSet;
+    std::string name = area->GetTerrainLayerName(vPos, go, iBuildID, kind);
+    contrlType = kind;
+    return name;
+}
+
+void Scene::GetTerrainLayerInfos(const platform::Vector3& vPos, std::vector<ColliderAreaData>& areas,
+                                 std::optional<TerrainLayerInfo>& info) {
+    if (AreaSearch* area = CurrentAreaSearch()) area->GetTerrainLayerInfos(vPos, areas, info);
+}
+
 const std::string& Scene::UpdateCurSceneBlock(const platform::Vector3& vPos) {
     for (const auto& mono : Quadtree::GetmScenEntitiesObjs()) {
         if (!mono || !mono->info) continue;
@@ -79,6 +111,9 @@ const std::string& Scene::UpdateCurSceneBlock(const platform::Vector3& vPos) {
         CurSceneModel = mono->entity;
         if (mono->info->m_strName != CurSceneBlockName) {
             CurSceneBlockName = mono->info->m_strName;
+            search = nullptr;
+            m_searchObject.reset();
+            m_bSearchLooked = false;
             if (LoadedLightMap.ContainsKey(CurSceneBlockName)) DoTranslateLightMap(true);
         }
     }

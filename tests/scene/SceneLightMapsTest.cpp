@@ -181,6 +181,36 @@ TEST_F(SceneLightMapsTest, ASwitchBackBeforeTheChangeWasShownKeepsOneReferencePe
     EXPECT_EQ(b->LightMapRes[1], nullptr);
 }
 
+TEST_F(SceneLightMapsTest, AreaQueriesGoToTheSearchBelowTheCurrentBlock) {
+    std::shared_ptr<platform::GameObject> go;
+    int32_t build = -1, kind = -1;
+    EXPECT_EQ(scene->GetTerrainLayer({5, 0, 5}, go, build, kind), "");  // no block yet
+
+    // Block A (x and z 0..10) has a ground of grass with rock at square (5, 5).
+    platform::GameObject* a = nullptr;
+    for (const auto& mono : Quadtree::GetmScenEntitiesObjs())
+        if (mono->info->m_strName == "mdl_Scene_A") a = EntityManager::GetEntity(mono->entity, true)->GetObject().get();
+    ASSERT_NE(a, nullptr);
+    auto holder = platform::GameObject::Create("ground");
+    holder->transform().SetParent(&a->transform());
+    auto& search = holder->AddComponent<AreaSearch>();
+    search.TerrainGo = std::make_shared<AreaSearchTerrain>();
+    search.TerrainGo->colliderBounds.SetMinMax({0, 0, 0}, {10, 1, 10});
+    search.Width = 10;
+    search.TerrainLayerNames = {{0, "grass", 100, UnSet}, {1, "rock", 101, UnSet}};
+    search.LayerIndex = std::vector<int32_t>(100, 0);
+    search.SetLayerIndex(5 + 5 * 10, 1, false);
+    search.Start();
+
+    scene->UpdateCurSceneBlock({5, 0, 5});
+    EXPECT_EQ(scene->GetTerrainLayer({5, 0, 5}, go, build, kind), "rock");
+    EXPECT_EQ(build, 101);
+    EXPECT_EQ(scene->GetTerrainLayer({2, 0, 2}, go, build, kind), "grass");
+    // Block B has no search.
+    scene->UpdateCurSceneBlock({15, 0, 5});
+    EXPECT_EQ(scene->GetTerrainLayer({15, 0, 5}, go, build, kind), "");
+}
+
 TEST_F(SceneLightMapsTest, InARoomEveryChangeIsDirectAndShowsTheDayMaps) {
     SceneManager::GetInstance().InRoom = true;
     scene->CurTimeLightMapIdx = 1;
