@@ -144,6 +144,18 @@ TEST_F(PrefabLightMapDataTest, ABlendOfADisabledBlockStillEndsAndStopsWritingThe
     EXPECT_TRUE(platform::LightmapSettings::lightmaps.empty());
 }
 
+TEST_F(PrefabLightMapDataTest, DirectBlendStepsStopAtTheLastOne) {
+    lightMap->SetLightMapTransation(std::vector<Color>(4, Color::black), std::vector<Color>(4, Color::white));
+    lightMap->MixedLightMap = std::make_shared<platform::Texture2D>(2, 2);
+    lightMap->lerpingInvoke =
+        platform::RoutineScheduler::GetInstance().InvokeRepeating([this] { lightMap->Lerping(); }, 0.0, 0.1);
+    Run(2.0f);
+    EXPECT_EQ(lightMap->iCurTime, 10);
+    EXPECT_EQ(lightMap->MixedLightMap->applyCount(), 10);
+    EXPECT_EQ(lightMap->MixedLightMap->GetPixel(0, 0), Color::white);
+    EXPECT_FALSE(lightMap->lerpingInvoke);
+}
+
 TEST_F(PrefabLightMapDataTest, TransLightTweensOnlyTheLightAndCallsBackAtOnce) {
     lightMap->TranslateLightMap(1, &baked->transform(), PrefabLightMapData::eTransType_TransLight, Filled(Color::black),
                                 Filled(Color::white), nullptr, -1, 0.0f);
