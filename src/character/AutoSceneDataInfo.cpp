@@ -48,7 +48,7 @@ void WriteRecord(StreamWrapper& stream, const AutoSceneData& data) {
     if (base) {
         for (int32_t v : *base) stream.WriteInt(v);
     }
-    WriteSavedDecorations(stream, layout ? &layout->m_lstBorderGameObjects : nullptr);
+    WriteSavedDecorations(stream, layout ? layout->m_lstBorderGameObjects.get() : nullptr);
     const SceneItemPointTable* points = data.m_DicSceneItemPoint.get();
     int32_t count = 0;
     if (points) {
@@ -87,7 +87,7 @@ std::shared_ptr<AutoSceneData> ReadRecord(BlockReader& in) {
         for (int32_t& v : *base) in.Int(v);
         layout->m_iBaseBrushBlock = std::move(base);
     }
-    if (!in.Ok() || !ReadSavedDecorations(stream, layout->m_lstBorderGameObjects)) {
+    if (!in.Ok() || !ReadSavedDecorations(stream, *layout->m_lstBorderGameObjects)) {
         in.Fail("the border decorations cannot be read");
         return nullptr;
     }

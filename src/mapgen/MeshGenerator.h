@@ -205,7 +205,7 @@ public:
     // Gives the layers their textures and thresholds, and the last layer a new
     // 512 × 512 alpha texture; without textures logs "SetLayerData Error".
     void SetLayerData(const std::vector<std::shared_ptr<platform::Texture2D>>* tex,
-                      const std::vector<float>& fHeightCmp);
+                      const std::vector<float>& fHeightCmp) override;
     // Hands the layer textures to the painter and the layer materials.
     void UpdateTerrainMaterial();
     // Gives every layer holder its mesh: the ground for layer 0, the overlay
@@ -300,6 +300,9 @@ public:
     // ICaveMapDecorations: a new layout for the current map.
     void LayOutBorderGameObjects(AutoSceneCfgInfo& cfg) override;
     std::shared_ptr<MapGameObjeInfoList> GetBorderGameObjects() const override { return m_lstBorderGameObjects; }
+    std::shared_ptr<platform::GameObject> GetWalls() const override { return walls; }
+    std::shared_ptr<FloatGrid> GetBrushNoiseMap() const override { return m_brushNoiseMap; }
+    std::shared_ptr<std::vector<int32_t>> GetBaseBrushBlock() const override { return m_iBaseBrushBlock; }
 
     // Lays out the decorations once per map, or takes over a saved list
     // (records naming no resource of cfg or standing outside the map are

@@ -9,11 +9,12 @@
 
 namespace tolvane::platform {
 
-// One baked light-map entry of the scene: its colour texture and, in
-// directional mode, its direction texture.
+// One baked light-map entry of the scene: its colour texture, in
+// directional mode its direction texture, and its shadow mask.
 struct LightmapData {
     std::shared_ptr<Texture2D> lightmapColor;
     std::shared_ptr<Texture2D> lightmapDir;
+    std::shared_ptr<Texture2D> shadowMask;
 };
 
 enum class LightmapsMode : int32_t { NonDirectional = 0, CombinedDirectional = 1 };

@@ -18,6 +18,7 @@ void RenderSettings::Reset() {
     fogMode = FogMode::ExponentialSquared;
     flareStrength = 1.0f;
     haloStrength = 0.5f;
+    skybox.reset();
 }
 
 }  // namespace tolvane::platform

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Color.h"
+#include "platform/Material.h"
 
 namespace tolvane::platform {
 
@@ -20,6 +22,8 @@ struct RenderSettings {
     static inline FogMode fogMode = FogMode::ExponentialSquared;
     static inline float flareStrength = 1.0f;
     static inline float haloStrength = 0.5f;
+    // The sky-box material; null draws no sky box.
+    static inline std::shared_ptr<Material> skybox;
 
     // Back to the values above.
     static void Reset();

@@ -13,6 +13,7 @@
 #include "platform/Mesh.h"
 #include "platform/Terrain.h"  // TerrainData
 #include "platform/Vector3.h"
+#include "platform/Vector4.h"
 
 namespace tolvane::platform {
 
@@ -35,6 +36,10 @@ public:
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     Bounds bounds;
+    // The baked light-map entry it samples (-1: none) and its region there:
+    // scale x, scale y, offset x, offset y.
+    int32_t lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
 
     // The first shared material, or null; setting it replaces the first.
     std::shared_ptr<Material> sharedMaterial() const {
@@ -136,6 +141,7 @@ public:
     float heightmapPixelError = 5.0f;
     float basemapDistance = 1000.0f;
     int32_t lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
 class NavMeshAgent : public CloneableComponent<NavMeshAgent> {

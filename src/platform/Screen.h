@@ -22,10 +22,16 @@ public:
     static void Reset();
 };
 
-// The engine's quality settings; only the per-pixel light count is written.
+enum class ShadowmaskMode : int32_t { Shadowmask = 0, DistanceShadowmask = 1 };
+
+// The engine's quality settings: the per-pixel light count the boot object
+// writes, and the shadow distance and shadow-mask mode that light-map
+// transitions drive.
 class QualitySettings {
 public:
     static int32_t pixelLightCount;
+    static float shadowDistance;
+    static ShadowmaskMode shadowmaskMode;
 
     static void Reset();
 };

@@ -42,6 +42,9 @@ public:
     // Sampling settings for the renderer; the engine's defaults.
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     FilterMode filterMode = FilterMode::Bilinear;
+    // Whether the CPU copy may be read back (imported textures can be
+    // upload-only).
+    bool isReadable = true;
 
     int32_t width() const { return m_width; }
     int32_t height() const { return m_height; }

@@ -70,8 +70,9 @@ struct AreaSearchTerrain {
 // dominates there (its terrain layer) and, optionally, the named areas that
 // cover it. Squares are numbered row by row from the terrain's minimum
 // corner, square (a, c) at a + c × Width. The index is computed in a
-// scene-preparation step; a query is one rounding and one lookup.
-class AreaSearch {
+// scene-preparation step; a query is one rounding and one lookup. It sits
+// on an object below a scene block, where the scene finds it.
+class AreaSearch : public platform::Component {
 public:
     std::shared_ptr<AreaSearchTerrain> TerrainGo;
     std::vector<TerrainLayerInfo> TerrainLayerNames;

@@ -6,6 +6,8 @@
 
 #include "platform/Bounds.h"
 #include "platform/GameObject.h"
+#include "platform/Texture2D.h"
+#include "scene/GeneratedMapGrid.h"
 #include "scene/GeneratedMapSettings.h"
 
 namespace tolvane {
@@ -49,6 +51,14 @@ public:
     // The records of the current map, shared with the saved-map record and
     // marked planted by the scene.
     virtual std::shared_ptr<MapGameObjeInfoList> GetBorderGameObjects() const = 0;
+    // The cave walls object (hidden while another map is shown), or null.
+    virtual std::shared_ptr<platform::GameObject> GetWalls() const = 0;
+    // The ground layer textures and the heights that separate the layers.
+    virtual void SetLayerData(const std::vector<std::shared_ptr<platform::Texture2D>>* tex,
+                              const std::vector<float>& fHeightCmp) = 0;
+    // The paint records saved with the map (the builder's own arrays).
+    virtual std::shared_ptr<FloatGrid> GetBrushNoiseMap() const = 0;
+    virtual std::shared_ptr<std::vector<int32_t>> GetBaseBrushBlock() const = 0;
 };
 
 }  // namespace tolvane

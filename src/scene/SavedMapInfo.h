@@ -18,22 +18,13 @@ struct SavedMapInfo {
     std::shared_ptr<IntGrid> m_map;
     std::shared_ptr<FloatGrid> m_brushNoiseMap;
     std::shared_ptr<std::vector<int32_t>> m_iBaseBrushBlock;
-    MapGameObjeInfoList m_lstBorderGameObjects;
+    std::shared_ptr<MapGameObjeInfoList> m_lstBorderGameObjects = std::make_shared<MapGameObjeInfoList>();
     std::shared_ptr<DungeonRecoverData> Recover2DData = std::make_shared<DungeonRecoverData>();
 
+    // Takes the scene's generators' current arrays (not copies), a copy of
+    // the decoration records and of the dungeon record.
+    void Save(const std::string& strAutoSceneCfgName);
     // The empty name, no grids, no decorations, an empty dungeon record.
-    void Clear() {
-        m_strAutoSceneCfgName.clear();
-        m_map.reset();
-        m_brushNoiseMap.reset();
-        m_iBaseBrushBlock.reset();
-        m_lstBorderGameObjects.clear();
-        if (Recover2DData) {
-            Recover2DData->Clear();
-        } else {
-            Recover2DData = std::make_shared<DungeonRecoverData>();
-        }
-    }
+    void Clear();
 };
-
 }  // namespace tolvane

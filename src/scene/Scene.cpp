@@ -3,14 +3,22 @@
 #include <algorithm>
 
 #include "core/DebugCustom.h"
+#include "core/GameSet.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
+#include "platform/Camera.h"
+#include "platform/ProcessState.h"
+#include "platform/Random.h"
+#include "platform/RenderSettings.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
+#include "resources/TypedAssetResources.h"
 #include "scene/AStar.h"
 #include "scene/EntityManager.h"
+#include "scene/MapMusic.h"
 #include "scene/SceneManager.h"
+#include "scene/ShaderManager.h"
 #include "scene/StaticEntity.h"
 #include "scene/TerrainBlocks.h"
 
@@ -24,7 +32,19 @@ void LogStep(const char* text) {
     if (GlobleConfig::m_bLogOtherInfo) DebugCustom::LogWarning(text);
 }
 
+// The navigation mesh this client added to the engine (one at a time).
+platform::NavMeshDataInstance g_NavInstance;
+const bool kNavReset = platform::RegisterProcessReset(&Scene::ResetNavInstance);
+
+const std::vector<std::shared_ptr<platform::Texture2D>>* LightMapTextures(Resource& res) {
+    auto* lightMap = dynamic_cast<LightMapResource*>(&res);
+    return lightMap && lightMap->m_Tex ? &*lightMap->m_Tex : nullptr;
+}
+
 }  // namespace
+
+platform::NavMeshDataInstance Scene::GetNavInstance() { return g_NavInstance; }
+void Scene::ResetNavInstance() { g_NavInstance = {}; }
 
 float Scene::_GetResWeightByType(int32_t step) {
     switch (step) {
@@ -43,10 +63,10 @@ float Scene::_GetResWeightByType(int32_t step) {
 void Scene::ApplyLightmapTextures(const std::vector<std::shared_ptr<platform::Texture2D>>& textures) {
     std::vector<platform::LightmapData> entries;
     if (textures.size() == 4) {
-        for (size_t i = 0; i < 2; ++i) entries.push_back({textures[i], textures[i + 2]});
+        for (size_t i = 0; i < 2; ++i) entries.push_back({textures[i], textures[i + 2], nullptr});
         platform::LightmapSettings::lightmapsMode = platform::LightmapsMode::CombinedDirectional;
     } else {
-        for (const auto& texture : textures) entries.push_back({texture, nullptr});
+        for (const auto& texture : textures) entries.push_back({texture, nullptr, nullptr});
         platform::LightmapSettings::lightmapsMode = platform::LightmapsMode::NonDirectional;
     }
     if (GlobleConfig::m_bLogOtherInfo)
@@ -58,6 +78,7 @@ bool Scene::LoadScene(std::shared_ptr<const SceneData> scenedata, std::shared_pt
                       int32_t iCurLightmapIndex) {
     if (IsLoaded()) return true;
     m_sceneData = std::move(scenedata);
+    m_camera = platform::Camera::main();
     m_loadProcess = std::move(loadProcess);
     if (m_loadProcess) {
         m_loadProcess->fPercent = 0.0f;
@@ -67,6 +88,7 @@ bool Scene::LoadScene(std::shared_ptr<const SceneData> scenedata, std::shared_pt
     m_fLoadTime = 0.0f;
     m_fLoadingTime = 0.0f;
     CurTimeLightMapIdx = iCurLightmapIndex;
+    CurTransType = PrefabLightMapData::eTransType_DirectSetLightMap;
     return _CreateSceneCfg();
 }
 
@@ -109,7 +131,12 @@ std::shared_ptr<Resource> Scene::LoadStep(int32_t iResID, void (Scene::*onLoaded
 bool Scene::_CreateSceneCfg() {
     SetText("加载地图配置");
     LogStep("开始加载地图配置!!!");
-    // Generated maps come with the map generation; every map reads its file.
+    SceneManager& manager = SceneManager::GetInstance();
+    manager.HideGeneratedMapOutputs();
+    if (m_sceneData->m_bAutoGenerateMap) {
+        if (manager.GetAutoMapGenerator()) return manager.CreateGeneratedMap(*this);
+        DebugCustom::LogError("m_AutoMapGenerator Null");
+    }
     const int32_t id = m_sceneData->iSceneCfgResID;
     if (!ResInfosResource::GetResInfo(static_cast<int64_t>(static_cast<uint32_t>(id)))) return false;
     m_rescfg = LoadStep(id, &Scene::OnSceneCfgLoaded, eRLP_Normal);
@@ -128,7 +155,8 @@ void Scene::OnSceneCfgLoaded(Resource& res) {
         m_scenecfg = std::move(cfg);
     }
     LogStep("succeeded to load scene config!!!");
-    // Camera and light settings wait for the game frame's main light.
+    auto camera = m_camera.lock();
+    m_scenecfg->ApplyData(camera.get(), GlobleConfig::s_MainLight.Get());
     m_scenecfg->ApplyRenderSetting();
     m_scenecfg->ApplyMapPoint(m_listMapPoints);
     if (m_mapStrategy) m_mapStrategy->BuildFromSceneCfg(m_scenecfg.get());
@@ -161,6 +189,7 @@ void Scene::BeginSteps() {
     }
     // Sky box.
     if (row.iSkyBoxMaterialResID == -1) {
+        platform::RenderSettings::skybox.reset();
         m_bSkyBoxLoaded = true;
         CheckCallBackWhenSceneLoaded();
     } else {
@@ -188,34 +217,59 @@ void Scene::BeginSteps() {
             },
             info);
     }
-    // Necessary resources.
-    m_ressLst.clear();
-    for (uint32_t id : row.listRess) LoadStep(static_cast<int32_t>(id), &Scene::OnLoadedNecessary, eRLP_TimeCritical);
+    BeginNecessary();
     // Big mini map.
     if (row.iBigMiniMapResID < 0) {
         m_bMiniMapLoaded = true;
         CheckCallBackWhenSceneLoaded();
     } else {
         SetText("开始加载大地图");
+        if (GlobleConfig::m_bLogOtherInfo)
+            DebugCustom::LogWarning("Load BigMiniMap!!! ResId=" + IntToString(row.iBigMiniMapResID));
         m_resBigMiniMap = LoadStep(row.iBigMiniMapResID, &Scene::OnBigMiniMapLoaded, eRLP_Normal);
     }
 }
 
-void Scene::OnLightmapLoaded(Resource&) {
-    // The textures of the base light map reach ApplyLightmapTextures once
-    // the light-map resource type hands them out.
+void Scene::BeginNecessary() {
+    m_ressLst.clear();
+    for (uint32_t id : m_sceneData->listRess)
+        LoadStep(static_cast<int32_t>(id), &Scene::OnLoadedNecessary, eRLP_TimeCritical);
+}
+
+void Scene::CallbackGenMapCreated() {
+    DebugCustom::Log("CallbackGenMapCreated ");
+    m_bNavMeshDataLoaded = m_bCurRegionLoaded = m_bTerrainLoaded = m_bSkyBoxLoaded = true;
+    m_bSceneCfgLoaded = m_bLightMapLoaded = true;
+    CheckCallBackWhenSceneLoaded();
+    if (m_sceneData) BeginNecessary();
+}
+
+void Scene::OnLightmapLoaded(Resource& res) {
     LogStep("完成加载光照图!!!");
     m_bLightMapLoaded = true;
+    if (const auto* textures = LightMapTextures(res)) ApplyLightmapTextures(*textures);
     CheckCallBackWhenSceneLoaded();
 }
 
-void Scene::OnNavMeshDataLoaded(Resource&) {
+void Scene::OnNavMeshDataLoaded(Resource& res) {
     m_bNavMeshDataLoaded = true;
     CheckCallBackWhenSceneLoaded();
+    if (platform::NavMesh::IsValid(g_NavInstance)) platform::NavMesh::RemoveNavMeshData(g_NavInstance);
+    auto* navMesh = dynamic_cast<NavMeshResource*>(&res);
+    if (navMesh && navMesh->navMeshData) {
+        g_NavInstance = platform::NavMesh::AddNavMeshData(navMesh->navMeshData);
+        if (!platform::NavMesh::IsValid(g_NavInstance)) DebugCustom::LogError("Nav Data Invalid");
+    }
 }
 
-void Scene::OnSkyBoxLoaded(Resource&) {
+void Scene::OnSkyBoxLoaded(Resource& res) {
     LogStep("完成加载天空盒!!!");
+    if (auto instance = Entity::InstantiateGameObj(res.shared_from_this())) {
+        const auto* holder = instance->GetComponent<MaterialHolder>();
+        platform::RenderSettings::skybox =
+            holder && !holder->arrMaterials.empty() ? holder->arrMaterials.front() : nullptr;
+        platform::GameObject::Destroy(instance);
+    }
     m_bSkyBoxLoaded = true;
     CheckCallBackWhenSceneLoaded();
 }
@@ -237,7 +291,10 @@ void Scene::OnLoadedNecessary(Resource& res) {
     CheckCallBackWhenSceneLoaded();
 }
 
-void Scene::OnBigMiniMapLoaded(Resource&) {
+void Scene::OnBigMiniMapLoaded(Resource& res) {
+    const auto* textures = LightMapTextures(res);
+    m_bMiniMapTex =
+        m_sceneData && !m_sceneData->m_bAutoGenerateMap && textures && !textures->empty() ? textures->front() : nullptr;
     m_bMiniMapLoaded = true;
     CheckCallBackWhenSceneLoaded();
 }
@@ -305,21 +362,48 @@ void Scene::TimeOut() {
 }
 
 void Scene::UpdateDone(float fDTime) {
-    if (!m_loadProcess || m_loadProcess->m_bDone) return;
     const SceneData& row = *m_sceneData;
-    for (const auto& res : m_ressLst) {
-        const uint32_t id = res->m_resInfo ? res->m_resInfo->nResID : 0;
-        if (row.listRessDyn.contains(id) || res->GetRef() > 1) continue;
-        m_fLoadTime += fDTime;
-        if (m_fLoadTime < row.fMaxLoadTime) return;
+    if (m_loadProcess && !m_loadProcess->m_bDone) {
+        for (const auto& res : m_ressLst) {
+            const uint32_t id = res->m_resInfo ? res->m_resInfo->nResID : 0;
+            if (row.listRessDyn.contains(id) || res->GetRef() > 1) continue;
+            m_fLoadTime += fDTime;
+            if (m_fLoadTime < row.fMaxLoadTime) return;
+        }
     }
     if (m_fLoadTime < row.fMinLoadTime) {
         m_fLoadTime += fDTime;
         return;
     }
-    // No block light maps are held yet: they count as applied.
-    LightMapLoaded = true;
-    m_loadProcess->m_bDone = true;
+    if (LightMapLoaded && m_loadProcess) m_loadProcess->m_bDone = true;
+    PlayMapMusic(fDTime);
+    UpdateLightMaps();
+}
+
+void Scene::PlayMapMusic(float fDTime) {
+    const std::vector<uint32_t>& tracks = m_sceneData->listSounds;
+    if (tracks.empty()) return;
+    if (m_curSoundHandler != kNone && MapMusicHooks::IsBusy(m_curSoundHandler)) return;
+    // The pause counts only once the track has stopped.
+    m_fTimeIntelVal -= fDTime;
+    if (m_fTimeIntelVal > 0.0f) return;
+    StopMapMusic();
+    GameSet::Reseed();
+    const uint32_t drawn = tracks[static_cast<size_t>(GameSet::random.Next(static_cast<int32_t>(tracks.size())))];
+    // A cycle ends when every distinct track was played (a row listing a
+    // track twice would otherwise never start a new cycle).
+    const std::set<uint32_t> distinct(tracks.begin(), tracks.end());
+    if (m_setPlayedSoundID.size() >= distinct.size()) m_setPlayedSoundID.clear();
+    if (m_setPlayedSoundID.contains(drawn)) return;  // the next frame draws again
+    m_setPlayedSoundID.insert(drawn);
+    m_curSoundHandler = MapMusicHooks::Play(drawn);
+    m_fTimeIntelVal =
+        platform::GetRandomSource().Range(GlobleConfig::s_fIntervalRandomMin, GlobleConfig::s_fIntervalRandomMax);
+}
+
+void Scene::StopMapMusic() {
+    if (m_curSoundHandler != kNone) MapMusicHooks::Stop(m_curSoundHandler);
+    m_curSoundHandler = kNone;
 }
 
 float Scene::GetTerrainHeight(float x, float z) const {
@@ -339,6 +423,8 @@ void Scene::Release(std::shared_ptr<Resource>& res) {
 
 bool Scene::UnloadScene() {
     AStar::Release();
+    StopMapMusic();
+    m_setPlayedSoundID.clear();
     if (m_entTerrain != kNone) EntityManager::DeleteEntity(m_entTerrain, true, false);
     m_entTerrain = kNone;
     if (m_resLightMap) platform::LightmapSettings::lightmaps.clear();
@@ -359,6 +445,10 @@ bool Scene::UnloadScene() {
     m_fLoadTime = 0.0f;
     m_sceneData.reset();
     m_bTimedOut = false;
+    UnLoadAllLightMaps();
+    CurSceneBlockName.clear();
+    if (platform::NavMesh::IsValid(g_NavInstance)) platform::NavMesh::RemoveNavMeshData(g_NavInstance);
+    g_NavInstance = {};
     return true;
 }
 

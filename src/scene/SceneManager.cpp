@@ -2,16 +2,23 @@
 
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
 #include "core/MathEx.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "platform/Light.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
+#include "platform/SceneObjects.h"
+#include "platform/Time.h"
 #include "scene/EntityManager.h"
 
 namespace tolvane {
 
-SceneManager::SceneManager() : Singleton(true) { EntityManager::Init(); }
+SceneManager::SceneManager() : Singleton(true) {
+    EntityManager::Init();
+    InitMeshGenrator();
+}
 
 bool SceneManager::InitModule() {
     SceneCfg::RegBlockFactories();
@@ -151,6 +158,25 @@ platform::Vector3 SceneManager::RandomPosInRange(const platform::Vector3& vecPos
             return vecPos + dir * random.Range(fMinRadius, platform::Mathf::Min(hit.distance, fRadius));
     }
     return vecPos;
+}
+
+std::string SceneManager::UpdateCurSceneBlockName(const platform::Vector3& vPos) {
+    return m_curScene ? m_curScene->UpdateCurSceneBlock(vPos) : std::string();
+}
+
+void SceneManager::TranslateLightMap(int32_t iFrom, int32_t iTo, int32_t transType, int32_t iLightTransTime) {
+    LightTransTime = iLightTransTime;
+    LightTransStartTime = platform::Time::GetInstance().realtimeSinceStartup;
+    if (m_curScene) m_curScene->TranslateLightMap(iFrom, iTo, transType, iLightTransTime);
+}
+
+platform::Transform* SceneManager::FindBakeDirLight() {
+    auto holder = platform::SceneObjects::Find(GlobleConfig::BakeLightsForRender);
+    if (!holder) return nullptr;
+    platform::Light* found = nullptr;
+    for (platform::Light* light : holder->GetComponentsInChildren<platform::Light>(false))
+        if (light->type == platform::LightType::Directional) found = light;
+    return found ? &found->gameObject().transform() : nullptr;
 }
 
 bool SceneManager::IsInValidRadius(const platform::Vector3& a, const platform::Vector3& b, float radius) {

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/AStar.h"
+#include "scene/AutoGenMapInfo.h"
+#include "scene/GeneratedMapDecorations.h"
+#include "scene/GeneratedMapDungeon.h"
+#include "scene/GeneratedMapGenerator.h"
 #include "scene/SavedMapInfo.h"
 #include "scene/Scene.h"
 #include "tables/SceneInfo.h"
@@ -25,8 +32,21 @@ namespace tolvane {
 //
 // The world is cut into half-unit blocks in x and z, the grid that the scene
 // configuration's walkability and the path finder share.
+//
+// Generated maps: the scene sits below map generation, so it reaches the
+// generators through the interfaces of its GeneratedMap headers. Whoever
+// builds the start-up scene (the game tier) puts the generator components
+// on two objects there: "ProducalMapGenerator" with the cave generator
+// (ICaveMapGenerator), its mesh builder (ICaveMapDecorations) and the
+// settings list (AutoSceneMapInfos), and "MapGenerator2D" with the room
+// dungeon (IRoomDungeonGenerator). The manager finds them by name when it
+// is created (InitMeshGenrator again after a late start-up scene) and asks
+// the objects for their components at each use, so nothing dangles.
 class SceneManager : public Singleton, public StaticInstance<SceneManager> {
 public:
+    static constexpr const char* kCaveGeneratorObject = "ProducalMapGenerator";
+    static constexpr const char* kDungeonGeneratorObject = "MapGenerator2D";
+
     SceneManager();
 
     // Registers the scene configuration's block factories; true.
@@ -52,9 +72,6 @@ public:
     Scene* GetCurScene() const { return m_curScene.get(); }
     uint32_t GetCurSceneID() const { return m_iCurSceneID; }
 
-    // The saved layout of the current generated map; the game points it at
-    // the record its character data keeps for the map.
-    std::shared_ptr<SavedMapInfo> m_savedMapInfo = std::make_shared<SavedMapInfo>();
     uint32_t GetLastSceneID() const { return m_iLastSceneID; }
     // The row of that id (a copy kept by the manager); null when none.
     std::shared_ptr<const SceneData> GetMapData(uint32_t iSceneID) const;
@@ -83,6 +100,51 @@ public:
     static bool IsInValidRadius(const platform::Vector3& a, const platform::Vector3& b, float radius);
     static bool IsInValidRadius(float srcX, float srcY, float tarX, float tarY, float radius);
 
+    // The block the position lies in ("" without a scene); the game calls
+    // it every frame with the role's position.
+    std::string UpdateCurSceneBlockName(const platform::Vector3& vPos);
+    // Starts a timed move of the light maps to index iTo.
+    void TranslateLightMap(int32_t iFrom, int32_t iTo, int32_t transType, int32_t iLightTransTime);
+    // The last directional light under the baked-light object, or null.
+    static platform::Transform* FindBakeDirLight();
+
+    // ---- Generated maps ----------------------------------------------------------
+    void InitMeshGenrator();
+    ICaveMapGenerator* GetAutoMapGenerator() const;
+    ICaveMapDecorations* GetMeshGenerator() const;
+    AutoSceneMapInfos* GetAutoSceneMapInfos() const;
+    IRoomDungeonGenerator* GetAutoMapGenerator2D() const;
+    bool IsAutoGenMap() const;
+    // Hides both generators' outputs (cave walls and decorations, the
+    // dungeon object), before any scene is shown.
+    void HideGeneratedMapOutputs() const;
+    // The configuration step of a generated map; always true.
+    bool CreateGeneratedMap(Scene& scene);
+    void CallbackAutoSceneCfgLoaded(AutoGenMapInfo* mapInfo,
+                                    const std::vector<std::shared_ptr<platform::Texture2D>>* textures);
+    void LoadAutoMapBorderGameObjects(const AutoGenMapInfo& mapInfo);
+    void LoadAndGetBorderResBound(const std::shared_ptr<AutoSceneCfgInfo>& cfg);
+    void OnBorderResLoaded(Entity& entity, const std::any& userObject);
+    void OnAllBorderResLoaded();
+    void ClearBorderRes();
+    bool IsAllBorderResLoaded() const { return bOnAllBorderResLoaded; }
+    // Plants the decorations within 5 cells of the role (100 with bPlanAll).
+    void UpdateAutoMapBorderGameObjects(const platform::Vector3& vPos, bool bPlanAll);
+    void OnBorderEntityLoaded(Entity& entity, const std::any& userObject);
+    void DestroyBorderGameObjects();
+    // A walkable tile at least 4 units from every position given (the last
+    // draw after 20 tries); none while no draw has given a tile.
+    std::optional<GeneratedMapSpawnTile> RandomGetWalkableTile(const std::vector<platform::Vector3>& lstIndex);
+    void SaveAutoMapInfo(const std::string& strAutoSceneCfgName);
+    const std::vector<uint32_t>& GetBorderEntities() const { return m_LstBorderGo; }
+    const std::vector<int32_t>& GetWillLoadBorderResIDs() const { return WillLoadBorderResIDs; }
+    size_t GetBorderTemplateCount() const { return m_BoarderGo.size(); }
+
+    bool m_bReCreateMap = false;
+    bool m_bReCoverMap = false;
+    std::shared_ptr<SavedMapInfo> m_savedMapInfo = std::make_shared<SavedMapInfo>();
+    std::shared_ptr<AutoSceneCfgInfo> m_CurAutoMapSceneCfg;
+
     bool InRoom = false;
     int32_t CurLightmapIndex = 0;
     int32_t LightTransTime = -1;
@@ -98,6 +160,13 @@ private:
     std::shared_ptr<Scene> m_curScene;
     DictionaryView<uint32_t, std::shared_ptr<const SceneData>> m_mapSceneData;
     DictionaryView<uint32_t, std::shared_ptr<GraphNode>> m_mapGraph;
+
+    std::weak_ptr<platform::GameObject> m_ProducalMapGenerator;
+    std::weak_ptr<platform::GameObject> m_ProducalMapGenerator2D;
+    std::vector<uint32_t> m_LstBorderGo;
+    std::vector<uint32_t> m_BoarderGo;
+    std::vector<int32_t> WillLoadBorderResIDs;
+    bool bOnAllBorderResLoaded = false;
 };
 
 }  // namespace tolvane

@@ -7,9 +7,18 @@
 #include <vector>
 
 #include "EntityTestKit.h"
+#include "SceneResourceKit.h"
 #include "SceneTestSupport.h"
+#include "core/GlobleConfig.h"
+#include "platform/Camera.h"
+#include "platform/Light.h"
+#include "platform/NavMesh.h"
 #include "platform/Physics.h"
+#include "platform/RenderSettings.h"
+#include "scene/MapMusic.h"
+#include "scene/ShaderManager.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
 namespace {
@@ -20,10 +29,13 @@ class SceneManagerTest : public test::EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
-        for (ResType type : {eRT_SceneCfg, eRT_LightMap, eRT_Material, eRT_NavMeshData, eRT_Terrain}) {
+        for (ResType type : {eRT_SceneCfg, eRT_Material, eRT_Terrain}) {
             auto manager = std::make_shared<test::TemplateManager>(type);
             ResourceManagerFactory::RegManager(type, manager);
+            templates[type] = manager;
         }
+        ResourceManagerFactory::RegManager(eRT_LightMap, lightMaps);
+        ResourceManagerFactory::RegManager(eRT_NavMeshData, navMeshes);
         SceneManager::GetInstance().InitModule();
         SceneCfg cfg;
         cfgBytes = test::Emit([&](StreamWrapper& sw) { cfg.WriteFile(sw); });
@@ -42,6 +54,7 @@ protected:
         row.iSceneCfgResID = static_cast<int32_t>(Entry("cfg_" + std::to_string(id), eRT_SceneCfg));
         row.iLightMapResID = row.iNavMeshDataResID = row.iSkyBoxMaterialResID = row.iTerrainResID = -1;
         row.iBigMiniMapResID = -1;
+        row.m_bAutoGenerateMap = false;
         return row;
     }
     // One frame: the fetches wanted so far arrive with the file bytes.
@@ -63,6 +76,9 @@ protected:
 
     std::vector<uint8_t> cfgBytes;
     std::shared_ptr<LoadProcessInfo> progress = std::make_shared<LoadProcessInfo>();
+    std::map<ResType, std::shared_ptr<test::TemplateManager>> templates;
+    std::shared_ptr<test::PresetLightMapManager> lightMaps = std::make_shared<test::PresetLightMapManager>();
+    std::shared_ptr<test::PresetNavMeshManager> navMeshes = std::make_shared<test::PresetNavMeshManager>();
 };
 
 TEST_F(SceneManagerTest, OnlyTheNewestRequestOfAFrameIsLoaded) {
@@ -264,6 +280,163 @@ TEST_F(SceneManagerTest, FourLightMapTexturesAreTwoDirectionalEntries) {
     EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::NonDirectional);
     EXPECT_EQ(platform::LightmapSettings::lightmaps[2].lightmapColor->name, "d0");
     EXPECT_EQ(platform::LightmapSettings::lightmaps[2].lightmapDir, nullptr);
+}
+
+TEST_F(SceneManagerTest, ArrivedStepsReachTheEngineAndUnloadingTakesThemBack) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    row.iLightMapResID = static_cast<int32_t>(Entry("ltm_base", eRT_LightMap));
+    lightMaps->textures["ltm_base"] = {test::NamedTexture("c0"), test::NamedTexture("c1"), test::NamedTexture("d0"),
+                                       test::NamedTexture("d1")};
+    row.iBigMiniMapResID = static_cast<int32_t>(Entry("ltm_minimap", eRT_LightMap));
+    lightMaps->textures["ltm_minimap"] = {test::NamedTexture("minimap")};
+    row.iNavMeshDataResID = static_cast<int32_t>(Entry("nav_7", eRT_NavMeshData));
+    auto nav = std::make_shared<platform::NavMeshData>();
+    nav->bytes = {1, 2, 3};
+    navMeshes->meshes["nav_7"] = nav;
+    row.iSkyBoxMaterialResID = static_cast<int32_t>(Entry("mat_sky", eRT_Material));
+    auto skyObject = platform::GameObject::Create("mat_sky");
+    auto sky = std::make_shared<platform::Material>();
+    skyObject->AddComponent<MaterialHolder>().arrMaterials = {sky};
+    templates[eRT_Material]->templates["mat_sky"] = skyObject;
+    manager.FillSceneData(row);
+
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 4 && !manager.IsLoaded(); ++i) Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    Tick();  // neither the mesh nor the mini map holds the load back
+    ASSERT_EQ(platform::LightmapSettings::lightmaps.size(), 2u);
+    EXPECT_EQ(platform::LightmapSettings::lightmapsMode, platform::LightmapsMode::CombinedDirectional);
+    EXPECT_EQ(platform::LightmapSettings::lightmaps[0].lightmapColor->name, "c0");
+    EXPECT_EQ(platform::RenderSettings::skybox, sky);
+    ASSERT_NE(manager.GetCurScene()->GetBigMiniMap(), nullptr);
+    EXPECT_EQ(manager.GetCurScene()->GetBigMiniMap()->name, "minimap");
+    EXPECT_EQ(platform::NavMesh::Count(), 1u);
+    EXPECT_TRUE(platform::NavMesh::IsValid(Scene::GetNavInstance()));
+
+    manager.UnloadScene();
+    EXPECT_TRUE(platform::LightmapSettings::lightmaps.empty());
+    EXPECT_EQ(platform::NavMesh::Count(), 0u);
+}
+
+TEST_F(SceneManagerTest, TheConfigurationSetsTheMainCameraAndLight) {
+    SceneCfg cfg("scene");
+    cfg.GetDirLightData()->m_fIntensity = 1.25f;
+    cfg.GetCamBlendSkyBoxData()->m_fNear = 0.5f;
+    cfg.GetCamBlendSkyBoxData()->m_fFar = 400.0f;
+    cfgBytes = test::Emit([&](StreamWrapper& sw) { cfg.WriteFile(sw); });
+    auto camera = std::make_shared<platform::Camera>();
+    platform::Camera::SetMain(camera);
+    auto lightObject = platform::GameObject::Create("MainLight");
+    GlobleConfig::s_MainLight = platform::LightHandle(lightObject->AddComponent<platform::Light>());
+    auto& manager = SceneManager::GetInstance();
+    manager.FillSceneData(Row(7));
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 4 && !manager.IsLoaded(); ++i) Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    EXPECT_FLOAT_EQ(lightObject->GetComponent<platform::Light>()->intensity, 1.25f);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 400.0f);
+}
+
+TEST_F(SceneManagerTest, BrokenNavigationDataIsReportedAndTheStepStillFinishes) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    row.iNavMeshDataResID = static_cast<int32_t>(Entry("nav_7", eRT_NavMeshData));
+    navMeshes->meshes["nav_7"] = std::make_shared<platform::NavMeshData>();  // no bytes
+    manager.FillSceneData(row);
+    test::CapturedLog log;
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 4 && !manager.IsLoaded(); ++i) Tick();
+    EXPECT_TRUE(manager.IsLoaded());
+    Tick();  // the mesh does not hold the load back
+    EXPECT_TRUE(manager.GetCurScene()->m_bNavMeshDataLoaded);
+    EXPECT_TRUE(log.Contains("Nav Data Invalid"));
+    EXPECT_EQ(platform::NavMesh::Count(), 0u);
+}
+
+TEST_F(SceneManagerTest, RandomPosInRangeGoesAlongTheFirstRayThatHitsBeyondTheMinimum) {
+    // A wall whose near face stands 9 units along +x.
+    platform::Physics::AddCollider(
+        std::make_shared<platform::BoxCollider>(platform::Vector3{10, 0, 0}, platform::Vector3{2, 10, 100}));
+    auto random = std::make_shared<test::ScriptedRandom>();
+    platform::SetRandomSource(random);
+
+    // Along +z nothing is hit; along +x the wall is, and the distance is drawn
+    // between the minimum 2 and the radius 6 (the wall is farther).
+    random->ints = {0, 90, 90, 0};
+    random->floats = {0.5f};
+    const platform::Vector3 pos = SceneManager::RandomPosInRange({0, 0, 0}, 6.0f, 2.0f);
+    EXPECT_FLOAT_EQ(pos.x, 4.0f);
+    EXPECT_FLOAT_EQ(pos.z, 0.0f);
+
+    // The radius beyond the wall: the wall's distance caps the draw.
+    random->ints = {90, 0};
+    random->floats = {1.0f};
+    EXPECT_FLOAT_EQ(SceneManager::RandomPosInRange({0, 0, 0}, 50.0f, 2.0f).x, 9.0f);
+
+    // Every hit nearer than the minimum: after 60 tries the point itself.
+    for (int i = 0; i < 60; ++i) random->ints.insert(random->ints.end(), {90, 0});
+    const platform::Vector3 stay = SceneManager::RandomPosInRange({0, 1, 0}, 6.0f, 10.0f);
+    EXPECT_EQ(stay, (platform::Vector3{0, 1, 0}));
+    EXPECT_TRUE(random->ints.empty());
+}
+
+class MapMusicTest : public SceneManagerTest, public ::testing::WithParamInterface<std::vector<uint32_t>> {};
+
+// Two tracks; and a row that lists one of them twice, whose cycle still ends
+// once both were played.
+INSTANTIATE_TEST_SUITE_P(Rows, MapMusicTest,
+                         ::testing::Values(std::vector<uint32_t>{101, 102}, std::vector<uint32_t>{101, 102, 101}));
+
+TEST_P(MapMusicTest, EveryTrackPlaysOncePerCycleWithAPauseAfterEach) {
+    auto& manager = SceneManager::GetInstance();
+    SceneData row = Row(7);
+    row.listSounds = GetParam();
+    manager.FillSceneData(row);
+    struct Play {
+        uint32_t id;
+        float at;
+    };
+    std::vector<Play> plays;
+    uint32_t playing = MapMusicHooks::kNoSound;
+    float now = 0.0f;
+    float endedAt = 0.0f;
+    std::vector<float> pauses;
+    auto& hooks = MapMusicHooks::Get();
+    hooks.PlayBackground = [&](uint32_t id) {
+        if (!plays.empty()) pauses.push_back(now - endedAt);
+        plays.push_back({id, now});
+        playing = static_cast<uint32_t>(plays.size());
+        return playing;
+    };
+    int stoppedWhilePlaying = 0;
+    hooks.StopSound = [&](uint32_t handle) { stoppedWhilePlaying += handle == playing ? 1 : 0; };
+    hooks.IsLoadingOrPlaying = [&](uint32_t handle) { return handle == playing; };
+
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 5 && !progress->m_bDone; ++i) Tick();
+    ASSERT_TRUE(progress->m_bDone);
+    // Each track plays for 3 s.
+    for (int frame = 0; frame < 1200 && plays.size() < 6; ++frame) {
+        Wait(0.1f);
+        now += 0.1f;
+        if (playing != MapMusicHooks::kNoSound && now - plays.back().at >= 3.0f - 1e-3f) {
+            playing = MapMusicHooks::kNoSound;
+            endedAt = now;
+        }
+    }
+    ASSERT_EQ(plays.size(), 6u);
+    for (size_t cycle = 0; cycle < 3; ++cycle) {
+        EXPECT_NE(plays[2 * cycle].id, plays[2 * cycle + 1].id) << cycle;
+    }
+    for (float pause : pauses) {
+        EXPECT_GE(pause, 5.0f - 0.15f);
+        EXPECT_LE(pause, 10.0f + 0.15f);
+    }
+    EXPECT_EQ(stoppedWhilePlaying, 0);
+    // Leaving the scene stops the track under way.
+    manager.UnloadScene();
+    EXPECT_EQ(stoppedWhilePlaying, 1);
 }
 
 }  // namespace
