@@ -8,6 +8,7 @@
 #include "core/SingletonManager.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
+#include "mapgen/MapGenObjects.h"
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgr.h"
 #include "platform/SceneObjects.h"
@@ -92,7 +93,13 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
         {"MouseMgr", {}, {}},
         {"KeyMgr", {}, {}},
         {"GamePointMgr", {}, {}},
-        {"SceneMgr", &Get<SceneManager>, [] { SceneManager::GetInstance().InitModule(); }},
+        {"SceneMgr", &Get<SceneManager>,
+         [] {
+             SceneManager::GetInstance().InitModule();
+             // The generated maps' generators, found by the scene by name.
+             RegisterMapGenerators();
+             SceneManager::GetInstance().InitMeshGenrator();
+         }},
         {"GameMain", &Get<GameMain>, {}},
         // Also the managers' fetcher from now on; the scheduler owns itself.
         {"DownLoadHelperManager", &Get<DownLoadHelperManager>,

@@ -7,6 +7,7 @@
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
 #include "platform/SceneObjects.h"
+#include "scene/AutoGenMapInfo.h"
 
 namespace tolvane {
 
@@ -34,6 +35,8 @@ MapGenObjects RegisterMapGenerators() {
         objects.cave = platform::GameObject::Create("ProducalMapGenerator");
         objects.cave->AddComponent<MapGenerator>();
         objects.cave->AddComponent<MeshGenerator>();
+        // The generated-map settings the scene reads beside the generators.
+        objects.cave->AddComponent<AutoSceneMapInfos>();
         platform::SceneObjects::Add(objects.cave);
     }
     objects.dungeon = platform::SceneObjects::Find("MapGenerator2D");

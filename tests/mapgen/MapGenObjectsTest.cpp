@@ -7,6 +7,7 @@
 #include "platform/SceneObjects.h"
 #include "scene/GeneratedMapDungeon.h"
 #include "scene/GeneratedMapGenerator.h"
+#include "scene/SceneManager.h"
 
 namespace tolvane::test {
 namespace {
@@ -25,6 +26,14 @@ TEST_F(MapGenObjectsTest, SceneFindsBothGeneratorsByNameOnce) {
     ASSERT_TRUE(cave && dungeon);
     EXPECT_NE(cave->GetComponent<ICaveMapGenerator>(), nullptr);
     EXPECT_NE(dungeon->GetComponent<IRoomDungeonGenerator>(), nullptr);
+
+    // The scene manager finds what it asks the generated maps of.
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.InitMeshGenrator();
+    EXPECT_EQ(scenes.GetAutoMapGenerator(), cave->GetComponent<ICaveMapGenerator>());
+    EXPECT_EQ(scenes.GetMeshGenerator(), cave->GetComponent<ICaveMapDecorations>());
+    EXPECT_NE(scenes.GetAutoSceneMapInfos(), nullptr);
+    EXPECT_EQ(scenes.GetAutoMapGenerator2D(), dungeon->GetComponent<IRoomDungeonGenerator>());
 }
 
 TEST_F(MapGenObjectsTest, DefaultWallsLetANewDungeonBuildWithoutEditorSettings) {
