@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/BoneEntity.h"
+#include "scene/ComponentEntity.h"
 #include "scene/DynamicEntity.h"
 #include "scene/EntityManager.h"
 #include "scene/StaticEntity.h"
