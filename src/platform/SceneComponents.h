@@ -172,6 +172,16 @@ public:
     int32_t stopCount = 0;
     float startSize = 1.0f;
     float startLifetime = 5.0f;
+    // The time last simulated to by hand, how often, and how often the
+    // particles were cleared.
+    float simulatedTo = 0.0f;
+    int32_t simulateCount = 0;
+    int32_t clearCount = 0;
+    void Simulate(float t) {
+        simulatedTo = t;
+        ++simulateCount;
+    }
+    void Clear() { ++clearCount; }
     void Play() { isPlaying = true; }
     void Stop() {
         isPlaying = false;

@@ -151,19 +151,19 @@ void ComponentEntity::GenerateSkinned(eComponent part, Resource* res) {
         DebugCustom::LogWarning(std::string(ComponentName(part)) + " skinned mesh renderer has no mesh");
         return;
     }
-    auto* piece = dynamic_cast<SkinnedComponent*>(component);
-    if (component->m_ComponentType != eComponentType_skinned || !piece) return;
+    auto* skinnedPart = dynamic_cast<SkinnedComponent*>(component);
+    if (component->m_ComponentType != eComponentType_skinned || !skinnedPart) return;
 
     RestoreSkinnedMaterial(m_curMatTypeRequest);
     for (const auto& material : source->sharedMaterials)
-        piece->m_materials.push_back(m_wholeMaterials.insert(m_wholeMaterials.end(), material));
+        skinnedPart->m_materials.push_back(m_wholeMaterials.insert(m_wholeMaterials.end(), material));
     for (int32_t sub = 0; sub < source->sharedMesh->subMeshCount; ++sub)
-        piece->m_combineInstances.push_back(
+        skinnedPart->m_combineInstances.push_back(
             m_wholeCombineInstances.insert(m_wholeCombineInstances.end(), {source->sharedMesh, sub}));
     for (const int32_t index : skinned->m_boneIndics) {
         if (index < 0 || static_cast<size_t>(index) >= m_ComponentEntityBones.size()) continue;
         if (platform::Transform* bone = m_ComponentEntityBones[static_cast<size_t>(index)])
-            piece->m_bones.push_back(m_wholeBones.insert(m_wholeBones.end(), bone));
+            skinnedPart->m_bones.push_back(m_wholeBones.insert(m_wholeBones.end(), bone));
     }
 
     m_SkinMeshRender->sharedMaterials.clear();

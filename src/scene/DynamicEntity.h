@@ -147,26 +147,4 @@ protected:
     bool SceneReady() const;
 };
 
-// A positioned sound source.
-class SoundEntity : public DynamicEntity {
-public:
-    using DynamicEntity::DynamicEntity;
-};
-
-// A particle effect: a revived effect starts its particles over.
-class EffectEntity : public DynamicEntity {
-public:
-    using DynamicEntity::DynamicEntity;
-
-    void ReAlive(uint32_t newHandle, std::shared_ptr<EntityBaseInfo> info) override {
-        DynamicEntity::ReAlive(newHandle, std::move(info));
-        if (m_Object)
-            for (auto* particles : m_Object->GetComponentsInChildren<platform::ParticleSystem>(true)) particles->Play();
-    }
-    void StopParticles() {
-        if (m_Object)
-            for (auto* particles : m_Object->GetComponentsInChildren<platform::ParticleSystem>(true)) particles->Stop();
-    }
-};
-
 }  // namespace tolvane
