@@ -1,7 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/GameObject.h"
 
@@ -18,10 +23,140 @@ enum class AnimatorCullingMode : int32_t {
     CullCompletely = 2,
 };
 
-// The animator component of an object, as far as the entities set it up.
+// Parameter kinds, numbered as the animation system numbers them.
+enum class AnimatorControllerParameterType : int32_t { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+struct AnimatorControllerParameter {
+    std::string name;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    // Written by an animation curve every frame: the game must not set it.
+    bool curveDriven = false;
+};
+
+// A clip a state plays and its length in seconds.
+struct AnimatorClipInfo {
+    std::string clipName;
+    float length = 0.0f;
+    float weight = 1.0f;
+};
+
+// One state of a controller layer, by its full path ("Base Layer.stand").
+struct AnimatorControllerState {
+    std::string fullPath;
+    int32_t layer = 0;
+    std::vector<AnimatorClipInfo> clips;
+    // Length of one play at speed 1.
+    float length = 1.0f;
+};
+
+// An animator controller asset: its name, parameters, layer count and states.
+struct RuntimeAnimatorController {
+    std::string name;
+    std::vector<AnimatorControllerParameter> parameters;
+    int32_t layerCount = 1;
+    std::vector<AnimatorControllerState> states;
+
+    // The state whose full path or own name has that hash, on that layer
+    // (any layer for -1).
+    const AnimatorControllerState* FindState(int32_t nameHash, int32_t layer) const;
+    const AnimatorControllerParameter* FindParameter(int32_t hash) const;
+};
+
+// What the animator reports of the state a layer is in (or moving to).
+struct AnimatorStateInfo {
+    int32_t fullPathHash = 0;
+    int32_t shortNameHash = 0;
+    float normalizedTime = 0.0f;
+    float length = 0.0f;
+    // The state is the one named: by full path or by its name after the last
+    // ".", as the animation system compares them.
+    bool IsName(std::string_view name) const {
+        const int32_t hash = StringToHash(name);
+        return hash == fullPathHash || hash == shortNameHash;
+    }
+};
+
+struct AnimatorTransitionInfo {
+    int32_t nameHash = 0;
+    float normalizedTime = 0.0f;
+};
+
+// The animator component of an object: a controller, the parameter values by
+// hash and, per layer, the current state, the state a transition is heading
+// to and the normalised play time. Nothing animates by itself: Update
+// advances play time, and tests start and finish transitions by hand.
 class Animator : public CloneableComponent<Animator> {
 public:
+    static constexpr float kDefaultTime = -std::numeric_limits<float>::infinity();
+
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+    bool enabled = true;
+    float speed = 1.0f;
+    std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController;
+
+    // ---- Parameters (by name hash) ----------------------------------------
+    void SetFloat(int32_t hash, float value) { Param(hash).f = value; }
+    void SetInteger(int32_t hash, int32_t value) { Param(hash).i = value; }
+    void SetBool(int32_t hash, bool value) { Param(hash).b = value; }
+    void SetTrigger(int32_t hash) { Param(hash).b = true; }
+    void ResetTrigger(int32_t hash) { Param(hash).b = false; }
+    float GetFloat(int32_t hash) const;
+    int32_t GetInteger(int32_t hash) const;
+    bool GetBool(int32_t hash) const;
+    // Whether the parameter was ever written.
+    bool HasValue(int32_t hash) const;
+    bool IsParameterControlledByCurve(int32_t hash) const;
+
+    // ---- Layers and states ------------------------------------------------
+    int32_t layerCount() const { return runtimeAnimatorController ? runtimeAnimatorController->layerCount : 0; }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layer) const;
+    AnimatorStateInfo GetNextAnimatorStateInfo(int32_t layer) const;
+    AnimatorTransitionInfo GetAnimatorTransitionInfo(int32_t layer) const;
+    bool IsInTransition(int32_t layer) const;
+    // The clips of the layer's current state.
+    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int32_t layer) const;
+
+    // Jumps to the state at once, ending any transition of that layer. A
+    // layer of -1 means the state's own layer; a time of kDefaultTime keeps
+    // the state's time when it is already current, else starts it at 0.
+    void Play(int32_t stateHash, int32_t layer = -1, float normalizedTime = kDefaultTime);
+    void Play(std::string_view stateName, int32_t layer = -1, float normalizedTime = kDefaultTime) {
+        Play(StringToHash(stateName), layer, normalizedTime);
+    }
+    struct PlayCall {
+        int32_t stateHash;
+        int32_t layer;
+        float normalizedTime;
+    };
+    // Every Play, in order.
+    const std::vector<PlayCall>& plays() const { return m_plays; }
+
+    // ---- Driving (what the animation system does on its own) ---------------
+    void BeginTransition(int32_t layer, std::string_view toState);
+    void FinishTransition(int32_t layer);
+    // Advances play time of every layer's current state by dt × speed.
+    void Update(float dt);
+
+private:
+    struct ParamValue {
+        float f = 0.0f;
+        int32_t i = 0;
+        bool b = false;
+    };
+    struct LayerState {
+        int32_t current = 0;  // full path hash; 0 before any state
+        float normalizedTime = 0.0f;
+        int32_t next = 0;  // 0 when not in transition
+        float transitionTime = 0.0f;
+    };
+    ParamValue& Param(int32_t hash);
+    LayerState* Layer(int32_t layer);
+    const LayerState* Layer(int32_t layer) const;
+    AnimatorStateInfo InfoOf(int32_t hash, int32_t layer, float normalizedTime) const;
+
+    std::vector<std::pair<int32_t, ParamValue>> m_params;
+    std::vector<LayerState> m_layers;
+    std::vector<PlayCall> m_plays;
 };
 
 }  // namespace tolvane::platform

@@ -27,6 +27,21 @@ void Mesh::Clear() {
     uv3.clear();
     uv4.clear();
     normals.clear();
+    subMeshCount = 1;
+    combinedFrom.clear();
+}
+
+void Mesh::CombineMeshes(const std::vector<CombineInstance>& inputs, bool mergeSubMeshes) {
+    Clear();
+    for (const CombineInstance& input : inputs) {
+        if (!input.mesh) continue;
+        const auto offset = static_cast<int32_t>(vertices.size());
+        vertices.insert(vertices.end(), input.mesh->vertices.begin(), input.mesh->vertices.end());
+        normals.insert(normals.end(), input.mesh->normals.begin(), input.mesh->normals.end());
+        for (const int32_t index : input.mesh->triangles) triangles.push_back(index + offset);
+        combinedFrom.push_back(input);
+    }
+    subMeshCount = mergeSubMeshes ? 1 : static_cast<int32_t>(combinedFrom.size());
 }
 
 }  // namespace tolvane::platform

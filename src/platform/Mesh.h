@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,21 @@ namespace tolvane::platform {
 // A render mesh as a record: vertex positions, triangles (three vertex indices
 // each, clockwise seen from the front), up to four texture-coordinate sets and
 // the normals. Nothing is drawn; tests read the arrays back.
+class Mesh;
+
+// One sub-mesh of a mesh, as an input of a combination.
+struct CombineInstance {
+    std::shared_ptr<Mesh> mesh;
+    int32_t subMeshIndex = 0;
+};
+
 class Mesh {
 public:
     std::string name;
+    // Parts drawn each with its own material (material i draws sub-mesh i).
+    int32_t subMeshCount = 1;
+    // For a combined mesh: where each of its sub-meshes came from, in order.
+    std::vector<CombineInstance> combinedFrom;
     std::vector<Vector3> vertices;
     std::vector<int32_t> triangles;
     std::vector<Vector2> uv;
@@ -30,6 +43,12 @@ public:
     // index outside the vertices are skipped.
     void RecalculateNormals();
     void Clear();
+
+    // Replaces the mesh by the given sub-meshes of other meshes: each input
+    // mesh's vertices are appended in input order. Kept apart, every input
+    // becomes one sub-mesh; merged, they become one. Placement matrices are
+    // not modelled (every input is taken as already in place).
+    void CombineMeshes(const std::vector<CombineInstance>& inputs, bool mergeSubMeshes);
 };
 
 }  // namespace tolvane::platform

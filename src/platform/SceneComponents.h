@@ -76,6 +76,9 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
     Bounds localBounds;
     std::string rootBone;
+    std::shared_ptr<Mesh> sharedMesh;
+    // The bones the mesh is skinned to, in bone-index order.
+    std::vector<Transform*> bones;
 };
 
 // The mesh an object shows.
@@ -114,12 +117,24 @@ public:
     Vector3 center;
     float radius = 0.5f;
     float height = 2.0f;
+    bool enabled = true;
+    // Set by the test or the physics step: the controller stands on ground.
+    bool isGrounded = false;
+    // Moves the object by the offset (no collision in the stand-in).
+    void Move(Vector3 motion) { gameObject().transform().position += motion; }
 };
 
 // The physics body of an object; it moves the object it is on.
 class Rigidbody : public CloneableComponent<Rigidbody> {
 public:
     bool isKinematic = false;
+    float mass = 1.0f;
+    bool useGravity = true;
+    bool detectCollisions = true;
+    bool freezeRotation = false;
+    bool sleeping = false;
+    void WakeUp() { sleeping = false; }
+    void Sleep() { sleeping = true; }
     Vector3 position() const { return gameObject().transform().position; }
     void MovePosition(Vector3 pos) { gameObject().transform().position = pos; }
 };
@@ -147,6 +162,14 @@ public:
 class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
 public:
     bool enabled = true;
+    // Where the agent was last put directly, and how often.
+    Vector3 warpedTo;
+    int32_t warpCount = 0;
+    bool Warp(Vector3 position) {
+        warpedTo = position;
+        ++warpCount;
+        return true;
+    }
 };
 
 // A particle emitter: whether it plays, and how often it was stopped.
@@ -154,11 +177,38 @@ class ParticleSystem : public CloneableComponent<ParticleSystem> {
 public:
     bool isPlaying = true;
     int32_t stopCount = 0;
+    float startSize = 1.0f;
+    float startLifetime = 5.0f;
+    // The time last simulated to by hand, how often, and how often the
+    // particles were cleared.
+    float simulatedTo = 0.0f;
+    int32_t simulateCount = 0;
+    int32_t clearCount = 0;
+    void Simulate(float t) {
+        simulatedTo = t;
+        ++simulateCount;
+    }
+    void Clear() { ++clearCount; }
     void Play() { isPlaying = true; }
     void Stop() {
         isPlaying = false;
         ++stopCount;
     }
+};
+
+enum class ParticleSystemRenderMode : int32_t {
+    Billboard = 0,
+    Stretch = 1,
+    HorizontalBillboard = 2,
+    VerticalBillboard = 3,
+    Mesh = 4,
+};
+
+// Draws the particles of the particle system on the same object.
+class ParticleSystemRenderer : public Renderer {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ParticleSystemRenderer>(*this); }
+    ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
 };
 
 }  // namespace tolvane::platform

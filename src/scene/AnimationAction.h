@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Animation.h"
+
 namespace tolvane {
 
 enum eActionType : int32_t {
@@ -14,8 +16,7 @@ enum eActionType : int32_t {
     EAT_upperlower = 3,  // separate upper and lower clips
 };
 
-// The engine's clip wrap modes.
-enum class WrapMode : int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+using platform::WrapMode;
 
 class AnimationAction;
 using AnimationCallBack = std::function<void(AnimationAction&)>;

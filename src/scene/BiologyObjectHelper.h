@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
+#include "scene/ActionRecord.h"
 #include "tables/HitPointFeedbackParam.h"
 
 namespace tolvane {
@@ -42,14 +43,6 @@ struct HitPointFeedbackParamRecord {
         m_fPushForce = 0.0f;
         m_vHitForce = {};
         m_vTranslate = {};
-    }
-};
-
-struct ActionRecord {
-    float m_fActionProcessTime = 0.0f;
-    std::string m_strActionFuncName;
-    bool IsSame(const ActionRecord& other) const {
-        return m_fActionProcessTime == other.m_fActionProcessTime && m_strActionFuncName == other.m_strActionFuncName;
     }
 };
 

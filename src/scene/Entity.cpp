@@ -30,10 +30,6 @@ CookData* CookedDataOf(const std::shared_ptr<Resource>& res) {
 
 }  // namespace
 
-void GameObjectHelper::OnWillRenderObject() const {
-    if (auto entity = m_entity.lock()) entity->WillDraw();
-}
-
 Entity::Entity(uint32_t uHandle, EntityInitNotify notify, eEntityType eType, std::shared_ptr<EntityBaseInfo> info)
     : m_EntityType(eType), m_uHandle(uHandle), m_EntityBaseInfo(std::move(info)) {
     AddInitNotify(std::move(notify));
@@ -159,7 +155,7 @@ void Entity::OnInited() {
     CallInitNotify();
     if (m_Object) {
         m_GameObjectHelper = &m_Object->GetOrAddComponent<GameObjectHelper>();
-        m_GameObjectHelper->m_entity = weak_from_this();
+        m_GameObjectHelper->m_HelpObject = weak_from_this();
         m_CharacterController = m_Object->GetComponent<platform::CharacterController>();
         m_RootNode = m_Object->transform().Find("Root_node");
     }
@@ -206,7 +202,7 @@ void Entity::Destroy() {
             if (CookData* cook = CookedDataOf(m_res)) cook->DestroyGameObject(*m_Object);
         auto* cache =
             m_res && m_res->m_resInfo ? dynamic_cast<CachInfo*>(m_res->m_resInfo->m_CacheInfo.get()) : nullptr;
-        if (m_GameObjectHelper) m_GameObjectHelper->m_entity.reset();
+        if (m_GameObjectHelper) m_GameObjectHelper->m_HelpObject.reset();
         if (!(cache && cache->m_spawnPool && GlobleConfig::m_bOptimzieLoad &&
               cache->DestroyInstance(m_Object->transform())))
             platform::GameObject::Destroy(m_Object);

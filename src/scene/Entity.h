@@ -17,6 +17,7 @@
 #include "resources/Resource.h"
 #include "scene/EntityBaseInfo.h"
 #include "scene/EntityDefines.h"
+#include "scene/GameObjectHelper.h"
 
 namespace tolvane {
 
@@ -31,18 +32,6 @@ struct Material;
 }  // namespace platform
 
 class BiologyObjectHelper;
-class Entity;
-
-// The component an entity puts on its object so that the object can reach
-// it back (contact callbacks, the render-time stamp). It holds the entity
-// weakly: an object that outlives its entity finds none.
-class GameObjectHelper : public platform::Component {
-public:
-    std::weak_ptr<Entity> m_entity;
-    std::shared_ptr<Entity> GetEntity() const { return m_entity.lock(); }
-    // The object is about to be drawn.
-    void OnWillRenderObject() const;
-};
 
 // The base of every entity: one scene object instantiated from one loaded
 // resource. The registry (EntityManager) makes, revives, ticks and deletes

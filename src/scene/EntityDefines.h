@@ -36,6 +36,45 @@ enum ShaderType : int32_t {
     ST_MAX = 24,  // no request
 };
 
+// Attachment slots of a boned model.
+enum eBone : int32_t {
+    EB_none = 0,
+    EB_back = 1,
+    EB_hand_r = 2,
+    EB_hand_l = 3,
+    EB_shoulder_r = 4,
+    EB_shoulder_l = 5,
+    EB_Clothes = 6,
+    EB_back_Zq = 7,
+    EB_MAX = 8,
+};
+
+// The exchangeable parts of a model: skinned parts (1 to 4) are merged into
+// the body mesh, attach parts hang under a bone.
+enum eComponent : int32_t {
+    eComponent_none = 0,
+    eComponent_SkinMesh_body = 1,
+    eComponent_SkinMesh_head = 2,
+    eComponent_SkinMesh_Armor = 3,
+    eComponent_SkinMesh_hand = 4,
+    eComponent_Attatch_Armor = 5,
+    eComponent_Attatch_Hand_l = 6,
+    eComponent_Attatch_Hand_r = 7,
+    eComponent_Attatch_shoulder_l = 8,
+    eComponent_Attatch_Shoulder_r = 9,
+    eComponent_Attatch_Effect = 10,
+    eComponent_Attatch_Photo = 11,
+    eComponent_Attatch_Ride_Link = 12,
+    eComponent_Attatch_Wing = 13,
+    eComponent_MAX = 14,
+};
+
+enum eComponentType : int32_t {
+    eComponentType_unknown = 0,
+    eComponentType_attach = 1,
+    eComponentType_skinned = 2,
+};
+
 // The handle that means none: what a failed creation returns.
 inline constexpr uint32_t kInvalidEntityHandle = 0xFFFFFFFFu;
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "scene/BoneEntity.h"
+#include "scene/ComponentEntity.h"
 #include "scene/DynamicEntity.h"
+#include "scene/EffectEntity.h"
 #include "scene/EntityManager.h"
+#include "scene/SoundEntity.h"
 #include "scene/StaticEntity.h"
 
 namespace tolvane {
@@ -22,6 +26,12 @@ public:
 class EffectEntityFactory : public TEntityFactory<EffectEntity, eEffectEntity> {
 public:
     EffectEntityFactory() { m_uCacheMax = 64; }
+    // Effects always move with what shows them.
+    std::shared_ptr<Entity> CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
+                                         uint32_t uHandle) override {
+        if (info) info->m_bStatic = false;
+        return TEntityFactory::CreateEntity(std::move(info), std::move(notify), uHandle);
+    }
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/Mesh.h"
@@ -110,6 +111,41 @@ TEST(Texture2D, PixelsAreMadeOnlyWhenFirstWritten) {
     small.SetPixel(1, 1, Color{1, 0, 0, 1});
     EXPECT_TRUE(small.GetPixel(1, 1).Equals(Color{1, 0, 0, 1}));
     EXPECT_EQ(small.GetPixels32().size(), 4u);
+}
+
+}  // namespace
+}  // namespace tolvane::platform
+
+namespace tolvane::platform {
+namespace {
+
+TEST(Mesh, CombiningKeepsOneSubMeshPerInputInOrder) {
+    auto quad = std::make_shared<Mesh>();
+    quad->name = "quad";
+    quad->vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    quad->triangles = {0, 1, 2, 0, 2, 3};
+    quad->subMeshCount = 2;
+    auto tri = std::make_shared<Mesh>();
+    tri->name = "tri";
+    tri->vertices = {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}};
+    tri->triangles = {0, 1, 2};
+
+    Mesh combined;
+    combined.CombineMeshes({{quad, 0}, {quad, 1}, {tri, 0}, {nullptr, 0}}, false);
+    EXPECT_EQ(combined.subMeshCount, 3);
+    ASSERT_EQ(combined.combinedFrom.size(), 3u);
+    EXPECT_EQ(combined.combinedFrom[2].mesh, tri);
+    EXPECT_EQ(combined.combinedFrom[1].subMeshIndex, 1);
+    EXPECT_EQ(combined.vertexCount(), 11);
+    // The last input's indices are moved past the vertices before it.
+    EXPECT_EQ(std::vector<int32_t>(combined.triangles.end() - 3, combined.triangles.end()),
+              (std::vector<int32_t>{8, 9, 10}));
+
+    combined.CombineMeshes({{tri, 0}, {tri, 0}}, true);
+    EXPECT_EQ(combined.subMeshCount, 1);
+    EXPECT_EQ(combined.vertexCount(), 6);
+    combined.Clear();
+    EXPECT_TRUE(combined.combinedFrom.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/SceneComponents.h"
 #include "platform/StateMachine.h"
 #include "scene/BiologyObjectHelper.h"
+#include "scene/BoneEntity.h"
 #include "scene/CachInfo.h"
 #include "scene/CookData.h"
 #include "scene/DynamicEntity.h"
@@ -69,7 +70,7 @@ TEST_F(EntityServicesTest, AnObjectDrawnStaysSeenForTwoRenderedFrames) {
     // The object's helper stamps through its weak link; a helper whose
     // entity is gone does nothing.
     GameObjectHelper& helper = entity->m_Object->AddComponent<GameObjectHelper>();
-    helper.m_entity = entity;
+    helper.SetHelpObject(entity);
     helper.OnWillRenderObject();
     EXPECT_TRUE(entity->IsStillSee());
     auto object = entity->m_Object;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace tolvane::platform {
+
+// How a clip goes on after its end.
+enum class WrapMode : int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
+// Which states a cross-fade stops.
+enum class PlayMode : int32_t { StopSameLayer = 0, StopAll = 4 };
+
+// One clip of the legacy animation component as it plays.
+class AnimationState {
+public:
+    std::string name;
+    float length = 0.0f;
+    WrapMode wrapMode = WrapMode::Default;
+    float speed = 1.0f;
+    float time = 0.0f;
+    int32_t layer = 0;
+    bool enabled = false;  // playing
+    float weight = 0.0f;
+    // Bones this state is limited to (empty: the whole body).
+    std::vector<const Transform*> mixingTransforms;
+
+    float normalizedTime() const { return length > 0.0f ? time / length : 0.0f; }
+    void setNormalizedTime(float value) { time = value * length; }
+    void AddMixingTransform(const Transform& bone) { mixingTransforms.push_back(&bone); }
+};
+
+// The legacy animation component: named clip states played by cross-fades.
+// Update advances the playing states; a state that does not loop stops at
+// its end.
+class Animation : public CloneableComponent<Animation> {
+public:
+    bool enabled = true;
+
+    // Adds a state of that name unless one exists.
+    void AddClip(std::string_view clipName, float clipLength);
+    int32_t GetClipCount() const { return static_cast<int32_t>(m_states.size()); }
+    AnimationState* GetState(std::string_view stateName);
+    const AnimationState* GetState(std::string_view stateName) const;
+    // The states in the order they were added.
+    const std::deque<AnimationState>& states() const { return m_states; }
+    std::deque<AnimationState>& states() { return m_states; }
+
+    // Starts the state (from its current time) and stops the others of its
+    // layer, or all others. False when there is no such state.
+    bool CrossFade(std::string_view stateName, float fadeLength, PlayMode mode = PlayMode::StopSameLayer);
+    struct CrossFadeCall {
+        std::string state;
+        float fadeLength;
+        PlayMode mode;
+    };
+    const std::vector<CrossFadeCall>& crossFades() const { return m_crossFades; }
+
+    void Stop();
+    bool IsPlaying(std::string_view stateName) const;
+    bool isPlaying() const;
+    void Update(float dt);
+
+private:
+    std::deque<AnimationState> m_states;
+    std::vector<CrossFadeCall> m_crossFades;
+};
+
+}  // namespace tolvane::platform

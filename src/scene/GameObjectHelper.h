@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "scene/ActionRecord.h"
+
+namespace tolvane {
+
+class Entity;
+
+// The component an entity puts on its object: clips call its event
+// functions by name, and it hands each event to the receivers the game
+// installed; it also relays the object's trigger contacts and render notices
+// to the entity. It holds the entity weakly: an object that outlives its
+// entity finds none.
+class GameObjectHelper : public platform::Component {
+public:
+    using HitPointCallback = std::function<void(float time, float realTime, const std::string& action, bool interrupt)>;
+    using AnimPointCallback = std::function<void(float time, float realTime, const std::string& action)>;
+    using FootCallback = std::function<void()>;
+
+    static constexpr const char* m_FxStartPointName = "FXStart";
+    static constexpr const char* m_HitPointName = "HitPoint";
+    static constexpr const char* m_InterruptPointName = "Interrupt";
+    static constexpr const char* m_ExitAnimmPointName = "SearchPoint";
+    static constexpr const char* m_FreezeAnimmPointName = "FreezeAnim";
+    static constexpr const char* m_ShakeCameraStartPointName = "ShakePointStart";
+    static constexpr const char* m_ShakeCameraEndPointName = "ShakePointEnd";
+
+    // ---- Animation event functions (the clip passes the action text) -------
+    void HitPoint(const std::string& action) { Record(action, false); }
+    void HitPoint1(const std::string& action) { Record(action, false); }
+    void HitPoint2(const std::string& action) { Record(action, false); }
+    void FXStart(const std::string& action) { Record(action, false); }
+    // Opens the combo window first, on an active animated dynamic entity.
+    void ComboPoint(const std::string& action);
+    void EnterAttackBy(const std::string& action) { Record(action, false); }
+    void InterruptState(const std::string& action) { Record(action, true); }
+    void SearchPoint(const std::string& action) { Record(action, false); }
+    void FreezeAnim(const std::string& action) { Record(action, false); }
+    void ShakePointStart(const std::string& action) { Record(action, false); }
+    void ShakePointEnd(const std::string& action) { Record(action, false); }
+    void RightFootOnGround() {
+        if (m_CallBackFootOnGround) m_CallBackFootOnGround();
+    }
+    void LeftFootOnGround() {
+        if (m_CallBackFootOnGround) m_CallBackFootOnGround();
+    }
+    void story_effect(int32_t id) { m_nStory_EffectID = id; }
+    void story_clear() { m_nStory_EffectID = 0; }
+    int32_t story_effectid() const { return m_nStory_EffectID; }
+
+    // Records the event and hands it on: every event reaches the hit-point,
+    // general and camera-shake receivers; freeze and search receivers get
+    // only their exact names.
+    void SetActionRecord(float time, const std::string& action, bool interrupt, float unused = 0.0f);
+    void SetLastProcessedActionRecord(float time, const std::string& action) {
+        m_LastProcesedActionRecord.m_fActionProcessTime = time;
+        m_LastProcesedActionRecord.m_strActionFuncName = action;
+    }
+    const ActionRecord& GetActionRecord() const { return m_ActionRecord; }
+    bool NeedProcessNewRecord() const { return !m_ActionRecord.IsSame(m_LastProcesedActionRecord); }
+    // Also sets the animator's combo bool when the entity has an animator.
+    void SetComboPointStart(bool start);
+    bool IsComboPointStarted() const { return m_ActionRecord.m_bCombPointStart; }
+
+    void SetCallBackOnHitPoint(HitPointCallback cb) { m_CallBackOnHitPoint = std::move(cb); }
+    void SetCallBackOnFreezePoint(AnimPointCallback cb) { m_CallBackOnFreezeAnimPoint = std::move(cb); }
+    void SetCallBackOnSearchAnimPoint(AnimPointCallback cb) { m_CallBackOnSearchtAnimPoint = std::move(cb); }
+    void SetCallBackOnShakeCameraAnimPoint(AnimPointCallback cb) { m_CallBackOnShakeCameraAnimPoint = std::move(cb); }
+    void SetCallBackOnGeneralAnimPoint(AnimPointCallback cb) { m_CallBackOnGeneralAnimPoint = std::move(cb); }
+    void SetCallBackFootOnGround(FootCallback cb) { m_CallBackFootOnGround = std::move(cb); }
+
+    void SetHelpObject(const std::shared_ptr<Entity>& entity) { m_HelpObject = entity; }
+    std::shared_ptr<Entity> GetHelpObject() const { return m_HelpObject.lock(); }
+    std::shared_ptr<Entity> GetEntity() const { return m_HelpObject.lock(); }
+
+    // The object's trigger contacts, handed to the entity's callbacks.
+    void OnTriggerEnter(platform::GameObject& other) const;
+    void OnTriggerExit(platform::GameObject& other) const;
+    // The object is about to be drawn.
+    void OnWillRenderObject() const;
+
+    HitPointCallback m_CallBackOnHitPoint;
+    AnimPointCallback m_CallBackOnFreezeAnimPoint;
+    AnimPointCallback m_CallBackOnSearchtAnimPoint;
+    AnimPointCallback m_CallBackOnShakeCameraAnimPoint;
+    AnimPointCallback m_CallBackOnGeneralAnimPoint;
+    ActionRecord m_ActionRecord;
+    ActionRecord m_LastProcesedActionRecord;
+    FootCallback m_CallBackFootOnGround;
+    int32_t m_nStory_EffectID = 0;
+    std::weak_ptr<Entity> m_HelpObject;
+
+private:
+    void Record(const std::string& action, bool interrupt);
+};
+
+// Lets an animation move an object relative to its resting local position.
+class CLocalAnimationHelperPosition : public platform::CloneableComponent<CLocalAnimationHelperPosition> {
+public:
+    platform::Vector3 vOffset;
+    platform::Vector3 vOriginal;
+
+    void SetEnabled(bool on);
+    bool enabled() const { return m_enabled; }
+    // The frame step: resting position plus the offset.
+    void Update();
+
+private:
+    bool m_enabled = false;
+};
+
+// Lets an animation turn an object; the animated rotation replaces the
+// resting one while enabled.
+class CLocalAnimationHelperRotation : public platform::CloneableComponent<CLocalAnimationHelperRotation> {
+public:
+    platform::Quaternion qRotation = platform::Quaternion::identity;
+    platform::Quaternion qOriginal = platform::Quaternion::identity;
+
+    void SetEnabled(bool on);
+    bool enabled() const { return m_enabled; }
+    void Update();
+
+private:
+    bool m_enabled = false;
+};
+
+}  // namespace tolvane
