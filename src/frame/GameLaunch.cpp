@@ -407,7 +407,7 @@ std::vector<platform::LightmapData> GameLaunch::LightMapRecords(Resource& res) {
     std::vector<platform::LightmapData> records;
     if (auto* lightMap = dynamic_cast<LightMapResource*>(&res))
         if (const auto& textures = lightMap->GetTex())
-            for (const auto& texture : *textures) records.push_back(platform::LightmapData{texture, nullptr});
+            for (const auto& texture : *textures) records.push_back(platform::LightmapData{texture, nullptr, nullptr});
     return records;
 }
 
