@@ -117,7 +117,6 @@ public:
     Vector3 center;
     float radius = 0.5f;
     float height = 2.0f;
-    bool enabled = true;
     // Set by the test or the physics step: the controller stands on ground.
     bool isGrounded = false;
     // Moves the object by the offset (no collision in the stand-in).
