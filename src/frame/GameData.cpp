@@ -27,8 +27,11 @@
 #include "resources/UtilitesExtendResource.h"
 #include "resources/VersionResource.h"
 #include "scene/AnimatorHasID.h"
+#include "scene/MapMusic.h"
 #include "scene/SceneManager.h"
 #include "scene/ShaderManager.h"
+#include "scene/SoundEntity.h"
+#include "scene/SoundManager.h"
 #include "settings/AllXmlDefines.h"
 #include "settings/GameXMLMgr.h"
 #include "tables/AllTableDefines.h"
@@ -111,7 +114,20 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
         {"DatablockMgr", [] { return static_cast<Singleton*>(&DataBlockFactoryManager::GetInstance()); }, {}},
         // Its set-up step mutes the background-music group (4) before any
         // table or setting is read.
-        {"SoundMgr", {}, {}},
+        {"SoundMgr", &Get<SoundManager>,
+         [] {
+             SoundManager& sounds = SoundManager::GetInstance();
+             sounds.InitModule();
+             sounds.SetGroupMute(eSG_BG, true);
+             MapMusicHooks& music = MapMusicHooks::Get();
+             music.PlayBackground = [](uint32_t soundId) {
+                 return SoundManager::GetInstance().PlaySound(soundId, eSG_BG, {}, 1.0f, false);
+             };
+             music.StopSound = [](uint32_t handle) { SoundManager::GetInstance().StopSound(handle, false, false); };
+             music.IsLoadingOrPlaying = [](uint32_t handle) {
+                 return SoundManager::GetInstance().IsLoadingOrPlaying(handle);
+             };
+         }},
         {"ShaderMgr", &Get<ShaderManager>, {}},
         {"EffectMgr", {}, {}},
         {"LogicMgr", &Get<GameLogicManager>, {}},

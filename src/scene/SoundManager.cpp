@@ -139,6 +139,11 @@ bool SoundManager::IsPlaying(uint32_t uID) const {
     return sound && sound->IsPlaying();
 }
 
+bool SoundManager::IsLoadingOrPlaying(uint32_t uID) const {
+    const SoundEntity* sound = Sound(uID);
+    return sound && (!sound->IsNotified() || sound->IsPlaying());
+}
+
 void SoundManager::SingletonAfterUpdate(float fTime, float fDTime) {
     (void)fTime;
     (void)fDTime;

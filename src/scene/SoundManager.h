@@ -45,6 +45,9 @@ public:
     void StopSound(uint32_t uEntityID, bool bCache, bool bTransition);
     void StopSound(SoundGroup eSG);
     bool IsPlaying(uint32_t uID) const;
+    // The sound exists and has not finished: its object is still loading or
+    // it is playing (what the map music waits on).
+    bool IsLoadingOrPlaying(uint32_t uID) const;
 
     void SetGroupVolumn(SoundGroup eSG, float fValue);
     float GetGroupVolumn(SoundGroup eSG) const;

@@ -10,6 +10,9 @@
 #include "net/NetworkUtility.h"
 #include "platform/SceneObjects.h"
 #include "resources/ResourceManagerFactory.h"
+#include "scene/MapMusic.h"
+#include "scene/SoundEntity.h"
+#include "scene/SoundManager.h"
 
 namespace tolvane {
 namespace {
@@ -118,19 +121,24 @@ TEST_F(GameDataTest, ASecondRegistrationOfATypeOrANameKeepsTheFirst) {
     EXPECT_EQ(SingletonManager::GetInstance().Entries().begin()->Key, "SoundMgr");
 }
 
-TEST_F(GameDataTest, BackgroundMusicIsMutedRightAfterTheSoundSetUp) {
+TEST_F(GameDataTest, TheSoundSetUpMutesBackgroundMusicAndGivesScenesTheirMusic) {
     GlobleConfig::m_bLocalVersion = true;
     GameData& data = GameData::GetInstance();
-    for (auto& row : data.UpdateSingletonEntries())
-        if (row.strName == "SoundMgr") row.afterRegister = [this] { steps.push_back("sound set-up, group 4 muted"); };
     FillMissingRows(data);
+    bool mutedBeforeEffects = false;
+    for (auto& row : data.UpdateSingletonEntries())
+        if (row.strName == "EffectMgr")
+            row.get = [&mutedBeforeEffects, inner = row.get] {
+                mutedBeforeEffects = SoundManager::GetInstance().GetGroupMute(eSG_BG);
+                return inner();
+            };
     data.InitAllModules();
 
-    const auto at = std::find(steps.begin(), steps.end(), "register SoundMgr");
-    ASSERT_NE(at, steps.end());
-    ASSERT_LT(at + 2, steps.end());
-    EXPECT_EQ(*(at + 1), "sound set-up, group 4 muted");
-    EXPECT_EQ(*(at + 2), "register EffectMgr") << "the shader manager between them is the real one";
+    EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("SoundMgr"), &SoundManager::GetInstance());
+    EXPECT_TRUE(mutedBeforeEffects) << "group 4 is muted right after the sound set-up";
+    const MapMusicHooks& music = MapMusicHooks::Get();
+    EXPECT_TRUE(music.PlayBackground && music.StopSound && music.IsLoadingOrPlaying);
+    EXPECT_FALSE(MapMusicHooks::IsBusy(12345)) << "no such sound";
 }
 
 TEST_F(GameDataTest, LocalModeInstallsNoNetworkCallbackAndMakesNoSocket) {
@@ -155,12 +163,12 @@ TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
     GlobleConfig::m_bLocalVersion = true;
     GameData::GetInstance().RegisterAllUpdateSingletons();
     // SceneMgr, GameMain, DownLoadHelperManager, CSVMgr, DatablockMgr,
-    // ShaderMgr, LogicMgr, MsgMgr.
-    EXPECT_EQ(SingletonManager::GetInstance().Count(), 8);
+    // SoundMgr, ShaderMgr, LogicMgr, MsgMgr.
+    EXPECT_EQ(SingletonManager::GetInstance().Count(), 9);
     int skipped = 0;
     for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
-    EXPECT_EQ(skipped, 9);
+    EXPECT_EQ(skipped, 8);
 }
 
 TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOff) {
