@@ -110,7 +110,7 @@ int64_t CMainRole::GetItemCount(int32_t nItemID, bool bAll, bool bShow) {
 }
 
 int64_t CMainRole::GetItemAllCount(int32_t nItemID) {
-    // The pieces worn by hero units join once the hero roster holds them.
+    // The equipment worn by hero units join once the hero roster holds them.
     const auto ustItemID = static_cast<uint16_t>(nItemID);
     return static_cast<int64_t>(m_cItemBag->GetItemCount(ustItemID)) + m_cSpoilBag->GetItemCount(ustItemID);
 }

@@ -60,7 +60,7 @@ protected:
         for (const auto& item : pack.GetPackItems()) counts.push_back(item->GetItemCount());
         return counts;
     }
-    // Exclusive pieces with only-ids from lFirst.
+    // Exclusive swords with only-ids from lFirst.
     static void Fill(CPack& pack, int32_t n, int64_t lFirst = 1) {
         for (int32_t i = 0; i < n; ++i) ASSERT_EQ(pack.PushItem(Item(kSword, 1, 1, lFirst + i)), ePR_Done) << i;
     }
@@ -251,7 +251,7 @@ TEST_F(CMainRoleItemsTest, AServerTotalLandsAsADifference) {
     EXPECT_EQ(Bag().GetItemByOnlyeID(3)->GetItemCount(), 12);
     EXPECT_TRUE(role->IsNewAddItem(3));
 
-    // A present exclusive piece keeps its entry.
+    // A present exclusive sword keeps its entry.
     ASSERT_EQ(Bag().PushItem(Item(kSword, 1, 3, 4)), ePR_Done);
     const S_CharItem sword = Record(kSword, 1, 5, 4);
     role->AddServerItem(&sword, eType_Pack, false);
@@ -389,7 +389,7 @@ TEST_F(CMainRoleItemsTest, RestoreSlotsNameTheFirstPillOfTheirId) {
 
 TEST_F(CMainRoleItemsTest, StrengtheningAboveTheCeilingOnlyCapsTheLevel) {
     CommonXML::Instance().m_sEquipIntensify = {10, 15};
-    const auto piece = [](int32_t nQuality) {
+    const auto sword = [](int32_t nQuality) {
         auto item = Item(kSword, 1, nQuality, 1);
         auto pro = std::make_unique<CItemProperty>();
         pro->SetPro(1, 40, 0);
@@ -404,14 +404,14 @@ TEST_F(CMainRoleItemsTest, StrengtheningAboveTheCeilingOnlyCapsTheLevel) {
     };
     for (const Case c : {Case{5, 11, 10}, Case{6, 16, 15}, Case{6, 99, 15}}) {
         SCOPED_TRACE(c.nLevel);
-        const auto item = piece(c.nQuality);
+        const auto item = sword(c.nQuality);
         role->SetEquipItemIntensify(item.get(), c.nLevel);
         EXPECT_EQ(item->GetQiangHuaLevel(), c.nExpectedLevel);
         EXPECT_EQ(item->GetBaseProByIndex(0)->GetProValue(), 40);
         EXPECT_EQ(item->GetPrice(), 123);
     }
     // Within the ceiling, without an equipment row, the properties stay.
-    const auto item = piece(6);
+    const auto item = sword(6);
     role->SetEquipItemIntensify(item.get(), 12);
     EXPECT_EQ(item->GetQiangHuaLevel(), 12);
     EXPECT_EQ(item->GetBaseProByIndex(0)->GetProValue(), 40);
