@@ -168,6 +168,8 @@ CPack::ItemPtr CPack::GetItemByItemID(int32_t itemid) const {
     return nullptr;
 }
 
+bool CPack::HasItemRow(int32_t nItemID) { return ItemRow(nItemID) != nullptr; }
+
 CPack::ItemPtr CPack::GetItemByItemID_Quality(int32_t itemid, int32_t nQuality) const {
     for (const auto& entry : m_dicPackItem) {
         const CCharItem& item = *entry.Value;

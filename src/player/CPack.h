@@ -73,6 +73,10 @@ public:
     ItemPtr GetItemByOnlyeID(int64_t nOnlyID) const;
     bool IsHaveItemByOnlyID(int64_t lOnlyID) const { return m_dicPackItem.ContainsKey(lOnlyID); }
     ItemPtr GetItemByItemID(int32_t itemid) const;
+    // The first instance of the id in the main role's bag of that kind; the
+    // end of the kind list (5) means the main bag, for an id with a row.
+    // Null without a main role, such a bag or such an item.
+    static ItemPtr GetItemByItemID(int32_t itemid, ePackType eType);
     bool IsHaveItemById(int32_t itemID) const { return GetItemByItemID(itemID) != nullptr; }
     // Any quality when nQuality is below 1.
     ItemPtr GetItemByItemID_Quality(int32_t itemid, int32_t nQuality) const;
@@ -118,6 +122,7 @@ public:
     ePackType m_eCurPackType;
 
 private:
+    static bool HasItemRow(int32_t nItemID);
     // The entry limit of a push.
     int32_t PushLimit(bool bTaskOrSys) const;
     bool IsMarket() const;

@@ -3,7 +3,9 @@
 // an enumerator name.
 
 #include "character/LogicCommon.h"
+#include "frame/GameMain.h"
 #include "messages/ItemRecords.h"
+#include "player/CMainRole.h"
 #include "player/CPack.h"
 
 namespace tolvane {
@@ -28,6 +30,19 @@ int32_t CPack::Capacity() const {
         case eType_Market: return kMarketBagMax;
         default: return -1;
     }
+}
+
+CPack::ItemPtr CPack::GetItemByItemID(int32_t itemid, ePackType eType) {
+    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    if (!role) return nullptr;
+    CPack* bag = nullptr;
+    if (eType == eType_Max) {
+        if (!HasItemRow(itemid)) return nullptr;
+        bag = role->GetBag();
+    } else {
+        bag = role->GetBagByType(eType);
+    }
+    return bag ? bag->GetItemByItemID(itemid) : nullptr;
 }
 
 bool CPack::IsMarket() const { return m_eCurPackType == eType_Market; }

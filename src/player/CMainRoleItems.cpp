@@ -1,0 +1,147 @@
+// The main role's item operations that read the item table: adding by id or
+// instance, removing, counting and the free-slot checks. The currency items
+// never enter a bag: they go to the character attributes.
+
+#include <cstdint>
+
+#include "character/LogicCommon.h"
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "player/CMainRole.h"
+#include "settings/CommonXML.h"
+#include "tables/CItemTable.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int32_t kLastCoinID = 4;  // ids 1 to 4 are the coin attributes of the same number
+constexpr int32_t kMarketPriceMul = 4;
+
+const CItemPair* ItemRow(int32_t nItemID) {
+    const CItemTable* table = CItemTable::Instance();
+    return table ? table->GetItemPair(nItemID) : nullptr;
+}
+
+bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; }
+
+}  // namespace
+
+bool CMainRole::IsCurrencyItem(int32_t nItemID) {
+    const CommonXML& common = CommonXML::Instance();
+    return IsCoinID(nItemID) || common.IsSecretMoneyID(nItemID) || common.IsFateMoneyID(nItemID);
+}
+
+bool CMainRole::CanAddToBag(uint16_t ustItemID, int32_t ustItemCnt) const {
+    (void)ustItemCnt;
+    return !IsCurrencyItem(ustItemID);
+}
+
+// ---- adding and removing ---------------------------------------------------------
+
+int64_t CMainRole::AddItemByID(uint16_t ustItemID, int32_t ustItemCnt, ePackType pPackType, bool bShowTips,
+                               int32_t nMaxQuality, bool bTempItem, const std::vector<int32_t>* lstSpeMaterialIDs,
+                               bool bNpcShop) {
+    if (!ItemRow(ustItemID)) return -1;
+    const bool bMarket = IsMarketType(pPackType);
+    if (!bMarket && IsCurrencyItem(ustItemID)) {
+        AddMaterial(ustItemID, ustItemCnt, bShowTips);
+        return -1;
+    }
+    const CPack::ItemPtr item =
+        LogicCommon::Instance().CreateItem(ustItemID, ustItemCnt, nMaxQuality, lstSpeMaterialIDs, bNpcShop);
+    if (!item) {
+        DebugCustom::LogError("createitem error,itemid= " + IntToString(ustItemID));
+        return -1;
+    }
+    item->IsTempItem(bTempItem);
+    // Market wares sell at four times the price; the product wraps like the
+    // server's 32-bit arithmetic.
+    if (bMarket)
+        item->SetPrice(static_cast<int32_t>(static_cast<uint32_t>(item->GetPrice()) * uint32_t{kMarketPriceMul}));
+    CPack* bag = GetBagByType(pPackType);
+    if (!bag || bag->PushItem(item) != ePR_Done) return -1;
+    LogicCommon::Instance().ShowGetItem(ustItemID, ustItemCnt, bShowTips && !IsShopType(pPackType), 0, 0);
+    return item->nOnlyInt();
+}
+
+void CMainRole::AddItem(const CPack::ItemPtr& pItem, int32_t ustItemCnt, ePackType pPackType, bool bShowTips,
+                        bool bEquip, bool bSys, int32_t nQuality) {
+    if (!pItem || ustItemCnt == 0) return;
+    if (!IsMarketType(pPackType) && IsCurrencyItem(pItem->GetItemID())) {
+        AddMaterial(pItem->GetItemID(), ustItemCnt, bShowTips);
+        return;
+    }
+    // The mark is kept even when the push below refuses the item.
+    if (!IsNewAddItem(pItem->nOnlyInt())) m_lstAddNewItem.push_back(pItem->nOnlyInt());
+    CPack* bag = GetBagByType(pPackType);
+    if (!bag) return;
+    const int32_t result = bag->PushItem(pItem, false, bEquip, false, false, bSys);
+    if (result == ePR_Full) {
+        // Equipping an item frees a slot; the hero unit then adds this one.
+        m_pCurItemNoPush = pItem;
+    } else if (result == ePR_Done) {
+        LogicCommon::Instance().ShowGetItem(pItem->GetItemID(), ustItemCnt, bShowTips && !IsShopType(pPackType), 0,
+                                            nQuality);
+    }
+}
+
+void CMainRole::RemoveItem(uint16_t ustItemID, int32_t ustItemCnt, ePackType pPackType, bool bShowTips) {
+    if (!IsMarketType(pPackType) && IsCurrencyItem(ustItemID)) {
+        RemoveMaterial(ustItemID, ustItemCnt, bShowTips);
+        return;
+    }
+    // The loss tip belongs to the gambling plot alone, which is not played
+    // here: outside it a removal shows nothing.
+    if (CPack* bag = GetBagByType(pPackType)) bag->PopItemByID(ustItemID, static_cast<uint16_t>(ustItemCnt));
+}
+
+// ---- counting and checking -------------------------------------------------------
+
+int64_t CMainRole::GetItemCount(int32_t nItemID, bool bAll, bool bShow) {
+    (void)bShow;
+    if (!ItemRow(nItemID)) return 0;
+    if (IsCoinID(nItemID)) return GetMaterial(nItemID, false);
+    // The secret and the fate money live in attributes that only the
+    // server's value pushes set; as items they count nothing.
+    if (IsCurrencyItem(nItemID)) return 0;
+    if (bAll) return GetItemAllCount(nItemID);
+    return m_cItemBag->GetItemCount(static_cast<uint16_t>(nItemID));
+}
+
+int64_t CMainRole::GetItemAllCount(int32_t nItemID) {
+    // The equipment worn by hero units join once the hero roster holds them.
+    const auto ustItemID = static_cast<uint16_t>(nItemID);
+    return static_cast<int64_t>(m_cItemBag->GetItemCount(ustItemID)) + m_cSpoilBag->GetItemCount(ustItemID);
+}
+
+bool CMainRole::CheckItem(int32_t nID, int32_t nValue, ePackType pPackType, bool bShowTips) {
+    if (!IsMarketType(pPackType) && IsCurrencyItem(nID)) return CheckMaterial(nID, nValue, bShowTips);
+    const CPack* bag = GetBagByType(pPackType);
+    if (!bag || !ItemRow(nID)) return false;
+    return bag->GetItemCount(static_cast<uint16_t>(nID)) >= nValue;
+}
+
+bool CMainRole::HaveNullBagCount(int32_t nCount) { return nCount < 1 || m_cItemBag->GetNullBagCount() >= nCount; }
+
+bool CMainRole::HaveNullBagCount(const DictionaryView<int32_t, int32_t>* dicReward) {
+    if (!dicReward) return true;
+    const int32_t nFree = m_cItemBag->GetNullBagCount();
+    if (nFree >= dicReward->Count()) return true;
+    int64_t nNeed = 0;
+    for (const auto& entry : *dicReward) {
+        const int32_t nItemID = entry.Key;
+        if (IsCurrencyItem(nItemID)) continue;
+        const CItemPair* row = ItemRow(nItemID);
+        if (!row) continue;
+        // What a partial stack of the id holds, and what it would then hold.
+        const int64_t nHeld = m_cItemBag->GetItemCount(static_cast<uint16_t>(nItemID)) % CPack::kStackMax;
+        const int64_t nJoined = entry.Value + nHeld;
+        if (row->IsTaskItem() && nHeld < 1) continue;
+        if (nJoined > CPack::kStackMax) nNeed += nJoined / CPack::kStackMax + (nJoined % CPack::kStackMax != 0 ? 1 : 0);
+        else if (nHeld < 1 || row->IsExclusive()) nNeed += 1;
+    }
+    return nFree >= nNeed;
+}
+
+}  // namespace tolvane
