@@ -107,7 +107,8 @@ namespace wire {
 // the outermost one.
 class DecodeBudget {
 public:
-    // A normal character snapshot allocates about three times its text.
+    // What a full character snapshot charges is well under a tenth of its
+    // text's size; a body that asks for eight times its size is hostile.
     static constexpr std::size_t kPerBodyByte = 8;
     static constexpr std::size_t kFloor = std::size_t{1} << 20;
 

@@ -214,6 +214,8 @@ constexpr uint16_t kChildren = 0x800;
 constexpr uint16_t kError = 0x1000;
 // Neither inside an object nor inside an array (per state, not per step).
 constexpr uint16_t kOutside = 0x2000;
+// The next state's Run (below), so that the walk needs no second lookup.
+constexpr int32_t kRunShift = 14;
 
 // Rows of 16 so that a state's row is found by a shift.
 constexpr int32_t kRowShift = 4;
@@ -238,6 +240,9 @@ struct StepTable {
         for (uint16_t code = 0; code < kStateCount; ++code) {
             const JsonHelper::CharState from = Decode(code);
             outside[code] = !from.jsonStart && !from.arrayStart;
+        }
+        for (uint16_t code = 0; code < kStateCount; ++code) {
+            const JsonHelper::CharState from = Decode(code);
             uint32_t stays = 0;
             for (uint8_t k = 0; k < kClassCount; ++k) {
                 JsonHelper::CharState s = from;
@@ -258,6 +263,8 @@ struct StepTable {
                 run[code] = Run::Ordinary;
             }
         }
+        for (uint16_t& entry : next)
+            entry = static_cast<uint16_t>(entry | static_cast<uint32_t>(run[entry & kStateMask]) << kRunShift);
     }
 };
 
@@ -303,8 +310,8 @@ std::size_t NextNotOrdinary(std::string_view text, std::size_t i) {
 
 // Where the walk goes on after character i leaves it in state `code`: past
 // the run of characters that would leave that state as it is.
-std::size_t SkipRun(const StepTable& steps, uint16_t code, std::string_view text, std::size_t i) {
-    switch (steps.run[code]) {
+std::size_t SkipRun(uint16_t entry, std::string_view text, std::size_t i) {
+    switch (static_cast<Run>(entry >> kRunShift)) {
         case Run::UntilQuoteEscapeOrBracket: return NextQuoteEscapeOrBracket(text, i + 1) - 1;
         case Run::Ordinary: return NextNotOrdinary(text, i + 1) - 1;
         case Run::None: break;
@@ -341,7 +348,7 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
         const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kChildren | kError)) == 0) {
-            i = SkipRun(steps, code, text, i);
+            if (entry >> kRunShift) i = SkipRun(entry, text, i);
             continue;
         }
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
@@ -424,7 +431,8 @@ std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& err
             return i;
         }
         if (outside) return i + 1;
-        i = SkipRun(steps, code, text, i) + 1;
+        // After a nested value the state is no longer the entry's.
+        i = SkipRun(static_cast<uint16_t>(static_cast<uint32_t>(steps.run[code]) << kRunShift), text, i) + 1;
     }
     return 0;
 }
