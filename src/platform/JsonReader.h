@@ -192,26 +192,38 @@ private:
     bool m_valid = false;
 };
 
+namespace detail {
+
+// Room for a batch that Take fills; left unset, as most objects and arrays
+// fill only a few of its entries (the entries are trivially copyable).
+template <class T, std::size_t N>
+union Batch {
+    T items[N];
+    Batch() {}
+};
+
+}  // namespace detail
+
 template <class F>
 bool JsonObject::ForEach(F&& f) const {
     constexpr std::size_t kBatch = 16;
-    JsonMember batch[kBatch];
+    detail::Batch<JsonMember, kBatch> batch;
     Iterator it = begin();
-    while (const std::size_t n = Take(it, batch, kBatch)) {
+    while (const std::size_t n = Take(it, batch.items, kBatch)) {
         for (std::size_t i = 0; i < n; ++i)
-            if (!f(batch[i].key, batch[i].value)) return false;
+            if (!f(batch.items[i].key, batch.items[i].value)) return false;
     }
     return true;
 }
 
 template <class F>
 bool JsonArray::ForEach(F&& f) const {
-    constexpr std::size_t kBatch = 32;
-    JsonValue batch[kBatch];
+    constexpr std::size_t kBatch = 16;
+    detail::Batch<JsonValue, kBatch> batch;
     Iterator it = begin();
-    while (const std::size_t n = Take(it, batch, kBatch)) {
+    while (const std::size_t n = Take(it, batch.items, kBatch)) {
         for (std::size_t i = 0; i < n; ++i)
-            if (!f(batch[i])) return false;
+            if (!f(batch.items[i])) return false;
     }
     return true;
 }
