@@ -1,8 +1,15 @@
 // Loading a configuration table the size of the larger ones the client
 // ships: 5,000 rows of 30 columns, parsed from bytes and turned into records.
+//
+// BM_TableLoadVsBareSplit times the table load (parse and typed rows) against
+// a bare split of the same bytes into lines and cells, side by side in one
+// run, at 5,000 and 50,000 rows; its "ratio" counter is load time over split
+// time.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/CsvExWrapper.h"
@@ -16,7 +23,7 @@ using namespace tolvane;
 constexpr int kRows = 5000;
 constexpr int kCols = 30;
 
-std::vector<uint8_t> MakeTable() {
+std::vector<uint8_t> MakeTable(int rows = kRows) {
     std::string text;
     for (int c = 0; c < kCols; ++c) text += (c ? ",名" : "名") + IntToString(c);
     text += "\n";
@@ -24,7 +31,7 @@ std::vector<uint8_t> MakeTable() {
     text += "\n";
     for (int c = 0; c < kCols; ++c) text += c ? (c % 3 == 1 ? ",string" : ",int") : "int";
     text += "\n";
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kCols; ++c) {
             if (c) text += ',';
             if (c % 3 == 1) text += "\"名字," + IntToString(r) + "\"";
@@ -75,5 +82,64 @@ void BM_CsvTableLoad(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_CsvTableLoad)->Unit(benchmark::kMillisecond);
+
+// The least any loader does: find every line and every cell.
+std::size_t BareSplit(std::string_view text, std::vector<std::string_view>& cells) {
+    cells.clear();
+    std::size_t lines = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lines;
+        for (;;) {
+            const std::size_t comma = line.find(',');
+            cells.push_back(line.substr(0, comma));
+            if (comma == std::string_view::npos) break;
+            line.remove_prefix(comma + 1);
+        }
+    }
+    return lines;
+}
+
+void BM_TableLoadVsBareSplit(benchmark::State& state) {
+    const std::vector<uint8_t> bytes = MakeTable(static_cast<int>(state.range(0)));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::vector<std::string_view> cells;
+    DebugCustom::EnableLog = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration load{}, split{};
+    int64_t round = 0;
+    for (auto _ : state) {
+        const auto runLoad = [&] {
+            const auto t0 = Clock::now();
+            BenchTable table;
+            benchmark::DoNotOptimize(table.Load(bytes, TextEncoding::UTF8, "csv/Bench"));
+            benchmark::DoNotOptimize(table.ints.size());
+            load += Clock::now() - t0;
+        };
+        const auto runSplit = [&] {
+            const auto t0 = Clock::now();
+            benchmark::DoNotOptimize(BareSplit(text, cells));
+            benchmark::DoNotOptimize(cells.data());
+            split += Clock::now() - t0;
+        };
+        if (round++ % 2 == 0) {
+            runSplit();
+            runLoad();
+        } else {
+            runLoad();
+            runSplit();
+        }
+    }
+    DebugCustom::EnableLog = true;
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["load_ms"] = ms(load);
+    state.counters["split_ms"] = ms(split);
+    state.counters["ratio"] = ms(load) / ms(split);
+}
+BENCHMARK(BM_TableLoadVsBareSplit)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

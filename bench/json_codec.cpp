@@ -1,11 +1,20 @@
 // JSON message bodies: the receiving path (check, parse, walk, decode the
 // decimal texts) and the sending path (encode, write) over a body of a few KB,
 // the size of a large catalogue answer.
+//
+// BM_WalkVsBareParse times the JSON reader's parse and full walk against a
+// bare DOM parse of the same bytes, side by side in one run; its counters give
+// the reader's ratio and, for reference, the parser's own walk. BM_IsJson
+// gives the pre-check's throughput (bytes_per_second).
 
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
+
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -195,6 +204,101 @@ void BM_EncodeStringify(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EncodeStringify);
+
+// Visits every value the way a decoder does: each member's key, each
+// element, each text and number read out.
+std::size_t Walk(const JsonValue& v) {
+    std::size_t n = 1;
+    switch (v.Type()) {
+        case platform::JsonType::Object:
+            v.GetObject().ForEach([&](std::string_view key, const JsonValue& value) {
+                n += key.size() + Walk(value);
+                return true;
+            });
+            break;
+        case platform::JsonType::Array:
+            v.GetArray().ForEach([&](const JsonValue& e) {
+                n += Walk(e);
+                return true;
+            });
+            break;
+        case platform::JsonType::String: {
+            std::string_view s;
+            v.GetString(s);
+            n += s.size();
+            break;
+        }
+        case platform::JsonType::Int64: {
+            int64_t i = 0;
+            v.GetInt64(i);
+            n += static_cast<std::size_t>(i & 1);
+            break;
+        }
+        default: break;
+    }
+    return n;
+}
+
+std::size_t BareWalk(simdjson::dom::element v) {
+    std::size_t n = 1;
+    switch (v.type()) {
+        case simdjson::dom::element_type::OBJECT:
+            for (const auto field : simdjson::dom::object(v)) n += field.key.size() + BareWalk(field.value);
+            break;
+        case simdjson::dom::element_type::ARRAY:
+            for (const auto e : simdjson::dom::array(v)) n += BareWalk(e);
+            break;
+        case simdjson::dom::element_type::STRING: n += std::string_view(v).size(); break;
+        case simdjson::dom::element_type::INT64: n += static_cast<std::size_t>(int64_t(v) & 1); break;
+        default: break;
+    }
+    return n;
+}
+
+void BM_WalkVsBareParse(benchmark::State& state) {
+    const std::string& text = SampleText();
+    platform::JsonReader reader;
+    simdjson::dom::parser parser;
+    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
+    std::memcpy(padded.data(), text.data(), text.size());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, bare{}, bareWalk{};
+    int64_t round = 0;
+    for (auto _ : state) {
+        const auto runOurs = [&] {
+            const auto t0 = Clock::now();
+            if (!reader.Parse(text)) state.SkipWithError("parse failed");
+            benchmark::DoNotOptimize(Walk(reader.Root()));
+            ours += Clock::now() - t0;
+        };
+        const auto runBare = [&] {
+            const auto t0 = Clock::now();
+            simdjson::dom::element root;
+            if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+                state.SkipWithError("bare parse failed");
+            benchmark::DoNotOptimize(root);
+            const auto t1 = Clock::now();
+            benchmark::DoNotOptimize(BareWalk(root));
+            bare += t1 - t0;
+            bareWalk += Clock::now() - t0;
+        };
+        if (round++ % 2 == 0) {
+            runBare();
+            runOurs();
+        } else {
+            runOurs();
+            runBare();
+        }
+    }
+    const auto us = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["reader_us"] = us(ours);
+    state.counters["bare_us"] = us(bare);
+    state.counters["ratio"] = us(ours) / us(bare);
+    state.counters["parser_walk_ratio"] = us(bareWalk) / us(bare);
+}
+BENCHMARK(BM_WalkVsBareParse);
 
 }  // namespace
 }  // namespace tolvane

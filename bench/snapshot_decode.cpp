@@ -3,12 +3,23 @@
 // units with their skills, equipment and fates, the counter arrays, mails,
 // explored maps and generated-map elements. The same text split into its two
 // halves is decoded as the split snapshot of message 2120.
+//
+// BM_SnapshotVsBareParse times the decode against a bare DOM parse of the same
+// bytes, side by side in one run (the two alternate inside every iteration),
+// at 100 KiB, 1 MiB and 4 MiB; its "ratio" counter is decode time over parse
+// time. Run with --benchmark_repetitions and read the medians.
 
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/NumberText.h"
 #include "messages/SnapshotRecords.h"
@@ -71,21 +82,23 @@ S_Hero Hero(int64_t id) {
     return hero;
 }
 
-std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag) {
+// `scale` shrinks the parts whose size does not follow the roster and bags.
+std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag, double scale = 1.0) {
+    const auto scaled = [scale](int32_t n) { return std::max(1, static_cast<int32_t>(n * scale)); };
     auto info = std::make_unique<SCharInfo>();
     SBaseDataInfo& base = info->baseinfo.emplace();
     for (std::size_t a = 0; a < base.cCharAttr.nAttr.size(); ++a)
         base.cCharAttr.nAttr[a] = 1000000 + static_cast<int64_t>(a);
     base.strAccountName = "account";
     base.strCharName = "侠客";
-    for (int32_t m = 0; m < 200; ++m) base.dicMat.Add(m, S_MatInfo{});
+    for (int32_t m = 0; m < scaled(200); ++m) base.dicMat.Add(m, S_MatInfo{});
 
     SItemDataInfo& item = info->iteminfo.emplace();
     int64_t id = 1;
     for (S_Pack* bag : {&item.cItemBag, &item.cShopBag, &item.cMarketBag, &item.cSpoilBag}) {
         for (int32_t i = 0; i < itemsPerBag; ++i, ++id) bag->dicPackItem.Add(7000000000LL + id, Item(id));
     }
-    for (int64_t c = 0; c < 50; ++c) {
+    for (int64_t c = 0; c < scaled(50); ++c) {
         S_CustomSkill skill;
         skill.lOnlyID = 500 + c;
         skill.strSkillName = "自创武学";
@@ -94,7 +107,7 @@ std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag) {
         skill.vecTrick.resize(3);
         item.mapCustomSkill.Add(skill.lOnlyID, skill);
     }
-    for (int32_t s = 0; s < 100; ++s) item.cSkillSecretBag.dicPackItem.Add(s, S_SkillSecret{});
+    for (int32_t s = 0; s < scaled(100); ++s) item.cSkillSecretBag.dicPackItem.Add(s, S_SkillSecret{});
 
     SHeroDataInfo& hero = info->heroinfo.emplace();
     for (int32_t h = 0; h < heroes; ++h) hero.lstHero.push_back(Hero(h));
@@ -102,7 +115,7 @@ std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag) {
     SOtherDataInfo& other = info->otherinfo.emplace();
     other.nData_TaskPool.fill(3);
     other.nData_Ach.fill(12);
-    for (int64_t m = 0; m < 100; ++m) {
+    for (int64_t m = 0; m < scaled(100); ++m) {
         S_GMailData mail;
         mail.lMailOnlyID = m;
         mail.szTitle = "系统邮件";
@@ -112,7 +125,7 @@ std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag) {
     }
 
     SWarOfFogDataInfo& fog = info->waroffoginfo.emplace();
-    for (int32_t m = 0; m < 300; ++m) {
+    for (int32_t m = 0; m < scaled(300); ++m) {
         S_MapInfo map;
         map.ustMapID = static_cast<uint16_t>(m);
         for (int32_t p = 0; p < 40; ++p) map.dicDone.Add(p, p % 2 == 0);
@@ -120,7 +133,7 @@ std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag) {
     }
 
     SAutoSceneDataInfo& scene = info->autoSceneinfo.emplace();
-    for (int32_t t = 0; t < 2000; ++t) {
+    for (int32_t t = 0; t < scaled(2000); ++t) {
         S_SceneItemPoint point;
         point.m_iTileIndex = t;
         point.m_iID = t % 97;
@@ -128,7 +141,7 @@ std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag) {
     }
 
     SMasterDataInfo& master = info->masterinfo.emplace();
-    for (int32_t s = 0; s < 50; ++s) {
+    for (int32_t s = 0; s < scaled(50); ++s) {
         S_StatusInfo status;
         status.nStatusID = s;
         master.dicMainRoleStatus.Add(s, status);
@@ -185,6 +198,60 @@ void BM_DecodeSplitSnapshot(benchmark::State& state) {
     state.counters["KiB"] = static_cast<double>(firstText.size() + secondText.size()) / 1024.0;
 }
 BENCHMARK(BM_DecodeSplitSnapshot)->Unit(benchmark::kMillisecond);
+
+// Texts of about 100 KiB, 1 MiB and 4 MiB (range 0, 1, 2).
+const std::string& SizedSnapshotText(int64_t which) {
+    static const std::string texts[3] = {
+        MakeSnapshot(11, 29, 0.025)->ToJson(),
+        MakeSnapshot(110, 290, 0.25)->ToJson(),
+        SnapshotText(),
+    };
+    return texts[which];
+}
+
+void BM_SnapshotVsBareParse(benchmark::State& state) {
+    const std::string& text = SizedSnapshotText(state.range(0));
+    // The bare side: the DOM parser alone, on a padded copy made once.
+    simdjson::dom::parser parser;
+    std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
+    std::memcpy(padded.data(), text.data(), text.size());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration decode{}, bare{};
+    int64_t round = 0;
+    for (auto _ : state) {
+        const auto runBare = [&] {
+            const auto t0 = Clock::now();
+            simdjson::dom::element root;
+            if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+                state.SkipWithError("bare parse failed");
+            benchmark::DoNotOptimize(root);
+            bare += Clock::now() - t0;
+        };
+        const auto runDecode = [&] {
+            const auto t0 = Clock::now();
+            auto info = std::make_unique<SCharInfo>();
+            DecodeError error;
+            if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
+            benchmark::DoNotOptimize(info);
+            decode += Clock::now() - t0;
+        };
+        if (round++ % 2 == 0) {
+            runBare();
+            runDecode();
+        } else {
+            runDecode();
+            runBare();
+        }
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+    state.counters["decode_ms"] = ms(decode);
+    state.counters["bare_ms"] = ms(bare);
+    state.counters["ratio"] = ms(decode) / ms(bare);
+}
+BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #include "core/CsvEx.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -94,17 +95,24 @@ bool CsvEx::NextCell(std::string_view line, size_t& position, std::string_view& 
     }
     const size_t start = pos;
     bool endedByComma = false;
-    while (pos < length) {
-        const char c = line[pos];
-        if (!quoted) {
-            if (c == ',') {
-                endedByComma = true;
+    // Tables are loaded at start-up, every cell of every row: an unquoted
+    // cell (short, the common case) ends at its comma, a quoted one only at
+    // a quote, so the quoted walk jumps from quote to quote.
+    if (!quoted) {
+        const size_t comma = line.find(',', pos);
+        endedByComma = comma != std::string_view::npos;
+        pos = endedByComma ? comma : length;
+    } else {
+        for (;;) {
+            const size_t quote = line.find('"', pos);
+            if (quote == std::string_view::npos) {
+                pos = length;
                 break;
             }
-        } else if (c == '"' && (QuoteNearLineEnd(line, pos) || line[pos + 1] == ',')) {
-            break;
+            pos = quote;
+            if (QuoteNearLineEnd(line, quote) || line[quote + 1] == ',') break;
+            ++pos;
         }
-        ++pos;
     }
     cell = line.substr(start, pos - start);
     if (quoted && pos < length && line[pos] == '"') ++pos;
@@ -185,6 +193,9 @@ bool CsvEx::Load(IByteStream* stream, TextEncoding encoding) {
     }
 
     const size_t width = m_strArrEName.size();
+    // About one row per line: the rows are not moved again as the table grows.
+    const std::string& text = reader.Text();
+    m_dt.reserve(m_dt.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     Row row;
     while (reader.ReadLine(line)) {
         size_t position = 0;

@@ -11,6 +11,21 @@ std::string DecodeError::Text() const {
     return key + ": " + reason;
 }
 
+namespace wire {
+
+bool DecodeBudget::Charge(std::size_t count, std::size_t entryBytes, DecodeError& error) {
+    Account* account = t_current;
+    if (!account || count == 0) return true;
+    const std::size_t allowance = account->Allowance();
+    // Compared by division first: a count from the wire times a record's
+    // size must not wrap.
+    if (count > (allowance - account->charged) / entryBytes) return detail::Fail(error, detail::kTooLarge);
+    account->charged += count * entryBytes;
+    return true;
+}
+
+}  // namespace wire
+
 namespace wire::detail {
 
 bool Fail(DecodeError& error, std::string_view reason) {

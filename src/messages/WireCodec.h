@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/DictionaryView.h"
@@ -29,6 +30,57 @@ namespace tolvane {
 // an empty text goes out as "". Plain std::string fields can never be null.
 using OptionalText = std::optional<std::string>;
 
+// One numbered slot of a record list (equipment by part, a line-up by
+// position) that may be empty: used like std::optional<X>, but the record
+// lives on the heap, so an empty slot costs one pointer. Lists of slots are
+// often made whole before the wire fills a few of them (five empty hero
+// slots per arena opponent); inline they would each hold a full record.
+template <class X>
+class Slot {
+public:
+    Slot() = default;
+    Slot(std::nullopt_t) {}
+    Slot(const X& value) : m_value(std::make_unique<X>(value)) {}
+    Slot(X&& value) : m_value(std::make_unique<X>(std::move(value))) {}
+    Slot(const Slot& other) : m_value(other.m_value ? std::make_unique<X>(*other.m_value) : nullptr) {}
+    Slot(Slot&&) noexcept = default;
+    Slot& operator=(const Slot& other) {
+        if (this != &other) m_value = other.m_value ? std::make_unique<X>(*other.m_value) : nullptr;
+        return *this;
+    }
+    Slot& operator=(Slot&&) noexcept = default;
+    Slot& operator=(std::nullopt_t) {
+        m_value.reset();
+        return *this;
+    }
+    ~Slot() = default;
+
+    bool has_value() const { return m_value != nullptr; }
+    explicit operator bool() const { return m_value != nullptr; }
+    X& operator*() { return *m_value; }
+    const X& operator*() const { return *m_value; }
+    X* operator->() { return m_value.get(); }
+    const X* operator->() const { return m_value.get(); }
+    // Throws std::bad_optional_access when empty, as std::optional does.
+    X& value() {
+        if (!m_value) throw std::bad_optional_access();
+        return *m_value;
+    }
+    const X& value() const {
+        if (!m_value) throw std::bad_optional_access();
+        return *m_value;
+    }
+    // A new default record in the slot (the old one, if any, is dropped).
+    X& emplace() {
+        m_value = std::make_unique<X>();
+        return *m_value;
+    }
+    void reset() { m_value.reset(); }
+
+private:
+    std::unique_ptr<X> m_value;
+};
+
 // Why a received body could not be converted. `key` is the path of the member
 // that failed, outermost first ("3DA.5DA[2].1HD"); it never holds a value, so
 // the text is safe to log for every message.
@@ -40,6 +92,56 @@ struct DecodeError {
 };
 
 namespace wire {
+
+// What one decode may allocate. A few bytes of wire text can ask for a lot of
+// memory ("[{},{},...]" makes one record per three bytes, and a record can
+// create default lists of its own), so every list, dictionary and created
+// entry is charged, before it is allocated, against an allowance of a fixed
+// multiple of the body's size (plus a floor for small bodies). A decode that
+// would go beyond it fails like any other decode error. Texts are not
+// charged: a text never holds more bytes than it took on the wire.
+//
+// The charge of a decode is kept in an Account by whoever spans the decode (a
+// message keeps one across its members); a Scope makes it the thread's
+// current account unless one is current already, so nested decodes charge
+// the outermost one.
+class DecodeBudget {
+public:
+    // What a full character snapshot charges is well under a tenth of its
+    // text's size; a body that asks for eight times its size is hostile.
+    static constexpr std::size_t kPerBodyByte = 8;
+    static constexpr std::size_t kFloor = std::size_t{1} << 20;
+
+    struct Account {
+        std::size_t charged = 0;
+        std::size_t body = 0;  // the body's size in bytes
+
+        std::size_t Allowance() const { return kFloor + kPerBodyByte * body; }
+    };
+
+    class Scope {
+    public:
+        explicit Scope(Account& account) : m_owner(t_current == nullptr) {
+            if (m_owner) t_current = &account;
+        }
+        ~Scope() {
+            if (m_owner) t_current = nullptr;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        bool m_owner;
+    };
+
+    // Charges `count` entries of `entryBytes` to the current account; false
+    // (with the failure in `error`) when that would pass its allowance. With
+    // no current account nothing is charged.
+    static bool Charge(std::size_t count, std::size_t entryBytes, DecodeError& error);
+
+private:
+    static inline thread_local Account* t_current = nullptr;
+};
 
 // How a text or number becomes a bool.
 enum class BoolRule : uint8_t {
@@ -97,6 +199,14 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class E>
 struct IsOptional<std::optional<E>> : std::true_type {};
+template <class E>
+struct IsOptional<Slot<E>> : std::true_type {};
+
+// Entries whose record is allocated apart from the list that holds them.
+template <class T>
+struct IsSlot : std::false_type {};
+template <class E>
+struct IsSlot<Slot<E>> : std::true_type {};
 
 template <class T>
 struct Unwrap {
@@ -104,6 +214,10 @@ struct Unwrap {
 };
 template <class E>
 struct Unwrap<std::optional<E>> {
+    using type = E;
+};
+template <class E>
+struct Unwrap<Slot<E>> {
     using type = E;
 };
 
@@ -219,6 +333,7 @@ inline constexpr std::string_view kTooMany = "more entries than the array holds"
 inline constexpr std::string_view kNullEntry = "null entry in an array of records";
 inline constexpr std::string_view kRepeatedKey = "repeated key";
 inline constexpr std::string_view kRequired = "required member missing";
+inline constexpr std::string_view kTooLarge = "more memory than the body's size allows";
 
 // True when the text is a number the type can hold (the strict parse).
 template <class T>
@@ -252,6 +367,66 @@ bool ParsesStrictly(std::string_view text) {
     }
 }
 
+// The form nearly every number text of the wire takes: an optional '-' and at
+// most 18 decimal digits (so the magnitude cannot overflow). Such texts are
+// converted here without the field codec's general parse.
+inline bool PlainDecimal(std::string_view text, bool& negative, uint64_t& magnitude) {
+    std::size_t i = 0;
+    negative = !text.empty() && text.front() == '-';
+    if (negative) i = 1;
+    const std::size_t digits = text.size() - i;
+    if (digits == 0 || digits > 18) return false;
+    uint64_t m = 0;
+    for (; i < text.size(); ++i) {
+        const auto d = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+        if (d > 9) return false;
+        m = m * 10 + d;
+    }
+    magnitude = m;
+    return true;
+}
+
+// A plain decimal as an integer type; false when the type cannot hold it.
+template <class T>
+bool FitDecimal(bool negative, uint64_t magnitude, T& out) {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
+    if constexpr (std::is_signed_v<T>) {
+        const auto max = static_cast<uint64_t>(std::numeric_limits<T>::max());
+        if (negative) {
+            if (magnitude > max + 1) return false;
+            out = static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
+        } else {
+            if (magnitude > max) return false;
+            out = static_cast<T>(magnitude);
+        }
+    } else {
+        if (negative ? magnitude != 0 : magnitude > std::numeric_limits<T>::max()) return false;
+        out = static_cast<T>(magnitude);
+    }
+    return true;
+}
+
+// An integer field from a plain decimal the way the field codec reads it: the
+// value when the type holds it, else 0 (or, strict, a failure). False when
+// the text is not a plain decimal and the codec has to read it.
+template <class T>
+bool ParsePlainInteger(std::string_view text, T& out, bool strict, DecodeError& error, bool& ok) {
+    bool negative = false;
+    uint64_t magnitude = 0;
+    if (!PlainDecimal(text, negative, magnitude)) return false;
+    T value{};
+    if (FitDecimal(negative, magnitude, value)) {
+        out = value;
+        ok = true;
+    } else if (strict) {
+        ok = Fail(error, kNotWhole);
+    } else {
+        out = T{};
+        ok = true;
+    }
+    return true;
+}
+
 // A decoded text into its typed field, by the field codec.
 template <class T>
 bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, DecodeError& error) {
@@ -269,18 +444,33 @@ bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, Decode
         out = std::string(text);
         return true;
     } else if constexpr (std::is_same_v<T, bool>) {
+        bool ok = false;
         if (rule == BoolRule::Positive || rule == BoolRule::NonZero) {
             int32_t n = 0;
+            if (ParsePlainInteger(text, n, strict, error, ok)) {
+                if (ok) out = rule == BoolRule::Positive ? n > 0 : n != 0;
+                return ok;
+            }
             if (strict && !text.empty() && !ParsesStrictly<int32_t>(text)) return Fail(error, kNotWhole);
             JasonFieldCodec::ReadJasonParse(text, n);
             out = rule == BoolRule::Positive ? n > 0 : n != 0;
             return true;
+        }
+        // A flag text is read as a byte: true when it is not 0.
+        uint8_t byte = 0;
+        if (ParsePlainInteger(text, byte, strict, error, ok)) {
+            if (ok) out = byte != 0;
+            return ok;
         }
         if (strict && !text.empty() && !ParsesStrictly<bool>(text)) return Fail(error, kNotWhole);
         JasonFieldCodec::ReadJasonParse(text, out);
         return true;
     } else {
         static_assert(kIsTextValue<T>, "a text property fills a number, bool, enum or text field");
+        if constexpr (std::is_integral_v<T>) {
+            bool ok = false;
+            if (ParsePlainInteger(text, out, strict, error, ok)) return ok;
+        }
         if (strict && !text.empty() && !ParsesStrictly<T>(text)) return Fail(error, kNotWhole);
         JasonFieldCodec::ReadJasonParse(text, out);
         return true;

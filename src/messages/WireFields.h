@@ -185,7 +185,7 @@ constexpr bool IsPositiveValue(const E& v) {
 }
 
 template <class M>
-void ListAbsent(M& target, const ListOptions& o) {
+bool ListAbsent(M& target, const ListOptions& o, DecodeError& error) {
     using T = Container<M>;
     if constexpr (T::kShape == Shape::Fixed) {
         if (o.fresh) target.fill(typename T::Elem{});
@@ -194,15 +194,55 @@ void ListAbsent(M& target, const ListOptions& o) {
         if (o.fresh && target) target->fill(typename T::Elem{});
     } else if constexpr (T::kShape == Shape::Vector) {
         if (o.absent == Absent::Create) {
+            if (!DecodeBudget::Charge(o.createCount, sizeof(typename T::Elem), error)) return false;
             target.clear();
             target.resize(o.createCount);
         } else if (!o.append) {
             target.clear();
         }
     } else if constexpr (T::kShape == Shape::OptVector) {
-        if (o.absent == Absent::Create) target.emplace(o.createCount);
+        if (o.absent == Absent::Create) {
+            if (!DecodeBudget::Charge(o.createCount, sizeof(typename T::Elem), error)) return false;
+            target.emplace(o.createCount);
+        }
     } else if constexpr (T::kShape == Shape::Dict) {
         if (!o.append) target.Clear();
+    }
+    return true;
+}
+
+// What one entry of a list or dictionary costs: its element, and for a
+// dictionary its key and the dictionary's own bookkeeping.
+template <class M>
+constexpr std::size_t EntryBytes() {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::Dict) {
+        return sizeof(typename T::Key) + sizeof(typename T::Elem) + 4 * sizeof(void*);
+    } else {
+        return sizeof(typename T::Elem);
+    }
+}
+
+// Charges a sequence about to take `count` entries; a fixed array costs
+// nothing more than the record it sits in.
+template <class M>
+bool ChargeEntries(std::size_t count, DecodeError& error) {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::Fixed || T::kShape == Shape::OptFixed) {
+        return true;
+    } else {
+        return DecodeBudget::Charge(count, EntryBytes<M>(), error);
+    }
+}
+
+// Room for `count` more entries, once they have been charged.
+template <class M>
+void Reserve(M& target, std::size_t count) {
+    using T = Container<M>;
+    if constexpr (T::kShape == Shape::Vector) {
+        target.reserve(target.size() + count);
+    } else if constexpr (T::kShape == Shape::OptVector) {
+        target->reserve(target->size() + count);
     }
 }
 
@@ -257,26 +297,58 @@ bool ReadList(M& target, const platform::JsonValue& value, const ListOptions& o,
     const std::size_t length = array.Size();
     const std::size_t limit = std::min(o.cap, T::kSize);
     if (length > limit && o.failWhenLonger) return Fail(error, kTooMany);
-    if (!PrepareList(target, o, length)) return true;
     const std::size_t look = std::min(length, limit);
+    if (!ChargeEntries<M>(look, error)) return false;
+    if (!PrepareList(target, o, length)) return true;
+    Reserve(target, look);
     std::size_t i = 0;
-    for (const platform::JsonValue entry : array) {
-        if (i >= look) break;
-        E item{};
-        if (i >= o.convertCount) {
-            Place(target, i, std::move(item));
-            ++i;
-            continue;
+    bool failed = false;
+    // Each entry; false stops the walk (at the cap, or on a failure).
+    const auto one = [&](const platform::JsonValue& entry) -> bool {
+        if (i >= look) return false;
+        if constexpr ((T::kShape == Shape::Vector || T::kShape == Shape::OptVector) && !std::is_same_v<E, bool>) {
+            // Built in place at the end; an entry that is not kept is taken off again.
+            auto& list = [&]() -> auto& {
+                if constexpr (T::kShape == Shape::Vector) {
+                    return target;
+                } else {
+                    return *target;
+                }
+            }
+            ();
+            E& item = list.emplace_back();
+            if (i >= o.convertCount) {
+                ++i;
+                return true;
+            }
+            const Step step = conv(entry, item, error);
+            if (step == Step::Fail) {
+                list.pop_back();
+                PrefixIndex(error, i);
+                failed = true;
+                return false;
+            }
+            if (step != Step::Take || !keep(item)) list.pop_back();
+        } else {
+            E item{};
+            if (i >= o.convertCount) {
+                Place(target, i, std::move(item));
+                ++i;
+                return true;
+            }
+            const Step step = conv(entry, item, error);
+            if (step == Step::Fail) {
+                PrefixIndex(error, i);
+                failed = true;
+                return false;
+            }
+            if (step == Step::Take && keep(item)) Place(target, i, std::move(item));
         }
-        const Step step = conv(entry, item, error);
-        if (step == Step::Fail) {
-            PrefixIndex(error, i);
-            return false;
-        }
-        if (step == Step::Take && keep(item)) Place(target, i, std::move(item));
         ++i;
-    }
-    return true;
+        return true;
+    };
+    array.ForEach(one);
+    return !failed;
 }
 
 template <class M, class WriteElem>
@@ -403,8 +475,7 @@ template <class Self>
 template <class D>
 bool ListPropertyBase<Self>::Missing(D& o, DecodeError& e) const {
     if (list.absent == Absent::Required) return detail::Fail(e, detail::kRequired);
-    detail::ListAbsent(o.*(this->self().member), list);
-    return true;
+    return detail::ListAbsent(o.*(this->self().member), list, e);
 }
 
 // ---- Text: a decimal text, flag text or text property ----
@@ -751,7 +822,11 @@ private:
             }
         }
         X* record;
-        if constexpr (kOptionalEntries) {
+        if constexpr (detail::IsSlot<E>::value) {
+            // The record of a slot is allocated apart from the list.
+            if (!DecodeBudget::Charge(1, sizeof(X), e)) return detail::Step::Fail;
+            record = &out.emplace();
+        } else if constexpr (kOptionalEntries) {
             record = &out.emplace();
         } else {
             record = &out;
@@ -766,27 +841,32 @@ private:
         const platform::JsonArray array = value.GetArray();
         const std::size_t length = array.Size();
         if (length > this->list.cap && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
-        if (!this->list.append) target.Clear();
         const std::size_t look = std::min(length, this->list.cap);
+        if (!detail::ChargeEntries<M>(look, e)) return false;
+        if (!this->list.append) target.Clear();
         std::size_t i = 0;
-        for (const platform::JsonValue entry : array) {
-            if (i >= look) break;
+        bool failed = false;
+        array.ForEach([&](const platform::JsonValue& entry) {
+            if (i >= look) return false;
             X record{};
             const detail::Step step = Convert(entry, record, e);
             if (step == detail::Step::Fail) {
                 detail::PrefixIndex(e, i);
+                failed = true;
                 return false;
             }
             if (step == detail::Step::Take && (!opt.keepIf || opt.keepIf(record))) {
                 const auto recordKey = record.*keyOf;
                 if (!detail::InsertKeyed(target, recordKey, std::move(record), opt.repeated, e)) {
                     detail::PrefixIndex(e, i);
+                    failed = true;
                     return false;
                 }
             }
             ++i;
-        }
-        return true;
+            return true;
+        });
+        return !failed;
     }
 };
 
@@ -887,8 +967,10 @@ struct PairsProperty : ListPropertyBase<PairsProperty<C, M, kText, FirstPtr, Sec
         const std::size_t pairs = array.Size() / 2;
         const std::size_t limit = std::min(this->list.cap, Traits::kSize);
         if (pairs > limit && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
-        if (!detail::PrepareList(target, this->list, array.Size())) return true;
         const std::size_t look = std::min(pairs, limit);
+        if (!detail::ChargeEntries<M>(look, e)) return false;
+        if (!detail::PrepareList(target, this->list, array.Size())) return true;
+        detail::Reserve(target, look);
         std::size_t index = 0;
         KeyType pairKey{};
         for (const platform::JsonValue entry : array) {
@@ -1018,8 +1100,9 @@ struct MapRecordsProperty : ListPropertyBase<MapRecordsProperty<C, M, X, A, B>> 
         if (!v.IsArray()) return detail::Fail(e, detail::kNotArray);
         const platform::JsonArray array = v.GetArray();
         if (array.Size() > this->list.cap && this->list.failWhenLonger) return detail::Fail(e, detail::kTooMany);
-        if (!this->list.append) target.Clear();
         const std::size_t look = std::min(array.Size(), this->list.cap);
+        if (!detail::ChargeEntries<M>(look, e)) return false;
+        if (!this->list.append) target.Clear();
         std::size_t i = 0;
         for (const platform::JsonValue entry : array) {
             if (i >= look) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ protected:
     void SetDecodeResult(bool ok, DecodeError error);
 
     wire::Presence m_decodePresent;
+    // What the decode under way has allocated, over all its members.
+    wire::DecodeBudget::Account m_decodeAccount;
     std::optional<DecodeError> m_decodePending;
     std::optional<DecodeError> m_decodeError;
 };
@@ -61,8 +64,10 @@ public:
         if (this->m_decodePending) {
             e = std::move(*this->m_decodePending);
         } else {
+            wire::DecodeBudget::Scope scope(this->m_decodeAccount);
             ok = wire::FinishDecode(Self(), this->m_decodePresent, e);
         }
+        this->m_decodeAccount = {};
         this->m_decodePresent.reset();
         this->m_decodePending.reset();
         this->SetDecodeResult(ok, std::move(e));
@@ -73,6 +78,8 @@ public:
     void ReadMember(std::string_view key, const platform::JsonValue& value) override {
         if (this->m_decodePending) return;
         DecodeError e;
+        this->m_decodeAccount.body = std::max(this->m_decodeAccount.body, value.SourceSize());
+        wire::DecodeBudget::Scope scope(this->m_decodeAccount);
         if (!wire::DecodeMember(Self(), key, value, this->m_decodePresent, e)) this->m_decodePending = std::move(e);
     }
 
@@ -81,6 +88,7 @@ public:
     bool DecodeJson(std::string_view text, DecodeError* error = nullptr) {
         std::string parseError;
         if (!JSON::parse(text, *this, &parseError)) {
+            this->m_decodeAccount = {};
             this->m_decodePresent.reset();
             this->m_decodePending.reset();
             this->SetDecodeResult(false, DecodeError{"", parseError});

@@ -94,8 +94,8 @@
 //   Records(key, &S::f)   array of X. Null entries are skipped by default (in
 //                         a std::array the slot keeps its value);
 //                         `.OnNull(wire::NullEntries::Fail)` fails the message;
-//                         with std::optional<X> entries (RecordSlots<X>) they
-//                         are kept as unset slots: later entries keep their
+//                         with std::optional<X> or Slot<X> entries
+//                         (RecordSlots<X>) they are kept as unset slots: later entries keep their
 //                         index, and an unset slot is written as null.
 //                         `.KeepIf(fn)` filters converted records, e.g.
 //                         `.KeepIf([](const S_CollectMat& m) { return m.nCollectID > 0; })`.
@@ -587,8 +587,10 @@ template <class X>
 bool DecodeObject(X& record, const platform::JsonValue& value, DecodeError& error) {
     if (!value.IsObject()) return detail::Fail(error, detail::kNotObject);
     Presence present;
-    for (const platform::JsonMember member : value.GetObject())
-        if (!DecodeMember(record, member.key, member.value, present, error)) return false;
+    if (!value.GetObject().ForEach([&](std::string_view key, const platform::JsonValue& member) {
+            return DecodeMember(record, key, member, present, error);
+        }))
+        return false;
     return FinishDecode(record, present, error);
 }
 
@@ -623,6 +625,8 @@ bool DecodeText(X& record, std::string_view text, DecodeError& error) {
             if (!failed && !DecodeMember(target, key, value, present, err)) failed = true;
         }
     } adapter(record, error);
+    DecodeBudget::Account account{0, text.size()};
+    DecodeBudget::Scope scope(account);
     std::string parseError;
     if (!JSON::parse(text, adapter, &parseError)) {
         error = DecodeError{"", parseError};
@@ -649,8 +653,9 @@ struct RecordRoot<void> {
 
 // Records in numbered slots (equipment by part, a line-up by position): a null
 // entry on the wire is an empty slot, not a gap that later entries close.
+// An empty slot holds no record (see Slot).
 template <class X>
-using RecordSlots = std::vector<std::optional<X>>;
+using RecordSlots = std::vector<Slot<X>>;
 
 // The base of every wire record (see the top of this file). Base is the
 // record this one derives from, or void; kBaseRead says whether its
@@ -665,6 +670,8 @@ public:
     // failure in `error` when the body breaks a rule of the declaration.
     bool InitJson(const platform::JsonValue& object, DecodeError* error = nullptr) {
         DecodeError e;
+        wire::DecodeBudget::Account account{0, object.SourceSize()};
+        wire::DecodeBudget::Scope scope(account);
         const bool ok = wire::DecodeObject(Self(), object, e);
         if (!ok && error) *error = std::move(e);
         return ok;
@@ -689,6 +696,8 @@ public:
     void ReadMember(std::string_view key, const platform::JsonValue& value) override {
         wire::Presence present;
         DecodeError e;
+        wire::DecodeBudget::Account account{0, value.SourceSize()};
+        wire::DecodeBudget::Scope scope(account);
         wire::DecodeMember(Self(), key, value, present, e);
     }
 

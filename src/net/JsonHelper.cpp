@@ -1,5 +1,12 @@
 #include "net/JsonHelper.h"
 
+#include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tolvane {
 
 namespace {
@@ -139,6 +146,179 @@ inline bool SetCharStateOf(char c, JsonHelper::CharState& s) {
     }
 }
 
+// ---- The same walk as a table ----
+//
+// Between two characters the walk's state is small: four flags, the key or
+// value side, and the progress of the key and of the value (five values
+// each): 800 states. Characters fall into eleven classes that the two steps
+// above treat alike. The table holds, for every state and class, the next
+// state and what the step reported (structural, a nested value starts, an
+// offending character), made once by running the steps themselves, so the
+// answers are theirs by construction; the walk then costs two lookups per
+// character. The table starts from a state without an offending character
+// and without a pending nested value, which is how the walks below reach
+// every character.
+
+enum CharClass : uint8_t {
+    kWhite,
+    kDoubleQuote,
+    kSingleQuote,
+    kComma,
+    kColon,
+    kOpenBracket,
+    kCloseBracket,
+    kOpenBrace,
+    kCloseBrace,
+    kBackslash,
+    kOrdinary,
+    kClassCount
+};
+
+constexpr char kClassSample[kClassCount] = {' ', '"', '\'', ',', ':', '[', ']', '{', '}', '\\', 'a'};
+
+constexpr std::array<uint8_t, 256> kClassOf = [] {
+    std::array<uint8_t, 256> table{};
+    table.fill(kOrdinary);
+    for (const char c : {'\0', '\t', '\n', '\r', ' '}) table[static_cast<unsigned char>(c)] = kWhite;
+    for (uint8_t k = kDoubleQuote; k < kOrdinary; ++k) table[static_cast<unsigned char>(kClassSample[k])] = k;
+    return table;
+}();
+
+constexpr int32_t kProgressValues = 5;  // -1, 0, 1, 2, 3
+constexpr uint16_t kStateCount = 32 * kProgressValues * kProgressValues;
+
+uint16_t Encode(const JsonHelper::CharState& s) {
+    const int32_t flags = (s.jsonStart ? 16 : 0) | (s.setDicValue ? 8 : 0) | (s.escapeChar ? 4 : 0) |
+                          (s.arrayStart ? 2 : 0) | (s.state != 0 ? 1 : 0);
+    return static_cast<uint16_t>((flags * kProgressValues + s.keyStart + 1) * kProgressValues + s.valueStart + 1);
+}
+
+JsonHelper::CharState Decode(uint16_t code) {
+    JsonHelper::CharState s;
+    s.valueStart = code % kProgressValues - 1;
+    code = static_cast<uint16_t>(code / kProgressValues);
+    s.keyStart = code % kProgressValues - 1;
+    const int32_t flags = code / kProgressValues;
+    s.jsonStart = (flags & 16) != 0;
+    s.setDicValue = (flags & 8) != 0;
+    s.escapeChar = (flags & 4) != 0;
+    s.arrayStart = (flags & 2) != 0;
+    s.state = flags & 1;
+    return s;
+}
+
+// An entry: the next state in the low bits, then the step's reports.
+constexpr uint16_t kStateMask = 0x3FF;
+constexpr uint16_t kStructural = 0x400;
+constexpr uint16_t kChildren = 0x800;
+constexpr uint16_t kError = 0x1000;
+// Neither inside an object nor inside an array (per state, not per step).
+constexpr uint16_t kOutside = 0x2000;
+// The next state's Run (below), so that the walk needs no second lookup.
+constexpr int32_t kRunShift = 14;
+
+// Rows of 16 so that a state's row is found by a shift.
+constexpr int32_t kRowShift = 4;
+static_assert(kClassCount <= (1 << kRowShift));
+
+// What a state does to runs of characters that leave it as it is.
+enum class Run : uint8_t {
+    None,
+    // Only a quote, a backslash or an opening bracket can change it (inside a
+    // quoted key or value).
+    UntilQuoteEscapeOrBracket,
+    // Ordinary characters leave it as it is (inside a bare key or value).
+    Ordinary,
+};
+
+struct StepTable {
+    std::array<uint16_t, kStateCount << kRowShift> next{};
+    std::array<bool, kStateCount> outside{};
+    std::array<Run, kStateCount> run{};
+
+    StepTable() {
+        for (uint16_t code = 0; code < kStateCount; ++code) {
+            const JsonHelper::CharState from = Decode(code);
+            outside[code] = !from.jsonStart && !from.arrayStart;
+        }
+        for (uint16_t code = 0; code < kStateCount; ++code) {
+            const JsonHelper::CharState from = Decode(code);
+            uint32_t stays = 0;
+            for (uint8_t k = 0; k < kClassCount; ++k) {
+                JsonHelper::CharState s = from;
+                const bool structural = SetCharStateOf(kClassSample[k], s);
+                uint16_t entry = Encode(s);
+                if (structural) entry |= kStructural;
+                if (s.childrenStart) entry |= kChildren;
+                if (s.isError) entry |= kError;
+                if (!s.jsonStart && !s.arrayStart) entry |= kOutside;
+                next[(code << kRowShift) | k] = entry;
+                if (entry == (code | (outside[code] ? kOutside : 0))) stays |= 1u << k;
+            }
+            const uint32_t inert = (1u << kWhite) | (1u << kComma) | (1u << kColon) | (1u << kCloseBracket) |
+                                   (1u << kOpenBrace) | (1u << kCloseBrace) | (1u << kOrdinary);
+            if (!outside[code] && (stays & inert) == inert) {
+                run[code] = Run::UntilQuoteEscapeOrBracket;
+            } else if (!outside[code] && (stays & (1u << kOrdinary)) != 0) {
+                run[code] = Run::Ordinary;
+            }
+        }
+        for (uint16_t& entry : next)
+            entry = static_cast<uint16_t>(entry | static_cast<uint32_t>(run[entry & kStateMask]) << kRunShift);
+    }
+};
+
+const StepTable& Steps() {
+    static const StepTable table;
+    return table;
+}
+
+uint16_t Step(const StepTable& steps, uint16_t code, char c) {
+    return steps.next[(static_cast<uint32_t>(code) << kRowShift) | kClassOf[static_cast<unsigned char>(c)]];
+}
+
+// The index of the next quote, backslash or opening bracket from `i` on, or
+// the text's size.
+std::size_t NextQuoteEscapeOrBracket(std::string_view text, std::size_t i) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i single = _mm_set1_epi8('\'');
+    const __m128i escape = _mm_set1_epi8('\\');
+    const __m128i bracket = _mm_set1_epi8('[');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, single)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, escape), _mm_cmpeq_epi8(v, bracket)));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c == '"' || c == '\'' || c == '\\' || c == '[') return i;
+    }
+    return n;
+}
+
+// The index of the first character from `i` on that is not an ordinary one.
+std::size_t NextNotOrdinary(std::string_view text, std::size_t i) {
+    while (i < text.size() && kClassOf[static_cast<unsigned char>(text[i])] == kOrdinary) ++i;
+    return i;
+}
+
+// Where the walk goes on after character i leaves it in state `code`: past
+// the run of characters that would leave that state as it is.
+std::size_t SkipRun(uint16_t entry, std::string_view text, std::size_t i) {
+    switch (static_cast<Run>(entry >> kRunShift)) {
+        case Run::UntilQuoteEscapeOrBracket: return NextQuoteEscapeOrBracket(text, i + 1) - 1;
+        case Run::Ordinary: return NextNotOrdinary(text, i + 1) - 1;
+        case Run::None: break;
+    }
+    return i;
+}
+
 }  // namespace
 
 void JsonHelper::CharState::CheckIsError(char c) { CheckIsErrorOf(*this, c); }
@@ -162,13 +342,18 @@ bool JsonHelper::IsJson(std::string_view text) {
 bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     errIndex = 0;
     if (!IsJsonStart(text)) return false;
-    CharState s;
+    const StepTable& steps = Steps();
+    uint16_t code = Encode(CharState{});
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool r = SetCharStateOf(text[i], s);
-        if (r && s.childrenStart) {
+        const uint16_t entry = Step(steps, code, text[i]);
+        code = entry & kStateMask;
+        if ((entry & (kChildren | kError)) == 0) {
+            if (entry >> kRunShift) i = SkipRun(entry, text, i);
+            continue;
+        }
+        if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
             std::size_t e = 0;
             const std::size_t n = ValueLength(text.substr(i), true, e, 1);
-            s.childrenStart = false;
             if (e > 0) {
                 errIndex = i + e;
                 return false;
@@ -179,12 +364,12 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
             }
             i = i + n - 1;
         }
-        if (s.isError) {
+        if (entry & kError) {
             errIndex = i;
             return false;
         }
     }
-    return !s.arrayStart && !s.jsonStart;
+    return steps.outside[code];
 }
 
 std::size_t JsonHelper::GetValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex) {
@@ -194,6 +379,7 @@ std::size_t JsonHelper::GetValueLength(std::string_view text, bool breakOnErr, s
 std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth) {
     errIndex = 0;
     if (text.empty() || depth > kMaxDepth) return 0;
+    if (breakOnErr) return TableValueLength(text, errIndex, depth);
     CharState s;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -215,6 +401,38 @@ std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std:
         }
         ++i;
         if (!s.jsonStart && !s.arrayStart) return i;
+    }
+    return 0;
+}
+
+// ValueLength with breakOnErr, by the table: the walk stops at the first
+// offending character, so every step starts without one.
+std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth) {
+    const StepTable& steps = Steps();
+    uint16_t code = Encode(CharState{});
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const uint16_t entry = Step(steps, code, text[i]);
+        code = entry & kStateMask;
+        if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
+            const std::size_t n = ValueLength(text.substr(i), true, errIndex, depth + 1);
+            // The nested value's own walk has taken its characters; this
+            // level's value is done with it.
+            JsonHelper::CharState s = Decode(code);
+            s.valueStart = 0;
+            code = Encode(s);
+            if (n == 0) return 0;
+            i = i + n - 1;
+        }
+        const bool outside = steps.outside[code];
+        if ((entry & kStructural) == 0 && outside) return 0;
+        if (entry & kError) {
+            errIndex = i;
+            return i;
+        }
+        if (outside) return i + 1;
+        // After a nested value the state is no longer the entry's.
+        i = SkipRun(static_cast<uint16_t>(static_cast<uint32_t>(steps.run[code]) << kRunShift), text, i) + 1;
     }
     return 0;
 }

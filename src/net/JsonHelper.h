@@ -60,6 +60,7 @@ public:
 
 private:
     static std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth);
+    static std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth);
 };
 
 }  // namespace tolvane

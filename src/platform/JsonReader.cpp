@@ -19,38 +19,10 @@ static_assert(std::is_trivially_copyable_v<dom::element> && std::is_trivially_co
               std::is_trivially_copyable_v<dom::array> && std::is_trivially_copyable_v<dom::object::iterator> &&
               std::is_trivially_copyable_v<dom::array::iterator>);
 
-struct JsonAccess {
-    template <class T, class Handle>
-    static T Load(const Handle& handle) {
-        T value;
-        std::memcpy(static_cast<void*>(&value), handle.m_raw, sizeof(T));
-        return value;
-    }
-    template <class Handle, class T>
-    static Handle Make(const T& value) {
-        Handle handle;
-        std::memcpy(handle.m_raw, static_cast<const void*>(&value), sizeof(T));
-        handle.m_valid = true;
-        return handle;
-    }
-    template <class It>
-    static bool Equal(const It& a, const It& b) {
-        if (!a.m_valid || !b.m_valid) return a.m_valid == b.m_valid;
-        return std::memcmp(a.m_raw, b.m_raw, sizeof(a.m_raw)) == 0;
-    }
-};
-
 namespace {
 
-dom::element Element(const JsonValue& v) { return JsonAccess::Load<dom::element>(v); }
-
-}  // namespace
-
-// ---- JsonValue ----
-
-JsonType JsonValue::Type() const {
-    if (!m_valid) return JsonType::Null;
-    switch (Element(*this).type()) {
+JsonType TypeOf(dom::element_type type) {
+    switch (type) {
         case dom::element_type::ARRAY: return JsonType::Array;
         case dom::element_type::OBJECT: return JsonType::Object;
         case dom::element_type::INT64: return JsonType::Int64;
@@ -63,89 +35,100 @@ JsonType JsonValue::Type() const {
     return JsonType::Null;
 }
 
-bool JsonValue::IsNumber() const {
-    const JsonType t = Type();
-    return t == JsonType::Int64 || t == JsonType::UInt64 || t == JsonType::Double;
-}
+}  // namespace
 
-bool JsonValue::GetString(std::string_view& out) const {
-    if (!m_valid) return false;
-    std::string_view s;
-    if (Element(*this).get_string().get(s) != simdjson::SUCCESS) return false;
-    out = s;
-    return true;
-}
+struct JsonAccess {
+    template <class T, class Handle>
+    static T Load(const Handle& handle) {
+        T value;
+        std::memcpy(static_cast<void*>(&value), handle.m_raw, sizeof(T));
+        return value;
+    }
+    template <class Handle>
+    static bool Valid(const Handle& handle) {
+        return handle.m_valid;
+    }
+    // A handle made from another keeps its source's size.
+    template <class Handle, class T>
+    static Handle Make(const T& value, uint32_t source) {
+        Handle handle;
+        handle.m_source = source;
+        handle.m_valid = true;
+        if constexpr (std::is_same_v<Handle, JsonValue>) {
+            handle.m_type = TypeOf(value.type());
+            switch (handle.m_type) {
+                case JsonType::Object:
+                case JsonType::Array: Store(handle, value); break;
+                case JsonType::String: {
+                    const std::string_view text = value.get_string().value_unsafe();
+                    const char* data = text.data();
+                    const std::size_t size = text.size();
+                    std::memcpy(handle.m_raw, &data, sizeof data);
+                    std::memcpy(handle.m_raw + 8, &size, sizeof size);
+                    break;
+                }
+                case JsonType::Int64: Store(handle, value.get_int64().value_unsafe()); break;
+                case JsonType::UInt64: Store(handle, value.get_uint64().value_unsafe()); break;
+                case JsonType::Double: Store(handle, value.get_double().value_unsafe()); break;
+                case JsonType::Bool: Store(handle, value.get_bool().value_unsafe()); break;
+                case JsonType::Null: break;
+            }
+        } else {
+            Store(handle, value);
+        }
+        return handle;
+    }
+    template <class Handle, class T>
+    static void Store(Handle& handle, const T& value) {
+        static_assert(sizeof(T) <= sizeof(handle.m_raw));
+        std::memcpy(handle.m_raw, static_cast<const void*>(&value), sizeof(T));
+    }
+};
 
-bool JsonValue::GetInt64(int64_t& out) const {
-    if (!m_valid) return false;
-    int64_t v;
-    if (Element(*this).get_int64().get(v) != simdjson::SUCCESS) return false;
-    out = v;
-    return true;
-}
+namespace {
 
-bool JsonValue::GetUInt64(uint64_t& out) const {
-    if (!m_valid) return false;
-    uint64_t v;
-    if (Element(*this).get_uint64().get(v) != simdjson::SUCCESS) return false;
-    out = v;
-    return true;
-}
+dom::element Element(const JsonValue& v) { return JsonAccess::Load<dom::element>(v); }
 
-bool JsonValue::GetDouble(double& out) const {
-    if (!m_valid) return false;
-    double v;
-    if (Element(*this).get_double().get(v) != simdjson::SUCCESS) return false;
-    out = v;
-    return true;
-}
+}  // namespace
 
-bool JsonValue::GetBool(bool& out) const {
-    if (!m_valid) return false;
-    bool v;
-    if (Element(*this).get_bool().get(v) != simdjson::SUCCESS) return false;
-    out = v;
-    return true;
-}
+// ---- JsonValue ----
 
 JsonObject JsonValue::GetObject() const {
-    if (!m_valid) return {};
+    if (m_type != JsonType::Object) return {};
     dom::object o;
     if (Element(*this).get_object().get(o) != simdjson::SUCCESS) return {};
-    return JsonAccess::Make<JsonObject>(o);
+    return JsonAccess::Make<JsonObject>(o, m_source);
 }
 
 JsonArray JsonValue::GetArray() const {
-    if (!m_valid) return {};
+    if (m_type != JsonType::Array) return {};
     dom::array a;
     if (Element(*this).get_array().get(a) != simdjson::SUCCESS) return {};
-    return JsonAccess::Make<JsonArray>(a);
+    return JsonAccess::Make<JsonArray>(a, m_source);
 }
 
 // ---- JsonObject ----
 
 JsonMember JsonObject::Iterator::operator*() const {
     const auto it = JsonAccess::Load<dom::object::iterator>(*this);
-    return JsonMember{it.key(), JsonAccess::Make<JsonValue>(it.value())};
+    return JsonMember{it.key(), JsonAccess::Make<JsonValue>(it.value(), m_source)};
 }
 
 JsonObject::Iterator& JsonObject::Iterator::operator++() {
     auto it = JsonAccess::Load<dom::object::iterator>(*this);
     ++it;
-    *this = JsonAccess::Make<Iterator>(it);
+    *this = JsonAccess::Make<Iterator>(it, m_source);
     return *this;
 }
 
-bool JsonObject::Iterator::operator==(const Iterator& other) const { return JsonAccess::Equal(*this, other); }
-
 JsonObject::Iterator JsonObject::begin() const {
     if (!m_valid) return {};
-    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::object>(*this).begin());
+    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::object>(*this).begin(), m_source);
 }
 
 JsonObject::Iterator JsonObject::end() const {
     if (!m_valid) return {};
-    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::object>(*this).end());
+    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::object>(*this).end(), m_source);
 }
 
 bool JsonObject::Find(std::string_view key, JsonValue& out) const {
@@ -158,29 +141,48 @@ bool JsonObject::Find(std::string_view key, JsonValue& out) const {
     return false;
 }
 
+std::size_t JsonObject::Take(Iterator& it, JsonMember* out, std::size_t max) const {
+    if (!m_valid || !JsonAccess::Valid(it)) return 0;
+    const auto end = JsonAccess::Load<dom::object>(*this).end();
+    auto at = JsonAccess::Load<dom::object::iterator>(it);
+    std::size_t n = 0;
+    for (; n < max && at != end; ++at, ++n)
+        out[n] = JsonMember{at.key(), JsonAccess::Make<JsonValue>(at.value(), m_source)};
+    it = JsonAccess::Make<Iterator>(at, m_source);
+    return n;
+}
+
 // ---- JsonArray ----
 
 JsonValue JsonArray::Iterator::operator*() const {
-    return JsonAccess::Make<JsonValue>(*JsonAccess::Load<dom::array::iterator>(*this));
+    return JsonAccess::Make<JsonValue>(*JsonAccess::Load<dom::array::iterator>(*this), m_source);
 }
 
 JsonArray::Iterator& JsonArray::Iterator::operator++() {
     auto it = JsonAccess::Load<dom::array::iterator>(*this);
     ++it;
-    *this = JsonAccess::Make<Iterator>(it);
+    *this = JsonAccess::Make<Iterator>(it, m_source);
     return *this;
 }
 
-bool JsonArray::Iterator::operator==(const Iterator& other) const { return JsonAccess::Equal(*this, other); }
-
 JsonArray::Iterator JsonArray::begin() const {
     if (!m_valid) return {};
-    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::array>(*this).begin());
+    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::array>(*this).begin(), m_source);
 }
 
 JsonArray::Iterator JsonArray::end() const {
     if (!m_valid) return {};
-    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::array>(*this).end());
+    return JsonAccess::Make<Iterator>(JsonAccess::Load<dom::array>(*this).end(), m_source);
+}
+
+std::size_t JsonArray::Take(Iterator& it, JsonValue* out, std::size_t max) const {
+    if (!m_valid || !JsonAccess::Valid(it)) return 0;
+    const auto end = JsonAccess::Load<dom::array>(*this).end();
+    auto at = JsonAccess::Load<dom::array::iterator>(it);
+    std::size_t n = 0;
+    for (; n < max && at != end; ++at, ++n) out[n] = JsonAccess::Make<JsonValue>(*at, m_source);
+    it = JsonAccess::Make<Iterator>(at, m_source);
+    return n;
 }
 
 std::size_t JsonArray::Size() const {
@@ -223,7 +225,8 @@ bool JsonReader::Parse(std::string_view text) {
         impl.error = simdjson::error_message(err);
         return false;
     }
-    impl.root = JsonAccess::Make<JsonValue>(root);
+    const uint32_t source = text.size() > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(text.size());
+    impl.root = JsonAccess::Make<JsonValue>(root, source);
     return true;
 }
 

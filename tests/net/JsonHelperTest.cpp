@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -125,6 +130,132 @@ TEST(JsonHelper, CharStateOfAMember) {
     EXPECT_TRUE(s.isError) << "white space changes nothing";
     s.CheckIsError(',');
     EXPECT_FALSE(s.isError);
+}
+
+// The check as a plain walk, one SetCharState per character: what IsJson
+// answered before it walked by table. The table walk must give the same
+// answer and the same offending index for every text.
+std::size_t ReferenceLength(std::string_view text, std::size_t& errIndex, int32_t depth) {
+    errIndex = 0;
+    if (text.empty() || depth > JsonHelper::kMaxDepth) return 0;
+    JsonHelper::CharState s;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool r = JsonHelper::SetCharState(text[i], s);
+        if (r && s.childrenStart) {
+            const std::size_t n = ReferenceLength(text.substr(i), errIndex, depth + 1);
+            s.childrenStart = false;
+            s.valueStart = 0;
+            if (n == 0) return 0;
+            i = i + n - 1;
+        }
+        if (!r && !s.jsonStart && !s.arrayStart) return 0;
+        if (s.isError) {
+            errIndex = i;
+            return i;
+        }
+        ++i;
+        if (!s.jsonStart && !s.arrayStart) return i;
+    }
+    return 0;
+}
+
+bool ReferenceIsJson(std::string_view text, std::size_t& errIndex) {
+    errIndex = 0;
+    if (!JsonHelper::IsJsonStart(text)) return false;
+    JsonHelper::CharState s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool r = JsonHelper::SetCharState(text[i], s);
+        if (r && s.childrenStart) {
+            std::size_t e = 0;
+            const std::size_t n = ReferenceLength(text.substr(i), e, 1);
+            s.childrenStart = false;
+            if (e > 0) {
+                errIndex = i + e;
+                return false;
+            }
+            if (n == 0) {
+                errIndex = i;
+                return false;
+            }
+            i = i + n - 1;
+        }
+        if (s.isError) {
+            errIndex = i;
+            return false;
+        }
+    }
+    return !s.arrayStart && !s.jsonStart;
+}
+
+void ExpectSameAnswer(const std::string& text) {
+    std::size_t want = 0;
+    std::size_t got = 0;
+    const bool json = ReferenceIsJson(text, want);
+    ASSERT_EQ(JsonHelper::IsJson(text, got), json) << text;
+    ASSERT_EQ(got, want) << text;
+    std::size_t wantLength = 0;
+    std::size_t gotLength = 0;
+    ASSERT_EQ(JsonHelper::GetValueLength(text, true, gotLength), ReferenceLength(text, wantLength, 0)) << text;
+    ASSERT_EQ(gotLength, wantLength) << text;
+}
+
+TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnEveryFixture) {
+    std::vector<std::string> fixtures = {R"({"1OD":"5"})",
+                                         " \r\n{\"1OD\":\"5\"}\r\n ",
+                                         "\t{\"1OD\":\"5\"}",
+                                         "{}",
+                                         "[]",
+                                         "",
+                                         "{",
+                                         "plain text",
+                                         "{\"a\":\"1\"]",
+                                         R"({"a":[1,2],"b":{"c":"d"},"e":["x","y"]})",
+                                         R"({"a":[{"b":"1"},{"c":"2"}]})",
+                                         R"({"a":"x\"y","b":"\\"})",
+                                         R"({"名":"少林寺"})",
+                                         R"({a:"1"})",
+                                         R"({'a':'1'})",
+                                         R"({"a":"1",})",
+                                         "[[1]]",
+                                         "['a']",
+                                         R"({"a":"1" "2"})",
+                                         R"({"a":"1",,"b":"2"})",
+                                         R"({"a""1"})",
+                                         "[1,,2]",
+                                         R"({"1OD":"a[b"})",
+                                         R"({"a":{"b":"x[{"}})",
+                                         R"({"a":{"b":{"c":"[{\"k\":"}}})",
+                                         R"({"a":[{"b":"x[{"}]})",
+                                         R"({"1OD":"a[b]c"})",
+                                         R"({"a":"\\\"[x"})",
+                                         R"({"a":'it''s'})",
+                                         R"([{"a":[{"b":["c"]}]}])",
+                                         R"({"a":null,"b":true,"c":-1.5e3})"};
+    // The checked-in bodies the receive path is fuzzed with.
+    const std::filesystem::path corpus =
+        std::filesystem::path(TOLVANE_SAMPLE_CONTENT_DIR) / ".." / ".." / "fuzz" / "corpus";
+    for (const char* folder : {"json_parse", "message_receive"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(corpus / folder, ec)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            fixtures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    for (const std::string& text : fixtures) ExpectSameAnswer(text);
+
+    // And texts made of the characters the walk cares about, in every
+    // arrangement a seeded generator comes up with.
+    std::mt19937 random(76);
+    const std::string alphabet = "{}[]\"':,\\ \t\r\nab1[[{\"\"";
+    for (int n = 0; n < 60000; ++n) {
+        std::string text = random() % 2 ? "{" : "[";
+        const std::size_t length = random() % 24;
+        for (std::size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        text += random() % 2 ? "}" : "]";
+        ExpectSameAnswer(text);
+        if (testing::Test::HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+// What one received body may make the client allocate: a few bytes of text
+// that ask for large records or long default lists are refused like any other
+// decode error, while a full-sized character snapshot still decodes.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PeakHeap.h"
+#include "WireFixtures.h"
+#include "messages/ArenaMessages.h"
+#include "messages/SnapshotRecords.h"
+#include "net/MsgHeader.h"
+#include "net/NetworkBuffer.h"
+#include "platform/ProcessState.h"
+#include "testsupport/catalogue/MessageHarness.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::size_t kPeakLimit = 10u << 20;
+
+// `count` empty objects, comma-separated.
+std::string EmptyObjects(std::size_t count) {
+    std::string out;
+    out.reserve(count * 3);
+    for (std::size_t i = 0; i < count; ++i) out += i ? ",{}" : "{}";
+    return out;
+}
+
+class DecodeBudgetTest : public testing::Test {
+protected:
+    void SetUp() override { platform::ResetProcessState(); }
+    void TearDown() override { platform::ResetProcessState(); }
+};
+
+TEST_F(DecodeBudgetTest, ATopListOfEmptyEntriesIsRefusedWithinTenMegabytes) {
+    // The largest frame the transport carries, filled with empty opponents:
+    // each would hold five hero slots.
+    const std::size_t entries = (static_cast<std::size_t>(NetworkBuffer::BufferLength - MsgHeader::Size - 10)) / 3;
+    const std::string body = R"({"1DA":[)" + EmptyObjects(entries) + "]}";
+    ASSERT_LE(body.size() + MsgHeader::Size, static_cast<std::size_t>(NetworkBuffer::BufferLength));
+    ASSERT_GT(body.size(), 65000u);
+
+    test::MessageHarness receiver;
+    test::PeakHeap heap;
+    receiver.ExpectRefused(1155, body, "1DA");
+    if (test::PeakHeap::Available()) {
+        EXPECT_LT(heap.Peak(), kPeakLimit) << "bytes at the peak";
+    }
+
+    // A real top list of the same shape still arrives.
+    const std::string small = R"({"1DA":[)" + EmptyObjects(50) + "]}";
+    auto list = receiver.ReceiveAs<Msg_S_C_Ack_ArenaTopData>(small);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->sData);
+    ASSERT_EQ(list->sData->size(), 50u);
+    EXPECT_EQ((*list->sData)[49].sHeros.sHeroData.size(), 5u) << "the five empty slots are still made";
+}
+
+TEST_F(DecodeBudgetTest, ASnapshotOfEmptyHeroesIsRefusedWithinTenMegabytes) {
+    const std::string text = R"({"1BO":{},"2IO":{},"3HO":{"1HO":[)" + EmptyObjects(349510) + R"(]},"4OO":{},"5WO":{}})";
+    ASSERT_GT(text.size(), 1000000u);
+
+    // The parser keeps its buffers from message to message (they grow to
+    // the largest body, a fixed multiple of its size); what is measured is
+    // what the decode adds to them.
+    std::string warm = text;
+    warm.replace(warm.find("1HO"), 3, "9ZZ");
+    SCharInfo().InitJson(warm);
+
+    test::PeakHeap heap;
+    auto info = std::make_unique<SCharInfo>();
+    DecodeError error;
+    EXPECT_FALSE(info->InitJson(text, &error));
+    EXPECT_EQ(error.key, "3HO.1HO");
+    EXPECT_EQ(error.reason, wire::detail::kTooLarge);
+    info.reset();
+    if (test::PeakHeap::Available()) {
+        // The text itself and the parsed document are in the count.
+        EXPECT_LT(heap.Peak(), kPeakLimit) << "bytes at the peak";
+    }
+}
+
+TEST_F(DecodeBudgetTest, CreatedDefaultsAreChargedToo) {
+    // Created-when-absent lists are made after the members: a long run of
+    // small entries whose own defaults are large runs out as well.
+    struct Block : WireRecord<Block> {
+        std::array<int64_t, 64> nValue{};
+        static constexpr auto Wire() { return wire::Fields(wire::Numbers("1VE", &Block::nValue)); }
+    };
+    struct Slots : WireRecord<Slots> {
+        std::vector<Block> vBlocks;
+        static constexpr auto Wire() {
+            using S = Slots;
+            return wire::Fields(wire::Records("1BK", &S::vBlocks).CreateWhenAbsent(8));
+        }
+    };
+    struct Many : WireRecord<Many> {
+        std::vector<Slots> lstSlots;
+        static constexpr auto Wire() {
+            using S = Many;
+            return wire::Fields(wire::Records("1SS", &S::lstSlots));
+        }
+    };
+    // 4 KiB of defaults per three bytes of text.
+    Many few;
+    EXPECT_TRUE(few.InitJson(R"({"1SS":[)" + EmptyObjects(100) + "]}"));
+    ASSERT_EQ(few.lstSlots.size(), 100u);
+    EXPECT_EQ(few.lstSlots[99].vBlocks.size(), 8u);
+
+    Many many;
+    DecodeError error;
+    EXPECT_FALSE(many.InitJson(R"({"1SS":[)" + EmptyObjects(20000) + "]}", &error));
+    EXPECT_EQ(error.reason, wire::detail::kTooLarge);
+    EXPECT_EQ(error.key.rfind("1SS[", 0), 0u) << error.key;
+}
+
+// A character snapshot of the size a long-played account reaches: a full
+// roster with equipment and skills, and full bags.
+std::string FullSnapshot() {
+    SCharInfo info;
+    SBaseDataInfo& base = info.baseinfo.emplace();
+    base.strCharName = "侠客";
+    SItemDataInfo& items = info.iteminfo.emplace();
+    int64_t id = 1;
+    for (S_Pack* bag : {&items.cItemBag, &items.cShopBag, &items.cMarketBag, &items.cSpoilBag}) {
+        for (int32_t i = 0; i < 1900; ++i, ++id) {
+            S_CharItem item;
+            item.ustItemID = static_cast<uint16_t>(1000 + id % 5000);
+            item.nOnlyInt = 7000000000LL + id;
+            item.ustItemCount = static_cast<int32_t>(id % 999);
+            for (int32_t p = 0; p < 3; ++p) item.lstBasePro.push_back(S_ItemProperty{});
+            item.lstHole = {0, 3, 5};
+            bag->dicPackItem.Add(item.nOnlyInt, item);
+        }
+    }
+    SHeroDataInfo& heroes = info.heroinfo.emplace();
+    for (int64_t h = 0; h < 700; ++h) {
+        S_Hero& hero = heroes.lstHero.emplace_back();
+        hero.dwOnlyID = 9000000000LL + h;
+        hero.nID = static_cast<int32_t>(h % 300);
+        for (int32_t s = 0; s < 8; ++s) hero.lstSkillID.emplace_back().nSkillID = 100 + s;
+        for (int64_t e = 0; e < 6; ++e) hero.vecEquip.emplace_back().emplace().nOnlyInt = h * 10 + e;
+        for (int64_t f = 0; f < 6; ++f) hero.vecFate.emplace_back().emplace().nOnlyID = h * 10 + f;
+    }
+    info.otherinfo.emplace();
+    info.waroffoginfo.emplace();
+    return info.ToJson();
+}
+
+TEST_F(DecodeBudgetTest, AFullSnapshotStillDecodes) {
+    const std::string text = FullSnapshot();
+    ASSERT_GT(text.size(), 3900u << 10);
+    SCharInfo info;
+    DecodeError error;
+    ASSERT_TRUE(info.InitJson(text, &error)) << error.Text();
+    ASSERT_TRUE(info.heroinfo);
+    EXPECT_EQ(info.heroinfo->lstHero.size(), 700u);
+    EXPECT_EQ(info.heroinfo->lstHero[699].vecEquip.size(), 6u);
+    ASSERT_TRUE(info.iteminfo);
+    EXPECT_EQ(info.iteminfo->cSpoilBag.dicPackItem.Count(), 1900);
+}
+
+}  // namespace
+}  // namespace tolvane
