@@ -7,9 +7,11 @@
 
 #include "core/StringHelper.h"
 #include "core/XMLManager.h"
+#include "messages/MessagesHooks.h"
 #include "platform/Storage.h"
 #include "resources/Resource.h"
 #include "settings/GameXMLMgr.h"
+#include "settings/ServerListXML.h"
 
 namespace tolvane {
 
@@ -54,6 +56,8 @@ void AllXmlDefines::RegisteAllTables() {
     // The XML manager calls the receiver without owning it: GameXMLMgr's own
     // reset removes it from there.
     XMLManager::GetInstance().SetXmlMgr(std::shared_ptr<XMLWrapper>(&mgr, [](XMLWrapper*) {}));
+    // A server list that arrives from the network replaces the file's.
+    MessagesHooks::Get().LoadServerListXML = [](const std::string& xml) { ServerListXML::Instance().LoadXML(&xml); };
     if (!Resource::IsLoadLocalRes()) return;
     const std::filesystem::path root = platform::GetApplicationDataPath() / "Config" / "config";
     ProcessFile(root, root, ".xml");

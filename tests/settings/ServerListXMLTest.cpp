@@ -7,7 +7,9 @@
 
 #include "core/CommonDefine.h"
 #include "messages/JasonMsgProcessHandlers.h"
+#include "messages/MessagesHooks.h"
 #include "platform/Application.h"
+#include "settings/AllXmlDefines.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
 
@@ -117,6 +119,14 @@ TEST_F(ServerListTest, NetworkListWinsOverTheFile) {
     JasonMsgProcessHandlers::ServerList().m_bLoadNetServerList = true;
     Load(Server(2, 1, "from the file"));
     EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{{1, "from the network"}}));
+}
+
+TEST_F(ServerListTest, AListFromTheNetworkReachesTheServerListOnceTheXmlFilesAreRegistered) {
+    MessagesHooks::ServerListXML("<root>" + Server(3, 1, "early") + "</root>");
+    EXPECT_TRUE(Listed().empty()) << "nothing listens before registration";
+    AllXmlDefines::RegisteAllTables();
+    MessagesHooks::ServerListXML("<root>" + Server(3, 1, "from the network") + "</root>");
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{{3, "from the network"}}));
 }
 
 TEST_F(ServerListTest, BadNumberEndsTheLoadKeepingTheEntriesBefore) {
