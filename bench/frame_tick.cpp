@@ -34,7 +34,7 @@ void BM_FrameTick(benchmark::State& state) {
         SingletonManager::GetInstance().AddSingleton("manager" + std::to_string(i), managers.back().get());
     }
     ResourceManagerFactory::InstallFrameTicks();
-    GameMain::GetInstance().SetGameState(eGameState::eGame);
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     GameFrame& frame = GameFrame::GetInstance();
     float now = 0.0f;
     for (auto _ : state) {

@@ -13,6 +13,14 @@ std::string DecodeError::Text() const {
 
 namespace wire {
 
+DecodeBudget::Scope::Scope(Account& account) : m_owner(t_current == nullptr) {
+    if (m_owner) t_current = &account;
+}
+
+DecodeBudget::Scope::~Scope() {
+    if (m_owner) t_current = nullptr;
+}
+
 bool DecodeBudget::Charge(std::size_t count, std::size_t entryBytes, DecodeError& error) {
     Account* account = t_current;
     if (!account || count == 0) return true;

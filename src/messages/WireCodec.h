@@ -121,12 +121,10 @@ public:
 
     class Scope {
     public:
-        explicit Scope(Account& account) : m_owner(t_current == nullptr) {
-            if (m_owner) t_current = &account;
-        }
-        ~Scope() {
-            if (m_owner) t_current = nullptr;
-        }
+        // Out of line: the compiler cannot see that the destructor clears
+        // the account's address before the account goes, and would warn.
+        explicit Scope(Account& account);
+        ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
