@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace tolvane {
+
+class Entity;
+
+// The kind numbers of world things. Values 26 to 31 are not assigned.
+enum tEntity_Class : int32_t {
+    tEntity_Class_None = 0,
+    tEntity_Class_Player = 1,
+    tEntity_Class_Monster = 2,
+    tEntity_Class_Pet = 3,
+    tEntity_Class_SceneItem = 4,
+    tEntity_Class_Soul = 5,
+    tEntity_Class_Mast = 6,
+    tEntity_Class_Item = 7,
+    tEntity_Class_Boss = 8,
+    tEntity_Class_Npc = 9,
+    tEntity_Class_Unique = 10,
+    tEntity_Class_Trap = 11,
+    tEntity_Class_Collect = 12,
+    tEntity_Class_Box = 13,
+    tEntity_Class_BreakItem = 14,
+    tEntity_Class_BlockItem = 15,
+    tEntity_Class_CompetionPerson = 16,
+    tEntity_Class_SlavePerson = 17,
+    tEntity_Class_Truck = 18,
+    tEntity_Class_FamilyGuard = 19,
+    tEntity_Class_FuBenUnique = 20,
+    tEntity_Class_ItemEx = 21,
+    tEntity_Class_PlayerRobot = 22,
+    tEntity_Class_HeroPhoto = 23,
+    tEntity_Class_ArenaRole = 24,
+    tEntity_Class_ArenaPet = 25,
+    tEntity_Class_Hunt = 32,
+    tEntity_Class_TaskMonster = 33,
+    tEntity_Class_Grow = 34,
+    tEntity_Class_HeroMonster = 35,
+    tEntity_Class_Max = 36,
+};
+
+// Root of every thing the world managers keep: one unique id and two kind
+// numbers. Most kind tests read the class id; the sub-kinds of the monster
+// class (monster, boss, unique, box, truck) read the child id.
+class CThing {
+public:
+    explicit CThing(uint64_t uId) : m_uId(uId) {}
+    virtual ~CThing() = default;
+    CThing(const CThing&) = delete;
+    CThing& operator=(const CThing&) = delete;
+
+    uint64_t GetUId() const { return m_uId; }
+    tEntity_Class GetClassId() const { return m_classId; }
+    tEntity_Class GetChildId() const { return m_childId; }
+
+    void SetUpdateTime(float fTime, float fDeltaTime) {
+        m_fUpdateTime = fTime;
+        m_fDeltaTime = fDeltaTime;
+    }
+
+    bool IsPlayer() const { return m_classId == tEntity_Class_Player; }
+    bool IsPlayerRobot() const { return m_classId == tEntity_Class_Player && m_childId == tEntity_Class_PlayerRobot; }
+    bool IsBaseMonster() const { return m_classId == tEntity_Class_Monster; }
+    bool IsMonster() const { return m_childId == tEntity_Class_Monster; }
+    bool IsPet() const { return m_classId == tEntity_Class_Pet; }
+    bool IsSceneItem() const { return m_classId == tEntity_Class_SceneItem; }
+    bool IsSoul() const { return m_classId == tEntity_Class_Soul; }
+    bool IsChunnel() const { return m_classId == tEntity_Class_Mast; }
+    bool IsDropItem() const { return m_classId == tEntity_Class_Item; }
+    bool IsBoss() const { return m_childId == tEntity_Class_Boss; }
+    bool IsNpc() const { return m_classId == tEntity_Class_Npc; }
+    bool IsUnique() const { return m_childId == tEntity_Class_Unique; }
+    bool IsTrap() const { return m_classId == tEntity_Class_Trap; }
+    bool IsCollection() const { return m_classId == tEntity_Class_Collect; }
+    bool IsBox() const { return m_childId == tEntity_Class_Box; }
+    bool IsBreakItem() const { return m_classId == tEntity_Class_BreakItem; }
+    bool IsBlockItem() const { return m_classId == tEntity_Class_BlockItem; }
+    bool IsCompetionPerson() const { return m_classId == tEntity_Class_CompetionPerson; }
+    bool IsSlavePerson() const { return m_classId == tEntity_Class_SlavePerson; }
+    bool IsTruck() const { return m_childId == tEntity_Class_Truck; }
+    bool IsFamilyGuard() const { return m_classId == tEntity_Class_FamilyGuard; }
+    bool IsHeroPhoto() const { return m_classId == tEntity_Class_HeroPhoto; }
+    bool IsHunt() const { return m_classId == tEntity_Class_Hunt; }
+    bool IsBrokenObject() const { return m_bIsBrokenObject; }
+
+    float m_fUpdateTime = 0.0f;
+    float m_fDeltaTime = 0.0f;
+    bool bHitToDie = false;
+    float m_fHitToDieTime = 0.0f;
+    uint64_t m_uId = 0;
+    tEntity_Class m_classId = tEntity_Class_None;
+    tEntity_Class m_childId = tEntity_Class_None;
+    bool m_bIsBrokenObject = false;
+    bool InBattle = false;
+    // The body entity; the scene's entity manager owns it.
+    std::shared_ptr<Entity> m_ent;
+};
+
+}  // namespace tolvane
