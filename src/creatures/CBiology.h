@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "creatures/CThing.h"
-#include "creatures/StateID.h"
 #include "platform/Vector3.h"
+#include "scene/BiologyStateBase.h"
 
 namespace tolvane {
 
