@@ -53,8 +53,11 @@ public:
     const CFundPair* GetFundPair(int32_t nID) const { return GetPair(nID); }
     // Appends the step to its pack's group, made on first use.
     void SetFund(CFundPair* pair);
-    // Empties the rows; the groups stay.
-    void ClearData() override { CsvTable::ClearData(); }
+    // Empties the rows and the groups that point into them.
+    void ClearData() override {
+        m_dicFund.Clear();
+        CsvTable::ClearData();
+    }
 
     // The steps of each pack in file order; the groups in the order their
     // pack ids first occur in the file.
@@ -111,7 +114,10 @@ public:
     // The gifts of a type in file order (0: empty or unknown key); null when
     // no gift has the type.
     const std::vector<CGiftPair*>* GetGiftListByType(int32_t type) const { return m_dicGiftList.Find(type); }
-    void ClearData() override { CsvTable::ClearData(); }
+    void ClearData() override {
+        m_dicGiftList.Clear();
+        CsvTable::ClearData();
+    }
 
 protected:
     void LoadPair(CGiftPair& pair) override;

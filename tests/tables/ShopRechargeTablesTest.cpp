@@ -225,6 +225,10 @@ TEST_F(ShopRechargeTablesTest, FundStepsGroupByPackInFirstOccurrenceOrder) {
     ASSERT_EQ(table.GetFundPair(1)->m_lstReward.size(), 1u);
     EXPECT_EQ(table.GetFundPair(2)->m_pFreeReward.nItemID, 0);
     EXPECT_EQ(table.GetFundPair(3)->m_pFreeReward.nItemID, 0);
+
+    // A clear must not leave groups pointing at freed rows.
+    table.ClearData();
+    EXPECT_EQ(table.m_dicFund.Count(), 0);
 }
 
 TEST_F(ShopRechargeTablesTest, GiftRewardsSumAndGroupByType) {
@@ -248,6 +252,8 @@ TEST_F(ShopRechargeTablesTest, GiftRewardsSumAndGroupByType) {
     EXPECT_TRUE(CGiftTable::GetGiftTypeString(3, name, key));
     EXPECT_EQ(name, "Month");
     EXPECT_FALSE(CGiftTable::GetGiftTypeString(4, name, key));
+    table.ClearData();
+    EXPECT_EQ(table.GetGiftListByType(3), nullptr);
 
     CSigninTable signin;
     ASSERT_TRUE(TableText(7)
