@@ -50,7 +50,7 @@ const std::vector<CTableColumn<CSpecialProPair>>& CSpecialProTable::Columns() {
     static const std::vector<C> columns{
         C::Int(eSpe_ID, &P::m_nID),
         C::Text(eSpe_Name, &P::m_strName),
-        C::Text(eSpe_Desc, &P::m_strDesc).EscapedLineBreaks(),
+        C::Text(eSpe_Desc, &P::m_strDesc).LineBreaks(),
         C::Int(eSpe_BindFightLv2ID, &P::m_nBindFightLv2ID),
         C::Int(eSpe_BindBuffID, &P::m_nBindBuffID),
         C::Bool(eSpe_IsOnlyMainRole, &P::m_bIsOnlyMainRole),

@@ -56,15 +56,10 @@ public:
     }
 
     // The text's two-character backslash-n sequences become line breaks as
-    // the row loads (and are written back as line breaks).
+    // the row loads, and each line break is written back as backslash-n: the
+    // writer puts one line per row and escapes nothing, so a raw break would
+    // split the row in the written file.
     CTableColumn LineBreaks() && {
-        m_bLineBreaks = true;
-        return std::move(*this);
-    }
-    // The same at load, and each line break is written back as backslash-n:
-    // the writer puts one line per row and escapes nothing, so a raw break
-    // would split the row in the written file.
-    CTableColumn EscapedLineBreaks() && {
         m_bLineBreaks = true;
         m_bEscapeOnSave = true;
         return std::move(*this);

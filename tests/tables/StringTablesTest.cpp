@@ -190,7 +190,7 @@ TEST_F(StringTablesTest, SavingWritesKeyCellsFromTheDictionaryAndEmptiesUnknownO
     EXPECT_EQ(Saved(table), std::string(kStringHeader) +
                                 "97,RestorHPItemHasCD |RestorHPItemHasCD,冷却中,CD\n"
                                 "1400,,仓库已满,Full\n"
-                                "2,,两行\n文字,x");
+                                "2,,两行\\n文字,x");
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"错误的枚举类型！str=CangKuMaxCount"});
 }
 
