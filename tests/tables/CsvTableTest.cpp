@@ -143,7 +143,7 @@ TEST_F(CsvTableTest, EveryColumnKindReadsAndWritesBack) {
     // cell; compound cells go back as stored; an empty enumeration key is an
     // empty cell.
     EXPECT_EQ(table.SaveText(), kHeader +
-                                    "7,9000000000,2.5,True,甲\n乙,CiShi2|CiShi2,1|2.5|-3,3*100|7*250\n"
+                                    "7,9000000000,2.5,True,甲\\n乙,CiShi2|CiShi2,1|2.5|-3,3*100|7*250\n"
                                     "8,0,0,False,,,0|0|0,");
 }
 

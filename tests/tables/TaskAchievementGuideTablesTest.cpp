@@ -124,7 +124,7 @@ TEST_F(TaskAchievementGuideTablesTest, TaskStepCellsParseAndSaveFromTheirTexts) 
     // The trimmed icon and the line breaks are written back as they now are,
     // the choice and reward cells from their texts.
     const std::string saved = test::SavedText(table);
-    EXPECT_NE(saved.find("\n1,7001,0,role,,icon_hero,走吧\n快走,go\nnow,101*3|102,0,0,4|5,True,False,,,9,False"),
+    EXPECT_NE(saved.find("\n1,7001,0,role,,icon_hero,走吧\\n快走,go\\nnow,101*3|102,0,0,4|5,True,False,,,9,False"),
               std::string::npos)
         << saved;
 }
@@ -493,7 +493,7 @@ TEST_F(TaskAchievementGuideTablesTest, GuideStepCellsParseAndSave) {
 
     const std::string saved = test::SavedText(table);
     EXPECT_NE(
-        saved.find("\n1,,showcollect,4|5,0,0,120|60.5|0,0|0|0,0|0|0,0,点击\n这里,,1.5,0,0,0,7001|7002,False,,0|0|0,"
+        saved.find("\n1,,showcollect,4|5,0,0,120|60.5|0,0|0|0,0|0|0,0,点击\\n这里,,1.5,0,0,0,7001|7002,False,,0|0|0,"
                    "HeroEx|HeroEx,0,0,True,,-3|0.25|1E+07,0"),
         std::string::npos)
         << saved;
