@@ -11,6 +11,7 @@
 #include "platform/SceneObjects.h"
 #include "platform/Screen.h"
 #include "player/CServerTime.h"
+#include "resources/DownLoadHelper.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/ResourceManagerFactory.h"
 #include "ui/UIUpdate.h"
@@ -46,6 +47,7 @@ void GameFrame::InitServerInfo(int32_t nPlatform, const std::string& strLoginSer
                                const std::string& strFileServer, const std::string& strFileServerIP,
                                const std::string& strFileServerPort, const std::string& strProjectName,
                                bool bResServerUseURL, bool bUseFakeURL, const std::string& strFakeMainVerURL) {
+    DownLoadHelper::nMaxTry = 5;
     GlobleConfig_IP::s_LoginServer = strLoginServer;
     GlobleConfig_IP::s_LoginServerPort = nLoginPort;
     GlobleConfig_IP::s_FileServer = strFileServer;

@@ -10,6 +10,7 @@
 #include "platform/AssetBundle.h"
 #include "platform/DownloadCache.h"
 #include "platform/HttpFetcher.h"
+#include "platform/ProcessState.h"
 #include "platform/SafePath.h"
 #include "platform/Storage.h"
 #include "resources/DownLoadHelperManager.h"
@@ -18,7 +19,12 @@
 
 namespace tolvane {
 
+int32_t DownLoadHelper::nMaxTry = DownLoadHelper::kDefaultMaxTry;
+
 namespace {
+
+const bool kMaxTryReset =
+    platform::RegisterProcessReset([] { DownLoadHelper::nMaxTry = DownLoadHelper::kDefaultMaxTry; });
 
 // Larger files are refused rather than read into memory.
 constexpr uintmax_t kMaxFileBytes = 512u * 1024u * 1024u;

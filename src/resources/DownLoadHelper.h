@@ -41,8 +41,10 @@ struct FetchAttempt {
 // flags; the scheduler acts on them in its next before-update tick.
 class DownLoadHelper final : public platform::Component {
 public:
-    // Failed attempts that are retried: a fetch is tried at most 4 times.
-    static constexpr int32_t nMaxTry = 3;
+    // Failed attempts that are retried: a fetch is tried at most nMaxTry + 1
+    // times. 3 until the game's start-up raises it to 5.
+    static constexpr int32_t kDefaultMaxTry = 3;
+    static int32_t nMaxTry;
 
     int32_t failedCount = 0;
     float m_fCountTime = 0.0f;

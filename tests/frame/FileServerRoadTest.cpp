@@ -87,9 +87,9 @@ TEST_F(FileServerRoadTest, TheLaunchReachesLoginFromTheFileServerAndGoesOnPastA4
          {"config/versions.kestra", "config/utilitesextend.kestra", "config/res.kestra", "config/xml.kestra",
           "config/csv.kestra", "res/shd_package.kestra", "res/ui_game_main.kestra"})
         EXPECT_GE(server->Hits(Path(file)), 1) << file;
-    // The missing file was tried four times, then answered as failed, and
-    // its count-down went on.
-    EXPECT_EQ(server->Hits(Path("res/anim_package.kestra")), 4);
+    // The start-up allows five retries: the missing file was tried six
+    // times, then answered as failed, and its count-down went on.
+    EXPECT_EQ(server->Hits(Path("res/anim_package.kestra")), 6);
     EXPECT_TRUE(log.Contains("Load Game Necessary Data anim_package"));
     EXPECT_TRUE(log.Contains("Vrellauncher: Res Loading Finished"));
     EXPECT_TRUE(log.Contains("Succeeded Load Game Necessary Data"));
