@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,11 @@ public:
     double Now() const { return m_now; }
     uint64_t Frame() const { return m_frame; }
 
+    // A weak reference for holders that may outlive this scheduler (a reset
+    // between tests, a component destroyed after the scheduler): it reads
+    // as expired once the scheduler is gone.
+    std::weak_ptr<RoutineScheduler* const> WeakRef() const { return m_self; }
+
 private:
     struct Entry {
         uint64_t id;
@@ -129,6 +135,7 @@ private:
     uint64_t m_frame = 0;
     double m_now = 0.0;
     int m_depth = 0;  // > 0 while a routine runs
+    std::shared_ptr<RoutineScheduler* const> m_self = std::make_shared<RoutineScheduler* const>(this);
 };
 
 }  // namespace tolvane::platform

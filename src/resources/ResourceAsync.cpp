@@ -18,16 +18,19 @@ platform::Routine Pump(float waitSecond) {
 
 void ResourceAsync::Start(platform::RoutineScheduler& scheduler) {
     Stop();
-    m_scheduler = &scheduler;
+    m_scheduler = scheduler.WeakRef();
     m_pump = scheduler.Start(Pump(waitSecond));
 }
 
 void ResourceAsync::Stop() {
-    if (m_scheduler && m_pump) m_scheduler->Stop(m_pump);
+    if (const auto scheduler = m_scheduler.lock(); scheduler && m_pump) (*scheduler)->Stop(m_pump);
     m_pump = {};
-    m_scheduler = nullptr;
+    m_scheduler.reset();
 }
 
-bool ResourceAsync::IsRunning() const { return m_scheduler && m_scheduler->IsRunning(m_pump); }
+bool ResourceAsync::IsRunning() const {
+    const auto scheduler = m_scheduler.lock();
+    return scheduler && (*scheduler)->IsRunning(m_pump);
+}
 
 }  // namespace tolvane

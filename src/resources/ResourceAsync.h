@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 
@@ -19,7 +21,8 @@ public:
     bool IsRunning() const;
 
 private:
-    platform::RoutineScheduler* m_scheduler = nullptr;
+    // Weak: the scheduler can be reset before the boot object goes.
+    std::weak_ptr<platform::RoutineScheduler* const> m_scheduler;
     platform::RoutineHandle m_pump;
 };
 

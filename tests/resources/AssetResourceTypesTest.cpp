@@ -157,6 +157,18 @@ TEST_F(AssetResourceTypesTest, BoneSetsCallBackOnTheAsynchronousPumpOnly) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(AssetResourceTypesTest, ThePumpOutlivesItsScheduler) {
+    auto scheduler = std::make_unique<platform::RoutineScheduler>();
+    auto boot = platform::GameObject::Create("boot");
+    auto& pump = boot->AddComponent<ResourceAsync>();
+    pump.Start(*scheduler);
+    EXPECT_TRUE(pump.IsRunning());
+    scheduler.reset();
+    EXPECT_FALSE(pump.IsRunning());
+    pump.Stop();  // must not reach the destroyed scheduler
+    boot.reset();
+}
+
 class FlatScene final : public ISceneCfg {
 public:
     explicit FlatScene(float height) : m_height(height) {}
