@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libssl-dev libsimdjson-dev libpugixml-dev
   libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libcli11-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev tzdata
 )
 
 missing=()

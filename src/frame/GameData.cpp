@@ -8,6 +8,7 @@
 #include "core/SingletonManager.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
+#include "frame/GameMessageHandlers.h"
 #include "mapgen/MapGenObjects.h"
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgr.h"
@@ -219,7 +220,10 @@ void GameData::RegisterAllTables() {
     AllXmlDefines::RegisteAllTables();
 }
 
-void GameData::InitNetWork() { NetworkHelper::InitNetWork(); }
+void GameData::InitNetWork() {
+    NetworkHelper::InitNetWork();
+    InstallGameMessageHandlers();
+}
 
 void GameData::InitOthers() {
     LogSkipped("ObjectState.RegisterAllStateFunc");

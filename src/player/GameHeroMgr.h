@@ -12,6 +12,10 @@ public:
         (void)fTime;
         (void)fDTime;
     }
+    // The once-a-second online-time count and the once-a-minute hunger
+    // check of the roster's heroes; nothing while the roster is empty.
+    void AddOnlineToday(float fSeconds) { (void)fSeconds; }
+    void CheckHungry() {}
 };
 
 }  // namespace tolvane

@@ -15,6 +15,11 @@ public:
     void Update(float fTime, float fDTime);
     // Saves the character at quit; nothing without a main role.
     void ExitSave() {}
+    // The once-a-second jobs of the server clock: the windows' alerts, their
+    // once-a-second refresh and the periodic save check. No windows yet.
+    void CheckAllAlert() {}
+    void RefeashUI(bool bInit) { (void)bInit; }
+    void CheckSave() {}
 
     bool m_bNeedUpdateUI = false;
     bool m_bNowSave = false;

@@ -163,11 +163,11 @@ TEST_F(GameFrameTest, QuitWithoutMainRoleClosesTheGameChannelAndReleasesEverythi
 
 TEST_F(GameFrameTest, PauseHandsItsFlagToTheServerClockAndFocusDoesNothing) {
     GameFrame::GetInstance().OnApplicationPause(true);
-    EXPECT_TRUE(CServerTime::GetInstance().IsPaused());
+    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
     GameFrame::GetInstance().OnApplicationFocus(false);
-    EXPECT_TRUE(CServerTime::GetInstance().IsPaused());
+    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
     GameFrame::GetInstance().OnApplicationPause(false);
-    EXPECT_FALSE(CServerTime::GetInstance().IsPaused());
+    EXPECT_FALSE(CServerTime::GetInstance().IsInactive());
 }
 
 TEST_F(GameFrameTest, GateOperationsKeepTheirFields) {

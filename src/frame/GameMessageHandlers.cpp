@@ -1,0 +1,14 @@
+#include "frame/GameMessageHandlers.h"
+
+#include "net/JasonMsgProcess.h"
+#include "player/CServerTime.h"
+
+namespace tolvane {
+
+void InstallGameMessageHandlers() {
+    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    router.InstallHandler("CServerTime.OnAckServerTime",
+                          [](MsgBase& msg) { return CServerTime::Instance().OnAckServerTime(msg); });
+}
+
+}  // namespace tolvane
