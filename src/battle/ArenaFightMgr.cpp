@@ -9,6 +9,7 @@
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
+#include "tables/CSkillTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

@@ -7,6 +7,7 @@
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "tables/CSkillTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

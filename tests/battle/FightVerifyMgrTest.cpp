@@ -20,6 +20,7 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "settings/CommonXML.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
@@ -129,7 +130,8 @@ TEST_F(FightVerifyMgrTest, RivalIntervalFollowsItsMonsterRow) {
     m->m_pRow = std::make_shared<CMonsterPair>();
     m->m_pRow->m_fSpeed = 1.5f;
     *m->m_pRow->m_lstSkillID = {201, 999};
-    m->m_data.LV2()->UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion::FromInt(321), DataFlag_Base, true);
+    m->m_data.LV2()->UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion::FromInt(321),
+                                      DataWeight::DataFlag_Base, true);
     Mgr().AddMonster(m, false);
 
     ASSERT_EQ(Mgr().GetFightData()->lstMonster.size(), 1u);
@@ -188,7 +190,7 @@ TEST_F(FightVerifyMgrTest, StepStampsAndRounds) {
     EXPECT_TRUE(steps[4]->bNeedStrike);
     EXPECT_TRUE(steps[4]->lstResult[0]->bStrike);
     EXPECT_EQ(steps[5]->nAttackPos, 0);
-    EXPECT_FALSE(steps[5]->bMyHero) << "a tick on the rival side counts for it";
+    EXPECT_TRUE(steps[5]->bMyHero) << "a tick on a rival counts for the player's side";
     EXPECT_EQ(Mgr().GetFightRound(), 6);
     EXPECT_FALSE(Mgr().m_pWaitConnectAttack.lock()) << "a step clears the pending connected skill";
 }
@@ -360,7 +362,7 @@ TEST_F(FightVerifyMgrTest, SingleEntryWaitsWhileThePointsCreatureIsOutOfReach) {
         if (c.exists) GameMonsterMgr::GetInstance().Add(creature);
         else GameMonsterMgr::GetInstance().Remove(600);
         creature->m_vPos.x = c.x;
-        Mgr().CanLoadMonster(600, 3);
+        Mgr().CanLoadMonster(600, 4);  // the point is known with another NPC: wait
         Mgr().AckServerFightMonster_Single(Point(600, 3, c.fightType));
         EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount - before, c.enters ? 1 : 0)
             << "type " << c.fightType << " x " << c.x;

@@ -270,8 +270,9 @@ TEST_F(ServerFightMgrTest, AttackerOutOfStepMovesTheIndexBack) {
 TEST_F(ServerFightMgrTest, StrikeBackHitsTheAttackerOfTheStep) {
     SArenaFightDetail s = Step(1, {Hit(11, 100)});
     s.bNeedStrike = true;
-    s.nStrikeDamage = 600;
-    ASSERT_TRUE(Load(1, {s, Step(11, {Hit(1, 600)})}));
+    SArenaFightDetail back = Step(11, {Hit(1, 600)});
+    back.nStrikeDamage = 600;
+    ASSERT_TRUE(Load(1, {s, back}));
     auto a = Member(Mgr(), 1, 500);
     auto t = Member(Mgr(), 11, 5000);
     std::vector<CAttTargetResult> results;
@@ -493,6 +494,7 @@ TEST_F(ArenaFightMgrTest, AStepOfAnotherCreatureIsNotPlayed) {
 TEST_F(ArenaFightMgrTest, NothingWithoutTheArenaOrCartSwitch) {
     Mgr().SetServerFightData(Data({Step(1, {Hit(11, 10)})}), {}, {});
     auto a = Member(Mgr(), 1, 500);
+    Member(Mgr(), 11, 5000);
     GameMain::m_GameMainPlayer->m_bOpenArena = false;
     std::vector<CAttTargetResult> results;
     Mgr().GetArenaFightData(a, results);
