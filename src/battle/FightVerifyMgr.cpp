@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "battle/ServerFightMgrEx.h"
 #include "character/LogicCommonNet.h"
@@ -17,12 +18,15 @@
 #include "fight/CFormularData.h"
 #include "frame/GameMain.h"
 #include "platform/Time.h"
+#include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSpecialPassiveProTables.h"
+#include "tables/CStatusTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 
@@ -217,10 +221,42 @@ void FightVerifyMgr::AddMonster(const CreaturePtr& pCreature, bool bMy) {
 }
 
 std::vector<int32_t> FightVerifyMgr::GetEquipSpeAttrStatusList(const CHero* pHero) const {
-    // Equipment is not held by the hero units yet: no unit binds a status
-    // through it.
-    (void)pHero;
-    return {};
+    std::vector<int32_t> list;
+    if (!pHero) return list;
+    const CSpecialProTable* specials = CSpecialProTable::Instance();
+    const CStatusTable* statuses = CStatusTable::Instance();
+    if (!specials) return list;
+    // Per special type of the bound status, the strongest property seen so
+    // far; a weaker one held earlier leaves the list.
+    std::map<int32_t, int32_t> heldByType;
+    for (int32_t part = 0; part < CHero::kEquipParts; ++part) {
+        const CCharItem* item = pHero->GetEquip(part);
+        if (!item || item->IsNull()) continue;
+        for (int32_t k = 0; k < 2; ++k) {
+            const CItemProperty* pro = item->GetSpePro(k);
+            if (!pro) continue;
+            const int32_t id = pro->GetProType();
+            if (id <= 0) continue;
+            const CSpecialProPair* row = specials->GetSpecialProPair(id);
+            if (!row || row->m_nBindBuffID <= 0) continue;
+            list.push_back(id);
+            const CStatusPair* status = statuses ? statuses->GetStatusPair(row->m_nBindBuffID) : nullptr;
+            if (!status) continue;
+            const int32_t type = CStatusTable::GetSpecialType(status->m_strSpecialType);
+            const auto held = heldByType.find(type);
+            if (held == heldByType.end()) {
+                heldByType.emplace(type, id);
+                continue;
+            }
+            const CSpecialProPair* heldRow = specials->GetSpecialProPair(held->second);
+            if (heldRow && heldRow->m_nValue < row->m_nValue) {
+                if (const auto first = std::find(list.begin(), list.end(), held->second); first != list.end())
+                    list.erase(first);
+                held->second = id;
+            }
+        }
+    }
+    return list;
 }
 
 void FightVerifyMgr::CheckFightData(SVersifyFightDetail& step, IBattleCreature& attacker, bool bMuchAtt) {

@@ -3,16 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "attributes/CFightingLV1.h"
 #include "attributes/CFightingLV2.h"
 #include "messages/HeroRecords.h"
+#include "player/CCharItem.h"
 
 namespace tolvane {
 
 // A hero unit of the roster. So far the part the battle flow reads: its ids,
-// line-up position and state, its fight values and the skills selected for
-// its five slots with their levels.
+// line-up position and state, its fight values, the skills selected for its
+// five slots with their levels, and the items it wears.
 class CHero {
 public:
     int64_t OnlyID() const { return m_lOnlyID; }
@@ -51,7 +53,16 @@ public:
         m_lstSelSkillLv[static_cast<std::size_t>(nSlot)] = nLevel;
     }
 
+    // The item worn on part 0 to 5; none for an empty part or any other.
+    CCharItem* GetEquip(int32_t nPart) const {
+        return nPart >= 0 && nPart < kEquipParts ? m_lstEquip[static_cast<std::size_t>(nPart)].get() : nullptr;
+    }
+    void SetEquip(int32_t nPart, std::shared_ptr<CCharItem> pItem) {
+        if (nPart >= 0 && nPart < kEquipParts) m_lstEquip[static_cast<std::size_t>(nPart)] = std::move(pItem);
+    }
+
     static constexpr int32_t kSlots = 5;
+    static constexpr int32_t kEquipParts = 6;
 
     int64_t m_lOnlyID = 0;
     int32_t m_nID = 0;
@@ -63,6 +74,7 @@ private:
     std::map<enumFightingLV1, int32_t> m_dicBaseLV1;
     std::array<int64_t, kSlots> m_lstSelSkill{};
     std::array<int32_t, kSlots> m_lstSelSkillLv{};
+    std::array<std::shared_ptr<CCharItem>, kEquipParts> m_lstEquip{};
 };
 
 }  // namespace tolvane

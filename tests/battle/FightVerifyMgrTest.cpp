@@ -17,12 +17,15 @@
 #include "messages/BinaryMessages.h"
 #include "platform/LogSink.h"
 #include "platform/ProcessState.h"
+#include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSpecialPassiveProTables.h"
+#include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
@@ -147,6 +150,50 @@ TEST_F(FightVerifyMgrTest, RivalIntervalFollowsItsMonsterRow) {
     EXPECT_EQ(f.vSkillTime[1]->nCDTime, 1000) << "a skill without a row takes 1 s";
     EXPECT_EQ(f.lstSkillID[2], 0);
     EXPECT_EQ(f.vAttr[eFightingLV2_Attack], 321);
+}
+
+TEST_F(FightVerifyMgrTest, EquipmentPropertiesThatBindAStatusKeepTheStrongestPerType) {
+    using SP = CSpecialProTable;
+    using ST = CStatusTable;
+    test::TableText specials(SP::eSpe_Value + 1);
+    const auto special = [&](const char* id, const char* buff, const char* value) {
+        specials.Row({{SP::eSpe_ID, id}, {SP::eSpe_BindBuffID, buff}, {SP::eSpe_Value, value}});
+    };
+    special("501", "9001", "10");
+    special("502", "9002", "20");
+    special("503", "0", "50");
+    special("504", "9003", "5");
+    special("505", "9001", "20");
+    test::TableText status(ST::eSta_Desc + 1);
+    status.Row({{ST::eSta_ID, "9001"}, {ST::eSta_SpecialType, "ZhongDu"}});
+    status.Row({{ST::eSta_ID, "9002"}, {ST::eSta_SpecialType, "ZhongDu"}});
+    auto* sp = dynamic_cast<SP*>(CsvManager::GetInstance().GetOrCreateGetCsv(SP::kTableId));
+    auto* st = dynamic_cast<ST*>(CsvManager::GetInstance().GetOrCreateGetCsv(ST::kTableId));
+    ASSERT_TRUE(sp && st);
+    ASSERT_TRUE(specials.LoadInto(*sp));
+    ASSERT_TRUE(status.LoadInto(*st));
+
+    auto hero = Hero(7001, 12, 0);
+    const auto wear = [&](int32_t part, int32_t itemID, std::vector<int32_t> pros) {
+        auto item = std::make_shared<CCharItem>();
+        item->SetItemID(itemID);
+        for (int32_t id : pros) {
+            auto pro = std::make_unique<CItemProperty>();
+            pro->SetProType(id);
+            item->AddSpePro(std::move(pro));
+        }
+        hero->SetEquip(part, item);
+    };
+    wear(0, 100, {501, 502});       // 502 is stronger of the same type: 501 leaves
+    wear(1, 0, {504});              // an empty item
+    wear(2, 101, {503, 504});       // 503 binds nothing; 504's status has no row
+    wear(3, 102, {505, 506, 0});    // 505 only equals the held one: both stay; 506 has no row
+    wear(4, 103, {501, 501, 501});  // only the first two properties count
+
+    Mgr().AddMonster(HeroCreature(1, 1, 7001), true);
+    ASSERT_EQ(Mgr().GetFightData()->lstHero.size(), 1u);
+    EXPECT_EQ(Mgr().GetFightData()->lstHero[0]->m_lstEquipSpeAttr, (std::vector<int32_t>{502, 504, 505, 501, 501}));
+    EXPECT_TRUE(Mgr().GetEquipSpeAttrStatusList(nullptr).empty());
 }
 
 // ---- steps ----
