@@ -7,6 +7,7 @@
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
 #include "net/IntptrToObject.h"
+#include "tables/CStatusTable.h"
 
 namespace tolvane {
 
@@ -225,6 +226,87 @@ void SVersifyFightCharData::CheckFightCDTimeChange(bool bClear) {
         const float ms = (t + t * per) * 1000.0f;
         time->nCDTime = static_cast<int32_t>(ms);
     }
+}
+
+float SVersifyFightCharData::GetLv2FloatData(enumFightingLV2 eType) const {
+    CFightingLV2* lv2 = formulardata ? formulardata->LV2() : nullptr;
+    return lv2 ? lv2->GetFloatDataEx(eType) : 0.0f;
+}
+
+float SVersifyFightCharData::GetSkillExAttr(enumFightingLV2 eType) const {
+    const CSkillData* skill = GetCurSkill();
+    if (!skill) return 0.0f;
+    switch (eType) {
+        case eFightingLV2_Attack: return static_cast<float>(skill->m_nExtraAtt);
+        case eFightingLV2_Def: return static_cast<float>(skill->m_nExtraDef);
+        case eFightingLV2_Dodge: return static_cast<float>(skill->m_nExtraDodge);
+        case eFightingLV2_Hit: return static_cast<float>(skill->m_nExtraHit);
+        case eFightingLV2_Crit: return static_cast<float>(skill->m_nExtraCrit);
+        case eFightingLV2_CritDef: return static_cast<float>(skill->m_nExtraCritDef);
+        case eFightingLV2_DamDeepen: return static_cast<float>(skill->m_nExtraDamDeepen);
+        case eFightingLV2_DamCut: return static_cast<float>(skill->m_nExtraWard);
+        case eFightingLV2_Damage: return static_cast<float>(skill->m_nExtraDam);
+        default: return 0.0f;
+    }
+}
+
+float SVersifyFightCharData::GetSkillExAttrPer(enumFightingLV2 eType) const {
+    const CSkillData* skill = GetCurSkill();
+    if (!skill) return 0.0f;
+    switch (static_cast<int32_t>(eType)) {
+        case 17: return skill->m_nExtraDamPer;
+        case 19: return skill->m_nExtraDodgePer;
+        case 21: return skill->m_nExtraDefPer;
+        case 22: return skill->m_nExtraAttPer;
+        case 23: return skill->m_nExtraHitPer;
+        case 24: return skill->m_nExtraCritPer;
+        case 27: return skill->m_nExtraDeepenPer;
+        case 28: return skill->m_nExtraWardPer;
+        case 33: return skill->m_nExtraCritDefPer;
+        default: return 0.0f;
+    }
+}
+
+float SVersifyFightCharData::GetCurSkillAttr(enumFightingLV2 eType) const {
+    CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
+    float value = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
+    value += GetLv2FloatData(eType);
+    value += GetSkillExAttr(eType);
+    if (other) {
+        value += static_cast<float>(other->GetBuffAttr(eType));
+        value += static_cast<float>(other->GetJiBanAttr(eType));
+    }
+    return value;
+}
+
+float SVersifyFightCharData::GetCurSkillAttrPer(enumFightingLV2 eType) const {
+    CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
+    const float skill = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
+    float value = GetSkillExAttrPer(eType) + (skill + GetLv2FloatData(eType));
+    if (other) value += other->GetBuffAttrPer(eType);
+    return value;
+}
+
+bool SVersifyFightCharData::AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
+                                                    const SVersifyFightCharData* pBiology,
+                                                    const SVersifyFightCharData* pAttackBiology, bool bWaiGong,
+                                                    int32_t nAddCount, int32_t nMaxClear, bool bIsTarget,
+                                                    bool bCanRepeatAdd) {
+    if (nHP <= 0 || !formulardata || !pBiology || !pAttackBiology) return false;
+    const CStatusTable* table = CStatusTable::Instance();
+    const CStatusPair* row = table ? table->GetStatusPair(nStatusID) : nullptr;
+    if (!row) return false;
+    if (bIsTarget && row->m_bIfStatusAdvantageous && IsRed() != pBiology->IsRed()) return false;
+    CCharaFightStatus* status = formulardata->Status();
+    if (!status) return false;
+    const float duration = static_cast<float>(row->m_nKeepTimeOfStatus) / 1000.0f;
+    if (!status->ApplyStatus(static_cast<int16_t>(nStatusID), 1, uMasterID, false, static_cast<uint32_t>(uAttackID),
+                             &row->m_dicLV2, 0, duration, bWaiGong, row->m_nMaxCount, nAddCount, row->m_nSpecialValue,
+                             CStatusTable::GetSpecialType(row->m_strSpecialType), nMaxClear, bCanRepeatAdd,
+                             row->m_nSpecialIndex))
+        return false;
+    CheckFightCDTimeChange(false);
+    return true;
 }
 
 // ---- SVersifyFightData ----

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "attributes/CFightingLV2.h"
 #include "fight/CCharaFightStatus.h"
 #include "messages/BinaryMessages.h"
 
@@ -188,6 +189,22 @@ struct SVersifyFightCharData {
     // Scales the skill cool-downs by the special speed change, or puts them
     // back (bClear).
     void CheckFightCDTimeChange(bool bClear);
+
+    // The effective level-2 value; 0 without fight data.
+    float GetLv2FloatData(enumFightingLV2 eType) const;
+    // The current skill's extra flat value and extra rate for a level-2 kind.
+    float GetSkillExAttr(enumFightingLV2 eType) const;
+    float GetSkillExAttrPer(enumFightingLV2 eType) const;
+    // The kind's value for the current skill: skill, attributes, extras,
+    // buffs and fate bonds, added in that order.
+    float GetCurSkillAttr(enumFightingLV2 eType) const;
+    float GetCurSkillAttrPer(enumFightingLV2 eType) const;
+    // Applies a status from the status table in a simulated fight; true when
+    // it took.
+    bool AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
+                                 const SVersifyFightCharData* pBiology, const SVersifyFightCharData* pAttackBiology,
+                                 bool bWaiGong, int32_t nAddCount, int32_t nMaxClear, bool bIsTarget,
+                                 bool bCanRepeatAdd);
 };
 
 // One fight. The fighters and steps are shared pointers because SetDataEx

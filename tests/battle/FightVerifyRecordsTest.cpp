@@ -4,12 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "../tables/TableText.h"
 #include "battle/FightVerifyRecords.h"
+#include "core/CsvManager.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
 #include "messages/BinaryMessages.h"
 #include "platform/LogSink.h"
 #include "platform/ProcessState.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
@@ -438,6 +443,84 @@ TEST_F(FightVerifyRecordsTest, SpecialSpeedScalesTheCoolDowns) {
     EXPECT_EQ(f.vSkillTime[0]->nCDTime, 1800);
     f.CheckFightCDTimeChange(true);
     EXPECT_EQ(f.vSkillTime[0]->nCDTime, 1500);
+}
+
+std::shared_ptr<CFormularData> FightData() {
+    auto data = std::make_shared<CFormularData>();
+    data->CharOtherData(std::make_unique<CCharOtherData>());
+    data->Status(std::make_unique<CCharaFightStatus>());
+    data->LV2(std::make_unique<CFightingLV2>());
+    return data;
+}
+
+TEST_F(FightVerifyRecordsTest, CurrentSkillValuesAddSkillAttributesExtrasBuffsAndBonds) {
+    SVersifyFightCharData f;
+    f.formulardata = FightData();
+    f.formulardata->LV2()->UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion::FromInt(100),
+                                            DataWeight::DataFlag_Base, true);
+    auto skill = std::make_shared<CSkillData>();
+    skill->m_nExtraAtt = 7;
+    skill->m_nExtraWard = 4;
+    skill->m_nExtraAttPer = 0.25f;
+    f.lstSkillData[1] = skill;
+    CCharOtherData& other = *f.formulardata->CharOtherData();
+    other.m_dicBuffAttr.emplace();
+    other.m_dicBuffAttr->Add(eFightingLV2_Attack, 3);
+    other.m_dicJiBanAttr.emplace();
+    other.m_dicJiBanAttr->Add(eFightingLV2_Attack, 2);
+
+    EXPECT_EQ(f.GetCurSkillAttr(eFightingLV2_Attack), 105.0f) << "slot 0 holds no skill data: no extras";
+    f.SetSkillIndex(1);
+    EXPECT_EQ(f.GetSkillExAttr(eFightingLV2_Attack), 7.0f);
+    EXPECT_EQ(f.GetSkillExAttr(eFightingLV2_DamCut), 4.0f) << "damage cut reads the ward extra";
+    EXPECT_EQ(f.GetSkillExAttr(eFightingLV2_Speed), 0.0f);
+    EXPECT_EQ(f.GetCurSkillAttr(eFightingLV2_Attack), 112.0f);
+    EXPECT_EQ(f.GetSkillExAttrPer(eFightingLV2_AttackPer), 0.25f);
+    EXPECT_EQ(f.GetSkillExAttrPer(eFightingLV2_Attack), 0.0f);
+    SVersifyFightCharData bare;
+    EXPECT_EQ(bare.GetCurSkillAttr(eFightingLV2_Attack), 0.0f);
+    EXPECT_EQ(bare.GetCurSkillAttrPer(eFightingLV2_AttackPer), 0.0f);
+}
+
+TEST_F(FightVerifyRecordsTest, StatusesOfASimulatedFight) {
+    AllTableDefines::RegisteAllTables();
+    using ST = CStatusTable;
+    test::TableText text(ST::eSta_Desc + 1);
+    text.Row({{ST::eSta_ID, "9001"}, {ST::eSta_KeepTimeOfStatus, "3000"}, {ST::eSta_MaxCount, "5"}});
+    text.Row({{ST::eSta_ID, "9002"}, {ST::eSta_IfStatusAdvantageous, "True"}, {ST::eSta_MaxCount, "5"}});
+    auto* table = dynamic_cast<ST*>(CsvManager::GetInstance().GetOrCreateGetCsv(ST::kTableId));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(text.LoadInto(*table));
+
+    const auto fighter = [](uint8_t pos) {
+        SVersifyFightCharData f;
+        f.nPosition = pos;
+        f.nHP = 100;
+        f.nMaxHP = 100;
+        f.formulardata = FightData();
+        f.nSpeSpeedPer = 200;
+        f.vSkillTime[0]->nInitCDTime = 1500;
+        return f;
+    };
+    SVersifyFightCharData red = fighter(2);
+    SVersifyFightCharData blue = fighter(12);
+    const auto add = [&](SVersifyFightCharData& f, int32_t id, const SVersifyFightCharData* side, bool target) {
+        return f.AddStatus_ByServerFight(id, 12, 12, side, &blue, true, 1, 0, target, true);
+    };
+    EXPECT_FALSE(add(red, 9999, &blue, false)) << "no status row";
+    EXPECT_FALSE(add(red, 9001, nullptr, false));
+    EXPECT_FALSE(add(red, 9002, &blue, true)) << "a beneficial status for the other side";
+    EXPECT_EQ(red.vSkillTime[0]->nCDTime, 0) << "nothing applied, no speed change";
+    ASSERT_TRUE(add(red, 9001, &blue, true));
+    EXPECT_EQ(red.formulardata->GetStatusCount(9001), 1);
+    EXPECT_EQ(red.vSkillTime[0]->nCDTime, 1800) << "the special speed follows the status";
+    EXPECT_TRUE(add(red, 9002, &red, true)) << "beneficial for its own side";
+    SVersifyFightCharData dead = fighter(3);
+    dead.nHP = 0;
+    EXPECT_FALSE(add(dead, 9001, &blue, false));
+    SVersifyFightCharData noData = fighter(4);
+    noData.formulardata.reset();
+    EXPECT_FALSE(add(noData, 9001, &blue, false));
 }
 
 }  // namespace
