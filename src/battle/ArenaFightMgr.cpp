@@ -205,7 +205,7 @@ void ArenaFightMgr::GetArenaFightData(const CreaturePtr& pAttacker, std::vector<
 
     if (!CheckAttack(position, false)) return;
     int32_t childType = 0;
-    if (!CurrentSkillChildType(*pAttacker, childType)) return;
+    if (!CurrentSkillChildType(*pAttacker, childType, true)) return;
     CFormularData* data = pAttacker->GetFormularData();
     const CCharOtherData* other = data ? data->CharOtherData() : nullptr;
     if (pAttacker->GetActIndex() > 0 && !(other && other->m_bDoubleHit)) SkipAttack();

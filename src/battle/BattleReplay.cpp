@@ -4,6 +4,7 @@
 #include "core/DebugCustom.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
+#include "player/GameCustomSkillMgr.h"
 #include "tables/CSkillTable.h"
 #include "world/GameMonsterMgr.h"
 
@@ -64,12 +65,17 @@ CAttTargetResult StrikeBackResult(const SArenaFightDetail& step, const IBattleCr
     return r;
 }
 
-bool CurrentSkillChildType(IBattleCreature& creature, int32_t& nChildType) {
+bool CurrentSkillChildType(IBattleCreature& creature, int32_t& nChildType, bool bCustomByIcon) {
     CFormularData* data = creature.GetFormularData();
     const CCharOtherData* other = data ? data->CharOtherData() : nullptr;
     const CSkillTable* skills = CSkillTable::Instance();
     if (!other || !skills) return false;
-    const CSkillPair* row = skills->GetSkillPair(static_cast<int32_t>(other->GetCurAttackSkillID()));
+    int64_t skillID = other->GetCurAttackSkillID();
+    if (bCustomByIcon) {
+        if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(skillID))
+            skillID = custom->nSkillIcon;
+    }
+    const CSkillPair* row = skills->GetSkillPair(static_cast<int32_t>(skillID));
     if (!row) return false;
     nChildType = CSkillTable::GetChildType(row->m_strChildType);
     return true;

@@ -31,8 +31,9 @@ CAttTargetResult StrikeBackResult(const SArenaFightDetail& step, const IBattleCr
                                   const IBattleCreature& attacker, const BattlePositionMap& members);
 
 // The child type of the creature's current attack skill; false without a
-// skill row.
-bool CurrentSkillChildType(IBattleCreature& creature, int32_t& nChildType);
+// skill row. With bCustomByIcon a custom skill reads the row of the table
+// skill it is shown as.
+bool CurrentSkillChildType(IBattleCreature& creature, int32_t& nChildType, bool bCustomByIcon = false);
 
 struct StepResultOptions {
     int32_t nStepIndex = 0;

@@ -21,6 +21,7 @@
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CMonsterTable.h"
@@ -191,7 +192,9 @@ void FightVerifyMgr::AddMonster(const CreaturePtr& pCreature, bool bMy) {
             if (skill < 1) continue;
             float speed = 1.0f;
             const CSkillTable* skills = CSkillTable::Instance();
-            if (const CSkillPair* skillRow = skills ? skills->GetSkillPair(static_cast<int32_t>(skill)) : nullptr)
+            if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(skill))
+                speed = custom->fSpeed;
+            else if (const CSkillPair* skillRow = skills ? skills->GetSkillPair(static_cast<int32_t>(skill)) : nullptr)
                 speed = skillRow->m_fSpeed;
             if (a > 0.0f) speed = (1.0f - a) * speed;
             SFightSkillTime& time = *fighter->vSkillTime[s];

@@ -20,6 +20,7 @@
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/AllTableDefines.h"
@@ -111,6 +112,18 @@ TEST_F(FightVerifyMgrTest, HeroSpeedShortensSkillTimesAndIntervalsRoundHalfToEve
     EXPECT_EQ(f.vSkillTime[2]->nCDTime, 0) << "an empty slot gets no time";
     EXPECT_EQ(heroes[1]->vSkillTime[0]->nCDTime, 1500) << "speed 0: no factor";
     EXPECT_EQ(ServerFightMgrEx::Instance().m_lstHero.size(), 2u) << "handed to the version-2 manager";
+}
+
+TEST_F(FightVerifyMgrTest, CustomSkillTakesItsOwnInterval) {
+    LoadSkills({{101, "1.5"}});
+    CCustomSkill custom;
+    custom.lOnlyID = 101;  // also a table id: the custom record wins
+    custom.fSpeed = 2.25f;
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
+    Hero(7001, 12, 0)->SetSelSkill(0, 101, 1);
+    Mgr().AddMonster(HeroCreature(1, 2, 7001), true);
+    ASSERT_EQ(Mgr().GetFightData()->lstHero.size(), 1u);
+    EXPECT_EQ(Mgr().GetFightData()->lstHero[0]->vSkillTime[0]->nCDTime, 2250);
 }
 
 TEST_F(FightVerifyMgrTest, FightersAreRefusedOnTakenPositionsOrOutsideTheRoster) {

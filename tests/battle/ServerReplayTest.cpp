@@ -15,6 +15,7 @@
 #include "platform/ProcessState.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/AllTableDefines.h"
@@ -519,6 +520,22 @@ TEST_F(ArenaFightMgrTest, ExhaustedListEndsWithTheChallengedSidesVerdict) {
     EXPECT_EQ(EndFlag(), eWinOrLos_Los) << "the challenger won";
     EXPECT_TRUE(log.Contains("arena fight over"));
     EXPECT_TRUE(Mgr().CheckNextAttack(1, 11) == false);
+}
+
+TEST_F(ArenaFightMgrTest, CustomSkillIsLookedUpByItsIconSkill) {
+    Mgr().SetServerFightData(Data({Step(1, {Hit(11, 10)}), Step(1, {Hit(11, 10)})}), {}, {});
+    auto a = Member(Mgr(), 1, 500);
+    Member(Mgr(), 11, 5000);
+    a->Other().m_lstSkill[0].m_nSkillID = 880001;  // no table row of its own
+    std::vector<CAttTargetResult> results;
+    Mgr().GetArenaFightData(a, results);
+    EXPECT_TRUE(results.empty()) << "no skill row: nothing";
+    CCustomSkill custom;
+    custom.lOnlyID = 880001;
+    custom.nSkillIcon = kSkill;
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
+    Mgr().GetArenaFightData(a, results);
+    EXPECT_EQ(results.size(), 1u);
 }
 
 TEST_F(ArenaFightMgrTest, NextAttackCheck) {
