@@ -83,6 +83,7 @@ TEST_F(FightVerifyMgrTest, HeroSpeedShortensSkillTimesAndIntervalsRoundHalfToEve
     auto hero = Hero(7001, 12, 1000000);
     hero->SetSelSkill(0, 101, 4);
     hero->SetSelSkill(1, 102, 0);
+    hero->SetSelSkill(2, 0, 300);
     auto slow = Hero(7002, 13, 0);
     slow->SetSelSkill(0, 101, 1);
 
@@ -106,6 +107,7 @@ TEST_F(FightVerifyMgrTest, HeroSpeedShortensSkillTimesAndIntervalsRoundHalfToEve
     EXPECT_EQ(f.lstSkillID[0], 101);
     EXPECT_EQ(f.lstSkillLv[0], 4);
     EXPECT_EQ(f.lstSkillLv[1], 1) << "a level not learnt reads 1";
+    EXPECT_EQ(f.lstSkillLv[2], 300 & 0xFF) << "a level keeps its low bits";
     EXPECT_EQ(f.vSkillTime[0]->nCDTime, 299) << "speed factor 0.8: (1 - 0.8) x 1.5 s is just below 300 ms";
     EXPECT_EQ(f.vSkillTime[0]->nInitCDTime, 299);
     EXPECT_EQ(f.vSkillTime[1]->nCDTime, 399);

@@ -180,6 +180,25 @@ TEST_F(FightVerifyRecordsTest, FixedFightIsHeadFightersAndEveryStepSlot) {
     EXPECT_TRUE(std::all_of(bytes.begin() + 969 + 2 * 305, bytes.end(), [](uint8_t b) { return b == 0; }));
 }
 
+TEST_F(FightVerifyRecordsTest, FixedFormRequestCarriesTheTwoDurationsAfterTheRecord) {
+    auto data = std::make_shared<SVersifyFightData>();
+    data->lKey = 3;
+    data->vFightDetail.emplace(1);
+    Msg_C_S_ReqFightVersifyEx msg;
+    msg.Init(0);
+    msg.sData = data;
+    msg.nFightRealTime = 0x01020304;
+    msg.nFightTime = 7;
+    std::vector<uint8_t> out(8192, 0);
+    NativeCursor w(out.data(), out.size());
+    ASSERT_TRUE(msg.Write(w));
+    const std::size_t size = static_cast<std::size_t>(w.pos - out.data());
+    ASSERT_EQ(size, 17u + 969u + 305u + 8u);
+    Expect tail;
+    tail.I32(0x01020304).I32(7);
+    EXPECT_TRUE(std::equal(tail.Get().begin(), tail.Get().end(), out.begin() + static_cast<std::ptrdiff_t>(size - 8)));
+}
+
 TEST_F(FightVerifyRecordsTest, FixedFightWithoutStepArrayEndsAfterTheFighters) {
     test::CapturedLog log;
     SVersifyFightData data;
