@@ -17,6 +17,7 @@
 #include "messages/BinaryMessages.h"
 #include "platform/LogSink.h"
 #include "platform/ProcessState.h"
+#include "platform/Time.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -503,6 +504,25 @@ TEST_F(FightVerifyMgrTest, ClearDataAndSort) {
     EXPECT_EQ(Mgr().GetFightRound(), 0);
     EXPECT_EQ(Mgr().m_fStartFightTime, 0.0f);
     EXPECT_EQ(Mgr().GetFightRealTime(), 0);
+}
+
+TEST_F(FightVerifyMgrTest, DurationsInMilliseconds) {
+    platform::Time& time = platform::Time::GetInstance();
+    time.realtimeSinceStartup = 10.0f;
+    time.time = 5.0f;
+    EXPECT_EQ(Mgr().GetFightRealTime(), 0) << "no start yet";
+    Mgr().SetStartFightTime(false);
+    time.realtimeSinceStartup = 12.5f;
+    time.time = 6.25f;
+    EXPECT_EQ(Mgr().GetFightRealTime(), 2500);
+    EXPECT_EQ(Mgr().GetFightTimeEx(), 1250);
+    time.time = 4.0f;
+    EXPECT_EQ(Mgr().GetFightTimeEx(), 0) << "never negative";
+    Mgr().ClearData(false);
+    EXPECT_EQ(Mgr().GetFightRealTime(), 0) << "the real-time start is cleared with the record";
+    time.time = 6.25f;
+    EXPECT_EQ(Mgr().GetFightTimeEx(), 1250) << "the game-time start is not";
+    EXPECT_EQ(Mgr().GetFightTime(), 300000) << "without an engine nothing of the 300 s is left";
 }
 
 }  // namespace

@@ -160,6 +160,20 @@ TEST_F(ServerFightMgrTest, HeroPositionChecks) {
     EXPECT_EQ(Mgr().GetKey(), 5) << "but it is taken";
 }
 
+TEST_F(ServerFightMgrTest, ATakenPositionKeepsItsFirstCreature) {
+    test::CapturedLog log;
+    Mgr().AddTeamMember(3, 30);
+    Mgr().AddTeamMember(3, 31);
+    EXPECT_EQ(Mgr().GetMemberID(3), 30u);
+    EXPECT_TRUE(log.Contains("AddTeamMember, same key:3"));
+    ArenaFightMgr::Instance().AddTeamMember(13, 40);
+    ArenaFightMgr::Instance().AddTeamMember(13, 41);
+    EXPECT_EQ(ArenaFightMgr::Instance().GetMemberID(13), 40u);
+    EXPECT_TRUE(log.Contains("AddTeamMember, same key:13"));
+    Mgr().DelTeamMember(3);
+    EXPECT_EQ(Mgr().GetMemberID(3), 0u);
+}
+
 TEST_F(ServerFightMgrTest, QueueSkipsTheStepAfterADoubleHitOrStrikeBack) {
     Steps steps = {Step(1, {Hit(11, 1)}),
                    Step(2, {Hit(12, 1)}),
