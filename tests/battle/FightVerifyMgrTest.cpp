@@ -258,6 +258,32 @@ TEST_F(FightVerifyMgrTest, StepStampsAndRounds) {
     EXPECT_FALSE(Mgr().m_pWaitConnectAttack.lock()) << "a step clears the pending connected skill";
 }
 
+TEST_F(FightVerifyMgrTest, StepsCarryTheOuterSkillStatusesOfAttackerAndTarget) {
+    auto a = Registered(1, 1, 1000);
+    auto t = Registered(11, 11, 900);
+    const auto apply = [](FakeCreature& c, int16_t id, bool waiGong, int32_t add) {
+        ASSERT_TRUE(
+            c.m_data.Status()->ApplyStatus(id, 1, 0, false, 0, nullptr, 0, 5.0f, waiGong, 20, add, 0, id, 0, true, 0));
+    };
+    // Distinct special types: a status replaces the others of its type.
+    apply(*a, 301, true, 2);
+    apply(*a, 302, false, 1);  // not from an outer skill
+    for (int16_t id = 400; id < 411; ++id) apply(*t, id, true, 1);
+    a->m_bCasting = true;
+    CAttTargetResult hit;
+    hit.stTargetWho = 11;
+    hit.stTagNum = 10;
+    a->m_cast = {hit};
+    Mgr().AddFightData(a.get(), false, false, 0);
+    const auto& step = *Mgr().GetFightData()->lstFightDetail.at(0);
+    ASSERT_EQ(step.m_lstAttackStatus.size(), 1u);
+    EXPECT_EQ(step.m_lstAttackStatus[0].ustStatusID, 301);
+    EXPECT_EQ(step.m_lstAttackStatus[0].nLevel, 2) << "the stack count";
+    ASSERT_EQ(step.lstResult.size(), 1u);
+    EXPECT_EQ(step.lstResult[0]->m_lstTargetStatus.size(), 10u) << "the first ten of the target's";
+    EXPECT_EQ(step.lstResult[0]->m_lstTargetStatus[0].ustStatusID, 400);
+}
+
 TEST_F(FightVerifyMgrTest, ThreeAttacksAndATickAreFourRounds) {
     auto a = Registered(1, 1, 1000);
     auto t = Registered(11, 11, 900);
