@@ -125,6 +125,14 @@ public:
     // Shows or hides the main role and its avatar for a map show type.
     void ChangeMainRoleAndAvatar(int32_t nShowType);
 
+    // ---- entering the fight map ----
+    // Starts the change to the fight map of the given kind. So far: the fight
+    // record is cleared for the new fight (its key stays) and the request is
+    // kept for the map change to pick up.
+    void EnterFightMap(int32_t nFightType, int32_t nParam);
+    int32_t m_nEnterFightMapCount = 0;
+    int32_t m_nEnterFightType = 0;
+
     // ---- Start-up settings and loading texts ---------------------------------
     // Stores the record and sets the global raw-resource, local-package,
     // platform-load-path and debug-money switches from it.

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DebugCustom.h"
 #include "core/Singleton.h"
+#include "player/CHero.h"
 
 namespace tolvane {
 
@@ -16,6 +23,33 @@ public:
     // check of the roster's heroes; nothing while the roster is empty.
     void AddOnlineToday(float fSeconds) { (void)fSeconds; }
     void CheckHungry() {}
+
+    // ---- the roster's hero units, as far as the battle flow reads them ----
+    using HeroPtr = std::shared_ptr<CHero>;
+
+    // Appends a unit to the roster (the roster order is the order added).
+    void AddHero(HeroPtr pHero) {
+        if (pHero) m_lstHero.push_back(std::move(pHero));
+    }
+    // The unit with that only id, or none (none for ids below 1); with bLog a
+    // miss is logged.
+    HeroPtr FindHero(int64_t lOnlyID, bool bLog) const {
+        if (lOnlyID < 1) return nullptr;
+        for (const HeroPtr& hero : m_lstHero)
+            if (hero->OnlyID() == lOnlyID) return hero;
+        if (bLog) DebugCustom::LogError("not find hero,OnlyID=" + std::to_string(lOnlyID));
+        return nullptr;
+    }
+    // The units in that state, in roster order; empty when none.
+    std::vector<HeroPtr> GetHeroListByState(eHeroState eState) const {
+        std::vector<HeroPtr> out;
+        for (const HeroPtr& hero : m_lstHero)
+            if (hero->State() == eState) out.push_back(hero);
+        return out;
+    }
+
+private:
+    std::vector<HeroPtr> m_lstHero;
 };
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Singleton.h"
+#include "fight/Fight.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
@@ -37,6 +38,14 @@ public:
     // The state the windows were last switched to, and how often they were.
     eGameState UIState() const { return m_eUIState; }
     int32_t UISwitchCount() const { return m_nUISwitches; }
+
+    // ---- the fight engine, as the battle replays end a fight ----
+    // The engine of the current fight; none outside a fight.
+    std::shared_ptr<Fight> m_Fight;
+    // The fight-end handling after the engine's end flag is set. So far it
+    // only counts its calls; the result window hangs off it.
+    void CallBackByCountDown() { ++m_nCountDownCallBacks; }
+    int32_t m_nCountDownCallBacks = 0;
 
 private:
     friend class StaticInstance<GameLogicManager>;

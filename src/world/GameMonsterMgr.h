@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "battle/IBattleCreature.h"
 #include "core/Singleton.h"
 
 namespace tolvane {
@@ -16,6 +21,24 @@ public:
         (void)fTime;
         (void)fDTime;
     }
+
+    // ---- the creatures by unique id, as the battle flow looks them up ----
+    using CreaturePtr = std::shared_ptr<IBattleCreature>;
+
+    // Registers a creature under its unique id (a second one with the same
+    // id replaces the first).
+    void Add(CreaturePtr pCreature) {
+        if (pCreature) m_dicCreature[pCreature->GetBattleID()] = std::move(pCreature);
+    }
+    void Remove(uint64_t uId) { m_dicCreature.erase(uId); }
+    // The creature with that id, or none.
+    CreaturePtr Get(uint64_t uId) const {
+        const auto hit = m_dicCreature.find(uId);
+        return hit == m_dicCreature.end() ? nullptr : hit->second;
+    }
+
+private:
+    std::map<uint64_t, CreaturePtr> m_dicCreature;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,414 @@
+#include "battle/FightVerifyRecords.h"
+
+#include <algorithm>
+
+#include "core/DebugCustom.h"
+#include "fight/CCharOtherData.h"
+#include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
+#include "net/IntptrToObject.h"
+#include "tables/CStatusTable.h"
+
+namespace tolvane {
+
+namespace {
+
+using W = IntptrToObject;
+
+void SetBool(NativeCursor& p, bool b) { W::SetByte(p, b ? 1 : 0); }
+
+void WriteZeros(NativeCursor& p, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) W::SetByte(p, 0);
+}
+
+// The first entries of a status list up to the cap, behind their count.
+void WriteStatusList(NativeCursor& p, const std::vector<SStatusInfo>& list, std::size_t cap) {
+    const std::size_t count = std::min(list.size(), cap);
+    W::SetByte(p, static_cast<uint8_t>(count));
+    for (std::size_t i = 0; i < count; ++i) list[i].Write(p);
+}
+
+}  // namespace
+
+// ---- SStatusInfo ----
+
+void SStatusInfo::Write(NativeCursor& p) const {
+    W::SetShort(p, ustStatusID);
+    W::SetByte(p, nLevel);
+}
+
+// ---- SVersifyFightResult ----
+
+void SVersifyFightResult::WriteHead(NativeCursor& p) const {
+    W::SetByte(p, nTargetPos);
+    W::SetInt(p, nTargetValue);
+    W::SetByte(p, bMiss);
+    W::SetByte(p, bWard);
+    SetBool(p, bCriticalHit);
+    W::SetInt(p, nTagHP);
+    W::SetByte(p, nFuDongMod);
+    W::SetShort(p, ustTrickID);
+    SetBool(p, bStrike);
+    W::SetByte(p, nGeDangRandMod);
+    W::SetByte(p, nCritRandMod);
+}
+
+void SVersifyFightResult::Write(NativeCursor& p) const {
+    WriteHead(p);
+    for (const SStatusInfo& s : lstTargetStatusID) s.Write(p);
+    W::SetByte(p, nTargetSkillIndex);
+}
+
+void SVersifyFightResult::WriteEx(NativeCursor& p) const {
+    WriteHead(p);
+    WriteStatusList(p, m_lstTargetStatus, kStatusCount);
+    W::SetByte(p, nTargetSkillIndex);
+}
+
+// ---- SVersifyFightDetail ----
+
+void SVersifyFightDetail::WriteHead(NativeCursor& p) const {
+    W::SetInt(p, nFightTime);
+    W::SetByte(p, nAttackPos);
+    SetBool(p, bMyHero);
+    SetBool(p, bJiaXue);
+    SetBool(p, bIsMutAtt);
+    W::SetInt(p, nUseItemID);
+    SetBool(p, bNeedDoubleHit);
+    SetBool(p, bNeedStrike);
+    W::SetByte(p, nDamCount);
+    W::SetInt(p, nSrcHPRestore);
+    W::SetInt(p, nSrcValue);
+    W::SetInt(p, nStrikeDamage);
+    W::SetByte(p, nAttSkillIndex);
+}
+
+void SVersifyFightDetail::Write(NativeCursor& p) const {
+    WriteHead(p);
+    for (const SStatusInfo& s : lstAttackStatusID) s.Write(p);
+    W::SetByte(p, nCurDanIndex);
+    W::SetByte(p, nTriggerMod);
+    for (const ResultPtr& r : vResults) {
+        if (r) r->Write(p);
+        else WriteZeros(p, SVersifyFightResult::kFixedSize);
+    }
+}
+
+void SVersifyFightDetail::WriteEx(NativeCursor& p) const {
+    WriteHead(p);
+    WriteStatusList(p, m_lstAttackStatus, kStatusCount);
+    W::SetByte(p, nCurDanIndex);
+    W::SetByte(p, nTriggerMod);
+    // A null result would shift the server's reading of everything after it,
+    // so it is written as an empty one.
+    const std::size_t count = std::min(lstResult.size(), static_cast<std::size_t>(kResultCount));
+    W::SetByte(p, static_cast<uint8_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (lstResult[i]) lstResult[i]->WriteEx(p);
+        else SVersifyFightResult{}.WriteEx(p);
+    }
+}
+
+void SVersifyFightDetail::SetData(const SVersifyFightDetail* source) {
+    if (!source) return;
+    nFightTime = source->nFightTime;
+    nAttackPos = source->nAttackPos;
+    bMyHero = source->bMyHero;
+    bJiaXue = source->bJiaXue;
+    bIsMutAtt = source->bIsMutAtt;
+    nUseItemID = source->nUseItemID;
+    bNeedDoubleHit = source->bNeedDoubleHit;
+    bNeedStrike = source->bNeedStrike;
+    nDamCount = source->nDamCount;
+    nSrcHPRestore = source->nSrcHPRestore;
+    nSrcValue = source->nSrcValue;
+    nStrikeDamage = source->nStrikeDamage;
+    nAttSkillIndex = source->nAttSkillIndex;
+    nCurDanIndex = source->nCurDanIndex;
+    nTriggerMod = source->nTriggerMod;
+    lstAttackStatusID = source->lstAttackStatusID;
+    const std::size_t count = std::min(source->lstResult.size(), vResults.size());
+    for (std::size_t i = 0; i < count; ++i) vResults[i] = source->lstResult[i];
+    sHeroZhongDuDam = source->sHeroZhongDuDam;
+    sMonsterZhongDuDam = source->sMonsterZhongDuDam;
+    sHeroCDTime = source->sHeroCDTime;
+    sMonsterCDTime = source->sMonsterCDTime;
+}
+
+SVersifyFightResult* SVersifyFightDetail::GetTargetLastResult(int32_t n) const {
+    if (n < 0 || n > 4 || static_cast<std::size_t>(n) >= lstResult.size()) return nullptr;
+    return lstResult[static_cast<std::size_t>(n)].get();
+}
+
+// ---- SVersifyFightCharData ----
+
+SVersifyFightCharData::SVersifyFightCharData() {
+    for (auto& t : vSkillTime) t = std::make_shared<SFightSkillTime>();
+}
+
+void SVersifyFightCharData::Write(NativeCursor& p) const {
+    W::SetInt64(p, lOnlyID);
+    W::SetShort(p, nID);
+    W::SetByte(p, nPosition);
+    W::SetInt(p, nHP);
+    W::SetInt(p, nMaxHP);
+    W::SetInt(p, nCDTime);
+    for (int64_t id : lstSkillID) W::SetInt64(p, id);
+    for (uint8_t lv : lstSkillLv) W::SetByte(p, lv);
+    W::SetShort(p, nWuXing);
+    for (int32_t v : vAttr) W::SetInt(p, v);
+}
+
+void SVersifyFightCharData::SetData(const SVersifyFightCharData* source) {
+    if (!source) return;
+    lOnlyID = source->lOnlyID;
+    nID = source->nID;
+    nPosition = source->nPosition;
+    nHP = source->nHP;
+    nMaxHP = source->nMaxHP;
+    nCDTime = source->nCDTime;
+    lstSkillID = source->lstSkillID;
+    lstSkillLv = source->lstSkillLv;
+    vAttr = source->vAttr;
+    nWuXing = source->nWuXing;
+    nTempFightTime = source->nTempFightTime;
+    nBeginHP = source->nBeginHP;
+    vSkillTime = source->vSkillTime;
+    m_lstEquipSpeAttr = source->m_lstEquipSpeAttr;
+    m_fXuRuoScale = source->m_fXuRuoScale;
+    nZhongDuDam = source->nZhongDuDam;
+    nZhongDuStateID = source->nZhongDuStateID;
+    nSpeSpeedPer = source->nSpeSpeedPer;
+}
+
+int64_t SVersifyFightCharData::GetSkillID(int32_t nSlot) const {
+    const CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
+    if (!other) return 0;
+    if (nSlot >= 0 && nSlot <= 2) return other->GetWaiGong(nSlot);
+    if (nSlot == 3) return other->m_nDefSkillID;
+    if (nSlot == 4) return other->m_nDogSkillID;
+    return 0;
+}
+
+CSkillData* SVersifyFightCharData::GetSkill(int32_t n) const {
+    if (n < 0 || n >= kSkillCount) return nullptr;
+    return lstSkillData[static_cast<std::size_t>(n)].get();
+}
+
+void SVersifyFightCharData::SetHp(int32_t v) { nHP = std::clamp(v, 0, std::max(nMaxHP, 0)); }
+
+bool SVersifyFightCharData::IsInValidAttackTarget(const SVersifyFightCharData* t) const {
+    return t && t->IsRed() == IsRed();
+}
+
+bool SVersifyFightCharData::AddStateCount(int32_t nSpeType, int32_t nCount) {
+    if (nCount <= 0) return true;
+    CCharaFightStatus* status = formulardata ? formulardata->Status() : nullptr;
+    if (!status) return true;
+    return status->AddStateCount(nSpeType, nCount);
+}
+
+CCharaFightStatus::CCharacterBodyStatus* SVersifyFightCharData::GetStateDataByType(int32_t nSpeType) {
+    CCharaFightStatus* status = formulardata ? formulardata->Status() : nullptr;
+    return status ? status->GetStateDataByType(nSpeType) : nullptr;
+}
+
+void SVersifyFightCharData::CheckFightCDTimeChange(bool bClear) {
+    if (nSpeSpeedPer == 0 && !bClear) return;
+    for (auto& time : vSkillTime) {
+        if (!time) time = std::make_shared<SFightSkillTime>();
+        if (bClear) {
+            time->nCDTime = time->nInitCDTime;
+            continue;
+        }
+        const float t = static_cast<float>(time->nInitCDTime) / 1000.0f;
+        const float per = static_cast<float>(nSpeSpeedPer) / 1000.0f;
+        const float ms = (t + t * per) * 1000.0f;
+        time->nCDTime = static_cast<int32_t>(ms);
+    }
+}
+
+float SVersifyFightCharData::GetLv2FloatData(enumFightingLV2 eType) const {
+    CFightingLV2* lv2 = formulardata ? formulardata->LV2() : nullptr;
+    return lv2 ? lv2->GetFloatDataEx(eType) : 0.0f;
+}
+
+float SVersifyFightCharData::GetSkillExAttr(enumFightingLV2 eType) const {
+    const CSkillData* skill = GetCurSkill();
+    if (!skill) return 0.0f;
+    switch (eType) {
+        case eFightingLV2_Attack: return static_cast<float>(skill->m_nExtraAtt);
+        case eFightingLV2_Def: return static_cast<float>(skill->m_nExtraDef);
+        case eFightingLV2_Dodge: return static_cast<float>(skill->m_nExtraDodge);
+        case eFightingLV2_Hit: return static_cast<float>(skill->m_nExtraHit);
+        case eFightingLV2_Crit: return static_cast<float>(skill->m_nExtraCrit);
+        case eFightingLV2_CritDef: return static_cast<float>(skill->m_nExtraCritDef);
+        case eFightingLV2_DamDeepen: return static_cast<float>(skill->m_nExtraDamDeepen);
+        case eFightingLV2_DamCut: return static_cast<float>(skill->m_nExtraWard);
+        case eFightingLV2_Damage: return static_cast<float>(skill->m_nExtraDam);
+        default: return 0.0f;
+    }
+}
+
+float SVersifyFightCharData::GetSkillExAttrPer(enumFightingLV2 eType) const {
+    const CSkillData* skill = GetCurSkill();
+    if (!skill) return 0.0f;
+    switch (static_cast<int32_t>(eType)) {
+        case 17: return skill->m_nExtraDamPer;
+        case 19: return skill->m_nExtraDodgePer;
+        case 21: return skill->m_nExtraDefPer;
+        case 22: return skill->m_nExtraAttPer;
+        case 23: return skill->m_nExtraHitPer;
+        case 24: return skill->m_nExtraCritPer;
+        case 27: return skill->m_nExtraDeepenPer;
+        case 28: return skill->m_nExtraWardPer;
+        case 33: return skill->m_nExtraCritDefPer;
+        default: return 0.0f;
+    }
+}
+
+float SVersifyFightCharData::GetCurSkillAttr(enumFightingLV2 eType) const {
+    CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
+    float value = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
+    value += GetLv2FloatData(eType);
+    value += GetSkillExAttr(eType);
+    if (other) {
+        value += static_cast<float>(other->GetBuffAttr(eType));
+        value += static_cast<float>(other->GetJiBanAttr(eType));
+    }
+    return value;
+}
+
+float SVersifyFightCharData::GetCurSkillAttrPer(enumFightingLV2 eType) const {
+    CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
+    const float skill = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
+    float value = GetSkillExAttrPer(eType) + (skill + GetLv2FloatData(eType));
+    if (other) value += other->GetBuffAttrPer(eType);
+    return value;
+}
+
+bool SVersifyFightCharData::AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
+                                                    const SVersifyFightCharData* pBiology,
+                                                    const SVersifyFightCharData* pAttackBiology, bool bWaiGong,
+                                                    int32_t nAddCount, int32_t nMaxClear, bool bIsTarget,
+                                                    bool bCanRepeatAdd) {
+    if (nHP <= 0 || !formulardata || !pBiology || !pAttackBiology) return false;
+    const CStatusTable* table = CStatusTable::Instance();
+    const CStatusPair* row = table ? table->GetStatusPair(nStatusID) : nullptr;
+    if (!row) return false;
+    if (bIsTarget && row->m_bIfStatusAdvantageous && IsRed() != pBiology->IsRed()) return false;
+    CCharaFightStatus* status = formulardata->Status();
+    if (!status) return false;
+    const float duration = static_cast<float>(row->m_nKeepTimeOfStatus) / 1000.0f;
+    if (!status->ApplyStatus(static_cast<int16_t>(nStatusID), 1, uMasterID, false, static_cast<uint32_t>(uAttackID),
+                             &row->m_dicLV2, 0, duration, bWaiGong, row->m_nMaxCount, nAddCount, row->m_nSpecialValue,
+                             CStatusTable::GetSpecialType(row->m_strSpecialType), nMaxClear, bCanRepeatAdd,
+                             row->m_nSpecialIndex))
+        return false;
+    CheckFightCDTimeChange(false);
+    return true;
+}
+
+// ---- SVersifyFightData ----
+
+void SVersifyFightData::Write(NativeCursor& p) const {
+    W::SetInt64(p, lKey);
+    SetBool(p, bWin);
+    for (const auto* side : {&vHeros, &vMonsters}) {
+        for (const CharPtr& c : *side) {
+            if (c) c->Write(p);
+            else WriteZeros(p, SVersifyFightCharData::kSize);
+        }
+    }
+    if (!vFightDetail) {
+        DebugCustom::LogError("vFightDetail is null");
+        return;
+    }
+    for (const DetailPtr& d : *vFightDetail) {
+        if (d) d->Write(p);
+        else WriteZeros(p, SVersifyFightDetail::kFixedSize);
+    }
+}
+
+void SVersifyFightData::WriteEx(NativeCursor& p) const {
+    W::SetInt64(p, lKey);
+    SetBool(p, bWin);
+    for (const auto* side : {&lstHero, &lstMonster}) {
+        const std::size_t count = std::min(side->size(), static_cast<std::size_t>(kFighterSlots));
+        W::SetByte(p, static_cast<uint8_t>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            if ((*side)[i]) (*side)[i]->Write(p);
+            else WriteZeros(p, SVersifyFightCharData::kSize);
+        }
+    }
+    const std::size_t steps = std::min(lstFightDetail.size(), static_cast<std::size_t>(kMaxSteps));
+    W::SetShort(p, static_cast<int16_t>(steps));
+    for (std::size_t i = 0; i < steps; ++i) {
+        if (lstFightDetail[i]) lstFightDetail[i]->WriteEx(p);
+        else SVersifyFightDetail{}.WriteEx(p);
+    }
+}
+
+void SVersifyFightData::SetData(const SVersifyFightData* source, int32_t n) {
+    Clear(true);
+    if (!source || n <= 0) return;
+    lKey = source->lKey;
+    bWin = source->bWin;
+    const auto copyFighters = [](const std::vector<CharPtr>& from, std::array<CharPtr, kFighterSlots>& to) {
+        const std::size_t count = std::min(from.size(), to.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            auto fighter = std::make_shared<SVersifyFightCharData>();
+            fighter->SetData(from[i].get());
+            to[i] = std::move(fighter);
+        }
+    };
+    copyFighters(source->lstHero, vHeros);
+    copyFighters(source->lstMonster, vMonsters);
+    vFightDetail.emplace(static_cast<std::size_t>(n));
+    const std::size_t count = std::min(static_cast<std::size_t>(n), source->lstFightDetail.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        auto step = std::make_shared<SVersifyFightDetail>();
+        step->SetData(source->lstFightDetail[i].get());
+        (*vFightDetail)[i] = std::move(step);
+    }
+}
+
+void SVersifyFightData::SetDataEx(const SVersifyFightData* source) {
+    Clear(true);
+    if (!source) return;
+    lKey = source->lKey;
+    bWin = source->bWin;
+    bCanFight = source->bCanFight;
+    lstHero.insert(lstHero.end(), source->lstHero.begin(), source->lstHero.end());
+    lstMonster.insert(lstMonster.end(), source->lstMonster.begin(), source->lstMonster.end());
+    lstFightDetail.insert(lstFightDetail.end(), source->lstFightDetail.begin(), source->lstFightDetail.end());
+}
+
+void SVersifyFightData::Clear(bool bClear) {
+    bWin = false;
+    if (bClear) {
+        lKey = 0;
+        lstHero.clear();
+        lstMonster.clear();
+        bCanFight = false;
+    } else {
+        for (const auto* side : {&lstHero, &lstMonster}) {
+            for (const CharPtr& c : *side) {
+                if (!c) continue;
+                c->nSkillIndex = 0;
+                c->nHP = c->nBeginHP;
+                if (c->formulardata) {
+                    if (CCharOtherData* other = c->formulardata->CharOtherData()) other->ClearFightData();
+                    if (CCharaFightStatus* status = c->formulardata->Status()) status->Clear();
+                }
+                for (auto& time : c->vSkillTime) {
+                    if (!time) time = std::make_shared<SFightSkillTime>();
+                    time->nCDTime = time->nTempFightTime = time->nInitCDTime;
+                }
+            }
+        }
+    }
+    lstFightDetail.clear();
+}
+
+}  // namespace tolvane

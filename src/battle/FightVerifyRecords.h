@@ -1,0 +1,246 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "attributes/CFightingLV2.h"
+#include "fight/CCharaFightStatus.h"
+#include "messages/BinaryMessages.h"
+
+// One fight as the client played it, in the shape the server checks: the
+// fight key, the win flag, every fighter of both sides and every step with
+// its per-target outcome. The recorder fills one while a map fight runs; the
+// local simulation of a server-seeded fight moves its fighters and writes its
+// steps. Two binary forms go to the server: the fixed form (every slot, zeros
+// for empty ones) and the counted form (lists with their counts, capped).
+
+namespace tolvane {
+
+class CFormularData;
+class CSkillData;
+
+// One status on a fighter at a step.
+struct SStatusInfo {
+    int16_t ustStatusID = 0;
+    uint8_t nLevel = 0;
+
+    static constexpr int32_t kSize = 3;
+    void Write(NativeCursor& p) const;
+};
+
+// The outcome of one step on one target.
+struct SVersifyFightResult {
+    static constexpr int32_t kStatusCount = 10;
+    static constexpr int32_t kHeadSize = 18;
+    static constexpr int32_t kFixedSize = kHeadSize + kStatusCount * SStatusInfo::kSize + 1;
+
+    uint8_t nTargetPos = 0;
+    int32_t nTargetValue = 0;  // a heal is negative
+    uint8_t bMiss = 0;         // 0 hit, 1 miss, 2 miss by a trick
+    uint8_t bWard = 0;         // 0 none, 1 blocked, 2 blocked by a trick
+    bool bCriticalHit = false;
+    int32_t nTagHP = 0;
+    uint8_t nFuDongMod = 0;
+    int16_t ustTrickID = 0;
+    bool bStrike = false;
+    uint8_t nGeDangRandMod = 0;
+    uint8_t nCritRandMod = 0;
+    std::array<SStatusInfo, kStatusCount> lstTargetStatusID{};
+    uint8_t nTargetSkillIndex = 0;
+    std::vector<SStatusInfo> m_lstTargetStatus;
+    std::vector<int32_t> m_lstSecretStateID;  // shown only, never sent
+
+    // Fixed form, 49 bytes.
+    void Write(NativeCursor& p) const;
+    // Counted form, 20 + 3 per status (at most 10).
+    void WriteEx(NativeCursor& p) const;
+
+private:
+    void WriteHead(NativeCursor& p) const;
+};
+
+// One fight step.
+struct SVersifyFightDetail {
+    static constexpr int32_t kStatusCount = 10;
+    static constexpr int32_t kResultCount = 5;
+    static constexpr int32_t kHeadSize = 28;
+    static constexpr int32_t kFixedSize =
+        kHeadSize + kStatusCount * SStatusInfo::kSize + 2 + kResultCount * SVersifyFightResult::kFixedSize;
+
+    using ResultPtr = std::shared_ptr<SVersifyFightResult>;
+
+    int32_t nFightTime = 0;  // above 0 for every real step; a list ends at the first below 1
+    uint8_t nAttackPos = 0;
+    bool bMyHero = false;
+    bool bJiaXue = false;
+    bool bIsMutAtt = false;
+    int32_t nUseItemID = 0;
+    bool bNeedDoubleHit = false;
+    bool bNeedStrike = false;
+    uint8_t nDamCount = 0;
+    int32_t nSrcHPRestore = 0;
+    int32_t nSrcValue = 0;
+    int32_t nStrikeDamage = 0;
+    uint8_t nAttSkillIndex = 0;
+    std::array<SStatusInfo, kStatusCount> lstAttackStatusID{};
+    uint8_t nCurDanIndex = 0;
+    uint8_t nTriggerMod = 0;
+    std::array<ResultPtr, kResultCount> vResults{};  // fixed form; an empty slot is written as zeros
+    std::vector<ResultPtr> lstResult;
+    std::vector<SStatusInfo> m_lstAttackStatus;
+    int16_t nSkillIndex = 0;
+    bool bConnect = false;
+    int32_t nMoveTargetPos = 0;
+    std::vector<int32_t> m_lstShowEffSecretStateID;
+    std::map<uint64_t, std::vector<int32_t>> m_dicHitPointEffSecretStateID;
+    std::array<int32_t, 5> sHeroZhongDuDam{};
+    std::array<int32_t, 5> sMonsterZhongDuDam{};
+    std::array<int32_t, 5> sHeroCDTime{};
+    std::array<int32_t, 5> sMonsterCDTime{};
+
+    // Fixed form, 305 bytes.
+    void Write(NativeCursor& p) const;
+    // Counted form: statuses capped at 10, results at 5.
+    void WriteEx(NativeCursor& p) const;
+    // Copies another step; the results are the source's objects. Null
+    // changes nothing.
+    void SetData(const SVersifyFightDetail* source);
+    // The n-th result (0 to 4); none past the list or above 4.
+    SVersifyFightResult* GetTargetLastResult(int32_t n) const;
+
+private:
+    void WriteHead(NativeCursor& p) const;
+};
+
+// The timing of one skill slot of a fighter, in milliseconds.
+struct SFightSkillTime {
+    int32_t nInitCDTime = 0;
+    int32_t nCDTime = 0;
+    int32_t nTempFightTime = 0;
+
+    void Clear() { nInitCDTime = nCDTime = nTempFightTime = 0; }
+};
+
+// One fighter.
+struct SVersifyFightCharData {
+    static constexpr int32_t kSize = 96;
+    static constexpr int32_t kSkillCount = 3;
+    static constexpr int32_t kAttrCount = 11;
+
+    int64_t lOnlyID = 0;  // the hero unit's only id; 0 for a monster
+    int16_t nID = 0;      // hero id or monster id
+    uint8_t nPosition = 0;
+    int32_t nHP = 0;
+    int32_t nMaxHP = 0;
+    int32_t nCDTime = 0;  // attack interval, ms
+    std::array<int64_t, kSkillCount> lstSkillID{};
+    std::array<uint8_t, kSkillCount> lstSkillLv{};
+    int16_t nWuXing = 0;
+    std::array<int32_t, kAttrCount> vAttr{};  // level-2 values 1 to 10; 0 unused
+    int32_t nTempFightTime = 0;
+    std::shared_ptr<CFormularData> formulardata;
+    std::array<std::shared_ptr<CSkillData>, kSkillCount> lstSkillData{};
+    int32_t nSkillIndex = 0;
+    int32_t nInitCDTime = 0;
+    int32_t nBeginHP = 0;
+    std::array<std::shared_ptr<SFightSkillTime>, kSkillCount> vSkillTime{};
+    std::vector<int32_t> m_lstEquipSpeAttr;
+    float m_fXuRuoScale = 0.0f;
+    int32_t nZhongDuDam = 0;
+    int32_t nZhongDuStateID = 0;
+    int32_t nSpeSpeedPer = 0;  // per mille
+
+    SVersifyFightCharData();
+
+    // 96 bytes, the same in both forms.
+    void Write(NativeCursor& p) const;
+    // Copies another fighter; the skill times are the source's objects, the
+    // fight data, skill data, slot and start interval are not copied. Null
+    // changes nothing.
+    void SetData(const SVersifyFightCharData* source);
+
+    bool IsRed() const { return nPosition < 10; }
+    bool IsDied() const { return nHP < 1; }
+    void SetSkillIndex(int32_t n) { nSkillIndex = n; }
+    int32_t GetSkillIndex() const { return nSkillIndex; }
+    // The slot when it is an outer-skill slot (0 to 2), else 0.
+    int32_t GetCurSkillIndex() const { return nSkillIndex >= 0 && nSkillIndex <= 2 ? nSkillIndex : 0; }
+    // Slots 0-2 the outer skills, 3 the inner method, 4 the movement skill.
+    int64_t GetSkillID(int32_t nSlot) const;
+    int64_t GetCurSkillID() const { return GetSkillID(GetCurSkillIndex()); }
+    CSkillData* GetSkill(int32_t n) const;
+    CSkillData* GetCurSkill() const { return GetSkill(GetCurSkillIndex()); }
+    CFormularData* GetFormularData() const { return formulardata.get(); }
+    // The simulation names fighters by position.
+    uint64_t GetUid() const { return nPosition; }
+    int32_t GetHp() const { return nHP; }
+    int32_t GetMaxHp() const { return nMaxHP; }
+    // Kept within 0 and the maximum.
+    void SetHp(int32_t v);
+    // True for a fighter of the same side.
+    bool IsInValidAttackTarget(const SVersifyFightCharData* t) const;
+    // A count of 0 or less changes nothing; true without a status set.
+    bool AddStateCount(int32_t nSpeType, int32_t nCount);
+    CCharaFightStatus::CCharacterBodyStatus* GetStateDataByType(int32_t nSpeType);
+    // Scales the skill cool-downs by the special speed change, or puts them
+    // back (bClear).
+    void CheckFightCDTimeChange(bool bClear);
+
+    // The effective level-2 value; 0 without fight data.
+    float GetLv2FloatData(enumFightingLV2 eType) const;
+    // The current skill's extra flat value and extra rate for a level-2 kind.
+    float GetSkillExAttr(enumFightingLV2 eType) const;
+    float GetSkillExAttrPer(enumFightingLV2 eType) const;
+    // The kind's value for the current skill: skill, attributes, extras,
+    // buffs and fate bonds, added in that order.
+    float GetCurSkillAttr(enumFightingLV2 eType) const;
+    float GetCurSkillAttrPer(enumFightingLV2 eType) const;
+    // Applies a status from the status table in a simulated fight; true when
+    // it took.
+    bool AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
+                                 const SVersifyFightCharData* pBiology, const SVersifyFightCharData* pAttackBiology,
+                                 bool bWaiGong, int32_t nAddCount, int32_t nMaxClear, bool bIsTarget,
+                                 bool bCanRepeatAdd);
+};
+
+// One fight. The fighters and steps are shared pointers because SetDataEx
+// copies share them with their source.
+class SVersifyFightData : public IVersifyFightData {
+public:
+    static constexpr int32_t kFighterSlots = 5;
+    static constexpr int32_t kMaxSteps = 120;
+    static constexpr int32_t kFixedHeadSize = 9 + 2 * kFighterSlots * SVersifyFightCharData::kSize;
+
+    using CharPtr = std::shared_ptr<SVersifyFightCharData>;
+    using DetailPtr = std::shared_ptr<SVersifyFightDetail>;
+
+    int64_t lKey = 0;
+    bool bWin = false;
+    std::array<CharPtr, kFighterSlots> vHeros{};
+    std::array<CharPtr, kFighterSlots> vMonsters{};
+    std::optional<std::vector<DetailPtr>> vFightDetail;  // absent until SetData sizes it
+    std::vector<CharPtr> lstHero;
+    std::vector<CharPtr> lstMonster;
+    std::vector<DetailPtr> lstFightDetail;
+    bool bCanFight = false;
+
+    // Fixed form: 969 + 305 per step; without the step array the body ends
+    // after the fighters (logged).
+    void Write(NativeCursor& p) const override;
+    // Counted form: at most 5 fighters a side and 120 steps.
+    void WriteEx(NativeCursor& p) const override;
+
+    // Fills the fixed form from a source's lists, with n step slots.
+    void SetData(const SVersifyFightData* source, int32_t n);
+    // Takes a source's lists; fighters and steps are then shared.
+    void SetDataEx(const SVersifyFightData* source);
+    // bClear: a new fight (key, fighters, flags gone). Else the fighters go
+    // back to their start for a replay; the steps go in both cases.
+    void Clear(bool bClear);
+};
+
+}  // namespace tolvane

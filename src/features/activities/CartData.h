@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The cart feature's data. So far the part the battle flow reads: whether the
+// fight being played is a cart fight.
+class CartData : public StaticInstance<CartData> {
+public:
+    static bool IsCartFight() { return GetInstance().m_bCartFight; }
+
+    bool m_bCartFight = false;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/DictionaryView.h"
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// A skill the player composed: shown as a table skill (its icon skill) with
+// its own interval and kinds.
+class CCustomSkill {
+public:
+    int64_t lOnlyID = 0;
+    int32_t nQuality = 0;
+    std::string strSkillName;
+    int32_t nSkillIcon = 0;  // the table skill it is shown as
+    int32_t nSkillType = 0;  // eSkill_Type
+    int32_t nChildType = 0;  // eSkill_ChildType
+    int32_t nSkillObjectType = 0;
+    float fSpeed = 0.0f;  // interval, seconds
+    bool bIsLongRange = false;
+};
+
+// The player's custom skills by only id. So far the part the battle flow
+// reads: whether an id is a custom skill, and its record.
+class GameCustomSkillMgr : public StaticInstance<GameCustomSkillMgr> {
+public:
+    void AddCustomSkill(const CCustomSkill& skill) { m_dicCustomSkill.Set(skill.lOnlyID, skill); }
+    bool IsCustomSkill(int64_t lSkillID) const { return m_dicCustomSkill.ContainsKey(lSkillID); }
+    // None for an id that is no custom skill.
+    const CCustomSkill* GetCustomSkill(int64_t lSkillID) const { return m_dicCustomSkill.Find(lSkillID); }
+
+private:
+    DictionaryView<int64_t, CCustomSkill> m_dicCustomSkill;
+};
+
+}  // namespace tolvane
