@@ -10,9 +10,11 @@
 #include "account/LoginNet.h"
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
 #include "character/MasterDataInfo.h"
+#include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CommonDefine.h"
@@ -25,16 +27,17 @@
 #include "core/UnManagedHelper.h"
 #include "fight/Calculate.h"
 #include "frame/GameMain.h"
+#include "messages/MainRoleMessages.h"
 #include "platform/ProcessState.h"
 #include "player/GameHeroMgr.h"
 #include "player/GameMainNet.h"
+#include "player/MainRoleTexts.h"
 #include "player/PlayerHooks.h"
 #include "resources/GlobleConfig_IP.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillTable.h"
-#include "tables/CStringTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
@@ -69,12 +72,6 @@ const CShopPair* ShopItemRow(int32_t nItemID) {
     return nullptr;
 }
 
-const std::string& Text(int32_t nID) {
-    static const std::string kEmpty;
-    const CStringTable* table = CStringTable::Instance();
-    return table ? table->GetString(nID) : kEmpty;
-}
-
 // The kinds of martial arts and the one each suppresses: the eight kinds
 // form one cycle; 5, 6 and 8 suppress nothing.
 constexpr std::pair<int32_t, int32_t> kGongFaKeZhi[] = {{1, 2},  {10, 9}, {11, 4}, {2, 11},
@@ -94,10 +91,13 @@ CMainRole::CMainRole(uint64_t uId)
       m_cSpoilBag(std::make_unique<CPack>(eType_Spoil)),
       m_cShopBag(std::make_unique<CPack>(eType_Shop)),
       m_cMarketBag(std::make_unique<CPack>(eType_Market)),
-      m_pItemInfo(std::make_shared<ItemDataInfo>(strDBType::Name(eDB_Item), eDB_Item,
-                                                 &DataBlockFactoryManager::GetInstance())) {}
+      m_pItemInfo(
+          std::make_shared<ItemDataInfo>(strDBType::Name(eDB_Item), eDB_Item, &DataBlockFactoryManager::GetInstance())),
+      m_charinfo(std::make_unique<CharInfo>()) {}
 
 CMainRole::~CMainRole() = default;
+
+BaseDataInfo* CMainRole::GetBaseInfo() const { return m_charinfo->m_baseinfo; }
 
 // ---- creature overrides ----------------------------------------------------------
 
@@ -117,7 +117,7 @@ bool CMainRole::InUnContorl() const {
 // ---- reset --------------------------------------------------------------------------
 
 void CMainRole::ClearCharData(bool bDelSaveFile) {
-    m_charinfo.Clear();
+    m_charinfo->Clear();
     GameHeroMgr::Instance().ClearAll();
     ClearOtherData();
     if (bDelSaveFile) RWCharData::Instance().DeleteCharData();
@@ -190,7 +190,7 @@ void CMainRole::FirstGame(bool bRset) {
 }
 
 void CMainRole::ApplyDataFile() {
-    OtherDataInfo* other = m_charinfo.m_otherinfo;
+    OtherDataInfo* other = m_charinfo->m_otherinfo;
     if (other && other->m_Data_Time[eRT_GameTime] == 0) other->m_Data_Time[eRT_GameTime] = 2400;
     m_pMainHero = GameHeroMgr::Instance().GetMainHero();
     if (!m_pMainHero) DebugCustom::LogError("mainhero is null");
@@ -198,7 +198,7 @@ void CMainRole::ApplyDataFile() {
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     InitKeZhiData();
     const int32_t nFirstMap = CommonXML::Instance().m_nFirstUnlockMap;
-    if (WarOfFogDataInfo* fog = m_charinfo.m_waroffoginfo; fog && !fog->IsUnLock(nFirstMap)) fog->UnLock(nFirstMap);
+    if (WarOfFogDataInfo* fog = m_charinfo->m_waroffoginfo; fog && !fog->IsUnLock(nFirstMap)) fog->UnLock(nFirstMap);
     CheckVIPFightSpeed();
 }
 
@@ -263,7 +263,7 @@ void CMainRole::Update(float fTime, float fElsp) {
 bool CMainRole::Init() { return LoadDataFile(); }
 
 bool CMainRole::LoadDataFile() {
-    RWCharData::Instance().ReadCharData(m_charinfo);
+    RWCharData::Instance().ReadCharData(*m_charinfo);
     return true;
 }
 
@@ -284,24 +284,24 @@ void CMainRole::SaveData() {
         SaveExploredMapData(false, hub.m_nCurMapID);
         hub.m_bExitGameAutoSave = false;
     }
-    CheckWriteSaveFileResult(RWCharData::Instance().WriteCharData(m_charinfo, false));
+    CheckWriteSaveFileResult(RWCharData::Instance().WriteCharData(*m_charinfo, false));
     DebugCustom::Log(FormatComposite("SaveDataEnd,Time = {0}ms", {UnManagedHelper::HQ_TimeGetTime() - s_lLastTime}));
 }
 
 void CMainRole::CheckWriteSaveFileResult(int32_t nResult) {
-    int32_t nReason = 0;
+    eRoleText eReason{};
     switch (nResult) {
-        case RWCharData::eSave_VerifyFailed: nReason = eEnumType_SaveFileErrorCode2; break;
-        case RWCharData::eSave_Busy: nReason = eEnumType_SaveFileErrorCode1; break;
+        case RWCharData::eSave_VerifyFailed: eReason = eRoleText::SaveFileErrorCode2; break;
+        case RWCharData::eSave_Busy: eReason = eRoleText::SaveFileErrorCode1; break;
         case RWCharData::eSave_OpenFailed:
         case RWCharData::eSave_WriteFailed:
-        case RWCharData::eSave_CopyFailed: nReason = eEnumType_SaveFileErrorCode3; break;
+        case RWCharData::eSave_CopyFailed: eReason = eRoleText::SaveFileErrorCode3; break;
         default: return;
     }
-    const std::string& strReason = Text(nReason);
+    const std::string& strReason = RoleText(eReason);
     if (strReason.empty()) return;
-    MessageBoxLogic::Instance().Show(Text(eEnumType_WarmAlarm),
-                                     FormatComposite(Text(eEnumType_SaveFileError), {nResult, strReason}), {},
+    MessageBoxLogic::Instance().Show(RoleText(eRoleText::WarmAlarm),
+                                     FormatComposite(RoleText(eRoleText::SaveFileError), {nResult, strReason}), {},
                                      eTypeConfirm);
 }
 
@@ -326,7 +326,7 @@ void CMainRole::ReturnMainCityCallBack(bool bPress) {
     const bool bHasToken = GetItemCount(nToken) > 0;
     if (!bHasToken && GetSliver() < nPrice) {
         MessageTipsLogic::Instance().ShowTips(
-            FormatComposite(Text(eEnumType_notsliver), {static_cast<int64_t>(nPrice) - GetSliver()}));
+            FormatComposite(RoleText(eRoleText::notsliver), {static_cast<int64_t>(nPrice) - GetSliver()}));
         return;
     }
     if (bHasToken) RemoveItem(static_cast<uint16_t>(nToken), 1, eType_Pack, false);

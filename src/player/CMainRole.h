@@ -1,25 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "attributes/CCharAttr.h"
-#include "character/CharInfo.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
-#include "messages/MainRoleMessages.h"
 #include "platform/Vector3.h"
 #include "player/CPack.h"
+#include "player/MainRoleTexts.h"
 
 namespace tolvane {
 
+class BaseDataInfo;
+class CharInfo;
 class CHero;
 class CMapInfo;
 class ItemDataInfo;
 class MsgBase;
 struct S_CharItem;
+enum class EScriptKeyWord : int32_t;
 
 // The 49 time slots of the other block.
 enum ERefTimeType : int32_t {
@@ -115,9 +118,10 @@ public:
 
     // ---- accessors ----
 
-    CharInfo& GetCharInfo() { return m_charinfo; }
-    const CharInfo& GetCharInfo() const { return m_charinfo; }
-    BaseDataInfo* GetBaseInfo() const { return m_charinfo.m_baseinfo; }
+    CharInfo& GetCharInfo() { return *m_charinfo; }
+    const CharInfo& GetCharInfo() const { return *m_charinfo; }
+    // Null when the block's factory was missing.
+    BaseDataInfo* GetBaseInfo() const;
     int64_t OnlyID() const;
     void SetOnlyID(int64_t lOnlyID);
     int32_t AchPoint() const { return m_nAchPoint; }
@@ -177,8 +181,8 @@ public:
     void SetMoney(int32_t nValue, EScriptKeyWord eType, bool bShowTips = true);
     void SetSliver(int32_t nValue, EScriptKeyWord eType, bool bShowTips = true);
     void SetLiLian(int64_t nValue, EScriptKeyWord eType);
-    void AddLiLianExp(int64_t nAddExp) { SetLiLian(nAddExp, EScriptKeyWord::SKW_SETADD); }
-    void DecLiLianExp(int64_t nAddExp) { SetLiLian(nAddExp, EScriptKeyWord::SKW_SETSUB); }
+    void AddLiLianExp(int64_t nAddExp);
+    void DecLiLianExp(int64_t nAddExp);
     void SetCartMoney(int32_t nValue, EScriptKeyWord eType, bool bShowTips = true);
     void SetSecretMoney(int64_t nValue, EScriptKeyWord eType, bool bShowTips = true);
     void SetFateMoney(int64_t nValue, EScriptKeyWord eType, bool bShowTips = true);
@@ -410,13 +414,21 @@ private:
     // The shared rule of the counted setters; the result is what is stored.
     struct CountedSetter;
     bool ApplyCounted(const CountedSetter& setter, int64_t nValue, EScriptKeyWord eType, int64_t& lNew);
+    // The add tip runs before the store.
+    void SetCounted(const CountedSetter& setter, int64_t nValue, EScriptKeyWord eType,
+                    const std::function<void()>& addTip);
     void StoreCounted(const CountedSetter& setter, int64_t lNew);
-    void ShowTipsText(int32_t nStringID, int64_t nValue) const;
-    void ShowTipsText(int32_t nStringID, const std::string& strName, int64_t nValue) const;
+    // The string-table text of that id formatted with the arguments, as a
+    // floating tip; the named form only when the text is not empty.
+    static void ShowTipsText(eRoleText eText, int64_t nValue);
+    static void ShowTipsText(eRoleText eText, const std::string& strName, int64_t nValue);
+    // Whether the item table has the id; its shown name when it has.
+    static bool ItemRowName(int32_t nItemID, std::string& strName);
 
     void ReturnToMainCity();
 
-    CharInfo m_charinfo;
+    // Created with the role and never replaced.
+    std::unique_ptr<CharInfo> m_charinfo;
     int32_t m_nMainCityRequests = 0;
     int32_t m_nExploredSaves = 0;
     int32_t m_nExploredClears = 0;

@@ -10,6 +10,7 @@
 
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/OtherDataInfo.h"
@@ -17,12 +18,12 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
+#include "messages/MainRoleMessages.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainRoleTexts.h"
 #include "settings/CommonXML.h"
 #include "tables/CCharModulusTable.h"
-#include "tables/CItemTable.h"
-#include "tables/CStringTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
@@ -34,17 +35,6 @@ constexpr int32_t kSilverWarnFrom = 1500001;   // silver from which a rise warns
 constexpr int32_t kSilverWarnShown = 2000000;  // the amount the warning names
 constexpr int64_t kMaterialMax = 2000000000;   // a currency item added stops here
 constexpr int32_t kLastCoinID = 4;             // ids 1 to 4 are the attributes of the same number
-
-const std::string& Text(int32_t nID) {
-    static const std::string kEmpty;
-    const CStringTable* table = CStringTable::Instance();
-    return table ? table->GetString(nID) : kEmpty;
-}
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nItemID) : nullptr;
-}
 
 bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; }
 
@@ -80,7 +70,8 @@ void CMainRole::SetCharAttr(enumCharAttr eType, int64_t value_lVal) {
     base->m_cCharAttr.SetCharAttr(eType, value_lVal);
     const int32_t nAfter = GetSliver();
     if (static_cast<int64_t>(nAfter) - nBefore >= 1 && nAfter >= kSilverWarnFrom)
-        MessageTipsLogic::Instance().ShowTips(FormatComposite(Text(eEnumType_WarnSilverTooMuch), {kSilverWarnShown}));
+        MessageTipsLogic::Instance().ShowTips(
+            FormatComposite(RoleText(eRoleText::WarnSilverTooMuch), {kSilverWarnShown}));
 }
 
 // ---- the counted setters -----------------------------------------------------------
@@ -117,6 +108,14 @@ bool CMainRole::ApplyCounted(const CountedSetter& setter, int64_t nValue, EScrip
     return true;
 }
 
+void CMainRole::SetCounted(const CountedSetter& setter, int64_t nValue, EScriptKeyWord eType,
+                           const std::function<void()>& addTip) {
+    int64_t lNew = 0;
+    if (!ApplyCounted(setter, nValue, eType, lNew)) return;
+    if (eType == EScriptKeyWord::SKW_SETADD && addTip) addTip();
+    StoreCounted(setter, lNew);
+}
+
 void CMainRole::StoreCounted(const CountedSetter& setter, int64_t lNew) {
     if (setter.b64) {
         SetCharAttr(setter.eAttr, lNew);
@@ -128,122 +127,140 @@ void CMainRole::StoreCounted(const CountedSetter& setter, int64_t lNew) {
     RaiseRefresh();
 }
 
-void CMainRole::ShowTipsText(int32_t nStringID, int64_t nValue) const {
-    MessageTipsLogic::Instance().ShowTips(FormatComposite(Text(nStringID), {nValue}));
+void CMainRole::ShowTipsText(eRoleText eText, int64_t nValue) {
+    MessageTipsLogic::Instance().ShowTips(FormatComposite(RoleText(eText), {nValue}));
 }
 
-void CMainRole::ShowTipsText(int32_t nStringID, const std::string& strName, int64_t nValue) const {
-    const std::string strText = FormatComposite(Text(nStringID), {strName, nValue});
+void CMainRole::ShowTipsText(eRoleText eText, const std::string& strName, int64_t nValue) {
+    const std::string strText = FormatComposite(RoleText(eText), {strName, nValue});
     if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
 }
 
-// One counted setter: the rule, the add tip (before the store), the store.
-#define TOLVANE_COUNTED(setterName, attr, wide, negText, shortText, addTip)             \
-    do {                                                                                \
-        static const CountedSetter kSetter{attr, setterName, negText, shortText, wide}; \
-        int64_t lNew = 0;                                                               \
-        if (!ApplyCounted(kSetter, nValue, eType, lNew)) return;                        \
-        if (eType == EScriptKeyWord::SKW_SETADD) {                                      \
-            addTip;                                                                     \
-        }                                                                               \
-        StoreCounted(kSetter, lNew);                                                    \
-    } while (false)
-
 void CMainRole::SetMoney(int32_t nValue, EScriptKeyWord eType, bool bShowTips) {
-    TOLVANE_COUNTED("SetMoney", eCharAttr_Money, false, "Error:SetMoney < 0", "Error:SetMoney Money < nValue",
-                    LogicCommon::Instance().ShowGetItem(eCharAttr_Money, nValue, bShowTips, 0, 0));
+    static const CountedSetter kSetter{eCharAttr_Money, "SetMoney", "Error:SetMoney < 0",
+                                       "Error:SetMoney Money < nValue", false};
+    SetCounted(kSetter, nValue, eType,
+               [&] { LogicCommon::Instance().ShowGetItem(eCharAttr_Money, nValue, bShowTips, 0, 0); });
 }
 
 void CMainRole::SetSliver(int32_t nValue, EScriptKeyWord eType, bool bShowTips) {
-    TOLVANE_COUNTED("SetSliver", eCharAttr_Sliver, false, "Error:SetSliver < 0", "Error:SetSliver Sliver < nValue",
-                    LogicCommon::Instance().ShowGetItem(eCharAttr_Sliver, nValue, bShowTips, 0, 0));
+    static const CountedSetter kSetter{eCharAttr_Sliver, "SetSliver", "Error:SetSliver < 0",
+                                       "Error:SetSliver Sliver < nValue", false};
+    SetCounted(kSetter, nValue, eType,
+               [&] { LogicCommon::Instance().ShowGetItem(eCharAttr_Sliver, nValue, bShowTips, 0, 0); });
 }
 
 void CMainRole::SetLiLian(int64_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetLiLian", eCharAttr_Exp, true, "Error:SetLiLian < 0", "Error:SetLiLian lilian < nValue",
-                    LogicCommon::Instance().ShowGetItem(
-                        eCharAttr_Exp, SaturatingFloatToInt32(static_cast<double>(nValue)), true, 0, 0));
+    static const CountedSetter kSetter{eCharAttr_Exp, "SetLiLian", "Error:SetLiLian < 0",
+                                       "Error:SetLiLian lilian < nValue", true};
+    SetCounted(kSetter, nValue, eType, [&] {
+        // The tip names at most the 32-bit amount.
+        const auto nShown = static_cast<int32_t>(std::clamp<int64_t>(nValue, 0, std::numeric_limits<int32_t>::max()));
+        LogicCommon::Instance().ShowGetItem(eCharAttr_Exp, nShown, true, 0, 0);
+    });
 }
 
+void CMainRole::AddLiLianExp(int64_t nAddExp) { SetLiLian(nAddExp, EScriptKeyWord::SKW_SETADD); }
+
+void CMainRole::DecLiLianExp(int64_t nAddExp) { SetLiLian(nAddExp, EScriptKeyWord::SKW_SETSUB); }
+
 void CMainRole::SetCartMoney(int32_t nValue, EScriptKeyWord eType, bool bShowTips) {
-    TOLVANE_COUNTED("SetCartMoney", eCharAttr_CartMoney, false, "Error:SetCartMoney < 0",
-                    "Error:SetCartMoney Money < nValue",
-                    if (bShowTips) ShowTipsText(eEnumType_AddItemInfo, Text(eEnumType_CartMoneyName), nValue));
+    static const CountedSetter kSetter{eCharAttr_CartMoney, "SetCartMoney", "Error:SetCartMoney < 0",
+                                       "Error:SetCartMoney Money < nValue", false};
+    SetCounted(kSetter, nValue, eType, [&] {
+        if (bShowTips) ShowTipsText(eRoleText::AddItemInfo, RoleText(eRoleText::CartMoneyName), nValue);
+    });
 }
 
 void CMainRole::SetSecretMoney(int64_t nValue, EScriptKeyWord eType, bool bShowTips) {
-    TOLVANE_COUNTED("SetSecretMoney", eCharAttr_SecretMoney, true, "Error:SetSecretMoney < 0",
-                    "Error:SetSecretMoney secret < nValue",
-                    if (bShowTips) ShowTipsText(eEnumType_AddItemInfo, Text(eEnumType_SecretMoneyName), nValue));
+    static const CountedSetter kSetter{eCharAttr_SecretMoney, "SetSecretMoney", "Error:SetSecretMoney < 0",
+                                       "Error:SetSecretMoney secret < nValue", true};
+    SetCounted(kSetter, nValue, eType, [&] {
+        if (bShowTips) ShowTipsText(eRoleText::AddItemInfo, RoleText(eRoleText::SecretMoneyName), nValue);
+    });
 }
 
 void CMainRole::SetFateMoney(int64_t nValue, EScriptKeyWord eType, bool bShowTips) {
     const int32_t nFateItem = CommonXML::Instance().m_nFateTenNeedItemID;
-    TOLVANE_COUNTED(
-        "SetFateMoney", eCharAttr_FateMoney, true, "Error:SetFateMoney < 0", "Error:SetFateMoney fate < nValue",
+    static const CountedSetter kSetter{eCharAttr_FateMoney, "SetFateMoney", "Error:SetFateMoney < 0",
+                                       "Error:SetFateMoney fate < nValue", true};
+    SetCounted(kSetter, nValue, eType, [&] {
         if (bShowTips && nFateItem > 0) {
-            if (const CItemPair* row = ItemRow(nFateItem))
-                ShowTipsText(eEnumType_AddItemInfo, row->GetItemName(), nValue);
-        });
+            if (std::string strName; ItemRowName(nFateItem, strName))
+                ShowTipsText(eRoleText::AddItemInfo, strName, nValue);
+        }
+    });
 }
 
 void CMainRole::SetArenaScore(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetArenaScore", eCharAttr_ArenaScore, false, "Error:SetArenaScore < 0",
-                    "Error:SetArenaScore ArenaScore < nValue", (void)0);
+    static const CountedSetter kSetter{eCharAttr_ArenaScore, "SetArenaScore", "Error:SetArenaScore < 0",
+                                       "Error:SetArenaScore ArenaScore < nValue", false};
+    SetCounted(kSetter, nValue, eType, {});
 }
 
 void CMainRole::SetBagCount(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetBagCount", eCharAttr_BagCount, false, "Error:SetBagCount < 0",
-                    "Error:SetBagCount Count < nValue", (void)0);
+    static const CountedSetter kSetter{eCharAttr_BagCount, "SetBagCount", "Error:SetBagCount < 0",
+                                       "Error:SetBagCount Count < nValue", false};
+    SetCounted(kSetter, nValue, eType, {});
 }
 
 void CMainRole::SetSpoilBagCount(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetSpoilBagCount", eCharAttr_SpoilBagCount, false, "Error:SetSpoilBagCount < 0",
-                    "Error:SetSpoilBagCount Count < nValue", (void)0);
+    static const CountedSetter kSetter{eCharAttr_SpoilBagCount, "SetSpoilBagCount", "Error:SetSpoilBagCount < 0",
+                                       "Error:SetSpoilBagCount Count < nValue", false};
+    SetCounted(kSetter, nValue, eType, {});
 }
 
 void CMainRole::SetLuck(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetLuck", eCharAttr_Luck, false, "Error:SetLuck < 0", "Error:SetLuck SetLuck < nValue",
-                    ShowTipsText(eEnumType_RateLuck, nValue));
+    static const CountedSetter kSetter{eCharAttr_Luck, "SetLuck", "Error:SetLuck < 0", "Error:SetLuck SetLuck < nValue",
+                                       false};
+    SetCounted(kSetter, nValue, eType, [&] { ShowTipsText(eRoleText::RateLuck, nValue); });
 }
 
 void CMainRole::SetCharm(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetCharm", eCharAttr_Charm, false, "Error:SetCharm < 0", "Error:SetCharm SetCharm < nValue",
-                    ShowTipsText(eEnumType_RateCharm, nValue));
+    static const CountedSetter kSetter{eCharAttr_Charm, "SetCharm", "Error:SetCharm < 0",
+                                       "Error:SetCharm SetCharm < nValue", false};
+    SetCounted(kSetter, nValue, eType, [&] { ShowTipsText(eRoleText::RateCharm, nValue); });
 }
 
 void CMainRole::SetSpirit(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetSpirit", eCharAttr_Spirit, false, "Error:SetSpirit < 0", "Error:SetSpirit SetSpirit < nValue",
-                    ShowTipsText(eEnumType_RateSpirit, nValue));
+    static const CountedSetter kSetter{eCharAttr_Spirit, "SetSpirit", "Error:SetSpirit < 0",
+                                       "Error:SetSpirit SetSpirit < nValue", false};
+    SetCounted(kSetter, nValue, eType, [&] { ShowTipsText(eRoleText::RateSpirit, nValue); });
 }
 
 void CMainRole::SetKnowledge(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetKnowledge", eCharAttr_Knowledge, false, "Error:SetKnowledge < 0",
-                    "Error:SetKnowledge SetKnowledge < nValue", ShowTipsText(eEnumType_RateKnowledge, nValue));
+    static const CountedSetter kSetter{eCharAttr_Knowledge, "SetKnowledge", "Error:SetKnowledge < 0",
+                                       "Error:SetKnowledge SetKnowledge < nValue", false};
+    SetCounted(kSetter, nValue, eType, [&] { ShowTipsText(eRoleText::RateKnowledge, nValue); });
 }
 
 void CMainRole::SetWisdom(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetWisdom", eCharAttr_Wisdom, false, "Error:SetWisdom < 0", "Error:SetWisdom Wisdom < nValue",
-                    ShowTipsText(eEnumType_RateWisdom, nValue));
+    static const CountedSetter kSetter{eCharAttr_Wisdom, "SetWisdom", "Error:SetWisdom < 0",
+                                       "Error:SetWisdom Wisdom < nValue", false};
+    SetCounted(kSetter, nValue, eType, [&] { ShowTipsText(eRoleText::RateWisdom, nValue); });
 }
 
 void CMainRole::SetWine(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetWine", eCharAttr_Wine, false, "Error:SetWine < 0", "Error:SetWine Wine < nValue",
-                    ShowTipsText(eEnumType_RateWine, nValue));
+    static const CountedSetter kSetter{eCharAttr_Wine, "SetWine", "Error:SetWine < 0", "Error:SetWine Wine < nValue",
+                                       false};
+    SetCounted(kSetter, nValue, eType, [&] { ShowTipsText(eRoleText::RateWine, nValue); });
 }
 
 void CMainRole::SetPrestige(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetPrestige", eCharAttr_Prestige, false, "Error:SetPrestige < 0",
-                    "Error:SetPrestige Prestige < nValue", ShowTipsText(eEnumType_AddPrestige, nValue));
+    static const CountedSetter kSetter{eCharAttr_Prestige, "SetPrestige", "Error:SetPrestige < 0",
+                                       "Error:SetPrestige Prestige < nValue", false};
+    SetCounted(kSetter, nValue, eType, [&] { ShowTipsText(eRoleText::AddPrestige, nValue); });
 }
 
 void CMainRole::SetGoodEvil(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetGoodEvil", eCharAttr_GoodEvil, false, "Error:SetGoodEvil < 0",
-                    "Error:SetGoodEvil GoodEvil < nValue", (void)0);
+    static const CountedSetter kSetter{eCharAttr_GoodEvil, "SetGoodEvil", "Error:SetGoodEvil < 0",
+                                       "Error:SetGoodEvil GoodEvil < nValue", false};
+    SetCounted(kSetter, nValue, eType, {});
 }
 
 void CMainRole::SetTP(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetTP", eCharAttr_TP, false, "Error:SetTP < 0", "Error:SetTP TP < nValue", (void)0);
+    static const CountedSetter kSetter{eCharAttr_TP, "SetTP", "Error:SetTP < 0", "Error:SetTP TP < nValue", false};
+    SetCounted(kSetter, nValue, eType, {});
 }
 
 void CMainRole::SetWater(int32_t nValue, EScriptKeyWord eType) {
@@ -256,19 +273,19 @@ void CMainRole::SetWater(int32_t nValue, EScriptKeyWord eType) {
 }
 
 void CMainRole::SetSectsPoints(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetSectsPoints", eCharAttr_Points, false, "Error:SetSectsPoints < 0",
-                    "Error:SetSectsPoints Points < nValue", {
-                        SetSumPoints(nValue, EScriptKeyWord::SKW_SETADD);
-                        ShowTipsText(eEnumType_AddSectPoints, nValue);
-                    });
+    static const CountedSetter kSetter{eCharAttr_Points, "SetSectsPoints", "Error:SetSectsPoints < 0",
+                                       "Error:SetSectsPoints Points < nValue", false};
+    SetCounted(kSetter, nValue, eType, [&] {
+        SetSumPoints(nValue, EScriptKeyWord::SKW_SETADD);
+        ShowTipsText(eRoleText::AddSectPoints, nValue);
+    });
 }
 
 void CMainRole::SetSumPoints(int32_t nValue, EScriptKeyWord eType) {
-    TOLVANE_COUNTED("SetSumPoints", eCharAttr_SumPoints, false, "Error:SetSumPoints < 0",
-                    "Error:SetSumPoints SumPoints < nValue", (void)0);
+    static const CountedSetter kSetter{eCharAttr_SumPoints, "SetSumPoints", "Error:SetSumPoints < 0",
+                                       "Error:SetSumPoints SumPoints < nValue", false};
+    SetCounted(kSetter, nValue, eType, {});
 }
-
-#undef TOLVANE_COUNTED
 
 // ---- currency items ----------------------------------------------------------------
 
@@ -315,12 +332,12 @@ int64_t CMainRole::GetMaterial(int32_t nID, bool /*bNeedSet*/) {
 }
 
 bool CMainRole::CheckMaterial(int32_t nMatID, int32_t nMatCnt, bool bShowTips) {
-    const CItemPair* row = ItemRow(nMatID);
-    if (!row) return false;
+    std::string strName;
+    if (!ItemRowName(nMatID, strName)) return false;
     const int64_t lHeld = IsCoinID(nMatID) ? GetMaterial(nMatID, false) : 0;
     if (lHeld >= nMatCnt || !bShowTips) return lHeld >= nMatCnt;
     MessageTipsLogic::Instance().ShowTips(
-        FormatComposite("{0}{1}{2}", {Text(eEnumType_Missing), row->GetItemName(), nMatCnt - lHeld}));
+        FormatComposite("{0}{1}{2}", {RoleText(eRoleText::Missing), strName, nMatCnt - lHeld}));
     return false;
 }
 
@@ -396,7 +413,7 @@ void CMainRole::ClearTempMoney() {
 // ---- time slots ------------------------------------------------------------------------
 
 int64_t CMainRole::GetTime(int32_t eTimeType) const {
-    const OtherDataInfo* other = m_charinfo.m_otherinfo;
+    const OtherDataInfo* other = m_charinfo->m_otherinfo;
     if (!other || eTimeType < 0 || eTimeType >= eRT_max) return 0;
     return other->m_Data_Time[static_cast<size_t>(eTimeType)];
 }
@@ -412,7 +429,7 @@ void CMainRole::SetTime(int32_t eTimeType, int64_t lValue, bool bSend) {
 }
 
 void CMainRole::SetTime_Server(int32_t eTimeType, int64_t lValue) {
-    OtherDataInfo* other = m_charinfo.m_otherinfo;
+    OtherDataInfo* other = m_charinfo->m_otherinfo;
     if (!other || eTimeType < 0 || eTimeType >= eRT_max) return;
     other->m_Data_Time[static_cast<size_t>(eTimeType)] = lValue;
 }

@@ -5,6 +5,7 @@
 
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
@@ -32,12 +33,12 @@ bool IsFightMap(int32_t nMapID) {
 // ---- map records ----------------------------------------------------------------------
 
 std::shared_ptr<CMapInfo> CMainRole::GetMapInfoByID(int32_t nMapID) const {
-    const WarOfFogDataInfo* fog = m_charinfo.m_waroffoginfo;
+    const WarOfFogDataInfo* fog = m_charinfo->m_waroffoginfo;
     return fog ? fog->GetMapInfoPair(nMapID) : nullptr;
 }
 
 std::shared_ptr<CMapInfo> CMainRole::GetMapInfoByIndex(int32_t nIndex) const {
-    const WarOfFogDataInfo* fog = m_charinfo.m_waroffoginfo;
+    const WarOfFogDataInfo* fog = m_charinfo->m_waroffoginfo;
     if (!fog || nIndex < 0) return nullptr;
     int32_t i = 0;
     for (const auto& [nMapID, info] : fog->m_MapData)
@@ -46,12 +47,12 @@ std::shared_ptr<CMapInfo> CMainRole::GetMapInfoByIndex(int32_t nIndex) const {
 }
 
 int32_t CMainRole::GetMapInfoCount() const {
-    const WarOfFogDataInfo* fog = m_charinfo.m_waroffoginfo;
+    const WarOfFogDataInfo* fog = m_charinfo->m_waroffoginfo;
     return fog ? fog->m_MapData.Count() : 0;
 }
 
 void CMainRole::UpdateMapInfo(int32_t nMapID, const std::shared_ptr<CMapInfo>& pMapInfo, bool bDictiveSetting) {
-    WarOfFogDataInfo* fog = m_charinfo.m_waroffoginfo;
+    WarOfFogDataInfo* fog = m_charinfo->m_waroffoginfo;
     if (!fog) return;
     if (fog->m_MapData.Count() == 0) {
         const CWorldMapCfgTable* table = CWorldMapCfgTable::Instance();
@@ -68,7 +69,7 @@ void CMainRole::UpdateMapInfo(int32_t nMapID, const std::shared_ptr<CMapInfo>& p
 }
 
 void CMainRole::UnLockMap(int32_t nMapID) {
-    WarOfFogDataInfo* fog = m_charinfo.m_waroffoginfo;
+    WarOfFogDataInfo* fog = m_charinfo->m_waroffoginfo;
     if (!fog || !MapRow(nMapID) || fog->IsUnLock(nMapID)) return;
     fog->UnLock(nMapID);
 }
@@ -77,7 +78,7 @@ void CMainRole::SaveExploredMapData(bool bClear, int32_t nMapID) {
     CMainRole* role = GameMain::m_GameMainPlayer.get();
     if (!role) return;
     const CWorldMapCfgPair* row = MapRow(nMapID);
-    WarOfFogDataInfo* fog = role->m_charinfo.m_waroffoginfo;
+    WarOfFogDataInfo* fog = role->m_charinfo->m_waroffoginfo;
     if (!row || !fog || row->IsFightMap() || GameLogicManager::GetInstance().IsAdventureMap()) return;
     // The fog of war writes its explored texture into the record's image and
     // clears its texture; these are the two requests it answers.

@@ -16,20 +16,14 @@
 #include "player/CMainRole.h"
 #include "player/ControlPairs.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainRoleTexts.h"
 #include "tables/CDiamondTable.h"
-#include "tables/CStringTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
 
 namespace {
-
-const std::string& Text(int32_t nID) {
-    static const std::string kEmpty;
-    const CStringTable* table = CStringTable::Instance();
-    return table ? table->GetString(nID) : kEmpty;
-}
 
 // The kinds of the texts of message 1014.
 enum eControlText : int32_t {
@@ -108,9 +102,10 @@ void CMainRole::AckControl_Model(int32_t nIndex, int32_t nWorkType) {
 
 bool CMainRole::OnMsgError(MsgBase& msg) {
     (void)msg;
-    std::string strText = FormatComposite(Text(eEnumType_GameDataError1), {BullLogic::Instance().m_strGroupNubmer});
+    std::string strText =
+        FormatComposite(RoleText(eRoleText::GameDataError1), {BullLogic::Instance().m_strGroupNubmer});
     if (const int64_t lOnlyID = OnlyID(); lOnlyID != 0) strText += "\nID:" + IntToString(lOnlyID);
-    MessageBoxLogic::Instance().Show(Text(eEnumType_WarmAlarm), strText, {}, eTypeConfirm);
+    MessageBoxLogic::Instance().Show(RoleText(eRoleText::WarmAlarm), strText, {}, eTypeConfirm);
     return true;
 }
 

@@ -25,7 +25,7 @@ class CMainRoleAttrTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
-        LoadStrings({{eEnumType_WarnSilverTooMuch, "银两已超过{0}"}, {eEnumType_AddSectPoints, "门派积分+{0}"}});
+        LoadStrings({{eRoleText::WarnSilverTooMuch, "银两已超过{0}"}, {eRoleText::AddSectPoints, "门派积分+{0}"}});
     }
     static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
 };

@@ -108,7 +108,7 @@ TEST_F(CMainRoleServerCtrlTest, TheRouterHandsTheControlMessagesToTheMainRole) {
 }
 
 TEST_F(CMainRoleServerCtrlTest, TheDataErrorBoxNamesTheGroupAndTheRole) {
-    LoadStrings({{eEnumType_WarmAlarm, "警告"}, {eEnumType_GameDataError1, "数据错误，请加群{0}"}});
+    LoadStrings({{eRoleText::WarmAlarm, "警告"}, {eRoleText::GameDataError1, "数据错误，请加群{0}"}});
     BullLogic::Instance().m_strGroupNubmer = "888";
     Msg_S_C_Control_Model msg;
     EXPECT_TRUE(role->OnMsgError(msg));

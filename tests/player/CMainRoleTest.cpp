@@ -10,6 +10,7 @@
 #include "account/LoginNet.h"
 #include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
+#include "character/WarOfFogDataInfo.h"
 #include "fight/Calculate.h"
 #include "platform/LogSink.h"
 #include "platform/Storage.h"
@@ -242,11 +243,11 @@ TEST_F(CMainRoleSaveTest, ASaveBeforeTheCharacterDataIsLoadedDoesNothing) {
 }
 
 TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {
-    LoadStrings({{eEnumType_WarmAlarm, "警告"},
-                 {eEnumType_SaveFileError, "存档失败({0}):{1}"},
-                 {eEnumType_SaveFileErrorCode1, "忙"},
-                 {eEnumType_SaveFileErrorCode2, "校验"},
-                 {eEnumType_SaveFileErrorCode3, "写入"}});
+    LoadStrings({{eRoleText::WarmAlarm, "警告"},
+                 {eRoleText::SaveFileError, "存档失败({0}):{1}"},
+                 {eRoleText::SaveFileErrorCode1, "忙"},
+                 {eRoleText::SaveFileErrorCode2, "校验"},
+                 {eRoleText::SaveFileErrorCode3, "写入"}});
     struct Case {
         int32_t nResult;
         const char* strText;  // null: no box
@@ -275,7 +276,7 @@ TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {
 }
 
 TEST_F(CMainRoleSaveTest, AnEmptyReasonShowsNoBox) {
-    LoadStrings({{eEnumType_SaveFileError, "存档失败({0}):{1}"}});
+    LoadStrings({{eRoleText::SaveFileError, "存档失败({0}):{1}"}});
     role->CheckWriteSaveFileResult(3);
     EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
 }
@@ -287,8 +288,8 @@ protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
         LoadItems();
-        LoadStrings({{eEnumType_notsliver, "银两不足，还差{0}"}});
-        Registered<CShopTable>(TableText(16)
+        LoadStrings({{eRoleText::notsliver, "银两不足，还差{0}"}});
+        Registered<CShopTable>(test::TableText(16)
                                    .Row({{eShelf_ID, "1"},
                                          {eShelf_Type, "Hero"},
                                          {eShelf_SubjectMatterID, std::to_string(test::kHerb)},

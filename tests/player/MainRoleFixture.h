@@ -14,8 +14,10 @@
 #include "character/CharInfo.h"
 #include "core/DataBlockFactoryManager.h"
 #include "frame/GameMain.h"
+#include "messages/MainRoleMessages.h"
 #include "player/CMainRole.h"
-#include "tables/CStringTable.h"
+#include "player/MainRoleTexts.h"
+#include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane::test {
@@ -27,6 +29,9 @@ protected:
     void SetUp() override {
         ItemFixture::SetUp();
         CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        // The fate money is an item of its own (the setting's default, 1, is
+        // the money item).
+        CommonXML::Instance().m_nFateTenNeedItemID = 6001;
         role = std::make_shared<CMainRole>(7);
         ASSERT_NE(role->GetBaseInfo(), nullptr);
         GameMain::m_GameMainPlayer = role;
@@ -38,10 +43,12 @@ protected:
     }
 
     // The string table with these (id, text) rows.
-    static void LoadStrings(const std::vector<std::pair<int32_t, std::string>>& rows) {
+    static void LoadStrings(const std::vector<std::pair<eRoleText, std::string>>& rows) {
         TableText text(4);
-        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(id)}, {2, info}});
-        Registered<CStringTable>(text);
+        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(static_cast<int32_t>(id))}, {2, info}});
+        CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(text.LoadInto(*table));
     }
 
     // World maps: (id, fight map, shown on the world map).
