@@ -365,6 +365,27 @@ void CMainRole::SetOnlyID(int64_t lOnlyID) {
     if (BaseDataInfo* base = GetBaseInfo()) base->SetOnlyID(lOnlyID);
 }
 
+namespace {
+const std::string kNoText;
+}  // namespace
+
+#define TOLVANE_BASE_FIELD(Type, Prop, field, none)                  \
+    Type CMainRole::Prop() const {                                   \
+        const BaseDataInfo* base = GetBaseInfo();                    \
+        return base ? base->field : none;                            \
+    }                                                                \
+    void CMainRole::Set##Prop(Type value) {                          \
+        if (BaseDataInfo* base = GetBaseInfo()) base->field = value; \
+    }
+TOLVANE_BASE_FIELD(const std::string&, IDFA, m_strIDFA, kNoText)
+TOLVANE_BASE_FIELD(const std::string&, AccountName, m_strAccountName, kNoText)
+TOLVANE_BASE_FIELD(const std::string&, Password, m_strPassword, kNoText)
+TOLVANE_BASE_FIELD(const std::string&, Name, m_strCharName, kNoText)
+TOLVANE_BASE_FIELD(int32_t, Sex, m_nSex, 0)
+TOLVANE_BASE_FIELD(int32_t, Register, m_nRegister, 0)
+TOLVANE_BASE_FIELD(int32_t, Young, m_nYoung, 0)
+#undef TOLVANE_BASE_FIELD
+
 bool CMainRole::IsUnLockMutDamage() { return GetCharAttr(eCharAttr_UnLockMutDamage) != 0; }
 
 void CMainRole::SetIsUnLockMutDamage(bool b) {

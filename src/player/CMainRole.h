@@ -100,6 +100,39 @@ public:
     void SaveTime(int32_t eTimeType) { (void)eTimeType; }
     void PlayFootSound() {}
 
+    bool IsLockedAttack() const { return false; }
+    bool UpdateSkillAvailable() const { return true; }
+    bool IsNormalAttack(int32_t nSkillID) const {
+        (void)nSkillID;
+        return false;
+    }
+    // Kept for the callers of the money and order checks, which the server
+    // now makes itself.
+    void ActiveEggs(int32_t nType) { (void)nType; }
+    void ActiveSpecialArms() {}
+    void InitBattleSoldiersList() {}
+    void SetMoneyChange(int32_t nMoney, int32_t nSilver) {
+        (void)nMoney;
+        (void)nSilver;
+    }
+    void CheckMoneyChangeTime(bool bSend, float fDTime) {
+        (void)bSend;
+        (void)fDTime;
+    }
+    void MustNetWorking() {}
+    void ReqServerMoney() {}
+    void ReqSynServerMoney() {}
+    void SendMoneyErrorLog(int32_t nServerMoney, int32_t nServerSilver) {
+        (void)nServerMoney;
+        (void)nServerSilver;
+    }
+    void AddAliOrderID(const std::string& strOrderID, const std::string& strAliOrderID, bool bWait) {
+        (void)strOrderID;
+        (void)strAliOrderID;
+        (void)bWait;
+    }
+    void ReSetOrderWaitState() {}
+
     // ---- main hero ----
 
     const std::shared_ptr<CHero>& GetMainHero() const { return m_pMainHero; }
@@ -124,6 +157,28 @@ public:
     BaseDataInfo* GetBaseInfo() const;
     int64_t OnlyID() const;
     void SetOnlyID(int64_t lOnlyID);
+    const std::string& IDFA() const;
+    void SetIDFA(const std::string& str);
+    const std::string& AccountName() const;
+    void SetAccountName(const std::string& str);
+    const std::string& Password() const;
+    void SetPassword(const std::string& str);
+    const std::string& Name() const;
+    void SetName(const std::string& str);
+    int32_t Sex() const;
+    void SetSex(int32_t n);
+    int32_t Register() const;
+    void SetRegister(int32_t n);
+    int32_t Young() const;
+    void SetYoung(int32_t n);
+    int32_t AllCommandPoint() const { return m_nCommandPoint; }
+    void SetAllCommandPoint(int32_t n) { m_nCommandPoint = n; }
+    int32_t UseCommandPoint() const { return m_nUseCommand; }
+    void SetUseCommandPoint(int32_t n) { m_nUseCommand = n; }
+    int32_t Jwewl() const { return m_nJwewl; }
+    void SetJwewl(int32_t n) { m_nJwewl = n; }
+    std::shared_ptr<CBiology> AvatarBiology() const { return m_pAvatarBiology.lock(); }
+    void SetAvatarBiology(const std::shared_ptr<CBiology>& p) { m_pAvatarBiology = p; }
     int32_t AchPoint() const { return m_nAchPoint; }
     void SetAchPoint(int32_t n) { m_nAchPoint = n; }
     bool IsFristMoveing() const { return m_bIsFristMoveing; }

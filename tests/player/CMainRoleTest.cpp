@@ -11,10 +11,12 @@
 #include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
+#include "core/GlobleConfig.h"
 #include "fight/Calculate.h"
 #include "platform/LogSink.h"
 #include "platform/Storage.h"
 #include "player/GameMainNet.h"
+#include "player/PlayerHooks.h"
 #include "settings/CommonXML.h"
 #include "tables/CShopTable.h"
 #include "testsupport/CapturedLog.h"
@@ -144,7 +146,7 @@ TEST_F(CMainRoleTest, EnteringFillsTheCounterTables) {
 
 TEST_F(CMainRoleTest, WalkingSendsAPositionSyncEveryHalfSecondAcrossStops) {
     auto walker = Walker();
-    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     walker->Walk(true);
     for (int i = 0; i < 4; ++i) walker->Update(0.0f, 0.3f);
     EXPECT_EQ(Syncs(), 2);
@@ -158,6 +160,23 @@ TEST_F(CMainRoleTest, WalkingSendsAPositionSyncEveryHalfSecondAcrossStops) {
     walker->Walk(true);
     walker->Update(0.0f, 0.3f);
     EXPECT_EQ(Syncs(), 3) << "the remainder carries over";
+
+    // Outside the world states nothing gathers.
+    GameMain::GetInstance().SwitchGameState(eGameState::eFight);
+    for (int i = 0; i < 4; ++i) walker->Update(0.0f, 0.3f);
+    EXPECT_EQ(Syncs(), 3);
+}
+
+TEST_F(CMainRoleTest, TheCommandParserRunsOnlyInADeveloperBuild) {
+    std::vector<std::string> commands;
+    PlayerHooks::Get().CheckCommand = [&commands](const std::string& strText) { commands.push_back(strText); };
+    GlobleConfig::m_strCommond_Default = "#summonmonster 1022 1 2 1";
+    role->SendCommand();
+#if defined(TOLVANE_DEV_TOOLS)
+    EXPECT_EQ(commands, std::vector<std::string>{"#summonmonster 1022 1 2 1"});
+#else
+    EXPECT_TRUE(commands.empty());
+#endif
 }
 
 TEST_F(CMainRoleTest, TheFlyPauseHoldsTheSyncsForTwoSecondsThenEndsByItself) {
