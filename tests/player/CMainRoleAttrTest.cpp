@@ -11,6 +11,7 @@
 #include "character/OtherDataInfo.h"
 #include "platform/LogSink.h"
 #include "settings/CommonXML.h"
+#include "tables/CCharModulusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
@@ -175,6 +176,17 @@ TEST_F(CMainRoleAttrTest, MoveSpeedWithoutTheModulusRowIsZero) {
     EXPECT_FLOAT_EQ(role->GetAddMoveSpeedPer(), 0.25f);
     role->SetAddMoveSpeedPer(3.0f);
     EXPECT_EQ(role->GetAddMoveSpeedTotal(), 1.0f) << "the total bonus is at most 1";
+}
+
+TEST_F(CMainRoleAttrTest, TheFlatMoveSpeedBonusIsInTheUnitsOfModulusRowOne) {
+    Registered<CCharModulusTable>(
+        test::TableText(26)
+            .Row({{CCharModulusTable::eCha_ID, "2"}, {CCharModulusTable::eCha_MoveSpeedMod, "4"}})
+            .Row({{CCharModulusTable::eCha_ID, "1"}, {CCharModulusTable::eCha_MoveSpeedMod, "40"}}));
+    role->SetAddMoveSpeed(10);
+    EXPECT_FLOAT_EQ(role->GetAddMoveSpeed(), 0.25f);
+    role->SetAddMoveSpeedPer(0.5f);
+    EXPECT_FLOAT_EQ(role->GetAddMoveSpeedTotal(), 0.75f);
 }
 
 TEST_F(CMainRoleAttrTest, ParkedMoneyTakesOnlyIntoAnEmptyPark) {
