@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MainRoleFixture.h"
 #include "account/BullLogic.h"
@@ -10,7 +11,9 @@
 #include "messages/MainRoleMessages.h"
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkHooks.h"
+#include "platform/LogSink.h"
 #include "player/GameHeroMgr.h"
+#include "testsupport/CapturedLog.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
 
@@ -36,6 +39,14 @@ TEST_F(CMainRoleServerCtrlTest, ASwitchListAppliesOnlyPairsOfTwoFields) {
 
     role->ParseControlModel("6*1*2|6*0|x");
     EXPECT_FALSE(SystemSettingLogic::Instance().IsDownLoadButtonShown());
+}
+
+TEST_F(CMainRoleServerCtrlTest, AFieldThatIsNoNumberEndsTheListWithAnErrorLine) {
+    test::CapturedLog log;
+    role->ParseControlModel("0*1|a*b|1*1");
+    EXPECT_TRUE(role->UseServerMoney());
+    EXPECT_FALSE(role->ErrorMoneyDel()) << "the pairs after the bad one are not applied";
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error), std::vector<std::string>{"ParseControlModel bad pair:a*b"});
 }
 
 TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
