@@ -25,6 +25,7 @@
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
+#include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
@@ -226,10 +227,7 @@ void CMainRole::UpdateSoundswitch() {
     sound.IsCloseSoundEffect((GetCharAttr(eCharAttr_CloseSoundEffect) & 0xFF) != 0);
 }
 
-void CMainRole::CheckVIPFightSpeed() {
-    // The month cards are not held yet, so no card runs and no bonus applies.
-    m_nVIPAddFightSpeed = 0;
-}
+void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = VPRcLogic::GetInstance().GetByFightSpeed(); }
 
 // ---- per frame ----------------------------------------------------------------------
 

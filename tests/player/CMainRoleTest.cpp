@@ -12,6 +12,7 @@
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/GlobleConfig.h"
+#include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
 #include "platform/LogSink.h"
 #include "platform/Storage.h"
@@ -140,6 +141,27 @@ TEST_F(CMainRoleTest, EnteringFillsTheCounterTables) {
             EXPECT_EQ(calculate.IsShiLiYaZhi(attacker, target), bExpected) << attacker << "->" << target;
         }
     EXPECT_EQ(role->GetTime(eRT_GameTime), 2400) << "an unset in-game clock starts at 2400";
+}
+
+TEST_F(CMainRoleTest, EnteringTakesTheMonthCardFightSpeed) {
+    CommonXML::Instance().m_nVIPAddFightSpeed = 5;
+    struct Case {
+        bool bTable;
+        int32_t nCards;
+        int32_t nSpeed;
+    };
+    const Case cases[] = {{true, 0, 0}, {true, 1, 5}, {true, 2, 10}, {true, 3, 10}, {false, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nCards);
+        TearDown();
+        SetUp();
+        if (c.bTable) {
+            ASSERT_NE(CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Diamond), nullptr);
+        }
+        VPRcLogic::GetInstance().m_nRunningMonthCards = c.nCards;
+        role->CheckEnterWorld(true);
+        EXPECT_EQ(role->VIPAddFightSpeed(), c.nSpeed);
+    }
 }
 
 // ---- per frame ----
