@@ -283,6 +283,18 @@ TEST_F(CMainRoleSaveTest, ASaveBeforeTheCharacterDataIsLoadedDoesNothing) {
     EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
 }
 
+TEST_F(CMainRoleSaveTest, ClearingTheCharacterDataDropsTheSaveFileOnlyWhenAsked) {
+    LoginNet::GetInstance().m_bDataLoaded = true;
+    role->SetMoney(10, EScriptKeyWord::SKW_SET, false);
+    role->SaveData();
+    ASSERT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    role->ClearCharData(false);
+    EXPECT_EQ(role->GetMoney(), 0);
+    EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    role->ReLoadGameData();
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+}
+
 TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {
     LoadStrings({{eRoleText::WarmAlarm, "警告"},
                  {eRoleText::SaveFileError, "存档失败({0}):{1}"},
