@@ -221,7 +221,7 @@ void CMainRole::InitKeZhiData() {
 }
 
 void CMainRole::UpdateSoundswitch() {
-    if (CommonDefine::m_bComCore) return;
+    if (CommonDefine::ComCore()) return;
     SoundManager& sound = SoundManager::GetInstance();
     sound.IsCloseBgMusic((GetCharAttr(eCharAttr_CloseBGSound) & 0xFF) != 0);
     sound.IsCloseSoundEffect((GetCharAttr(eCharAttr_CloseSoundEffect) & 0xFF) != 0);

@@ -62,7 +62,7 @@ void CMainRole::SetCharAttr(enumCharAttr eType, int64_t value_lVal) {
     BaseDataInfo* base = GetBaseInfo();
     if (!base) return;
     if (eType != eCharAttr_Money && eType != eCharAttr_Sliver) {
-        // A new view radius takes effect when the role's lights are rebuilt.
+        // A stored view radius is applied by the role's lights, which read it.
         base->m_cCharAttr.SetCharAttr(eType, value_lVal);
         return;
     }

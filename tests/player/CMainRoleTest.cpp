@@ -11,6 +11,7 @@
 #include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
+#include "core/CommonDefine.h"
 #include "core/GlobleConfig.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
@@ -18,6 +19,7 @@
 #include "platform/Storage.h"
 #include "player/GameMainNet.h"
 #include "player/PlayerHooks.h"
+#include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CShopTable.h"
 #include "testsupport/CapturedLog.h"
@@ -161,6 +163,33 @@ TEST_F(CMainRoleTest, EnteringTakesTheMonthCardFightSpeed) {
         VPRcLogic::GetInstance().m_nRunningMonthCards = c.nCards;
         role->CheckEnterWorld(true);
         EXPECT_EQ(role->VIPAddFightSpeed(), c.nSpeed);
+    }
+}
+
+TEST_F(CMainRoleTest, TheSoundSwitchesReadTheLowByteOfTheirWords) {
+    struct Case {
+        int64_t lBG;
+        int64_t lEffect;
+        bool bComCore;
+        bool bBGClosed;
+        bool bEffectClosed;
+    };
+    const Case cases[] = {
+        {1, 0, false, true, false},
+        {0x100, 0x2FF, false, false, true},  // only the low byte counts
+        {1, 1, true, false, false},          // the alternate content mode keeps the sound as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lBG);
+        TearDown();
+        SetUp();
+        CommonDefine::m_bComCore = c.bComCore;
+        CommonDefine::m_bComCore1 = c.bComCore;
+        Base().m_cCharAttr.SetCharAttr(eCharAttr_CloseBGSound, c.lBG);
+        Base().m_cCharAttr.SetCharAttr(eCharAttr_CloseSoundEffect, c.lEffect);
+        role->CheckEnterWorld(true);
+        EXPECT_EQ(SoundManager::GetInstance().IsCloseBgMusic(), c.bBGClosed);
+        EXPECT_EQ(SoundManager::GetInstance().IsCloseSoundEffect(), c.bEffectClosed);
     }
 }
 
