@@ -26,6 +26,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 namespace {
@@ -38,6 +39,7 @@ class WalkingRole : public CMainRole {
 public:
     WalkingRole() : CMainRole(8) {}
     void Walk(bool bMoving) { m_eCurState = bMoving ? StateID_Move : StateID_Idle; }
+    void SetState(StateID eState) { m_eCurState = eState; }
 };
 
 class CMainRoleTest : public test::MainRoleFixture {
@@ -265,6 +267,22 @@ TEST_F(CMainRoleTest, InTheMainCityALowRoleIsLiftedToTwoAndInactive) {
     role->SetPos(1.0f, 1.0f, 0.5f);
     role->Update(0.0f, 0.1f);
     EXPECT_EQ(role->GetPos().y, 0.5f) << "only the main city lifts";
+}
+
+TEST_F(CMainRoleTest, ALivingRoleLeftInTheDyingStateIsToldToStand) {
+    auto walker = Walker();
+    walker->SetState(StateID_Die);
+    walker->Update(0.0f, 0.1f);
+    EXPECT_EQ(walker->GetPendingCommand(), StateID_Idle);
+}
+
+TEST_F(CMainRoleTest, OnAFightMapTheRoleIsOutOfControl) {
+    GameLogicManager::GetInstance().m_eMapShowType = eMapShowType::eMapType_Fight;
+    EXPECT_TRUE(role->InUnContorl());
+    GameLogicManager::GetInstance().m_eMapShowType = eMapShowType::eMapType_Explore;
+    EXPECT_FALSE(role->InUnContorl());
+    EXPECT_TRUE(role->IsMainRole());
+    EXPECT_TRUE(role->IsPlayer());
 }
 
 TEST_F(CMainRoleTest, ClearingOtherDataKeepsTheFlyPauseRunning) {
