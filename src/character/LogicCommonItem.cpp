@@ -8,7 +8,9 @@
 #include "core/CRandom.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
+#include "frame/GameMain.h"
 #include "player/CCharItem.h"
+#include "player/CMainRole.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipQualityTable.h"
 #include "tables/CEquipTable.h"
@@ -220,9 +222,9 @@ void LogicCommon::ShowGetItem(int32_t nItemID, int32_t nAmount, bool bShow, int6
 }
 
 int32_t LogicCommon::GetBagCount() {
-    // The main role's extension count and the main hero's genius bag count
-    // are read here once the main role holds them.
-    return GetBagCount(0, 0);
+    // The main hero's genius bag count joins once the hero units hold it.
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    return GetBagCount(role ? role->GetBagCount() : 0, 0);
 }
 
 int32_t LogicCommon::GetBagCount(int64_t lExtendCount, int32_t nGeniusBagCount) {
@@ -234,7 +236,10 @@ int32_t LogicCommon::GetBagCount(int64_t lExtendCount, int32_t nGeniusBagCount) 
     return static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX));
 }
 
-int32_t LogicCommon::GetSpoilBagCount() { return GetSpoilBagCount(0); }
+int32_t LogicCommon::GetSpoilBagCount() {
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    return GetSpoilBagCount(role ? role->GetSpoilBagCount() : 0);
+}
 
 int32_t LogicCommon::GetSpoilBagCount(int64_t lExtendCount) {
     const CommonXML& common = CommonXML::Instance();

@@ -1,6 +1,7 @@
 #include "frame/GameMessageHandlers.h"
 
 #include "net/JasonMsgProcess.h"
+#include "player/CMainRole.h"
 #include "player/CServerTime.h"
 
 namespace tolvane {
@@ -9,6 +10,7 @@ void InstallGameMessageHandlers() {
     JasonMsgProcess& router = JasonMsgProcess::Instance();
     router.InstallHandler("CServerTime.OnAckServerTime",
                           [](MsgBase& msg) { return CServerTime::Instance().OnAckServerTime(msg); });
+    CMainRole::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -1,39 +1,420 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "attributes/CCharAttr.h"
 #include "core/DictionaryView.h"
+#include "creatures/CPlayer.h"
 #include "platform/Vector3.h"
 #include "player/CPack.h"
+#include "player/MainRoleTexts.h"
 
 namespace tolvane {
 
+class BaseDataInfo;
+class CharInfo;
+class CHero;
+class CMapInfo;
 class ItemDataInfo;
+class MsgBase;
 struct S_CharItem;
+enum class EScriptKeyWord : int32_t;
 
-// The main role: the player's own creature and character. So far the part
-// the game main driver calls (its place, whether it stands in the treasure
-// house, its visibility, leaving the scene and cleaning up) and the role's
-// bags with the item operations the features use.
-class CMainRole {
+// The 49 time slots of the other block.
+enum ERefTimeType : int32_t {
+    eRT_CreateTime = 0,
+    eRT_ResetTime = 1,
+    eRT_OutLine = 2,
+    eRT_LastResetTime = 3,
+    eRT_WineHouse = 4,
+    eRT_Enure = 5,
+    eRT_Market = 6,
+    eRT_Wishing = 7,
+    eRT_Treasure = 8,
+    eRT_Mine = 9,
+    eRT_Mine1 = 10,
+    eRT_Mine2 = 11,
+    eRT_Mine3 = 12,
+    eRT_Mine4 = 13,
+    eRT_Mine5 = 14,
+    eRT_Mine6 = 15,
+    eRT_GetMine = 16,
+    eRT_GetMoney = 17,
+    eRT_GetMaterial = 18,
+    eRT_Study = 19,
+    eRT_VIPTime1 = 20,
+    eRT_VIPTime2 = 21,
+    eRT_VIPTime3 = 22,
+    eRT_OnlineTime = 23,
+    eRT_DiGuoYuanZhenResetTime = 24,
+    eRT_View = 25,
+    eRT_MutExp = 26,
+    eRT_BingXueGuResetTime = 27,
+    eRT_JuShiYijiResetTime = 28,
+    eRT_LastUpLoadDataTime = 29,
+    eRT_YuanGuFengYinResetTime = 30,
+    eRT_YouMingShenYuan = 31,
+    eRT_ShuiJIDiTu = 32,
+    eRT_MutLiLianExp = 33,
+    eRT_AdsBuffViewTime = 34,
+    eRT_AdsBuffEndTime = 35,
+    eRT_LastAdsTime = 36,
+    eRT_NpcShopTime = 37,
+    eRT_GameTime = 38,
+    eRT_OnlineToday = 39,
+    eRT_ResetTime_22 = 40,
+    eRT_RestoreTPTime = 41,
+    eRT_TaskPoolTime = 42,
+    eRT_RestoreWaterTime = 43,
+    eRT_ReqPlayAdsTime = 44,
+    eRT_ReqAdsBoxTime = 45,
+    eRT_RankWeekTime = 46,
+    eRT_MonthTime = 47,
+    eRT_SigninTime7_LastTime = 48,
+    eRT_max = 49,
+};
+
+// The main role: the player's own creature in the world and the owner of the
+// player's whole character data. Exactly one exists while a player is logged
+// in; the game main driver holds it and every part of the game reaches the
+// player through it.
+class CMainRole : public CPlayer {
 public:
-    CMainRole();
-    virtual ~CMainRole();
+    explicit CMainRole(uint64_t uId = 0);
+    ~CMainRole() override;
 
-    // Leaves the current scene (before a return to login).
-    virtual void LeaveScene() { m_bInScene = false; }
-    // Drops what the role holds in the world.
+    // ---- creature overrides ----
+
+    bool IsNative() const override { return true; }
+    bool InitConfigureAndChangeModel() override;
+    bool IsMainRole() const override { return true; }
+    // Also records the integer parts of x and z (toward zero).
+    void SetPos(float fx, float fz, float fHeight) override;
+    using CPlayer::SetPos;
+    void Update(float fTime, float fElsp) override;
+    void RestoreBattling() override { CPlayer::RestoreBattling(); }
+    // Out of control on a fight map.
+    bool InUnContorl() const override;
+
+    // Drops what the role holds in the world; the game driver calls it before
+    // it lets the role go.
     virtual void Clean() { m_bCleaned = true; }
+    bool IsCleaned() const { return m_bCleaned; }
 
     bool IsInTHouseMap() const { return m_bInTHouseMap; }
     void SetInTHouseMap(bool bIn) { m_bInTHouseMap = bIn; }
-    const platform::Vector3& GetPosition() const { return m_vPosition; }
+    platform::Vector3 GetPosition() const { return GetPos(); }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
     bool IsVisible() const { return m_bVisible; }
-    bool IsInScene() const { return m_bInScene; }
-    bool IsCleaned() const { return m_bCleaned; }
+
+    // ---- construction, reset and entering the world ----
+
+    void ClearCharData(bool bDelSaveFile);
+    // Resets the runtime fields; the fly pause and the entered flag stay.
+    void ClearOtherData();
+    void ReLoadGameData() { ClearCharData(true); }
+    // Enters the world once per object; with split character data only the
+    // call of the second part (true) enters.
+    void CheckEnterWorld(bool bEnter);
+    void EnterWorld(bool bReLoad);
+    void FirstGame(bool bRset);
+    void ApplyDataFile();
+    void InitKeZhiData();
+    void UpdateSoundswitch();
+    void CheckVIPFightSpeed();
+    void InitStatusTime() {}
+    bool IsEnterWorld() const { return m_bEnterWorld; }
+    bool UseSplitCharData() const { return m_bUseSplitCharData; }
+    void SetUseSplitCharData(bool bSplit) { m_bUseSplitCharData = bSplit; }
+
+    // ---- loading and saving ----
+
+    bool Init();
+    bool LoadDataFile();
+    bool CheckData();
+    bool CheckData_Server() { return true; }
+    void SaveDataFile() { SaveData(); }
+    void SaveData();
+    // Reports a failed write of the save file (results 1 to 5).
+    void CheckWriteSaveFileResult(int32_t nResult);
+    void SaveTime(int32_t eTimeType) { (void)eTimeType; }
+    void PlayFootSound() {}
+
+    bool IsLockedAttack() const { return false; }
+    bool UpdateSkillAvailable() const { return true; }
+    bool IsNormalAttack(int32_t nSkillID) const {
+        (void)nSkillID;
+        return false;
+    }
+    // Kept for the callers of the money and order checks, which the server
+    // now makes itself.
+    void ActiveEggs(int32_t nType) { (void)nType; }
+    void ActiveSpecialArms() {}
+    void InitBattleSoldiersList() {}
+    void SetMoneyChange(int32_t nMoney, int32_t nSilver) {
+        (void)nMoney;
+        (void)nSilver;
+    }
+    void CheckMoneyChangeTime(bool bSend, float fDTime) {
+        (void)bSend;
+        (void)fDTime;
+    }
+    void MustNetWorking() {}
+    void ReqServerMoney() {}
+    void ReqSynServerMoney() {}
+    void SendMoneyErrorLog(int32_t nServerMoney, int32_t nServerSilver) {
+        (void)nServerMoney;
+        (void)nServerSilver;
+    }
+    void AddAliOrderID(const std::string& strOrderID, const std::string& strAliOrderID, bool bWait) {
+        (void)strOrderID;
+        (void)strAliOrderID;
+        (void)bWait;
+    }
+    void ReSetOrderWaitState() {}
+
+    // ---- main hero ----
+
+    const std::shared_ptr<CHero>& GetMainHero() const { return m_pMainHero; }
+    int32_t GetMaxBattleHero();
+
+    // ---- return-to-city prompt ----
+
+    void ReturnMainCityCallBack(bool bPress);
+    void ReturnMainCityCallBack2(bool bPress);
+    // How often the role asked to enter the main city.
+    int32_t MainCityRequests() const { return m_nMainCityRequests; }
+
+    // Runs the default command text through the command parser; only a
+    // developer build has the parser.
+    void SendCommand();
+
+    // ---- accessors ----
+
+    CharInfo& GetCharInfo() { return *m_charinfo; }
+    const CharInfo& GetCharInfo() const { return *m_charinfo; }
+    // Null when the block's factory was missing.
+    BaseDataInfo* GetBaseInfo() const;
+    int64_t OnlyID() const;
+    void SetOnlyID(int64_t lOnlyID);
+    const std::string& IDFA() const;
+    void SetIDFA(const std::string& str);
+    const std::string& AccountName() const;
+    void SetAccountName(const std::string& str);
+    const std::string& Password() const;
+    void SetPassword(const std::string& str);
+    const std::string& Name() const;
+    void SetName(const std::string& str);
+    int32_t Sex() const;
+    void SetSex(int32_t n);
+    int32_t Register() const;
+    void SetRegister(int32_t n);
+    int32_t Young() const;
+    void SetYoung(int32_t n);
+    int32_t AllCommandPoint() const { return m_nCommandPoint; }
+    void SetAllCommandPoint(int32_t n) { m_nCommandPoint = n; }
+    int32_t UseCommandPoint() const { return m_nUseCommand; }
+    void SetUseCommandPoint(int32_t n) { m_nUseCommand = n; }
+    int32_t Jwewl() const { return m_nJwewl; }
+    void SetJwewl(int32_t n) { m_nJwewl = n; }
+    std::shared_ptr<CBiology> AvatarBiology() const { return m_pAvatarBiology.lock(); }
+    void SetAvatarBiology(const std::shared_ptr<CBiology>& p) { m_pAvatarBiology = p; }
+    int32_t AchPoint() const { return m_nAchPoint; }
+    void SetAchPoint(int32_t n) { m_nAchPoint = n; }
+    bool IsFristMoveing() const { return m_bIsFristMoveing; }
+    void SetIsFristMoveing(bool b) { m_bIsFristMoveing = b; }
+    bool ForceMove() const { return m_bForceMove; }
+    void SetForceMove(bool b) { m_bForceMove = b; }
+    bool ColliderStopMove() const { return m_bColliderStopMove; }
+    void SetColliderStopMove(bool b) { m_bColliderStopMove = b; }
+    bool BoomStopMove() const { return m_bBoomStopMove; }
+    void SetBoomStopMove(bool b) { m_bBoomStopMove = b; }
+    bool IsFlyMap() const { return m_bIsFlyMap; }
+    void SetIsFlyMap(bool b) { m_bIsFlyMap = b; }
+    bool FlyStopMove() const { return m_bFlyStopMove; }
+    // Starts (or ends) the timed pause; the timer starts again at 0.
+    void SetFlyStopMove(bool b) {
+        m_bFlyStopMove = b;
+        m_fFlyStopMoveTime = 0.0f;
+    }
+    float FlyStopMoveTime() const { return m_fFlyStopMoveTime; }
+    uint64_t TrigMonsterID() const { return m_lTrigMonster; }
+    void SetTrigMonsterID(uint64_t l) { m_lTrigMonster = l; }
+    int32_t LastX() const { return m_nLastX; }
+    int32_t LastY() const { return m_nLastY; }
+    bool IsUnLockMutDamage();
+    void SetIsUnLockMutDamage(bool b);
+    static float LastSynTime() { return s_fLastSynTime; }
+
+    // ---- character attributes and currencies ----
+
+    int64_t GetCharAttr(enumCharAttr eType, bool bNeedSet = false) const;
+    void SetCharAttr(enumCharAttr eType, int64_t value_lVal);
+
+    int32_t GetMoney(bool /*bShow*/ = false) const { return Low(eCharAttr_Money); }
+    int32_t GetSliver(bool /*bShow*/ = false) const { return Low(eCharAttr_Sliver); }
+    int64_t GetLiLianExp(bool /*bShow*/ = false) const { return GetCharAttr(eCharAttr_Exp); }
+    int32_t GetPrestige(bool /*bShow*/ = false) const { return Low(eCharAttr_Prestige); }
+    int32_t GetSectsPoints(bool /*bShow*/ = false) const { return Low(eCharAttr_Points); }
+    int32_t GetSumPoints(bool /*bShow*/ = false) const { return Low(eCharAttr_SumPoints); }
+    int32_t GetGoodEvil(bool /*bShow*/ = false) const { return Low(eCharAttr_GoodEvil); }
+    int32_t GetBagCount(bool /*bShow*/ = false) const { return Low(eCharAttr_BagCount); }
+    int32_t GetTP(bool /*bShow*/ = false) const { return Low(eCharAttr_TP); }
+    int32_t GetLuck(bool /*bShow*/ = false) const { return Low(eCharAttr_Luck); }
+    int32_t GetCharm(bool /*bShow*/ = false) const { return Low(eCharAttr_Charm); }
+    int32_t GetSpirit(bool /*bShow*/ = false) const { return Low(eCharAttr_Spirit); }
+    int32_t GetKnowledge(bool /*bShow*/ = false) const { return Low(eCharAttr_Knowledge); }
+    int32_t GetWisdom(bool /*bShow*/ = false) const { return Low(eCharAttr_Wisdom); }
+    int32_t GetWine(bool /*bShow*/ = false) const { return Low(eCharAttr_Wine); }
+    int32_t GetWater(bool /*bShow*/ = false) const { return Low(eCharAttr_Water); }
+    int32_t GetCartMoney(bool /*bShow*/ = false) const { return Low(eCharAttr_CartMoney); }
+    int32_t GetSecretMoney(bool /*bShow*/ = false) const { return Low(eCharAttr_SecretMoney); }
+    int32_t GetArenaScore(bool /*bShow*/ = false) const { return Low(eCharAttr_ArenaScore); }
+    int32_t GetSpoilBagCount(bool /*bShow*/ = false) const { return Low(eCharAttr_SpoilBagCount); }
+    int32_t GetFateMoney(bool /*bShow*/ = false) const { return Low(eCharAttr_FateMoney); }
+
+    void SetMoney(int32_t nValue, EScriptKeyWord eType, bool bShowTips = true);
+    void SetSliver(int32_t nValue, EScriptKeyWord eType, bool bShowTips = true);
+    void SetLiLian(int64_t nValue, EScriptKeyWord eType);
+    void AddLiLianExp(int64_t nAddExp);
+    void DecLiLianExp(int64_t nAddExp);
+    void SetCartMoney(int32_t nValue, EScriptKeyWord eType, bool bShowTips = true);
+    void SetSecretMoney(int64_t nValue, EScriptKeyWord eType, bool bShowTips = true);
+    void SetFateMoney(int64_t nValue, EScriptKeyWord eType, bool bShowTips = true);
+    void SetArenaScore(int32_t nValue, EScriptKeyWord eType);
+    void SetBagCount(int32_t nValue, EScriptKeyWord eType);
+    void SetSpoilBagCount(int32_t nValue, EScriptKeyWord eType);
+    void SetLuck(int32_t nValue, EScriptKeyWord eType);
+    void SetCharm(int32_t nValue, EScriptKeyWord eType);
+    void SetSpirit(int32_t nValue, EScriptKeyWord eType);
+    void SetKnowledge(int32_t nValue, EScriptKeyWord eType);
+    void SetWisdom(int32_t nValue, EScriptKeyWord eType);
+    void SetWine(int32_t nValue, EScriptKeyWord eType);
+    void SetPrestige(int32_t nValue, EScriptKeyWord eType);
+    void SetGoodEvil(int32_t nValue, EScriptKeyWord eType);
+    void SetTP(int32_t nValue, EScriptKeyWord eType);
+    void SetWater(int32_t nValue, EScriptKeyWord eType);
+    void SetSectsPoints(int32_t nValue, EScriptKeyWord eType);
+    void SetSumPoints(int32_t nValue, EScriptKeyWord eType);
+
+    void SetAddMoveSpeed(int32_t nValue);
+    void SetAddMoveSpeedPer(float fValue);
+    // 0 without row 1 of the character modulus table (or with a factor of 0).
+    float GetAddMoveSpeed(bool /*bShow*/ = false) const;
+    float GetAddMoveSpeedPer(bool /*bShow*/ = false) const;
+    float GetBufferMoveSpeedChange() const { return 0.0f; }
+    float GetAddMoveSpeedTotal() const;
+
+    int32_t GetTempMoney() const;
+    int32_t GetTempSilver() const;
+    void CheckTempMoney();
+    void ClearTempMoney();
+
+    int64_t GetTime(int32_t eTimeType) const;
+    void SetTime(int32_t eTimeType, int64_t lValue, bool bSend);
+    void SetTime_Server(int32_t eTimeType, int64_t lValue);
+
+    // ---- map records and stored positions ----
+
+    std::shared_ptr<CMapInfo> GetMapInfoByID(int32_t nMapID) const;
+    std::shared_ptr<CMapInfo> GetMapInfoByIndex(int32_t nIndex) const;
+    int32_t GetMapInfoCount() const;
+    void UpdateMapInfo(int32_t nMapID, const std::shared_ptr<CMapInfo>& pMapInfo, bool bDictiveSetting);
+    void UnLockMap(int32_t nMapID);
+    int32_t GetNextChapterMapID() const { return 0; }
+    void SaveExploredMapData(bool bClear, int32_t nMapID);
+    // How often the explored fog was saved into a record, and cleared.
+    int32_t ExploredSaves() const { return m_nExploredSaves; }
+    int32_t ExploredClears() const { return m_nExploredClears; }
+    void ChangeMapIDAndPos(int32_t nCurMapID, float vecPos_x, float vecPos_y, float vecPos_z);
+    void SavePos();
+    platform::Vector3 GetLastPos() const;
+    void SetLastPos();
+    platform::Vector3 GetLastExpPos() const;
+    void SetLastExpPos();
+    static bool IsInMainCity();
+    static bool IsInExploreMap();
+    bool IsInDistance(float fX, float fY) const;
+
+    // ---- server control messages ----
+
+    bool OnMsgAckControl_Model(MsgBase& msg);
+    bool OnMsgAckControl_ModelEx(MsgBase* msg);
+    // Applies every "index*value" pair of a '|' list; other pairs are skipped.
+    void ParseControlModel(const std::string& strInfo);
+    void AckControl_Model(int32_t nIndex, int32_t nWorkType);
+    bool OnMsgError(MsgBase& msg);
+    bool UseServerMoney() const { return m_bUseServerMoney; }
+    bool ErrorMoneyDel() const { return m_bErrorMoneyDel; }
+    // Installs the two control handlers with the message router; they act on
+    // the game driver's main role.
+    static void InstallMsgHandlers();
+
+    // ---- feature switches and play flags ----
+
+#define TOLVANE_MAINROLE_SWITCH(field, prop) \
+    bool prop() const { return field; }      \
+    void Set##prop(bool b) { field = b; }
+    TOLVANE_MAINROLE_SWITCH(m_bOpenDuBoNPC, IsOpenDuBoNPC)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenBoss, IsOpenBoss)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenAltar, IsOpenAltar)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenAds, IsOpenAds)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenCustomSkill, IsOpenCustomSkll)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenPaTa, IsOpenPaTa)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenArena, IsOpenArena)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenAdsBuf, IsOpenAdsBuff)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenBindAcc, IsOpenBindAcc)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenServerFight, IsOpenServerFight)
+    TOLVANE_MAINROLE_SWITCH(m_bUseServerMonster, UseServerMonster)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenRank, IsOpenRank)
+    TOLVANE_MAINROLE_SWITCH(m_bIsOpenAreaSearch, IsOpenAreaSearch)
+    TOLVANE_MAINROLE_SWITCH(m_bIsOpenRolePosLog, IsOpenRolePosLog)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenFirst, IsOpenFirst)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenSecond, IsOpenSecond)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenSoloArena, IsOpenSoloArena)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenBowlEventItem, IsOpenBowlEventItem)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenBowl, IsOpenBowl)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenFirstCh, IsOpenFirstCh)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenNpcVisit, IsOpenNpcVisit)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenVisitItem, IsOpenVisitItem)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenExportMap, IsOpenExportMap)
+    TOLVANE_MAINROLE_SWITCH(m_bIsOpenCart, IsOpenCart)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenPeachMap, IsOpenPeachMap)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenSkillSecret, IsOpenSkillSecret)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenPL, IsOpenPL)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenSeasonMap, IsOpenSeasonMap)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenTHouse, IsOpenTHouse)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenTourn, IsOpenTourn)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenPet, IsOpenPet)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenWuLiangBuff, IsOpenWuLiangBuff)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenCDKeyReward, IsOpenCDKeyReward)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenSignin30, IsOpenSignin30)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenQiFu, IsOpenQiFu)
+    TOLVANE_MAINROLE_SWITCH(m_bOpenFate, IsOpenFate)
+    TOLVANE_MAINROLE_SWITCH(m_bIsLoadingMap, IsLoadingMap)
+    TOLVANE_MAINROLE_SWITCH(m_bEnterFightMap, IsEnterFightMap)
+#undef TOLVANE_MAINROLE_SWITCH
+    bool IsOpenAdventure() const { return m_bOpenAdventure; }
+    // Switching adventures on recomputes every hero unit.
+    void SetIsOpenAdventure(bool b);
+    bool IsOpenSpeWeapon() const { return m_bOpenSpeWeapn; }
+    void SetIsOpenSpeWeapon(bool b) { m_bOpenSpeWeapn = b; }
+    int32_t VIPAddFightSpeed() const { return m_nVIPAddFightSpeed; }
+    void SetVIPAddFightSpeed(int32_t n) { m_nVIPAddFightSpeed = n; }
+    void SetCurItemNoPush(const CPack::ItemPtr& pItem) { m_pCurItemNoPush = pItem; }
+    void CheckOpenUIRequire(int32_t uiType) { (void)uiType; }
+    void CheckItemChangeTime(bool bSend, float fDTime) {
+        (void)bSend;
+        (void)fDTime;
+    }
+    void ReqSynServerItem() {}
+
+    bool m_bOpenEquipGem = false;
+    bool CanMove = true;
 
     // ---- bags ----
 
@@ -49,8 +430,6 @@ public:
     ItemDataInfo* GetItemInfo() { return m_pItemInfo.get(); }
 
     // ---- currencies: the items held in the character attributes ----
-    // The attributes are not held by the role yet: until they are, nothing
-    // is added or taken and every amount reads 0.
 
     virtual void AddMaterial(int32_t nID, int32_t nValue, bool bShowTips);
     virtual void RemoveMaterial(int32_t nID, int32_t nValue, bool bShowTips);
@@ -134,11 +513,104 @@ private:
     std::vector<int64_t> m_lstAddNewItem;
     CPack::ItemPtr m_pCurItemNoPush;
 
-    platform::Vector3 m_vPosition;
+    int32_t Low(enumCharAttr eType) const { return static_cast<int32_t>(static_cast<uint32_t>(GetCharAttr(eType))); }
+    // The shared rule of the counted setters; the result is what is stored.
+    struct CountedSetter;
+    bool ApplyCounted(const CountedSetter& setter, int64_t nValue, EScriptKeyWord eType, int64_t& lNew);
+    // The add tip runs before the store.
+    void SetCounted(const CountedSetter& setter, int64_t nValue, EScriptKeyWord eType,
+                    const std::function<void()>& addTip);
+    void StoreCounted(const CountedSetter& setter, int64_t lNew);
+    // The string-table text of that id formatted with the arguments, as a
+    // floating tip; the named form only when the text is not empty.
+    static void ShowTipsText(eRoleText eText, int64_t nValue);
+    static void ShowTipsText(eRoleText eText, const std::string& strName, int64_t nValue);
+    // Whether the item table has the id; its shown name when it has.
+    static bool ItemRowName(int32_t nItemID, std::string& strName);
+
+    void ReturnToMainCity();
+
+    // Created with the role and never replaced.
+    std::unique_ptr<CharInfo> m_charinfo;
+    int32_t m_nMainCityRequests = 0;
+    int32_t m_nExploredSaves = 0;
+    int32_t m_nExploredClears = 0;
+    std::shared_ptr<CHero> m_pMainHero;
+
     bool m_bInTHouseMap = false;
     bool m_bVisible = true;
-    bool m_bInScene = true;
     bool m_bCleaned = false;
+
+    bool m_bIsFristMoveing = false;
+    int32_t m_nAchPoint = 0;
+    int32_t m_nCommandPoint = 0;
+    int32_t m_nUseCommand = 0;
+    int32_t m_nJwewl = 0;
+    float m_fTotalDistance = 0.0f;
+    bool m_bForceMove = false;
+    bool m_bColliderStopMove = false;
+    bool m_bBoomStopMove = false;
+    bool m_bFlyStopMove = false;
+    float m_fFlyStopMoveTime = 0.0f;
+    std::weak_ptr<CBiology> m_pAvatarBiology;
+    int32_t m_nLastX = 0;
+    int32_t m_nLastY = 0;
+    bool m_bIsFlyMap = false;
+    uint64_t m_lTrigMonster = 0;
+    bool m_bIsLoadingMap = false;
+    bool m_bEnterFightMap = false;
+    bool m_bUseServerMoney = false;
+    bool m_bErrorMoneyDel = false;
+    int32_t m_nVIPAddFightSpeed = 0;
+    bool m_bEnterWorld = false;
+    bool m_bUseSplitCharData = false;
+
+    bool m_bOpenFirst = false;
+    bool m_bOpenSecond = false;
+    bool m_bOpenDuBoNPC = false;
+    bool m_bOpenBoss = false;
+    bool m_bOpenAltar = false;
+    bool m_bOpenAds = false;
+    bool m_bOpenAdventure = false;
+    bool m_bOpenSpeWeapn = false;
+    bool m_bOpenCustomSkill = false;
+    bool m_bOpenPaTa = false;
+    bool m_bOpenArena = false;
+    bool m_bOpenAdsBuf = false;
+    bool m_bOpenBindAcc = false;
+    bool m_bOpenServerFight = false;
+    bool m_bUseServerMonster = false;
+    bool m_bOpenRank = false;
+    bool m_bIsOpenAreaSearch = false;
+    bool m_bIsOpenRolePosLog = false;
+    bool m_bOpenSoloArena = false;
+    bool m_bOpenBowlEventItem = false;
+    bool m_bOpenBowl = false;
+    bool m_bOpenFirstCh = false;
+    bool m_bOpenNpcVisit = false;
+    bool m_bOpenVisitItem = false;
+    bool m_bOpenExportMap = false;
+    bool m_bIsOpenCart = false;
+    bool m_bOpenPeachMap = false;
+    bool m_bOpenSkillSecret = false;
+    bool m_bOpenPL = false;
+    bool m_bOpenSeasonMap = false;
+    bool m_bOpenTHouse = false;
+    bool m_bOpenTourn = false;
+    bool m_bOpenPet = false;
+    bool m_bOpenWuLiangBuff = false;
+    bool m_bOpenCDKeyReward = false;
+    bool m_bOpenSignin30 = false;
+    bool m_bOpenQiFu = false;
+    bool m_bOpenFate = false;
+
+    // Seconds gathered toward the next position report, shared by every role
+    // and kept across movements; the clock at the start of the current save.
+    static float s_fLastSynTime;
+    static int64_t s_lLastTime;
+
+public:
+    static void ResetStatics();
 };
 
 }  // namespace tolvane

@@ -7,8 +7,6 @@
 
 #include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
-#include "core/DataBlockFactoryManager.h"
-#include "core/DataBlockType.h"
 #include "messages/ItemRecords.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CMainRole.h"
@@ -24,16 +22,6 @@ constexpr int32_t kExQuality = 6;  // equipment of this quality has the higher s
 
 }  // namespace
 
-CMainRole::CMainRole()
-    : m_cItemBag(std::make_unique<CPack>(eType_Pack)),
-      m_cSpoilBag(std::make_unique<CPack>(eType_Spoil)),
-      m_cShopBag(std::make_unique<CPack>(eType_Shop)),
-      m_cMarketBag(std::make_unique<CPack>(eType_Market)),
-      m_pItemInfo(std::make_shared<ItemDataInfo>(strDBType::Name(eDB_Item), eDB_Item,
-                                                 &DataBlockFactoryManager::GetInstance())) {}
-
-CMainRole::~CMainRole() = default;
-
 CPack* CMainRole::GetBagByType(ePackType pPackType) {
     switch (pPackType) {
         case eType_Pack: return GetBag();
@@ -47,31 +35,6 @@ CPack* CMainRole::GetBagByType(ePackType pPackType) {
 bool CMainRole::IsMarketType(ePackType pPackType) { return pPackType == eType_Market; }
 bool CMainRole::IsShopType(ePackType pPackType) { return pPackType == eType_Shop; }
 bool CMainRole::IsMainType(ePackType pPackType) { return pPackType == eType_Pack; }
-
-// ---- currencies ----------------------------------------------------------------
-
-void CMainRole::AddMaterial(int32_t nID, int32_t nValue, bool bShowTips) {
-    (void)nID;
-    (void)nValue;
-    (void)bShowTips;
-}
-
-void CMainRole::RemoveMaterial(int32_t nID, int32_t nValue, bool bShowTips) {
-    (void)nID;
-    (void)nValue;
-    (void)bShowTips;
-}
-
-int64_t CMainRole::GetMaterial(int32_t nID, bool bNeedSet) {
-    (void)nID;
-    (void)bNeedSet;
-    return 0;
-}
-
-bool CMainRole::CheckMaterial(int32_t nMatID, int32_t nMatCnt, bool bShowTips) {
-    (void)bShowTips;
-    return GetMaterial(nMatID, false) >= nMatCnt;
-}
 
 // ---- server pushes and moves ---------------------------------------------------
 

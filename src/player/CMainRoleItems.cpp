@@ -27,6 +27,12 @@ bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; 
 
 }  // namespace
 
+bool CMainRole::ItemRowName(int32_t nItemID, std::string& strName) {
+    const CItemPair* row = ItemRow(nItemID);
+    if (row) strName = row->GetItemName();
+    return row != nullptr;
+}
+
 bool CMainRole::IsCurrencyItem(int32_t nItemID) {
     const CommonXML& common = CommonXML::Instance();
     return IsCoinID(nItemID) || common.IsSecretMoneyID(nItemID) || common.IsFateMoneyID(nItemID);

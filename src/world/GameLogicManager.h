@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "core/DictionaryView.h"
 #include "core/GameState.h"
 #include "core/Singleton.h"
 #include "fight/Fight.h"
+#include "platform/Vector3.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
@@ -46,6 +49,28 @@ public:
     // only counts its calls; the result window hangs off it.
     void CallBackByCountDown() { ++m_nCountDownCallBacks; }
     int32_t m_nCountDownCallBacks = 0;
+
+    // ---- the main role's map places and the server's switch table ----
+
+    bool m_bIsInExploreMap = false;
+    // The map and position of the last flight.
+    int32_t m_nLastFlyMapID = 0;
+    platform::Vector3 m_vLastFlyPos;
+    // The adventure map being played; 0 outside one.
+    int32_t m_nCurRandAdventureID = 0;
+    bool IsAdventureMap() const { return m_nCurRandAdventureID > 0; }
+    // Key -> value of the server's switch lists; the first value of a key
+    // stays.
+    DictionaryView<int32_t, int32_t> m_dicVersionByServerContorl;
+    // The switch list of control message 1101: enters its pairs, then writes
+    // the main role's feature switches.
+    void ParseVersionByServerContorl(std::string_view strText);
+    // The second list (control message 1111): enters its pairs, then writes
+    // the two switches that list drives.
+    void ParseVersionByServerContorlEx(std::string_view strText);
+    // 999 for any key but 0 while the table is empty, else the key's value
+    // or 0.
+    int32_t GetVersionInfo(int32_t nKey) const;
 
 private:
     friend class StaticInstance<GameLogicManager>;

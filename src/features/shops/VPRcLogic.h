@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The recharge window's logic. So far the fight-speed bonus the month cards
+// give.
+class VPRcLogic : public StaticInstance<VPRcLogic> {
+public:
+    // The month cards running now; the card records of the main role keep it.
+    int32_t m_nRunningMonthCards = 0;
+
+    // 0 while the recharge-pack table is not loaded or no card runs; one
+    // configured step with one card, two steps with two or more.
+    int32_t GetByFightSpeed() const;
+};
+
+}  // namespace tolvane

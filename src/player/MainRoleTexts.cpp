@@ -1,0 +1,41 @@
+#include "player/MainRoleTexts.h"
+
+#include "tables/CStringTable.h"
+
+namespace tolvane {
+
+namespace {
+
+#define TOLVANE_ROLE_TEXT_IS(name) \
+    static_assert(static_cast<int32_t>(eRoleText::name) == static_cast<int32_t>(eEnumType_##name))
+TOLVANE_ROLE_TEXT_IS(notsliver);
+TOLVANE_ROLE_TEXT_IS(Missing);
+TOLVANE_ROLE_TEXT_IS(WarmAlarm);
+TOLVANE_ROLE_TEXT_IS(GameDataError1);
+TOLVANE_ROLE_TEXT_IS(WarnSilverTooMuch);
+TOLVANE_ROLE_TEXT_IS(AddItemInfo);
+TOLVANE_ROLE_TEXT_IS(AddSectPoints);
+TOLVANE_ROLE_TEXT_IS(AddPrestige);
+TOLVANE_ROLE_TEXT_IS(RateLuck);
+TOLVANE_ROLE_TEXT_IS(RateCharm);
+TOLVANE_ROLE_TEXT_IS(RateSpirit);
+TOLVANE_ROLE_TEXT_IS(RateKnowledge);
+TOLVANE_ROLE_TEXT_IS(RateWisdom);
+TOLVANE_ROLE_TEXT_IS(RateWine);
+TOLVANE_ROLE_TEXT_IS(SaveFileError);
+TOLVANE_ROLE_TEXT_IS(SaveFileErrorCode1);
+TOLVANE_ROLE_TEXT_IS(SaveFileErrorCode2);
+TOLVANE_ROLE_TEXT_IS(SaveFileErrorCode3);
+TOLVANE_ROLE_TEXT_IS(CartMoneyName);
+TOLVANE_ROLE_TEXT_IS(SecretMoneyName);
+#undef TOLVANE_ROLE_TEXT_IS
+
+}  // namespace
+
+const std::string& RoleText(eRoleText eID) {
+    static const std::string kEmpty;
+    const CStringTable* table = CStringTable::Instance();
+    return table ? table->GetString(static_cast<int32_t>(eID)) : kEmpty;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tolvane {
+
+// The string-table texts the main role shows, by their table id. The table's
+// own id enumeration shares member names with record enumerations the main
+// role's files need, so the role names the few it uses here; the .cpp checks
+// them against the table's numbering.
+enum class eRoleText : int32_t {
+    notsliver = 11,
+    Missing = 12,
+    WarmAlarm = 74,
+    GameDataError1 = 127,
+    WarnSilverTooMuch = 163,
+    AddItemInfo = 272,
+    AddSectPoints = 640,
+    AddPrestige = 641,
+    RateLuck = 828,
+    RateCharm = 829,
+    RateSpirit = 830,
+    RateKnowledge = 831,
+    RateWisdom = 832,
+    RateWine = 833,
+    SaveFileError = 995,
+    SaveFileErrorCode1 = 996,
+    SaveFileErrorCode2 = 997,
+    SaveFileErrorCode3 = 998,
+    CartMoneyName = 1062,
+    SecretMoneyName = 1119,
+};
+
+// The text of the string table; empty without the table or the row.
+const std::string& RoleText(eRoleText eID);
+
+}  // namespace tolvane

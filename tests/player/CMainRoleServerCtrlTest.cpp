@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainRoleFixture.h"
+#include "account/BullLogic.h"
+#include "account/SystemSettingLogic.h"
+#include "messages/MainRoleMessages.h"
+#include "net/JasonMsgProcess.h"
+#include "net/NetworkHooks.h"
+#include "platform/LogSink.h"
+#include "player/GameHeroMgr.h"
+#include "testsupport/CapturedLog.h"
+#include "ui/MessageBoxLogic.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+namespace {
+
+class CMainRoleServerCtrlTest : public test::MainRoleFixture {
+protected:
+    static Msg_S_C_Control_ModelEX Text(int32_t nIndex, const std::string& strText) {
+        Msg_S_C_Control_ModelEX msg;
+        msg.control.emplace();
+        msg.control->m_nIndex = nIndex;
+        msg.control->m_szPerate = strText;
+        return msg;
+    }
+    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+};
+
+TEST_F(CMainRoleServerCtrlTest, ASwitchListAppliesOnlyPairsOfTwoFields) {
+    role->ParseControlModel("3*1|x|6*1*2|6*1");
+    EXPECT_TRUE(GameHeroMgr::Instance().m_bUsePseudoRandPlus);
+    EXPECT_TRUE(SystemSettingLogic::Instance().IsDownLoadButtonShown());
+
+    role->ParseControlModel("6*1*2|6*0|x");
+    EXPECT_FALSE(SystemSettingLogic::Instance().IsDownLoadButtonShown());
+}
+
+TEST_F(CMainRoleServerCtrlTest, AFieldThatIsNoNumberEndsTheListWithAnErrorLine) {
+    test::CapturedLog log;
+    role->ParseControlModel("0*1|a*b|1*1");
+    EXPECT_TRUE(role->UseServerMoney());
+    EXPECT_FALSE(role->ErrorMoneyDel()) << "the pairs after the bad one are not applied";
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error), std::vector<std::string>{"ParseControlModel bad pair:a*b"});
+}
+
+TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
+    struct Case {
+        int32_t nIndex;
+        int32_t nValue;
+        bool bPseudo;
+        bool bServerMoney;
+        bool bErrorDel;
+        bool bDownload;
+    };
+    const Case cases[] = {
+        {3, 2, false, false, false, false},  // only 1 turns the pseudo-random mode on
+        {3, 1, true, false, false, false},  {0, 2, false, true, false, false},   {0, -1, false, true, false, false},
+        {1, 5, false, false, true, false},  {6, -1, false, false, false, false}, {6, 3, false, false, false, true},
+        {2, 1, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nIndex * 100 + c.nValue);
+        TearDown();
+        SetUp();
+        role->AckControl_Model(c.nIndex, c.nValue);
+        EXPECT_EQ(GameHeroMgr::Instance().m_bUsePseudoRandPlus, c.bPseudo);
+        EXPECT_EQ(role->UseServerMoney(), c.bServerMoney);
+        EXPECT_EQ(role->ErrorMoneyDel(), c.bErrorDel);
+        EXPECT_EQ(SystemSettingLogic::Instance().IsDownLoadButtonShown(), c.bDownload);
+    }
+}
+
+TEST_F(CMainRoleServerCtrlTest, AControlTextGoesToItsReceiver) {
+    auto list = Text(1000, "0*1");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&list));
+    EXPECT_TRUE(role->UseServerMoney());
+
+    auto bull = Text(1100, "公告");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&bull));
+    EXPECT_EQ(BullLogic::Instance().m_strBull, "公告");
+    auto group = Text(1102, "12345");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&group));
+    EXPECT_EQ(BullLogic::Instance().m_strGroupNubmer, "12345");
+
+    auto hub = Text(1101, "12*1");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&hub));
+    EXPECT_TRUE(role->IsOpenPaTa());
+}
+
+TEST_F(CMainRoleServerCtrlTest, ATextWithoutAReceiverIsAcceptedAndChangesNothing) {
+    auto unknown = Text(1014, "0*1|3*1");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&unknown));
+    EXPECT_FALSE(role->UseServerMoney());
+    EXPECT_FALSE(GameHeroMgr::Instance().m_bUsePseudoRandPlus);
+    EXPECT_EQ(Hub().m_dicVersionByServerContorl.Count(), 0);
+    EXPECT_FALSE(role->OnMsgAckControl_ModelEx(nullptr));
+    Msg_S_C_Control_ModelEX empty;
+    EXPECT_FALSE(role->OnMsgAckControl_ModelEx(&empty));
+}
+
+TEST_F(CMainRoleServerCtrlTest, TheRouterHandsTheControlMessagesToTheMainRole) {
+    CMainRole::InstallMsgHandlers();
+    NetworkHooks::Get().HasMainRole = [] { return GameMain::m_GameMainPlayer != nullptr; };
+    Msg_S_C_Control_Model msg;
+    msg.m_sMsgHead.m_stMsgType = 1013;
+    msg.stModelIndex = 0;
+    msg.stWorkType = 1;
+    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_TRUE(role->UseServerMoney());
+
+    GameMain::m_GameMainPlayer.reset();
+    EXPECT_FALSE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+}
+
+TEST_F(CMainRoleServerCtrlTest, TheDataErrorBoxNamesTheGroupAndTheRole) {
+    LoadStrings({{eRoleText::WarmAlarm, "警告"}, {eRoleText::GameDataError1, "数据错误，请加群{0}"}});
+    BullLogic::Instance().m_strGroupNubmer = "888";
+    Msg_S_C_Control_Model msg;
+    EXPECT_TRUE(role->OnMsgError(msg));
+    role->SetOnlyID(42);
+    EXPECT_TRUE(role->OnMsgError(msg));
+    const auto& boxes = MessageBoxLogic::Instance().Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].strText, "数据错误，请加群888");
+    EXPECT_EQ(boxes[1].strText, "数据错误，请加群888\nID:42");
+    EXPECT_EQ(boxes[1].strTitle, "警告");
+}
+
+// ---- the feature switches the logic hub writes ----
+
+TEST_F(CMainRoleServerCtrlTest, TheFirstValueOfAKeyStaysSoLaterListsCannotChangeIt) {
+    Hub().ParseVersionByServerContorl("21*1|22*0");
+    EXPECT_TRUE(role->IsOpenBindAcc());
+    EXPECT_FALSE(role->IsOpenSoloArena());
+    Hub().ParseVersionByServerContorlEx("21*0");
+    EXPECT_EQ(Hub().GetVersionInfo(21), 1);
+    EXPECT_TRUE(role->IsOpenFirst());
+    EXPECT_FALSE(role->IsOpenSecond());
+    EXPECT_FALSE(role->IsOpenBoss()) << "a missing key reads 0";
+}
+
+TEST_F(CMainRoleServerCtrlTest, AnEmptyTableTurnsEverySwitchOn) {
+    Hub().ParseVersionByServerContorl("");
+    EXPECT_EQ(Hub().m_dicVersionByServerContorl.Count(), 0);
+    EXPECT_EQ(Hub().GetVersionInfo(0), 0);
+    EXPECT_EQ(Hub().GetVersionInfo(5), 999);
+    EXPECT_TRUE(role->IsOpenBoss());
+    EXPECT_TRUE(role->IsOpenFate());
+    EXPECT_TRUE(role->m_bOpenEquipGem);
+    EXPECT_EQ(GameHeroMgr::Instance().m_nAllHeroUpdates, 1) << "opening adventures recomputes the heroes";
+}
+
+TEST_F(CMainRoleServerCtrlTest, EachKeyDrivesItsOwnSwitch) {
+    using Getter = bool (CMainRole::*)() const;
+    struct Case {
+        int32_t nKey;
+        Getter get;
+    };
+    const Case cases[] = {
+        {3, &CMainRole::IsOpenBoss},           {4, &CMainRole::IsOpenDuBoNPC},
+        {5, &CMainRole::IsOpenAltar},          {7, &CMainRole::IsOpenAds},
+        {9, &CMainRole::IsOpenAdventure},      {10, &CMainRole::IsOpenSpeWeapon},
+        {11, &CMainRole::IsOpenCustomSkll},    {12, &CMainRole::IsOpenPaTa},
+        {13, &CMainRole::IsOpenArena},         {14, &CMainRole::IsOpenAdsBuff},
+        {15, &CMainRole::IsOpenServerFight},   {16, &CMainRole::IsOpenRank},
+        {17, &CMainRole::IsOpenRolePosLog},    {18, &CMainRole::UseServerMonster},
+        {19, &CMainRole::IsOpenAreaSearch},    {21, &CMainRole::IsOpenBindAcc},
+        {22, &CMainRole::IsOpenSoloArena},     {23, &CMainRole::IsOpenBowl},
+        {24, &CMainRole::IsOpenBowlEventItem}, {25, &CMainRole::IsOpenFirstCh},
+        {26, &CMainRole::IsOpenNpcVisit},      {27, &CMainRole::IsOpenVisitItem},
+        {28, &CMainRole::IsOpenExportMap},     {29, &CMainRole::IsOpenCart},
+        {30, &CMainRole::IsOpenPeachMap},      {31, &CMainRole::IsOpenPL},
+        {33, &CMainRole::IsOpenSkillSecret},   {34, &CMainRole::IsOpenSeasonMap},
+        {35, &CMainRole::IsOpenTHouse},        {36, &CMainRole::IsOpenTourn},
+        {37, &CMainRole::IsOpenPet},           {38, &CMainRole::IsOpenWuLiangBuff},
+        {39, &CMainRole::IsOpenCDKeyReward},   {40, &CMainRole::IsOpenSignin30},
+        {41, &CMainRole::IsOpenQiFu},          {42, &CMainRole::IsOpenFate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nKey);
+        TearDown();
+        SetUp();
+        Hub().ParseVersionByServerContorl("0*0|" + std::to_string(c.nKey) + "*1");
+        int32_t nOn = 0;
+        for (const Case& other : cases) nOn += (role.get()->*other.get)() ? 1 : 0;
+        EXPECT_TRUE((role.get()->*c.get)());
+        EXPECT_EQ(nOn, 1) << "no other switch turns on";
+    }
+}
+
+}  // namespace
+}  // namespace tolvane

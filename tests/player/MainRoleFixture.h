@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ItemFixture.h"
+#include "attributes/DataWeight.h"
+#include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
+#include "core/DataBlockFactoryManager.h"
+#include "frame/GameMain.h"
+#include "messages/MainRoleMessages.h"
+#include "player/CMainRole.h"
+#include "player/MainRoleTexts.h"
+#include "settings/CommonXML.h"
+#include "tables/CWorldMapCfgTable.h"
+
+namespace tolvane::test {
+
+// A main role with every block of its character data, held by the game
+// driver, on a fresh process with every table registered.
+class MainRoleFixture : public ItemFixture {
+protected:
+    void SetUp() override {
+        ItemFixture::SetUp();
+        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        // The fate money is an item of its own (the setting's default, 1, is
+        // the money item).
+        CommonXML::Instance().m_nFateTenNeedItemID = 6001;
+        role = std::make_shared<CMainRole>(7);
+        ASSERT_NE(role->GetBaseInfo(), nullptr);
+        GameMain::m_GameMainPlayer = role;
+    }
+    void TearDown() override {
+        GameMain::m_GameMainPlayer.reset();
+        role.reset();
+        ItemFixture::TearDown();
+    }
+
+    // The string table with these (id, text) rows.
+    static void LoadStrings(const std::vector<std::pair<eRoleText, std::string>>& rows) {
+        TableText text(4);
+        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(static_cast<int32_t>(id))}, {2, info}});
+        CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(text.LoadInto(*table));
+    }
+
+    // World maps: (id, fight map, shown on the world map).
+    struct MapRow {
+        int32_t nID;
+        bool bFight;
+        bool bShowBtn;
+    };
+    static void LoadMaps(const std::vector<MapRow>& rows) {
+        TableText text(56);
+        for (const MapRow& row : rows) {
+            TableText::Cells cells{{CWorldMapCfgTable::eWor_MapId, std::to_string(row.nID)},
+                                   {CWorldMapCfgTable::eWor_FightBack, "3"}};
+            if (row.bFight) {
+                cells[CWorldMapCfgTable::eWor_FightTitleSize] = "2";
+                cells[CWorldMapCfgTable::eWor_TitleRow] = "2";
+                cells[CWorldMapCfgTable::eWor_TitleCol] = "2";
+            }
+            if (row.bShowBtn) cells[CWorldMapCfgTable::eWor_CanShowMapBtn] = "True";
+            text.Row(cells);
+        }
+        Registered<CWorldMapCfgTable>(text);
+    }
+
+    BaseDataInfo& Base() { return *role->GetBaseInfo(); }
+    int64_t Word(enumCharAttr eType) { return Base().m_cCharAttr.GetCharAttr(eType); }
+    float FloatAttr(enumCharAttr eType) { return DataWeight::SingleUnion{Word(eType)}._fVal(); }
+
+    std::shared_ptr<CMainRole> role;
+};
+
+}  // namespace tolvane::test
