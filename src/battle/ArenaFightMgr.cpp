@@ -167,7 +167,7 @@ void ArenaFightMgr::GetArenaFightData(const CreaturePtr& pAttacker, std::vector<
     if (LogicCommon::m_bNotGame) return;
     results.clear();
     const auto& role = GameMain::m_GameMainPlayer;
-    if (!role || !(role->m_bOpenArena || role->m_bIsOpenCart) || !pAttacker) return;
+    if (!role || !(role->IsOpenArena() || role->IsOpenCart()) || !pAttacker) return;
 
     ++m_nFightIndex;
     pAttacker->AddActCount();

@@ -494,10 +494,6 @@ public:
     // and the price follow the new level.
     void SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel);
 
-    // ---- the server's arena and cart switches (read by the arena replay) ----
-    bool m_bOpenArena = false;
-    bool m_bIsOpenCart = false;
-
 private:
     static bool IsMarketType(ePackType pPackType);
     static bool IsShopType(ePackType pPackType);

@@ -52,10 +52,6 @@ public:
         return out;
     }
 
-private:
-    std::vector<HeroPtr> m_lstHero;
-
-
     // ---- what the main role asks of the roster ----
 
     // The pseudo-random mode of the rolls, set by the server's switch 3.
@@ -71,6 +67,7 @@ private:
     float MoveSpeedInjury() const { return 0.0f; }
 
 private:
+    std::vector<HeroPtr> m_lstHero;
     std::shared_ptr<CHero> m_pMainHero;
 };
 

@@ -356,7 +356,7 @@ protected:
 
     void SetUp() override {
         ReplayTest::SetUp();
-        GameMain::m_GameMainPlayer->m_bOpenArena = true;
+        GameMain::m_GameMainPlayer->SetIsOpenArena(true);
     }
 
     static std::shared_ptr<SArenaFightData> Data(std::vector<SArenaFightDetail> steps, bool win = true) {
@@ -510,11 +510,11 @@ TEST_F(ArenaFightMgrTest, NothingWithoutTheArenaOrCartSwitch) {
     Mgr().SetServerFightData(Data({Step(1, {Hit(11, 10)})}), {}, {});
     auto a = Member(Mgr(), 1, 500);
     Member(Mgr(), 11, 5000);
-    GameMain::m_GameMainPlayer->m_bOpenArena = false;
+    GameMain::m_GameMainPlayer->SetIsOpenArena(false);
     std::vector<CAttTargetResult> results;
     Mgr().GetArenaFightData(a, results);
     EXPECT_EQ(Mgr().m_nFightIndex, -1);
-    GameMain::m_GameMainPlayer->m_bIsOpenCart = true;
+    GameMain::m_GameMainPlayer->SetIsOpenCart(true);
     Mgr().GetArenaFightData(a, results);
     EXPECT_EQ(results.size(), 1u);
 }
