@@ -1,15 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "attributes/CCharAttr.h"
 #include "core/DictionaryView.h"
+#include "platform/GameObject.h"
 #include "platform/Vector3.h"
 #include "player/CPack.h"
 
 namespace tolvane {
 
+class BuildColliderCtrl;
+class CharInfo;
+class FlyColliderCtrl;
 class ItemDataInfo;
 struct S_CharItem;
 
@@ -114,6 +121,61 @@ public:
     // Sets the strengthening level; within the maximum the base properties
     // and the price follow the new level.
     void SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel);
+
+    // ---- scene environment (the clock's time slot, the hero lights, the
+    // view attribute and what scene triggers ask of the role); bodies in
+    // CMainRoleEnvHeads.cpp ----
+
+    // The time slots by ERefTimeType (0 to 48); 0 when unset or outside.
+    int64_t GetTime(int32_t eTimeType) const;
+    // A slot above 48 is ignored; without bSend the value is stored here,
+    // with it the server would be asked instead and nothing is stored.
+    void SetTime(int32_t eTimeType, int64_t lValue, bool bSend);
+    int64_t GetCharAttr(enumCharAttr eType, bool bNeedSet = false) const;
+    void SetCharAttr(enumCharAttr eType, int64_t value_lVal);
+    // The character data, made on first use.
+    CharInfo& GetCharInfo() const;
+    // The view bonus of the role's statuses, and the main hero's genius
+    // view range (0 without a main hero).
+    float GetBufferView() const { return m_fEnvBufferView; }
+    void SetBufferView(float f) { m_fEnvBufferView = f; }
+    int32_t GetMainHeroGeniusViewRange() const { return m_nEnvGeniusViewRange; }
+    void SetMainHeroGeniusViewRange(int32_t n) { m_nEnvGeniusViewRange = n; }
+    // The role entity's model object; null before the model has loaded.
+    std::shared_ptr<platform::GameObject> GetModelObj() const { return m_pEnvModel.lock(); }
+    void SetModelObj(const std::shared_ptr<platform::GameObject>& obj) { m_pEnvModel = obj; }
+    // True for the model object of the role; false for null or without one.
+    bool IsMainRoleObj(const platform::GameObject* obj) const;
+    // False when the model has no child "HeroLight" (or "HeroExploreLight")
+    // with a light; otherwise shows that light, hides the other and sets or
+    // tweens its range and intensity.
+    bool SetHeroLight(float range, float intensity, float time, bool bLerp);
+    bool SetHeroExploreLight(float range, float intensity, float time, bool bLerp);
+    // A building trigger of the current map, passed on to the main screen.
+    void AddBuildName(const BuildColliderCtrl* trigger);
+    void AddFlyName(const FlyColliderCtrl* trigger) { (void)trigger; }
+    // The station on the role's current scene block: 0 without a block, -1
+    // when no station has it.
+    int32_t GetCurStationID() const;
+    std::string m_strCurSceneBlockName;
+    bool ColliderStopMove() const { return m_bColliderStopMove; }
+    void SetColliderStopMove(bool b) { m_bColliderStopMove = b; }
+    bool FlyStopMove() const { return m_bFlyStopMove; }
+    void SetFlyStopMove(bool b) { m_bFlyStopMove = b; }
+    uint64_t TrigMonsterID() const { return m_lTrigMonster; }
+    void SetTrigMonsterID(uint64_t l) { m_lTrigMonster = l; }
+    bool IsLoadingMap() const { return m_bIsLoadingMap; }
+    void SetIsLoadingMap(bool b) { m_bIsLoadingMap = b; }
+    bool m_bColliderStopMove = false;
+    bool m_bFlyStopMove = false;
+    uint64_t m_lTrigMonster = 0;
+    bool m_bIsLoadingMap = false;
+    std::array<int64_t, 49> m_lEnvTimes{};
+    DictionaryView<int32_t, int64_t> m_dicEnvCharAttr;
+    mutable std::shared_ptr<CharInfo> m_pEnvCharInfo;
+    float m_fEnvBufferView = 0.0f;
+    int32_t m_nEnvGeniusViewRange = 0;
+    std::weak_ptr<platform::GameObject> m_pEnvModel;
 
 private:
     static bool IsMarketType(ePackType pPackType);

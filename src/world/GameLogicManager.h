@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "core/Singleton.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "world/CAdjustSceneInfo.h"
 
 namespace tolvane {
 
@@ -37,6 +38,12 @@ public:
     // The state the windows were last switched to, and how often they were.
     eGameState UIState() const { return m_eUIState; }
     int32_t UISwitchCount() const { return m_nUISwitches; }
+
+    // An adventure runs on the current map.
+    bool IsAdventureMap() const { return m_bIsAdventureMap; }
+    bool m_bIsAdventureMap = false;
+    // The scene-size record of the current scene; none until a scene has one.
+    std::shared_ptr<CAdjustSceneInfo> m_curAdjustSceneInfo;
 
 private:
     friend class StaticInstance<GameLogicManager>;

@@ -1,0 +1,123 @@
+#include <string>
+
+#include "character/CharInfo.h"
+#include "core/GameState.h"
+#include "environment/HeroLightTrans.h"
+#include "environment/SceneTriggers.h"
+#include "frame/GameMain.h"
+#include "platform/Light.h"
+#include "platform/Tween.h"
+#include "player/CMainRole.h"
+#include "tables/CStationBuildTables.h"
+#include "ui/GameMainLogic.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr int32_t kMaxTimeSlot = 48;
+
+// The named light child of the model and its light; null when either is
+// missing.
+platform::Light* FindModelLight(const CMainRole& role, const char* name, platform::GameObject** object) {
+    const auto model = role.GetModelObj();
+    if (!model) return nullptr;
+    platform::Transform* child = model->transform().Find(name);
+    if (!child) return nullptr;
+    *object = &child->gameObject();
+    return child->gameObject().GetComponent<platform::Light>();
+}
+
+// Sets the light at once, or tweens intensity and range from their current
+// values through the light's HeroLightTrans, as the scene's light tweens do.
+void ApplyLight(platform::GameObject& object, platform::Light& light, float range, float intensity, float time,
+                bool bLerp, const char* intensityTween, const char* rangeTween) {
+    if (!bLerp) {
+        light.range = range;
+        light.intensity = intensity;
+        return;
+    }
+    platform::Tweens::Stop(&object, intensityTween);
+    platform::Tweens::Stop(&object, rangeTween);
+    HeroLightTrans& trans = object.GetOrAddComponent<HeroLightTrans>();
+    trans.Start();
+    platform::Tweens::ValueTo(&object, intensityTween, light.intensity, intensity, time,
+                              [&trans](float v) { trans.IntensityValueUpdate(v); });
+    platform::Tweens::ValueTo(&object, rangeTween, light.range, range, time,
+                              [&trans](float v) { trans.RangeValueUpdate(v); });
+}
+
+}  // namespace
+
+int64_t CMainRole::GetTime(int32_t eTimeType) const {
+    if (eTimeType < 0 || eTimeType > kMaxTimeSlot) return 0;
+    return m_lEnvTimes[static_cast<size_t>(eTimeType)];
+}
+
+void CMainRole::SetTime(int32_t eTimeType, int64_t lValue, bool bSend) {
+    if (eTimeType < 0 || eTimeType > kMaxTimeSlot) return;
+    // A sent value comes back in the server's answer; nothing is kept here.
+    if (bSend) return;
+    m_lEnvTimes[static_cast<size_t>(eTimeType)] = lValue;
+}
+
+int64_t CMainRole::GetCharAttr(enumCharAttr eType, bool bNeedSet) const {
+    (void)bNeedSet;
+    const int64_t* value = m_dicEnvCharAttr.Find(static_cast<int32_t>(eType));
+    return value ? *value : 0;
+}
+
+void CMainRole::SetCharAttr(enumCharAttr eType, int64_t value_lVal) {
+    if (int64_t* value = m_dicEnvCharAttr.Find(static_cast<int32_t>(eType))) *value = value_lVal;
+    else m_dicEnvCharAttr.Add(static_cast<int32_t>(eType), value_lVal);
+}
+
+CharInfo& CMainRole::GetCharInfo() const {
+    if (!m_pEnvCharInfo) m_pEnvCharInfo = std::make_shared<CharInfo>();
+    return *m_pEnvCharInfo;
+}
+
+bool CMainRole::IsMainRoleObj(const platform::GameObject* obj) const {
+    if (!obj) return false;
+    const auto model = GetModelObj();
+    return model && model.get() == obj;
+}
+
+bool CMainRole::SetHeroLight(float range, float intensity, float time, bool bLerp) {
+    platform::GameObject* object = nullptr;
+    platform::Light* light = FindModelLight(*this, "HeroLight", &object);
+    if (!light) return false;
+    platform::GameObject* exploreObject = nullptr;
+    FindModelLight(*this, "HeroExploreLight", &exploreObject);
+    if (exploreObject) exploreObject->SetActive(false);
+    object->SetActive(true);
+    ApplyLight(*object, *light, range, intensity, time, bLerp, "HEROLIGHTINTENSITY", "HEROLIGHTRANGE");
+    return true;
+}
+
+bool CMainRole::SetHeroExploreLight(float range, float intensity, float time, bool bLerp) {
+    platform::GameObject* object = nullptr;
+    platform::Light* light = FindModelLight(*this, "HeroExploreLight", &object);
+    if (!light) return false;
+    platform::GameObject* heroObject = nullptr;
+    FindModelLight(*this, "HeroLight", &heroObject);
+    if (heroObject) heroObject->SetActive(false);
+    object->SetActive(true);
+    ApplyLight(*object, *light, range + 12.0f, intensity, time, bLerp, "HEROEXPLORELIGHTINTENSITY",
+               "HEROEXPLORELIGHTRANGE");
+    return true;
+}
+
+void CMainRole::AddBuildName(const BuildColliderCtrl* trigger) {
+    if (!trigger || trigger->m_nBuildID <= 0) return;
+    if (GameMain::GetInstance().GetGameState() != eGameState::eGame) return;
+    GameMainLogic::GetInstance().AddBuildName(trigger->m_nBuildID, trigger->gameObject().weak_from_this());
+}
+
+int32_t CMainRole::GetCurStationID() const {
+    if (m_strCurSceneBlockName.empty()) return 0;
+    const CStationTable* table = CStationTable::Instance();
+    return table ? table->GetMapStationID(m_strCurSceneBlockName) : -1;
+}
+
+}  // namespace tolvane
