@@ -166,8 +166,7 @@ float FogOfWar3D::SmoothRandomNoise2D(int32_t x, int32_t y) {
                            RandomNoise2D(x + 1, y + 1)) /
                           16.0f;
     const float sides =
-        (RandomNoise2D(x - 1, y) + RandomNoise2D(x + 1, y) + RandomNoise2D(x, y - 1) + RandomNoise2D(x, y + 1)) /
-        8.0f;
+        (RandomNoise2D(x - 1, y) + RandomNoise2D(x + 1, y) + RandomNoise2D(x, y - 1) + RandomNoise2D(x, y + 1)) / 8.0f;
     return RandomNoise2D(x, y) / 4.0f + sides + corners;
 }
 
@@ -231,7 +230,8 @@ void FogOfWarPlayer::Update() {
     if (!camera) return;
     // The ray through this object's screen point is the ray from the camera
     // through the object.
-    const platform::Vector3 direction = platform::Vector3::Normalize(gameObject().transform().position - camera->position);
+    const platform::Vector3 direction =
+        platform::Vector3::Normalize(gameObject().transform().position - camera->position);
     platform::RaycastHit hit;
     if (!platform::Physics::Raycast(camera->position, direction, hit, 1000.0f, 1 << 8)) return;
     if (!plane) return;

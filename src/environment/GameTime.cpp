@@ -21,9 +21,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr int32_t eEnumType_Zero = 540;
-constexpr int32_t eEnumType_TimeZi = 551;
-constexpr int32_t eEnumType_OldTime = 563;
 constexpr int64_t kDefaultTime = 2400;
 
 const std::string& Text(int32_t nID) {
@@ -145,9 +142,7 @@ void GameTime::RandomWeather(int32_t iTime) {
     WeatherInstance& hub = WeatherInstance::GetInstance();
     const int32_t type = chosen ? static_cast<int32_t>(chosen->WeatherType) : static_cast<int32_t>(WeatherTypeMax);
     switch (type) {
-        case eLittleRain:
-            hub.SetRain(100.0f, kWeatherLerpTime);
-            break;
+        case eLittleRain: hub.SetRain(100.0f, kWeatherLerpTime); break;
         case eLightningRain:
             hub.SetLighting(100.0f);
             hub.SetRain(400.0f, kWeatherLerpTime);
@@ -157,8 +152,7 @@ void GameTime::RandomWeather(int32_t iTime) {
             hub.SetLighting(0.0f);
             hub.SetRain(0.0f, kWeatherLerpTime);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -193,10 +187,9 @@ void GameTime::TransLightMapOnTimeInited(int32_t nHourTime) {
         // The first two hours of day and night fade in over what is left of
         // them; later hours use the set's own duration.
         auto fade = [t](int32_t startHour) {
-            return SaturatingFloatToInt32(2.0f * OneHourTime -
-                                          ((t - static_cast<float>(startHour * kHourLength)) /
-                                           static_cast<float>(kHourLength)) *
-                                              static_cast<float>(OneHourTime));
+            return SaturatingFloatToInt32(2.0f * OneHourTime - ((t - static_cast<float>(startHour * kHourLength)) /
+                                                                static_cast<float>(kHourLength)) *
+                                                                   static_cast<float>(OneHourTime));
         };
         if (IsNight(nHourTime)) {
             const int32_t time = nHourTime >= 19 && nHourTime < 21 ? fade(19) : -1;
@@ -232,9 +225,8 @@ std::string GameTime::GetTimeString(int64_t lGameTime) {
         period = lGameTime / 600;
         quarter = (lGameTime % 600) / 75;
     }
-    return FormatComposite(Text(eEnumType_OldTime),
-                           {Text(eEnumType_TimeZi + static_cast<int32_t>(period)),
-                            Text(eEnumType_Zero + static_cast<int32_t>(quarter))});
+    return FormatComposite(Text(eEnumType_OldTime), {Text(eEnumType_TimeZi + static_cast<int32_t>(period)),
+                                                     Text(eEnumType_Zero + static_cast<int32_t>(quarter))});
 }
 
 std::string GameTime::GetHourString(int32_t nValue) { return Text(eEnumType_TimeZi + nValue); }

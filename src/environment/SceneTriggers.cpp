@@ -16,8 +16,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr int32_t eEnumType_NoNetConnected = 712;
-
 const char* const kEnter = "进入碰撞";
 const char* const kLeave = "离开碰撞";
 

@@ -13,8 +13,8 @@ namespace tolvane {
 // in scenes without a sky. Times are in seconds, the time of day in hours.
 class WeatherInstance : public StaticInstance<WeatherInstance> {
 public:
-    using CallbackTime = std::function<void(bool bSetTime, float time, bool useLerpTime, float lerpToTime,
-                                            float fTimeLerpTime)>;
+    using CallbackTime =
+        std::function<void(bool bSetTime, float time, bool useLerpTime, float lerpToTime, float fTimeLerpTime)>;
     using CallbackRain = std::function<void(float lerpToRainLevel, float fTimeLerpTime)>;
     using CallbackWind = std::function<void(float lerpToWindLevel, float fTimeLerpTime)>;
     using CallbackLighting = std::function<void(float lighting)>;

@@ -26,7 +26,10 @@ void BehaviourLoop::StartAll(GameObject& root) {
 void BehaviourLoop::Tick(GameObject& root, float dt) {
     StartAll(root);
     for (Behaviour* b : Collect(root)) b->Update();
-    for (Behaviour* b : Collect(root)) {
+    // Invokes keep running for disabled behaviours and hidden objects: a
+    // behaviour may hide its own object and show it again later.
+    for (Behaviour* b : root.GetComponentsInChildren<Behaviour>(true)) {
+        if (b->m_invokes.empty()) continue;
         // Walked over a copy: an invoked call may add or cancel invokes.
         auto invokes = std::move(b->m_invokes);
         b->m_invokes.clear();

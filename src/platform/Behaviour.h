@@ -40,7 +40,8 @@ public:
     }
 
     // A call after `delay` seconds of frame time (scaled), then every
-    // `interval` seconds when interval > 0. Calls stop with the behaviour.
+    // `interval` seconds when interval > 0. Calls go on while the behaviour
+    // is disabled or its object hidden, and stop with the behaviour.
     void Invoke(std::function<void()> fn, float delay) { InvokeRepeating(std::move(fn), delay, 0.0f); }
     void InvokeRepeating(std::function<void()> fn, float delay, float interval);
     void CancelInvoke() { m_invokes.clear(); }
@@ -62,7 +63,8 @@ private:
 // The engine's frame over the scene's behaviours: every root of SceneObjects
 // and the objects a test passes in. Order within a frame: Start of the
 // behaviours not yet started, Update, the due invokes, then LateUpdate, each
-// pass over the objects depth first in child order.
+// pass over the objects depth first in child order. Due invokes run for
+// every behaviour, hidden or disabled ones too.
 class BehaviourLoop {
 public:
     // One frame of dt seconds for the scene's roots.

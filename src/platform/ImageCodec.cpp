@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <jpeglib.h>
@@ -35,7 +36,8 @@ std::shared_ptr<Texture2D> FromTopDownRGBA(int32_t w, int32_t h, const std::vect
     std::vector<Color> colors(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
-            const uint8_t* p = &rgba[(static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4u];
+            const uint8_t* p =
+                &rgba[(static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4u];
             colors[static_cast<size_t>(x + y * w)] = Texture2D::ToColor(Color32{p[0], p[1], p[2], p[3]});
         }
     texture->SetPixels(colors);

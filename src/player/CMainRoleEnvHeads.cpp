@@ -41,10 +41,17 @@ void ApplyLight(platform::GameObject& object, platform::Light& light, float rang
     platform::Tweens::Stop(&object, rangeTween);
     HeroLightTrans& trans = object.GetOrAddComponent<HeroLightTrans>();
     trans.Start();
-    platform::Tweens::ValueTo(&object, intensityTween, light.intensity, intensity, time,
-                              [&trans](float v) { trans.IntensityValueUpdate(v); });
-    platform::Tweens::ValueTo(&object, rangeTween, light.range, range, time,
-                              [&trans](float v) { trans.RangeValueUpdate(v); });
+    // The steps find the light's component again: the model may be gone
+    // before the tween ends.
+    const std::weak_ptr<platform::GameObject> weak = object.weak_from_this();
+    platform::Tweens::ValueTo(&object, intensityTween, light.intensity, intensity, time, [weak](float v) {
+        if (const auto held = weak.lock())
+            if (auto* t = held->GetComponent<HeroLightTrans>()) t->IntensityValueUpdate(v);
+    });
+    platform::Tweens::ValueTo(&object, rangeTween, light.range, range, time, [weak](float v) {
+        if (const auto held = weak.lock())
+            if (auto* t = held->GetComponent<HeroLightTrans>()) t->RangeValueUpdate(v);
+    });
 }
 
 }  // namespace
