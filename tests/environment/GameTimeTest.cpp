@@ -93,7 +93,7 @@ TEST_F(GameTimeTest, WithoutAMainRoleTheClockStaysUnboundAndDoesNotAdvance) {
 }
 
 TEST_F(GameTimeTest, TheDayWrapsToOneAndAsksForTheNightSetWithoutTheColliderRecheck) {
-    LoadStation(3, "city", "0*30|1*20", "24");
+    LoadStation(3, "city", "1*30|2*20", "24");
     role->m_strCurSceneBlockName = "city";
     StartAt(7200);
     role->SetCharAttr(eCharAttr_View, 99);
@@ -134,7 +134,7 @@ TEST_F(GameTimeTest, NineteenOClockFadesTheNightSetAndTwelveAsksForTheDaySetAtIt
 }
 
 TEST_F(GameTimeTest, AJumpOverTheFullHourFiresNoHourlyStepButChecksTheNewHoursWeather) {
-    LoadStation(3, "city", "0*30|1*20", "5");
+    LoadStation(3, "city", "1*30|2*20", "5");
     role->m_strCurSceneBlockName = "city";
     StartAt(1799);
     clock().iLastCheckTime = 4;
@@ -220,7 +220,7 @@ TEST_F(GameTimeTest, UpdateViewSetsTheViewAndBothLightsOnBuildMaps) {
 // ---- weather ----
 
 TEST_F(GameTimeTest, WeatherDrawsUseStrictBoundsOverTheRunningSum) {
-    LoadStation(3, "city", "0*30|1*20", "8");
+    LoadStation(3, "city", "1*30|2*20", "8");
     role->m_strCurSceneBlockName = "city";
     const std::vector<WeatherCall> rain{{'r', 100.0f, 15.0f}};
     const std::vector<WeatherCall> storm{{'l', 100.0f, 0.0f}, {'r', 400.0f, 15.0f}};
@@ -237,7 +237,7 @@ TEST_F(GameTimeTest, WeatherDrawsUseStrictBoundsOverTheRunningSum) {
 }
 
 TEST_F(GameTimeTest, NoWeatherChangeOutsideTheSwitchHoursOrWithoutAStation) {
-    LoadStation(3, "city", "0*30|1*20", "8");
+    LoadStation(3, "city", "1*30|2*20", "8");
     clock().RandomWeather(8);  // no block: station 0 has no row
     role->m_strCurSceneBlockName = "city";
     clock().RandomWeather(9);
