@@ -5,6 +5,8 @@
 #include "environment/GameTime.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
+#include "platform/Camera.h"
+#include "platform/Physics.h"
 #include "platform/Quaternion.h"
 #include "player/CMainRole.h"
 #include "tables/CStringTable.h"
@@ -129,6 +131,28 @@ platform::GameObject* GrowColliderCtrl::GetChildObjByIndex(int32_t nIndex) const
     const platform::Transform& t = gameObject().transform();
     if (nIndex < 0 || nIndex >= t.childCount()) return nullptr;
     return &t.GetChild(nIndex).gameObject();
+}
+
+void FadeOut::Start() {
+    m_cli = gameObject().GetComponent<platform::BoxColliderComponent>();
+    if (auto* renderer = gameObject().GetComponent<platform::MeshRenderer>()) m_mat = &renderer->material();
+}
+
+void FadeOut::Update() {
+    m_bOccluding = false;
+    if (!m_cli || !m_mat) return;
+    const auto& role = GameMain::m_GameMainPlayer;
+    const auto model = role ? role->GetModelObj() : nullptr;
+    const auto camera = platform::Camera::main();
+    if (!model || !camera) return;
+    const platform::Vector3 from = model->transform().position;
+    const platform::Vector3 direction = platform::Vector3::Normalize(camera->position - from);
+    platform::BoxCollider box(m_cli->bounds().center, m_cli->bounds().size());
+    platform::RaycastHit hit;
+    if (!box.Raycast(platform::Ray(from, direction), 100.0f, hit)) return;
+    m_bOccluding = true;
+    const auto found = m_mat->colors.find("_Color");
+    m_colOccluding = found != m_mat->colors.end() ? found->second : platform::Color::white;
 }
 
 void BridgeController::IsOn() {

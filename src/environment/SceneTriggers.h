@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Color.h"
+#include "platform/Material.h"
+#include "platform/SceneComponents.h"
 #include "platform/Vector3.h"
 
 namespace tolvane {
@@ -88,6 +91,24 @@ class BridgeController : public platform::Behaviour {
 public:
     void IsOn();
     void IsOff();
+};
+
+// An object that may stand between the main role and the camera: every
+// frame it tests the ray from the role's model towards the main camera
+// against its own box. The material is left as it is.
+class FadeOut : public platform::Behaviour {
+public:
+    void Start() override;
+    void Update() override;
+
+    platform::BoxColliderComponent* m_cli = nullptr;
+    platform::Material* m_mat = nullptr;
+    float fNormalAlpha = 1.0f;
+    float fTransAlpha = 0.2f;
+    float fTranTime = 1.0f;
+    // The last frame's test: the object hides the role; its colour then.
+    bool m_bOccluding = false;
+    platform::Color m_colOccluding;
 };
 
 // True when `other` is the main role's model, tagged "Player".

@@ -10,6 +10,7 @@
 #include "environment/FogOfWar3D.h"
 #include "platform/Camera.h"
 #include "platform/ImageCodec.h"
+#include "platform/Physics.h"
 #include "platform/SceneComponents.h"
 #include "platform/Storage.h"
 #include "scene/SceneManager.h"
@@ -264,6 +265,35 @@ TEST_F(FogOfWarTest, OneTerrainModelSizesTheFogCameraAndSeveralDoNot) {
     adjust.Adjust();
     EXPECT_FLOAT_EQ(fogCamera->orthographicSize, 5.0f);
     EXPECT_EQ(cameraObj->transform().position, (platform::Vector3{30.0f, 0.0f, 20.0f}));
+}
+
+TEST_F(FogOfWarTest, AFogLifterTellsThePlaneMaterialWhereItStandsOnTheGround) {
+    auto camera = std::make_shared<platform::Camera>();
+    camera->position = platform::Vector3{0.0f, 20.0f, -20.0f};
+    platform::Camera::SetMain(camera);
+    auto ground = std::make_shared<platform::BoxCollider>(platform::Vector3{0.0f, -0.5f, 0.0f},
+                                                          platform::Vector3{100.0f, 1.0f, 100.0f});
+    ground->layer = 8;
+    platform::Physics::AddCollider(ground);
+    auto lifter = Root("lifter");
+    lifter->transform().position = platform::Vector3{2.0f, 1.0f, 3.0f};
+    auto& player = lifter->AddComponent<FogOfWarPlayer>();
+    player.FogOfWarPlane = plane;
+    player.Number = 2;
+    Frame(0.1f);
+    auto& material = plane->GetComponent<platform::MeshRenderer>()->material();
+    ASSERT_EQ(material.vectors.count("_Player2_Pos"), 1u);
+    const platform::Vector4 hit = material.vectors.at("_Player2_Pos");
+    EXPECT_NEAR(hit.y, 0.0f, 1e-4f);
+    EXPECT_EQ(hit.w, 0.0f);
+    // On the line from the camera through the lifter.
+    EXPECT_NEAR(hit.x, 2.0f * 20.0f / 19.0f, 1e-3f);
+
+    // Off layer 8 nothing is hit and the material keeps its value.
+    ground->layer = 0;
+    lifter->transform().position = platform::Vector3{0.0f, 1.0f, 0.0f};
+    Frame(0.1f);
+    EXPECT_NEAR(material.vectors.at("_Player2_Pos").x, hit.x, 1e-6f);
 }
 
 }  // namespace

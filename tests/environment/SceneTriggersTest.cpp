@@ -167,5 +167,21 @@ TEST_F(SceneTriggersTest, ChildLookUpsStopAtTheChildCountAndTheBridgeHasTwoPoses
     EXPECT_EQ(bridge->transform().position, (platform::Vector3{1.0f, 0.0f, 0.0f}));
 }
 
+TEST_F(SceneTriggersTest, AnOccluderSeesWhetherItStandsBetweenTheRoleAndTheCamera) {
+    auto camera = std::make_shared<platform::Camera>();
+    camera->position = platform::Vector3{0.0f, 0.0f, -10.0f};
+    platform::Camera::SetMain(camera);
+    auto wall = Root("wall");
+    wall->transform().position = platform::Vector3{0.0f, 0.0f, -5.0f};
+    wall->AddComponent<platform::BoxColliderComponent>().size = platform::Vector3{4.0f, 4.0f, 1.0f};
+    wall->AddComponent<platform::MeshRenderer>();
+    auto& fade = wall->AddComponent<FadeOut>();
+    Frame(0.1f);
+    EXPECT_TRUE(fade.m_bOccluding);
+    camera->position = platform::Vector3{0.0f, 0.0f, 10.0f};
+    Frame(0.1f);
+    EXPECT_FALSE(fade.m_bOccluding);
+}
+
 }  // namespace
 }  // namespace tolvane::test
