@@ -2,6 +2,8 @@
 
 #include "core/DebugCustom.h"
 #include "environment/CToyMgr.h"
+#include "frame/GameMain.h"
+#include "player/CMainRole.h"
 
 namespace tolvane {
 
@@ -116,8 +118,8 @@ void TySpiked::Start() {
 
 void TySpiked::OnTriggerExit(platform::GameObject& other) {
     if (!IsPlayer(other)) return;
-    // The role's collider is its model's.
-    m_bRoleInColliderRace = false;
+    const auto& role = GameMain::m_GameMainPlayer;
+    if (role && role->IsMainRoleObj(&other)) m_bRoleInColliderRace = false;
 }
 
 void TyTrap::OnTriggerEnter(platform::GameObject& other) {

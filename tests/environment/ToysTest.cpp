@@ -206,6 +206,15 @@ TEST_F(ToysTest, TheColliderSetUpFollowsTheSettingsAndRenamesTheToy) {
     EXPECT_TRUE(box.isTrigger);
     EXPECT_NE(obj->GetComponent<platform::Rigidbody>(), nullptr);
     EXPECT_EQ(toy.PendingInvokes(), 1);
+
+    // Leaving the spikes counts for the main role's model only.
+    toy.m_bRoleInColliderRace = true;
+    auto wolf = platform::GameObject::Create("wolf");
+    wolf->tag = "Player";
+    platform::BehaviourLoop::TriggerExit(*obj, *wolf);
+    EXPECT_TRUE(toy.m_bRoleInColliderRace);
+    platform::BehaviourLoop::TriggerExit(*obj, *model);
+    EXPECT_FALSE(toy.m_bRoleInColliderRace);
 }
 
 TEST_F(ToysTest, DoorsOpenByNameAndASecondOpenLogsTheFailureWithBothArguments) {
