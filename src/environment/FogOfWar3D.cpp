@@ -46,6 +46,11 @@ WarOfFogDataInfo* RoleFogBlock() {
 
 }  // namespace
 
+platform::SceneCamera* FogOfWar3D::FogCamera() const {
+    const auto obj = m_FogOfWarCamera.lock();
+    return obj ? obj->GetComponent<platform::SceneCamera>() : nullptr;
+}
+
 void FogOfWar3D::Start() { CreateWarFogRTT(m_fogOfWarTexSize, m_fogOfWarTexSize, 1); }
 
 void FogOfWar3D::CreateWarFogRTT(int32_t width, int32_t height, int32_t antiAliasing) {
@@ -70,19 +75,18 @@ void FogOfWar3D::Change(bool bShow, bool bFightToExplore) {
 }
 
 void FogOfWar3D::ChangeMapProcess(bool bFightToExplore) {
-    if (const auto cameraObj = platform::SceneObjects::Find("FogOfWarCamera")) {
-        m_FogOfWarCameraObj = cameraObj;
-        if (auto* camera = cameraObj->GetComponent<platform::SceneCamera>()) m_FogOfWarCamera = camera;
-        if (m_FogOfWarCamera) m_FogOfWarCamera->targetTexture = m_warFogRTT;
+    // The scene's fog camera and plane; without them the earlier ones stay
+    // bound while they live (a map change destroys the old scene's objects).
+    const auto cameraObj = platform::SceneObjects::Find("FogOfWarCamera");
+    if (cameraObj && cameraObj->GetComponent<platform::SceneCamera>()) m_FogOfWarCamera = cameraObj;
+    if (platform::SceneCamera* camera = FogCamera()) camera->targetTexture = m_warFogRTT;
+    if (cameraObj)
         if (platform::Transform* parent = cameraObj->transform().parent())
             if (platform::Transform* plane = parent->Find("FogOfWarPlane"))
                 m_FogOfWarPlane = plane->gameObject().weak_from_this();
-        if (const auto plane = m_FogOfWarPlane.lock())
-            if (auto* renderer = plane->GetComponent<platform::MeshRenderer>())
-                renderer->material().setMainTexture(m_warFogRTT);
-    } else if (m_FogOfWarCamera && m_FogOfWarCameraObj.lock()) {
-        m_FogOfWarCamera->targetTexture = m_warFogRTT;
-    }
+    if (const auto plane = m_FogOfWarPlane.lock())
+        if (auto* renderer = plane->GetComponent<platform::MeshRenderer>())
+            renderer->material().setMainTexture(m_warFogRTT);
     if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(m_warFogRTT);
 
     const CWorldMapCfgPair* row = CurMapRow();

@@ -62,7 +62,9 @@ public:
     platform::Vector3 m_projecterEulerAngle{90.0f, 0.0f, 0.0f};
     float m_brushSize = 0.2f;
     float m_fogDensity = 1.0f;
-    platform::SceneCamera* m_FogOfWarCamera = nullptr;
+    // The object of the scene's fog camera.
+    std::weak_ptr<platform::GameObject> m_FogOfWarCamera;
+    platform::SceneCamera* FogCamera() const;
     std::weak_ptr<platform::GameObject> m_FogOfWarPlane;
     std::shared_ptr<platform::Texture2D> m_warFogRTT;
     std::shared_ptr<platform::GameObject> m_projectorFogCast;
@@ -70,9 +72,6 @@ public:
     float m_areaAspect = 1.0f;
     bool m_bFristEnterWorldIsExporeMap = false;
     bool m_bManualSave = false;
-
-private:
-    std::weak_ptr<platform::GameObject> m_FogOfWarCameraObj;
 };
 
 // On a camera that draws into a texture: clears it once, then keeps what was

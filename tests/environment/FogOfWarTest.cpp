@@ -111,6 +111,28 @@ TEST_F(FogOfWarTest, EnteringAMapBindsTheTextureAndRestoresItsPngExactly) {
     EXPECT_EQ(restored, painted);
 }
 
+TEST_F(FogOfWarTest, AMapWithoutAFogCameraKeepsTheLiveOneAndForgetsADestroyedOne) {
+    fog->Change(true, false);
+    auto set = platform::SceneObjects::Find("FogSet");
+    // The next scene has no fog set-up: the bound camera stays bound.
+    platform::SceneObjects::Remove(set.get());
+    fogCamera->targetTexture = nullptr;
+    Paint(1, 1, 1);
+    fog->Change(true, false);
+    EXPECT_EQ(fogCamera->targetTexture, fog->m_warFogRTT);
+    EXPECT_TRUE(AllFogged());
+
+    // Once the old scene is destroyed nothing is bound any more.
+    cameraObj.reset();
+    plane.reset();
+    platform::GameObject::Destroy(set);
+    set.reset();
+    EXPECT_EQ(fog->FogCamera(), nullptr);
+    Record(kExploreMap)->m_byte = platform::ImageCodec::EncodeToPNG(Texture());
+    fog->Change(true, false);
+    EXPECT_TRUE(AllFogged());
+}
+
 TEST_F(FogOfWarTest, ReturningFromAFightWithoutASavedImageKeepsTheFogPaintedBefore) {
     Paint(40, 40, 8);
     fog->Change(true, true);
