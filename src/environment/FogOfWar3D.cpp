@@ -13,6 +13,7 @@
 #include "frame/GameMain.h"
 #include "platform/ImageCodec.h"
 #include "platform/Physics.h"
+#include "platform/Projector.h"
 #include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
@@ -153,6 +154,110 @@ void FogOfWar3D::ManualSaveInfo() {
     WarOfFogDataInfo* fog = RoleFogBlock();
     if (!row || !fog || row->IsFightMap() || GameLogicManager::GetInstance().IsAdventureMap()) return;
     if (const auto record = fog->GetMapInfoPair(row->m_nMapId)) Save(record->m_byte, true);
+}
+
+// ---- cast projector ----
+
+void FogOfWar3D::CreateMaterial() {
+    auto make = [](const char* shader) {
+        auto material = std::make_shared<platform::Material>();
+        material->shaderName = shader;
+        return material;
+    };
+    m_fogOfWarMaterial = make("FogOfWar/FogOfWar");
+    m_fogOfWarCastMaterial = make("FogOfWar/FogOfWarCast");
+    m_UIMaterial = make("Custom/FogOfWar_UIMask");
+}
+
+void FogOfWar3D::CreateCastProjecter() {
+    if (m_projectorFogCast) return;
+    m_projectorFogCast = platform::GameObject::Create("FogOfWarCastProjector");
+    platform::Transform& t = m_projectorFogCast->transform();
+    t.rotation = platform::Quaternion::Euler(m_projecterEulerAngle);
+    t.position = m_projecterPosition;
+    auto& projector = m_projectorFogCast->AddComponent<platform::Projector>();
+    projector.orthographic = true;
+    projector.orthographicSize = 50.0f;
+    projector.nearClipPlane = -500.0f;
+    projector.farClipPlane = 500.0f;
+    projector.material = m_fogOfWarCastMaterial;
+    projector.ignoreLayers = ~m_fogCoverLayer;
+    projector.enabled = false;
+}
+
+platform::Matrix4x4 FogOfWar3D::CreateViewMatrix(platform::Vector3 right, platform::Vector3 up, platform::Vector3 look,
+                                                 platform::Vector3 position) {
+    platform::Matrix4x4 view;
+    const platform::Vector3 rows[3] = {platform::Vector3::Normalize(right), platform::Vector3::Normalize(up),
+                                       platform::Vector3::Normalize(look)};
+    for (int i = 0; i < 3; ++i) {
+        view.m[i] = {rows[i].x, rows[i].y, rows[i].z, -platform::Vector3::Dot(rows[i], position)};
+    }
+    view.m[3] = {0.0f, 0.0f, 0.0f, 1.0f};
+    return view;
+}
+
+platform::Matrix4x4 FogOfWar3D::CreateOrthogonalProjectMatrix(platform::Vector3 min, platform::Vector3 max) {
+    platform::Matrix4x4 proj;
+    const float sx = 2.0f / (max.x - min.x);
+    const float sy = 2.0f / (max.y - min.y);
+    const float sz = 1.0f / (max.z - min.z);
+    proj.m[0][0] = sx;
+    proj.m[1][1] = sy;
+    proj.m[2][2] = sz;
+    proj.m[0][3] = -(max.x + min.x) / 2.0f * sx;
+    proj.m[1][3] = -(max.y + min.y) / 2.0f * sy;
+    proj.m[2][3] = -min.z * sz;
+    proj.m[3][3] = 1.0f;
+    return proj;
+}
+
+void FogOfWar3D::CreateFogOfWarProjecterMatrix() {
+    if (!m_projectorFogCast) return;
+    platform::Transform& t = m_projectorFogCast->transform();
+    const platform::Vector3 look = t.rotation * platform::Vector3{0.0f, 0.0f, -1.0f};
+    const platform::Vector3 up = t.rotation * platform::Vector3{0.0f, 1.0f, 0.0f};
+    const platform::Vector3 right = platform::Vector3::Cross(look, up);
+    m_viewMatrix = CreateViewMatrix(right, up, look, t.position);
+
+    const std::weak_ptr<platform::GameObject>* corners[4] = {&m_topLeft, &m_bottomLeft, &m_bottomRight, &m_topRight};
+    platform::Vector3 sum;
+    for (int i = 0; i < 4; ++i) {
+        const auto corner = corners[i]->lock();
+        vertices[static_cast<size_t>(i)] = corner ? corner->transform().position : platform::Vector3::zero;
+        sum += vertices[static_cast<size_t>(i)];
+    }
+    t.position = sum * 0.25f;
+    if (auto* projector = m_projectorFogCast->GetComponent<platform::Projector>())
+        projector->orthographicSize = static_cast<float>(m_fogOfWarTexSize);
+
+    platform::Vector3 lo{500000.0f, 500000.0f, 500000.0f};
+    platform::Vector3 hi{-500000.0f, -500000.0f, -500000.0f};
+    for (int i = 0; i < 4; ++i) {
+        const platform::Vector3 v = m_viewMatrix.MultiplyPoint3x4(vertices[static_cast<size_t>(i)]);
+        lo = platform::Vector3::Min(lo, v);
+        hi = platform::Vector3::Max(hi, v);
+    }
+    m_projMatrix = CreateOrthogonalProjectMatrix(lo, hi);
+    m_areaAspect = (hi.x - lo.x) / (hi.y - lo.y);
+}
+
+void FogOfWar3D::UpdateParam() {
+    m_matCastViewProj = m_projMatrix * m_viewMatrix;
+    if (m_projectorFogCast)
+        if (auto* projector = m_projectorFogCast->GetComponent<platform::Projector>())
+            if (projector->material) projector->material->SetTexture("_FogOfWarTex", m_warFogRTT);
+    if (!m_perlinNoise) m_perlinNoise = CreatePerlinNoise(m_fogOfWarTexSize, m_fogOfWarTexSize, 2.0f, 0.0f, 0.0f);
+    if (m_fogOfWarMaterial) {
+        m_fogOfWarMaterial->SetTexture("_NoiseTex", m_perlinNoise);
+        m_fogOfWarMaterial->SetFloat("_BufferAspect", m_areaAspect);
+        m_fogOfWarMaterial->SetFloat("_FogDensity", m_fogDensity);
+    }
+}
+
+platform::Vector2 FogOfWar3D::TransformWorldCoordToUVCoord(platform::Vector3 world) const {
+    const platform::Vector3 p = m_matCastViewProj.MultiplyPoint(world);
+    return {p.x * 0.5f + 0.5f, p.y * 0.5f + 0.5f};
 }
 
 // ---- noise ----

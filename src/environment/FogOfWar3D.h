@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,7 +8,10 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
+#include "platform/Material.h"
+#include "platform/Matrix4x4.h"
 #include "platform/Texture2D.h"
+#include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
 namespace tolvane {
@@ -46,6 +50,18 @@ public:
     bool ManualSave() const { return m_bManualSave; }
     void SetManualSave(bool b) { m_bManualSave = b; }
 
+    // The cast projector path: a projector over the fogged area that casts
+    // the fog texture, with its own view and orthographic projection.
+    void CreateMaterial();
+    void CreateCastProjecter();
+    void CreateFogOfWarProjecterMatrix();
+    static platform::Matrix4x4 CreateViewMatrix(platform::Vector3 right, platform::Vector3 up, platform::Vector3 look,
+                                                platform::Vector3 position);
+    static platform::Matrix4x4 CreateOrthogonalProjectMatrix(platform::Vector3 min, platform::Vector3 max);
+    void UpdateParam();
+    platform::Vector2 TransformWorldCoordToUVCoord(platform::Vector3 world) const;
+    std::shared_ptr<platform::GameObject> GetProjectorFogCast() const { return m_projectorFogCast; }
+
     // The noise of the cast projector's texture.
     static float RandomNoise2D(int32_t x, int32_t y);
     static float SmoothRandomNoise2D(int32_t x, int32_t y);
@@ -69,6 +85,15 @@ public:
     std::shared_ptr<platform::Texture2D> m_warFogRTT;
     std::shared_ptr<platform::GameObject> m_projectorFogCast;
     std::shared_ptr<platform::Texture2D> m_perlinNoise;
+    std::weak_ptr<platform::GameObject> m_topLeft, m_topRight, m_bottomLeft, m_bottomRight;
+    platform::Matrix4x4 m_viewMatrix = platform::Matrix4x4::Identity();
+    platform::Matrix4x4 m_projMatrix = platform::Matrix4x4::Identity();
+    // The cast matrix the cast material projects with (its
+    // "_MatCastViewProj"): the projection in render-target form times the
+    // view. This renderer's render-target form is the matrix itself.
+    platform::Matrix4x4 m_matCastViewProj = platform::Matrix4x4::Identity();
+    std::shared_ptr<platform::Material> m_fogOfWarMaterial, m_fogOfWarCastMaterial, m_UIMaterial;
+    std::array<platform::Vector3, 8> vertices{};
     float m_areaAspect = 1.0f;
     bool m_bFristEnterWorldIsExporeMap = false;
     bool m_bManualSave = false;

@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/ImageCodec.h"
 #include "platform/Physics.h"
+#include "platform/Projector.h"
 #include "platform/SceneComponents.h"
 #include "platform/Storage.h"
 #include "scene/SceneManager.h"
@@ -242,6 +243,61 @@ TEST_F(FogOfWarTest, TheBrushFollowsTheViewAndTheNoiseWrapsInThirtyTwoBits) {
     const auto noise = FogOfWar3D::CreatePerlinNoise(8, 8, 2.0f, 0.0f, 0.0f);
     EXPECT_EQ(noise->width(), 8);
     EXPECT_EQ(noise->GetPixels32()[0].a, 255);
+}
+
+TEST_F(FogOfWarTest, TheCastProjectorMapsTheFoggedAreaOntoTheTexture) {
+    fog->m_fogCoverLayer = 1 << 9;
+    fog->CreateMaterial();
+    fog->CreateCastProjecter();
+    const auto projectorObj = fog->GetProjectorFogCast();
+    ASSERT_NE(projectorObj, nullptr);
+    EXPECT_EQ(projectorObj->name, "FogOfWarCastProjector");
+    const auto* projector = projectorObj->GetComponent<platform::Projector>();
+    ASSERT_NE(projector, nullptr);
+    EXPECT_FALSE(projector->enabled);
+    EXPECT_TRUE(projector->orthographic);
+    EXPECT_EQ(projector->ignoreLayers, ~(1 << 9));
+    EXPECT_EQ(projector->material->shaderName, "FogOfWar/FogOfWarCast");
+    fog->CreateCastProjecter();
+    EXPECT_EQ(fog->GetProjectorFogCast(), projectorObj);
+
+    // The fogged area: 20 wide, 10 deep, on uneven ground.
+    auto corner = [&](const char* name, float x, float y, float z) {
+        auto obj = Root(name);
+        obj->transform().position = platform::Vector3{x, y, z};
+        return obj;
+    };
+    auto tl = corner("tl", -10.0f, 0.0f, 5.0f), bl = corner("bl", -10.0f, 2.0f, -5.0f),
+         br = corner("br", 10.0f, 0.0f, -5.0f), tr = corner("tr", 10.0f, 1.0f, 5.0f);
+    fog->m_topLeft = tl;
+    fog->m_bottomLeft = bl;
+    fog->m_bottomRight = br;
+    fog->m_topRight = tr;
+    fog->CreateFogOfWarProjecterMatrix();
+    EXPECT_FLOAT_EQ(fog->m_areaAspect, 2.0f);
+    EXPECT_EQ(projectorObj->transform().position, (platform::Vector3{0.0f, 0.75f, 0.0f}));
+    EXPECT_FLOAT_EQ(projector->orthographicSize, 256.0f);
+
+    fog->m_fogOfWarTexSize = 16;  // a small noise texture is enough here
+    fog->UpdateParam();
+    const platform::Vector2 uvTopLeft = fog->TransformWorldCoordToUVCoord(tl->transform().position);
+    const platform::Vector2 uvBottomRight = fog->TransformWorldCoordToUVCoord(br->transform().position);
+    const platform::Vector2 uvCentre = fog->TransformWorldCoordToUVCoord(platform::Vector3{0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(uvTopLeft.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(uvTopLeft.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(uvBottomRight.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(uvBottomRight.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(uvCentre.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(uvCentre.y, 0.5f, 1e-5f);
+    EXPECT_EQ(projector->material->GetTexture("_FogOfWarTex"), fog->m_warFogRTT);
+    ASSERT_NE(fog->m_perlinNoise, nullptr);
+    EXPECT_EQ(fog->m_fogOfWarMaterial->GetTexture("_NoiseTex"), fog->m_perlinNoise);
+    EXPECT_FLOAT_EQ(fog->m_fogOfWarMaterial->floats.at("_BufferAspect"), 2.0f);
+    EXPECT_FLOAT_EQ(fog->m_fogOfWarMaterial->floats.at("_FogDensity"), 1.0f);
+
+    // Showing and hiding the fog shows and hides the projector's object.
+    fog->Change(false, false);
+    EXPECT_FALSE(projectorObj->activeSelf());
 }
 
 TEST_F(FogOfWarTest, TheClearOnceCameraClearsOnlyBeforeItsFirstRender) {
