@@ -7,7 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build ccache pkg-config clang-format python3
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libssl-dev libsimdjson-dev libpugixml-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libcli11-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libjpeg-dev libcli11-dev
   clang libclang-rt-14-dev tzdata
 )
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/Singleton.h"
 #include "tables/CItemTable.h"
@@ -29,6 +30,14 @@ public:
     // latter percent.
     static void CalcLoadPercent();
     static void Reset() { s_nCalls = 0; }
+
+    // Whether the role may pass the map collider of that id, and the text
+    // shown when not; every collider is passable so far.
+    static bool IsCanPassCollider(int32_t nID, std::string& strDesc) {
+        (void)nID;
+        (void)strDesc;
+        return true;
+    }
 
 private:
     static int32_t s_nCalls;

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Plane.h"
 #include "platform/Quaternion.h"
+#include "platform/Texture2D.h"
 #include "platform/Vector3.h"
 
 namespace tolvane::platform {
@@ -33,6 +34,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    // The texture the camera draws into; null draws to the screen.
+    std::shared_ptr<Texture2D> targetTexture;
 
     // Null when no main camera is installed.
     static std::shared_ptr<Camera> main();

@@ -20,6 +20,7 @@ public:
     LightType type = LightType::Directional;
     Color color = Color::white;
     float intensity = 1.0f;
+    float range = 10.0f;  // point and spot lights
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
     float shadowBias = 0.05f;

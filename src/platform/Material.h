@@ -10,6 +10,8 @@
 
 #include "platform/Color.h"
 #include "platform/Texture2D.h"
+#include "platform/Vector2.h"
+#include "platform/Vector4.h"
 
 namespace tolvane::platform {
 
@@ -26,6 +28,13 @@ public:
 
     void SetColor(const std::string& property, Color value) { colors[property] = value; }
     void SetFloat(const std::string& property, float value) { floats[property] = value; }
+    // Vector properties, and each texture property's offset and scale.
+    std::map<std::string, Vector4> vectors;
+    std::map<std::string, Vector2> textureOffsets;
+    std::map<std::string, Vector2> textureScales;
+    void SetVector(const std::string& property, Vector4 value) { vectors[property] = value; }
+    void SetTextureOffset(const std::string& property, Vector2 value) { textureOffsets[property] = value; }
+    void SetTextureScale(const std::string& property, Vector2 value) { textureScales[property] = value; }
 
     std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
     void setMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture("_MainTex", std::move(texture)); }

@@ -91,6 +91,8 @@ public:
 // its position and scale.
 class BoxColliderComponent : public CloneableComponent<BoxColliderComponent> {
 public:
+    bool enabled = true;
+    bool isTrigger = false;
     Vector3 center;
     Vector3 size{1.0f, 1.0f, 1.0f};
     Bounds bounds() const {
@@ -131,6 +133,8 @@ public:
     bool useGravity = true;
     bool detectCollisions = true;
     bool freezeRotation = false;
+    // The engine's constraint bits: 126 freezes all, 112 freezes rotation.
+    int32_t constraints = 0;
     bool sleeping = false;
     void WakeUp() { sleeping = false; }
     void Sleep() { sleeping = true; }

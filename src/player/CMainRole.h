@@ -9,6 +9,7 @@
 #include "attributes/CCharAttr.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
+#include "platform/GameObject.h"
 #include "platform/Vector3.h"
 #include "player/CPack.h"
 #include "player/MainRoleTexts.h"
@@ -16,9 +17,11 @@
 namespace tolvane {
 
 class BaseDataInfo;
+class BuildColliderCtrl;
 class CharInfo;
 class CHero;
 class CMapInfo;
+class FlyColliderCtrl;
 class ItemDataInfo;
 class MsgBase;
 struct S_CharItem;
@@ -493,6 +496,36 @@ public:
     // Sets the strengthening level; within the maximum the base properties
     // and the price follow the new level.
     void SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel);
+
+    // ---- scene environment: the hero lights, the view values and what the
+    // scene triggers ask of the role; bodies in CMainRoleEnvHeads.cpp ----
+
+    // The view bonus of the role's statuses, and the main hero's genius
+    // view range (0 without a main hero).
+    float GetBufferView() const { return m_fEnvBufferView; }
+    void SetBufferView(float f) { m_fEnvBufferView = f; }
+    int32_t GetMainHeroGeniusViewRange() const { return m_nEnvGeniusViewRange; }
+    void SetMainHeroGeniusViewRange(int32_t n) { m_nEnvGeniusViewRange = n; }
+    // The role entity's model object; null before the model has loaded.
+    std::shared_ptr<platform::GameObject> GetModelObj() const { return m_pEnvModel.lock(); }
+    void SetModelObj(const std::shared_ptr<platform::GameObject>& obj) { m_pEnvModel = obj; }
+    // True for the model object of the role; false for null or without one.
+    bool IsMainRoleObj(const platform::GameObject* obj) const;
+    // False when the model has no child "HeroLight" (or "HeroExploreLight")
+    // with a light; otherwise shows that light, hides the other and sets or
+    // tweens its range and intensity.
+    bool SetHeroLight(float range, float intensity, float time, bool bLerp);
+    bool SetHeroExploreLight(float range, float intensity, float time, bool bLerp);
+    // A building trigger of the current map, passed on to the main screen.
+    void AddBuildName(const BuildColliderCtrl* trigger);
+    void AddFlyName(const FlyColliderCtrl* trigger) { (void)trigger; }
+    // The station on the role's current scene block: 0 without a block, -1
+    // when no station has it.
+    int32_t GetCurStationID() const;
+    std::string m_strCurSceneBlockName;
+    float m_fEnvBufferView = 0.0f;
+    int32_t m_nEnvGeniusViewRange = 0;
+    std::weak_ptr<platform::GameObject> m_pEnvModel;
 
 private:
     static bool IsMarketType(ePackType pPackType);

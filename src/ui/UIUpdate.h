@@ -23,6 +23,10 @@ public:
 
     bool m_bNeedUpdateUI = false;
     bool m_bNowSave = false;
+    // Raised by the in-game clock at every full hour: the scene's map
+    // colliders check their passability again (the one the role is in
+    // clears it).
+    bool m_bNeedMapCollider = false;
 };
 
 }  // namespace tolvane

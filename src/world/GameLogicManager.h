@@ -10,6 +10,7 @@
 #include "fight/Fight.h"
 #include "platform/Vector3.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "world/CAdjustSceneInfo.h"
 
 namespace tolvane {
 
@@ -71,6 +72,8 @@ public:
     // 999 for any key but 0 while the table is empty, else the key's value
     // or 0.
     int32_t GetVersionInfo(int32_t nKey) const;
+    // The scene-size record of the current scene; none until a scene has one.
+    std::shared_ptr<CAdjustSceneInfo> m_curAdjustSceneInfo;
 
 private:
     friend class StaticInstance<GameLogicManager>;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/GameObject.h"
+#include "platform/Texture2D.h"
 
 namespace tolvane {
 
@@ -40,6 +41,9 @@ public:
     static void Reset();
 
     std::shared_ptr<platform::GameObject> m_BigMinimapUI;
+    // The fog texture the map's mask shows.
+    void ChangeMask(std::shared_ptr<platform::Texture2D> mask) { m_pMask = std::move(mask); }
+    std::shared_ptr<platform::Texture2D> m_pMask;
 };
 
 }  // namespace tolvane

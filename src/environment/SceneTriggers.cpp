@@ -1,0 +1,170 @@
+#include "environment/SceneTriggers.h"
+
+#include "character/TableCommon.h"
+#include "core/DebugCustom.h"
+#include "environment/GameTime.h"
+#include "frame/GameMain.h"
+#include "net/NetworkUtility.h"
+#include "platform/Camera.h"
+#include "platform/Physics.h"
+#include "platform/Quaternion.h"
+#include "player/CMainRole.h"
+#include "tables/CStringTable.h"
+#include "ui/GameMainLogic.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/UIUpdate.h"
+
+namespace tolvane {
+
+namespace {
+
+const char* const kEnter = "进入碰撞";
+const char* const kLeave = "离开碰撞";
+
+// The main screen window's logic exists (the city's triggers wait for it).
+bool MainScreenExists() { return GameMainLogic::HasInstance(); }
+
+}  // namespace
+
+bool IsMainRoleCollider(const platform::GameObject& other) {
+    const auto& role = GameMain::m_GameMainPlayer;
+    return other.tag == "Player" && role && role->IsMainRoleObj(&other);
+}
+
+void LogTriggerLine(const platform::GameObject& other, const char* text, const platform::GameObject& trigger) {
+    DebugCustom::Log(other.name + text + trigger.name);
+}
+
+// ---- TriggerController ----
+
+bool TriggerController::Check(std::string& strDesc) const {
+    if (m_fnCheck) return m_fnCheck(m_nMapColliderID, strDesc);
+    return TableCommon::IsCanPassCollider(m_nMapColliderID, strDesc);
+}
+
+void TriggerController::Update() {
+    if (m_bAutoHide && !m_bCanPass) {
+        std::string ignored;
+        m_bCanPass = Check(ignored);
+    }
+    const auto& role = GameMain::m_GameMainPlayer;
+    if (IsIn && role) {
+        std::string strDesc;
+        UIUpdate& ui = UIUpdate::Instance();
+        if (m_bShowTips || ui.m_bNeedMapCollider) {
+            m_bCanPass = Check(strDesc);
+            ui.m_bNeedMapCollider = false;
+        }
+        if (!m_bCanPass && m_bShowTips) {
+            MessageTipsLogic::Instance().ShowTips(strDesc);
+            role->SetColliderStopMove(true);
+            m_bShowTips = false;
+        }
+    }
+    if (const auto barrier = Appliiance.lock()) barrier->SetActive(!m_bCanPass);
+}
+
+void TriggerController::OnTriggerEnter(platform::GameObject& other) {
+    LogTriggerLine(other, kEnter, gameObject());
+    if (!IsMainRoleCollider(other)) return;
+    IsIn = true;
+    m_bShowTips = true;
+}
+
+void TriggerController::OnTriggerExit(platform::GameObject& other) {
+    LogTriggerLine(other, kLeave, gameObject());
+    if (!IsMainRoleCollider(other)) return;
+    IsIn = false;
+    m_bShowTips = false;
+}
+
+// ---- BuildColliderCtrl ----
+
+void BuildColliderCtrl::Update() {
+    if (!gameObject().activeInHierarchy()) return;
+    if (const auto& role = GameMain::m_GameMainPlayer) role->AddBuildName(this);
+}
+
+void BuildColliderCtrl::OnTriggerEnter(platform::GameObject& other) { LogTriggerLine(other, kEnter, gameObject()); }
+
+void BuildColliderCtrl::OnTriggerExit(platform::GameObject& other) { LogTriggerLine(other, kLeave, gameObject()); }
+
+// ---- FlyColliderCtrl ----
+
+void FlyColliderCtrl::Update() {
+    if (!gameObject().activeInHierarchy()) return;
+    if (m_vecPos.y < kMinHeight) m_vecPos.y = kMinHeight;
+    if (const auto& role = GameMain::m_GameMainPlayer) role->AddFlyName(this);
+}
+
+void FlyColliderCtrl::OnTriggerEnter(platform::GameObject& other) {
+    LogTriggerLine(other, kEnter, gameObject());
+    if (!MainScreenExists() || !IsMainRoleCollider(other)) return;
+    const auto& role = GameMain::m_GameMainPlayer;
+    if (!NetworkUtility::IsConnected(0)) {
+        const CStringTable* strings = CStringTable::Instance();
+        MessageTipsLogic::Instance().ShowTips(strings ? strings->GetString(eEnumType_NoNetConnected) : std::string());
+        return;
+    }
+    if (role->TrigMonsterID() != 0) {
+        DebugCustom::Log("FlyColliderCtrl-------TrigMonsterID > 0");
+        return;
+    }
+    if (role->IsLoadingMap() || role->FlyStopMove()) return;
+}
+
+void FlyColliderCtrl::OnTriggerExit(platform::GameObject& other) {
+    LogTriggerLine(other, kLeave, gameObject());
+    if (!MainScreenExists() || !IsMainRoleCollider(other)) return;
+    GameTime::Instance().UpdateView();
+}
+
+// ---- markers ----
+
+void FishColliderCtrl::OnTriggerEnter(platform::GameObject& other) { LogTriggerLine(other, kEnter, gameObject()); }
+void FishColliderCtrl::OnTriggerExit(platform::GameObject& other) { LogTriggerLine(other, kLeave, gameObject()); }
+void GrowColliderCtrl::OnTriggerEnter(platform::GameObject& other) { LogTriggerLine(other, kEnter, gameObject()); }
+void GrowColliderCtrl::OnTriggerExit(platform::GameObject& other) { LogTriggerLine(other, kLeave, gameObject()); }
+
+platform::GameObject* GrowColliderCtrl::GetChildObjByIndex(int32_t nIndex) const {
+    if (!hasGameObject()) return nullptr;
+    const platform::Transform& t = gameObject().transform();
+    if (nIndex < 0 || nIndex >= t.childCount()) return nullptr;
+    return &t.GetChild(nIndex).gameObject();
+}
+
+void FadeOut::Start() {
+    m_cli = gameObject().GetComponent<platform::BoxColliderComponent>();
+    if (auto* renderer = gameObject().GetComponent<platform::MeshRenderer>()) m_mat = &renderer->material();
+}
+
+void FadeOut::Update() {
+    m_bOccluding = false;
+    if (!m_cli || !m_mat) return;
+    const auto& role = GameMain::m_GameMainPlayer;
+    const auto model = role ? role->GetModelObj() : nullptr;
+    const auto camera = platform::Camera::main();
+    if (!model || !camera) return;
+    const platform::Vector3 from = model->transform().position;
+    const platform::Vector3 direction = platform::Vector3::Normalize(camera->position - from);
+    platform::BoxCollider box(m_cli->bounds().center, m_cli->bounds().size());
+    platform::RaycastHit hit;
+    if (!box.Raycast(platform::Ray(from, direction), 100.0f, hit)) return;
+    m_bOccluding = true;
+    const auto found = m_mat->colors.find("_Color");
+    m_colOccluding = found != m_mat->colors.end() ? found->second : platform::Color::white;
+}
+
+void BridgeController::IsOn() {
+    platform::Transform& t = gameObject().transform();
+    t.rotation = platform::Quaternion::Euler(0.0f, 0.0f, 0.0f);
+    t.position = platform::Vector3{1.0f, 0.0f, 0.0f};
+}
+
+void BridgeController::IsOff() {
+    platform::Transform& t = gameObject().transform();
+    t.rotation = platform::Quaternion::Euler(0.0f, 0.0f, -90.0f);
+    t.position = platform::Vector3{1.98f, -0.83f, 0.0f};
+}
+
+}  // namespace tolvane

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Color.h"
+#include "platform/Material.h"
+#include "platform/SceneComponents.h"
+#include "platform/Vector3.h"
+
+namespace tolvane {
+
+class CMainRole;
+
+// Scene triggers: components that scenes place on objects with trigger
+// colliders. Each reacts to the main role only: an object tagged "Player"
+// that is the main role's model. Some log every entry and exit first, as
+// the collider's name, the text and the trigger's own name run together.
+
+// A door or barrier whose passability is the map-collider check of its id.
+// The barrier object (Appliiance) is shown exactly while passing is refused;
+// a refusal shows the check's text once per entry and stops the role.
+class TriggerController : public platform::Behaviour {
+public:
+    // The map-collider check: may the role pass, and the text shown when
+    // not. The shared table check when unset.
+    using ColliderCheck = std::function<bool(int32_t nMapColliderID, std::string& strDesc)>;
+
+    void Update() override;
+    void OnTriggerEnter(platform::GameObject& other) override;
+    void OnTriggerExit(platform::GameObject& other) override;
+
+    std::weak_ptr<platform::GameObject> Appliiance;
+    bool IsIn = false;
+    platform::Vector3 m_vecReturnPos;
+    int32_t m_nMapColliderID = 0;
+    bool m_bCanPass = false;
+    bool m_bShowTips = false;
+    bool m_bAutoHide = false;
+    ColliderCheck m_fnCheck;
+
+private:
+    bool Check(std::string& strDesc) const;
+};
+
+// A building of the main city: registers itself with the main screen every
+// frame while active.
+class BuildColliderCtrl : public platform::Behaviour {
+public:
+    void Update() override;
+    void OnTriggerEnter(platform::GameObject& other) override;
+    void OnTriggerExit(platform::GameObject& other) override;
+    int32_t m_nBuildID = 0;
+};
+
+// A fly point of the main city. Its position is used at least 10 high.
+class FlyColliderCtrl : public platform::Behaviour {
+public:
+    static constexpr float kMinHeight = 10.0f;
+
+    void Update() override;
+    void OnTriggerEnter(platform::GameObject& other) override;
+    // Leaving always recomputes the view and the hero light.
+    void OnTriggerExit(platform::GameObject& other) override;
+
+    platform::Vector3 m_vecPos;
+    int32_t m_FlyMapID = 0;
+};
+
+// Markers that only log the main role's entries and exits.
+class FishColliderCtrl : public platform::Behaviour {
+public:
+    void OnTriggerEnter(platform::GameObject& other) override;
+    void OnTriggerExit(platform::GameObject& other) override;
+    int32_t m_nFishID = 0;
+};
+
+class GrowColliderCtrl : public platform::Behaviour {
+public:
+    void OnTriggerEnter(platform::GameObject& other) override;
+    void OnTriggerExit(platform::GameObject& other) override;
+    // The trigger's child at that index; null outside 0 to count - 1.
+    platform::GameObject* GetChildObjByIndex(int32_t nIndex) const;
+};
+
+// Two fixed poses of a bridge, called by scene bindings.
+class BridgeController : public platform::Behaviour {
+public:
+    void IsOn();
+    void IsOff();
+};
+
+// An object that may stand between the main role and the camera: every
+// frame it tests the ray from the role's model towards the main camera
+// against its own box. The material is left as it is.
+class FadeOut : public platform::Behaviour {
+public:
+    void Start() override;
+    void Update() override;
+
+    platform::BoxColliderComponent* m_cli = nullptr;
+    platform::Material* m_mat = nullptr;
+    float fNormalAlpha = 1.0f;
+    float fTransAlpha = 0.2f;
+    float fTranTime = 1.0f;
+    // The last frame's test: the object hides the role; its colour then.
+    bool m_bOccluding = false;
+    platform::Color m_colOccluding;
+};
+
+// True when `other` is the main role's model, tagged "Player".
+bool IsMainRoleCollider(const platform::GameObject& other);
+// "<collider name><text><trigger name>", written to the log.
+void LogTriggerLine(const platform::GameObject& other, const char* text, const platform::GameObject& trigger);
+
+}  // namespace tolvane

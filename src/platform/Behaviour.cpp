@@ -1,0 +1,99 @@
+#include "platform/Behaviour.h"
+
+#include "platform/SceneObjects.h"
+
+namespace tolvane::platform {
+
+void Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float interval) {
+    m_invokes.push_back({std::move(fn), delay, interval});
+}
+
+std::vector<Behaviour*> BehaviourLoop::Collect(GameObject& root) {
+    std::vector<Behaviour*> found;
+    for (Behaviour* b : root.GetComponentsInChildren<Behaviour>(false))
+        if (b->enabled) found.push_back(b);
+    return found;
+}
+
+void BehaviourLoop::StartAll(GameObject& root) {
+    for (Behaviour* b : Collect(root)) {
+        if (b->m_bStarted) continue;
+        b->m_bStarted = true;
+        b->Start();
+    }
+}
+
+void BehaviourLoop::Tick(GameObject& root, float dt) {
+    StartAll(root);
+    for (Behaviour* b : Collect(root)) b->Update();
+    // Invokes keep running for disabled behaviours and hidden objects: a
+    // behaviour may hide its own object and show it again later.
+    for (Behaviour* b : root.GetComponentsInChildren<Behaviour>(true)) {
+        if (b->m_invokes.empty()) continue;
+        // Walked over a copy: an invoked call may add or cancel invokes.
+        auto invokes = std::move(b->m_invokes);
+        b->m_invokes.clear();
+        std::vector<std::function<void()>> due;
+        std::vector<Behaviour::PendingInvoke> keep;
+        for (auto& call : invokes) {
+            call.remaining -= dt;
+            if (call.remaining > 0.0f) {
+                keep.push_back(std::move(call));
+                continue;
+            }
+            due.push_back(call.fn);
+            if (call.interval > 0.0f) {
+                call.remaining += call.interval;
+                keep.push_back(std::move(call));
+            }
+        }
+        for (auto& call : keep) b->m_invokes.push_back(std::move(call));
+        for (auto& fn : due) fn();
+    }
+    for (Behaviour* b : Collect(root)) b->LateUpdate();
+}
+
+void BehaviourLoop::Tick(float dt) {
+    // A copy: a behaviour may add or remove roots.
+    const auto roots = SceneObjects::Roots();
+    for (const auto& root : roots) Tick(*root, dt);
+}
+
+void BehaviourLoop::TriggerEnter(GameObject& object, GameObject& other) {
+    if (!object.activeInHierarchy()) return;
+    std::vector<Behaviour*> found;
+    for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
+        if (&b->gameObject() == &object && b->enabled) found.push_back(b);
+    for (Behaviour* b : found) b->OnTriggerEnter(other);
+}
+
+void BehaviourLoop::TriggerExit(GameObject& object, GameObject& other) {
+    if (!object.activeInHierarchy()) return;
+    std::vector<Behaviour*> found;
+    for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
+        if (&b->gameObject() == &object && b->enabled) found.push_back(b);
+    for (Behaviour* b : found) b->OnTriggerExit(other);
+}
+
+void BehaviourLoop::PostRender(GameObject& object) {
+    std::vector<Behaviour*> found;
+    for (const auto& b : object.GetComponentsInChildren<Behaviour>(false))
+        if (&b->gameObject() == &object && b->enabled) found.push_back(b);
+    for (Behaviour* b : found) b->OnPostRender();
+}
+
+bool BehaviourLoop::SendMessage(GameObject& object, std::string_view name, bool value) {
+    bool handled = false;
+    for (const auto& b : object.GetComponentsInChildren<Behaviour>(true))
+        if (&b->gameObject() == &object && b->ReceiveMessage(name, value)) handled = true;
+    return handled;
+}
+
+void BehaviourLoop::Destroy(const std::shared_ptr<GameObject>& object) {
+    if (!object) return;
+    for (Behaviour* b : object->GetComponentsInChildren<Behaviour>(true)) b->OnDestroy();
+    SceneObjects::Remove(object.get());
+    GameObject::Destroy(object);
+}
+
+}  // namespace tolvane::platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../tables/TableText.h"
+#include "account/LoginNet.h"
+#include "character/CharInfo.h"
+#include "core/CsvManager.h"
+#include "core/DataBlockFactoryManager.h"
+#include "frame/GameMain.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
+#include "platform/Time.h"
+#include "player/CMainRole.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CStationBuildTables.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane::test {
+
+// A small world for the scene environment: a main role with a model that
+// carries the hero lights, the tables the environment reads, and the scene
+// roots the behaviours run in.
+class EnvFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ResetProcessState();
+        AllTableDefines::RegisteAllTables();
+        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        role = std::make_shared<CMainRole>();
+        GameMain::m_GameMainPlayer = role;
+        model = platform::GameObject::Create("MainRoleModel");
+        model->tag = "Player";
+        heroLight = AddLight("HeroLight");
+        exploreLight = AddLight("HeroExploreLight");
+        role->SetModelObj(model);
+        LoginNet::GetInstance().m_bDataLoaded = true;
+    }
+    void TearDown() override {
+        GameMain::m_GameMainPlayer.reset();
+        platform::ResetProcessState();
+    }
+
+    platform::Light* AddLight(const std::string& name) {
+        auto obj = platform::GameObject::Create(name);
+        auto& light = obj->AddComponent<platform::Light>();
+        obj->transform().SetParent(&model->transform());
+        return &light;
+    }
+
+    // A root object of the scene.
+    std::shared_ptr<platform::GameObject> Root(const std::string& name) {
+        auto obj = platform::GameObject::Create(name);
+        platform::SceneObjects::Add(obj);
+        return obj;
+    }
+
+    // One frame of dt seconds: the clock, then the scene's behaviours.
+    static void Frame(float dt) {
+        platform::Time::GetInstance().BeginFrame(dt);
+        platform::BehaviourLoop::Tick(dt);
+    }
+
+    static void LoadStrings(const std::vector<std::pair<int32_t, std::string>>& rows) {
+        TableText text(4);
+        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(id)}, {2, info}});
+        ASSERT_TRUE(text.LoadInto(*CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String)));
+    }
+
+    // World maps: id, fight-back code (0 main city, 5 explore, -1 build),
+    // resets its points.
+    static void LoadWorldMaps(const std::vector<std::tuple<int32_t, int32_t, bool>>& rows) {
+        TableText text(56);
+        for (const auto& [id, back, reset] : rows)
+            text.Row({{CWorldMapCfgTable::eWor_MapId, std::to_string(id)},
+                      {CWorldMapCfgTable::eWor_FightBack, std::to_string(back)},
+                      {CWorldMapCfgTable::eWor_ResetMapPoint, reset ? "True" : "False"}});
+        ASSERT_TRUE(text.LoadInto(*CsvManager::GetInstance().GetOrCreateGetCsv(eTable_WorldMapCfg)));
+    }
+
+    static void LoadStation(int32_t id, const std::string& block, const std::string& weather,
+                            const std::string& switches) {
+        TableText text(static_cast<int32_t>(CStationTable::Columns().size()));
+        text.Row({{CStationTable::eSta_ID, std::to_string(id)},
+                  {CStationTable::eSta_BlockName, block},
+                  {CStationTable::eSta_Weather, weather},
+                  {CStationTable::eSta_WeatherSwitch, switches}});
+        ASSERT_TRUE(text.LoadInto(*CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Station)));
+    }
+
+    std::shared_ptr<CMainRole> role;
+    std::shared_ptr<platform::GameObject> model;
+    platform::Light* heroLight = nullptr;
+    platform::Light* exploreLight = nullptr;
+};
+
+}  // namespace tolvane::test

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EnvTestSupport.h"
+#include "environment/GameTime.h"
+#include "environment/SceneTriggers.h"
+#include "settings/CommonXML.h"
+#include "testsupport/CapturedLog.h"
+#include "ui/GameMainLogic.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/UIUpdate.h"
+
+namespace tolvane::test {
+namespace {
+
+class SceneTriggersTest : public EnvFixture {
+protected:
+    // A barrier whose check answers from `passable` and counts its calls.
+    TriggerController& Barrier() {
+        gate = Root("gate");
+        barrier = Root("barrier");
+        auto& trigger = gate->AddComponent<TriggerController>();
+        trigger.Appliiance = barrier;
+        trigger.m_nMapColliderID = 12;
+        trigger.m_fnCheck = [this](int32_t id, std::string& desc) {
+            ++checks;
+            desc = "closed " + std::to_string(id);
+            return passable;
+        };
+        return trigger;
+    }
+
+    std::shared_ptr<platform::GameObject> gate;
+    std::shared_ptr<platform::GameObject> barrier;
+    bool passable = false;
+    int checks = 0;
+};
+
+TEST_F(SceneTriggersTest, ARefusingBarrierShowsItsTextOncePerEntryStopsTheRoleAndStaysUp) {
+    TriggerController& trigger = Barrier();
+    Frame(0.1f);
+    // Without auto-hide nothing is checked until the role walks in.
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(barrier->activeSelf());
+
+    platform::BehaviourLoop::TriggerEnter(*gate, *model);
+    for (int i = 0; i < 3; ++i) Frame(0.1f);
+    EXPECT_EQ(MessageTipsLogic::Instance().Tips(), (std::vector<std::string>{"closed 12"}));
+    EXPECT_TRUE(role->ColliderStopMove());
+    EXPECT_TRUE(barrier->activeSelf());
+    EXPECT_EQ(checks, 1);
+
+    platform::BehaviourLoop::TriggerExit(*gate, *model);
+    EXPECT_FALSE(trigger.IsIn);
+    platform::BehaviourLoop::TriggerEnter(*gate, *model);
+    Frame(0.1f);
+    EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 2u);
+}
+
+TEST_F(SceneTriggersTest, OnlyTheMainRolesModelTaggedPlayerCountsButEveryColliderIsLogged) {
+    Barrier();
+    auto wolf = platform::GameObject::Create("wolf");
+    wolf->tag = "Player";  // another creature's model
+    CapturedLog log;
+    platform::BehaviourLoop::TriggerEnter(*gate, *wolf);
+    model->tag = "Untagged";
+    platform::BehaviourLoop::TriggerEnter(*gate, *model);
+    Frame(0.1f);
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"wolf进入碰撞gate", "MainRoleModel进入碰撞gate"}));
+}
+
+TEST_F(SceneTriggersTest, AFullGameHourInsideRechecksOnceAndAPassingCheckDropsTheBarrier) {
+    Barrier();
+    platform::BehaviourLoop::TriggerEnter(*gate, *model);
+    Frame(0.1f);
+    ASSERT_EQ(checks, 1);
+    passable = true;
+    Frame(0.1f);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(barrier->activeSelf());
+
+    // The clock reaches a full hour.
+    role->SetTime(GameTime::eRT_GameTime, 2699, false);
+    GameTime::Instance().m_fnTranslateLightMap = [](int32_t, int32_t, int32_t, int32_t) {};
+    GameTime::Instance().InitGameTime();
+    GameTime::Instance().AddTime(1.0f, true);
+    ASSERT_TRUE(UIUpdate::Instance().m_bNeedMapCollider);
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(checks, 2);
+    EXPECT_FALSE(UIUpdate::Instance().m_bNeedMapCollider);
+    EXPECT_FALSE(barrier->activeSelf());
+}
+
+TEST_F(SceneTriggersTest, AnAutoHidingBarrierIsCheckedFromTheFirstFrameWithoutTheRole) {
+    TriggerController& trigger = Barrier();
+    trigger.m_bAutoHide = true;
+    passable = true;
+    Frame(0.1f);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(barrier->activeSelf());
+    // The shared check lets every collider pass.
+    trigger.m_fnCheck = nullptr;
+    trigger.m_bCanPass = false;
+    Frame(0.1f);
+    EXPECT_TRUE(trigger.m_bCanPass);
+}
+
+TEST_F(SceneTriggersTest, AFlyPointConfiguredAtHeightThreeIsUsedAtTen) {
+    auto point = Root("fly");
+    auto& fly = point->AddComponent<FlyColliderCtrl>();
+    fly.m_vecPos = platform::Vector3{4.0f, 3.0f, 5.0f};
+    Frame(0.1f);
+    EXPECT_EQ(fly.m_vecPos, (platform::Vector3{4.0f, 10.0f, 5.0f}));
+    fly.m_vecPos.y = 12.0f;
+    Frame(0.1f);
+    EXPECT_EQ(fly.m_vecPos.y, 12.0f);
+}
+
+TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntry) {
+    CommonXML::GetInstance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
+    GameMainLogic::GetInstance();
+    role->SetMainHeroGeniusViewRange(2);
+    auto point = Root("fly");
+    point->AddComponent<FlyColliderCtrl>();
+    Frame(0.1f);
+    CapturedLog log;
+    // No network: the entry is refused with the no-connection tip.
+    platform::BehaviourLoop::TriggerEnter(*point, *model);
+    EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
+    platform::BehaviourLoop::TriggerExit(*point, *model);
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_View), 12);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入碰撞fly", "MainRoleModel离开碰撞fly"}));
+}
+
+TEST_F(SceneTriggersTest, BuildingTriggersRegisterWithTheMainScreenInTheGameStateOnly) {
+    auto building = Root("smithy");
+    auto& build = building->AddComponent<BuildColliderCtrl>();
+    build.m_nBuildID = 4;
+    Frame(0.1f);
+    EXPECT_EQ(GameMainLogic::GetInstance().m_dicBuildTrigger.Count(), 0);
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
+    Frame(0.1f);
+    const auto* held = GameMainLogic::GetInstance().m_dicBuildTrigger.Find(4);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->lock(), building);
+}
+
+TEST_F(SceneTriggersTest, ChildLookUpsStopAtTheChildCountAndTheBridgeHasTwoPoses) {
+    auto grow = Root("grow");
+    auto& ctrl = grow->AddComponent<GrowColliderCtrl>();
+    auto child = platform::GameObject::Create("seed");
+    child->transform().SetParent(&grow->transform());
+    EXPECT_EQ(ctrl.GetChildObjByIndex(0), child.get());
+    EXPECT_EQ(ctrl.GetChildObjByIndex(1), nullptr);
+    EXPECT_EQ(ctrl.GetChildObjByIndex(-1), nullptr);
+
+    auto bridge = Root("bridge");
+    auto& pose = bridge->AddComponent<BridgeController>();
+    pose.IsOff();
+    EXPECT_EQ(bridge->transform().position, (platform::Vector3{1.98f, -0.83f, 0.0f}));
+    EXPECT_EQ(bridge->transform().rotation, platform::Quaternion::Euler(0.0f, 0.0f, -90.0f));
+    pose.IsOn();
+    EXPECT_EQ(bridge->transform().position, (platform::Vector3{1.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(SceneTriggersTest, AnOccluderSeesWhetherItStandsBetweenTheRoleAndTheCamera) {
+    auto camera = std::make_shared<platform::Camera>();
+    camera->position = platform::Vector3{0.0f, 0.0f, -10.0f};
+    platform::Camera::SetMain(camera);
+    auto wall = Root("wall");
+    wall->transform().position = platform::Vector3{0.0f, 0.0f, -5.0f};
+    wall->AddComponent<platform::BoxColliderComponent>().size = platform::Vector3{4.0f, 4.0f, 1.0f};
+    wall->AddComponent<platform::MeshRenderer>();
+    auto& fade = wall->AddComponent<FadeOut>();
+    Frame(0.1f);
+    EXPECT_TRUE(fade.m_bOccluding);
+    camera->position = platform::Vector3{0.0f, 0.0f, 10.0f};
+    Frame(0.1f);
+    EXPECT_FALSE(fade.m_bOccluding);
+}
+
+}  // namespace
+}  // namespace tolvane::test

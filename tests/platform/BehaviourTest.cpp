@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ImageCodec.h"
+#include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
+
+namespace tolvane::platform {
+namespace {
+
+// Writes every event it hears into a shared journal.
+class Recorder : public Behaviour {
+public:
+    Recorder(std::vector<std::string>& journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
+    void Start() override { m_journal.push_back(m_name + ".Start"); }
+    void Update() override { m_journal.push_back(m_name + ".Update"); }
+    void LateUpdate() override { m_journal.push_back(m_name + ".LateUpdate"); }
+    void OnTriggerEnter(GameObject& other) override { m_journal.push_back(m_name + ".Enter " + other.name); }
+    void OnPostRender() override { m_journal.push_back(m_name + ".PostRender"); }
+    bool ReceiveMessage(std::string_view name, bool value) override {
+        if (name != "Ping") return false;
+        m_journal.push_back(m_name + (value ? ".Ping true" : ".Ping false"));
+        return true;
+    }
+
+private:
+    std::vector<std::string>& m_journal;
+    std::string m_name;
+};
+
+class BehaviourTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
+    std::vector<std::string> journal;
+};
+
+TEST_F(BehaviourTest, AFrameStartsThenUpdatesRunsDueInvokesAndEndsWithLateUpdates) {
+    auto root = GameObject::Create("root");
+    SceneObjects::Add(root);
+    auto& a = root->AddComponent<Recorder>(journal, "a");
+    auto child = GameObject::Create("child");
+    child->transform().SetParent(&root->transform());
+    child->AddComponent<Recorder>(journal, "b");
+    a.Invoke([this] { journal.push_back("invoke"); }, 0.0f);
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "invoke", "a.LateUpdate",
+                                                 "b.LateUpdate"}));
+    journal.clear();
+    child->SetActive(false);
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(BehaviourTest, RepeatingInvokesKeepTheirPaceAndRunForHiddenObjectsUntilCancelled) {
+    auto root = GameObject::Create("root");
+    auto& a = root->AddComponent<Recorder>(journal, "a");
+    int calls = 0;
+    a.InvokeRepeating([&] { ++calls; }, 0.5f, 0.25f);
+    root->SetActive(false);
+    for (int i = 0; i < 8; ++i) BehaviourLoop::Tick(*root, 0.125f);
+    // Due at 0.5, 0.75 and 1.0 s.
+    EXPECT_EQ(calls, 3);
+    a.CancelInvoke();
+    BehaviourLoop::Tick(*root, 1.0f);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(BehaviourTest, TriggersMessagesAndRendersReachTheObjectsOwnBehaviours) {
+    auto root = GameObject::Create("door");
+    auto& a = root->AddComponent<Recorder>(journal, "a");
+    auto child = GameObject::Create("child");
+    child->transform().SetParent(&root->transform());
+    child->AddComponent<Recorder>(journal, "b");
+    auto other = GameObject::Create("hero");
+    BehaviourLoop::TriggerEnter(*root, *other);
+    BehaviourLoop::PostRender(*root);
+    a.enabled = false;
+    BehaviourLoop::TriggerEnter(*root, *other);
+    root->SetActive(false);
+    // Messages reach hidden and disabled behaviours too.
+    EXPECT_TRUE(BehaviourLoop::SendMessage(*root, "Ping", true));
+    EXPECT_FALSE(BehaviourLoop::SendMessage(*root, "Pong", true));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Enter hero", "a.PostRender", "a.Ping true"}));
+}
+
+TEST_F(BehaviourTest, ImagesSurviveAPngRoundTripAndBadBytesDecodeToNothing) {
+    Texture2D texture(3, 2, TextureFormat::RGBA32, false);
+    texture.SetPixel(0, 0, Color{1.0f, 0.0f, 0.0f, 1.0f});
+    texture.SetPixel(2, 1, Color{0.0f, 0.0f, 1.0f, 0.0f});
+    const auto png = ImageCodec::EncodeToPNG(texture);
+    const auto back = ImageCodec::Decode(png);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->height(), 2);
+    const auto expected = texture.GetPixels32();
+    const auto got = back->GetPixels32();
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), got.begin(), got.end()));
+    EXPECT_EQ(ImageCodec::Decode(png, 2), nullptr);  // wider than allowed
+
+    const auto jpg = ImageCodec::EncodeToJPG(texture);
+    const auto fromJpg = ImageCodec::Decode(jpg);
+    ASSERT_NE(fromJpg, nullptr);
+    EXPECT_EQ(fromJpg->width(), 3);
+    EXPECT_EQ(fromJpg->GetPixels32()[5].a, 255);
+
+    for (const std::vector<uint8_t>& bad :
+         {std::vector<uint8_t>{}, std::vector<uint8_t>{1, 2, 3}, std::vector<uint8_t>(png.begin(), png.begin() + 20),
+          std::vector<uint8_t>(jpg.begin(), jpg.begin() + 10)})
+        EXPECT_EQ(ImageCodec::Decode(bad), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvane::platform
