@@ -5,6 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Singleton.h"
+#include "fight/Fight.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
@@ -37,6 +38,16 @@ public:
     // The state the windows were last switched to, and how often they were.
     eGameState UIState() const { return m_eUIState; }
     int32_t UISwitchCount() const { return m_nUISwitches; }
+
+    // ---- creatures: the current map kind and the running fight ----
+    // The current map is an explore map.
+    bool m_bIsInExploreMap = false;
+    bool IsInExploreMap() const { return m_bIsInExploreMap; }
+    // The turn-based fight; none outside fights.
+    std::shared_ptr<Fight> m_Fight;
+    // Un-pauses one side's time manager and resets its turn order (hero side
+    // or monster side); without a fight only an error line.
+    void ResetTimeManger(bool bHero);
 
 private:
     friend class StaticInstance<GameLogicManager>;
