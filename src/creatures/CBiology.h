@@ -213,6 +213,9 @@ public:
     virtual float GetAssaultMoveSpeed();
     virtual float GetGodHeadNameHeight();
     virtual platform::Vector3 GetHeadNamePos();
+    // Releases the display and every model the creature holds; the display
+    // copy stays.
+    void Destroy() override;
     // Rebuilds the creature in place at its position and rotation.
     virtual void ReInitConfigure();
     // The body entity exists and has loaded / its loaded notice was sent.
@@ -557,6 +560,8 @@ public:
     StrikeType StrikeTypes = eStrikeType_Normal;
     // The camera freeze last asked by a shake point (on or off, speed and
     // distance), for the main camera to follow.
+    // Whether an NPC's name shows on its plate; the NPC class keeps it.
+    bool m_bShowName = true;
     bool m_bCameraFrozen = false;
     float m_fShakeSpeed = 5.0f;
     float m_fShakeDistance = 0.5f;
@@ -576,7 +581,6 @@ protected:
     StateID m_eCurState = StateID_Null;
     StateID m_eCommand = StateID_Null;
     bool m_bInScene = false;
-    bool m_bShowName = true;
 
 public:
     // Whether the current state is the given one.

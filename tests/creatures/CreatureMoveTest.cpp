@@ -84,12 +84,14 @@ class CreatureMoveTest : public test::CreatureTest {
 protected:
     void SetUp() override {
         CreatureTest::SetUp();
-        // 20 x 20 units; the 2 x 2 units around (15, 15) are walled off.
+        // 20 x 20 units; the 6 x 6 units around (15, 15) are walled off.
         TerrainBlockData block(nullptr, 20, 20);
-        for (int x = 28; x < 32; ++x)
-            for (int y = 28; y < 32; ++y) block.SetTerrainBlock(x, y, 1);
+        for (int x = 24; x < 36; ++x)
+            for (int y = 24; y < 36; ++y) block.SetTerrainBlock(x, y, 1);
         AStar::Init(block);
     }
+    // Puts the creature inside the walled block: no line leads out of it.
+    static void Immure(TestCreature& creature) { creature.SetPos(15.0f, 15.0f, 0.0f); }
     std::shared_ptr<TestCreature> Walker(tEntity_Class eClass = tEntity_Class_Player,
                                          tEntity_Class eChild = tEntity_Class_None, bool agent = false) {
         auto creature = Creature(eClass, eChild);
@@ -121,15 +123,17 @@ TEST_F(CreatureMoveTest, AKeyboardMoveWithoutAWayStillWalksWhenTheModelHasAnAgen
     for (bool agent : {false, true}) {
         SCOPED_TRACE(agent);
         auto creature = Walker(tEntity_Class_Player, tEntity_Class_None, agent);
-        creature->MoveToPos(15.0f, 15.0f, eCM_keyboard, 1, nullptr, false);
+        Immure(*creature);
+        creature->MoveToPos(2.0f, 2.0f, eCM_keyboard, 1, nullptr, false);
         EXPECT_EQ(creature->findStyle, eFR_Block);
         EXPECT_EQ(creature->Count(StateID_Move), agent ? 1 : 0);
+        EXPECT_EQ(creature->m_discreteDir, agent ? 1 : -1);
         if (agent) {
             platform::NavMeshAgent* nav = creature->GetNav();
             ASSERT_NE(nav, nullptr);
             EXPECT_TRUE(nav->hasPath);
             EXPECT_FALSE(nav->isStopped);
-            EXPECT_FLOAT_EQ(nav->destination.x, 15.0f);
+            EXPECT_FLOAT_EQ(nav->destination.x, 2.0f);
         }
     }
 }
@@ -187,8 +191,9 @@ TEST_F(CreatureMoveTest, AFailedMouseSearchOfAMonsterInAPausedFightResetsTheMons
             logic.m_Fight->ResetTimeManger(false);
         }
         auto creature = Walker(c.eClass, tEntity_Class_Monster);
+        Immure(*creature);
         CapturedLog log;
-        creature->MoveToPos(15.0f, 15.0f, eCM_mouse, -1, nullptr, false);
+        creature->MoveToPos(2.0f, 2.0f, eCM_mouse, -1, nullptr, false);
         EXPECT_EQ(creature->findStyle, eFR_Block);
         EXPECT_TRUE(creature->pushed.empty());
         EXPECT_EQ(logic.m_Fight->Pause(false), c.paused && !c.reset);

@@ -123,7 +123,8 @@ protected:
     }
     // Gives the creature a loaded body.
     DynamicEntity* Body(const std::shared_ptr<TestCreature>& creature, const std::string& model = "mdl_body") {
-        creature->m_ent = Model(model, eDynamicEntity, true, creature);
+        creature->m_ent = Model(model, eDynamicEntity, false, creature);
+        LoadAll();
         return creature->GetEntity();
     }
     static bool Shown(const Entity* entity) { return entity && entity->IsActive(); }

@@ -182,14 +182,16 @@ TEST_F(CreatureUpdateTest, InAnExploreMapModelsBelowTheMainRoleAreLiftedButNever
 
     auto role = Shown(tEntity_Class_Player);
     role->mainRole = true;
+    const float ground = role->GetEntity()->GetObject()->transform().position.y;
+    ASSERT_LT(ground, 3.0f);
     Tick(*role);
-    EXPECT_FLOAT_EQ(role->GetEntity()->GetObject()->transform().position.y, 0.0f);
+    EXPECT_FLOAT_EQ(role->GetEntity()->GetObject()->transform().position.y, ground);
 
     // Outside explore maps nothing is lifted.
     GameLogicManager::GetInstance().m_bIsInExploreMap = false;
     auto other = Shown(tEntity_Class_Monster, tEntity_Class_Monster);
     Tick(*other);
-    EXPECT_FLOAT_EQ(other->GetEntity()->GetObject()->transform().position.y, 0.0f);
+    EXPECT_FLOAT_EQ(other->GetEntity()->GetObject()->transform().position.y, ground);
 }
 
 TEST_F(CreatureUpdateTest, UnderALargeOrthographicUICameraThePlateIsDividedByItsSize) {
