@@ -162,7 +162,16 @@ void CBiology::PrepareFsmData(DynamicEntity* pEntity) {
     if (wanted) {
         const platform::StateMachineComponent* machine = pEntity->m_AnimatorFSM;
         if (!machine || !machine->stateMachine || machine->stateMachine->name != wanted->name) {
-            pEntity->m_AnimatorFSM = pEntity->AddFSMComponent(wanted->asset, true);
+            // A machine running another template stays as it is; the wanted
+            // template gets a machine of its own.
+            platform::StateMachineComponent* added = nullptr;
+            if (machine && machine->stateMachine && pEntity->GetObject()) {
+                added = &pEntity->GetObject()->AddComponent<platform::StateMachineComponent>();
+                pEntity->LoadFsmAsset(wanted->asset, added, true);
+            } else {
+                added = pEntity->AddFSMComponent(wanted->asset, true);
+            }
+            pEntity->m_AnimatorFSM = added;
             if (GlobleConfig::m_bLogResource && pEntity->GetObject())
                 DebugCustom::Log(pEntity->GetObject()->name + wanted->logTail);
         }

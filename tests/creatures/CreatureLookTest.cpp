@@ -168,14 +168,22 @@ TEST_F(CreatureLookTest, AMonsterWithoutTheMonsterTemplateGetsTheTemplateAssetAn
     StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res);
     GlobleConfig::m_bLogResource = true;
 
+    auto otherTemplate = std::make_shared<platform::StateMachineTemplate>();
+    otherTemplate->name = "NpcIdleSync";
     struct Case {
         tEntity_Class eClass;
+        bool ownMachine;  // the model comes with a machine running another template
         bool expectTemplate;
     };
-    for (const Case& c : {Case{tEntity_Class_Monster, true}, Case{tEntity_Class_Npc, false}}) {
-        SCOPED_TRACE(c.eClass);
+    for (const Case& c : {Case{tEntity_Class_Monster, false, true}, Case{tEntity_Class_Monster, true, true},
+                          Case{tEntity_Class_Npc, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.eClass << " own machine " << c.ownMachine);
         auto creature = Creature(c.eClass, c.eClass);
         DynamicEntity* body = Body(creature, "mdl_fsm");
+        if (c.ownMachine) {
+            body->m_AnimatorFSM = &body->GetObject()->AddComponent<platform::StateMachineComponent>();
+            body->m_AnimatorFSM->stateMachine = otherTemplate;
+        }
         CapturedLog log;
         creature->PrepareFsmData(body);
         const bool logged = log.Contains(
