@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "CreatureTestKit.h"
@@ -8,6 +10,7 @@
 #include "frame/GameMain.h"
 #include "platform/AnimationCurve.h"
 #include "platform/CameraViews.h"
+#include "settings/CommonXML.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -247,6 +250,84 @@ TEST_F(CreatureUpdateTest, WhatThePlateShowsDependsOnTheKindAndTheGameState) {
     hidden->m_bNeedHide = true;
     Tick(*hidden);
     EXPECT_FALSE(hidden->GetCreatureTitleModule()->m_bNameShown);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+using platform::Vector3;
+using test::TestCreature;
+
+class CreatureDisplayTest : public test::CreatureTest {};
+
+TEST_F(CreatureDisplayTest, TheMainRolesPlateIsBroughtToTheUICameraScaleOnlyWhenPlaced) {
+    auto mainCamera = std::make_shared<platform::Camera>();
+    mainCamera->position = {0.0f, 0.0f, -10.0f};
+    platform::Camera::SetMain(mainCamera);
+    auto uiCamera = std::make_shared<platform::Camera>();
+    uiCamera->orthographic = true;
+    uiCamera->orthographicSize = 4.0f;
+    platform::UICamera::SetCurrent(uiCamera);
+    auto role = Creature(tEntity_Class_Player);
+    role->mainRole = true;
+    Body(role);
+    role->_InitNameModule();
+    role->SetPos(3.0f, 2.0f, 0.0f);
+    role->Update(0.1f, 0.1f);
+    const Vector3 placed = role->GetCreatureTitleModule()->m_RootObj->transform().position;
+    EXPECT_FLOAT_EQ(placed.x, role->GetSceneCreaturePos().x / 4.0f);
+    for (int frame = 0; frame < 3; ++frame) role->Update(0.2f, 0.1f);
+    EXPECT_FLOAT_EQ(role->GetCreatureTitleModule()->m_RootObj->transform().position.x, placed.x);
+}
+
+TEST_F(CreatureDisplayTest, TheHPBarShowsTheShareOfTheMaximumAndAnEmptyBarWithoutOne) {
+    class Wounded : public TestCreature {
+    public:
+        using TestCreature::TestCreature;
+        int32_t GetHp() override { return hp; }
+        int32_t GetMaxHp() override { return maxHp; }
+        int32_t hp = 0;
+        int32_t maxHp = 0;
+    };
+    auto creature = std::make_shared<Wounded>(5, tEntity_Class_Monster, tEntity_Class_Monster);
+    creature->UpdateHp();  // no display yet: nothing to update
+    creature->SetTaskFlagVisible(true);
+    creature->_InitNameModule();
+    for (const auto& [hp, maxHp, ratio] : {std::tuple{30, 120, 0.25f}, std::tuple{10, 0, 0.0f}}) {
+        creature->hp = hp;
+        creature->maxHp = maxHp;
+        creature->UpdateHp();
+        EXPECT_FLOAT_EQ(creature->GetCreatureTitleModule()->m_fHpRatio, ratio) << maxHp;
+    }
+    creature->SetTaskFlagVisible(true);
+    EXPECT_TRUE(creature->GetCreatureTitleModule()->m_bTaskFlagVisible);
+}
+
+TEST_F(CreatureDisplayTest, DialogItemsShowWithinTheDialogRadiusOfTheMainRole) {
+    CommonXML::Instance().m_nDialogRadius = 3;
+    auto npc = Creature(tEntity_Class_Npc);
+    npc->CheckDialogItemShow();
+    EXPECT_FALSE(npc->m_bCheckMessage);  // no main role
+    InstallMainRole(Vector3{1.0f, 0.0f, 1.0f});
+    for (const auto& [x, inside] : {std::pair{3.0f, true}, std::pair{4.0f, true}, std::pair{4.5f, false}}) {
+        npc->SetPos(x, 1.0f, 0.0f);
+        npc->CheckDialogItemShow();
+        EXPECT_EQ(npc->m_bCheckMessage, inside) << x;
+    }
+}
+
+TEST_F(CreatureDisplayTest, ACreatureComingIntoSightEntersTheSceneAndShowsItsDisplay) {
+    auto creature = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
+    creature->_InitNameModule();
+    creature->GetCreatureTitleModule()->SetNameVisible(false);
+    creature->LeaveScene();
+    creature->OnMsgEnterMySight();
+    EXPECT_TRUE(creature->IsInScene());
+    EXPECT_FALSE(creature->IsDisAppear());
+    EXPECT_TRUE(creature->GetCreatureTitleModule()->bVisible);
 }
 
 }  // namespace
