@@ -21,13 +21,13 @@
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/AStar.h"
+#include "scene/BiologyObjectHelper.h"
 #include "scene/EffectEntity.h"
 
 namespace tolvane {
 
 class CFormularData;
 class EffectObject;
-struct HitPointFeedbackParam;
 
 namespace platform {
 class AnimationCurve;
@@ -131,6 +131,8 @@ public:
     static inline uint64_t m_lockTargetID = 1000000;
     static inline float fElipsonRotAngle = 180.0f;
     static inline float m_fRotAngleDelta = 8.0f;
+    // Puts the class-wide values back to their start values.
+    static void ResetClassValues();
 
     explicit CBiology(uint64_t uId) : CThing(uId) {}
     ~CBiology() override = default;
@@ -420,6 +422,8 @@ public:
     void CheckValidRadius(float fx, float fz);
     void UpdateMoveToPos(platform::Vector3 vTarget, float fMoveSpeed);
     void SetMoveSpeed(float fMoveSpeed);
+    void UpdateHitPointFeedbackData(const HitPointFeedbackParam& param, platform::Vector3 vForward, float fFreezeTime,
+                                    eHitType hitType);
     void SyncHitPointOffPos(float fTime, float fDTime, const HitPointFeedbackParam& param, platform::Vector3 vForward,
                             float fStartTime, float fCountTime);
     static bool IsInValidRadius(float srcX, float srcY, float tarX, float tarY, float radius);

@@ -6,14 +6,27 @@
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/NumberText.h"
 #include "creatures/CBiology.h"
 #include "creatures/GameHUDMgr.h"
 #include "frame/GameMain.h"
 #include "platform/CameraViews.h"
+#include "platform/ProcessState.h"
 #include "player/CMainRole.h"
 #include "world/GameEffectMgr.h"
 
 namespace tolvane {
+namespace {
+
+const bool kResetClassValues = platform::RegisterProcessReset(&CBiology::ResetClassValues);
+
+}  // namespace
+
+void CBiology::ResetClassValues() {
+    m_lockTargetID = 1000000;
+    fElipsonRotAngle = 180.0f;
+    m_fRotAngleDelta = 8.0f;
+}
 
 // ---- Operations every concrete class must supply: the base only says so -----------
 
@@ -184,7 +197,7 @@ void CBiology::SetActive(bool bActive) {
     if (EffectEntity* shadow = m_footshadowEnt.get()) shadow->SetActive(bShow);
     const int32_t nEnd = platform::TickCounter::TickCount();
     if (nStart > 0 && nEnd > 0 && nEnd > nStart && nEnd - nStart >= GlobleConfig::m_nDoneTime_FunsProcess)
-        DebugCustom::Log("SetActive--Time:" + std::to_string(nEnd - nStart) + "ms");
+        DebugCustom::Log("SetActive--Time:" + IntToString(nEnd - nStart) + "ms");
 }
 
 // ---- Teardown -------------------------------------------------------------------------

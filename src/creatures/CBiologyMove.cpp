@@ -407,6 +407,11 @@ void CBiology::SetMoveSpeed(float fMoveSpeed) {
     if (m_pBiologyObjectStateHelper) m_pBiologyObjectStateHelper->SetMoveSpeed(fMoveSpeed);
 }
 
+void CBiology::UpdateHitPointFeedbackData(const HitPointFeedbackParam& param, Vector3 vForward, float /*fFreezeTime*/,
+                                          eHitType hitType) {
+    if (m_pBiologyObjectStateHelper) m_pBiologyObjectStateHelper->UpdateHitPointFeedbackData(param, vForward, hitType);
+}
+
 void CBiology::SyncHitPointOffPos(float fTime, float fDTime, const HitPointFeedbackParam& param, Vector3 vForward,
                                   float fStartTime, float fCountTime) {
     if (fStartTime + 2.0f < fTime) return;
