@@ -161,6 +161,40 @@ TEST_F(CreatureBaseTest, TheLoadedBodyIsMeasuredForInteraction) {
     EXPECT_FLOAT_EQ(soul->fInteractiveRadius, 0.5f);
 }
 
+TEST_F(CreatureBaseTest, TheInteractionSizeComesFromTheFirstColliderKindTheModelHas) {
+    auto& controller = Template("mdl_walker").AddComponent<platform::CharacterController>();
+    controller.radius = 0.4f;
+    controller.height = 2.0f;
+    controller.center = {0.0f, 1.0f, 0.0f};
+    Template("mdl_walker").AddComponent<platform::CapsuleColliderComponent>().radius = 3.0f;
+    auto& squat = Template("mdl_squat").AddComponent<platform::CapsuleColliderComponent>();
+    squat.radius = 1.0f;
+    squat.height = 1.5f;  // below twice the radius: radius + centre
+    squat.center = {0.0f, 0.25f, 0.0f};
+    Template("mdl_squat").transform().localScale = {2.0f, 2.0f, 2.0f};
+    auto& crate = Template("mdl_crate").AddComponent<platform::BoxColliderComponent>();
+    crate.size = {3.0f, 2.0f, 1.0f};
+    crate.center = {0.0f, 1.0f, 0.0f};
+    Template("mdl_bare");
+    struct Case {
+        std::string model;
+        float radius;
+        float height;
+    };
+    for (const Case& c :
+         {Case{"mdl_walker", 0.4f, (2.0f * 0.5f + 1.0f) * 1.0f + 0.3f}, Case{"mdl_squat", 1.0f, (1.0f + 0.25f) * 2.0f},
+          Case{"mdl_crate", 1.5f, 2.0f}, Case{"mdl_bare", 0.5f, 0.0f}}) {
+        SCOPED_TRACE(c.model);
+        auto creature = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
+        Body(creature, c.model);
+        creature->SetPos(0.0f, 0.0f, 0.0f);
+        EXPECT_FLOAT_EQ(creature->GetInteractRadius(), c.radius);
+        // The box's top depends on where the model stands; the others do not.
+        const float ground = c.model == "mdl_crate" ? creature->GetEntity()->GetObject()->transform().position.y : 0.0f;
+        EXPECT_FLOAT_EQ(creature->GetInteractiveHeight(), c.height + ground);
+    }
+}
+
 TEST_F(CreatureBaseTest, LeavingAndEnteringTheSceneStartAndClearTheDisappearance) {
     auto creature = Creature(tEntity_Class_Npc);
     creature->LeaveScene();
