@@ -1,87 +1,590 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "core/DictionaryView.h"
+#include "creatures/BiologyHUDLogic.h"
 #include "creatures/CThing.h"
+#include "creatures/CreatureRecords.h"
+#include "creatures/EntityRef.h"
+#include "messages/enumPartId.h"
+#include "platform/Bounds.h"
+#include "platform/Color.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector2.h"
 #include "platform/Vector3.h"
+#include "scene/AStar.h"
+#include "scene/BiologyObjectHelper.h"
 #include "scene/BiologyStateBase.h"
+#include "scene/EffectEntity.h"
 
 namespace tolvane {
 
+class CFormularData;
+class EffectObject;
+
 namespace platform {
+class AnimationCurve;
+class AnimatorFSMSync;
 class NavMeshAgent;
-}
+class Rigidbody;
+class StateMachineComponent;
+}  // namespace platform
+
+// How a move was ordered.
+enum eControlMode : int32_t {
+    eCM_keyboard = 0,
+    eCM_mouse = 1,
+    eCM_keyboardCtrl = 2,
+    eCM_auto = 3,
+};
+
+// The stages of turning toward a target before an attack or a move.
+enum eAttackStage : int32_t {
+    eAttackStage_WaitAttackEnd = 0,
+    eAttackStage_WaitRotateEnd = 1,
+    eAttackStage_WaitGestureSkillEnd = 2,
+    eAttackStage_WaitInput = 3,
+};
+
+enum emArenaStatus : int32_t {
+    emArnST_InMap = 0,
+    emArnST_Ready = 1,
+    emArnST_Fight = 2,
+    emArnST_Max = 3,
+};
+
+// Keyboard move directions held, as flags.
+enum eMoveStateType : int32_t {
+    eMST_None = 0,
+    eMST_Up = 1,
+    eMST_Left = 2,
+    eMST_Right = 4,
+    eMST_Down = 8,
+};
 
 // Abstract base of every creature: the one virtual interface the world, the
 // state machine, the fight engine and the battle managers talk to. The
 // world's registries own creatures through shared pointers; everything else
 // (targets, states, displays) refers to them weakly, so a creature that is
-// gone reads as none.
+// gone reads as none. Its models are entities held by handle (EntityRef).
+//
+// The operations are spread over one source file per concern: identity,
+// creation and teardown (CBiologyBase.cpp), placement, movement and facing
+// (CBiologyMove.cpp), the frame update and the head-up display placement
+// (CBiologyUpdate.cpp), and appearance (CBiologyLook.cpp).
 class CBiology : public CThing, public std::enable_shared_from_this<CBiology> {
 public:
+    enum StrikeType : int32_t {
+        eStrikeType_Normal = 0,
+        eStrikeType_Miss = 1,
+        eStrikeType_SpecialMiss = 2,
+        eStrikeType_Block = 3,
+        eStrikeType_SpecialBlock = 4,
+        eStrikeType_Max = 5,
+    };
+
+    static constexpr int32_t SendStep = 64;
+    static constexpr float NORMALANGLESPEED = 16.0f;
+    static constexpr float HALFANGLESPEED = 8.0f;
+    static constexpr int32_t g_iMaxPushComandsInSameFrame = 10;
+    static constexpr int32_t leastAlong = 3;
+    // Seconds a hidden creature stays cached before it is marked killed.
+    static constexpr float fCacheTime = 2.0f;
+    static constexpr float s_fAutoPickIntervalMax = 1.0f;
+    static constexpr float s_fAutoDanceIntervalMin = 30.0f;
+    static constexpr float s_fAutoDanceIntervalMax = 40.0f;
+    // The no-value answers of the base.
+    static constexpr uint32_t kNoConfigureID = std::numeric_limits<uint32_t>::max();
+    static constexpr uint32_t kNoSound = std::numeric_limits<uint32_t>::max();
+    // Path timing: a diagonal step costs this many straight steps; a creature
+    // without a path reports the no-path duration.
+    static constexpr float kDiagonalStepFactor = 1.414f;
+    static constexpr float kNoPathDuration = 99999.0f;
+    // The mouse move's ground ray: layers 11, 12 and 30.
+    static constexpr int32_t kMoveRayMask = 0x40001800;
+    static constexpr float kMoveRayRise = 10.0f;
+    static constexpr float kMoveRayLength = 20.0f;
+    // Keyboard moves and dodges search with this route budget.
+    static constexpr int32_t kKeyboardRouteBudget = 127;
+    static constexpr float kDirMarkerRise = 0.1f;
+    static constexpr float kFacingDot = 0.999999f;
+    // Head-up display placement.
+    static constexpr float kNamePlateRise = 0.2f;
+    static constexpr float kFightPlateHalfWidth = 590.0f;
+    static constexpr float kExploreLeastRise = 1.292f;
+    static constexpr float kScaleCurveDivisor = 50.0f;
+
+    // Class-wide values, set once at start.
+    static inline uint64_t m_lockTargetID = 1000000;
+    static inline float fElipsonRotAngle = 180.0f;
+    static inline float m_fRotAngleDelta = 8.0f;
+    // Puts the class-wide values back to their start values.
+    static void ResetClassValues();
+
     explicit CBiology(uint64_t uId) : CThing(uId) {}
     ~CBiology() override = default;
 
-    // Builds the model and the head-up display; false when the set-up fails.
+    // ---- Identity and configuration ----------------------------------------------
+    virtual bool IsNative() const { return false; }
+    // Seconds per half-unit path tile.
+    virtual float CalcTimePerTile();
+    // Duration of the current path at that time per tile; `pEnd` ends on the
+    // path's last node. 99999 without a path.
+    virtual float SyncTotalTime(float fTimePerTile, const PathNode** pEnd = nullptr);
+    virtual float GetMoveSpeed();
+    virtual int32_t GetLevel();
+    // Builds the model and the head-up display and pushes the first command;
+    // false when the set-up fails.
     virtual bool InitConfigureAndChangeModel();
-    virtual void Update(float fTime, float fDTime);
-    virtual void OnEntityLoaded();
+    virtual int32_t GetPKMode() { return 3; }
+    virtual uint64_t GetMasterUid() { return 0; }
+    // Builds the creature's head-up display (the base takes a pooled one).
+    virtual void _InitNameModule();
+    virtual void EnterScene();
+    virtual void LeaveScene();
+    bool IsInScene() const { return m_bInScene; }
+    virtual bool IsMainRole() const { return false; }
+    virtual std::string GetImage() { return {}; }
+    virtual int32_t GetFight() { return 0; }
+    virtual bool IsDied() const { return false; }
 
+    // ---- Life and mana ---------------------------------------------------------------
+    virtual void SetMaxHp(int32_t nMaxHp);
+    virtual void SetMaxMp(int32_t nMaxMp);
+    virtual void UpdateHp();
+    virtual int32_t GetHp() { return 0; }
+    virtual int32_t GetMaxHp() { return 0; }
+    virtual void SetHp(int32_t nHp);
+    virtual int32_t GetMp();
+    virtual void SetMp(int32_t nMp);
+    virtual int32_t GetMaxMp();
+
+    // ---- Name and skills -----------------------------------------------------------
+    virtual void SetName(const std::string& strName);
+    virtual void SetNameColor(const std::string& strColor);
+    virtual std::string GetNameColor(int32_t nPlayerLevel, int32_t nMonsterLevel);
+    virtual int32_t GetSkillLevel(uint32_t /*uSkillId*/) { return 0; }
+    virtual uint32_t GetSkillId(int32_t /*iSkillIdx*/) { return 0; }
+
+    // ---- Placement and movement (CBiologyMove.cpp) ---------------------------------
+    // True when the creature has a body model.
+    virtual bool PreUpdate(float fTime, float fDTime);
     // Ground position (x, z) at a height, and the full position.
     virtual void SetPos(float fx, float fz, float fHeight);
     virtual void SetPos(const platform::Vector3& vPos);
-    platform::Vector3 GetPos() const { return m_vPos; }
-    // Puts the creature back on the ground where it drifted; base: nothing.
-    virtual void VerifyPos() {}
-    virtual void SetDirection(const platform::Vector3& vAngles, float fRotateUpAngel, float fVerifyHeight);
-    virtual void SetNewRot(const platform::Vector3& vRotation) { m_vRotation = vRotation; }
+    // Puts the creature back on the floor where it stands.
+    virtual void VerifyPos();
+    virtual void SetPosWithFloorHeight(float fx, float fz);
+    // From the mount, else the replacement body, else the body; without any
+    // model the last position asked for.
+    virtual platform::Vector3 GetPos() const;
+    virtual platform::Vector3 GetScale() const;
+    virtual void NavigateTo(float fx, float fz, int32_t nMapId, int32_t nUseId);
+    virtual void MoveToPos(float fx, float fz, eControlMode mode, int32_t dir, std::function<void()> fun,
+                           bool bCheckValidRadius);
 
-    virtual void EnterScene() { m_bInScene = true; }
-    virtual void LeaveScene() { m_bInScene = false; }
-    bool IsInScene() const { return m_bInScene; }
-
-    virtual bool IsMainRole() const { return false; }
-    virtual bool IsDied() const { return false; }
-    virtual bool IsNative() const { return true; }
-    // Whether the current state is the given one.
-    virtual bool IsInState(StateID eState) const { return m_eCurState == eState; }
-    StateID GetCurStateID() const { return m_eCurState; }
-
-    virtual void PlayerFlyToPos(float fx, float fy, float fDir, float fHeight);
-    virtual void PlayerFlyToPos(const platform::Vector3& vPos, float fDir, float fHeight);
+    // ---- Commands ----------------------------------------------------------------------
     // Queues a state command for the next processing step.
     virtual void PushCommand(StateID eState);
-    virtual void DownRide() {}
     virtual void ClearState() { m_eCommand = StateID_Null; }
     // The next command waiting for the state machine (Null when none).
     StateID GetPendingCommand() const { return m_eCommand; }
+    // One processing step: the pending command becomes the current state.
+    void ProcessState(float fTime, float fDTime);
 
-    virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget) { m_Target = pTarget; }
-    std::shared_ptr<CBiology> GetTarget() const { return m_Target.lock(); }
-    virtual void ShowName(bool bShow) { m_bShowName = bShow; }
-    virtual void SetActive(bool bActive) { m_bActive = bActive; }
-    bool IsActive() const { return m_bActive; }
-    // The navigation agent, or null without an entity.
-    virtual platform::NavMeshAgent* GetNav() { return nullptr; }
+    // ---- Model and head-up positions (CBiologyUpdate.cpp) --------------------------
+    virtual std::vector<std::string> GetAnimationNameList() const;
+    // The body model has loaded (or was given at once, PreLoadEntity).
+    virtual void OnEntityLoaded();
+    virtual platform::Vector3 GetSceneCreaturePos();
+    virtual platform::Vector3 WorldToUI(platform::Vector3 vPos);
+    virtual float GetHeadNameHeight();
+    virtual float GetAssaultMoveSpeed();
+    virtual float GetGodHeadNameHeight();
+    virtual platform::Vector3 GetHeadNamePos();
+    // Releases the display and every model the creature holds; the display
+    // copy stays.
+    void Destroy() override;
+    // Rebuilds the creature in place at its position and rotation.
+    virtual void ReInitConfigure();
+    // The body entity exists and has loaded / its loaded notice was sent.
+    virtual bool IsInited() const;
+    virtual bool IsBiologyNotified() const;
+    virtual void SetActive(bool bActive);
+    virtual void SetHide(bool bNeedHide, bool bNative);
+    virtual uint32_t GetConfigureID() { return kNoConfigureID; }
+
+    // ---- Effects and buffs (CBiologyLook.cpp) --------------------------------------
+    virtual void BindEffect(const std::shared_ptr<EffectObject>& effect);
+    virtual void PhotoBindEffect(const std::shared_ptr<EffectObject>& effect);
+    virtual void _UpdateAuras() {}
+    virtual void UpdateGodEnt() {}
+    virtual uint32_t SoundDead() { return kNoSound; }
+    virtual uint32_t SoundRun(bool /*bStop*/) { return kNoSound; }
+    virtual void SyncHoldFlag(bool /*bHoldWeapon*/) {}
+    virtual void ShowFootShadow() {}
+
+    // ---- Group and kind values -------------------------------------------------------
+    virtual int32_t GetDanceId() { return -1; }
+    virtual int32_t GetFamily() { return -1; }
+    virtual int32_t GetCampId() { return 0; }
+    virtual void SetCampId(int32_t /*nCampId*/) {}
+    virtual int32_t GetTeamId() { return -1; }
+    virtual int16_t GetMonsterType() { return -1; }
+
+    // ---- Behaviour hooks -----------------------------------------------------------------
+    virtual float GetDodgeAlong() { return 0.0f; }
+    virtual uint32_t GetDodgeSkillId() { return 0; }
+    virtual float GetBaseSpeed() { return 0.0f; }
+    virtual void OnDead() {}
+    virtual void OnLive() {}
+    virtual void CheckStand(float /*fDTime*/) {}
+    virtual void ShowName(bool bShow);
+    virtual void ShowLive(bool bShow);
+    virtual void ShowHeadTopInfo(bool bShow);
+    // Whether the main role is within dialog radius.
+    virtual void CheckDialogItemShow();
+    virtual void DisableRagdoll();
+
+    // ---- Targeting hooks ---------------------------------------------------------------
+    virtual bool SelectRightTarget(float /*fTime*/, float /*fElsp*/) { return false; }
+    virtual bool UpdateWantToLockTarget(float /*fTime*/, float /*fElsp*/) { return false; }
+    virtual void MoveToTargetWhenAttacked(float /*fMoveToX*/, float /*fMoveToY*/) {}
+    virtual bool Arn_NowTheBattle() { return Arn_NowInMap() && m_emArnStatus == emArnST_Fight; }
+    virtual bool Arn_NowInMap() { return bInArena; }
+    virtual bool IsRed() { return false; }
+
+    // ---- Frame (CBiologyUpdate.cpp) ----------------------------------------------------
+    virtual void Update(float fTime, float fDTime);
+    // Drops a target that died or is to be removed.
+    virtual void RefreshSight();
+    virtual void UpdatePlayerUIInfo();
+
+    // ---- Messages and animation callbacks: nothing in the base ----------------------
+    virtual void SendMove() {}
+    virtual void SendDialog() {}
+    virtual void SendPick(float /*fCollectTime*/) {}
+    virtual void StopPick() {}
+    virtual void SwarnCallback() {}
+    virtual void BattleSync() {}
+    virtual void Dodge() {}
+    virtual void PhotoSync() {}
+    virtual void EnterSceneJoySync() {}
+
+    // ---- Animation sync (CBiologyMove.cpp) -------------------------------------------
+    virtual void SyncMoveAction(AnimationAction& aniHold, AnimationAction& aniFree);
+    virtual void SyncIdleAction(AnimationAction& ani) { SyncAction(ani, false); }
+    virtual void SyncEnterSceneJoyAction(AnimationAction& ani) { SyncAction(ani, false); }
+    virtual void SyncStandAction(AnimationAction& ani) { SyncAction(ani, false); }
+    virtual void SyncSitAction(AnimationAction& ani);
+    virtual void SyncDanceAction(AnimationAction& ani);
+    virtual bool SyncRideAction(AnimationAction& /*ani*/) { return true; }
+    virtual bool SyncRevoAction(AnimationAction& /*ani*/) { return true; }
+    virtual void SyncDieAction(AnimationAction& ani, bool bRestore);
+
+    // ---- Fight commands ------------------------------------------------------------------
+    virtual void UseSkill() {}
+    virtual void ShowSpecialTrick() {}
+    virtual float BlowTime() { return 0.0f; }
+    virtual void SendSkill() {}
+    virtual void SendRide(uint64_t /*uId*/, bool /*bNeedSend*/) {}
+    virtual void DownRide() {}
+    virtual void UpRide() {}
+    virtual void MoveUpRide() {}
+    // Clears the target.
+    virtual bool ShowDance(bool bStart);
+    virtual int32_t GetNormalAttackIndex() { return 1; }
+    // Whether a move must stop this frame; the base rule never stops.
+    virtual bool CheckMove() { return false; }
+    virtual void SyncPickAction() {}
+
+    // ---- Targets and balance ----------------------------------------------------------
+    virtual void FindTarget() {}
+    virtual void PlayerFlyToPos(float fx, float fy, float fDir, float fHeight);
+    virtual void PlayerFlyToPos(const platform::Vector3& vPos, float fDir, float fHeight);
+    virtual bool IsValidAttack() { return true; }
+    virtual bool IsValidTarget() { return true; }
+
+    // ---- Damage results ---------------------------------------------------------------
+    virtual void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast);
+    virtual bool FastSecondAttack() { return false; }
+    virtual bool HasDoneSecondAttack() { return false; }
+    virtual void SetFastPlaySpeed(float fSpeed);
+    virtual void SetHasDoneSecondAttack(bool bDone);
+    virtual void PopDamageResult();
+    virtual void ClearDamageResult() {}
+
+    // ---- Fight data and body ---------------------------------------------------------
+    virtual std::shared_ptr<CFormularData> GetFormularData() { return nullptr; }
+    virtual int32_t GetProfession() { return 42; }
+    virtual int32_t GetSex() { return 0; }
+    // The scale curve of the creature (none in the base); the setter is the
+    // concrete classes'.
+    virtual std::shared_ptr<platform::AnimationCurve> GetScaleAnimationCurve() const { return nullptr; }
+    virtual void SetScaleAnimationCurve(std::shared_ptr<platform::AnimationCurve> curve);
+    virtual float GetCasterRange(uint32_t /*uSkillID*/, uint32_t /*uSkillLevel*/) { return 0.0f; }
+    virtual bool IsInValidAttackTarget(const std::shared_ptr<CBiology>& /*pTarget*/) { return false; }
+    virtual float ChangeBodyScale() { return 1.0f; }
+    virtual void CheckAnim() {}
+
+    // ---- Statuses ------------------------------------------------------------------------
+    virtual void UpdateStatusIcon();
     // Whether the creature is out of the player's control (stunned, held).
     virtual bool InUnContorl() const { return false; }
+    virtual void Say(const std::string& strText);
+    virtual bool IsNeedFaceToTarget() { return true; }
+    virtual void EnterHoldTime() {}
+    virtual bool IsInPKDisableZone() { return false; }
+    virtual void OnMsgEnterMySight();
+    virtual void OnMsgExitMySight();
+    virtual bool UpdateSingleData(int32_t /*nType*/, int64_t /*newValue*/) { return true; }
+
+    // ---- Kept from the first head: rotation by angles, the navigation agent and
+    // equipment ------------------------------------------------------------------------
+    // The rotation as Euler angles in degrees.
+    virtual void SetDirection(const platform::Vector3& vAngles, float fRotateUpAngel, float fVerifyHeight);
+    virtual void SetNewRot(const platform::Vector3& vRotation);
+    // The body's navigation agent, or null.
+    virtual platform::NavMeshAgent* GetNav();
     // Shows a model resource on an equipment part; removes it.
     virtual void ChangeEquip(int32_t nPart, int32_t nModelResId, int32_t nReserved, Entity* pEntity);
     virtual void UnEquip(int32_t nPart);
-    // Whether a move must stop this frame; the base rule never stops.
-    virtual bool CheckMove() { return false; }
 
+    // ======== Non-virtual operations ===================================================
+
+    // ---- Creation (CBiologyBase.cpp) -----------------------------------------------------
+    void PreLoadEntity() { OnEntityLoaded(); }
+    DynamicEntity* GetEntity() const { return m_ent.get(); }
+    DynamicEntity* GetPhotoEntity() const { return m_copyEnt.get(); }
+    DynamicEntity* GetCopyEntity() const { return m_copyEnt.get(); }
+    uint32_t GetEntityHandle() const { return m_ent.handle(); }
+    BiologyObjectHelper* GetBiologyObjectHelper() const { return m_pBiologyObjectStateHelper; }
+    const std::string& GetName() const { return m_Name; }
+    bool GetActive() const { return m_bActive; }
+    bool IsActive() const { return m_bActive; }
+    bool IsHide() const { return m_bNeedHide; }
+    bool Killed() const { return beKilled; }
+    void Killed(bool b) { beKilled = b; }
+    bool Die() const { return m_bDie; }
+    void Die(bool b) { m_bDie = b; }
+    bool holdWeapon() const { return m_bHoldWeapon; }
+    bool IsDisAppear() const { return m_isDisAppear; }
+    bool IsCache() const { return m_bCache; }
+    float CurveScaleStartTime() const { return m_fCurveScaleStartTime; }
+    void CurveScaleStartTime(float f) { m_fCurveScaleStartTime = f; }
+    float CurveScaleEndTime() const { return m_fCurveScaleEndTime; }
+    void CurveScaleEndTime(float f) { m_fCurveScaleEndTime = f; }
+    const std::shared_ptr<BiologyHUDLogic>& GetCreatureTitleModule() const { return m_NameModule; }
+
+    // ---- Targets -----------------------------------------------------------------------
+    virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget) { m_Target = pTarget; }
+    std::shared_ptr<CBiology> GetTarget() const { return m_Target.lock(); }
+    void ResetTarget() { SetTarget(nullptr); }
+
+    // ---- Placement, facing and movement (CBiologyMove.cpp) -------------------------
+    platform::Quaternion GetRotate() const;
+    platform::Vector3 GetForward() const;
+    float GetEularAngle() const;
+    platform::Vector3 GetBindPos(const std::string& strBone) const;
+    platform::Bounds GetBounds() const;
+    void SetBoundsCenter(platform::Vector3 vCenter);
+    void SetScale(float fScale);
+    void SetScale(platform::Vector3 vScale);
+    void SetNewRot(const platform::Quaternion& qRot);
+    void SetRot(const platform::Quaternion& qRot) { SetNewRot(qRot); }
+    void FaceToLockTarget(const std::shared_ptr<CBiology>& pTarget);
+    void FaceToLockTarget(platform::Vector3 vTarget);
+    void SetMoveTo(float fx, float fz, bool bMove);
+    void SetFaceToWhenMove(float fDirX, float fDirZ, float fTime);
+    void Rotate(float fDTime, platform::Quaternion from);
+    void SetAttackStage(eAttackStage stage) { m_eAttackStage = stage; }
+    void EnterNextAttackStage(eAttackStage stage);
+    eAttackStage GetAttackStage() const { return m_eAttackStage; }
+    void FaceToTargetDir(float fTime, float fDTime);
+    void ProcessRotate(float fTime, float fDTime);
+    void ProcessFreezeAnimFeedback(float fTime, float fDTime, const std::string& strAction);
+    void ProcessSearchAnimFeedback(float fTime, float fDTime, const std::string& strAction);
+    void ProcessOnGeneralAnimFeedback(float fTime, float fDTime, const std::string& strAction);
+    void ProcessOnShakeCameraFeedback(float fTime, float fDTime, const std::string& strAction);
+    void CheckValidRadius(float fx, float fz);
+    void UpdateMoveToPos(platform::Vector3 vTarget, float fMoveSpeed);
+    void SetMoveSpeed(float fMoveSpeed);
+    void UpdateHitPointFeedbackData(const HitPointFeedbackParam& param, platform::Vector3 vForward, float fFreezeTime,
+                                    eHitType hitType);
+    void SyncHitPointOffPos(float fTime, float fDTime, const HitPointFeedbackParam& param, platform::Vector3 vForward,
+                            float fStartTime, float fCountTime);
+    static bool IsInValidRadius(float srcX, float srcY, float tarX, float tarY, float radius);
+    static bool IsInValidRadiusEx(float srcX, float srcY, float tarX, float tarY, float radius);
+    // The creature's ground position within the radius of (x, z).
+    bool IsInValidRadius(float fx, float fz, float radius) const;
+    float GetInteractRadius();
+    float GetInteractiveHeight();
+    void AddGoThroughCheck();
+    bool ChangeState(StateID eState, float fChangeRate);
+    void SetInArenaAndStatus(bool bInArenaMap, emArenaStatus emStatus) {
+        bInArena = bInArenaMap;
+        m_emArnStatus = emStatus;
+    }
+    // Plays an action on the replacement body, else the body.
+    bool SyncAction(AnimationAction& action, bool bComb);
+
+    // ---- Frame (CBiologyUpdate.cpp) ------------------------------------------------------
+    void CheckUpdateScaleAnimationCurve(float fTime);
+    void CheckModelPosY();
+    void UpdateStateTime(float fTime, float fDTime);
+    void SetCreatureChat(const std::string& strMsg);
+    void ChangeCreatureName(const std::string& strName, const std::string& strColor);
+    void SetTips(int32_t nType, platform::Vector3 vPos);
+    void HideTips(int32_t nType);
+    void SetTaskFlagVisible(bool bVisible);
+
+    // ---- Appearance (CBiologyLook.cpp) -------------------------------------------------
+    void SetMaterialEnable(DynamicEntity* pEntity, ShaderType type, bool bEnable, platform::Color color, float fAlpha);
+    void SetMaterialEnable(ShaderType type, bool bEnable, platform::Color color);
+    void SetMaterialEnable(ShaderType type, bool bEnable);
+    void SetMaterialEnable(ShaderType type, bool bEnable, float fAlpha);
+    void SetMaterialEnable(ShaderType type, bool bEnable, platform::Color color, float fAlpha);
+    void RequestMaterial(DynamicEntity* pEntity, ShaderType type);
+    bool Mapping2NeedRM(const DynamicEntity* pEntity) const;
+    void Set2NeedRM(const DynamicEntity* pEntity, bool bNeedRM);
+    void OnEffectDestory(uint32_t uEffectID);
+    void OnShowTargetEffectLoad();
+    void PrepareFsmData(DynamicEntity* pEntity);
+    void LoadFsmAsset(const std::string& strPath, platform::StateMachineComponent* fsm);
+    void AddAnimatorFSMSync(DynamicEntity* pEntity);
+    bool HasAddedStateFsmComponent() const { return m_bAddedStateFsmComponent; }
+    bool SyncAction(const std::shared_ptr<AnimationAction>& action, int32_t nPlayCnt, int32_t nEffectID);
+    bool SyncCopyAction(AnimationAction& action);
+    bool StopAction();
+    float GetNormalizedTime(const std::string& strName) const;
+    void SetNormalizedTime(const std::string& strName, float fTime);
+    void EnableRagdoll();
+
+    // ======== Fields ===========================================================================
+    bool m_bAddedStateFsmComponent = false;
+    platform::StateMachineComponent* m_StateFSM = nullptr;
+    platform::StateMachineComponent* m_AnimatorFSM = nullptr;
+    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
+    platform::AnimatorFSMSync* m_pAnimatorFSMSync = nullptr;
+    float fInteractiveHeight = 1.0f;
+    float fInteractiveRadius = 1.0f;
+    std::vector<platform::Vector2> m_lstSendPoints;
+    float fLiveTime = 0.0f;
+    int32_t m_frameCount = 0;
+    std::set<StateID> m_commands;
+    int32_t m_iPushCommandsCountInSameFrame = 0;
+    std::set<StateID> m_comandsInOnFrame;
+    int32_t m_iCheckFrameCount = 0;
+    bool m_bCheckCommand = false;
+    StateID m_tempState = StateID_Null;
+    bool bNeedRM1 = false;  // body
+    bool bNeedRM2 = false;  // replacement body
+    bool bNeedRM3 = false;  // mount
+    bool bNeedRM4 = false;  // god model
+    ShaderType replaceSt = ST_MAX;
+    ShaderType origSt = ST_MAX;
+    std::set<uint32_t> m_setCopyBindEffect;
+    float bHasLockBuffTime = 0.0f;
+    // m_ent (the body) is CThing's.
+    EntityRef<EffectEntity> m_tempEnt;
+    EntityRef<EffectEntity> m_showTargetEnt;
+    EntityRef<DynamicEntity> m_copyEnt;
+    EntityRef<DynamicEntity> m_rideEnt;
+    EntityRef<DynamicEntity> m_revEnt;
+    EntityRef<DynamicEntity> m_godEnt;
+    EntityRef<EffectEntity> m_taskEnt;
+    EntityRef<EffectEntity> m_footshadowEnt;
+    EntityRef<EffectEntity> m_dirEnt;
+    bool m_bProcessState = true;
+    int32_t move_state = eMST_None;
+    bool m_bHoldWeapon = false;
+    platform::Vector3 m_vPushDir;
     std::weak_ptr<CBiology> m_Target;
+    // The targets of the current skill and their fight data, in the same order.
+    std::vector<std::weak_ptr<CBiology>> m_Targets;
+    std::vector<std::shared_ptr<CFormularData>> m_Targets_FormularData;
+    bool m_bCheckMessage = false;
+    std::set<uint32_t> m_setBindEffect;
+    std::shared_ptr<BiologyHUDLogic> m_NameModule;
+    std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
+    bool m_bShowHUD = true;
+    std::string m_Name;
+    float m_disAppearPassTime = 0.0f;
+    bool m_isDisAppear = false;
+    float fDisAppearTime = 0.5f;
+    SearchPath movePaths;
+    eFindResult findStyle = eFR_Curve;
+    eControlMode controlMode = eCM_mouse;
+    platform::Vector2 aimPoint;
+    int32_t m_discreteDir = -1;
+    float m_fCachePassTime = 0.0f;
+    bool beKilled = false;
+    bool m_bCache = false;
+    bool m_bActive = true;
+    bool m_bNeedHide = false;
+    float fSpeedRate = 1.0f;
+    float s_fAutoIdleIntervalMin = 5.0f;
+    float s_fAutoIdleIntervalMax = 10.0f;
+    DictionaryView<uint32_t, CCreatureBuffInfo> m_dicBuff;
+    bool m_bDie = false;
+    float m_fDieCacheStartTime = 0.0f;
+    std::shared_ptr<AnimationAction> m_pRepeat_Anim;
+    int32_t m_nRepeat_PlayCnt = 0;
+    int32_t m_nRepeat_EffectID = -1;
+    float m_fCurveScaleStartTime = 0.0f;
+    float m_fCurveScaleEndTime = 0.0f;
+    float m_fStatusUpdateTime = 0.0f;
+    std::map<eComponent, eBone> m_AimBones;
+    DictionaryView<uint32_t, uint32_t> m_dicAurasEffectID;
+    platform::Rigidbody* m_pEntRigidbody = nullptr;
+    float m_fMovePointX = 0.0f;
+    float m_fMovePointZ = 0.0f;
+    platform::Quaternion rotateTo{0.0f, 0.0f, 0.0f, 0.0f};
+    float m_fRotAngleSpeed = 0.0f;
+    bool m_bNeedMove = false;
+    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
+    bool bInArena = false;
+    emArenaStatus m_emArnStatus = emArnST_Max;
+    std::string m_strBeAttackedAction;
+    float m_Fomat = 0.0f;
+    float newFomat = 0.0f;
+    StrikeType StrikeTypes = eStrikeType_Normal;
+    // The camera freeze last asked by a shake point (on or off, speed and
+    // distance), for the main camera to follow.
+    // Whether an NPC's name shows on its plate; the NPC class keeps it.
+    bool m_bShowName = true;
+    bool m_bCameraFrozen = false;
+    float m_fShakeSpeed = 5.0f;
+    float m_fShakeDistance = 0.5f;
 
 protected:
+    // The entity that carries the position (mount, else body) and the one that
+    // is shown and measured (mount, else replacement body, else body).
+    DynamicEntity* PosCarrier() const;
+    DynamicEntity* ShownEntity() const;
+    // The replacement body when present, else the body.
+    DynamicEntity* AnimatedEntity() const;
+    // The main role as a creature; null without one.
+    static std::shared_ptr<CBiology> MainRole();
+
     platform::Vector3 m_vPos;
     platform::Vector3 m_vRotation;
     StateID m_eCurState = StateID_Null;
     StateID m_eCommand = StateID_Null;
     bool m_bInScene = false;
-    bool m_bShowName = true;
-    bool m_bActive = true;
+
+public:
+    // Whether the current state is the given one.
+    virtual bool IsInState(StateID eState) const { return m_eCurState == eState; }
+    StateID GetCurStateID() const { return m_eCurState; }
 };
 
 }  // namespace tolvane

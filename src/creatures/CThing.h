@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+
+#include "creatures/EntityRef.h"
+#include "platform/Time.h"
+#include "scene/DynamicEntity.h"
 
 namespace tolvane {
-
-class Entity;
 
 // The kind numbers of world things. Values 26 to 31 are not assigned.
 enum tEntity_Class : int32_t {
@@ -53,6 +54,7 @@ public:
     CThing& operator=(const CThing&) = delete;
 
     uint64_t GetUId() const { return m_uId; }
+    uint64_t GetUid() const { return m_uId; }
     tEntity_Class GetClassId() const { return m_classId; }
     tEntity_Class GetChildId() const { return m_childId; }
 
@@ -60,6 +62,19 @@ public:
         m_fUpdateTime = fTime;
         m_fDeltaTime = fDeltaTime;
     }
+
+    // Marks the killing blow, stamped with the real-time clock.
+    void SetHitToDie() {
+        bHitToDie = true;
+        m_fHitToDieTime = platform::Time::GetInstance().realtimeSinceStartup;
+    }
+    bool IsSetHitToDie() const { return bHitToDie; }
+    float GetSetHitToDieTime() const { return m_fHitToDieTime; }
+
+    // Releases what the thing holds in the scene; a plain thing holds nothing.
+    virtual void Destroy() {}
+    // No thing carries a database id; the answer is the same for every class.
+    virtual int64_t GetDBid() const final { return -1; }
 
     bool IsPlayer() const { return m_classId == tEntity_Class_Player; }
     bool IsPlayerRobot() const { return m_classId == tEntity_Class_Player && m_childId == tEntity_Class_PlayerRobot; }
@@ -95,8 +110,8 @@ public:
     tEntity_Class m_childId = tEntity_Class_None;
     bool m_bIsBrokenObject = false;
     bool InBattle = false;
-    // The body entity; the scene's entity manager owns it.
-    std::shared_ptr<Entity> m_ent;
+    // The body model; the entity registry owns it, the thing holds its handle.
+    EntityRef<DynamicEntity> m_ent;
 };
 
 }  // namespace tolvane

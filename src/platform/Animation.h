@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,12 @@ enum class WrapMode : int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, C
 
 // Which states a cross-fade stops.
 enum class PlayMode : int32_t { StopSameLayer = 0, StopAll = 4 };
+
+// An animation clip, identified by its name.
+struct AnimationClip {
+    std::string name;
+    float length = 0.0f;
+};
 
 // One clip of the legacy animation component as it plays.
 class AnimationState {
@@ -41,6 +48,8 @@ public:
 class Animation : public CloneableComponent<Animation> {
 public:
     bool enabled = true;
+    // The default clip (what the UI skins swap).
+    std::shared_ptr<AnimationClip> clip;
 
     // Adds a state of that name unless one exists.
     void AddClip(std::string_view clipName, float clipLength);

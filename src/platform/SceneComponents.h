@@ -173,6 +173,21 @@ public:
         ++warpCount;
         return true;
     }
+    // The path the agent walks: where to, whether it holds one, whether it
+    // is held still, and how often the path was dropped.
+    Vector3 destination;
+    bool hasPath = false;
+    bool isStopped = false;
+    int32_t resetPathCount = 0;
+    void ResetPath() {
+        hasPath = false;
+        ++resetPathCount;
+    }
+    bool SetDestination(Vector3 target) {
+        destination = target;
+        hasPath = true;
+        return true;
+    }
 };
 
 // A particle emitter: whether it plays, and how often it was stopped.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Animation.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Texture2D.h"
@@ -91,18 +92,6 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UILabel>(*this); }
     std::shared_ptr<UIFont> font;
     std::string text;
-};
-
-// An animation clip, identified by its name.
-struct AnimationClip {
-    std::string name;
-    float length = 0.0f;
-};
-
-// A legacy animation component playing one clip.
-class Animation : public CloneableComponent<Animation> {
-public:
-    std::shared_ptr<AnimationClip> clip;
 };
 
 }  // namespace tolvane::platform

@@ -1,5 +1,6 @@
 #include "world/GameLogicManager.h"
 
+#include "core/DebugCustom.h"
 #include "frame/GameMain.h"
 
 namespace tolvane {
@@ -13,6 +14,15 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCloseAll) {
     (void)bCloseAll;
     m_eUIState = eState;
     ++m_nUISwitches;
+}
+
+void GameLogicManager::ResetTimeManger(bool bHero) {
+    if (!m_Fight) {
+        DebugCustom::LogError("NULL指针，请仔细检测相关代码!");
+        return;
+    }
+    m_Fight->ResetTimeManger(bHero);
+    m_Fight->ResetTurnBased(bHero);
 }
 
 }  // namespace tolvane

@@ -74,6 +74,10 @@ public:
     int32_t GetVersionInfo(int32_t nKey) const;
     // The scene-size record of the current scene; none until a scene has one.
     std::shared_ptr<CAdjustSceneInfo> m_curAdjustSceneInfo;
+    bool IsInExploreMap() const { return m_bIsInExploreMap; }
+    // Un-pauses one side's time manager and resets its turn order (hero side
+    // or monster side); without a fight only an error line.
+    void ResetTimeManger(bool bHero);
 
 private:
     friend class StaticInstance<GameLogicManager>;

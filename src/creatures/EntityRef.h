@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "scene/EntityDefines.h"
+#include "scene/EntityManager.h"
+
+namespace tolvane {
+
+// A creature's hold on one of its model entities. The entity registry owns
+// entities; a creature keeps only the handle and looks the entity up on each
+// use, so an entity that was deleted (or cached and revived for someone else
+// under a new handle) reads as none instead of being reached through a stale
+// pointer. Handles are never reused.
+template <class T>
+class EntityRef {
+public:
+    EntityRef() = default;
+    explicit EntityRef(uint32_t uHandle) : m_uHandle(uHandle) {}
+
+    EntityRef& operator=(uint32_t uHandle) {
+        m_uHandle = uHandle;
+        return *this;
+    }
+
+    // The entity, or null when there is none or it is gone.
+    T* get() const {
+        if (m_uHandle == 0 || m_uHandle == kInvalidEntityHandle) return nullptr;
+        return dynamic_cast<T*>(EntityManager::GetEntity(m_uHandle, false));
+    }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    // Present and loaded.
+    bool IsInited() const {
+        T* entity = get();
+        return entity && entity->IsInited();
+    }
+    uint32_t handle() const { return get() ? m_uHandle : 0; }
+    void reset() { m_uHandle = 0; }
+    // Deletes the entity through the registry (not delayed, not cached) and
+    // forgets it; a second call finds nothing to delete.
+    void Delete() {
+        if (get()) EntityManager::DeleteEntity(m_uHandle, false, false);
+        m_uHandle = 0;
+    }
+
+private:
+    uint32_t m_uHandle = 0;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Camera.h"
+#include "platform/Vector3.h"
+
+namespace tolvane::platform {
+
+// The camera that draws the head-up displays and windows. Like the main
+// camera it is held weakly: a destroyed UI camera stops being the current one.
+class UICamera {
+public:
+    // Null when none is installed.
+    static std::shared_ptr<Camera> current();
+    static void SetCurrent(std::shared_ptr<Camera> camera);
+    static void Reset();
+};
+
+// The engine's screen mapping of a camera over the screen size (Screen::width
+// and height). Screen points are pixels from the bottom-left corner with the
+// depth along the camera's view direction as z.
+struct CameraProjection {
+    static Vector3 WorldToScreenPoint(const Camera& camera, Vector3 world);
+    static Vector3 ScreenToWorldPoint(const Camera& camera, Vector3 screen);
+};
+
+// A millisecond tick counter (the system's tick count): it starts at 0 with
+// the process and only moves forward. Tests install a manual source.
+class TickCounter {
+public:
+    static int32_t TickCount();
+    // Replaces the source; a null source goes back to the steady clock.
+    static void SetSource(int32_t (*source)());
+    static void Reset();
+};
+
+}  // namespace tolvane::platform
