@@ -215,13 +215,16 @@ void AloneRoamCameraCtrl::UpdateNormal() {
     Place();
 }
 
+float AloneRoamCameraCtrl::HalfRoamPitchTurn(float p) {
+    if (p > 180.0f && p < 286.0f) return 286.0f - p;
+    if (p > 74.0f && p < 180.0f) return 74.0f - p;
+    return 0.0f;
+}
+
 void AloneRoamCameraCtrl::ClampHalfRoamPitch(Vector3 centre) {
     platform::Transform& self = refTransform();
-    const float p = self.rotation.eulerAngles().x;
-    float turn = 0.0f;
-    if (p > 180.0f && p < 286.0f) turn = 286.0f - p;
-    else if (p > 74.0f && p < 180.0f) turn = 74.0f - p;
-    else return;
+    const float turn = HalfRoamPitchTurn(self.rotation.eulerAngles().x);
+    if (turn == 0.0f) return;
     TransformOps::RotateAround(self, centre, TransformOps::Right(self), turn);
     TransformOps::LookAt(self, centre);
 }

@@ -55,6 +55,8 @@ public:
     // is pulled back to 74, one strictly between 180 and 286 to 286, turning
     // about the camera's right axis round `centre` and looking at it again.
     void ClampHalfRoamPitch(platform::Vector3 centre);
+    // The turn that takes pitch p (0 to 360) to the limit; 0 when within.
+    static float HalfRoamPitchTurn(float p);
     // Where the camera looks from: the entity, the transform or zero.
     platform::Vector3 RolePosition() const;
 

@@ -28,12 +28,14 @@ const bool kReset = platform::RegisterProcessReset(&AloneRoamMainPlayerAI::Reset
 constexpr float kCrossFade = 0.3f;  // the engine's default fade
 constexpr float kButtonWidth = 60.0f;
 
-// The object of the main camera, when the main camera sits on one.
+// The scene object that carries the main camera, if one does.
 std::shared_ptr<platform::GameObject> MainCameraObject() {
     const auto main = platform::Camera::main();
-    auto* placed = dynamic_cast<platform::SceneCamera*>(main.get());
-    if (!placed || !placed->hasGameObject()) return nullptr;
-    return placed->gameObject().shared_from_this();
+    if (!main) return nullptr;
+    for (const auto& root : platform::SceneObjects::Roots())
+        for (platform::SceneCamera* placed : root->GetComponentsInChildren<platform::SceneCamera>(false))
+            if (static_cast<platform::Camera*>(placed) == main.get()) return placed->gameObject().shared_from_this();
+    return nullptr;
 }
 
 bool AnyMoveKey(bool (*test)(KeyCode)) {

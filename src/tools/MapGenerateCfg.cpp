@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/AtomicFile.h"
+#include "core/ByteStream.h"
 #include "core/CsvManager.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "core/Utf16Text.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
 #include "platform/AssetBundle.h"
@@ -222,7 +225,35 @@ bool MapGenerateCfg::SaveSceneInfo() {
     if (!sceneCSV) return false;
     const std::string file = ResolveProjectPath(SceneTablePath);
     if (file.empty()) return false;
-    return sceneCSV->Save(file, TextEncoding::Unicode, false, true);
+    // Written back over the table it was read from, never made afresh.
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        DebugCustom::LogError("MapGenerateCfg: no scene table at " + file + "; nothing written");
+        return false;
+    }
+    // The table writer gives UTF-8; the editor's copy of the table is kept as
+    // UTF-16 little-endian with its byte-order mark.
+    MemoryStream utf8;
+    if (!sceneCSV->Save(&utf8, TextEncoding::UTF8)) return false;
+    const auto bytes = utf8.Data();
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::u16string units = Utf8ToUtf16(text);
+    std::vector<uint8_t> out{0xFF, 0xFE};
+    out.reserve(2 + units.size() * 2);
+    for (const char16_t unit : units) {
+        out.push_back(static_cast<uint8_t>(unit & 0xFF));
+        out.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    auto target = AtomicFile::Begin(file);
+    if (!target) return false;
+    try {
+        target->Stream().Write(out);
+    } catch (const StreamError& e) {
+        DebugCustom::LogError(std::string("MapGenerateCfg: scene table write error! ") + e.what());
+        return false;
+    }
+    return target->Commit();
 }
 
 void MapGenerateCfg::UpdateScene(const std::string& strAutoCfgName, const std::string& strSceneID) {

@@ -57,13 +57,25 @@ protected:
     AloneRoamCameraCtrl* ctrl = nullptr;
 };
 
-TEST_F(AloneRoamCameraCtrlTest, TheHalfRoamPitchIsKeptOutOfTheSteepRanges) {
+TEST(AloneRoamPitchLimitTest, SteepPitchesTurnBackToTheLimits) {
     struct Case {
         float pitch;
+        float limited;
+    };
+    const Case cases[] = {{80.0f, 74.0f}, {200.0f, 286.0f}, {179.0f, 74.0f}, {181.0f, 286.0f}, {180.0f, 180.0f},
+                          {74.0f, 74.0f}, {286.0f, 286.0f}, {60.0f, 60.0f},  {300.0f, 300.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        EXPECT_FLOAT_EQ(c.pitch + AloneRoamCameraCtrl::HalfRoamPitchTurn(c.pitch), c.limited);
+    }
+}
+
+TEST_F(AloneRoamCameraCtrlTest, TheCameraIsTurnedRoundTheLookAtPointToTheLimit) {
+    struct Case {
+        float pitch;  // 280: looking up at 80 degrees
         float expected;
     };
-    const Case cases[] = {{80.0f, 74.0f}, {200.0f, 286.0f}, {179.0f, 74.0f}, {181.0f, 286.0f},
-                          {60.0f, 60.0f}, {74.0f, 74.0f},   {300.0f, 300.0f}};
+    const Case cases[] = {{80.0f, 74.0f}, {280.0f, 286.0f}, {60.0f, 60.0f}, {300.0f, 300.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pitch);
         PlaceAtPitch(c.pitch);
@@ -71,11 +83,17 @@ TEST_F(AloneRoamCameraCtrlTest, TheHalfRoamPitchIsKeptOutOfTheSteepRanges) {
         EXPECT_NEAR(Pitch(), c.expected, 0.05f);
         // Still looking at the point, from the same distance.
         EXPECT_NEAR(Vector3::Distance(cameraObject->transform().position, Centre()), 10.0f, 0.001f);
+        EXPECT_NEAR(Vector3::Dot(cameraObject->transform().forward(),
+                                 (Centre() - cameraObject->transform().position).normalized()),
+                    1.0f, 0.0001f);
     }
 }
 
 TEST_F(AloneRoamCameraCtrlTest, AHalfRoamFrameLimitsThePitchAndKeepsTheDistance) {
     ctrl->thisRoamMode = Mode::HalfRoam;
+    // Looking at the role itself, so the distance kept is the one to the
+    // point looked at.
+    ctrl->roleCentreOffsetY = 0.0f;
     PlaceAtPitch(80.0f);
     Frame();
     EXPECT_NEAR(Pitch(), 74.0f, 0.05f);
@@ -147,17 +165,17 @@ TEST_F(AloneRoamCameraCtrlTest, TheModeKeysChooseTheModeInKeyOrder) {
 TEST_F(AloneRoamCameraCtrlTest, ZoomChangesTheFieldOfViewOnlyOverAZoomRange) {
     struct Case {
         const char* name;
-        void (AloneRoamCameraCtrl::*view)();
+        void (*view)(AloneRoamCameraCtrl&);
         float distance;
         bool fovChanges;
     };
-    const Case cases[] = {{"contest", &AloneRoamCameraCtrl::CompetionView, 8.0f, false},
-                          {"fight", &AloneRoamCameraCtrl::FightView, 13.0f, true}};
+    const Case cases[] = {{"contest", [](AloneRoamCameraCtrl& c) { c.CompetionView(); }, 8.0f, false},
+                          {"fight", [](AloneRoamCameraCtrl& c) { c.FightView(); }, 13.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ctrl->Awake();
         camera->fieldOfView = 33.0f;
-        (ctrl->*c.view)();
+        c.view(*ctrl);
         EXPECT_TRUE(platform::Tweens::IsRunning(cameraObject.get(), AloneRoamCameraCtrl::CAMERA_ROLL));
         for (int i = 0; i < 20; ++i) platform::Tweens::Update(0.1f);
         EXPECT_FALSE(platform::Tweens::IsRunning(cameraObject.get(), AloneRoamCameraCtrl::CAMERA_ROLL));

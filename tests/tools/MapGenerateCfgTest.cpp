@@ -55,6 +55,7 @@ protected:
     void SetUp() override {
         platform::ResetProcessState();
         WriteFile(project.Path() / "Assets/Config/ResInfo.csv", kResInfo);
+        fs::create_directories(project.Path() / "Assets/Config/csv");
         fs::copy_file(std::string(TOLVANE_SAMPLE_CONTENT_DIR) + "/csv/Scene.csv",
                       project.Path() / "Assets/Config/csv/Scene.csv");
         object = platform::GameObject::Create("ProducalMapGenerator");
@@ -252,14 +253,18 @@ TEST_F(MapGenerateCfgTest, TheSceneTableIsWrittenBackAsLittleEndianUtf16) {
     ASSERT_TRUE(cfg->SaveSceneInfo());
     const std::string bytes = ReadFile(project.Path() / "Assets/Config/csv/Scene.csv");
     ASSERT_GE(bytes.size(), 4u);
-    // "编" (U+7F16) opens the Chinese title row: 16 7F in little-endian order.
-    const size_t start = bytes.compare(0, 2, "\xFF\xFE") == 0 ? 2 : 0;
-    EXPECT_EQ(static_cast<unsigned char>(bytes[start]), 0x16);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[start + 1]), 0x7F);
+    // The byte-order mark, then "编" (U+7F16), which opens the Chinese title
+    // row, in little-endian order.
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE\x16\x7F", 4));
 
     SceneInfo reread;
     ASSERT_TRUE(reread.Load((project.Path() / "Assets/Config/csv/Scene.csv").string(), TextEncoding::Unicode));
     EXPECT_EQ(reread.GetList().size(), cfg->sceneCSV->GetList().size());
+
+    // Without a table in place nothing is made.
+    fs::remove(project.Path() / "Assets/Config/csv/Scene.csv");
+    EXPECT_FALSE(cfg->SaveSceneInfo());
+    EXPECT_FALSE(fs::exists(project.Path() / "Assets/Config/csv/Scene.csv"));
 }
 
 TEST_F(MapGenerateCfgTest, ApplyingAnAssetTakesItsResourcesAndGeneratesTheMap) {
