@@ -4,6 +4,7 @@
 
 #include "environment/GameMainCamera.h"
 #include "platform/Animation.h"
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/OnScreenGui.h"
 #include "platform/Physics.h"
@@ -81,6 +82,27 @@ TEST_F(AloneRoamSceneTest, TheRoleMakesATaggedCameraWithAnEditorController) {
     // The mark is a copy in the scene, not the template.
     ASSERT_NE(ai->MapMark, nullptr);
     EXPECT_EQ(ai->MapMark->name, "MapMark(Clone)");
+}
+
+TEST_F(AloneRoamSceneTest, TheRoleFollowsTheMainCameraElseTheUiCameraByName) {
+    struct Case {
+        const char* name;
+        bool main;
+    };
+    for (const Case c : {Case{"SceneCam", true}, Case{"GameMainUIamera", false}}) {
+        SCOPED_TRACE(c.name);
+        platform::ResetProcessState();
+        auto cameraObject = platform::GameObject::Create(c.name);
+        auto& camera = cameraObject->AddComponent<platform::SceneCamera>();
+        platform::SceneObjects::Add(cameraObject);
+        if (c.main) platform::Camera::SetMain(std::shared_ptr<platform::Camera>(cameraObject, &camera));
+        auto other = platform::GameObject::Create("role2");
+        other->AddComponent<platform::NavMeshAgent>();
+        other->AddComponent<AloneRoamMainPlayerAI>().Awake();
+        EXPECT_EQ(AloneRoamMainPlayerAI::FollowCamera.lock(), cameraObject);
+        EXPECT_EQ(cameraObject->tag, "MainCamera");
+        EXPECT_NE(cameraObject->GetComponent<GameMainCamera>(), nullptr);
+    }
 }
 
 TEST_F(AloneRoamSceneTest, ReleasingWWhileDIsHeldKeepsTheRoleMovingRight) {

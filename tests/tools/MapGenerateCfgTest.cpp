@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CsvManager.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
 #include "platform/Light.h"
@@ -290,6 +291,14 @@ TEST_F(MapGenerateCfgTest, ApplyingAnAssetTakesItsResourcesAndGeneratesTheMap) {
     cfg->UpdateScene("cave_d", "2001");
     cfg->UpdateScene("cave_d", "cave");
     EXPECT_EQ(changed, (std::vector<int32_t>{2001}));
+}
+
+TEST_F(MapGenerateCfgTest, EveryRegisteredTableLoadsFromTheProjectsConfigFolder) {
+    cfg->InitAllCsvTable();
+    const SceneInfo* scenes = SceneInfo::Instance();
+    ASSERT_NE(scenes, nullptr);
+    EXPECT_FALSE(scenes->GetList().empty());
+    EXPECT_EQ(scenes->GetOpenPath(), (project.Path() / "Assets/Config/csv/Scene.csv").string());
 }
 
 }  // namespace
