@@ -8,6 +8,7 @@
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+#include "testsupport/ScriptedRandom.h"
 
 namespace tolvane::test {
 namespace {
@@ -239,6 +240,29 @@ TEST_F(AloneRoamCameraCtrlTest, FreeFlightKeysMoveAlongTheCameraAndTheWorldVerti
     EXPECT_NEAR(at.x, 1.0f, 0.0001f);
     EXPECT_NEAR(at.y, 1.0f, 0.0001f);
     EXPECT_NEAR(at.z, 0.0f, 0.0001f);
+}
+
+TEST_F(AloneRoamCameraCtrlTest, AShakeRaisesTheCameraAndDecaysToZero) {
+    auto random = std::make_shared<ScriptedRandom>();
+    random->floats = {0.5f};
+    platform::SetRandomSource(random);
+    ctrl->thisRoamMode = Mode::NormalReal;
+    Frame(0.1f);
+    const float restY = cameraObject->transform().position.y;
+
+    AloneRoamCameraCtrl::shake = 0.15f;
+    AloneRoamCameraCtrl::shakeDis = 2.0f;
+    Frame(0.1f);
+    // 0.5 x 1.7 x 0.15 x 2 above the resting height; then 0.1 s of decay.
+    EXPECT_NEAR(cameraObject->transform().position.y, restY + 0.255f, 0.0001f);
+    EXPECT_NEAR(AloneRoamCameraCtrl::shake, 0.05f, 0.0001f);
+
+    random->floats = {0.5f};
+    Frame(0.1f);  // one more jolt takes it below zero
+    EXPECT_LT(AloneRoamCameraCtrl::shake, 0.0f);
+    Frame(0.1f);  // and the next frame settles it at zero, unshaken
+    EXPECT_EQ(AloneRoamCameraCtrl::shake, 0.0f);
+    EXPECT_NEAR(cameraObject->transform().position.y, restY, 0.0001f);
 }
 
 TEST_F(AloneRoamCameraCtrlTest, NothingMovesWithoutARoleToFollow) {
