@@ -224,6 +224,21 @@ TEST_F(AloneRoamSceneTest, TheCameraButtonsSwitchTheMainControllerAndTheModeLine
     }
 }
 
+TEST_F(AloneRoamSceneTest, HalfRoamTurnsTheMainCameraToA45DegreePitchRoundTheRole) {
+    const auto camera = AloneRoamMainPlayerAI::FollowCamera.lock();
+    auto& view = camera->transform();
+    const Vector3 centre = role->transform().position + Vector3{0.0f, 0.8f, 0.0f};
+    view.rotation = platform::Quaternion::Euler(10.0f, 0.0f, 0.0f);
+    view.position = centre - view.forward() * 6.0f;
+    ai->ShowMenu = true;
+    OnScreenGui::Press("半漫游");
+    OnScreenGui::BeginFrame();
+    ai->OnGUI();
+    EXPECT_NEAR(view.rotation.eulerAngles().x, 45.0f, 0.05f);
+    EXPECT_NEAR(Vector3::Distance(view.position, centre), 6.0f, 0.001f);
+    EXPECT_EQ(camera->GetComponent<GameMainCamera>()->lastRoamMode, GameMainCamera::RoamMode::Normal);
+}
+
 TEST_F(AloneRoamSceneTest, EscapeReleasedTogglesThePanel) {
     OnScreenGui::BeginFrame();
     ai->OnGUI();
