@@ -42,6 +42,9 @@
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#if defined(TOLVANE_DEV_TOOLS)
+#include "tools/DevTools.h"
+#endif
 
 namespace {
 
@@ -192,6 +195,11 @@ int Run(const Options& opt) {
     DebugCustom::Log("tolvane: random seed " + std::to_string(seed));
 
     InstallQuitSignals();
+
+#if defined(TOLVANE_DEV_TOOLS)
+    // A developer build offers its tool components to the editor.
+    RegisterDevTools();
+#endif
 
     // The boot scene: one object carrying the boot component.
     auto bootObject = platform::GameObject::Create("Game");

@@ -173,20 +173,32 @@ public:
         ++warpCount;
         return true;
     }
-    // The path the agent walks: where to, whether it holds one, whether it
-    // is held still, and how often the path was dropped.
+    // Path requests, recorded: the stand-in plans no path, so a destination
+    // gives a path at once (a driver may set pathPending or hasPath itself)
+    // and the remaining distance is the straight line from the object.
     Vector3 destination;
+    int32_t destinationCount = 0;
     bool hasPath = false;
+    bool pathPending = false;
     bool isStopped = false;
+    int32_t stopCount = 0;
     int32_t resetPathCount = 0;
+    bool SetDestination(Vector3 target) {
+        destination = target;
+        ++destinationCount;
+        hasPath = true;
+        return true;
+    }
     void ResetPath() {
         hasPath = false;
         ++resetPathCount;
     }
-    bool SetDestination(Vector3 target) {
-        destination = target;
-        hasPath = true;
-        return true;
+    void Stop() {
+        isStopped = true;
+        ++stopCount;
+    }
+    float remainingDistance() const {
+        return hasPath && hasGameObject() ? Vector3::Distance(gameObject().transform().position, destination) : 0.0f;
     }
 };
 

@@ -1,0 +1,130 @@
+#include "platform/Input.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/ProcessState.h"
+
+namespace tolvane::platform {
+
+namespace {
+
+constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+constexpr int32_t kButtons = 3;
+
+struct Switch {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+
+    void Set(bool value) {
+        if (value == held) return;
+        held = value;
+        if (value) down = true;
+        else up = true;
+    }
+};
+
+struct InputState {
+    std::array<Switch, kKeys> keys{};
+    std::array<Switch, kButtons> buttons{};
+    // In the order first set, so a dump of the axes reads the same each run.
+    std::vector<std::pair<std::string, float>> axes;
+    Vector3 mouse;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+const bool kReset = RegisterProcessReset(&Input::Reset);
+
+const Switch* KeyOf(KeyCode key) {
+    const auto index = static_cast<size_t>(key);
+    return index < kKeys ? &State().keys[index] : nullptr;
+}
+
+const Switch* ButtonOf(int32_t button) {
+    return button >= 0 && button < kButtons ? &State().buttons[static_cast<size_t>(button)] : nullptr;
+}
+
+bool IsMouseMovementAxis(std::string_view name) {
+    return name == "Mouse X" || name == "Mouse Y" || name == "Mouse ScrollWheel";
+}
+
+}  // namespace
+
+bool Input::GetKey(KeyCode key) {
+    const Switch* s = KeyOf(key);
+    return s && s->held;
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    const Switch* s = KeyOf(key);
+    return s && s->down;
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    const Switch* s = KeyOf(key);
+    return s && s->up;
+}
+
+bool Input::GetMouseButton(int32_t button) {
+    const Switch* s = ButtonOf(button);
+    return s && s->held;
+}
+
+bool Input::GetMouseButtonDown(int32_t button) {
+    const Switch* s = ButtonOf(button);
+    return s && s->down;
+}
+
+bool Input::GetMouseButtonUp(int32_t button) {
+    const Switch* s = ButtonOf(button);
+    return s && s->up;
+}
+
+float Input::GetAxis(std::string_view axisName) { return GetAxisRaw(axisName); }
+
+float Input::GetAxisRaw(std::string_view axisName) {
+    for (const auto& [name, value] : State().axes)
+        if (name == axisName) return value;
+    return 0.0f;
+}
+
+Vector3 Input::mousePosition() { return State().mouse; }
+
+void Input::SetKey(KeyCode key, bool held) {
+    const auto index = static_cast<size_t>(key);
+    if (index < kKeys && key != KeyCode::None) State().keys[index].Set(held);
+}
+
+void Input::SetMouseButton(int32_t button, bool held) {
+    if (button >= 0 && button < kButtons) State().buttons[static_cast<size_t>(button)].Set(held);
+}
+
+void Input::SetAxis(std::string_view axisName, float value) {
+    for (auto& [name, held] : State().axes) {
+        if (name == axisName) {
+            held = value;
+            return;
+        }
+    }
+    State().axes.emplace_back(std::string(axisName), value);
+}
+
+void Input::SetMousePosition(Vector3 position) { State().mouse = position; }
+
+void Input::EndFrame() {
+    InputState& state = State();
+    for (auto& key : state.keys) key.down = key.up = false;
+    for (auto& button : state.buttons) button.down = button.up = false;
+    for (auto& [name, value] : state.axes)
+        if (IsMouseMovementAxis(name)) value = 0.0f;
+}
+
+void Input::Reset() { State() = InputState{}; }
+
+}  // namespace tolvane::platform
