@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/DictionaryView.h"
@@ -10,7 +11,11 @@
 
 namespace tolvane {
 
+class CHero;
+class CMapInfo;
+class CharInfo;
 class ItemDataInfo;
+struct CMapPointPair;
 struct S_CharItem;
 
 // The main role: the player's own creature and character. So far the part
@@ -115,6 +120,39 @@ public:
     // and the price follow the new level.
     void SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel);
 
+    // ---- character record, station and map points ----
+
+    // The character data; none before it is loaded.
+    std::shared_ptr<CharInfo> m_charinfo;
+    // The player's own hero unit; none before the roster is loaded.
+    std::shared_ptr<CHero> m_pMainHero;
+    // The display name (empty before the role is named) and sex (0 male).
+    const std::string& Name() const { return m_strRoleName; }
+    void Name(std::string strName) { m_strRoleName = std::move(strName); }
+    int32_t Sex() const { return m_nSex; }
+    void SetSex(int32_t nSex) { m_nSex = nSex; }
+    void SetPosition(const platform::Vector3& vPos) { m_vPosition = vPos; }
+    // The station whose scene block the role stands in; 0 without a scene.
+    int32_t GetCurStationID() const { return m_nCurStationID; }
+    void SetCurStationID(int32_t nStationID) { m_nCurStationID = nStationID; }
+    // Whether the ground point (x, z) lies within the view distance.
+    bool IsInDistance(float x, float z) const;
+    // A character attribute (8: the view range); 0 when never set.
+    float GetCharAttr(int32_t nAttr) const;
+    void SetCharAttr(int32_t nAttr, float fValue);
+    // The map's fog-of-war record; none without character data.
+    std::shared_ptr<CMapInfo> GetMapInfoByID(int32_t nMapID) const;
+    // Whether the task NPC of the point is shown (true without a master
+    // record).
+    bool IsTaskNpcShowByID(int32_t nPointID) const;
+    // Asks for the box shop of an NPC when it has one and the shop is
+    // missing; creates the creatures of an area point.
+    virtual void AddBoxShop(int32_t nNpcID) { (void)nNpcID; }
+    virtual void CreateAreaBiology(const CMapPointPair* pPair) { (void)pPair; }
+    // Set once the role has left a navigation point since it last arrived.
+    bool m_bIsFristMoveing = false;
+    bool m_bOpenSpeWeapn = false;
+
 private:
     static bool IsMarketType(ePackType pPackType);
     static bool IsShopType(ePackType pPackType);
@@ -135,6 +173,10 @@ private:
     bool m_bVisible = true;
     bool m_bInScene = true;
     bool m_bCleaned = false;
+    std::string m_strRoleName;
+    int32_t m_nSex = 0;
+    int32_t m_nCurStationID = 0;
+    DictionaryView<int32_t, float> m_dicCharAttr;
 };
 
 }  // namespace tolvane

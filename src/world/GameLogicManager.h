@@ -5,6 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Singleton.h"
+#include "creatures/CThing.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane {
@@ -37,6 +38,22 @@ public:
     // The state the windows were last switched to, and how often they were.
     eGameState UIState() const { return m_eUIState; }
     int32_t UISwitchCount() const { return m_nUISwitches; }
+
+    // ---- unique ids, adventures and the server's content version ----
+
+    // The unique id a creature of that entity class is registered under
+    // (every registry and the fight engine look creatures up by it).
+    // Monsters number from the current map id x 100 upwards on a counter
+    // that each map's spawn pass starts again; traps and trucks share one
+    // counter; the other classes offset their own id. 0 for any other class.
+    uint64_t CreateOnlyID(tEntity_Class eClassType, bool bIsEntity, int32_t nID);
+    // An adventure runs on the current map (its map points are not the
+    // explored map's).
+    bool IsAdventureMap() const { return m_bIsAdventureMap; }
+    bool m_bIsAdventureMap = false;
+    // The content version the server enables; rows of a later version stay
+    // hidden.
+    int32_t m_nVersionByServerContorl = 0;
 
 private:
     friend class StaticInstance<GameLogicManager>;

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TableCommonFixture.h"
+#include "character/AutoSceneDataInfo.h"
+#include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
+#include "character/WarOfFogDataInfo.h"
+#include "frame/GameLaunch.h"
+#include "resources/ResInfo.h"
+#include "tables/CMapPointTable.h"
+#include "tables/CNpcTable.h"
+#include "tables/CPreloadResourceTable.h"
+#include "tables/CSceneMapPointTable.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "testsupport/CapturedLog.h"
+#include "world/GameItemMgr.h"
+#include "world/GameMonsterMgr.h"
+#include "world/GameNpcMgr.h"
+#include "world/SceneItemPoint.h"
+
+namespace tolvane {
+namespace {
+
+using test::TableText;
+
+constexpr int32_t kMap = 101;
+constexpr int32_t kScene = 11;
+
+// Map 101 (scene 11) draws its pools from level 4: NPCs 501 and 502, the
+// material 801 in counts of 2 to 4, the boxes 901. Monster points name the
+// pool row 20 (monsters 3001 and 3002). Point rows: id, match type, NPC id,
+// x, z, station, prerequisite.
+class TableCommonSpawnTest : public test::TableCommonFixture {
+protected:
+    struct Point {
+        int32_t id;
+        std::string type;
+        int32_t npc = 0;
+        float x = 0, z = 0;
+        int32_t station = 0, pre = 0;
+        int32_t scene = kScene;
+    };
+
+    void SetUp() override {
+        TableCommonFixture::SetUp();
+        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+        using enum CSceneMapPointTable::eSceneMapPointCSV_Enum;
+        using enum CNpcTable::eNpcCSV_Enum;
+        Registered<CWorldMapCfgTable>(
+            TableText(56)
+                .Row({{eWor_MapId, "101"}, {eWor_SceneID, "11"}, {eWor_RandMonsterMaxLevel, "4"}})
+                .Row({{eWor_MapId, "102"}, {eWor_SceneID, "12"}, {eWor_RandMonsterMaxLevel, "5"}}));
+        Registered<CSceneMapPointTable>(TableText(48)
+                                            .Row({{eSce_ID, "4"},
+                                                  {eSce_NPCIDs, "501|502"},
+                                                  {eSce_NPCRate, "10000"},
+                                                  {eSce_MaterialIDs, "801"},
+                                                  {eSce_MaterialCountMin, "2"},
+                                                  {eSce_MaterialCountMax, "4"},
+                                                  {eSce_TreasureBoxIDs, "901"}})
+                                            .Row({{eSce_ID, "5"}, {eSce_NPCIDs, "501"}, {eSce_NPCRate, "0"}})
+                                            .Row({{eSce_ID, "20"}, {eSce_MonsterIDs, "3001|3002"}}));
+        Registered<CNpcTable>(TableText(25)
+                                  .Row({{eNPC_ID, "501"}, {eNPC_ShowRate, "10000"}})
+                                  .Row({{eNPC_ID, "502"}, {eNPC_ShowRate, "10000"}}));
+    }
+
+    void LoadPoints(std::initializer_list<Point> points) {
+        using enum CMapPointTable::eMapPointCSV_Enum;
+        TableText text(16);
+        for (const Point& p : points)
+            text.Row({{eMap_ID, std::to_string(p.id)},
+                      {eMap_SceneID, std::to_string(p.scene)},
+                      {eMap_StationID, std::to_string(p.station)},
+                      {eMap_X, std::to_string(p.x)},
+                      {eMap_Y, std::to_string(p.z)},
+                      {eMap_MatchType, p.type},
+                      {eMap_NpcID, std::to_string(p.npc)},
+                      {eMap_PrePointID, std::to_string(p.pre)}});
+        Registered<CMapPointTable>(text);
+    }
+
+    bool Create(int32_t nPointID, int32_t nIndex = -1, bool bCreate = false) {
+        return Common().CreateBiology(nPointID, kMap, nIndex, m_point, true, bCreate);
+    }
+
+    BaseDataInfo& Base() { return *m_role->m_charinfo->m_baseinfo; }
+    // The current generated-scene record holds these points.
+    void HoldPoints(std::initializer_list<int32_t> ids) {
+        auto data = std::make_shared<AutoSceneData>();
+        for (int32_t id : ids) data->m_DicSceneItemPoint->Set(id, std::make_shared<SceneItemPoint>());
+        m_role->m_charinfo->m_autoSceneinfo->SetCurAutoSceneData(data);
+    }
+
+    std::shared_ptr<SceneItemPoint> m_point;
+};
+
+TEST_F(TableCommonSpawnTest, MonsterPointsHonourStationAndRegistry) {
+    LoadPoints({{1, "Monster", 20, 3, 4, 5}});
+    Fog(kMap);
+    m_role->SetCurStationID(4);
+    EXPECT_FALSE(Create(1));
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
+    EXPECT_EQ(m_point, nullptr);
+
+    // The create flag ignores the station; successful creation answers false.
+    EXPECT_FALSE(Create(1, -1, true));
+    auto monster = GameMonsterMgr::GetInstance().Get(1);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->m_nMonsterID, 3001);
+    EXPECT_TRUE(monster->m_bOldMapPoint);
+    EXPECT_TRUE(monster->m_bCheckMessage);
+    EXPECT_TRUE(monster->IsInScene());
+    EXPECT_EQ(GameMonsterMgr::GetInstance().FindMapPointMonster(1), monster);
+    ASSERT_NE(m_point, nullptr);
+    EXPECT_EQ(m_point->m_iTileIndex, 1);
+    EXPECT_EQ(m_point->m_type, eMatchType_Monster);
+    EXPECT_EQ(m_point->m_iID, 3001);
+    EXPECT_EQ(m_point->m_nCnt, 1);
+    EXPECT_EQ(m_point->m_uOnlyID, 1u);
+    int32_t id = 0, count = 0;
+    EXPECT_TRUE(Base().GetMat(1, id, count));
+    EXPECT_EQ(id, 3001);
+
+    // Already standing there: nothing new.
+    EXPECT_FALSE(Create(1, -1, true));
+    EXPECT_EQ(m_point, nullptr);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
+    EXPECT_TRUE(m_random->ints.empty());
+}
+
+TEST_F(TableCommonSpawnTest, ConditionsThatCreateNothing) {
+    LoadPoints({{1, "Monster", 20}, {2, "Monster", 20, 40, 0}, {3, "Monster", 20, 0, 0, 0, 1}, {4, "Monster", 99}});
+    // Without a fog record of the map nothing stands on a filled map.
+    EXPECT_FALSE(Create(1));
+    auto fog = Fog(kMap);
+    EXPECT_FALSE(Create(2));  // beyond the view distance (30)
+    EXPECT_FALSE(Create(3));  // its prerequisite point is not done
+    EXPECT_FALSE(Create(4));  // no pool row
+    fog->Done(1, true);
+    EXPECT_FALSE(Create(1));  // done
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
+    EXPECT_FALSE(Common().CreateBiology(3, 555, -1, m_point, false, false));  // unknown map
+    EXPECT_FALSE(Create(77));                                                 // unknown point
+    EXPECT_FALSE(Create(3)) << "created, which answers false too";
+    EXPECT_NE(GameMonsterMgr::GetInstance().Get(3), nullptr);
+}
+
+TEST_F(TableCommonSpawnTest, MaterialPointsRollACountInTheirRange) {
+    CMapPointPair row;
+    row.m_nID = 6;
+    row.m_nSceneID = kScene;
+    Fog(kMap);
+    for (int32_t count : {2, 3, 4}) {
+        GameItemMgr::GetInstance().CleanUp(true);
+        Base().ClearMat();
+        Script({0, count});
+        EXPECT_FALSE(Common().CreateBiology(row, eMatchType_Material, kMap, -1, m_point, false, false));
+        ASSERT_NE(m_point, nullptr);
+        EXPECT_EQ(m_point->m_type, eMatchType_PickItem) << "a material point is stored as a pick item";
+        EXPECT_EQ(m_point->m_iID, 801);
+        EXPECT_EQ(m_point->m_nCnt, count);
+        auto item = GameItemMgr::GetInstance().Get(6);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->m_uItemBaseID, 801);
+        EXPECT_EQ(item->m_ustItemCnt, count);
+        EXPECT_TRUE(item->m_bOldMapPoint);
+        EXPECT_FALSE(item->m_bBox);
+    }
+    EXPECT_TRUE(m_random->ints.empty());
+}
+
+TEST_F(TableCommonSpawnTest, ARememberedRollCountsOnlyWhileTheSceneHoldsThePoint) {
+    LoadPoints({{1, "Monster", 20}});
+    Fog(kMap);
+    Base().AddMat(1, 3002, 1);
+    EXPECT_FALSE(Create(1));
+    ASSERT_NE(m_point, nullptr) << "no point in the generated-scene record: a new roll";
+    EXPECT_EQ(m_point->m_iID, 3001);
+
+    GameMonsterMgr::GetInstance().CleanUp(true);
+    Base().ClearMat();
+    Base().AddMat(1, 3002, 1);
+    HoldPoints({1});
+    int32_t id = 0, count = 0;
+    EXPECT_TRUE(Common().HasMat(1, id, count));
+    EXPECT_FALSE(Create(1));
+    EXPECT_EQ(m_point, nullptr);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Get(1)->m_nMonsterID, 3002);
+}
+
+TEST_F(TableCommonSpawnTest, AnNpcPointWithRateZeroIsMarkedDone) {
+    // Map 102 draws from a pool whose NPC rate is 0.
+    LoadPoints({{2, "NPC", 0, 0, 0, 0, 0, 12}});
+    auto fog = Fog(102);
+    for (int32_t draw : {0, 9999}) {
+        fog->m_dicDone.Clear();
+        Script({0, draw});  // the list entry, then the rate draw
+        EXPECT_FALSE(Common().CreateBiology(2, 102, -1, m_point, false, false));
+        EXPECT_EQ(GameNpcMgr::GetInstance().Count(), 0);
+        EXPECT_EQ(m_point, nullptr);
+        EXPECT_TRUE(fog->IsDone(2));
+    }
+    EXPECT_TRUE(m_random->ints.empty());
+}
+
+TEST_F(TableCommonSpawnTest, StationFillingTakesTheNpcListInTurn) {
+    // A main city: the logic hub passes the index and adds each result.
+    LoadPoints({{2, "NPC"}, {3, "NPC", 0, 50, 0}, {4, "NPC"}, {5, "NPC"}});
+    int32_t index = 0;
+    std::vector<int32_t> created;
+    Script({0, 0, 0, 0});  // the rate and show draws of the two NPCs
+    for (int32_t point : {2, 3, 4, 5}) {
+        const bool rolled = Create(point, index);
+        index += rolled ? 1 : 0;
+        if (auto npc = GameNpcMgr::GetInstance().Get(static_cast<uint64_t>(point))) created.push_back(npc->m_nNpcID);
+        if (rolled) {
+            ASSERT_NE(m_point, nullptr);
+            EXPECT_EQ(m_point->m_type, eMatchType_NPC);
+            EXPECT_EQ(m_point->m_nCnt, 0);
+        }
+    }
+    // Point 3 stands out of sight and leaves the index; point 5 finds the
+    // list used up.
+    EXPECT_EQ(created, (std::vector<int32_t>{501, 502}));
+    EXPECT_EQ(index, 2);
+    EXPECT_TRUE(m_random->ints.empty());
+}
+
+TEST_F(TableCommonSpawnTest, MinimapListsLeaveOutNavigationAndDonePoints) {
+    LoadPoints({{1, "Monster", 20}, {2, "NPC"}, {3, "NPC", 0, 0, 0, 0, 2}});
+    auto ids = [](const std::optional<std::vector<const CMapPointPair*>>& list) {
+        std::vector<int32_t> out;
+        for (const auto* row : *list) out.push_back(row->m_nID);
+        return out;
+    };
+    EXPECT_FALSE(Common().GetListMapPoint(0, true).has_value());
+    EXPECT_FALSE(Common().GetListMapPoint(555, true).has_value());
+    EXPECT_EQ(ids(Common().GetListMapPoint(kMap, true)), (std::vector<int32_t>{1, 2, 3}));  // no fog record
+    auto fog = Fog(kMap);
+    fog->Done(1, true);
+    EXPECT_EQ(ids(Common().GetListMapPoint(kMap, true)), std::vector<int32_t>{2});
+    EXPECT_EQ(ids(Common().GetListMapPoint(kMap, false)), (std::vector<int32_t>{1, 2, 3}));
+
+    // Navigation points come from the map layouts, never from a table row:
+    // the filter leaves them out with or without a fog record.
+    CMapPointPair nav;
+    nav.m_nID = 9;
+    EXPECT_TRUE(TableCommon::IsLeftOffList(nav, eMatchType_NavPoint, nullptr));
+    EXPECT_TRUE(TableCommon::IsLeftOffList(nav, eMatchType_NavPoint, fog.get()));
+    EXPECT_FALSE(TableCommon::IsLeftOffList(nav, eMatchType_NPC, nullptr));
+}
+
+TEST_F(TableCommonSpawnTest, ReturningToTheCityForgetsTheMapsRolls) {
+    LoadPoints({{1, "Monster", 20}, {2, "NPC"}});
+    Base().AddMat(1, 3001, 1);
+    Base().AddMat(2, 501, 0);
+    Base().AddMat(77, 5, 1);
+    Common().ClearSaveData(kMap);
+    EXPECT_FALSE(Base().GetAllMat().ContainsKey(1));
+    EXPECT_FALSE(Base().GetAllMat().ContainsKey(2));
+    EXPECT_TRUE(Base().GetAllMat().ContainsKey(77));
+}
+
+TEST_F(TableCommonSpawnTest, RevealingPointsShowsTheirNames) {
+    LoadPoints({{1, "Monster", 20, 3, 0}, {2, "Monster", 20, 9, 0}});
+    auto fog = Fog(kMap);
+    m_role->SetCurStationID(0);
+    Create(1);
+    Create(2);
+    auto near = GameMonsterMgr::GetInstance().Get(1);
+    auto far = GameMonsterMgr::GetInstance().Get(2);
+    ASSERT_TRUE(near && far);
+    near->ShowName(false);
+    far->ShowName(false);
+    m_role->SetCharAttr(8, 10.0f);  // a radius of 5
+    Common().CheckMapPointIsMask(fog.get(), platform::Vector3{0, 0, 0});
+    EXPECT_TRUE(fog->IsMask(1));
+    EXPECT_FALSE(fog->IsMask(2));
+    EXPECT_TRUE(near->IsNameShown());
+    EXPECT_FALSE(far->IsNameShown());
+}
+
+TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
+    GameNpcMgr& npcs = GameNpcMgr::GetInstance();
+    test::CapturedLog log;
+    Common().ProcessCollider(nullptr, "NavPoint_3");
+    EXPECT_EQ(npcs.TransportCalls(), 0) << "just arrived by transport";
+    Common().ProcessColliderExit(nullptr, "NavPoint_DropItem");
+    Common().ProcessCollider(nullptr, "NavPoint_3");
+    EXPECT_EQ(npcs.TransportCalls(), 0);
+    Common().ProcessColliderExit(nullptr, "NavPoint_3");
+    Common().ProcessCollider(nullptr, "NavPoint_4");
+    EXPECT_EQ(npcs.TransportCalls(), 1);
+    for (const char* quiet : {"", "DropItem_1", "Monster_7", "NavPoint_DropItem"})
+        Common().ProcessCollider(nullptr, quiet);
+    EXPECT_EQ(npcs.TransportCalls(), 1);
+    EXPECT_FALSE(log.Contains("错误的MapPoint类型"));
+    Common().ProcessCollider(nullptr, "Stronghold_2");
+    EXPECT_TRUE(log.Contains("错误的MapPoint类型"));
+}
+
+TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources) {
+    using Percent = float;
+    TableCommon::CalcLoadPercent();  // no preload table: nothing
+    EXPECT_EQ(TableCommon::iCount(), 0);
+    auto& preload = Registered<CPreloadResourceTable>(
+        TableText(2).Row({{0, "1"}, {1, "a"}}).Row({{0, "2"}, {1, "b"}}).Row({{0, "3"}, {1, "c"}}));
+    int32_t next = 0;
+    const ResType types[] = {eRT_Model, eRT_Bone, eRT_Effect};
+    preload.GroupByResType([&](const std::string&) {
+        auto info = std::make_shared<ResInfo>();
+        info->iType = types[next++ % 3];
+        info->nResID = static_cast<uint32_t>(next);
+        return info;
+    });
+    ASSERT_EQ(preload.GetPreloadTable().Count(), 3);
+    GameLaunch& launch = GameLaunch::GetInstance();
+    launch.m_iNecessaryTotalCount = 10;
+    const Percent from = 0.3f, to = 0.7f;  // the launcher's two stages
+    for (int32_t call = 1; call <= 14; ++call) {
+        TableCommon::CalcLoadPercent();
+        const Percent want = std::min(from + (to - from) * static_cast<float>(call) / 12.0f, to);
+        EXPECT_FLOAT_EQ(launch.LoadPercent(), want) << call;
+    }
+    EXPECT_EQ(TableCommon::iCount(), 14);
+}
+
+}  // namespace
+}  // namespace tolvane
