@@ -106,18 +106,18 @@ TEST_F(TableCommonDropTest, DropListsJoinTheRowsThatExist) {
 
 TEST_F(TableCommonDropTest, TrainingDropsTotalByKey) {
     using enum CSceneMapPointTable::eSceneMapPointCSV_Enum;
-    LoadDrops({{"1", "4", "4", "5*200*25000|5*50*25000|6*7*25000|1*1001*25000"}});
+    LoadDrops({{"1", "5", "5", "5*200*25000|5*50*25000|6*7*25000|1*1001*25000"}});
     auto& pools = Registered<CSceneMapPointTable>(TableText(48)
-                                                      .Row({{eSce_ID, "1"}, {eSce_LiLianDropID, "9|1|1"}})
+                                                      .Row({{eSce_ID, "1"}, {eSce_LiLianDropID, "9|1"}})
                                                       .Row({{eSce_ID, "2"}, {eSce_LiLianDropID, "9"}})
                                                       .Row({{eSce_ID, "3"}}));
-    // Twice the roll of the four elements, one draw each.
-    Script({4, 0, 25000, 50000, 75000, 4, 0, 25000, 50000, 75000});
+    // One roll of five draws: every element once, the item twice.
+    Script({5, 0, 25000, 50000, 75000, 99999});
     const auto totals = Common().GetLiLianDropItem(pools.GetSceneMapPointPair(1));
     ASSERT_TRUE(totals.has_value());
     std::map<int32_t, int32_t> got;
     for (const auto& [key, value] : *totals) got[key] = value;
-    EXPECT_EQ(got, (std::map<int32_t, int32_t>{{1, 500}, {3, 14}, {1001, 2}}));
+    EXPECT_EQ(got, (std::map<int32_t, int32_t>{{1, 250}, {3, 7}, {1001, 2}}));
     EXPECT_TRUE(m_random->ints.empty());
 
     EXPECT_FALSE(Common().GetLiLianDropItem(pools.GetSceneMapPointPair(2)).has_value());

@@ -329,6 +329,10 @@ TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources
         EXPECT_FLOAT_EQ(launch.LoadPercent(), want) << call;
     }
     EXPECT_EQ(TableCommon::iCount(), 14);
+    // The fourth object of 3 types and 10 necessary resources.
+    TableCommon::Reset();
+    for (int32_t call = 0; call < 4; ++call) TableCommon::CalcLoadPercent();
+    EXPECT_FLOAT_EQ(launch.LoadPercent(), from + (to - from) * 4.0f / 12.0f);
 }
 
 }  // namespace
