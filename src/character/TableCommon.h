@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 namespace tolvane {
 
 class CFate;
+class Entity;
 enum eMarketType : int32_t;
 struct CItemPair;
 class CHero;
@@ -108,9 +110,15 @@ public:
 
     // ---- preloading ----
 
-    // Files the preload table's resource names by resource type (nothing
-    // without the table).
+    // Files the preload table's resource names by resource type, then
+    // preloads them (nothing without the table).
     static void ParseData();
+    // Creates a persistent, non-static entity for every model, bone and
+    // effect resource of the preload table; each reports its load to
+    // OnPreloadObjectLoaded.
+    static void PreLoadResource();
+    // A preloaded object stays hidden until it is used; it advances the bar.
+    static void OnPreloadObjectLoaded(Entity& entity, const std::any& userObject);
     // Advances the loading bar from the percent of eResLoadStage_Start_Other
     // towards that of eResLoadStage_Other_Objects by its call count over the
     // preload types plus the necessary total minus one, never beyond the

@@ -15,6 +15,9 @@
 #include "platform/ProcessState.h"
 #include "player/CMainRole.h"
 #include "resources/LauncherLog.h"
+#include "scene/Entity.h"
+#include "scene/EntityBaseInfo.h"
+#include "scene/EntityManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CNpcTable.h"
@@ -436,7 +439,48 @@ float PercentOf(eResLoadStage eStage) {
 void TableCommon::Reset() { s_nCalls = 0; }
 
 void TableCommon::ParseData() {
-    if (CPreloadResourceTable* table = CPreloadResourceTable::Instance()) table->GroupByResType();
+    CPreloadResourceTable* table = CPreloadResourceTable::Instance();
+    if (!table) return;
+    table->GroupByResType();
+    PreLoadResource();
+}
+
+void TableCommon::PreLoadResource() {
+    const CPreloadResourceTable* table = CPreloadResourceTable::Instance();
+    if (!table) return;
+    // The effect objects' layer.
+    constexpr int32_t kEffectLayer = 9;
+    for (const auto& [type, record] : table->GetPreloadTable()) {
+        eEntityType entityType = eStaticEntity;
+        ResType resType = eRT_Bone;
+        int32_t layer = 0;
+        switch (type) {
+            case eRT_Model: break;
+            case eRT_Bone: entityType = eBoneEntity; break;
+            case eRT_Effect:
+                entityType = eEffectEntity;
+                resType = eRT_Effect;
+                layer = kEffectLayer;
+                break;
+            default: continue;
+        }
+        for (uint32_t resID : record.m_resIDList) {
+            auto info = std::make_shared<EntityBaseInfo>();
+            info->m_bStatic = false;
+            info->m_nResID = resID;
+            info->m_eResType = resType;
+            info->ilayer = layer;
+            const uint32_t handle = EntityManager::CreateEntity(entityType, &TableCommon::OnPreloadObjectLoaded, info);
+            if (handle != UINT32_MAX)
+                EntityManager::AddPreLoadEntity(EntityManager::preloadResType_GamePersist, handle);
+        }
+    }
+}
+
+void TableCommon::OnPreloadObjectLoaded(Entity& entity, const std::any& userObject) {
+    (void)userObject;
+    entity.SetActive(false);
+    CalcLoadPercent();
 }
 
 void TableCommon::CalcLoadPercent() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "character/WarOfFogDataInfo.h"
 #include "frame/GameLaunch.h"
 #include "resources/ResInfo.h"
+#include "scene/Entity.h"
+#include "scene/EntityBaseInfo.h"
+#include "scene/EntityManager.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CNpcTable.h"
 #include "tables/CPreloadResourceTable.h"
@@ -333,6 +337,52 @@ TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources
     TableCommon::Reset();
     for (int32_t call = 0; call < 4; ++call) TableCommon::CalcLoadPercent();
     EXPECT_FLOAT_EQ(launch.LoadPercent(), from + (to - from) * 4.0f / 12.0f);
+}
+
+TEST_F(TableCommonSpawnTest, PreloadingMakesPersistentEntitiesOfModelsBonesAndEffects) {
+    EntityManager::Init();
+    auto& preload = Registered<CPreloadResourceTable>(TableText(2)
+                                                          .Row({{0, "1"}, {1, "model"}})
+                                                          .Row({{0, "2"}, {1, "bone"}})
+                                                          .Row({{0, "3"}, {1, "effect"}})
+                                                          .Row({{0, "4"}, {1, "sound"}})
+                                                          .Row({{0, "5"}, {1, "missing"}}));
+    const std::map<std::string, std::pair<ResType, uint32_t>> catalogue{
+        {"model", {eRT_Model, 31}}, {"bone", {eRT_Bone, 51}}, {"effect", {eRT_Effect, 61}}, {"sound", {eRT_Sound, 71}}};
+    preload.GroupByResType([&](const std::string& name) -> std::shared_ptr<ResInfo> {
+        const auto found = catalogue.find(name);
+        if (found == catalogue.end()) return nullptr;
+        auto info = std::make_shared<ResInfo>();
+        info->iType = found->second.first;
+        info->nResID = found->second.second;
+        return info;
+    });
+    TableCommon::PreLoadResource();
+    const std::vector<uint32_t>* handles = EntityManager::GetPreloadEntitys(EntityManager::preloadResType_GamePersist);
+    ASSERT_NE(handles, nullptr);
+    ASSERT_EQ(handles->size(), 3u) << "the sound is not preloaded";
+    struct Want {
+        eEntityType type;
+        ResType res;
+        uint32_t id;
+        int32_t layer;
+    };
+    const Want wants[] = {
+        {eStaticEntity, eRT_Bone, 31, 0}, {eBoneEntity, eRT_Bone, 51, 0}, {eEffectEntity, eRT_Effect, 61, 9}};
+    for (size_t i = 0; i < handles->size(); ++i) {
+        Entity* entity = EntityManager::GetEntity((*handles)[i], false);
+        ASSERT_NE(entity, nullptr) << i;
+        EXPECT_EQ(entity->GetEntityType(), wants[i].type) << i;
+        EXPECT_EQ(entity->GetResType(), wants[i].res) << i;
+        EXPECT_EQ(entity->GetEntityBaseInfo()->m_nResID, wants[i].id) << i;
+        EXPECT_EQ(entity->GetEntityBaseInfo()->ilayer, wants[i].layer) << i;
+        EXPECT_FALSE(entity->GetEntityBaseInfo()->m_bStatic) << i;
+    }
+    Entity* effect = EntityManager::GetEntity(handles->back(), false);
+    effect->SetActive(true);
+    TableCommon::OnPreloadObjectLoaded(*effect, {});
+    EXPECT_FALSE(effect->IsActive());
+    EXPECT_EQ(TableCommon::iCount(), 1);
 }
 
 }  // namespace
