@@ -14,7 +14,9 @@
 #include "tables/CExp_HeroTable.h"
 #include "tables/CFateTables.h"
 #include "tables/CShopTable.h"
+#include "tables/CTaskPoolTables.h"
 #include "tables/CWorldMapAreaTables.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -198,6 +200,48 @@ TEST_F(TableCommonShopTest, RechargeCountsFollowTheServerCounters) {
     EXPECT_EQ(Common().GetDiamondPairByIndex(1, true), diamonds.GetDiamondPair(2));
     EXPECT_EQ(Common().GetDiamondPairByIndex(4, true), nullptr);
     EXPECT_EQ(Common().GetDiamondPairByIndex(-1, true), nullptr);
+}
+
+TEST_F(TableCommonShopTest, PoolTasksOfferTheFirstFittingRowOfEachChildType) {
+    using enum CTaskPoolExTable::eTaskPoolExCSV_Enum;
+    const auto row = [](const char* id, const char* type, const char* child, const char* reward, const char* min,
+                        const char* max) {
+        return TableText::Cells{
+            {eTas_ID, id},     {eTas_TaskType, type}, {eTas_TaskChildType, child}, {eTas_RewardValue, reward},
+            {eTas_MinLv, min}, {eTas_MaxLv, max}};
+    };
+    Registered<CTaskPoolExTable>(TableText(14)
+                                     .Row(row("1", "Main", "Battle", "31", "1", "9"))
+                                     .Row(row("2", "Main", "Battle", "32", "10", "20"))
+                                     .Row(row("3", "Main", "Battle", "33", "10", "20"))
+                                     .Row(row("4", "Main", "Sign", "0", "10", "20"))
+                                     .Row(row("5", "Day", "Sign", "0", "1", "20"))
+                                     .Row(row("6", "Day", "Sign", "0", "1", "20"))
+                                     .Row(row("7", "Day", "Battle", "0", "30", "40")));
+    const auto ids = [](const std::vector<const CTaskPoolExPair*>& list) {
+        std::vector<int32_t> out;
+        for (const auto* pair : list) out.push_back(pair->m_nID);
+        return out;
+    };
+    EXPECT_EQ(ids(Common().GetTaskPoolExList(true, 12)), (std::vector<int32_t>{2, 5}));
+    GameQuestMgr::GetInstance().SetTaskPool_Server(32, 1);  // its reward was taken
+    EXPECT_EQ(ids(Common().GetTaskPoolExList(true, 12)), (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(ids(Common().GetTaskPoolExList(false, 12)), std::vector<int32_t>{5});
+    EXPECT_EQ(ids(Common().GetTaskPoolExList(true, 35)), std::vector<int32_t>{7});
+}
+
+TEST_F(TableCommonShopTest, RandomMapsOfResetMaps) {
+    using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+    Registered<CWorldMapCfgTable>(TableText(56)
+                                      .Row({{eWor_MapId, "101"}, {eWor_ResetMapPoint, "true"}})
+                                      .Row({{eWor_MapId, "102"}})
+                                      .Row({{eWor_MapId, "103"}, {eWor_ResetMapPoint, "true"}}));
+    EXPECT_FALSE(Common().GetRandMap(0).has_value());
+    EXPECT_FALSE(Common().GetRandMap(102).has_value()) << "its points are not reset";
+    EXPECT_FALSE(Common().GetRandMap(101).has_value()) << "no difficulties and no top explored map";
+    const auto all = Common().GetRandMap(999);
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(*all, (std::vector<int32_t>{101, 103}));
 }
 
 }  // namespace
