@@ -9,6 +9,7 @@
 #include "tables/CEquipTable.h"
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CItemTable.h"
+#include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CTaskTable.h"
 
@@ -113,6 +114,26 @@ TEST_F(TableCommonItemTextTest, TalkTextsFillNameAndTitle) {
     EXPECT_EQ(Common().GetTalk(tasks.GetTaskPair(2)), "Hello madam");
     EXPECT_EQ(Common().GetTalk(tasks.GetTaskPair(3)), "As {0} is");
     EXPECT_EQ(Common().GetTalk(nullptr), "");
+}
+
+TEST_F(TableCommonItemTextTest, SpecialWeaponLinesNeedTheFeatureAndTheWeapon) {
+    using enum CEquipTable::eEquipCSV_Enum;
+    Registered<CEquipTable>(TableText(28).Row({{eEqu_ID, "2001"}, {eEqu_Name, "Blade"}}));
+    Registered<CStringTable>(TableText(4).Row({{0, "454"}, {2, "{0} +{1}"}}).Row({{0, "455"}, {2, "{0} +{1}%"}}));
+    CSkillPair skill;
+    skill.m_nEquipID = 2001;
+    skill.m_nAddDam = 15;
+    EXPECT_EQ(Common().GetSpeWeaponAddProInfo(&skill, true, false), "") << "special weapons closed";
+    m_role->m_bOpenSpeWeapn = true;
+    const CColor_Configure& colours = CColor_Configure::Instance();
+    EXPECT_EQ(Common().GetSpeWeaponAddProInfo(&skill, true, false),
+              colours.getColorString(CC_Meet_Color) + "Blade +15[-]\n");
+    skill.m_bAddDamPer = true;
+    EXPECT_EQ(Common().GetSpeWeaponAddProInfo(&skill, false, true),
+              colours.getColorString(CC_NotMeet_Color) + "Blade +15%[-]");
+    skill.m_nEquipID = 2002;
+    EXPECT_EQ(Common().GetSpeWeaponAddProInfo(&skill, true, true), "") << "no such equipment";
+    EXPECT_EQ(Common().GetSpeWeaponAddProInfo(nullptr, true, true), "");
 }
 
 }  // namespace
