@@ -10,6 +10,7 @@
 #include "character/AutoSceneDataInfo.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
+#include "character/MasterDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "frame/GameLaunch.h"
 #include "resources/ResInfo.h"
@@ -71,7 +72,10 @@ protected:
                                             .Row({{eSce_ID, "20"}, {eSce_MonsterIDs, "3001|3002"}}));
         Registered<CNpcTable>(TableText(25)
                                   .Row({{eNPC_ID, "501"}, {eNPC_ShowRate, "10000"}})
-                                  .Row({{eNPC_ID, "502"}, {eNPC_ShowRate, "10000"}}));
+                                  .Row({{eNPC_ID, "502"}, {eNPC_ShowRate, "10000"}})
+                                  .Row({{eNPC_ID, "601"}, {eNPC_BindBuildID, "3"}})
+                                  .Row({{eNPC_ID, "602"}, {eNPC_BindBuildID, "3"}})
+                                  .Row({{eNPC_ID, "603"}, {eNPC_BindBuildID, "4"}}));
     }
 
     void LoadPoints(std::initializer_list<Point> points) {
@@ -288,6 +292,14 @@ TEST_F(TableCommonSpawnTest, RevealingPointsShowsTheirNames) {
     EXPECT_FALSE(fog->IsMask(2));
     EXPECT_TRUE(near->IsNameShown());
     EXPECT_FALSE(far->IsNameShown());
+}
+
+TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
+    // NPCs 601 and 602 belong to building 3, 603 to building 4.
+    EXPECT_EQ(Common().GetBuildBindNpc(3), (std::vector<int32_t>{601, 602}));
+    m_role->m_charinfo->m_masterinfo->SetTaskNpc(602, false);
+    EXPECT_EQ(Common().GetBuildBindNpc(3), std::vector<int32_t>{601});
+    EXPECT_TRUE(Common().GetBuildBindNpc(5).empty());
 }
 
 TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
