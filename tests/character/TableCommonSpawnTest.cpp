@@ -13,6 +13,7 @@
 #include "character/MasterDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "frame/GameLaunch.h"
+#include "frame/GameMain.h"
 #include "resources/ResInfo.h"
 #include "scene/Entity.h"
 #include "scene/EntityBaseInfo.h"
@@ -238,6 +239,92 @@ TEST_F(TableCommonSpawnTest, StationFillingTakesTheNpcListInTurn) {
     EXPECT_EQ(created, (std::vector<int32_t>{501, 502}));
     EXPECT_EQ(index, 2);
     EXPECT_TRUE(m_random->ints.empty());
+}
+
+TEST_F(TableCommonSpawnTest, BoxesTransportsAndFateElements) {
+    Fog(kMap);
+    const auto row = [](int32_t id, int32_t npc, int32_t fly) {
+        CMapPointPair pair;
+        pair.m_nID = id;
+        pair.m_nSceneID = kScene;
+        pair.m_nNpcID = npc;
+        pair.m_nFlyMapID = fly;
+        return pair;
+    };
+    const auto create = [&](const CMapPointPair& pair, eMapPoint_MatchType type) {
+        return Common().CreateBiology(pair, type, kMap, -1, m_point, false, false);
+    };
+
+    Script({0});  // the box list's entry
+    EXPECT_FALSE(create(row(11, 0, 0), eMatchType_TreasureBox));
+    auto box = GameItemMgr::GetInstance().Get(11);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->m_bBox);
+    EXPECT_EQ(box->m_uItemBaseID, 901);
+    ASSERT_NE(m_point, nullptr);
+    EXPECT_EQ(m_point->m_type, eMatchType_TreasureBox);
+    EXPECT_EQ(m_point->m_nCnt, 1);
+
+    EXPECT_FALSE(create(row(12, 0, 0), eMatchType_Transport));
+    auto transport = GameNpcMgr::GetInstance().Get(12);
+    ASSERT_NE(transport, nullptr);
+    EXPECT_TRUE(transport->m_bIsTransport);
+    EXPECT_EQ(transport->m_nNpcID, 1);
+    EXPECT_EQ(m_point, nullptr);
+    EXPECT_FALSE(Base().GetAllMat().ContainsKey(12)) << "a transport remembers nothing";
+
+    EXPECT_FALSE(create(row(13, 0, 77), eMatchType_HideMap));
+    ASSERT_NE(GameNpcMgr::GetInstance().Get(13), nullptr);
+    EXPECT_EQ(GameNpcMgr::GetInstance().Get(13)->m_nHideMapEnterID, 77);
+
+    // Fate elements: type 3 is a box, any other a monster.
+    S_SceneItemPoint boxFate;
+    boxFate.m_iTileIndex = 14;
+    boxFate.m_iID = 905;
+    boxFate.m_nCnt = 3;
+    S_SceneItemPoint monsterFate;
+    monsterFate.m_iTileIndex = 15;
+    monsterFate.m_iID = 3005;
+    monsterFate.m_nCnt = 2;
+    Base().AddFateCopyMat(&boxFate);
+    Base().AddFateCopyMat(&monsterFate);
+    EXPECT_FALSE(create(row(16, 0, 0), eMatchType_FateMonster)) << "no fate element";
+    EXPECT_EQ(m_point, nullptr);
+    EXPECT_FALSE(create(row(14, 0, 0), eMatchType_FateMonster));
+    ASSERT_NE(GameItemMgr::GetInstance().Get(14), nullptr);
+    EXPECT_TRUE(GameItemMgr::GetInstance().Get(14)->m_bBox);
+    ASSERT_NE(m_point, nullptr);
+    EXPECT_EQ(m_point->m_type, eMatchType_FateMonster);
+    EXPECT_EQ(m_point->m_nCnt, 3);
+    EXPECT_FALSE(create(row(15, 0, 0), eMatchType_FateMonster));
+    ASSERT_NE(GameMonsterMgr::GetInstance().Get(15), nullptr);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Get(15)->m_nMonsterID, 3005);
+    int32_t id = 0, count = 0;
+    EXPECT_TRUE(Base().GetMat(15, id, count));
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(m_random->ints.empty());
+}
+
+TEST_F(TableCommonSpawnTest, ABoxShopIsAskedForWhetherOrNotItsNpcStands) {
+    struct RecordingRole : CMainRole {
+        std::vector<int32_t> boxShops;
+        void AddBoxShop(int32_t nNpcID) override { boxShops.push_back(nNpcID); }
+    };
+    auto role = std::make_shared<RecordingRole>();
+    role->m_charinfo = m_role->m_charinfo;
+    GameMain::m_GameMainPlayer = role;
+    Fog(kMap);
+    CMapPointPair pair;
+    pair.m_nID = 21;
+    pair.m_nSceneID = kScene;
+    pair.m_nNpcID = 640;
+    EXPECT_FALSE(Common().CreateBiology(pair, eMatchType_BoxShop, kMap, -1, m_point, false, false));
+    ASSERT_NE(GameNpcMgr::GetInstance().Get(21), nullptr);
+    EXPECT_EQ(GameNpcMgr::GetInstance().Get(21)->m_nNpcID, 640);
+    EXPECT_EQ(GameNpcMgr::GetInstance().FindMapPointNpc(21), GameNpcMgr::GetInstance().Get(21));
+    EXPECT_FALSE(Common().CreateBiology(pair, eMatchType_BoxShop, kMap, -1, m_point, false, false));
+    EXPECT_EQ(GameNpcMgr::GetInstance().Count(), 1);
+    EXPECT_EQ(role->boxShops, (std::vector<int32_t>{640, 640}));
 }
 
 TEST_F(TableCommonSpawnTest, MinimapListsLeaveOutNavigationAndDonePoints) {
