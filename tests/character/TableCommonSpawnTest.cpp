@@ -182,6 +182,13 @@ TEST_F(TableCommonSpawnTest, MaterialPointsRollACountInTheirRange) {
         EXPECT_FALSE(item->m_bBox);
     }
     EXPECT_TRUE(m_random->ints.empty());
+
+    // Map 102's pool has no materials: nothing to pick from, nothing drawn.
+    Fog(102);
+    row.m_nID = 7;
+    EXPECT_FALSE(Common().CreateBiology(row, eMatchType_Material, 102, -1, m_point, false, false));
+    EXPECT_EQ(m_point, nullptr);
+    EXPECT_EQ(GameItemMgr::GetInstance().Get(7), nullptr);
 }
 
 TEST_F(TableCommonSpawnTest, ARememberedRollCountsOnlyWhileTheSceneHoldsThePoint) {
