@@ -184,7 +184,7 @@ void ArenaFightMgr::GetArenaFightData(const CreaturePtr& pAttacker, std::vector<
             --m_nFightIndex;
             DebugCustom::LogError("GetServerFightData, attack is last");
         }
-        if (const auto at = GameMonsterMgr::GetInstance().Get(GetMemberID(stepPos)); at && at->IsDied()) {
+        if (const auto at = GameMonsterMgr::GetInstance().GetFighter(GetMemberID(stepPos)); at && at->IsDied()) {
             ++m_nFightIndex;
             DebugCustom::LogError("ServerAttack IsDied, pos:" + IntToString(stepPos) +
                                   ", round:" + IntToString(m_nFightIndex));

@@ -90,7 +90,7 @@ void AddStepResults(const SArenaFightDetail& step, IBattleCreature& attacker, Ba
         if (entry.nTargetPos == 0) break;
         const auto hit = members.find(entry.nTargetPos);
         if (hit == members.end()) continue;
-        const auto target = monsters.Get(hit->second);
+        const auto target = monsters.GetFighter(hit->second);
         if (!target) continue;
         if (options.bServerTargetHP) target->SetAttackHP(entry.nTargetHP);
 

@@ -274,7 +274,7 @@ void FightVerifyMgr::CheckFightData(SVersifyFightDetail& step, IBattleCreature& 
     const std::vector<CAttTargetResult>* cast = attacker.GetCastResults();
     if (!cast) return;
     for (const CAttTargetResult& r : *cast) {
-        const auto target = GameMonsterMgr::GetInstance().Get(r.stTargetWho);
+        const auto target = GameMonsterMgr::GetInstance().GetFighter(r.stTargetWho);
         if (!target) continue;
         auto result = std::make_shared<SVersifyFightResult>();
         if (GetResultData(*result, target.get(), &r)) step.bJiaXue = true;
@@ -420,7 +420,7 @@ void FightVerifyMgr::AckServerFightMonster_Single(const SFightMonsterID& entry) 
     else m_dicFMonsterID.Add(entry.nElementID, entry);
     if (!m_bNeedLoadTeam || entry.nElementID != m_nFightPointID) return;
     if (entry.nFightType == 0 || entry.nFightType == 2) {
-        const auto creature = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(entry.nElementID));
+        const auto creature = GameMonsterMgr::GetInstance().GetFighter(static_cast<uint64_t>(entry.nElementID));
         const auto& role = GameMain::m_GameMainPlayer;
         if (creature && role) {
             int32_t radius = CommonXML::Instance().m_nMonsterDistance;

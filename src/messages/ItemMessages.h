@@ -110,8 +110,8 @@ class MSG_S_C_AckMoveItemToBag : public ServerJsonMsg<MSG_S_C_AckMoveItemToBag, 
 public:
     int32_t m_nResult = 0;
     int64_t m_lOnlyItemID = 0;
-    ePackType m_eSrcPackType = eType_Pack;
-    ePackType m_eDesPackType = eType_Pack;
+    ePackType m_eSrcPackType = ePackType::eType_Pack;
+    ePackType m_eDesPackType = ePackType::eType_Pack;
 
     static constexpr auto Wire() {
         using S = MSG_S_C_AckMoveItemToBag;

@@ -11,15 +11,19 @@
 
 namespace tolvane {
 
-// The kinds of bag.
-enum ePackType : int32_t {
-    eType_Pack = 0,    // main bag
-    eType_Spoil = 1,   // warehouse
-    eType_Shop = 2,    // shop bag
-    eType_Market = 3,  // market bag
-    eType_SpoilExp = 4,
-    eType_Max = 5,  // only a bound
+// The kinds of bag. In a scope holder: the item table's kinds share the
+// enumerator name eType_Max, and both are read together.
+struct ePackTypeScope {
+    enum ePackType : int32_t {
+        eType_Pack = 0,    // main bag
+        eType_Spoil = 1,   // warehouse
+        eType_Shop = 2,    // shop bag
+        eType_Market = 3,  // market bag
+        eType_SpoilExp = 4,
+        eType_Max = 5,  // only a bound
+    };
 };
+using ePackType = ePackTypeScope::ePackType;
 
 // One property of an item.
 struct S_ItemProperty : WireRecord<S_ItemProperty> {
@@ -71,7 +75,7 @@ struct S_CharItem : WireRecord<S_CharItem> {
 // One bag: its kind and its items under their unique ids. The server sends
 // each unique id once per bag; should one repeat, the later item stands.
 struct S_Pack : WireRecord<S_Pack> {
-    ePackType eCurPackType = eType_Pack;
+    ePackType eCurPackType = ePackType::eType_Pack;
     DictionaryView<int64_t, S_CharItem> dicPackItem;
 
     static constexpr auto Wire() {

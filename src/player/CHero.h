@@ -13,7 +13,7 @@
 namespace tolvane {
 
 // A hero unit of the roster. So far the part the battle flow reads: its ids,
-// line-up position and state, its fight values, the skills selected for its
+// level and experience, line-up position and state, its fight values, the skills selected for its
 // five slots with their levels, and the items it wears.
 class CHero {
 public:
@@ -21,6 +21,9 @@ public:
     int32_t ID() const { return m_nID; }
     int32_t PosIndex() const { return m_nPosIndex; }
     void PosIndex(int32_t n) { m_nPosIndex = n; }
+    int32_t GetLevel() const { return m_nLevel; }
+    int64_t GetExp() const { return m_lExp; }
+    bool IsMainHero() const { return m_bMainHero; }
     eHeroState State() const { return m_eState; }
     void State(eHeroState e) { m_eState = e; }
 
@@ -68,6 +71,10 @@ public:
     int32_t m_nID = 0;
     int32_t m_nPosIndex = 0;
     eHeroState m_eState = eHS_Normal;
+    int32_t m_nLevel = 1;
+    // Experience gathered towards the next level.
+    int64_t m_lExp = 0;
+    bool m_bMainHero = false;
 
 private:
     std::map<enumFightingLV2, int32_t> m_dicLV2;

@@ -88,10 +88,10 @@ void CMainRole::ResetStatics() {
 
 CMainRole::CMainRole(uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId),
-      m_cItemBag(std::make_unique<CPack>(eType_Pack)),
-      m_cSpoilBag(std::make_unique<CPack>(eType_Spoil)),
-      m_cShopBag(std::make_unique<CPack>(eType_Shop)),
-      m_cMarketBag(std::make_unique<CPack>(eType_Market)),
+      m_cItemBag(std::make_unique<CPack>(ePackType::eType_Pack)),
+      m_cSpoilBag(std::make_unique<CPack>(ePackType::eType_Spoil)),
+      m_cShopBag(std::make_unique<CPack>(ePackType::eType_Shop)),
+      m_cMarketBag(std::make_unique<CPack>(ePackType::eType_Market)),
       m_pItemInfo(
           std::make_shared<ItemDataInfo>(strDBType::Name(eDB_Item), eDB_Item, &DataBlockFactoryManager::GetInstance())),
       m_charinfo(std::make_unique<CharInfo>()) {}
@@ -327,7 +327,7 @@ void CMainRole::ReturnMainCityCallBack(bool bPress) {
             FormatComposite(RoleText(eRoleText::notsliver), {static_cast<int64_t>(nPrice) - GetSliver()}));
         return;
     }
-    if (bHasToken) RemoveItem(static_cast<uint16_t>(nToken), 1, eType_Pack, false);
+    if (bHasToken) RemoveItem(static_cast<uint16_t>(nToken), 1, ePackType::eType_Pack, false);
     else SetSliver(nPrice, EScriptKeyWord::SKW_SETSUB, true);
     ClearSpoilPack(true);
     ReturnToMainCity();

@@ -21,6 +21,7 @@ class BuildColliderCtrl;
 class CharInfo;
 class CHero;
 class CMapInfo;
+struct CMapPointPair;
 class FlyColliderCtrl;
 class ItemDataInfo;
 class MsgBase;
@@ -523,6 +524,18 @@ public:
     // when no station has it.
     int32_t GetCurStationID() const;
     std::string m_strCurSceneBlockName;
+
+    // ---- what the map-point spawner asks of the role; bodies in
+    // CMainRoleMapPoints.cpp ----
+
+    // Whether the task NPC of the point is shown (true without a master
+    // record).
+    bool IsTaskNpcShowByID(int32_t nPointID) const;
+    // Asks for the box shop of an NPC when it has one and the shop is
+    // missing; creates the creatures of an area point.
+    virtual void AddBoxShop(int32_t nNpcID) { (void)nNpcID; }
+    virtual void CreateAreaBiology(const CMapPointPair* pPair) { (void)pPair; }
+
     float m_fEnvBufferView = 0.0f;
     int32_t m_nEnvGeniusViewRange = 0;
     std::weak_ptr<platform::GameObject> m_pEnvModel;

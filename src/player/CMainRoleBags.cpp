@@ -24,17 +24,17 @@ constexpr int32_t kExQuality = 6;  // equipment of this quality has the higher s
 
 CPack* CMainRole::GetBagByType(ePackType pPackType) {
     switch (pPackType) {
-        case eType_Pack: return GetBag();
-        case eType_Spoil: return GetCangkuBag();
-        case eType_Shop: return GetShopBag();
-        case eType_Market: return GetMarketBag();
+        case ePackType::eType_Pack: return GetBag();
+        case ePackType::eType_Spoil: return GetCangkuBag();
+        case ePackType::eType_Shop: return GetShopBag();
+        case ePackType::eType_Market: return GetMarketBag();
         default: return nullptr;
     }
 }
 
-bool CMainRole::IsMarketType(ePackType pPackType) { return pPackType == eType_Market; }
-bool CMainRole::IsShopType(ePackType pPackType) { return pPackType == eType_Shop; }
-bool CMainRole::IsMainType(ePackType pPackType) { return pPackType == eType_Pack; }
+bool CMainRole::IsMarketType(ePackType pPackType) { return pPackType == ePackType::eType_Market; }
+bool CMainRole::IsShopType(ePackType pPackType) { return pPackType == ePackType::eType_Shop; }
+bool CMainRole::IsMainType(ePackType pPackType) { return pPackType == ePackType::eType_Pack; }
 
 // ---- server pushes and moves ---------------------------------------------------
 

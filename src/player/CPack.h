@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "messages/ItemRecords.h"
 #include "player/CCharItem.h"
 
 namespace tolvane {
 
-// The bag kinds (messages/ItemRecords.h). Declared here only: the item
-// table's kinds share an enumerator name with them, so a file that reads the
-// item table cannot see both.
-enum ePackType : int32_t;
 struct S_Pack;
 
 // The result codes of the bag operations.

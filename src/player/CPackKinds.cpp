@@ -12,8 +12,8 @@ namespace tolvane {
 
 int32_t CPack::PushLimit(bool bTaskOrSys) const {
     switch (m_eCurPackType) {
-        case eType_Market: return kMarketBagMax;
-        case eType_Pack: {
+        case ePackType::eType_Market: return kMarketBagMax;
+        case ePackType::eType_Pack: {
             const int32_t capacity = LogicCommon::Instance().GetBagCount();
             return bTaskOrSys ? capacity + kTaskItemExtra : capacity;
         }
@@ -23,11 +23,11 @@ int32_t CPack::PushLimit(bool bTaskOrSys) const {
 
 int32_t CPack::Capacity() const {
     switch (m_eCurPackType) {
-        case eType_Pack: return LogicCommon::Instance().GetBagCount();
-        case eType_Spoil: return LogicCommon::Instance().GetSpoilBagCount();
-        case eType_Shop:
-        case eType_SpoilExp: return kCommonBagMax;
-        case eType_Market: return kMarketBagMax;
+        case ePackType::eType_Pack: return LogicCommon::Instance().GetBagCount();
+        case ePackType::eType_Spoil: return LogicCommon::Instance().GetSpoilBagCount();
+        case ePackType::eType_Shop:
+        case ePackType::eType_SpoilExp: return kCommonBagMax;
+        case ePackType::eType_Market: return kMarketBagMax;
         default: return -1;
     }
 }
@@ -36,7 +36,7 @@ CPack::ItemPtr CPack::GetItemByItemID(int32_t itemid, ePackType eType) {
     CMainRole* role = GameMain::m_GameMainPlayer.get();
     if (!role) return nullptr;
     CPack* bag = nullptr;
-    if (eType == eType_Max) {
+    if (eType == ePackType::eType_Max) {
         if (!HasItemRow(itemid)) return nullptr;
         bag = role->GetBag();
     } else {
@@ -45,7 +45,7 @@ CPack::ItemPtr CPack::GetItemByItemID(int32_t itemid, ePackType eType) {
     return bag ? bag->GetItemByItemID(itemid) : nullptr;
 }
 
-bool CPack::IsMarket() const { return m_eCurPackType == eType_Market; }
+bool CPack::IsMarket() const { return m_eCurPackType == ePackType::eType_Market; }
 
 void CPack::SetServerData(const S_Pack& info) {
     m_eCurPackType = info.eCurPackType;

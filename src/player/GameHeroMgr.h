@@ -58,6 +58,7 @@ public:
     bool m_bUsePseudoRandPlus = false;
     // The roster's main hero; null while the roster holds none.
     std::shared_ptr<CHero> GetMainHero() const { return m_pMainHero; }
+    void SetMainHero(std::shared_ptr<CHero> pHero) { m_pMainHero = std::move(pHero); }
     void ClearAll() { m_pMainHero.reset(); }
     // Recomputes the fight values of every hero unit (counted until the hero
     // units exist).

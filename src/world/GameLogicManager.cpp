@@ -1,6 +1,7 @@
 #include "world/GameLogicManager.h"
 
 #include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
 #include "frame/GameMain.h"
 
 namespace tolvane {
@@ -23,6 +24,34 @@ void GameLogicManager::ResetTimeManger(bool bHero) {
     }
     m_Fight->ResetTimeManger(bHero);
     m_Fight->ResetTurnBased(bHero);
+}
+
+uint64_t GameLogicManager::CreateOnlyID(tEntity_Class eClassType, bool bIsEntity, int32_t nID) {
+    // The sums wrap as the 32-bit arithmetic the server numbers with.
+    const auto plus = [](int32_t lhs, int32_t rhs) {
+        return static_cast<uint64_t>(
+            static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(lhs) + static_cast<uint32_t>(rhs))));
+    };
+    switch (eClassType) {
+        case tEntity_Class_Player: return plus(nID, bIsEntity ? 2000 : 1000);
+        case tEntity_Class_Monster:
+            GlobleConfig::m_nMonsterOnlyIDStart =
+                static_cast<int32_t>(static_cast<uint32_t>(GlobleConfig::m_nMonsterOnlyIDStart) + 1u);
+            return plus(static_cast<int32_t>(static_cast<uint32_t>(m_nCurMapID) * 100u),
+                        GlobleConfig::m_nMonsterOnlyIDStart);
+        case tEntity_Class_Trap:
+        case tEntity_Class_Truck: {
+            const int32_t counter = GlobleConfig::m_nTrapOnlyIDStart;
+            GlobleConfig::m_nTrapOnlyIDStart = static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
+            return plus(eClassType == tEntity_Class_Trap ? 160001 : 110001, counter);
+        }
+        case tEntity_Class_Collect: return plus(nID, 150000);
+        case tEntity_Class_Hunt: return plus(nID, 170000);
+        case tEntity_Class_TaskMonster: return plus(nID, 180000);
+        case tEntity_Class_Grow: return plus(nID, 100000);
+        case tEntity_Class_HeroMonster: return plus(nID, 0);
+        default: return 0;
+    }
 }
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@
 #include "core/DictionaryView.h"
 #include "core/GameState.h"
 #include "core/Singleton.h"
+#include "creatures/CThing.h"
 #include "fight/Fight.h"
 #include "platform/Vector3.h"
 #include "tables/CWorldMapCfgTable.h"
@@ -78,6 +79,18 @@ public:
     // Un-pauses one side's time manager and resets its turn order (hero side
     // or monster side); without a fight only an error line.
     void ResetTimeManger(bool bHero);
+
+    // ---- unique ids, adventures and the server's content version ----
+
+    // The unique id a creature of that entity class is registered under
+    // (every registry and the fight engine look creatures up by it).
+    // Monsters number from the current map id x 100 upwards on a counter
+    // that each map's spawn pass starts again; traps and trucks share one
+    // counter; the other classes offset their own id. 0 for any other class.
+    uint64_t CreateOnlyID(tEntity_Class eClassType, bool bIsEntity, int32_t nID);
+    // The content version the server enables; rows of a later version stay
+    // hidden.
+    int32_t m_nVersionByServerContorl = 0;
 
 private:
     friend class StaticInstance<GameLogicManager>;

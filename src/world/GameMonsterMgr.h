@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "battle/IBattleCreature.h"
+#include "core/DictionaryView.h"
 #include "core/Singleton.h"
+#include "creatures/CMonster.h"
 
 namespace tolvane {
 
@@ -27,18 +29,37 @@ public:
 
     // Registers a creature under its unique id (a second one with the same
     // id replaces the first).
-    void Add(CreaturePtr pCreature) {
+    void AddFighter(CreaturePtr pCreature) {
         if (pCreature) m_dicCreature[pCreature->GetBattleID()] = std::move(pCreature);
     }
-    void Remove(uint64_t uId) { m_dicCreature.erase(uId); }
+    void RemoveFighter(uint64_t uId) { m_dicCreature.erase(uId); }
     // The creature with that id, or none.
-    CreaturePtr Get(uint64_t uId) const {
+    CreaturePtr GetFighter(uint64_t uId) const {
         const auto hit = m_dicCreature.find(uId);
         return hit == m_dicCreature.end() ? nullptr : hit->second;
     }
 
+    // ---- the registry: monsters by unique id, map points by point id ----
+
+    // The monster of that unique id; when the id is registered already the
+    // registered one is handed back and nothing is made.
+    std::shared_ptr<CMonster> Create(tEntity_Class eTypeID, tEntity_Class eChildType, uint64_t uId, bool bInBattle);
+    std::shared_ptr<CMonster> Get(uint64_t uId) const;
+    // False when the point holds a monster already; the point keeps only the
+    // monster's unique id, so a removed monster reads as none.
+    bool AddMapPointMonster(const std::shared_ptr<CMonster>& pMonster, int32_t nPointID);
+    std::shared_ptr<CMonster> FindMapPointMonster(int32_t nPointID) const;
+    int32_t Count() const { return m_dicMonster.Count(); }
+    void CleanUp(bool bNative) {
+        (void)bNative;
+        m_dicMonster.Clear();
+        m_dicMapPoint.Clear();
+    }
+
 private:
     std::map<uint64_t, CreaturePtr> m_dicCreature;
+    DictionaryView<uint64_t, std::shared_ptr<CMonster>> m_dicMonster;
+    DictionaryView<int32_t, uint64_t> m_dicMapPoint;
 };
 
 }  // namespace tolvane

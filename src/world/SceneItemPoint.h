@@ -20,6 +20,8 @@ struct SceneItemPoint {
     int32_t m_iID = 0;
     int32_t m_nCnt = 1;
     int32_t m_iRotate = 0;
+    // The unique id of the creature spawned on the point; 0 while none.
+    uint64_t m_uOnlyID = 0;
 };
 
 // The map points of one map by point id; the live world and the saved record

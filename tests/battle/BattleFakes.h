@@ -61,7 +61,7 @@ public:
 // A creature registered with the monster registry.
 inline std::shared_ptr<FakeCreature> Registered(uint64_t id, int32_t position, int32_t hp) {
     auto c = std::make_shared<FakeCreature>(id, position, hp);
-    GameMonsterMgr::GetInstance().Add(c);
+    GameMonsterMgr::GetInstance().AddFighter(c);
     return c;
 }
 

@@ -448,8 +448,8 @@ TEST_F(FightVerifyMgrTest, SingleEntryWaitsWhileThePointsCreatureIsOutOfReach) {
     };
     for (const Case& c : cases) {
         const int32_t before = GameMain::GetInstance().m_nEnterFightMapCount;
-        if (c.exists) GameMonsterMgr::GetInstance().Add(creature);
-        else GameMonsterMgr::GetInstance().Remove(600);
+        if (c.exists) GameMonsterMgr::GetInstance().AddFighter(creature);
+        else GameMonsterMgr::GetInstance().RemoveFighter(600);
         creature->m_vPos.x = c.x;
         Mgr().CanLoadMonster(600, 4);  // the point is known with another NPC: wait
         Mgr().AckServerFightMonster_Single(Point(600, 3, c.fightType));

@@ -72,7 +72,7 @@ TEST(ItemMessages, EveryAnswerDecodesItsFixture) {
                                          [](const auto& m) {
                                              EXPECT_EQ(m.m_lOnlyItemID, 12);
                                              EXPECT_EQ(static_cast<int32_t>(m.m_eSrcPackType), 9) << "no range check";
-                                             EXPECT_EQ(m.m_eDesPackType, eType_Spoil);
+                                             EXPECT_EQ(m.m_eDesPackType, ePackType::eType_Spoil);
                                          }),
         Parses<Msg_S_C_AckItemDestroy>(R"({"1RT":"0","2OD":"12","3GD":"502","4GT":"1"})",
                                        [](const auto& m) {

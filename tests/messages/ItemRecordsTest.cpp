@@ -69,7 +69,7 @@ TEST(ItemRecords, ItemWritesLevelPropertiesAndTempFlagBeforeTheId) {
 TEST(ItemRecords, PackKeysItsItemsByUniqueIdInWireOrder) {
     const auto pack = Decoded<S_Pack>(
         R"({"1CE":"1","2PM":[{"1ID":"5","7OT":"30"},null,{"1ID":"6","7OT":"10"},{"1ID":"7","7OT":"30"}]})");
-    EXPECT_EQ(pack.eCurPackType, eType_Spoil);
+    EXPECT_EQ(pack.eCurPackType, ePackType::eType_Spoil);
     ASSERT_EQ(pack.dicPackItem.Count(), 2);
     std::vector<int64_t> keys;
     for (const auto& entry : pack.dicPackItem) keys.push_back(entry.Key);
@@ -78,7 +78,7 @@ TEST(ItemRecords, PackKeysItsItemsByUniqueIdInWireOrder) {
     EXPECT_EQ(pack.dicPackItem.Get(10).ustItemID, 6);
 
     const auto bare = Decoded<S_Pack>(R"({"2PM":null})");
-    EXPECT_EQ(bare.eCurPackType, eType_Pack);
+    EXPECT_EQ(bare.eCurPackType, ePackType::eType_Pack);
     EXPECT_EQ(bare.dicPackItem.Count(), 0);
 }
 

@@ -202,8 +202,8 @@ TEST(SnapshotRecords, WholeSnapshotConvertsEveryPart) {
 
     const SItemDataInfo& item = *info->iteminfo;
     EXPECT_EQ(item.cItemBag.dicPackItem.Get(55).ustItemID, 3001);
-    EXPECT_EQ(item.cShopBag.eCurPackType, eType_Shop);
-    EXPECT_EQ(item.cMarketBag.eCurPackType, eType_Pack) << "a missing bag is empty, of pack type 0";
+    EXPECT_EQ(item.cShopBag.eCurPackType, ePackType::eType_Shop);
+    EXPECT_EQ(item.cMarketBag.eCurPackType, ePackType::eType_Pack) << "a missing bag is empty, of pack type 0";
     EXPECT_EQ(item.cMarketBag.dicPackItem.Count(), 0);
     EXPECT_EQ(item.lstTakeRestoreItem, (std::array<int32_t, 2>{0, 3005}));
     EXPECT_EQ(KeysOf(item.mapCustomSkill), (std::vector<int64_t>{9, 8}));
@@ -257,7 +257,7 @@ TEST(SnapshotRecords, SplitHalvesCreateTheirMissingParts) {
 
     const auto second = DecodedPart<SCharInfo_Second>(std::string(R"({"1IO":{"1PK":{}},"2HO":)") + kHero + "}");
     ASSERT_TRUE(second->iteminfo && second->heroinfo && second->waroffoginfo && second->autoSceneinfo);
-    EXPECT_EQ(second->iteminfo->cMarketBag.eCurPackType, eType_Pack);
+    EXPECT_EQ(second->iteminfo->cMarketBag.eCurPackType, ePackType::eType_Pack);
     EXPECT_EQ(second->heroinfo->lstHero.size(), 3u);
     EXPECT_EQ(second->waroffoginfo->dicMapData.Count(), 0);
 

@@ -77,18 +77,19 @@ protected:
 };
 
 TEST_F(CMainRoleItemsTest, TheRoleOwnsOneBagOfEachKind) {
-    for (ePackType kind : {eType_Pack, eType_Spoil, eType_Shop, eType_Market}) {
+    for (ePackType kind :
+         {ePackType::eType_Pack, ePackType::eType_Spoil, ePackType::eType_Shop, ePackType::eType_Market}) {
         ASSERT_NE(role->GetBagByType(kind), nullptr) << kind;
         EXPECT_EQ(role->GetBagByType(kind)->GetPackType(), kind);
     }
-    EXPECT_EQ(role->GetBagByType(eType_SpoilExp), nullptr);
-    EXPECT_EQ(role->GetBagByType(eType_Max), nullptr);
-    EXPECT_EQ(role->GetBag(), role->GetBagByType(eType_Pack));
-    EXPECT_EQ(role->GetCangkuBag(), role->GetBagByType(eType_Spoil));
+    EXPECT_EQ(role->GetBagByType(ePackType::eType_SpoilExp), nullptr);
+    EXPECT_EQ(role->GetBagByType(ePackType::eType_Max), nullptr);
+    EXPECT_EQ(role->GetBag(), role->GetBagByType(ePackType::eType_Pack));
+    EXPECT_EQ(role->GetCangkuBag(), role->GetBagByType(ePackType::eType_Spoil));
 }
 
 TEST_F(CMainRoleItemsTest, AddItemByIdPutsANewInstanceIntoTheBag) {
-    const int64_t lOnlyID = role->AddItemByID(kHerb, 30, eType_Pack, true, 7, true);
+    const int64_t lOnlyID = role->AddItemByID(kHerb, 30, ePackType::eType_Pack, true, 7, true);
     ASSERT_NE(lOnlyID, -1);
     const CPack::ItemPtr herb = Bag().GetItemByOnlyeID(lOnlyID);
     ASSERT_NE(herb, nullptr);
@@ -96,24 +97,24 @@ TEST_F(CMainRoleItemsTest, AddItemByIdPutsANewInstanceIntoTheBag) {
     EXPECT_TRUE(herb->IsTempItem());
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI) << "the get-item tip asks for a refresh";
 
-    EXPECT_EQ(role->AddItemByID(9999, 1, eType_Pack, true), -1) << "no table row";
-    EXPECT_EQ(role->AddItemByID(kHerb, 1, eType_SpoilExp, true), -1) << "no bag of that kind";
+    EXPECT_EQ(role->AddItemByID(9999, 1, ePackType::eType_Pack, true), -1) << "no table row";
+    EXPECT_EQ(role->AddItemByID(kHerb, 1, ePackType::eType_SpoilExp, true), -1) << "no bag of that kind";
     EXPECT_EQ(Bag().Count(), 1);
 }
 
 TEST_F(CMainRoleItemsTest, TheMarketTakesSixEntriesWithoutAStackCandidate) {
-    for (int32_t i = 0; i < 6; ++i) ASSERT_NE(role->AddItemByID(kSword, 1, eType_Market, false), -1) << i;
-    EXPECT_EQ(role->AddItemByID(kSword, 1, eType_Market, false), -1);
-    EXPECT_EQ(role->AddItemByID(kHerb, 5, eType_Market, false), -1) << "no stack candidate: the limit holds";
+    for (int32_t i = 0; i < 6; ++i) ASSERT_NE(role->AddItemByID(kSword, 1, ePackType::eType_Market, false), -1) << i;
+    EXPECT_EQ(role->AddItemByID(kSword, 1, ePackType::eType_Market, false), -1);
+    EXPECT_EQ(role->AddItemByID(kHerb, 5, ePackType::eType_Market, false), -1) << "no stack candidate: the limit holds";
     EXPECT_EQ(role->GetMarketBag()->Count(), 6);
 
     // A ware that could join an offer is an offer of its own, past the limit.
     CPack& market = *role->GetMarketBag();
     market.Clear();
     Fill(market, 5);
-    ASSERT_NE(role->AddItemByID(kHerb, 5, eType_Market, false), -1);
+    ASSERT_NE(role->AddItemByID(kHerb, 5, ePackType::eType_Market, false), -1);
     const CPack::ItemPtr first = market.GetItemByItemID(kHerb);
-    ASSERT_NE(role->AddItemByID(kHerb, 5, eType_Market, false, first->GetQuality()), -1);
+    ASSERT_NE(role->AddItemByID(kHerb, 5, ePackType::eType_Market, false, first->GetQuality()), -1);
     EXPECT_EQ(market.Count(), 7);
     EXPECT_EQ(market.GetItemCount(kHerb), 10);
 }
@@ -122,18 +123,18 @@ TEST_F(CMainRoleItemsTest, ATaskItemStillFitsAFullMainBagACommonItemDoesNot) {
     Fill(Bag(), Bag().GetNullBagCount());
     ASSERT_EQ(Bag().Count(), 300);
 
-    EXPECT_EQ(role->AddItemByID(kHerb, 1, eType_Pack, false), -1);
-    EXPECT_NE(role->AddItemByID(kLetter, 1, eType_Pack, false), -1);
+    EXPECT_EQ(role->AddItemByID(kHerb, 1, ePackType::eType_Pack, false), -1);
+    EXPECT_NE(role->AddItemByID(kLetter, 1, ePackType::eType_Pack, false), -1);
 
     // A refused instance is kept for later and still marked as new.
     const auto herb = Item(kHerb, 3, 1, 777);
-    role->AddItem(herb, 3, eType_Pack, false);
+    role->AddItem(herb, 3, ePackType::eType_Pack, false);
     EXPECT_EQ(role->GetCurItemNoPush(), herb);
     EXPECT_TRUE(role->IsNewAddItem(777));
     EXPECT_FALSE(Bag().IsHaveItemByOnlyID(777));
 
     // A system push may overfill the bag like a task item.
-    role->AddItem(Item(kOre, 2, 1, 778), 2, eType_Pack, false, false, true);
+    role->AddItem(Item(kOre, 2, 1, 778), 2, ePackType::eType_Pack, false, false, true);
     EXPECT_TRUE(Bag().IsHaveItemByOnlyID(778));
     EXPECT_EQ(Bag().Count(), 302);
 }
@@ -146,10 +147,10 @@ TEST_F(CMainRoleItemsTest, CurrencyItemsGoToTheAttributesExceptInTheMarket) {
     EXPECT_TRUE(role->CanAddToBag(5, 5));
     EXPECT_TRUE(role->CanAddToBag(kHerb, 0));
 
-    EXPECT_EQ(role->AddItemByID(kSecret, 40, eType_Pack, true), -1);
-    role->AddItem(Item(2, 70, 1, 11), 70, eType_Spoil, true);
-    role->RemoveItem(3, 9, eType_Pack, true);
-    EXPECT_TRUE(role->CheckItem(kSecret, 8, eType_Pack, true));
+    EXPECT_EQ(role->AddItemByID(kSecret, 40, ePackType::eType_Pack, true), -1);
+    role->AddItem(Item(2, 70, 1, 11), 70, ePackType::eType_Spoil, true);
+    role->RemoveItem(3, 9, ePackType::eType_Pack, true);
+    EXPECT_TRUE(role->CheckItem(kSecret, 8, ePackType::eType_Pack, true));
     EXPECT_EQ(role->calls,
               (std::vector<Call>{{"add", kSecret, 40}, {"add", 2, 70}, {"remove", 3, 9}, {"check", kSecret, 8}}));
     EXPECT_EQ(Bag().Count() + role->GetCangkuBag()->Count(), 0);
@@ -157,7 +158,7 @@ TEST_F(CMainRoleItemsTest, CurrencyItemsGoToTheAttributesExceptInTheMarket) {
 
     // The market sells the secret money item as a ware.
     role->calls.clear();
-    EXPECT_NE(role->AddItemByID(kSecret, 1, eType_Market, false), -1);
+    EXPECT_NE(role->AddItemByID(kSecret, 1, ePackType::eType_Market, false), -1);
     EXPECT_TRUE(role->calls.empty());
 }
 
@@ -181,11 +182,11 @@ TEST_F(CMainRoleItemsTest, ItemCountsByKindOfItem) {
 TEST_F(CMainRoleItemsTest, CheckItemCountsEveryEntryOfTheBag) {
     ASSERT_EQ(Bag().PushItem(Item(kHerb, 900, 1, 1)), ePR_Done);
     ASSERT_EQ(Bag().PushItem(Item(kHerb, 200, 1, 2)), ePR_Done);
-    EXPECT_TRUE(role->CheckItem(kHerb, 1100, eType_Pack, true));
-    EXPECT_FALSE(role->CheckItem(kHerb, 1101, eType_Pack, true));
-    EXPECT_FALSE(role->CheckItem(kHerb, 1, eType_Spoil, true));
-    EXPECT_FALSE(role->CheckItem(kHerb, 1, eType_SpoilExp, true)) << "no bag of that kind";
-    EXPECT_FALSE(role->CheckItem(9999, 0, eType_Pack, true)) << "no table row";
+    EXPECT_TRUE(role->CheckItem(kHerb, 1100, ePackType::eType_Pack, true));
+    EXPECT_FALSE(role->CheckItem(kHerb, 1101, ePackType::eType_Pack, true));
+    EXPECT_FALSE(role->CheckItem(kHerb, 1, ePackType::eType_Spoil, true));
+    EXPECT_FALSE(role->CheckItem(kHerb, 1, ePackType::eType_SpoilExp, true)) << "no bag of that kind";
+    EXPECT_FALSE(role->CheckItem(9999, 0, ePackType::eType_Pack, true)) << "no table row";
 }
 
 TEST_F(CMainRoleItemsTest, FreeSlotsForARewardCountWhatJoinsAPartialStack) {
@@ -239,14 +240,14 @@ TEST_F(CMainRoleItemsTest, AServerTotalLandsAsADifference) {
     // The second stack is set to 30: the difference of -20 lands on the
     // first fitting stack, so the id's total is the 930 the server implies.
     const S_CharItem lower = Record(kHerb, 30, 2, 2);
-    role->AddServerItem(&lower, eType_Pack, false);
+    role->AddServerItem(&lower, ePackType::eType_Pack, false);
     EXPECT_EQ(Counts(Bag()), (std::vector<int32_t>{880, 50}));
     EXPECT_EQ(Bag().GetItemCount(kHerb), 930);
 
     // An unknown only-id arrives whole; the same total again changes nothing.
     const S_CharItem ore = Record(kOre, 12, 1, 3);
-    role->AddServerItem(&ore, eType_Pack, false);
-    role->AddServerItem(&ore, eType_Pack, false);
+    role->AddServerItem(&ore, ePackType::eType_Pack, false);
+    role->AddServerItem(&ore, ePackType::eType_Pack, false);
     ASSERT_NE(Bag().GetItemByOnlyeID(3), nullptr);
     EXPECT_EQ(Bag().GetItemByOnlyeID(3)->GetItemCount(), 12);
     EXPECT_TRUE(role->IsNewAddItem(3));
@@ -254,12 +255,12 @@ TEST_F(CMainRoleItemsTest, AServerTotalLandsAsADifference) {
     // A present exclusive sword keeps its entry.
     ASSERT_EQ(Bag().PushItem(Item(kSword, 1, 3, 4)), ePR_Done);
     const S_CharItem sword = Record(kSword, 1, 5, 4);
-    role->AddServerItem(&sword, eType_Pack, false);
+    role->AddServerItem(&sword, ePackType::eType_Pack, false);
     EXPECT_EQ(Bag().GetItemByOnlyeID(4)->GetQuality(), 3);
     EXPECT_EQ(Bag().Count(), 4);
 
-    role->AddServerItem(nullptr, eType_Pack, false);
-    role->AddServerItem(&ore, eType_SpoilExp, false);
+    role->AddServerItem(nullptr, ePackType::eType_Pack, false);
+    role->AddServerItem(&ore, ePackType::eType_SpoilExp, false);
     EXPECT_EQ(Bag().Count(), 4);
 }
 
@@ -281,12 +282,12 @@ TEST_F(CMainRoleItemsTest, AMoveTheTargetRefusesLeavesTheItemInItsSourceBag) {
     CommonXML::Instance().m_nSpoilBagMaxCount = 0;
     Fill(spoil, 300, 1000);
     ASSERT_TRUE(spoil.CanAddItem());
-    EXPECT_FALSE(role->MoveItemToBag(501, eType_Pack, eType_Spoil));
+    EXPECT_FALSE(role->MoveItemToBag(501, ePackType::eType_Pack, ePackType::eType_Spoil));
     EXPECT_EQ(onlyIDs(), order) << "back in its place";
 
     // A full target refuses at once.
     CommonXML::Instance().m_nSpoilBagCount = 300;
-    EXPECT_FALSE(role->MoveItemToBag(501, eType_Pack, eType_Spoil));
+    EXPECT_FALSE(role->MoveItemToBag(501, ePackType::eType_Pack, ePackType::eType_Spoil));
     EXPECT_EQ(onlyIDs(), order);
 
     // The target holds that only-id already.
@@ -294,18 +295,18 @@ TEST_F(CMainRoleItemsTest, AMoveTheTargetRefusesLeavesTheItemInItsSourceBag) {
     ASSERT_EQ(spoil.PushItem(Item(kSword, 1, 1, 501)), ePR_Done);
     {
         test::CapturedLog log;
-        EXPECT_FALSE(role->MoveItemToBag(501, eType_Pack, eType_Spoil));
+        EXPECT_FALSE(role->MoveItemToBag(501, ePackType::eType_Pack, ePackType::eType_Spoil));
         EXPECT_TRUE(log.Contains("has this item,onlyid = 501"));
     }
     EXPECT_EQ(onlyIDs(), order);
 
-    EXPECT_FALSE(role->MoveItemToBag(999, eType_Pack, eType_Spoil)) << "no such item";
-    EXPECT_FALSE(role->MoveItemToBag(500, eType_Pack, eType_SpoilExp)) << "no such bag";
+    EXPECT_FALSE(role->MoveItemToBag(999, ePackType::eType_Pack, ePackType::eType_Spoil)) << "no such item";
+    EXPECT_FALSE(role->MoveItemToBag(500, ePackType::eType_Pack, ePackType::eType_SpoilExp)) << "no such bag";
 
-    EXPECT_TRUE(role->MoveItemToBag(500, eType_Pack, eType_Spoil));
+    EXPECT_TRUE(role->MoveItemToBag(500, ePackType::eType_Pack, ePackType::eType_Spoil));
     EXPECT_FALSE(Bag().IsHaveItemByOnlyID(500));
     EXPECT_TRUE(spoil.IsHaveItemByOnlyID(500));
-    EXPECT_TRUE(role->MoveItemToBag(500, eType_Spoil, eType_Pack));
+    EXPECT_TRUE(role->MoveItemToBag(500, ePackType::eType_Spoil, ePackType::eType_Pack));
     EXPECT_TRUE(Bag().IsHaveItemByOnlyID(500));
 }
 
@@ -313,10 +314,10 @@ TEST_F(CMainRoleItemsTest, RemovingByIdTakesFromTheFirstEntryAndShowsNoTip) {
     Bag().InitBag(Item(kHerb, 4, 1, 1));
     Bag().InitBag(Item(kHerb, 20, 1, 2));
     UIUpdate::Instance().m_bNeedUpdateUI = false;
-    role->RemoveItem(kHerb, 10, eType_Pack, true);
+    role->RemoveItem(kHerb, 10, ePackType::eType_Pack, true);
     EXPECT_EQ(Counts(Bag()), (std::vector<int32_t>{20}));
     EXPECT_FALSE(UIUpdate::Instance().m_bNeedUpdateUI);
-    role->RemoveItem(kHerb, 5, eType_Spoil, true);
+    role->RemoveItem(kHerb, 5, ePackType::eType_Spoil, true);
     EXPECT_EQ(Counts(Bag()), (std::vector<int32_t>{20}));
 }
 
@@ -355,10 +356,10 @@ TEST_F(CMainRoleItemsTest, TemporaryItemsAreKeptOrDroppedWhenTheTripEnds) {
 }
 
 TEST_F(CMainRoleItemsTest, NewItemMarks) {
-    role->AddItem(Item(kHerb, 1, 1, 7), 1, eType_Pack, false);
-    role->AddItem(Item(kHerb, 1, 1, 7), 1, eType_Pack, false);
-    role->AddItem(Item(kOre, 1, 1, 8), 1, eType_Pack, false);
-    role->AddItem(Item(kOre, 1, 1, 9), 0, eType_Pack, false);
+    role->AddItem(Item(kHerb, 1, 1, 7), 1, ePackType::eType_Pack, false);
+    role->AddItem(Item(kHerb, 1, 1, 7), 1, ePackType::eType_Pack, false);
+    role->AddItem(Item(kOre, 1, 1, 8), 1, ePackType::eType_Pack, false);
+    role->AddItem(Item(kOre, 1, 1, 9), 0, ePackType::eType_Pack, false);
     EXPECT_EQ(role->GetNewAddItems(), (std::vector<int64_t>{7, 8}));
     role->RemoveNewAddItem(7);
     EXPECT_FALSE(role->IsNewAddItem(7));
@@ -419,18 +420,19 @@ TEST_F(CMainRoleItemsTest, StrengtheningAboveTheCeilingOnlyCapsTheLevel) {
 }
 
 TEST_F(CMainRoleItemsTest, BagLookupThroughTheMainRole) {
-    EXPECT_EQ(CPack::GetItemByItemID(kHerb, eType_Pack), nullptr) << "no main role";
+    EXPECT_EQ(CPack::GetItemByItemID(kHerb, ePackType::eType_Pack), nullptr) << "no main role";
     GameMain::m_GameMainPlayer = role;
     ASSERT_EQ(Bag().PushItem(Item(kHerb, 4, 1, 1)), ePR_Done);
     ASSERT_EQ(role->GetCangkuBag()->PushItem(Item(kOre, 4, 1, 2)), ePR_Done);
     Bag().InitBag(Item(9999, 4, 1, 3));  // an id the item table does not know
-    EXPECT_EQ(CPack::GetItemByItemID(kHerb, eType_Pack)->nOnlyInt(), 1);
-    EXPECT_EQ(CPack::GetItemByItemID(kHerb, eType_Max)->nOnlyInt(), 1) << "the end of the list means the main bag";
-    EXPECT_EQ(CPack::GetItemByItemID(kOre, eType_Spoil)->nOnlyInt(), 2);
-    EXPECT_EQ(CPack::GetItemByItemID(kOre, eType_Pack), nullptr);
-    EXPECT_EQ(CPack::GetItemByItemID(kHerb, eType_SpoilExp), nullptr);
-    EXPECT_EQ(CPack::GetItemByItemID(9999, eType_Pack)->nOnlyInt(), 3);
-    EXPECT_EQ(CPack::GetItemByItemID(9999, eType_Max), nullptr) << "the main bag by 5 asks for a row";
+    EXPECT_EQ(CPack::GetItemByItemID(kHerb, ePackType::eType_Pack)->nOnlyInt(), 1);
+    EXPECT_EQ(CPack::GetItemByItemID(kHerb, ePackType::eType_Max)->nOnlyInt(), 1)
+        << "the end of the list means the main bag";
+    EXPECT_EQ(CPack::GetItemByItemID(kOre, ePackType::eType_Spoil)->nOnlyInt(), 2);
+    EXPECT_EQ(CPack::GetItemByItemID(kOre, ePackType::eType_Pack), nullptr);
+    EXPECT_EQ(CPack::GetItemByItemID(kHerb, ePackType::eType_SpoilExp), nullptr);
+    EXPECT_EQ(CPack::GetItemByItemID(9999, ePackType::eType_Pack)->nOnlyInt(), 3);
+    EXPECT_EQ(CPack::GetItemByItemID(9999, ePackType::eType_Max), nullptr) << "the main bag by 5 asks for a row";
     GameMain::m_GameMainPlayer.reset();
 }
 

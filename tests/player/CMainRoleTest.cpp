@@ -403,7 +403,7 @@ protected:
 };
 
 TEST_F(CMainRoleReturnTest, ATokenInTheBagIsTakenBeforeSilver) {
-    role->AddItemByID(test::kHerb, 2, eType_Pack, false);
+    role->AddItemByID(test::kHerb, 2, ePackType::eType_Pack, false);
     role->SetSliver(500, K::SKW_SET, false);
     role->ReturnMainCityCallBack(true);
     EXPECT_EQ(role->GetItemCount(test::kHerb), 1);

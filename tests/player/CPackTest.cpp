@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(CPackTest, StackablesJoinWithin999PerIdAndQuality) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     EXPECT_EQ(bag.PushItem(Item(kHerb, 500, 2, 11)), ePR_Done);
     EXPECT_EQ(bag.PushItem(Item(kHerb, 600, 2, 12)), ePR_Done);
     EXPECT_EQ(Counts(bag), (std::vector<int32_t>{500, 600}));
@@ -65,7 +65,7 @@ TEST_F(CPackTest, StackablesJoinWithin999PerIdAndQuality) {
 }
 
 TEST_F(CPackTest, HeroExperienceJoinsTheFirstStackWithoutLimitUpToTwoBillion) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     ASSERT_EQ(bag.PushItem(Item(kHerb, 900, 0, 1)), ePR_Done);
     EXPECT_EQ(bag.PushItem(Item(kHerb, 500, 0, 2), false, false, false, true), ePR_Done);
     EXPECT_EQ(Counts(bag), (std::vector<int32_t>{1400}));
@@ -74,7 +74,7 @@ TEST_F(CPackTest, HeroExperienceJoinsTheFirstStackWithoutLimitUpToTwoBillion) {
 }
 
 TEST_F(CPackTest, ANegativeDifferenceLandsOnTheFirstFittingStack) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     // Two stacks as the server's bag holds them.
     bag.InitBag(Item(kHerb, 900, 2, 1));
     bag.InitBag(Item(kHerb, 50, 2, 2));
@@ -91,7 +91,7 @@ TEST_F(CPackTest, ANegativeDifferenceLandsOnTheFirstFittingStack) {
 }
 
 TEST_F(CPackTest, PopByIdTakesOnlyTheFirstEntry) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     ASSERT_EQ(bag.PushItem(Item(kHerb, 4, 1, 1)), ePR_Done);
     ASSERT_EQ(bag.PushItem(Item(kHerb, 20, 2, 2)), ePR_Done);
     EXPECT_EQ(bag.PopItemByID(kHerb, 10), ePR_Fewer);
@@ -104,7 +104,7 @@ TEST_F(CPackTest, PopByIdTakesOnlyTheFirstEntry) {
 }
 
 TEST_F(CPackTest, PopAnswersWithTheirResultCodes) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     ASSERT_EQ(bag.PushItem(Item(kSword, 1, 1, 7)), ePR_Done);
     ASSERT_EQ(bag.PushItem(Item(kHerb, 5, 1, 8)), ePR_Done);
     struct Case {
@@ -128,7 +128,7 @@ TEST_F(CPackTest, PopAnswersWithTheirResultCodes) {
 }
 
 TEST_F(CPackTest, PushRefusesBadItemsAndDuplicateOnlyIDs) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     EXPECT_EQ(bag.PushItem(nullptr), ePR_BadItem);
     EXPECT_EQ(bag.PushItem(Item(0, 1, 1, 1)), ePR_BadItem);
     EXPECT_EQ(bag.PushItem(Item(65535, 1, 1, 1)), ePR_BadItem);
@@ -145,19 +145,19 @@ TEST_F(CPackTest, PushRefusesBadItemsAndDuplicateOnlyIDs) {
 }
 
 TEST_F(CPackTest, MarketTakesSixEntriesAndNeverStacks) {
-    CPack market(eType_Market);
+    CPack market(ePackType::eType_Market);
     for (int32_t i = 0; i < 6; ++i) ASSERT_EQ(market.PushItem(Item(kSword, 1, 1, 100 + i)), ePR_Done);
     EXPECT_EQ(market.PushItem(Item(kOre, 1, 1, 200)), ePR_Full);
     EXPECT_FALSE(market.CanAddItem());
     // A stack candidate in the market is ignored: a further entry, past the limit.
-    CPack herbs(eType_Market);
+    CPack herbs(ePackType::eType_Market);
     ASSERT_EQ(herbs.PushItem(Item(kHerb, 5, 1, 1)), ePR_Done);
     ASSERT_EQ(herbs.PushItem(Item(kHerb, 5, 1, 2)), ePR_Done);
     EXPECT_EQ(Counts(herbs), (std::vector<int32_t>{5, 5}));
 }
 
 TEST_F(CPackTest, TaskItemsAndSystemPushesOverfillAFullMainBagByTwenty) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     const int32_t capacity = LogicCommon::Instance().GetBagCount();
     ASSERT_EQ(capacity, 300);
     Fill(bag, capacity);
@@ -180,21 +180,22 @@ TEST_F(CPackTest, CapacityByKind) {
         bool canAdd;
         int32_t free;
     };
-    for (const Case& c : {Case{eType_Pack, true, 300}, Case{eType_Spoil, true, 25}, Case{eType_Shop, true, 300},
-                          Case{eType_Market, true, 6}, Case{eType_SpoilExp, true, 300}, Case{eType_Max, false, 0}}) {
+    for (const Case& c : {Case{ePackType::eType_Pack, true, 300}, Case{ePackType::eType_Spoil, true, 25},
+                          Case{ePackType::eType_Shop, true, 300}, Case{ePackType::eType_Market, true, 6},
+                          Case{ePackType::eType_SpoilExp, true, 300}, Case{ePackType::eType_Max, false, 0}}) {
         CPack pack(c.type);
         EXPECT_EQ(pack.CanAddItem(), c.canAdd) << c.type;
         EXPECT_EQ(pack.GetNullBagCount(), c.free) << c.type;
     }
     // The warehouse's computed capacity is checked by CanAddItem; its push limit is 300.
-    CPack warehouse(eType_Spoil);
+    CPack warehouse(ePackType::eType_Spoil);
     Fill(warehouse, 25);
     EXPECT_FALSE(warehouse.CanAddItem());
     EXPECT_EQ(warehouse.PushItem(Item(kSword, 1, 1, 500)), ePR_Done);
 }
 
 TEST_F(CPackTest, EntriesKeepInsertionOrderAndANewOneTakesTheFreedSlot) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     for (int64_t id : {1, 2, 3}) ASSERT_EQ(bag.PushItem(Item(kSword, 1, 1, id)), ePR_Done);
     ASSERT_EQ(bag.PopItemByOnlyID(2), ePR_Done);
     ASSERT_EQ(bag.PushItem(Item(kSword, 1, 1, 9)), ePR_Done);
@@ -208,7 +209,7 @@ TEST_F(CPackTest, EntriesKeepInsertionOrderAndANewOneTakesTheFreedSlot) {
 
 TEST_F(CPackTest, ServerBagAndCopiesHoldTheirOwnInstances) {
     S_Pack info;
-    info.eCurPackType = eType_Spoil;
+    info.eCurPackType = ePackType::eType_Spoil;
     S_CharItem herb;
     herb.ustItemID = kHerb;
     herb.ustItemCount = 30;
@@ -218,16 +219,16 @@ TEST_F(CPackTest, ServerBagAndCopiesHoldTheirOwnInstances) {
     herb.nOnlyInt = 6;
     info.dicPackItem.Add(6, herb);
 
-    CPack pack(eType_Pack);
+    CPack pack(ePackType::eType_Pack);
     ASSERT_EQ(pack.PushItem(Item(kSword, 1, 1, 77)), ePR_Done);
     pack.SetServerData(info);
-    EXPECT_EQ(pack.GetPackType(), eType_Spoil);
+    EXPECT_EQ(pack.GetPackType(), ePackType::eType_Spoil);
     EXPECT_EQ(OnlyIDs(pack), (std::vector<int64_t>{5, 6}));
     EXPECT_EQ(pack.GetItemCount(kHerb), 30);
 
-    CPack copy(eType_Pack);
+    CPack copy(ePackType::eType_Pack);
     copy.InitData(pack);
-    EXPECT_EQ(copy.GetPackType(), eType_Spoil);
+    EXPECT_EQ(copy.GetPackType(), ePackType::eType_Spoil);
     copy.GetItemByOnlyeID(5)->SetItemCount(1);
     EXPECT_EQ(pack.GetItemCount(kHerb), 30);
     EXPECT_EQ(copy.GetItemCount(kHerb), 1);
@@ -239,7 +240,7 @@ TEST_F(CPackTest, ServerBagAndCopiesHoldTheirOwnInstances) {
 }
 
 TEST_F(CPackTest, SortBagPutsEquipmentFirstThenByQualityAndId) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     ASSERT_EQ(bag.PushItem(Item(kOre, 3, 1, 1)), ePR_Done);
     ASSERT_EQ(bag.PushItem(Item(kHerb, 3, 1, 2)), ePR_Done);
     ASSERT_EQ(bag.PushItem(Item(kHerb, 3, 4, 3)), ePR_Done);
@@ -250,7 +251,7 @@ TEST_F(CPackTest, SortBagPutsEquipmentFirstThenByQualityAndId) {
 }
 
 TEST_F(CPackTest, ListQueriesAnswerNullWhenNothingPasses) {
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     EXPECT_FALSE(bag.getItemListByType(kMaterialType).has_value());
     EXPECT_TRUE(bag.GetItemListOfUseBattle().empty());
     ASSERT_EQ(bag.PushItem(Item(kHerb, 3, 2, 1)), ePR_Done);
@@ -299,7 +300,7 @@ TEST_F(CPackTest, SkillQueriesMatchTheSkillRowOfTheManual) {
                                 .Row({{eSki_ID, "6002"}, {eSki_Type, "WaiGong"}, {eSki_ChildType, "JianFa"}})
                                 .Row({{eSki_ID, "6003"}, {eSki_Type, "XinFa"}, {eSki_ChildType, "DaoFa"}})
                                 .Row({{eSki_ID, "6004"}, {eSki_Type, "XinFa"}}));
-    CPack bag(eType_Pack);
+    CPack bag(ePackType::eType_Pack);
     for (int32_t i = 0; i < 4; ++i) ASSERT_EQ(bag.PushItem(Item(6001 + i, 1, 2 + i, 1 + i)), ePR_Done);
     const auto ids = [](const std::optional<CPack::ItemList>& list) {
         std::vector<int32_t> out;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The kinds of counter the server keeps for the role.
+enum eQuestType : int32_t {
+    eQT_quest = 0,
+    eQT_task = 1,
+    eQT_time = 2,
+    eQT_TaskPool = 3,
+    eQT_TaskDay = 4,
+    eQT_Achievement = 5,
+    eQT_Diamond = 6,
+    eQT_Fund = 7,
+    eQT_Shop = 8,
+    eQT_TournShop = 9,
+    eQT_DiamondLv = 10,
+    eQT_Arena = 11,
+    eQT_Active = 12,
+    eQT_MapTips = 13,
+    eQT_CDKeyReward = 14,
+};
+
+// The role's server-kept counters by kind and id: quest progress, purchase
+// counts of recharge and shop rows, task-pool rewards. The client never
+// changes one for good itself; it stores what the server sends. -1 marks a
+// finished counter.
+class GameQuestMgr : public StaticInstance<GameQuestMgr> {
+public:
+    static constexpr int32_t kDoneCount = -1;
+
+    // The counter; 0 for a counter the server never sent (or a negative id).
+    int32_t GetQuestCount(int32_t nID, eQuestType eType) const;
+    bool IsDone(int32_t nID, eQuestType eType) const { return GetQuestCount(nID, eType) == kDoneCount; }
+
+    // The server's values, one setter per kind it sends.
+    void SetQuest_Server(int32_t nID, int32_t nValue) { Set(eQT_quest, nID, nValue); }
+    void SetTaskPool_Server(int32_t nID, int32_t nValue) { Set(eQT_TaskPool, nID, nValue); }
+    void SetAch_Server(int32_t nID, int32_t nValue) { Set(eQT_Achievement, nID, nValue); }
+    void SetDiamond_Server(int32_t nID, int32_t nValue) { Set(eQT_Diamond, nID, nValue); }
+    void SetFund_Server(int32_t nID, int32_t nValue) { Set(eQT_Fund, nID, nValue); }
+    void SetShop_Server(int32_t nID, int32_t nValue) { Set(eQT_Shop, nID, nValue); }
+    void SetTournShop_Server(int32_t nID, int32_t nValue) { Set(eQT_TournShop, nID, nValue); }
+    void SetDiamondLv_Server(int32_t nID, int32_t nValue) { Set(eQT_DiamondLv, nID, nValue); }
+    void SetArena_Server(int32_t nID, int32_t nValue) { Set(eQT_Arena, nID, nValue); }
+    void SetActive_Server(int32_t nID, int32_t nValue) { Set(eQT_Active, nID, nValue); }
+    void SetMapTips_Server(int32_t nID, int32_t nValue) { Set(eQT_MapTips, nID, nValue); }
+    void SetCDKeyReward_Server(int32_t nID, int32_t nValue) { Set(eQT_CDKeyReward, nID, nValue); }
+
+private:
+    void Set(eQuestType eType, int32_t nID, int32_t nValue);
+
+    // Looked up by key only, never walked.
+    std::map<std::pair<int32_t, int32_t>, int32_t> m_dicCount;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "../tables/TableText.h"
+#include "character/TableCommon.h"
+#include "core/CsvManager.h"
+#include "platform/ProcessState.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
+#include "tables/AllTableDefines.h"
+#include "testsupport/ScriptedRandom.h"
+
+namespace tolvane::test {
+
+// A fresh process with every table registered, a main role with an empty
+// character record standing at the origin, and scripted draws.
+class TableCommonFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class T>
+    static T& Registered(const TableText& text) {
+        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
+        EXPECT_NE(table, nullptr);
+        EXPECT_TRUE(text.LoadInto(*table));
+        return *table;
+    }
+
+    // The fog record of a map, made when missing.
+    std::shared_ptr<CMapInfo> Fog(int32_t nMapID);
+
+    void SetMainHeroLevel(int32_t nLevel) {
+        auto hero = std::make_shared<CHero>();
+        hero->m_nLevel = nLevel;
+        hero->m_bMainHero = true;
+        GameHeroMgr::GetInstance().SetMainHero(hero);
+    }
+
+    // Puts the item in the bag; its quality roll uses the default source,
+    // not the script.
+    void GiveItem(int32_t nItemID, int32_t nCount, ePackType eBag) {
+        platform::SetRandomSource(nullptr);
+        EXPECT_GT(m_role->AddItemByID(static_cast<uint16_t>(nItemID), nCount, eBag, false), 0);
+        platform::SetRandomSource(m_random);
+    }
+
+    void Script(std::initializer_list<int32_t> draws) { m_random->ints.insert(m_random->ints.end(), draws); }
+
+    TableCommon& Common() { return TableCommon::Instance(); }
+
+    std::shared_ptr<ScriptedRandom> m_random = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<CMainRole> m_role;
+};
+
+}  // namespace tolvane::test
