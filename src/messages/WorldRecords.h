@@ -13,15 +13,20 @@
 
 namespace tolvane {
 
-enum eHeroEvent_EnumType : int32_t {
-    eEnumType_None = 0,
-    eEnumType_OuYu = 1,
-    eEnumType_ShiQu = 2,
-    eEnumType_ShaGuai = 3,
-    eEnumType_JuQing = 4,
-    eEnumType_Start = 5,
-    eEnumType_Max = 6,
+// In a scope holder: the string table's ids share the enumerator names
+// eEnumType_None and eEnumType_Max, and both are read together.
+struct eHeroEvent_EnumTypeScope {
+    enum eHeroEvent_EnumType : int32_t {
+        eEnumType_None = 0,
+        eEnumType_OuYu = 1,
+        eEnumType_ShiQu = 2,
+        eEnumType_ShaGuai = 3,
+        eEnumType_JuQing = 4,
+        eEnumType_Start = 5,
+        eEnumType_Max = 6,
+    };
 };
+using eHeroEvent_EnumType = eHeroEvent_EnumTypeScope::eHeroEvent_EnumType;
 
 enum eSceneItemPointState : int32_t {
     e_Avaliable = 0,  // present
@@ -46,7 +51,7 @@ struct S_ExperienceReward : WireRecord<S_ExperienceReward> {
 struct S_HeroExperience : WireRecord<S_HeroExperience> {
     int32_t nEventID = 0;
     int64_t lStartTime = 0;
-    eHeroEvent_EnumType eHeroEventType = eEnumType_None;
+    eHeroEvent_EnumType eHeroEventType = eHeroEvent_EnumType::eEnumType_None;
     int32_t nMonsterID = 0;  // the monster met
     int32_t nDecHP = 0;      // hit points lost
     std::vector<S_ExperienceReward> lstRewardItem;

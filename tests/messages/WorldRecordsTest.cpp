@@ -29,7 +29,7 @@ TEST(WorldRecords, ExperienceEventsDecodeInOrderWithTheirRewards) {
     const S_HeroExperience& first = front.lstFrontEvent[0];
     EXPECT_EQ(first.nEventID, 11);
     EXPECT_EQ(first.lStartTime, 1700000000000LL);
-    EXPECT_EQ(first.eHeroEventType, eEnumType_ShaGuai);
+    EXPECT_EQ(first.eHeroEventType, eHeroEvent_EnumType::eEnumType_ShaGuai);
     EXPECT_EQ(first.nMonsterID, 501);
     EXPECT_EQ(first.nDecHP, 40);
     ASSERT_EQ(first.lstRewardItem.size(), 1u);
@@ -38,7 +38,7 @@ TEST(WorldRecords, ExperienceEventsDecodeInOrderWithTheirRewards) {
     EXPECT_EQ(first.lstRewardItem[0].m_nQuality, 1);
     EXPECT_FLOAT_EQ(first.fNeedTime, 2.5f);
     EXPECT_TRUE(first.bWinBattle);
-    EXPECT_EQ(front.lstFrontEvent[1].eHeroEventType, eEnumType_Start);
+    EXPECT_EQ(front.lstFrontEvent[1].eHeroEventType, eHeroEvent_EnumType::eEnumType_Start);
     EXPECT_TRUE(front.lstFrontEvent[1].lstRewardItem.empty());
     EXPECT_EQ(front.lstFrontEvent[2].nIndex, 2);
     ASSERT_EQ(front.lstFrontEvent[2].lstRewardItem.size(), 2u);
