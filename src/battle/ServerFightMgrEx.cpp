@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
 #include "tables/CCharModulusTable.h"
 
 namespace tolvane {

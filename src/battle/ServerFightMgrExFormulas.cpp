@@ -114,7 +114,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
                                            SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
                                            bool bIsMutAtt, bool bLog) {
     if (!a || !t) return;
-    const CSkillData* skill = a->GetSkill(a->GetCurSkillIndex());
+    CSkillData* skill = a->GetSkill(a->GetCurSkillIndex());
     if (!skill) return;
     CCharOtherData* ao = Other(a);
     CCharOtherData* to = Other(t);
@@ -213,7 +213,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
             default: break;
         }
     }
-    if (const CFightingLV2* lv2 = LV2(a)) {
+    if (CFightingLV2* lv2 = LV2(a)) {
         if (const float per = lv2->GetFloatDataEx(eFightingLV2_DamagePer); per > 0.0f) d = (per + 1.0f) * d;
         if (const float value = lv2->GetFloatDataEx(eFightingLV2_Damage); value > 0.0f) d = value + d;
     }
@@ -225,8 +225,8 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
 }
 
 int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData* a, float fDamage, bool bLog) {
-    const CSkillData* skill = a ? a->GetCurSkill() : nullptr;
-    const CFightingLV2* lv2 = LV2(a);
+    CSkillData* skill = a ? a->GetCurSkill() : nullptr;
+    CFightingLV2* lv2 = LV2(a);
     if (!skill || !skill->LV2() || !lv2) return 0;
     float s = lv2->GetFloatDataEx(eFightingLV2_AbsorbHp) + skill->LV2()->GetFloatDataEx(eFightingLV2_AbsorbHp);
     const CCharOtherData* ao = Other(a);
@@ -241,8 +241,8 @@ int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData*
 }
 
 int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightCharData* t, float fDamage) {
-    const CSkillData* skill = t ? t->GetCurSkill() : nullptr;
-    const CFightingLV2* lv2 = LV2(t);
+    CSkillData* skill = t ? t->GetCurSkill() : nullptr;
+    CFightingLV2* lv2 = LV2(t);
     if (!skill || !skill->LV2() || !lv2) return 0;
     // The skill's share is read from its damage-cut rate, as the server does.
     const float s =
@@ -252,10 +252,10 @@ int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightChar
 
 float ServerFightMgrEx::FormularPoJi_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
     if (!a || !t || m.empty()) return 0.0f;
-    const CSkillData* as = a->GetCurSkill();
-    const CSkillData* ts = t->GetCurSkill();
-    const CFightingLV2* al = LV2(a);
-    const CFightingLV2* tl = LV2(t);
+    CSkillData* as = a->GetCurSkill();
+    CSkillData* ts = t->GetCurSkill();
+    CFightingLV2* al = LV2(a);
+    CFightingLV2* tl = LV2(t);
     if (!as || !ts || !al || !tl) return 0.0f;
     const CCharOtherData* ao = Other(a);
     const CCharOtherData* to = Other(t);
