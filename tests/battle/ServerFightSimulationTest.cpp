@@ -12,6 +12,7 @@
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
+#include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {
@@ -210,6 +211,26 @@ TEST_F(ServerFightSimulationTest, GoldenFight) {
     const std::vector<uint8_t> first = CountedBody(*Mgr().m_pFightData);
     Run(kGoldenValues);
     EXPECT_EQ(CountedBody(*Mgr().m_pFightData), first) << "a second run on the same fighters";
+}
+
+TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
+    AddGoldenFighters();
+    SServerFightData_v2 result;
+    result.lKey = 4242;
+    result.bWin = true;
+    result.nRounds = 7;  // one short of the local run
+    ASSERT_TRUE(Mgr().SetServerFightData_v2(&result));
+    EXPECT_FALSE(Mgr().m_bCheckSucc) << "nothing simulated yet";
+    test::CapturedLog log;
+    Run(kGoldenValues);
+    EXPECT_TRUE(Mgr().m_bCheckSucc);
+    EXPECT_TRUE(Mgr().IsCanServerFight()) << "the order was handed over";
+    EXPECT_TRUE(log.Contains("VersifyFightData round err, server: 7, local: 8"));
+    EXPECT_TRUE(
+        log.Contains("round | attacker | slot | target | value | flags | hp after | restore | reflect | cursor"));
+    EXPECT_TRUE(log.Contains("6 | 2 | 0 | 12 | 23 | ---- | 5 | 0 | 0 | 25")) << "one line per result";
+    ASSERT_TRUE(Mgr().m_pAttackQueue);
+    EXPECT_TRUE(Mgr().m_pAttackQueue->empty()) << "no creatures in the line-up: no step can be shown";
 }
 
 TEST_F(ServerFightSimulationTest, CounterAttackStepIsNeverFollowedUp) {
