@@ -166,6 +166,11 @@ public:
     void SetOverEx() { SetOver(IsServerWin()); }
     bool CanUseItem() const;
     bool UF_TryUseItem(int32_t n);
+    // A fight item used during the replay, under the fight engine's round.
+    void UseFightItem(int32_t nItemID);
+    // The recorded rounds and item ids, when both lists are given and items
+    // were used.
+    void GetUseFightItemList(std::vector<int32_t>* items, std::vector<int32_t>* rounds) const;
     // The shown results of one replayed step for an attacker at nSrcHp.
     std::vector<CAttTargetResult> StepResults(const SVersifyFightDetail& step, int32_t nSrcHp) const;
 

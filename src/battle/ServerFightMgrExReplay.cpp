@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
@@ -176,6 +177,27 @@ void ServerFightMgrEx::SetOver(bool bWin) {
 }
 
 bool ServerFightMgrEx::CanUseItem() const { return !(m_nFightServerVer >= 2 && m_bCheckSucc && IsOver(false)); }
+
+void ServerFightMgrEx::UseFightItem(int32_t nItemID) {
+    // One item per round: a second use in a round replaces nothing.
+    m_dicUseItemRound.emplace(FightVerifyMgr::Instance().GetFightRound(), nItemID);
+    if (!m_lstFightRandMod.empty() && m_bCheckSucc) {
+        // The re-simulation with the item needs the item rows; until they
+        // are loaded the replay goes on as it was.
+        return;
+    }
+    m_bWaitRefreshUF = true;
+}
+
+void ServerFightMgrEx::GetUseFightItemList(std::vector<int32_t>* items, std::vector<int32_t>* rounds) const {
+    if (!items || !rounds || m_dicUseItemRound.empty()) return;
+    items->clear();
+    rounds->clear();
+    for (const auto& [round, item] : m_dicUseItemRound) {
+        rounds->push_back(round);
+        items->push_back(item);
+    }
+}
 
 bool ServerFightMgrEx::UF_TryUseItem(int32_t n) {
     (void)n;

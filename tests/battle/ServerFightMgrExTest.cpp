@@ -6,6 +6,7 @@
 
 #include "BattleFakes.h"
 #include "SimFighters.h"
+#include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "fight/AttackResult.h"
 #include "platform/ProcessState.h"
@@ -250,6 +251,22 @@ TEST_F(VerifyTest, OverAtTheEndOfTheSteps) {
     Mgr().m_nFightIndex = 6;
     EXPECT_TRUE(Mgr().IsOver(false));
     EXPECT_FALSE(Mgr().CanUseItem());
+}
+
+TEST_F(VerifyTest, FightItemsAreListedByRound) {
+    Mgr().UseFightItem(3001);
+    EXPECT_TRUE(Mgr().m_bWaitRefreshUF) << "not compared yet: the item waits for the comparison";
+    Mgr().UseFightItem(3002);  // the same round keeps its first item
+    std::vector<int32_t> items{9};
+    std::vector<int32_t> rounds{9};
+    Mgr().GetUseFightItemList(&items, nullptr);
+    EXPECT_EQ(items, std::vector<int32_t>{9}) << "both lists are needed";
+    Mgr().GetUseFightItemList(&items, &rounds);
+    EXPECT_EQ(items, std::vector<int32_t>{3001});
+    EXPECT_EQ(rounds, std::vector<int32_t>{FightVerifyMgr::Instance().GetFightRound()});
+    const auto result = Result(77, true, 6);
+    Mgr().SetServerFightData_v2(&result);
+    EXPECT_FALSE(Mgr().m_bWaitRefreshUF) << "the comparison takes the waiting item";
 }
 
 }  // namespace
