@@ -1,21 +1,181 @@
 #include "battle/ServerFightMgrEx.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "battle/ArenaFightMgr.h"
+#include "core/CompositeFormat.h"
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
+#include "tables/CCharModulusTable.h"
 
 namespace tolvane {
 
+int64_t ServerFightMgrEx::MillisecondClock() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+ServerFightMgrEx::ServerFightMgrEx()
+    : m_pFightData(std::make_shared<SVersifyFightData>()), m_pFightDataEx(std::make_shared<SVersifyFightData>()) {}
+
+void ServerFightMgrEx::InitServerDataEx(std::string_view text) {
+    if (text.empty()) return;
+    const char split = GlobleConfig::m_cSplitSymbol_Part;
+    int32_t field = 0;
+    std::size_t begin = 0;
+    while (field < 4 && begin <= text.size()) {
+        const std::size_t end = std::min(text.find(split, begin), text.size());
+        int32_t value = 0;
+        if (!TryParseInt32(text.substr(begin, end - begin), value)) {
+            DebugCustom::LogError(FormatComposite("InitServerDataEx, bad field {0}: {1}", {field, std::string(text)}));
+            return;
+        }
+        switch (field) {
+            case 0: m_nFightServerVer = value; break;
+            case 1: m_eSFWaitType = static_cast<E_ServerFightWaitType>(value); break;
+            case 2: m_eSFOverType = static_cast<E_ServerFightOverType>(value); break;
+            default: m_nSameActSkillConnectRate = value; break;
+        }
+        ++field;
+        begin = end + 1;
+    }
+}
+
+bool ServerFightMgrEx::IsReady() const { return m_pFightData && m_pFightData->bCanFight && m_bSetAccackQueue; }
+
+E_ServerFightType ServerFightMgrEx::GetServerFightState() const {
+    if (m_nFightServerVer < 2) return eSF_no;
+    return IsReady() ? eSF_ok : eSF_wait;
+}
+
+int32_t ServerFightMgrEx::GetNeedWaitLv() const {
+    if (m_nFightServerVer <= 1 || IsReady()) return 0;
+    return m_eSFWaitType;
+}
+
+int64_t ServerFightMgrEx::GetServerFightKey() const {
+    return m_nFightServerVer > 1 && m_pServerFightData ? m_pServerFightData->lKey : 0;
+}
+
+int64_t ServerFightMgrEx::GetFightRealTime() const {
+    if (m_lStartFightTime < 1) return -1;
+    return MillisecondClock() - m_lStartFightTime;
+}
+
 void ServerFightMgrEx::ClearData() {
+    m_nRandIndex = 0;
+    m_lStartFightTime = 0;
+    m_pFightData->Clear(true);
+    m_pFightDataEx->Clear(true);
+    m_pTmpFightData.reset();
+    m_lstAllList.clear();
+    m_lstFightRandMod.clear();
+    m_dicMemberID.clear();
+    m_dicUseItemRound.clear();
+    m_dicDieHero.clear();
+    m_pServerFightData.reset();
+    m_pStrikeTarget.reset();
+    m_nSumFightRound = 0;
+    m_nFightIndex = -1;
+    m_bNeedWaitAtuoFight = m_bNeedStrike = m_bCheckSucc = m_bSetAccackQueue = m_bSynAccackQueue = false;
+    m_bReCalculate = m_bReFight = m_bWaitRefreshUF = false;
     m_lstHero.clear();
     m_lstMonster.clear();
+    ClearFightMonsterInfo();
+    ClearFightTime();
+}
+
+void ServerFightMgrEx::ClearData_Re() {
+    m_nRandIndex = 0;
+    m_pFightData->Clear(false);
+    m_pFightDataEx->Clear(true);
+    m_lstFightRandMod.clear();
+    m_bNeedWaitAtuoFight = !m_lstAllList.empty();
+    m_pStrikeTarget.reset();
+    m_nSumFightRound = 0;
+    m_nFightIndex = -1;
+    m_bNeedStrike = m_bCheckSucc = m_bSetAccackQueue = m_bSynAccackQueue = false;
+    m_bReCalculate = m_bReFight = m_bWaitRefreshUF = false;
+}
+
+bool ServerFightMgrEx::AddTeamMember(int32_t nPosition, uint64_t uId) {
+    if (m_dicMemberID.contains(nPosition)) return false;
+    m_dicMemberID.emplace(nPosition, uId);
+    return true;
+}
+
+uint64_t ServerFightMgrEx::GetMemberID(int32_t nPosition) const {
+    const auto hit = m_dicMemberID.find(nPosition);
+    return hit == m_dicMemberID.end() ? 0 : hit->second;
 }
 
 void ServerFightMgrEx::AddMonster(const CharPtr& pFighter, bool bMy,
                                   const std::shared_ptr<IBattleCreature>& pCreature) {
-    (void)pCreature;
     if (!pFighter) return;
+    // The recorder's hand-over list, kept at every version.
     (bMy ? m_lstHero : m_lstMonster).push_back(pFighter);
+    if (!pCreature || m_nFightServerVer < 2) return;
+    if (!AddTeamMember(pFighter->nPosition, pCreature->GetBattleID())) return;
+    auto fighter = std::make_shared<SVersifyFightCharData>();
+    fighter->SetData(pFighter.get());
+    fighter->nBeginHP = fighter->nHP;
+    fighter->formulardata = std::make_shared<CFormularData>();
+    if (const CFormularData* source = pCreature->GetFormularData()) fighter->formulardata->InitFightData(*source);
+    for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot) {
+        auto& time = fighter->vSkillTime[static_cast<std::size_t>(slot)];
+        if (!time) time = std::make_shared<SFightSkillTime>();
+        fighter->lstSkillData[static_cast<std::size_t>(slot)] = std::make_shared<CSkillData>();
+        if (fighter->lstSkillID[static_cast<std::size_t>(slot)] > 0 && time->nInitCDTime > 0)
+            AddFightMonsterTime(pCreature->GetBattleID(), fighter->nPosition, slot, time->nInitCDTime);
+    }
+    AddSimFighter(fighter, bMy);
 }
 
-void ServerFightMgrEx::SetStartFight() { ArenaFightMgr::Instance().SetStartFight(true); }
+void ServerFightMgrEx::AddSimFighter(const CharPtr& pFighter, bool bMy) {
+    if (!pFighter) return;
+    (bMy ? m_pFightData->lstHero : m_pFightData->lstMonster).push_back(pFighter);
+    m_lstAllList.push_back(pFighter);
+}
+
+int32_t ServerFightMgrEx::HeroSkillCDTime(float fHeroSpeed, float fSkillSpeed) {
+    float s = 0.0f;
+    if (fHeroSpeed >= 1.0f) s = 0.5f * static_cast<float>(std::pow(static_cast<double>(fHeroSpeed / 1000000.0f), 0.6));
+    const float speed = s > 0.0f ? fSkillSpeed * (1.0f - s) : fSkillSpeed;
+    return RoundHalfEvenToInt32(speed * GlobleConfig::m_fRate_Per_1000);
+}
+
+bool ServerFightMgrEx::CanSendWin() {
+    if (m_nFightServerVer <= 1 || IsReady() || m_eSFOverType != eSFWO_WaitTen) return true;
+    m_fOverWaitTime = 5.0f;
+    return false;
+}
+
+void ServerFightMgrEx::Update(float fTime, float fElapsed) {
+    (void)fTime;
+    if (m_nFightServerVer < 2 || IsReady() || m_eSFOverType != eSFWO_WaitTen) return;
+    if (!(m_fOverWaitTime > 0.0f)) return;
+    m_fOverWaitTime -= fElapsed;
+    if (m_fOverWaitTime <= 0.0f) {
+        m_fOverWaitTime = 0.0f;
+        OverWait();
+    }
+}
+
+void ServerFightMgrEx::OverWait() {
+    ++m_nOverWaitCount;
+    if (m_fnOverWait) m_fnOverWait();
+}
+
+std::vector<float> ServerFightMgrEx::LookUpMods() const {
+    if (m_lstModsOverride) return *m_lstModsOverride;
+    const CCharModulusTable* table = CCharModulusTable::Instance();
+    const CCharModulusPair* row = table ? table->GetCharModulusPair(2) : nullptr;
+    return row ? row->GetMods() : std::vector<float>{};
+}
 
 }  // namespace tolvane

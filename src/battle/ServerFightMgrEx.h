@@ -1,36 +1,245 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/FightMonsterRecords.h"
 #include "battle/FightVerifyRecords.h"
 #include "battle/IBattleCreature.h"
 #include "core/Singleton.h"
+#include "fight/AttackResult.h"
+#include "fight/CTimeManger.h"
+#include "messages/FightRecords.h"
 
 namespace tolvane {
 
-// The manager of version-2 server fights: the client simulates a map fight
-// from the server's random values and replays it. So far the part the
-// recorder and the replays call: the server's fight version, the fighters
-// the recorder hands over, clearing, and the start once every fighter has
-// loaded.
+enum E_ServerFightType : int32_t { eSF_normal = 0, eSF_no = 1, eSF_wait = 2, eSF_ok = 3, eSF_max = 4 };
+enum E_ServerFightWaitType : int32_t { eSFW_normal = 0, eSFW_AllMiss = 1, eSFW_MinRand = 2, eSFW_max = 3 };
+enum E_ServerFightOverType : int32_t { eSFWO_normal = 0, eSFWO_WaitTen = 1, eSFWO_local = 2, eSFWO_max = 3 };
+
+// The manager of version-2 server fights. The server decides such a fight
+// and sends its random values with its result (key, win flag, rounds); the
+// client recomputes the whole fight from those values, so every random
+// decision falls the way it fell on the server, checks its outcome against
+// the server's and replays the steps on the field. Below version 2 the
+// manager stays inert.
+//
+// The simulation's arithmetic is single precision in the order the server
+// uses; squares are taken in double and narrowed, powers in double;
+// float-to-int conversions truncate (saturating) except where a rounding
+// half to even is named. Every listed draw moves the random cursor, used or
+// not.
 class ServerFightMgrEx : public StaticInstance<ServerFightMgrEx> {
 public:
     using CharPtr = std::shared_ptr<SVersifyFightCharData>;
+    using DataPtr = std::shared_ptr<SVersifyFightData>;
+    using Mods = std::span<const float>;
+    using FightTimePtr = std::shared_ptr<CFightMonsterFightTime>;
 
     static ServerFightMgrEx& Instance() { return GetInstance(); }
 
+    ServerFightMgrEx();
+
+    // ---- Settings, state and clearing ------------------------------------
+    // "version|wait|over|connect rate"; the fields before a bad one stay.
+    void InitServerDataEx(std::string_view text);
+    int32_t GetFightServerVer() const { return m_nFightServerVer; }
+    bool IsReady() const;
+    bool IsCanServerFight() const { return IsReady() && m_nFightServerVer >= 2; }
+    E_ServerFightType GetServerFightState() const;
+    bool IsNeedWait() const { return m_nFightServerVer >= 2 && !IsReady(); }
+    int32_t GetNeedWaitLv() const;
+    int64_t GetServerFightKey() const;
+    int32_t GetServerFightRound() const { return m_nSumFightRound; }
+    int64_t GetFightRealTime() const;
+    bool IsNeedStrike() const { return m_bNeedStrike; }
+    void IsNeedStrike(bool b) { m_bNeedStrike = b; }
+
     void ClearData();
+    void ClearData_Re();
+    void ClearStrike() { m_pStrikeTarget.reset(); }
+    void ClearFightMonsterInfo() { m_dicFightMonsterInfo.clear(); }
+    void ClearFightTime() { m_lstFightTime.clear(); }
+
+    // ---- Line-up and fighters ---------------------------------------------
+    bool AddTeamMember(int32_t nPosition, uint64_t uId);
+    uint64_t GetMemberID(int32_t nPosition) const;
+    void DelTeamMember(int32_t) {}
     // A fighter the recorder has just recorded, with its creature.
     void AddMonster(const CharPtr& pFighter, bool bMy, const std::shared_ptr<IBattleCreature>& pCreature);
-    // Every fighter has loaded: the arena replay may show.
-    void SetStartFight();
+    // A simulation fighter built by hand (tests, tools): both lists, no
+    // creature, no tables.
+    void AddSimFighter(const CharPtr& pFighter, bool bMy);
+    // The interval of an own-side skill slot from the hero's speed and the
+    // skill's speed, in whole milliseconds (halves to even).
+    static int32_t HeroSkillCDTime(float fHeroSpeed, float fSkillSpeed);
 
-    // The server's fight version: 1 or lower sends the fight record 223.
+    // ---- Wait-for-result timer ---------------------------------------------
+    bool CanSendWin();
+    void Update(float fTime, float fElapsed);
+
+    // ---- Simulation --------------------------------------------------------
+    // Every fighter has loaded.
+    void SetStartFight();
+    // The server's random values: stops at the first -1, at most 100.
+    void InitFightRandMod(const std::vector<int32_t>* values);
+    void SimulationFight();
+    void CreateFightCoroutine();
+    // One whole run over m_pTmpFightData.
+    void AutoFight();
+    int32_t GetFightRandMod(bool b100, int32_t nMax = 0, bool bLog = false);
+    void SortList();
+    bool CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog);
+    bool FindServerFightTarget(SVersifyFightCharData* pAttacker, CharPtr& pTarget, const std::vector<CharPtr>* lstOpp,
+                               SVersifyFightDetail* pStep, std::vector<CharPtr>& lstTarget, bool bMuchAtt,
+                               bool bJiaXueSkill);
+    bool CanDoubleHit(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget, Mods m, bool bLog);
+    bool CanFanJi(const SVersifyFightCharData* pDefender, const SVersifyFightCharData* pAttacker, Mods m, bool bLog);
+    CharPtr GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot);
+    bool BalanceServerFight(const CharPtr& pAttacker, const std::vector<CharPtr>* lstOpp, SVersifyFightData* pRecord,
+                            SVersifyFightDetail* pStep, CharPtr& pTarget, int32_t nDamCount, bool bMuchAtt,
+                            bool bJiaXueSkill, bool bNeedFightTarget, bool bPaTa, int32_t& nTargetPos, bool bLog,
+                            Mods m);
+    void OnceCalcByServerFight(SVersifyFightCharData* pAttacker, std::vector<CharPtr>& lstTarget,
+                               SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m);
+    void ProcessEquipSpeAttrState(SVersifyFightCharData* pAttacker, std::vector<CharPtr>& lstTarget,
+                                  SVersifyFightDetail* pStep, bool bLog);
+    void BalanceStateCount(SVersifyFightCharData* pAttacker, bool bLog);
+    void BalanceSpeedStateCount(SVersifyFightCharData* pAttacker, bool bLog);
+    void BalanceSpeAttrZhongDu(SVersifyFightData* pRecord, bool bLog);
+    bool CheckServerFightOver(const std::vector<CharPtr>* lstHero, const std::vector<CharPtr>* lstMonster, bool& bWin);
+    static void SwapAttack(CharPtr& a, CharPtr& b) { std::swap(a, b); }
+
+    // ---- Formulas of one target ----------------------------------------
+    bool BalanceMiss_World(SVersifyFightCharData* pAttacker, SVersifyFightCharData* pTarget,
+                           SVersifyFightResult& result, Mods m, bool bLog);
+    void BalanceDamage_World(SVersifyFightCharData* pAttacker, SVersifyFightCharData* pTarget,
+                             SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
+                             bool bIsMutAtt, bool bLog);
+    static float FormularHit_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget, Mods m,
+                                   bool bLog);
+    static float FormularDamage_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,
+                                      Mods m, bool bLog);
+    static float FormularStrike_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,
+                                      Mods m, int32_t nFuDongMod);
+    static float FormularTargetGeDang_World(const SVersifyFightCharData* pAttacker,
+                                            const SVersifyFightCharData* pTarget, Mods m, bool bLog);
+    static float FormularCritical_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,
+                                        Mods m, bool bLog);
+    int32_t CalcAbsorbRestoreHP_World(const SVersifyFightCharData* pAttacker, float fDamage, bool bLog);
+    static int32_t CalcDamageReflectedRatio_World(const SVersifyFightCharData* pTarget, float fDamage);
+    static float FormularPoJi_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,
+                                    Mods m);
+    void ProcessSkillSpeAttr_ByServerFight(SVersifyFightCharData* pAttacker, const std::vector<CharPtr>* lstOpp,
+                                           const SVersifyFightDetail* pStep);
+
+    // ---- Timing records and forecast --------------------------------------
+    void AddFightMonsterTime(uint64_t uId, int32_t nPosition, int32_t nSlot, int32_t nCD);
+    void AddBattleTime(uint64_t uId, int32_t nSlot);
+    void SetFightTimeDie(uint64_t uId);
+    // The next three attackers, next first; the arguments are not used.
+    std::vector<uint64_t> GetNextAttackList(uint64_t uId = 0, int32_t nSlot = 0);
+    void UpdateMonsterFightTime();
+    // The replayed step at the cursor; null outside the list.
+    SVersifyFightDetail* GetFightDetail(bool bNext = false, bool bLast = false) const;
+
+    // ---- Verification and replay -------------------------------------------
+    // The server's verdict; the same key twice is applied once.
+    bool SetServerFightData_v2(const SServerFightData_v2* data);
+    void VersifyFightData();
+    bool GetAttackQueue(CTimeManger::AttackQueue& queue, int32_t nStartRound);
+    void CheckFightAttackQueueEx();
+    void SynRoundHP(int32_t n);
+    bool IsOver(bool bCheckNext) const;
+    bool CheckAttack(int32_t nPosition, bool bNext);
+    bool IsAllDie(bool bMy) const;
+    bool IsLocalWin() const;
+    bool IsServerWin() const;
+    void SetOver(bool bWin);
+    void SetOverEx() { SetOver(IsServerWin()); }
+    bool CanUseItem() const;
+    bool UF_TryUseItem(int32_t n);
+    // A fight item used during the replay, under the fight engine's round.
+    void UseFightItem(int32_t nItemID);
+    // The recorded rounds and item ids, when both lists are given and items
+    // were used.
+    void GetUseFightItemList(std::vector<int32_t>* items, std::vector<int32_t>* rounds) const;
+    // The shown results of one replayed step for an attacker at nSrcHp.
+    std::vector<CAttTargetResult> StepResults(const SVersifyFightDetail& step, int32_t nSrcHp) const;
+
+    // ---- Reports -----------------------------------------------------------
+    // The server's and the local key, win and rounds, then the local steps
+    // as a table: what a mismatch needs to be read.
+    std::string MismatchReport() const;
+
+    // Fields, in the order the server fight keeps them.
     int32_t m_nFightServerVer = 1;
+    E_ServerFightWaitType m_eSFWaitType = eSFW_normal;
+    E_ServerFightOverType m_eSFOverType = eSFWO_normal;
+    int32_t m_nSameActSkillConnectRate = 10;
+    std::optional<SServerFightData_v2> m_pServerFightData;
+    std::vector<int32_t> m_lstFightRandMod;
+    int32_t m_nRandIndex = 0;
+    DataPtr m_pFightData;
+    DataPtr m_pFightDataEx;
+    DataPtr m_pTmpFightData;
+    int64_t m_lStartFightTime = 0;
+    std::vector<CharPtr> m_lstAllList;
+    int32_t m_nSumFightRound = 0;
+    std::map<int32_t, uint64_t> m_dicMemberID;
+    int32_t m_nFightIndex = -1;
+    std::weak_ptr<IBattleCreature> m_pStrikeTarget;
+    bool m_bNeedStrike = false;
+    bool m_bNeedWaitAtuoFight = false;
+    bool m_bCheckSucc = false;
+    bool m_bSetAccackQueue = false;
+    bool m_bSynAccackQueue = false;
+    float m_fOverWaitTime = 0.0f;
+    std::map<int32_t, int32_t> m_dicUseItemRound;
+    bool m_bReCalculate = false;
+    bool m_bReFight = false;
+    bool m_bWaitRefreshUF = false;
+    std::map<int64_t, int32_t> m_dicDieHero;
+    std::map<uint64_t, std::shared_ptr<CFightMonsterInfo>> m_dicFightMonsterInfo;
+    std::vector<FightTimePtr> m_lstFightTime;
+    std::map<uint64_t, std::vector<int32_t>> m_dicStartFightState;
+
+    // The modifier row a run uses; tests and tools may set it in place of
+    // the table's row 2.
+    std::optional<std::vector<float>> m_lstModsOverride;
+    // Asks the fight protocol to send the version-2 verification now.
+    std::function<void()> m_fnOverWait;
+    // How many times the wait-for-result timer ran out.
+    int32_t m_nOverWaitCount = 0;
+
+    // The fight protocol still waits for its start answer.
+    bool m_bIsReqBattle = false;
+    // A cart, tournament or arena fight: the replays show it.
+    bool m_bArenaKind = false;
+    // Rounds the fight engine had played when the order was handed over.
+    int32_t m_nStartRound = 0;
+    std::shared_ptr<CTimeManger::AttackQueue> m_pAttackQueue;
+    std::map<int32_t, SynHPData> m_dicSynHP;
+    int32_t m_nVersifyCount = 0;
+    // The random cursor after each step of the last run, for the reports.
+    std::vector<int32_t> m_lstStepRandIndex;
+
+    // Kept for the recorder's callers.
     std::vector<CharPtr> m_lstHero;
     std::vector<CharPtr> m_lstMonster;
+
+private:
+    std::vector<float> LookUpMods() const;
+    void OverWait();
+    void UF_FinishReFight();
+    static int64_t MillisecondClock();
 };
 
 }  // namespace tolvane

@@ -1,0 +1,312 @@
+// The per-target formulas of a simulated server fight. They mirror the fight
+// rules' own formulas but read the simulation's fighter records and take
+// every random decision from the server's values, so their float arithmetic
+// keeps the server's order exactly.
+
+#include <algorithm>
+
+#include "battle/ServerFightMgrEx.h"
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/Rounding.h"
+#include "fight/CCharOtherData.h"
+#include "fight/CFormula.h"
+#include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
+#include "fight/Calculate.h"
+
+namespace tolvane {
+
+namespace {
+
+using Mods = ServerFightMgrEx::Mods;
+
+// A modifier the row may lack reads 0.
+float Mod(Mods m, std::size_t i) { return i < m.size() ? m[i] : 0.0f; }
+
+float Rate(const SVersifyFightCharData& c, enumFightingLV2 value, enumFightingLV2 per, Mods m) {
+    return CFormula::FormularValueToRate(c.GetCurSkillAttr(value), c.GetCurSkillAttrPer(per), value, m);
+}
+
+float Rate(const SVersifyFightCharData& c, enumFightingLV2 value, float fPer, Mods m) {
+    return CFormula::FormularValueToRate(c.GetCurSkillAttr(value), fPer, value, m);
+}
+
+CCharOtherData* Other(const SVersifyFightCharData* c) {
+    return c && c->formulardata ? c->formulardata->CharOtherData() : nullptr;
+}
+
+CFightingLV2* LV2(const SVersifyFightCharData* c) { return c && c->formulardata ? c->formulardata->LV2() : nullptr; }
+
+int32_t ToInt(float v) { return SaturatingFloatToInt32(static_cast<double>(v)); }
+
+uint64_t OnlyID(const SVersifyFightCharData* c) {
+    return c && c->formulardata ? static_cast<uint64_t>(c->formulardata->GetCharAttr(eCharAttr_OnlyID)) : 0;
+}
+
+}  // namespace
+
+float ServerFightMgrEx::FormularHit_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                          bool bLog) {
+    (void)bLog;
+    if (!a || !t || m.empty()) return 0.0f;
+    const float h = Rate(*a, eFightingLV2_Hit, eFightingLV2_HitPer, m) -
+                    Rate(*t, eFightingLV2_Dodge, eFightingLV2_DodgePer, m) + 0.95f;
+    if (h > 1.0f) return 1.0f;
+    if (h < 0.2f) return 0.2f;
+    return h;
+}
+
+float ServerFightMgrEx::FormularDamage_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                             bool bLog) {
+    (void)bLog;
+    if (!a || !t || m.empty()) return 0.0f;
+    const float att = a->GetCurSkillAttr(eFightingLV2_Attack);
+    const float def = t->GetCurSkillAttr(eFightingLV2_Def);
+    const float sq = static_cast<float>(static_cast<double>(att) * static_cast<double>(att));
+    const float damage = att * 0.02f + sq / (att + def);
+    return damage > 1.0f ? damage : 1.0f;
+}
+
+float ServerFightMgrEx::FormularStrike_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                             int32_t nFuDongMod) {
+    if (!a || !t || m.empty()) return 0.0f;
+    float k = static_cast<float>(nFuDongMod) / 100.0f;
+    // The server clamps both sides to the upper bound.
+    if (k < 0.95f || k > 1.05f) k = 1.05f;
+    const float damage = k * FormularDamage_World(a, t, m, false);
+    return damage > 1.0f ? damage : 1.0f;
+}
+
+float ServerFightMgrEx::FormularTargetGeDang_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t,
+                                                   Mods m, bool bLog) {
+    (void)bLog;
+    if (!a || !t) return 0.0f;
+    const float g = Rate(*t, eFightingLV2_DamCut, eFightingLV2_DamCutPer, m) -
+                    Rate(*a, eFightingLV2_DamDeepen, eFightingLV2_DamDeepenPer, m);
+    if (g > 1.0f) return 1.0f;
+    return g > 0.0f ? g : 0.0f;
+}
+
+float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                               bool bLog) {
+    (void)bLog;
+    if (!a || !t) return 0.0f;
+    float per = a->GetCurSkillAttrPer(eFightingLV2_CritPer);
+    if (const CCharOtherData* other = Other(a); other && other->m_ePreAttackType == ePreAttack_Crit)
+        per += static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
+    const float c = Rate(*a, eFightingLV2_Crit, per, m) - Rate(*t, eFightingLV2_CritDef, eFightingLV2_CritDefPer, m);
+    if (c > 1.0f) return 1.0f;
+    return c > 0.0f ? c : 0.0f;
+}
+
+bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
+                                         SVersifyFightResult& result, Mods m, bool bLog) {
+    if (!a || !t) return false;
+    const float h = FormularHit_World(a, t, m, bLog);
+    const int32_t draw = GetFightRandMod(true, 0, bLog);
+    if (draw <= ToInt(h * GlobleConfig::m_fRate_Per_100)) return false;
+    result.bMiss = 1;
+    return true;
+}
+
+void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
+                                           SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
+                                           bool bIsMutAtt, bool bLog) {
+    if (!a || !t) return;
+    CSkillData* skill = a->GetSkill(a->GetCurSkillIndex());
+    if (!skill) return;
+    CCharOtherData* ao = Other(a);
+    CCharOtherData* to = Other(t);
+
+    if (ao && ao->m_bStrike) {
+        result.bStrike = true;
+        const int32_t r = GetFightRandMod(true, 0, bLog);
+        const float damage = FormularStrike_World(a, t, m, r % 11 + 95);
+        step.nStrikeDamage = WrapAdd(step.nStrikeDamage, ToInt(damage));
+        result.nTargetValue = ToInt(damage);
+        if (to) to->m_eCurAttackType = eJueJiAct_Strick;
+        return;
+    }
+    if (bJiaXue) {
+        result.bMiss = 0;
+        result.nTargetValue = WrapSub(result.nTargetValue, ToInt(static_cast<float>(skill->m_nExtraAtt)));
+        return;
+    }
+    if (result.bMiss != 0) {
+        if (to) to->m_eCurAttackType = eJueJiAct_Miss;
+        return;
+    }
+
+    const int32_t r1 = GetFightRandMod(true, 0, bLog);
+    const int32_t n = std::max(skill->m_nCount, 1);
+    const float att = FormularDamage_World(a, t, m, bLog);
+    const float g = FormularTargetGeDang_World(a, t, m, bLog);
+    const int32_t r2 = GetFightRandMod(true, 0, bLog);
+    const bool bBlock = r2 < ToInt(g * GlobleConfig::m_fRate_Per_100);
+    bool bCrit = false;
+    if (bBlock) {
+        if (to) to->m_eCurAttackType = eJueJiAct_Dodge;
+    } else {
+        const int32_t r3 = GetFightRandMod(true, 0, bLog);
+        const float c = FormularCritical_World(a, t, m, bLog);
+        bCrit = r3 < ToInt(c * GlobleConfig::m_fRate_Per_100);
+        if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
+    }
+
+    const float e = ao && to && Calculate::Instance().IsGongFaYaZhi(ao->GetCurAttackGongFa(), to->GetCurAttackGongFa())
+                        ? Mod(m, 4)
+                        : 1.0f;
+    const float xiuWei = ao ? static_cast<float>(ao->GetCurSkillXiuWei()) : 0.0f;
+    const float tShenFa = to ? static_cast<float>(to->m_nShenFaXiuWei) : 0.0f;
+    const float tNeiGong = to ? static_cast<float>(to->m_nNeiGongXiuWei) : 0.0f;
+    float x = (Mod(m, 19) + xiuWei) / (Mod(m, 18) * tShenFa + Mod(m, 18) * tNeiGong + Mod(m, 19)) - 1.0f;
+    if (x < -0.8f) x = -0.8f;
+    if (x > 4.0f) x = 4.0f;
+
+    int32_t w = skill->m_nExtraDam;
+    float p = skill->m_nExtraDamPer;
+    if (ao) {
+        if (const int32_t star = ao->GetCurSkillLvUpStarAddDam(); star >= 1) w = WrapAdd(w, star);
+        w = WrapAdd(w, ao->m_nBuffDam);
+        w = WrapAdd(w, ao->m_nEquipDam);
+        w = WrapAdd(w, ao->m_nOtherDam);
+        w = WrapAdd(w, ao->m_nJiBanDam);
+        p = p + ao->m_fBuffDamPer;
+        p = p + ao->m_fEquipDamPer;
+        p = p + ao->m_fOtherDamPer;
+        p = p + ao->m_fJiBanDamPer;
+    }
+    const float gf = static_cast<float>(r1 % 11 + 95) / GlobleConfig::m_fRate_Per_100;
+    float d = (1.0f + x) * (e * (gf * (static_cast<float>(w) + (p + 1.0f) * (att * Mod(m, 8)))));
+    d = d / static_cast<float>(n);
+    if (!skill->m_bHaveSkillWeapon) d = d * Mod(m, 20);
+    if (bCrit) {
+        d = d * Mod(m, 16);
+        result.bCriticalHit = true;
+    } else if (bBlock) {
+        d = d / Mod(m, 17);
+        result.bWard = 1;
+    }
+    if (bIsMutAtt) {
+        d = d * Mod(m, 9);
+        if (skill->m_fMutDamDec > 0.0f) d = d * (1.0f - skill->m_fMutDamDec);
+    }
+    if (const CCharSkillOther* spe = ao ? ao->GetCurAttackSkill() : nullptr;
+        d > 0.0f && spe && spe->m_nSpeAttrValue >= 1) {
+        const auto scale = [&d](int32_t value) {
+            const float f = static_cast<float>(value) / GlobleConfig::m_fRate_Per_1000;
+            if (f > 0.0f) d = (f + 1.0f) * d;
+        };
+        switch (spe->m_eCurSpeAttrType) {
+            case eSpeAttr_Dam: scale(spe->m_nSpeAttrValue); break;
+            case eSpeAttr_BeAttackedDam:
+                if (ao->m_ePreAttackType == ePreAttack_BeAttack) scale(spe->m_nBeAttackedAddDamPer);
+                break;
+            case eSpeAttr_DodgeDam:
+                if (ao->m_ePreAttackType == ePreAttack_Miss) scale(spe->m_nSpeAttrValue);
+                break;
+            case eSpeAttr_DamBuff:
+                // The server draws for the buff here; only the cursor moves.
+                if (spe->m_nSpeAttrRate >= 1) (void)GetFightRandMod(false, 0, bLog);
+                break;
+            default: break;
+        }
+    }
+    if (CFightingLV2* lv2 = LV2(a)) {
+        if (const float per = lv2->GetFloatDataEx(eFightingLV2_DamagePer); per > 0.0f) d = (per + 1.0f) * d;
+        if (const float value = lv2->GetFloatDataEx(eFightingLV2_Damage); value > 0.0f) d = value + d;
+    }
+    if (a->m_fXuRuoScale > 0.0f) d = (1.0f - a->m_fXuRuoScale) * d;
+    if (d < 1.0f) d = 1.0f;
+    result.nTargetValue = std::max(ToInt(d), 1);
+    step.nSrcHPRestore = CalcAbsorbRestoreHP_World(a, d, bLog);
+    step.nSrcValue = CalcDamageReflectedRatio_World(t, d);
+}
+
+int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData* a, float fDamage, bool bLog) {
+    CSkillData* skill = a ? a->GetCurSkill() : nullptr;
+    CFightingLV2* lv2 = LV2(a);
+    if (!skill || !skill->LV2() || !lv2) return 0;
+    float s = lv2->GetFloatDataEx(eFightingLV2_AbsorbHp) + skill->LV2()->GetFloatDataEx(eFightingLV2_AbsorbHp);
+    const CCharOtherData* ao = Other(a);
+    if (const CCharSkillOther* spe = ao ? ao->GetCurAttackSkill() : nullptr;
+        spe && spe->m_eCurSpeAttrType == eSpeAttr_DamAddHP) {
+        if (GetFightRandMod(true, 0, bLog) < spe->m_nSpeAttrRate) {
+            s += static_cast<float>(spe->m_nSpeAttrValue) / GlobleConfig::m_fRate_Per_1000;
+            if (bLog) DebugCustom::LogError("CalcAbsorbRestoreHP_World");
+        }
+    }
+    return s > 0.0f ? ToInt(s * fDamage) : 0;
+}
+
+int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightCharData* t, float fDamage) {
+    CSkillData* skill = t ? t->GetCurSkill() : nullptr;
+    CFightingLV2* lv2 = LV2(t);
+    if (!skill || !skill->LV2() || !lv2) return 0;
+    // The skill's share is read from its damage-cut rate, as the server does.
+    const float s =
+        lv2->GetFloatDataEx(eFightingLV2_DamReflectPer) + skill->LV2()->GetFloatDataEx(eFightingLV2_DamCutPer);
+    return s > 0.0f ? ToInt(s * fDamage) : 0;
+}
+
+float ServerFightMgrEx::FormularPoJi_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
+    if (!a || !t || m.empty()) return 0.0f;
+    CSkillData* as = a->GetCurSkill();
+    CSkillData* ts = t->GetCurSkill();
+    CFightingLV2* al = LV2(a);
+    CFightingLV2* tl = LV2(t);
+    if (!as || !ts || !al || !tl) return 0.0f;
+    const CCharOtherData* ao = Other(a);
+    const CCharOtherData* to = Other(t);
+    const float ad = al->GetFloatDataEx(eFightingLV2_DamDeepen) + static_cast<float>(as->m_nExtraDamDeepen);
+    const float x = ao ? static_cast<float>(ao->m_nShenFaXiuWei) : 0.0f;
+    const float tc = tl->GetFloatDataEx(eFightingLV2_DamCut) + static_cast<float>(ts->m_nExtraWard);
+    const float y = to ? static_cast<float>(to->m_nShenFaXiuWei) : 0.0f;
+    const float v =
+        (as->m_nExtraDeepenPer + ad / (ad + 1000.0f) + x / (x + 2500.0f) +
+         al->GetFloatDataEx(eFightingLV2_DamDeepenPer)) -
+        (ts->m_nExtraWardPer + tc / (tc + 1000.0f) + y / (y + 2500.0f) + tl->GetFloatDataEx(eFightingLV2_DamCutPer));
+    return std::clamp(v, -1.0f, 1.0f);
+}
+
+void ServerFightMgrEx::ProcessSkillSpeAttr_ByServerFight(SVersifyFightCharData* a, const std::vector<CharPtr>* lstOpp,
+                                                         const SVersifyFightDetail* pStep) {
+    if (!a || a->IsDied() || !lstOpp || !pStep) return;
+    CCharOtherData* ao = Other(a);
+    if (!ao) return;
+    const uint64_t id = OnlyID(a);
+    for (std::size_t i = 0; i < lstOpp->size(); ++i) {
+        SVersifyFightCharData* opp = (*lstOpp)[i].get();
+        const SVersifyFightResult* r = pStep->GetTargetLastResult(static_cast<int32_t>(i));
+        if (!opp || !r) continue;
+        const CCharSkillOther* spe = ao->GetCurAttackSkill();
+        if (!spe) continue;
+        const bool bPre14 = ao->m_ePreAttackType >= ePreAttack_Miss && ao->m_ePreAttackType <= ePreAttack_BeAttack;
+        if (r->nTargetValue < 1) {
+            if (r->bMiss != 1) {
+                if (bPre14) ao->SetPreSkillInfo(ePreAttack_Normal, 0, id);
+            } else if (spe->m_eCurSpeAttrType == eSpeAttr_DodgeDam && spe->m_nSpeAttrValue > 0) {
+                ao->SetPreSkillInfo(ePreAttack_Miss, spe->m_nSpeAttrValue, id);
+            }
+            continue;
+        }
+        if (r->bCriticalHit) {
+            if (spe->m_eCurSpeAttrType == eSpeAttr_CriteRate && spe->m_nSpeAttrValue > 0)
+                ao->SetPreSkillInfo(ePreAttack_Crit, spe->m_nSpeAttrValue, id);
+        } else if (r->bWard != 1) {
+            if (ao->m_ePreAttackType >= ePreAttack_Miss && ao->m_ePreAttackType <= ePreAttack_Dodge)
+                ao->SetPreSkillInfo(ePreAttack_Normal, 0, id);
+        } else if (spe->m_eCurSpeAttrType == eSpeAttr_WardDam && spe->m_nSpeAttrValue > 0) {
+            ao->SetPreSkillInfo(ePreAttack_Dodge, spe->m_nSpeAttrValue, id);
+        }
+        if (CCharOtherData* oo = Other(opp);
+            oo && (oo->m_ePreAttackType == ePreAttack_Normal || oo->m_ePreAttackType == ePreAttack_BeAttack)) {
+            const int32_t v = oo->FormularBeAttackDamPer();
+            if (v >= 1) oo->SetPreSkillInfo(ePreAttack_BeAttack, v, OnlyID(opp));
+            else oo->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(opp));
+        }
+    }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,280 @@
+// Checking a simulated server fight against the server's verdict and
+// handing its steps to the field: the attack order, the per-hit results and
+// the end of the fight.
+
+#include <algorithm>
+
+#include "battle/FightVerifyMgr.h"
+#include "battle/ServerFightMgrEx.h"
+#include "core/CompositeFormat.h"
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "fight/AttackResult.h"
+#include "fight/CTimeManger.h"
+#include "fight/Fight.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+
+bool ServerFightMgrEx::SetServerFightData_v2(const SServerFightData_v2* data) {
+    if (!data || (m_pServerFightData && m_pServerFightData->lKey == data->lKey)) return false;
+    m_pServerFightData = *data;
+    m_pFightData->lKey = data->lKey;
+    if (m_pFightData->bCanFight && !m_bCheckSucc) VersifyFightData();
+    return true;
+}
+
+void ServerFightMgrEx::VersifyFightData() {
+    if (!m_pServerFightData || m_pServerFightData->lKey < 1 || m_pFightData->lKey < 1) return;
+    if (m_pServerFightData->lKey != m_pFightData->lKey) {
+        DebugCustom::LogError("VersifyFightData key err");
+        DebugCustom::LogError(MismatchReport());
+        return;
+    }
+    const bool bWinDiffers = m_pServerFightData->bWin != m_pFightData->bWin;
+    const bool bRoundDiffers = m_pServerFightData->nRounds != m_nSumFightRound;
+    if (bWinDiffers) DebugCustom::LogError("VersifyFightData result no same");
+    if (bRoundDiffers)
+        DebugCustom::LogError("VersifyFightData round err, server: " + IntToString(m_pServerFightData->nRounds) +
+                              ", local: " + IntToString(m_nSumFightRound));
+    if (bWinDiffers || bRoundDiffers) DebugCustom::LogError(MismatchReport());
+    m_bCheckSucc = true;
+    ++m_nVersifyCount;
+    CheckFightAttackQueueEx();
+    if (m_bWaitRefreshUF) m_bWaitRefreshUF = false;
+}
+
+bool ServerFightMgrEx::GetAttackQueue(CTimeManger::AttackQueue& queue, int32_t nStartRound) {
+    queue.clear();
+    if (!m_pFightData || m_pFightData->lstFightDetail.empty()) return false;
+    const auto& steps = m_pFightData->lstFightDetail;
+    const int32_t count = static_cast<int32_t>(steps.size());
+    int32_t s = nStartRound;
+    bool bSkipNext = false;
+    if (s - 1 >= 0) {
+        SynRoundHP(s - 1);
+        if (s - 1 < count && steps[static_cast<std::size_t>(s - 1)] &&
+            (steps[static_cast<std::size_t>(s - 1)]->bNeedDoubleHit ||
+             steps[static_cast<std::size_t>(s - 1)]->bNeedStrike))
+            bSkipNext = true;
+    }
+    for (int32_t i = std::max(s, 0); i < count; ++i) {
+        const SVersifyFightDetail* step = steps[static_cast<std::size_t>(i)].get();
+        if (!step || step->nAttackPos == 0) break;
+        const bool bFollowUp = bSkipNext;
+        bSkipNext = step->bNeedDoubleHit || step->bNeedStrike;
+        if (bFollowUp) continue;
+        const uint64_t attacker = GetMemberID(step->nAttackPos);
+        if (!attacker) continue;
+        uint64_t target = GetMemberID(step->nMoveTargetPos);
+        for (std::size_t r = 0; !target && r < step->lstResult.size(); ++r)
+            if (step->lstResult[r]) target = GetMemberID(step->lstResult[r]->nTargetPos);
+        if (step->lstResult.empty() || !target) continue;
+        CTimeManger::CAttackData data;
+        data.lAttackID = attacker;
+        data.lTargetID = target;
+        data.nSkillIndex = step->nSkillIndex;
+        queue.push_back(data);
+    }
+    return true;
+}
+
+void ServerFightMgrEx::CheckFightAttackQueueEx() {
+    auto queue = std::make_shared<CTimeManger::AttackQueue>();
+    const int32_t round = m_nStartRound;
+    if (!GetAttackQueue(*queue, round)) return;
+    m_pAttackQueue = queue;
+    if (const auto& fight = GameLogicManager::GetInstance().m_Fight) {
+        if (CTimeManger* time = fight->TimeManger()) {
+            time->SetArenaFight(true);
+            time->SetArenaAttackQueue(queue);
+        }
+    }
+    m_bSetAccackQueue = m_bSynAccackQueue = true;
+}
+
+void ServerFightMgrEx::SynRoundHP(int32_t n) {
+    // The replay starts after n + 1 played rounds; the shown HP catches up
+    // with the simulation over those steps.
+    m_dicSynHP.clear();
+    for (const auto* side : {&m_pFightData->lstHero, &m_pFightData->lstMonster})
+        for (const CharPtr& c : *side)
+            if (c) m_dicSynHP[c->nPosition] = SynHPData{c->nBeginHP, c->nMaxHP};
+    const auto& steps = m_pFightData->lstFightDetail;
+    for (int32_t i = 0; i <= n && i < static_cast<int32_t>(steps.size()); ++i) {
+        const SVersifyFightDetail* step = steps[static_cast<std::size_t>(i)].get();
+        if (!step || step->nAttackPos == 0) break;
+        for (const auto& r : step->lstResult) {
+            if (!r || r->bMiss != 0 || r->nTargetValue == 0) continue;
+            if (auto hit = m_dicSynHP.find(r->nTargetPos); hit != m_dicSynHP.end())
+                hit->second.SetHP(static_cast<int32_t>(std::clamp<int64_t>(
+                    static_cast<int64_t>(hit->second.nHP) - r->nTargetValue, INT32_MIN, INT32_MAX)));
+        }
+        if (auto src = m_dicSynHP.find(step->nAttackPos); src != m_dicSynHP.end()) {
+            if (step->nSrcHPRestore > 0)
+                src->second.SetHP(src->second.nHP + std::min(step->nSrcHPRestore, src->second.nMaxHP));
+            if (step->nSrcValue > 0) src->second.SetHP(src->second.nHP - std::min(step->nSrcValue, src->second.nHP));
+        }
+    }
+    m_nFightIndex = n < 0 ? -1 : n;
+}
+
+SVersifyFightDetail* ServerFightMgrEx::GetFightDetail(bool bNext, bool bLast) const {
+    if (IsOver(false)) return nullptr;
+    const int32_t i = m_nFightIndex + (bNext ? 1 : 0) - (bLast ? 1 : 0);
+    const auto& steps = m_pFightData->lstFightDetail;
+    if (i < 0 || i >= static_cast<int32_t>(steps.size())) return nullptr;
+    return steps[static_cast<std::size_t>(i)].get();
+}
+
+bool ServerFightMgrEx::IsOver(bool bCheckNext) const {
+    if (!m_pFightData) return true;
+    if (!m_pFightData->bCanFight || !m_bCheckSucc || m_nFightIndex < 0) return false;
+    const int32_t i = m_nFightIndex + (bCheckNext ? 1 : 0);
+    const auto& steps = m_pFightData->lstFightDetail;
+    if (i >= static_cast<int32_t>(steps.size())) return true;
+    return !steps[static_cast<std::size_t>(i)] || steps[static_cast<std::size_t>(i)]->nFightTime < 1;
+}
+
+bool ServerFightMgrEx::CheckAttack(int32_t nPosition, bool bNext) {
+    if (IsOver(false)) return false;
+    const auto& steps = m_pFightData->lstFightDetail;
+    const int32_t i = m_nFightIndex + (bNext ? 1 : 0);
+    if (i < 0 || i >= static_cast<int32_t>(steps.size())) return false;
+    if (steps[static_cast<std::size_t>(i)]->nAttackPos == nPosition) return true;
+    if (!IsOver(true) && i + 1 < static_cast<int32_t>(steps.size()) &&
+        steps[static_cast<std::size_t>(i + 1)]->nAttackPos == nPosition) {
+        ++m_nFightIndex;
+        return true;
+    }
+    return false;
+}
+
+bool ServerFightMgrEx::IsAllDie(bool bMy) const {
+    const auto& side = bMy ? m_pFightData->lstHero : m_pFightData->lstMonster;
+    return std::all_of(side.begin(), side.end(),
+                       [](const CharPtr& c) { return !c || c->nPosition == 0 || c->nHP < 1; });
+}
+
+bool ServerFightMgrEx::IsLocalWin() const { return m_pFightData->bCanFight && !IsAllDie(true) && IsAllDie(false); }
+
+bool ServerFightMgrEx::IsServerWin() const {
+    if (m_nFightServerVer < 2) return true;
+    if (m_pServerFightData && m_dicUseItemRound.empty()) {
+        if (m_pServerFightData->bWin && !IsAllDie(false)) DebugCustom::LogError("IsServerWin, monster not alldie");
+        return m_pServerFightData->bWin;
+    }
+    if (m_pServerFightData) return IsLocalWin();
+    return m_eSFOverType == eSFWO_local && IsLocalWin();
+}
+
+void ServerFightMgrEx::SetOver(bool bWin) {
+    if (m_bReCalculate || !m_bSynAccackQueue) return;
+    if (const auto& fight = GameLogicManager::GetInstance().m_Fight)
+        fight->EndFlag(bWin ? eWinOrLos_Win : eWinOrLos_Los);
+    GameLogicManager::GetInstance().CallBackByCountDown();
+    DebugCustom::Log("server fightex over");
+}
+
+bool ServerFightMgrEx::CanUseItem() const { return !(m_nFightServerVer >= 2 && m_bCheckSucc && IsOver(false)); }
+
+void ServerFightMgrEx::UseFightItem(int32_t nItemID) {
+    // One item per round: a second use in a round replaces nothing.
+    m_dicUseItemRound.emplace(FightVerifyMgr::Instance().GetFightRound(), nItemID);
+    if (!m_lstFightRandMod.empty() && m_bCheckSucc) {
+        // The re-simulation with the item needs the item rows; until they
+        // are loaded the replay goes on as it was.
+        return;
+    }
+    m_bWaitRefreshUF = true;
+}
+
+void ServerFightMgrEx::GetUseFightItemList(std::vector<int32_t>* items, std::vector<int32_t>* rounds) const {
+    if (!items || !rounds || m_dicUseItemRound.empty()) return;
+    items->clear();
+    rounds->clear();
+    for (const auto& [round, item] : m_dicUseItemRound) {
+        rounds->push_back(round);
+        items->push_back(item);
+    }
+}
+
+bool ServerFightMgrEx::UF_TryUseItem(int32_t n) {
+    (void)n;
+    // Item steps need the item rows; until they are loaded a re-simulation
+    // inserts none.
+    return false;
+}
+
+void ServerFightMgrEx::UF_FinishReFight() {
+    m_pFightData->SetDataEx(m_pTmpFightData.get());
+    m_bReCalculate = false;
+    m_bReFight = false;
+    CheckFightAttackQueueEx();
+}
+
+std::vector<CAttTargetResult> ServerFightMgrEx::StepResults(const SVersifyFightDetail& step, int32_t nSrcHp) const {
+    std::vector<CAttTargetResult> out;
+    const uint64_t attacker = GetMemberID(step.nAttackPos);
+    for (const auto& r : step.lstResult) {
+        if (!r || r->nTargetPos == 0) break;
+        const uint64_t target = GetMemberID(r->nTargetPos);
+        if (!target) continue;
+        CAttTargetResult a;
+        a.stTargetWho = target;
+        a.stAttackerWho = attacker;
+        a.stTagNum = step.nDamCount > 1 ? r->nTargetValue / step.nDamCount : r->nTargetValue;
+        a.nTagHp = r->nTagHP;
+        a.nSrcHp = nSrcHp;
+        int16_t status = 0;
+        if (r->bMiss != 0) status = eFIGHT_MISS;
+        else if (r->bCriticalHit) status = eFIGHT_CRITICALHIT;
+        else if (r->bWard != 0) status = eFIGHT_WARD;
+        if (step.bJiaXue) status = static_cast<int16_t>(status | eFIGHT_STATUS);
+        a.ucStatus = status;
+        a.bTrickMiss = r->bMiss == 2;
+        a.bTrickWard = r->bWard == 2;
+        a.m_ustTrickID = r->ustTrickID;
+        a.bIsStrike = r->bStrike;
+        if (out.empty()) {
+            if (step.nSrcHPRestore >= 1) {
+                a.stSrcHPRestore = step.nSrcHPRestore;
+                a.nSrcHp += step.nSrcHPRestore;
+            }
+            if (step.nSrcValue > 0) {
+                a.stSrcNum = step.nSrcValue;
+                a.nSrcHp -= step.nSrcValue;
+            }
+        }
+        out.push_back(a);
+    }
+    return out;
+}
+
+std::string ServerFightMgrEx::MismatchReport() const {
+    std::string out = "server fight report\n";
+    if (m_pServerFightData)
+        out += FormatComposite("server: key {0}, win {1}, rounds {2}\n",
+                               {m_pServerFightData->lKey, m_pServerFightData->bWin, m_pServerFightData->nRounds});
+    else out += "server: no result\n";
+    out += FormatComposite("local: key {0}, win {1}, rounds {2}\n",
+                           {m_pFightData->lKey, m_pFightData->bWin, m_nSumFightRound});
+    out += "round | attacker | slot | target | value | flags | hp after | restore | reflect | cursor\n";
+    const auto& steps = m_pFightData->lstFightDetail;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const SVersifyFightDetail* s = steps[i].get();
+        if (!s) continue;
+        for (const auto& r : s->lstResult) {
+            if (!r) continue;
+            const std::string flags = std::string(r->bMiss ? "M" : "-") + (r->bWard ? "B" : "-") +
+                                      (r->bCriticalHit ? "C" : "-") + (r->bStrike ? "S" : "-");
+            const int32_t cursor = i < m_lstStepRandIndex.size() ? m_lstStepRandIndex[i] : -1;
+            out += FormatComposite("{0} | {1} | {2} | {3} | {4} | {5} | {6} | {7} | {8} | {9}\n",
+                                   {static_cast<int32_t>(i), s->nAttackPos, s->nSkillIndex, r->nTargetPos,
+                                    r->nTargetValue, flags, r->nTagHP, s->nSrcHPRestore, s->nSrcValue, cursor});
+        }
+    }
+    return out;
+}
+
+}  // namespace tolvane

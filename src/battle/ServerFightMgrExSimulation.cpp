@@ -1,0 +1,542 @@
+// The local run of a server-seeded fight: who attacks when, whom, with which
+// skill, counter-attacks and double hits, poison and status counters, and
+// the end test. Every random decision takes the next server value.
+
+#include <algorithm>
+
+#include "battle/ArenaFightMgr.h"
+#include "battle/ServerFightMgrEx.h"
+#include "core/CompositeFormat.h"
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/Rounding.h"
+#include "fight/CCharOtherData.h"
+#include "fight/CCharaFightStatus.h"
+#include "fight/CFormula.h"
+#include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
+#include "player/GameCustomSkillMgr.h"
+#include "tables/CSkillTable.h"
+#include "tables/CStatusTable.h"
+
+namespace tolvane {
+
+namespace {
+
+using CharPtr = ServerFightMgrEx::CharPtr;
+
+CCharOtherData* Other(const SVersifyFightCharData* c) {
+    return c && c->formulardata ? c->formulardata->CharOtherData() : nullptr;
+}
+
+const CSkillPair* SkillRow(int64_t lSkillID, const CCustomSkill** custom = nullptr) {
+    const CCustomSkill* cs = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID);
+    if (custom) *custom = cs;
+    const CSkillTable* table = CSkillTable::Instance();
+    if (!table) return nullptr;
+    const int64_t row = cs ? cs->nSkillIcon : lSkillID;
+    return table->GetSkillPair(static_cast<int32_t>(row));
+}
+
+bool Living(const CharPtr& c) { return c && !c->IsDied(); }
+
+// The index of a position's entry in a step's five-entry arrays; -1 (logged)
+// for a position the arrays do not cover.
+int32_t SideIndex(int32_t nPosition, const char* what) {
+    const int32_t i = nPosition < 10 ? nPosition - 1 : nPosition - 11;
+    if (i >= 0 && i < 5) return i;
+    DebugCustom::LogError(FormatComposite("{0}, position out of the step's range: {1}", {what, nPosition}));
+    return -1;
+}
+
+float Rate(const SVersifyFightCharData& c, enumFightingLV2 e, ServerFightMgrEx::Mods m) {
+    return CFormula::FormularValueToRate(c.GetCurSkillAttr(e), 0.0f, e, m);
+}
+
+bool CanFollowUp(const SVersifyFightCharData* a, const SVersifyFightCharData* b) {
+    if (!a || !b || a->IsDied() || b->IsDied() || a->IsInValidAttackTarget(b)) return false;
+    for (const SVersifyFightCharData* c : {a, b})
+        if (!c->GetCurSkill() || !c->formulardata || !c->formulardata->LV2()) return false;
+    return true;
+}
+
+}  // namespace
+
+// ---- Random values --------------------------------------------------------
+
+int32_t ServerFightMgrEx::GetFightRandMod(bool b100, int32_t nMax, bool bLog) {
+    (void)bLog;
+    if (m_lstFightRandMod.empty()) return 0;
+    if (m_nRandIndex < 0 || m_nRandIndex >= static_cast<int32_t>(m_lstFightRandMod.size())) m_nRandIndex = 0;
+    int32_t v = m_lstFightRandMod[static_cast<std::size_t>(m_nRandIndex)];
+    ++m_nRandIndex;
+    // The remainders keep the sign of the value, as the server's do.
+    if (b100) v %= static_cast<int32_t>(GlobleConfig::m_fRate_Per_100);
+    if (nMax >= 1) v %= nMax;
+    return v;
+}
+
+void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
+    if (!values) return;
+    ClearData_Re();
+    for (const int32_t v : *values) {
+        if (v == -1 || m_lstFightRandMod.size() >= 100) break;
+        m_lstFightRandMod.push_back(v);
+    }
+    if (m_bNeedWaitAtuoFight) {
+        m_bNeedWaitAtuoFight = false;
+        if (!m_bIsReqBattle) SimulationFight();
+    }
+}
+
+// ---- Start ----------------------------------------------------------------
+
+void ServerFightMgrEx::SetStartFight() {
+    if (m_bArenaKind) {
+        SortList();
+        ArenaFightMgr::Instance().SetStartFight(true);
+        return;
+    }
+    // The recorder's fights keep releasing the arena replay as before.
+    ArenaFightMgr::Instance().SetStartFight(true);
+    m_lStartFightTime = MillisecondClock();
+    SortList();
+    if (!m_lstFightRandMod.empty()) SimulationFight();
+    else m_bNeedWaitAtuoFight = true;
+}
+
+void ServerFightMgrEx::SimulationFight() {
+    if (m_nFightServerVer < 2 || m_bCheckSucc) return;
+    m_pFightData->bCanFight = false;
+    m_pTmpFightData = m_pFightData;
+    CreateFightCoroutine();
+}
+
+void ServerFightMgrEx::CreateFightCoroutine() {
+    // A started routine runs to its first pause at once, and a run never
+    // pauses before its end, so the whole fight is computed here.
+    AutoFight();
+}
+
+void ServerFightMgrEx::SortList() {
+    const auto byPos = [](const CharPtr& a, const CharPtr& b) {
+        return static_cast<uint8_t>(a ? a->nPosition : 0) < static_cast<uint8_t>(b ? b->nPosition : 0);
+    };
+    std::stable_sort(m_pFightData->lstHero.begin(), m_pFightData->lstHero.end(), byPos);
+    std::stable_sort(m_pFightData->lstMonster.begin(), m_pFightData->lstMonster.end(), byPos);
+    std::stable_sort(m_lstAllList.begin(), m_lstAllList.end(), byPos);
+    std::stable_sort(m_lstFightTime.begin(), m_lstFightTime.end(), [](const FightTimePtr& a, const FightTimePtr& b) {
+        return (a ? a->nPosition : 0) < (b ? b->nPosition : 0);
+    });
+}
+
+// ---- Choices --------------------------------------------------------------
+
+CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
+    CharPtr best;
+    int32_t bestTime = 0;
+    nSlot = 0;
+    for (const CharPtr& c : m_lstAllList) {
+        if (!Living(c)) continue;
+        for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot) {
+            const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
+            if (!time || time->nTempFightTime < 1) continue;
+            if (!best || time->nTempFightTime < bestTime) {
+                best = c;
+                bestTime = time->nTempFightTime;
+                nSlot = slot;
+            }
+        }
+    }
+    if (best && bLog && bestTime < nCurFightTime)
+        DebugCustom::LogError(FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
+                                              {best->nPosition, bestTime, nCurFightTime}));
+    return best;
+}
+
+bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
+    (void)bLog;
+    const CCustomSkill* custom = nullptr;
+    const CSkillPair* row = SkillRow(lSkillID, &custom);
+    if (!row) return false;
+    const int32_t childType = custom ? custom->nChildType : CSkillTable::GetChildType(row->m_strChildType);
+    const int32_t objectType =
+        custom ? custom->nSkillObjectType : CSkillTable::GetSkilObjectType(row->m_strSkilObjectType);
+    bJiaXue = childType == eSkill_ChildType::eChildType_YiLiao;
+    bMuchAtt = objectType == eSkilObjectType_DiFangQuanTi || objectType == eSkilObjectType_WoFangQuanTi;
+    if (row->m_nAddStatuID_Target >= 1) {
+        const int32_t draw = GetFightRandMod(true);
+        const CStatusTable* statuses = CStatusTable::Instance();
+        const CStatusPair* status = statuses ? statuses->GetStatusPair(row->m_nAddStatuID_Target) : nullptr;
+        if (draw < row->m_nAddStatuRate_Target && status && status->m_nKeepTimeOfStatus > 0 &&
+            status->m_nEffectIntervalTime > 0)
+            nDamCount = status->m_nKeepTimeOfStatus / status->m_nEffectIntervalTime;
+    }
+    if (nDamCount < 1) nDamCount = 1;
+    return true;
+}
+
+bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& pTarget,
+                                             const std::vector<CharPtr>* lstOpp, SVersifyFightDetail* pStep,
+                                             std::vector<CharPtr>& lstTarget, bool bMuchAtt, bool bJiaXueSkill) {
+    (void)bJiaXueSkill;
+    if (!a || !lstOpp || !pStep || lstOpp->empty()) return false;
+    lstTarget.clear();
+    if (bMuchAtt) {
+        pStep->lstResult.clear();
+        for (const CharPtr& c : *lstOpp) {
+            if (!Living(c)) continue;
+            auto r = std::make_shared<SVersifyFightResult>();
+            r->nTargetPos = c->nPosition;
+            pStep->lstResult.push_back(std::move(r));
+            lstTarget.push_back(c);
+        }
+    }
+    std::array<CharPtr, 5> byIndex{};
+    for (const CharPtr& c : *lstOpp) {
+        if (!Living(c)) continue;
+        const int32_t k = c->nPosition % 10 - 1;
+        if (k >= 0 && k < 5 && !byIndex[static_cast<std::size_t>(k)]) byIndex[static_cast<std::size_t>(k)] = c;
+    }
+    const int32_t p = a->nPosition % 10;
+    CharPtr target;
+    if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
+    else if (p == 2 || p == 5) target = byIndex[1] ? byIndex[1] : byIndex[0];
+    if (!target) {
+        for (std::size_t k = 2; k < 5 && !target; ++k) target = byIndex[k];
+        if (p >= 1 && p <= 5 && byIndex[static_cast<std::size_t>(p - 1)])
+            target = byIndex[static_cast<std::size_t>(p - 1)];
+    }
+    if (!target) return false;
+    pTarget = target;
+    if (bMuchAtt) return true;
+    if (pStep->lstResult.empty()) pStep->lstResult.push_back(std::make_shared<SVersifyFightResult>());
+    pStep->lstResult.front()->nTargetPos = target->nPosition;
+    lstTarget.push_back(target);
+    return true;
+}
+
+bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
+    (void)bLog;
+    if (!CanFollowUp(d, a)) return false;
+    const CCustomSkill* custom = nullptr;
+    const CSkillPair* row = SkillRow(a->GetCurSkillID(), &custom);
+    if (row ? row->m_bIsLongRange : (custom && custom->bIsLongRange)) return false;
+    const float r = std::clamp(Rate(*d, eFightingLV2_StrickBack, m) - Rate(*a, eFightingLV2_Toughness, m), 0.0f, 1.0f);
+    int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+    if (const CCharOtherData* od = Other(d);
+        od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
+        c = WrapAdd(c, od->m_nPreAttackAddValue);
+    if (c <= 0) return false;
+    return GetFightRandMod(false) < c;
+}
+
+bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
+    (void)bLog;
+    if (!CanFollowUp(a, t)) return false;
+    const float r = std::clamp(Rate(*a, eFightingLV2_DoubleHit, m) - Rate(*t, eFightingLV2_Toughness, m), 0.0f, 1.0f);
+    const int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+    if (c <= 0) return false;
+    return GetFightRandMod(false) < c;
+}
+
+// ---- One attack -----------------------------------------------------------
+
+bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<CharPtr>* lstOpp,
+                                          SVersifyFightData* pRecord, SVersifyFightDetail* pStep, CharPtr& pTarget,
+                                          int32_t nDamCount, bool bMuchAtt, bool bJiaXueSkill, bool bNeedFightTarget,
+                                          bool bPaTa, int32_t& nTargetPos, bool bLog, Mods m) {
+    (void)bPaTa;
+    if (!a || !lstOpp || lstOpp->empty() || !pRecord || !pStep) return false;
+    std::vector<CharPtr> targets;
+    if (bNeedFightTarget) {
+        if (!FindServerFightTarget(a.get(), pTarget, lstOpp, pStep, targets, bMuchAtt, false)) {
+            DebugCustom::LogError("BalanceServerFight, not find target");
+            return false;
+        }
+        if (targets.empty()) {
+            DebugCustom::LogError("BalanceServerFight, target is empty");
+            return false;
+        }
+    } else if (Living(pTarget)) {
+        if (pStep->lstResult.empty()) pStep->lstResult.push_back(std::make_shared<SVersifyFightResult>());
+        pStep->lstResult.front()->nTargetPos = pTarget->nPosition;
+        targets.push_back(pTarget);
+    }
+    if (!Living(pTarget) || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != pTarget->nPosition)) {
+        nTargetPos = -1;
+        return false;
+    }
+    nTargetPos = pStep->nMoveTargetPos = pTarget->nPosition;
+    OnceCalcByServerFight(a.get(), targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
+    if (bNeedFightTarget) {
+        ProcessEquipSpeAttrState(a.get(), targets, pStep, bLog);
+        BalanceStateCount(a.get(), bLog);
+    }
+    for (std::size_t i = 0; i < 5 && i < targets.size() && i < pStep->lstResult.size(); ++i) {
+        SVersifyFightResult& r = *pStep->lstResult[i];
+        if (nDamCount > 1) r.nTargetValue = WrapMul(r.nTargetValue, nDamCount);
+        SVersifyFightCharData& t = *targets[i];
+        const int64_t hp = static_cast<int64_t>(t.nHP) - r.nTargetValue;
+        t.nHP = static_cast<int32_t>(std::clamp<int64_t>(hp, 0, t.nMaxHP));
+        r.nTagHP = t.nHP;
+    }
+    if (pStep->nSrcHPRestore > 0)
+        a->nHP =
+            static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(a->nHP) + pStep->nSrcHPRestore, a->nMaxHP));
+    if (pStep->nSrcValue > 0)
+        a->nHP = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(a->nHP) - pStep->nSrcValue, 0));
+    ProcessSkillSpeAttr_ByServerFight(a.get(), lstOpp, pStep);
+    return true;
+}
+
+void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, std::vector<CharPtr>& lstTarget,
+                                             SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt, bool bLog,
+                                             Mods m) {
+    for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
+        SVersifyFightResult& r = *pStep->lstResult[i];
+        if (!bJiaXue) BalanceMiss_World(a, lstTarget[i].get(), r, m, bLog);
+        BalanceDamage_World(a, lstTarget[i].get(), *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
+    }
+}
+
+void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, std::vector<CharPtr>& lstTarget,
+                                                SVersifyFightDetail* pStep, bool bLog) {
+    (void)lstTarget;
+    (void)pStep;
+    // The special property table is not loaded by this client yet; without
+    // its rows no equipment attribute applies and nothing is drawn.
+    if (bLog && a && !a->m_lstEquipSpeAttr.empty())
+        DebugCustom::LogError(
+            FormatComposite("ProcessEquipSpeAttrState, no special property rows, pos:{0}", {a->nPosition}));
+}
+
+// ---- Status counters ------------------------------------------------------
+
+void ServerFightMgrEx::BalanceStateCount(SVersifyFightCharData* a, bool bLog) {
+    if (!a || !(a->m_fXuRuoScale > 0.0f)) return;
+    if (a->AddStateCount(11, 1)) {
+        a->m_fXuRuoScale = 0.0f;
+        if (bLog) DebugCustom::LogError(FormatComposite("BalanceStateCount CleaXuRuo Pos:{0}", {a->nPosition}));
+    }
+}
+
+void ServerFightMgrEx::BalanceSpeedStateCount(SVersifyFightCharData* a, bool bLog) {
+    if (!a || a->nSpeSpeedPer <= 0) return;
+    if (a->AddStateCount(12, 1)) {
+        a->nSpeSpeedPer = 0;
+        a->CheckFightCDTimeChange(true);
+        if (bLog) DebugCustom::LogError(FormatComposite("BalanceStateCount CleaChiHuan Pos:{0}", {a->nPosition}));
+    }
+}
+
+void ServerFightMgrEx::BalanceSpeAttrZhongDu(SVersifyFightData* pRecord, bool bLog) {
+    for (const CharPtr& c : m_lstAllList) {
+        if (!Living(c) || c->nZhongDuDam <= 0) continue;
+        if (pRecord && !pRecord->lstFightDetail.empty()) {
+            SVersifyFightDetail& last = *pRecord->lstFightDetail.back();
+            if (const int32_t i = SideIndex(c->nPosition, "BalanceSpeAttrZhongDu"); i >= 0)
+                (c->IsRed() ? last.sHeroZhongDuDam : last.sMonsterZhongDuDam)[static_cast<std::size_t>(i)] =
+                    c->nZhongDuDam;
+        }
+        c->nHP = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(c->nHP) - c->nZhongDuDam, 0));
+        if (bLog)
+            DebugCustom::LogError(FormatComposite("############### BalanceSpeAttrZhongDu Pos:{0}, DecHP:-{1} HP:{2}",
+                                                  {c->nPosition, c->nZhongDuDam, c->nHP}));
+        CCharaFightStatus* status = c->formulardata ? c->formulardata->Status() : nullptr;
+        if (status && status->GetStateDataByID(c->nZhongDuStateID) && c->AddStateCount(4, 1)) {
+            c->nZhongDuDam = 0;
+            c->nZhongDuStateID = 0;
+        }
+    }
+}
+
+bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero, const std::vector<CharPtr>* lstMonster,
+                                            bool& bWin) {
+    bWin = false;
+    bool bOver = true;
+    if (lstHero && lstMonster) {
+        const bool heroAlive =
+            std::any_of(lstHero->begin(), lstHero->end(), [](const CharPtr& c) { return c && c->nHP >= 1; });
+        const bool monsterAlive =
+            std::any_of(lstMonster->begin(), lstMonster->end(), [](const CharPtr& c) { return c && c->nHP > 0; });
+        bOver = !(heroAlive && monsterAlive);
+        bWin = bOver && heroAlive;
+    }
+    if (m_pTmpFightData) m_pTmpFightData->bWin = bWin;
+    return bOver;
+}
+
+// ---- The run --------------------------------------------------------------
+
+void ServerFightMgrEx::AutoFight() {
+    const DataPtr record = m_pTmpFightData;
+    if (!record) return;
+    auto& heroes = record->lstHero;
+    auto& monsters = record->lstMonster;
+
+    record->Clear(false);
+    // A run starts where the server's did: no weakness, poison or slow left
+    // over from an earlier run on the same fighters.
+    for (const auto* side : {&heroes, &monsters})
+        for (const CharPtr& c : *side)
+            if (c) {
+                c->m_fXuRuoScale = 0.0f;
+                c->nZhongDuDam = c->nZhongDuStateID = c->nSpeSpeedPer = 0;
+            }
+    m_dicStartFightState.clear();
+    m_bSynAccackQueue = false;
+    m_nRandIndex = 0;
+    m_lstStepRandIndex.clear();
+    const std::vector<float> modList = LookUpMods();
+    const Mods m(modList);
+    const bool bLog = false;
+
+    enum class Follow { None, Strike, Double };
+    Follow follow = Follow::None;
+    int32_t n = 0;
+    int32_t nCurFightTime = 0;
+    CharPtr attacker;
+    CharPtr target;
+    const std::vector<CharPtr>* opp = nullptr;
+    bool bJiaXue = false;
+    bool bMuchAtt = false;
+    int32_t nDamCount = 1;
+    bool bWin = false;
+
+    for (int32_t pass = 0; pass < 1000; ++pass) {
+        int32_t nTargetPos = 0;
+        if (heroes.empty() || monsters.empty()) break;
+        if (follow != Follow::None) {
+            if (n > 999) break;
+            if (follow == Follow::Strike) {
+                SwapAttack(attacker, target);
+                nDamCount = 1;
+                bJiaXue = bMuchAtt = false;
+                opp = attacker && attacker->nPosition < 10 ? &monsters : &heroes;
+            }
+            if (!Living(attacker)) break;
+            if (m_bReFight) n += UF_TryUseItem(n) ? 1 : 0;
+            auto step = std::make_shared<SVersifyFightDetail>();
+            step->nAttackPos = attacker->nPosition;
+            step->bJiaXue = bJiaXue;
+            step->bMyHero = attacker->nPosition < 10;
+            step->nFightTime = 1;
+            step->bIsMutAtt = bMuchAtt;
+            step->nSkillIndex = 0;
+            step->nDamCount = static_cast<uint8_t>(nDamCount);
+            BalanceServerFight(attacker, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, false,
+                               false, nTargetPos, bLog, m);
+            record->lstFightDetail.push_back(step);
+            m_lstStepRandIndex.push_back(m_nRandIndex);
+            ++n;
+            if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
+            if (CCharOtherData* ao = Other(attacker.get())) ao->m_bDoubleHit = ao->m_bStrike = false;
+            follow = Follow::None;
+            continue;
+        }
+
+        BalanceSpeAttrZhongDu(record.get(), bLog);
+        if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
+        int32_t slot = 0;
+        attacker = GetServerFightAttack(bLog, nCurFightTime, slot);
+        if (!Living(attacker)) break;
+        CCharOtherData* ao = Other(attacker.get());
+        if (ao) {
+            ao->m_eCurAttackType = eJueJiAct_None;
+            ao->m_bUniqueSkill = false;
+        }
+        const bool bRed = attacker->nPosition < 10;
+        nDamCount = 0;
+        bJiaXue = bMuchAtt = false;
+        const auto s = static_cast<std::size_t>(slot);
+        const int64_t skillId = attacker->lstSkillID[s];
+        if (!attacker->lstSkillData[s] || skillId <= 0) continue;
+        if (!SkillRow(skillId) || !CheckCharSkill(skillId, bJiaXue, bMuchAtt, nDamCount, bLog) || n > 999) break;
+        opp = bJiaXue ? (bRed ? &heroes : &monsters) : (bRed ? &monsters : &heroes);
+        attacker->nSkillIndex = slot;
+        for (const CharPtr& c : *opp) {
+            if (!c) continue;
+            if (c->lstSkillID[0] > 0) c->nSkillIndex = 0;
+            else if (c->lstSkillID[1] > 0) c->nSkillIndex = 1;
+        }
+        if (n > 999 || attacker->IsDied()) break;
+        if (m_bReFight) n += UF_TryUseItem(n) ? 1 : 0;
+        auto step = std::make_shared<SVersifyFightDetail>();
+        step->bMyHero = bRed;
+        step->bJiaXue = bJiaXue;
+        step->nAttackPos = attacker->nPosition;
+        step->nFightTime = attacker->nTempFightTime;
+        step->bIsMutAtt = bMuchAtt;
+        step->nDamCount = static_cast<uint8_t>(nDamCount);
+        step->nSkillIndex = static_cast<int16_t>(slot);
+        step->nAttSkillIndex = static_cast<uint8_t>(slot);
+        if (ao) {
+            ao->m_eAttackSkillType = static_cast<eSelSkillType>(slot);
+            if (CCharSkillOther* cur = ao->GetCurAttackSkill()) {
+                cur->m_bIsFirstAttack = true;
+                cur->m_nCurActIndex = 0;
+            }
+        }
+        target.reset();
+        if (!BalanceServerFight(attacker, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, true,
+                                false, nTargetPos, bLog, m) ||
+            nTargetPos < 0)
+            continue;
+        record->lstFightDetail.push_back(step);
+        m_lstStepRandIndex.push_back(m_nRandIndex);
+        ++n;
+        if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
+        for (const CharPtr& c : m_lstAllList) {
+            if (!Living(c) || c->nSpeSpeedPer <= 0) continue;
+            if (const int32_t i = SideIndex(c->nPosition, "AutoFight slow"); i >= 0)
+                (c->IsRed() ? step->sHeroCDTime : step->sMonsterCDTime)[static_cast<std::size_t>(i)] = c->nSpeSpeedPer;
+        }
+        if (!target) break;
+        if (const auto& time = attacker->vSkillTime[s]) {
+            nCurFightTime = time->nTempFightTime;
+            time->nTempFightTime = WrapAdd(time->nTempFightTime, time->nCDTime);
+        }
+        BalanceSpeedStateCount(attacker.get(), bLog);
+        attacker->nSkillIndex = slot;
+        CCharOtherData* to = Other(target.get());
+        bool bStrikeSet = false;
+        bool bDoubleSet = false;
+        if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit))) {
+            if (CanFanJi(target.get(), attacker.get(), m, bLog)) {
+                if (ao) ao->m_eCurAttackType = eJueJiAct_None;
+                if (to) to->m_bStrike = true;
+                step->bNeedStrike = true;
+                bStrikeSet = true;
+                follow = Follow::Strike;
+            } else if (CanDoubleHit(attacker.get(), target.get(), m, bLog)) {
+                if (ao) ao->m_bDoubleHit = true;
+                step->bNeedDoubleHit = true;
+                bDoubleSet = true;
+                follow = Follow::Double;
+            }
+        }
+        if (!bStrikeSet && !bDoubleSet) {
+            if (ao) ao->m_bStrike = ao->m_bDoubleHit = false;
+            if (ao) ao->m_eCurAttackType = eJueJiAct_None;
+            if (to && Living(target)) to->m_eCurAttackType = eJueJiAct_None;
+        }
+    }
+
+    m_nSumFightRound = n;
+    if (bLog) DebugCustom::LogError(FormatComposite("autofight win={0}, round={1}", {record->bWin, n}));
+    if (m_bReFight) {
+        UF_FinishReFight();
+        return;
+    }
+    m_pFightData->bCanFight = true;
+    if (!m_pServerFightData) {
+        m_bSynAccackQueue = true;
+        return;
+    }
+    if (n != m_pServerFightData->nRounds || !record->bWin) m_bCheckSucc = false;
+    if (m_pServerFightData->lKey < 1 || m_bCheckSucc) m_bSynAccackQueue = true;
+    else VersifyFightData();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleFakes.h"
+#include "SimFighters.h"
+#include "battle/FightVerifyMgr.h"
+#include "battle/ServerFightMgrEx.h"
+#include "fight/AttackResult.h"
+#include "platform/ProcessState.h"
+#include "testsupport/CapturedLog.h"
+
+namespace tolvane {
+namespace {
+
+using test::SimFighter;
+using CharPtr = ServerFightMgrEx::CharPtr;
+
+class ServerFightMgrExTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::ResetProcessState(); }
+    void TearDown() override { platform::ResetProcessState(); }
+
+    static ServerFightMgrEx& Mgr() { return ServerFightMgrEx::Instance(); }
+};
+
+// ---- Settings and the version gate -----------------------------------------
+
+TEST_F(ServerFightMgrExTest, SettingText) {
+    Mgr().InitServerDataEx("2|0|1|10");
+    EXPECT_EQ(Mgr().GetFightServerVer(), 2);
+    EXPECT_EQ(Mgr().m_eSFWaitType, eSFW_normal);
+    EXPECT_EQ(Mgr().m_eSFOverType, eSFWO_WaitTen);
+    EXPECT_EQ(Mgr().m_nSameActSkillConnectRate, 10);
+
+    Mgr().InitServerDataEx("");
+    EXPECT_EQ(Mgr().GetFightServerVer(), 2) << "an empty text changes nothing";
+
+    test::CapturedLog log;
+    Mgr().InitServerDataEx("3| 2 |x|40");
+    EXPECT_EQ(Mgr().GetFightServerVer(), 3);
+    EXPECT_EQ(Mgr().m_eSFWaitType, eSFW_MinRand) << "blanks around a number are allowed";
+    EXPECT_EQ(Mgr().m_eSFOverType, eSFWO_WaitTen) << "the bad field and those after it are not taken";
+    EXPECT_EQ(Mgr().m_nSameActSkillConnectRate, 10);
+    EXPECT_TRUE(log.Contains("InitServerDataEx"));
+
+    Mgr().InitServerDataEx("4|1");
+    EXPECT_EQ(Mgr().GetFightServerVer(), 4);
+    EXPECT_EQ(Mgr().m_eSFWaitType, eSFW_AllMiss) << "a short text keeps what it has";
+}
+
+TEST_F(ServerFightMgrExTest, VersionOneIsInert) {
+    auto creature = std::make_shared<test::FakeCreature>(900, 1, 100);
+    auto record = SimFighter(1, 100);
+    Mgr().AddMonster(record, true, creature);
+    EXPECT_EQ(Mgr().GetServerFightState(), eSF_no);
+    EXPECT_FALSE(Mgr().IsCanServerFight());
+    EXPECT_FALSE(Mgr().IsNeedWait());
+    EXPECT_EQ(Mgr().GetNeedWaitLv(), 0);
+    EXPECT_TRUE(Mgr().CanSendWin());
+    EXPECT_TRUE(Mgr().m_lstAllList.empty()) << "no fighter for the simulation";
+    EXPECT_TRUE(Mgr().m_dicMemberID.empty());
+    EXPECT_TRUE(Mgr().IsServerWin());
+}
+
+TEST_F(ServerFightMgrExTest, VersionTwoAddsTheFighterOncePerPosition) {
+    Mgr().InitServerDataEx("2|2|0|10");
+    auto creature = std::make_shared<test::FakeCreature>(900, 3, 100);
+    auto record = SimFighter(3, 100, {}, 1200);
+    Mgr().AddMonster(record, true, creature);
+    Mgr().AddMonster(SimFighter(3, 50), true, std::make_shared<test::FakeCreature>(901, 3, 50));
+    ASSERT_EQ(Mgr().m_lstAllList.size(), 1u) << "a taken position keeps its first creature";
+    EXPECT_EQ(Mgr().GetMemberID(3), 900u);
+    EXPECT_EQ(Mgr().m_lstAllList[0]->nBeginHP, 100);
+    EXPECT_NE(Mgr().m_lstAllList[0], record) << "the simulation works on its own copy";
+    EXPECT_EQ(Mgr().GetServerFightState(), eSF_wait);
+    EXPECT_EQ(Mgr().GetNeedWaitLv(), eSFW_MinRand);
+    ASSERT_EQ(Mgr().m_lstFightTime.size(), 1u);
+    EXPECT_EQ(Mgr().m_lstFightTime[0]->m_vSkillTime[0]->nCDTime, 1200);
+
+    Mgr().ClearData_Re();
+    EXPECT_TRUE(Mgr().m_bNeedWaitAtuoFight) << "a loaded team waits for the values";
+    Mgr().ClearData();
+    Mgr().ClearData_Re();
+    EXPECT_FALSE(Mgr().m_bNeedWaitAtuoFight);
+}
+
+TEST_F(ServerFightMgrExTest, WaitTenPutsTheVerificationOffFiveSeconds) {
+    Mgr().InitServerDataEx("2|0|1|10");
+    int32_t sent = 0;
+    Mgr().m_fnOverWait = [&sent] { ++sent; };
+    EXPECT_FALSE(Mgr().CanSendWin());
+    for (int32_t i = 0; i < 4; ++i) Mgr().Update(0.0f, 1.0f);
+    EXPECT_EQ(sent, 0);
+    Mgr().Update(0.0f, 1.0f);
+    EXPECT_EQ(sent, 1);
+    for (int32_t i = 0; i < 10; ++i) Mgr().Update(0.0f, 1.0f);
+    EXPECT_EQ(sent, 1) << "sent once";
+
+    Mgr().InitServerDataEx("2|0|0|10");
+    EXPECT_TRUE(Mgr().CanSendWin()) << "other over types never wait";
+}
+
+TEST_F(ServerFightMgrExTest, HeroSkillIntervalAndRealTime) {
+    EXPECT_EQ(ServerFightMgrEx::HeroSkillCDTime(1000000.0f, 2.0f), 1000) << "(1 - 0.5) x 2.0 s";
+    EXPECT_EQ(ServerFightMgrEx::HeroSkillCDTime(0.0f, 1.2345f), 1234) << "1234.5 to the even neighbour";
+    EXPECT_EQ(ServerFightMgrEx::HeroSkillCDTime(0.5f, 1.5f), 1500) << "a speed below 1 has no factor";
+    EXPECT_EQ(Mgr().GetFightRealTime(), -1);
+}
+
+// ---- Verification -----------------------------------------------------------
+
+class VerifyTest : public ServerFightMgrExTest {
+protected:
+    void SetUp() override {
+        ServerFightMgrExTest::SetUp();
+        Mgr().InitServerDataEx("2|0|0|10");
+        auto& data = *Mgr().m_pFightData;
+        m_hero = SimFighter(1, 100);
+        m_monster = SimFighter(11, 100);
+        data.lstHero = {m_hero};
+        data.lstMonster = {m_monster};
+        for (int32_t i = 0; i < 6; ++i) {
+            auto step = std::make_shared<SVersifyFightDetail>();
+            step->nFightTime = 1000;
+            step->nAttackPos = static_cast<uint8_t>(i % 2 ? 11 : 1);
+            step->nMoveTargetPos = i % 2 ? 1 : 11;
+            auto r = std::make_shared<SVersifyFightResult>();
+            r->nTargetPos = static_cast<uint8_t>(step->nMoveTargetPos);
+            r->nTargetValue = 10;
+            step->lstResult.push_back(r);
+            data.lstFightDetail.push_back(step);
+        }
+        data.bCanFight = true;
+        data.bWin = true;
+        Mgr().m_nSumFightRound = 6;
+        Mgr().AddTeamMember(1, 701);
+        Mgr().AddTeamMember(11, 711);
+    }
+
+    SServerFightData_v2 Result(int64_t key, bool win, int32_t rounds) {
+        SServerFightData_v2 r;
+        r.lKey = key;
+        r.bWin = win;
+        r.nRounds = rounds;
+        return r;
+    }
+
+    CharPtr m_hero;
+    CharPtr m_monster;
+};
+
+TEST_F(VerifyTest, ResultWithTheHeldKeyIsAppliedOnce) {
+    const auto result = Result(77, true, 6);
+    EXPECT_TRUE(Mgr().SetServerFightData_v2(&result));
+    EXPECT_TRUE(Mgr().m_bCheckSucc);
+    EXPECT_TRUE(Mgr().IsCanServerFight());
+    EXPECT_EQ(Mgr().GetServerFightKey(), 77);
+    EXPECT_EQ(Mgr().m_nVersifyCount, 1);
+    EXPECT_FALSE(Mgr().SetServerFightData_v2(&result));
+    EXPECT_EQ(Mgr().m_nVersifyCount, 1);
+    EXPECT_FALSE(Mgr().SetServerFightData_v2(nullptr));
+}
+
+TEST_F(VerifyTest, KeyMismatchLeavesTheFightToTheLocalRules) {
+    Mgr().m_pFightData->bCanFight = false;
+    const auto result = Result(77, true, 6);
+    Mgr().SetServerFightData_v2(&result);
+    Mgr().m_pFightData->lKey = 78;  // the record was keyed by another start
+    Mgr().m_pFightData->bCanFight = true;
+    test::CapturedLog log;
+    Mgr().VersifyFightData();
+    EXPECT_TRUE(log.Contains("VersifyFightData key err"));
+    EXPECT_FALSE(Mgr().m_bCheckSucc);
+    EXPECT_FALSE(Mgr().IsCanServerFight());
+}
+
+TEST_F(VerifyTest, WinOrRoundMismatchIsLoggedAndTheServerDecides) {
+    test::CapturedLog log;
+    const auto result = Result(77, false, 9);
+    Mgr().SetServerFightData_v2(&result);
+    EXPECT_TRUE(log.Contains("VersifyFightData result no same"));
+    EXPECT_TRUE(log.Contains("VersifyFightData round err, server: 9, local: 6"));
+    EXPECT_TRUE(log.Contains("server: key 77, win False, rounds 9")) << "the readable report";
+    EXPECT_TRUE(log.Contains("local: key 77, win True, rounds 6"));
+    EXPECT_TRUE(Mgr().m_bCheckSucc) << "the replay goes on";
+    EXPECT_FALSE(Mgr().IsServerWin()) << "the server's flag decides";
+}
+
+TEST_F(VerifyTest, ReplayFromRoundThreeSyncsHpAndSkipsAFollowUp) {
+    CTimeManger::AttackQueue queue;
+    ASSERT_TRUE(Mgr().GetAttackQueue(queue, 3));
+    ASSERT_EQ(queue.size(), 3u) << "steps 3, 4 and 5";
+    EXPECT_EQ(queue[0].lAttackID, 711u);
+    EXPECT_EQ(queue[0].lTargetID, 701u);
+    EXPECT_EQ(Mgr().m_nFightIndex, 2);
+    EXPECT_EQ(Mgr().m_dicSynHP[1].nHP, 90) << "step 1 hit the hero";
+    EXPECT_EQ(Mgr().m_dicSynHP[11].nHP, 80) << "steps 0 and 2 hit the monster";
+
+    Mgr().m_pFightData->lstFightDetail[2]->bNeedDoubleHit = true;
+    ASSERT_TRUE(Mgr().GetAttackQueue(queue, 3));
+    ASSERT_EQ(queue.size(), 2u) << "step 3 plays within step 2's turn";
+    EXPECT_EQ(queue[0].lAttackID, 701u);
+}
+
+TEST_F(VerifyTest, ShownResults) {
+    SVersifyFightDetail step;
+    step.nAttackPos = 1;
+    step.nDamCount = 3;
+    step.nSrcHPRestore = 4;
+    auto r = std::make_shared<SVersifyFightResult>();
+    r->nTargetPos = 11;
+    r->nTargetValue = 100;
+    step.lstResult.push_back(r);
+    auto shown = Mgr().StepResults(step, 50);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].stTagNum, 33);
+    EXPECT_EQ(shown[0].stSrcHPRestore, 4);
+    EXPECT_EQ(shown[0].nSrcHp, 54);
+
+    step.nDamCount = 1;
+    step.bJiaXue = true;
+    r->bMiss = 1;
+    shown = Mgr().StepResults(step, 50);
+    EXPECT_EQ(shown[0].ucStatus, eFIGHT_MISS | eFIGHT_STATUS) << "a missed heal";
+}
+
+TEST_F(VerifyTest, ServerWinWithoutAResult) {
+    m_monster->nHP = 0;
+    EXPECT_FALSE(Mgr().IsServerWin());
+    Mgr().InitServerDataEx("2|0|2|10");
+    EXPECT_TRUE(Mgr().IsServerWin()) << "local over type and every enemy dead";
+    m_monster->nHP = 5;
+    EXPECT_FALSE(Mgr().IsServerWin());
+}
+
+TEST_F(VerifyTest, OverAtTheEndOfTheSteps) {
+    const auto result = Result(77, true, 6);
+    Mgr().SetServerFightData_v2(&result);
+    Mgr().m_nFightIndex = 4;
+    EXPECT_FALSE(Mgr().IsOver(false));
+    EXPECT_TRUE(Mgr().CanUseItem());
+    EXPECT_TRUE(Mgr().CheckAttack(1, false));
+    EXPECT_EQ(Mgr().m_nFightIndex, 4);
+    EXPECT_TRUE(Mgr().CheckAttack(11, false)) << "the next step fits: the cursor moves on";
+    EXPECT_EQ(Mgr().m_nFightIndex, 5);
+    EXPECT_TRUE(Mgr().IsOver(true));
+    EXPECT_FALSE(Mgr().CheckAttack(1, false)) << "no step after the last";
+    Mgr().m_nFightIndex = 6;
+    EXPECT_TRUE(Mgr().IsOver(false));
+    EXPECT_FALSE(Mgr().CanUseItem());
+}
+
+TEST_F(VerifyTest, FightItemsAreListedByRound) {
+    Mgr().UseFightItem(3001);
+    EXPECT_TRUE(Mgr().m_bWaitRefreshUF) << "not compared yet: the item waits for the comparison";
+    Mgr().UseFightItem(3002);  // the same round keeps its first item
+    std::vector<int32_t> items{9};
+    std::vector<int32_t> rounds{9};
+    Mgr().GetUseFightItemList(&items, nullptr);
+    EXPECT_EQ(items, std::vector<int32_t>{9}) << "both lists are needed";
+    Mgr().GetUseFightItemList(&items, &rounds);
+    EXPECT_EQ(items, std::vector<int32_t>{3001});
+    EXPECT_EQ(rounds, std::vector<int32_t>{FightVerifyMgr::Instance().GetFightRound()});
+    const auto result = Result(77, true, 6);
+    Mgr().SetServerFightData_v2(&result);
+    EXPECT_FALSE(Mgr().m_bWaitRefreshUF) << "the comparison takes the waiting item";
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../tables/TableText.h"
+#include "SimFighters.h"
+#include "battle/ServerFightMgrEx.h"
+#include "core/CsvManager.h"
+#include "messages/BinaryMessages.h"
+#include "platform/ProcessState.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CSkillTable.h"
+#include "testsupport/CapturedLog.h"
+
+namespace tolvane {
+namespace {
+
+using test::Lv2;
+using test::SimFighter;
+using CharPtr = ServerFightMgrEx::CharPtr;
+
+constexpr int64_t kSkill = 101;
+
+class ServerFightSimulationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ResetProcessState();
+        AllTableDefines::RegisteAllTables();
+        test::TableText text(CSkillTable::eSki_Count);
+        text.Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}, {CSkillTable::eSki_Speed, "1"}});
+        auto* table = dynamic_cast<CSkillTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillTable::kTableId));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(text.LoadInto(*table));
+        Mgr().m_nFightServerVer = 2;
+        Mgr().m_lstModsOverride = test::PlainMods();
+    }
+    void TearDown() override { platform::ResetProcessState(); }
+
+    static ServerFightMgrEx& Mgr() { return ServerFightMgrEx::Instance(); }
+
+    static CharPtr Add(const CharPtr& c) {
+        Mgr().AddSimFighter(c, c->nPosition < 10);
+        return c;
+    }
+    static void Run(std::vector<int32_t> values) {
+        Mgr().SortList();
+        Mgr().InitFightRandMod(&values);  // the fighters are there: the run follows at once
+    }
+    static const std::vector<ServerFightMgrEx::DataPtr::element_type::DetailPtr>& Steps() {
+        return Mgr().m_pFightData->lstFightDetail;
+    }
+};
+
+// ---- Target choice ----------------------------------------------------------
+
+TEST_F(ServerFightSimulationTest, TargetChoiceByPosition) {
+    struct Case {
+        int32_t attacker;
+        std::vector<int32_t> living;  // opponents' positions
+        int32_t expected;             // 0: none
+    };
+    const Case cases[] = {
+        {3, {4, 5}, 4},                     // no front: the first living of 3, 4, 5
+        {3, {3, 4, 5}, 3},                  // its own number
+        {4, {3, 4, 5}, 4},                  // its own number beats the first living
+        {2, {1, 2, 3}, 2},                  // position 2 prefers the second front position
+        {1, {1, 2, 3}, 1}, {5, {1, 4}, 1},  // the second front is dead: the first
+        {4, {2, 5}, 2},                     // 4 looks at the front first
+        {15, {3, 5}, 5},                    // an enemy attacker counts by position remainder 10
+        {1, {}, 0},
+    };
+    for (const Case& c : cases) {
+        auto attacker = SimFighter(c.attacker, 100);
+        std::vector<CharPtr> opponents;
+        for (int32_t p = 1; p <= 5; ++p) {
+            const bool alive = std::find(c.living.begin(), c.living.end(), p) != c.living.end();
+            opponents.push_back(SimFighter(c.attacker < 10 ? p + 10 : p, alive ? 100 : 0));
+        }
+        SVersifyFightDetail step;
+        CharPtr target;
+        std::vector<CharPtr> targets;
+        const bool found =
+            Mgr().FindServerFightTarget(attacker.get(), target, &opponents, &step, targets, false, false);
+        if (c.expected == 0) {
+            EXPECT_FALSE(found) << c.attacker;
+            continue;
+        }
+        ASSERT_TRUE(found) << c.attacker;
+        EXPECT_EQ(target->nPosition % 10, c.expected) << "attacker " << c.attacker;
+        ASSERT_EQ(step.lstResult.size(), 1u);
+        EXPECT_EQ(step.lstResult[0]->nTargetPos, target->nPosition);
+    }
+}
+
+TEST_F(ServerFightSimulationTest, AllTargetsSkillTakesEveryLivingOpponent) {
+    auto attacker = SimFighter(1, 100);
+    std::vector<CharPtr> opponents{SimFighter(11, 100), SimFighter(12, 0), SimFighter(13, 100)};
+    SVersifyFightDetail step;
+    CharPtr target;
+    std::vector<CharPtr> targets;
+    ASSERT_TRUE(Mgr().FindServerFightTarget(attacker.get(), target, &opponents, &step, targets, true, false));
+    ASSERT_EQ(targets.size(), 2u);
+    ASSERT_EQ(step.lstResult.size(), 2u);
+    EXPECT_EQ(step.lstResult[0]->nTargetPos, 11);
+    EXPECT_EQ(step.lstResult[1]->nTargetPos, 13);
+}
+
+TEST_F(ServerFightSimulationTest, TiesGoToTheLowerPositionThenTheLowerSlot) {
+    auto b = Add(SimFighter(12, 100, {}, 900));
+    auto a = Add(SimFighter(2, 100, {}, 900));
+    a->vSkillTime[1]->nTempFightTime = 900;
+    a->vSkillTime[0]->nTempFightTime = 950;
+    a->vSkillTime[2]->nTempFightTime = 900;
+    Mgr().SortList();
+    int32_t slot = -1;
+    EXPECT_EQ(Mgr().GetServerFightAttack(false, 0, slot), a);
+    EXPECT_EQ(slot, 1);
+    a->nHP = 0;
+    EXPECT_EQ(Mgr().GetServerFightAttack(false, 0, slot), b) << "the dead never attack";
+    EXPECT_EQ(slot, 0);
+}
+
+// ---- Whole runs -------------------------------------------------------------
+
+// The fixed fight of two against two. Every hit draws four values (miss,
+// floating coefficient, block, critical); a miss draws one. No fighter can
+// counter or strike twice, so no further draws. With the plain modifier
+// row the damage is (a x 0.02 + a^2 / (a + d)) x (r1 % 11 + 95) / 100:
+//   H1 (attack 100) on defence 100: 52 x G     H2 (attack 60): 23.7 x G
+//   M1, M2 (attack 50) on defence 0: 51 x G
+// Order of attack (timer, ties to the lower position):
+//   1000 H1, 1200 M1, 1500 H2, 2000 H1, 2000 M2, (2400 M1 dead), 3000 H1,
+//   3000 H2, 4000 H1.
+struct GoldenStep {
+    int32_t attacker;
+    int32_t interval;
+    int32_t target;
+    int32_t value;
+    uint8_t miss;
+    int32_t hpAfter;
+    int32_t cursor;
+};
+
+const GoldenStep kGolden[] = {
+    {1, 1000, 11, 52, 0, 48, 4},   // G 1.00
+    {11, 1200, 1, 48, 0, 102, 8},  // G 0.95: 48.45
+    {2, 1500, 12, 0, 1, 80, 9},    // draw 96 misses (hit chance 0.95)
+    {1, 1000, 11, 54, 0, 0, 13},   // G 1.05: 54.6, M1 48 -> 0
+    {12, 2000, 2, 51, 0, 99, 17},  // M2 at 2 aims at position 2
+    {1, 1000, 12, 52, 0, 28, 21},  // front 11 dead: 12
+    {2, 1500, 12, 23, 0, 5, 25},   // 23.7
+    {1, 1000, 12, 52, 0, 0, 29},
+};
+
+const std::vector<int32_t> kGoldenValues = {5,  5,  50, 50, 5,  0,  50, 50, 96, 5,  10, 50, 50, 5, 5,
+                                            50, 50, 5,  5,  50, 50, 5,  5,  50, 50, 5,  5,  50, 50};
+
+void AddGoldenFighters() {
+    auto h1 = SimFighter(1, 150, {{eFightingLV2_Attack, 100}}, 1000);
+    auto h2 = SimFighter(2, 150, {{eFightingLV2_Attack, 60}}, 1500);
+    auto m1 = SimFighter(11, 100, {{eFightingLV2_Attack, 50}, {eFightingLV2_Def, 100}}, 1200);
+    auto m2 = SimFighter(12, 80, {{eFightingLV2_Attack, 50}, {eFightingLV2_Def, 100}}, 2000);
+    for (const CharPtr& c : {m2, h2, m1, h1}) ServerFightMgrEx::Instance().AddSimFighter(c, c->nPosition < 10);
+}
+
+std::vector<uint8_t> CountedBody(const SVersifyFightData& data) {
+    std::vector<uint8_t> out(100000, 0);
+    NativeCursor p(out.data(), out.size());
+    data.WriteEx(p);
+    out.resize(static_cast<std::size_t>(p.pos - out.data()));
+    return out;
+}
+
+TEST_F(ServerFightSimulationTest, GoldenFight) {
+    AddGoldenFighters();
+    Run(kGoldenValues);
+    const auto& steps = Steps();
+    EXPECT_TRUE(Mgr().m_pFightData->bWin);
+    EXPECT_TRUE(Mgr().m_pFightData->bCanFight);
+    EXPECT_EQ(Mgr().m_nSumFightRound, 8);
+    EXPECT_TRUE(Mgr().m_bSynAccackQueue) << "no server result yet: the comparison waits";
+    ASSERT_EQ(steps.size(), std::size(kGolden)) << Mgr().MismatchReport();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const GoldenStep& g = kGolden[i];
+        const SVersifyFightDetail& s = *steps[i];
+        ASSERT_EQ(s.lstResult.size(), 1u) << "step " << i;
+        const SVersifyFightResult& r = *s.lstResult[0];
+        SCOPED_TRACE("step " + std::to_string(i) + "\n" + Mgr().MismatchReport());
+        EXPECT_EQ(s.nAttackPos, g.attacker) << "attacker";
+        EXPECT_EQ(s.nFightTime, g.interval) << "interval";
+        EXPECT_EQ(s.bMyHero, g.attacker < 10) << "side";
+        EXPECT_EQ(s.nDamCount, 1) << "hits";
+        EXPECT_EQ(r.nTargetPos, g.target) << "target";
+        EXPECT_EQ(s.nMoveTargetPos, g.target) << "move target";
+        EXPECT_EQ(r.nTargetValue, g.value) << "value";
+        EXPECT_EQ(r.bMiss, g.miss) << "miss";
+        EXPECT_EQ(r.bWard, 0) << "block";
+        EXPECT_FALSE(r.bCriticalHit) << "critical";
+        EXPECT_EQ(r.nTagHP, g.hpAfter) << "HP after";
+        EXPECT_EQ(s.nSrcHPRestore, 0) << "restore";
+        EXPECT_EQ(s.nSrcValue, 0) << "reflection";
+        EXPECT_EQ(s.sHeroZhongDuDam, (std::array<int32_t, 5>{})) << "poison";
+        EXPECT_EQ(s.sMonsterCDTime, (std::array<int32_t, 5>{})) << "slow";
+        EXPECT_FALSE(s.bNeedStrike || s.bNeedDoubleHit) << "follow-up";
+        ASSERT_LT(i, Mgr().m_lstStepRandIndex.size());
+        EXPECT_EQ(Mgr().m_lstStepRandIndex[i], g.cursor) << "cursor";
+    }
+
+    const std::vector<uint8_t> first = CountedBody(*Mgr().m_pFightData);
+    Run(kGoldenValues);
+    EXPECT_EQ(CountedBody(*Mgr().m_pFightData), first) << "a second run on the same fighters";
+}
+
+TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
+    AddGoldenFighters();
+    SServerFightData_v2 result;
+    result.lKey = 4242;
+    result.bWin = true;
+    result.nRounds = 7;  // one short of the local run
+    ASSERT_TRUE(Mgr().SetServerFightData_v2(&result));
+    EXPECT_FALSE(Mgr().m_bCheckSucc) << "nothing simulated yet";
+    test::CapturedLog log;
+    Run(kGoldenValues);
+    EXPECT_TRUE(Mgr().m_bCheckSucc);
+    EXPECT_TRUE(Mgr().IsCanServerFight()) << "the order was handed over";
+    EXPECT_TRUE(log.Contains("VersifyFightData round err, server: 7, local: 8"));
+    EXPECT_TRUE(
+        log.Contains("round | attacker | slot | target | value | flags | hp after | restore | reflect | cursor"));
+    EXPECT_TRUE(log.Contains("6 | 2 | 0 | 12 | 23 | ---- | 5 | 0 | 0 | 25")) << "one line per result";
+    ASSERT_TRUE(Mgr().m_pAttackQueue);
+    EXPECT_TRUE(Mgr().m_pAttackQueue->empty()) << "no creatures in the line-up: no step can be shown";
+}
+
+TEST_F(ServerFightSimulationTest, CounterAttackStepIsNeverFollowedUp) {
+    // Both can strike back every time (rate 1, a threshold of 1000 per mille).
+    auto h = Add(SimFighter(
+        1, 1000, {{eFightingLV2_Attack, 100}, {eFightingLV2_StrickBack, 100}, {eFightingLV2_DoubleHit, 100}}, 1000));
+    auto m = Add(SimFighter(
+        11, 1000, {{eFightingLV2_Attack, 100}, {eFightingLV2_StrickBack, 100}, {eFightingLV2_DoubleHit, 100}}, 1500));
+    Run({5, 5, 50, 50, 7});
+    const auto& steps = Steps();
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0]->nAttackPos, 1);
+    EXPECT_TRUE(steps[0]->bNeedStrike);
+    EXPECT_FALSE(steps[0]->bNeedDoubleHit) << "a counter excludes the double hit";
+    const SVersifyFightDetail& counter = *steps[1];
+    EXPECT_EQ(counter.nAttackPos, 11);
+    EXPECT_EQ(counter.nFightTime, 1);
+    EXPECT_EQ(counter.nDamCount, 1);
+    EXPECT_FALSE(counter.bNeedStrike || counter.bNeedDoubleHit);
+    ASSERT_EQ(counter.lstResult.size(), 1u);
+    EXPECT_TRUE(counter.lstResult[0]->bStrike);
+    EXPECT_EQ(counter.nStrikeDamage, counter.lstResult[0]->nTargetValue);
+    EXPECT_GT(steps[2]->nFightTime, 1) << "the next step is a normal turn";
+    EXPECT_EQ(steps[2]->nAttackPos, 11) << "the enemy's own turn at 1500";
+}
+
+TEST_F(ServerFightSimulationTest, AFightThatNeverEndsStopsAtOneThousandRounds) {
+    Add(SimFighter(1, 2000000, {{eFightingLV2_Attack, 1}}, 1000));
+    Add(SimFighter(11, 2000000, {{eFightingLV2_Attack, 1}}, 1000));
+    Run({5});
+    EXPECT_EQ(Mgr().m_nSumFightRound, 1000);
+    EXPECT_EQ(Steps().size(), 1000u);
+    EXPECT_FALSE(Mgr().m_pFightData->bWin);
+}
+
+TEST_F(ServerFightSimulationTest, RunStartsWithoutLeftOverStatusValues) {
+    AddGoldenFighters();
+    for (const CharPtr& c : Mgr().m_lstAllList) {
+        c->m_fXuRuoScale = 0.5f;
+        c->nZhongDuDam = 30;
+        c->nSpeSpeedPer = 200;
+    }
+    Run(kGoldenValues);
+    EXPECT_EQ(Mgr().m_nSumFightRound, 8) << "the run matches the fresh fight";
+    EXPECT_EQ(Steps()[0]->lstResult[0]->nTargetValue, 52);
+}
+
+TEST_F(ServerFightSimulationTest, PoisonOutsideTheStepArraysIsSkipped) {
+    auto h = Add(SimFighter(1, 150, {{eFightingLV2_Attack, 100}}, 1000));
+    auto m = Add(SimFighter(17, 300, {{eFightingLV2_Def, 100}}, 5000));
+    auto step = std::make_shared<SVersifyFightDetail>();
+    Mgr().m_pFightData->lstFightDetail.push_back(step);
+    m->nZhongDuDam = 20;
+    Mgr().BalanceSpeAttrZhongDu(Mgr().m_pFightData.get(), false);
+    EXPECT_EQ(m->nHP, 280) << "the damage still applies";
+    EXPECT_EQ(step->sMonsterZhongDuDam, (std::array<int32_t, 5>{}));
+    h->nZhongDuDam = 7;
+    m->nZhongDuDam = 0;
+    Mgr().BalanceSpeAttrZhongDu(Mgr().m_pFightData.get(), false);
+    EXPECT_EQ(step->sHeroZhongDuDam[0], 7);
+    EXPECT_EQ(h->nHP, 143);
+}
+
+TEST_F(ServerFightSimulationTest, EndTest) {
+    std::vector<CharPtr> heroes{SimFighter(1, 0), SimFighter(2, 5)};
+    std::vector<CharPtr> monsters{SimFighter(11, 0)};
+    bool bWin = false;
+    EXPECT_TRUE(Mgr().CheckServerFightOver(&heroes, &monsters, bWin));
+    EXPECT_TRUE(bWin);
+    monsters.push_back(SimFighter(12, 1));
+    EXPECT_FALSE(Mgr().CheckServerFightOver(&heroes, &monsters, bWin));
+    heroes[1]->nHP = 0;
+    EXPECT_TRUE(Mgr().CheckServerFightOver(&heroes, &monsters, bWin));
+    EXPECT_FALSE(bWin);
+    EXPECT_TRUE(Mgr().CheckServerFightOver(nullptr, &monsters, bWin));
+    EXPECT_FALSE(bWin);
+}
+
+}  // namespace
+}  // namespace tolvane

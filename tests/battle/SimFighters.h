@@ -1,0 +1,66 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "attributes/CCharAttr.h"
+#include "attributes/CFightingLV2.h"
+#include "battle/FightVerifyRecords.h"
+#include "fight/CCharOtherData.h"
+#include "fight/CCharaFightStatus.h"
+#include "fight/CFormularData.h"
+#include "fight/CSkillData.h"
+
+namespace tolvane::test {
+
+using Lv2 = std::pair<enumFightingLV2, int32_t>;
+
+// A simulation fighter: position, HP, base level-2 values and one skill
+// (slot 0) with the given interval, its skill data plain (one hit, its
+// weapon on, an empty level-2 set).
+inline std::shared_ptr<SVersifyFightCharData> SimFighter(int32_t position, int32_t hp,
+                                                         std::initializer_list<Lv2> attrs = {}, int32_t interval = 1000,
+                                                         int64_t skill = 101) {
+    auto c = std::make_shared<SVersifyFightCharData>();
+    c->nPosition = static_cast<uint8_t>(position);
+    c->nHP = c->nMaxHP = c->nBeginHP = hp;
+    c->nTempFightTime = interval;
+    c->formulardata = std::make_shared<CFormularData>();
+    c->formulardata->CharAttr(std::make_unique<CCharAttr>());
+    c->formulardata->CharAttr()->SetCharAttr(eCharAttr_OnlyID, position);
+    c->formulardata->LV2(std::make_unique<CFightingLV2>());
+    for (const auto& [kind, value] : attrs)
+        c->formulardata->LV2()->UpdateSingleData(kind, DataWeight::SingleUnion::FromInt(value),
+                                                 DataWeight::DataFlag_Base, true);
+    c->formulardata->CharOtherData(std::make_unique<CCharOtherData>());
+    c->formulardata->Status(std::make_unique<CCharaFightStatus>());
+    c->formulardata->CharOtherData()->m_lstSkill[0].m_nSkillID = skill;
+    for (std::size_t i = 0; i < c->lstSkillData.size(); ++i) {
+        auto data = std::make_shared<CSkillData>();
+        data->m_bHaveSkillWeapon = true;
+        data->LV2(CFightingLV2{});
+        c->lstSkillData[i] = data;
+        c->vSkillTime[i] = std::make_shared<SFightSkillTime>();
+    }
+    c->lstSkillID[0] = skill;
+    c->lstSkillData[0]->m_nID = skill;
+    c->vSkillTime[0]->nInitCDTime = c->vSkillTime[0]->nCDTime = c->vSkillTime[0]->nTempFightTime = interval;
+    return c;
+}
+
+// A modifier row whose rate conversion is value / 100 (+ percent), every
+// other factor neutral: no restraint bonus, no cultivation bonus, skill and
+// all-targets factors 1, critical x2, block /2.
+inline std::vector<float> PlainMods() {
+    std::vector<float> m(26, 1.0f);
+    m[16] = 2.0f;
+    m[17] = 2.0f;
+    m[23] = 1.0f;
+    m[24] = 0.01f;
+    m[25] = 1.0f;
+    return m;
+}
+
+}  // namespace tolvane::test
