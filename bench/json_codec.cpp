@@ -275,8 +275,7 @@ void BM_WalkVsBareParse(benchmark::State& state) {
                 if (!reader.Parse(text)) state.SkipWithError("parse failed");
                 benchmark::DoNotOptimize(Walk(reader.Root()));
             },
-            [&] { benchmark::DoNotOptimize(bareParse()); },
-            [&] { benchmark::DoNotOptimize(BareWalk(bareParse())); });
+            [&] { benchmark::DoNotOptimize(bareParse()); }, [&] { benchmark::DoNotOptimize(BareWalk(bareParse())); });
     }
     timing.Report(state, {"reader_us", "bare_us", "bare_walk_us"}, bench::SideBySide::kMicro);
     state.counters["parser_walk_ratio"] = timing.Ratio(2, 1);
