@@ -99,9 +99,15 @@ bool CsvEx::NextCell(std::string_view line, size_t& position, std::string_view& 
     // cell (short, the common case) ends at its comma, a quoted one only at
     // a quote, so the quoted walk jumps from quote to quote.
     if (!quoted) {
-        const size_t comma = line.find(',', pos);
-        endedByComma = comma != std::string_view::npos;
-        pos = endedByComma ? comma : length;
+        // Most cells are a few bytes: a plain loop finds their comma sooner
+        // than a call to the library's search.
+        const size_t near = std::min(length, pos + 16);
+        while (pos < near && line[pos] != ',') ++pos;
+        if (pos == near && pos < length) {
+            const size_t comma = line.find(',', pos);
+            pos = comma == std::string_view::npos ? length : comma;
+        }
+        endedByComma = pos < length;
     } else {
         for (;;) {
             const size_t quote = line.find('"', pos);
