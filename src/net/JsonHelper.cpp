@@ -397,17 +397,17 @@ std::size_t WalkPairs(const PairTable& pairs, std::string_view text, std::size_t
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     const uint16_t* next = pairs.next.data();
-    // Kept in full-width registers: the lookup chain then has nothing but
-    // the load and one add per pair.
-    std::size_t at = row;
+    // The state is kept as its row's address: the chain of lookups then
+    // carries one address computation and one load per pair.
+    const uint16_t* at = next + row;
     while (i + 1 < n) {
         const std::size_t pair = std::size_t{kClassOf[p[i]]} * kClassCount + kClassOf[p[i + 1]];
-        const std::size_t to = next[at + pair];
+        const uint16_t to = at[pair];
         if (to == kEventRow) break;
-        at = to;
+        at = next + to;
         i += 2;
     }
-    row = static_cast<uint16_t>(at);
+    row = static_cast<uint16_t>(at - next);
     return i;
 }
 
