@@ -475,26 +475,42 @@ bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, Decode
     }
 }
 
-// A JSON value of a text property into its typed field. A JSON integer is
+// A JSON value other than a text for a text property: a JSON integer is
 // taken as its decimal text; null is the missing text.
 template <class T>
-bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
-    std::string_view text;
+bool ReadTextValueOther(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
     std::string digits;
-    if (value.GetString(text)) {
-    } else if (value.IsNull()) {
+    if (value.IsNull()) {
         if constexpr (std::is_same_v<T, OptionalText>) {
             out.reset();
             return true;
         }
     } else if (int64_t i = 0; value.GetInt64(i)) {
         digits = IntToString(i);
-        text = digits;
     } else if (uint64_t u = 0; value.GetUInt64(u)) {
         digits = UIntToString(u);
-        text = digits;
     } else {
         return Fail(error, kNotText);
+    }
+    return ParseText(std::string_view(digits), out, strict, rule, error);
+}
+
+// A JSON value of a text property into its typed field. A JSON integer is
+// taken as its decimal text; null is the missing text.
+template <class T>
+bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
+    std::string_view text;
+    if (!value.GetString(text)) return ReadTextValueOther(value, out, strict, rule, error);
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // Nearly every number of a received body: a plain decimal that the
+        // field holds, read here without the general parse.
+        bool negative = false;
+        uint64_t magnitude = 0;
+        T parsed{};
+        if (PlainDecimal(text, negative, magnitude) && FitDecimal(negative, magnitude, parsed)) {
+            out = parsed;
+            return true;
+        }
     }
     return ParseText(text, out, strict, rule, error);
 }
