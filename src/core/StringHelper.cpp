@@ -80,6 +80,12 @@ void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
             ++i;
             continue;
         }
+        // The common three-byte character (CJK text) without the general rule.
+        if (i + 2 < s.size() && s[i] >= 0xE1 && s[i] <= 0xEF && s[i] != 0xED && (s[i + 1] & 0xC0) == 0x80 &&
+            (s[i + 2] & 0xC0) == 0x80) {
+            i += 3;
+            continue;
+        }
         size_t bad = 0;
         const size_t len = WellFormedLength(s, i, &bad);
         if (len) {
