@@ -578,10 +578,10 @@ bool DecodeMemberAt(D& d, int32_t index, std::string_view key, const platform::J
     if (index < 0) return true;
     if (!detail::ReadsBase<D>() && static_cast<std::size_t>(index) < Schema<D>::kBaseCount) return true;
     if (value.IsNull()) {
-        present[static_cast<std::size_t>(index)] = false;
+        present.Clear(static_cast<std::size_t>(index));
         return true;
     }
-    present[static_cast<std::size_t>(index)] = true;  // the index is in range: no checked set
+    present.Set(static_cast<std::size_t>(index));
     if (!Schema<D>::reads[static_cast<std::size_t>(index)](d, value, e)) {
         detail::PrefixKey(e, key);
         return false;
@@ -599,7 +599,7 @@ template <class D>
 bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
     const std::size_t first = detail::ReadsBase<D>() ? 0 : Schema<D>::kBaseCount;
     for (std::size_t i = first; i < Schema<D>::kCount; ++i) {
-        if (present[i]) continue;
+        if (present.Test(i)) continue;
         if (!Schema<D>::absents[i](d, e)) {
             detail::PrefixKey(e, Schema<D>::keys[i]);
             return false;

@@ -148,8 +148,9 @@ private:
         std::memcpy(m_raw + offset, &value, sizeof(T));
     }
 
-    // The value whose tape word is at `at`.
-    static JsonValue At(const detail::JsonTape* tape, const uint64_t* at, uint32_t source) {
+    // The value whose tape word is at `at`. Made for every member and element
+    // of every received body: always inline.
+    [[gnu::always_inline]] static JsonValue At(const detail::JsonTape* tape, const uint64_t* at, uint32_t source) {
         JsonValue v;
         v.m_source = source;
         const uint64_t word = *at;
@@ -206,7 +207,7 @@ class JsonObject {
 public:
     class Iterator {
     public:
-        JsonMember operator*() const {
+        [[gnu::always_inline]] JsonMember operator*() const {
             return JsonMember{detail::TapeText(*m_tape, *m_at), JsonValue::At(m_tape, m_at + 1, m_source)};
         }
         Iterator& operator++() {
@@ -279,7 +280,7 @@ class JsonArray {
 public:
     class Iterator {
     public:
-        JsonValue operator*() const { return JsonValue::At(m_tape, m_at, m_source); }
+        [[gnu::always_inline]] JsonValue operator*() const { return JsonValue::At(m_tape, m_at, m_source); }
         Iterator& operator++() {
             m_at = detail::TapeAfter(*m_tape, m_at);
             return *this;
