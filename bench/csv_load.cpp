@@ -7,7 +7,6 @@
 // time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "core/CsvExWrapper.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "support/SideBySide.h"
 
 namespace {
 
@@ -107,38 +107,21 @@ void BM_TableLoadVsBareSplit(benchmark::State& state) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::vector<std::string_view> cells;
     DebugCustom::EnableLog = false;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration load{}, split{};
-    int64_t round = 0;
+    bench::SideBySide timing(2);
     for (auto _ : state) {
-        const auto runLoad = [&] {
-            const auto t0 = Clock::now();
-            BenchTable table;
-            benchmark::DoNotOptimize(table.Load(bytes, TextEncoding::UTF8, "csv/Bench"));
-            benchmark::DoNotOptimize(table.ints.size());
-            load += Clock::now() - t0;
-        };
-        const auto runSplit = [&] {
-            const auto t0 = Clock::now();
-            benchmark::DoNotOptimize(BareSplit(text, cells));
-            benchmark::DoNotOptimize(cells.data());
-            split += Clock::now() - t0;
-        };
-        if (round++ % 2 == 0) {
-            runSplit();
-            runLoad();
-        } else {
-            runLoad();
-            runSplit();
-        }
+        timing.Round(
+            [&] {
+                BenchTable table;
+                benchmark::DoNotOptimize(table.Load(bytes, TextEncoding::UTF8, "csv/Bench"));
+                benchmark::DoNotOptimize(table.ints.size());
+            },
+            [&] {
+                benchmark::DoNotOptimize(BareSplit(text, cells));
+                benchmark::DoNotOptimize(cells.data());
+            });
     }
     DebugCustom::EnableLog = true;
-    const auto ms = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["load_ms"] = ms(load);
-    state.counters["split_ms"] = ms(split);
-    state.counters["ratio"] = ms(load) / ms(split);
+    timing.Report(state, {"load_ms", "split_ms"}, bench::SideBySide::kMilli);
 }
 BENCHMARK(BM_TableLoadVsBareSplit)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 

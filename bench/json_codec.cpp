@@ -12,7 +12,6 @@
 #include <simdjson.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "net/JsonHelper.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
+#include "support/SideBySide.h"
 
 namespace tolvane {
 namespace {
@@ -261,42 +261,24 @@ void BM_WalkVsBareParse(benchmark::State& state) {
     simdjson::dom::parser parser;
     std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
     std::memcpy(padded.data(), text.data(), text.size());
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ours{}, bare{}, bareWalk{};
-    int64_t round = 0;
-    for (auto _ : state) {
-        const auto runOurs = [&] {
-            const auto t0 = Clock::now();
-            if (!reader.Parse(text)) state.SkipWithError("parse failed");
-            benchmark::DoNotOptimize(Walk(reader.Root()));
-            ours += Clock::now() - t0;
-        };
-        const auto runBare = [&] {
-            const auto t0 = Clock::now();
-            simdjson::dom::element root;
-            if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-                state.SkipWithError("bare parse failed");
-            benchmark::DoNotOptimize(root);
-            const auto t1 = Clock::now();
-            benchmark::DoNotOptimize(BareWalk(root));
-            bare += t1 - t0;
-            bareWalk += Clock::now() - t0;
-        };
-        if (round++ % 2 == 0) {
-            runBare();
-            runOurs();
-        } else {
-            runOurs();
-            runBare();
-        }
-    }
-    const auto us = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(state.iterations());
+    // The parser's own walk is a third side: its parse and walk together.
+    bench::SideBySide timing(3);
+    const auto bareParse = [&]() -> simdjson::dom::element {
+        simdjson::dom::element root;
+        if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("bare parse failed");
+        return root;
     };
-    state.counters["reader_us"] = us(ours);
-    state.counters["bare_us"] = us(bare);
-    state.counters["ratio"] = us(ours) / us(bare);
-    state.counters["parser_walk_ratio"] = us(bareWalk) / us(bare);
+    for (auto _ : state) {
+        timing.Round(
+            [&] {
+                if (!reader.Parse(text)) state.SkipWithError("parse failed");
+                benchmark::DoNotOptimize(Walk(reader.Root()));
+            },
+            [&] { benchmark::DoNotOptimize(bareParse()); }, [&] { benchmark::DoNotOptimize(BareWalk(bareParse())); });
+    }
+    timing.Report(state, {"reader_us", "bare_us", "bare_walk_us"}, bench::SideBySide::kMicro);
+    state.counters["parser_walk_ratio"] = timing.Ratio(2, 1);
 }
 BENCHMARK(BM_WalkVsBareParse);
 

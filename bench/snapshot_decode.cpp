@@ -5,7 +5,7 @@
 // halves is decoded as the split snapshot of message 2120.
 //
 // BM_SnapshotVsBareParse times the decode against a bare DOM parse of the same
-// bytes, side by side in one run (the two alternate inside every iteration),
+// bytes, side by side in one run (bench/support/SideBySide.h),
 // at 100 KiB, 1 MiB and 4 MiB; its "ratio" counter is decode time over parse
 // time. Run with --benchmark_repetitions and read the medians.
 
@@ -14,7 +14,6 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "core/NumberText.h"
 #include "messages/SnapshotRecords.h"
 #include "net/JSON.h"
+#include "support/SideBySide.h"
 
 namespace tolvane {
 namespace {
@@ -215,41 +215,24 @@ void BM_SnapshotVsBareParse(benchmark::State& state) {
     simdjson::dom::parser parser;
     std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
     std::memcpy(padded.data(), text.data(), text.size());
-    using Clock = std::chrono::steady_clock;
-    Clock::duration decode{}, bare{};
-    int64_t round = 0;
+    bench::SideBySide timing(2);
     for (auto _ : state) {
-        const auto runBare = [&] {
-            const auto t0 = Clock::now();
-            simdjson::dom::element root;
-            if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-                state.SkipWithError("bare parse failed");
-            benchmark::DoNotOptimize(root);
-            bare += Clock::now() - t0;
-        };
-        const auto runDecode = [&] {
-            const auto t0 = Clock::now();
-            auto info = std::make_unique<SCharInfo>();
-            DecodeError error;
-            if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
-            benchmark::DoNotOptimize(info);
-            decode += Clock::now() - t0;
-        };
-        if (round++ % 2 == 0) {
-            runBare();
-            runDecode();
-        } else {
-            runDecode();
-            runBare();
-        }
+        timing.Round(
+            [&] {
+                auto info = std::make_unique<SCharInfo>();
+                DecodeError error;
+                if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
+                benchmark::DoNotOptimize(info);
+            },
+            [&] {
+                simdjson::dom::element root;
+                if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+                    state.SkipWithError("bare parse failed");
+                benchmark::DoNotOptimize(root);
+            });
     }
-    const auto ms = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-    };
     state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
-    state.counters["decode_ms"] = ms(decode);
-    state.counters["bare_ms"] = ms(bare);
-    state.counters["ratio"] = ms(decode) / ms(bare);
+    timing.Report(state, {"decode_ms", "bare_ms"}, bench::SideBySide::kMilli);
 }
 BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "core/CsvEx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -48,6 +49,27 @@ size_t SequenceLength(unsigned char lead) {
 bool QuoteNearLineEnd(std::string_view line, size_t i) {
     const size_t rest = line.size() - i - 1;
     return rest == 0 || (rest < 4 && SequenceLength(static_cast<unsigned char>(line[i + 1])) == rest);
+}
+
+// The index of the first comma from `pos` on, or the line's size.
+size_t FindComma(std::string_view line, size_t pos) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    if (pos + 8 <= line.size()) {
+        uint64_t word;
+        std::memcpy(&word, line.data() + pos, sizeof word);
+        const uint64_t x = word ^ (kOnes * ',');
+        // The lowest set high bit marks the first comma (higher ones may be
+        // false after it).
+        const uint64_t hit = (x - kOnes) & ~x & kHighs;
+        if (hit) return pos + static_cast<size_t>(std::countr_zero(hit) / 8);
+        pos += 8;
+    } else {
+        while (pos < line.size() && line[pos] != ',') ++pos;
+        return pos;
+    }
+    const size_t comma = line.find(',', pos);
+    return comma == std::string_view::npos ? line.size() : comma;
 }
 
 std::string JoinWithMark(const std::vector<std::string>& items) {
@@ -99,9 +121,10 @@ bool CsvEx::NextCell(std::string_view line, size_t& position, std::string_view& 
     // cell (short, the common case) ends at its comma, a quoted one only at
     // a quote, so the quoted walk jumps from quote to quote.
     if (!quoted) {
-        const size_t comma = line.find(',', pos);
-        endedByComma = comma != std::string_view::npos;
-        pos = endedByComma ? comma : length;
+        // Most cells are a few bytes: their comma is found in the next eight
+        // bytes at once, without a call to the library's search.
+        pos = FindComma(line, pos);
+        endedByComma = pos < length;
     } else {
         for (;;) {
             const size_t quote = line.find('"', pos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,10 +53,13 @@ public:
         }
         return *this;
     }
-    DictionaryView(DictionaryView&&) noexcept = default;
-    DictionaryView& operator=(DictionaryView&&) noexcept = default;
+    DictionaryView(DictionaryView&& other) noexcept { MoveFrom(other); }
+    DictionaryView& operator=(DictionaryView&& other) noexcept {
+        if (this != &other) MoveFrom(other);
+        return *this;
+    }
 
-    int32_t Count() const { return static_cast<int32_t>(m_index.size()); }
+    int32_t Count() const { return m_count; }
 
     // The indexer read: throws KeyNotFoundError for an absent key.
     const TValue& Get(const TKey& key) const {
@@ -83,6 +87,24 @@ public:
         Insert(key, std::move(value));
     }
 
+    // Adds when the key is absent and returns true; a present key keeps its
+    // value and `value` is left as it was (false). One lookup either way.
+    bool TryAdd(const TKey& key, TValue&& value) {
+        CheckKey(key);
+        GrowFor(1);
+        const std::size_t bucket = FreeBucketOrFind(key);
+        if (bucket == kFound) return false;
+        Place(bucket, key, std::move(value));
+        return true;
+    }
+
+    // Room for `count` more entries without moving the ones there (a decoder
+    // knows how many a received list holds).
+    void Reserve(std::size_t count) {
+        m_slots.reserve(m_slots.size() + count);
+        GrowFor(count);
+    }
+
     bool ContainsKey(const TKey& key) const {
         CheckKey(key);
         return FindSlot(key) >= 0;
@@ -90,10 +112,11 @@ public:
 
     bool Remove(const TKey& key) {
         CheckKey(key);
-        auto it = m_index.find(key);
-        if (it == m_index.end()) return false;
-        const int32_t slot = it->second;
-        m_index.erase(it);
+        const std::size_t bucket = BucketOf(key);
+        if (bucket == kNotFound) return false;
+        const int32_t slot = m_buckets[bucket];
+        m_buckets[bucket] = kGoneBucket;
+        --m_count;
         m_slots[slot].entry.reset();
         m_slots[slot].nextFree = m_freeHead;
         m_freeHead = slot;
@@ -103,7 +126,10 @@ public:
 
     void Clear() {
         m_slots.clear();
-        m_index.clear();
+        m_buckets.clear();
+        m_count = 0;
+        m_taken = 0;
+        m_shift = 0;
         m_freeHead = -1;
         ++m_version;
     }
@@ -227,18 +253,75 @@ private:
         }
     }
 
-    int32_t FindSlot(const TKey& key) const {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? -1 : it->second;
+    // ---- The index: key to slot ----
+    //
+    // Open addressing over slot numbers, the keys read from the slots: one
+    // allocation for the whole index, none per entry (received lists fill
+    // dictionaries of thousands of entries, and every one of them used to
+    // cost a node). A bucket holds a slot, or is empty, or held an entry that
+    // was removed; it stays at most three quarters taken, so every probe ends.
+
+    static constexpr int32_t kEmptyBucket = -1;
+    static constexpr int32_t kGoneBucket = -2;
+    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kFound = static_cast<std::size_t>(-2);
+
+    // The key's first bucket. The hash is mixed so that keys in steps of a
+    // power of two (the identity hash of integers) spread as well.
+    std::size_t Home(const TKey& key) const {
+        const uint64_t h = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h >> (64 - m_shift));
     }
 
-    int32_t NextUsed(int32_t from) const {
-        const int32_t n = static_cast<int32_t>(m_slots.size());
-        while (from < n && !m_slots[from].entry) ++from;
-        return from;
+    std::size_t BucketOf(const TKey& key) const {
+        if (m_buckets.empty()) return kNotFound;
+        const std::size_t mask = m_buckets.size() - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            const int32_t b = m_buckets[i];
+            if (b == kEmptyBucket) return kNotFound;
+            if (b >= 0 && KeyEq{}(m_slots[static_cast<std::size_t>(b)].entry->Key, key)) return i;
+        }
     }
 
-    void Insert(const TKey& key, TValue value) {
+    // The bucket a new key goes to, or kFound when the key is there.
+    std::size_t FreeBucketOrFind(const TKey& key) const {
+        const std::size_t mask = m_buckets.size() - 1;
+        std::size_t free = kNotFound;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            const int32_t b = m_buckets[i];
+            if (b == kEmptyBucket) return free == kNotFound ? i : free;
+            if (b == kGoneBucket) {
+                if (free == kNotFound) free = i;
+            } else if (KeyEq{}(m_slots[static_cast<std::size_t>(b)].entry->Key, key)) {
+                return kFound;
+            }
+        }
+    }
+
+    // Room in the index for `more` entries.
+    void GrowFor(std::size_t more) {
+        const std::size_t size = m_buckets.size();
+        if ((m_taken + more) * 4 <= size * 3) return;
+        std::size_t want = 16;
+        while (want * 3 < (static_cast<std::size_t>(m_count) + more) * 4) want *= 2;
+        // Removed entries leave buckets behind: a full index of those is
+        // rebuilt at its size.
+        if (want < size) want = size;
+        m_buckets.assign(want, kEmptyBucket);
+        m_shift = 0;
+        while ((std::size_t{1} << m_shift) < want) ++m_shift;
+        m_taken = static_cast<std::size_t>(m_count);
+        const std::size_t mask = want - 1;
+        for (std::size_t s = 0; s < m_slots.size(); ++s) {
+            if (!m_slots[s].entry) continue;
+            std::size_t i = Home(m_slots[s].entry->Key);
+            while (m_buckets[i] != kEmptyBucket) i = (i + 1) & mask;
+            m_buckets[i] = static_cast<int32_t>(s);
+        }
+    }
+
+    // Puts a new entry in a slot and its slot in `bucket`.
+    void Place(std::size_t bucket, const TKey& key, TValue&& value) {
         int32_t slot;
         if (m_freeHead >= 0) {
             slot = m_freeHead;
@@ -249,8 +332,40 @@ private:
             m_slots.emplace_back();
         }
         m_slots[slot].entry.emplace(Pair{key, std::move(value)});
-        m_index.emplace(key, slot);
+        if (m_buckets[bucket] == kEmptyBucket) ++m_taken;
+        m_buckets[bucket] = slot;
+        ++m_count;
         ++m_version;
+    }
+
+    int32_t FindSlot(const TKey& key) const {
+        const std::size_t bucket = BucketOf(key);
+        return bucket == kNotFound ? -1 : m_buckets[bucket];
+    }
+
+    void MoveFrom(DictionaryView& other) {
+        m_slots = std::move(other.m_slots);
+        m_buckets = std::move(other.m_buckets);
+        m_count = std::exchange(other.m_count, 0);
+        m_taken = std::exchange(other.m_taken, 0);
+        m_shift = std::exchange(other.m_shift, 0);
+        m_freeHead = std::exchange(other.m_freeHead, -1);
+        m_version = other.m_version;
+        ++other.m_version;
+        other.m_slots.clear();
+        other.m_buckets.clear();
+    }
+
+    int32_t NextUsed(int32_t from) const {
+        const int32_t n = static_cast<int32_t>(m_slots.size());
+        while (from < n && !m_slots[from].entry) ++from;
+        return from;
+    }
+
+    // Adds a key that is not there.
+    void Insert(const TKey& key, TValue value) {
+        GrowFor(1);
+        Place(FreeBucketOrFind(key), key, std::move(value));
     }
 
     void CopyFrom(const DictionaryView& other) {
@@ -258,7 +373,10 @@ private:
     }
 
     std::vector<Slot> m_slots;
-    std::unordered_map<TKey, int32_t, Hash, KeyEq> m_index;  // lookup only, never walked
+    std::vector<int32_t> m_buckets;  // lookup only, never walked
+    int32_t m_count = 0;
+    std::size_t m_taken = 0;  // buckets not empty (entries and removed ones)
+    uint32_t m_shift = 0;     // the bucket count is 2^m_shift
     int32_t m_freeHead = -1;
     uint32_t m_version = 0;
 };

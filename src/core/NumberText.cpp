@@ -27,6 +27,15 @@ bool SplitInteger(std::string_view text, bool& negative, uint64_t& magnitude) {
     }
     if (s.empty()) return false;
     magnitude = 0;
+    if (s.size() <= 19) {
+        // Nineteen digits cannot pass 2^64: no check per digit.
+        for (char c : s) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+            if (digit > 9) return false;
+            magnitude = magnitude * 10 + digit;
+        }
+        return true;
+    }
     for (char c : s) {
         if (c < '0' || c > '9') return false;
         const uint64_t digit = static_cast<uint64_t>(c - '0');

@@ -1,6 +1,7 @@
 #include "core/StringHelper.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/CaseMapping.h"
 #include "core/Errors.h"
@@ -69,8 +70,20 @@ void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
     size_t runStart = 0;  // start of the well-formed bytes not yet copied
     size_t i = 0;
     while (i < s.size()) {
+        // Whole tables and texts pass through here: ASCII eight bytes at a time.
+        for (uint64_t word; i + 8 <= s.size(); i += 8) {
+            std::memcpy(&word, chars + i, sizeof word);
+            if (word & 0x8080808080808080ULL) break;
+        }
+        if (i >= s.size()) break;
         if (s[i] < 0x80) {
             ++i;
+            continue;
+        }
+        // The common three-byte character (CJK text) without the general rule.
+        if (i + 2 < s.size() && s[i] >= 0xE1 && s[i] <= 0xEF && s[i] != 0xED && (s[i + 1] & 0xC0) == 0x80 &&
+            (s[i + 2] & 0xC0) == 0x80) {
+            i += 3;
             continue;
         }
         size_t bad = 0;

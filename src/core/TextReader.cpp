@@ -1,7 +1,9 @@
 #include "core/TextReader.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -47,6 +49,15 @@ TextReader TextReader::FromBytes(std::span<const uint8_t> bytes, TextEncoding en
 }
 
 TextReader TextReader::FromStream(IByteStream& stream, TextEncoding encoding) {
+    // Bytes already in memory (tables from a pack or a download) are decoded
+    // where they are, without a copy first.
+    if (auto* memory = dynamic_cast<MemoryStream*>(&stream)) {
+        const std::span<const uint8_t> data = memory->Data();
+        const int64_t position = memory->Position();
+        if (position < 0 || static_cast<uint64_t>(position) >= data.size()) return FromBytes({}, encoding);
+        memory->SetPosition(static_cast<int64_t>(data.size()));
+        return FromBytes(data.subspan(static_cast<size_t>(position)), encoding);
+    }
     const int64_t rest = stream.Length() - stream.Position();
     std::vector<uint8_t> bytes(static_cast<size_t>(rest > 0 ? rest : 0));
     bytes.resize(stream.Read(bytes));
@@ -67,10 +78,34 @@ TextReader TextReader::FromFile(const std::filesystem::path& path, TextEncoding 
     return FromBytes(bytes, encoding);
 }
 
+namespace {
+
+// The index of the first CR or LF from `i` on, or the text's size. Tables are
+// read line by line at start-up, so the search looks at eight bytes at a time.
+size_t FindLineEnd(std::string_view text, size_t i) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = 0x8080808080808080ULL;
+    const size_t n = text.size();
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        const uint64_t lf = word ^ (kOnes * '\n');
+        const uint64_t cr = word ^ (kOnes * '\r');
+        // A byte that is zero in lf or cr sets its high bit here; bytes above
+        // the first such byte may be set falsely, so only the lowest counts.
+        const uint64_t hit = ((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs);
+        if (hit) return i + static_cast<size_t>(std::countr_zero(hit) / 8);
+    }
+    for (; i < n; ++i)
+        if (text[i] == '\n' || text[i] == '\r') return i;
+    return n;
+}
+
+}  // namespace
+
 bool TextReader::ReadLine(std::string_view& line) {
     if (m_position >= m_text.size()) return false;
-    size_t end = m_position;
-    while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r') ++end;
+    const size_t end = FindLineEnd(m_text, m_position);
     if (end == m_text.size()) {
         line = std::string_view(m_text).substr(m_position);
         m_position = m_text.size();

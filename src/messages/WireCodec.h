@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -174,7 +173,19 @@ inline constexpr std::size_t kNoCap = std::numeric_limits<std::size_t>::max();
 
 // Properties per class, base records included.
 inline constexpr std::size_t kMaxWireFields = 128;
-using Presence = std::bitset<kMaxWireFields>;
+// Which properties of a class a received object held, one bit each. Set and
+// tested once per member of every received object, so without the checks
+// and proxies of std::bitset.
+class Presence {
+public:
+    void Set(std::size_t i) { m_bits[i / 64] |= uint64_t{1} << (i % 64); }
+    void Clear(std::size_t i) { m_bits[i / 64] &= ~(uint64_t{1} << (i % 64)); }
+    bool Test(std::size_t i) const { return ((m_bits[i / 64] >> (i % 64)) & 1) != 0; }
+    void reset() { m_bits = {}; }
+
+private:
+    std::array<uint64_t, (kMaxWireFields + 63) / 64> m_bits{};
+};
 
 // The number a key begins with: "10SX" -> 10.
 constexpr int32_t KeyOrder(std::string_view key) {
@@ -368,7 +379,7 @@ bool ParsesStrictly(std::string_view text) {
 // The form nearly every number text of the wire takes: an optional '-' and at
 // most 18 decimal digits (so the magnitude cannot overflow). Such texts are
 // converted here without the field codec's general parse.
-inline bool PlainDecimal(std::string_view text, bool& negative, uint64_t& magnitude) {
+[[gnu::always_inline]] inline bool PlainDecimal(std::string_view text, bool& negative, uint64_t& magnitude) {
     std::size_t i = 0;
     negative = !text.empty() && text.front() == '-';
     if (negative) i = 1;
@@ -386,7 +397,7 @@ inline bool PlainDecimal(std::string_view text, bool& negative, uint64_t& magnit
 
 // A plain decimal as an integer type; false when the type cannot hold it.
 template <class T>
-bool FitDecimal(bool negative, uint64_t magnitude, T& out) {
+[[gnu::always_inline]] inline bool FitDecimal(bool negative, uint64_t magnitude, T& out) {
     static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
     if constexpr (std::is_signed_v<T>) {
         const auto max = static_cast<uint64_t>(std::numeric_limits<T>::max());
@@ -475,26 +486,42 @@ bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, Decode
     }
 }
 
-// A JSON value of a text property into its typed field. A JSON integer is
+// A JSON value other than a text for a text property: a JSON integer is
 // taken as its decimal text; null is the missing text.
 template <class T>
-bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
-    std::string_view text;
+bool ReadTextValueOther(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
     std::string digits;
-    if (value.GetString(text)) {
-    } else if (value.IsNull()) {
+    if (value.IsNull()) {
         if constexpr (std::is_same_v<T, OptionalText>) {
             out.reset();
             return true;
         }
     } else if (int64_t i = 0; value.GetInt64(i)) {
         digits = IntToString(i);
-        text = digits;
     } else if (uint64_t u = 0; value.GetUInt64(u)) {
         digits = UIntToString(u);
-        text = digits;
     } else {
         return Fail(error, kNotText);
+    }
+    return ParseText(std::string_view(digits), out, strict, rule, error);
+}
+
+// A JSON value of a text property into its typed field. A JSON integer is
+// taken as its decimal text; null is the missing text.
+template <class T>
+bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
+    std::string_view text;
+    if (!value.GetString(text)) return ReadTextValueOther(value, out, strict, rule, error);
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // Nearly every number of a received body: a plain decimal that the
+        // field holds, read here without the general parse.
+        bool negative = false;
+        uint64_t magnitude = 0;
+        T parsed{};
+        if (PlainDecimal(text, negative, magnitude) && FitDecimal(negative, magnitude, parsed)) {
+            out = parsed;
+            return true;
+        }
     }
     return ParseText(text, out, strict, rule, error);
 }

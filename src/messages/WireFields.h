@@ -460,7 +460,10 @@ void WriteValue(platform::JsonWriter& w, const T& value, int32_t scale) {
 // message (false), keeps the first entry or takes the last, as `rule` says.
 template <class M, class K, class V>
 bool InsertKeyed(M& target, const K& key, V&& value, RepeatedKey rule, DecodeError& error) {
-    if (!target.ContainsKey(key)) {
+    if constexpr (std::is_same_v<V, typename Container<M>::Elem>) {
+        // A record made for the entry is moved in with one lookup.
+        if (target.TryAdd(key, std::move(value))) return true;
+    } else if (!target.ContainsKey(key)) {
         target.Add(key, std::forward<V>(value));
         return true;
     }
@@ -844,6 +847,7 @@ private:
         const std::size_t look = std::min(length, this->list.cap);
         if (!detail::ChargeEntries<M>(look, e)) return false;
         if (!this->list.append) target.Clear();
+        target.Reserve(look);
         std::size_t i = 0;
         bool failed = false;
         array.ForEach([&](const platform::JsonValue& entry) {

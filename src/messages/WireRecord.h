@@ -462,9 +462,34 @@ struct Schema {
     }
     (std::make_index_sequence<kCount>{});
 
-    // The property of a key, or -1.
-    static int32_t Find(std::string_view key) {
+    // The keys in writing order, packed, and where each property is written:
+    // received members mostly come in the order they were written, so the
+    // next key is looked for there first.
+    static constexpr std::array<uint64_t, kCount> packedInWriteOrder = [] {
+        std::array<uint64_t, kCount> packed{};
+        for (std::size_t i = 0; i < kCount; ++i) packed[i] = detail::PackKey(keys[writeOrder[i]]);
+        return packed;
+    }();
+    static constexpr std::array<uint16_t, kCount> writePosition = [] {
+        std::array<uint16_t, kCount> position{};
+        for (std::size_t i = 0; i < kCount; ++i) position[writeOrder[i]] = static_cast<uint16_t>(i);
+        return position;
+    }();
+
+    // The property of a key, or -1. `next` is the writing position the key is
+    // looked for first; it moves past the property found.
+    static int32_t FindFrom(std::string_view key, std::size_t& next) {
         const uint64_t packed = detail::PackKey(key);
+        if (next < kCount && packed != detail::kLongKey && packedInWriteOrder[next] == packed)
+            return writeOrder[next++];
+        const int32_t index = Find(key, packed);
+        if (index >= 0) next = writePosition[static_cast<std::size_t>(index)] + std::size_t{1};
+        return index;
+    }
+
+    static int32_t Find(std::string_view key) { return Find(key, detail::PackKey(key)); }
+
+    static int32_t Find(std::string_view key, uint64_t packed) {
         auto it = std::lower_bound(keyIndex.begin(), keyIndex.end(), packed,
                                    [](const detail::KeySlot& slot, uint64_t p) { return slot.packed < p; });
         for (; it != keyIndex.end() && it->packed == packed; ++it) {
@@ -545,17 +570,18 @@ void RunBeforeWrite(X& record) {
     for (auto prepare : Schema<X>::prepares) prepare(record);
 }
 
-// One member of a received object; a null member counts as missing.
+// One member of a received object, its property found already (-1 for none);
+// a null member counts as missing.
 template <class D>
-bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, Presence& present, DecodeError& e) {
-    const int32_t index = Schema<D>::Find(key);
+bool DecodeMemberAt(D& d, int32_t index, std::string_view key, const platform::JsonValue& value, Presence& present,
+                    DecodeError& e) {
     if (index < 0) return true;
     if (!detail::ReadsBase<D>() && static_cast<std::size_t>(index) < Schema<D>::kBaseCount) return true;
     if (value.IsNull()) {
-        present.reset(static_cast<std::size_t>(index));
+        present.Clear(static_cast<std::size_t>(index));
         return true;
     }
-    present.set(static_cast<std::size_t>(index));
+    present.Set(static_cast<std::size_t>(index));
     if (!Schema<D>::reads[static_cast<std::size_t>(index)](d, value, e)) {
         detail::PrefixKey(e, key);
         return false;
@@ -563,12 +589,17 @@ bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, 
     return true;
 }
 
+template <class D>
+bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, Presence& present, DecodeError& e) {
+    return DecodeMemberAt(d, Schema<D>::Find(key), key, value, present, e);
+}
+
 // The rules of the missing members, then the hooks.
 template <class D>
 bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
     const std::size_t first = detail::ReadsBase<D>() ? 0 : Schema<D>::kBaseCount;
     for (std::size_t i = first; i < Schema<D>::kCount; ++i) {
-        if (present.test(i)) continue;
+        if (present.Test(i)) continue;
         if (!Schema<D>::absents[i](d, e)) {
             detail::PrefixKey(e, Schema<D>::keys[i]);
             return false;
@@ -587,8 +618,9 @@ template <class X>
 bool DecodeObject(X& record, const platform::JsonValue& value, DecodeError& error) {
     if (!value.IsObject()) return detail::Fail(error, detail::kNotObject);
     Presence present;
+    std::size_t next = 0;
     if (!value.GetObject().ForEach([&](std::string_view key, const platform::JsonValue& member) {
-            return DecodeMember(record, key, member, present, error);
+            return DecodeMemberAt(record, Schema<X>::FindFrom(key, next), key, member, present, error);
         }))
         return false;
     return FinishDecode(record, present, error);
@@ -621,8 +653,10 @@ bool DecodeText(X& record, std::string_view text, DecodeError& error) {
         bool failed = false;
         Adapter(X& t, DecodeError& e) : target(t), err(e) {}
         void WriteMembers(platform::JsonWriter&) const override {}
+        std::size_t next = 0;
         void ReadMember(std::string_view key, const platform::JsonValue& value) override {
-            if (!failed && !DecodeMember(target, key, value, present, err)) failed = true;
+            if (!failed && !DecodeMemberAt(target, Schema<X>::FindFrom(key, next), key, value, present, err))
+                failed = true;
         }
     } adapter(record, error);
     DecodeBudget::Account account{0, text.size()};

@@ -319,6 +319,98 @@ std::size_t SkipRun(uint16_t entry, std::string_view text, std::size_t i) {
     return i;
 }
 
+// ---- Two characters per lookup ----
+//
+// A table walk costs one dependent lookup per character, which bounds it
+// well below the speed of the parse that follows. Only 126 of the 800 states
+// are reached by steps without an offending character, so a second table
+// over those states and pairs of classes fits in 32 KiB and halves the
+// chain. A pair whose steps report anything (an offending character, a
+// nested value, the walk leaving every object and array) is left to the
+// single-character walk, so every answer stays the single walk's.
+
+constexpr int32_t kDenseShift = 7;  // a dense state's row: 128 pair entries
+constexpr uint16_t kDenseCount = 1 << kDenseShift;
+constexpr uint16_t kNoDense = 0xFFFF;
+// The pair entry of a pair the single walk has to take: a row no state uses,
+// so that the entry itself is the next row and the chain of lookups carries
+// nothing else.
+constexpr uint16_t kEventRow = (kDenseCount - 1) << kDenseShift;
+
+struct PairTable {
+    std::array<uint16_t, kDenseCount << kDenseShift> next{};
+    std::array<uint16_t, kDenseCount> toCode{};
+    std::array<uint16_t, kStateCount> toDense{};
+
+    explicit PairTable(const StepTable& steps) {
+        toDense.fill(kNoDense);
+        uint16_t count = 0;
+        const auto add = [&](uint16_t code) {
+            if (toDense[code] != kNoDense || count == kDenseCount - 1) return;
+            toDense[code] = count;
+            toCode[count++] = code;
+        };
+        // Every state the walks reach without an offending character: the
+        // steps' own next states, and the state after a nested value that
+        // TableValueLength resumes from. (States beyond the table's rows
+        // would just take the single walk.)
+        add(Encode(JsonHelper::CharState{}));
+        for (uint16_t d = 0; d < count; ++d) {
+            for (uint8_t k = 0; k < kClassCount; ++k) {
+                const uint16_t entry = steps.next[(static_cast<uint32_t>(toCode[d]) << kRowShift) | k];
+                if (entry & kError) continue;
+                JsonHelper::CharState s = Decode(entry & kStateMask);
+                add(entry & kStateMask);
+                s.valueStart = 0;
+                add(Encode(s));
+            }
+        }
+        const auto quiet = [&](uint16_t entry) {
+            return (entry & (kError | kChildren | kOutside)) == 0 && toDense[entry & kStateMask] != kNoDense;
+        };
+        next.fill(kEventRow);
+        for (uint16_t d = 0; d < count; ++d) {
+            for (uint8_t a = 0; a < kClassCount; ++a) {
+                const uint16_t first = steps.next[(static_cast<uint32_t>(toCode[d]) << kRowShift) | a];
+                if (!quiet(first)) continue;
+                for (uint8_t b = 0; b < kClassCount; ++b) {
+                    const uint16_t second = steps.next[(static_cast<uint32_t>(first & kStateMask) << kRowShift) | b];
+                    if (quiet(second))
+                        next[(d << kDenseShift) | (a * kClassCount + b)] =
+                            static_cast<uint16_t>(toDense[second & kStateMask] << kDenseShift);
+                }
+            }
+        }
+    }
+};
+static_assert(kClassCount * kClassCount <= kDenseCount);
+
+const PairTable& Pairs() {
+    static const PairTable table(Steps());
+    return table;
+}
+
+// Walks pairs of characters from `i` on while their steps report nothing,
+// moving `row` (a dense state times 128) along; returns where the single
+// walk has to take the next character (the text's size at the end).
+std::size_t WalkPairs(const PairTable& pairs, std::string_view text, std::size_t i, uint16_t& row) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    const uint16_t* next = pairs.next.data();
+    // The state is kept as its row's address: the chain of lookups then
+    // carries one address computation and one load per pair.
+    const uint16_t* at = next + row;
+    while (i + 1 < n) {
+        const std::size_t pair = std::size_t{kClassOf[p[i]]} * kClassCount + kClassOf[p[i + 1]];
+        const uint16_t to = at[pair];
+        if (to == kEventRow) break;
+        at = next + to;
+        i += 2;
+    }
+    row = static_cast<uint16_t>(at - next);
+    return i;
+}
+
 }  // namespace
 
 void JsonHelper::CharState::CheckIsError(char c) { CheckIsErrorOf(*this, c); }
@@ -343,8 +435,15 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     errIndex = 0;
     if (!IsJsonStart(text)) return false;
     const StepTable& steps = Steps();
+    const PairTable& pairs = Pairs();
     uint16_t code = Encode(CharState{});
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
+            uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
+            i = WalkPairs(pairs, text, i, row);
+            code = pairs.toCode[row >> kDenseShift];
+            if (i >= text.size()) break;
+        }
         const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kChildren | kError)) == 0) {
@@ -409,9 +508,16 @@ std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std:
 // offending character, so every step starts without one.
 std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth) {
     const StepTable& steps = Steps();
+    const PairTable& pairs = Pairs();
     uint16_t code = Encode(CharState{});
     std::size_t i = 0;
     while (i < text.size()) {
+        if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
+            uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
+            i = WalkPairs(pairs, text, i, row);
+            code = pairs.toCode[row >> kDenseShift];
+            if (i >= text.size()) break;
+        }
         const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {

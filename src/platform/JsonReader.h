@@ -17,15 +17,56 @@ namespace tolvane::platform {
 // destroyed. A default-constructed value stands for "no value": its type is
 // Null and every getter fails.
 //
-// Every received message walks these handles member by member, so a handle
-// carries its type and, for a text, number or bool, the value itself: the
-// kind tests and those getters are inline. It also carries the size of the
-// text it was parsed from (what a decode may spend is measured against it).
+// Every received message walks these handles member by member, so the walk
+// is inline and reads the parser's tape directly; a handle carries its type
+// and, for a text, number or bool, the value itself. It also carries the size
+// of the text it was parsed from (what a decode may spend is measured
+// against it).
 
 enum class JsonType : uint8_t { Null, Bool, Int64, UInt64, Double, String, Array, Object };
 
 class JsonObject;
 class JsonArray;
+class JsonReader;
+
+namespace detail {
+
+// The parsed document as the handles read it: the parser's tape, one 64-bit
+// word per value (the kind in the top byte; a text's offset into the string
+// buffer, or for an object or array the index of the word after its end, in
+// the rest; a number's value in the next word), and the string buffer (each
+// text as a 32-bit length, its bytes and a NUL). The reader checks these
+// constants against the parser's own.
+struct JsonTape {
+    const uint64_t* words = nullptr;
+    const uint8_t* strings = nullptr;
+};
+
+inline constexpr uint64_t kTapePayload = 0x00FFFFFFFFFFFFFF;
+inline constexpr uint32_t kTapeCount = 0xFFFFFF;  // an object or array's count, saturating
+
+inline char TapeKind(uint64_t word) { return static_cast<char>(word >> 56); }
+
+inline std::string_view TapeText(const JsonTape& tape, uint64_t word) {
+    const uint8_t* at = tape.strings + (word & kTapePayload);
+    uint32_t size;
+    std::memcpy(&size, at, sizeof size);
+    return std::string_view(reinterpret_cast<const char*>(at + sizeof size), size);
+}
+
+// The word after the value that starts at `at`.
+inline const uint64_t* TapeAfter(const JsonTape& tape, const uint64_t* at) {
+    switch (TapeKind(*at)) {
+        case '{':
+        case '[': return tape.words + static_cast<uint32_t>(*at);
+        case 'l':
+        case 'u':
+        case 'd': return at + 2;
+        default: return at + 1;
+    }
+}
+
+}  // namespace detail
 
 class JsonValue {
 public:
@@ -84,28 +125,76 @@ public:
     }
 
     // Empty views when the value is not an object or array.
-    JsonObject GetObject() const;
-    JsonArray GetArray() const;
+    inline JsonObject GetObject() const;
+    inline JsonArray GetArray() const;
 
     // The length in bytes of the whole text this value was parsed from
     // (saturating at 4 GiB); 0 for the no-value handle.
     std::size_t SourceSize() const { return m_source; }
 
 private:
-    friend struct JsonAccess;
+    friend class JsonObject;
+    friend class JsonArray;
+    friend class JsonReader;
+
     template <class T>
     T Scalar(std::size_t offset) const {
         T value;
         std::memcpy(&value, m_raw + offset, sizeof(T));
         return value;
     }
+    template <class T>
+    void Store(std::size_t offset, const T& value) {
+        std::memcpy(m_raw + offset, &value, sizeof(T));
+    }
 
-    // An object or array: the parser's handle. A text: its pointer and
-    // length. A number or bool: its value.
+    // The value whose tape word is at `at`. Made for every member and element
+    // of every received body: always inline.
+    [[gnu::always_inline]] static JsonValue At(const detail::JsonTape* tape, const uint64_t* at, uint32_t source) {
+        JsonValue v;
+        v.m_source = source;
+        const uint64_t word = *at;
+        switch (detail::TapeKind(word)) {
+            case '"': {
+                const std::string_view text = detail::TapeText(*tape, word);
+                v.Store(0, text.data());
+                v.Store(8, text.size());
+                v.m_type = JsonType::String;
+                break;
+            }
+            case 'l':
+                v.Store(0, at[1]);
+                v.m_type = JsonType::Int64;
+                break;
+            case 'u':
+                v.Store(0, at[1]);
+                v.m_type = JsonType::UInt64;
+                break;
+            case 'd':
+                v.Store(0, at[1]);
+                v.m_type = JsonType::Double;
+                break;
+            case 't':
+            case 'f':
+                v.Store(0, detail::TapeKind(word) == 't');
+                v.m_type = JsonType::Bool;
+                break;
+            case '{':
+            case '[':
+                v.Store(0, at);
+                v.Store(8, tape);
+                v.m_type = detail::TapeKind(word) == '{' ? JsonType::Object : JsonType::Array;
+                break;
+            default: break;  // null
+        }
+        return v;
+    }
+
+    // A text: its pointer and length. A number or bool: its value. An object
+    // or array: its tape word and the tape.
     alignas(8) unsigned char m_raw[16] = {};
     uint32_t m_source = 0;
     JsonType m_type = JsonType::Null;
-    bool m_valid = false;
 };
 
 struct JsonMember {
@@ -118,40 +207,72 @@ class JsonObject {
 public:
     class Iterator {
     public:
-        JsonMember operator*() const;
-        Iterator& operator++();
-        bool operator==(const Iterator& other) const {
-            if (!m_valid || !other.m_valid) return m_valid == other.m_valid;
-            return std::memcmp(m_raw, other.m_raw, sizeof(m_raw)) == 0;
+        [[gnu::always_inline]] JsonMember operator*() const {
+            return JsonMember{detail::TapeText(*m_tape, *m_at), JsonValue::At(m_tape, m_at + 1, m_source)};
         }
+        Iterator& operator++() {
+            m_at = detail::TapeAfter(*m_tape, m_at + 1);
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
 
     private:
-        friend struct JsonAccess;
-        alignas(8) unsigned char m_raw[16] = {};
+        friend class JsonObject;
+        const uint64_t* m_at = nullptr;  // the member's key
+        const detail::JsonTape* m_tape = nullptr;
         uint32_t m_source = 0;
-        bool m_valid = false;
     };
 
     JsonObject() = default;
-    Iterator begin() const;
-    Iterator end() const;
-    bool Empty() const { return begin() == end(); }
+    Iterator begin() const { return Make(m_first); }
+    Iterator end() const { return Make(m_end); }
+    bool Empty() const { return m_first == m_end; }
     // The first member with this key; false when there is none.
-    bool Find(std::string_view key, JsonValue& out) const;
+    bool Find(std::string_view key, JsonValue& out) const {
+        for (const uint64_t* at = m_first; at != m_end; at = detail::TapeAfter(*m_tape, at + 1)) {
+            if (detail::TapeText(*m_tape, *at) == key) {
+                out = JsonValue::At(m_tape, at + 1, m_source);
+                return true;
+            }
+        }
+        return false;
+    }
     // Up to `max` members from `it` on into `out`, moving `it` past them;
-    // 0 at the end. Decoders walk every member of every received object, and
-    // one call per batch keeps that walk cheap.
-    std::size_t Take(Iterator& it, JsonMember* out, std::size_t max) const;
+    // 0 at the end.
+    std::size_t Take(Iterator& it, JsonMember* out, std::size_t max) const {
+        std::size_t n = 0;
+        for (; n < max && it.m_at != m_end; ++n, ++it) out[n] = *it;
+        return n;
+    }
     // Calls f(key, value) for each member in order while it returns true;
     // false when f stopped the walk.
     template <class F>
-    bool ForEach(F&& f) const;
+    bool ForEach(F&& f) const {
+        // Every received message walks every member of every object: the
+        // walk reads the tape directly.
+        for (const uint64_t* at = m_first; at != m_end;) {
+            const std::string_view key = detail::TapeText(*m_tape, *at);
+            const JsonValue value = JsonValue::At(m_tape, at + 1, m_source);
+            at = detail::TapeAfter(*m_tape, at + 1);
+            if (!f(key, value)) return false;
+        }
+        return true;
+    }
 
 private:
-    friend struct JsonAccess;
-    alignas(8) unsigned char m_raw[16] = {};
+    friend class JsonValue;
+    Iterator Make(const uint64_t* at) const {
+        Iterator it;
+        it.m_at = at;
+        it.m_tape = m_tape;
+        it.m_source = m_source;
+        return it;
+    }
+
+    const uint64_t* m_first = nullptr;  // the first key
+    const uint64_t* m_end = nullptr;    // the closing word
+    const detail::JsonTape* m_tape = nullptr;
     uint32_t m_source = 0;
-    bool m_valid = false;
 };
 
 // The elements of an array in order.
@@ -159,73 +280,88 @@ class JsonArray {
 public:
     class Iterator {
     public:
-        JsonValue operator*() const;
-        Iterator& operator++();
-        bool operator==(const Iterator& other) const {
-            if (!m_valid || !other.m_valid) return m_valid == other.m_valid;
-            return std::memcmp(m_raw, other.m_raw, sizeof(m_raw)) == 0;
+        [[gnu::always_inline]] JsonValue operator*() const { return JsonValue::At(m_tape, m_at, m_source); }
+        Iterator& operator++() {
+            m_at = detail::TapeAfter(*m_tape, m_at);
+            return *this;
         }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
 
     private:
-        friend struct JsonAccess;
-        alignas(8) unsigned char m_raw[16] = {};
+        friend class JsonArray;
+        const uint64_t* m_at = nullptr;
+        const detail::JsonTape* m_tape = nullptr;
         uint32_t m_source = 0;
-        bool m_valid = false;
     };
 
     JsonArray() = default;
-    Iterator begin() const;
-    Iterator end() const;
-    std::size_t Size() const;
+    Iterator begin() const { return Make(m_first); }
+    Iterator end() const { return Make(m_end); }
+    std::size_t Size() const {
+        if (!m_first) return 0;
+        // The tape stores the count for arrays below 2^24 entries; beyond
+        // that it saturates, so count by walking.
+        const std::size_t stored = (m_first[-1] >> 32) & detail::kTapeCount;
+        if (stored < detail::kTapeCount) return stored;
+        std::size_t n = 0;
+        for (const uint64_t* at = m_first; at != m_end; at = detail::TapeAfter(*m_tape, at)) ++n;
+        return n;
+    }
     // Up to `max` elements from `it` on into `out`, moving `it` past them;
     // 0 at the end.
-    std::size_t Take(Iterator& it, JsonValue* out, std::size_t max) const;
+    std::size_t Take(Iterator& it, JsonValue* out, std::size_t max) const {
+        std::size_t n = 0;
+        for (; n < max && it.m_at != m_end; ++n, ++it) out[n] = *it;
+        return n;
+    }
     // Calls f(value) for each element in order while it returns true; false
     // when f stopped the walk.
     template <class F>
-    bool ForEach(F&& f) const;
+    bool ForEach(F&& f) const {
+        for (const uint64_t* at = m_first; at != m_end;) {
+            const JsonValue value = JsonValue::At(m_tape, at, m_source);
+            at = detail::TapeAfter(*m_tape, at);
+            if (!f(value)) return false;
+        }
+        return true;
+    }
 
 private:
-    friend struct JsonAccess;
-    alignas(8) unsigned char m_raw[16] = {};
-    uint32_t m_source = 0;
-    bool m_valid = false;
-};
-
-namespace detail {
-
-// Room for a batch that Take fills; left unset, as most objects and arrays
-// fill only a few of its entries (the entries are trivially copyable).
-template <class T, std::size_t N>
-union Batch {
-    T items[N];
-    Batch() {}
-};
-
-}  // namespace detail
-
-template <class F>
-bool JsonObject::ForEach(F&& f) const {
-    constexpr std::size_t kBatch = 16;
-    detail::Batch<JsonMember, kBatch> batch;
-    Iterator it = begin();
-    while (const std::size_t n = Take(it, batch.items, kBatch)) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (!f(batch.items[i].key, batch.items[i].value)) return false;
+    friend class JsonValue;
+    Iterator Make(const uint64_t* at) const {
+        Iterator it;
+        it.m_at = at;
+        it.m_tape = m_tape;
+        it.m_source = m_source;
+        return it;
     }
-    return true;
+
+    const uint64_t* m_first = nullptr;  // the first element
+    const uint64_t* m_end = nullptr;    // the closing word
+    const detail::JsonTape* m_tape = nullptr;
+    uint32_t m_source = 0;
+};
+
+inline JsonObject JsonValue::GetObject() const {
+    JsonObject o;
+    if (m_type != JsonType::Object) return o;
+    const auto* at = Scalar<const uint64_t*>(0);
+    o.m_tape = Scalar<const detail::JsonTape*>(8);
+    o.m_first = at + 1;
+    o.m_end = o.m_tape->words + static_cast<uint32_t>(*at) - 1;
+    o.m_source = m_source;
+    return o;
 }
 
-template <class F>
-bool JsonArray::ForEach(F&& f) const {
-    constexpr std::size_t kBatch = 16;
-    detail::Batch<JsonValue, kBatch> batch;
-    Iterator it = begin();
-    while (const std::size_t n = Take(it, batch.items, kBatch)) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (!f(batch.items[i])) return false;
-    }
-    return true;
+inline JsonArray JsonValue::GetArray() const {
+    JsonArray a;
+    if (m_type != JsonType::Array) return a;
+    const auto* at = Scalar<const uint64_t*>(0);
+    a.m_tape = Scalar<const detail::JsonTape*>(8);
+    a.m_first = at + 1;
+    a.m_end = a.m_tape->words + static_cast<uint32_t>(*at) - 1;
+    a.m_source = m_source;
+    return a;
 }
 
 // Parses JSON texts into a document it owns. Keep one reader and reuse it:

@@ -58,6 +58,14 @@ TEST(CsvEx, ParsesCellsQuotesHeadersAndRowChecks) {
     const Case cases[] = {
         {"empty cell between commas", h4 + "1,abc,,x", true, {{"1", "abc", "", "x"}}, {}},
         {"trailing comma gives an empty last cell", h4 + "a,b,", true, {{"a", "b", ""}}, {}},
+        // A cell's comma is looked for near by hand, then farther by search.
+        {"cells of 16, 17 and more bytes",
+         h4 + "0123456789abcdef,0123456789abcdefg,x\n0123456789abcdefghijklmnop,y,0123456789abcdefghijklmno",
+         true,
+         {{"0123456789abcdef", "0123456789abcdefg", "x"},
+          {"0123456789abcdefghijklmnop", "y", "0123456789abcdefghijklmno"}},
+         {}},
+        {"a long cell before a trailing comma", h4 + "0123456789abcdefghij,", true, {{"0123456789abcdefghij", ""}}, {}},
         {"only commas is dropped", h4 + ",,,\n1,2,3,4", true, {{"1", "2", "3", "4"}}, {}},
         {"blank and space-only lines are dropped", h4 + "\n   \n1,2,3,4", true, {{"1", "2", "3", "4"}}, {}},
         {"leading spaces skipped, trailing kept", h4 + " ,x\n  a  ,b", true, {{"", "x"}, {"a  ", "b"}}, {}},

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -142,6 +145,104 @@ TEST(DictionaryView, CopyFollowsTheSourceOrderWithoutFreedSlots) {
     EXPECT_EQ(KeysOf(copy), (std::vector<std::string>{"C", "D", "E"}));
     d.Add("E", 0);  // the source reuses A's slot
     EXPECT_EQ(KeysOf(d), (std::vector<std::string>{"E", "C", "D"}));
+}
+
+// The index behind the slots is rebuilt as it grows and keeps the marks of
+// removed keys: a long seeded run of every change, held against a plain model
+// (a list of slots searched key by key, with the same free-slot rule), must
+// give the same answers, order and count throughout. Keys in steps of a
+// power of two and reserved room are part of the run.
+TEST(DictionaryView, ManyChangesAnswerAsAPlainListOfSlots) {
+    struct Model {
+        std::vector<std::optional<std::pair<int, int>>> slots;
+        std::vector<std::size_t> freed;  // most recent last
+        std::optional<std::size_t> Find(int key) const {
+            for (std::size_t s = 0; s < slots.size(); ++s)
+                if (slots[s] && slots[s]->first == key) return s;
+            return std::nullopt;
+        }
+        void Add(int key, int value) {
+            if (!freed.empty()) {
+                slots[freed.back()] = std::pair{key, value};
+                freed.pop_back();
+            } else {
+                slots.emplace_back(std::pair{key, value});
+            }
+        }
+        int Count() const {
+            int n = 0;
+            for (const auto& s : slots) n += s ? 1 : 0;
+            return n;
+        }
+    };
+    std::mt19937 random(76);
+    for (const int step : {1, 1024, 7}) {
+        DictionaryView<int, int> d;
+        Model m;
+        for (int n = 0; n < 20000; ++n) {
+            const int key = static_cast<int>(random() % 300) * step;
+            const int value = static_cast<int>(random() % 1000);
+            switch (random() % 6) {
+                case 0:
+                case 1: {
+                    d.Add(key, value);
+                    if (!m.Find(key)) m.Add(key, value);
+                    break;
+                }
+                case 2: {
+                    int moved = value;
+                    const bool added = d.TryAdd(key, std::move(moved));
+                    ASSERT_EQ(added, !m.Find(key));
+                    if (added) m.Add(key, value);
+                    break;
+                }
+                case 3: {
+                    d.Set(key, value);
+                    if (const auto s = m.Find(key)) {
+                        m.slots[*s]->second = value;
+                    } else {
+                        m.Add(key, value);
+                    }
+                    break;
+                }
+                case 4: {
+                    const auto s = m.Find(key);
+                    ASSERT_EQ(d.Remove(key), s.has_value());
+                    if (s) {
+                        m.slots[*s].reset();
+                        m.freed.push_back(*s);
+                    }
+                    break;
+                }
+                default: {
+                    if (random() % 50 == 0) d.Reserve(random() % 400);
+                    int got = -1;
+                    const auto s = m.Find(key);
+                    ASSERT_EQ(d.TryGetValue(key, got), s.has_value());
+                    if (s) {
+                        ASSERT_EQ(got, m.slots[*s]->second);
+                    }
+                }
+            }
+            ASSERT_EQ(d.Count(), m.Count());
+        }
+        std::vector<std::pair<int, int>> want;
+        for (const auto& s : m.slots)
+            if (s) want.push_back(*s);
+        std::vector<std::pair<int, int>> got;
+        for (const auto& p : d) got.emplace_back(p.Key, p.Value);
+        EXPECT_EQ(got, want) << "step " << step;
+
+        // A moved-from view is empty and usable again.
+        DictionaryView<int, int> moved(std::move(d));
+        EXPECT_EQ(moved.Count(), m.Count());
+        EXPECT_EQ(d.Count(), 0);  // NOLINT(bugprone-use-after-move)
+        if (!want.empty()) {
+            EXPECT_FALSE(d.ContainsKey(want.front().first));
+        }
+        d.Add(5, 6);
+        EXPECT_EQ(d.Get(5), 6);
+    }
 }
 
 TEST(DictionaryObjectView, DuplicateAddFails) {

@@ -31,6 +31,18 @@ TEST(TextReader, DecodesByMarkOrByTheEncodingAsked) {
          "a\xEF\xBF\xBD"
          "b"},
         {"lone surrogate replaced", Bytes({0x00, 0xD8, 'x', 0}), TextEncoding::Unicode, "\xEF\xBF\xBDx"},
+        // Long ASCII runs are checked eight bytes at a time: bad bytes and
+        // characters that straddle or follow such a run.
+        {"bad byte after a long ASCII run",
+         Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 0xFF, 'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's'}),
+         TextEncoding::UTF8, "abcdefghij\xEF\xBF\xBDklmnopqrs"},
+        {"three-byte characters: the surrogate and overlong forms replaced byte by byte, a cut one at once",
+         Bytes({0xE4, 0xB8, 0xAD, 0xED, 0xA0, 0x80, 0xE0, 0x80, 0x80, 0xEE, 0x80, 0x80, 0xEF, 0xBF}),
+         TextEncoding::UTF8,
+         "中\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEE\x80\x80\xEF\xBF\xBD"},
+        {"character across an eight-byte boundary",
+         Bytes({'a', 'b', 'c', 'd', 'e', 'f', 0xE4, 0xB8, 0xAD, 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 0xE4, 0xB8}),
+         TextEncoding::UTF8, "abcdef中ghijklmn\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,6 +60,48 @@ TEST(TextReader, LinesEndAtLfCrOrCrLf) {
     TextReader rest("x\ny\nz");
     rest.ReadLine();
     EXPECT_EQ(rest.ReadToEnd(), "y\nz");
+}
+
+TEST(TextReader, LinesOfEveryLengthAndAlignment) {
+    // Line ends are searched eight bytes at a time: every length of line,
+    // at every offset, with each kind of end, must split as a byte walk does.
+    for (const std::string end : {"\n", "\r", "\r\n"}) {
+        for (std::size_t lead = 0; lead < 9; ++lead) {
+            std::string text(lead, 'x');
+            text += end;
+            std::vector<std::string> want{std::string(lead, 'x')};
+            for (std::size_t n = 0; n < 20; ++n) {
+                std::string line;
+                for (std::size_t i = 0; i < n; ++i) line += static_cast<char>('a' + i % 26);
+                text += line + end;
+                want.push_back(line);
+            }
+            text += "tail";
+            want.push_back("tail");
+            TextReader reader(text);
+            std::vector<std::string> got;
+            while (auto line = reader.ReadLine()) got.push_back(*line);
+            EXPECT_EQ(got, want) << "lead " << lead << ", end " << end.size();
+        }
+    }
+}
+
+TEST(TextReader, FromStreamReadsTheRestAndMovesTheStreamToItsEnd) {
+    std::vector<uint8_t> bytes = Bytes({'a', '\n', 'b', 'c', '\n', 'd'});
+    MemoryStream stream{std::span<uint8_t>(bytes)};
+    stream.SetPosition(2);
+    TextReader reader = TextReader::FromStream(stream, TextEncoding::UTF8);
+    EXPECT_EQ(reader.Text(), "bc\nd");
+    EXPECT_EQ(stream.Position(), 6);
+    EXPECT_EQ(TextReader::FromStream(stream, TextEncoding::UTF8).Text(), "");
+    stream.SetPosition(40);
+    EXPECT_EQ(TextReader::FromStream(stream, TextEncoding::UTF8).Text(), "");
+    EXPECT_EQ(stream.Position(), 40) << "a position past the end stays where it is";
+
+    MemoryStream owned;
+    owned.Write(Bytes({0xEF, 0xBB, 0xBF, 'x', 'y'}));
+    owned.SetPosition(0);
+    EXPECT_EQ(TextReader::FromStream(owned, TextEncoding::Unicode).Text(), "xy") << "the mark still wins";
 }
 
 }  // namespace

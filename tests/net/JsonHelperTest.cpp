@@ -256,6 +256,20 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnEveryFixture) {
         ExpectSameAnswer(text);
         if (testing::Test::HasFatalFailure()) return;
     }
+
+    // Longer texts of the fragments bodies are made of, so that every fragment
+    // meets the walk at either character of a pair.
+    const char* const fragments[] = {
+        "{",       "}", "[",    "]",  "\"",      "'",     ":",       ",",  "\\", "1OD",      "\"5\"",
+        "\"a[b\"", " ", "null", "\t", "{\"k\":", "\"x\"", ",\"y\":", "[{", "}]", "\"少林\"", "\"\\\"\""};
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = random() % 2 ? "{" : "[";
+        const std::size_t length = random() % 40;
+        for (std::size_t i = 0; i < length; ++i) text += fragments[random() % std::size(fragments)];
+        text += random() % 2 ? "}" : "]";
+        ExpectSameAnswer(text);
+        if (testing::Test::HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

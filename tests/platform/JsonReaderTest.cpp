@@ -128,6 +128,112 @@ TEST(JsonReader, ReuseAcrossTextsOfDifferentSizes) {
     EXPECT_EQ(reader.Root().GetArray().Size(), 1u);
 }
 
+// The text of a value as one of the three walks sees it: ForEach, the
+// iterators, or Take in batches of three.
+enum class Walk { ForEach, Iterators, Batches };
+
+std::string Dump(const JsonValue& v, Walk walk) {
+    std::string out;
+    switch (v.Type()) {
+        case JsonType::Object: {
+            out += "{";
+            const auto member = [&](std::string_view key, const JsonValue& value) {
+                out.append(key).append("=").append(Dump(value, walk)).append(";");
+                return true;
+            };
+            const JsonObject o = v.GetObject();
+            if (walk == Walk::ForEach) {
+                o.ForEach(member);
+            } else if (walk == Walk::Iterators) {
+                for (const JsonMember& m : o) member(m.key, m.value);
+            } else {
+                JsonMember batch[3];
+                auto it = o.begin();
+                while (const std::size_t n = o.Take(it, batch, 3))
+                    for (std::size_t i = 0; i < n; ++i) member(batch[i].key, batch[i].value);
+            }
+            return out + "}";
+        }
+        case JsonType::Array: {
+            out += "[" + std::to_string(v.GetArray().Size()) + ":";
+            const auto element = [&](const JsonValue& e) {
+                out.append(Dump(e, walk)).append(";");
+                return true;
+            };
+            const JsonArray a = v.GetArray();
+            if (walk == Walk::ForEach) {
+                a.ForEach(element);
+            } else if (walk == Walk::Iterators) {
+                for (const JsonValue e : a) element(e);
+            } else {
+                JsonValue batch[3];
+                auto it = a.begin();
+                while (const std::size_t n = a.Take(it, batch, 3))
+                    for (std::size_t i = 0; i < n; ++i) element(batch[i]);
+            }
+            return out + "]";
+        }
+        case JsonType::String: {
+            std::string_view s;
+            v.GetString(s);
+            return "'" + std::string(s) + "'";
+        }
+        case JsonType::Int64: {
+            int64_t i = 0;
+            v.GetInt64(i);
+            return std::to_string(i);
+        }
+        case JsonType::UInt64: {
+            uint64_t u = 0;
+            v.GetUInt64(u);
+            return "u" + std::to_string(u);
+        }
+        case JsonType::Double: {
+            double d = 0;
+            v.GetDouble(d);
+            return "d" + std::to_string(static_cast<int64_t>(d * 10));
+        }
+        case JsonType::Bool: {
+            bool b = false;
+            v.GetBool(b);
+            return b ? "T" : "F";
+        }
+        case JsonType::Null: return "N";
+    }
+    return "?";
+}
+
+TEST(JsonReader, EveryWalkStepsOverEachKindOfValue) {
+    // Numbers take more room in the document than texts, literals and empty
+    // containers; a nested object or array is stepped over whole. Each kind
+    // sits between members and elements here, in batches that end anywhere.
+    JsonReader reader;
+    ASSERT_TRUE(reader.Parse(R"({"a":-5,"b":18446744073709551615,"c":2.5,"d":"t","e":true,"f":false,"g":null,)"
+                             R"("h":{},"i":[],"j":{"k":[1,{"l":[[],[2]]},"m"],"n":{"o":{}}},"p":[1.5,-1,"q",null,)"
+                             R"(true,{},[],{"r":3}],"s":"")"
+                             "}"));
+    const std::string want =
+        "{a=-5;b=u18446744073709551615;c=d25;d='t';e=T;f=F;g=N;h={};i=[0:];j={k=[3:1;{l=[2:[0:];[1:2;];];};'m';];"
+        "n={o={};};};p=[8:d15;-1;'q';N;T;{};[0:];{r=3;};];s='';}";
+    for (const Walk walk : {Walk::ForEach, Walk::Iterators, Walk::Batches})
+        EXPECT_EQ(Dump(reader.Root(), walk), want) << static_cast<int>(walk);
+
+    // A walk stopped early says so, and Find stops at the first match past
+    // values of every size.
+    int seen = 0;
+    EXPECT_FALSE(reader.Root().GetObject().ForEach([&](std::string_view key, const JsonValue&) {
+        ++seen;
+        return key != "c";
+    }));
+    EXPECT_EQ(seen, 3);
+    JsonValue s;
+    ASSERT_TRUE(reader.Root().GetObject().Find("s", s));
+    EXPECT_TRUE(s.IsString());
+    JsonValue p;
+    ASSERT_TRUE(reader.Root().GetObject().Find("p", p));
+    EXPECT_EQ(Dump(p, Walk::ForEach), "[8:d15;-1;'q';N;T;{};[0:];{r=3;};]");
+}
+
 TEST(JsonReader, NoValueHandlesAreNullAndEmpty) {
     const JsonValue none;
     EXPECT_TRUE(none.IsNull());
