@@ -5,7 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/Singleton.h"
-#include "scene/SoundEntity.h"
+#include "scene/EntityDefines.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/AllUIDefines.h"
 
