@@ -45,7 +45,10 @@ constexpr const char* kRegionNames[] = {"ModuleUI", "RightBottomUI", "LeftBottom
 
 }  // namespace
 
-UIGameMainUI::~UIGameMainUI() { StopFightCoroutine(); }
+UIGameMainUI::~UIGameMainUI() {
+    StopFightCoroutine();
+    if (m_ReportRoutine) platform::RoutineScheduler::GetInstance().Stop(m_ReportRoutine);
+}
 
 UIGameMainUI& UIGameMainUI::Attach(platform::GameObject& mainUI) {
     if (UIGameMainUI* view = mainUI.GetComponent<UIGameMainUI>()) return *view;
@@ -82,7 +85,17 @@ void UIGameMainUI::Awake() {
             parent->gameObject().RemoveComponents<platform::Rigidbody>();
     for (CustomUIMain* region : Regions()) InitData(region);
     LoadSubUIs();
-    CheckComplete();
+    // With nothing to load no arrival will report; the report comes on the
+    // next frame, as it would after the quickest load, so the launch sees
+    // the main UI loaded before it sees it complete.
+    if (waittingLoadUIs.empty() && !m_bReported)
+        m_ReportRoutine = platform::RoutineScheduler::GetInstance().Start(ReportNextFrame(this));
+}
+
+platform::Routine UIGameMainUI::ReportNextFrame(UIGameMainUI* view) {
+    co_await platform::NextFrame{};
+    view->m_ReportRoutine = {};
+    view->CheckComplete();
 }
 
 void UIGameMainUI::InitData(CustomUIMain* region) {

@@ -29,9 +29,9 @@ struct CustomUIMain {
 // children are active at once; the separately loaded ones stay inactive
 // until the last has arrived, then all activate together with the report.
 //
-// The report comes once. With nothing to load it comes right after the
-// templated children; a child whose load fails (or brings no object) is
-// logged and leaves the queue, so it cannot hold the launch back.
+// The report comes once. With nothing to load it comes on the next frame;
+// a child whose load fails (or brings no object) is logged and leaves the
+// queue, so it cannot hold the launch back.
 class UIGameMainUI : public platform::Component {
 public:
     ~UIGameMainUI() override;
@@ -80,8 +80,10 @@ public:
 
 private:
     void CheckComplete();
+    static platform::Routine ReportNextFrame(UIGameMainUI* view);
 
     platform::RoutineHandle m_FightRoutine;
+    platform::RoutineHandle m_ReportRoutine;
     bool m_bAllActive = false;
     bool m_bReported = false;
 };

@@ -48,6 +48,8 @@ void UiDriver::StartUI() {
     }
     SingletonManager::GetInstance().AddSingleton("LogicMgr", &GameLogicManager::GetInstance());
     UIGameMainUI::Attach(*data.GetGameMainUI());
+    // The template reports complete on a later frame.
+    for (int i = 0; i < 10 && !GameLogicManager::GetInstance().m_pAllUIDefines; ++i) Frame();
 }
 
 bool UiDriver::Open(eAllUIs id) {

@@ -1,7 +1,6 @@
 #include "world/GameLogicManager.h"
 
 #include "frame/GameMain.h"
-#include "platform/UIEventSystem.h"
 #include "scene/SoundManager.h"
 #include "tables/CSoundTable.h"
 
@@ -19,7 +18,6 @@ void GameLogicManager::InitAllLogicsData() {
 
 void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
     if (m_pAllUIDefines) m_pAllUIDefines->Update(fTime, fDTime);
-    platform::UIEventSystem::Tick(fDTime);
 }
 
 int32_t GameLogicManager::PlaySound(int32_t nSoundID, EntityInitNotify notify, bool bLoop, float fVolume) {

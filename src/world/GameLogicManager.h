@@ -51,7 +51,7 @@ public:
     // Plays the sound table's row of that id in its sound group; -1 (and
     // nothing plays) without a row or with a resource id below 1.
     int32_t PlaySound(int32_t nSoundID, EntityInitNotify notify, bool bLoop, float fVolume);
-    // The window tick, then the widgets' frame (their hold timers).
+    // The window tick: every window's UpdateUI.
     void SingletonUpdate(float fTime, float fDTime) override;
 
 private:

@@ -93,6 +93,11 @@ protected:
         return t ? t->gameObject().shared_from_this() : nullptr;
     }
     bool Reported() const { return GameLaunch::UILoadStep == 2; }
+    void NextFrame() {
+        frameTime += 0.1;
+        platform::RoutineScheduler::GetInstance().Tick(frameTime);
+    }
+    double frameTime = 0.0;
 
     TempFolder folder{"tolvane-ui-regions"};
     std::shared_ptr<HeldFetcher> fetcher;
@@ -143,11 +148,16 @@ TEST_F(RegionLoadingTest, LoadedChildrenWaitForTheLastAndActivateTogetherWithOne
     EXPECT_FALSE(Reported());
 }
 
-TEST_F(RegionLoadingTest, WithNothingToLoadTheReportComesAtOnce) {
+TEST_F(RegionLoadingTest, WithNothingToLoadTheReportComesOnTheNextFrame) {
     view->m_MainUI.m_ChildUI = {Templated("GameMain")};
     view->Awake();
+    EXPECT_FALSE(Reported());
+    NextFrame();
     EXPECT_TRUE(Reported());
     EXPECT_TRUE(view->IsAllActive());
+    GameLaunch::UILoadStep = 0;
+    NextFrame();
+    EXPECT_FALSE(Reported()) << "once";
 }
 
 TEST_F(RegionLoadingTest, AChildWithoutTemplateOrIndexEntryIsSkippedWithTheIndexLine) {
@@ -155,6 +165,7 @@ TEST_F(RegionLoadingTest, AChildWithoutTemplateOrIndexEntryIsSkippedWithTheIndex
     view->Awake();
     EXPECT_TRUE(log.Contains("not found in res: ui_ghost"));
     EXPECT_TRUE(view->waittingLoadUIs.empty());
+    NextFrame();
     EXPECT_TRUE(Reported());
 }
 

@@ -261,6 +261,19 @@ TEST_F(UiTest, TheGameStatesOpenTheirWindows) {
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_LoadingMap}));
 }
 
+TEST_F(UiTest, APanelOffsetMovesTheRootOverOneSecondOfFrames) {
+    StartUI();
+    auto root = Window(eUI_Hero)->GetRootObj();
+    Window(eUI_Hero)->PanleOffset(-300);
+    UiDriver eighths(0.125f);
+    eighths.Seconds(0.5f);
+    const float halfway = root->transform().position.x;
+    EXPECT_LT(halfway, 0.0f);
+    EXPECT_GT(halfway, -150.0f);
+    eighths.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(root->transform().position.x, -150.0f);
+}
+
 TEST_F(UiTest, ASecondSetUpKeepsTheTable) {
     StartUI();
     const auto table = Hub().m_pAllUIDefines;
