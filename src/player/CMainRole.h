@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/DictionaryView.h"
@@ -114,6 +115,12 @@ public:
     // Sets the strengthening level; within the maximum the base properties
     // and the price follow the new level.
     void SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel);
+
+    // ---- what the role's name and icon widgets show ----
+    // The role's own name (empty until it has one) and the hero-table id of
+    // its main hero (0: none).
+    std::string m_strRoleName;
+    int32_t m_nMainHeroTableID = 0;
 
 private:
     static bool IsMarketType(ePackType pPackType);

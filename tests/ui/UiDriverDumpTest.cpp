@@ -6,6 +6,7 @@
 #include "platform/UIWidgets.h"
 #include "ui/UILayout.h"
 #include "ui/UIMessageManager.h"
+#include "ui/UIView.h"
 #include "ui/UiDump.h"
 
 namespace tolvane::test {
@@ -126,6 +127,20 @@ TEST_F(UiDriverDumpTest, TheDumpOfTheOpenWindowsMatchesTheGolden) {
         "      Toggle Toggle_Remember on\n";
     EXPECT_EQ(UiDump::Dump(), golden);
     EXPECT_EQ(UiDump::Dump().find("hunter2"), std::string::npos);
+}
+
+TEST_F(UiDriverDumpTest, AViewFindsTheActiveWidgetsOfItsWindowByTag) {
+    driver.Open("Bull");
+    const auto widgets = UIView::CollectWidgets("Bull");
+    std::vector<std::string> names;
+    for (const auto& w : widgets) names.push_back(w->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Bull", "Label_Title", "Group", "Label_Count", "Btn_Add", "Input_Pass",
+                                               "Toggle_Remember"}))
+        << "the hidden sprite is not found";
+    EXPECT_EQ(UIView::FindWidget(widgets, "Btn_Add"), driver.Find("Bull/Btn_Add"));
+    EXPECT_FALSE(UIView::FindWidget(widgets, "Sprite_Hidden"));
+    driver.Close("Bull");
+    EXPECT_TRUE(UIView::CollectWidgets("Bull").empty()) << "a closed window's widgets are inactive";
 }
 
 TEST_F(UiDriverDumpTest, WithNothingOpenTheDumpSaysSo) { EXPECT_EQ(UiDump::Dump(), "no window open\n"); }
