@@ -227,19 +227,21 @@ TEST_F(EventRoutingTest, ACallbackThatChangesItsOwnListLetsTheRestOfTheWalkRun) 
 
 TEST_F(EventRoutingTest, ADestroyedWidgetTakesItsCallbacksAlong) {
     auto button = Widget("Btn");
-    const int32_t id = button->GetInstanceID();
-    Registry().AddClickNotify(*button, RecordClick("old"));
-    Registry().AddHoverTipsNotify(*button, Record("tips"));
+    // Each callback holds a token: while the registry keeps an entry for
+    // the widget, the token has a second owner.
+    auto token = std::make_shared<int>(0);
+    Registry().AddClickNotify(*button, [token](GameObject&) { ++*token; });
+    Registry().AddHoldNotify(*button, [token](GameObject&, bool) { ++*token; });
+    Registry().AddHoverTipsNotify(*button, [token](GameObject&, bool) { ++*token; });
     UIEventSystem::Hover(*button, true);
+    EXPECT_EQ(token.use_count(), 4);
     GameObject::Destroy(button);
     button.reset();
+    EXPECT_EQ(token.use_count(), 1) << "no callback of the gone widget is left for a later owner of its id";
     EXPECT_FALSE(Registry().LastObj());
-    // Another object presented under the same id finds nothing.
     auto fresh = Widget("Fresh");
-    EXPECT_NE(fresh->GetInstanceID(), id);
-    calls.clear();
-    Registry().OnClick(*fresh);
-    EXPECT_TRUE(calls.empty());
+    UIEventSystem::Press(*fresh, true);
+    EXPECT_EQ(*token, 1) << "only the hover ran";
 }
 
 TEST_F(EventRoutingTest, EveryOtherKindIsForwardedWithItsArguments) {

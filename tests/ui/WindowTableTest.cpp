@@ -274,6 +274,17 @@ TEST_F(UiTest, APanelOffsetMovesTheRootOverOneSecondOfFrames) {
     EXPECT_FLOAT_EQ(root->transform().position.x, -150.0f);
 }
 
+TEST_F(UiTest, TheSettingsWindowIsBuiltInAndNoDownloadedClassIsAskedFor) {
+    StartUI();
+    const auto settings = Window(eUI_SystemSetting);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->GetLogicType(), eUI_SystemSetting);
+    EXPECT_EQ(settings->GetRootName(), "SystemSetting");
+    EXPECT_TRUE(settings->GetRootObj());
+    EXPECT_FALSE(log.Contains("SystemSettingLogicExtend"));
+    EXPECT_FALSE(log.Contains("Not Found"));
+}
+
 TEST_F(UiTest, ASecondSetUpKeepsTheTable) {
     StartUI();
     const auto table = Hub().m_pAllUIDefines;
