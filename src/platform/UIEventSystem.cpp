@@ -18,9 +18,11 @@ struct LiveListener {
     uint64_t serial;
 };
 
+// Never destroyed: a listener held by a static may end after every other
+// static of the process.
 std::vector<LiveListener>& Live() {
-    static std::vector<LiveListener> live;
-    return live;
+    static auto* live = new std::vector<LiveListener>();
+    return *live;
 }
 uint64_t g_nextSerial = 0;
 

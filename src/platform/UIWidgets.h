@@ -55,6 +55,9 @@ struct UISpriteData {
     int32_t paddingBottom = 0;
     int32_t paddingRight = 0;
     int32_t paddingTop = 0;
+    // The sprite's size in pixels.
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
 // A sprite atlas: named entries, looked up by exact name.
