@@ -17,7 +17,7 @@ enum class UIWidgetKind : int32_t {
     Texture,
     Button,  // collider, button and background sprite (declared text)
     Toggle,  // collider and toggle
-    Input,   // collider, input and its label
+    Input,   // collider and input; the declared text is its value
     Slider,  // slider or progress bar
     Grid,
     Table,
