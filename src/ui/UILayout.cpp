@@ -55,25 +55,6 @@ platform::GameObject* FindDeclared(platform::GameObject& root, const std::string
 
 }  // namespace
 
-const char* KindName(UIWidgetKind kind) {
-    switch (kind) {
-        case UIWidgetKind::Object: return "Object";
-        case UIWidgetKind::Label: return "Label";
-        case UIWidgetKind::Sprite: return "Sprite";
-        case UIWidgetKind::Texture: return "Texture";
-        case UIWidgetKind::Button: return "Button";
-        case UIWidgetKind::Toggle: return "Toggle";
-        case UIWidgetKind::Input: return "Input";
-        case UIWidgetKind::Slider: return "Slider";
-        case UIWidgetKind::Grid: return "Grid";
-        case UIWidgetKind::Table: return "Table";
-        case UIWidgetKind::ScrollView: return "ScrollView";
-        case UIWidgetKind::Panel: return "Panel";
-        case UIWidgetKind::WrapList: return "WrapList";
-    }
-    return "Object";
-}
-
 void UILayouts::Declare(UIWindowLayout layout) {
     for (UIWindowLayout& declared : Declared())
         if (declared.window == layout.window) {

@@ -26,8 +26,6 @@ enum class UIWidgetKind : int32_t {
     WrapList,
 };
 
-const char* KindName(UIWidgetKind kind);
-
 // One declared widget: its name, kind, the name of its parent among the
 // widgets declared before it ("" for the window root) and its initial text
 // (a label key, a sprite name).
