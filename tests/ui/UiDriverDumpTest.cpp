@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UiFixture.h"
+#include "platform/UITweens.h"
 #include "platform/UIWidgets.h"
 #include "ui/UILayout.h"
 #include "ui/UIMessageManager.h"
@@ -141,6 +142,29 @@ TEST_F(UiDriverDumpTest, AViewFindsTheActiveWidgetsOfItsWindowByTag) {
     EXPECT_FALSE(UIView::FindWidget(widgets, "Sprite_Hidden"));
     driver.Close("Bull");
     EXPECT_TRUE(UIView::CollectWidgets("Bull").empty()) << "a closed window's widgets are inactive";
+}
+
+TEST_F(UiDriverDumpTest, WidgetTweensRunWithTheFramesTheDriverAdvances) {
+    driver.Open("Bull");
+    auto title = driver.Find("Bull/Label_Title");
+    auto group = driver.Find("Bull/Group");
+    int done = 0;
+    platform::UITweens::PositionTo(*title, platform::Vector3{100.0f, -40.0f, 0.0f}, 1.0f, [&done] { ++done; });
+    platform::UITweens::AlphaTo(*title, 0.0f, 1.0f);
+    platform::UITweens::ScaleTo(*group, platform::Vector3{2.0f, 2.0f, 2.0f}, 0.5f);
+    UiDriver eighths(0.125f);
+    eighths.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(title->transform().position.x, 50.0f);
+    EXPECT_FLOAT_EQ(title->transform().position.y, -20.0f);
+    EXPECT_FLOAT_EQ(platform::UITweens::Alpha(*title), 0.5f);
+    EXPECT_FLOAT_EQ(group->transform().localScale.x, 2.0f);
+    EXPECT_EQ(done, 0);
+    eighths.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(title->transform().position.x, 100.0f);
+    EXPECT_FLOAT_EQ(platform::UITweens::Alpha(*title), 0.0f);
+    EXPECT_EQ(done, 1);
+    eighths.Seconds(0.5f);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(UiDriverDumpTest, WithNothingOpenTheDumpSaysSo) { EXPECT_EQ(UiDump::Dump(), "no window open\n"); }
