@@ -42,6 +42,7 @@
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "ui/UiDump.h"
 #if defined(TOLVANE_DEV_TOOLS)
 #include "tools/DevTools.h"
 #endif
@@ -78,6 +79,8 @@ struct Options {
     // The file server (scheme, host and port) to launch from instead of the
     // installed package.
     std::string fileServer;
+    // Print the open windows at every game-state change and at the end.
+    bool dumpUi = false;
 };
 
 // A usage error: one line naming the option, then the hint.
@@ -144,9 +147,11 @@ const char* StateName(tolvane::eGameState state) {
     return "?";
 }
 
-// Logs the launch stage and the game state whenever either changes.
+// Logs the launch stage and the game state whenever either changes; with
+// the UI dump on, prints the open windows at each state change.
 class ProgressLog {
 public:
+    explicit ProgressLog(bool dumpUi) : m_dumpUi(dumpUi) {}
     void Frame(int frame) {
         using namespace tolvane;
         const std::string& stage = GameLaunch::GetInstance().WaitingStage();
@@ -154,13 +159,20 @@ public:
             DebugCustom::Log("tolvane: frame " + std::to_string(frame) + ", launch stage " + stage);
         if (!stage.empty()) m_stage = stage;
         const eGameState state = GameMain::GetInstance().GetGameState();
-        if (state != m_state)
+        if (state != m_state) {
             DebugCustom::Log("tolvane: frame " + std::to_string(frame) + ", game state " + StateName(state));
+            if (m_dumpUi) DumpUi("frame " + std::to_string(frame) + ", game state " + StateName(state));
+        }
         m_state = state;
+    }
+    static void DumpUi(const std::string& when) {
+        std::printf("tolvane: windows at %s\n%s", when.c_str(), tolvane::UiDump::Dump().c_str());
+        std::fflush(stdout);
     }
     const std::string& LastStage() const { return m_stage; }
 
 private:
+    bool m_dumpUi;
     std::string m_stage;
     tolvane::eGameState m_state = tolvane::eGameState::eLoadGameFirstData;
 };
@@ -218,7 +230,7 @@ int Run(const Options& opt) {
     auto& time = platform::Time::GetInstance();
     auto& routines = platform::RoutineScheduler::GetInstance();
 
-    ProgressLog progress;
+    ProgressLog progress(opt.dumpUi);
     game.Awake();
     game.Start();
     progress.Frame(0);
@@ -236,6 +248,7 @@ int Run(const Options& opt) {
     const bool budgetSpent = i == opt.frames && !g_quitRequested;
     const eGameState state = GameMain::GetInstance().GetGameState();
     const std::string lastStage = progress.LastStage().empty() ? "none" : progress.LastStage();
+    if (opt.dumpUi) ProgressLog::DumpUi("the end of the run");
     game.OnApplicationQuit();
 
     std::printf("tolvane: %d frames, %.3f s of game time, state %s, content %s\n",
@@ -278,6 +291,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of the shared random generator (default: a new one each run)");
     app.add_option("--file-server", opt.fileServer,
                    "launch from this file server (http://host:port) instead of the content folder's package");
+    app.add_flag("--dump-ui", opt.dumpUi, "print the open windows at every game-state change and at the end");
 
     try {
         app.parse(argc, argv);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/GameObject.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 namespace tolvane::platform {
 class UISprite;
@@ -111,6 +114,21 @@ public:
     // The warehouse's capacity.
     int32_t GetSpoilBagCount();
     static int32_t GetSpoilBagCount(int64_t lExtendCount);
+
+    // ---- the platform button the windows keep clear of ----
+    // Set together by SetBtnCheckPos; nothing turns the switch off.
+    bool m_bNeedCheckBtnPos = false;
+    platform::Vector3 m_vecCheckBtnPos;
+    platform::Vector2 m_vecCheckSize;
+    std::weak_ptr<platform::GameObject> m_CheckBtnObj;
+    void SetBtnCheckPos(float x, float y, float z, float fSizeX, float fSizeY,
+                        const std::shared_ptr<platform::GameObject>& obj) {
+        m_vecCheckBtnPos = platform::Vector3{x, y, z};
+        m_vecCheckSize = platform::Vector2{fSizeX, fSizeY};
+        m_CheckBtnObj = obj;
+        m_bNeedCheckBtnPos = true;
+    }
+    bool IsNeedCheckBtnPos() const { return m_bNeedCheckBtnPos; }
 };
 
 }  // namespace tolvane

@@ -10,6 +10,8 @@
 #include "platform/Physics.h"
 #include "platform/SceneObjects.h"
 #include "platform/Screen.h"
+#include "platform/Tween.h"
+#include "platform/UIEventSystem.h"
 #include "player/CServerTime.h"
 #include "resources/DownLoadHelper.h"
 #include "resources/GlobleConfig_IP.h"
@@ -95,6 +97,10 @@ void GameFrame::SingletonBeforeUpdate(float fElapseTime, float fCurTime) {
 void GameFrame::SingletonUpdate(float fElapseTime, float fCurTime) {
     SingletonManager::GetInstance().SingletonsUpdate(fCurTime, fElapseTime);
     UIUpdate::Instance().Update(fCurTime, fElapseTime);
+    // The toolkit's own frame: the widgets' listeners (hold timers), then
+    // the tweens.
+    platform::UIEventSystem::Tick(fElapseTime);
+    platform::Tweens::Update(fElapseTime);
 }
 
 void GameFrame::SingletonAfterUpdate(float fElapseTime, float fCurTime) {

@@ -63,7 +63,13 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name) {
     return std::shared_ptr<GameObject>(new GameObject(std::move(name)));
 }
 
-GameObject::GameObject(std::string objectName) : name(std::move(objectName)), m_transform(*this) {}
+namespace {
+// Counted in unsigned so that the wrap after 2^32 objects is defined.
+uint32_t g_nextInstanceId = 0;
+}  // namespace
+
+GameObject::GameObject(std::string objectName)
+    : name(std::move(objectName)), m_transform(*this), m_instanceId(static_cast<int32_t>(++g_nextInstanceId)) {}
 
 GameObject::~GameObject() {
     // Children that someone else still holds become roots.

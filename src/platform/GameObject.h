@@ -95,6 +95,10 @@ public:
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
 
+    // The engine's identity of a live object: unique among the objects of
+    // the process, never reused while the 32-bit counter has not wrapped.
+    int32_t GetInstanceID() const { return m_instanceId; }
+
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const;
     void SetActive(bool value) { m_activeSelf = value; }
@@ -119,6 +123,13 @@ public:
         for (const auto& c : m_components)
             if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
         return nullptr;
+    }
+
+    // Calls fn on every component of type T on this object, in the order added.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (const auto& c : m_components)
+            if (auto* hit = dynamic_cast<T*>(c.get())) fn(*hit);
     }
 
     // Destroys every component of type T on this object; returns how many.
@@ -160,6 +171,7 @@ private:
     }
 
     Transform m_transform;
+    int32_t m_instanceId = 0;
     bool m_activeSelf = true;
     std::vector<std::unique_ptr<Component>> m_components;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ public:
 class UISlider : public CloneableComponent<UISlider> {
 public:
     float value = 0.0f;
+    // Sliders take touches only with a collider; a progress bar has none.
+    int32_t numberOfSteps = 0;
 };
 
 // A list of text lines, newest last.
@@ -52,6 +56,9 @@ struct UISpriteData {
     int32_t paddingBottom = 0;
     int32_t paddingRight = 0;
     int32_t paddingTop = 0;
+    // The sprite's size in pixels.
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
 // A sprite atlas: named entries, looked up by exact name.
@@ -79,19 +86,144 @@ public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-// A sprite drawn from an atlas entry.
+// A sprite drawn from an atlas entry, at its own pixel size.
 class UISprite : public UIWidget {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UISprite>(*this); }
     std::shared_ptr<UIAtlas> atlas;
     std::string spriteName;
+    int32_t width = 100;
+    int32_t height = 100;
 };
 
+// The touch area of a widget. Without one (or disabled) a widget takes no
+// touches at all.
+class UICollider : public CloneableComponent<UICollider> {
+public:
+    bool enabled = true;
+};
+
+// A button: a disabled button takes no touches; its normal sprite is the
+// one shown while it is idle.
+class UIButton : public CloneableComponent<UIButton> {
+public:
+    bool isEnabled = true;
+    std::string normalSprite;
+};
+
+// A toggle (check box or radio button). Set without notify changes the
+// value quietly; with notify the change callbacks run.
+class UIToggle : public CloneableComponent<UIToggle> {
+public:
+    bool value = false;
+    // Radio group; 0 is none.
+    int32_t group = 0;
+    std::vector<std::function<void(bool)>> onChange;
+
+    void Set(bool state, bool notify = true);
+};
+
+// A text input. In password mode it prints one '*' per character.
+class UIInput : public CloneableComponent<UIInput> {
+public:
+    std::string value;
+    bool isPassword = false;
+    bool isSelected = false;  // has the focus
+    // Byte offset of the caret in value; kept on a character boundary.
+    size_t caret = 0;
+    // 0: no limit; else the most characters (UTF-16 units) the input takes.
+    int32_t characterLimit = 0;
+
+    // Inserts the text at the caret (cut to the limit) and moves the caret
+    // past it.
+    void Insert(const std::string& text);
+    // What the input shows.
+    std::string DisplayText() const;
+};
+
+// A grid that lays its active children out in rows of maxPerLine.
+class UIGrid : public CloneableComponent<UIGrid> {
+public:
+    int32_t maxPerLine = 0;
+    float cellWidth = 200.0f;
+    float cellHeight = 200.0f;
+    int32_t repositionCount = 0;
+    void Reposition() { ++repositionCount; }
+};
+
+// A table: like a grid, its children sized by themselves.
+class UITable : public CloneableComponent<UITable> {
+public:
+    int32_t columns = 0;
+    int32_t repositionCount = 0;
+    void Reposition() { ++repositionCount; }
+};
+
+// A wrapping list that recycles its children as the view scrolls.
+class UIWrapContent : public CloneableComponent<UIWrapContent> {
+public:
+    int32_t itemSize = 100;
+    int32_t minIndex = 0;
+    int32_t maxIndex = 0;
+};
+
+// The root of a UI: the height it lays out for and the scale it applies.
+class UIRoot : public CloneableComponent<UIRoot> {
+public:
+    static constexpr int32_t kDesignWidth = 720;
+    static constexpr int32_t kDesignHeight = 1280;
+    int32_t activeHeight = kDesignHeight;
+    float scale = 1.0f;
+};
+
+// How a label draws the outline or shadow around its glyphs.
+enum class UILabelEffect : int32_t { None = 0, Shadow = 1, Outline = 2 };
+
+// A text label. The stand-in has no glyph data: the printed width comes
+// from fixed metrics (see PrintedWidth), which windows that fit texts use.
 class UILabel : public UIWidget {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UILabel>(*this); }
     std::shared_ptr<UIFont> font;
     std::string text;
+    int32_t fontSize = 20;
+    int32_t width = 100;
+    int32_t height = 20;
+    // The gradient runs from gradientTop to gradientBottom while applyGradient.
+    bool applyGradient = false;
+    Color gradientTop{1.0f, 1.0f, 1.0f, 1.0f};
+    Color gradientBottom{0.7f, 0.7f, 0.7f, 1.0f};
+    UILabelEffect effectStyle = UILabelEffect::None;
+    Color effectColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // Colour markup ("[ff0000]", "[-]") is read, not printed.
+    bool supportEncoding = true;
+    // Inline symbols (expressions) replace their key sequences.
+    bool symbolStyle = false;
+
+    // Width of the text as printed: every character that needs one UTF-16
+    // unit and lies below U+0080 is half the font size wide, every other
+    // character a whole font size; markup tags count nothing while
+    // supportEncoding is on. The widest line of a multi-line text.
+    int32_t PrintedWidth() const;
+};
+
+// The toolkit's play-animation trigger: plays its object's animation
+// forwards or backwards and names the events that run at the end.
+class UIPlayAnimation : public CloneableComponent<UIPlayAnimation> {
+public:
+    enum class Direction : int32_t { Reverse = -1, Toggle = 0, Forward = 1 };
+    struct PlayCall {
+        Direction direction;
+    };
+    // Each Play, in order (the stand-in does not run the clip).
+    std::vector<PlayCall> plays;
+    // Named end events; Finish runs them in order.
+    std::vector<std::pair<std::string, std::function<void()>>> onFinished;
+
+    void Play(Direction direction) { plays.push_back({direction}); }
+    // The clip reached its end: the end events run over a copy, so one may
+    // add or remove others.
+    void Finish();
 };
 
 }  // namespace tolvane::platform

@@ -10,12 +10,12 @@
 #include "creatures/CThing.h"
 #include "fight/Fight.h"
 #include "platform/Vector3.h"
+#include "scene/EntityDefines.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "ui/AllUIDefines.h"
 #include "world/CAdjustSceneInfo.h"
 
 namespace tolvane {
-
-class AllUIDefines;
 
 // The logic hub: the window logics, the current map and its show type. So
 // far the part the game frame calls: the window set of each game state, the
@@ -36,8 +36,9 @@ public:
     // show types 1 to 4, hides them for 0.
     void SetMapShowType(eMapShowType eType);
 
-    // Initialises every window's logic data.
-    void InitAllLogicsData() { m_bInited = true; }
+    // Creates the window table when there is none (a later call keeps the
+    // one there is), then marks the set-up done.
+    void InitAllLogicsData();
     // Swaps the window set for a game state.
     void SwitchGameStateUI(eGameState eState, bool bCloseAll);
     // The state the windows were last switched to, and how often they were.
@@ -92,6 +93,21 @@ public:
     // hidden.
     int32_t m_nVersionByServerContorl = 0;
 
+    // ---- the window table ----
+    // The controller under the id; none without a table or for an id that
+    // has no controller.
+    std::shared_ptr<Logic> FindLogicModule(eAllUIs id) const {
+        return m_pAllUIDefines ? m_pAllUIDefines->GetLogic(id) : nullptr;
+    }
+    void SetUIVisable(eAllUIs id, bool bShow) {
+        if (const auto logic = FindLogicModule(id)) logic->SetVisible(bShow);
+    }
+    // Plays the sound table's row of that id in its sound group; -1 (and
+    // nothing plays) without a row or with a resource id below 1.
+    int32_t PlaySound(int32_t nSoundID, EntityInitNotify notify, bool bLoop, float fVolume);
+    // The window tick: every window's UpdateUI.
+    void SingletonUpdate(float fTime, float fDTime) override;
+
 private:
     friend class StaticInstance<GameLogicManager>;
     GameLogicManager() : Singleton(true) {}
@@ -99,8 +115,5 @@ private:
     eGameState m_eUIState = eGameState::eLoadGameFirstData;
     int32_t m_nUISwitches = 0;
 };
-
-// The window table of the logic hub.
-class AllUIDefines {};
 
 }  // namespace tolvane

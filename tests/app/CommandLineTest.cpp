@@ -187,6 +187,20 @@ TEST_F(DataFolder, WithoutTheNecessaryTableTheRunStopsBeforeLoginAndExits3) {
     EXPECT_NE(r.out.find("state eLoadGameFirstData"), std::string::npos) << r.out;
 }
 
+TEST_F(DataFolder, DumpUiPrintsTheWindowsOpenAtLoginAndAtTheEnd) {
+    const RunResult r = RunApp({"--data", root.string(), "--frames", "300", "--dump-ui"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const size_t atLogin = r.out.find(", game state eLogin\n");
+    ASSERT_NE(atLogin, std::string::npos) << r.out;
+    const size_t block = r.out.rfind("tolvane: windows at frame ", atLogin);
+    ASSERT_NE(block, std::string::npos);
+    const size_t next = r.out.find("tolvane: ", atLogin);
+    const std::string loginBlock = r.out.substr(atLogin, next - atLogin);
+    EXPECT_EQ(loginBlock, ", game state eLogin\nwindow 4 Login\n  Object Login\n") << r.out;
+    EXPECT_NE(r.out.find("tolvane: windows at the end of the run\nwindow 4 Login\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("tolvane: 300 frames"), std::string::npos);
+}
+
 TEST(CommandLine, FileServerMustBeAnHttpAddress) {
     const RunResult r = RunApp({"--file-server", "ftp://example"});
     EXPECT_EQ(r.exitCode, 2);

@@ -1,0 +1,111 @@
+#include "platform/UIWidgets.h"
+
+#include <algorithm>
+
+namespace tolvane::platform {
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with this byte (1 for a stray
+// continuation byte, so that bad text still advances).
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// A colour or style tag the label reads instead of printing: "[-]",
+// "[rrggbb]", "[rrggbbaa]", "[b]", "[/b]", "[i]", "[/i]", "[u]", "[/u]",
+// "[s]", "[/s]", "[c]", "[/c]". Returns its length, or 0.
+size_t MarkupLength(const std::string& text, size_t at) {
+    if (text[at] != '[') return 0;
+    const size_t close = text.find(']', at);
+    if (close == std::string::npos) return 0;
+    const std::string inner = text.substr(at + 1, close - at - 1);
+    if (inner == "-") return close - at + 1;
+    static const char* const kStyles[] = {"b", "/b", "i", "/i", "u", "/u", "s", "/s", "c", "/c"};
+    for (const char* style : kStyles)
+        if (inner == style) return close - at + 1;
+    if (inner.size() != 6 && inner.size() != 8) return 0;
+    const bool hex = std::all_of(inner.begin(), inner.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+    return hex ? close - at + 1 : 0;
+}
+
+size_t Utf16Units(const std::string& text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
+        units += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return units;
+}
+
+}  // namespace
+
+int32_t UILabel::PrintedWidth() const {
+    const int32_t half = fontSize / 2;
+    int32_t widest = 0;
+    int32_t line = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            ++i;
+            continue;
+        }
+        if (supportEncoding)
+            if (const size_t tag = MarkupLength(text, i)) {
+                i += tag;
+                continue;
+            }
+        const size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
+        line += n == 1 ? half : (n == 4 ? 2 * fontSize : fontSize);
+        i += n;
+    }
+    return std::max(widest, line);
+}
+
+void UIToggle::Set(bool state, bool notify) {
+    if (value == state) return;
+    value = state;
+    if (!notify) return;
+    const auto callbacks = onChange;  // a callback may change the list
+    for (const auto& callback : callbacks)
+        if (callback) callback(state);
+}
+
+void UIInput::Insert(const std::string& text) {
+    caret = std::min(caret, value.size());
+    while (caret > 0 && caret < value.size() && (static_cast<unsigned char>(value[caret]) & 0xC0) == 0x80) --caret;
+    std::string cut;
+    size_t units = Utf16Units(value);
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const size_t add = n == 4 ? 2 : 1;
+        if (characterLimit > 0 && units + add > static_cast<size_t>(characterLimit)) break;
+        units += add;
+        cut.append(text, i, n);
+        i += n;
+    }
+    value.insert(caret, cut);
+    caret += cut.size();
+}
+
+std::string UIInput::DisplayText() const {
+    if (!isPassword) return value;
+    size_t chars = 0;
+    for (size_t i = 0; i < value.size(); i += SequenceLength(static_cast<unsigned char>(value[i]))) ++chars;
+    return std::string(chars, '*');
+}
+
+void UIPlayAnimation::Finish() {
+    const auto events = onFinished;
+    for (const auto& [name, callback] : events)
+        if (callback) callback();
+}
+
+}  // namespace tolvane::platform

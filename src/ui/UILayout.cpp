@@ -1,0 +1,101 @@
+#include "ui/UILayout.h"
+
+#include "core/DebugCustom.h"
+#include "platform/ProcessState.h"
+#include "platform/UITexture.h"
+#include "platform/UIWidgets.h"
+
+namespace tolvane {
+
+namespace {
+
+std::vector<UIWindowLayout>& Declared() {
+    static std::vector<UIWindowLayout> layouts;
+    return layouts;
+}
+
+const bool kReset = platform::RegisterProcessReset(&UILayouts::Reset);
+
+void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
+    using namespace platform;
+    switch (decl.kind) {
+        case UIWidgetKind::Object: break;
+        case UIWidgetKind::Label: obj.AddComponent<UILabel>().text = decl.text; break;
+        case UIWidgetKind::Sprite: obj.AddComponent<UISprite>().spriteName = decl.text; break;
+        case UIWidgetKind::Texture: obj.AddComponent<UITexture>(); break;
+        case UIWidgetKind::Button:
+            obj.AddComponent<UICollider>();
+            obj.AddComponent<UIButton>().normalSprite = decl.text;
+            obj.AddComponent<UISprite>().spriteName = decl.text;
+            break;
+        case UIWidgetKind::Toggle:
+            obj.AddComponent<UICollider>();
+            obj.AddComponent<UIToggle>();
+            break;
+        case UIWidgetKind::Input:
+            obj.AddComponent<UICollider>();
+            obj.AddComponent<UIInput>().value = decl.text;
+            break;
+        case UIWidgetKind::Slider: obj.AddComponent<UISlider>(); break;
+        case UIWidgetKind::Grid: obj.AddComponent<UIGrid>(); break;
+        case UIWidgetKind::Table: obj.AddComponent<UITable>(); break;
+        case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
+        case UIWidgetKind::Panel: obj.AddComponent<UIPanel>(); break;
+        case UIWidgetKind::WrapList: obj.AddComponent<UIWrapContent>(); break;
+    }
+}
+
+platform::GameObject* FindDeclared(platform::GameObject& root, const std::string& name) {
+    platform::GameObject* hit = nullptr;
+    root.ForEachInHierarchy([&hit, &name](platform::GameObject& obj) {
+        if (!hit && obj.name == name) hit = &obj;
+    });
+    return hit;
+}
+
+}  // namespace
+
+void UILayouts::Declare(UIWindowLayout layout) {
+    for (UIWindowLayout& declared : Declared())
+        if (declared.window == layout.window) {
+            declared = std::move(layout);
+            return;
+        }
+    Declared().push_back(std::move(layout));
+}
+
+const UIWindowLayout* UILayouts::Find(const std::string& window) {
+    for (const UIWindowLayout& declared : Declared())
+        if (declared.window == window) return &declared;
+    return nullptr;
+}
+
+std::shared_ptr<platform::GameObject> UILayouts::Build(const std::string& window) {
+    auto root = platform::GameObject::Create(window);
+    Fill(*root, window);
+    return root;
+}
+
+void UILayouts::Fill(platform::GameObject& root, const std::string& window) {
+    const std::string tag = "UI/" + window;
+    root.name = window;
+    root.tag = tag;
+    const UIWindowLayout* layout = Find(window);
+    if (!layout) return;
+    for (const UIWidgetDecl& decl : layout->widgets) {
+        platform::GameObject* parent = decl.parent.empty() ? &root : FindDeclared(root, decl.parent);
+        if (!parent) {
+            DebugCustom::LogError("UI layout " + window + ": no parent " + decl.parent + " for " + decl.name);
+            parent = &root;
+        }
+        auto obj = platform::GameObject::Create(decl.name);
+        obj->tag = tag;
+        obj->SetActive(decl.active);
+        AddKind(*obj, decl);
+        obj->transform().SetParent(&parent->transform());
+    }
+}
+
+void UILayouts::Reset() { Declared().clear(); }
+
+}  // namespace tolvane

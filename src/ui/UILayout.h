@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace tolvane {
+
+// What kind of widget a declared object is; each kind gets its toolkit
+// components when the layout is built.
+enum class UIWidgetKind : int32_t {
+    Object,  // a plain object (a group, a root)
+    Label,   // text: the declared text is the label's key
+    Sprite,  // the declared text is the sprite name
+    Texture,
+    Button,  // collider, button and background sprite (declared text)
+    Toggle,  // collider and toggle
+    Input,   // collider and input; the declared text is its value
+    Slider,  // slider or progress bar
+    Grid,
+    Table,
+    ScrollView,
+    Panel,  // clipping panel
+    WrapList,
+};
+
+// One declared widget: its name, kind, the name of its parent among the
+// widgets declared before it ("" for the window root) and its initial text
+// (a label key, a sprite name).
+struct UIWidgetDecl {
+    std::string name;
+    UIWidgetKind kind = UIWidgetKind::Object;
+    std::string parent;
+    std::string text;
+    bool active = true;
+};
+
+// A window's widget tree, declared once in code beside its view. The window
+// root is named after the window; every object carries the tag "UI/" plus
+// the window name, by which the view finds its widgets.
+struct UIWindowLayout {
+    std::string window;
+    std::vector<UIWidgetDecl> widgets;
+};
+
+// The declared layouts. A window without a declaration of its own is its
+// root alone. The UI template and every "ui_" sub-window resource build
+// their content from here; there is no layout file.
+class UILayouts {
+public:
+    // Replaces an earlier declaration of the same window.
+    static void Declare(UIWindowLayout layout);
+    static const UIWindowLayout* Find(const std::string& window);
+    // A new root object named after the window, holding its declared tree.
+    static std::shared_ptr<platform::GameObject> Build(const std::string& window);
+    // Adds the window's declared tree under root (named and tagged as the
+    // window root).
+    static void Fill(platform::GameObject& root, const std::string& window);
+    static void Reset();
+};
+
+}  // namespace tolvane
