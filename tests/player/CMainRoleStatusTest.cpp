@@ -8,10 +8,12 @@
 #include "MainRoleFixture.h"
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
+#include "character/OtherDataInfo.h"
 #include "messages/MapMessages.h"
 #include "player/CMainRoleStatus.h"
 #include "player/CServerTime.h"
 #include "tables/CActivityTables.h"
+#include "tables/CDiamondTable.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane {
@@ -226,6 +228,38 @@ TEST_F(CMainRoleStatusTest, SavedStatusesComeBackWhenTheCharacterIsApplied) {
     role->InitStatusTime();
     EXPECT_FLOAT_EQ(Running(2)->fRunRealTime, 30.0f);
     EXPECT_TRUE(role->GetStatusIconView().bNameVisible);
+}
+
+TEST_F(CMainRoleStatusTest, ABuffOfABoughtDiamondPackNeverRunsOut) {
+    // Pack 7 grants buffs 201 and 401; its purchase counter is diamond
+    // counter 3 and the number of its buffs granted so far counter 4.
+    test::TableText packs(CDiamondTable::eDia_ShowQuality + 1);
+    packs.Row({{CDiamondTable::eDia_ID, "7"},
+               {CDiamondTable::eDia_RMB, "6"},
+               {CDiamondTable::eDia_RMBES, "1"},
+               {CDiamondTable::eDia_GetBuff, "401|201"},
+               {CDiamondTable::eDia_BuffQuestID, "4"},
+               {CDiamondTable::eDia_QuestID, "3"}});
+    Registered<CDiamondTable>(packs);
+    auto& counters = role->GetCharInfo().m_otherinfo->m_Data_Diamond;
+    struct Case {
+        int32_t nBought;
+        int32_t nGranted;
+        bool bStays;
+    };
+    // Buff 201 is the pack's second buff (position 1).
+    const Case cases[] = {{0, 5, false}, {1, 1, false}, {1, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nGranted);
+        counters[3] = c.nBought;
+        counters[4] = c.nGranted;
+        Status().ClearAllStatus();
+        ASSERT_TRUE(Status().ApplyStatus(201));
+        Leave(2, -10);
+        std::vector<int32_t> killed;
+        EXPECT_EQ(Status().CheckStatusClear(killed), !c.bStays);
+        EXPECT_EQ(Status().GetStatusNumber(), c.bStays ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -232,6 +233,30 @@ TEST_F(GameMainNetTest, TheRouterHandsTheNinePushesToTheHub) {
     msg->nCount = 7;
     EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(*msg));
     EXPECT_EQ(role->GetWater(), 7);
+}
+
+TEST_F(GameMainNetTest, ACountPushSetsTheHeldItemAndRefreshesEvenWithoutIt) {
+    LoadItems();
+    ASSERT_EQ(role->GetBag()->PushItem(Item(test::kHerb, 3, 1, 55)), 0);
+    struct Case {
+        ePackType eBag;
+        int64_t lOnlyID;
+        int32_t nExpected;
+    };
+    const Case cases[] = {{eType_Pack, 55, 9}, {eType_Pack, 56, 9}, {eType_Spoil, 55, 9}, {eType_SpoilExp, 55, 9}};
+    int32_t nNew = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(&c - cases));
+        UIUpdate::Instance().m_bNeedUpdateUI = false;
+        auto msg = Push<Msg_S_C_UpdateItemCnt>(1358);
+        msg.m_ePackType = c.eBag;
+        msg.nOnlyID = c.lOnlyID;
+        msg.nNewCount = nNew;
+        Net().ProcessMsg(&msg);
+        EXPECT_EQ(role->GetBag()->GetItemByOnlyeID(55)->GetItemCount(), c.nExpected);
+        EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
+        nNew = 20;
+    }
 }
 
 }  // namespace
