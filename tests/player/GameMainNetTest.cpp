@@ -259,5 +259,29 @@ TEST_F(GameMainNetTest, ACountPushSetsTheHeldItemAndRefreshesEvenWithoutIt) {
     }
 }
 
+TEST_F(GameMainNetTest, ARemovePushTakesByItemIdOrByOnlyId) {
+    LoadItems();
+    ASSERT_EQ(role->GetBag()->PushItem(Item(test::kHerb, 5, 1, 55)), 0);
+    struct Case {
+        int64_t lOnlyID;
+        int32_t nItemID;
+        int32_t nCount;
+        int32_t nLeft;
+    };
+    const Case cases[] = {{0, test::kHerb, 2, 3}, {55, 0, 1, 2}, {99, 0, 1, 2}, {0, 0, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(&c - cases));
+        UIUpdate::Instance().m_bNeedUpdateUI = false;
+        auto msg = Push<MSG_S_C_AckRemoveItem>(1048);
+        msg.m_lOnlyID = c.lOnlyID;
+        msg.m_nItemID = c.nItemID;
+        msg.m_nItemCnt = c.nCount;
+        msg.m_ePackType = eType_Pack;
+        Net().ProcessMsg(&msg);
+        EXPECT_EQ(role->GetBag()->GetItemCount(test::kHerb), c.nLeft);
+        EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
