@@ -75,7 +75,6 @@ void CMainRole::UpdateStatusIcon(const std::vector<int32_t>* lstStatus, int32_t 
     SStatusIconView& view = m_sStatusIcons;
     if (lstStatus && !lstStatus->empty()) {
         view.bNameVisible = true;
-        ShowName(true);
         view.bPicturesShown = true;
         const int32_t nTopOne = CommonXML::Instance().m_sTournCfg.nTopOneBuffID;
         if (view.lstSlots.size() < lstStatus->size()) view.lstSlots.resize(lstStatus->size());
