@@ -3,6 +3,7 @@
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
+#include "player/GameMainNet.h"
 
 namespace tolvane {
 
@@ -11,6 +12,7 @@ void InstallGameMessageHandlers() {
     router.InstallHandler("CServerTime.OnAckServerTime",
                           [](MsgBase& msg) { return CServerTime::Instance().OnAckServerTime(msg); });
     CMainRole::InstallMsgHandlers();
+    GameMainNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

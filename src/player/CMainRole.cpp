@@ -153,6 +153,8 @@ void CMainRole::ClearOtherData() {
     m_bOpenCustomSkill = false;
     m_bOpenPaTa = false;
     m_bIsOpenRolePosLog = false;
+    ClearAllStatus();
+    m_fCheckStatusTime = 0.0f;
 }
 
 // ---- entering the world ------------------------------------------------------------
@@ -201,6 +203,10 @@ void CMainRole::ApplyDataFile() {
     const int32_t nFirstMap = CommonXML::Instance().m_nFirstUnlockMap;
     if (WarOfFogDataInfo* fog = m_charinfo->m_waroffoginfo; fog && !fog->IsUnLock(nFirstMap)) fog->UnLock(nFirstMap);
     CheckVIPFightSpeed();
+    if (const MasterDataInfo* master = m_charinfo->m_masterinfo) {
+        m_cMainRoleStatus.InitStatus(master->m_dicMainRoleStatus);
+        UpdateStatusIcon(&m_cMainRoleStatus.GetStatusList(), 0);
+    }
 }
 
 void CMainRole::InitKeZhiData() {
@@ -235,6 +241,7 @@ void CMainRole::Update(float fTime, float fElsp) {
     const eGameState eState = GameMain::GetInstance().GetGameState();
     CPlayer::Update(fTime, fElsp);
     if (!IsDied() && IsInState(StateID_Die)) PushCommand(StateID_Idle);
+    UpdateStatus(fTime, fElsp);
     if (InWorldState(eState) && GetBaseInfo()) SavePos();
     if (m_bFlyStopMove) {
         m_fFlyStopMoveTime += fElsp;
@@ -253,6 +260,15 @@ void CMainRole::Update(float fTime, float fElsp) {
         const platform::Vector3 pos = GetPos();
         if (pos.y < kMainCityMinHeight) CPlayer::SetPos(pos.x, pos.z, kMainCityMinHeight);
         SetActive(false);
+    }
+}
+
+void CMainRole::UpdateStatus(float fTime, float fElsp) {
+    if (m_cMainRoleStatus.GetStatusNumber() > 0) m_cMainRoleStatus.Update(fTime, fElsp);
+    m_fCheckStatusTime += fElsp;
+    if (m_fCheckStatusTime >= GlobleConfig::m_fdelay_check_status_time) {
+        m_fCheckStatusTime = 0.0f;
+        CheckCharaBodyStatusClear(fTime, fElsp);
     }
 }
 

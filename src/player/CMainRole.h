@@ -11,6 +11,7 @@
 #include "creatures/CPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
+#include "player/CMainRoleStatus.h"
 #include "player/CPack.h"
 #include "player/MainRoleTexts.h"
 
@@ -130,7 +131,8 @@ public:
     void InitKeZhiData();
     void UpdateSoundswitch();
     void CheckVIPFightSpeed();
-    void InitStatusTime() {}
+    // The time answer arrived: every status run time follows the server clock.
+    void InitStatusTime() { m_cMainRoleStatus.InitStatusRunTime(); }
     bool IsEnterWorld() const { return m_bEnterWorld; }
     bool UseSplitCharData() const { return m_bUseSplitCharData; }
     void SetUseSplitCharData(bool bSplit) { m_bUseSplitCharData = bSplit; }
@@ -310,7 +312,7 @@ public:
     // 0 without row 1 of the character modulus table (or with a factor of 0).
     float GetAddMoveSpeed(bool /*bShow*/ = false) const;
     float GetAddMoveSpeedPer(bool /*bShow*/ = false) const;
-    float GetBufferMoveSpeedChange() const { return 0.0f; }
+    float GetBufferMoveSpeedChange() const { return m_cMainRoleStatus.m_fBuff_MoveSpeed; }
     float GetAddMoveSpeedTotal() const;
 
     int32_t GetTempMoney() const;
@@ -541,6 +543,9 @@ public:
     std::weak_ptr<platform::GameObject> m_pEnvModel;
 
 private:
+    // The pushes name the fate money by its item row.
+    friend class GameMainNet;
+
     static bool IsMarketType(ePackType pPackType);
     static bool IsShopType(ePackType pPackType);
     static bool IsMainType(ePackType pPackType);
@@ -653,6 +658,90 @@ private:
 
 public:
     static void ResetStatics();
+
+    // ---- statuses ----
+
+    // Nothing while the role is dead.
+    void AddBuffer(int32_t nBuffID);
+    bool CanAddBuffer(int32_t nBuffID) const;
+    void ShowGetBufferTips(int32_t nBufferID, bool bAdd);
+    // The buff list (1302); page 0 replaces every status, later pages add.
+    bool InitBufferList(MsgBase& msg);
+    void InitBufferList(const std::vector<CMRStatusInfo>* lstBuffList, int32_t nIndex);
+    virtual void UpdateStatusIcon(const std::vector<int32_t>* lstStatus, int32_t nStatusID);
+    // The expiry pass, every m_fdelay_check_status_time seconds of frames.
+    virtual void CheckCharaBodyStatusClear(float fTime, float fDTime);
+    bool CheckTournTopOneBuff() const;
+    void CheckShowTournTopOneEffect();
+    void ClearAllStatus() { m_cMainRoleStatus.ClearAllStatus(); }
+    const DictionaryView<int32_t, std::shared_ptr<CMRStatusInfo>>& GetAllBuffer() const {
+        return m_cMainRoleStatus.GetAllBuffer();
+    }
+    CMainRoleStatus& GetMainRoleStatus() { return m_cMainRoleStatus; }
+    const CMainRoleStatus& GetMainRoleStatus() const { return m_cMainRoleStatus; }
+    const SStatusIconView& GetStatusIconView() const { return m_sStatusIcons; }
+    // Effects bound to the role by the buffs it received, in order.
+    const std::vector<int32_t>& GetBoundEffects() const { return m_lstBoundEffects; }
+
+    int32_t GetBufferFightSpeedChange() const { return m_cMainRoleStatus.m_fBuff_FightSpeed; }
+    float GetBufferExpMutChange() const { return m_cMainRoleStatus.m_fBuff_ExpMut; }
+    float GetBufferLiLianMutChange() const { return m_cMainRoleStatus.m_fBuff_LiLianMut; }
+    float GetBufferMoneyMutChange() const { return m_cMainRoleStatus.m_fBuff_MoneyMut; }
+    float GetBufferCDTimeChange() const { return m_cMainRoleStatus.m_fBuff_AllCDTime; }
+    float GetBufferAttackChange(int32_t nType) const { return m_cMainRoleStatus.GetBuff_AllAttByType(nType); }
+    float GetBufferDefendChange() const { return m_cMainRoleStatus.m_fBuff_AllDef; }
+    float GetBufferView() const { return m_cMainRoleStatus.m_fBuff_View; }
+    float GetBufferHPChange() const { return m_cMainRoleStatus.m_fBuff_AllHP; }
+    float GetBufferDamDeepChange() const { return m_cMainRoleStatus.m_fBuff_AllDamDeep; }
+    float GetBuffeDamCutChange() const { return m_cMainRoleStatus.m_fBuff_AllDamCut; }
+    float GetBuffeHitChange() const { return m_cMainRoleStatus.m_fBuff_AllHit; }
+    float GetBuffeMissChange() const { return m_cMainRoleStatus.m_fBuff_AllMiss; }
+    float GetBufferCritChange() const { return m_cMainRoleStatus.m_fBuff_AllCrit; }
+    float GetBufferCritDefChange() const { return m_cMainRoleStatus.m_fBuff_AllCritDef; }
+    float GetBufferToughnessChange() const { return m_cMainRoleStatus.m_fBuff_AllToughness; }
+    float GetBufferStrickBackChange() const { return m_cMainRoleStatus.m_fBuff_AllStrickBack; }
+    float GetBufferDoubleHitChange() const { return m_cMainRoleStatus.m_fBuff_AllDoubleHit; }
+    float GetBufferHPAfterBattleChange() const { return m_cMainRoleStatus.m_fBuff_AllRestoreHPAfterBattle; }
+
+    // The saved statuses of the master data; nothing (or none) without it.
+    std::shared_ptr<CMainRoleStatusInfo> GetMainRoleStatusInfo(int32_t nStatusID) const;
+    bool IsHaveMainRoleStatus(int32_t nStatusID) const { return GetMainRoleStatusInfo(nStatusID) != nullptr; }
+    void AddMainRoleStatus(const CMRStatusInfo& info);
+    void RemoveMainRoleStatus(int32_t nStatusID);
+    // A buff granted by a bought diamond pack: it never runs out.
+    bool IsDiamondBuff(int32_t nBuffID) const;
+    // The buff of one of the endless maps.
+    bool IsWuLiangBuff(int32_t nBuffID) const;
+
+    // ---- fight speed steps ----
+
+    // The running month cards.
+    int32_t GetMonthCardCount() const;
+    int32_t GetCurVipAddSpeed() const;
+    int32_t GetMaxFightSpeedCnt(bool bAddBuffer) const;
+    // In tenths.
+    int32_t GetCurFightSpeed(bool bAddBuffer) const;
+    int32_t GetVipAddSpeed() const;
+    // Asks the server; the counter changes with its answer.
+    void SetVipAddSpeed(int32_t nValue);
+    // The speed button of the battle screen.
+    void TryOpeVipAddSpeed(bool bShowTips);
+    // The fight's time scale for the current step (a test setting overrides
+    // it): the speed in tenths over 10, at most 5, 1 for none.
+    float GetFightTimeScale() const;
+    // A battle loads its team: a step above the maximum is lowered and the
+    // time scale applied again.
+    void CheckFightSpeedScale();
+
+private:
+    // Ages the statuses every frame and runs the expiry pass on its period.
+    void UpdateStatus(float fTime, float fElsp);
+
+    CMainRoleStatus m_cMainRoleStatus{this};
+    SStatusIconView m_sStatusIcons;
+    std::vector<int32_t> m_lstBoundEffects;
+    std::vector<int32_t> m_lstKillStatus;
+    float m_fCheckStatusTime = 0.0f;
 };
 
 }  // namespace tolvane

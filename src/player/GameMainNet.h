@@ -1,29 +1,51 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/Singleton.h"
 
 namespace tolvane {
 
-// The main role's network hub: the position reports of the role. The report
-// bodies join with the main-role pushes; until then the hub counts what it
-// was asked to send, which is what the timing rules of the role decide.
+class MsgBase;
+
+// The main role's network hub: applies the server's pushes that change the
+// role's values, items and position outside any window, and sends the
+// role's position (the move report 122, the last position 120) and the
+// water request (219). Every handler acts on the game driver's main role.
 class GameMainNet : public StaticInstance<GameMainNet> {
 public:
     static GameMainNet& Instance() { return GetInstance(); }
 
-    // The position sync (bMove: the role is walking).
-    void ReqSynCharPos(bool bMove) {
-        ++m_nSynCharPos;
-        if (bMove) ++m_nSynCharPosMoving;
-    }
-    // The last-position sync.
-    void ReqSynCharLastPos() { ++m_nSynCharLastPos; }
+    // Dispatches by the header's code; false only for none.
+    bool ProcessMsg(MsgBase* msg);
+    // Installs ProcessMsg with the message router.
+    static void InstallMsgHandlers();
 
+    void AckMoneyChange(MsgBase& msg);
+    void AckAddItem(MsgBase& msg);
+    void AckRemoveItem(MsgBase& msg);
+    void AckUpdateItem(MsgBase& msg);
+    void AckValueChange(MsgBase& msg);
+    void AckServerMovePos(MsgBase& msg);
+    void AckMoveBaseRate(MsgBase& msg);
+    void AckGetWater(MsgBase* msg);
+    void AckUpdateItemCount(MsgBase& msg);
+
+    // The position sync while walking (bMove) or on stopping.
+    void ReqSynCharPos(bool bMove);
+    void SendReqMovePos(bool bMove, const std::string& strMoveInfo);
+    void ReqSynCharLastPos();
+    void ReqGetWater(int32_t nCount);
+
+    // How often the role asked for a position sync while walking, and for a
+    // last-position sync (whether or not one could be sent).
     int32_t m_nSynCharPos = 0;
     int32_t m_nSynCharPosMoving = 0;
     int32_t m_nSynCharLastPos = 0;
+    // The gains shown for money pushes (the floating gain display reads
+    // them through the common logic).
+    int32_t m_nShownGains = 0;
 };
 
 }  // namespace tolvane

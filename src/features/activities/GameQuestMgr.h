@@ -28,15 +28,22 @@ enum eQuestType : int32_t {
 };
 
 // The role's server-kept counters by kind and id: quest progress, purchase
-// counts of recharge and shop rows, task-pool rewards. The client never
-// changes one for good itself; it stores what the server sends. -1 marks a
-// finished counter.
+// counts of recharge and shop rows, task-pool rewards. The quest counters
+// (ids 0 to 99) and the diamond-pack counters (ids 0 to 49) live in the main
+// role's other block; the other kinds are kept here. The client never changes
+// one for good itself; it stores what the server sends. -1 marks a finished
+// counter.
 class GameQuestMgr : public StaticInstance<GameQuestMgr> {
 public:
     static constexpr int32_t kDoneCount = -1;
 
     // The counter; 0 for a counter the server never sent (or a negative id).
+    // A quest or diamond id outside its block's range is logged and counts
+    // as 0; without a main role those two kinds read 0.
     int32_t GetQuestCount(int32_t nID, eQuestType eType) const;
+    // Quest counters only. With bSend the server is asked to set it and the
+    // local counter changes with its answer; without, it is set here.
+    void SetQuestCount(int32_t nQuestID, int32_t nValue, bool bSend);
     bool IsDone(int32_t nID, eQuestType eType) const { return GetQuestCount(nID, eType) == kDoneCount; }
 
     // The server's values, one setter per kind it sends.

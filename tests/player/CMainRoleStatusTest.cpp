@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainRoleFixture.h"
+#include "character/CharRecords.h"
+#include "character/MasterDataInfo.h"
+#include "character/OtherDataInfo.h"
+#include "messages/MapMessages.h"
+#include "player/CMainRoleStatus.h"
+#include "player/CServerTime.h"
+#include "tables/CActivityTables.h"
+#include "tables/CDiamondTable.h"
+#include "ui/MessageTipsLogic.h"
+
+namespace tolvane {
+namespace {
+
+using P = CAltarBuffTable;
+
+class CMainRoleStatusTest : public test::MainRoleFixture {
+protected:
+    void SetUp() override {
+        MainRoleFixture::SetUp();
+        CServerTime::Instance().SetServerTime("Wed Jun 30 21:49:08 1993");
+        ASSERT_EQ(Now(), 741448148);
+        test::TableText text(P::eAlt_Quality + 1);
+        const auto row = [&text](int32_t nID, int32_t nClass, int32_t nKeep, test::TableText::Cells extra) {
+            extra[P::eAlt_ID] = std::to_string(nID);
+            extra[P::eAlt_Name] = "buff" + std::to_string(nID);
+            extra[P::eAlt_IconName] = "icon" + std::to_string(nID);
+            extra[P::eAlt_ClassIndex] = std::to_string(nClass);
+            extra[P::eAlt_KeepTimeOfStatus] = std::to_string(nKeep);
+            text.Row(extra);
+        };
+        row(101, 1, 600, {{P::eAlt_MoveSpeed, "1.5"}, {P::eAlt_AllAtt, "10"}, {P::eAlt_EffectID, "77"}});
+        row(102, 1, 300, {{P::eAlt_FightSpeed, "5"}, {P::eAlt_AllAtt, "20"}, {P::eAlt_AllAttackClass, "2"}});
+        row(201, 2, 100, {{P::eAlt_CanReplacableMinTime, "60"}, {P::eAlt_Save, "True"}});
+        row(301, 3, 50,
+            {{P::eAlt_MoveSpeed, "1"},
+             {P::eAlt_FightSpeed, "2"},
+             {P::eAlt_AllCDTime, "0.5"},
+             {P::eAlt_SeeView, "3"},
+             {P::eAlt_ExpMut, "0.25"},
+             {P::eAlt_LiLianMut, "0.5"},
+             {P::eAlt_AllAtt, "4"},
+             {P::eAlt_AllDef, "5"},
+             {P::eAlt_AllHP, "6"},
+             {P::eAlt_AllCrit, "7"}});
+        row(401, 4, 0, {});
+        for (int32_t n = 0; n < 6; ++n) row(501 + n, 11 + n, 100, {});
+        Registered<CAltarBuffTable>(text);
+    }
+
+    static int64_t Now() { return CServerTime::Instance().GetNowTime(false); }
+    CMainRoleStatus& Status() { return role->GetMainRoleStatus(); }
+    std::shared_ptr<CMRStatusInfo> Running(int32_t nClass) {
+        std::shared_ptr<CMRStatusInfo> status;
+        Status().m_dicBuffer.TryGetValue(nClass, status);
+        return status;
+    }
+    // Moves the running status of that class so that nLeft seconds are left.
+    void Leave(int32_t nClass, int64_t nLeft) {
+        auto status = Running(nClass);
+        ASSERT_NE(status, nullptr);
+        status->dwRealStartTime = Now() - (status->nActualTime - nLeft);
+    }
+};
+
+TEST_F(CMainRoleStatusTest, ASecondBuffOfTheSameClassReplacesTheFirst) {
+    ASSERT_TRUE(Status().ApplyStatus(101));
+    EXPECT_FLOAT_EQ(role->GetBufferMoveSpeedChange(), 1.5f);
+    ASSERT_TRUE(Status().ApplyStatus(102));
+
+    EXPECT_EQ(Status().GetStatusList(), std::vector<int32_t>{102});
+    EXPECT_EQ(Status().GetStatusNumber(), 1);
+    EXPECT_EQ(Running(1)->nActualTime, 300);
+    EXPECT_FLOAT_EQ(role->GetBufferMoveSpeedChange(), 0.0f) << "the first buff's bonuses are gone";
+    EXPECT_EQ(role->GetBufferFightSpeedChange(), 5);
+    EXPECT_FLOAT_EQ(role->GetBufferAttackChange(0), 0.0f) << "a class-2 attack bonus is not an every-class one";
+    EXPECT_FLOAT_EQ(role->GetBufferAttackChange(2), 20.0f);
+    EXPECT_FALSE(Status().ApplyStatus(999));
+    EXPECT_FALSE(Status().ApplyStatus(nullptr));
+}
+
+TEST_F(CMainRoleStatusTest, TheSameBuffRenewsOnlyInsideItsReplaceableTime) {
+    struct Case {
+        int64_t nLeft;
+        bool bCanAdd;
+        int32_t nNewDuration;
+    };
+    // Keep time 100 s, replaceable time 60 s.
+    const Case cases[] = {{30, true, 130}, {60, true, 100}, {61, false, 100}, {0, true, 100}, {-5, true, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nLeft);
+        Status().ClearAllStatus();
+        ASSERT_TRUE(Status().ApplyStatus(201));
+        Leave(2, c.nLeft);
+        EXPECT_EQ(Status().CanAddStatus(201), c.bCanAdd);
+        ASSERT_TRUE(Status().ApplyStatus(201));
+        EXPECT_EQ(Running(2)->nActualTime, c.nNewDuration);
+        EXPECT_EQ(Running(2)->dwRealStartTime, Now());
+        EXPECT_EQ(Status().GetStatusList(), std::vector<int32_t>{201});
+    }
+    // Without a replaceable time the same buff always starts afresh.
+    ASSERT_TRUE(Status().ApplyStatus(101));
+    Leave(1, 10);
+    EXPECT_TRUE(Status().CanAddStatus(101));
+    ASSERT_TRUE(Status().ApplyStatus(101));
+    EXPECT_EQ(Running(1)->nActualTime, 600);
+    EXPECT_FALSE(Status().CanAddStatus(999));
+}
+
+TEST_F(CMainRoleStatusTest, AnEndlessMapBuffStacksItsFightValuesWithTheServerCount) {
+    CMRStatusInfo server;
+    server.nStatusID = 301;
+    server.nActualTime = 50;
+    server.dwRealStartTime = Now();
+    server.nCount = 2;
+    for (const bool bEndless : {false, true}) {
+        SCOPED_TRACE(bEndless);
+        if (bEndless) role->GetCharInfo().m_masterinfo->m_pWuLiangDataInfo.m_mapBuff.Set(7, 301);
+        Status().ClearAllStatus();
+        ASSERT_TRUE(Status().ApplyStatus(&server));
+        const float m = bEndless ? 3.0f : 1.0f;
+        EXPECT_FLOAT_EQ(role->GetBufferAttackChange(0), 4.0f * m);
+        EXPECT_FLOAT_EQ(role->GetBufferDefendChange(), 5.0f * m);
+        EXPECT_FLOAT_EQ(role->GetBufferHPChange(), 6.0f * m);
+        EXPECT_FLOAT_EQ(role->GetBufferCritChange(), 7.0f * m);
+        EXPECT_FLOAT_EQ(role->GetBufferLiLianMutChange(), 0.5f * m);
+        EXPECT_FLOAT_EQ(role->GetBufferMoveSpeedChange(), 1.0f);
+        EXPECT_EQ(role->GetBufferFightSpeedChange(), 2);
+        EXPECT_FLOAT_EQ(role->GetBufferCDTimeChange(), 0.5f);
+        EXPECT_FLOAT_EQ(role->GetBufferView(), 3.0f);
+        EXPECT_FLOAT_EQ(role->GetBufferExpMutChange(), 0.25f);
+    }
+}
+
+TEST_F(CMainRoleStatusTest, RunOutStatusesLeaveByServerTimeOrRunTimeAndDropTheirSavedCopy) {
+    ASSERT_TRUE(Status().ApplyStatus(401));
+    ASSERT_TRUE(Status().ApplyStatus(201));
+    role->AddMainRoleStatus(*Running(2));
+    ASSERT_TRUE(role->IsHaveMainRoleStatus(201));
+    Running(4)->dwRealStartTime = Now() - 1000000;
+
+    std::vector<int32_t> killed;
+    Leave(2, 1);
+    EXPECT_FALSE(Status().CheckStatusClear(killed));
+    Leave(2, 0);
+    EXPECT_TRUE(Status().CheckStatusClear(killed));
+    EXPECT_EQ(killed, std::vector<int32_t>{201});
+    EXPECT_EQ(Status().GetStatusList(), std::vector<int32_t>{401}) << "a duration of 0 never runs out";
+    EXPECT_FALSE(role->IsHaveMainRoleStatus(201));
+
+    // Frame time alone also ends a status, even while the server clock stands.
+    ASSERT_TRUE(Status().ApplyStatus(201));
+    Status().Update(0.0f, 99.5f);
+    EXPECT_FALSE(Status().CheckStatusClear(killed));
+    Status().Update(0.0f, 0.5f);
+    EXPECT_TRUE(Status().CheckStatusClear(killed));
+    EXPECT_EQ(killed, (std::vector<int32_t>{201, 201}));
+}
+
+TEST_F(CMainRoleStatusTest, TheRoleChecksExpiryEveryQuarterSecondOfFrames) {
+    role->AddBuffer(201);
+    Leave(2, 0);
+    role->Update(0.0f, 0.1f);
+    role->Update(0.0f, 0.1f);
+    EXPECT_EQ(Status().GetStatusNumber(), 1);
+    role->Update(0.0f, 0.1f);
+    EXPECT_EQ(Status().GetStatusNumber(), 0);
+    EXPECT_FALSE(role->GetStatusIconView().bNameVisible);
+}
+
+TEST_F(CMainRoleStatusTest, AddingABuffTipsItsNameBindsItsEffectAndFillsOnePictureSlotPerStatus) {
+    LoadStrings({{eRoleText::GetBuffer, "获得状态:"}});
+    role->AddBuffer(101);
+    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "获得状态:buff101");
+    EXPECT_EQ(role->GetBoundEffects(), std::vector<int32_t>{77});
+    for (int32_t n = 1; n < 6; ++n) role->AddBuffer(500 + n);
+
+    const SStatusIconView& view = role->GetStatusIconView();
+    EXPECT_TRUE(view.bNameVisible);
+    ASSERT_EQ(view.lstSlots.size(), 6u);
+    const char* icons[] = {"icon101", "icon501", "icon502", "icon503", "icon504", "icon505"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(view.lstSlots[i].strIcon, icons[i]) << i;
+        EXPECT_TRUE(view.lstSlots[i].bVisible) << i;
+    }
+
+    // A first page of three statuses: slots 3 and 4 are emptied, slot 5 stays.
+    std::vector<CMRStatusInfo> page(3);
+    for (int32_t n = 0; n < 3; ++n) {
+        page[n].nStatusID = 504 + n;
+        page[n].nActualTime = 100;
+        page[n].dwRealStartTime = Now();
+    }
+    role->InitBufferList(&page, 0);
+    EXPECT_EQ(Status().GetStatusList(), (std::vector<int32_t>{504, 505, 506}));
+    EXPECT_EQ(view.lstSlots[2].strIcon, "icon506");
+    for (std::size_t i : {3u, 4u}) {
+        EXPECT_TRUE(view.lstSlots[i].strIcon.empty()) << i;
+        EXPECT_FALSE(view.lstSlots[i].bVisible) << i;
+    }
+    // A later page adds to them.
+    std::vector<CMRStatusInfo> more(1);
+    more[0].nStatusID = 401;
+    role->InitBufferList(&more, 1);
+    EXPECT_EQ(Status().GetStatusNumber(), 4);
+    role->InitBufferList(nullptr, 0);
+    EXPECT_EQ(Status().GetStatusNumber(), 0);
+    EXPECT_FALSE(view.bNameVisible);
+}
+
+TEST_F(CMainRoleStatusTest, SavedStatusesComeBackWhenTheCharacterIsApplied) {
+    auto saved = std::make_shared<CMainRoleStatusInfo>();
+    saved->SetStatusID(201);
+    saved->SetActualTime(80);
+    saved->SetTime(Now() - 30);
+    role->GetCharInfo().m_masterinfo->m_dicMainRoleStatus.Set(201, saved);
+    role->ApplyDataFile();
+    ASSERT_NE(Running(2), nullptr);
+    EXPECT_EQ(Running(2)->nActualTime, 80);
+    EXPECT_TRUE(Running(2)->m_bNeedSave);
+    role->InitStatusTime();
+    EXPECT_FLOAT_EQ(Running(2)->fRunRealTime, 30.0f);
+    EXPECT_TRUE(role->GetStatusIconView().bNameVisible);
+}
+
+TEST_F(CMainRoleStatusTest, ABuffOfABoughtDiamondPackNeverRunsOut) {
+    // Pack 7 grants buffs 201 and 401; its purchase counter is diamond
+    // counter 3 and the number of its buffs granted so far counter 4.
+    test::TableText packs(CDiamondTable::eDia_ShowQuality + 1);
+    packs.Row({{CDiamondTable::eDia_ID, "7"},
+               {CDiamondTable::eDia_RMB, "6"},
+               {CDiamondTable::eDia_RMBES, "1"},
+               {CDiamondTable::eDia_GetBuff, "401|201"},
+               {CDiamondTable::eDia_BuffQuestID, "4"},
+               {CDiamondTable::eDia_QuestID, "3"}});
+    Registered<CDiamondTable>(packs);
+    auto& counters = role->GetCharInfo().m_otherinfo->m_Data_Diamond;
+    struct Case {
+        int32_t nBought;
+        int32_t nGranted;
+        bool bStays;
+    };
+    // Buff 201 is the pack's second buff (position 1).
+    const Case cases[] = {{0, 5, false}, {1, 1, false}, {1, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nGranted);
+        counters[3] = c.nBought;
+        counters[4] = c.nGranted;
+        Status().ClearAllStatus();
+        ASSERT_TRUE(Status().ApplyStatus(201));
+        Leave(2, -10);
+        std::vector<int32_t> killed;
+        EXPECT_EQ(Status().CheckStatusClear(killed), !c.bStays);
+        EXPECT_EQ(Status().GetStatusNumber(), c.bStays ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
