@@ -1,5 +1,7 @@
 #include "character/CCharSkill.h"
 
+#include "core/DebugCustom.h"
+
 namespace tolvane {
 
 CSkillTrick& CCharSkill::Slot(int32_t nIndex) {
@@ -72,14 +74,20 @@ bool CCharSkill::Read3(StreamWrapper& sw) { return sSkillID.Read(sw) && sSkillLv
 bool CCharSkill::Read2(StreamWrapper& sw) {
     int64_t id = 0;
     int64_t lv = 0;
-    if (!stored::ReadLong(sw, id) || !stored::ReadLong(sw, lv)) return false;
+    if (!stored::ReadLong(sw, id) || !stored::ReadLong(sw, lv)) {
+        DebugCustom::LogError("CCharSkill.Read2: the data ends inside the skill");
+        return false;
+    }
     sSkillID.SetData(id);
     sSkillLv.SetData(lv);
     return true;
 }
 
 bool CCharSkill::Read1(StreamWrapper& sw) {
-    if (sw.GetRest() < 4) return false;
+    if (sw.GetRest() < 4) {
+        DebugCustom::LogError("CCharSkill.Read1: the data ends inside the skill");
+        return false;
+    }
     const uint16_t id = sw.ReadUShort();
     const uint16_t lv = sw.ReadUShort();
     sSkillID.SetData(id);

@@ -71,7 +71,8 @@ void CCharJingMai::SetServerData(const S_CharJingMai* data) {
 
 // ---- HeroInfo ----
 
-HeroInfo::HeroInfo() : DataBlock("", -1, nullptr), m_cFightLV1("fightlv1", 14, nullptr), m_cFightLV2("fightlv2", 15, nullptr) {
+HeroInfo::HeroInfo()
+    : DataBlock("", -1, nullptr), m_cFightLV1("fightlv1", 14, nullptr), m_cFightLV2("fightlv2", 15, nullptr) {
     Init();
 }
 
@@ -94,7 +95,8 @@ int32_t HeroInfo::GetvBaseAttrValue(int32_t nIndex) const {
     return InRange(nIndex, m_vBaseAttr.size()) ? Int(m_vBaseAttr[static_cast<std::size_t>(nIndex)], false) : 0;
 }
 void HeroInfo::SetvBaseAttr(int32_t nIndex, const SAttrData* pData) {
-    if (pData && InRange(nIndex, m_vBaseAttr.size())) m_vBaseAttr[static_cast<std::size_t>(nIndex)].SetData(pData->GetData());
+    if (pData && InRange(nIndex, m_vBaseAttr.size()))
+        m_vBaseAttr[static_cast<std::size_t>(nIndex)].SetData(pData->GetData());
 }
 void HeroInfo::SetvBaseAttr(int32_t nIndex, int32_t nValue) {
     if (InRange(nIndex, m_vBaseAttr.size())) m_vBaseAttr[static_cast<std::size_t>(nIndex)].SetData(nValue);

@@ -24,9 +24,7 @@ bool ReadHolder(StreamWrapper& sw, SAttrData& holder, const char* who) {
     return true;
 }
 
-bool ReadInt(StreamWrapper& sw, int32_t& value, const char* who) {
-    return stored::ReadInt(sw, value) || Ended(who);
-}
+bool ReadInt(StreamWrapper& sw, int32_t& value, const char* who) { return stored::ReadInt(sw, value) || Ended(who); }
 
 bool ReadBool(StreamWrapper& sw, bool& value, const char* who) {
     if (sw.GetRest() < 1) return Ended(who);
@@ -34,9 +32,7 @@ bool ReadBool(StreamWrapper& sw, bool& value, const char* who) {
     return true;
 }
 
-bool ReadFloat(StreamWrapper& sw, float& value, const char* who) {
-    return stored::ReadFloat(sw, value) || Ended(who);
-}
+bool ReadFloat(StreamWrapper& sw, float& value, const char* who) { return stored::ReadFloat(sw, value) || Ended(who); }
 
 }  // namespace record_io
 
