@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "attributes/CFightingLV1.h"
 #include "attributes/CFightingLV2.h"
@@ -11,6 +12,8 @@
 #include "player/CCharItem.h"
 
 namespace tolvane {
+
+struct CItemPair;
 
 // One hero unit: a member of the player's roster, or a free-standing unit
 // built for a preview, an arena opponent or a copy. It owns its record and
@@ -126,6 +129,56 @@ public:
     // The item worn on part 0 to 5; none for an empty part or any other.
     CCharItem* GetEquip(int32_t nPart) const;
     void SetEquip(int32_t nPart, std::shared_ptr<CCharItem> pItem);
+
+    // ---- extra layers, none of them part of Update ----
+    // Fetter bonuses while every bound hero is fighting; the first fetter
+    // that fails stops the whole operation.
+    void ApplyFetterLv1();
+    bool ApplyFetterLv2();
+    void ApplyGeniusLv1();
+    // Pill bonuses: level-1 pills set their kind's item layer (the last pill
+    // kind wins), level-2 pills add to it.
+    void ApplyDanYaoProLv1();
+    bool ApplyDanYaoProLv2();
+    // The unit's pill counts by item id, a copy.
+    DictionaryView<int32_t, int32_t> GetDanYaoAddProLv1() const;
+    DictionaryView<int32_t, int32_t> GetDanYaoAddProLv2() const;
+    int32_t GetDanYaoUseCount(const CItemPair* pItem) const;
+    // Adds (or with bSet sets) the count, never above the unit's quality
+    // limit.
+    void AddDanYaoCount(const CItemPair* pItem, int32_t nCount, bool bSet);
+    int32_t GetDanYaoUseCountByType(int32_t lvPro1) const;
+    bool ApplyTrickOther() { return false; }
+    void ApplyBookLv1() {}
+
+    // ---- genius, fetter and fate queries ----
+    float GetGeniusJingMaiPer() const;
+    float GetGeniusPickGrassPer() const;
+    float GetGeniusPickOrePer() const;
+    float GetGeniusAddExpPer() const;
+    float GetGeniusMoneyPer() const;
+    float GetGeniusLiLianPer() const;
+    float GetGeniusPointsPer() const;
+    float GetGeniusInjuryPer() const;
+    int32_t GetGeniusViewRange() const;
+    int32_t GetGeniusBagCount() const;
+    float GetGeniusSkilExpPer(int32_t nType) const;
+    float GetGeniusTuPoCDPer(int32_t nType) const;
+    // Bound to the genius fetters: the first genius whose bound heroes are
+    // not all fighting ends the query.
+    float GetGeniusSkillDamPer(int32_t nType) const;
+    std::vector<int32_t> GetGeniusStatus() const;
+    int32_t GetGeniusCount() const { return static_cast<int32_t>(m_HeroInfo.GetGeniusList().size()); }
+    bool IsActivedGenius(int32_t nValue) const;
+    bool IsLockGenius(int32_t nValue) const;
+    int32_t GetLockGeniusCount() const { return static_cast<int32_t>(m_HeroInfo.GetGeniusLockList().size()); }
+    std::vector<int32_t> GetLockGeniusList() const { return m_HeroInfo.GetGeniusLockList(); }
+    int32_t GetFetterCount() const { return static_cast<int32_t>(m_HeroInfo.m_lstFetterID.size()); }
+    CFate* GetFateByIndex(int32_t nIndex) const;
+    std::vector<CFate*> GetActFateList() const;
+    int32_t GetFateIndexByOnlyID(int64_t lOnlyID) const;
+    CFate* GetFateByType(int32_t nKind) const;
+    bool SetFate(int32_t nIndex, const S_Fate* pFate, bool bUpdate);
 
     HeroInfo m_HeroInfo;
     // Fields the battle tests and replays write directly; they are the record's.
