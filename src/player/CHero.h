@@ -148,6 +148,12 @@ public:
     // limit.
     void AddDanYaoCount(const CItemPair* pItem, int32_t nCount, bool bSet);
     int32_t GetDanYaoUseCountByType(int32_t lvPro1) const;
+    // The special weapon of the hero row worn in the weapon part, with the
+    // main role's special-weapon switch on.
+    bool IsEquipSpeWeapon() const;
+    // Adds the special weapon's bonus; false whether or not it applied, as
+    // its callers expect.
+    bool ApplySpeWeaponPro();
     bool ApplyTrickOther() { return false; }
     void ApplyBookLv1() {}
 

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/CHeroItemRows.h"
+#include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CFateTables.h"
 #include "tables/CFettersProTable.h"
 #include "tables/CGeniusProTable.h"
+#include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
 
 namespace tolvane {
@@ -104,7 +107,6 @@ void CHero::ApplyGeniusLv1() {
 
 namespace {
 
-
 DictionaryView<int32_t, int32_t> CountsOf(const HeroInfo::PillMap& pills) {
     DictionaryView<int32_t, int32_t> out;
     for (const auto& [id, count] : pills)
@@ -177,6 +179,28 @@ int32_t CHero::GetDanYaoUseCountByType(int32_t lvPro1) const {
         if (row.nAttrPro == 1 && row.nAddProType == lvPro1) sum += static_cast<int32_t>(count.GetData());
     }
     return sum;
+}
+
+// ---- special weapon ----
+
+bool CHero::IsEquipSpeWeapon() const {
+    const auto& role = GameMain::m_GameMainPlayer;
+    if (!role || !role->IsOpenSpeWeapon()) return false;
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CHeroPair* row = heroes ? heroes->GetHeroPair(ID()) : nullptr;
+    if (!row || row->m_nSpeWeaponID <= 0) return false;
+    const CCharItem* weapon = GetEquip(eWeaponItemPart);
+    return weapon && IsSpeWeaponItem(weapon->GetItemID(), row->m_nSpeWeaponID);
+}
+
+bool CHero::ApplySpeWeaponPro() {
+    if (!IsEquipSpeWeapon()) return false;
+    const CHeroPair* row = CHeroTable::Instance()->GetHeroPair(ID());
+    for (const auto& [kind, value] : row->m_dicSpeWeaponPro)
+        if (kind >= 1 && value >= 1)
+            m_HeroInfo.m_cFightLV2.UpdateSingleData(static_cast<enumFightingLV2>(kind), Int(value), DataFlag_item,
+                                                    false);
+    return false;
 }
 
 // ---- genius queries ----

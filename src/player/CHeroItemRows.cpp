@@ -1,5 +1,6 @@
 #include "player/CHeroItemRows.h"
 
+#include "tables/CEquipTable.h"
 #include "tables/CItemTable.h"
 
 namespace tolvane {
@@ -12,6 +13,12 @@ HeroItemRow DescribeItemRow(const CItemPair* pItem) {
 HeroItemRow FindItemRow(int32_t nItemID) {
     const CItemTable* table = CItemTable::Instance();
     return DescribeItemRow(table ? table->GetItemPair(nItemID) : nullptr);
+}
+
+bool IsSpeWeaponItem(int32_t nItemID, int32_t nSpeWeaponID) {
+    const CEquipTable* table = CEquipTable::Instance();
+    const CEquipPair* row = table ? table->GetEquipPair(nItemID) : nullptr;
+    return row && row->m_bIsSpeWeapon && row->m_nID == nSpeWeaponID;
 }
 
 }  // namespace tolvane

@@ -19,5 +19,7 @@ struct HeroItemRow {
 
 HeroItemRow DescribeItemRow(const CItemPair* pItem);
 HeroItemRow FindItemRow(int32_t nItemID);
+// Whether the item's equipment row is a special weapon with that id.
+bool IsSpeWeaponItem(int32_t nItemID, int32_t nSpeWeaponID);
 
 }  // namespace tolvane

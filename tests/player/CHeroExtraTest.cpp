@@ -73,10 +73,9 @@ TEST_F(CHeroExtraTest, AFailingFetterStopsTheWholeOperation) {
         int32_t attack;
     };
     const Case cases[] = {
-        {{2}, true, 7},
-        {{1, 2}, false, 0},   // the first fails: neither applies
-        {{3, 2}, false, 0},   // an empty hero list never holds
-        {{99, 2}, true, 7},   // a fetter without a row is skipped
+        {{2}, true, 7},        {{1, 2}, false, 0},  // the first fails: neither applies
+        {{3, 2}, false, 0},                         // an empty hero list never holds
+        {{99, 2}, true, 7},                         // a fetter without a row is skipped
         {{2, 1, 2}, false, 7},
     };
     for (const Case& c : cases) {
@@ -90,9 +89,9 @@ TEST_F(CHeroExtraTest, AFailingFetterStopsTheWholeOperation) {
 TEST_F(CHeroExtraTest, PillLayers) {
     // Pills 4001 and 4002 both raise level-1 kind 3; pill 4003 raises HP max.
     LoadItems(TableText(49)
-                         .Row({{0, "4001"}, {4, "DanYao"}, {32, "1*3*10"}})
-                         .Row({{0, "4002"}, {4, "DanYao"}, {32, "1*3*4"}})
-                         .Row({{0, "4003"}, {4, "DanYao"}, {32, "2*1*25"}}));
+                  .Row({{0, "4001"}, {4, "DanYao"}, {32, "1*3*10"}})
+                  .Row({{0, "4002"}, {4, "DanYao"}, {32, "1*3*4"}})
+                  .Row({{0, "4003"}, {4, "DanYao"}, {32, "2*1*25"}}));
     CHero hero;
     auto pill = [](int32_t id, int32_t count) {
         SAttrData k;
@@ -142,7 +141,8 @@ TEST_F(CHeroExtraTest, GeniusSums) {
                               .Row({{0, "3"}, {16, "-8"}})
                               .Row({{0, "4"}, {16, "6"}}));
     CHero hero;
-    for (int32_t id : {1, 2, 3, 4, 0, 77}) hero.GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
+    for (int32_t id : {1, 2, 3, 4, 0, 77})
+        hero.GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
     EXPECT_FLOAT_EQ(hero.GetGeniusSkilExpPer(4), 0.4f);
     EXPECT_EQ(hero.GetGeniusViewRange(), 6) << "a negative view range adds nothing";
     EXPECT_EQ(hero.GetGeniusCount(), 5);
