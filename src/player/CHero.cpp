@@ -18,6 +18,7 @@
 #include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CHero_JingMaiTable.h"
+#include "tables/CHero_WuXingTable.h"
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSpecialPassiveProTables.h"
@@ -421,6 +422,44 @@ void CHero::SetBaseAttribute(enumFightingLV1 eType, int32_t nValue, bool bCheck)
     if (!IsLv1Kind(eType)) return;
     m_HeroInfo.SetvBaseAttr(eType, nValue);
     ApplyBaseData(0);
+}
+
+int32_t CHero::GetInitBaseAttribute(enumFightingLV1 eType, bool bShow) const {
+    (void)bShow;
+    if (!IsLv1Kind(eType)) return 0;
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CHeroPair* row = heroes ? heroes->GetHeroPair(ID()) : nullptr;
+    return row ? RandAttrValue(row->GetFightLv1(eType)) : 0;
+}
+
+void CHero::ClearBaseAttribute() {
+    for (int32_t k = eFightingLV1_GenGu; k <= eFightingLV1_JiMing; ++k)
+        m_HeroInfo.SetvBaseAttr(k, GetInitBaseAttribute(static_cast<enumFightingLV1>(k)));
+    ApplyBaseData(0);
+    ResetPoint();
+    Update();
+}
+
+void CHero::CheckQuality() {
+    const CHero_WuXingTable* table = CHero_WuXingTable::Instance();
+    const CHero_WuXingPair* row = table ? table->GetHero_WuXingPair(GetBaseAttribute(eFightingLV1_WuXin)) : nullptr;
+    SetQuality(row ? static_cast<uint16_t>(row->m_nQualityMax) : 1);
+}
+
+int32_t CHero::GetNextStarAddValue(enumFightingLV2 eType) {
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CHeroPair* row = heroes ? heroes->GetHeroPair(ID()) : nullptr;
+    if (!row) return 0;
+    const int32_t a = RandAttrValue(row->GetAttribute(eType));
+    const CExp_HeroStarTable* stars = CExp_HeroStarTable::Instance();
+    const int32_t quality = GetQuality();
+    const CExp_HeroStarPair* next = stars ? stars->GetExp_HeroStarPair(quality, GetStarLevel() + 1) : nullptr;
+    if (!next) return 0;
+    if (eType != eFightingLV2_Attack && eType != eFightingLV2_Def && eType != eFightingLV2_HPMax) return 0;
+    const float factor = StarFactor(*next, eType);
+    if (!(factor > 0.0f)) return 0;
+    const float grown = (factor + 1.0f) * static_cast<float>(a + quality * LevelGrowth(eType, GetLevel()));
+    return SaturatingFloatToInt32(grown) - m_HeroInfo.m_cFightLV2.GetData(eType, DataFlag_Base);
 }
 
 int64_t CHero::GetSelSkill(int32_t nSlot) const {

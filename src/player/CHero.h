@@ -116,6 +116,24 @@ public:
     void SetAttribute(enumFightingLV2 eType, int32_t nValue);
     // The record's base attribute for kinds 1 to 7; 0 otherwise.
     int32_t GetBaseAttribute(enumFightingLV1 eType, bool bShow = false) const;
+    // The hero row's level-1 range for kinds 1 to 7, drawn anew on every
+    // call; 0 for other kinds or without a row.
+    int32_t GetInitBaseAttribute(enumFightingLV1 eType, bool bShow = false) const;
+    // Kinds 3 to 7 redrawn from the hero row (comprehension and aptitude
+    // kept), then the bases, the points and the fight values redone.
+    void ClearBaseAttribute();
+    int32_t GetAddPointMax(enumFightingLV1 eFlv) const { return GetInitBaseAttribute(eFlv) + 2 * GetLevel(); }
+    float GetWuXing(bool bShow = false) const {
+        return static_cast<float>(GetBaseAttribute(eFightingLV1_WuXin, bShow) / 100.0);
+    }
+    float GetZiZhi(bool bShow = false) const {
+        return static_cast<float>(GetBaseAttribute(eFightingLV1_ZiZhi, bShow) / 100.0);
+    }
+    // The quality cap of the comprehension row; 1 without a row.
+    void CheckQuality();
+    // What the next star would add to the level-2 base of attack, defence
+    // or HP max; 0 for other kinds or without the rows.
+    int32_t GetNextStarAddValue(enumFightingLV2 eType);
     // Kinds 1 to 7: stores it and re-applies the bases.
     void SetBaseAttribute(enumFightingLV1 eType, int32_t nValue, bool bCheck = false);
 
