@@ -65,11 +65,11 @@ void CCharSkill::SetServerData(const S_CharSkill* data) {
 }
 
 void CCharSkill::Write(StreamWrapper& sw) const {
-    sSkillID.Write(sw);
-    sSkillLv.Write(sw);
+    sSkillID.Write2(sw);
+    sSkillLv.Write2(sw);
 }
 
-bool CCharSkill::Read3(StreamWrapper& sw) { return sSkillID.Read(sw) && sSkillLv.Read(sw); }
+bool CCharSkill::Read3(StreamWrapper& sw) { return sSkillID.Read2(sw) && sSkillLv.Read2(sw); }
 
 bool CCharSkill::Read2(StreamWrapper& sw) {
     int64_t id = 0;
