@@ -166,6 +166,12 @@ public:
     // limit.
     void AddDanYaoCount(const CItemPair* pItem, int32_t nCount, bool bSet);
     int32_t GetDanYaoUseCountByType(int32_t lvPro1) const;
+    // The level-1 bonus of the selected skills' special attributes, on the
+    // level-2 skill layer; external slots skip the attack-like kinds.
+    void ApplySkillSpeAttrPro();
+    // The learned skill with that id (the only-id for a custom skill); none
+    // when not learned.
+    CCharSkill* GetSkillByID(int64_t lSkillID) const;
     // The special weapon of the hero row worn in the weapon part, with the
     // main role's special-weapon switch on.
     bool IsEquipSpeWeapon() const;

@@ -3,16 +3,20 @@
 
 #include <algorithm>
 
+#include "core/MathEx.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/CHeroItemRows.h"
 #include "player/CMainRole.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CFateTables.h"
 #include "tables/CFettersProTable.h"
 #include "tables/CGeniusProTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CSkillSpeAttrTable.h"
+#include "tables/CSkillTable.h"
 
 namespace tolvane {
 
@@ -179,6 +183,44 @@ int32_t CHero::GetDanYaoUseCountByType(int32_t lvPro1) const {
         if (row.nAttrPro == 1 && row.nAddProType == lvPro1) sum += static_cast<int32_t>(count.GetData());
     }
     return sum;
+}
+
+// ---- selected skills ----
+
+CCharSkill* CHero::GetSkillByID(int64_t lSkillID) const {
+    for (const auto& skill : m_HeroInfo.m_lstSkillID)
+        if (skill && skill->GetSkillID() == lSkillID) return skill.get();
+    return nullptr;
+}
+
+void CHero::ApplySkillSpeAttrPro() {
+    const CSkillTable* skills = CSkillTable::Instance();
+    const CSkillSpeAttrTable* speAttrs = CSkillSpeAttrTable::Instance();
+    if (!skills || !speAttrs) return;
+    for (int32_t slot = 0; slot < kSlots; ++slot) {
+        const int64_t id = m_HeroInfo.m_vSelSkill[static_cast<std::size_t>(slot)];
+        const CCharSkill* skill = GetSkillByID(id);
+        if (!skill) continue;
+        int64_t tableID = id;
+        if (skill->bCustomSkill) {
+            const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(id);
+            if (!custom || custom->nSkillIcon < 1) continue;
+            tableID = custom->nSkillIcon;
+        }
+        const CSkillPair* row = skills->GetSkillPair(static_cast<int32_t>(tableID));
+        if (!row || row->m_nSpeAttrID < 1) continue;
+        const CSkillSpeAttrPair* spe = speAttrs->GetSkillSpeAttrPair(row->m_nSpeAttrID);
+        if (!spe || spe->m_eSpeAttrType != eSkillSpeAttr_Type::eType_AttrLv1) continue;
+        const CSkillSpePro* pro = spe->GetSpePro(skill->GetSkillBigLv());
+        if (!pro) continue;
+        const int32_t kind = spe->m_nAttrIndex;
+        const bool attackLike = kind == eFightingLV2_Attack || kind == eFightingLV2_Hit || kind == eFightingLV2_Crit ||
+                                kind == eFightingLV2_DamDeepen;
+        if (slot <= 2 && attackLike) continue;
+        const double value = pro->m_nProValue * static_cast<double>(GetAttrLv1(pro->m_nProRate).final) / 1000.0;
+        m_HeroInfo.m_cFightLV2.UpdateSingleData(static_cast<enumFightingLV2>(kind), Int(MathEx::RoundToInt(value)),
+                                                DataWeight::DataFlag_skill, false);
+    }
 }
 
 // ---- special weapon ----
