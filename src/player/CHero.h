@@ -209,6 +209,12 @@ public:
     int32_t GetFateIndexByOnlyID(int64_t lOnlyID) const;
     CFate* GetFateByType(int32_t nKind) const;
     bool SetFate(int32_t nIndex, const S_Fate* pFate, bool bUpdate);
+    // Wears the fate in the slot, returning an occupied slot's fate to the
+    // main role's fate bag first and taking the new one out of it.
+    bool AddFate(int32_t nIndex, const CFate* pFate, bool bUpdate);
+    // Returns the slot's fate to the fate bag and empties the slot; false
+    // for an empty slot.
+    bool UnFate(int32_t nIndex, bool bUpdate);
 
     HeroInfo m_HeroInfo;
     // Fields the battle tests and replays write directly; they are the record's.

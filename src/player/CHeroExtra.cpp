@@ -358,6 +358,28 @@ CFate* CHero::GetFateByType(int32_t nKind) const {
     return nullptr;
 }
 
+bool CHero::AddFate(int32_t nIndex, const CFate* pFate, bool bUpdate) {
+    CFate* slot = GetFateByIndex(nIndex);
+    if (!slot || !pFate) return false;
+    if (!slot->IsNull()) UnFate(nIndex, false);
+    const int64_t onlyID = pFate->m_nOnlyInt;
+    slot->InitData(pFate);
+    if (const auto& role = GameMain::m_GameMainPlayer) role->GetFateBag()->RemoveFate(onlyID);
+    if (bUpdate) Update();
+    return true;
+}
+
+bool CHero::UnFate(int32_t nIndex, bool bUpdate) {
+    CFate* slot = GetFateByIndex(nIndex);
+    if (!slot || slot->m_nOnlyInt <= 0 || slot->IsNull()) return false;
+    auto copy = std::make_shared<CFate>();
+    copy->InitData(slot);
+    if (const auto& role = GameMain::m_GameMainPlayer) role->AddFateItem(std::move(copy), true);
+    slot->Clear();
+    if (bUpdate) Update();
+    return true;
+}
+
 bool CHero::SetFate(int32_t nIndex, const S_Fate* pFate, bool bUpdate) {
     if (nIndex < 0 || nIndex >= HeroInfo::kFateSlots || !pFate) return false;
     if (CFate* fate = GetFateByIndex(nIndex)) fate->SetServerData(pFate);

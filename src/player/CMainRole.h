@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attributes/CCharAttr.h"
+#include "character/HeroRecords.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
 #include "platform/Vector3.h"
@@ -493,6 +494,20 @@ public:
     // Sets the strengthening level; within the maximum the base properties
     // and the price follow the new level.
     void SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel);
+
+
+    // ---- the fate bag (grows with the fate bag's own work) ----
+
+    CFatePack* GetFateBag() { return &m_cFateBag; }
+    // A fate taken off a hero unit or gained: its only-id joins the new-item
+    // marks and the fate goes into the bag.
+    void AddFateItem(std::shared_ptr<CFate> pItem, bool bShowTips) {
+        (void)bShowTips;
+        if (!pItem) return;
+        if (!IsNewAddItem(pItem->m_nOnlyInt)) m_lstAddNewItem.push_back(pItem->m_nOnlyInt);
+        m_cFateBag.AddFate(std::move(pItem));
+    }
+    CFatePack m_cFateBag;
 
 private:
     static bool IsMarketType(ePackType pPackType);
