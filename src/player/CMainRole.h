@@ -495,7 +495,6 @@ public:
     // and the price follow the new level.
     void SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel);
 
-
     // ---- the fate bag (grows with the fate bag's own work) ----
 
     CFatePack* GetFateBag() { return &m_cFateBag; }
