@@ -40,8 +40,10 @@ TEST_F(CHeroSpeWeaponTest, SpecialWeaponBonusAppliesButTheAnswerIsAlwaysFalse) {
     EXPECT_FALSE(hero.ApplySpeWeaponPro());
     EXPECT_EQ(hero.GetHeroInfo().m_cFightLV2.GetData(eFightingLV2_Attack, DataWeight::DataFlag_item), 40);
 
-    hero.SetEquip(eWeaponItemPart, Item(kSword, 1, 1, 56));
-    EXPECT_FALSE(hero.IsEquipSpeWeapon()) << "another weapon";
+    hero.SetEquip(eWeaponItemPart, Item(2002, 1, 1, 56));
+    EXPECT_FALSE(hero.IsEquipSpeWeapon()) << "another weapon, not an equipment row";
+    hero.SetEquip(eWeaponItemPart, nullptr);
+    EXPECT_FALSE(hero.IsEquipSpeWeapon()) << "no weapon";
 }
 
 }  // namespace
