@@ -8,6 +8,7 @@
 #include "core/MathEx.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
+#include "fight/CFormula.h"
 #include "frame/GameMain.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
@@ -20,6 +21,7 @@
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_WuXingTable.h"
 #include "tables/CHero_XueWeiTable.h"
+#include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSpecialPassiveProTables.h"
 
@@ -252,8 +254,9 @@ void CHero::Update() {
     lv1.Clear_skill_extra();
     lv2.Clear_skill_extra();
     UpdateFinalBoth();
-    // The passive values of the selected skills and the trick properties
-    // join here once the skill values of the unit are built.
+    ApplyPassiveSkill_Using();
+    // The trick properties of the selected skills join here once the unit's
+    // trick values are built.
     lv1.Clear_item_extra();
     ApplyFightingLv1Value();
     ApplyGeniusLv2();
@@ -326,6 +329,37 @@ void CHero::ApplyEquipLv2() {
             if (row && row->m_nBindFightLv2ID > 0) add(row->m_nBindFightLv2ID, row->m_nValue);
         }
     }
+}
+
+void CHero::ApplyPassiveSkill_Using() {
+    const CSkillTable* skills = CSkillTable::Instance();
+    const CSkillLvUpTable* lvUps = CSkillLvUpTable::Instance();
+    CFightingLV2& lv2 = m_HeroInfo.m_cFightLV2;
+    for (int64_t id : m_HeroInfo.m_vSelSkill) {
+        // A custom skill's own property list is not kept on this client yet,
+        // so a custom skill adds nothing here.
+        if (GameCustomSkillMgr::GetInstance().IsCustomSkill(id)) continue;
+        const CSkillPair* row = skills ? skills->GetSkillPair(static_cast<int32_t>(id)) : nullptr;
+        if (!row) continue;
+        const CCharSkill* learned = GetSkillByID(id);
+        const CSkillLvUpPair* star = nullptr;
+        if (learned && learned->GetSkillStar() != 0 && row->m_nQuality > 0 && lvUps)
+            star = lvUps->GetSkillLvUpByStar(static_cast<int32_t>(id), row->m_nQuality, learned->GetSkillStar());
+        const int32_t level = GetSkillLevel(id);
+        for (const CSkillProInfo& pro : row->m_lstAddPro) {
+            const int32_t starAdd = star ? star->GetLvUpValue(pro.m_nProIndex) : 0;
+            const float starScale = star ? star->m_fBaseValuePer : 0.0f;
+            const float raw = CFormula::Formular_SkillProAdd(pro.m_nProValue, level, row->m_fChengZhangMod,
+                                                             pro.m_nProIndex, starAdd, starScale);
+            const int32_t value = SaturatingFloatToInt32(raw);
+            if (!CFightingLV2::HasStorage(pro.m_nProIndex)) continue;
+            lv2.UpdateSingleData(static_cast<enumFightingLV2>(pro.m_nProIndex), Int(value), DataWeight::DataFlag_skill,
+                                 false);
+            if (pro.m_nProIndex == eFightingLV2_HPMax)
+                lv2.UpdateSingleData(eFightingLV2_HP, Int(value), DataWeight::DataFlag_skill, false);
+        }
+    }
+    UpdateFinalBoth();
 }
 
 void CHero::ApplyFightingLv1Value() {

@@ -172,6 +172,8 @@ public:
     // The learned skill with that id (the only-id for a custom skill); none
     // when not learned.
     CCharSkill* GetSkillByID(int64_t lSkillID) const;
+    // The level of the learned skill with that id; 0 when not learned.
+    int32_t GetSkillLevel(int64_t lSkillID, bool bShow = false) const;
     // The special weapon of the hero row worn in the weapon part, with the
     // main role's special-weapon switch on.
     bool IsEquipSpeWeapon() const;
@@ -244,6 +246,7 @@ private:
     void ApplyJingMaiLv1();
     void ApplyXueWeiLv2();
     void ApplyEquipLv2();
+    void ApplyPassiveSkill_Using();
     void ApplyFightingLv1Value();
     void ApplyGeniusLv2();
     void ApplyStateLevelLv2();

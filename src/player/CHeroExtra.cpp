@@ -193,6 +193,12 @@ CCharSkill* CHero::GetSkillByID(int64_t lSkillID) const {
     return nullptr;
 }
 
+int32_t CHero::GetSkillLevel(int64_t lSkillID, bool bShow) const {
+    (void)bShow;
+    const CCharSkill* skill = GetSkillByID(lSkillID);
+    return skill ? skill->GetSkillLv() : 0;
+}
+
 void CHero::ApplySkillSpeAttrPro() {
     const CSkillTable* skills = CSkillTable::Instance();
     const CSkillSpeAttrTable* speAttrs = CSkillSpeAttrTable::Instance();

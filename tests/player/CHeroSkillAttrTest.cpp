@@ -19,7 +19,10 @@ protected:
         ResetProcessState();
         AllTableDefines::RegisteAllTables();
         Load<CSkillTable>(TableText(CSkillTable::eSki_Count)
-                              .Row({{CSkillTable::eSki_ID, "101"}, {CSkillTable::eSki_SpeAttrID, "7"}}));
+                              .Row({{CSkillTable::eSki_ID, "101"}, {CSkillTable::eSki_SpeAttrID, "7"}})
+                              .Row({{CSkillTable::eSki_ID, "102"},
+                                    {CSkillTable::eSki_AddPro, "4*10"},
+                                    {CSkillTable::eSki_ChengZhangMod, "0"}}));
         Load<CSkillSpeAttrTable>(TableText(5).Row({{0, "7"}, {1, "AttrLv1"}, {2, "3*200"}, {3, "3"}}));
         const auto* row = CSkillSpeAttrTable::Instance()->GetSkillSpeAttrPair(7);
         ASSERT_NE(row, nullptr);
@@ -55,6 +58,25 @@ TEST_F(CHeroSkillAttrTest, AnExternalSlotSkipsAttackAndTheInnerSlotApplies) {
     EXPECT_EQ(SkillAttack(2), 0) << "external slot";
     EXPECT_EQ(SkillAttack(3), 10) << "round(200 x 50 / 1000)";
     EXPECT_EQ(SkillAttack(4), 10) << "movement slot";
+}
+
+// Skill 102 adds defence 10 a level: at level 2 with no growth factor the
+// formula gives 10 x 2 = 20; a skill placed but not learned (level 0) gives
+// not-a-number, which counts as 0.
+TEST_F(CHeroSkillAttrTest, SelectedSkillsAddTheirPassiveValuesInTheRecompute) {
+    for (const auto& [learned, expected] : {std::pair{true, 20}, std::pair{false, 0}}) {
+        CHero hero;
+        if (learned) {
+            auto skill = std::make_shared<CCharSkill>();
+            skill->SetSkillID(102);
+            skill->SetSkillLv(2);
+            hero.GetHeroInfo().m_lstSkillID.push_back(skill);
+        }
+        hero.GetHeroInfo().m_vSelSkill[3] = 102;
+        hero.Update();
+        EXPECT_EQ(hero.GetHeroInfo().m_cFightLV2.GetData(eFightingLV2_Def, DataWeight::DataFlag_skill), expected)
+            << learned;
+    }
 }
 
 }  // namespace
