@@ -7,12 +7,16 @@
 
 namespace tolvane {
 
-// The kinds of value a set-quest request writes.
-enum eQuestSetType : int32_t {
-    eQT_Quest = 0,
-    eQT_TaskCnt = 1,
-    eQT_time = 2,
+// The kinds of value a set-quest request writes. In a scope holder: the
+// quest manager's counter kinds share the name eQT_time.
+struct eQuestSetTypeScope {
+    enum eQuestSetType : int32_t {
+        eQT_Quest = 0,
+        eQT_TaskCnt = 1,
+        eQT_time = 2,
+    };
 };
+using eQuestSetType = eQuestSetTypeScope::eQuestSetType;
 
 // The common request hub. So far the game-data error (the server found the
 // client's data inconsistent) and the set-quest request; the requests queue

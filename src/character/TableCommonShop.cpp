@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "character/CFate.h"
 #include "character/CharInfo.h"
+#include "character/HeroRecords.h"
 #include "character/TableCommon.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CompositeFormat.h"

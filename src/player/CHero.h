@@ -2,86 +2,258 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "attributes/CFightingLV1.h"
 #include "attributes/CFightingLV2.h"
+#include "character/HeroInfo.h"
 #include "messages/HeroRecords.h"
 #include "player/CCharItem.h"
 
 namespace tolvane {
 
-// A hero unit of the roster. So far the part the battle flow reads: its ids,
-// level and experience, line-up position and state, its fight values, the skills selected for its
-// five slots with their levels, and the items it wears.
+struct CItemPair;
+
+// One hero unit: a member of the player's roster, or a free-standing unit
+// built for a preview, an arena opponent or a copy. It owns its record and
+// derives the unit's fight values from it, the tables, the worn items, the
+// selected skills and the bonuses of meridians, geniuses, state level and
+// fates.
 class CHero {
 public:
-    int64_t OnlyID() const { return m_lOnlyID; }
-    int32_t ID() const { return m_nID; }
-    int32_t PosIndex() const { return m_nPosIndex; }
-    void PosIndex(int32_t n) { m_nPosIndex = n; }
-    int32_t GetLevel() const { return m_nLevel; }
-    int64_t GetExp() const { return m_lExp; }
-    bool IsMainHero() const { return m_bMainHero; }
-    eHeroState State() const { return m_eState; }
-    void State(eHeroState e) { m_eState = e; }
+    static constexpr int32_t kSlots = HeroInfo::kSelSkillSlots;
+    static constexpr int32_t kEquipParts = HeroInfo::kEquipSlots;
 
-    // The level-2 fight value, as an integer; 0 when not set.
-    int32_t GetAttribute(enumFightingLV2 eType) const {
-        const auto hit = m_dicLV2.find(eType);
-        return hit == m_dicLV2.end() ? 0 : hit->second;
-    }
-    void SetAttribute(enumFightingLV2 eType, int32_t nValue) { m_dicLV2[eType] = nValue; }
-    // The base level-1 value; the second argument selects the layer (0 base).
-    int32_t GetBaseAttribute(enumFightingLV1 eType, int32_t nLayer) const {
-        (void)nLayer;
-        const auto hit = m_dicBaseLV1.find(eType);
-        return hit == m_dicBaseLV1.end() ? 0 : hit->second;
-    }
-    void SetBaseAttribute(enumFightingLV1 eType, int32_t nValue) { m_dicBaseLV1[eType] = nValue; }
-    // Slots 0 to 4; 0 beyond.
-    int64_t GetSelSkill(int32_t nSlot) const {
-        return nSlot >= 0 && nSlot < kSlots ? m_lstSelSkill[static_cast<std::size_t>(nSlot)] : 0;
-    }
-    // The learned level of the slot's skill; 1 when not found.
-    int32_t GetSelectSkillLevel(int32_t nSlot) const {
-        if (nSlot < 0 || nSlot >= kSlots) return 1;
-        const int32_t lv = m_lstSelSkillLv[static_cast<std::size_t>(nSlot)];
-        return lv > 0 ? lv : 1;
-    }
-    void SetSelSkill(int32_t nSlot, int64_t lSkillID, int32_t nLevel) {
-        if (nSlot < 0 || nSlot >= kSlots) return;
-        m_lstSelSkill[static_cast<std::size_t>(nSlot)] = lSkillID;
-        m_lstSelSkillLv[static_cast<std::size_t>(nSlot)] = nLevel;
+    CHero();
+    CHero(const CHero&) = delete;
+    CHero& operator=(const CHero&) = delete;
+
+    // ---- properties, all on the record ----
+    int64_t OnlyID() const { return m_HeroInfo.m_dwOnlyID; }
+    void OnlyID(int64_t l) { m_HeroInfo.m_dwOnlyID = l; }
+    int32_t ID() const { return m_HeroInfo.m_nID; }
+    void ID(int32_t n) { m_HeroInfo.m_nID = n; }
+    eHeroState State() const { return m_HeroInfo.m_bState; }
+    // Stores the state and lets the roster move the unit between its lists.
+    void State(eHeroState e);
+    bool Die() const { return m_HeroInfo.m_bDie; }
+    void Die(bool b) { m_HeroInfo.m_bDie = b; }
+    int32_t HP() const { return m_HeroInfo.m_nHP; }
+    void HP(int32_t n) { m_HeroInfo.m_nHP = n; }
+    int32_t MP() const { return m_HeroInfo.m_nMP; }
+    void MP(int32_t n) { m_HeroInfo.m_nMP = n; }
+    bool IsLock() const { return m_HeroInfo.m_bLock; }
+    void IsLock(bool b) { m_HeroInfo.m_bLock = b; }
+    bool IsMainHero() const { return m_HeroInfo.m_bMainRole; }
+    void IsMainHero(bool b) { m_HeroInfo.m_bMainRole = b; }
+    int32_t PosIndex() const { return m_HeroInfo.m_nPosIndex; }
+    void PosIndex(int32_t n) { m_HeroInfo.m_nPosIndex = n; }
+
+    int32_t GetQuality(bool bShow = false) const { return m_HeroInfo.GetQuality(bShow); }
+    void SetQuality(int32_t n, bool bCheck = false) { m_HeroInfo.SetQuality(n, bCheck); }
+    int32_t GetStarLevel(bool bShow = false) const { return m_HeroInfo.GetStarLevel(bShow); }
+    void SetStarLevel(int32_t n, bool bCheck = false) { m_HeroInfo.SetStarLevel(n, bCheck); }
+    int32_t GetStarExp(bool bShow = false) const { return m_HeroInfo.GetStarExp(bShow); }
+    void SetStarExp(int32_t n, bool bCheck = false) { m_HeroInfo.SetStarExp(n, bCheck); }
+    int32_t GetLevel(bool bShow = false) const { return m_HeroInfo.GetLevel(bShow); }
+    void SetLevel(int32_t n, bool bCheck = false) { m_HeroInfo.SetLevel(n, bCheck); }
+    int64_t GetExp(bool bShow = false) const { return m_HeroInfo.GetExp(bShow); }
+    void SetExp(int64_t l, bool bCheck = false) { m_HeroInfo.SetExp(l, bCheck); }
+    int32_t GetAddPoint(bool bShow = false) const { return m_HeroInfo.GetAddPoint(bShow); }
+    void SetAddPoint(int32_t n, bool bCheck = false) { m_HeroInfo.SetAddPoint(n, bCheck); }
+    int32_t GetAddPointSum(bool bShow = false) const { return m_HeroInfo.GetAddPointSum(bShow); }
+    void SetAddPointSum(int32_t n, bool bCheck = false) { m_HeroInfo.SetAddPointSum(n, bCheck); }
+    int32_t GetStateLevel(bool bShow = false) const { return m_HeroInfo.GetStateLevel(bShow); }
+    void SetStateLevel(int32_t n, bool bCheck = false) { m_HeroInfo.SetStateLevel(n, bCheck); }
+
+    HeroInfo& GetHeroInfo() { return m_HeroInfo; }
+    const HeroInfo& GetHeroInfo() const { return m_HeroInfo; }
+    int32_t GetEquipPartCount() const { return m_HeroInfo.GetEquipPartCount(); }
+    bool IsButlerHero() const { return ID() == 1; }
+    void ClearFate() { m_HeroInfo.ClearFate(); }
+    // Dead, in the dead state (the roster's lists follow), HP 0.
+    void SetDie();
+    // The stored HP and the level-2 HP, all its layers cleared to it.
+    void SetHP(int32_t nHP);
+    // The HP upkeep after a recompute: in the normal world (or with bReset)
+    // living units are refilled; elsewhere the HP is kept, only clamped.
+    void CheckHP(bool bReset);
+
+    // Changes the unspent points by a script keyword (set, add, subtract);
+    // adding also raises the point total.
+    void SetAddPoint(int32_t nValue, int32_t eType, bool bCheck);
+    void ResetPoint() { SetAddPoint(GetAddPointSum()); }
+
+    // ---- construction, loading, recompute ----
+    void Init();
+    std::shared_ptr<CHero> ToCopy() const;
+    void SetServerData(const S_Hero* data, bool bUpdate);
+    // Rebuilds the skills-by-type map and the passive list from the learned
+    // skills.
+    void InitManulSkill();
+    // The bases: level-1 from the record, level-2 from the hero row, then
+    // the level and star growth of attack, defence and HP max.
+    void ApplyBaseData(int32_t bCheckPoint);
+    // Rebuilds every layer but the bases.
+    void Update();
+    // The roster's per-frame call; nothing to do.
+    void Update(float fTime, float fElsp) {
+        (void)fTime;
+        (void)fElsp;
     }
 
+    // ---- fight values ----
+    // The effective level-2 value truncated to int; +infinity gives the
+    // smallest int, NaN 0.
+    int32_t GetAttribute(enumFightingLV2 eType);
+    float GetFloatAttr(enumFightingLV2 eType);
+    DataWeight::SStoreIntData GetAttr(int32_t nAttrIndex) const { return m_HeroInfo.GetAttr(nAttrIndex); }
+    // Kinds 3 to 7 only; all zero otherwise.
+    DataWeight::SStoreIntData GetAttrLv1(int32_t nAttrIndex) const;
+    int32_t GetFightLv1(enumFightingLV1 eType, bool bShow = false);
+    // Sets the level-2 kind to the value alone (every other layer cleared).
+    void SetAttribute(enumFightingLV2 eType, int32_t nValue);
+    // The record's base attribute for kinds 1 to 7; 0 otherwise.
+    int32_t GetBaseAttribute(enumFightingLV1 eType, bool bShow = false) const;
+    // The hero row's level-1 range for kinds 1 to 7, drawn anew on every
+    // call; 0 for other kinds or without a row.
+    int32_t GetInitBaseAttribute(enumFightingLV1 eType, bool bShow = false) const;
+    // Kinds 3 to 7 redrawn from the hero row (comprehension and aptitude
+    // kept), then the bases, the points and the fight values redone.
+    void ClearBaseAttribute();
+    int32_t GetAddPointMax(enumFightingLV1 eFlv) const { return GetInitBaseAttribute(eFlv) + 2 * GetLevel(); }
+    float GetWuXing(bool bShow = false) const {
+        return static_cast<float>(GetBaseAttribute(eFightingLV1_WuXin, bShow) / 100.0);
+    }
+    float GetZiZhi(bool bShow = false) const {
+        return static_cast<float>(GetBaseAttribute(eFightingLV1_ZiZhi, bShow) / 100.0);
+    }
+    // The quality cap of the comprehension row; 1 without a row.
+    void CheckQuality();
+    // What the next star would add to the level-2 base of attack, defence
+    // or HP max; 0 for other kinds or without the rows.
+    int32_t GetNextStarAddValue(enumFightingLV2 eType);
+    // Kinds 1 to 7: stores it and re-applies the bases.
+    void SetBaseAttribute(enumFightingLV1 eType, int32_t nValue, bool bCheck = false);
+
+    // ---- selected skills and worn items, as far as the fights read them ----
+    int64_t GetSelSkill(int32_t nSlot) const;
+    // The level of the learned skill in the slot; for a unit built without
+    // learned skills (a replayed fight) the level placed with the slot; 1
+    // when neither is known.
+    int32_t GetSelectSkillLevel(int32_t nSlot) const;
+    void SetSelSkill(int32_t nSlot, int64_t lSkillID, int32_t nLevel);
     // The item worn on part 0 to 5; none for an empty part or any other.
-    CCharItem* GetEquip(int32_t nPart) const {
-        return nPart >= 0 && nPart < kEquipParts ? m_lstEquip[static_cast<std::size_t>(nPart)].get() : nullptr;
-    }
-    void SetEquip(int32_t nPart, std::shared_ptr<CCharItem> pItem) {
-        if (nPart >= 0 && nPart < kEquipParts) m_lstEquip[static_cast<std::size_t>(nPart)] = std::move(pItem);
-    }
+    CCharItem* GetEquip(int32_t nPart) const;
+    void SetEquip(int32_t nPart, std::shared_ptr<CCharItem> pItem);
 
-    static constexpr int32_t kSlots = 5;
-    static constexpr int32_t kEquipParts = 6;
+    // ---- extra layers, none of them part of Update ----
+    // Fetter bonuses while every bound hero is fighting; the first fetter
+    // that fails stops the whole operation.
+    void ApplyFetterLv1();
+    bool ApplyFetterLv2();
+    void ApplyGeniusLv1();
+    // Pill bonuses: level-1 pills set their kind's item layer (the last pill
+    // kind wins), level-2 pills add to it.
+    void ApplyDanYaoProLv1();
+    bool ApplyDanYaoProLv2();
+    // The unit's pill counts by item id, a copy.
+    DictionaryView<int32_t, int32_t> GetDanYaoAddProLv1() const;
+    DictionaryView<int32_t, int32_t> GetDanYaoAddProLv2() const;
+    int32_t GetDanYaoUseCount(const CItemPair* pItem) const;
+    // Adds (or with bSet sets) the count, never above the unit's quality
+    // limit.
+    void AddDanYaoCount(const CItemPair* pItem, int32_t nCount, bool bSet);
+    int32_t GetDanYaoUseCountByType(int32_t lvPro1) const;
+    // The level-1 bonus of the selected skills' special attributes, on the
+    // level-2 skill layer; external slots skip the attack-like kinds.
+    void ApplySkillSpeAttrPro();
+    // The learned skill with that id (the only-id for a custom skill); none
+    // when not learned.
+    CCharSkill* GetSkillByID(int64_t lSkillID) const;
+    // The level of the learned skill with that id; 0 when not learned.
+    int32_t GetSkillLevel(int64_t lSkillID, bool bShow = false) const;
+    // The special weapon of the hero row worn in the weapon part, with the
+    // main role's special-weapon switch on.
+    bool IsEquipSpeWeapon() const;
+    // Adds the special weapon's bonus; false whether or not it applied, as
+    // its callers expect.
+    bool ApplySpeWeaponPro();
+    bool ApplyTrickOther() { return false; }
+    void ApplyBookLv1() {}
 
-    int64_t m_lOnlyID = 0;
-    int32_t m_nID = 0;
-    int32_t m_nPosIndex = 0;
-    eHeroState m_eState = eHS_Normal;
-    int32_t m_nLevel = 1;
-    // Experience gathered towards the next level.
-    int64_t m_lExp = 0;
-    bool m_bMainHero = false;
+    // ---- genius, fetter and fate queries ----
+    float GetGeniusJingMaiPer() const;
+    float GetGeniusPickGrassPer() const;
+    float GetGeniusPickOrePer() const;
+    float GetGeniusAddExpPer() const;
+    float GetGeniusMoneyPer() const;
+    float GetGeniusLiLianPer() const;
+    float GetGeniusPointsPer() const;
+    float GetGeniusInjuryPer() const;
+    int32_t GetGeniusViewRange() const;
+    int32_t GetGeniusBagCount() const;
+    float GetGeniusSkilExpPer(int32_t nType) const;
+    float GetGeniusTuPoCDPer(int32_t nType) const;
+    // Bound to the genius fetters: the first genius whose bound heroes are
+    // not all fighting ends the query.
+    float GetGeniusSkillDamPer(int32_t nType) const;
+    std::vector<int32_t> GetGeniusStatus() const;
+    int32_t GetGeniusCount() const { return static_cast<int32_t>(m_HeroInfo.GetGeniusList().size()); }
+    bool IsActivedGenius(int32_t nValue) const;
+    bool IsLockGenius(int32_t nValue) const;
+    int32_t GetLockGeniusCount() const { return static_cast<int32_t>(m_HeroInfo.GetGeniusLockList().size()); }
+    std::vector<int32_t> GetLockGeniusList() const { return m_HeroInfo.GetGeniusLockList(); }
+    int32_t GetFetterCount() const { return static_cast<int32_t>(m_HeroInfo.m_lstFetterID.size()); }
+    CFate* GetFateByIndex(int32_t nIndex) const;
+    std::vector<CFate*> GetActFateList() const;
+    int32_t GetFateIndexByOnlyID(int64_t lOnlyID) const;
+    CFate* GetFateByType(int32_t nKind) const;
+    bool SetFate(int32_t nIndex, const S_Fate* pFate, bool bUpdate);
+    // Wears the fate in the slot, returning an occupied slot's fate to the
+    // main role's fate bag first and taking the new one out of it.
+    bool AddFate(int32_t nIndex, const CFate* pFate, bool bUpdate);
+    // Returns the slot's fate to the fate bag and empties the slot; false
+    // for an empty slot.
+    bool UnFate(int32_t nIndex, bool bUpdate);
+
+    HeroInfo m_HeroInfo;
+    // Fields the battle tests and replays write directly; they are the record's.
+    int64_t& m_lOnlyID = m_HeroInfo.m_dwOnlyID;
+    int32_t& m_nID = m_HeroInfo.m_nID;
+    int32_t& m_nPosIndex = m_HeroInfo.m_nPosIndex;
+    eHeroState& m_eState = m_HeroInfo.m_bState;
+
+    bool m_bHaveBaseProperty = false;
+    bool m_bHaveSkill = false;
+    bool m_bHaveAddPoint = false;
+    bool m_bHaveJingMai = false;
+    bool m_bHaveLearnSkill = false;
+    bool m_bWaiGongLvlUpSkill1 = false;
+    bool m_bWaiGongLvlUpSkill2 = false;
+    bool m_bWaiGongLvlUpSkill3 = false;
+    bool m_bShenFaLvlUpSkill = false;
+    bool m_bXinFaLvlUpSkill = false;
+    bool m_bHaveWuXing = false;
+    bool m_bHaveZiZhi = false;
+    bool m_bHaveGenius = false;
+    int32_t m_nExpIntervalTime = 0;
+    int32_t m_nExpIntervalJuQingTime = 0;
+    bool m_bWaitServerMsg = false;
 
 private:
-    std::map<enumFightingLV2, int32_t> m_dicLV2;
-    std::map<enumFightingLV1, int32_t> m_dicBaseLV1;
-    std::array<int64_t, kSlots> m_lstSelSkill{};
+    void ApplyJingMaiLv1();
+    void ApplyXueWeiLv2();
+    void ApplyEquipLv2();
+    void ApplyPassiveSkill_Using();
+    void ApplyFightingLv1Value();
+    void ApplyGeniusLv2();
+    void ApplyStateLevelLv2();
+    void ApplyFateLv2();
+    void UpdateFinalBoth();
+
     std::array<int32_t, kSlots> m_lstSelSkillLv{};
-    std::array<std::shared_ptr<CCharItem>, kEquipParts> m_lstEquip{};
 };
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attributes/CCharAttr.h"
+#include "character/HeroRecords.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
 #include "platform/GameObject.h"
@@ -503,10 +504,7 @@ public:
     // ---- scene environment: the hero lights, the view values and what the
     // scene triggers ask of the role; bodies in CMainRoleEnvHeads.cpp ----
 
-    // The view bonus of the role's statuses, and the main hero's genius
-    // view range (0 without a main hero).
-    float GetBufferView() const { return m_fEnvBufferView; }
-    void SetBufferView(float f) { m_fEnvBufferView = f; }
+    // The main hero's genius view range (0 without a main hero).
     int32_t GetMainHeroGeniusViewRange() const { return m_nEnvGeniusViewRange; }
     void SetMainHeroGeniusViewRange(int32_t n) { m_nEnvGeniusViewRange = n; }
     // The role entity's model object; null before the model has loaded.
@@ -538,9 +536,21 @@ public:
     virtual void AddBoxShop(int32_t nNpcID) { (void)nNpcID; }
     virtual void CreateAreaBiology(const CMapPointPair* pPair) { (void)pPair; }
 
-    float m_fEnvBufferView = 0.0f;
     int32_t m_nEnvGeniusViewRange = 0;
     std::weak_ptr<platform::GameObject> m_pEnvModel;
+
+    // ---- the fate bag (grows with the fate bag's own work) ----
+
+    CFatePack* GetFateBag() { return &m_cFateBag; }
+    // A fate taken off a hero unit or gained: its only-id joins the new-item
+    // marks and the fate goes into the bag.
+    void AddFateItem(std::shared_ptr<CFate> pItem, bool bShowTips) {
+        (void)bShowTips;
+        if (!pItem) return;
+        if (!IsNewAddItem(pItem->m_nOnlyInt)) m_lstAddNewItem.push_back(pItem->m_nOnlyInt);
+        m_cFateBag.AddFate(std::move(pItem));
+    }
+    CFatePack m_cFateBag;
 
 private:
     // The pushes name the fate money by its item row.

@@ -422,7 +422,7 @@ void CMainRole::SetTime(int32_t eTimeType, int64_t lValue, bool bSend) {
     if (eTimeType < 0 || eTimeType >= eRT_max) return;
     if (bSend) {
         // The server's answer writes the slot.
-        LogicCommonNet::Instance().ReqSetQuest(eQT_time, eTimeType, lValue);
+        LogicCommonNet::Instance().ReqSetQuest(eQuestSetType::eQT_time, eTimeType, lValue);
         return;
     }
     SetTime_Server(eTimeType, lValue);

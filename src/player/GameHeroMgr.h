@@ -67,6 +67,16 @@ public:
     // The slow-down of injured heroes on the move speed.
     float MoveSpeedInjury() const { return 0.0f; }
 
+    // ---- what a hero unit tells the roster ----
+
+    // A unit's state changed; the per-state lists follow once the roster
+    // keeps them.
+    void ChangeHeroState(CHero* pHero, eHeroState eOld, eHeroState eNew) {
+        (void)pHero;
+        (void)eOld;
+        (void)eNew;
+    }
+
 private:
     std::vector<HeroPtr> m_lstHero;
     std::shared_ptr<CHero> m_pMainHero;

@@ -37,8 +37,8 @@ protected:
 
     void SetMainHeroLevel(int32_t nLevel) {
         auto hero = std::make_shared<CHero>();
-        hero->m_nLevel = nLevel;
-        hero->m_bMainHero = true;
+        hero->SetLevel(nLevel);
+        hero->IsMainHero(true);
         GameHeroMgr::GetInstance().SetMainHero(hero);
     }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TableCommonFixture.h"
-#include "character/CFate.h"
 #include "character/CharInfo.h"
+#include "character/HeroRecords.h"
 #include "character/WarOfFogDataInfo.h"
 #include "features/activities/GameQuestMgr.h"
 #include "settings/CommonXML.h"
@@ -33,8 +33,8 @@ TEST_F(TableCommonShopTest, ExperienceBuysLevelsUpToTheMainHero) {
                                    .Row({{eExp_Level, "12"}, {eExp_NeedExp, "200"}})
                                    .Row({{eExp_Level, "13"}, {eExp_NeedExp, "500"}}));
     CHero hero;
-    hero.m_nLevel = 10;
-    hero.m_lExp = 50;
+    hero.SetLevel(10);
+    hero.SetExp(50);
     struct Case {
         int32_t mainLevel;
         int64_t add;
@@ -71,9 +71,9 @@ TEST_F(TableCommonShopTest, FateExperience) {
         EXPECT_EQ(Common().GetFateAddLevelExp(c.id, c.level, c.exp), c.want) << c.id << "/" << c.level << "/" << c.exp;
     }
     CFate fate;
-    fate.m_nOnlyInt = 1;
-    fate.m_nLevel = 1;
-    fate.m_nExp = 5;
+    fate.SetOnlyID(1);
+    fate.SetLevel(1);
+    fate.SetExp(5);
     int32_t out = 0;
     // 5 + 30: level 1 takes 10, level 2 takes 20, 5 is left for level 3.
     EXPECT_EQ(Common().GetCanAddFateLevel(&fate, 30, out), 2);

@@ -176,7 +176,7 @@ TEST_F(GameTimeTest, AboveADayTheClockWrapsToOneAndSetTimeRefreshesTheWindows) {
 
 TEST_F(GameTimeTest, AtNightTheHeroLightCarriesTheCappedRangeAndTheExploreLightIsUsedOnExploreMaps) {
     LoadWorldMaps({{1, 0, false}, {20, 5, false}});
-    role->SetBufferView(3.9f);
+    role->GetMainRoleStatus().m_fBuff_View = 3.9f;
     role->SetMainHeroGeniusViewRange(2);
     GameLogicManager::GetInstance().SetCurMapID(1);
     StartAt(6300);  // hour 20

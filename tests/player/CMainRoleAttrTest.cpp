@@ -163,7 +163,8 @@ TEST_F(CMainRoleAttrTest, TimeSlotsOutsideTheRangeReadZeroAndWriteNothing) {
     // Sent to the server: the local slot waits for the answer.
     role->SetTime(6, 99, true);
     EXPECT_EQ(role->GetTime(6), 0);
-    EXPECT_EQ(LogicCommonNet::Instance().m_lstSetQuest, (std::vector<LogicCommonNet::SetQuest>{{eQT_time, 6, 99}}));
+    EXPECT_EQ(LogicCommonNet::Instance().m_lstSetQuest,
+              (std::vector<LogicCommonNet::SetQuest>{{eQuestSetType::eQT_time, 6, 99}}));
     role->SetTime_Server(6, 99);
     EXPECT_EQ(role->GetTime(6), 99);
 }

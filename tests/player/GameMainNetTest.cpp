@@ -243,7 +243,10 @@ TEST_F(GameMainNetTest, ACountPushSetsTheHeldItemAndRefreshesEvenWithoutIt) {
         int64_t lOnlyID;
         int32_t nExpected;
     };
-    const Case cases[] = {{eType_Pack, 55, 9}, {eType_Pack, 56, 9}, {eType_Spoil, 55, 9}, {eType_SpoilExp, 55, 9}};
+    const Case cases[] = {{ePackType::eType_Pack, 55, 9},
+                          {ePackType::eType_Pack, 56, 9},
+                          {ePackType::eType_Spoil, 55, 9},
+                          {ePackType::eType_SpoilExp, 55, 9}};
     int32_t nNew = 9;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(&c - cases));
@@ -276,7 +279,7 @@ TEST_F(GameMainNetTest, ARemovePushTakesByItemIdOrByOnlyId) {
         msg.m_lOnlyID = c.lOnlyID;
         msg.m_nItemID = c.nItemID;
         msg.m_nItemCnt = c.nCount;
-        msg.m_ePackType = eType_Pack;
+        msg.m_ePackType = ePackType::eType_Pack;
         Net().ProcessMsg(&msg);
         EXPECT_EQ(role->GetBag()->GetItemCount(test::kHerb), c.nLeft);
         EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);

@@ -56,7 +56,7 @@ int32_t GameQuestMgr::GetQuestCount(int32_t nID, eQuestType eType) const {
 void GameQuestMgr::SetQuestCount(int32_t nQuestID, int32_t nValue, bool bSend) {
     int32_t* slot = BlockSlot(nQuestID, eQT_quest);
     if (!slot) return;
-    if (bSend) LogicCommonNet::Instance().ReqSetQuest(eQT_Quest, nQuestID, nValue);
+    if (bSend) LogicCommonNet::Instance().ReqSetQuest(eQuestSetType::eQT_Quest, nQuestID, nValue);
     else *slot = nValue;
 }
 
