@@ -273,7 +273,17 @@ template <class M, class E>
 void Place(M& target, std::size_t i, E&& item) {
     using T = Container<M>;
     if constexpr (T::kShape == Shape::Fixed) {
+        // GCC's dangling-pointer check misreads the move of a large record
+        // from the reader's local entry into a fixed array slot (the record
+        // holds no pointer); the move itself is plain member-wise.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         if (i < target.size()) target[i] = std::forward<E>(item);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     } else if constexpr (T::kShape == Shape::OptFixed) {
         if (i < target->size()) (*target)[i] = std::forward<E>(item);
     } else if constexpr (T::kShape == Shape::Vector) {

@@ -56,7 +56,7 @@ int32_t GameDateTime::DayOfWeek() const { return static_cast<int32_t>(weekday{sy
 GameDateTime GameDateTime::WholeSeconds() const { return {FloorDiv(ticks, kTicksPerSecond) * kTicksPerSecond}; }
 
 std::string GameDateTime::ToText() const {
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
                   Second());
     return text;
