@@ -1,23 +1,41 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (the fuzz preset: clang, libFuzzer, sanitizers) and
-# runs each a fixed number of times from its checked-in corpus under
-# fuzz/corpus/<name>/. New inputs go to a scratch folder, never into the tree.
+# Runs every fuzz target a fixed number of times from its checked-in corpus
+# under fuzz/corpus/<name>/. New inputs go to a scratch folder, never into the
+# tree.
 #   scripts/fuzz.sh [runs per target, default 2000]
+#       builds the fuzz preset (clang, libFuzzer, sanitizers) and fuzzes with
+#       coverage guidance.
+#   scripts/fuzz.sh --replay [runs per target]
+#       runs the targets of the ci build (built by scripts/test.sh): the corpus,
+#       then that many seeded mutations of it, under the same sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=libfuzzer
+if [ "${1:-}" = "--replay" ]; then
+  mode=replay
+  shift
+fi
 runs=${1:-2000}
-scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(scripts/build-jobs.sh)" --target tolvane_fuzzers
+if [ "$mode" = libfuzzer ]; then
+  scripts/install-deps.sh
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$(scripts/build-jobs.sh)" --target tolvane_fuzzers
+  bin=$PWD/build/fuzz/fuzz
+else
+  bin=$PWD/build/ci/fuzz
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for corpus in fuzz/corpus/*/; do
   name=$(basename "$corpus")
   mkdir -p "$scratch/$name"
-  # -rss_limit_mb keeps an input that inflates memory from passing unnoticed.
-  "build/fuzz/fuzz/tolvane_fuzz_$name" -runs="$runs" -seed=1 -max_len=65536 -rss_limit_mb=2048 \
-    -timeout=20 -print_final_stats=0 "$scratch/$name" "$corpus" >"$scratch/$name.log" 2>&1 || {
+  [ -x "$bin/tolvane_fuzz_$name" ] || { echo "fuzz: no target $bin/tolvane_fuzz_$name" >&2; exit 1; }
+  # -rss_limit_mb keeps an input that inflates memory from passing unnoticed
+  # (the replay runner caps single allocations the same way).
+  (cd "$scratch/$name" && "$bin/tolvane_fuzz_$name" -runs="$runs" -seed=1 -max_len=65536 -rss_limit_mb=2048 \
+    -timeout=20 -print_final_stats=0 "$scratch/$name" "$OLDPWD/$corpus" >"$scratch/$name.log" 2>&1) || {
     tail -n 60 "$scratch/$name.log"
+    [ -f "$scratch/$name/fuzz-failed-input" ] && cp "$scratch/$name/fuzz-failed-input" "fuzz-failed-$name"
     echo "fuzz: $name failed" >&2
     exit 1
   }

@@ -31,6 +31,9 @@ class JsonReader;
 
 namespace detail {
 
+template <class Entry, bool kKeyed>
+class TapeRange;
+
 // The parsed document as the handles read it: the parser's tape, one 64-bit
 // word per value (the kind in the top byte; a text's offset into the string
 // buffer, or for an object or array the index of the word after its end, in
@@ -133,9 +136,15 @@ public:
     std::size_t SourceSize() const { return m_source; }
 
 private:
+    template <class Entry, bool kKeyed>
+    friend class detail::TapeRange;
     friend class JsonObject;
     friend class JsonArray;
     friend class JsonReader;
+    // The object or array handle over this value's words; empty when the
+    // value is of another type.
+    template <class Range>
+    Range OpenRange(JsonType type) const;
 
     template <class T>
     T Scalar(std::size_t offset) const {
@@ -202,31 +211,85 @@ struct JsonMember {
     JsonValue value;
 };
 
-// The members of an object in the order of the text, duplicates included.
-class JsonObject {
+namespace detail {
+
+// What an object and an array share: their run of tape words between the
+// opening and the closing word, its iterator and its walks. An object's entry
+// is its key word followed by the value; an array's entry is the value.
+template <class Entry, bool kKeyed>
+class TapeRange {
 public:
     class Iterator {
     public:
-        [[gnu::always_inline]] JsonMember operator*() const {
-            return JsonMember{detail::TapeText(*m_tape, *m_at), JsonValue::At(m_tape, m_at + 1, m_source)};
+        [[gnu::always_inline]] Entry operator*() const {
+            if constexpr (kKeyed) return Entry{TapeText(*m_tape, *m_at), JsonValue::At(m_tape, m_at + 1, m_source)};
+            else return JsonValue::At(m_tape, m_at, m_source);
         }
         Iterator& operator++() {
-            m_at = detail::TapeAfter(*m_tape, m_at + 1);
+            m_at = TapeAfter(*m_tape, m_at + (kKeyed ? 1 : 0));
             return *this;
         }
         bool operator==(const Iterator& other) const { return m_at == other.m_at; }
 
     private:
-        friend class JsonObject;
-        const uint64_t* m_at = nullptr;  // the member's key
-        const detail::JsonTape* m_tape = nullptr;
+        friend class TapeRange;
+        const uint64_t* m_at = nullptr;  // the entry's first word
+        const JsonTape* m_tape = nullptr;
         uint32_t m_source = 0;
     };
 
-    JsonObject() = default;
     Iterator begin() const { return Make(m_first); }
     Iterator end() const { return Make(m_end); }
     bool Empty() const { return m_first == m_end; }
+    // Up to `max` entries from `it` on into `out`, moving `it` past them;
+    // 0 at the end.
+    std::size_t Take(Iterator& it, Entry* out, std::size_t max) const {
+        std::size_t n = 0;
+        for (; n < max && it.m_at != m_end; ++n, ++it) out[n] = *it;
+        return n;
+    }
+    // Calls f(key, value) for each member of an object, f(value) for each
+    // element of an array, in order while it returns true; false when f
+    // stopped the walk. Every received message walks every member of every
+    // object: the walk reads the tape directly.
+    template <class F>
+    bool ForEach(F&& f) const {
+        for (const uint64_t* at = m_first; at != m_end;) {
+            if constexpr (kKeyed) {
+                const std::string_view key = TapeText(*m_tape, *at);
+                const JsonValue value = JsonValue::At(m_tape, at + 1, m_source);
+                at = TapeAfter(*m_tape, at + 1);
+                if (!f(key, value)) return false;
+            } else {
+                const JsonValue value = JsonValue::At(m_tape, at, m_source);
+                at = TapeAfter(*m_tape, at);
+                if (!f(value)) return false;
+            }
+        }
+        return true;
+    }
+
+protected:
+    friend class tolvane::platform::JsonValue;
+    Iterator Make(const uint64_t* at) const {
+        Iterator it;
+        it.m_at = at;
+        it.m_tape = m_tape;
+        it.m_source = m_source;
+        return it;
+    }
+
+    const uint64_t* m_first = nullptr;  // the first entry
+    const uint64_t* m_end = nullptr;    // the closing word
+    const JsonTape* m_tape = nullptr;
+    uint32_t m_source = 0;
+};
+
+}  // namespace detail
+
+// The members of an object in the order of the text, duplicates included.
+class JsonObject : public detail::TapeRange<JsonMember, true> {
+public:
     // The first member with this key; false when there is none.
     bool Find(std::string_view key, JsonValue& out) const {
         for (const uint64_t* at = m_first; at != m_end; at = detail::TapeAfter(*m_tape, at + 1)) {
@@ -237,66 +300,11 @@ public:
         }
         return false;
     }
-    // Up to `max` members from `it` on into `out`, moving `it` past them;
-    // 0 at the end.
-    std::size_t Take(Iterator& it, JsonMember* out, std::size_t max) const {
-        std::size_t n = 0;
-        for (; n < max && it.m_at != m_end; ++n, ++it) out[n] = *it;
-        return n;
-    }
-    // Calls f(key, value) for each member in order while it returns true;
-    // false when f stopped the walk.
-    template <class F>
-    bool ForEach(F&& f) const {
-        // Every received message walks every member of every object: the
-        // walk reads the tape directly.
-        for (const uint64_t* at = m_first; at != m_end;) {
-            const std::string_view key = detail::TapeText(*m_tape, *at);
-            const JsonValue value = JsonValue::At(m_tape, at + 1, m_source);
-            at = detail::TapeAfter(*m_tape, at + 1);
-            if (!f(key, value)) return false;
-        }
-        return true;
-    }
-
-private:
-    friend class JsonValue;
-    Iterator Make(const uint64_t* at) const {
-        Iterator it;
-        it.m_at = at;
-        it.m_tape = m_tape;
-        it.m_source = m_source;
-        return it;
-    }
-
-    const uint64_t* m_first = nullptr;  // the first key
-    const uint64_t* m_end = nullptr;    // the closing word
-    const detail::JsonTape* m_tape = nullptr;
-    uint32_t m_source = 0;
 };
 
 // The elements of an array in order.
-class JsonArray {
+class JsonArray : public detail::TapeRange<JsonValue, false> {
 public:
-    class Iterator {
-    public:
-        [[gnu::always_inline]] JsonValue operator*() const { return JsonValue::At(m_tape, m_at, m_source); }
-        Iterator& operator++() {
-            m_at = detail::TapeAfter(*m_tape, m_at);
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
-
-    private:
-        friend class JsonArray;
-        const uint64_t* m_at = nullptr;
-        const detail::JsonTape* m_tape = nullptr;
-        uint32_t m_source = 0;
-    };
-
-    JsonArray() = default;
-    Iterator begin() const { return Make(m_first); }
-    Iterator end() const { return Make(m_end); }
     std::size_t Size() const {
         if (!m_first) return 0;
         // The tape stores the count for arrays below 2^24 entries; beyond
@@ -307,62 +315,23 @@ public:
         for (const uint64_t* at = m_first; at != m_end; at = detail::TapeAfter(*m_tape, at)) ++n;
         return n;
     }
-    // Up to `max` elements from `it` on into `out`, moving `it` past them;
-    // 0 at the end.
-    std::size_t Take(Iterator& it, JsonValue* out, std::size_t max) const {
-        std::size_t n = 0;
-        for (; n < max && it.m_at != m_end; ++n, ++it) out[n] = *it;
-        return n;
-    }
-    // Calls f(value) for each element in order while it returns true; false
-    // when f stopped the walk.
-    template <class F>
-    bool ForEach(F&& f) const {
-        for (const uint64_t* at = m_first; at != m_end;) {
-            const JsonValue value = JsonValue::At(m_tape, at, m_source);
-            at = detail::TapeAfter(*m_tape, at);
-            if (!f(value)) return false;
-        }
-        return true;
-    }
-
-private:
-    friend class JsonValue;
-    Iterator Make(const uint64_t* at) const {
-        Iterator it;
-        it.m_at = at;
-        it.m_tape = m_tape;
-        it.m_source = m_source;
-        return it;
-    }
-
-    const uint64_t* m_first = nullptr;  // the first element
-    const uint64_t* m_end = nullptr;    // the closing word
-    const detail::JsonTape* m_tape = nullptr;
-    uint32_t m_source = 0;
 };
 
-inline JsonObject JsonValue::GetObject() const {
-    JsonObject o;
-    if (m_type != JsonType::Object) return o;
+template <class Range>
+Range JsonValue::OpenRange(JsonType type) const {
+    Range range;
+    if (m_type != type) return range;
     const auto* at = Scalar<const uint64_t*>(0);
-    o.m_tape = Scalar<const detail::JsonTape*>(8);
-    o.m_first = at + 1;
-    o.m_end = o.m_tape->words + static_cast<uint32_t>(*at) - 1;
-    o.m_source = m_source;
-    return o;
+    range.m_tape = Scalar<const detail::JsonTape*>(8);
+    range.m_first = at + 1;
+    range.m_end = range.m_tape->words + static_cast<uint32_t>(*at) - 1;
+    range.m_source = m_source;
+    return range;
 }
 
-inline JsonArray JsonValue::GetArray() const {
-    JsonArray a;
-    if (m_type != JsonType::Array) return a;
-    const auto* at = Scalar<const uint64_t*>(0);
-    a.m_tape = Scalar<const detail::JsonTape*>(8);
-    a.m_first = at + 1;
-    a.m_end = a.m_tape->words + static_cast<uint32_t>(*at) - 1;
-    a.m_source = m_source;
-    return a;
-}
+inline JsonObject JsonValue::GetObject() const { return OpenRange<JsonObject>(JsonType::Object); }
+
+inline JsonArray JsonValue::GetArray() const { return OpenRange<JsonArray>(JsonType::Array); }
 
 // Parses JSON texts into a document it owns. Keep one reader and reuse it:
 // its buffers grow to the largest text seen and are then reused. Nothing here

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every benchmark function of the given benchmark programs once, at the
+# first of its sizes, to show that it builds its fixture and runs. In the
+# sanitizer build the figures mean nothing; measure in the release build:
+#   cmake --build --preset release --target tolvane_bench_<name>
+#   build/release/bench/tolvane_bench_<name>
+#   scripts/bench-smoke.sh build/ci/bench/tolvane_bench_*
+set -euo pipefail
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+for b in "$@"; do
+  # The first listed case of each function (the text before its first "/").
+  filter=$("$b" --benchmark_list_tests | awk -F/ '!seen[$1]++' |
+    sed 's/[][\\.^$*+?(){}|]/\\&/g' | paste -sd'|')
+  "$b" --benchmark_filter="^($filter)\$" --benchmark_min_time=0.001 >"$log" 2>&1 || {
+    tail -n 40 "$log"
+    echo "bench: $(basename "$b") failed" >&2
+    exit 1
+  }
+  echo "bench: $(basename "$b") ran"
+done
