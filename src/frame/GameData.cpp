@@ -38,6 +38,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/SceneInfo.h"
 #include "world/GameLogicManager.h"
+#include "world/GameEffectMgr.h"
 
 namespace tolvane {
 
@@ -130,7 +131,7 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
              };
          }},
         {"ShaderMgr", &Get<ShaderManager>, {}},
-        {"EffectMgr", {}, {}},
+        {"EffectMgr", &Get<GameEffectMgr>, {}},
         {"LogicMgr", &Get<GameLogicManager>, {}},
         {"GameRandEventMgr", {}, {}},
         {"SceneAnimationMgr", {}, {}},
