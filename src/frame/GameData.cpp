@@ -37,8 +37,8 @@
 #include "settings/GameXMLMgr.h"
 #include "tables/AllTableDefines.h"
 #include "tables/SceneInfo.h"
-#include "world/GameLogicManager.h"
 #include "world/GameEffectMgr.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
