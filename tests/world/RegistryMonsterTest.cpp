@@ -262,6 +262,27 @@ TEST_F(RegistryMonsterTest, HeadUpDisplaysSwitchOnStrictlyBelowEightAndStayOn) {
     EXPECT_FALSE(inside->m_bShowHUD);
 }
 
+TEST_F(RegistryMonsterTest, HidingAllHidesBodiesAndLifeBarsAndNamesGoTogether) {
+    auto a = Add(1);
+    auto b = Add(2);
+    Monsters().SetHide(true);
+    EXPECT_TRUE(Monsters().IsHide());
+    for (const auto& m : {a, b}) {
+        EXPECT_TRUE(m->hidden);
+        EXPECT_FALSE(m->hiddenNative);
+        EXPECT_FALSE(m->liveShown);
+    }
+    Monsters().SetHide(false);
+    EXPECT_FALSE(a->hidden);
+    EXPECT_TRUE(a->liveShown);
+
+    Monsters().SetAllMonsterHideName(true);
+    EXPECT_FALSE(a->headTopShown);
+    EXPECT_FALSE(b->headTopShown);
+    Monsters().SetAllMonsterHideName(false);
+    EXPECT_TRUE(b->headTopShown);
+}
+
 // ---- Map points and clean-up -------------------------------------------------------------------
 
 TEST_F(RegistryMonsterTest, AMapPointStaysTakenUntilCleanUpButADestroyedMonsterReadsAsNone) {

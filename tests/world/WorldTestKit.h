@@ -31,8 +31,18 @@ public:
         damage.push_back(entry);
         return true;
     }
+    void SetHide(bool bNeedHide, bool bNative) override {
+        hidden = bNeedHide;
+        hiddenNative = bNative;
+    }
+    void ShowLive(bool bShow) override { liveShown = bShow; }
+    void ShowHeadTopInfo(bool bShow) override { headTopShown = bShow; }
 
     std::function<void(TestMonster&)> onUpdate;
+    bool hidden = false;
+    bool hiddenNative = true;
+    bool liveShown = true;
+    bool headTopShown = true;
     bool notified = true;
     int32_t hp = 100;
     int updates = 0;
