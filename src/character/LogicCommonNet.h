@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/Singleton.h"
 
 namespace tolvane {
+
+class Msg_S_C_AckUpdateMonster;
+struct SceneItemPoint;
 
 // The kinds of value a set-quest request writes. In a scope holder: the
 // quest manager's counter kinds share the name eQT_time.
@@ -42,6 +46,17 @@ public:
     void ReqSetQuest(int32_t nType, int32_t nID, int64_t lValue) { m_lstSetQuest.push_back({nType, nID, lValue}); }
 
     std::vector<SetQuest> m_lstSetQuest;
+
+    // ---- asked by the monster registry (first forms, LogicCommonNetMonsterHeads.cpp) ----
+    // Asks the server to refresh the monsters of these map points (112);
+    // nothing for an empty list.
+    void ReqUpdateMonster(const std::vector<int64_t>& lstMonsterID);
+    // Stores map elements on the server (45), one point record per point in
+    // list order with the maximum count; nothing for an empty list.
+    void ReqSaveMapElement(const std::vector<std::shared_ptr<SceneItemPoint>>& lstPoint, int32_t nMaxCount,
+                           bool bCheck);
+    // Answer 1218: on result 0 every listed point is spawned again.
+    void OnMsgAckUpdateMonster(const Msg_S_C_AckUpdateMonster& msg);
 };
 
 }  // namespace tolvane

@@ -29,6 +29,9 @@ namespace tolvane {
 
 class CFormularData;
 class EffectObject;
+class SkillCastInfo;
+struct CAttTargetDamResult;
+struct SkillElement;
 
 namespace platform {
 class AnimationCurve;
@@ -585,6 +588,33 @@ public:
     // Whether the current state is the given one.
     virtual bool IsInState(StateID eState) const { return m_eCurState == eState; }
     StateID GetCurStateID() const { return m_eCurState; }
+
+    // ---- What the world registries, the effect manager and the skill bar ask of
+    // every creature (first forms; the creature classes refine them) ----------
+    // Runs the state machine once more when this frame's command has not been
+    // taken yet.
+    virtual void MakeSureStateProcessInOneFrame(float fTime, float fDTime) {
+        if (m_eCommand != StateID_Null) ProcessState(fTime, fDTime);
+    }
+    // Whether the creature counts for fights and searches: not inactive,
+    // hidden, dead, killed or flagged dead, not waiting in an arena map
+    // outside its battle, and one of the world's own ids (below 10000000).
+    virtual bool CanBalance() {
+        if (!m_bActive || m_bNeedHide || IsDied() || beKilled || m_bDie) return false;
+        if (Arn_NowInMap() && !Arn_NowTheBattle()) return false;
+        return m_uId < 10000000;
+    }
+    // Queues a damage entry for display and the hit-point change; the base
+    // takes none.
+    virtual bool AddDamageResult(const CAttTargetDamResult& /*result*/) { return false; }
+    // The cast test of a skill of the bar; every creature may cast in the base.
+    virtual bool _SkillCanCast(const SkillCastInfo& /*castInfo*/,
+                               const DictionaryView<uint32_t, std::shared_ptr<SkillElement>>& /*skills*/) {
+        return true;
+    }
+    // Destroys the display object of a portrait stage; a creature without
+    // portraits has none.
+    virtual void DestoryPhotoObject(int32_t /*nStage*/) {}
 };
 
 }  // namespace tolvane

@@ -27,6 +27,13 @@ public:
     // The monster's approach is reported to the server before the fight.
     bool m_bCheckMessage = false;
     int32_t m_nMonsterID = 0;
+
+    // ---- Asked by the monster registry ----
+    // Recolours the name by the level gap to the main hero; the monster's
+    // table row brings the colour rule.
+    virtual void UpdateNameColor() {}
+    // The hero unit a hero monster stands for; 0 for a plain monster.
+    int64_t m_lHeroMonsterID = 0;
 };
 
 }  // namespace tolvane

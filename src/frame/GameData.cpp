@@ -37,6 +37,7 @@
 #include "settings/GameXMLMgr.h"
 #include "tables/AllTableDefines.h"
 #include "tables/SceneInfo.h"
+#include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -130,7 +131,7 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
              };
          }},
         {"ShaderMgr", &Get<ShaderManager>, {}},
-        {"EffectMgr", {}, {}},
+        {"EffectMgr", &Get<GameEffectMgr>, {}},
         {"LogicMgr", &Get<GameLogicManager>, {}},
         {"GameRandEventMgr", {}, {}},
         {"SceneAnimationMgr", {}, {}},

@@ -207,6 +207,13 @@ void GameMain::CleanBiologyManager(bool bNative) {
     GameItemMgr::GetInstance().CleanUp(bNative);
 }
 
+std::shared_ptr<CBiology> GameMain::FindBiology(uint64_t uId) {
+    if (auto player = GamePlayerMgr::GetInstance().Get(uId)) return player;
+    if (auto monster = GameMonsterMgr::GetInstance().Get(uId)) return monster;
+    if (auto npc = GameNpcMgr::GetInstance().Get(uId)) return npc;
+    return GameItemMgr::GetInstance().Get(uId);
+}
+
 void GameMain::CloseLogo() {
     if (const auto logo = platform::SceneObjects::Find("GameLogo")) logo->SetActive(false);
 }

@@ -17,6 +17,7 @@
 
 namespace tolvane {
 
+class CBiology;
 class CMainRole;
 
 // The start-up map-change record: where the first map change goes and how
@@ -186,6 +187,11 @@ public:
     bool m_bShowGameMianView = true;
     std::vector<int32_t> m_lstNeedLoadFightModel;
     std::vector<int32_t> m_lstFightModelInited;
+
+    // ---- world lookups ----
+    // The creature of that unique id from the player, monster, NPC or item
+    // registry, searched in that order; none when no registry holds it.
+    static std::shared_ptr<CBiology> FindBiology(uint64_t uId);
 
 private:
     friend class StaticInstance<GameMain>;

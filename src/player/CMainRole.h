@@ -743,6 +743,11 @@ public:
     // time scale applied again.
     void CheckFightSpeedScale();
 
+    // ---- asked by the monster registry ----
+    // On once the creatures of the role's station have been loaded: only then
+    // are due map points refreshed.
+    bool m_bIsRefStationModel = false;
+
 private:
     // Ages the statuses every frame and runs the expiry pass on its period.
     void UpdateStatus(float fTime, float fElsp);

@@ -6,21 +6,20 @@
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "creatures/CItem.h"
+#include "world/CreatureRegistry.h"
 
 namespace tolvane {
 
-// The registry of the items lying on the current map. Empty until creatures are made; the game main
-// driver ticks it every frame while a main role exists.
+// The registry of the items lying on the current map. The game main driver
+// runs its update pass while a main role exists; every item is updated,
+// notified or not.
 class GameItemMgr : public StaticInstance<GameItemMgr> {
 public:
-    void Update(float fTime, float fDTime) {
-        (void)fTime;
-        (void)fDTime;
-    }
-    // Drops every registered creature (bNative: also the native ones).
+    void Update(float fTime, float fElsp) { m_registry.Update(fTime, fElsp); }
+    // Destroys every item and empties the table.
     void CleanUp(bool bNative) {
         (void)bNative;
-        m_dicItem.Clear();
+        m_registry.CleanUp();
     }
 
     // ---- the registry: items by unique id ----
@@ -29,11 +28,13 @@ public:
     // registered one is handed back and nothing is made.
     std::shared_ptr<CItem> Create(uint64_t uId, uint16_t uItemID, uint16_t ustCount, uint64_t owner, bool bSingleOwner,
                                   float fProtectTime, int32_t nQuality, int32_t nStrengthen);
-    std::shared_ptr<CItem> Get(uint64_t uId) const;
-    int32_t Count() const { return m_dicItem.Count(); }
+    std::shared_ptr<CItem> Get(uint64_t uId) const { return m_registry.Get(uId); }
+    // Marks it killed; destroyed at the end of the next update pass.
+    void RemoveItem(uint64_t uId) { m_registry.Remove(uId); }
+    int32_t Count() const { return m_registry.Count(); }
 
 private:
-    DictionaryView<uint64_t, std::shared_ptr<CItem>> m_dicItem;
+    CreatureRegistry<CItem> m_registry{RegistryTraits{false, RegistryTraits::eAfterPass::None}};
 };
 
 }  // namespace tolvane

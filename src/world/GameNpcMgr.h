@@ -1,35 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "creatures/CNpc.h"
+#include "world/CreatureRegistry.h"
 
 namespace tolvane {
 
-// The registry of the NPCs of the current map. Empty until creatures are made; the game main
-// driver ticks it every frame while a main role exists.
+// The registry of the NPCs of the current map. The game main driver runs its
+// update pass while a main role exists; NPCs whose entity has not been
+// notified are not updated.
 class GameNpcMgr : public StaticInstance<GameNpcMgr> {
 public:
-    void Update(float fTime, float fDTime) {
-        (void)fTime;
-        (void)fDTime;
-    }
+    void Update(float fTime, float fElsp) { m_registry.Update(fTime, fElsp); }
 
     // ---- the registry: NPCs by unique id, map points by point id ----
 
     // The NPC of that unique id; when the id is registered already the
     // registered one is handed back and nothing is made.
     std::shared_ptr<CNpc> Create(uint64_t uId, bool bIsArea, int32_t nFateType);
-    std::shared_ptr<CNpc> Get(uint64_t uId) const;
+    std::shared_ptr<CNpc> Get(uint64_t uId) const { return m_registry.Get(uId); }
+    std::shared_ptr<CNpc> Get(std::string_view strName) const { return m_registry.Get(strName); }
+    // Marks it killed; destroyed at the end of the next update pass.
+    void RemoveNpc(uint64_t uId) { m_registry.Remove(uId); }
     // False when the point holds an NPC already; the point keeps only the
     // NPC's unique id.
     bool AddMapPointNpc(const std::shared_ptr<CNpc>& pNpc, int32_t nPointID);
     std::shared_ptr<CNpc> FindMapPointNpc(int32_t nPointID) const;
     void ClearPointNpc() { m_dicMapPoint.Clear(); }
-    int32_t Count() const { return m_dicNpc.Count(); }
+    int32_t Count() const { return m_registry.Count(); }
+    // Destroys every NPC and empties the tables.
     void CleanUp(bool bNative) {
         (void)bNative;
-        m_dicNpc.Clear();
+        m_registry.CleanUp();
         m_dicMapPoint.Clear();
     }
     // The answer to a transporter's confirmation box. Only counted until the
@@ -40,7 +47,7 @@ public:
     int32_t TransportCalls() const { return m_nTransportCalls; }
 
 private:
-    DictionaryView<uint64_t, std::shared_ptr<CNpc>> m_dicNpc;
+    CreatureRegistry<CNpc> m_registry{RegistryTraits{true, RegistryTraits::eAfterPass::None}};
     DictionaryView<int32_t, uint64_t> m_dicMapPoint;
     int32_t m_nTransportCalls = 0;
 };

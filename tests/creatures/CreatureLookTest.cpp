@@ -130,8 +130,10 @@ TEST_F(CreatureLookTest, AnEffectBoundBeforeTheBodyHasLoadedIsBoundWhenItArrives
     EXPECT_EQ(effect->m_tansBone, &creature->GetEntity()->GetObject()->transform());
     EXPECT_EQ(effect->m_parentEntity.lock().get(), creature->GetEntity());
 
-    // Deleting the effect takes it out of the creature's set.
+    // Deleting the effect takes it out of the creature's set once the
+    // after-update tick has deleted it.
     GameEffectMgr::GetInstance().DeleteEffect(effect->GetUID());
+    GameEffectMgr::GetInstance().SingletonAfterUpdate(0.0f, 0.0f);
     EXPECT_TRUE(creature->m_setBindEffect.empty());
 }
 

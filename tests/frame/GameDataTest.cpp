@@ -163,12 +163,12 @@ TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
     GlobleConfig::m_bLocalVersion = true;
     GameData::GetInstance().RegisterAllUpdateSingletons();
     // SceneMgr, GameMain, DownLoadHelperManager, CSVMgr, DatablockMgr,
-    // SoundMgr, ShaderMgr, LogicMgr, MsgMgr.
-    EXPECT_EQ(SingletonManager::GetInstance().Count(), 9);
+    // SoundMgr, ShaderMgr, EffectMgr, LogicMgr, MsgMgr.
+    EXPECT_EQ(SingletonManager::GetInstance().Count(), 10);
     int skipped = 0;
     for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
-    EXPECT_EQ(skipped, 8);
+    EXPECT_EQ(skipped, 7);
 }
 
 TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOff) {
