@@ -56,6 +56,11 @@ public:
         m_dicMapPoint.Clear();
     }
 
+    // The once-a-second refresh of the current scene's map points whose time
+    // has passed (asked of the server in station-refresh mode). The map-point
+    // refresh is not in the client yet: nothing is due.
+    void UpdateMatRefTime() {}
+
 private:
     std::map<uint64_t, CreaturePtr> m_dicCreature;
     DictionaryView<uint64_t, std::shared_ptr<CMonster>> m_dicMonster;
