@@ -15,10 +15,6 @@ namespace {
 constexpr platform::Color kTemplateColour{0.5f, 0.25f, 0.0f, 1.0f};
 constexpr platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-bool operator==(const platform::Color& a, const platform::Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 // The client's message box, its message label tinted as a skin would.
 class MessageBoxTest : public UiTest {
 protected:
