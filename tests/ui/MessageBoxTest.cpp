@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "player/CMainRole.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UILayout.h"
 
@@ -166,6 +168,24 @@ TEST_F(MessageBoxTest, AGameStateSwitchHidesANormalBoxAndTheRequestLogKeepsEvery
     EXPECT_EQ(box->Boxes()[0].eType, eTypeYesNo);
     box->Clear();
     EXPECT_TRUE(box->Boxes().empty());
+}
+
+class DeadRole : public CMainRole {
+public:
+    bool IsDied() const override { return true; }
+};
+
+TEST_F(MessageBoxTest, WhileTheRoleIsDeadAnOpenBoxKeepsOutsideHidesUntilTheFirstClick) {
+    GameMain::m_GameMainPlayer = std::make_shared<DeadRole>();
+    box->Show("t", "dead");
+    Table().CloseAllUI();
+    EXPECT_TRUE(box->IsShow()) << "no click since start-up yet";
+    driver.Click("MessageBox/Button_Confirm");
+    EXPECT_FALSE(box->IsShow()) << "its own button still closes it";
+    box->Show("t", "again");
+    Table().CloseAllUI();
+    EXPECT_FALSE(box->IsShow()) << "after the first click outside hides reach it";
+    GameMain::m_GameMainPlayer.reset();
 }
 
 TEST(MessageBoxEarlyTest, BeforeTheWindowTableARequestIsLoggedAndShowsNothing) {
