@@ -20,9 +20,10 @@ class Logic;
 //
 // The three window lists (redraw, badges, countdowns) and the two earnings
 // rows are fixed and ordered here. A row does nothing until the window that
-// owns it binds its job: the job gets the controller registered under the
-// row's id, so a window whose class is replaced (the settings window's
-// extension) runs the replacing class's own method.
+// owns it binds its job (from its InitLogic, so the binding comes with every
+// new window table): the job gets the controller registered under the row's
+// id, so a window whose class is replaced (the settings window's extension)
+// runs the replacing class's own method.
 class UIUpdate : public StaticInstance<UIUpdate> {
 public:
     using WindowJob = std::function<void(Logic&)>;
