@@ -145,7 +145,7 @@ void GameMain::LoadingStep() {
         }
         if (eNext != m_eGameState) SwitchGameState(eNext);
         if (GlobleConfig::m_bLocalVersion) return;
-    } else if (LoadingMapLogic* window = LoadingMapLogic::GetInstance()) {
+    } else if (const auto window = LoadingMapLogic::GetInstance()) {
         window->SetLoadingInfo(m_sceneProcessInfo->strCurInfo, m_sceneProcessInfo->fPercent);
     }
     LogicCommon::Instance().CheckShowDownloadFailed();

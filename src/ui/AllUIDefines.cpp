@@ -3,6 +3,12 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "ui/HelpLogic.h"
+#include "ui/InputMessageBoxLogic.h"
+#include "ui/LoadingMapLogic.h"
+#include "ui/MessageBoxLogic.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/WaitingLogic.h"
 
 namespace tolvane {
 
@@ -26,7 +32,15 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         if (const LogicMaker& maker = Makers()[static_cast<size_t>(id)]) return maker();
     // The window classes join here as they come; until then a window is the
     // plain base bound to its root.
-    return std::make_shared<Logic>(id);
+    switch (id) {
+        case eAllUIs::eUI_Help: return std::make_shared<HelpLogic>();
+        case eAllUIs::eUI_Waiting: return std::make_shared<WaitingLogic>();
+        case eAllUIs::eUI_MessageTips: return std::make_shared<MessageTipsLogic>();
+        case eAllUIs::eUI_LoadingMap: return std::make_shared<LoadingMapLogic>();
+        case eAllUIs::eUI_MessageBox: return std::make_shared<MessageBoxLogic>();
+        case eAllUIs::eUI_InputMessageBox: return std::make_shared<InputMessageBoxLogic>();
+        default: return std::make_shared<Logic>(id);
+    }
 }
 
 void AllUIDefines::SetLogicMaker(eAllUIs id, LogicMaker maker) {

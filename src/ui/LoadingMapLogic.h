@@ -1,28 +1,60 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/GameObject.h"
+#include "ui/Logic.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 
-// The loading-map window's logic: while a map loads it shows the load step's
-// text and the bar. It exists only while the window is open.
-class LoadingMapLogic {
+class LoadingMapUI {
 public:
-    // The open window, or none.
-    static LoadingMapLogic* GetInstance();
-    static void Open();
-    static void Close();
+    explicit LoadingMapUI(platform::GameObject& root);
+    static UIWindowLayout Layout();
 
-    void SetLoadingInfo(const std::string& strInfo, float fPercent) {
-        m_strInfo = strInfo;
-        m_fPercent = fPercent;
-    }
-    const std::string& Info() const { return m_strInfo; }
-    float Percent() const { return m_fPercent; }
+    std::shared_ptr<platform::GameObject> GetLoadingMapObject() const { return m_LoadingMap.lock(); }
+    std::shared_ptr<platform::GameObject> GetSprite_LogoObject() const { return m_Sprite_Logo.lock(); }
+    std::shared_ptr<platform::GameObject> GetSprite_TimeOutObject() const { return m_Sprite_TimeOut.lock(); }
+    std::shared_ptr<platform::GameObject> GetLabel_LoadTextObject() const { return m_Label_LoadText.lock(); }
+    std::shared_ptr<platform::GameObject> GetSlider_LoadingObject() const { return m_Slider_Loading.lock(); }
 
 private:
-    std::string m_strInfo;
-    float m_fPercent = 0.0f;
+    std::weak_ptr<platform::GameObject> m_LoadingMap;
+    std::weak_ptr<platform::GameObject> m_Sprite_Logo;
+    std::weak_ptr<platform::GameObject> m_Sprite_TimeOut;
+    std::weak_ptr<platform::GameObject> m_Label_LoadText;
+    std::weak_ptr<platform::GameObject> m_Slider_Loading;
+};
+
+// The scene-loading panel (window 30): a logo, a text line and a progress
+// bar while a map loads. The game main driver feeds it every frame of the
+// load.
+class LoadingMapLogic : public Logic {
+public:
+    LoadingMapLogic() : Logic(eAllUIs::eUI_LoadingMap) {}
+
+    // The controller of window 30, or none before the window table exists.
+    static std::shared_ptr<LoadingMapLogic> GetInstance();
+
+    void InitLogic(const std::string& rootName) override;
+    // Showing restarts the logo's effect and tween.
+    void SetVisible(bool bShow) override;
+    void ShowLoadingEff();
+    // The text line and the bar (0 to 1).
+    void SetLoadingInfo(const std::string& strLoadInfo, float fValue);
+    const LoadingMapUI* GetUI() const { return m_LoadingMapUI.get(); }
+
+    // How often the logo's effect was started again. The UI effect component
+    // of the logo is not in the client yet; each restart it would make is
+    // counted here.
+    int32_t m_nLogoEffectRestarts = 0;
+
+private:
+    void InitData();
+
+    std::unique_ptr<LoadingMapUI> m_LoadingMapUI;
 };
 
 }  // namespace tolvane

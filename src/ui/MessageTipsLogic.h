@@ -1,29 +1,84 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "platform/GameObject.h"
+#include "ui/Logic.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 
-// The floating tips: short texts that rise over the screen and fade. The
-// window draws them in the order they were queued; until it exists the queue
-// is what callers (and tests) read.
-class MessageTipsLogic : public StaticInstance<MessageTipsLogic> {
+// The tips window's widgets: its panel and the tip template (an object with
+// a label under it and, usually, the animation that makes it rise and fade).
+class MessageTipsUI {
 public:
-    static MessageTipsLogic& Instance() { return GetInstance(); }
+    explicit MessageTipsUI(platform::GameObject& root);
+    static UIWindowLayout Layout();
 
-    // Queues one tip.
-    void ShowTips(const std::string& strText) { m_lstTips.push_back(strText); }
-
-    const std::vector<std::string>& Tips() const { return m_lstTips; }
-    // The last queued tip; empty when none was shown.
-    std::string LastTips() const { return m_lstTips.empty() ? std::string() : m_lstTips.back(); }
-    void Clear() { m_lstTips.clear(); }
+    std::shared_ptr<platform::GameObject> GetMessageTipsObject() const { return m_MessageTips.lock(); }
+    std::shared_ptr<platform::GameObject> GetPanel_MessageTipsObject() const { return m_Panel_MessageTips.lock(); }
+    std::shared_ptr<platform::GameObject> GetAnimationObject() const { return m_Animation.lock(); }
 
 private:
-    std::vector<std::string> m_lstTips;
+    std::weak_ptr<platform::GameObject> m_MessageTips;
+    std::weak_ptr<platform::GameObject> m_Panel_MessageTips;
+    std::weak_ptr<platform::GameObject> m_Animation;
+};
+
+// The floating tips (window 16): short texts that rise over the screen and
+// fade by themselves. Texts queue and are released one a frame, at least
+// 0.4 s apart; at most six tip objects exist, the seventh replacing the
+// oldest. The window never hides, so game-state switches leave rising tips
+// rising.
+class MessageTipsLogic : public Logic {
+public:
+    MessageTipsLogic() : Logic(eAllUIs::eUI_MessageTips) {}
+
+    // The controller of window 16, or none before the window table exists.
+    static std::shared_ptr<MessageTipsLogic> GetInstance();
+    // The controller of window 16; before the window table exists a
+    // detached one without a view, so that a tip asked for that early is
+    // kept in the request log instead of reaching a missing window.
+    static MessageTipsLogic& Instance();
+
+    void InitLogic(const std::string& rootName) override;
+    // Hiding is refused: the tips layer stays up for the life of the process.
+    void SetVisible(bool bShow) override;
+    void UpdateUI(float fTime, float fDTime) override;
+
+    // Queues a tip (an empty text too: it shows nothing but uses its slot).
+    void ShowTips(const std::string& strText);
+    // Drops the texts still waiting; tips on screen stay.
+    void ClearlstTipsInfo() { m_lstTipsInfo.clear(); }
+
+    const std::deque<std::string>& WaitingTips() const { return m_lstTipsInfo; }
+    // The tip objects alive, oldest first.
+    std::vector<std::shared_ptr<platform::GameObject>> Items() const;
+
+    // Every text asked for through ShowTips since the log was cleared, oldest
+    // first (the newest 64 are kept): what the debug dump and callers' tests
+    // read, whether or not the window exists.
+    const std::vector<std::string>& Tips() const;
+    std::string LastTips() const;
+    void Clear();
+
+    static constexpr size_t kMaxItems = 6;
+
+    float m_fHoldShowTime = 1.0f;
+    float m_fCurShowHoldTime = 0.0f;
+    float m_fShowSpeed = 0.4f;
+
+private:
+    void InitData();
+    void StarShowTips(const std::string& strText);
+
+    std::unique_ptr<MessageTipsUI> m_MessageTipsUI;
+    std::vector<std::weak_ptr<platform::GameObject>> m_lstItem;
+    std::deque<std::string> m_lstTipsInfo;
 };
 
 }  // namespace tolvane

@@ -3,7 +3,14 @@
 #include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 #include "platform/UITexture.h"
+#include "platform/UITweenPosition.h"
 #include "platform/UIWidgets.h"
+#include "ui/HelpLogic.h"
+#include "ui/InputMessageBoxLogic.h"
+#include "ui/LoadingMapLogic.h"
+#include "ui/MessageBoxLogic.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/WaitingLogic.h"
 
 namespace tolvane {
 
@@ -20,8 +27,18 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
     using namespace platform;
     switch (decl.kind) {
         case UIWidgetKind::Object: break;
-        case UIWidgetKind::Label: obj.AddComponent<UILabel>().text = decl.text; break;
-        case UIWidgetKind::Sprite: obj.AddComponent<UISprite>().spriteName = decl.text; break;
+        case UIWidgetKind::Label: {
+            auto& label = obj.AddComponent<UILabel>();
+            label.text = decl.text;
+            label.color = decl.color;
+            break;
+        }
+        case UIWidgetKind::Sprite: {
+            auto& sprite = obj.AddComponent<UISprite>();
+            sprite.spriteName = decl.text;
+            sprite.color = decl.color;
+            break;
+        }
         case UIWidgetKind::Texture: obj.AddComponent<UITexture>(); break;
         case UIWidgetKind::Button:
             obj.AddComponent<UICollider>();
@@ -42,6 +59,14 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
         case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
         case UIWidgetKind::Panel: obj.AddComponent<UIPanel>(); break;
         case UIWidgetKind::WrapList: obj.AddComponent<UIWrapContent>(); break;
+        case UIWidgetKind::Animated:
+            obj.AddComponent<Animation>();
+            obj.AddComponent<UIPlayAnimation>();
+            break;
+        case UIWidgetKind::TweenSprite:
+            obj.AddComponent<UISprite>().spriteName = decl.text;
+            obj.AddComponent<TweenPosition>();
+            break;
     }
 }
 
@@ -67,6 +92,16 @@ void UILayouts::Declare(UIWindowLayout layout) {
 const UIWindowLayout* UILayouts::Find(const std::string& window) {
     for (const UIWindowLayout& declared : Declared())
         if (declared.window == window) return &declared;
+    return Standard(window);
+}
+
+const UIWindowLayout* UILayouts::Standard(const std::string& window) {
+    static const UIWindowLayout kStandard[] = {
+        MessageTipsUI::Layout(), MessageBoxUI::Layout(), InputMessageBoxUI::Layout(),
+        LoadingMapUI::Layout(),  HelpUI::Layout(),       WaitingUI::Layout(),
+    };
+    for (const UIWindowLayout& layout : kStandard)
+        if (layout.window == window) return &layout;
     return nullptr;
 }
 

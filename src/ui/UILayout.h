@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/GameObject.h"
 
 namespace tolvane {
@@ -24,6 +25,8 @@ enum class UIWidgetKind : int32_t {
     ScrollView,
     Panel,  // clipping panel
     WrapList,
+    Animated,     // an object with an animation player and its play trigger
+    TweenSprite,  // a sprite (declared text) with a position tween
 };
 
 // One declared widget: its name, kind, the name of its parent among the
@@ -35,6 +38,8 @@ struct UIWidgetDecl {
     std::string parent;
     std::string text;
     bool active = true;
+    // The tint of a label or sprite.
+    platform::Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 // A window's widget tree, declared once in code beside its view. The window
@@ -45,14 +50,17 @@ struct UIWindowLayout {
     std::vector<UIWidgetDecl> widgets;
 };
 
-// The declared layouts. A window without a declaration of its own is its
-// root alone. The UI template and every "ui_" sub-window resource build
-// their content from here; there is no layout file.
+// The declared layouts. A window without a declaration of its own takes the
+// standard one its view declares, and is its root alone without either. The UI template and every "ui_" sub-window
+// resource build their content from here; there is no layout file.
 class UILayouts {
 public:
     // Replaces an earlier declaration of the same window.
     static void Declare(UIWindowLayout layout);
+    // The declared layout, else the standard one, else none.
     static const UIWindowLayout* Find(const std::string& window);
+    // The layout the window's view declares for the client's own template.
+    static const UIWindowLayout* Standard(const std::string& window);
     // A new root object named after the window, holding its declared tree.
     static std::shared_ptr<platform::GameObject> Build(const std::string& window);
     // Adds the window's declared tree under root (named and tagged as the

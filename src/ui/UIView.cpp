@@ -15,4 +15,14 @@ std::shared_ptr<platform::GameObject> UIView::FindWidget(
     return nullptr;
 }
 
+std::shared_ptr<platform::GameObject> UIView::FindTagged(platform::GameObject& root, const std::string& window,
+                                                         const std::string& name) {
+    const std::string tag = "UI/" + window;
+    platform::GameObject* hit = nullptr;
+    root.ForEachInHierarchy([&](platform::GameObject& obj) {
+        if (!hit && obj.tag == tag && obj.name == name) hit = &obj;
+    });
+    return hit ? hit->shared_from_this() : nullptr;
+}
+
 }  // namespace tolvane

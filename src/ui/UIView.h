@@ -17,6 +17,17 @@ public:
     // The first collected widget of that name, or none.
     static std::shared_ptr<platform::GameObject> FindWidget(
         const std::vector<std::shared_ptr<platform::GameObject>>& widgets, const std::string& name);
+    // The first object of that name at or under root (inactive ones too)
+    // carrying the window's tag, or none.
+    static std::shared_ptr<platform::GameObject> FindTagged(platform::GameObject& root, const std::string& window,
+                                                            const std::string& name);
+    // The component of the tagged object, or none.
+    template <class T>
+    static T* FindTagged(platform::GameObject& root, const std::string& window, const std::string& name,
+                         std::shared_ptr<platform::GameObject>& obj) {
+        obj = FindTagged(root, window, name);
+        return obj ? obj->GetComponent<T>() : nullptr;
+    }
 };
 
 }  // namespace tolvane

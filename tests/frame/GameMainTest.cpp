@@ -9,9 +9,12 @@
 #include "character/LogicCommon.h"
 #include "core/GlobleConfig.h"
 #include "frame/GameLaunch.h"
+#include "platform/SceneObjects.h"
+#include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "scene/SceneManager.h"
 #include "ui/LoadingMapLogic.h"
+#include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -146,15 +149,18 @@ TEST_F(GameMainTest, WithTheWindowTableButNoWorldMapRowTheMapCountsAsMainCity) {
 }
 
 TEST_F(GameMainTest, WhileTheSceneIsNotDoneTheLoadingWindowShowsTheProgress) {
-    LoadingMapLogic::Open();
+    platform::SceneObjects::Add(UILayouts::Build("LoadingMap"));
+    Hub().m_pAllUIDefines = std::make_shared<AllUIDefines>();
     Main().SwitchGameState(eGameState::eLoading);
     LoadEmptyScene();
     Main().GetSceneProcessInfo()->strCurInfo = "地形";
     Main().GetSceneProcessInfo()->fPercent = 0.4f;
     Main().SingletonUpdate(1.0f, 0.1f);
     EXPECT_EQ(Main().GetGameState(), eGameState::eLoading);
-    EXPECT_EQ(LoadingMapLogic::GetInstance()->Info(), "地形");
-    EXPECT_FLOAT_EQ(LoadingMapLogic::GetInstance()->Percent(), 0.4f);
+    const LoadingMapUI* ui = LoadingMapLogic::GetInstance()->GetUI();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->GetLabel_LoadTextObject()->GetComponent<platform::UILabel>()->text, "地形");
+    EXPECT_FLOAT_EQ(ui->GetSlider_LoadingObject()->GetComponent<platform::UISlider>()->value, 0.4f);
 }
 
 TEST_F(GameMainTest, InLocalModeTheDownloadFailureIsCheckedOnlyWhileLoading) {

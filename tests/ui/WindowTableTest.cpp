@@ -49,7 +49,9 @@ TEST_F(UiTest, TheTableHoldsEightyFiveWindowsInAscendingIdOrder) {
         EXPECT_EQ(entry.Value->GetLogicType(), entry.Key);
         ASSERT_TRUE(entry.Value->GetRootObj()) << id;
         EXPECT_EQ(entry.Value->GetRootObj()->name, Table().GetName(entry.Key));
-        EXPECT_FALSE(entry.Value->IsShow()) << "every window starts hidden: " << id;
+        // The tips layer refuses to hide: it stays as the template has it.
+        EXPECT_EQ(entry.Value->IsShow(), entry.Key == eAllUIs::eUI_MessageTips)
+            << "every other window starts hidden: " << id;
         last = id;
     }
     EXPECT_EQ(last, 87);

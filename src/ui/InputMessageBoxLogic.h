@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "ui/Logic.h"
+#include "ui/MessageBoxLogic.h"
+#include "ui/UILayout.h"
+
+namespace tolvane {
+
+class InputMessageBoxUI {
+public:
+    explicit InputMessageBoxUI(platform::GameObject& root);
+    static UIWindowLayout Layout();
+
+    std::shared_ptr<platform::GameObject> GetInputMessageBoxObject() const { return m_InputMessageBox.lock(); }
+    std::shared_ptr<platform::GameObject> GetLabel_TitleObject() const { return m_Label_Title.lock(); }
+    std::shared_ptr<platform::GameObject> GetButton_ConfirmObject() const { return m_Button_Confirm.lock(); }
+    std::shared_ptr<platform::GameObject> GetButton_CancleObject() const { return m_Button_Cancle.lock(); }
+    std::shared_ptr<platform::GameObject> GetButton_YesObject() const { return m_Button_Yes.lock(); }
+    std::shared_ptr<platform::GameObject> GetButton_NoObject() const { return m_Button_No.lock(); }
+    std::shared_ptr<platform::GameObject> GetButton_RejectObject() const { return m_Button_Reject.lock(); }
+    std::shared_ptr<platform::GameObject> GetButton_AcceptObject() const { return m_Button_Accept.lock(); }
+    std::shared_ptr<platform::GameObject> GetLabel_MessageInfoObject() const { return m_Label_MessageInfo.lock(); }
+    std::shared_ptr<platform::GameObject> GetInputLabelObject() const { return m_InputLabel.lock(); }
+
+private:
+    std::weak_ptr<platform::GameObject> m_InputMessageBox;
+    std::weak_ptr<platform::GameObject> m_Label_Title;
+    std::weak_ptr<platform::GameObject> m_Button_Confirm;
+    std::weak_ptr<platform::GameObject> m_Button_Cancle;
+    std::weak_ptr<platform::GameObject> m_Button_Yes;
+    std::weak_ptr<platform::GameObject> m_Button_No;
+    std::weak_ptr<platform::GameObject> m_Button_Reject;
+    std::weak_ptr<platform::GameObject> m_Button_Accept;
+    std::weak_ptr<platform::GameObject> m_Label_MessageInfo;
+    std::weak_ptr<platform::GameObject> m_InputLabel;
+};
+
+// The input box (window 48): a title, a message, one text field and a
+// button layout. It has no queue: a second Show replaces the texts and the
+// callback of the first. It does not judge what was typed; its caller
+// reads InputValue and does.
+class InputMessageBoxLogic : public Logic {
+public:
+    using InputMessageBoxBtnClickCallBack = std::function<void(bool)>;
+
+    InputMessageBoxLogic() : Logic(eAllUIs::eUI_InputMessageBox) {}
+
+    // The controller of window 48, or none before the window table exists.
+    static std::shared_ptr<InputMessageBoxLogic> GetInstance();
+
+    void InitLogic(const std::string& rootName) override;
+
+    // A layout outside 0 to 3 keeps the buttons of the previous box. The
+    // callback stays until the next Show: every answer calls it.
+    void Show(const std::string& strTitle, const std::string& strMessage, eShowYesOrNoType eType,
+              InputMessageBoxBtnClickCallBack callback);
+    // The field's text; it stays after the box closes, until the next Show.
+    std::string InputValue() const;
+    const InputMessageBoxUI* GetUI() const { return m_InputMessageBoxUI.get(); }
+
+    // Callers may add handlers to the one Show installed; Show replaces all.
+    void AddClickCallBack(InputMessageBoxBtnClickCallBack callback);
+    void RemoveClickCallBack() { m_MessageBoxOnClickCallBack = nullptr; }
+
+    void Button_ConfirmOnButtonClick(platform::GameObject& obj);
+    void Button_CancleOnButtonClick(platform::GameObject& obj);
+    void Button_YesOnButtonClick(platform::GameObject& obj);
+    void Button_NoOnButtonClick(platform::GameObject& obj);
+    void Button_AcceptOnButtonClick(platform::GameObject& obj);
+    void Button_RejectOnButtonClick(platform::GameObject& obj);
+    // Answers as a button would.
+    void btn_Click(bool bPress);
+
+private:
+    void InitData();
+    void BindButton(const std::shared_ptr<platform::GameObject>& button,
+                    void (InputMessageBoxLogic::*handler)(platform::GameObject&));
+
+    std::unique_ptr<InputMessageBoxUI> m_InputMessageBoxUI;
+    InputMessageBoxBtnClickCallBack m_MessageBoxOnClickCallBack;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,225 @@
+#include "ui/MessageBoxLogic.h"
+
+#include <algorithm>
+
+#include "frame/GameMain.h"
+#include "platform/ProcessState.h"
+#include "platform/UIWidgets.h"
+#include "player/CMainRole.h"
+#include "ui/UIMessageManager.h"
+#include "ui/UIView.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kWindow = "MessageBox";
+constexpr size_t kLogSize = 64;
+
+std::vector<MessageBoxLogic::Box>& RequestLog() {
+    static std::vector<MessageBoxLogic::Box> log;
+    return log;
+}
+
+std::shared_ptr<MessageBoxLogic>& Detached() {
+    static std::shared_ptr<MessageBoxLogic> logic;
+    return logic;
+}
+
+void ResetBoxState() {
+    RequestLog().clear();
+    Detached().reset();
+}
+
+const bool kReset = platform::RegisterProcessReset(&ResetBoxState);
+
+void SetActive(platform::GameObject* obj, bool bActive) {
+    if (obj) obj->SetActive(bActive);
+}
+
+platform::UILabel* LabelOf(const std::shared_ptr<platform::GameObject>& obj) {
+    return obj ? obj->GetComponent<platform::UILabel>() : nullptr;
+}
+
+}  // namespace
+
+bool ShowLayoutButtons(eShowYesOrNoType eType, platform::GameObject* confirm, platform::GameObject* cancel,
+                       platform::GameObject* yes, platform::GameObject* no, platform::GameObject* accept,
+                       platform::GameObject* reject) {
+    if (eType < eTypeConfirm || eType > eTypeAcceptReject) return false;
+    SetActive(confirm, eType == eTypeConfirm);
+    SetActive(cancel, eType == eTypeCancel);
+    SetActive(yes, eType == eTypeYesNo);
+    SetActive(no, eType == eTypeYesNo);
+    SetActive(accept, eType == eTypeAcceptReject);
+    SetActive(reject, eType == eTypeAcceptReject);
+    return true;
+}
+
+MessageBoxUI::MessageBoxUI(platform::GameObject& root)
+    : m_MessageBox(UIView::FindTagged(root, kWindow, "MessageBox")),
+      m_Label_Title(UIView::FindTagged(root, kWindow, "Label_Title")),
+      m_Label_MessageInfo(UIView::FindTagged(root, kWindow, "Label_MessageInfo")),
+      m_Button_Confirm(UIView::FindTagged(root, kWindow, "Button_Confirm")),
+      m_Button_Cancle(UIView::FindTagged(root, kWindow, "Button_Cancle")),
+      m_Button_Yes(UIView::FindTagged(root, kWindow, "Button_Yes")),
+      m_Button_No(UIView::FindTagged(root, kWindow, "Button_No")),
+      m_Button_Accept(UIView::FindTagged(root, kWindow, "Button_Accept")),
+      m_Button_Reject(UIView::FindTagged(root, kWindow, "Button_Reject")) {}
+
+UIWindowLayout MessageBoxUI::Layout() {
+    return {kWindow,
+            {
+                {"Label_Title", UIWidgetKind::Label, "", ""},
+                {"Label_MessageInfo", UIWidgetKind::Label, "", ""},
+                {"Button_Confirm", UIWidgetKind::Button, "", "btn_confirm"},
+                {"Button_Cancle", UIWidgetKind::Button, "", "btn_cancel"},
+                {"Button_Yes", UIWidgetKind::Button, "", "btn_yes"},
+                {"Button_No", UIWidgetKind::Button, "", "btn_no"},
+                {"Button_Accept", UIWidgetKind::Button, "", "btn_accept"},
+                {"Button_Reject", UIWidgetKind::Button, "", "btn_reject"},
+            }};
+}
+
+std::shared_ptr<MessageBoxLogic> MessageBoxLogic::GetInstance() {
+    return std::dynamic_pointer_cast<MessageBoxLogic>(
+        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_MessageBox));
+}
+
+MessageBoxLogic& MessageBoxLogic::Instance() {
+    if (const auto logic = GetInstance()) return *logic;
+    if (!Detached()) Detached() = std::make_shared<MessageBoxLogic>();
+    return *Detached();
+}
+
+void MessageBoxLogic::InitLogic(const std::string& rootName) {
+    Logic::InitLogic(rootName);
+    InitData();
+}
+
+void MessageBoxLogic::BindButton(const std::shared_ptr<platform::GameObject>& button,
+                                 void (MessageBoxLogic::*handler)(platform::GameObject&)) {
+    if (!button) return;
+    RegisterEventClick(*button);
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    events.AddClickNotify(*button, [this, handler](platform::GameObject& obj) { (this->*handler)(obj); });
+    events.AddPressNotify(*button, [this](platform::GameObject& obj, bool bDown) { OnBtnPress(obj, bDown); });
+}
+
+void MessageBoxLogic::InitData() {
+    if (!m_RootObj) return;
+    m_MessageBoxUI = std::make_unique<MessageBoxUI>(*m_RootObj);
+    const MessageBoxUI& ui = *m_MessageBoxUI;
+    BindButton(ui.GetButton_ConfirmObject(), &MessageBoxLogic::Button_ConfirmOnButtonClick);
+    BindButton(ui.GetButton_CancleObject(), &MessageBoxLogic::Button_CancleOnButtonClick);
+    BindButton(ui.GetButton_YesObject(), &MessageBoxLogic::Button_YesOnButtonClick);
+    BindButton(ui.GetButton_NoObject(), &MessageBoxLogic::Button_NoOnButtonClick);
+    BindButton(ui.GetButton_AcceptObject(), &MessageBoxLogic::Button_AcceptOnButtonClick);
+    BindButton(ui.GetButton_RejectObject(), &MessageBoxLogic::Button_RejectOnButtonClick);
+    if (const auto* label = LabelOf(ui.GetLabel_MessageInfoObject())) m_defColor = label->color;
+}
+
+void MessageBoxLogic::Show(const std::string& strTitleInfo, const std::string& strInfo,
+                           MessageBoxBtnClickCallBack callback, eShowYesOrNoType eType, bool bNoClick,
+                           bool bDisableNeedCall, bool bAdd, bool bDefColor) {
+    // The box on screen ends play: nothing may cover or follow it.
+    if (m_bNoClick) return;
+    std::vector<Box>& log = RequestLog();
+    if (log.size() == kLogSize) log.erase(log.begin());
+    log.push_back({strTitleInfo, strInfo, eType});
+
+    CMessShowInfo info{strTitleInfo, strInfo, std::move(callback), eType, bNoClick, bDisableNeedCall, 0};
+    if (bAdd) {
+        if (!strInfo.empty()) {
+            info.nEntry = ++m_nNextEntry;
+            m_lstShowInfo.push_back(info);
+        }
+        if (IsShow()) return;
+    }
+    ShowBox(info, bDefColor);
+}
+
+void MessageBoxLogic::ShowBox(const CMessShowInfo& info, bool bDefColor) {
+    if (!m_MessageBoxUI) return;
+    m_bNoClick = info.bNoClick;
+    m_bDisableNeedCall = info.bDisableNeedCall;
+    const MessageBoxUI& ui = *m_MessageBoxUI;
+    if (auto* title = LabelOf(ui.GetLabel_TitleObject())) title->text = info.strTitleInfo;
+    if (auto* message = LabelOf(ui.GetLabel_MessageInfoObject())) {
+        message->text = info.strInfo;
+        message->color = bDefColor ? m_defColor : platform::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    ShowLayoutButtons(info.eType, ui.GetButton_ConfirmObject().get(), ui.GetButton_CancleObject().get(),
+                      ui.GetButton_YesObject().get(), ui.GetButton_NoObject().get(), ui.GetButton_AcceptObject().get(),
+                      ui.GetButton_RejectObject().get());
+    m_MessageBoxOnClickCallBackInvoker = info.callback;
+    m_nShownEntry = info.nEntry;
+    SetVisible(true);
+}
+
+void MessageBoxLogic::OnBtnClick(bool bAnswer) {
+    MessageBoxBtnClickCallBack callback = std::move(m_MessageBoxOnClickCallBackInvoker);
+    m_MessageBoxOnClickCallBackInvoker = nullptr;
+    if (m_bNoClick) {
+        // The box stays; only a box that asked for it still answers, once.
+        if (m_bDisableNeedCall && callback) callback(bAnswer);
+        return;
+    }
+    const uint64_t nClosed = m_nShownEntry;
+    m_nShownEntry = 0;
+    m_bIsCanCloseUI = true;
+    SetVisible(false);
+    // The box is hidden before its answer: a box the callback asks for
+    // queues behind those already waiting.
+    if (callback) callback(bAnswer);
+    CheckShowInfo(nClosed);
+}
+
+void MessageBoxLogic::RemoveEntry(uint64_t nEntry) {
+    if (nEntry == 0) return;
+    std::erase_if(m_lstShowInfo, [nEntry](const CMessShowInfo& info) { return info.nEntry == nEntry; });
+}
+
+// Only the closed box's own request leaves the queue. A box that was never
+// queued (an empty message, or one shown without bAdd) removes nothing, so
+// the request waiting behind it is still shown.
+void MessageBoxLogic::CheckShowInfo(uint64_t nClosedEntry) {
+    RemoveEntry(nClosedEntry);
+    if (m_lstShowInfo.empty()) return;
+    const CMessShowInfo next = m_lstShowInfo.front();
+    ShowBox(next, true);
+}
+
+void MessageBoxLogic::SetVisible(bool bShow) {
+    // Until a box has once been closed by a click (or cleared), a box open
+    // while the main role is dead keeps out every outside show or hide.
+    if (!m_bIsCanCloseUI && IsShow()) {
+        const auto& role = GameMain::m_GameMainPlayer;
+        if (role && role->IsDied()) return;
+    }
+    if (bShow || !m_bNoClick) Logic::SetVisible(bShow);
+}
+
+void MessageBoxLogic::ClearEnable() {
+    m_bDisableNeedCall = false;
+    m_bNoClick = false;
+    m_bIsCanCloseUI = true;
+    // The owner has dealt with the box: its request is answered.
+    RemoveEntry(m_nShownEntry);
+    m_nShownEntry = 0;
+    SetVisible(false);
+}
+
+void MessageBoxLogic::Button_ConfirmOnButtonClick(platform::GameObject&) { OnBtnClick(true); }
+void MessageBoxLogic::Button_CancleOnButtonClick(platform::GameObject&) { OnBtnClick(false); }
+void MessageBoxLogic::Button_YesOnButtonClick(platform::GameObject&) { OnBtnClick(true); }
+void MessageBoxLogic::Button_NoOnButtonClick(platform::GameObject&) { OnBtnClick(false); }
+void MessageBoxLogic::Button_AcceptOnButtonClick(platform::GameObject&) { OnBtnClick(true); }
+void MessageBoxLogic::Button_RejectOnButtonClick(platform::GameObject&) { OnBtnClick(false); }
+
+const std::vector<MessageBoxLogic::Box>& MessageBoxLogic::Boxes() const { return RequestLog(); }
+
+void MessageBoxLogic::Clear() { RequestLog().clear(); }
+
+}  // namespace tolvane
