@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../tables/SparseTableText.h"
+#include "MainRoleFixture.h"
+#include "player/CHero.h"
+#include "settings/CommonXML.h"
+#include "tables/CHeroTable.h"
+#include "tables/CItemTable.h"
+#include "tables/CSuitTable.h"
+
+namespace tolvane::test {
+namespace {
+
+// Item rows: weapons 2101 to 2106 of the weapon kinds 1 (gloves) to 6
+// (whip), shoes 2201 and armour 2301. Hero 12 starts with weapon 2104.
+enum EquipItem : int32_t {
+    kGloves = 2101,
+    kKnife = 2102,
+    kSpear = 2103,
+    kSword = 2104,
+    kStick = 2105,
+    kWhip = 2106,
+    kShoes = 2201,
+    kArmour = 2301,
+};
+
+class CHeroEquipTest : public MainRoleFixture {
+protected:
+    void SetUp() override {
+        MainRoleFixture::SetUp();
+        SparseTableText items(49);
+        for (int32_t kind = 1; kind <= 6; ++kind)
+            items.Row({{CItemTable::eIte_ID, std::to_string(kGloves + kind - 1)},
+                       {CItemTable::eIte_Type, "Equip"},
+                       {CItemTable::eIte_EquipType, "Weapon"},
+                       {CItemTable::eIte_WeaponKind, std::to_string(kind)}});
+        items.Row(
+            {{CItemTable::eIte_ID, "2201"}, {CItemTable::eIte_Type, "Equip"}, {CItemTable::eIte_EquipType, "Shoe"}});
+        items.Row(
+            {{CItemTable::eIte_ID, "2301"}, {CItemTable::eIte_Type, "Equip"}, {CItemTable::eIte_EquipType, "Armor"}});
+        Load<CItemTable>(items);
+        Load<CHeroTable>(
+            SparseTableText(48).Row({{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_InitWeaponID, "2104"}}));
+        hero.ID(12);
+    }
+
+    template <class T>
+    static void Load(const SparseTableText& text) {
+        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->Load(text.Bytes(), TextEncoding::UTF8, "csv/Test"));
+    }
+
+    CPack& Bag() { return *role->GetBag(); }
+    // Gives the main bag room for nCells entries and fills all but nFree.
+    void SizeBag(int32_t nCells, int32_t nFree) {
+        CommonXML::Instance().m_nBagMaxCount = nCells;
+        for (int32_t i = 0; i < nCells - nFree; ++i) ASSERT_EQ(Bag().PushItem(Item(kShoes, 1, 1, 900 + i)), ePR_Done);
+        ASSERT_EQ(Bag().GetNullBagCount(), nFree);
+    }
+    int32_t WornID(int32_t nPart) const {
+        const CCharItem* item = hero.GetEquip(nPart);
+        return item ? item->GetItemID() : 0;
+    }
+    int64_t WornOnlyID(int32_t nPart) const {
+        const CCharItem* item = hero.GetEquip(nPart);
+        return item ? item->nOnlyInt() : 0;
+    }
+
+    CHero hero;
+};
+
+TEST_F(CHeroEquipTest, WearingIntoAnOccupiedPartSwapsWithTheBagEvenWhenTheBagIsFull) {
+    for (const int32_t nFree : {2, 0}) {
+        Bag().Clear();
+        SizeBag(4, nFree);
+        CHero unit;
+        unit.SetEquip(eWeaponItemPart, Item(kKnife, 1, 1, 10));
+        auto spear = Item(kSpear, 1, 1, 11);
+        ASSERT_EQ(Bag().PushItem(spear), ePR_Done);
+        const int32_t before = Bag().Count();
+
+        EXPECT_TRUE(unit.AddEquip(eWeaponItemPart, spear, false)) << nFree;
+        ASSERT_NE(unit.GetEquip(eWeaponItemPart), nullptr);
+        EXPECT_EQ(unit.GetEquip(eWeaponItemPart)->GetItemID(), kSpear) << nFree;
+        EXPECT_EQ(unit.GetEquip(eWeaponItemPart)->nOnlyInt(), 11) << nFree;
+        EXPECT_FALSE(Bag().IsHaveItemByOnlyID(11)) << "the new item left the bag, " << nFree;
+        ASSERT_TRUE(Bag().IsHaveItemByOnlyID(10)) << "the old item is back in the bag, " << nFree;
+        EXPECT_EQ(Bag().GetItemByOnlyeID(10)->GetItemID(), kKnife);
+        EXPECT_EQ(Bag().Count(), before) << nFree;
+        EXPECT_EQ(role->GetCurItemNoPush(), nullptr) << "no item is left pending, " << nFree;
+    }
+}
+
+TEST_F(CHeroEquipTest, TheInitialWeaponIsRemovedOnlyWithOnlyEquipAndUnAllEquipKeepsIt) {
+    SizeBag(10, 10);
+    hero.SetEquip(eWeaponItemPart, Item(kSword, 1, 1, 20));
+    hero.SetEquip(eShoePart, Item(kShoes, 1, 1, 21));
+    hero.SetEquip(eArmourPart, Item(kArmour, 1, 1, 22));
+
+    EXPECT_FALSE(hero.UnEquip(eWeaponItemPart, true, false, false));
+    EXPECT_EQ(WornID(eWeaponItemPart), kSword);
+
+    hero.UnAllEquip(false);
+    EXPECT_EQ(WornID(eWeaponItemPart), kSword) << "the initial weapon stays";
+    EXPECT_EQ(hero.GetEquip(eShoePart), nullptr);
+    EXPECT_EQ(hero.GetEquip(eArmourPart), nullptr);
+    EXPECT_TRUE(Bag().IsHaveItemByOnlyID(21));
+    EXPECT_TRUE(Bag().IsHaveItemByOnlyID(22));
+
+    EXPECT_TRUE(hero.UnEquip(eWeaponItemPart, true, false, true)) << "bOnlyEquip";
+    EXPECT_EQ(hero.GetEquip(eWeaponItemPart), nullptr);
+    EXPECT_TRUE(Bag().IsHaveItemByOnlyID(20));
+}
+
+TEST_F(CHeroEquipTest, WithAFullBagRemovingFailsAndNothingIsLost) {
+    SizeBag(3, 0);
+    hero.SetEquip(eShoePart, Item(kShoes, 1, 1, 30));
+    hero.SetEquip(eArmourPart, Item(kArmour, 1, 1, 31));
+    hero.SetEquip(eWeaponItemPart, Item(kKnife, 1, 1, 32));
+
+    EXPECT_FALSE(hero.UnEquip(eArmourPart, true, false, false));
+    hero.UnAllEquip(false);
+    EXPECT_EQ(WornOnlyID(eShoePart), 30);
+    EXPECT_EQ(WornOnlyID(eArmourPart), 31);
+    EXPECT_EQ(WornOnlyID(eWeaponItemPart), 32);
+    EXPECT_EQ(Bag().Count(), 3);
+    EXPECT_EQ(role->GetCurItemNoPush(), nullptr);
+
+    // An item from outside the bag cannot push the worn one into it.
+    EXPECT_FALSE(hero.AddEquip(eArmourPart, Item(kArmour, 1, 2, 33), false));
+    EXPECT_EQ(WornOnlyID(eArmourPart), 31);
+
+    // One free cell: the first part's item goes, the rest stay worn.
+    ASSERT_EQ(Bag().PopItemByOnlyID(900), ePR_Done);
+    hero.UnAllEquip(false);
+    EXPECT_EQ(hero.GetEquip(eShoePart), nullptr);
+    EXPECT_TRUE(Bag().IsHaveItemByOnlyID(30));
+    EXPECT_EQ(WornOnlyID(eArmourPart), 31);
+    EXPECT_EQ(WornOnlyID(eWeaponItemPart), 32);
+}
+
+TEST_F(CHeroEquipTest, EquipPartOfAnItemNotWornIsTheEndPart) {
+    hero.SetEquip(eArmourPart, Item(kArmour, 1, 1, 40));
+    EXPECT_EQ(hero.GetEquipPart(40), eArmourPart);
+    EXPECT_EQ(hero.GetEquipByOnlyID(40)->GetItemID(), kArmour);
+    EXPECT_EQ(hero.GetEquipPart(41), eMaxPart);
+    EXPECT_EQ(hero.GetEquipByOnlyID(41), nullptr);
+}
+
+TEST_F(CHeroEquipTest, ASuitStepCountsOnlyItemsReachingBothItsQualityAndItsLevel) {
+    // Suit 9: a final-damage bonus of 250 hundredths with 3 items of
+    // quality 3 and level 10; a skill bonus for child type 2 with 2 items.
+    Load<CSuitTable>(SparseTableText(10).Row(
+        {{CSuitTable::eSui_ID, "9"}, {CSuitTable::eSui_AddFightLV2, "4*1*250*3*3*10|3*2*50*2*1*1"}}));
+    struct Piece {
+        int32_t part;
+        int32_t itemID;
+        int32_t quality;
+        int32_t level;
+    };
+    auto wear = [this](const std::vector<Piece>& pieces) {
+        for (const Piece& p : pieces) {
+            auto item = Item(p.itemID, 1, p.quality, 50 + p.part);
+            item->SetSuitID(9);
+            item->SetLevel(p.level);
+            hero.SetEquip(p.part, item);
+        }
+    };
+    // Two pieces reach both; one lacks the level, one the quality.
+    wear({{eShoePart, kShoes, 3, 10},
+          {eArmourPart, kArmour, 4, 12},
+          {eWeaponItemPart, kKnife, 3, 9},
+          {eRing, kShoes, 2, 15}});
+    EXPECT_EQ(hero.GetSuitActiveList(9), (std::vector<bool>{false, true}));
+    EXPECT_FLOAT_EQ(hero.GetSuitJiaCheng(), 0.0f);
+
+    wear({{eWeaponItemPart, kKnife, 3, 10}});
+    EXPECT_EQ(hero.GetSuitActiveList(9), (std::vector<bool>{true, true}));
+    EXPECT_FLOAT_EQ(hero.GetSuitJiaCheng(), 2.5f);
+    EXPECT_EQ(hero.GetSuitItemInfo().Find(9)->size(), 4u);
+    EXPECT_TRUE(hero.GetSuitActiveList(8).empty()) << "a suit not worn";
+}
+
+TEST_F(CHeroEquipTest, HoldRunAndFightSuffixesFollowTheWeapon) {
+    struct Case {
+        int32_t weapon;  // 0: none
+        const char* holdRun;
+        const char* attackComb;  // attack in battle, combined
+        const char* stand;       // stand in battle
+    };
+    const Case cases[] = {
+        {kSpear, "_weapons", "_comb", ""},
+        {kKnife, "_weapons", "_knife_comb", "_knife"},
+        {kSword, "_weapons", "_sword_comb", "_sword"},
+        {kStick, "_weaponl", "_stick_comb", "_stick"},
+        {kGloves, "", "_comb", "_glove"},
+        {kWhip, "", "_whip_comb", "_whip"},
+        {0, "", "_comb", ""},
+    };
+    for (const Case& c : cases) {
+        hero.SetEquip(eWeaponItemPart, c.weapon ? Item(c.weapon, 1, 1, 60) : nullptr);
+        EXPECT_EQ(hero.GetWeaponTypeAction("warn", false, false), c.holdRun) << c.weapon;
+        EXPECT_EQ(hero.GetWeaponTypeAction("attack", true, true), c.attackComb) << c.weapon;
+        EXPECT_EQ(hero.GetWeaponTypeAction("stand", true, false), c.stand) << c.weapon;
+        EXPECT_EQ(hero.GetWeaponTypeAction("attack", false, true), "") << "outside a fight, " << c.weapon;
+    }
+    EXPECT_EQ(hero.GetWeaponType(), eWeaponType_Max) << "no weapon";
+}
+
+}  // namespace
+}  // namespace tolvane::test
