@@ -290,7 +290,8 @@ std::vector<bool> CHero::GetSuitActiveList(int32_t nSuitID) const {
 }
 
 float CHero::GetSuitJiaCheng() const {
-    const int32_t* value = GetSuitActiveProInfo(4).Find(1);
+    const auto bonuses = GetSuitActiveProInfo(4);
+    const int32_t* value = bonuses.Find(1);
     return value ? static_cast<float>(*value / 100.0) : 0.0f;
 }
 
@@ -300,7 +301,8 @@ float CHero::GetSuitSkillJiaCheng() const {
     if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(id))
         nChildType = custom->nChildType;
     else if (const CSkillPair* row = SkillRow(id)) nChildType = CSkillTable::GetChildType(row->m_strChildType);
-    const int32_t* value = GetSuitActiveProInfo(3).Find(nChildType);
+    const auto bonuses = GetSuitActiveProInfo(3);
+    const int32_t* value = bonuses.Find(nChildType);
     return value ? static_cast<float>(*value / 100.0) : 0.0f;
 }
 

@@ -195,7 +195,7 @@ bool CHero::IsCanLearnSkill(int64_t lSkillID, bool bShow) const {
     const CSkillPair* row = SkillRow(lSkillID);
     const auto& role = GameMain::m_GameMainPlayer;
     if (!row || !role || !role->GetBag()) return false;
-    if (role->GetItemCount(static_cast<uint16_t>(lSkillID)) < 1) return false;
+    if (role->GetBag()->GetItemCount(static_cast<uint16_t>(lSkillID)) < 1) return false;
     if (row->m_nNeedSex != -1) {
         int32_t sex = 0;
         if (IsMainHero()) {

@@ -9,6 +9,7 @@
 #include "MainRoleFixture.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
+#include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CSuitTable.h"
@@ -78,7 +79,7 @@ protected:
 TEST_F(CHeroEquipTest, WearingIntoAnOccupiedPartSwapsWithTheBagEvenWhenTheBagIsFull) {
     for (const int32_t nFree : {2, 0}) {
         Bag().Clear();
-        SizeBag(4, nFree);
+        SizeBag(4, nFree + 1);
         CHero unit;
         unit.SetEquip(eWeaponItemPart, Item(kKnife, 1, 1, 10));
         auto spear = Item(kSpear, 1, 1, 11);
@@ -185,6 +186,42 @@ TEST_F(CHeroEquipTest, ASuitStepCountsOnlyItemsReachingBothItsQualityAndItsLevel
     EXPECT_FLOAT_EQ(hero.GetSuitJiaCheng(), 2.5f);
     EXPECT_EQ(hero.GetSuitItemInfo().Find(9)->size(), 4u);
     EXPECT_TRUE(hero.GetSuitActiveList(8).empty()) << "a suit not worn";
+}
+
+TEST_F(CHeroEquipTest, ABagItemIsAnUpgradeByLevelQualityAndFirstProperty) {
+    // Knives need level 8 by their equipment row.
+    Load<CEquipTable>(SparseTableText(28).Row({{CEquipTable::eEqu_ID, "2102"}, {CEquipTable::eEqu_level, "8"}}));
+    auto piece = [](int32_t nItemID, int32_t nQuality, int32_t nLevel, int32_t nProType, int32_t nProValue) {
+        auto item = Item(nItemID, 1, nQuality, 70 + nProValue);
+        item->SetLevel(nLevel);
+        auto pro = std::make_unique<CItemProperty>();
+        pro->SetPro(nProType, nProValue, 0);
+        item->AddBasePro(std::move(pro));
+        return item;
+    };
+    struct Case {
+        int32_t wornQuality, wornLevel, wornType, wornValue;
+        int32_t newItem, newQuality, newType, newValue;
+        bool upgrade;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2, 5, 3, 10, kKnife, 2, 3, 20, true, "lower level, same property, smaller value"},
+        {2, 5, 3, 30, kKnife, 2, 3, 20, false, "lower level, the worn value is larger"},
+        {2, 5, 3, 10, kKnife, 2, 4, 20, false, "lower level, another property"},
+        {2, 8, 3, 30, kKnife, 3, 4, 20, true, "same level, better quality, another property"},
+        {2, 8, 3, 30, kKnife, 2, 4, 20, false, "same level and quality"},
+        {2, 5, 3, 10, kSword, 2, 3, 20, false, "another weapon kind"},
+    };
+    for (const Case& c : cases) {
+        CHero unit;
+        unit.SetEquip(eWeaponItemPart, piece(kKnife, c.wornQuality, c.wornLevel, c.wornType, c.wornValue));
+        const std::vector<std::shared_ptr<CCharItem>> bag{piece(c.newItem, c.newQuality, 1, c.newType, c.newValue)};
+        EXPECT_EQ(unit.IsHaveEquipItem(&bag), c.upgrade) << c.why;
+    }
+    const std::vector<std::shared_ptr<CCharItem>> shoes{Item(kShoes, 1, 1, 79)};
+    EXPECT_TRUE(hero.IsHaveEquipItem(&shoes)) << "nothing worn on that part";
+    EXPECT_FALSE(hero.IsHaveEquipItem(nullptr));
 }
 
 TEST_F(CHeroEquipTest, HoldRunAndFightSuffixesFollowTheWeapon) {

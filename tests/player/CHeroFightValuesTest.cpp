@@ -78,32 +78,36 @@ protected:
 };
 
 TEST_F(CHeroFightValuesTest, SpecialAttributeScalesTheLevelOneValueRoundingHalvesToEven) {
+    // Big level 1 scales the level-1 kind 3 by m_nProValue per mille.
+    Load<CSkillSpeAttrTable>(SparseTableText(5).Row({{0, "7"}, {1, "AttrLv1"}, {2, "3*0"}, {3, "3"}}));
+    CSkillSpePro& pro = CSkillSpeAttrTable::Instance()->GetPair(7)->m_lstSpePro.at(0);
+    ASSERT_EQ(pro.m_nProRate, 3);
     struct Case {
-        const char* cell;
+        int32_t proValue;
         int32_t lv1;
         std::optional<int32_t> value;  // none: an empty map
     };
     const Case cases[] = {
-        {"3*0", 3, 3},      // no scale: the whole level-1 value
-        {"3*1500", 3, 4},   // 4.5 to even
-        {"3*2500", 3, 8},   // 7.5 to even
-        {"3*500", 3, 2},    // 1.5 to even
-        {"3*100", 3, {}},   // 0.3 rounds below 1
-        {"3*1000", 0, {}},  // no level-1 value
+        {0, 3, 3},      // no scale: the whole level-1 value
+        {1500, 3, 4},   // 4.5 to even
+        {2500, 3, 8},   // 7.5 to even
+        {500, 3, 2},    // 1.5 to even
+        {100, 3, {}},   // 0.3 rounds below 1
+        {1000, 0, {}},  // no level-1 value
     };
     for (const Case& c : cases) {
-        Load<CSkillSpeAttrTable>(SparseTableText(5).Row({{0, "7"}, {1, "AttrLv1"}, {2, c.cell}, {3, "3"}}));
+        pro.m_nProValue = c.proValue;
         CHero unit;
         unit.AddSkill(601, 5, 200);
         unit.SetBaseAttribute(eFightingLV1_GenGu, c.lv1);
         unit.GetHeroInfo().m_cFightLV1.Updatefinal();
         const auto info = unit.GetSpeAttrProInfo(601, false, false);
-        ASSERT_TRUE(info.has_value()) << c.cell;
+        ASSERT_TRUE(info.has_value()) << c.proValue;
         if (c.value) {
-            ASSERT_EQ(info->Count(), 1) << c.cell;
-            EXPECT_EQ(*info->Find(eFightingLV2_Attack), *c.value) << c.cell;
+            ASSERT_EQ(info->Count(), 1) << c.proValue;
+            EXPECT_EQ(*info->Find(eFightingLV2_Attack), *c.value) << c.proValue;
         } else {
-            EXPECT_EQ(info->Count(), 0) << c.cell;
+            EXPECT_EQ(info->Count(), 0) << c.proValue;
         }
     }
     EXPECT_FALSE(hero.GetSpeAttrProInfo(601, false, false).has_value()) << "not learned";

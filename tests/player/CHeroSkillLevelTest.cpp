@@ -48,6 +48,10 @@ protected:
         Load<CHeroTable>(SparseTableText(48).Row({{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Name, "Lan"}}));
         Load<CHero_JingMaiTable>(SparseTableText(13).Row({{CHero_JingMaiTable::eHer_ID, "51"},
                                                           {CHero_JingMaiTable::eHer_Name, "Ren"},
+                                                          {CHero_JingMaiTable::eHer_PreID, "0"},
+                                                          {CHero_JingMaiTable::eHer_XueWeiPos, "1"},
+                                                          {CHero_JingMaiTable::eHer_NeedLevel, "0"},
+                                                          {CHero_JingMaiTable::eHer_NeedTime, "0"},
                                                           {CHero_JingMaiTable::eHer_ActiveOfSkill, "401*13"}}));
         Load<CStringTable>(
             SparseTableText(4).Row({{0, "834"}, {2, "capped"}}).Row({{0, "388"}, {2, "{0} opened {1}"}}));

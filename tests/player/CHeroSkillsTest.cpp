@@ -21,8 +21,7 @@ namespace tolvane::test {
 namespace {
 
 // Skills: 301 and 302 external knife skills of quality 2, 303 another
-// external one, 311 and 312 movement skills, 321 an inner skill; 3 is an
-// external skill whose book is a currency item (never in the bag).
+// external one, 311 and 312 movement skills, 321 an inner skill.
 enum Skill : int32_t {
     kKnife1 = 301,
     kKnife2 = 302,
@@ -30,7 +29,6 @@ enum Skill : int32_t {
     kStep1 = 311,
     kStep2 = 312,
     kInner = 321,
-    kCoinBook = 3,
 };
 
 class CHeroSkillsTest : public MainRoleFixture {
@@ -45,7 +43,7 @@ protected:
                         {CSkillTable::eSki_Quality, "2"},
                         {CSkillTable::eSki_NeedSex, "-1"}});
         };
-        for (int32_t id : {kKnife1, kKnife2, kCoinBook}) row(id, "WaiGong", "DaoFa");
+        for (int32_t id : {kKnife1, kKnife2}) row(id, "WaiGong", "DaoFa");
         row(kFist, "WaiGong", "BoJi");
         row(kStep1, "ShenFa", "ShenFa");
         row(kStep2, "ShenFa", "ShenFa");
@@ -60,8 +58,8 @@ protected:
                                .Row({{0, "249"}, {2, "last one"}})
                                .Row({{0, "71"}, {2, "need {0} x{1}"}}));
         SparseTableText items(49);
-        for (int32_t id : {kKnife1, kKnife2, kFist, kCoinBook})
-            items.Row({{CItemTable::eIte_ID, std::to_string(id)}, {CItemTable::eIte_Type, "JiNeng"}});
+        for (int32_t id : {kKnife1, kKnife2, kFist})
+            items.Row({{CItemTable::eIte_ID, std::to_string(id)}, {CItemTable::eIte_Type, "Skill"}});
         items.Row(
             {{CItemTable::eIte_ID, "7001"}, {CItemTable::eIte_Name, "Oblivion"}, {CItemTable::eIte_Type, "Material"}});
         Load<CItemTable>(items);
@@ -177,31 +175,23 @@ TEST_F(CHeroSkillsTest, LookupsFindACustomSkillByItsOnlyID) {
     EXPECT_EQ(hero.GetSkillCount(), 1) << "learned once";
 }
 
-// The role reads a currency as held, which the bag never holds.
-class CoinRole : public CMainRole {
-public:
-    using CMainRole::CMainRole;
-    int64_t GetMaterial(int32_t nID, bool bNeedSet) override {
-        return nID == kCoinBook ? 5 : CMainRole::GetMaterial(nID, bNeedSet);
-    }
-};
-
 TEST_F(CHeroSkillsTest, LearningTakesTheBookBeforeItPays) {
-    auto coins = std::make_shared<CoinRole>(8);
-    GameMain::m_GameMainPlayer = coins;
-    coins->SetLiLian(100, EScriptKeyWord::SKW_SET);
-    ASSERT_TRUE(hero.IsCanLearnSkill(kCoinBook, false));
-    EXPECT_FALSE(hero.LearnSkill(kCoinBook)) << "the book cannot be taken";
-    EXPECT_EQ(coins->GetLiLianExp(), 100);
-    EXPECT_FALSE(hero.HaveThisSkill(kCoinBook));
+    role->SetLiLian(100, EScriptKeyWord::SKW_SET);
+    // An empty stack ahead of the book: the bag counts one book, but taking
+    // one from the first stack comes up short.
+    ASSERT_EQ(role->GetBag()->PushItem(Item(kKnife2, 0, 1, 90)), ePR_Done);
+    ASSERT_EQ(role->GetBag()->PushItem(Item(kKnife2, 1, 2, 91)), ePR_Done);
+    ASSERT_TRUE(hero.IsCanLearnSkill(kKnife2, false));
+    EXPECT_FALSE(hero.LearnSkill(kKnife2)) << "the book cannot be taken";
+    EXPECT_EQ(role->GetLiLianExp(), 100);
+    EXPECT_FALSE(hero.HaveThisSkill(kKnife2));
 
-    ASSERT_EQ(coins->GetBag()->PushItem(Item(kKnife1, 1, 1, 80)), ePR_Done);
+    ASSERT_EQ(role->GetBag()->PushItem(Item(kKnife1, 1, 1, 80)), ePR_Done);
     EXPECT_TRUE(hero.LearnSkill(kKnife1));
-    EXPECT_FALSE(coins->GetBag()->IsHaveItemByOnlyID(80)) << "the book is used";
+    EXPECT_FALSE(role->GetBag()->IsHaveItemByOnlyID(80)) << "the book is used";
     EXPECT_EQ(hero.GetSkillLevel(kKnife1), 1);
     EXPECT_EQ(hero.GetSkillMaxLevel(kKnife1), 200);
-    EXPECT_FALSE(hero.LearnSkill(kKnife2)) << "no book";
-    GameMain::m_GameMainPlayer = role;
+    EXPECT_FALSE(hero.LearnSkill(kFist)) << "no book";
 }
 
 TEST_F(CHeroSkillsTest, LearningNeedsTheRequiredSkillsSexAndPrestige) {
