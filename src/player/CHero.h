@@ -254,6 +254,10 @@ public:
     void TryLearnTrick() {}
 
     // ---- skill-derived fight values ----
+    // The trick bonuses of a learned skill by level-2 kind: the tricks whose
+    // hero-attribute flag is bHeroAttr; without it also their extra values
+    // under the negative kinds. None without a main role or the skill.
+    std::optional<DictionaryView<int32_t, int32_t>> GetAddTrickProInfo(int64_t nSkillID, bool bHeroAttr) const;
     // None without a main role, else empty: no trick adds to level 1.
     std::optional<DictionaryView<int32_t, int32_t>> GetAddTrickProLv1(int64_t nSkillID) const;
     // The special-attribute bonus of a learned skill (at most one entry);

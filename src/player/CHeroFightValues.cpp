@@ -8,6 +8,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "fight/CFormula.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
 #include "frame/GameMain.h"
@@ -21,6 +22,7 @@
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillSpeAttrTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CTrickTables.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -41,6 +43,28 @@ int64_t TableSkillOf(int64_t lSkillID) {
 }
 
 }  // namespace
+
+std::optional<DictionaryView<int32_t, int32_t>> CHero::GetAddTrickProInfo(int64_t nSkillID, bool bHeroAttr) const {
+    CCharSkill* skill = GetSkillByID(nSkillID);
+    if (!GameMain::m_GameMainPlayer || !skill) return std::nullopt;
+    DictionaryView<int32_t, int32_t> out;
+    const CTrickTable* tricks = CTrickTable::Instance();
+    if (!SkillRow(nSkillID) || !tricks) return out;
+    auto add = [&out](int32_t nKind, int32_t nBase, int32_t nTrickLv) {
+        const int32_t* held = out.Find(nKind);
+        out.Set(nKind, (held ? *held : 0) + SaturatingFloatToInt32(CFormula::Formular_TrickProAdd(nBase, nTrickLv)));
+    };
+    for (int32_t i = 0; i < CCharSkill::kTrickSlots; ++i) {
+        const int32_t id = skill->GetTrickID(i);
+        const CTrickPair* row = id > 0 ? tricks->GetTrickPair(id) : nullptr;
+        if (!row || row->m_bIsHeroAttr != bHeroAttr) continue;
+        const int32_t lv = skill->GetTrickLv(i);
+        if (row->m_nProIndex > 0 && row->m_nProValue > 0) add(row->m_nProIndex, row->m_nProValue, lv);
+        if (!bHeroAttr && row->m_nExtraIndex > 0 && row->m_nExtraValue > 0)
+            add(-row->m_nExtraIndex, row->m_nExtraValue, lv);
+    }
+    return out;
+}
 
 std::optional<DictionaryView<int32_t, int32_t>> CHero::GetAddTrickProLv1(int64_t nSkillID) const {
     (void)nSkillID;

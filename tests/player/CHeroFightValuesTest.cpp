@@ -16,6 +16,7 @@
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillSpeAttrTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CTrickTables.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane::test {
@@ -114,6 +115,37 @@ TEST_F(CHeroFightValuesTest, SpecialAttributeScalesTheLevelOneValueRoundingHalve
     hero.AddSkill(601, 1, 200);
     GameMain::m_GameMainPlayer.reset();
     EXPECT_FALSE(hero.GetSpeAttrProInfo(601, false, false).has_value()) << "no main role";
+}
+
+TEST_F(CHeroFightValuesTest, TrickBonusesSplitByTheHeroAttributeFlag) {
+    // Trick 81 adds 10 attack to the hero; trick 82 adds 6 defence to the
+    // skill and 3 hit as its extra value.
+    Load<CTrickTable>(SparseTableText(11)
+                          .Row({{CTrickTable::eTri_ID, "81"},
+                                {CTrickTable::eTri_RewardItem, "3*10"},
+                                {CTrickTable::eTri_IsHeroAttr, "True"}})
+                          .Row({{CTrickTable::eTri_ID, "82"},
+                                {CTrickTable::eTri_RewardItem, "4*6"},
+                                {CTrickTable::eTri_ExtraAttr, "6*3"}}));
+    EXPECT_FALSE(hero.GetAddTrickProInfo(601, true).has_value()) << "not learned";
+    hero.AddSkill(601, 1, 200);
+    CCharSkill* skill = hero.GetSkillByID(601);
+    skill->SetTrickData(0, 81, 1);
+    skill->SetTrickData(3, 82, 1);
+    skill->SetTrickData(5, 82, 1);
+    auto entries = [](const std::optional<DictionaryView<int32_t, int32_t>>& map) {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        if (map)
+            for (const auto& [key, value] : *map) out.emplace_back(key, value);
+        return out;
+    };
+    EXPECT_EQ(entries(hero.GetAddTrickProInfo(601, true)), (std::vector<std::pair<int32_t, int32_t>>{{3, 10}}));
+    EXPECT_EQ(entries(hero.GetAddTrickProInfo(601, false)),
+              (std::vector<std::pair<int32_t, int32_t>>{{4, 12}, {-6, 6}}));
+    EXPECT_TRUE(hero.GetAddTrickProLv1(601)->Count() == 0);
+    GameMain::m_GameMainPlayer.reset();
+    EXPECT_FALSE(hero.GetAddTrickProInfo(601, false).has_value()) << "no main role";
+    EXPECT_FALSE(hero.GetAddTrickProLv1(601).has_value());
 }
 
 TEST_F(CHeroFightValuesTest, RestraintComesFromInnerAndMovementSlotsAndARepeatedKeyDropsWhatCameBefore) {
