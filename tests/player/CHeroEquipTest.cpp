@@ -7,6 +7,7 @@
 
 #include "../tables/SparseTableText.h"
 #include "MainRoleFixture.h"
+#include "features/hero/HeroData.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"
@@ -248,6 +249,49 @@ TEST_F(CHeroEquipTest, HoldRunAndFightSuffixesFollowTheWeapon) {
         EXPECT_EQ(hero.GetWeaponTypeAction("attack", false, true), "") << "outside a fight, " << c.weapon;
     }
     EXPECT_EQ(hero.GetWeaponType(), eWeaponType_Max) << "no weapon";
+}
+
+// A main role that records the part models shown on its body.
+class ModelRole : public CMainRole {
+public:
+    using CMainRole::CMainRole;
+    std::vector<std::pair<int32_t, int32_t>> shown;  // part, model resource
+    std::vector<int32_t> dropped;
+    void ChangeEquip(int32_t nPart, int32_t nModelResId, int32_t nReserved, Entity* pEntity) override {
+        (void)nReserved;
+        (void)pEntity;
+        shown.emplace_back(nPart, nModelResId);
+    }
+    void UnEquip(int32_t nPart) override { dropped.push_back(nPart); }
+};
+
+TEST_F(CHeroEquipTest, TheMainHerosWornItemsChangeTheRolesPartModels) {
+    Load<CEquipTable>(SparseTableText(28)
+                          .Row({{CEquipTable::eEqu_ID, "2102"}, {CEquipTable::eEqu_ResID, "501"}})
+                          .Row({{CEquipTable::eEqu_ID, "2301"}, {CEquipTable::eEqu_ResID, "502"}})
+                          .Row({{CEquipTable::eEqu_ID, "2201"}, {CEquipTable::eEqu_ResID, "503"}}));
+    auto body = std::make_shared<ModelRole>(9);
+    GameMain::m_GameMainPlayer = body;
+    body->SetIsOpenSpeWeapon(true);
+    hero.IsMainHero(true);
+    auto knife = Item(kKnife, 1, 1, 90);
+    ASSERT_EQ(body->GetBag()->PushItem(knife), ePR_Done);
+    EXPECT_TRUE(hero.AddEquip(eWeaponItemPart, knife, false));
+    EXPECT_EQ(body->shown, (std::vector<std::pair<int32_t, int32_t>>{{eWeaponItemPart, 501}}));
+    EXPECT_EQ(HeroData::Instance().m_nHeroEffectUpdates, 1) << "the special-weapon effect is refreshed";
+    EXPECT_TRUE(hero.UnEquip(eWeaponItemPart, true, false, false));
+    EXPECT_EQ(body->dropped, (std::vector<int32_t>{eWeaponItemPart}));
+
+    hero.SetEquip(eShoePart, Item(kShoes, 1, 1, 91));
+    hero.SetEquip(eArmourPart, Item(kArmour, 1, 1, 92));
+    hero.SetEquip(eWeaponItemPart, Item(kKnife, 1, 1, 93));
+    const auto models = hero.GetHeroEquipResInfo();
+    EXPECT_EQ(models.Count(), 3);
+    body->shown.clear();
+    hero.UpdateEquipModel();
+    EXPECT_EQ(body->shown, (std::vector<std::pair<int32_t, int32_t>>{{eArmourPart, 502}, {eWeaponItemPart, 501}}))
+        << "only armour and weapon are shown";
+    GameMain::m_GameMainPlayer = role;
 }
 
 }  // namespace

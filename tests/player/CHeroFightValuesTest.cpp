@@ -12,6 +12,7 @@
 #include "messages/ArenaRecords.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
+#include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillSpeAttrTable.h"
@@ -179,6 +180,23 @@ TEST_F(CHeroFightValuesTest, InnerAndMovementSkillsStrengthenTheFirstExternalSki
     EXPECT_FLOAT_EQ(hero.GetSkillJiaCheng(), 0.75f);
     hero.SetSelSkill(0, 0);
     EXPECT_FLOAT_EQ(hero.GetSkillJiaCheng(), 0.0f);
+}
+
+TEST_F(CHeroFightValuesTest, ACustomSkillGivesItsHeroBonusInHundredths) {
+    Load<CHeroTable>(SparseTableText(48).Row({{CHeroTable::eHer_ID, "12"}}));
+    CCustomSkill custom;
+    custom.lOnlyID = 77'000'000'002;
+    custom.nSkillIcon = 610;
+    custom.mapSpeHeroPro.Set(12, 150);
+    custom.mapSpeHeroPro.Set(13, 90);
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
+    hero.ID(12);
+    hero.AddSkill(custom.lOnlyID, 1, 200);
+    hero.SetSelSkill(0, custom.lOnlyID);
+    Select({{4, 603}});
+    EXPECT_FLOAT_EQ(hero.GetSpeSkillJiaCheng(), 1.5f);
+    hero.ID(13);
+    EXPECT_FLOAT_EQ(hero.GetSpeSkillJiaCheng(), 0.0f) << "no hero row";
 }
 
 TEST_F(CHeroFightValuesTest, StarredExternalSkillsAddTheirDamageFactor) {

@@ -213,5 +213,22 @@ TEST_F(CHeroSkillsTest, LearningNeedsTheRequiredSkillsSexAndPrestige) {
     EXPECT_TRUE(hero.IsCanLearnSkill(kFist, false)) << "the main hero has the role's sex";
 }
 
+TEST_F(CHeroSkillsTest, SlotsOneAndTwoOpenAtTheirLevelsAndASkillNeedsItsWeaponKind) {
+    CommonXML::Instance().m_lstSkillOpenLv = {0, 10, 0};
+    hero.SetLevel(9);
+    EXPECT_FALSE(hero.IsUnLockSkillIndex(1));
+    EXPECT_TRUE(hero.IsUnLockSkillIndex(2)) << "no opening level";
+    EXPECT_TRUE(hero.IsUnLockSkillIndex(0));
+    hero.SetLevel(10);
+    EXPECT_TRUE(hero.IsUnLockSkillIndex(1));
+
+    CSkillTable::Instance()->GetPair(kKnife1)->m_nNeedWeapon = 2;
+    EXPECT_FALSE(hero.HaveSkillWeapon(kKnife1)) << "no weapon";
+    CItemTable::Instance()->GetPair(kKnife2)->m_nWeaponKind = 2;
+    hero.SetEquip(eWeaponItemPart, Item(kKnife2, 1, 1, 95));
+    EXPECT_TRUE(hero.HaveSkillWeapon(kKnife1));
+    EXPECT_FALSE(hero.HaveSkillWeapon(kFist));
+}
+
 }  // namespace
 }  // namespace tolvane::test
