@@ -13,7 +13,9 @@
 #include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
+#include "tables/CSkillTable.h"
 #include "tables/CSuitTable.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane::test {
 namespace {
@@ -292,6 +294,38 @@ TEST_F(CHeroEquipTest, TheMainHerosWornItemsChangeTheRolesPartModels) {
     EXPECT_EQ(body->shown, (std::vector<std::pair<int32_t, int32_t>>{{eArmourPart, 502}, {eWeaponItemPart, 501}}))
         << "only armour and weapon are shown";
     GameMain::m_GameMainPlayer = role;
+}
+
+TEST_F(CHeroEquipTest, InAFightTheSuffixFollowsTheSchoolOfTheSkillInUse) {
+    // Skill 701 is a sword school skill, 702 a whip school one.
+    Load<CSkillTable>(SparseTableText(CSkillTable::eSki_Count)
+                          .Row({{CSkillTable::eSki_ID, "701"}, {CSkillTable::eSki_ChildType, "JianFa"}})
+                          .Row({{CSkillTable::eSki_ID, "702"}, {CSkillTable::eSki_ChildType, "BianFa"}}));
+    hero.OnlyID(55);
+    hero.AddSkill(701, 1, 200);
+    hero.AddSkill(702, 1, 200);
+    hero.SetSelSkill(1, 701);
+    hero.SetSelSkill(2, 702);
+    hero.SetEquip(eWeaponItemPart, Item(kKnife, 1, 1, 96));
+    EXPECT_EQ(hero.GetSkillType(), eWeaponType_Max) << "no fight";
+    EXPECT_EQ(hero.GetSkillTypeAction("attack", true, false), "");
+
+    auto& hub = GameLogicManager::GetInstance();
+    hub.m_Fight = std::make_shared<Fight>();
+    auto member = std::make_shared<CTimeManger::CMember>();
+    member->m_nOnlyID = 55;
+    member->m_lstFightSkill[0].m_nSkillID = 701;
+    member->m_lstFightSkill[0].m_fCDTime = 1.0f;
+    member->m_nAttSkillIndex = 2;
+    hub.m_Fight->TimeManger()->AddMember(member);
+    ASSERT_NE(hub.m_Fight->TimeManger()->GetMember(55, true), nullptr);
+
+    EXPECT_EQ(hero.GetSkillTypeAction("attack", true, true), "_whip_comb") << "the slot attacked with";
+    member->m_nAttSkillIndex = 0;
+    EXPECT_EQ(hero.GetSkillTypeAction("attack", true, false), "_sword") << "an empty slot: the first one used";
+    EXPECT_EQ(hero.GetSkillTypeAction("stand", true, false), "_knife") << "standing follows the weapon";
+    EXPECT_EQ(hero.GetSkillTypeAction("attack", false, false), "") << "outside the battle";
+    hub.m_Fight.reset();
 }
 
 }  // namespace
