@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "platform/GameObject.h"
 #include "platform/Vector2.h"
@@ -129,6 +130,15 @@ public:
         m_bNeedCheckBtnPos = true;
     }
     bool IsNeedCheckBtnPos() const { return m_bNeedCheckBtnPos; }
+
+    // ---- fight values of a skill at a level (player/CHeroCommonSkillValues.cpp) ----
+    // The extra attack at level + bNext, times the factor of the last
+    // strengthen entry whose level is reached (when above 0).
+    static int32_t GetExtraAtt(int32_t nLevel, int32_t nBase, float fWeiLiMod, int32_t bNext,
+                               const DictionaryView<int32_t, float>* dicStrengthenMe);
+    // The extra damage; the base itself at level 1 or without a factor.
+    static int32_t GetExtraDam_New(int32_t nLevel, int32_t nBase, float fWeiLiMod);
+    static int32_t GetExtraValue(int32_t nLevel, int32_t nValue, int32_t bNext) { return nValue * (nLevel + bNext); }
 };
 
 }  // namespace tolvane

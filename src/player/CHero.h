@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "attributes/CFightingLV1.h"
@@ -14,6 +17,10 @@
 namespace tolvane {
 
 struct CItemPair;
+class CCustomSkill;
+class CFormularData;
+class CSkillData;
+struct SArenaHeroInfo;
 
 // One hero unit: a member of the player's roster, or a free-standing unit
 // built for a preview, an arena opponent or a copy. It owns its record and
@@ -148,6 +155,127 @@ public:
     CCharItem* GetEquip(int32_t nPart) const;
     void SetEquip(int32_t nPart, std::shared_ptr<CCharItem> pItem);
 
+    // ---- equipment, suits and action names ----
+    // The item worn on the part, or none (parts 6 and above).
+    CCharItem* GetEquipByOnlyID(int64_t lItemOnlyID) const;
+    // The part of the worn item with that only-id; eMaxPart when none.
+    int32_t GetEquipPart(int64_t lItemOnlyID) const;
+    // Wears a new instance of the item id; a failed creation only logs.
+    void AddEquip(int32_t nPartID, int32_t nEquipID);
+    // Wears the item (normally one of the main bag): an occupied part's
+    // item goes back to the bag first, then the new one leaves the bag.
+    // False for a bad part, no item, or an occupied part whose item finds
+    // no room in the bag.
+    bool AddEquip(int32_t nPartID, const std::shared_ptr<CCharItem>& pItem, bool bOnlyEquip);
+    // Moves the part's item into the main bag. False for a bad or empty
+    // part, the hero's initial weapon (unless bOnlyEquip), or a bag without
+    // a free cell: the item then stays worn.
+    bool UnEquip(int32_t nPartID, bool bUpdate, bool bUpgradeHero, bool bOnlyEquip);
+    // Every part in order; the initial weapon stays.
+    void UnAllEquip(bool bUpgradeHero);
+    // Part -> model resource of the worn items that have one.
+    DictionaryView<int32_t, int32_t> GetHeroEquipResInfo() const;
+    // Shows the armour and weapon models on the main role's body.
+    void UpdateEquipModel();
+    // The weapon kind of the worn weapon; eWeaponType_Max without one.
+    int32_t GetWeaponType() const;
+    // Whether one of the items would be an upgrade of what the unit wears.
+    bool IsHaveEquipItem(const std::vector<std::shared_ptr<CCharItem>>* lstCharItem) const;
+    // Suit id -> worn items of that suit, in part order.
+    DictionaryView<int32_t, std::vector<CCharItem*>> GetSuitItemInfo() const;
+    // Bonus key -> summed value of the active suit steps of that kind.
+    DictionaryView<int32_t, int32_t> GetSuitActiveProInfo(int32_t nSuitType) const;
+    // One flag per suit step: active or not.
+    std::vector<bool> GetSuitActiveList(int32_t nSuitID) const;
+    float GetSuitJiaCheng() const;
+    float GetSuitSkillJiaCheng() const;
+    // The weapon kind the skill attacked with in the current fight implies.
+    int32_t GetSkillType() const;
+    static bool IsWeaponAction(std::string_view strAction);
+    std::string GetWeaponTypeAction(std::string_view strAction, bool inBattle, bool bComb) const;
+    std::string GetSkillTypeAction(std::string_view strAction, bool inBattle, bool bComb) const;
+
+    // ---- learned skills and slots ----
+    bool HaveThisSkill(int64_t lSkillID, bool /*bShow*/ = false) const { return GetSkillByID(lSkillID) != nullptr; }
+    int32_t GetSkillMaxLevel(int64_t lSkillID, bool bShow = false) const;
+    int32_t GetSkillBigLv(int64_t lSkillID, bool bShow = false) const;
+    bool HaveThisCustomSkill(int64_t lOnlyID) const;
+    int32_t GetCustomSkillLevel(int64_t lOnlyID) const;
+    int32_t GetSkillCount() const { return static_cast<int32_t>(m_HeroInfo.m_lstSkillID.size()); }
+    bool IsSelSkill(int64_t lSkillID) const;
+    // The first slot holding the id; 5 when none.
+    int32_t GetSelSkillIndex(int64_t lSkillID) const;
+    // The first free external slot; 5 when none.
+    int32_t GetEmptySkillIndex() const;
+    int32_t GetWaiGongSelSkillCount() const;
+    int32_t GetSelSkillCount() const;
+    int32_t GetSelSkillMaxLevel() const;
+    int32_t GetSelSkillChildType() const;
+    bool IsUnLockSkillIndex(int32_t nType) const;
+    bool HaveSkillWeapon(int64_t lSkillID) const;
+    // How many more skills of the type the unit may hold.
+    int32_t GetCurMaxSkillCount(int32_t eCurType) const;
+    // Stores a learned id (or clears with an id below 1); an unlearned id
+    // leaves the slot as it is.
+    void SetSelSkill(int32_t eType, int64_t lSkillID);
+    void AddSkill(int64_t lSkillID, int32_t nLevel, int32_t nMaxLv);
+    void SetSkillLvMax(int64_t lSkillID, int32_t nMaxLv);
+    void SetSkillStar(int64_t lSkillID, int32_t nStar);
+    // The local learning from a skill book (or a custom skill's item): the
+    // item is taken first, the training experience is paid only once it is.
+    bool LearnSkill(int64_t lSkillID);
+    bool IsCanLearnSkill(int64_t lSkillID, bool bShow) const;
+    bool IsCanLearnCustomSkill(const CHero* pHero, int64_t lOnlyID, bool bShow) const;
+    // The local step of forgetting, with the cultivation it costs.
+    void DelSkill(int64_t lSkillID);
+    bool IsCanDeleteSkill(int64_t lSkillID, bool bShowMessage) const;
+    bool TryDelSkill(int64_t lSkillID, int32_t eSelType, bool bConItem) const;
+    bool LearnTrick(int32_t nID) {
+        (void)nID;
+        return false;
+    }
+    void DelTrick(int32_t nID) { (void)nID; }
+
+    // ---- skill level-up and breakthrough ----
+    bool IsCanLevelUpSkill(int64_t lSkillID, bool bShowTips, bool bConMaxLv) const;
+    bool IsSkillLimiteMaxLevel(int32_t nSkillLv) const;
+    void SkillLevelUp(int64_t lSkillID);
+    void ActiveJingMai_Skill(int32_t nID, int32_t nValue);
+    bool IsTuPo(int64_t lSkillID) const { return lSkillID > 0 && lSkillID == m_HeroInfo.m_nTuPoSkillID; }
+    int64_t GetTuPoSkillID() const { return m_HeroInfo.m_nTuPoSkillID; }
+    // Seconds the breakthrough takes; 0 while its skill is not learned.
+    int32_t GetTuPoTime() const;
+    // Whether the breakthrough time is over; the time left as "hh:mm:ss"
+    // ("--:--:--" without a breakthrough, empty once it is past).
+    bool CheckTime_TuPo(std::string& strTime);
+    void ReqTuPoSkill();
+    void SetXiuWei(int64_t nSkillID, int32_t nSKillLv);
+    void SetSkillXiuWei(int32_t nIndex, int32_t nValue);
+    void TryLearnTrick() {}
+
+    // ---- skill-derived fight values ----
+    // The trick bonuses of a learned skill by level-2 kind: the tricks whose
+    // hero-attribute flag is bHeroAttr; without it also their extra values
+    // under the negative kinds. None without a main role or the skill.
+    std::optional<DictionaryView<int32_t, int32_t>> GetAddTrickProInfo(int64_t nSkillID, bool bHeroAttr) const;
+    // None without a main role, else empty: no trick adds to level 1.
+    std::optional<DictionaryView<int32_t, int32_t>> GetAddTrickProLv1(int64_t nSkillID) const;
+    // The special-attribute bonus of a learned skill (at most one entry);
+    // none when the skill or its rows are missing.
+    std::optional<DictionaryView<int32_t, int32_t>> GetSpeAttrProInfo(int64_t nSkillID, bool bLv1,
+                                                                      bool bOtherUpdate) const;
+    float GetSkillJiaCheng() const;
+    float GetSpeSkillJiaCheng() const;
+    // The restraint map of the selected skills; none when they give none.
+    std::optional<DictionaryView<int32_t, float>> GetSkillYaZhi() const;
+    float GetSkillLvUpStarAddDamPer() const;
+    // Fills the extra values of the skill of an attack.
+    void CheckSkillData(CSkillData& data, const CFormularData& formuData, bool bHeroAttack) const;
+    // A fresh unit becomes an arena opponent; nothing is recomputed.
+    void InitArena(const SArenaHeroInfo* pInfo, uint64_t uOnlyID);
+    // A new fighter bundle of a monster row; none for an unknown monster.
+    static std::unique_ptr<CFormularData> GetMonsterFormularData(int32_t nMonsterID);
+
     // ---- extra layers, none of them part of Update ----
     // Fetter bonuses while every bound hero is fighting; the first fetter
     // that fails stops the whole operation.
@@ -243,6 +371,14 @@ public:
     bool m_bWaitServerMsg = false;
 
 private:
+    enum class eUnEquipResult { Done, Refused, NoRoom };
+    // bSwap: the item to be worn next leaves the bag, so a full bag still
+    // takes the removed one.
+    eUnEquipResult UnEquipPart(int32_t nPartID, bool bUpdate, bool bOnlyEquip, bool bSwap);
+    CCharItem* EquipSlot(int32_t nPart) const;
+    // The name the tips give the unit.
+    std::string UnitName() const;
+
     void ApplyJingMaiLv1();
     void ApplyXueWeiLv2();
     void ApplyEquipLv2();

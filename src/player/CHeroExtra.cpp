@@ -188,8 +188,9 @@ int32_t CHero::GetDanYaoUseCountByType(int32_t lvPro1) const {
 // ---- selected skills ----
 
 CCharSkill* CHero::GetSkillByID(int64_t lSkillID) const {
+    if (lSkillID <= 0) return nullptr;
     for (const auto& skill : m_HeroInfo.m_lstSkillID)
-        if (skill && skill->GetSkillID() == lSkillID) return skill.get();
+        if (skill && (skill->GetSkillID() == lSkillID || skill->n64SkillOnlyID == lSkillID)) return skill.get();
     return nullptr;
 }
 

@@ -2,16 +2,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/DebugCustom.h"
+#include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "player/CHero.h"
 
 namespace tolvane {
 
 class CHero;
+class CCustomSkill;
 
 // The hero roster. Empty until the main role enters the world; the game main
 // driver ticks it every frame while a main role exists.
@@ -76,6 +79,26 @@ public:
         (void)eOld;
         (void)eNew;
     }
+
+    // ---- skill queries a hero unit asks (CHeroRosterSkills.cpp) ----
+    // 1 up to level 10, then the level divided by 10 rounded up.
+    static int32_t GetBigLv(int32_t nLevel);
+    // The level itself up to 10, then the level modulo 10 (10 for a multiple
+    // of 10).
+    static int32_t GetLittleLv(int32_t nLevel);
+    // The training experience a level of the skill needs; -1 without the
+    // unit or the skill.
+    int32_t GetLevelUpNeedExpEx(const CHero* pHero, int32_t nLevel, int64_t lSkillID, bool bShow, int32_t nSecretID,
+                                int32_t nSecretLv) const;
+    int32_t GetLevelUpNeedExpEx_Custom(const CHero* pHero, int32_t nLevel, const CCustomSkill* pSkill,
+                                       int32_t nSecretID, int32_t nSecretLv) const;
+    // Seconds of a breakthrough at the level; -1 without the unit or skill.
+    int32_t GetTuPoTime(const CHero* pHero, int32_t nLevel, int64_t lSkillID) const;
+    // Strengthened skill id -> factor; none without entries.
+    std::optional<DictionaryView<int32_t, float>> GetStrengthenSkillList(int64_t lSkillID) const;
+    // The special weapon's damage bonus of a table skill, when the unit wears
+    // that skill's weapon; the outputs stay as they were otherwise.
+    void UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool& bAddDamPer, int32_t& nAddDam) const;
 
 private:
     std::vector<HeroPtr> m_lstHero;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The state the hero windows share. So far what a hero unit asks of it:
+// refreshing the special-weapon effect of the shown hero model, which has
+// no model to refresh until the hero windows exist; the count is what
+// callers (and tests) read.
+class HeroData : public StaticInstance<HeroData> {
+public:
+    static HeroData& Instance() { return GetInstance(); }
+
+    void UpdateHeroEffect() { ++m_nHeroEffectUpdates; }
+    int32_t m_nHeroEffectUpdates = 0;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The hero detail window. So far what a hero unit asks of it: the level-up
+// effect on a skill's icon, queued by skill id until the window draws it.
+class HeroDetailLogic : public StaticInstance<HeroDetailLogic> {
+public:
+    static HeroDetailLogic& Instance() { return GetInstance(); }
+
+    void PlaySkillLvUpEffect(int64_t lSkillID) { m_lstSkillLvUpEffect.push_back(lSkillID); }
+    std::vector<int64_t> m_lstSkillLvUpEffect;
+};
+
+}  // namespace tolvane
