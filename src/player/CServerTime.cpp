@@ -15,7 +15,6 @@
 #include "platform/WallClock.h"
 #include "player/GameHeroMgr.h"
 #include "ui/UIUpdate.h"
-#include "world/GameMonsterMgr.h"
 
 namespace tolvane {
 
@@ -135,8 +134,6 @@ void CServerTime::RefreshTime_1sec(float fElapsed) {
     UIUpdate& ui = UIUpdate::Instance();
     ui.CheckAllAlert();
     ui.RefeashUI(m_bInit);
-    // The map points whose refresh time has passed are asked for again.
-    GameMonsterMgr::GetInstance().UpdateMatRefTime();
     if (m_bInit) GameHeroMgr::GetInstance().AddOnlineToday(fElapsed);
     ui.CheckSave();
 }

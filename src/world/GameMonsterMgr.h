@@ -128,11 +128,6 @@ public:
     // passes itself.
     GameMonsterMgr() : Singleton(true) {}
 
-    // The once-a-second refresh of the current scene's map points whose time
-    // has passed (asked of the server in station-refresh mode). The map-point
-    // refresh is not in the client yet: nothing is due.
-    void UpdateMatRefTime() {}
-
 private:
     static bool CountsForFight(CMonster& monster);
 
