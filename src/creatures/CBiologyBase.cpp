@@ -169,14 +169,6 @@ bool CBiology::IsBiologyNotified() const {
     return body && body->IsNotified();
 }
 
-void CBiology::PushCommand(StateID eState) { m_eCommand = eState; }
-
-void CBiology::ProcessState(float /*fTime*/, float /*fDTime*/) {
-    if (m_eCommand == StateID_Null) return;
-    m_eCurState = m_eCommand;
-    m_eCommand = StateID_Null;
-}
-
 // ---- Activity -------------------------------------------------------------------------
 
 void CBiology::SetActive(bool bActive) {
