@@ -415,7 +415,9 @@ public:
     const std::shared_ptr<BiologyHUDLogic>& GetCreatureTitleModule() const { return m_NameModule; }
 
     // ---- Targets -----------------------------------------------------------------------
-    virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget) { m_Target = pTarget; }
+    // Changes the target; the main role remembers the one it dropped. The push
+    // direction points along the ground toward the new target.
+    virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget);
     std::shared_ptr<CBiology> GetTarget() const { return m_Target.lock(); }
     void ResetTarget() { SetTarget(nullptr); }
 
@@ -475,6 +477,8 @@ public:
     void RestoreMaterial();
     // Deletes the creature's cast-range effects.
     void StopCastRangeEffect();
+    // Hands a straight translation to the state-machine helper.
+    void UpdateTranslateData(float fDirX, float fDirY, float fDirZ, float fSpeed, float fDistance);
 
     // ---- Frame (CBiologyUpdate.cpp) ------------------------------------------------------
     void CheckUpdateScaleAnimationCurve(float fTime);

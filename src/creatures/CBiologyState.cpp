@@ -22,6 +22,9 @@ int32_t FrameCount() { return platform::Time::GetInstance().frameCount; }
 // dropped silently when it is Stand, Auto or Strike (bits 2, 5 and 11).
 constexpr uint32_t kYieldToPendingMask = 0x824;
 
+// Closer than this the push direction is none.
+constexpr float kPushDirEpsilon = 0.00001f;
+
 bool YieldsToPending(StateID eState) {
     return eState >= 0 && eState < 32 && ((kYieldToPendingMask >> static_cast<uint32_t>(eState)) & 1u) != 0;
 }
@@ -195,6 +198,25 @@ void CBiology::RestoreMaterial() {
     const platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     for (DynamicEntity* entity : {m_ent.get(), m_revEnt.get(), m_rideEnt.get(), m_godEnt.get()})
         if (entity) SetMaterialEnable(entity, replaceSt, false, white, 1.0f);
+}
+
+void CBiology::SetTarget(const std::shared_ptr<CBiology>& pTarget) {
+    const std::shared_ptr<CBiology> old = m_Target.lock();
+    if (old == pTarget) return;
+    if (IsMainRole() && old && old->GetUid() != m_lockTargetID) m_lockTargetID = old->GetUid();
+    m_Target = pTarget;
+    const DynamicEntity* body = m_ent.get();
+    const DynamicEntity* targetBody = pTarget ? pTarget->m_ent.get() : nullptr;
+    if (!body || !body->GetObject() || !targetBody || !targetBody->GetObject()) return;
+    const platform::Vector3 vDelta = pTarget->GetPos() - GetPos();
+    const float fLength = vDelta.magnitude();
+    m_vPushDir = fLength <= kPushDirEpsilon ? platform::Vector3{}
+                                            : platform::Vector3{vDelta.x / fLength, 0.0f, vDelta.z / fLength};
+}
+
+void CBiology::UpdateTranslateData(float fDirX, float fDirY, float fDirZ, float fSpeed, float fDistance) {
+    if (m_pBiologyObjectStateHelper)
+        m_pBiologyObjectStateHelper->UpdateTranslateData({fDirX, fDirY, fDirZ}, fSpeed, fDistance);
 }
 
 void CBiology::StopCastRangeEffect() {

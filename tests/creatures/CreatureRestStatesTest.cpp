@@ -96,7 +96,8 @@ TEST_F(CreatureRestStatesTest, ADanceFromTheFightPassKeepsDancingAtAnyLevelElsew
         int32_t level;
         bool dancing;
     };
-    for (const Case& c : {Case{StateID_BattleIng, 1, true}, Case{StateID_Auto, 9, false}, Case{StateID_Auto, 10, true}}) {
+    for (const Case& c :
+         {Case{StateID_BattleIng, 1, true}, Case{StateID_Auto, 9, false}, Case{StateID_Auto, 10, true}}) {
         SCOPED_TRACE(c.level);
         auto creature = In(c.from);
         creature->level = c.level;

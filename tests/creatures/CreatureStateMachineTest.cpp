@@ -26,7 +26,8 @@ constexpr const char* kTooMany = "out of max commands  in same frame ,Please che
 // A state whose refusal and release the test watches.
 class ProbeState : public ObjectState {
 public:
-    ProbeState(const std::shared_ptr<CBiology>& obj, StateID eId, bool bPermit) : ObjectState(obj), id(eId), permit(bPermit) {
+    ProbeState(const std::shared_ptr<CBiology>& obj, StateID eId, bool bPermit)
+        : ObjectState(obj), id(eId), permit(bPermit) {
         m_aimStateID = eId;
     }
     StateID m_StateID() const override { return id; }
@@ -122,9 +123,9 @@ TEST_F(CreatureStateMachineTest, AMoveAttackOrStrikeEnteredInAFrameHoldsOffLater
 
 TEST_F(CreatureStateMachineTest, TheEleventhPushOfAFrameIsRefusedAndTheCountStartsAgain) {
     auto creature = In(StateID_Auto);
-    const StateID ids[] = {StateID_Idle,     StateID_Stand,    StateID_Dialog, StateID_Auto,
-                           StateID_Riding,   StateID_BattleIng, StateID_Guide, StateID_EndAttack,
-                           StateID_Dodge,    StateID_Die,       StateID_Weapon, StateID_Follow};
+    const StateID ids[] = {StateID_Idle,   StateID_Stand,     StateID_Dialog, StateID_Auto,
+                           StateID_Riding, StateID_BattleIng, StateID_Guide,  StateID_EndAttack,
+                           StateID_Dodge,  StateID_Die,       StateID_Weapon, StateID_Follow};
     CapturedLog log;
     for (int i = 0; i < 12; ++i) {
         creature->PushCommand(ids[i]);
@@ -400,6 +401,31 @@ TEST_F(CreatureStateMachineTest, AStateReplacedByTheCommandItsEventPushedNeverFi
     Step(*creature);
     EXPECT_TRUE(creature->IsInState(StateID_Stand));
     EXPECT_FALSE(state->later) << "the left state's queue died with it";
+}
+
+// ---- Targets ---------------------------------------------------------------------------------------
+
+class CreatureTargetTest : public CreatureTest {};
+
+TEST_F(CreatureTargetTest, ANewTargetTurnsThePushDirectionAlongTheGroundAndTheMainRoleRemembersTheOld) {
+    auto creature = std::make_shared<StateCreature>(7, tEntity_Class_Player);
+    auto near = std::make_shared<StateCreature>(8, tEntity_Class_Monster);
+    auto far = std::make_shared<StateCreature>(9, tEntity_Class_Monster);
+    Body(creature);
+    Body(near);
+    creature->SetPos(platform::Vector3{0.0f, 0.0f, 0.0f});
+    near->SetPos(platform::Vector3{3.0f, 0.0f, 4.0f});
+    creature->mainRole = true;
+    creature->SetTarget(near);
+    EXPECT_NEAR(creature->m_vPushDir.x, 0.6f, 1e-5f);
+    EXPECT_EQ(creature->m_vPushDir.y, 0.0f);
+    EXPECT_NEAR(creature->m_vPushDir.z, 0.8f, 1e-5f);
+
+    // A target without a model leaves the direction; the dropped one is remembered.
+    creature->SetTarget(far);
+    EXPECT_NEAR(creature->m_vPushDir.x, 0.6f, 1e-5f);
+    EXPECT_EQ(CBiology::m_lockTargetID, 8u);
+    EXPECT_EQ(creature->GetTarget(), far);
 }
 
 }  // namespace
