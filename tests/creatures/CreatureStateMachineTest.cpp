@@ -296,6 +296,13 @@ TEST_F(CreatureStateMachineTest, ClearingTheStateDestroysItAndLetsTheMachineStar
     EXPECT_EQ(creature->m_curState, nullptr);
     Step(*creature);
     EXPECT_TRUE(creature->IsInState(StateID_Idle));
+
+    // Tearing the creature down releases its state the same way.
+    auto last = std::make_shared<ProbeState>(creature, StateID_Stand, true);
+    creature->m_curState = last;
+    creature->Destroy();
+    EXPECT_EQ(last->destroyed, 1);
+    EXPECT_EQ(creature->m_curState, nullptr);
 }
 
 // ---- Visual state machine --------------------------------------------------------------------------
