@@ -419,7 +419,7 @@ public:
     // direction points along the ground toward the new target.
     virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget);
     std::shared_ptr<CBiology> GetTarget() const { return m_Target.lock(); }
-    void ResetTarget() { SetTarget(nullptr); }
+    void ResetTarget();
 
     // ---- Placement, facing and movement (CBiologyMove.cpp) -------------------------
     platform::Quaternion GetRotate() const;

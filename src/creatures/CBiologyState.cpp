@@ -214,6 +214,11 @@ void CBiology::SetTarget(const std::shared_ptr<CBiology>& pTarget) {
                                             : platform::Vector3{vDelta.x / fLength, 0.0f, vDelta.z / fLength};
 }
 
+void CBiology::ResetTarget() {
+    if (IsMainRole() && GlobleConfig::m_bLogAttackInfo) DebugCustom::Log("ResetTarget");
+    SetTarget(nullptr);
+}
+
 void CBiology::UpdateTranslateData(float fDirX, float fDirY, float fDirZ, float fSpeed, float fDistance) {
     if (m_pBiologyObjectStateHelper)
         m_pBiologyObjectStateHelper->UpdateTranslateData({fDirX, fDirY, fDirZ}, fSpeed, fDistance);

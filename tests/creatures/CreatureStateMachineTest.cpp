@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "StateTestKit.h"
+#include "core/GlobleConfig.h"
 #include "creatures/BodyStates.h"
 #include "creatures/ManualState.h"
 #include "creatures/MoveState.h"
@@ -433,6 +434,13 @@ TEST_F(CreatureTargetTest, ANewTargetTurnsThePushDirectionAlongTheGroundAndTheMa
     EXPECT_NEAR(creature->m_vPushDir.x, 0.6f, 1e-5f);
     EXPECT_EQ(CBiology::m_lockTargetID, 8u);
     EXPECT_EQ(creature->GetTarget(), far);
+
+    GlobleConfig::m_bLogAttackInfo = true;
+    CapturedLog log;
+    creature->ResetTarget();
+    EXPECT_EQ(creature->GetTarget(), nullptr);
+    EXPECT_EQ(log.Texts(), Names{"ResetTarget"});
+    EXPECT_EQ(CBiology::m_lockTargetID, 9u);
 }
 
 }  // namespace
