@@ -81,7 +81,9 @@ enum eMoveStateType : int32_t {
 // The operations are spread over one source file per concern: identity,
 // creation and teardown (CBiologyBase.cpp), placement, movement and facing
 // (CBiologyMove.cpp), the frame update and the head-up display placement
-// (CBiologyUpdate.cpp), and appearance (CBiologyLook.cpp).
+// (CBiologyUpdate.cpp), appearance (CBiologyLook.cpp), and the commands and
+// the state machine's side of the creature (CBiologyState.cpp; the states
+// themselves are ObjectState's).
 class CBiology : public CThing, public std::enable_shared_from_this<CBiology> {
 public:
     enum StrikeType : int32_t {
