@@ -14,6 +14,7 @@
 #include "creatures/CThing.h"
 #include "creatures/CreatureRecords.h"
 #include "creatures/EntityRef.h"
+#include "creatures/ObjectState.h"
 #include "messages/enumPartId.h"
 #include "platform/Bounds.h"
 #include "platform/Color.h"
@@ -82,7 +83,9 @@ enum eMoveStateType : int32_t {
 // The operations are spread over one source file per concern: identity,
 // creation and teardown (CBiologyBase.cpp), placement, movement and facing
 // (CBiologyMove.cpp), the frame update and the head-up display placement
-// (CBiologyUpdate.cpp), and appearance (CBiologyLook.cpp).
+// (CBiologyUpdate.cpp), appearance (CBiologyLook.cpp), and the commands and
+// the state machine's side of the creature (CBiologyState.cpp; the states
+// themselves are ObjectState's).
 class CBiology : public CThing, public std::enable_shared_from_this<CBiology> {
 public:
     enum StrikeType : int32_t {
@@ -194,14 +197,32 @@ public:
     virtual void MoveToPos(float fx, float fz, eControlMode mode, int32_t dir, std::function<void()> fun,
                            bool bCheckValidRadius);
 
-    // ---- Commands ----------------------------------------------------------------------
-    // Queues a state command for the next processing step.
+    // ---- Commands and the state machine (CBiologyState.cpp) ---------------------------
+    // Pushes a command: a new state that waits as the current state's pending
+    // command until the next processing step decides it (or, for a creature
+    // without a state, becomes its first state at once). Same-frame filters
+    // drop some pushes.
     virtual void PushCommand(StateID eState);
-    virtual void ClearState() { m_eCommand = StateID_Null; }
-    // The next command waiting for the state machine (Null when none).
-    StateID GetPendingCommand() const { return m_eCommand; }
-    // One processing step: the pending command becomes the current state.
+    // The per-frame push limit: at most 10 checked pushes a frame, no id twice.
+    bool CheckCommand(StateID eState);
+    // Destroys and forgets the current state and its pending command.
+    virtual void ClearState();
+    // Runs one more processing step when the newest state has not been
+    // processed yet, so a push made after the creature's update still takes
+    // effect in the same frame.
+    void MakeSureStateProcessInOneFrame(float fTime, float fElsp);
+    // Whether the current state has a pending command with that id.
+    bool IsStateCommon(StateID eState) const;
+    // Hands the state to the creature's visual state-machine template.
+    void UpdateStateVariables(BiologyStateBase* pState);
+    // The state was left: the state-machine helper must not keep pointing at it.
+    void ForgetHandedState(const BiologyStateBase* pState);
+    // The pending command's id (Null when none).
+    StateID GetPendingCommand() const;
+    // One processing step of the creature's machine.
     void ProcessState(float fTime, float fDTime);
+    // Shows a new name on the head-up display, keeping its colour.
+    void ChangeCreatureName(const std::string& strName);
 
     // ---- Model and head-up positions (CBiologyUpdate.cpp) --------------------------
     virtual std::vector<std::string> GetAnimationNameList() const;
@@ -233,7 +254,7 @@ public:
     virtual uint32_t SoundDead() { return kNoSound; }
     virtual uint32_t SoundRun(bool /*bStop*/) { return kNoSound; }
     virtual void SyncHoldFlag(bool /*bHoldWeapon*/) {}
-    virtual void ShowFootShadow() {}
+    virtual void ShowFootShadow(bool /*bShow*/) {}
 
     // ---- Group and kind values -------------------------------------------------------
     virtual int32_t GetDanceId() { return -1; }
@@ -284,11 +305,12 @@ public:
 
     // ---- Animation sync (CBiologyMove.cpp) -------------------------------------------
     virtual void SyncMoveAction(AnimationAction& aniHold, AnimationAction& aniFree);
-    virtual void SyncIdleAction(AnimationAction& ani) { SyncAction(ani, false); }
-    virtual void SyncEnterSceneJoyAction(AnimationAction& ani) { SyncAction(ani, false); }
-    virtual void SyncStandAction(AnimationAction& ani) { SyncAction(ani, false); }
+    // Each answers whether the action started.
+    virtual bool SyncIdleAction(AnimationAction& ani) { return SyncAction(ani, false); }
+    virtual bool SyncEnterSceneJoyAction(AnimationAction& ani) { return SyncAction(ani, false); }
+    virtual bool SyncStandAction(AnimationAction& ani) { return SyncAction(ani, false); }
     virtual void SyncSitAction(AnimationAction& ani);
-    virtual void SyncDanceAction(AnimationAction& ani);
+    virtual bool SyncDanceAction(AnimationAction& ani);
     virtual bool SyncRideAction(AnimationAction& /*ani*/) { return true; }
     virtual bool SyncRevoAction(AnimationAction& /*ani*/) { return true; }
     virtual void SyncDieAction(AnimationAction& ani, bool bRestore);
@@ -297,6 +319,15 @@ public:
     virtual void UseSkill() {}
     virtual void ShowSpecialTrick() {}
     virtual float BlowTime() { return 0.0f; }
+    // The creature's behaviour while in Auto: Stand, except in an arena map
+    // before its battle.
+    virtual void AutoExecuteAI(StateID eFromId, float fTime, float fDTime);
+    // Hooks of the rest states; nothing for every creature class so far.
+    virtual void DoFollow(float /*fDTime*/) {}
+    virtual void DoBattle(const std::shared_ptr<CBiology>& /*pTarget*/) {}
+    virtual void SimualtionSleep() {}
+    // The handles of the creature's cast-range effects; none in the base.
+    virtual std::vector<uint32_t>* GetCastRangeEffectID() { return nullptr; }
     virtual void SendSkill() {}
     virtual void SendRide(uint64_t /*uId*/, bool /*bNeedSend*/) {}
     virtual void DownRide() {}
@@ -388,9 +419,11 @@ public:
     const std::shared_ptr<BiologyHUDLogic>& GetCreatureTitleModule() const { return m_NameModule; }
 
     // ---- Targets -----------------------------------------------------------------------
-    virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget) { m_Target = pTarget; }
+    // Changes the target; the main role remembers the one it dropped. The push
+    // direction points along the ground toward the new target.
+    virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget);
     std::shared_ptr<CBiology> GetTarget() const { return m_Target.lock(); }
-    void ResetTarget() { SetTarget(nullptr); }
+    void ResetTarget();
 
     // ---- Placement, facing and movement (CBiologyMove.cpp) -------------------------
     platform::Quaternion GetRotate() const;
@@ -437,7 +470,19 @@ public:
         m_emArnStatus = emStatus;
     }
     // Plays an action on the replacement body, else the body.
-    bool SyncAction(AnimationAction& action, bool bComb);
+    virtual bool SyncAction(AnimationAction& action, bool bComb);
+    // Clip length in seconds on the replacement body, else the body; 0
+    // without either.
+    virtual float GetAnimationClipLength(const std::string& strClip) const;
+    // Whether the clip plays on the replacement body, else the mount, else
+    // the body.
+    virtual bool IsPlaying(const std::string& strClip) const;
+    // Switches the replacement material off on every model of the creature.
+    void RestoreMaterial();
+    // Deletes the creature's cast-range effects.
+    void StopCastRangeEffect();
+    // Hands a straight translation to the state-machine helper.
+    void UpdateTranslateData(float fDirX, float fDirY, float fDirZ, float fSpeed, float fDistance);
 
     // ---- Frame (CBiologyUpdate.cpp) ------------------------------------------------------
     void CheckUpdateScaleAnimationCurve(float fTime);
@@ -507,6 +552,9 @@ public:
     EntityRef<EffectEntity> m_footshadowEnt;
     EntityRef<EffectEntity> m_dirEnt;
     bool m_bProcessState = true;
+    // The current state; it owns the pending command.
+    std::shared_ptr<ObjectState> m_curState;
+    std::shared_ptr<SkillCastInfo> m_SkillCastInfo;
     int32_t move_state = eMST_None;
     bool m_bHoldWeapon = false;
     platform::Vector3 m_vPushDir;
@@ -580,22 +628,16 @@ protected:
 
     platform::Vector3 m_vPos;
     platform::Vector3 m_vRotation;
-    StateID m_eCurState = StateID_Null;
-    StateID m_eCommand = StateID_Null;
     bool m_bInScene = false;
 
 public:
     // Whether the current state is the given one.
-    virtual bool IsInState(StateID eState) const { return m_eCurState == eState; }
-    StateID GetCurStateID() const { return m_eCurState; }
+    virtual bool IsInState(StateID eState) const { return m_curState && m_curState->m_StateID() == eState; }
+    // The current state's id (Null without a state).
+    StateID GetCurStateID() const { return m_curState ? m_curState->m_StateID() : StateID_Null; }
 
     // ---- What the world registries, the effect manager and the skill bar ask of
     // every creature (first forms; the creature classes refine them) ----------
-    // Runs the state machine once more when this frame's command has not been
-    // taken yet.
-    virtual void MakeSureStateProcessInOneFrame(float fTime, float fDTime) {
-        if (m_eCommand != StateID_Null) ProcessState(fTime, fDTime);
-    }
     // Whether the creature counts for fights and searches: not inactive,
     // hidden, dead, killed or flagged dead, not waiting in an arena map
     // outside its battle, and one of the world's own ids (below 10000000).

@@ -169,14 +169,6 @@ bool CBiology::IsBiologyNotified() const {
     return body && body->IsNotified();
 }
 
-void CBiology::PushCommand(StateID eState) { m_eCommand = eState; }
-
-void CBiology::ProcessState(float /*fTime*/, float /*fDTime*/) {
-    if (m_eCommand == StateID_Null) return;
-    m_eCurState = m_eCommand;
-    m_eCommand = StateID_Null;
-}
-
 // ---- Activity -------------------------------------------------------------------------
 
 void CBiology::SetActive(bool bActive) {
@@ -204,8 +196,13 @@ void CBiology::SetActive(bool bActive) {
 
 void CBiology::Destroy() {
     BiologyHUDLogic::Remove(m_NameModule);
-    m_ent.Delete();
+    // The state is released while the body and its state-machine helper still
+    // exist; afterwards nothing may point into the deleted body.
     ClearState();
+    m_ent.Delete();
+    m_pBiologyObjectStateHelper = nullptr;
+    m_StateFSM = nullptr;
+    m_bAddedStateFsmComponent = false;
     m_discreteDir = -1;
     findStyle = eFR_Curve;
     controlMode = eCM_mouse;

@@ -502,7 +502,13 @@ void CBiology::AddGoThroughCheck() {
     check->Init(std::static_pointer_cast<Entity>(body->shared_from_this()));
 }
 
-bool CBiology::ChangeState(StateID eState, float /*fChangeRate*/) { return m_eCurState == eState; }
+bool CBiology::ChangeState(StateID eState, float /*fChangeRate*/) {
+    if (!IsInState(eState)) return false;
+    const auto& time = platform::Time::GetInstance();
+    const std::shared_ptr<ObjectState> state = m_curState;
+    state->InterruptState(time.realtimeSinceStartup, time.deltaTime);
+    return true;
+}
 
 // ---- Animation sync ---------------------------------------------------------------------
 
@@ -521,9 +527,9 @@ void CBiology::SyncSitAction(AnimationAction& ani) {
     SyncAction(ani, false);
 }
 
-void CBiology::SyncDanceAction(AnimationAction& ani) {
+bool CBiology::SyncDanceAction(AnimationAction& ani) {
     SyncHoldFlag(false);
-    SyncAction(ani, false);
+    return SyncAction(ani, false);
 }
 
 void CBiology::SyncDieAction(AnimationAction& ani, bool bRestore) {

@@ -6,6 +6,7 @@
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
 #include "core/SingletonManager.h"
+#include "creatures/ObjectState.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "frame/GameMessageHandlers.h"
@@ -227,7 +228,7 @@ void GameData::InitNetWork() {
 }
 
 void GameData::InitOthers() {
-    LogSkipped("ObjectState.RegisterAllStateFunc");
+    ObjectState::RegisterAllStateFunc();
     LogSkipped("GameMain.RegisterAllInput");
     AnimatorHasID::Init();
 }

@@ -46,7 +46,8 @@ public:
         return n;
     }
     StateID LastPushed() const { return pushed.empty() ? StateID_Null : pushed.back(); }
-    void SetCurState(StateID eState) { m_eCurState = eState; }
+    // Puts the creature straight into a new state of that kind.
+    void SetCurState(StateID eState) { m_curState = ObjectState::CreateState(weak_from_this().lock(), eState); }
 
     std::vector<StateID> pushed;
     bool died = false;

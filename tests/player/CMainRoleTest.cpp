@@ -38,8 +38,8 @@ using platform::LogLevel;
 class WalkingRole : public CMainRole {
 public:
     WalkingRole() : CMainRole(8) {}
-    void Walk(bool bMoving) { m_eCurState = bMoving ? StateID_Move : StateID_Idle; }
-    void SetState(StateID eState) { m_eCurState = eState; }
+    void Walk(bool bMoving) { SetState(bMoving ? StateID_Move : StateID_Idle); }
+    void SetState(StateID eState) { m_curState = ObjectState::CreateState(weak_from_this().lock(), eState); }
 };
 
 class CMainRoleTest : public test::MainRoleFixture {
