@@ -162,6 +162,8 @@ public:
     bool AddStarExp(int64_t lOnlyID, int32_t nAmount);
     void UpdateLevelUpHeroData(CHero* pHero);
     void ShowHeroLevelUpTips();
+    // Gives every fighting unit the same experience, with its tip.
+    void AddExp_Quest(int32_t nAmount);
     const std::vector<std::string>& LvUpWaitTips() const { return m_lstLvUpWaitTips; }
 
     // ---- skill queries and texts ----
@@ -169,8 +171,21 @@ public:
                                        int32_t nExtraAtt, int32_t nExtraDamage, int32_t nExtraHit, float fGrowthMod,
                                        int32_t nExtraDamDeepen, int32_t nExtraCrit,
                                        const std::vector<CSkillProInfo>& lstPro, bool bShowColor) const;
+    // The property text of the skill a bag item teaches; the only-id read as
+    // an item id when the bag holds no such item.
+    std::string GetSkillAddProInfo(int64_t lItemOnlyID, bool bShowTitle, int32_t nMaxPro, int32_t nStartIndex,
+                                   bool bOneLine, bool bShowColor) const;
     std::string GetSkillAddProInfo_Custom(int64_t lCustomOnlyID, bool bShowTitle, bool bOneLine, int32_t nMaxPro,
                                           int32_t nStartIndex, bool bShowColor) const;
+    // Skill id -> factor: a custom skill's own table, or the first factor of
+    // each entry of the skill row; none without the skill or any entry.
+    std::optional<DictionaryView<int32_t, float>> GetStrengthenSkillList(int64_t lSkillID) const;
+    // The skills this one strengthens and the ones it counters, as a tip.
+    std::string GetSkillKeZhiInfo(bool bOneLine, int64_t lSkillID, bool bComTip, bool bBagInfo, bool bShowTitle,
+                                  bool bWithStrengthen, bool bWithCounter) const;
+    // The special weapon's damage bonus for the skill; both outputs stay
+    // unless the unit wears the skill row's weapon.
+    void UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool& bPercent, int32_t& nDamage) const;
     // Double precision with the exponents' single-precision values, cut
     // toward zero; -1 without the unit or the skill.
     int32_t GetLevelUpNeedExpEx(const CHero* pHero, int32_t nLevel, int64_t lSkillID, bool bShow, int32_t nSecretID,

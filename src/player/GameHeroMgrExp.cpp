@@ -1,4 +1,6 @@
 // Level and star progress of hero units, and the level-up announcements.
+#include "battle/ServerFightMgrEx.h"
+#include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
@@ -22,6 +24,7 @@ constexpr int32_t kTextHeroLevelUp = 93;
 constexpr int32_t kTextMaxHeroLevelOfQuality = 178;
 constexpr int32_t kStarSound = 16;
 constexpr int32_t kLevelUpSound = 21;
+constexpr int32_t kExpItemID = 4;  // experience, as the got-item tips name it
 
 const std::string& Text(int32_t nID) {
     static const std::string empty;
@@ -158,8 +161,10 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
     if (!pHero) return;
     pHero->ApplyBaseData(1);
     pHero->Update();
-    // The level-up refills the HP; a value waiting from the fight would undo it.
-    CheckDelHeroLvUpHP(pHero->OnlyID());
+    // The level-up refills the HP; a value waiting from the fight would undo
+    // it. Newer fight servers send the HP themselves.
+    const int32_t version = ServerFightMgrEx::HasInstance() ? ServerFightMgrEx::Instance().GetFightServerVer() : 0;
+    if (version <= 2) CheckDelHeroLvUpHP(pHero->OnlyID());
     const CHeroTable* table = CHeroTable::Instance();
     if (const CHeroPair* row = table ? table->GetHeroPair(pHero->ID()) : nullptr) {
         std::string name = row->strName();
@@ -177,6 +182,18 @@ void GameHeroMgr::ShowHeroLevelUpTips() {
     if (GameLogicManager::HasInstance()) GameLogicManager::GetInstance().PlaySound(kLevelUpSound, {}, false, 1.0f);
     for (const std::string& tip : m_lstLvUpWaitTips) MessageTipsLogic::Instance().ShowTips(tip);
     m_lstLvUpWaitTips.clear();
+}
+
+void GameHeroMgr::AddExp_Quest(int32_t nAmount) {
+    const HeroList* list = FindHeroList(eHS_Fight);
+    if (!list) return;
+    // A level-up may refile units; walk what fought when the reward came.
+    const HeroList fighting = *list;
+    for (const HeroPtr& hero : fighting) {
+        if (!hero) continue;
+        AddExp(hero->OnlyID(), nAmount, false);
+        LogicCommon::Instance().ShowGetItem(kExpItemID, nAmount, true, hero->OnlyID(), 0);
+    }
 }
 
 }  // namespace tolvane

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "core/CompositeFormat.h"
+#include "core/NumberText.h"
+#include "frame/GameMain.h"
+#include "player/CMainRole.h"
 #include "core/Rounding.h"
 #include "fight/CFormula.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CFettersProTable.h"
 #include "tables/CGeniusProTable.h"
+#include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
@@ -24,6 +28,11 @@ constexpr int32_t kTextExtraHit = 203;
 constexpr int32_t kTextExtraDamDeep = 205;
 constexpr int32_t kTextExtraCrit = 204;
 constexpr int32_t kTextProNameBase = 14;  // + the property index
+constexpr int32_t kTextStrengthen = 236;      // in a bag tip
+constexpr int32_t kTextStrengthenEx = 999;    // elsewhere
+constexpr int32_t kTextCounter = 237;         // in a bag tip
+constexpr int32_t kTextCounterEx = 1000;      // elsewhere
+constexpr int32_t kWeaponPart = 2;
 constexpr const char* kIndent = "         ";
 constexpr const char* kNameColour = "[567474]";
 constexpr const char* kValueColour = "[38382E]";
@@ -74,6 +83,20 @@ bool AllFighting(const std::vector<int32_t>& lstHeroID, const std::vector<GameHe
     return count >= 1 && count == static_cast<int32_t>(lstHeroID.size());
 }
 
+// "name +15%" entries, separated but after the last.
+std::string FactorList(const DictionaryView<int32_t, float>& factors, const char* format, const std::string& sep) {
+    std::string text;
+    int32_t written = 0;
+    for (const auto& [id, factor] : factors) {
+        const CSkillPair* row = SkillRow(id);
+        if (!row) continue;
+        text += FormatComposite(format, {row->GetSkillName(), FloatToString(factor * 100.0f)});
+        ++written;
+        if (written < factors.Count()) text += sep;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string GameHeroMgr::GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, int32_t nMaxPro, int32_t nStartIndex,
@@ -122,6 +145,24 @@ std::string GameHeroMgr::GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, 
     return text;
 }
 
+std::string GameHeroMgr::GetSkillAddProInfo(int64_t lItemOnlyID, bool bShowTitle, int32_t nMaxPro,
+                                            int32_t nStartIndex, bool bOneLine, bool bShowColor) const {
+    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CPack* bag = role ? role->GetBag() : nullptr;
+    const auto item = bag ? bag->GetItemByOnlyeID(lItemOnlyID) : nullptr;
+    const int32_t itemID = item ? item->GetItemID() : static_cast<int32_t>(lItemOnlyID);
+    const CItemTable* items = CItemTable::Instance();
+    const CItemPair* itemRow = items ? items->GetItemPair(itemID) : nullptr;
+    if (!itemRow) return {};
+    if (item && CItemTable::GetType(itemRow->m_strType) == eType_ZCWuXue)
+        return GetSkillAddProInfo_Custom(lItemOnlyID, bShowTitle, bOneLine, nMaxPro, nStartIndex, bShowColor);
+    const CSkillPair* row = SkillRow(itemRow->m_nID);
+    if (!row) return {};
+    return GetSkillAddProInfoText(bShowTitle, bOneLine, nMaxPro, nStartIndex, row->m_nExtraAtt, row->m_nExtraDamage,
+                                  row->m_nExtraHit, row->m_fChengZhangMod, row->m_nExtraDamDeepen, row->m_nExtraCrit,
+                                  row->m_lstAddPro, bShowColor);
+}
+
 std::string GameHeroMgr::GetSkillAddProInfo_Custom(int64_t lCustomOnlyID, bool bShowTitle, bool bOneLine,
                                                    int32_t nMaxPro, int32_t nStartIndex, bool bShowColor) const {
     const CCustomSkill* skill = GameCustomSkillMgr::Instance().GetCustomSkill(lCustomOnlyID);
@@ -129,6 +170,62 @@ std::string GameHeroMgr::GetSkillAddProInfo_Custom(int64_t lCustomOnlyID, bool b
     return GetSkillAddProInfoText(bShowTitle, bOneLine, nMaxPro, nStartIndex, skill->nExtraAtt, skill->nExtraDamage,
                                   skill->nExtraHit, skill->fChengZhangMod, skill->nExtraDamDeepen, skill->nExtraCrit,
                                   skill->lstAddPro, bShowColor);
+}
+
+std::optional<DictionaryView<int32_t, float>> GameHeroMgr::GetStrengthenSkillList(int64_t lSkillID) const {
+    if (GameCustomSkillMgr::Instance().IsCustomSkill(lSkillID)) {
+        const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID);
+        if (!custom) return std::nullopt;
+        return custom->mapStrengthenSkill;
+    }
+    const CSkillPair* row = SkillRow(lSkillID);
+    if (!row || row->m_dicStrengthenSkill.Count() == 0) return std::nullopt;
+    DictionaryView<int32_t, float> out;
+    for (const auto& [id, factors] : row->m_dicStrengthenSkill) {
+        for (const auto& [key, factor] : factors) {
+            out.Set(id, factor);
+            break;
+        }
+    }
+    return out;
+}
+
+std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, int64_t lSkillID, bool bComTip, bool bBagInfo,
+                                           bool bShowTitle, bool bWithStrengthen, bool bWithCounter) const {
+    std::string text;
+    const std::string sep = bOneLine ? "  " : (bComTip ? "\n" : "\n             ");
+    bool strengthened = false;
+    if (bWithStrengthen) {
+        const auto factors = GetStrengthenSkillList(lSkillID);
+        if (factors && factors->Count() > 0) {
+            std::string list = FactorList(*factors, "{0} +{1}%", sep);
+            if (bShowTitle) list = FormatComposite(Text(bBagInfo ? kTextStrengthen : kTextStrengthenEx), {list});
+            text += list;
+            strengthened = true;
+        }
+    }
+    int64_t shownAs = lSkillID;
+    if (const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID))
+        shownAs = custom->nSkillIcon;
+    const CSkillPair* row = SkillRow(shownAs);
+    if (bWithCounter && row && row->m_dicKeZhiSkill.Count() > 0) {
+        std::string list = FactorList(row->m_dicKeZhiSkill, "{0} -{1}%", sep);
+        if (strengthened) text += "\n";
+        if (bShowTitle) list = FormatComposite(Text(bBagInfo ? kTextCounter : kTextCounterEx), {list});
+        text += list;
+    }
+    return text;
+}
+
+void GameHeroMgr::UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool& bPercent, int32_t& nDamage) const {
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    if (!role || !role->IsOpenSpeWeapon() || GameCustomSkillMgr::Instance().IsCustomSkill(lSkillID)) return;
+    const HeroPtr hero = FindHero(lOnlyID, true);
+    const CCharItem* weapon = hero ? hero->GetEquip(kWeaponPart) : nullptr;
+    const CSkillPair* row = weapon ? SkillRow(lSkillID) : nullptr;
+    if (!row || row->m_nEquipID <= 0 || row->m_nEquipID != weapon->GetItemID()) return;
+    bPercent = row->m_bAddDamPer;
+    nDamage = row->m_nAddDam;
 }
 
 int32_t GameHeroMgr::GetLevelUpNeedExpEx(const CHero* pHero, int32_t nLevel, int64_t lSkillID, bool bShow,

@@ -245,5 +245,89 @@ TEST_F(GameHeroMgrGrowthTest, PropertyTextsKeepTheirFormsAndBreaks) {
     EXPECT_EQ(Roster().GetSkillAddProInfoText(false, false, 0, 0, 5, 0, 0, 1.0f, 0, 0, {}, false), "Attack +5\n");
 }
 
+TEST_F(GameHeroMgrGrowthTest, ABagItemsTextComesFromItsSkillOrItsCustomSkill) {
+    LoadText(eTable_Item, TableText(49).Row({{0, "1201"}, {4, "JiNeng"}}).Row({{0, "5000"}, {4, "ZCWuXue"}}));
+    LoadText(eTable_Skill, TableText(CSkillTable::eSki_Count)
+                               .Row({{CSkillTable::eSki_ID, "1201"},
+                                     {CSkillTable::eSki_AddPro, "22*10"},
+                                     {CSkillTable::eSki_ChengZhangMod, "1"}}));
+    LoadText(eTable_String, TableText(4).Row({{0, "36"}, {2, "Crit"}}).Row({{0, "201"}, {2, "Attack"}}));
+    CCustomSkill custom;
+    custom.lOnlyID = 88;
+    custom.nExtraAtt = 7;
+    GameCustomSkillMgr::Instance().AddCustomSkill(custom);
+    role->GetBag()->m_dicPackItem.Set(88, Item(5000, 1, 1, 88));
+    role->GetBag()->m_dicPackItem.Set(89, Item(1201, 1, 1, 89));
+
+    EXPECT_EQ(Roster().GetSkillAddProInfo(89, false, 0, 0, false, false), "Crit +2%");
+    EXPECT_EQ(Roster().GetSkillAddProInfo(1201, false, 0, 0, false, false), "Crit +2%") << "read as an item id";
+    EXPECT_EQ(Roster().GetSkillAddProInfo(88, false, 0, 0, false, false), "Attack +7\n");
+    EXPECT_EQ(Roster().GetSkillAddProInfo(5000, false, 0, 0, false, false), "") << "no bag item, no skill row";
+    EXPECT_EQ(Roster().GetSkillAddProInfo(777, false, 0, 0, false, false), "");
+}
+
+TEST_F(GameHeroMgrGrowthTest, StrengthenAndCounterListsPrintFactorsAsPercentages) {
+    LoadText(eTable_Skill, TableText(CSkillTable::eSki_Count)
+                               .Row({{CSkillTable::eSki_ID, "1201"}, {CSkillTable::eSki_Name, "Palm"}})
+                               .Row({{CSkillTable::eSki_ID, "1305"}, {CSkillTable::eSki_Name, "Sabre"}})
+                               .Row({{CSkillTable::eSki_ID, "1306"}, {CSkillTable::eSki_Name, "Spear"}}));
+    LoadText(eTable_String, TableText(4).Row({{0, "999"}, {2, "up: {0}"}}).Row({{0, "237"}, {2, "down: {0}"}}));
+    auto* row = const_cast<CSkillPair*>(CSkillTable::Instance()->GetSkillPair(1201));
+    DictionaryView<int32_t, float> first;
+    first.Set(2, 0.15f);
+    first.Set(3, 0.5f);
+    row->m_dicStrengthenSkill.Set(1305, first);
+    row->m_dicStrengthenSkill.Set(1306, DictionaryView<int32_t, float>{});  // no factor: left out
+    row->m_dicKeZhiSkill.Set(1305, 0.125f);
+    row->m_dicKeZhiSkill.Set(1306, 0.2f);
+
+    const auto list = Roster().GetStrengthenSkillList(1201);
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->Count(), 1);
+    EXPECT_FLOAT_EQ(list->Get(1305), 0.15f) << "the first factor of the entry";
+    EXPECT_FALSE(Roster().GetStrengthenSkillList(1305).has_value());
+
+    EXPECT_EQ(Roster().GetSkillKeZhiInfo(true, 1201, false, false, false, true, true),
+              "Sabre +15%\nSabre -12.5%  Spear -20%");
+    EXPECT_EQ(Roster().GetSkillKeZhiInfo(false, 1201, false, true, true, false, true),
+              "down: Sabre -12.5%\n             Spear -20%");
+    EXPECT_EQ(Roster().GetSkillKeZhiInfo(false, 1201, true, false, true, true, false), "up: Sabre +15%");
+}
+
+TEST_F(GameHeroMgrGrowthTest, TheSpecialWeaponBonusNeedsTheSkillRowsWeaponWorn) {
+    LoadText(eTable_Skill, TableText(CSkillTable::eSki_Count).Row({{CSkillTable::eSki_ID, "1201"}}));
+    auto* row = const_cast<CSkillPair*>(CSkillTable::Instance()->GetSkillPair(1201));
+    row->m_nEquipID = 2001;
+    row->m_nAddDam = 30;
+    row->m_bAddDamPer = true;
+    const auto hero = Unit(1, eHS_Fight);
+    bool percent = false;
+    int32_t damage = -1;
+    role->SetIsOpenSpeWeapon(true);
+    Roster().UpdateSpeWeaponAddDam(1, 1201, percent, damage);
+    EXPECT_EQ(damage, -1) << "no weapon worn";
+    hero->SetEquip(2, Item(2001, 1, 1, 9));
+    role->SetIsOpenSpeWeapon(false);
+    Roster().UpdateSpeWeaponAddDam(1, 1201, percent, damage);
+    EXPECT_EQ(damage, -1) << "the switch is off";
+    role->SetIsOpenSpeWeapon(true);
+    Roster().UpdateSpeWeaponAddDam(1, 1201, percent, damage);
+    EXPECT_TRUE(percent);
+    EXPECT_EQ(damage, 30);
+}
+
+TEST_F(GameHeroMgrGrowthTest, QuestExperienceGoesToEveryFightingUnit) {
+    LoadLevels();
+    Unit(1, eHS_Normal, 5)->IsMainHero(true);
+    Roster().AddExp_Quest(50);  // no line-up list yet: nothing
+    const auto a = Unit(2, eHS_Fight);
+    const auto b = Unit(3, eHS_Fight);
+    Roster().AddExp_Quest(120);
+    EXPECT_EQ(a->GetLevel(), 2);
+    EXPECT_EQ(a->GetExp(), 20);
+    EXPECT_EQ(b->GetLevel(), 2);
+    EXPECT_EQ(Roster().FindHero(1, false)->GetExp(), 0) << "the idle main hero gets nothing";
+}
+
 }  // namespace
 }  // namespace tolvane::test
