@@ -187,8 +187,7 @@ int32_t GameHeroMgr::GetHeroListCount(int32_t nState) const {
 }
 
 int32_t GameHeroMgr::GetCurHeroExperienceCount() const {
-    return GetHeroListCount(eHS_Experience) + GetHeroListCount(eHS_ExperienceDead) +
-           GetHeroListCount(eHS_WaitPickUp);
+    return GetHeroListCount(eHS_Experience) + GetHeroListCount(eHS_ExperienceDead) + GetHeroListCount(eHS_WaitPickUp);
 }
 
 bool GameHeroMgr::IsFightState(const CHero* pHero) const {
@@ -345,8 +344,8 @@ GameHeroMgr::HeroPtr GameHeroMgr::AddHero(const S_Hero* pData, eHeroState eState
             const auto colour = static_cast<ColorConfigure>(hero->GetQuality() + 18);
             MessageTipsLogic::Instance().ShowTips(FormatComposite(
                 Text(kTextGetHero), {CColor_Configure::Instance().getColorString(colour), row->strName()}));
-            GameLogicManager::GetInstance().PlaySound(row->m_nSoundID < 1 ? kDefaultGetHeroSound : row->m_nSoundID,
-                                                      {}, false, 1.0f);
+            GameLogicManager::GetInstance().PlaySound(row->m_nSoundID < 1 ? kDefaultGetHeroSound : row->m_nSoundID, {},
+                                                      false, 1.0f);
         }
     }
     return hero;

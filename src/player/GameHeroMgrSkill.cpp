@@ -5,10 +5,10 @@
 
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
-#include "frame/GameMain.h"
-#include "player/CMainRole.h"
 #include "core/Rounding.h"
 #include "fight/CFormula.h"
+#include "frame/GameMain.h"
+#include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CFettersProTable.h"
@@ -27,11 +27,11 @@ constexpr int32_t kTextExtraAtt = 201;
 constexpr int32_t kTextExtraHit = 203;
 constexpr int32_t kTextExtraDamDeep = 205;
 constexpr int32_t kTextExtraCrit = 204;
-constexpr int32_t kTextProNameBase = 14;  // + the property index
-constexpr int32_t kTextStrengthen = 236;      // in a bag tip
-constexpr int32_t kTextStrengthenEx = 999;    // elsewhere
-constexpr int32_t kTextCounter = 237;         // in a bag tip
-constexpr int32_t kTextCounterEx = 1000;      // elsewhere
+constexpr int32_t kTextProNameBase = 14;    // + the property index
+constexpr int32_t kTextStrengthen = 236;    // in a bag tip
+constexpr int32_t kTextStrengthenEx = 999;  // elsewhere
+constexpr int32_t kTextCounter = 237;       // in a bag tip
+constexpr int32_t kTextCounterEx = 1000;    // elsewhere
 constexpr int32_t kWeaponPart = 2;
 constexpr const char* kIndent = "         ";
 constexpr const char* kNameColour = "[567474]";
@@ -54,7 +54,9 @@ const CSkillPair* SkillRow(int64_t lSkillID) {
 
 // Indexes 19 to 34 are tenths of a percent, but for absorb, strike back and
 // double hit.
-bool IsPercentIndex(int32_t nIndex) { return nIndex >= 19 && nIndex <= 34 && nIndex != 29 && nIndex != 31 && nIndex != 32; }
+bool IsPercentIndex(int32_t nIndex) {
+    return nIndex >= 19 && nIndex <= 34 && nIndex != 29 && nIndex != 31 && nIndex != 32;
+}
 
 std::string ValueText(const std::string& strName, int32_t nValue, bool bPercent, bool bColour) {
     if (bColour)
@@ -127,14 +129,13 @@ std::string GameHeroMgr::GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, 
         const float value = CFormula::Formular_SkillProAdd(pro.m_nProValue, 1, fGrowthMod, pro.m_nProIndex, 0, 0.0f);
         text += ValueText(Text(kTextProNameBase + pro.m_nProIndex), SaturatingFloatToInt32(value),
                           IsPercentIndex(pro.m_nProIndex), bShowColor);
-        if (bOneLine)
-            text += "  ";
-        else if (i + 1 < lstPro.size())
-            text += "\n";
+        if (bOneLine) text += "  ";
+        else if (i + 1 < lstPro.size()) text += "\n";
     }
-    const std::pair<int32_t, int32_t> extras[] = {
-        {kTextExtraAtt, nExtraAtt}, {kTextExtraHit, nExtraHit}, {kTextExtraDamDeep, nExtraDamDeepen},
-        {kTextExtraCrit, nExtraCrit}};
+    const std::pair<int32_t, int32_t> extras[] = {{kTextExtraAtt, nExtraAtt},
+                                                  {kTextExtraHit, nExtraHit},
+                                                  {kTextExtraDamDeep, nExtraDamDeepen},
+                                                  {kTextExtraCrit, nExtraCrit}};
     for (const auto& [textID, value] : extras) {
         if (value <= 0 || !showNext()) continue;
         ++shown;
@@ -145,8 +146,8 @@ std::string GameHeroMgr::GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, 
     return text;
 }
 
-std::string GameHeroMgr::GetSkillAddProInfo(int64_t lItemOnlyID, bool bShowTitle, int32_t nMaxPro,
-                                            int32_t nStartIndex, bool bOneLine, bool bShowColor) const {
+std::string GameHeroMgr::GetSkillAddProInfo(int64_t lItemOnlyID, bool bShowTitle, int32_t nMaxPro, int32_t nStartIndex,
+                                            bool bOneLine, bool bShowColor) const {
     CMainRole* role = GameMain::m_GameMainPlayer.get();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const auto item = bag ? bag->GetItemByOnlyeID(lItemOnlyID) : nullptr;

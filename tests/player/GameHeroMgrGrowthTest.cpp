@@ -40,10 +40,10 @@ protected:
     }
     // Level 2 needs 100, level 3 150, level 4 300; quality 1 stops at level 10.
     static void LoadLevels(int32_t cap = 10) {
-        LoadText(eTable_Exp_Hero, TableText(5).Row({{0, "2"}, {1, "100"}}).Row({{0, "3"}, {1, "150"}}).Row(
-                                      {{0, "4"}, {1, "300"}}));
-        LoadText(eTable_Quality, TableText(16).Row({{0, "1"}, {2, std::to_string(cap)}}).Row(
-                                     {{0, "2"}, {2, "10"}, {7, "1.5"}}));
+        LoadText(eTable_Exp_Hero,
+                 TableText(5).Row({{0, "2"}, {1, "100"}}).Row({{0, "3"}, {1, "150"}}).Row({{0, "4"}, {1, "300"}}));
+        LoadText(eTable_Quality,
+                 TableText(16).Row({{0, "1"}, {2, std::to_string(cap)}}).Row({{0, "2"}, {2, "10"}, {7, "1.5"}}));
     }
 };
 
@@ -162,13 +162,34 @@ TEST_F(GameHeroMgrGrowthTest, TheQualityCapAndTheTablesEndStopTheClimb) {
     ASSERT_FALSE(MessageTipsLogic::Instance().Tips().empty());
     EXPECT_NE(MessageTipsLogic::Instance().LastTips().find("max white"), std::string::npos);
 
-    // Cap 10 but no row beyond level 4: reaching it drops what is left.
-    LoadLevels(10);
+    // Quality 2 stops at 10, but no row is beyond level 4: reaching it drops
+    // what is left.
     const auto hero = Unit(3, eHS_Fight, 3);
+    hero->SetQuality(2);
     EXPECT_TRUE(Roster().AddExp(3, 1000, false));
     EXPECT_EQ(hero->GetLevel(), 4);
     EXPECT_EQ(hero->GetExp(), 0);
     EXPECT_EQ(Roster().LvUpWaitTips().size(), 0u) << "no hero row, no tip";
+}
+
+TEST_F(GameHeroMgrGrowthTest, StarExperienceFillsStarsUpToTheQualitysMaximum) {
+    LoadText(eTable_Exp_HeroStar, TableText(9)
+                                      .Row({{0, "1"}, {1, "1"}, {2, "1"}, {3, "50"}})
+                                      .Row({{0, "2"}, {1, "1"}, {2, "2"}, {3, "80"}})
+                                      .Row({{0, "3"}, {1, "1"}, {2, "3"}, {3, "100"}}));
+    const auto hero = Unit(1, eHS_Fight);
+    EXPECT_TRUE(Roster().AddStarExp(1, 30)) << "taken, though no star is reached";
+    EXPECT_EQ(hero->GetStarLevel(), 0);
+    EXPECT_EQ(hero->GetStarExp(), 30);
+    EXPECT_TRUE(Roster().AddStarExp(1, 120));
+    EXPECT_EQ(hero->GetStarLevel(), 2);
+    EXPECT_EQ(hero->GetStarExp(), 20);
+    EXPECT_TRUE(Roster().AddStarExp(1, 500)) << "the last star drops what is left";
+    EXPECT_EQ(hero->GetStarLevel(), 3);
+    EXPECT_EQ(hero->GetStarExp(), 0);
+    EXPECT_FALSE(Roster().AddStarExp(1, 10)) << "at the maximum";
+    EXPECT_EQ(hero->GetStarExp(), 0);
+    EXPECT_FALSE(Roster().AddStarExp(1, 0));
 }
 
 // ---- skill queries ---------------------------------------------------------------
@@ -177,8 +198,8 @@ TEST_F(GameHeroMgrGrowthTest, BigAndLittleLevels) {
     struct Case {
         int32_t level, big, little;
     };
-    for (const Case c : {Case{0, 1, 0}, Case{7, 1, 7}, Case{10, 1, 10}, Case{11, 2, 1}, Case{20, 2, 10},
-                         Case{25, 3, 5}, Case{30, 3, 10}, Case{100, 10, 10}}) {
+    for (const Case c : {Case{0, 1, 0}, Case{7, 1, 7}, Case{10, 1, 10}, Case{11, 2, 1}, Case{20, 2, 10}, Case{25, 3, 5},
+                         Case{30, 3, 10}, Case{100, 10, 10}}) {
         EXPECT_EQ(GameHeroMgr::GetBigLv(c.level), c.big) << c.level;
         EXPECT_EQ(GameHeroMgr::GetLittleLv(c.level), c.little) << c.level;
     }
@@ -238,10 +259,9 @@ TEST_F(GameHeroMgrGrowthTest, PropertyTextsKeepTheirFormsAndBreaks) {
     // Growth x ((1 - 1)^1.62 + base x 1) x 0.25, cut toward zero: 10 -> 2, 4 -> 1.
     EXPECT_EQ(text(false, false, 0, 0, 0, false), "Crit +2%\nAbsorb +1");
     EXPECT_EQ(text(false, false, 0, 1, 0, false), "Absorb +1");
-    EXPECT_EQ(text(false, false, 1, 0, 0, false), "Crit +2%");
+    EXPECT_EQ(text(false, false, 1, 0, 0, false), "Crit +2%\n") << "the break follows all but the list's last entry";
     EXPECT_EQ(text(true, false, 0, 0, 0, false), "Adds:\nCrit +2%\n         Absorb +1");
-    EXPECT_EQ(text(false, true, 0, 0, 0, true),
-              "[567474]Crit[-][38382E] +2%[-]  [567474]Absorb[-][38382E] +1[-]  ");
+    EXPECT_EQ(text(false, true, 0, 0, 0, true), "[567474]Crit[-][38382E] +2%[-]  [567474]Absorb[-][38382E] +1[-]  ");
     EXPECT_EQ(Roster().GetSkillAddProInfoText(false, false, 0, 0, 5, 0, 0, 1.0f, 0, 0, {}, false), "Attack +5\n");
 }
 

@@ -231,11 +231,8 @@ TEST_F(OnlineTodayTest, AMinorIsStoppedByTheDayLimitOrTheHours) {
         const char* text;  // the warning shown, none when counted
     };
     const Case cases[] = {
-        {21, 30, 5400, 5401, nullptr},
-        {21, 30, 5401, 5401, "time"},
-        {7, 59, 100, 100, "hours"},
-        {8, 0, 100, 101, nullptr},
-        {22, 0, 100, 100, "hours"},
+        {21, 30, 5400, 5401, nullptr}, {21, 30, 5401, 5401, "time"}, {7, 59, 100, 100, "hours"},
+        {8, 0, 100, 101, nullptr},     {22, 0, 100, 100, "hours"},
     };
     for (const Case& c : cases) {
         MessageBoxLogic::Instance().Clear();
