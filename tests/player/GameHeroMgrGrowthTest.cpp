@@ -15,6 +15,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CSkillTable.h"
+#include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
 #include "ui/MessageTipsLogic.h"
 
@@ -115,6 +116,31 @@ TEST_F(GameHeroMgrGrowthTest, RandHeroBuildsAWineHouseUnitFromTheRow) {
     EXPECT_EQ(pair.OnlyID(), 0);
     EXPECT_EQ(pair.GetBaseAttribute(eFightingLV1_WuXin), 0) << "a range rolls nothing here";
     EXPECT_EQ(pair.GetBaseAttribute(eFightingLV1_GenGu), 5) << "a single value stays";
+}
+
+TEST_F(GameHeroMgrGrowthTest, SpecificHeroesTakeTheirRowsLevelAndStar) {
+    LoadText(eTable_Hero, TableText(48).Row({{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Level, "4"}}));
+    LoadText(
+        eTable_SpecificHero,
+        TableText(4).Row({{0, "999"}, {1, "12"}, {2, "3"}, {3, "20"}}).Row({{0, "5"}, {1, "-1"}, {2, "1"}, {3, "2"}}));
+    const auto hero = Roster().GetSpecificHero(999);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->ID(), 12);
+    EXPECT_EQ(hero->GetStarLevel(), 3);
+    EXPECT_EQ(hero->GetLevel(), 20);
+
+    const auto drawn = Roster().GetSpecificHero(5);
+    ASSERT_NE(drawn, nullptr) << "a failed draw still gives the unit";
+    EXPECT_EQ(drawn->GetLevel(), 2);
+
+    CapturedLog log;
+    EXPECT_EQ(Roster().GetSpecificHero(6), nullptr);
+    EXPECT_TRUE(log.Contains("SetShopSpecificHero: nSpecificID error"));
+
+    Roster().LoadHeroIDByEditor();
+    ASSERT_EQ(Roster().MonsterHeroInfo().size(), 1u);
+    EXPECT_EQ(Roster().MonsterHeroOnlyID()[0], static_cast<uint64_t>(Roster().MonsterHeroInfo()[0]->OnlyID()));
+    EXPECT_EQ(Roster().GetMonsterHero(Roster().MonsterHeroInfo()[0]->OnlyID()), Roster().MonsterHeroInfo()[0]);
 }
 
 // ---- experience ------------------------------------------------------------------

@@ -129,6 +129,40 @@ TEST_F(GameHeroMgrTest, UpdateHeroAddsAnUnknownUnitAfterLoggingTheMiss) {
     EXPECT_TRUE(log.Contains("hero: is null "));
 }
 
+TEST_F(GameHeroMgrTest, AnIdleNewcomerIsAnnounced) {
+    CsvExWrapper* heroes = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Hero);
+    ASSERT_TRUE(TableText(48).Row({{0, "10"}, {1, "Lin"}}).LoadInto(*heroes));
+    CsvExWrapper* strings = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String);
+    ASSERT_TRUE(TableText(4).Row({{0, "102"}, {2, "{0}{1} joins"}}).LoadInto(*strings));
+    Roster().InitHeroMgr();
+    S_Hero wire;
+    wire.dwOnlyID = 31;
+    wire.nID = 10;
+    ASSERT_NE(Roster().AddHero(&wire, eHS_Normal), nullptr);
+    ASSERT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
+    EXPECT_NE(MessageTipsLogic::Instance().LastTips().find("Lin joins"), std::string::npos);
+    wire.dwOnlyID = 32;
+    wire.nID = 11;  // no row: silent
+    Roster().AddHero(&wire, eHS_Normal);
+    EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
+}
+
+TEST_F(GameHeroMgrTest, UnitsByStateAndIdHonourLevelExclusionAndComprehension) {
+    const auto a = Unit(1, eHS_Normal, 10);
+    const auto b = Unit(2, eHS_Normal, 10);
+    const auto c = Unit(3, eHS_Normal, 10);
+    b->SetStateLevel(1);
+    a->SetBaseAttribute(eFightingLV1_WuXin, 300);
+    c->SetBaseAttribute(eFightingLV1_WuXin, 100);
+    Enter({a, b, c});
+    const auto found = Roster().GetHeroListByStateAndID(eHS_Normal, 10, 0, 3, 2.0f);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, std::vector<std::shared_ptr<CHero>>{a});
+    EXPECT_FALSE(Roster().GetHeroListByStateAndID(eHS_Normal, 10, 0, 1, 2.0f).has_value()) << "nothing matches";
+    EXPECT_FALSE(Roster().GetHeroListByStateAndID(eHS_Fight, 10, 0, 0, 0.0f).has_value()) << "no such list";
+    EXPECT_EQ(Roster().GetHeroCntByWuXin(1.0f), 2);
+}
+
 TEST_F(GameHeroMgrTest, AStateChangeMovesTheUnitToTheEndOfItsNewList) {
     const auto a = Unit(1, eHS_Normal);
     const auto b = Unit(2, eHS_Normal);
