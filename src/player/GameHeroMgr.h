@@ -9,6 +9,7 @@
 
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
+#include "messages/FightRecords.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
 
@@ -162,6 +163,15 @@ public:
     bool AddStarExp(int64_t lOnlyID, int32_t nAmount);
     void UpdateLevelUpHeroData(CHero* pHero);
     void ShowHeroLevelUpTips();
+    // The rewards of a won fight, from the rivals' monster rows. Experience
+    // goes to the fighting units (results by only-id); returns the fight's
+    // base experience, 0 without a line-up list.
+    int32_t CalculateExp(DictionaryView<int64_t, CDoneBattleHeroLevelUp>& results);
+    // Practice points for the main role; at least 1.
+    int32_t CalculatePlayerExp();
+    // Money for the main role, raised by the fighting units' genius bonus;
+    // 0 without a line-up list.
+    int32_t CalculatePlayerMoney();
     // Gives every fighting unit the same experience, with its tip.
     void AddExp_Quest(int32_t nAmount);
     const std::vector<std::string>& LvUpWaitTips() const { return m_lstLvUpWaitTips; }

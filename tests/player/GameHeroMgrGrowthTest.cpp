@@ -13,11 +13,13 @@
 #include "tables/CExp_HeroTable.h"
 #include "tables/CGeniusProTable.h"
 #include "tables/CHeroTable.h"
+#include "tables/CMonsterTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane::test {
 namespace {
@@ -216,6 +218,74 @@ TEST_F(GameHeroMgrGrowthTest, StarExperienceFillsStarsUpToTheQualitysMaximum) {
     EXPECT_FALSE(Roster().AddStarExp(1, 10)) << "at the maximum";
     EXPECT_EQ(hero->GetStarExp(), 0);
     EXPECT_FALSE(Roster().AddStarExp(1, 0));
+}
+
+// ---- fight rewards ---------------------------------------------------------------
+
+// Monster 7 is worth 100 experience, 9 practice and 40 money; monster 8 none.
+class FightRewardTest : public GameHeroMgrGrowthTest {
+protected:
+    void SetUp() override {
+        GameHeroMgrGrowthTest::SetUp();
+        LoadLevels();
+        LoadText(eTable_Monster, TableText(40)
+                                     .Row({{CMonsterTable::eMon_ID, "7"},
+                                           {CMonsterTable::eMon_Exp, "100"},
+                                           {CMonsterTable::eMon_LiLianValue, "9"},
+                                           {CMonsterTable::eMon_Money, "40"}})
+                                     .Row({{CMonsterTable::eMon_ID, "8"}}));
+        Unit(1, eHS_Normal, 9)->IsMainHero(true);
+    }
+    static void Rivals(std::initializer_list<std::pair<int32_t, int32_t>> rivals) {
+        auto& map = GameLogicManager::GetInstance().m_dicFightMonsterCount;
+        map.Clear();
+        for (const auto& [id, count] : rivals) map.Set(id, count);
+    }
+};
+
+TEST_F(FightRewardTest, ExperienceIsSharedByLevelAmongTheFightingUnits) {
+    const auto low = Unit(2, eHS_Fight, 1);
+    const auto high = Unit(3, eHS_Fight, 3);
+    Rivals({{7, 2}, {99, 5}});  // 200; an unknown rival counts 0
+    DictionaryView<int64_t, CDoneBattleHeroLevelUp> results;
+    EXPECT_EQ(Roster().CalculateExp(results), 200);
+    // 1 x 200 / 4 = 50 and 3 x 200 / 4 = 150.
+    ASSERT_EQ(results.Count(), 2);
+    EXPECT_EQ(results.Get(2).m_nAddExpValue, 50);
+    EXPECT_FALSE(results.Get(2).m_bLevelUpSucc);
+    EXPECT_EQ(results.Get(3).m_nAddExpValue, 150);
+    EXPECT_EQ(low->GetExp(), 50);
+    EXPECT_EQ(high->GetExp(), 150) << "levels need the row beyond level 4";
+
+    Rivals({{8, 3}});
+    results.Clear();
+    EXPECT_EQ(Roster().CalculateExp(results), 1) << "rivals worth nothing still give the share of 1";
+    EXPECT_EQ(results.Get(2).m_nAddExpValue, 1);
+}
+
+TEST_F(FightRewardTest, PracticeAndMoneyGoToTheMainRole) {
+    Unit(2, eHS_Fight, 1);
+    Rivals({{7, 3}});
+    const int64_t practice = role->GetLiLianExp();
+    EXPECT_EQ(Roster().CalculatePlayerExp(), 27);
+    EXPECT_EQ(role->GetLiLianExp(), practice + 27);
+    const int32_t money = role->GetMoney();
+    EXPECT_EQ(Roster().CalculatePlayerMoney(), 120);
+    EXPECT_EQ(role->GetMoney(), money + 120);
+
+    Rivals({});
+    EXPECT_EQ(Roster().CalculatePlayerExp(), 1) << "at least one practice point";
+    EXPECT_EQ(Roster().CalculatePlayerMoney(), 0);
+}
+
+TEST_F(FightRewardTest, WithoutALineUpListNobodyGainsAndNoMoneyComes) {
+    Rivals({{7, 3}});
+    DictionaryView<int64_t, CDoneBattleHeroLevelUp> results;
+    const int32_t money = role->GetMoney();
+    EXPECT_EQ(Roster().CalculateExp(results), 0);
+    EXPECT_EQ(results.Count(), 0);
+    EXPECT_EQ(Roster().CalculatePlayerMoney(), 0);
+    EXPECT_EQ(role->GetMoney(), money);
 }
 
 // ---- skill queries ---------------------------------------------------------------
