@@ -161,6 +161,20 @@ TEST_F(CustomSkillMgrTest, LearnedAndBagSkillsAreListedApartWithTheirHolders) {
     EXPECT_EQ(mgr.GetLevelMap().Count(), 2);
 }
 
+TEST_F(CustomSkillMgrTest, ApplyingTheCharacterDataBuildsSkillsRosterAndLevelsInThatOrder) {
+    role->GetCharInfo().m_heroinfo->m_lstHero.front()->IsMainHero(true);
+    role->ApplyDataFile();
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroCount(), 1);
+    ASSERT_NE(role->GetMainHero(), nullptr);
+    EXPECT_EQ(role->GetMainHero()->OnlyID(), kHero);
+    EXPECT_EQ(GameCustomSkillMgr::Instance().GetCustomSkillHeroOnlyID(kLearned), kHero);
+    EXPECT_EQ(GameCustomSkillMgr::Instance().GetCustomSkillLv(kInBag), 1);
+
+    role->ClearCharData(false);
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroCount(), 0);
+    EXPECT_EQ(GameCustomSkillMgr::Instance().GetLevelMap().Count(), 0);
+}
+
 TEST_F(CustomSkillMgrTest, TheManagerSharesTheItemBlocksMap) {
     EnterWorld();
     GameCustomSkillMgr& mgr = GameCustomSkillMgr::Instance();
