@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "player/CHero.h"
+
 namespace tolvane {
 
 namespace {
@@ -75,6 +77,25 @@ void ItemDataInfo::SetServerData(const SItemDataInfo* data) {
                 std::min(data->lstTakeRestoreItem.size(), m_lstTakeRestoreItem.size()), m_lstTakeRestoreItem.begin());
     std::copy_n(data->lstSearchItem.begin(), std::min(data->lstSearchItem.size(), m_lstSearchItem.size()),
                 m_lstSearchItem.begin());
+    m_mapCustomSkill->Clear();
+    for (const auto& [id, skill] : data->mapCustomSkill) AddCustomSkill(&skill);
+}
+
+void ItemDataInfo::AddCustomSkill(const S_CustomSkill* data) {
+    if (!data || m_mapCustomSkill->ContainsKey(data->lOnlyID)) return;
+    auto skill = std::make_shared<CCustomSkill>();
+    skill->SetServerData(data);
+    m_mapCustomSkill->Set(data->lOnlyID, std::move(skill));
+}
+
+void HeroDataInfo::SetServerData(const SHeroDataInfo* data) {
+    if (!data) return;
+    Clear();
+    for (const S_Hero& record : data->lstHero) {
+        auto hero = std::make_shared<CHero>();
+        hero->SetServerData(&record, false);
+        m_lstHero.push_back(std::move(hero));
+    }
 }
 
 }  // namespace tolvane

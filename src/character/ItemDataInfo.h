@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "character/CCustomSkillInfo.h"
 #include "core/DataBlock.h"
 #include "messages/SnapshotRecords.h"
 
 namespace tolvane {
+
+class CHero;
 
 // The item block of the character data: the role's bags, two restore slots,
 // the player-made skills, five search slots, the skill-secret bag and the
@@ -55,11 +60,18 @@ public:
 
     std::array<int32_t, 2> m_lstTakeRestoreItem{};
     std::array<int64_t, 5> m_lstSearchItem{};
+
+    // ---- the player-made skills ----
+    // Adds the skill the record describes; a skill already held under that
+    // only-id is kept as it is. Nothing without a record.
+    void AddCustomSkill(const S_CustomSkill* data);
+    // Never null: the custom-skill manager shares this very map.
+    std::shared_ptr<CustomSkillMap> m_mapCustomSkill = std::make_shared<CustomSkillMap>();
 };
 
 // The hero block of the character data: the hero units and the wooden-stake
 // training slots. Filled from the server snapshot alone; in the file it is a
-// bare header. The hero units join as the hero classes are built.
+// bare header.
 class HeroDataInfo : public DataBlock {
 public:
     static constexpr uint32_t kCurVersion = 1;
@@ -71,11 +83,9 @@ public:
 
     void UpdateVerion() { m_uVersion = kCurVersion; }
 
-    void Clear() {}
-    void SetServerData(const SHeroDataInfo* data) {
-        (void)data;
-        Clear();
-    }
+    void Clear() { m_lstHero.clear(); }
+    // The hero units in the server's order, each loaded from its record.
+    void SetServerData(const SHeroDataInfo* data);
     bool WriteBlockData(StreamWrapper& stream) override {
         (void)stream;
         return true;
@@ -84,6 +94,9 @@ public:
         (void)stream;
         return true;
     }
+
+    // The hero units of the role; the hero roster indexes them.
+    std::vector<std::shared_ptr<CHero>> m_lstHero;
 };
 
 }  // namespace tolvane

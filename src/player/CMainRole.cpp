@@ -30,6 +30,7 @@
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
 #include "platform/ProcessState.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "player/GameMainNet.h"
 #include "player/MainRoleTexts.h"
@@ -120,6 +121,7 @@ bool CMainRole::InUnContorl() const {
 void CMainRole::ClearCharData(bool bDelSaveFile) {
     m_charinfo->Clear();
     GameHeroMgr::Instance().ClearAll();
+    GameCustomSkillMgr::Instance().ClearAll();
     ClearOtherData();
     if (bDelSaveFile) RWCharData::Instance().DeleteCharData();
 }
@@ -195,6 +197,11 @@ void CMainRole::FirstGame(bool bRset) {
 void CMainRole::ApplyDataFile() {
     OtherDataInfo* other = m_charinfo->m_otherinfo;
     if (other && other->m_Data_Time[eRT_GameTime] == 0) other->m_Data_Time[eRT_GameTime] = 2400;
+    // The hero units' skill lists ask which ids are custom skills, and the
+    // custom-skill levels ask the roster: this order.
+    GameCustomSkillMgr::Instance().InitCustomSkill();
+    GameHeroMgr::Instance().InitHeroMgr();
+    GameCustomSkillMgr::Instance().InitCustomSkillLv();
     m_pMainHero = GameHeroMgr::Instance().GetMainHero();
     if (!m_pMainHero) DebugCustom::LogError("mainhero is null");
     UpdateSoundswitch();

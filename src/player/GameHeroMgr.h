@@ -1,108 +1,246 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/DebugCustom.h"
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
+#include "messages/FightRecords.h"
 #include "player/CHero.h"
+#include "player/GameCustomSkillMgr.h"
 
 namespace tolvane {
 
-class CHero;
-class CCustomSkill;
+class CMainRole;
+struct CHeroPair;
+struct SAttrProInfo;
+struct CSkillProInfo;
 
-// The hero roster. Empty until the main role enters the world; the game main
-// driver ticks it every frame while a main role exists.
+// The hero roster: every hero unit the player owns, indexed by only-id and a
+// second time by hero state, so that the line-up, the idle units and the
+// units away on trips are listed without a scan. The units belong to the main
+// role's hero block; the roster keeps both indexes in step as the server
+// adds, changes, removes and moves them. It also builds free-standing units
+// from the hero table, turns won fights into experience and money, and
+// answers the skill questions of the skill windows.
 class GameHeroMgr : public StaticInstance<GameHeroMgr> {
 public:
-    static GameHeroMgr& Instance() { return GetInstance(); }
-
-    void Update(float fTime, float fDTime) {
-        (void)fTime;
-        (void)fDTime;
-    }
-    // The once-a-second online-time count and the once-a-minute hunger
-    // check of the roster's heroes; nothing while the roster is empty.
-    void AddOnlineToday(float fSeconds) { (void)fSeconds; }
-    void CheckHungry() {}
-
-    // ---- the roster's hero units, as far as the battle flow reads them ----
     using HeroPtr = std::shared_ptr<CHero>;
+    using HeroList = std::vector<HeroPtr>;
 
-    // Appends a unit to the roster (the roster order is the order added).
-    void AddHero(HeroPtr pHero) {
-        if (pHero) m_lstHero.push_back(std::move(pHero));
-    }
-    // The unit with that only id, or none (none for ids below 1); with bLog a
-    // miss is logged.
-    HeroPtr FindHero(int64_t lOnlyID, bool bLog) const {
-        if (lOnlyID < 1) return nullptr;
-        for (const HeroPtr& hero : m_lstHero)
-            if (hero->OnlyID() == lOnlyID) return hero;
-        if (bLog) DebugCustom::LogError("not find hero,OnlyID=" + std::to_string(lOnlyID));
-        return nullptr;
-    }
-    // The units in that state, in roster order; empty when none.
-    std::vector<HeroPtr> GetHeroListByState(eHeroState eState) const {
-        std::vector<HeroPtr> out;
-        for (const HeroPtr& hero : m_lstHero)
-            if (hero->State() == eState) out.push_back(hero);
-        return out;
+    static constexpr int32_t kHeroMax = 150;
+
+    static GameHeroMgr& Instance() { return GetInstance(); }
+    GameHeroMgr();
+
+    // ---- lifecycle ----
+    void ClearAll();
+    // Indexes the hero block of the game driver's main role; nothing without one.
+    void InitHeroMgr();
+    void ResetHeroList();
+    void InsertHeroToList(const HeroPtr& pHero);
+    void InitAllBaseData();
+    void UpdateAll();
+
+    // ---- finding hero units ----
+    // None for ids below 1; with bLog a miss is logged.
+    HeroPtr FindHero(int64_t lOnlyID, bool bLog = true) const;
+    // The first unit flagged as the main hero; without one in the roster, the
+    // unit handed to SetMainHero (a preview or a role being created).
+    HeroPtr GetMainHero() const;
+    void SetMainHero(HeroPtr pHero) { m_pPresetMainHero = std::move(pHero); }
+    HeroPtr GetHeroByHeroID(int32_t nHeroID) const;
+    HeroPtr FindHeroByItemOnlyID(int64_t lItemOnlyID) const;
+    CCharItem* GetEquipByOnlyID(int64_t lItemOnlyID, HeroPtr& pHero) const;
+    std::optional<HeroList> GetAllHeroList() const;
+    HeroPtr GetMonsterHero(int64_t lOnlyID) const;
+    const std::vector<int32_t>& MonsterHero() const { return m_lstMonsterHero; }
+    const std::vector<uint64_t>& MonsterHeroOnlyID() const { return m_lstMonsterHeroOnlyID; }
+    const HeroList& MonsterHeroInfo() const { return m_lstMonsterHeroInfo; }
+    HeroPtr GetHeroByDefendBuild(int32_t nType) const {
+        (void)nType;
+        return m_pNullDefendHero;
     }
 
-    // ---- what the main role asks of the roster ----
+    // ---- by state ----
+    // The state's list, none while the state never had one.
+    const HeroList* FindHeroList(eHeroState eState) const;
+    // A copy of the state's list; empty when it has none.
+    HeroList GetHeroListByState(eHeroState eState) const;
+    // -1 counts the idle and the fighting units together.
+    int32_t GetHeroListCount(int32_t nState) const;
+    int32_t GetCurHeroExperienceCount() const;
+    bool IsFightState(const CHero* pHero) const;
+    std::optional<HeroList> GetHeroListByStateAndID(eHeroState eState, int32_t nHeroID, int32_t nNeedStateLevel,
+                                                    int64_t lExcludeOnlyID, float fNeedWuXing) const;
+    // Files the unit under its current state. Only units the roster holds
+    // are filed: a free-standing unit (a preview, a copy) changes no list.
+    bool ChangeHeroState(CHero* pHero, eHeroState eOld, eHeroState eNew);
+    void CheckFightHeroList() { m_bAllDeath = FindHeroList(eHS_Fight) == nullptr; }
+    bool IsAllDeath() const { return m_bAllDeath; }
+    int32_t GetFightCommand() const { return 0; }
+
+    // ---- counts and roster-wide questions ----
+    int32_t GetHeroCount() const { return m_mapHero.Count(); }
+    bool IsMax() const { return GetHeroCount() > kHeroMax - 1; }
+    int32_t GetHeroNullBagCount() const;
+    int32_t GetHeroCountByID(int32_t nHeroID) const;
+    int32_t GetHeroCntByWuXin(float fValue) const;
+    int32_t GetHeroCntByStar(int32_t nStar) const;
+    int32_t GetItemCount(int32_t nItemID) const;
+    int32_t GetEquipIntensifyCntByLv(int32_t nLevel) const;
+    bool IsActiveHeroSuit(int32_t nSuitID, int32_t nQualityLimit) const;
+    std::vector<CCharItem*> GetHeroSuitList() const;
+    int32_t GetGeniusBagCount() const;
+
+    // ---- adding, updating and removing (the server's answers) ----
+    HeroPtr AddHero(const S_Hero* pData, eHeroState eState);
+    HeroPtr UpdateHero(const S_Hero* pData, eHeroState eState);
+    // Takes a unit into the roster as it is (a unit built locally: a replayed
+    // fight's line-up, a test).
+    void AddHero(HeroPtr pHero);
+    void DeleteHero(int64_t lOnlyID, bool bByUpgrade);
+    void DeleteHeroByID(int32_t nHeroID);
+
+    // ---- ticks and updates ----
+    // Hands the frame's times to the units away on trips once the server
+    // clock runs.
+    void Update(float fTime, float fDTime);
+    void UpdateSinght(int64_t lOnlyID);
+    void UpdateFightHero();
+    // Revives the dead into the line-up and refills every unit's HP.
+    void SetFullHP();
+    // Recomputes every unit (the main role's switches call it).
+    void UpdateAllHeroValue() {
+        ++m_nAllHeroUpdates;
+        UpdateAll();
+    }
+    int32_t m_nAllHeroUpdates = 0;
+
+    // ---- HP waiting for the end of a fight ----
+    void SynHeroHP();
+    void SynHeroHPEx();
+    void CheckDelHeroLvUpHP(int64_t lOnlyID) { m_dicWaitSynHeroHP.Remove(lOnlyID); }
+
+    // ---- online time of minors ----
+    // Counts the second into today's online time, or stops the clock's jobs
+    // with a warning once a minor's time or hours are used up.
+    void AddOnlineToday(float fSeconds);
+
+    // ---- fixed answers ----
+    float MoveSpeedInjury() const { return 0.0f; }
+    void CheckHungry() {}
+    void CheckHeroDefineSetting() {}
+    void InitAllCommand() {}
+    void SetSectsOffer(int32_t nID) { (void)nID; }
+    void CheckSectsOffer() {}
+
+    // ---- hero units built from the hero table ----
+    // Fills the unit from the row of nHeroID, or from a weighted draw for a
+    // negative id; every range rolled. False without a unit or a row.
+    bool RandHero(CHero* pHero, bool bByMoney, bool bBySilver, int32_t nHeroID);
+    // As RandHero for that row, without an only-id and rolling nothing.
+    bool CreateHeroPair(CHero* pHero, int32_t nHeroID);
+    HeroPtr GetSpecificHero(int32_t nSpecificID);
+    void SetInitFightLv1(CHero* pHero, const CHeroPair* pRow, bool bRoll);
+    void RandWuXin(CHero* pHero, const CHeroPair* pRow, bool bRoll);
+    void SetAttribute(CHero* pHero, const CHeroPair* pRow, bool bRoll);
+    void SetInitGrowUp(CHero* pHero, const CHeroPair* pRow, bool bRoll);
+    // nMin when both bounds agree; else a draw from [nMin, nMax] when rolling
+    // and 0 when not.
+    static int32_t RandAttrValue(const SAttrProInfo* pRange, bool bRoll);
+    static int32_t GetvAttr(const CHeroPair* pRow, int32_t nIndex);
+    void LoadHeroIDByEditor();
+
+    // ---- experience, level-up and fight rewards ----
+    // True when at least one level was gained.
+    bool AddExp(int64_t lOnlyID, int64_t lAmount, bool bShowMaxTip);
+    // True when the experience was taken, star or not.
+    bool AddStarExp(int64_t lOnlyID, int32_t nAmount);
+    void UpdateLevelUpHeroData(CHero* pHero);
+    void ShowHeroLevelUpTips();
+    // The rewards of a won fight, from the rivals' monster rows. Experience
+    // goes to the fighting units (results by only-id); returns the fight's
+    // base experience, 0 without a line-up list.
+    int32_t CalculateExp(DictionaryView<int64_t, CDoneBattleHeroLevelUp>& results);
+    // Practice points for the main role; at least 1.
+    int32_t CalculatePlayerExp();
+    // Money for the main role, raised by the fighting units' genius bonus;
+    // 0 without a line-up list.
+    int32_t CalculatePlayerMoney();
+    // Gives every fighting unit the same experience, with its tip.
+    void AddExp_Quest(int32_t nAmount);
+    const std::vector<std::string>& LvUpWaitTips() const { return m_lstLvUpWaitTips; }
+
+    // ---- skill queries and texts ----
+    std::string GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, int32_t nMaxPro, int32_t nStartIndex,
+                                       int32_t nExtraAtt, int32_t nExtraDamage, int32_t nExtraHit, float fGrowthMod,
+                                       int32_t nExtraDamDeepen, int32_t nExtraCrit,
+                                       const std::vector<CSkillProInfo>& lstPro, bool bShowColor) const;
+    // The property text of the skill a bag item teaches; the only-id read as
+    // an item id when the bag holds no such item.
+    std::string GetSkillAddProInfo(int64_t lItemOnlyID, bool bShowTitle, int32_t nMaxPro, int32_t nStartIndex,
+                                   bool bOneLine, bool bShowColor) const;
+    std::string GetSkillAddProInfo_Custom(int64_t lCustomOnlyID, bool bShowTitle, bool bOneLine, int32_t nMaxPro,
+                                          int32_t nStartIndex, bool bShowColor) const;
+    // Skill id -> factor: a custom skill's own table, or the first factor of
+    // each entry of the skill row; none without the skill or any entry.
+    std::optional<DictionaryView<int32_t, float>> GetStrengthenSkillList(int64_t lSkillID) const;
+    // The skills this one strengthens and the ones it counters, as a tip.
+    std::string GetSkillKeZhiInfo(bool bOneLine, int64_t lSkillID, bool bComTip, bool bBagInfo, bool bShowTitle,
+                                  bool bWithStrengthen, bool bWithCounter) const;
+    // The special weapon's damage bonus for the skill; both outputs stay
+    // unless the unit wears the skill row's weapon.
+    void UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool& bPercent, int32_t& nDamage) const;
+    // Double precision with the exponents' single-precision values, cut
+    // toward zero; -1 without the unit or the skill.
+    int32_t GetLevelUpNeedExpEx(const CHero* pHero, int32_t nLevel, int64_t lSkillID, bool bShow, int32_t nSecretID,
+                                int32_t nSecretLevel) const;
+    int32_t GetLevelUpNeedExpEx_Custom(const CHero* pHero, int32_t nLevel, const CCustomSkill* pSkill,
+                                       int32_t nSecretID, int32_t nSecretLevel) const;
+    int32_t GetLevelUpNeedExp(int32_t nLevel, int32_t nQuality, int32_t nDifficulty) const {
+        (void)nLevel;
+        (void)nQuality;
+        (void)nDifficulty;
+        return 0;
+    }
+    // Seconds of the breakthrough at that level; -1 without the unit or skill.
+    int32_t GetTuPoTime(const CHero* pHero, int32_t nLevel, int64_t lSkillID) const;
+    static int32_t GetBigLv(int32_t nLevel);
+    static int32_t GetLittleLv(int32_t nLevel);
+    // Whether every hero of the genius (or fetter) fights.
+    bool IsActive(const CHero* pHero, int32_t nGeniusID) const;
+    bool IsActiveFetter(const CHero* pHero, int32_t nFetterID) const;
+
+    // ---- custom skills ----
+    // Who learned each custom skill, from the roster's learned skills.
+    GameCustomSkillMgr::LevelMap GetAllCustomSkillLevel() const;
 
     // The pseudo-random mode of the rolls, set by the server's switch 3.
     bool m_bUsePseudoRandPlus = false;
-    // The roster's main hero; null while the roster holds none.
-    std::shared_ptr<CHero> GetMainHero() const { return m_pMainHero; }
-    void SetMainHero(std::shared_ptr<CHero> pHero) { m_pMainHero = std::move(pHero); }
-    void ClearAll() { m_pMainHero.reset(); }
-    // Recomputes the fight values of every hero unit (counted until the hero
-    // units exist).
-    void UpdateAllHeroValue() { ++m_nAllHeroUpdates; }
-    int32_t m_nAllHeroUpdates = 0;
-    // The slow-down of injured heroes on the move speed.
-    float MoveSpeedInjury() const { return 0.0f; }
-
-    // ---- what a hero unit tells the roster ----
-
-    // A unit's state changed; the per-state lists follow once the roster
-    // keeps them.
-    void ChangeHeroState(CHero* pHero, eHeroState eOld, eHeroState eNew) {
-        (void)pHero;
-        (void)eOld;
-        (void)eNew;
-    }
-
-    // ---- skill queries a hero unit asks (CHeroRosterSkills.cpp) ----
-    // 1 up to level 10, then the level divided by 10 rounded up.
-    static int32_t GetBigLv(int32_t nLevel);
-    // The level itself up to 10, then the level modulo 10 (10 for a multiple
-    // of 10).
-    static int32_t GetLittleLv(int32_t nLevel);
-    // The training experience a level of the skill needs; -1 without the
-    // unit or the skill.
-    int32_t GetLevelUpNeedExpEx(const CHero* pHero, int32_t nLevel, int64_t lSkillID, bool bShow, int32_t nSecretID,
-                                int32_t nSecretLv) const;
-    int32_t GetLevelUpNeedExpEx_Custom(const CHero* pHero, int32_t nLevel, const CCustomSkill* pSkill,
-                                       int32_t nSecretID, int32_t nSecretLv) const;
-    // Seconds of a breakthrough at the level; -1 without the unit or skill.
-    int32_t GetTuPoTime(const CHero* pHero, int32_t nLevel, int64_t lSkillID) const;
-    // Strengthened skill id -> factor; none without entries.
-    std::optional<DictionaryView<int32_t, float>> GetStrengthenSkillList(int64_t lSkillID) const;
-    // The special weapon's damage bonus of a table skill, when the unit wears
-    // that skill's weapon; the outputs stay as they were otherwise.
-    void UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool& bAddDamPer, int32_t& nAddDam) const;
+    float m_fPseudoRandValue = 0.0f;
 
 private:
-    std::vector<HeroPtr> m_lstHero;
-    std::shared_ptr<CHero> m_pMainHero;
+    HeroPtr Holding(const CHero* pHero) const;
+
+    DictionaryView<int64_t, HeroPtr> m_mapHero;
+    HeroList m_lstShopHero;
+    std::weak_ptr<CMainRole> m_pMaster;
+    // Filed in the order states first got a list; looked up by state only.
+    std::map<eHeroState, HeroList> m_mapHeroList;
+    HeroPtr m_pNullDefendHero;
+    HeroPtr m_pPresetMainHero;
+    std::vector<std::string> m_lstLvUpWaitTips;
+    std::vector<int32_t> m_lstMonsterHero;
+    std::vector<uint64_t> m_lstMonsterHeroOnlyID;
+    HeroList m_lstMonsterHeroInfo;
+    bool m_bAllDeath = false;
+    bool m_bInited = false;
+    DictionaryView<int64_t, int32_t> m_dicWaitSynHeroHP;
 };
 
 }  // namespace tolvane

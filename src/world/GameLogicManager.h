@@ -108,6 +108,21 @@ public:
     // The window tick: every window's UpdateUI.
     void SingletonUpdate(float fTime, float fDTime) override;
 
+    // ---- what the fight rewards read ----
+    // The current fight's rivals: monster id -> count.
+    DictionaryView<int32_t, int32_t> m_dicFightMonsterCount;
+    // The fight's experience and practice multipliers; bShow is set while a
+    // multiplier is in force. No multiplier is known here yet.
+    float GetMutExp(bool& bShow, bool bWithSetting) const {
+        (void)bWithSetting;
+        bShow = false;
+        return 1.0f;
+    }
+    float GetMutLiLianExp(bool& bShow) const {
+        bShow = false;
+        return 1.0f;
+    }
+
 private:
     friend class StaticInstance<GameLogicManager>;
     GameLogicManager() : Singleton(true) {}
