@@ -14,6 +14,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/AllUIDefines.h"
 #include "world/CAdjustSceneInfo.h"
+#include "world/SceneItemPoint.h"
 
 namespace tolvane {
 
@@ -107,6 +108,10 @@ public:
     int32_t PlaySound(int32_t nSoundID, EntityInitNotify notify, bool bLoop, float fVolume);
     // The window tick: every window's UpdateUI.
     void SingletonUpdate(float fTime, float fDTime) override;
+
+    // ---- the current map's points, as the common request hub fills them ----
+    // Point by tile index; the first point of a tile keeps it.
+    SceneItemPointTable m_DicSceneItemPoint;
 
 private:
     friend class StaticInstance<GameLogicManager>;
