@@ -50,7 +50,15 @@ const CWorldMapCfgPair* MapRow(int32_t nMapID) {
 
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
+// The scene now loaded is a generated one.
 bool IsGeneratedScene() { return SceneManager::GetInstance().IsAutoGenMap(); }
+
+// The map's scene is a generated one.
+bool IsAutoGenMap(const CWorldMapCfgPair& row) {
+    if (row.m_nSceneID < 0) return false;
+    const auto data = SceneManager::GetInstance().GetMapData(static_cast<uint32_t>(row.m_nSceneID));
+    return data && data->m_bAutoGenerateMap;
+}
 
 // A client map point from a server record.
 std::shared_ptr<SceneItemPoint> MakePoint(const S_SceneItemPoint& record) {
@@ -226,7 +234,7 @@ bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
     const CWorldMapCfgPair* row = MapRow(ack->nMapID);
     if (!row) return false;
     if (row->IsFightMap()) return true;
-    const bool bGenerated = IsGeneratedScene();
+    const bool bGenerated = IsAutoGenMap(*row);
     BaseDataInfo* base = role->GetBaseInfo();
     const std::shared_ptr<CMapInfo> fog = FogRecord(*role, ack->nMapID);
     const auto layElements = [&] {
