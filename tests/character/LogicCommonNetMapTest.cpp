@@ -114,7 +114,9 @@ TEST_F(LogicCommonNetMapTest, TwoElementsOnOneTileKeepTheFirst) {
 
     // An answer for another map is ignored.
     ack.nMapID = 5;
-    EXPECT_FALSE(Net().ProcessMsg(&ack));
+    ack.vecElement->resize(1);
+    EXPECT_FALSE(Net().OnMsgAckMapElement(&ack));
+    EXPECT_EQ(points.Count(), 2);
 }
 
 TEST_F(LogicCommonNetMapTest, BossDropBoxesAreNumberedInDropListOrderSkippingEmptyRolls) {

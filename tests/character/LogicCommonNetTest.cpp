@@ -145,6 +145,26 @@ TEST_F(LogicCommonNetTest, TheDataErrorStopsTheGameAndShowsItsBoxOnlyOnceTheRole
     EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strText, "data error 555\nID:acc9");
 }
 
+TEST_F(LogicCommonNetTest, AServerTipThatMayNotBeClosedEndsTheSession) {
+    LoadStrings({{74, "warning"}});
+    auto tip = Answer<Msg_S_C_Tips>();
+    tip.bTips = true;
+    tip.strText = "hello";
+    Net().ProcessMsg(&tip);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"hello"});
+    EXPECT_FALSE(LogicCommon::m_bNotGame);
+    EXPECT_TRUE(MsgMgrInstance::GetInstance().CanSendMsg);
+
+    tip.bTips = false;
+    tip.bNotClose = true;
+    tip.strText = "kicked";
+    Net().ProcessMsg(&tip);
+    ASSERT_EQ(MessageBoxLogic::Instance().Boxes().size(), 1u);
+    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strText, "kicked");
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    EXPECT_FALSE(MsgMgrInstance::GetInstance().CanSendMsg);
+}
+
 TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNpc) {
     LogicCommonNet::InstallMsgHandlers();
     JasonMsgProcess& router = JasonMsgProcess::Instance();
