@@ -225,6 +225,22 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
     EXPECT_EQ(m_role->GetTime(6), 0);
 }
 
+TEST_F(LogicCommonNetTest, TheDailyResetAsksTheServerToZeroTodaysOnlineTime) {
+    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_FreeAds, 1);
+    OtherDataInfo* other = m_role->GetCharInfo().m_otherinfo;
+    ASSERT_NE(other, nullptr);
+    other->m_Data_Time[39] = 3600;
+    auto reset = Answer<MSG_S_C_AckSetResetTaskCount>();
+    Net().ProcessMsg(&reset);
+    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds), 0);
+    ASSERT_EQ(Sent<Msg_C_S_SetQuest>().size(), 1u);
+    EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->stType, 2);
+    EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->nTaskID, 39);
+    EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->lValue, 0);
+    EXPECT_EQ(m_role->GetTime(39), 3600) << "the server's answer sets it";
+    EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
+}
+
 TEST_F(LogicCommonNetTest, RequestsWithNothingToSayStayHome) {
     LoadStrings({{750, "no days"}});
     Net().ReqUpdateMonster({});
