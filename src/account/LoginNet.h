@@ -28,6 +28,10 @@ public:
     bool m_bDataLoaded = false;
     bool m_bUseServerData = false;
 
+    // ---- used by the common request hub's error boxes ----
+    // The account of the login under way; the data-error box shows it.
+    std::string m_strTmpAccount;
+
 private:
     LoginParameter m_Parameter;
     bool m_bHasParameter = false;

@@ -1,5 +1,6 @@
 #include "character/LogicCommon.h"
 
+#include "character/LogicCommonNet.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "messages/BinaryMessages.h"
@@ -42,9 +43,8 @@ bool LogicCommon::VerifyResource() { return ControlMsgState::m_bVerifyResource; 
 void LogicCommon::SetVerifyResource(bool bOn) { ControlMsgState::m_bVerifyResource = bOn; }
 
 void LogicCommon::Update(float fTime, float fElapseTime) {
-    (void)fElapseTime;
-    // A request whose answer never came must not lock the others for good.
-    if (m_bLockReq && fTime - m_fLockReqTime > kReqLockTimeOut) m_bLockReq = false;
+    CheckUpdateSound(fElapseTime);
+    LogicCommonNet::Instance().Update(fTime, fElapseTime);
 }
 
 void LogicCommon::CheckShowDownloadFailed() {

@@ -19,11 +19,14 @@ class UISprite;
 namespace tolvane {
 
 class CCharItem;
+struct SFileUse;
 
-// The common game logic shared by every window and feature. So far the
-// start-up switches and callbacks that the boot object and the skin install,
-// the step log, the per-frame common logic with its request lock, and the
-// download-failed notice.
+// The common game logic shared by every window and feature: the start-up
+// switches and the hooks the boot object, the skin and the platform layer
+// install, the step log, the per-frame tick with the background music, the
+// server's common switch table and ads-buff settings, network and device
+// queries, the bag capacities, the download-failed notice and small number
+// helpers; the item helpers live in LogicCommonItem.cpp.
 class LogicCommon : public StaticInstance<LogicCommon> {
 public:
     static LogicCommon& Instance() { return GetInstance(); }
@@ -37,15 +40,6 @@ public:
     // A newly created sprite follows the current skin.
     std::function<void(platform::UISprite&)> m_CallbackUpdateSpriteAtlas;
 
-    // Seconds after which a common request that got no answer frees the lock.
-    static constexpr float kReqLockTimeOut = 2.0f;
-    // The common request lock: one common request at a time.
-    bool m_bLockReq = false;
-    float m_fLockReqTime = 0.0f;
-    void LockReq(float fTime) {
-        m_bLockReq = true;
-        m_fLockReqTime = fTime;
-    }
     // The download-failed box was shown for the current failure.
     bool m_bShowDownloadFailed = false;
 
@@ -63,12 +57,18 @@ public:
     // The resource server is on (set by the server's content-mode messages).
     static bool VerifyResource();
     static void SetVerifyResource(bool bOn);
-    // Whether the network can be used. A desktop is taken to be online: a
-    // download that fails is retried and then reported.
-    static bool NetIsOk() { return true; }
+    // ---- network and device, as the platform reports them ----
+    // The text form of the last address the device's host name resolves to;
+    // empty when it resolves to none.
+    static std::string GetIP();
+    // Reachable through a local-area network.
+    static bool InWifi();
+    // Reachable at all.
+    static bool NetIsOk();
+    static std::string GetDeviceID();
 
-    // The per-frame common logic: among others the time-out of the request
-    // lock.
+    // The per-frame common logic: the background music's restart, then the
+    // common request lock's time-out.
     void Update(float fTime, float fElapseTime);
     // Shows the download-failed box once a download has failed.
     void CheckShowDownloadFailed();
@@ -139,6 +139,101 @@ public:
     // The extra damage; the base itself at level 1 or without a factor.
     static int32_t GetExtraDam_New(int32_t nLevel, int32_t nBase, float fWeiLiMod);
     static int32_t GetExtraValue(int32_t nLevel, int32_t nValue, int32_t bNext) { return nValue * (nLevel + bNext); }
+    // ---- background music ----
+    // Stops the music playing; unless bStop, starts eType looping. A finished
+    // play is started again (not looping) 5 to 10 seconds after it ended,
+    // while the game is in the login, role selection, creation or game state.
+    void PlayFrontBgSound(bool bStop, int32_t eType);
+    void CheckUpdateSound(float fElapseTime);
+    static constexpr uint32_t kNoSound = 0xFFFFFFFFu;
+    uint32_t m_curBGSoundHandler = kNoSound;
+    float m_fTimeIntelVal = 0.0f;
+    bool m_bNeedPlay = false;
+    int32_t m_eLastType = 0;
+
+    // ---- hooks the platform layer installs ----
+    // Opens a web address or a payment page (the payment flow calls the
+    // field with its order text).
+    std::function<void(const std::string&)> m_CallbackOpenURL;
+    // Closes the web view that showed a payment page.
+    std::function<void()> m_CallbackOpenByResultURL;
+    // Clears local caches: (character data, every downloaded file).
+    std::function<void(bool, bool)> m_CallbackClearCache;
+    void SetCallbackClipBoard(std::function<void(const std::string&)> callback) {
+        m_CallbackClipBoard = std::move(callback);
+    }
+    // Hands a non-empty text to the clipboard hook, when there is one.
+    void SetTextToClipBoard(const std::string& strText);
+    void SetCallbackOpenURL(std::function<void(const std::string&)> callback) {
+        m_CallbackOpenURL = std::move(callback);
+    }
+    void SetCallbackByResultWithURL(std::function<void()> callback) { m_CallbackOpenByResultURL = std::move(callback); }
+    void CloseWebView();
+    void SetCallbackClearCache(std::function<void(bool, bool)> callback) { m_CallbackClearCache = std::move(callback); }
+    void ClearCache(bool bClearCharData, bool bClearAllDownloadedFiles);
+
+    // ---- boot switches, adventure and side-bar entry ----
+    static bool IsOpenRc() { return m_bOpenRc; }
+    static void IsOpenRc(bool b) { m_bOpenRc = b; }
+    static bool IsOpenCreateGift() { return m_bOpenCreateGift; }
+    static void IsOpenCreateGift(bool b) { m_bOpenCreateGift = b; }
+    static bool IsOpenSideBarReward() { return m_bOpenSideBarReward; }
+    static void IsOpenSideBarReward(bool b) { m_bOpenSideBarReward = b; }
+    bool m_bIsMainCityAdventure = false;
+    bool m_bCheckSideBarReward = false;
+    void StartAdventure(bool bMainCityEnter) { m_bIsMainCityAdventure = bMainCityEnter; }
+    bool IsMainCityAdventure() const { return m_bIsMainCityAdventure; }
+    void IsMainCityAdventure(bool b) { m_bIsMainCityAdventure = b; }
+    void SetEnterBySideBar(bool b) { m_bCheckSideBarReward = b; }
+    bool IsEnterBySideBarReward() const { return m_bOpenSideBarReward && m_bCheckSideBarReward; }
+
+    // ---- the server's common switch table (control index 1211) ----
+    // Enters the text's key*value pairs (the first value of a key stays for
+    // good), then sets the old-name display from key 0 and asks for a
+    // window refresh. A field that is not a decimal integer stops the parse:
+    // the pairs before it stay, and neither the switch nor the refresh
+    // follows.
+    void ParseVersionByServerContorl(const std::string& strText);
+    // The key's value; 0 when the table does not have it.
+    int32_t GetVersionInfo(int32_t nKey) const;
+    DictionaryView<int32_t, int32_t> m_dicVersionByServerContorl;
+
+    // ---- the ads buff (control index 1120) ----
+    struct SAdsBuffData {
+        int32_t nAdsBuff_MutExpRate = 0;
+        int32_t nAdsBuff_MutLiLianExpRate = 0;
+        int32_t nAdsBuff_HoldTime = 0;
+        int32_t nAdsBuff_MaxHoldTime = 0;
+        int32_t nAdsBuff_CDTime = 0;
+        std::string strAdsBuff_Icon;
+        std::string strAdsBuff_Name;
+        std::string strAdsBuff_Desc;
+    };
+    SAdsBuffData m_sAdsBuffData;
+    // Five numbers and three texts joined by '*'; fewer than eight parts
+    // change nothing, parts beyond the eighth are ignored.
+    void ParseAdsBuffData(const std::string& strText);
+
+    // The server's parameter text (2720): key "FCM" switches the
+    // anti-addiction rules.
+    void InitVerifyParameter(const std::string& strText);
+
+    // ---- file-use settings ----
+    void SetFileUse(std::shared_ptr<SFileUse> pFileUse) { m_pFileUse = std::move(pFileUse); }
+    // Loaded saves must carry this game's project name.
+    bool IsNeedCheckProName() const;
+    std::shared_ptr<SFileUse> m_pFileUse;
+
+    // ---- numbers ----
+    static constexpr float PRECISION = 0.000001f;
+    // |f| within PRECISION; a NaN counts as zero.
+    static bool CheckFloatZero(float f);
+    // With bRatePer times 1000, then truncated toward zero.
+    int32_t GetAttrValue(float f, bool bRatePer) const;
+    // Bit (index mod 32) of a 32-bit mask.
+    static bool IS_OPEN_INDEX_TITLE(int32_t nMask, int32_t nIndex);
+    static int32_t OPEN_INDEX_TITLE(int32_t nMask, int32_t nIndex);
+    static int32_t CLOSE_INDEX_TITLE(int32_t nMask, int32_t nIndex);
 };
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #include "frame/GameMessageHandlers.h"
 
+#include "character/LogicCommonNet.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
@@ -13,6 +14,7 @@ void InstallGameMessageHandlers() {
                           [](MsgBase& msg) { return CServerTime::Instance().OnAckServerTime(msg); });
     CMainRole::InstallMsgHandlers();
     GameMainNet::InstallMsgHandlers();
+    LogicCommonNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

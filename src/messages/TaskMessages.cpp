@@ -4,8 +4,6 @@
 
 namespace tolvane {
 
-// Msg_S_C_AckAddQuestNpc (1258) is left out on purpose: the client has no
-// receiver for it.
 void RegisterTaskMessages() {
     AddMessage<MSG_S_C_AckDoneTask>("MSG_S_C_AckDoneTask");
     AddMessage<MSG_S_C_AckDoneAchieve>("MSG_S_C_AckDoneAchieve");
@@ -23,6 +21,8 @@ void RegisterTaskMessages() {
     AddMessage<Msg_S_C_Ack_TaskReward>("Msg_S_C_Ack_TaskReward");
     AddMessage<Msg_S_C_Ack_TaskScoreReward>("Msg_S_C_Ack_TaskScoreReward");
     AddMessage<Msg_S_C_Ack_TaskRewardRef>("Msg_S_C_Ack_TaskRewardRef");
+    // The quest NPC the server adds; the common request hub places it.
+    AddMessage<Msg_S_C_AckAddQuestNpc>("Msg_S_C_AckAddQuestNpc");
 }
 
 }  // namespace tolvane

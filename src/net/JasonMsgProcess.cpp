@@ -72,7 +72,7 @@ std::vector<JasonMsgProcess::Route> MakeRoutes() {
         {"GameMainNet.ProcessMsg", Kind::Normal, Codes({1044, 1047, 1048, 1097, 1186, 1234, 1235, 1334, 1358})},
         {"LogicCommonNet.ProcessMsg", Kind::Normal,
          Codes({1045, {1076, 1080}, 1082, 1089, 1152, 1184, 1185,         1192, {1218, 1220}, 1250, 1251, 1254, 1255,
-                1257, 1259,         1260, 1301, 1302, 1501, {1555, 1557}, 1564, 1566,         2301, 2321, 2341, 2353})},
+                1257, 1258, 1259,         1260, 1301, 1302, 1501, {1555, 1557}, 1564, 1566,         2301, 2321, 2341, 2353})},
         {"DoneBattleNet.ProcessMsg", Kind::Normal,
          Codes({1050, 1224, 1225, 1233, 1252, 1253, 1303, 1304, {1393, 1395}, 2338})},
         {"GameLogicManager.OnMsgAckBossBox", Kind::Normal, Codes({1081})},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
 #include "core/CompositeFormat.h"
 #include "features/activities/ArenaLogic.h"
 #include "frame/GameMain.h"
@@ -203,7 +204,7 @@ void GameMainNet::AckGetWater(MsgBase* msg) {
         }
     }
     // The request that asked for water waits for this answer, whatever it is.
-    LogicCommon::Instance().m_bLockReq = false;
+    LogicCommonNet::IsLock(false);
 }
 
 void GameMainNet::AckUpdateItemCount(MsgBase& msg) {

@@ -14,6 +14,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/AllUIDefines.h"
 #include "world/CAdjustSceneInfo.h"
+#include "world/SceneItemPoint.h"
 
 namespace tolvane {
 
@@ -122,6 +123,9 @@ public:
         bShow = false;
         return 1.0f;
     }
+    // ---- the current map's points, as the common request hub fills them ----
+    // Point by tile index; the first point of a tile keeps it.
+    SceneItemPointTable m_DicSceneItemPoint;
 
 private:
     friend class StaticInstance<GameLogicManager>;

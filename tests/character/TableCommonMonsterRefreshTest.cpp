@@ -108,7 +108,7 @@ TEST_F(MonsterRefreshTest, TheAnswerRespawnsThePointAndStoresItsNewElement) {
     Msg_S_C_AckUpdateMonster ack;
     ack.nResult = 0;
     ack.lstMonsterID = {1};
-    LogicCommonNet::Instance().OnMsgAckUpdateMonster(ack);
+    LogicCommonNet::Instance().OnMsgAckUpdateMonster(&ack);
 
     EXPECT_FALSE(Master().IsHaveMatRefTime(1));
     EXPECT_TRUE(Master().IsHaveMatRefTime(3));
@@ -135,7 +135,7 @@ TEST_F(MonsterRefreshTest, AFailedAnswerOrABadIdChangesNothing) {
     Msg_S_C_AckUpdateMonster ack;
     ack.nResult = 3;
     ack.lstMonsterID = {1};
-    LogicCommonNet::Instance().OnMsgAckUpdateMonster(ack);
+    LogicCommonNet::Instance().OnMsgAckUpdateMonster(&ack);
     GameMonsterMgr::GetInstance().AckUpdateMonster(0);
     EXPECT_TRUE(Master().IsHaveMatRefTime(1));
     EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);

@@ -7,6 +7,7 @@
 
 #include "FrameFixture.h"
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
 #include "core/GlobleConfig.h"
 #include "frame/GameLaunch.h"
 #include "platform/SceneObjects.h"
@@ -75,10 +76,10 @@ TEST_F(GameMainTest, TheWorldUpdateRunsOnlyInItsStates) {
         TearDown();
         SetUp();
         if (n != 0) Main().SwitchGameState(State(n));
-        LogicCommon::Instance().LockReq(0.0f);
-        Main().SingletonUpdate(LogicCommon::kReqLockTimeOut + 1.0f, 0.1f);
+        LogicCommonNet::IsLock(true);
+        Main().SingletonUpdate(1.0f, LogicCommonNet::kLockTimeOut + 0.1f);
         const bool world = ((0xDAAu >> n) & 1u) != 0 && n <= 11;
-        EXPECT_EQ(!LogicCommon::Instance().m_bLockReq, world);
+        EXPECT_EQ(!LogicCommonNet::IsLock(), world);
     }
 }
 

@@ -54,9 +54,6 @@ std::map<int32_t, CodeRow> LoadTable() {
     return rows;
 }
 
-// The one catalogue class the factory does not make: the server's 1258 is
-// dropped as unregistered.
-constexpr int32_t kNotMade = 1258;
 // Made for 1270 but stamping its own code.
 constexpr int32_t kFlyMap = 1270;
 // The developer chat request exists only in a build with the developer tools.
@@ -131,7 +128,7 @@ TEST_F(CodeTable, TheFactoryMakesEachCodeAsItsClassWithItsDirectionAndForm) {
     for (const auto& entry : NetworkMsg::Entries()) made.insert(entry.Key);
     std::set<int32_t> expected;
     for (const auto& [code, row] : table)
-        if (code != kNotMade && Built(code)) expected.insert(code);
+        if (Built(code)) expected.insert(code);
     ExpectSameCodes(made, expected);
 
     test::CapturedLog log;
@@ -159,7 +156,7 @@ TEST_F(CodeTable, ClientClassesStayAndRoutedServerClassesReachTheRouter) {
         return true;
     });
     for (const auto& [code, row] : table) {
-        if (code == kNotMade || !Built(code)) continue;
+        if (!Built(code)) continue;
         if (row.fromServer && row.route == "-") continue;  // acts itself, or nobody routes it
         SCOPED_TRACE(code);
         std::unique_ptr<MsgBase> msg = NetworkMsg::GetMsgByType(code);
@@ -176,7 +173,7 @@ TEST_F(CodeTable, TheReceiveSideRegistersEveryServerCodeAndThePingAndReceipt) {
     for (const auto& entry : NetworkUtility::ProcessMsgMap()) registered.insert(entry.Key);
     std::set<int32_t> expected = {4, 6};
     for (const auto& [code, row] : table)
-        if (row.fromServer && code != kNotMade) expected.insert(code);
+        if (row.fromServer) expected.insert(code);
     ExpectSameCodes(registered, expected);
 }
 

@@ -139,15 +139,14 @@ TEST(TaskMessages, AnswerWithoutItsRequiredRecordGoesNowhere) {
     receiver.ExpectRefused(1211, R"({"1MD":"12","2TM":[]})", "2TM");
 }
 
-TEST(TaskMessages, QuestNpcAnswerIsNeverReceived) {
+TEST(TaskMessages, QuestNpcAnswerReachesTheCommonHub) {
     MessageHarness receiver;
-    const MessageHarness::Arrival a = receiver.Receive(1258, R"({"1PT":{"7ID":"3"},"2TD":"5"})");
-    EXPECT_FALSE(a.message);
-    EXPECT_EQ(a.log, (std::vector<std::string>{"1258 Not Find The Msg DoProcessMsg Funs!"}));
-
-    CapturedLog log;
-    EXPECT_EQ(NetworkMsg::GetMsgByType(1258), nullptr) << "the factory makes nothing for it";
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"not find msg,type=1258"}));
+    const auto m = receiver.ReceiveAs<Msg_S_C_AckAddQuestNpc>(1258, R"({"1PT":{"7ID":"3"},"2TD":"5"})");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(receiver.hits[0].handler, "LogicCommonNet.ProcessMsg");
+    ASSERT_TRUE(m->scenePoint);
+    EXPECT_EQ(m->scenePoint->m_iID, 3);
+    EXPECT_EQ(m->nTypeID, 5);
 }
 
 TEST(TaskMessages, QuestNpcAnswerHasItsWireFormAllTheSame) {

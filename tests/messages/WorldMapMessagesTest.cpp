@@ -133,13 +133,12 @@ TEST(WorldMapMessages, TravelThroughAnNpcIsMadeFor1270ButStampsTheInnCode) {
     EXPECT_STREQ(NetworkMsg::Find(1222)->className, "Msg_S_C_AckSleep");
 }
 
-TEST(WorldMapMessages, TheQuestNpcPlacementCodeIsNeitherMadeNorDecoded) {
+TEST(WorldMapMessages, TheQuestNpcPlacementCodeIsMadeAndRoutedToTheCommonHub) {
     MessageHarness kit;
-    EXPECT_EQ(NetworkMsg::Find(1258), nullptr);
-    test::CapturedLog log;
+    ASSERT_NE(NetworkMsg::Find(1258), nullptr);
     kit.Receive(1258, R"({"2TD":"1"})");
-    EXPECT_TRUE(kit.hits.empty());
-    EXPECT_TRUE(log.Contains("1258 Not Find The Msg DoProcessMsg Funs!"));
+    ASSERT_EQ(kit.hits.size(), 1u);
+    EXPECT_EQ(kit.hits[0].handler, "LogicCommonNet.ProcessMsg");
 }
 
 TEST(WorldMapMessages, AnswersWithoutABodyReachTheirHubWithZeros) {

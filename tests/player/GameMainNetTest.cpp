@@ -9,6 +9,7 @@
 
 #include "MainRoleFixture.h"
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
 #include "features/activities/ArenaLogic.h"
 #include "frame/GameMain.h"
 #include "frame/GameMessageHandlers.h"
@@ -213,18 +214,18 @@ TEST_F(GameMainNetTest, AWaterAnswerAlwaysReleasesTheRequestLock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nResult);
         MessageTipsLogic::Instance().Clear();
-        LogicCommon::Instance().LockReq(0.0f);
+        LogicCommonNet::IsLock(true);
         auto msg = Push<Msg_S_C_Ack_GetWater>(1334);
         msg.nResult = c.nResult;
         msg.nCount = 5 + c.nResult;
         Net().ProcessMsg(&msg);
-        EXPECT_FALSE(LogicCommon::Instance().m_bLockReq);
+        EXPECT_FALSE(LogicCommonNet::IsLock());
         EXPECT_EQ(Tips(), c.tips);
     }
     EXPECT_EQ(role->GetWater(), 5) << "only a success sets the water";
-    LogicCommon::Instance().LockReq(0.0f);
+    LogicCommonNet::IsLock(true);
     Net().AckGetWater(nullptr);
-    EXPECT_FALSE(LogicCommon::Instance().m_bLockReq);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
 TEST_F(GameMainNetTest, TheRouterHandsTheNinePushesToTheHub) {

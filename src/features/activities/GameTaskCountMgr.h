@@ -1,14 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "core/Singleton.h"
 
 namespace tolvane {
 
-// The day's task counters. Created once the role's daily counters are in
-// use; the online-time count of minors waits for it.
+// The daily task counters the common logic reads by id.
+enum eResetTaskID : int32_t {
+    eResetTaskID_View_TouTiao = 18,  // adverts of the video platform watched today
+    eResetTaskID_FreeAds = 23,       // the free-ads days reward already taken today
+};
+
+// The role's daily task counters, kept by the server: the task counters
+// (ids 0 to 99) live in the main role's other block, the day counters here.
+// The client stores what the server sends and empties the task counters at
+// the daily reset.
 class GameTaskCountMgr : public StaticInstance<GameTaskCountMgr> {
 public:
     static GameTaskCountMgr& Instance() { return GetInstance(); }
+
+    // 0 without a main role, for an id out of range or one never sent.
+    int32_t GetTaskCount(int32_t nID) const;
+    int32_t GetTaskDayCount(int32_t nID) const;
+
+    void SetTask_Server(int32_t nID, int32_t nValue);
+    void SetTaskDay_Server(int32_t nID, int32_t nValue);
+    // The daily reset: every task counter back to 0.
+    void Reset();
+
+private:
+    // Looked up by key only, never walked.
+    std::map<int32_t, int32_t> m_dicDayCount;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,417 @@
+// The common request hub's flights, map elements, map keys and boss drop
+// boxes: they keep the server's copy of the current map in step with the
+// world the client lays out.
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "character/AutoSceneDataInfo.h"
+#include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
+#include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
+#include "character/LogicCommonNetSend.h"
+#include "character/TableCommon.h"
+#include "character/WarOfFogDataInfo.h"
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "core/UnManagedHelper.h"
+#include "frame/GameData.h"
+#include "frame/GameMain.h"
+#include "messages/MapElementRequests.h"
+#include "messages/MapMessages.h"
+#include "messages/TravelRequests.h"
+#include "platform/Camera.h"
+#include "player/CMainRole.h"
+#include "player/GameMainNet.h"
+#include "scene/SceneManager.h"
+#include "tables/CSceneMapPointTable.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "ui/UIUpdate.h"
+#include "world/GameLogicManager.h"
+#include "world/SceneItemPoint.h"
+
+namespace tolvane {
+
+using namespace common_net;
+
+namespace {
+
+// Boss drop boxes take their tile index and point id from here upwards.
+constexpr int32_t kFirstBossBoxID = 40001;
+// Boxes land within this radius of the role's last flight position.
+constexpr float kBossBoxRadius = 4.0f;
+
+const CWorldMapCfgPair* MapRow(int32_t nMapID) {
+    const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
+    return maps ? maps->GetWorldMapCfgPair(nMapID) : nullptr;
+}
+
+const char* BoolText(bool b) { return b ? "True" : "False"; }
+
+// The scene now loaded is a generated one.
+bool IsGeneratedScene() { return SceneManager::GetInstance().IsAutoGenMap(); }
+
+// The map's scene is a generated one.
+bool IsAutoGenMap(const CWorldMapCfgPair& row) {
+    if (row.m_nSceneID < 0) return false;
+    const auto data = SceneManager::GetInstance().GetMapData(static_cast<uint32_t>(row.m_nSceneID));
+    return data && data->m_bAutoGenerateMap;
+}
+
+// A client map point from a server record.
+std::shared_ptr<SceneItemPoint> MakePoint(const S_SceneItemPoint& record) {
+    auto point = std::make_shared<SceneItemPoint>();
+    point->m_type = eMatchType_Max;
+    point->m_nCnt = 1;
+    point->m_vTileCenter = platform::Vector3{record.m_fPosX, record.m_fPosY, record.m_fPosZ};
+    point->m_iTileIndex = record.m_iTileIndex;
+    point->m_type = record.m_itype;
+    point->m_state = record.m_iState;
+    point->m_iID = record.m_iID;
+    point->m_nCnt = record.m_nCnt;
+    point->m_iRotate = record.m_iRotate;
+    return point;
+}
+
+S_SceneItemPoint MakeRecord(const SceneItemPoint& point) {
+    S_SceneItemPoint record;
+    record.m_fPosX = point.m_vTileCenter.x;
+    record.m_fPosY = point.m_vTileCenter.y;
+    record.m_fPosZ = point.m_vTileCenter.z;
+    record.m_iTileIndex = point.m_iTileIndex;
+    record.m_itype = point.m_type;
+    record.m_iState = point.m_state;
+    record.m_iID = point.m_iID;
+    record.m_nCnt = point.m_nCnt;
+    record.m_iRotate = point.m_iRotate;
+    return record;
+}
+
+// Adds the point under its tile unless the tile already has one: the first
+// element of a tile wins.
+void AddPoint(SceneItemPointTable& table, const std::shared_ptr<SceneItemPoint>& point) {
+    if (!table.ContainsKey(point->m_iTileIndex)) table.Add(point->m_iTileIndex, point);
+}
+
+// A random ground position around the centre, at least fMin and at most
+// fMax away.
+platform::Vector3 RandomPosInRange(const platform::Vector3& vCenter, float fMax, float fMin) {
+    const float fAngle = static_cast<float>(UnManagedHelper::rand(360)) * 0.017453292f;
+    const int32_t nMin = static_cast<int32_t>(fMin * 100.0f);
+    const int32_t nMax = static_cast<int32_t>(fMax * 100.0f);
+    const float fDist = static_cast<float>(nMax > nMin ? UnManagedHelper::rand(nMin, nMax) : nMin) / 100.0f;
+    return platform::Vector3{vCenter.x + std::cos(fAngle) * fDist, vCenter.y, vCenter.z + std::sin(fAngle) * fDist};
+}
+
+std::shared_ptr<CMapInfo> FogRecord(CMainRole& role, int32_t nMapID) {
+    WarOfFogDataInfo* fog = role.GetCharInfo().m_waroffoginfo;
+    return fog ? fog->GetMapInfoPair(nMapID) : nullptr;
+}
+
+}  // namespace
+
+namespace common_net {
+
+void AddServerPoint(const S_SceneItemPoint& record) {
+    AddPoint(GameLogicManager::GetInstance().m_DicSceneItemPoint, MakePoint(record));
+}
+
+}  // namespace common_net
+
+// ---- position log and flights ----------------------------------------------------------
+
+void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const platform::Vector3& vecPos) {
+    CMainRole* role = Role();
+    if (!role || !role->IsOpenRolePosLog()) return;
+    auto msg = Create<Msg_C_S_ReqChangeMainRolePos>();
+    if (!msg) return;
+    msg->strInfo = strInfo;
+    msg->fPosX = vecPos.x;
+    msg->fPosY = vecPos.y;
+    msg->fPosZ = vecPos.z;
+    const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
+    msg->fCamView = camera ? camera->farClipPlane : 0.0f;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqFlyToMap(int32_t nMapID, bool bNewExploreMap) {
+    if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    auto msg = Create<Msg_C_S_ReqFlyToMap>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    msg->bNewExploreMap = bNewExploreMap;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqFlyToFateMap(int32_t nElementPointID) {
+    if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    auto msg = Create<Msg_C_S_ReqFlyToFateMap>();
+    if (!msg) return;
+    msg->nElementPointID = nElementPointID;
+    Send(msg);
+}
+
+bool LogicCommonNet::OnMsgAckFlyToMap(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckFlyToMap*>(msg);
+    if (!ack) return false;
+    IsLock(false);
+    CMainRole* role = Role();
+    if (!role) return false;
+    ReqChangeMainRolePos(std::string("LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:") +
+                             BoolText(ack->bNewExploreMap) + "  :nMapID=" + IntToString(ack->nMapID),
+                         role->GetPos());
+    role->m_bNewExploreMap = ack->bNewExploreMap;
+    if (ack->nMapID < 1) {
+        // No map to load: the report goes out at once.
+        ReqSendMapLoader(ack->nMapID);
+        return true;
+    }
+    const CWorldMapCfgPair* row = MapRow(ack->nMapID);
+    if (!row) return false;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (row->IsMainCity()) {
+        AutoSceneDataInfo::ClearAllAutoMapData();
+        return true;
+    }
+    const CWorldMapCfgPair* cur = MapRow(hub.CurMapID());
+    if (cur && cur->IsMainCity() && (row->IsExploreMap() || row->IsBuildMap())) role->SetLastPos();
+    hub.m_nLastFlyMapID = hub.CurMapID();
+    hub.m_vLastFlyPos = role->GetPos();
+    hub.SetCurMapID(ack->nMapID);
+    ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand",
+                         platform::Vector3{row->m_fBronPointX, 0.0f, row->m_fBronPointY});
+    return true;
+}
+
+void LogicCommonNet::ReqSendMapLoader(int32_t nMapID) {
+    CMainRole* role = Role();
+    if (!role) return;
+    UIUpdate::Instance().m_bNowSave = true;
+    const CWorldMapCfgPair* row = MapRow(nMapID);
+    const bool bExplore = row && row->IsExploreMap();
+    const bool bGenerated = IsGeneratedScene();
+    if (bExplore && bGenerated)
+        if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->SavedMapInfo(nMapID);
+    bool bNewExp = false;
+    if (role->m_bNewExploreMap) {
+        role->m_bNewExploreMap = false;
+        bNewExp = bExplore;
+    }
+    platform::Vector3 vecPos = role->GetPos();
+    if (bExplore && !bNewExp) {
+        // Standing on the birth point counts as a fresh entry: the whole
+        // parts of the ground coordinates are compared.
+        bNewExp = static_cast<int32_t>(vecPos.x) == static_cast<int32_t>(row->m_fBronPointX) &&
+                  static_cast<int32_t>(vecPos.z) == static_cast<int32_t>(row->m_fBronPointY);
+    }
+    const bool bNeedPlayerPos = bNewExp && bGenerated;
+    auto msg = Create<Msg_C_S_MapLoaded>();
+    if (msg) {
+        msg->nMapID = nMapID;
+        msg->fPosX = vecPos.x;
+        msg->fPosY = vecPos.y;
+        msg->fPosZ = vecPos.z;
+        Send(msg);
+    }
+    role->SetIsFlyMap(false);
+    const std::string strNeed = bNeedPlayerPos ? "NeedPlayerPos:true" : "NeedPlayerPos:false";
+    GameMainNet::Instance().SendReqMovePos(false, "ReqSendMapLoader-" + strNeed);
+    ReqChangeMainRolePos(
+        "LogicCommonNet-ReqSendMapLoader-" + strNeed + " :" + (bNewExp ? "bNewExp: true" : "bNewExp: false"), vecPos);
+    role->SetIsLoadingMap(false);
+}
+
+// ---- map elements -----------------------------------------------------------------------
+
+bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckMapElement*>(msg);
+    if (!ack) return false;
+    CMainRole* role = Role();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (!role || ack->nMapID != hub.CurMapID()) return false;
+    const CWorldMapCfgPair* row = MapRow(ack->nMapID);
+    if (!row) return false;
+    if (row->IsFightMap()) return true;
+    const bool bGenerated = IsAutoGenMap(*row);
+    BaseDataInfo* base = role->GetBaseInfo();
+    const std::shared_ptr<CMapInfo> fog = FogRecord(*role, ack->nMapID);
+    const auto layElements = [&] {
+        hub.m_DicSceneItemPoint.Clear();
+        if (ack->vecElement)
+            for (const S_SceneItemPoint& record : *ack->vecElement)
+                AddPoint(hub.m_DicSceneItemPoint, MakePoint(record));
+        if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->SavedMapInfo(ack->nMapID);
+    };
+    const auto rememberMaterials = [&] {
+        if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->ClearMapInfo();
+        if (!ack->vecElement || ack->vecElement->empty() || !base) return;
+        base->ClearFateMat();
+        for (const S_SceneItemPoint& record : *ack->vecElement) {
+            base->AddMat(record.m_iTileIndex, record.m_iID, record.m_nCnt);
+            base->AddFateCopyMat(&record);
+        }
+    };
+    if (ack->bRecover) {
+        if (bGenerated) {
+            layElements();
+        } else {
+            rememberMaterials();
+        }
+    } else if (role->UseServerMonster()) {
+        if (bGenerated) {
+            layElements();
+            if (ack->vecElement && !ack->vecElement->empty() && fog) fog->m_nMaxCount = ack->nElementMaxCount;
+            ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint-NewServer,bAutoGenMap: true",
+                                 role->GetPos());
+        } else {
+            rememberMaterials();
+        }
+    }
+    if (!ack->bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
+    if (bGenerated && fog && (ack->bRecover || fog->m_lMapKey == 0)) ReqSendMapKey(ack->nMapID, fog->m_lMapKey);
+    return true;
+}
+
+void LogicCommonNet::ReqSaveMapElement(const std::vector<std::shared_ptr<SceneItemPoint>>& lstPoint, int32_t nMaxCount,
+                                       bool bCheck) {
+    (void)bCheck;  // the hub's merge check is not kept yet: every list goes out
+    if (lstPoint.empty()) return;
+    auto msg = Create<Msg_C_S_ReqSaveMapElement>();
+    if (!msg) return;
+    msg->vecElement.emplace();
+    for (const auto& point : lstPoint)
+        if (point) msg->vecElement->push_back(MakeRecord(*point));
+    msg->nElementMaxCount = nMaxCount;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqSaveMapNpcElement(const SceneItemPoint* pPoint) {
+    const CMainRole* role = Role();
+    if (!pPoint || !role || !role->IsOpenDuBoNPC() || pPoint->m_iTileIndex <= 0) return;
+    auto msg = Create<Msg_C_S_ReqSaveMapElementNpc>();
+    if (!msg) return;
+    msg->scenePoint = MakeRecord(*pPoint);
+    Send(msg);
+}
+
+bool LogicCommonNet::OnMsgAckSaveMapElement(MsgBase* msg) {
+    if (!msg) return false;
+    const GameLogicManager& hub = GameLogicManager::GetInstance();
+    const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
+    if (row && row->IsFightMap() && MapRow(hub.m_nLastFlyMapID)) {
+        DebugCustom::Log("OnMsgAckSaveMapElement, is fight map");
+        return true;
+    }
+    if (!row || row->IsFightMap()) {
+        DebugCustom::LogError("OnMsgAckSaveMapElement, pTmpPair is null, map=" + IntToString(hub.CurMapID()));
+        return false;
+    }
+    return true;
+}
+
+void LogicCommonNet::ReqDelElement(uint64_t lOnlyID, int32_t nMapPointID, bool bCancel, bool bSend) {
+    if (nMapPointID < 0) return;
+    if (!bSend) return;
+    auto msg = Create<Msg_C_S_ReqDelMapElement>();
+    if (!msg) return;
+    msg->lOnlyID = static_cast<int64_t>(lOnlyID);
+    msg->nMapPointID = nMapPointID;
+    msg->bCancel = bCancel;
+    Send(msg);
+}
+
+bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckDelMapElement*>(msg);
+    if (!ack) return false;
+    IsLock(false);
+    CMainRole* role = Role();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
+    if (!ack->bSucceed || !row || !role) return false;
+    int32_t nMapID = hub.CurMapID();
+    if (row->IsFightMap()) {
+        if (!MapRow(hub.m_nLastFlyMapID)) return false;
+        nMapID = hub.m_nLastFlyMapID;
+    }
+    const bool bPoint = hub.m_DicSceneItemPoint.Remove(ack->nMapPointID);
+    BaseDataInfo* base = role->GetBaseInfo();
+    const bool bMat = base && base->DelMat(ack->nMapPointID);
+    if (const auto fog = FogRecord(*role, nMapID); fog && (bPoint || bMat)) fog->Done(ack->nMapPointID, true);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckFlyBuild(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckFlyBuild*>(msg);
+    if (!ack) return false;
+    CMainRole* role = Role();
+    if (!role) return false;
+    if (ack->bReLoginCheck && role->IsFlyMap()) return false;
+    const eGameState eState = GameMain::GetInstance().GetGameState();
+    if (eState != eGameState::eGame && eState != eGameState::eProbe && eState != eGameState::eTreasureHouse &&
+        eState != eGameState::ePetProbe)
+        return false;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
+    if (!row || row->IsFightMap()) return false;
+    if (ack->nResult == 0) {
+        if (ack->nMapID != hub.CurMapID()) hub.SetCurMapID(ack->nMapID);
+        role->SetPos(ack->fPosX, ack->fPosZ, ack->fPosY);
+        GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckFlyBuild");
+    }
+    role->SetFlyStopMove(false);
+    role->SetIsFlyMap(false);
+    return true;
+}
+
+// ---- map keys and boss drop boxes --------------------------------------------------------
+
+void LogicCommonNet::ReqSendMapKey(int32_t nMapID, int64_t lMapKey) {
+    auto msg = Create<Msg_C_S_SendMapKey>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    msg->lMapKey = lMapKey;
+    Send(msg);
+}
+
+bool LogicCommonNet::OnMsgSendMapKey(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_SendMapKey*>(msg);
+    if (!ack) return false;
+    CMainRole* role = Role();
+    if (!role) return false;
+    if (const auto fog = FogRecord(*role, ack->nMapID)) fog->m_lMapKey = ack->lMapKey;
+    return true;
+}
+
+void LogicCommonNet::ReqCreateBossDropBox(int32_t nMapPointIndex, int32_t nMapID) {
+    const CWorldMapCfgPair* row = MapRow(nMapID);
+    const CSceneMapPointTable* points = CSceneMapPointTable::Instance();
+    if (!row || !points) return;
+    // The map's random-monster level doubles as its scene map point key.
+    const CSceneMapPointPair* pointRow = points->GetSceneMapPointPair(row->m_nRandMonsterMaxLevel);
+    if (!pointRow || pointRow->m_lstBossDrop.empty()) return;
+    auto msg = Create<Msg_C_S_CreateBossBox>();
+    if (!msg) return;
+    const platform::Vector3 vCenter = GameLogicManager::GetInstance().m_vLastFlyPos;
+    int32_t nNext = kFirstBossBoxID;
+    for (const int32_t nDropID : pointRow->m_lstBossDrop) {
+        if (nDropID <= 0) continue;
+        const std::optional<TableCommon::DropList> drop = TableCommon::Instance().GetRandDropItem(nDropID);
+        if (!drop || drop->empty() || !drop->front() || drop->front()->m_nItemID <= 0) continue;
+        const platform::Vector3 vPos = RandomPosInRange(vCenter, kBossBoxRadius, 0.0f);
+        SBossBoxPoint box;
+        box.nTileIndex = nNext;
+        box.nPointID = nNext;
+        box.fPosX = vPos.x;
+        box.fPosY = vPos.y;
+        box.fPosZ = vPos.z;
+        box.nID = drop->front()->m_nItemID;
+        msg->lstBoxInfo.push_back(box);
+        ++nNext;
+    }
+    msg->nMapPointID = nMapPointIndex;
+    Send(msg);
+}
+
+}  // namespace tolvane

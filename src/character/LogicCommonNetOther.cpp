@@ -1,0 +1,350 @@
+// The common request hub's other requests and answers: server-kept
+// counters, the daily reset, box shops, refreshed monsters, market and quest
+// NPCs, level gifts, ads offers, account and role deletion, the side-bar
+// reward, the arena shop and the map reward buffs.
+
+#include <memory>
+
+#include "character/CharInfo.h"
+#include "character/CharRecords.h"
+#include "character/LogicCommonNet.h"
+#include "character/LogicCommonNetSend.h"
+#include "character/OtherDataInfo.h"
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
+#include "messages/AdvertMessages.h"
+#include "messages/AdvertRequests.h"
+#include "messages/LoginRequests.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/MapElementRequests.h"
+#include "messages/MapMessages.h"
+#include "messages/QuestRequests.h"
+#include "messages/ShopRequests.h"
+#include "messages/TaskMessages.h"
+#include "player/CMainRole.h"
+#include "settings/CommonXML.h"
+#include "tables/CItemTable.h"
+#include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
+
+namespace tolvane {
+
+using namespace common_net;
+
+namespace {
+
+// The online time of today, a time counter.
+constexpr int32_t kOnlineTodayTime = 39;
+
+}  // namespace
+
+// ---- requests ------------------------------------------------------------------------
+
+void LogicCommonNet::ReqSetQuest(int32_t nType, int32_t nID, int64_t lValue) {
+    m_lstSetQuest.push_back({nType, nID, lValue});
+    auto msg = Create<Msg_C_S_SetQuest>();
+    if (!msg) return;
+    msg->stType = static_cast<int16_t>(nType);
+    msg->nTaskID = nID;
+    msg->lValue = lValue;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqResetTaskID(int32_t nTaskID) {
+    auto msg = Create<Msg_C_S_ResetTaskCount>();
+    if (!msg) return;
+    msg->nTaskID = nTaskID;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqTreasureReward(int32_t nPairID) {
+    auto msg = Create<Msg_C_S_TreasureReward>();
+    if (!msg) return;
+    msg->nPairID = nPairID;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqAdvertiseMoney(int32_t nAdvType) {
+    auto msg = Create<Msg_C_S_AdvertiseMoney>();
+    if (!msg) return;
+    msg->nAdvType = nAdvType;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqCreateBoxShop(int32_t nNpcID) {
+    auto msg = Create<Msg_C_S_ReqCreateBoxShop>();
+    if (!msg) return;
+    msg->nNpcID = nNpcID;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqUpdateMonster(const std::vector<int64_t>& lstMonsterID) {
+    if (lstMonsterID.empty()) return;
+    auto msg = Create<Msg_C_S_ReqUpdateMonster>();
+    if (!msg) return;
+    msg->lstMonsterID = lstMonsterID;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqAdsDaysReward() {
+    const int32_t nQuestID = CommonXML::Instance().m_nAdsDaysQuestID;
+    if (nQuestID <= 0) return;
+    if (GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds) > 0) {
+        ShowTip(eEnumType_NoDaysToGetReward);
+        return;
+    }
+    auto msg = Create<Msg_C_S_ReqAdsDaysReward>();
+    if (!msg) return;
+    msg->nQuestID = nQuestID;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqDeleteAccount(const std::string& szConfirmDelKey) {
+    if (szConfirmDelKey.empty()) return;
+    auto msg = Create<Msg_C_S_Req_Delete_Account>();
+    if (!msg) return;
+    msg->szConfirmDelKey = szConfirmDelKey;
+    Send(msg);
+    DebugCustom::Log("SendMessage Success. [Msg_C_S_Req_Delete_Account]");
+}
+
+void LogicCommonNet::ReqDeleteRole(const std::string& szConfirmDelKey) {
+    if (szConfirmDelKey.empty()) return;
+    auto msg = Create<Msg_C_S_Req_Delete_Role>();
+    if (!msg) return;
+    msg->szConfirmDelKey = szConfirmDelKey;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqSideBarReward() { Send(Create<Msg_C_S_ReqSideBarReward>()); }
+
+void LogicCommonNet::ReqArenaShopItem(int32_t nArenaShopID) {
+    auto msg = Create<Msg_C_S_ReqArenaShopItem>();
+    if (!msg) return;
+    msg->nArenaShopID = nArenaShopID;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqMapRewardBuff(int32_t nMapID, int32_t nBuffID) {
+    auto msg = Create<Msg_C_S_ReqMapRewardBuff>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    msg->nBuffID = nBuffID;
+    Send(msg);
+}
+
+// ---- answers -------------------------------------------------------------------------
+
+bool LogicCommonNet::OnMsgAckSetResetTaskCount(MsgBase* msg) {
+    if (!msg) return false;
+    GameTaskCountMgr::Instance().Reset();
+    if (CMainRole* role = Role()) {
+        role->SetTime(kOnlineTodayTime, 0, true);
+        if (OtherDataInfo* other = role->GetCharInfo().m_otherinfo) other->ClearNpcShop();
+    }
+    NeedUpdateUI();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckQuest(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckQuest*>(msg);
+    if (!ack) return false;
+    // Every kind but the time stamps keeps 32 bits: the low word of the value.
+    const int32_t nID = ack->nTaskID;
+    const int32_t nValue = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ack->lValue)));
+    GameQuestMgr& quests = GameQuestMgr::GetInstance();
+    GameTaskCountMgr& tasks = GameTaskCountMgr::Instance();
+    switch (ack->stType) {
+        case eQT_quest: quests.SetQuest_Server(nID, nValue); break;
+        case eQT_task: tasks.SetTask_Server(nID, nValue); break;
+        case eQT_time:
+            if (CMainRole* role = Role()) role->SetTime_Server(nID, ack->lValue);
+            break;
+        case eQT_TaskPool: quests.SetTaskPool_Server(nID, nValue); break;
+        case eQT_TaskDay: tasks.SetTaskDay_Server(nID, nValue); break;
+        case eQT_Achievement: quests.SetAch_Server(nID, nValue); break;
+        case eQT_Diamond: quests.SetDiamond_Server(nID, nValue); break;
+        case eQT_Fund: quests.SetFund_Server(nID, nValue); break;
+        case eQT_Shop: quests.SetShop_Server(nID, nValue); break;
+        case eQT_TournShop: quests.SetTournShop_Server(nID, nValue); break;
+        case eQT_DiamondLv: quests.SetDiamondLv_Server(nID, nValue); break;
+        case eQT_Arena: quests.SetArena_Server(nID, nValue); break;
+        case eQT_Active: quests.SetActive_Server(nID, nValue); break;
+        case eQT_MapTips: quests.SetMapTips_Server(nID, nValue); break;
+        case eQT_CDKeyReward: quests.SetCDKeyReward_Server(nID, nValue); break;
+        default: break;
+    }
+    NeedUpdateUI();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckCreateBoxShop(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_CreateBoxShop*>(msg);
+    if (!ack) return false;
+    // The shop comes with every result: the server made it either way.
+    auto shop = std::make_shared<CNpcShopDataInfo>();
+    if (ack->sShopData) shop->SetServerData(&*ack->sShopData);
+    CMainRole* role = Role();
+    OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
+    if (other) other->AddBoxShop(shop);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckTrap(MsgBase* msg) {
+    if (!msg) return false;
+    IsLock(false);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckUpdateMonster(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckUpdateMonster*>(msg);
+    if (!ack) return false;
+    // Each refreshed point leaves the refresh table and is spawned again.
+    if (ack->nResult == 0)
+        for (const int64_t lID : ack->lstMonsterID) GameMonsterMgr::GetInstance().AckUpdateMonster(lID);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckTryAddMarketNpc(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckTryAddMarketNpc*>(msg);
+    return ack != nullptr;
+}
+
+bool LogicCommonNet::OnMsgAckAddMarketNpc(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckAddMarketNpc*>(msg);
+    if (!ack) return false;
+    if (ack->scenePoint) AddServerPoint(*ack->scenePoint);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckActiveLevelGift(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckLevelGift*>(msg);
+    if (!ack) return false;
+    if (ack->levelGift) NeedUpdateUI();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckDeleteLevelGift(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckDeleteLevelGift*>(msg);
+    if (!ack) return false;
+    if (ack->nResult == 16) ShowTip(eEnumType_NoFullInBagByLvReward);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckTryAddQuestNpc(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckTryAddQuestNpc*>(msg);
+    return ack != nullptr;
+}
+
+bool LogicCommonNet::OnMsgAckAddQuestNpc(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckAddQuestNpc*>(msg);
+    if (!ack) return false;
+    if (ack->scenePoint) AddServerPoint(*ack->scenePoint);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckAdsDaysReward(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckAdsDaysReward*>(msg);
+    if (!ack) return false;
+    if (ack->nResult == 0) NeedUpdateUI();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckAdsDaysEndTime(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_AckAdsDaysEndTime*>(msg);
+    if (!ack) return false;
+    if (CMainRole* role = Role()) {
+        role->SetAdsDaysEndTime(ack->lEndTime);
+        NeedUpdateUI();
+    }
+    return true;
+}
+
+bool LogicCommonNet::AckArenaShopItem(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_ArenaShopItem*>(msg);
+    if (!ack) return false;
+    switch (ack->nResult) {
+        case 0: NeedUpdateUI(); break;  // the score is the arena window's, not kept here
+        case 8: ShowTip(eEnumType_NoDaysToGetReward); break;
+        case 4: ShowTip(eEnumType_Pack_NoEnoughtCount); break;
+        default: break;
+    }
+    IsLock(false);
+    return true;
+}
+
+bool LogicCommonNet::AckWuLiangRewardBuff(MsgBase* msg) {
+    return dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuff*>(msg) != nullptr;
+}
+
+bool LogicCommonNet::AckWuLiangRewardBuffResult(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuffResult*>(msg);
+    if (!ack) return false;
+    // The role's map buff table is not kept yet; a success changes nothing.
+    return true;
+}
+
+bool LogicCommonNet::AckWuLiangData(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangData*>(msg);
+    if (!ack) return false;
+    NeedUpdateUI();
+    return true;
+}
+
+bool LogicCommonNet::AckArenaShopBuy(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_ArenaShopBuy*>(msg);
+    if (!ack) return false;
+    if (Role()) NeedUpdateUI();
+    IsLock(false);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckDeleteAccount(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Account*>(msg);
+    if (!ack) return false;
+    DebugCustom::Log("OnMsgAckDeleteAccount " + IntToString(ack->nCode));
+    return true;
+}
+
+bool LogicCommonNet::AckAdsBox(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_AdsBox*>(msg);
+    if (!ack) return false;
+    switch (ack->m_nResult) {
+        case 0: break;  // the settings window takes the box
+        case 2: ShowTip(eEnumType_AdsBoxMaxCount); break;
+        case 21: ShowTip(eEnumType_AdsBuffCD); break;
+        case 4:
+            if (ack->m_nItemID >= 1)
+                if (const CItemTable* items = CItemTable::Instance())
+                    if (const CItemPair* item = items->GetPair(ack->m_nItemID))
+                        ShowTip(Text(eEnumType_Missing) + item->GetItemName());
+            break;
+        default: break;
+    }
+    IsLock(false);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckSideBarReward(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_SideBarReward*>(msg);
+    if (!ack) return false;
+    switch (ack->nResult) {
+        case 0: NeedUpdateUI(); break;
+        case 8: ShowTip(eEnumType_NoDaysToGetReward); break;
+        case 4: ShowTip(eEnumType_Pack_NoEnoughtCount); break;
+        default: break;
+    }
+    IsLock(false);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckDeleteRole(MsgBase* msg) {
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Role*>(msg);
+    if (!ack) return false;
+    DebugCustom::Log("OnMsgAckDeleteRole " + IntToString(ack->nCode));
+    return true;
+}
+
+}  // namespace tolvane
