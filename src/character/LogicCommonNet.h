@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "world/SceneItemPoint.h"
 
 namespace tolvane {
 
@@ -42,6 +44,21 @@ public:
     void ReqSetQuest(int32_t nType, int32_t nID, int64_t lValue) { m_lstSetQuest.push_back({nType, nID, lValue}); }
 
     std::vector<SetQuest> m_lstSetQuest;
+
+    // ---- map elements and position reports the logic hub asks for; queued
+    // as client messages 45 and 205 once the hub sends them ----
+    struct SaveMapElement {
+        std::vector<SceneItemPoint> lstPoint;
+        int32_t nElementMaxCount = 0;
+        bool bCheck = false;
+    };
+    void ReqSaveMapElement(const std::vector<SceneItemPoint>& lstPoint, int32_t nElementMaxCount, bool bCheck) {
+        m_lstSaveMapElement.push_back({lstPoint, nElementMaxCount, bCheck});
+    }
+    std::vector<SaveMapElement> m_lstSaveMapElement;
+    // The main role's position with the occasion of the report.
+    void ReqChangeMainRolePos(const std::string& strInfo) { m_lstChangeMainRolePos.push_back(strInfo); }
+    std::vector<std::string> m_lstChangeMainRolePos;
 };
 
 }  // namespace tolvane
