@@ -25,6 +25,13 @@
 
 namespace tolvane {
 
+namespace {
+
+// The count of game states, which the state machine may pass as "no state".
+constexpr auto kGameStateMax = static_cast<eGameState>(12);
+
+}  // namespace
+
 GameLogicManager::GameLogicManager() : Singleton(true) {}
 
 // ---- life cycle and frame ---------------------------------------------------------
@@ -213,7 +220,7 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainBattle);
             FightTail(bCheckBetterEquip);
             break;
-        case eGameState::eGameStateMax: DebugCustom::Log("该状态下不需要切换UI显示"); return;
+        case kGameStateMax: DebugCustom::Log("该状态下不需要切换UI显示"); return;
         default: return;
     }
     GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight);

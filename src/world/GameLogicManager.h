@@ -9,8 +9,8 @@
 
 #include "core/CRandom.h"
 #include "core/DictionaryView.h"
-#include "core/GlobleConfig.h"
 #include "core/GameState.h"
+#include "core/GlobleConfig.h"
 #include "core/Singleton.h"
 #include "creatures/CThing.h"
 #include "fight/Fight.h"

@@ -141,9 +141,8 @@ std::optional<GeneratedMapSpawnTile> GameLogicManager::RandomGetWalkableTile(boo
 
 // ---- placing points ------------------------------------------------------------------
 
-std::shared_ptr<SceneItemPoint> GameLogicManager::MakePoint(const GeneratedMapSpawnTile& tile,
-                                                            eMapPoint_MatchType type, int32_t nID, int32_t nMinCnt,
-                                                            int32_t nMaxCnt) {
+std::shared_ptr<SceneItemPoint> GameLogicManager::MakePoint(const GeneratedMapSpawnTile& tile, eMapPoint_MatchType type,
+                                                            int32_t nID, int32_t nMinCnt, int32_t nMaxCnt) {
     auto point = std::make_shared<SceneItemPoint>();
     point->m_vTileCenter = tile.m_vLowerRight;
     point->m_iTileIndex = tile.m_iTileIndex;
@@ -238,8 +237,8 @@ void GameLogicManager::FillSceneMapPointRandom() {
                    pool->m_nMaterialCountMin, pool->m_nMaterialCountMax, 0);
     const int32_t nBoxes = CountBetween(pool->m_nTreasureBoxCountMin, pool->m_nTreasureBoxCountMax);
     nTotal += fill(pool->m_lstTreasureBoxID, nBoxes, false, eMatchType_TreasureBox, 1, 1, 0);
-    nTotal += fill(pool->m_lstAdventureID, pool->m_nAdventureNum, true, eMatchType_Adventure, 1, 1,
-                   pool->m_nAdventureRate);
+    nTotal +=
+        fill(pool->m_lstAdventureID, pool->m_nAdventureNum, true, eMatchType_Adventure, 1, 1, pool->m_nAdventureRate);
     MonsterTeam transporter;
     transporter.Add(0, 1);
     FillItem(transporter, eMatchType_Transport, 1, 1, 0);
@@ -393,10 +392,8 @@ bool GameLogicManager::CheckScenePoint(const std::vector<std::shared_ptr<SceneIt
         }
         auto copy = std::make_shared<SceneItemPoint>();
         copy->SetLocalData(*point);
-        if (slot)
-            *slot = copy;
-        else
-            m_DicSceneItemPoint->Add(point->m_iTileIndex, copy);
+        if (slot) *slot = copy;
+        else m_DicSceneItemPoint->Add(point->m_iTileIndex, copy);
         bAdded = true;
     }
     SaveAutoMapInfo();
@@ -420,10 +417,8 @@ std::shared_ptr<SceneItemPoint> GameLogicManager::GetSceneMapPoint(int32_t x, in
 
 void GameLogicManager::CheckMask(const platform::Vector3& pos) {
     if (!m_curMapInfo) return;
-    if (SceneManager::GetInstance().IsAutoGenMap())
-        CheckMapPointIsMask(m_curMapInfo.get(), pos);
-    else
-        TableCommon::Instance().CheckMapPointIsMask(m_curMapInfo.get(), pos);
+    if (SceneManager::GetInstance().IsAutoGenMap()) CheckMapPointIsMask(m_curMapInfo.get(), pos);
+    else TableCommon::Instance().CheckMapPointIsMask(m_curMapInfo.get(), pos);
 }
 
 void GameLogicManager::CheckMapPointIsMask(CMapInfo* info, const platform::Vector3& pos) {

@@ -12,8 +12,8 @@
 #include "character/MasterDataInfo.h"
 #include "character/TableCommon.h"
 #include "core/CompositeFormat.h"
-#include "core/Rounding.h"
 #include "core/GlobleConfig.h"
+#include "core/Rounding.h"
 #include "creatures/CMonster.h"
 #include "features/activities/GameQuestMgr.h"
 #include "frame/GameMain.h"
@@ -198,8 +198,8 @@ void GameLogicManager::CreateTaskMonster(int32_t nCurStationID) {
 
 int32_t GameLogicManager::GetMutExp(bool& bShowMutExp, bool bConCfgMutExp) const {
     const CommonXML& common = CommonXML::Instance();
-    const int32_t m = Multiplier(common.m_nMutExpID, eRT_MutExp, common.m_nMutExpType, m_nLastFlyMapID, bShowMutExp,
-                                 bConCfgMutExp);
+    const int32_t m =
+        Multiplier(common.m_nMutExpID, eRT_MutExp, common.m_nMutExpType, m_nLastFlyMapID, bShowMutExp, bConCfgMutExp);
     const CMainRole* role = GameMain::m_GameMainPlayer.get();
     const float fBuff = role ? role->GetBufferExpMutChange() : 0.0f;
     return m + SaturatingFloatToInt32(fBuff);
@@ -207,8 +207,8 @@ int32_t GameLogicManager::GetMutExp(bool& bShowMutExp, bool bConCfgMutExp) const
 
 int32_t GameLogicManager::GetMutLiLianExp(bool& bShowMutExp) const {
     const CommonXML& common = CommonXML::Instance();
-    const int32_t m = Multiplier(common.m_nMutLiLianQuestID, eRT_MutLiLianExp, common.m_nMutLiLianType,
-                                 m_nLastFlyMapID, bShowMutExp, true);
+    const int32_t m = Multiplier(common.m_nMutLiLianQuestID, eRT_MutLiLianExp, common.m_nMutLiLianType, m_nLastFlyMapID,
+                                 bShowMutExp, true);
     const CMainRole* role = GameMain::m_GameMainPlayer.get();
     const float fBuff = role ? role->GetBufferLiLianMutChange() : 0.0f;
     return m + SaturatingFloatToInt32(fBuff);

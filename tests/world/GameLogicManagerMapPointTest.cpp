@@ -8,6 +8,7 @@
 #include "messages/WorldRecords.h"
 #include "platform/Physics.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CSceneMapPointTable.h"
 #include "testsupport/CapturedLog.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -23,8 +24,7 @@ protected:
     }
     // Tiles far enough apart that no draw counts as near a taken one.
     void Tiles(int32_t nCount, int32_t nFirstIndex = 1, float z = 0.0f) {
-        for (int32_t i = 0; i < nCount; ++i)
-            cave->Add(nFirstIndex + i, static_cast<float>((nFirstIndex + i) * 10), z);
+        for (int32_t i = 0; i < nCount; ++i) cave->Add(nFirstIndex + i, static_cast<float>((nFirstIndex + i) * 10), z);
     }
     static MonsterTeam Team(int32_t nID, int32_t nUnits) {
         MonsterTeam team;
@@ -186,7 +186,7 @@ TEST_F(GameLogicManagerMapPointTest, TheServersNpcPointNeedsTheSwitchAndATile) {
 }
 
 TEST_F(GameLogicManagerMapPointTest, AnNpcPointWithACreatureIsNotSpawnedTwice) {
-    Registered<CMonsterTable>(TableText(40).Row({{CMonsterTable::eMon_ID, "501"}}));
+    Registered<CMonsterTable>(test::TableText(40).Row({{CMonsterTable::eMon_ID, "501"}}));
     Hub().SetCurMapID(12);
     auto held = Point(1, eMatchType_NPC, 3001);
     held->m_uOnlyID = 77;

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         using enum CSceneMapPointTable::eSceneMapPointCSV_Enum;
-        Registered<CSceneMapPointTable>(TableText(48).Row({{eSce_ID, "20"}, {eSce_MonsterIDs, "3001|3002"}}));
+        Registered<CSceneMapPointTable>(test::TableText(48).Row({{eSce_ID, "20"}, {eSce_MonsterIDs, "3001|3002"}}));
     }
     // A task monster of map 12 at station 0 whose difficulty row 20 has
     // monsters.
@@ -66,7 +66,7 @@ TEST_F(GameLogicManagerModelTest, AMonsterIdWithoutAMapWrapsAsTwosComplement) {
 }
 
 TEST_F(GameLogicManagerModelTest, TheMapPointPassNumbersMonstersFromOneAgain) {
-    Registered<CMonsterTable>(TableText(40).Row({{CMonsterTable::eMon_ID, "501"}}));
+    Registered<CMonsterTable>(test::TableText(40).Row({{CMonsterTable::eMon_ID, "501"}}));
     Hub().SetCurMapID(12);
     GlobleConfig::m_nMonsterOnlyIDStart = 7;
     GameMain::ClearID();
@@ -149,9 +149,9 @@ TEST_F(GameLogicManagerModelTest, ExperienceMultipliers) {
         int32_t nResult;
         bool bShow;
     };
-    for (const Case& c : {Case{0, false, -1, true, 3, false}, Case{0, true, -1, true, 5, true},
-                          Case{0, true, -1, false, 3, true}, Case{1, false, -1, true, 3, false},
-                          Case{1, false, 4, true, 5, true}}) {
+    for (const Case& c :
+         {Case{0, false, -1, true, 3, false}, Case{0, true, -1, true, 5, true}, Case{0, true, -1, false, 3, true},
+          Case{1, false, -1, true, 3, false}, Case{1, false, 4, true, 5, true}}) {
         common.m_nMutExpType = c.nType;
         role->SetTime(eRT_MutExp, c.bRunning ? now + 3600 : now - 3600, false);
         Hub().m_nLastFlyMapID = c.nLastFlyMapID;

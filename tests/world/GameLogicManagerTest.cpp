@@ -15,6 +15,9 @@
 namespace tolvane {
 namespace {
 
+// The state count, passed by the state machine as "no state".
+constexpr auto kGameStateMax = static_cast<eGameState>(12);
+
 class GameLogicManagerTest : public test::HubFixture {
 protected:
     // An attack the turn queues hand on (a non-empty element).
@@ -212,12 +215,12 @@ TEST_F(SwitchGameStateUITest, LoadingWhileReLoggingInClosesAndOpensNothing) {
 }
 
 TEST_F(SwitchGameStateUITest, StatesWithoutWindowsCloseAllAndOpenNone) {
-    for (const eGameState eState : {eGameState::eTreasureHouse, eGameState::ePetProbe, eGameState::eGameStateMax}) {
+    for (const eGameState eState : {eGameState::eTreasureHouse, eGameState::ePetProbe, kGameStateMax}) {
         ShowAll();
         test::CapturedLog log;
         Hub().SwitchGameStateUI(eState, true);
         EXPECT_EQ(ShownCount(), 0) << static_cast<int32_t>(eState);
-        EXPECT_EQ(log.Contains("该状态下不需要切换UI显示"), eState == eGameState::eGameStateMax);
+        EXPECT_EQ(log.Contains("该状态下不需要切换UI显示"), eState == kGameStateMax);
     }
 }
 
@@ -250,10 +253,10 @@ TEST_F(GameLogicManagerTest, AngleDirectionsAndTheSharedBounds) {
         float y;
     };
     // 90 and 180 degrees lie on two ranges; the later one wins.
-    for (const Case c : {Case{0.0f, 1.0f, 0.0f}, Case{45.0f, 0.70710677f, 0.70710677f}, Case{135.0f, -0.70710677f, 0.70710677f},
-                         Case{225.0f, -0.70710677f, -0.70710677f}, Case{315.0f, 0.70710677f, -0.70710677f},
-                         Case{-45.0f, 0.70710677f, -0.70710677f}, Case{-135.0f, -0.70710677f, -0.70710677f},
-                         Case{180.0f, -1.0f, -0.0f}}) {
+    for (const Case c : {Case{0.0f, 1.0f, 0.0f}, Case{45.0f, 0.70710677f, 0.70710677f},
+                         Case{135.0f, -0.70710677f, 0.70710677f}, Case{225.0f, -0.70710677f, -0.70710677f},
+                         Case{315.0f, 0.70710677f, -0.70710677f}, Case{-45.0f, 0.70710677f, -0.70710677f},
+                         Case{-135.0f, -0.70710677f, -0.70710677f}, Case{180.0f, -1.0f, -0.0f}}) {
         float x = 9.0f;
         float y = 9.0f;
         GameLogicManager::GetAngleTo2D(c.angle, x, y);
