@@ -188,6 +188,10 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
     const auto changeTo = [this](eAllUIs src, eAllUIs target) {
         if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(src, target);
     };
+    if (eState == kGameStateMax) {
+        DebugCustom::Log("该状态下不需要切换UI显示");
+        return;
+    }
     switch (eState) {
         case eGameState::eLogin:
             if (FindLogicModule(eAllUIs::eUI_Login)) {
@@ -220,7 +224,6 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainBattle);
             FightTail(bCheckBetterEquip);
             break;
-        case kGameStateMax: DebugCustom::Log("该状态下不需要切换UI显示"); return;
         default: return;
     }
     GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight);

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         cave = &InstallCave();
+        UseScript();
     }
     // Tiles far enough apart that no draw counts as near a taken one.
     void Tiles(int32_t nCount, int32_t nFirstIndex = 1, float z = 0.0f) {

@@ -51,7 +51,6 @@ TEST_F(GameLogicManagerTest, ANewHubHasNoRegistryNoEngineAndItsDecks) {
     ASSERT_TRUE(Hub().m_curAdjustSceneInfo);
     EXPECT_EQ(Hub().m_curAdjustSceneInfo->m_vecSceneSize, platform::Vector3{});
 
-    platform::SetRandomSource(nullptr);
     EXPECT_EQ(Hub().RandValue100().Size(), 100);
     EXPECT_EQ(Hub().RandValue1000().Size(), 1000);
     EXPECT_EQ(Hub().RandValue10000().Size(), 10000);

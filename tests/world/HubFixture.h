@@ -63,7 +63,8 @@ public:
 };
 
 // A fresh process with every table registered, the logic hub made, a main
-// role with every block of its character data, and scripted draws.
+// role with every block of its character data, and draws that tests may
+// script.
 class HubFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,7 +76,6 @@ protected:
         ASSERT_NE(role->GetBaseInfo(), nullptr);
         role->GetBaseInfo()->m_bFirstGame = false;
         GameMain::m_GameMainPlayer = role;
-        platform::SetRandomSource(random);
     }
     void TearDown() override {
         GameMain::m_GameMainPlayer.reset();
@@ -125,6 +125,9 @@ protected:
         return cave;
     }
 
+    // Draws come from the script from now on (the window registry and the
+    // fight engine draw when they are made, so tests script after those).
+    void UseScript() { platform::SetRandomSource(random); }
     void Script(std::initializer_list<int32_t> draws) { random->ints.insert(random->ints.end(), draws); }
 
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
