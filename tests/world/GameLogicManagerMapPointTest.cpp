@@ -234,5 +234,34 @@ TEST_F(GameLogicManagerMapPointTest, CheckScenePointMergesAndAdds) {
     EXPECT_FALSE(Hub().RemoveScenePoint(2));
 }
 
+TEST_F(GameLogicManagerMapPointTest, TheOldLayoutTakesFreeTilesUnderItsKeys) {
+    Put(Point(5, eMatchType_Monster, 1));
+    Hub().UpdateSceneMapPoint(false);
+    EXPECT_EQ(cave->draws, 0) << "only when entering the old layout";
+
+    cave->Add(5, 50.0f, 0.0f);  // taken: tried again
+    cave->Add(8, 80.0f, 0.0f);
+    Hub().UpdateSceneMapPoint(true);
+    const auto point = Hub().GetScenePoint(5);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->m_iTileIndex, 8);
+    EXPECT_EQ(point->m_vTileCenter, (platform::Vector3{80.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(GameLogicManagerMapPointTest, AProposedPointNeedsTheDiceSwitchAndStaysOutOfTheTable) {
+    Tiles(2);
+    role->SetIsOpenDuBoNPC(false);
+    EXPECT_FALSE(Hub().FillNpcItem(1001, eMatchType_Material, 2));
+    role->SetIsOpenDuBoNPC(true);
+    EXPECT_FALSE(Hub().FillNpcItem(0, eMatchType_Material, 2));
+    EXPECT_FALSE(Hub().FillNpcItem(3001, eMatchType_NPC, 1)) << "no NPC row";
+    Script({9});
+    const auto point = Hub().FillNpcItem(1001, eMatchType_Material, 2);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->m_nCnt, 2);
+    EXPECT_EQ(point->m_iRotate, 9);
+    EXPECT_EQ(Hub().m_DicSceneItemPoint->Count(), 0);
+}
+
 }  // namespace
 }  // namespace tolvane
