@@ -111,6 +111,14 @@ public:
     std::vector<platform::LightmapData> m_lmDataSet;
     std::vector<platform::LightmapData> m_lmLoginDataSet;
 
+    // ---- the fog of war; body in GameDataFog.cpp ----
+    // Enables or disables the fog component of the main camera's object and
+    // passes both flags to it, then sizes its brush by the main role's view;
+    // nothing without the component. The flags of the last change are kept.
+    void ChangeFogOfWar(bool bShow, bool bFightToExplore);
+    bool m_bLastFogShow = false;
+    bool m_bLastFogFightToExplore = false;
+
 private:
     friend class StaticInstance<GameData>;
     GameData();

@@ -19,6 +19,7 @@ namespace tolvane {
 
 class CBiology;
 class CMainRole;
+class CMonster;
 
 // The start-up map-change record: where the first map change goes and how
 // the client loads. Fields in declaration order; the boot object overwrites
@@ -192,6 +193,37 @@ public:
     // The creature of that unique id from the player, monster, NPC or item
     // registry, searched in that order; none when no registry holds it.
     static std::shared_ptr<CBiology> FindBiology(uint64_t uId);
+    // ---- map-point creatures, placement and the gyroscope report settings;
+    // bodies in GameMainSpawn.cpp ----
+    // Starts the monster unique-id counter again (before each map's spawn
+    // pass).
+    static void ClearID();
+    // A monster of a map point: 0 when the monster table has no such id.
+    // The id counter grows before the creation, also when it then fails.
+    uint64_t CreateMonster(int32_t nMonsterID, float fX, float fY, float fAngle, int32_t nChildType, bool bShowName,
+                           int32_t nIndex);
+    // The registry's monster of that unique id (made when missing).
+    std::shared_ptr<CMonster> CreateMonster(int32_t nType, int32_t nChildType, uint64_t uID, bool bInBattle);
+    // An NPC of a map point under a new unique id, placed, registered with
+    // its point and named; 0 when none was made.
+    uint64_t CreateNpc(int32_t nNpcID, float fX, float fY, float fAngle, bool bTransport, bool bShowName, int32_t nIndex,
+                       bool bNpcQuYu, int32_t nHideMapEnter);
+    // An item or box of a map point under a new unique id, placed; 0 when
+    // none was made.
+    uint64_t CreateItem(int32_t nItemID, int32_t nCount, float fX, float fY, float fAngle, int32_t nIndex, bool bBox,
+                        float fProtectTime, bool bBossDropBox, bool bTreasureBox);
+    // Places a created creature by position; false without one.
+    bool EnterScene(CBiology* pBiology, float fx, float fy, float dir, float fHeight, float fRotateUpAngel,
+                    float fVerifyHeight, float fPosY);
+    // Loads the battle team into the fight engine. Counted until the fight
+    // set-up is built.
+    void LoadBattleTeam() { ++m_nLoadBattleTeamCalls; }
+    int32_t m_nLoadBattleTeamCalls = 0;
+    bool m_bHaveSendInitGyro = false;
+    float m_fGyroTotalUpdateTime = 0.0f;
+    int32_t m_nGyroErrorCount = 0;
+    float m_fGyroTotalUpdateTimeExMin = 0.0f;
+    float m_fGyroTotalUpdateTimeExMax = 0.0f;
 
 private:
     friend class StaticInstance<GameMain>;

@@ -552,6 +552,18 @@ public:
     }
     CFatePack m_cFateBag;
 
+    // ---- what the logic hub's place-model reload reads of the role ----
+    // The station whose models were loaded last; the hub reloads when the
+    // role's station differs.
+    int32_t m_nOldStationID = 0;
+    // Asks the hub to reload the current place's models once.
+    bool m_bIsRefViewModel = false;
+    // Set after a station change reloaded the models.
+    bool m_bIsRefStationModel = false;
+    // The building the role is inside; below 1 outside every building.
+    int32_t m_nEnterBuildID = 0;
+    int32_t GetEnterBuildID() const { return m_nEnterBuildID; }
+
 private:
     // The pushes name the fate money by its item row.
     friend class GameMainNet;

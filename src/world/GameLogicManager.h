@@ -2,112 +2,275 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/CRandom.h"
 #include "core/DictionaryView.h"
 #include "core/GameState.h"
+#include "core/GlobleConfig.h"
 #include "core/Singleton.h"
 #include "creatures/CThing.h"
 #include "fight/Fight.h"
 #include "platform/Vector3.h"
 #include "scene/EntityDefines.h"
+#include "scene/GeneratedMapGenerator.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/AllUIDefines.h"
+#include "world/AutoSceneData.h"
 #include "world/CAdjustSceneInfo.h"
 #include "world/SceneItemPoint.h"
 
 namespace tolvane {
 
-// The logic hub: the window logics, the current map and its show type. So
-// far the part the game frame calls: the window set of each game state, the
-// set-up of every window logic and the current map's show type.
+class CMapInfo;
+class UIEffectCtrl;
+struct S_SceneItemPoint;
+
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
+
+// The formation shapes whose slots GetCampPosIndex maps team indexes onto.
+enum eCampShapeFlag : int32_t {
+    eCamp_Triangle = 3,
+    eCamp_FivePointedStar = 5,
+    eCamp_Hexagram = 6,
+};
+
+// The game-logic hub of the live world: owns the window registry and the
+// turn-based fight engine, keeps the current map, how it is shown and its
+// live map points, the server's feature switches, and hands out creature
+// unique ids. Registered as "LogicMgr", so its tick runs once per frame.
+// One source file per service: GameLogicManager.cpp (life cycle, frame,
+// windows), GameLogicManagerControl.cpp (switches),
+// GameLogicManagerMapPoint.cpp (map points and generated layouts),
+// GameLogicManagerModel.cpp (ids, place models, task monsters, experience).
 class GameLogicManager : public Singleton, public StaticInstance<GameLogicManager> {
 public:
-    bool m_bInited = false;
-    int32_t m_nCurMapID = 0;
-    eMapShowType m_eMapShowType = eMapShowType::eMapType_MainCity;
-    bool m_bExitGameAutoSave = false;
-    // The window table; none while the windows are not defined.
-    std::shared_ptr<AllUIDefines> m_pAllUIDefines;
+    // ---- life cycle and frame ----------------------------------------------------
 
-    int32_t CurMapID() const { return m_nCurMapID; }
-    void SetCurMapID(int32_t nMapID) { m_nCurMapID = nMapID; }
-    eMapShowType MapShowType() const { return m_eMapShowType; }
-    // Stores the show type and shows the main role and its avatar for the
-    // show types 1 to 4, hides them for 0.
-    void SetMapShowType(eMapShowType eType);
-
-    // Creates the window table when there is none (a later call keeps the
-    // one there is), then marks the set-up done.
+    // Builds the window registry and the fight engine when missing, binds
+    // the engine's attack callbacks and marks the set-up done.
     void InitAllLogicsData();
-    // Swaps the window set for a game state.
-    void SwitchGameStateUI(eGameState eState, bool bCloseAll);
-    // The state the windows were last switched to, and how often they were.
-    eGameState UIState() const { return m_eUIState; }
-    int32_t UISwitchCount() const { return m_nUISwitches; }
+    // Back to the state before entering the world (log-out): the registry,
+    // the switches and the exploration record stay; the fight engine is new.
+    void ClearOtherData();
+    // The fight engine on the engine clock, every window's UpdateUI, the
+    // place-model reload and the UI effect scaling, in this order.
+    void SingletonUpdate(float fTime, float fDTime) override;
+    bool IsInited() const { return m_bInited; }
 
-    // ---- the fight engine, as the battle replays end a fight ----
-    // The engine of the current fight; none outside a fight.
-    std::shared_ptr<Fight> m_Fight;
-    // The fight-end handling after the engine's end flag is set. So far it
-    // only counts its calls; the result window hangs off it.
-    void CallBackByCountDown() { ++m_nCountDownCallBacks; }
-    int32_t m_nCountDownCallBacks = 0;
+    // ---- windows -------------------------------------------------------------------
 
-    // ---- the main role's map places and the server's switch table ----
-
-    bool m_bIsInExploreMap = false;
-    // The map and position of the last flight.
-    int32_t m_nLastFlyMapID = 0;
-    platform::Vector3 m_vLastFlyPos;
-    // The adventure map being played; 0 outside one.
-    int32_t m_nCurRandAdventureID = 0;
-    bool IsAdventureMap() const { return m_nCurRandAdventureID > 0; }
-    // Key -> value of the server's switch lists; the first value of a key
-    // stays.
-    DictionaryView<int32_t, int32_t> m_dicVersionByServerContorl;
-    // The switch list of control message 1101: enters its pairs, then writes
-    // the main role's feature switches.
-    void ParseVersionByServerContorl(std::string_view strText);
-    // The second list (control message 1111): enters its pairs, then writes
-    // the two switches that list drives.
-    void ParseVersionByServerContorlEx(std::string_view strText);
-    // 999 for any key but 0 while the table is empty, else the key's value
-    // or 0.
-    int32_t GetVersionInfo(int32_t nKey) const;
-    // The scene-size record of the current scene; none until a scene has one.
-    std::shared_ptr<CAdjustSceneInfo> m_curAdjustSceneInfo;
-    bool IsInExploreMap() const { return m_bIsInExploreMap; }
-    // Un-pauses one side's time manager and resets its turn order (hero side
-    // or monster side); without a fight only an error line.
-    void ResetTimeManger(bool bHero);
-
-    // ---- unique ids, adventures and the server's content version ----
-
-    // The unique id a creature of that entity class is registered under
-    // (every registry and the fight engine look creatures up by it).
-    // Monsters number from the current map id x 100 upwards on a counter
-    // that each map's spawn pass starts again; traps and trucks share one
-    // counter; the other classes offset their own id. 0 for any other class.
-    uint64_t CreateOnlyID(tEntity_Class eClassType, bool bIsEntity, int32_t nID);
-    // The content version the server enables; rows of a later version stay
-    // hidden.
-    int32_t m_nVersionByServerContorl = 0;
-
-    // ---- the window table ----
-    // The controller under the id; none without a table or for an id that
-    // has no controller.
+    // The window logic of an id; none without a registry or for an unknown id.
     std::shared_ptr<Logic> FindLogicModule(eAllUIs id) const {
         return m_pAllUIDefines ? m_pAllUIDefines->GetLogic(id) : nullptr;
     }
     void SetUIVisable(eAllUIs id, bool bShow) {
         if (const auto logic = FindLogicModule(id)) logic->SetVisible(bShow);
     }
+    void InitLogic(const std::string& strRootUIName, Logic* logic);
+    // Swaps the window set for a game state.
+    void SwitchGameStateUI(eGameState eState, bool bCheckBetterEquip);
+    // The state the windows were last switched to, and how often they were.
+    eGameState UIState() const { return m_eUIState; }
+    int32_t UISwitchCount() const { return m_nUISwitches; }
+    void SetUIAllVisible(bool bVisible, Logic* logicUI, bool bShowMoney) {
+        (void)bVisible;
+        (void)logicUI;
+        (void)bShowMoney;
+    }
+    bool IsUnControlledLogic(const Logic* logicUI) const {
+        (void)logicUI;
+        return false;
+    }
     // Plays the sound table's row of that id in its sound group; -1 (and
     // nothing plays) without a row or with a resource id below 1.
     int32_t PlaySound(int32_t nSoundID, EntityInitNotify notify, bool bLoop, float fVolume);
-    // The window tick: every window's UpdateUI.
-    void SingletonUpdate(float fTime, float fDTime) override;
+
+    // ---- the current map -----------------------------------------------------------
+
+    int32_t CurMapID() const { return m_nCurMapID; }
+    // Stores the id; an explore map's row gives the difficulty level and
+    // marks the role as on an explore map, any other id clears the mark.
+    void SetCurMapID(int32_t nMapID);
+    int32_t CurDiffLevel() const { return m_nCurDiffLevel; }
+    eMapShowType MapShowType() const { return m_eMapShowType; }
+    // Stores the kind; a fight map asks for the battle team; the role and
+    // its avatar show for kinds 1 to 4; the fog is on for explore maps.
+    void SetMapShowType(eMapShowType eType);
+    bool IsInExploreMap() const { return m_bIsInExploreMap; }
+    // The role's adventure switch is on and an adventure runs.
+    bool IsAdventureMap() const;
+    bool IsNormalAttack(int32_t iSkillID) const {
+        (void)iSkillID;
+        return false;
+    }
+    bool InSingleRoleFB() const { return false; }
+    void InitProIDFindLV2Attr() {}
+    void InitProIDFindLV1Attr() {}
+    void SetRandomQiYu(int32_t nAdventureID) { (void)nAdventureID; }
+
+    // ---- small helpers ---------------------------------------------------------------
+
+    // The layer on the object and then on each child's object, in order.
+    static void SetLayer(platform::GameObject* go, int32_t layer, const std::vector<platform::Transform*>& goChild);
+    // The unit ground direction of an angle in degrees.
+    static void GetAngleTo2D(float fangle, float& fdirx, float& fdiry);
+    // The move speed the client moves with for a server speed (low 16 bits).
+    static uint16_t GetChangeClientMove(float fServerMoveSpeed);
+    // The slot of a team index in a formation shape; 0 past the shape.
+    static int32_t GetCampPosIndex(int32_t flag, int16_t shHeroTeamIndex);
+
+    // ---- the fight engine ----------------------------------------------------------
+
+    // The engine; none before InitAllLogicsData.
+    std::shared_ptr<Fight> m_Fight;
+    const std::shared_ptr<Fight>& FightLogic() const { return m_Fight; }
+    // The attack callbacks of the two turn queues (the world fights grow
+    // them); counted so far.
+    void DoneAttackCommand(const CTurnBased::CElement& element);
+    void DoneAttackCommand_Hero(const CTurnBased::CElement& element);
+    int32_t m_nDoneAttackCommands = 0;
+    int32_t m_nDoneAttackCommands_Hero = 0;
+    // The fight-end handling after the engine's end flag is set. So far it
+    // only counts its calls; the result window hangs off it.
+    void CallBackByCountDown() { ++m_nCountDownCallBacks; }
+    int32_t m_nCountDownCallBacks = 0;
+    // Un-pauses one side's time manager and resets its turn order (hero side
+    // or monster side); without a fight only an error line.
+    void ResetTimeManger(bool bHero);
+
+    // ---- server feature switches ---------------------------------------------------
+
+    // The main switch text (control 1101): enters its pairs, then writes the
+    // feature flags from the table.
+    void ParseVersionByServerContorl(std::string_view strText);
+    // The supplement (control 1111): enters its pairs, then keys 21 and 22.
+    void ParseVersionByServerContorlEx(std::string_view strText);
+    // The gyroscope report settings (control 1113).
+    void ParseGyroConfig(std::string_view strText);
+    // 999 for any key but 0 while the table is empty, else the key's value
+    // or 0.
+    int32_t GetVersionInfo(int32_t nKey) const;
+    int32_t VersionByServerContorl() const { return m_nVersionByServerContorl; }
+    void SetVersionByServerContorl(int32_t nVersion) { m_nVersionByServerContorl = nVersion; }
+    // Window follow-ups of a switch change.
+    void RefreshShowOtherUI();
+
+    // ---- live map points and generated layouts -------------------------------------
+
+    void SaveAutoMapInfo();
+    bool RecoverSceneMap(bool bRecover);
+    void SetCurAutoSceneData(const CWorldMapCfgPair* pair, bool bReset);
+    void ClearAllAutoSceneData();
+    // A walkable tile away from the taken ones; for the main role one off the
+    // borders (the 51st border tile when every draw is at a border).
+    std::optional<GeneratedMapSpawnTile> RandomGetWalkableTile(bool bMainRole);
+    // Places the units of a group (id -> how many) of one type; the number
+    // of points made. nRate is a chance in ten-thousandths for bosses,
+    // special NPCs and adventures.
+    int32_t FillItem(const DictionaryView<int32_t, int32_t>& dicTeam, eMapPoint_MatchType type, int32_t nMinCnt,
+                     int32_t nMaxCnt, int32_t nRate);
+    // A point proposed for a server-requested NPC or item; not entered.
+    std::shared_ptr<SceneItemPoint> FillNpcItem(int32_t nNpcID, eMapPoint_MatchType type, int32_t nCount);
+    void FillSceneMapPointRandom();
+    void FillSceneMapPointRandom_Server(bool bResetPos);
+    void UpdateSceneMapPoint(bool bInOldAutoMap);
+    // Spawns the creatures of the live points.
+    void LoadSceneMapPointResource();
+    // One NPC or monster point added by the server.
+    void LoadNpcItemRes(const S_SceneItemPoint& record);
+    void SetSceneItemPointNpc(uint64_t uOnlyID, const std::shared_ptr<SceneItemPoint>& point);
+    std::shared_ptr<SceneItemPoint> GetScenePoint(int32_t iTile) const;
+    bool RemoveScenePoint(int32_t iTile);
+    bool CheckScenePoint(const std::vector<std::shared_ptr<SceneItemPoint>>& lstPoint);
+    std::shared_ptr<SceneItemPoint> GetSceneMapPoint(int32_t x, int32_t y) const;
+    void CheckMask(const platform::Vector3& pos);
+    void CheckMapPointIsMask(CMapInfo* info, const platform::Vector3& pos);
+    void ChangeMapInfo(std::shared_ptr<CMapInfo> info);
+    bool IsMask(int32_t nX, int32_t nY) const {
+        (void)nX;
+        (void)nY;
+        return false;
+    }
+    // Whether any of eight ground rays from pos hits a border collider.
+    static bool IsBorder(const platform::Vector3& pos, float fRadius);
+    static bool bHasCollision(const platform::Vector3& src, const platform::Vector3& direction, float fDis);
+    int32_t GetEnterMapSceneID(const CWorldMapCfgPair* pair) const;
+    int32_t GetFateEnterFightMapID(const CWorldMapCfgPair* pair) const;
+    bool IsInManWang() const;
+
+    // ---- creature ids, place models, task monsters, experience ---------------------
+
+    // The unique id a creature of that entity class is registered under
+    // (every registry and the fight engine look creatures up by it).
+    uint64_t CreateOnlyID(tEntity_Class eClassType, bool bIsEntity, int32_t nID);
+    // Spawns the fixed creatures of the current place.
+    void LoadOtherModel();
+    // Removes every NPC and then every monster.
+    void ClearOtherModel(bool bNative);
+    void CreateTaskMonster(int32_t nCurStationID);
+    int32_t GetMutExp(bool& bShowMutExp, bool bConCfgMutExp) const;
+    int32_t GetMutLiLianExp(bool& bShowMutExp) const;
+    void ClearMutExp() {}
+
+    // ---- fields (other parts of the game read and write them directly) -------------
+
+    // UI particle effects whose effect is loaded; each adds itself when its
+    // effect arrives and removes itself when disabled.
+    std::vector<std::weak_ptr<UIEffectCtrl>> listEffects;
+    bool m_bInited = false;
+    // The window registry; none until InitAllLogicsData.
+    std::shared_ptr<AllUIDefines> m_pAllUIDefines;
+    eMapShowType m_eMapShowType = eMapShowType::eMapType_MainCity;
+    bool m_bIsAutoUseHeroSkill = false;
+    int32_t m_nCurMapID = -1;
+    int32_t m_nCurDiffLevel = 0;
+    int32_t m_nCurMapPointID = -1;
+    int32_t m_nCurRandMonsterID = -1;
+    // The rival group of the coming fight: monster id -> count.
+    DictionaryView<int32_t, int32_t> m_dicCurBattleRival;
+    // The map and role position to return to after a fight; -1 for none.
+    int32_t m_nLastFlyMapID = -1;
+    platform::Vector3 m_vLastFlyPos;
+    // Shuffled decks of 0..n-1, n the integer part of the rate settings
+    // (100, 1000, 10000). Each is dealt on first use, so that making the hub
+    // draws nothing from the random source.
+    CRandom& RandValue100() { return Deck(m_RandValue100, GlobleConfig::m_fRate_Per_100); }
+    CRandom& RandValue1000() { return Deck(m_RandValue1000, GlobleConfig::m_fRate_Per_1000); }
+    CRandom& RandValue10000() { return Deck(m_RandValue10000, GlobleConfig::m_fRate_Per_10000); }
+    // The exploration record of the current map.
+    std::shared_ptr<CMapInfo> m_curMapInfo;
+    // The scene's size and lower corner, written by whoever measures it.
+    std::shared_ptr<CAdjustSceneInfo> m_curAdjustSceneInfo = std::make_shared<CAdjustSceneInfo>();
+    bool m_bStartBoom = false;
+    bool m_bExitGameAutoSave = false;
+    // The content version the server enables (switch key 0); shop rows of a
+    // later version stay hidden.
+    int32_t m_nVersionByServerContorl = 0;
+    // Key -> value of the server's switch texts; the first value of a key
+    // stays for the whole process.
+    DictionaryView<int32_t, int32_t> m_dicVersionByServerContorl;
+    bool m_bIsAutoUseEnemyHeroSkill = true;
+    // The adventure being played; 0 or -1 for none.
+    int32_t m_nCurRandAdventureID = -1;
+    int32_t CurSceneMapPointID = -1;
+    bool m_bIsInExploreMap = false;
+    // The live map points by tile index; on a generated map also the
+    // current layout record's point table (one shared object).
+    std::shared_ptr<SceneItemPointTable> m_DicSceneItemPoint = std::make_shared<SceneItemPointTable>();
+    // Tile centres taken in the current placing pass.
+    std::vector<platform::Vector3> m_lstTmpScenePoint;
+    bool m_bRecoverSceneMap = false;
+    bool m_bInOldAutoMap = false;
+    // The place models were loaded once; reloads wait for it.
+    bool m_bEnterGame = false;
+    std::string m_strNowOpenUIName;
 
     // ---- what the fight rewards read ----
     // The current fight's rivals: monster id -> count.
@@ -129,8 +292,26 @@ public:
 
 private:
     friend class StaticInstance<GameLogicManager>;
-    GameLogicManager() : Singleton(true) {}
+    GameLogicManager();
 
+    // Reloads the place models when the role asks for it or changes station.
+    void UpdateOtherModel();
+    void SwitchToGame();
+    void FightTail(bool bCheckBetterEquip);
+    // The world-map row of the current map, or none.
+    const CWorldMapCfgPair* CurMapRow() const;
+    std::shared_ptr<SceneItemPoint> MakePoint(const GeneratedMapSpawnTile& tile, eMapPoint_MatchType type, int32_t nID,
+                                              int32_t nMinCnt, int32_t nMaxCnt);
+    void SendMapElements(int32_t nTotal, bool bCheck);
+
+    static CRandom& Deck(std::optional<CRandom>& deck, float fRate) {
+        if (!deck) deck.emplace(static_cast<int32_t>(fRate));
+        return *deck;
+    }
+
+    std::optional<CRandom> m_RandValue100;
+    std::optional<CRandom> m_RandValue1000;
+    std::optional<CRandom> m_RandValue10000;
     eGameState m_eUIState = eGameState::eLoadGameFirstData;
     int32_t m_nUISwitches = 0;
 };

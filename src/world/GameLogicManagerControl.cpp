@@ -1,9 +1,18 @@
 // The logic hub's server switch table and the main role's feature switches
 // it drives.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/NumberText.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "player/ControlPairs.h"
+#include "settings/ShareTextXML.h"
+#include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -18,19 +27,8 @@ void EnterPairs(DictionaryView<int32_t, int32_t>& table, std::string_view strTex
         if (!table.ContainsKey(nKey)) table.Add(nKey, nValue);
 }
 
-}  // namespace
-
-int32_t GameLogicManager::GetVersionInfo(int32_t nKey) const {
-    if (m_dicVersionByServerContorl.Count() == 0) return nKey != 0 ? kUnsetVersionInfo : 0;
-    const int32_t* value = m_dicVersionByServerContorl.Find(nKey);
-    return value ? *value : 0;
-}
-
-void GameLogicManager::ParseVersionByServerContorl(std::string_view strText) {
-    EnterPairs(m_dicVersionByServerContorl, strText, "ParseVersionByServerContorl");
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
-    if (!role) return;
-    const auto on = [this](int32_t nKey) { return GetVersionInfo(nKey) != 0; };
+// The role's feature flags from the switch table, in key order.
+void ApplyRoleSwitches(CMainRole* role, const std::function<bool(int32_t)>& on) {
     role->SetIsOpenBoss(on(3));
     role->SetIsOpenDuBoNPC(on(4));
     role->SetIsOpenAltar(on(5));
@@ -70,12 +68,69 @@ void GameLogicManager::ParseVersionByServerContorl(std::string_view strText) {
     role->SetIsOpenFate(on(42));
 }
 
+}  // namespace
+
+int32_t GameLogicManager::GetVersionInfo(int32_t nKey) const {
+    if (m_dicVersionByServerContorl.Count() == 0) return nKey != 0 ? kUnsetVersionInfo : 0;
+    const int32_t* value = m_dicVersionByServerContorl.Find(nKey);
+    return value ? *value : 0;
+}
+
+void GameLogicManager::ParseVersionByServerContorl(std::string_view strText) {
+    EnterPairs(m_dicVersionByServerContorl, strText, "ParseVersionByServerContorl");
+    SetVersionByServerContorl(GetVersionInfo(0));
+    const auto on = [this](int32_t nKey) { return GetVersionInfo(nKey) != 0; };
+    ShareTextXML::Instance().m_bOpenAdver = on(32);
+    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    if (role) ApplyRoleSwitches(role, on);
+    RefreshShowOtherUI();
+    UIUpdate::GetInstance().m_bNeedUpdateUI = true;
+}
+
 void GameLogicManager::ParseVersionByServerContorlEx(std::string_view strText) {
     EnterPairs(m_dicVersionByServerContorl, strText, "ParseVersionByServerContorlEx");
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
-    if (!role) return;
-    role->SetIsOpenFirst(GetVersionInfo(21) != 0);
-    role->SetIsOpenSecond(GetVersionInfo(22) != 0);
+    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+        role->SetIsOpenFirst(GetVersionInfo(21) != 0);
+        role->SetIsOpenSecond(GetVersionInfo(22) != 0);
+    }
+    UIUpdate::GetInstance().m_bNeedUpdateUI = true;
+}
+
+void GameLogicManager::RefreshShowOtherUI() {
+    // The custom-skill rename box and the market window join here once
+    // those windows are built.
+}
+
+void GameLogicManager::ParseGyroConfig(std::string_view strText) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = strText.find(GlobleConfig::m_cSplitSymbol_VarLink, start);
+        parts.push_back(strText.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    if (parts.size() < 4) return;
+    // Part 1 is not used; a part that is not a number stops the settings
+    // there (the parts before it are applied).
+    const auto read = [&](size_t nIndex, int32_t& nValue) {
+        if (TryParseInt32(parts[nIndex], nValue)) return true;
+        DebugCustom::LogError("ParseGyroConfig bad part:" + std::string(parts[nIndex]));
+        return false;
+    };
+    GameMain& driver = GameMain::GetInstance();
+    int32_t nValue = 0;
+    if (!read(0, nValue)) return;
+    driver.m_bHaveSendInitGyro = nValue != 0;
+    if (!read(2, nValue)) return;
+    driver.m_fGyroTotalUpdateTime = static_cast<float>(nValue);
+    if (!read(3, nValue)) return;
+    driver.m_nGyroErrorCount = nValue;
+    if (parts.size() < 6) return;
+    if (!read(4, nValue)) return;
+    driver.m_fGyroTotalUpdateTimeExMin = static_cast<float>(nValue);
+    if (!read(5, nValue)) return;
+    driver.m_fGyroTotalUpdateTimeExMax = static_cast<float>(nValue);
 }
 
 }  // namespace tolvane

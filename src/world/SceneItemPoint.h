@@ -22,9 +22,30 @@ struct SceneItemPoint {
     int32_t m_iRotate = 0;
     // The unique id of the creature spawned on the point; 0 while none.
     uint64_t m_uOnlyID = 0;
+
+    // The point's fields from the server's record; the unique id stays.
+    void SetServerData(const S_SceneItemPoint& data) {
+        m_vTileCenter = {data.m_fPosX, data.m_fPosY, data.m_fPosZ};
+        m_iTileIndex = data.m_iTileIndex;
+        m_type = data.m_itype;
+        m_state = data.m_iState;
+        m_iID = data.m_iID;
+        m_nCnt = data.m_nCnt;
+        m_iRotate = data.m_iRotate;
+    }
+    // The same fields from another point; the unique id stays.
+    void SetLocalData(const SceneItemPoint& other) {
+        m_vTileCenter = other.m_vTileCenter;
+        m_iTileIndex = other.m_iTileIndex;
+        m_type = other.m_type;
+        m_state = other.m_state;
+        m_iID = other.m_iID;
+        m_nCnt = other.m_nCnt;
+        m_iRotate = other.m_iRotate;
+    }
 };
 
-// The map points of one map by point id; the live world and the saved record
+// The map points of one map by tile (or point) id; the live world and the saved record
 // of a generated map share one table.
 using SceneItemPointTable = DictionaryView<int32_t, std::shared_ptr<SceneItemPoint>>;
 

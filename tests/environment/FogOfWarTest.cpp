@@ -193,6 +193,7 @@ TEST_F(FogOfWarTest, AMissingSaveFolderIsLoggedWithTheBytesKeptAndAnAdventureSav
 
     Record(kExploreMap)->m_byte.reset();
     GameLogicManager::GetInstance().m_nCurRandAdventureID = 1;
+    role->SetIsOpenAdventure(true);
     fog->SetManualSave(true);
     fog->ManualSaveInfo();
     EXPECT_FALSE(fog->ManualSave());

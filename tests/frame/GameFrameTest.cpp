@@ -85,8 +85,8 @@ TEST_F(GameFrameTest, UnloadedResourcesAreCollectedAfterTheAfterTicksOnlyWhileLo
     }
     EXPECT_EQ(collectionLines(), 0);
 
-    log.Clear();
     GameMain::GetInstance().SwitchGameState(eGameState::eLoading);
+    log.Clear();  // the window switch writes its own game-log lines
     GameFrame::GetInstance().Update(0.1f, 1.1f);
     const auto texts = log.Texts();
     ASSERT_EQ(collectionLines(), 1);

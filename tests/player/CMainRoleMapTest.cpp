@@ -96,6 +96,7 @@ TEST_F(CMainRoleMapTest, ExploredFogIsSavedOnlyForRecordedNonFightMaps) {
         Fog().UnLock(4);
         Fog().UnLock(9);
         Hub().m_nCurRandAdventureID = c.bAdventure ? 5 : 0;
+        role->SetIsOpenAdventure(c.bAdventure);
         role->SaveExploredMapData(c.bClear, c.nMapID);
         EXPECT_EQ(role->ExploredSaves(), c.nSaves);
         EXPECT_EQ(role->ExploredClears(), c.nClears);

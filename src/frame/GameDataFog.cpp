@@ -1,0 +1,24 @@
+// The fog of war as the map display kind switches it.
+
+#include "attributes/DataWeight.h"
+#include "environment/FogOfWar3D.h"
+#include "frame/GameData.h"
+#include "frame/GameMain.h"
+#include "platform/SceneObjects.h"
+#include "player/CMainRole.h"
+
+namespace tolvane {
+
+void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
+    m_bLastFogShow = bShow;
+    m_bLastFogFightToExplore = bFightToExplore;
+    const auto owner = platform::SceneObjects::Find("GameMainCamera");
+    FogOfWar3D* fog = owner ? owner->GetComponent<FogOfWar3D>() : nullptr;
+    if (!fog) return;
+    fog->enabled = bShow;
+    fog->Change(bShow, bFightToExplore);
+    if (const auto& role = GameMain::m_GameMainPlayer)
+        fog->ChangeBrushSizeByView(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal());
+}
+
+}  // namespace tolvane

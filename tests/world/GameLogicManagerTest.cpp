@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "HubFixture.h"
+#include "battle/ArenaFightMgr.h"
+#include "frame/GameData.h"
+#include "platform/Time.h"
+#include "testsupport/CapturedLog.h"
+#include "ui/UIDefines.h"
+#include "ui/UIEffectCtrl.h"
+
+namespace tolvane {
+namespace {
+
+// The state count, passed by the state machine as "no state".
+constexpr auto kGameStateMax = static_cast<eGameState>(12);
+
+class GameLogicManagerTest : public test::HubFixture {
+protected:
+    // An attack the turn queues hand on (a non-empty element).
+    static CTurnBased::CElement Attack() {
+        CTurnBased::CElement element;
+        element.m_nAttackerID = 1;
+        element.m_nTargeterID = 2;
+        element.m_nSkillID = 3;
+        element.m_nSkillLevel = 1;
+        element.m_fSkillCDTime = 1.0f;
+        return element;
+    }
+    // Queues one attack on each side and runs one hub tick.
+    static void PlayOneAttackEach() {
+        Hub().m_Fight->TurnBased()->AddElement(Attack());
+        Hub().m_Fight->TurnBased_Hero()->AddElement(Attack());
+        Hub().SingletonUpdate(0.0f, 0.0f);
+    }
+};
+
+TEST_F(GameLogicManagerTest, ANewHubHasNoRegistryNoEngineAndItsDecks) {
+    EXPECT_EQ(Hub().CurMapID(), -1);
+    EXPECT_EQ(Hub().MapShowType(), eMapShowType::eMapType_MainCity);
+    EXPECT_EQ(Hub().m_nCurMapPointID, -1);
+    EXPECT_EQ(Hub().m_nLastFlyMapID, -1);
+    EXPECT_EQ(Hub().CurSceneMapPointID, -1);
+    EXPECT_TRUE(Hub().m_bIsAutoUseEnemyHeroSkill);
+    EXPECT_FALSE(Hub().m_pAllUIDefines);
+    EXPECT_FALSE(Hub().m_Fight);
+    EXPECT_FALSE(Hub().IsInited());
+    ASSERT_TRUE(Hub().m_curAdjustSceneInfo);
+    EXPECT_EQ(Hub().m_curAdjustSceneInfo->m_vecSceneSize, platform::Vector3{});
+
+    EXPECT_EQ(Hub().RandValue100().Size(), 100);
+    EXPECT_EQ(Hub().RandValue1000().Size(), 1000);
+    EXPECT_EQ(Hub().RandValue10000().Size(), 10000);
+}
+
+TEST_F(GameLogicManagerTest, InitBuildsTheRegistryAndTheEngineWithBothCallbacksBound) {
+    test::CapturedLog log;
+    Hub().InitAllLogicsData();
+    EXPECT_TRUE(log.Contains("GameLogicManage Lua Init"));
+    ASSERT_TRUE(Hub().m_pAllUIDefines);
+    ASSERT_TRUE(Hub().m_Fight);
+    EXPECT_TRUE(Hub().IsInited());
+    PlayOneAttackEach();
+    EXPECT_EQ(Hub().m_nDoneAttackCommands, 1);
+    EXPECT_EQ(Hub().m_nDoneAttackCommands_Hero, 1);
+
+    const auto registry = Hub().m_pAllUIDefines;
+    const auto engine = Hub().m_Fight;
+    Hub().InitAllLogicsData();
+    EXPECT_EQ(Hub().m_pAllUIDefines, registry) << "a second set-up keeps what there is";
+    EXPECT_EQ(Hub().m_Fight, engine);
+}
+
+TEST_F(GameLogicManagerTest, AfterClearOtherDataTheTickRunsANewEngineWithBothCallbacks) {
+    Hub().InitAllLogicsData();
+    const auto registry = Hub().m_pAllUIDefines;
+    const std::weak_ptr<Fight> old = Hub().m_Fight;
+    Hub().SetCurMapID(12);
+    Hub().m_nLastFlyMapID = 4;
+    Hub().m_DicSceneItemPoint->Add(5, std::make_shared<SceneItemPoint>());
+    Hub().m_dicVersionByServerContorl.Add(3, 1);
+
+    Hub().ClearOtherData();
+    EXPECT_TRUE(old.expired()) << "the old engine is dropped";
+    ASSERT_TRUE(Hub().m_Fight);
+    EXPECT_EQ(Hub().m_pAllUIDefines, registry);
+    EXPECT_EQ(Hub().CurMapID(), -1);
+    EXPECT_EQ(Hub().m_nLastFlyMapID, -1);
+    EXPECT_EQ(Hub().m_DicSceneItemPoint->Count(), 0);
+    EXPECT_EQ(Hub().GetVersionInfo(3), 1) << "the switches outlive a log-out";
+    EXPECT_TRUE(Hub().IsInited());
+
+    PlayOneAttackEach();
+    EXPECT_EQ(Hub().m_nDoneAttackCommands, 1);
+    EXPECT_EQ(Hub().m_nDoneAttackCommands_Hero, 1);
+}
+
+TEST_F(GameLogicManagerTest, ClearOtherDataDisablesEachEffectOnceThoughDisablingLeavesTheList) {
+    auto first = std::make_shared<UIEffectCtrl>();
+    auto second = std::make_shared<UIEffectCtrl>();
+    first->OnEffectLoaded();
+    second->OnEffectLoaded();
+    ASSERT_EQ(Hub().listEffects.size(), 2u);
+    Hub().SingletonUpdate(0.5f, 0.1f);
+    EXPECT_EQ(first->m_nScaleUpdates, 1);
+
+    Hub().ClearOtherData();
+    EXPECT_EQ(first->m_nDisables, 1);
+    EXPECT_EQ(second->m_nDisables, 1);
+    EXPECT_TRUE(Hub().listEffects.empty());
+}
+
+TEST_F(GameLogicManagerTest, TheShowTypeAsksForTheTeamAndSwitchesTheFog) {
+    GameData& data = GameData::GetInstance();
+    Hub().SetMapShowType(eMapShowType::eMapType_Fight);
+    EXPECT_EQ(GameMain::GetInstance().m_nLoadBattleTeamCalls, 1);
+    EXPECT_FALSE(data.m_bLastFogShow);
+
+    Hub().SetMapShowType(eMapShowType::eMapType_Explore);
+    EXPECT_TRUE(data.m_bLastFogShow);
+    EXPECT_TRUE(data.m_bLastFogFightToExplore) << "explore after a fight";
+    EXPECT_EQ(GameMain::GetInstance().m_nLoadBattleTeamCalls, 1);
+
+    Hub().SetMapShowType(eMapShowType::eMapType_ExploreEx);
+    EXPECT_TRUE(data.m_bLastFogShow);
+    EXPECT_FALSE(data.m_bLastFogFightToExplore);
+    Hub().SetMapShowType(eMapShowType::eMapType_MainCity);
+    EXPECT_FALSE(data.m_bLastFogShow);
+}
+
+TEST_F(GameLogicManagerTest, TheCurrentMapMarksExploreMapsAndTakesTheirDifficulty) {
+    LoadMaps({{1, 0}, {20, 1, 0, 0, 3}});
+    Hub().SetCurMapID(20);
+    EXPECT_TRUE(Hub().IsInExploreMap());
+    EXPECT_EQ(Hub().CurDiffLevel(), 3);
+    Hub().SetCurMapID(1);
+    EXPECT_FALSE(Hub().IsInExploreMap());
+    EXPECT_EQ(Hub().CurDiffLevel(), 3) << "a map that is no explore map keeps the level";
+    Hub().SetCurMapID(99);
+    EXPECT_FALSE(Hub().IsInExploreMap());
+}
+
+// ---- the game-state window switch ----
+
+class SwitchGameStateUITest : public GameLogicManagerTest {
+protected:
+    void SetUp() override {
+        GameLogicManagerTest::SetUp();
+        role->SetIsOpenRolePosLog(true);  // the position reports are read back from the queue
+        // A root object for every window, as the UI template provides them.
+        for (const UIWindowName& window : kAllUIWindows)
+            platform::SceneObjects::Add(platform::GameObject::Create(std::string(window.name)));
+        Hub().InitAllLogicsData();
+    }
+    // Every registered window shown.
+    static void ShowAll() {
+        for (const auto& entry : Hub().m_pAllUIDefines->Logics()) entry.Value->SetVisible(true);
+    }
+    static int32_t ShownCount() {
+        int32_t n = 0;
+        for (const auto& entry : Hub().m_pAllUIDefines->Logics()) n += entry.Value->IsShow() ? 1 : 0;
+        return n;
+    }
+    static bool Shown(eAllUIs id) {
+        const auto logic = Hub().FindLogicModule(id);
+        return logic && logic->IsShow();
+    }
+};
+
+TEST_F(SwitchGameStateUITest, EnteringTheGameWithoutAWorldMapRowMovesTheRoleToMapZero) {
+    Hub().SetCurMapID(77);
+    role->GetBaseInfo()->m_vecPos = {5.0f, 1.0f, 6.0f};
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_EQ(role->GetBaseInfo()->m_vecPos, platform::Vector3{});
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_CurMapID), 0);
+    EXPECT_EQ(PosTags(), (std::vector<std::string>{"SwitchGameStateUI-ChangeMapIDAndPos3"}));
+    EXPECT_TRUE(Shown(eAllUIs::eUI_GameMain));
+}
+
+TEST_F(SwitchGameStateUITest, AMainCityUsesTheBirthPointOnlyForASavedOrigin) {
+    LoadMaps({{1, 0, 12.0f, 34.0f}, {4, 1, 7.0f, 8.0f}});
+    Hub().SetCurMapID(1);
+    ArenaFightMgr::Instance().m_bIsArenaFight = true;
+    role->GetBaseInfo()->m_vecPos = {0.0f, 3.0f, 0.0f};
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_EQ(role->GetBaseInfo()->m_vecPos, (platform::Vector3{12.0f, 0.0f, 34.0f}));
+    EXPECT_FALSE(ArenaFightMgr::Instance().m_bIsArenaFight);
+
+    role->GetBaseInfo()->m_vecPos = {5.0f, 3.0f, 0.0f};
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_EQ(role->GetBaseInfo()->m_vecPos, (platform::Vector3{5.0f, 0.0f, 0.0f}));
+
+    Hub().SetCurMapID(4);
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_EQ(role->GetBaseInfo()->m_vecPos, (platform::Vector3{7.0f, 0.0f, 8.0f}));
+    EXPECT_EQ(PosTags(),
+              (std::vector<std::string>{"SwitchGameStateUI-ChangeMapIDAndPos1", "SwitchGameStateUI-ChangeMapIDAndPos1",
+                                        "SwitchGameStateUI-ChangeMapIDAndPos2"}));
+}
+
+TEST_F(SwitchGameStateUITest, LoadingWhileReLoggingInClosesAndOpensNothing) {
+    ShowAll();
+    const int32_t shown = ShownCount();
+    GameMain::GetInstance().m_bIsReLogining = true;
+    Hub().SwitchGameStateUI(eGameState::eLoading, true);
+    EXPECT_EQ(ShownCount(), shown);
+
+    GameMain::GetInstance().m_bIsReLogining = false;
+    Hub().SwitchGameStateUI(eGameState::eLoading, true);
+    EXPECT_EQ(ShownCount(), 1);
+    EXPECT_TRUE(Shown(eAllUIs::eUI_LoadingMap));
+}
+
+TEST_F(SwitchGameStateUITest, StatesWithoutWindowsCloseAllAndOpenNone) {
+    for (const eGameState eState : {eGameState::eTreasureHouse, eGameState::ePetProbe, kGameStateMax}) {
+        ShowAll();
+        test::CapturedLog log;
+        Hub().SwitchGameStateUI(eState, true);
+        EXPECT_EQ(ShownCount(), 0) << static_cast<int32_t>(eState);
+        EXPECT_EQ(log.Contains("该状态下不需要切换UI显示"), eState == kGameStateMax);
+    }
+}
+
+TEST_F(SwitchGameStateUITest, AFightStateEndsTheReLogin) {
+    GameMain::GetInstance().m_bIsReLogining = true;
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_FALSE(GameMain::GetInstance().m_bIsReLogining);
+    EXPECT_TRUE(Shown(eAllUIs::eUI_MainBattle));
+}
+
+// ---- small helpers ----
+
+TEST_F(GameLogicManagerTest, CampSlotsOfTheFormationShapes) {
+    struct Case {
+        int32_t flag;
+        int16_t index;
+        int32_t slot;
+    };
+    for (const Case c : {Case{eCamp_Hexagram, 0, 2}, Case{eCamp_Hexagram, 3, 5}, Case{eCamp_Hexagram, 5, 1},
+                         Case{eCamp_Hexagram, 6, 0}, Case{eCamp_Hexagram, -1, 0}, Case{eCamp_FivePointedStar, 2, 4},
+                         Case{eCamp_FivePointedStar, 4, 1}, Case{eCamp_FivePointedStar, 5, 0},
+                         Case{eCamp_Triangle, 0, 0}, Case{eCamp_Triangle, 2, 0}})
+        EXPECT_EQ(GameLogicManager::GetCampPosIndex(c.flag, c.index), c.slot) << c.flag << " " << c.index;
+}
+
+TEST_F(GameLogicManagerTest, AngleDirectionsAndTheSharedBounds) {
+    struct Case {
+        float angle;
+        float x;
+        float y;
+    };
+    // 90 and 180 degrees lie on two ranges; the later one wins.
+    for (const Case c : {Case{0.0f, 1.0f, 0.0f}, Case{45.0f, 0.70710677f, 0.70710677f},
+                         Case{135.0f, -0.70710677f, 0.70710677f}, Case{225.0f, -0.70710677f, -0.70710677f},
+                         Case{315.0f, 0.70710677f, -0.70710677f}, Case{-45.0f, 0.70710677f, -0.70710677f},
+                         Case{-135.0f, -0.70710677f, -0.70710677f}, Case{180.0f, -1.0f, -0.0f}}) {
+        float x = 9.0f;
+        float y = 9.0f;
+        GameLogicManager::GetAngleTo2D(c.angle, x, y);
+        EXPECT_NEAR(x, c.x, 1e-5f) << c.angle;
+        EXPECT_NEAR(y, c.y, 1e-5f) << c.angle;
+    }
+}
+
+TEST_F(GameLogicManagerTest, TheClientMoveKeepsTheLowSixteenBits) {
+    EXPECT_EQ(GameLogicManager::GetChangeClientMove(1.0f), 120);
+    EXPECT_EQ(GameLogicManager::GetChangeClientMove(0.5f), 60);
+    EXPECT_EQ(GameLogicManager::GetChangeClientMove(600.0f), 72000 - 65536);
+    EXPECT_EQ(GameLogicManager::GetChangeClientMove(0.004f), 0);
+}
+
+TEST_F(GameLogicManagerTest, AnAdventureMapNeedsTheRolesSwitch) {
+    Hub().m_nCurRandAdventureID = 3;
+    role->SetIsOpenAdventure(false);
+    EXPECT_FALSE(Hub().IsAdventureMap());
+    role->SetIsOpenAdventure(true);
+    EXPECT_TRUE(Hub().IsAdventureMap());
+    Hub().m_nCurRandAdventureID = 0;
+    EXPECT_FALSE(Hub().IsAdventureMap());
+}
+
+}  // namespace
+}  // namespace tolvane
