@@ -91,6 +91,12 @@ S_SceneItemPoint MakeRecord(const SceneItemPoint& point) {
 
 // Adds the point under its tile unless the tile already has one: the first
 // element of a tile wins.
+// The hub's point table of the current map (made when the hub has none).
+SceneItemPointTable& HubPoints(GameLogicManager& hub) {
+    if (!hub.m_DicSceneItemPoint) hub.m_DicSceneItemPoint = std::make_shared<SceneItemPointTable>();
+    return *hub.m_DicSceneItemPoint;
+}
+
 void AddPoint(SceneItemPointTable& table, const std::shared_ptr<SceneItemPoint>& point) {
     if (!table.ContainsKey(point->m_iTileIndex)) table.Add(point->m_iTileIndex, point);
 }
@@ -115,7 +121,7 @@ std::shared_ptr<CMapInfo> FogRecord(CMainRole& role, int32_t nMapID) {
 namespace common_net {
 
 void AddServerPoint(const S_SceneItemPoint& record) {
-    AddPoint(GameLogicManager::GetInstance().m_DicSceneItemPoint, MakePoint(record));
+    AddPoint(HubPoints(GameLogicManager::GetInstance()), MakePoint(record));
 }
 
 }  // namespace common_net
@@ -238,10 +244,10 @@ bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
     BaseDataInfo* base = role->GetBaseInfo();
     const std::shared_ptr<CMapInfo> fog = FogRecord(*role, ack->nMapID);
     const auto layElements = [&] {
-        hub.m_DicSceneItemPoint.Clear();
+        HubPoints(hub).Clear();
         if (ack->vecElement)
             for (const S_SceneItemPoint& record : *ack->vecElement)
-                AddPoint(hub.m_DicSceneItemPoint, MakePoint(record));
+                AddPoint(HubPoints(hub), MakePoint(record));
         if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->SavedMapInfo(ack->nMapID);
     };
     const auto rememberMaterials = [&] {
@@ -335,7 +341,7 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
         if (!MapRow(hub.m_nLastFlyMapID)) return false;
         nMapID = hub.m_nLastFlyMapID;
     }
-    const bool bPoint = hub.m_DicSceneItemPoint.Remove(ack->nMapPointID);
+    const bool bPoint = HubPoints(hub).Remove(ack->nMapPointID);
     BaseDataInfo* base = role->GetBaseInfo();
     const bool bMat = base && base->DelMat(ack->nMapPointID);
     if (const auto fog = FogRecord(*role, nMapID); fog && (bPoint || bMat)) fog->Done(ack->nMapPointID, true);

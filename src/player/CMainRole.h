@@ -755,10 +755,6 @@ public:
     // time scale applied again.
     void CheckFightSpeedScale();
 
-    // ---- asked by the monster registry ----
-    // On once the creatures of the role's station have been loaded: only then
-    // are due map points refreshed.
-    bool m_bIsRefStationModel = false;
     // ---- what the common request hub keeps on the role ----
     // The last flight answer was for a newly generated exploration map; the
     // loaded-map report clears it.

@@ -275,20 +275,6 @@ public:
     // ---- what the fight rewards read ----
     // The current fight's rivals: monster id -> count.
     DictionaryView<int32_t, int32_t> m_dicFightMonsterCount;
-    // The fight's experience and practice multipliers; bShow is set while a
-    // multiplier is in force. No multiplier is known here yet.
-    float GetMutExp(bool& bShow, bool bWithSetting) const {
-        (void)bWithSetting;
-        bShow = false;
-        return 1.0f;
-    }
-    float GetMutLiLianExp(bool& bShow) const {
-        bShow = false;
-        return 1.0f;
-    }
-    // ---- the current map's points, as the common request hub fills them ----
-    // Point by tile index; the first point of a tile keeps it.
-    SceneItemPointTable m_DicSceneItemPoint;
 
 private:
     friend class StaticInstance<GameLogicManager>;

@@ -107,7 +107,7 @@ TEST_F(LogicCommonNetMapTest, TwoElementsOnOneTileKeepTheFirst) {
         ack.vecElement->push_back(point);
     }
     EXPECT_TRUE(Net().ProcessMsg(&ack));
-    const auto& points = GameLogicManager::GetInstance().m_DicSceneItemPoint;
+    const auto& points = *GameLogicManager::GetInstance().m_DicSceneItemPoint;
     ASSERT_EQ(points.Count(), 2);
     EXPECT_EQ((*points.Find(7))->m_iID, 1);
     EXPECT_EQ((*points.Find(8))->m_iID, 3);

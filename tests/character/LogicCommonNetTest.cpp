@@ -171,7 +171,7 @@ TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNp
     auto build = Answer<Msg_S_C_InitBuildInfo>();
     build.lstNpcIDs = {4};
     EXPECT_TRUE(router.ProcessJasonMsg(build)) << "1220 is handled without effect";
-    EXPECT_EQ(GameLogicManager::GetInstance().m_DicSceneItemPoint.Count(), 0);
+    EXPECT_EQ(GameLogicManager::GetInstance().m_DicSceneItemPoint->Count(), 0);
 
     auto npc = Answer<Msg_S_C_AckAddQuestNpc>();
     npc.scenePoint.emplace();
@@ -181,7 +181,7 @@ TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNp
     EXPECT_TRUE(router.ProcessJasonMsg(npc));
     npc.scenePoint->m_iID = 8;
     EXPECT_TRUE(router.ProcessJasonMsg(npc));
-    const auto& points = GameLogicManager::GetInstance().m_DicSceneItemPoint;
+    const auto& points = *GameLogicManager::GetInstance().m_DicSceneItemPoint;
     ASSERT_EQ(points.Count(), 1);
     EXPECT_EQ((*points.Find(12))->m_iID, 3) << "the first point of a tile keeps it";
     EXPECT_FALSE(Net().ProcessMsg(nullptr));
