@@ -159,9 +159,11 @@ protected:
     static void ShowAll() {
         for (const auto& entry : Hub().m_pAllUIDefines->Logics()) entry.Value->SetVisible(true);
     }
+    // Open windows but the floating tips, which refuse to hide.
     static int32_t ShownCount() {
         int32_t n = 0;
-        for (const auto& entry : Hub().m_pAllUIDefines->Logics()) n += entry.Value->IsShow() ? 1 : 0;
+        for (const auto& entry : Hub().m_pAllUIDefines->Logics())
+            n += entry.Value->IsShow() && entry.Key != eAllUIs::eUI_MessageTips ? 1 : 0;
         return n;
     }
     static bool Shown(eAllUIs id) {

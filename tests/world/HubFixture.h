@@ -17,7 +17,10 @@
 #include "core/DataBlockFactoryManager.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
 #include "net/MsgMgrInstance.h"
+#include "net/NetworkUtility.h"
 #include "frame/GameMain.h"
 #include "platform/GameObject.h"
 #include "platform/ProcessState.h"
@@ -74,6 +77,9 @@ protected:
         platform::ResetProcessState();
         AllTableDefines::RegisteAllTables();
         CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        NetworkUtility::Reset();
+        RegisterAllMessages();  // the requests the hub sends are read back from the queue
+        NetworkHelper::InitNetWork();
         Hub();
         role = std::make_shared<CMainRole>();
         ASSERT_NE(role->GetBaseInfo(), nullptr);
