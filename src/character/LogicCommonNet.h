@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -42,6 +44,16 @@ public:
     void ReqSetQuest(int32_t nType, int32_t nID, int64_t lValue) { m_lstSetQuest.push_back({nType, nID, lValue}); }
 
     std::vector<SetQuest> m_lstSetQuest;
+
+    // ---- login's needs (least head until the hub grows them) ----
+    // The request lock: a locked request waits for its answer before the
+    // next one may go.
+    bool IsLock = false;
+    // The server's compressed data as text, at most 4 MiB once decompressed;
+    // false (logged) when it does not decompress.
+    static bool GetServerUnCompress(std::span<const uint8_t> bytes, std::string& strText);
+    // The box that tells why the account may not log in, and until when.
+    static void NotLoginTips(const std::string& strErrText, int64_t nClearTime);
 };
 
 }  // namespace tolvane

@@ -26,6 +26,7 @@ public:
         std::string strText;
         eShowYesOrNoType eType = eTypeConfirm;
         Callback callback;
+        bool bNoClick = false;  // the box cannot be dismissed by a click outside it
     };
 
     static MessageBoxLogic& Instance() { return GetInstance(); }
@@ -33,6 +34,12 @@ public:
     void Show(const std::string& strTitle, const std::string& strText, Callback callback = {},
               eShowYesOrNoType eType = eTypeConfirm) {
         m_lstBoxes.push_back(Box{strTitle, strText, eType, std::move(callback)});
+    }
+
+    // A box that a click outside it does not dismiss.
+    void Show(const std::string& strTitle, const std::string& strText, Callback callback, eShowYesOrNoType eType,
+              bool bNoClick) {
+        m_lstBoxes.push_back(Box{strTitle, strText, eType, std::move(callback), bNoClick});
     }
 
     const std::vector<Box>& Boxes() const { return m_lstBoxes; }
