@@ -13,62 +13,66 @@ namespace {
 
 using K = UIWidgetKind;
 
+UIWidgetDecl W(const char* name, UIWidgetKind kind, const char* parent, bool active = true) {
+    return UIWidgetDecl{name, kind, parent, "", active};
+}
+
 UIWindowLayout LoginLayout() {
     return {"Login",
             {
-                {"obj_login", K::Object, "", "", false},
-                {"usename", K::Input, "obj_login"},
-                {"password", K::Input, "obj_login"},
-                {"checkbox_password", K::Toggle, "obj_login"},
-                {"Button_Enter", K::Button, "obj_login"},
-                {"Button_Register", K::Button, "obj_login"},
-                {"Button_Agree", K::Button, "obj_login"},
-                {"Sprite_Agree", K::Sprite, "obj_login"},
-                {"Button_GuardAgreeLook1", K::Button, "obj_login"},
-                {"Button_GuardAgreeLook2", K::Button, "obj_login"},
-                {"Button_LastServerInfo", K::Button, "obj_login"},
-                {"Label_LastServer", K::Label, "Button_LastServerInfo"},
-                {"Label_NewServer", K::Label, "Button_LastServerInfo"},
-                {"Label_Version", K::Label, ""},
-                {"Button_AgeTips", K::Button, ""},
-                {"Panel_AgeTips", K::Panel, "", "", false},
-                {"Label_AgeTipsTitle", K::Label, "Panel_AgeTips"},
-                {"Label_AgeTipsText", K::Label, "Panel_AgeTips"},
-                {"Button_CloseAgeTips", K::Button, "Panel_AgeTips"},
+                W("obj_login", K::Object, "", false),
+                W("usename", K::Input, "obj_login"),
+                W("password", K::Input, "obj_login"),
+                W("checkbox_password", K::Toggle, "obj_login"),
+                W("Button_Enter", K::Button, "obj_login"),
+                W("Button_Register", K::Button, "obj_login"),
+                W("Button_Agree", K::Button, "obj_login"),
+                W("Sprite_Agree", K::Sprite, "obj_login"),
+                W("Button_GuardAgreeLook1", K::Button, "obj_login"),
+                W("Button_GuardAgreeLook2", K::Button, "obj_login"),
+                W("Button_LastServerInfo", K::Button, "obj_login"),
+                W("Label_LastServer", K::Label, "Button_LastServerInfo"),
+                W("Label_NewServer", K::Label, "Button_LastServerInfo"),
+                W("Label_Version", K::Label, ""),
+                W("Button_AgeTips", K::Button, ""),
+                W("Panel_AgeTips", K::Panel, "", false),
+                W("Label_AgeTipsTitle", K::Label, "Panel_AgeTips"),
+                W("Label_AgeTipsText", K::Label, "Panel_AgeTips"),
+                W("Button_CloseAgeTips", K::Button, "Panel_AgeTips"),
             }};
 }
 
 UIWindowLayout SelectServerLayout() {
     return {"SelectServer",
             {
-                {"Label_LastServer", K::Label, ""},
-                {"Button_OKSelServer", K::Button, ""},
-                {"Button_CloseSelServer", K::Button, ""},
-                {"ScrollView_Serverlist", K::ScrollView, ""},
-                {"Grid_Serverlist", K::Grid, "ScrollView_Serverlist"},
-                {"ServerItem", K::Button, "ScrollView_Serverlist"},
-                {"Label_ServerName", K::Label, "ServerItem"},
-                {"Sprite_Select", K::Sprite, "ServerItem"},
-                {"Label_New", K::Label, "ServerItem"},
-                {"Sprite_BtnBg", K::Sprite, "ServerItem"},
+                W("Label_LastServer", K::Label, ""),
+                W("Button_OKSelServer", K::Button, ""),
+                W("Button_CloseSelServer", K::Button, ""),
+                W("ScrollView_Serverlist", K::ScrollView, ""),
+                W("Grid_Serverlist", K::Grid, "ScrollView_Serverlist"),
+                W("ServerItem", K::Button, "ScrollView_Serverlist"),
+                W("Label_ServerName", K::Label, "ServerItem"),
+                W("Sprite_Select", K::Sprite, "ServerItem"),
+                W("Label_New", K::Label, "ServerItem"),
+                W("Sprite_BtnBg", K::Sprite, "ServerItem"),
             }};
 }
 
 UIWindowLayout AgreementLayout() {
     return {"Agreement",
             {
-                {"Panel_Gurard", K::Object, ""},
-                {"Label_MainText", K::Label, "Panel_Gurard"},
-                {"Button_GuardAgree", K::Button, "Panel_Gurard"},
-                {"Button_GuiardCancle", K::Button, "Panel_Gurard"},
-                {"Button_GuardAgreeLook1", K::Button, "Panel_Gurard"},
-                {"Button_GuardAgreeLook2", K::Button, "Panel_Gurard"},
-                {"Panel_Agree", K::Object, "", "", false},
-                {"Label_AgreeTitle", K::Label, "Panel_Agree"},
-                {"ScrollView_Agree", K::ScrollView, "Panel_Agree"},
-                {"Table_Agree", K::Table, "ScrollView_Agree"},
-                {"Label_AgreeText", K::Label, "ScrollView_Agree"},
-                {"Button_BackAgree", K::Button, "Panel_Agree"},
+                W("Panel_Gurard", K::Object, ""),
+                W("Label_MainText", K::Label, "Panel_Gurard"),
+                W("Button_GuardAgree", K::Button, "Panel_Gurard"),
+                W("Button_GuiardCancle", K::Button, "Panel_Gurard"),
+                W("Button_GuardAgreeLook1", K::Button, "Panel_Gurard"),
+                W("Button_GuardAgreeLook2", K::Button, "Panel_Gurard"),
+                W("Panel_Agree", K::Object, "", false),
+                W("Label_AgreeTitle", K::Label, "Panel_Agree"),
+                W("ScrollView_Agree", K::ScrollView, "Panel_Agree"),
+                W("Table_Agree", K::Table, "ScrollView_Agree"),
+                W("Label_AgreeText", K::Label, "ScrollView_Agree"),
+                W("Button_BackAgree", K::Button, "Panel_Agree"),
             }};
 }
 

@@ -1,6 +1,7 @@
 #include "account/AgreementLogic.h"
 
 #include "account/LoginLogic.h"
+#include "core/NumberText.h"
 #include "platform/Application.h"
 #include "platform/Storage.h"
 #include "platform/UIWidgets.h"
@@ -153,6 +154,7 @@ void AgreementLogic::ShowAgreeText(bool bUse, bool bPrivacy, bool bThird) {
         std::vector<std::shared_ptr<platform::GameObject>> labels = ParagraphLabels();
         while (labels.size() < paragraphs->size()) {
             std::shared_ptr<platform::GameObject> copy = platform::GameObject::Instantiate(*m_labelAgreeText);
+            copy->name = m_labelAgreeText->name + IntToString(static_cast<int64_t>(labels.size()));
             copy->transform().SetParent(&m_tableAgree->transform());
             copy->SetActive(true);
             labels.push_back(std::move(copy));

@@ -9,6 +9,7 @@
 #include "account/LoginNet.h"
 #include "account/QuonSdk.h"
 #include "account/SelectServerLogic.h"
+#include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
 #include "character/LogicCommon.h"
 #include "character/RWCharData.h"
@@ -18,7 +19,6 @@
 #include "core/NumberText.h"
 #include "core/RandomString.h"
 #include "frame/GameMain.h"
-#include "messages/JasonMsgProcessHandlers.h"
 #include "net/MsgMgr.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
@@ -58,7 +58,7 @@ float Now() { return platform::Time::GetInstance().time; }
 
 void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
 
-std::string Stored(std::string_view key) { return Config::Instance().GetValue(key).value_or(std::string()); }
+std::string Stored(std::string_view key) { return Config::GetInstance().GetValue(key).value_or(std::string()); }
 
 platform::UIInput* Input(const std::shared_ptr<platform::GameObject>& obj) {
     return obj ? obj->GetComponent<platform::UIInput>() : nullptr;
@@ -277,7 +277,7 @@ void LoginLogic::FCMTipCallBack() {
         ShowLoginUI();
         return;
     }
-    if (MsgMgrInstance::PlatForm < 1 || JasonMsgProcessHandlers::ServerList().m_bLoadNetServerList) {
+    if (MsgMgrInstance::PlatForm < 1 || IsNetServerListLoaded()) {
         FCMTipCallBack_1();
         return;
     }
@@ -330,7 +330,7 @@ void LoginLogic::CheckAgree() {
 void LoginLogic::SetAgree(bool bAgree) {
     m_bAgree = bAgree;
     if (m_spriteAgree) m_spriteAgree->SetActive(m_bAgree);
-    Config::Instance().SetValue(std::string(Config::kIsAgree), m_bAgree ? "1" : "0");
+    Config::GetInstance().SetValue(std::string(Config::kIsAgree), m_bAgree ? "1" : "0");
 }
 
 void LoginLogic::RefreshLastServerInfo() {
@@ -357,7 +357,7 @@ bool LoginLogic::IsEnterEnabled() const {
 }
 
 void LoginLogic::Button_EnterOnClick(platform::GameObject* obj) {
-    Config::Instance().SetValue(std::string(Config::kLastLoginType), "NotTapTap");
+    Config::GetInstance().SetValue(std::string(Config::kLastLoginType), "NotTapTap");
     if (!obj) SetAgree(true);
     if (!m_bAgree) {
         MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_NotAgree));
@@ -403,30 +403,30 @@ void LoginLogic::SetAccountInfo(const std::string& strName, const std::string& s
 
 void LoginLogic::SetAccountInfoID(const std::string& strID) {
     m_stAccount.szID = strID;
-    if (!TapTapLogin) Config::Instance().SetValue(std::string(Config::kAccountName), strID);
+    if (!TapTapLogin) Config::GetInstance().SetValue(std::string(Config::kAccountName), strID);
 }
 
 void LoginLogic::SetAccountInfoPwd(const std::string& strPwd) {
     m_stAccount.szPwd = strPwd;
-    if (!TapTapLogin) Config::Instance().SetValue(std::string(Config::kAccountPassWord), strPwd);
+    if (!TapTapLogin) Config::GetInstance().SetValue(std::string(Config::kAccountPassWord), strPwd);
 }
 
 void LoginLogic::SetAccountInfoServerID(int32_t nID) {
-    Config::Instance().SetValue(std::string(Config::kServerID), IntToString(nID));
+    Config::GetInstance().SetValue(std::string(Config::kServerID), IntToString(nID));
 }
 
-void LoginLogic::SaveConfigInfo() { Config::Instance().SaveConfig(); }
+void LoginLogic::SaveConfigInfo() { Config::GetInstance().SaveConfig(); }
 
 void LoginLogic::ClearAccountInfo() {
-    Config::Instance().SetValue(std::string(Config::kAccountName), "");
-    Config::Instance().SetValue(std::string(Config::kAccountPassWord), "");
+    Config::GetInstance().SetValue(std::string(Config::kAccountName), "");
+    Config::GetInstance().SetValue(std::string(Config::kAccountPassWord), "");
     SaveConfigInfo();
 }
 
 std::string LoginLogic::GetDictConfigValue(const std::string& strKey) const { return Stored(strKey); }
 
 void LoginLogic::SetDictConfigValue(const std::string& strKey, const std::string& strValue) {
-    Config::Instance().SetValue(strKey, strValue);
+    Config::GetInstance().SetValue(strKey, strValue);
 }
 
 void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) {
@@ -487,7 +487,7 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
         m_bNeedCheckCloseNet = false;
         net.SendLoginVefiryCode(false);
     }
-    if (m_bMiniGameWaitLogin && JasonMsgProcessHandlers::ServerList().m_bLoadNetServerList) {
+    if (m_bMiniGameWaitLogin && IsNetServerListLoaded()) {
         m_bMiniGameWaitLogin = false;
         m_fMiniGameWaitLoginTime = -1.0f;
         FCMTipCallBack_1();

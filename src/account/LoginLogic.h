@@ -21,6 +21,9 @@ void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::Callback callback = {}
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
                                                       const std::string& name);
 
+// The server list from the network has arrived.
+bool IsNetServerListLoaded();
+
 // The account and password of the current login.
 struct SAccountInfo {
     std::string szID;

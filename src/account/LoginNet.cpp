@@ -32,6 +32,7 @@
 #include "net/NetworkUtility.h"
 #include "platform/Application.h"
 #include "player/CMainRole.h"
+#include "settings/ServerListXML.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

@@ -103,7 +103,7 @@ protected:
         return true;
     }
 
-    static std::string Stored(std::string_view key) { return Config::Instance().GetValue(key).value_or(""); }
+    static std::string Stored(std::string_view key) { return Config::GetInstance().GetValue(key).value_or(""); }
 
     TempFolder folder{"tolvane-account"};
     CapturedLog log;

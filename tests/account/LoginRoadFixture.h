@@ -78,7 +78,9 @@ protected:
         ASSERT_TRUE(driver.Click("Login/Button_LastServerInfo"));
         ASSERT_TRUE(driver.Click("SelectServer/Grid_Serverlist/7"));
         ASSERT_TRUE(driver.Click("SelectServer/Button_OKSelServer"));
-        if (!Login().m_bAgree) ASSERT_TRUE(driver.Click("Login/Button_Agree"));
+        if (!Login().m_bAgree) {
+            ASSERT_TRUE(driver.Click("Login/Button_Agree"));
+        }
         ASSERT_TRUE(driver.Click("Login/Button_Enter"));
     }
     // A form-mode login screen past the agreement and the minors' tip.

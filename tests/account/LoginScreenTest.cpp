@@ -2,16 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "AccountFixture.h"
 #include "account/FCMData.h"
 #include "character/BaseDataInfo.h"
+#include "character/LogicCommonNet.h"
 #include "character/RWCharData.h"
 #include "core/GlobleConfig.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/UIWidgets.h"
+#include "ui/MessageTipsLogic.h"
 
 namespace tolvane::test {
 namespace {
@@ -77,9 +80,9 @@ TEST_F(LoginScreenTest, StoredChoicesFillTheFormAndPickTheServer) {
     for (const Case& c : cases) {
         ResetProcessState();
         SetUp();
-        Config::Instance().SetValue("AccountName", c.account);
-        if (*c.password) Config::Instance().SetValue("AccountPassWord", c.password);
-        if (*c.server) Config::Instance().SetValue("ServerID", c.server);
+        Config::GetInstance().SetValue("AccountName", c.account);
+        if (*c.password) Config::GetInstance().SetValue("AccountPassWord", c.password);
+        if (*c.server) Config::GetInstance().SetValue("ServerID", c.server);
         StartUI();
         ShowLogin();
         SCOPED_TRACE(std::string(c.account) + "/" + c.password + "/" + c.server);
@@ -129,8 +132,8 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
     SetUp();
     FCMData::Instance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
-    Config::Instance().SetValue("AccountName", "player01");
-    Config::Instance().SetValue("AccountPassWord", "secret1");
+    Config::GetInstance().SetValue("AccountName", "player01");
+    Config::GetInstance().SetValue("AccountPassWord", "secret1");
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     Role().SetAccountName("1234567890123456789");
     StartUI();
@@ -183,6 +186,24 @@ TEST_F(LoginScreenTest, CheckYoungAndCheckOldPlayer) {
     EXPECT_FALSE(FCMData::CheckOldPlayer());
     Role().SetOnlyID(77);
     EXPECT_TRUE(FCMData::CheckOldPlayer());
+}
+
+TEST_F(LoginScreenTest, TheUpdateBoxOpensOnlyAWebAddressAndNoGoesOn) {
+    StartUI();
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    for (const char* url : {"https://example.com/app.apk", "http://example.com/a"}) {
+        Login().m_strMustUpdateURL = url;
+        Login().JumpDownCallBack(true);
+    }
+    for (const char* url : {"file:///tmp/x", "example.com/a", "https://a b", "sh -c 'rm'"}) {
+        Login().m_strMustUpdateURL = url;
+        Login().JumpDownCallBack(true);
+    }
+    EXPECT_EQ(platform::Application::openedURLs,
+              (std::vector<std::string>{"https://example.com/app.apk", "http://example.com/a"}));
+    Login().m_bCanEnter = false;
+    Login().JumpDownCallBack(false);
+    EXPECT_TRUE(Login().m_bCanEnter);
 }
 
 // A second account on the same device: the first account's save is set aside

@@ -107,7 +107,7 @@ TEST_F(SelectServerTest, FromTheSettingsAChangeMustBeConfirmedAndQuits) {
     EXPECT_EQ(platform::Application::quitCount, 1);
     EXPECT_EQ(platform::PlayerPrefs::GetString("ChangeServer"), "1");
     EXPECT_FALSE(Select().IsShow());
-    Config::Instance().Load();
+    Config::GetInstance().Load();
     EXPECT_EQ(Stored("ServerID"), "2") << "written to the file";
     SelectServerLogic::ReadProfileConfig();
     EXPECT_EQ(SelectServerLogic::ChangeServer(), 1);
