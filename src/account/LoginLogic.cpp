@@ -335,7 +335,7 @@ void LoginLogic::SetAgree(bool bAgree) {
 
 void LoginLogic::RefreshLastServerInfo() {
     SelectServerLogic* select = SelectServerLogic::GetInstance();
-    const int32_t nID = select ? select->GetSelectServerID() : 0;
+    const int32_t nID = select ? select->m_nSelectServerID : 0;
     const ServerListXML::ServerMap list = ServerListXML::Instance().GetServerList();
     const auto* info = nID >= 1 ? list.Find(nID) : nullptr;
     if (info && *info) {

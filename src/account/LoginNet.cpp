@@ -130,8 +130,8 @@ void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
 }
 
 bool LoginNet::IsNeedReConnectNetWork() const {
-    const SelectServerLogic* select = SelectServerLogic::GetInstance();
-    const int32_t nSelect = select ? const_cast<SelectServerLogic*>(select)->GetSelectServerID() : 0;
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    const int32_t nSelect = select ? select->GetSelectServerID() : 0;
     const auto& last = MsgMgr::GetInstance().LastConnectServerID;
     return !last || *last != nSelect;
 }

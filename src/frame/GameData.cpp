@@ -1,5 +1,6 @@
 #include "frame/GameData.h"
 
+#include "account/AccountWindows.h"
 #include "attributes/CFightingLV2.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
@@ -223,6 +224,7 @@ void GameData::RegisterAllTables() {
 void GameData::InitNetWork() {
     NetworkHelper::InitNetWork();
     InstallGameMessageHandlers();
+    InstallAccountModule();
 }
 
 void GameData::InitOthers() {

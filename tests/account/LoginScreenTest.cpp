@@ -28,6 +28,12 @@ protected:
     // Shows the login window as the login state does.
     void ShowLogin() { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Login, true); }
     std::string Input(const std::string& name) { return driver.InputText("Login/" + name); }
+    // Writes the role to the local save, which showing the window reads.
+    static void KeepInSave() {
+        Net().m_bDataLoaded = true;
+        Role().SaveData();
+        Net().m_bDataLoaded = false;
+    }
 };
 
 bool AllIn(const std::string& text, std::string_view set) {
@@ -122,6 +128,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     Role().SetAccountName("1234567890123456789");
+    KeepInSave();
     StartUI();
     ShowLogin();
     EXPECT_FALSE(Login().IsUseNewAccount()) << "an old account logs in without the form";
@@ -136,6 +143,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
     Config::GetInstance().SetValue("AccountPassWord", "secret1");
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     Role().SetAccountName("1234567890123456789");
+    KeepInSave();
     StartUI();
     ShowLogin();
     EXPECT_TRUE(Login().IsUseNewAccount()) << "stored credentials show the form";
@@ -224,12 +232,6 @@ protected:
         Net().m_bDataLoaded = true;
         Role().SaveData();
     }
-    static int32_t OldCopies(const std::filesystem::path& folder) {
-        int32_t count = 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            if (entry.is_regular_file()) ++count;
-        return count;
-    }
 };
 
 TEST_F(SaveSwapTest, ASecondAccountKeepsTheFirstsSaveAndLoggingBackRestoresIt) {
@@ -251,6 +253,28 @@ TEST_F(SaveSwapTest, ASecondAccountKeepsTheFirstsSaveAndLoggingBackRestoresIt) {
     EXPECT_EQ(Role().AccountName(), "firstone") << "the old copy came back";
     EXPECT_EQ(Role().OnlyID(), 11);
     EXPECT_EQ(Role().Name(), "甲");
+}
+
+TEST_F(SaveSwapTest, TheHundredAndFirstCopyRemovesTheOldest) {
+    StartUI();
+    std::filesystem::create_directories(folder.Path() / "save");
+    for (int i = 0; i < 100; ++i)
+        std::ofstream(folder.Path() / "save" /
+                      ("charinfo_old_acc" + std::to_string(i) + "_1_" + std::to_string(1000 + i) + ".bytes"))
+            << "x";
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("firstone");
+    Role().SetOnlyID(11);
+    Select().m_nLastServerID = 1;
+    Net().m_bDataLoaded = true;
+    Role().SaveData();
+    LogInAs("secondone", 22, 1);
+    int32_t copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        if (entry.path().filename().string().rfind("charinfo_old_", 0) == 0) ++copies;
+    EXPECT_EQ(copies, 100);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save" / "charinfo_old_acc0_1_1000.bytes"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save" / "charinfo_old_acc1_1_1001.bytes"));
 }
 
 TEST_F(SaveSwapTest, TheSameAccountAndServerSwapsNothing) {
