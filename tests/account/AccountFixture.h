@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "account/AccountWindows.h"
 #include "account/AgreementLogic.h"
 #include "account/LoginLogic.h"
@@ -50,16 +49,8 @@ protected:
         driver.StartUI();
     }
 
-    static void LoadStringNames() {
-        AllTableDefines::RegisteAllTables();
-        auto* table = dynamic_cast<CStringTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String));
-        ASSERT_NE(table, nullptr);
-        TableText text(4);
-#define TOLVANE_STRING_ID(value, name) text.Row({{0, #value}, {2, #name}});
-#include "tables/eString_EnumTypeList.h"
-#undef TOLVANE_STRING_ID
-        ASSERT_TRUE(text.LoadInto(*table));
-    }
+    // Every string-table text is its member's name (AccountFixture.cpp).
+    static void LoadStringNames();
 
     static std::shared_ptr<ServerInfo> Server(int32_t id, const std::string& name, bool bDefault = false,
                                               bool bNew = false, int32_t port = 10001) {
