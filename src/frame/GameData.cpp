@@ -1,6 +1,5 @@
 #include "frame/GameData.h"
 
-#include "account/AccountWindows.h"
 #include "attributes/CFightingLV2.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
@@ -224,7 +223,6 @@ void GameData::RegisterAllTables() {
 void GameData::InitNetWork() {
     NetworkHelper::InitNetWork();
     InstallGameMessageHandlers();
-    InstallAccountModule();
 }
 
 void GameData::InitOthers() {

@@ -108,6 +108,8 @@ TEST_F(LoginNetChunkTest, DebugLoginNeedsExactlyFiveFieldsAndLogsNoPassword) {
         Net().SetLoginParameter(text);
         EXPECT_FALSE(Net().m_bUseGMLogin) << text;
     }
+    RegisterAllMessages();
+    NetworkHelper::InitNetWork();
     Net().SetLoginParameter("com.tolvane|7|4242|gmhero|gm-s3cr3t");
     ASSERT_TRUE(Net().m_bUseGMLogin);
     EXPECT_EQ(Net().m_P_Version, 7);

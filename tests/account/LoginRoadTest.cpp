@@ -105,11 +105,15 @@ TEST_F(LoginRoadTest, ResultsShowTheirBoxAndCloseTheConnectionInFormMode) {
             EXPECT_EQ(box.strText, c.box);
         } else {
             EXPECT_EQ(box.strText.rfind("MustUpdate\n", 0), 0u) << box.strText;
-            if (c.ret == 4) EXPECT_EQ(box.eType, eTypeConfirm) << "the forced update cannot be declined";
+            if (c.ret == 4) {
+                EXPECT_EQ(box.eType, eTypeConfirm) << "the forced update cannot be declined";
+            }
         }
         EXPECT_EQ(box.bNoClick, c.bNoClick);
         EXPECT_EQ(Login().m_fStartLoginTime, -1.0f);
-        if (c.ret != 2) EXPECT_TRUE(driver.IsEnabled("Login/Button_Enter"));
+        if (c.ret != 2) {
+            EXPECT_TRUE(driver.IsEnabled("Login/Button_Enter"));
+        }
         if (c.bKeepsConnection) {
             for (int i = 0; i < 5; ++i) Frame();
             EXPECT_TRUE(NetworkUtility::IsConnected(0));
