@@ -2,11 +2,230 @@
 
 #include <vector>
 
+#include "account/LoginLogic.h"
+#include "account/QuonSdk.h"
+#include "account/SelectServerLogic.h"
+#include "character/AutoSceneDataInfo.h"
+#include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
+#include "character/ItemDataInfo.h"
+#include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
+#include "character/MasterDataInfo.h"
+#include "character/OtherDataInfo.h"
+#include "character/WarOfFogDataInfo.h"
+#include "core/CommonDefine.h"
+#include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/NumberText.h"
+#include "environment/GameTime.h"
+#include "frame/GameMain.h"
+#include "messages/AccountMessages.h"
+#include "messages/BinaryMessages.h"
+#include "messages/LoginRequests.h"
+#include "messages/MessagesHooks.h"
+#include "messages/SnapshotRecords.h"
+#include "net/JasonMsgProcess.h"
+#include "net/MsgMgr.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkHooks.h"
+#include "net/NetworkUtility.h"
+#include "platform/Application.h"
+#include "player/CMainRole.h"
+#include "settings/ServerListXML.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
+namespace {
+
+CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
+
+void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
+
+void SetLock(bool bLock) { LogicCommonNet::IsLock(bLock); }
+
+template <class T>
+void Queue(const std::shared_ptr<T>& msg) {
+    if (msg) MsgMgr::InsertMsg(msg, 0, true);
+}
+
+// Written at once on channel 0, outside the queue and its resend cache.
+template <class T>
+void SendDirect(const std::shared_ptr<T>& msg) {
+    if (msg) NetworkUtility::SendMessage(msg.get(), 0);
+}
+
+template <class T>
+const T* As(MsgBase* msg) {
+    return dynamic_cast<const T*>(msg);
+}
+
+}  // namespace
+
+void LoginNet::InstallMsgHandlers() {
+    JasonMsgProcess::Instance().InstallHandler("LoginNet.ProcessMsg",
+                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    NetworkHooks& hooks = NetworkHooks::Get();
+    hooks.ReqLogin = [](bool bReLogin, bool bReconnect) { Instance().ReqLogin(bReLogin, bReconnect); };
+    hooks.IsReLogin = [] { return Instance().m_bReLogin; };
+    hooks.IsDataLoaded = [] { return Instance().m_bDataLoaded; };
+    MessagesHooks& records = MessagesHooks::Get();
+    records.SetServerCharData = [](SCharInfo& data) {
+        if (CMainRole* role = Role()) role->GetCharInfo().SetServerCharData(data);
+    };
+    records.SetServerCharDataFirst = [](SCharInfo_First& data) {
+        CMainRole* role = Role();
+        if (!role) return;
+        CharInfo& info = role->GetCharInfo();
+        if (info.m_baseinfo && data.baseinfo) info.m_baseinfo->SetServerData(&*data.baseinfo);
+        if (info.m_masterinfo && data.masterinfo) info.m_masterinfo->SetServerData(&*data.masterinfo);
+        if (info.m_otherinfo && data.otherinfo) info.m_otherinfo->SetServerData(&*data.otherinfo);
+    };
+    records.SetServerCharDataSecond = [](SCharInfo_Second& data) {
+        CMainRole* role = Role();
+        if (!role) return;
+        CharInfo& info = role->GetCharInfo();
+        if (info.m_iteminfo && data.iteminfo) info.m_iteminfo->SetServerData(&*data.iteminfo);
+        if (info.m_heroinfo && data.heroinfo) info.m_heroinfo->SetServerData(&*data.heroinfo);
+        if (info.m_waroffoginfo && data.waroffoginfo) info.m_waroffoginfo->SetServerData(&*data.waroffoginfo);
+        if (info.m_autoSceneinfo)
+            info.m_autoSceneinfo->SetServerData(data.autoSceneinfo ? &*data.autoSceneinfo : nullptr);
+    };
+    hooks.GetSelectServerInfo = []() -> std::optional<ServerEntry> {
+        SelectServerLogic* select = SelectServerLogic::GetInstance();
+        const std::shared_ptr<ServerInfo> info = select ? select->GetSelectServerInfo() : nullptr;
+        if (!info) return std::nullopt;
+        return ServerEntry{info->nServerID, info->strServerIP,  info->nServerPort, info->strBackIP,
+                           info->nBackPort, info->strComCoreIP, info->nComCorePort};
+    };
+}
+
+// ---- login road ---------------------------------------------------------------
+
+void LoginNet::ReqLoginNew(const std::string& strAccount, const std::string& strPassword) {
+    if (strAccount.empty() || strPassword.empty()) return;
+    ShowWaiting(true);
+    m_strTmpAccount = strAccount;
+    m_strTmpPass = strPassword;
+    CheckNeedCloseNetwork(false);
+}
+
+void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
+    const bool bReconnect = IsNeedReConnectNetWork();
+    if (bReconnect && NetworkUtility::IsConnected(0)) {
+        CloseNetwork();
+        if (bSelect) {
+            MsgMgr::GetInstance().ConnectServer();
+        } else if (LoginLogic* login = LoginLogic::GetInstance()) {
+            login->m_bNeedCheckCloseNet = true;
+        }
+        return;
+    }
+    if (!bSelect) {
+        SendLoginVefiryCode(false);
+    } else if (bReconnect) {
+        MsgMgr::GetInstance().ConnectServer();
+    }
+}
+
+bool LoginNet::IsNeedReConnectNetWork() const {
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    const int32_t nSelect = select ? select->GetSelectServerID() : 0;
+    const auto& last = MsgMgr::GetInstance().LastConnectServerID;
+    return !last || *last != nSelect;
+}
+
+void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
+    CMainRole* role = Role();
+    if (!role) return;
+    if (bReconnection) {
+        SetLock(true);
+    } else {
+        SelectServerLogic* select = SelectServerLogic::GetInstance();
+        if (!select || !select->GetSelectServerInfo()) return;
+        SetLock(true);
+        ShowWaiting(true);
+    }
+    m_bDataLoaded = false;
+    if (QuonSdk::g_platform == ePlatform_xiao7 || QuonSdk::g_platform == ePlatform_yijie) {
+        if (role->OnlyID() == 0) {
+            MsgMgr::GetInstance().SetCanSendMsg(true);
+            return;
+        }
+    } else {
+        m_bPlatLogined = true;
+    }
+    const BaseDataInfo* base = role->GetBaseInfo();
+    if (m_bNeedConnect) {
+        m_bNeedConnect = false;
+        SendLoginVefiryCode(bReconnection);
+    } else if (m_bPlatLogined && !bReLogin && role->OnlyID() >= 1 && base && !base->m_strVerifyMd5.empty()) {
+        SendLoginVefiryCode(bReconnection);
+    } else if (m_bPlatLogined) {
+        ReqLoginEx(role->OnlyID(), role->AccountName(), base ? base->m_strPassword : std::string(), bReconnection);
+    }
+    if (LoginLogic* login = LoginLogic::GetInstance()) {
+        login->m_fStartLoginTime = 0.0f;
+        login->m_bEnterWorld = false;
+    }
+}
+
+void LoginNet::SendLoginVefiryCode(bool bReconnection) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_VefiryCode>(3);
+    if (bReconnection) SendDirect(msg);
+    else Queue(msg);
+    m_bDataLoaded = false;
+    if (LoginLogic* login = LoginLogic::GetInstance()) {
+        login->m_fStartLoginTime = 0.0f;
+        login->m_bEnterWorld = false;
+    }
+}
+
+void LoginNet::ReqLoginEx(int64_t lOnlyID, const std::string& strAccount, const std::string& strPassword,
+                          bool bReconnection) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Login>(2);
+    if (!msg) return;
+    msg->n64AccountID = m_bUseGMLogin ? m_P_AccountID : lOnlyID;
+    msg->szIDFA = CommonDefine::m_strIDFA;
+    msg->szAccountName = m_bUseGMLogin ? m_P_AccountName : strAccount;
+    msg->szPassword = m_bUseGMLogin ? m_P_Password : strPassword;
+    msg->szGameName = m_bUseGMLogin ? m_P_BundleID : CommonDefine::m_strBundleID;
+    msg->nVersion = m_bUseGMLogin ? m_P_Version : MsgMgrInstance::ParseVersion(platform::Application::version);
+    msg->nComCore = CommonDefine::ComCore() ? 1 : 0;
+    msg->nReLogin = m_bReLogin ? 1 : 0;
+    msg->lVefiryRandKey = m_lVersifyRandKey;
+    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) msg->nServerID = select->GetSelectServerID();
+    // The id and the account name only: the password stays out of the log.
+    DebugCustom::Log("ReqLoginEx OnlyID = " + IntToString(msg->n64AccountID) + ",Account = " + msg->szAccountName);
+    if (bReconnection) SendDirect(msg);
+    else Queue(msg);
+}
+
+void LoginNet::ReqLoginNewEx() {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Login>(2);
+    if (!msg) return;
+    msg->szIDFA = CommonDefine::m_strIDFA;
+    msg->szAccountName = m_strTmpAccount;
+    msg->szPassword = m_strTmpPass;
+    msg->szGameName = CommonDefine::m_strBundleID;
+    msg->nVersion = MsgMgrInstance::ParseVersion(platform::Application::version);
+    msg->nComCore = CommonDefine::ComCore() ? 1 : 0;
+    msg->nNewAccount = 1;
+    msg->bCurReLogin = m_bCurReLogin;
+    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) msg->nServerID = select->GetSelectServerID();
+    SendDirect(msg);
+    m_bDataLoaded = false;
+    if (LoginLogic* login = LoginLogic::GetInstance()) {
+        login->m_fStartLoginTime = 0.0f;
+        login->m_bEnterWorld = false;
+    }
+}
+
+void LoginNet::CloseNetwork() { NetworkUtility::Close(0); }
+
 void LoginNet::SetLoginParameter(const std::string& strParameter) {
+    if (strParameter.empty()) return;
     std::vector<std::string> fields(1);
     for (const char c : strParameter) {
         if (c == GlobleConfig::m_cSplitSymbol_Part) fields.emplace_back();
@@ -14,7 +233,306 @@ void LoginNet::SetLoginParameter(const std::string& strParameter) {
     }
     if (fields.size() != 5) return;
     m_Parameter = {fields[0], fields[1], fields[2], fields[3], fields[4]};
-    m_bHasParameter = true;
+    m_bUseGMLogin = true;
+    m_P_BundleID = fields[0];
+    m_P_Version = ParseInt32OrZero(fields[1]);
+    m_P_AccountID = ParseInt64OrZero(fields[2]);
+    m_P_AccountName = fields[3];
+    m_P_Password = fields[4];
+}
+
+// ---- answers ------------------------------------------------------------------
+
+bool LoginNet::ProcessMsg(MsgBase* msg) {
+    if (!msg) return false;
+    switch (msg->m_sMsgHead.m_stMsgType) {
+        case 1002:
+            if (const auto* m = As<Msg_S_C_Ack_CharInfo>(msg)) OnMsgAckPlayerData(*m);
+            break;
+        case 1052:
+            if (const auto* m = As<MSG_D_L_AckAccount>(msg)) OnMsgAckLogin(*m);
+            break;
+        case 1057:
+            if (const auto* m = As<Msg_S_C_AckVefiryCode>(msg)) OnMsgAckVefiryCode(*m);
+            break;
+        case 1058:
+            if (const auto* m = As<Msg_S_C_VerifyCode>(msg)) OnMsgVefiryCode(*m);
+            break;
+        case 1110:
+            if (const auto* m = As<Msg_S_C_ChangeAccount>(msg)) OnMsgAckChangeAccount(*m);
+            break;
+        case 1229:
+            if (const auto* m = As<Msg_S_C_AckVersifyDataKey>(msg)) OnMsgAckVersifyDataKey(*m);
+            break;
+        case 1264:
+            if (const auto* m = As<Msg_S_C_AckBindAccount>(msg)) OnMsgAckBindAccount(*m);
+            break;
+        case 1265:
+            if (const auto* m = As<Msg_S_C_AckChangePassword>(msg)) OnMsgAckChangePassWord(*m);
+            break;
+        case 1272:
+            if (const auto* m = As<MSG_S_C_AckLogin>(msg)) OnMsgAckLoginEx(*m);
+            break;
+        case 1300:
+            if (const auto* m = As<Msg_S_C_MustUpdate>(msg)) OnMsgAckMustUpdate(*m);
+            break;
+        case 1349:
+            if (const auto* m = As<Msg_S_C_Tell_IDCard_Status>(msg)) OnMsgAck_Tell_IDCard_Status(*m);
+            break;
+        case 2120:
+            if (const auto* m = As<Msg_S_C_Ack_CharInfo_Pz>(msg)) OnMsgAckPlayerData_Pz(*m);
+            break;
+        default: break;  // 1132 and 1408 are accepted and not acted on here
+    }
+    return true;
+}
+
+void LoginNet::StopLoginTimer() {
+    if (LoginLogic* login = LoginLogic::GetInstance()) login->m_fStartLoginTime = -1.0f;
+}
+
+void LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
+    SetLock(false);
+    ShowWaiting(false);
+    LoginLogic* login = LoginLogic::GetInstance();
+    switch (msg.m_nRet) {
+        case 0:
+            if (login) login->m_bEnterWorld = true;
+            if (msg.m_bClientData) {
+                m_bDataLoaded = true;
+                MsgMgr::GetInstance().SetCanSendMsg(true);
+                StopLoginTimer();
+            }
+            m_bReLogin = true;
+            break;
+        case 2:
+            CloseNetwork();
+            m_bNeedConnect = true;
+            m_bCurReLogin = true;
+            MsgMgr::GetInstance().SetNeedReConnect();
+            break;
+        default:
+            StopLoginTimer();
+            if (!login || !login->m_bShowNewAccount || m_bReLogin) ReqLogin(true, true);
+            else ReqLoginNewEx();
+            break;
+    }
+}
+
+void LoginNet::OnMsgVefiryCode(const Msg_S_C_VerifyCode& msg) {
+    CMainRole* role = Role();
+    BaseDataInfo* base = role ? role->GetBaseInfo() : nullptr;
+    if (!base) return;
+    base->m_nID = msg.m_nIndex;
+    base->m_strVerifyMd5 = msg.m_szVerifyMd5;
+}
+
+void LoginNet::OnMsgAckLogin(const MSG_D_L_AckAccount& msg) {
+    DebugCustom::Log("OnMsgAckLogin ret = " + IntToString(msg.m_nRet));
+    AckLogin(msg.m_nRet, std::string(), 0);
+}
+
+void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
+    AckLogin(msg.m_nRet, msg.m_szErrText, msg.m_nClearTime);
+    m_strIP = msg.m_szIP;
+    m_strOpenID = msg.m_szOpenID;
+}
+
+void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nClearTime) {
+    SetLock(false);
+    ShowWaiting(false);
+    LoginLogic* login = LoginLogic::GetInstance();
+    const bool bFormMode = login && login->m_bShowNewAccount;
+    switch (nRet) {
+        case 0:
+            if (!m_bReLogin && login) login->AckLoginSucc();
+            break;
+        case 1:
+            if (login) login->AckPasswordErr();
+            break;
+        case 2:
+            if (bFormMode) {
+                ShowWarmBox(eEnumType_ChangeAccountError);
+            } else {
+                StopLoginTimer();
+                if (CMainRole* role = Role()) role->ReLoadGameData();
+                ReqLogin(true, true);
+            }
+            break;
+        case 3:
+        case 6:
+            if (login) login->MustUpdate();
+            break;
+        case 4:
+            if (login) {
+                login->m_bCanEnter = false;
+                login->m_bForceUpdate = true;
+                login->MustUpdate();
+            }
+            break;
+        case 5: LogicCommonNet::NotLoginTips(strErrText, nClearTime); break;
+        case 7:
+            if (login) login->AckDeleteAccount();
+            break;
+        case 10:
+            if (login) login->AckOtherOnline();
+            break;
+        case 12:
+            if (login) login->AckServerIDErr();
+            break;
+        default:
+            if (login) login->LoginError();
+            break;
+    }
+    if (nRet != 0 && nRet != 3 && nRet != 6 && bFormMode) CloseNetwork();
+    StopLoginTimer();
+    m_bCurReLogin = false;
+    MsgMgr::GetInstance().LogOutLogin = false;
+}
+
+bool LoginNet::TakeChunk(const SDBCharInfo& info, const std::vector<uint8_t>& data) {
+    // The lengths come from the peer: a chunk that claims more than its own
+    // payload area, or a transfer beyond what the decompressor accepts, would
+    // size the buffer from outside input. It is dropped before anything is
+    // allocated; the login timer then reports the failed login.
+    if (info.m_nDataLength > SDBCharInfo::kMaxChunkData || info.m_nDataLength > data.size()) {
+        DebugCustom::LogError("LoginNet: chunk " + IntToString(info.m_nIndex) + " claims " +
+                              IntToString(info.m_nDataLength) + " bytes, more than it carries");
+        return false;
+    }
+    if (info.m_nIndex == 0) {
+        if (info.m_nMAXDataLength == 0 || info.m_nMAXDataLength > CClientData::kMaxLength) {
+            DebugCustom::LogError("LoginNet: a transfer of " + IntToString(info.m_nMAXDataLength) +
+                                  " bytes is outside 1 to " + IntToString(CClientData::kMaxLength));
+            return false;
+        }
+        // A chunk 0 in the middle of a transfer starts it over.
+        m_pServerCharData.Clear();
+    } else if (info.m_nIndex != m_pServerCharData.m_nIndex + 1 ||
+               m_pServerCharData.nCurLength + info.m_nDataLength > m_pServerCharData.nMaxLength) {
+        return false;  // out of order, repeated or overflowing: dropped
+    }
+    const std::span<const uint8_t> bytes(data.data(), info.m_nDataLength);
+    if (!m_pServerCharData.AddChunk(info.m_nIndex, info.m_nMAXDataLength, bytes)) return false;
+    return m_pServerCharData.IsComplete();
+}
+
+bool LoginNet::UnCompressData(std::string& strText) {
+    ShowWaiting(false);
+    if (!m_pServerCharData.byServerData) return false;
+    // The joined chunks inflate to the snapshot text (at most 4 MiB).
+    const auto inflated = LogicCommonNet::GetServerUnCompress(*m_pServerCharData.byServerData, 0);
+    if (!inflated) return false;
+    strText.assign(reinterpret_cast<const char*>(inflated->data()), inflated->size());
+    return true;
+}
+
+void LoginNet::DataLoaded() {
+    m_pServerCharData.Clear();
+    m_bDataLoaded = true;
+    MsgMgr::GetInstance().SetCanSendMsg(true);
+    StopLoginTimer();
+}
+
+void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
+    SetLock(false);
+    if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
+    std::string strText;
+    if (!UnCompressData(strText)) return;
+    CMainRole* role = Role();
+    if (m_bUseServerData && role) role->ClearCharData(true);
+    if (!ApplyCharInfo(strText)) {
+        m_pServerCharData.Clear();
+        return;
+    }
+    GameTime::Instance().InitGameTime();
+    LoginLogic* login = LoginLogic::GetInstance();
+    m_pServerCharData.Clear();
+    if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && login && login->m_bCanEnter) login->AckLogin();
+    DataLoaded();
+    if (login && login->m_bShowNewAccount) login->SetEnterEnabled(true);
+    m_bReLogin = true;
+}
+
+void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
+    SetLock(false);
+    if (CMainRole* role = Role()) role->SetUseSplitCharData(true);
+    if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
+    if (msg.nDataType != 0 && msg.nDataType != 1) return;  // the complete buffer stays
+    std::string strText;
+    if (!UnCompressData(strText)) return;
+    CMainRole* role = Role();
+    if (msg.nDataType == 0) {
+        if (m_bUseServerData && role) role->ClearCharData(true);
+        if (!ApplyCharInfoPz(0, strText)) {
+            m_pServerCharData.Clear();
+            return;
+        }
+        GameTime::Instance().InitGameTime();
+        LoginLogic* login = LoginLogic::GetInstance();
+        m_pServerCharData.Clear();
+        if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && login && login->m_bCanEnter) login->AckLogin();
+        DataLoaded();
+    } else {
+        if (!ApplyCharInfoPz(1, strText)) {
+            m_pServerCharData.Clear();
+            return;
+        }
+        m_pServerCharData.Clear();
+        if (role && !role->IsEnterWorld()) role->CheckEnterWorld(true);
+    }
+    m_bReLogin = true;
+}
+
+void LoginNet::OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg) {
+    LoginLogic* login = LoginLogic::GetInstance();
+    if (!login) return;
+    login->m_bCanEnter = false;
+    login->m_strMustUpdateURL = msg.szURL;
+    login->m_strUpdateText = msg.szText;
+    login->m_bForceUpdate = msg.bForceUpdate;
+}
+
+void LoginNet::OnMsgAckVersifyDataKey(const Msg_S_C_AckVersifyDataKey& msg) { m_lVersifyRandKey = msg.lVersifyRandKey; }
+
+void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg) {
+    LoginLogic* login = LoginLogic::GetInstance();
+    if (msg.bLogin) {
+        if (login) login->m_bNeedIDCardCheck = msg.nIDCardStatus != 0;
+        m_bNeedEnter = true;
+        return;
+    }
+    if (login) login->m_bNeedIDCardCheck = static_cast<uint32_t>(msg.nIDCardStatus) > 1u;
+    if (!login) return;
+    if (msg.nIDCardStatus == 2) ShowWarmBox(eEnumType_IDCheckStatus_Fail);
+    else if (msg.nIDCardStatus == 3) ShowWarmBox(eEnumType_YoungCantGame);
+    else if (msg.nIDCardStatus == 1) ShowWarmBox(eEnumType_IDCheckStatus_Ing);
+}
+
+void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
+    LoginLogic* login = LoginLogic::GetInstance();
+    if (msg.bSucceed) {
+        m_pChangeAccountInfo =
+            std::make_shared<CAccountData>(CAccountData{msg.lOnlyID, msg.strAccount, msg.strPassWord});
+        if (login) login->CoverSaveDataCallBack(true);
+    } else if (login) {
+        ShowWarmBox(eEnumType_ChangeAccountError);
+    }
+    if (login) login->ClearState();
+}
+
+void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
+    SetLock(false);
+    if (msg.nResult != 0) return;
+    if (CMainRole* role = Role())
+        if (BaseDataInfo* base = role->GetBaseInfo()) base->m_nBindAccount = 1;
+    if (LoginLogic* login = LoginLogic::GetInstance()) login->SetBindAccountSucc(msg.szAccount, msg.szPassword);
+}
+
+void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
+    SetLock(false);
+    if (msg.nResult != 0) return;
+    if (LoginLogic* login = LoginLogic::GetInstance()) login->SetChangePassSucc(msg.szPassword);
 }
 
 }  // namespace tolvane

@@ -1,15 +1,54 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "character/CClientData.h"
 #include "core/Singleton.h"
 
 namespace tolvane {
 
-// The login requests. So far only the debug login's account switch.
+class MsgBase;
+class MSG_D_L_AckAccount;
+class MSG_S_C_AckLogin;
+class Msg_S_C_AckVefiryCode;
+class Msg_S_C_VerifyCode;
+class Msg_S_C_Ack_CharInfo;
+class Msg_S_C_Ack_CharInfo_Pz;
+class Msg_S_C_AckVersifyDataKey;
+class Msg_S_C_MustUpdate;
+class Msg_S_C_Tell_IDCard_Status;
+class Msg_S_C_ChangeAccount;
+class Msg_S_C_AckBindAccount;
+class Msg_S_C_AckChangePassword;
+struct SDBCharInfo;
+
+// The progress state the login window shows while the save moves.
+enum eCurState : int32_t {
+    eCS_Normal = 0,
+    eCS_UpLoading = 1,
+    eCS_DownLoading = 2,
+    eCS_ChangeAccount = 3,
+    eCS_LogOut = 4,
+};
+
+// The account whose save is being taken over.
+struct CAccountData {
+    int64_t lOnlyID = 0;
+    std::string strAccount;
+    std::string strPassWord;
+};
+
+// The login request hub: the verification step (3) and the login (2), the
+// login results, the character data that arrives in numbered chunks, and the
+// account requests of the other windows. The credentials it keeps
+// (m_strTmpPass, the debug login's password) never reach a log line.
 class LoginNet : public StaticInstance<LoginNet> {
 public:
-    // The account a debug login text names.
+    static LoginNet& Instance() { return GetInstance(); }
+
+    // The debug login's values as text (the frame's start-up test reads them).
     struct LoginParameter {
         std::string strBundleID;
         std::string strVersion;
@@ -18,23 +57,80 @@ public:
         std::string strPassword;
     };
 
-    // A text of exactly five fields separated by the part separator ('|')
-    // switches the login to that account; any other count is ignored. The
-    // password is kept for the login request only: it is never logged.
-    void SetLoginParameter(const std::string& strParameter);
-    // The account set by the last accepted text, if any.
-    const LoginParameter* GetLoginParameter() const { return m_bHasParameter ? &m_Parameter : nullptr; }
+    // The router's 14 login codes go to ProcessMsg, and the network layer
+    // asks this hub for the login it repeats and the chosen server.
+    static void InstallMsgHandlers();
 
+    // ---- login road ----
+    void ReqLoginNew(const std::string& strAccount, const std::string& strPassword);
+    void CheckNeedCloseNetwork(bool bSelect);
+    bool IsNeedReConnectNetWork() const;
+    void ReqLogin(bool bReLogin, bool bReconnection);
+    void SendLoginVefiryCode(bool bReconnection);
+    void ReqLoginEx(int64_t lOnlyID, const std::string& strAccount, const std::string& strPassword, bool bReconnection);
+    void ReqLoginNewEx();
+    void CloseNetwork();
+
+    // A text of exactly five fields separated by '|' switches the debug
+    // login on; any other count leaves everything as it was.
+    void SetLoginParameter(const std::string& strParameter);
+    const LoginParameter* GetLoginParameter() const { return m_bUseGMLogin ? &m_Parameter : nullptr; }
+
+    // Dispatches a login answer; false only for a missing message.
+    bool ProcessMsg(MsgBase* msg);
+
+    // ---- answers ----
+    void OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg);
+    void OnMsgVefiryCode(const Msg_S_C_VerifyCode& msg);
+    void OnMsgAckLogin(const MSG_D_L_AckAccount& msg);
+    void OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg);
+    void AckLogin(int32_t nRet, const std::string& strErrText, int64_t nClearTime);
+    void OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg);
+    void OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg);
+    void OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg);
+    void OnMsgAckVersifyDataKey(const Msg_S_C_AckVersifyDataKey& msg);
+    void OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg);
+    void OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg);
+    void OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg);
+    void OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg);
+
+    CClientData m_pServerCharData;
+    bool m_bReLogin = false;
     bool m_bDataLoaded = false;
+    std::shared_ptr<CAccountData> m_pChangeAccountInfo;
+    eCurState m_eCurState = eCS_Normal;
+    std::string m_strTmpAccount;
+    std::string m_strTmpPass;
+    bool m_bPlatLogined = false;
+    bool m_bUseGMLogin = false;
+    std::string m_P_BundleID;
+    int32_t m_P_Version = 0;
+    int64_t m_P_AccountID = 0;
+    std::string m_P_AccountName;
+    std::string m_P_Password;
+    int64_t m_lVersifyRandKey = 0;
     bool m_bUseServerData = false;
+    bool m_bNeedEnter = false;
+    std::string m_strIP;
+    std::string m_strOpenID;
+    bool m_bNeedConnect = false;
+    bool m_bCurReLogin = false;
 
     // ---- used by the common request hub's error boxes ----
     // The account of the login under way; the data-error box shows it.
     std::string m_strTmpAccount;
 
 private:
+    // Takes one chunk into the receive buffer; true when the transfer is
+    // complete. Chunk 0 starts over; lengths the buffer cannot hold are
+    // refused before anything is allocated.
+    bool TakeChunk(const SDBCharInfo& info, const std::vector<uint8_t>& data);
+    // The assembled bytes decompressed into text; false (logged) on failure.
+    bool UnCompressData(std::string& strText);
+    void DataLoaded();
+    void StopLoginTimer();
+
     LoginParameter m_Parameter;
-    bool m_bHasParameter = false;
 };
 
 }  // namespace tolvane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tolvane::platform {
 
@@ -20,6 +22,15 @@ public:
     // The version the client is built as, dotted ("0.1.0"); the server list
     // offers only the servers this version may use. Settable by tests.
     static std::string version;
+
+    // The headless client has no browser and no window to close: both calls
+    // are recorded for the caller (and tests) to read. OpenURL opens only an
+    // absolute http or https address (false otherwise, nothing recorded);
+    // nothing is ever handed to a shell.
+    static bool OpenURL(const std::string& url);
+    static void Quit();
+    static std::vector<std::string> openedURLs;
+    static int32_t quitCount;
 
     static void Reset();
 };

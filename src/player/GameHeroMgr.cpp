@@ -464,7 +464,7 @@ void GameHeroMgr::AddOnlineToday(float fSeconds) {
     if (!role || !GameTaskCountMgr::HasInstance()) return;
     const int64_t today = role->GetTime(eRT_OnlineToday);
     const auto elapsed = static_cast<int64_t>(fSeconds);
-    if (role->Young() == 1 && FCMData::Instance().m_bOpenFCM) {
+    if (role->Young() == 1 && FCMData::Instance().OpenFCM()) {
         const int32_t hour = LocalHour();
         if (today <= kYoungSecondsPerDay && hour >= kYoungFirstHour && hour <= kYoungLastHour) {
             role->SetTime(eRT_OnlineToday, today + elapsed, false);

@@ -127,7 +127,7 @@ void MessageBoxLogic::Show(const std::string& strTitleInfo, const std::string& s
     if (m_bNoClick) return;
     std::vector<Box>& log = RequestLog();
     if (log.size() == kLogSize) log.erase(log.begin());
-    log.push_back({strTitleInfo, strInfo, eType});
+    log.push_back({strTitleInfo, strInfo, eType, callback, bNoClick});
 
     CMessShowInfo info{strTitleInfo, strInfo, std::move(callback), eType, bNoClick, bDisableNeedCall, 0};
     if (bAdd) {

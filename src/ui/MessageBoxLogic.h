@@ -80,6 +80,8 @@ public:
         std::string strTitle;
         std::string strText;
         eShowYesOrNoType eType = eTypeConfirm;
+        MessageBoxBtnClickCallBack callback;
+        bool bNoClick = false;
     };
 
     MessageBoxLogic() : Logic(eAllUIs::eUI_MessageBox) {}

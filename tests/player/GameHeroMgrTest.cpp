@@ -290,10 +290,10 @@ TEST_F(OnlineTodayTest, AMinorIsStoppedByTheDayLimitOrTheHours) {
 TEST_F(OnlineTodayTest, AdultsAndSwitchedOffRulesOnlyCount) {
     At(3, 0);
     role->SetTime(eRT_OnlineToday, 9000, false);
-    FCMData::Instance().m_bOpenFCM = false;
+    FCMData::Instance().OpenFCM(false);
     Roster().AddOnlineToday(1.0f);
     EXPECT_EQ(role->GetTime(eRT_OnlineToday), 9001);
-    FCMData::Instance().m_bOpenFCM = true;
+    FCMData::Instance().OpenFCM(true);
     role->SetYoung(0);
     Roster().AddOnlineToday(2.0f);
     EXPECT_EQ(role->GetTime(eRT_OnlineToday), 9003);

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tolvane {
+
+// The account side's windows (login 4, agreement 50, server list 80): their
+// declared layouts and their controllers in the window table. Run at module
+// registration, before the UI template is built.
+void RegisterAccountWindows();
+
+// Everything the account side installs at module registration: the windows,
+// the login hub's message handlers and the network hooks it answers.
+void InstallAccountModule();
+
+}  // namespace tolvane

@@ -1,0 +1,650 @@
+#include "account/LoginLogic.h"
+
+#include <array>
+#include <chrono>
+#include <ctime>
+
+#include "account/AgreementLogic.h"
+#include "account/FCMData.h"
+#include "account/LoginNet.h"
+#include "account/QuonSdk.h"
+#include "account/SelectServerLogic.h"
+#include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
+#include "character/LogicCommon.h"
+#include "character/RWCharData.h"
+#include "core/CommonDefine.h"
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/NumberText.h"
+#include "core/RandomString.h"
+#include "frame/GameMain.h"
+#include "net/MsgMgr.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkUtility.h"
+#include "platform/Application.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ProcessState.h"
+#include "platform/SecureRandom.h"
+#include "platform/Time.h"
+#include "platform/UIWidgets.h"
+#include "player/CMainRole.h"
+#include "settings/Config.h"
+#include "settings/PersonalXML.h"
+#include "settings/ServerListXML.h"
+#include "tables/CStringTable.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/UIMessageManager.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::string_view kFcmTip = "fcmtishi";
+
+int32_t LocalDayOfMonth() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
+}
+
+const bool kReset = platform::RegisterProcessReset([] { LoginLogic::TodayOfMonth() = &LocalDayOfMonth; });
+
+CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
+
+float Now() { return platform::Time::GetInstance().time; }
+
+void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
+
+std::string Stored(std::string_view key) { return Config::GetInstance().GetValue(key).value_or(std::string()); }
+
+platform::UIInput* Input(const std::shared_ptr<platform::GameObject>& obj) {
+    return obj ? obj->GetComponent<platform::UIInput>() : nullptr;
+}
+
+void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
+    if (!obj) return;
+    if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = text;
+}
+
+// A guest password: each character drawn from the device's secure random
+// source, from the same set the generated names use (digits 2-9, letters
+// without i, l and o in both cases). A generator seeded with a few bytes
+// would let the password be guessed from the seed.
+std::string SecureGuestPassword(size_t length) {
+    static constexpr std::string_view kPool = "23456789abcdefghjkmnpqrstuvwxyzABCDEFGHJKMNPQRSTUVWXYZ";
+    std::string out;
+    while (out.size() < length) {
+        std::array<uint8_t, 16> bytes{};
+        platform::FillSecureRandom(bytes);
+        for (const uint8_t b : bytes) {
+            // Rejection keeps every character equally likely.
+            if (b >= 256 - 256 % kPool.size()) continue;
+            out.push_back(kPool[b % kPool.size()]);
+            if (out.size() == length) break;
+        }
+    }
+    return out;
+}
+
+// 6 to 16 characters, each an ASCII letter or digit.
+bool IsDigitOrLetter(const std::string& text) {
+    if (text.size() < 6 || text.size() > 16) return false;
+    for (const char c : text) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool IsNineteenDigits(const std::string& text) {
+    if (text.size() != 19) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+void Register(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
+    Logic::RegisterEventClick(obj);
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    events.AddClickNotify(obj, std::move(onClick));
+    events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
+}
+
+}  // namespace
+
+std::string AccountText(eString_EnumType eType) {
+    const CStringTable* table = CStringTable::Instance();
+    return table ? table->GetString(eType) : std::string();
+}
+
+void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::MessageBoxBtnClickCallBack callback, eShowYesOrNoType eType, bool bNoClick) {
+    MessageBoxLogic::Instance().Show(AccountText(eEnumType_WarmAlarm), AccountText(eText), std::move(callback), eType,
+                                     bNoClick);
+}
+
+std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
+                                                      const std::string& name) {
+    if (!root) return nullptr;
+    std::vector<platform::Transform*> stack{&root->transform()};
+    while (!stack.empty()) {
+        platform::Transform* at = stack.back();
+        stack.pop_back();
+        for (int32_t i = at->childCount() - 1; i >= 0; --i) stack.push_back(&at->GetChild(i));
+        if (at != &root->transform() && at->gameObject().name == name) return at->gameObject().shared_from_this();
+    }
+    return nullptr;
+}
+
+std::function<int32_t()>& LoginLogic::TodayOfMonth() {
+    static std::function<int32_t()> today = &LocalDayOfMonth;
+    return today;
+}
+
+LoginLogic* LoginLogic::GetInstance() {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (!hub.m_pAllUIDefines) return nullptr;
+    return dynamic_cast<LoginLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Login).get());
+}
+
+void LoginLogic::InitLogic(const std::string& rootName) {
+    Logic::InitLogic(rootName);
+    if (!m_RootObj) return;
+    m_objLogin = FindWidgetUnder(m_RootObj, "obj_login");
+    m_inputUser = FindWidgetUnder(m_RootObj, "usename");
+    m_inputPassword = FindWidgetUnder(m_RootObj, "password");
+    m_btnEnter = FindWidgetUnder(m_RootObj, "Button_Enter");
+    m_spriteAgree = FindWidgetUnder(m_RootObj, "Sprite_Agree");
+    m_labelLastServer = FindWidgetUnder(m_RootObj, "Label_LastServer");
+    m_labelNewServer = FindWidgetUnder(m_RootObj, "Label_NewServer");
+    m_labelVersion = FindWidgetUnder(m_RootObj, "Label_Version");
+    m_panelAgeTips = FindWidgetUnder(m_RootObj, "Panel_AgeTips");
+    if (m_btnEnter)
+        Register(
+            *m_btnEnter, [this](platform::GameObject& o) { Button_EnterOnClick(&o); }, *this);
+    if (auto agree = FindWidgetUnder(m_RootObj, "Button_Agree"))
+        Register(
+            *agree, [this](platform::GameObject&) { SetAgree(!m_bAgree); }, *this);
+    if (auto look1 = FindWidgetUnder(m_RootObj, "Button_GuardAgreeLook1"))
+        Register(
+            *look1,
+            [](platform::GameObject&) {
+                if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(true, false, false);
+            },
+            *this);
+    if (auto look2 = FindWidgetUnder(m_RootObj, "Button_GuardAgreeLook2"))
+        Register(
+            *look2,
+            [](platform::GameObject&) {
+                if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(false, true, false);
+            },
+            *this);
+    if (auto server = FindWidgetUnder(m_RootObj, "Button_LastServerInfo"))
+        Register(
+            *server,
+            [this](platform::GameObject&) {
+                if (!IsEnterEnabled()) return;
+                if (SelectServerLogic* select = SelectServerLogic::GetInstance()) select->ShowServerList(true, false);
+            },
+            *this);
+    if (auto showPass = FindWidgetUnder(m_RootObj, "checkbox_password"))
+        if (auto* toggle = showPass->GetComponent<platform::UIToggle>())
+            toggle->onChange.push_back([this](bool bChecked) {
+                if (auto* input = Input(m_inputPassword)) input->isPassword = !bChecked;
+            });
+    if (auto ageTips = FindWidgetUnder(m_RootObj, "Button_AgeTips"))
+        Register(
+            *ageTips,
+            [this](platform::GameObject&) {
+                if (m_panelAgeTips) m_panelAgeTips->SetActive(true);
+            },
+            *this);
+    if (auto closeAge = FindWidgetUnder(m_RootObj, "Button_CloseAgeTips"))
+        Register(
+            *closeAge,
+            [this](platform::GameObject&) {
+                if (m_panelAgeTips) m_panelAgeTips->SetActive(false);
+            },
+            *this);
+    if (m_objLogin) m_objLogin->SetActive(false);
+    if (m_panelAgeTips) m_panelAgeTips->SetActive(false);
+}
+
+void LoginLogic::SetVisible(bool bShow) {
+    if (bShow) {
+        if (!GameMain::m_GameMainPlayer) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        if (CMainRole* role = Role()) role->Init();
+        TapTapLogin = Stored(Config::kLastLoginType) == "taptap";
+        Logic::SetVisible(bShow);
+        OnLogin();
+        SetLabel(m_labelVersion, platform::Application::version);
+        return;
+    }
+    Logic::SetVisible(bShow);
+}
+
+void LoginLogic::OnLogin() {
+    if (!Role()) return;
+    if (!m_bInitConfig) CheckConfig();
+    if (!FCMData::Instance().OpenFCM() || FCMData::CheckOldPlayer()) {
+        CheckReqServerData();
+        return;
+    }
+    if (AgreementLogic* agreement = AgreementLogic::GetInstance()) {
+        agreement->SetShowMainUI(true);
+        agreement->SetVisible(true);
+    }
+}
+
+void LoginLogic::CheckConfig() {
+    const std::string strAccount = Stored(Config::kAccountName);
+    const std::string strPassword = Stored(Config::kAccountPassWord);
+    const std::string strServer = Stored(Config::kServerID);
+    if (!strAccount.empty() && !strPassword.empty()) {
+        m_strLastAccount = strAccount;
+        m_stAccount.szID = strAccount;
+        m_stAccount.szPwd = strPassword;
+        if (auto* input = Input(m_inputUser)) input->value = strAccount;
+        if (auto* input = Input(m_inputPassword)) input->value = strPassword;
+    }
+    const int32_t nServer = !strServer.empty() ? ParseInt32OrZero(strServer) : (!strAccount.empty() ? 1 : 0);
+    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) {
+        select->m_nSelectServerID = nServer;
+        select->m_nLastServerID = nServer;
+    }
+    m_bInitConfig = true;
+    if (strAccount.empty())
+        if (auto* input = Input(m_inputUser))
+            input->value = RandomString::Instance().GetRandomString(10, true, false, false, false, "vq");
+    if (strPassword.empty())
+        if (auto* input = Input(m_inputPassword)) input->value = SecureGuestPassword(6);
+}
+
+void LoginLogic::CheckReqServerData() {
+    const int32_t nToday = TodayOfMonth()();
+    if (ParseInt32OrZero(platform::PlayerPrefs::GetString(kFcmTip, "0")) != nToday) {
+        ShowWarmBox(eEnumType_YoungTip1, [this](bool) { FCMTipCallBack(); });
+        return;
+    }
+    FCMTipCallBack();
+}
+
+void LoginLogic::FCMTipCallBack() {
+    platform::PlayerPrefs::SetString(kFcmTip, IntToString(TodayOfMonth()()));
+    if (!IsOldAccount()) {
+        ShowLoginUI();
+        return;
+    }
+    if (MsgMgrInstance::PlatForm < 1 || IsNetServerListLoaded()) {
+        FCMTipCallBack_1();
+        return;
+    }
+    m_bMiniGameWaitLogin = true;
+    m_fMiniGameWaitLoginTime = 0.0f;
+    ShowWaiting(true);
+}
+
+bool LoginLogic::IsOldAccount() const {
+    if (LoginNet::Instance().m_bUseGMLogin) return true;
+    if (!Stored(Config::kAccountName).empty() && !Stored(Config::kAccountPassWord).empty()) return false;
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    if (!role) return false;
+    const BaseDataInfo* base = role->GetBaseInfo();
+    const bool bBound = base && base->m_nBindAccount != 0;
+    return !bBound && IsNineteenDigits(role->AccountName());
+}
+
+void LoginLogic::FCMTipCallBack_1() {
+    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) select->InitOldServerID();
+    ReqServerData();
+}
+
+void LoginLogic::ReqServerData() {
+    if (CMainRole* role = Role()) role->CheckData();
+    if (QuonSdk::g_platform == ePlatform_xiao7) return;
+    m_strMustUpdateURL.clear();
+    m_strUpdateText.clear();
+    m_bForceUpdate = false;
+    m_bCanEnter = true;
+    m_bEnterWorld = false;
+    LoginNet::Instance().ReqLogin(false, false);
+}
+
+void LoginLogic::ShowLoginUI() {
+    m_bShowNewAccount = true;
+    if (m_objLogin) m_objLogin->SetActive(true);
+    if (auto toggle = FindWidgetUnder(m_RootObj, "checkbox_password"))
+        if (auto* t = toggle->GetComponent<platform::UIToggle>()) t->Set(false);
+    if (auto* input = Input(m_inputPassword)) input->isPassword = true;
+    CheckAgree();
+    RefreshLastServerInfo();
+}
+
+void LoginLogic::CheckAgree() {
+    m_bAgree = ParseInt32OrZero(Stored(Config::kIsAgree)) > 0;
+    SetAgree(m_bAgree);
+}
+
+void LoginLogic::SetAgree(bool bAgree) {
+    m_bAgree = bAgree;
+    if (m_spriteAgree) m_spriteAgree->SetActive(m_bAgree);
+    Config::GetInstance().SetValue(std::string(Config::kIsAgree), m_bAgree ? "1" : "0");
+}
+
+void LoginLogic::RefreshLastServerInfo() {
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    const int32_t nID = select ? select->m_nSelectServerID : 0;
+    const ServerListXML::ServerMap list = ServerListXML::Instance().GetServerList();
+    const auto* info = nID >= 1 ? list.Find(nID) : nullptr;
+    if (info && *info) {
+        SetLabel(m_labelLastServer, (*info)->strServerName);
+        if (m_labelNewServer) m_labelNewServer->SetActive((*info)->bNew);
+    } else if (m_labelNewServer) {
+        m_labelNewServer->SetActive(false);
+    }
+}
+
+void LoginLogic::SetEnterEnabled(bool bEnabled) {
+    if (!m_btnEnter) return;
+    if (auto* button = m_btnEnter->GetComponent<platform::UIButton>()) button->isEnabled = bEnabled;
+}
+
+bool LoginLogic::IsEnterEnabled() const {
+    const auto* button = m_btnEnter ? m_btnEnter->GetComponent<platform::UIButton>() : nullptr;
+    return !button || button->isEnabled;
+}
+
+void LoginLogic::Button_EnterOnClick(platform::GameObject* obj) {
+    Config::GetInstance().SetValue(std::string(Config::kLastLoginType), "NotTapTap");
+    if (!obj) SetAgree(true);
+    if (!m_bAgree) {
+        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_NotAgree));
+        return;
+    }
+    LastLoginClickTime = Now();
+    LogicCommon::Instance().Info("qingqiudenglu");
+    const platform::UIInput* user = Input(m_inputUser);
+    const platform::UIInput* pass = Input(m_inputPassword);
+    if (!TryLogin(user ? user->value : std::string(), pass ? pass->value : std::string()) && m_bShowNewAccount)
+        SetEnterEnabled(true);
+}
+
+bool LoginLogic::TryLogin(const std::string& strAccount, const std::string& strPassword) {
+    if (strAccount.empty() || strPassword.empty()) {
+        ShowWarmBox(eEnumType_EnterUsePass);
+        return false;
+    }
+    if (!IsDigitOrLetter(strAccount) || !IsDigitOrLetter(strPassword)) {
+        ShowWarmBox(eEnumType_BindAcc_Text);
+        return false;
+    }
+    SetEnterEnabled(false);
+    SetAccountInfoID(strAccount);
+    SetAccountInfoPwd(strPassword);
+    SaveData();
+    LoginNet::Instance().ReqLoginNew(strAccount, strPassword);
+    return true;
+}
+
+void LoginLogic::SaveData() {
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    m_nEnterServerID = select ? select->GetSelectServerID() : 0;
+    SetAccountInfoServerID(m_nEnterServerID);
+    SaveConfigInfo();
+}
+
+void LoginLogic::SetAccountInfo(const std::string& strName, const std::string& strPassword) {
+    if (auto* input = Input(m_inputUser)) input->value = strName;
+    if (auto* input = Input(m_inputPassword)) input->value = strPassword;
+    Button_EnterOnClick(nullptr);
+}
+
+void LoginLogic::SetAccountInfoID(const std::string& strID) {
+    m_stAccount.szID = strID;
+    if (!TapTapLogin) Config::GetInstance().SetValue(std::string(Config::kAccountName), strID);
+}
+
+void LoginLogic::SetAccountInfoPwd(const std::string& strPwd) {
+    m_stAccount.szPwd = strPwd;
+    if (!TapTapLogin) Config::GetInstance().SetValue(std::string(Config::kAccountPassWord), strPwd);
+}
+
+void LoginLogic::SetAccountInfoServerID(int32_t nID) {
+    Config::GetInstance().SetValue(std::string(Config::kServerID), IntToString(nID));
+}
+
+void LoginLogic::SaveConfigInfo() { Config::GetInstance().SaveConfig(); }
+
+void LoginLogic::ClearAccountInfo() {
+    Config::GetInstance().SetValue(std::string(Config::kAccountName), "");
+    Config::GetInstance().SetValue(std::string(Config::kAccountPassWord), "");
+    SaveConfigInfo();
+}
+
+std::string LoginLogic::GetDictConfigValue(const std::string& strKey) const { return Stored(strKey); }
+
+void LoginLogic::SetDictConfigValue(const std::string& strKey, const std::string& strValue) {
+    Config::GetInstance().SetValue(strKey, strValue);
+}
+
+void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) {
+    if (strAccount.empty() || strPassword.empty()) return;
+    if (CMainRole* role = Role()) {
+        role->SetAccountName(strAccount);
+        role->SetPassword(strPassword);
+    }
+    SetAccountInfoID(strAccount);
+    SetAccountInfoPwd(strPassword);
+    SaveConfigInfo();
+}
+
+void LoginLogic::SetChangePassSucc(const std::string& strPassword) {
+    if (strPassword.empty()) return;
+    if (CMainRole* role = Role()) role->SetPassword(strPassword);
+    SetAccountInfoPwd(strPassword);
+    SaveConfigInfo();
+}
+
+void LoginLogic::UpdateUI(float fTime, float fDTime) {
+    (void)fTime;
+    if (m_fStartLoginTime >= 0.0f) {
+        m_fStartLoginTime += fDTime;
+        if (m_fStartLoginTime >= kLoginTimeOut) {
+            m_fStartLoginTime = -1.0f;
+            LoginError();
+            ShowWaiting(false);
+        }
+    }
+    if (m_fMiniGameWaitLoginTime >= 0.0f) {
+        m_fMiniGameWaitLoginTime += fDTime;
+        if (m_fMiniGameWaitLoginTime >= kServerListTimeOut) {
+            m_fMiniGameWaitLoginTime = -1.0f;
+            LoginError();
+            ShowWaiting(false);
+        }
+    }
+    if (Now() - LastLoginClickTime > kEnterReEnable) {
+        SetEnterEnabled(true);
+        LastLoginClickTime = Now();
+    }
+    if (m_fLogOutTime > 0.0f) {
+        m_fLogOutTime -= fDTime;
+        if (m_fLogOutTime <= 0.0f) {
+            LogOut2();
+            return;
+        }
+    }
+    LoginNet& net = LoginNet::Instance();
+    if (net.m_eCurState != eCS_Normal) {
+        m_curTime += fDTime;
+        if (m_curTime < 1.0f) return;
+        m_curTime = 0.0f;
+        ShowLoadText();
+    }
+    if (m_bNeedCheckCloseNet && NetworkUtility::IsClosed(0)) {
+        m_bNeedCheckCloseNet = false;
+        net.SendLoginVefiryCode(false);
+    }
+    if (m_bMiniGameWaitLogin && IsNetServerListLoaded()) {
+        m_bMiniGameWaitLogin = false;
+        m_fMiniGameWaitLoginTime = -1.0f;
+        FCMTipCallBack_1();
+    }
+}
+
+void LoginLogic::ShowLoadText() {
+    eString_EnumType eText = eEnumType_ChangeChecking;
+    switch (LoginNet::Instance().m_eCurState) {
+        case eCS_UpLoading: eText = eEnumType_DataUpLoading; break;
+        case eCS_DownLoading: eText = eEnumType_DataDownLoading; break;
+        default: break;
+    }
+    m_strLoadText = AccountText(eText) + std::string(static_cast<size_t>(m_nPoint + 1), '.');
+    m_nPoint = m_nPoint >= 4 ? 0 : m_nPoint + 1;
+}
+
+void LoginLogic::AckLoginSucc() {
+    CMainRole* role = Role();
+    if (!role || role->OnlyID() < 1) return;
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    const int32_t nSelect = select ? select->GetSelectServerID() : 0;
+    const int32_t nLast = select ? select->GetLastServerID() : 0;
+    if ((role->AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return;
+    role->GetCharInfo().Clear();
+    RWCharData& files = RWCharData::Instance();
+    const int64_t lNow =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    files.ChangOldDataName(role->AccountName(), lNow, nLast);
+    if (files.FindNewDataName(m_stAccount.szID, nSelect)) role->Init();
+    files.CheckFileCount(kMaxOldSaves);
+}
+
+void LoginLogic::AckLogin() {
+    CMainRole* role = Role();
+    if (!role) return;
+    ++m_nAckLoginCount;
+    m_bEnterWorld = true;
+    if (CommonDefine::m_bComCore) {
+        m_bNeedIDCardCheck = false;
+    } else if (m_bNeedIDCardCheck && !GlobleConfig::IsDebugMoney()) {
+        GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Register, true);
+        return;
+    }
+    if (!role->Name().empty()) {
+        ReqEnter();
+    } else {
+        GameMain::GetInstance().SwitchGameState(eGameState::eCreate);
+    }
+}
+
+void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
+    (void)bPressYes;
+    (void)bCreate;
+    CMainRole* role = Role();
+    if (!role) return;
+    if (const BaseDataInfo* base = role->GetBaseInfo(); base && base->m_bFirstGame)
+        LogicCommon::Instance().Info("EnterMainCity");
+    // The first entry into the world: the main city's map change is not in
+    // the client yet, so the world state opens directly.
+    role->CheckEnterWorld(true);
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
+}
+
+void LoginLogic::MustUpdate() {
+    const LoginNet& net = LoginNet::Instance();
+    std::string strAccount = net.m_strTmpAccount;
+    if (strAccount.empty())
+        if (const CMainRole* role = Role()) strAccount = role->AccountName();
+    std::string text = AccountText(eEnumType_MustUpdate) + "\n" + strAccount;
+    if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
+    MessageBoxLogic::Instance().Show(
+        AccountText(eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
+        m_bForceUpdate ? eTypeConfirm : eTypeYesOrNo, true);
+    if (m_bShowNewAccount) SetEnterEnabled(true);
+}
+
+void LoginLogic::JumpDownCallBack(bool bPress) {
+    if (!bPress) {
+        OnUpdateEnterWorld();
+        return;
+    }
+    // The address comes from the server: only an absolute web address is
+    // opened, and never through a shell.
+    if (!m_strMustUpdateURL.empty()) platform::Application::OpenURL(m_strMustUpdateURL);
+}
+
+void LoginLogic::OnUpdateEnterWorld() {
+    m_bCanEnter = true;
+    if (!m_bEnterWorld && LoginNet::Instance().m_bDataLoaded) AckLogin();
+}
+
+void LoginLogic::LoginErrorBox(eString_EnumType eText, bool bNoClick) {
+    ShowWarmBox(eText, {}, eTypeConfirm, bNoClick);
+    if (m_bShowNewAccount) SetEnterEnabled(true);
+}
+
+void LoginLogic::LoginError() {
+    LoginErrorBox(eEnumType_NeedLogin, false);
+    LoginNet::Instance().CloseNetwork();
+    LogicCommon::m_bNotGame = true;
+    MsgMgr::GetInstance().SetCanSendMsg(false);
+}
+
+void LoginLogic::AckPasswordErr() { LoginErrorBox(eEnumType_PasswordErr, false); }
+void LoginLogic::AckServerIDErr() { LoginErrorBox(eEnumType_ServerIDErr, false); }
+void LoginLogic::AckOtherOnline() { LoginErrorBox(eEnumType_OtherOnline, true); }
+void LoginLogic::AckDeleteAccount() { LoginErrorBox(eEnumType_DeleteAccount_Tips_3, !m_bShowNewAccount); }
+void LoginLogic::PleaseQuit() { ShowWarmBox(eEnumType_ChangeAccountSucceed, {}, eTypeConfirm, true); }
+
+void LoginLogic::LogOut() {
+    DebugCustom::Log("LogOut");
+    if (CMainRole* role = Role()) role->SaveData();
+    LoginNet::Instance().CloseNetwork();
+    m_fLogOutTime = kLogOutDelay;
+    LoginNet::Instance().m_eCurState = eCS_LogOut;
+}
+
+void LoginLogic::LogOut2() {
+    ClearState();
+    ClearAllData();
+    LoginNet& net = LoginNet::Instance();
+    net.m_bReLogin = false;
+    net.m_bPlatLogined = false;
+    GameMain::GetInstance().SwitchGameState(eGameState::eLogin);
+    MsgMgr::GetInstance().SetLogOutLogin(true);
+}
+
+void LoginLogic::ClearState() {
+    LoginNet::Instance().m_eCurState = eCS_Normal;
+    m_curTime = 0.0f;
+    m_nPoint = 0;
+}
+
+void LoginLogic::ClearAllData() {
+    if (CMainRole* role = Role()) {
+        role->LeaveScene();
+        role->ClearCharData(false);
+    }
+    GameMain::GetInstance().Clean(true);
+    GameMain::m_GameMainPlayer.reset();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (hub.m_pAllUIDefines) hub.m_pAllUIDefines->ClearUIData();
+}
+
+void LoginLogic::CoverSaveDataCallBack(bool bPress) {
+    LoginNet& net = LoginNet::Instance();
+    if (!bPress) {
+        net.m_pChangeAccountInfo.reset();
+        return;
+    }
+    if (const auto& info = net.m_pChangeAccountInfo) {
+        const int32_t nResult =
+            RWCharData::Instance().ChangeAccount(info->lOnlyID, info->strAccount, info->strPassWord);
+        if (CMainRole* role = Role()) role->CheckWriteSaveFileResult(nResult);
+    }
+    PleaseQuit();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,31 @@
+#include "AccountFixture.h"
+
+#include "../tables/TableText.h"
+
+namespace tolvane::test {
+
+namespace {
+
+struct StringName {
+    int32_t id;
+    const char* name;
+};
+
+constexpr StringName kNames[] = {
+#define TOLVANE_STRING_ID(value, name) {value, #name},
+#include "tables/eString_EnumTypeList.h"
+#undef TOLVANE_STRING_ID
+};
+
+}  // namespace
+
+void AccountTest::LoadStringNames() {
+    AllTableDefines::RegisteAllTables();
+    auto* table = dynamic_cast<CStringTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String));
+    ASSERT_NE(table, nullptr);
+    TableText text(4);
+    for (const StringName& entry : kNames) text.Row({{0, std::to_string(entry.id)}, {2, entry.name}});
+    ASSERT_TRUE(text.LoadInto(*table));
+}
+
+}  // namespace tolvane::test

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "AccountFixture.h"
+#include "account/FCMData.h"
+#include "character/BaseDataInfo.h"
+#include "character/LogicCommonNet.h"
+#include "character/RWCharData.h"
+#include "core/GlobleConfig.h"
+#include "platform/Application.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/UIWidgets.h"
+#include "ui/MessageTipsLogic.h"
+
+namespace tolvane::test {
+namespace {
+
+class LoginScreenTest : public AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        SetServers({Server(1, "一服"), Server(2, "二服", false, true)});
+    }
+    // Shows the login window as the login state does.
+    void ShowLogin() { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Login, true); }
+    std::string Input(const std::string& name) { return driver.InputText("Login/" + name); }
+    // Writes the role to the local save, which showing the window reads.
+    static void KeepInSave() {
+        Net().m_bDataLoaded = true;
+        Role().SaveData();
+        Net().m_bDataLoaded = false;
+    }
+};
+
+bool AllIn(const std::string& text, std::string_view set) {
+    for (const char c : text)
+        if (set.find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+TEST_F(LoginScreenTest, AnEmptyConfigurationGeneratesAGuestAndAsksForConsent) {
+    StartUI();
+    ShowLogin();
+    const std::string account = Input("usename");
+    ASSERT_EQ(account.size(), 10u);
+    EXPECT_EQ(account.substr(0, 2), "vq");
+    EXPECT_TRUE(AllIn(account.substr(2), "23456789")) << account;
+    const std::string password = Input("password");
+    EXPECT_EQ(password.size(), 6u);
+    EXPECT_TRUE(AllIn(password, "23456789abcdefghjkmnpqrstuvwxyzABCDEFGHJKMNPQRSTUVWXYZ")) << password;
+    EXPECT_EQ(Select().m_nSelectServerID, 0);
+    EXPECT_TRUE(Agreement().IsShow());
+    EXPECT_TRUE(Agreement().IsShowMainUI());
+    EXPECT_FALSE(Login().IsUseNewAccount()) << "the form waits for consent";
+    EXPECT_TRUE(Stored("AccountName").empty()) << "nothing is stored before a login attempt";
+}
+
+TEST_F(LoginScreenTest, GuestPasswordsDoNotRepeat) {
+    StartUI();
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        Login().m_bInitConfig = false;
+        Login().CheckConfig();
+        seen.insert(Input("password"));
+    }
+    EXPECT_GT(seen.size(), 15u) << "drawn from the secure source, not from one seed";
+}
+
+TEST_F(LoginScreenTest, StoredChoicesFillTheFormAndPickTheServer) {
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* server;
+        int32_t nServer;
+        bool bFilled;
+    };
+    const Case cases[] = {
+        {"player01", "secret1", "", 1, true},   // an account without "ServerID": server 1
+        {"player01", "secret1", "2", 2, true},  // the stored server
+        {"player01", "", "", 1, false},         // no password: the inputs are not filled from the file
+    };
+    for (const Case& c : cases) {
+        ResetProcessState();
+        SetUp();
+        Config::GetInstance().SetValue("AccountName", c.account);
+        if (*c.password) Config::GetInstance().SetValue("AccountPassWord", c.password);
+        if (*c.server) Config::GetInstance().SetValue("ServerID", c.server);
+        StartUI();
+        ShowLogin();
+        SCOPED_TRACE(std::string(c.account) + "/" + c.password + "/" + c.server);
+        EXPECT_EQ(Select().m_nSelectServerID, c.nServer);
+        EXPECT_EQ(Select().m_nLastServerID, c.nServer);
+        if (c.bFilled) {
+            EXPECT_EQ(Input("usename"), c.account);
+            EXPECT_EQ(Input("password"), c.password);
+            EXPECT_EQ(Login().GetAccountID(), c.account);
+        } else {
+            EXPECT_EQ(Input("usename"), "") << "the account input keeps its text: no guest name";
+            EXPECT_EQ(Input("password").size(), 6u) << "a random password";
+        }
+    }
+}
+
+TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
+    FCMData::Instance().OpenFCM(false);
+    StartUI();
+    ShowLogin();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"YoungTip1"});
+    ASSERT_TRUE(Answer(true));
+    EXPECT_EQ(platform::PlayerPrefs::GetString("fcmtishi"), "12");
+    EXPECT_TRUE(Login().IsUseNewAccount()) << "a new account sees the form after the tip";
+    // The same day again: no tip.
+    Login().SetVisible(false);
+    Login().SetVisible(true);
+    EXPECT_TRUE(BoxTexts().empty());
+    // The 12th of the next month looks the same: still no tip; another day shows it.
+    today = 13;
+    Login().SetVisible(true);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"YoungTip1"});
+}
+
+TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentialsAreStored) {
+    FCMData::Instance().OpenFCM(false);
+    platform::PlayerPrefs::SetString("fcmtishi", "12");
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("1234567890123456789");
+    KeepInSave();
+    StartUI();
+    ShowLogin();
+    EXPECT_FALSE(Login().IsUseNewAccount()) << "an old account logs in without the form";
+    EXPECT_GE(Login().m_fStartLoginTime, 0.0f) << "the stored-credential login started";
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+
+    ResetProcessState();
+    SetUp();
+    FCMData::Instance().OpenFCM(false);
+    platform::PlayerPrefs::SetString("fcmtishi", "12");
+    Config::GetInstance().SetValue("AccountName", "player01");
+    Config::GetInstance().SetValue("AccountPassWord", "secret1");
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("1234567890123456789");
+    KeepInSave();
+    StartUI();
+    ShowLogin();
+    EXPECT_TRUE(Login().IsUseNewAccount()) << "stored credentials show the form";
+}
+
+TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
+    FCMData::Instance().OpenFCM(false);
+    platform::PlayerPrefs::SetString("fcmtishi", "12");
+    StartUI();
+    ShowLogin();
+    ASSERT_TRUE(Login().IsUseNewAccount());
+    ASSERT_TRUE(driver.Click("Login/Button_Enter"));
+    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "NotAgree");
+    ASSERT_TRUE(driver.Click("Login/Button_Agree"));
+    EXPECT_EQ(Stored("IsAgree"), "1");
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* box;
+    };
+    for (const Case& c :
+         {Case{"", "abcdef", "EnterUsePass"}, Case{"abc", "abcdef", "BindAcc_Text"},
+          Case{"abcdefg", "abc de", "BindAcc_Text"}, Case{"abcdefghijklmnopq", "abcdef", "BindAcc_Text"}}) {
+        MessageBoxLogic::Instance().Clear();
+        driver.Find("Login/usename")->GetComponent<platform::UIInput>()->value = c.account;
+        driver.Find("Login/password")->GetComponent<platform::UIInput>()->value = c.password;
+        ASSERT_TRUE(driver.Click("Login/Button_Enter"));
+        EXPECT_EQ(LastBox(), c.box) << c.account << "/" << c.password;
+        EXPECT_TRUE(driver.IsEnabled("Login/Button_Enter")) << "a refused Enter stays enabled";
+    }
+}
+
+TEST_F(LoginScreenTest, CheckYoungAndCheckOldPlayer) {
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    FCMData& fcm = FCMData::Instance();
+    for (const int32_t young : {0, 2}) {
+        Role().SetYoung(young);
+        EXPECT_FALSE(fcm.CheckYoung()) << young;
+    }
+    Role().SetYoung(1);
+    fcm.OpenFCM(false);
+    EXPECT_FALSE(fcm.CheckYoung()) << "the switch is off";
+    EXPECT_TRUE(BoxTexts().empty());
+    fcm.OpenFCM(true);
+    EXPECT_TRUE(fcm.CheckYoung());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Young14"});
+
+    EXPECT_FALSE(FCMData::CheckOldPlayer());
+    Role().SetOnlyID(77);
+    EXPECT_TRUE(FCMData::CheckOldPlayer());
+}
+
+TEST_F(LoginScreenTest, TheUpdateBoxOpensOnlyAWebAddressAndNoGoesOn) {
+    StartUI();
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    for (const char* url : {"https://example.com/app.apk", "http://example.com/a"}) {
+        Login().m_strMustUpdateURL = url;
+        Login().JumpDownCallBack(true);
+    }
+    for (const char* url : {"file:///tmp/x", "example.com/a", "https://a b", "sh -c 'rm'"}) {
+        Login().m_strMustUpdateURL = url;
+        Login().JumpDownCallBack(true);
+    }
+    EXPECT_EQ(platform::Application::openedURLs,
+              (std::vector<std::string>{"https://example.com/app.apk", "http://example.com/a"}));
+    Login().m_bCanEnter = false;
+    Login().JumpDownCallBack(false);
+    EXPECT_TRUE(Login().m_bCanEnter);
+}
+
+// A second account on the same device: the first account's save is set aside
+// and comes back when that account logs in again on the same server.
+class SaveSwapTest : public LoginScreenTest {
+protected:
+    void LogInAs(const std::string& account, int64_t onlyId, int32_t server) {
+        Login().m_stAccount.szID = account;
+        Select().m_nSelectServerID = server;
+        Login().AckLoginSucc();
+        // The server's answer then fills the role of the new account.
+        if (Role().AccountName() != account) {
+            Role().SetAccountName(account);
+            Role().SetOnlyID(onlyId);
+            if (BaseDataInfo* base = Role().GetBaseInfo()) base->m_nServerID = server;
+        }
+        Select().m_nLastServerID = server;
+        Net().m_bDataLoaded = true;
+        Role().SaveData();
+    }
+};
+
+TEST_F(SaveSwapTest, ASecondAccountKeepsTheFirstsSaveAndLoggingBackRestoresIt) {
+    StartUI();
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("firstone");
+    Role().SetOnlyID(11);
+    Role().SetName("甲");
+    Select().m_nLastServerID = 1;
+    Net().m_bDataLoaded = true;
+    Role().SaveData();
+
+    LogInAs("secondone", 22, 1);
+    EXPECT_EQ(Role().AccountName(), "secondone");
+    Role().SetName("乙");
+    Role().SaveData();
+
+    LogInAs("firstone", 11, 1);
+    EXPECT_EQ(Role().AccountName(), "firstone") << "the old copy came back";
+    EXPECT_EQ(Role().OnlyID(), 11);
+}
+
+TEST_F(SaveSwapTest, TheHundredAndFirstCopyRemovesTheOldest) {
+    StartUI();
+    std::filesystem::create_directories(folder.Path() / "save");
+    for (int i = 0; i < 100; ++i)
+        std::ofstream(folder.Path() / "save" /
+                      ("charinfo_old_acc" + std::to_string(i) + "_1_" + std::to_string(1000 + i) + ".bytes"))
+            << "x";
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("firstone");
+    Role().SetOnlyID(11);
+    Select().m_nLastServerID = 1;
+    Net().m_bDataLoaded = true;
+    Role().SaveData();
+    LogInAs("secondone", 22, 1);
+    int32_t copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        if (entry.path().filename().string().rfind("charinfo_old_", 0) == 0) ++copies;
+    EXPECT_EQ(copies, 100);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save" / "charinfo_old_acc0_1_1000.bytes"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save" / "charinfo_old_acc1_1_1001.bytes"));
+}
+
+TEST_F(SaveSwapTest, TheSameAccountAndServerSwapsNothing) {
+    StartUI();
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("firstone");
+    Role().SetOnlyID(11);
+    Role().SetName("甲");
+    Login().m_stAccount.szID = "firstone";
+    Select().m_nSelectServerID = 1;
+    Select().m_nLastServerID = 1;
+    Login().AckLoginSucc();
+    EXPECT_EQ(Role().Name(), "甲") << "nothing cleared";
+}
+
+}  // namespace
+}  // namespace tolvane::test

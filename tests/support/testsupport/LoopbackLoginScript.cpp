@@ -1,0 +1,100 @@
+#include "testsupport/LoopbackLoginScript.h"
+
+#include <algorithm>
+
+#include "platform/Compression.h"
+
+namespace tolvane::test {
+
+namespace {
+
+constexpr uint32_t kChunkArea = 60000;
+constexpr size_t kRoleHead = 148;
+
+void PutLE(std::vector<uint8_t>& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+std::string Flag(bool b) { return b ? "1" : "0"; }
+
+}  // namespace
+
+std::vector<uint8_t> LoopbackLoginScript::Compress(const std::string& text) {
+    std::vector<uint8_t> out(text.size() + text.size() / 10 + 64);
+    uint64_t length = out.size();
+    platform::CompressBlock(out.data(), &length, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    out.resize(static_cast<size_t>(length));
+    return out;
+}
+
+std::vector<uint8_t> LoopbackLoginScript::ChunkFrame(int16_t code, int32_t index, uint32_t length, uint32_t total,
+                                                     const std::vector<uint8_t>& data, int32_t dataType) {
+    std::vector<uint8_t> body;
+    body.reserve(4 + kRoleHead + 12 + kChunkArea);
+    if (code == 2120) PutLE(body, static_cast<uint32_t>(dataType), 4);
+    body.resize(body.size() + kRoleHead, 0);
+    PutLE(body, static_cast<uint32_t>(index), 4);
+    PutLE(body, length, 4);
+    PutLE(body, total, 4);
+    const size_t at = body.size();
+    body.resize(at + kChunkArea, 0);
+    std::copy_n(data.begin(), std::min<size_t>(data.size(), kChunkArea), body.begin() + static_cast<ptrdiff_t>(at));
+    return MakeFrame(code, body);
+}
+
+std::vector<std::vector<uint8_t>> LoopbackLoginScript::Chunks(int16_t code, const std::string& text, int32_t count,
+                                                              int32_t dataType) {
+    const std::vector<uint8_t> packed = Compress(text);
+    const size_t per = (packed.size() + static_cast<size_t>(count) - 1) / static_cast<size_t>(count);
+    std::vector<std::vector<uint8_t>> frames;
+    for (int32_t i = 0; i < count; ++i) {
+        const size_t from = std::min(packed.size(), per * static_cast<size_t>(i));
+        const size_t to = std::min(packed.size(), from + per);
+        const std::vector<uint8_t> part(packed.begin() + static_cast<ptrdiff_t>(from),
+                                        packed.begin() + static_cast<ptrdiff_t>(to));
+        frames.push_back(ChunkFrame(code, i, static_cast<uint32_t>(part.size()), static_cast<uint32_t>(packed.size()),
+                                    part, dataType));
+    }
+    return frames;
+}
+
+LoopbackGameServer::Responder LoopbackLoginScript::Responder() {
+    return [this](const WireFrame& frame) { return Answer(frame); };
+}
+
+std::vector<std::vector<uint8_t>> LoopbackLoginScript::Answer(const WireFrame& frame) {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::vector<uint8_t>> out;
+    switch (frame.code) {
+        case 4: out.push_back(frame.bytes); break;
+        case 3:
+            if (lVersifyRandKey != 0)
+                out.push_back(MakeTextFrame(1229, R"({"1VY":")" + std::to_string(lVersifyRandKey) + R"("})"));
+            out.push_back(MakeTextFrame(
+                1057, R"({"1RT":")" + std::to_string(nVerifyRet) + R"(","2CA":")" + Flag(bClientData) + R"("})"));
+            break;
+        case 2: {
+            if (!bAnswerLogin) break;
+            out.push_back(MakeTextFrame(1272, R"({"2RT":")" + std::to_string(nLoginRet) + R"("})"));
+            if (nLoginRet != 0) break;
+            if (nIDCardStatus)
+                out.push_back(MakeTextFrame(1349, R"({"1IS":")" + std::to_string(*nIDCardStatus) + R"(","2LN":"1"})"));
+            if (strSnapshot.empty()) break;
+            if (!bSplit) {
+                for (auto& chunk : Chunks(1002, strSnapshot, nChunks)) out.push_back(std::move(chunk));
+            } else {
+                for (auto& chunk : Chunks(2120, strSnapshot, nChunks, 0)) out.push_back(std::move(chunk));
+                for (auto& chunk : Chunks(2120, strSecondPart, 1, 1)) out.push_back(std::move(chunk));
+            }
+            break;
+        }
+        case 88:
+            if (nCreateResult)
+                out.push_back(MakeTextFrame(1183, R"({"1RT":")" + std::to_string(*nCreateResult) + R"("})"));
+            break;
+        default: break;
+    }
+    return out;
+}
+
+}  // namespace tolvane::test

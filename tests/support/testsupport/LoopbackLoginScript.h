@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testsupport/LoopbackGameServer.h"
+
+namespace tolvane::test {
+
+// The game server's side of a login, from a script, for the loopback game
+// server: it answers the verification step (3) with 1057 (and the login key
+// 1229 first when one is set), the login (2) with 1272, the real-name state
+// 1349 and the character snapshot cut into numbered chunks (1002, or 2120 in
+// two parts), and echoes pings (4). Role creation (88) gets no answer unless
+// a creation result is scripted. The script may be changed between frames.
+class LoopbackLoginScript {
+public:
+    int32_t nVerifyRet = 1;    // 1057 m_nRet
+    bool bClientData = false;  // 1057 m_bClientData
+    int64_t lVersifyRandKey = 0;
+    int32_t nLoginRet = 0;  // 1272 m_nRet
+    bool bAnswerLogin = true;
+    std::optional<int32_t> nIDCardStatus = 0;  // 1349 sent with bLogin; none: not sent
+    std::string strSnapshot;                   // the whole snapshot's JSON; empty: no data
+    int32_t nChunks = 3;
+    // Sent as 2120: the first part (type 0) then the second (type 1).
+    bool bSplit = false;
+    std::string strSecondPart;
+    std::optional<int32_t> nCreateResult;  // 1183 nResult for a creation request
+
+    LoopbackGameServer::Responder Responder();
+    std::vector<std::vector<uint8_t>> Answer(const WireFrame& frame);
+
+    // The JSON compressed as the server sends it (zlib).
+    static std::vector<uint8_t> Compress(const std::string& text);
+    // One chunk message: the 148-byte role head, the chunk's number, its
+    // length and the total, then the 60,000-byte payload area (2120 puts the
+    // part type before it all). Lengths are written as given, so a test can
+    // make a chunk lie about them.
+    static std::vector<uint8_t> ChunkFrame(int16_t code, int32_t index, uint32_t length, uint32_t total,
+                                           const std::vector<uint8_t>& data, int32_t dataType = 0);
+    // The compressed text cut into `count` chunks.
+    static std::vector<std::vector<uint8_t>> Chunks(int16_t code, const std::string& text, int32_t count,
+                                                    int32_t dataType = 0);
+
+private:
+    std::mutex m_mutex;
+};
+
+}  // namespace tolvane::test
