@@ -112,7 +112,7 @@ void AgreementLogic::Button_GuiardCancleOnButtonClick() {
         [](bool bYes) {
             if (bYes) platform::Application::Quit();
         },
-        eTypeYesOrNo);
+        eTypeYesNo);
 }
 
 void AgreementLogic::Button_BackAgreeOnButtonClick() {

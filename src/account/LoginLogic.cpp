@@ -561,7 +561,7 @@ void LoginLogic::MustUpdate() {
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
     MessageBoxLogic::Instance().Show(
         AccountText(eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
-        m_bForceUpdate ? eTypeConfirm : eTypeYesOrNo, true);
+        m_bForceUpdate ? eTypeConfirm : eTypeYesNo, true);
     if (m_bShowNewAccount) SetEnterEnabled(true);
 }
 

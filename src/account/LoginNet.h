@@ -116,9 +116,6 @@ public:
     bool m_bNeedConnect = false;
     bool m_bCurReLogin = false;
 
-    // ---- used by the common request hub's error boxes ----
-    // The account of the login under way; the data-error box shows it.
-    std::string m_strTmpAccount;
 
 private:
     // Takes one chunk into the receive buffer; true when the transfer is

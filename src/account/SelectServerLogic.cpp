@@ -214,7 +214,7 @@ void SelectServerLogic::Button_OKSelServerOnButtonClick() {
     const LoginLogic* login = LoginLogic::GetInstance();
     if (login && m_nTmpSelectServerID == login->m_nEnterServerID) return;
     ShowWarmBox(
-        eEnumType_SelServer, [this](bool bYes) { _callBackSelServer(bYes); }, eTypeYesOrNo);
+        eEnumType_SelServer, [this](bool bYes) { _callBackSelServer(bYes); }, eTypeYesNo);
 }
 
 void SelectServerLogic::Button_CloseSelServerOnButtonClick() {
