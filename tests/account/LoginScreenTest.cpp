@@ -114,6 +114,7 @@ TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
     EXPECT_EQ(platform::PlayerPrefs::GetString("fcmtishi"), "12");
     EXPECT_TRUE(Login().IsUseNewAccount()) << "a new account sees the form after the tip";
     // The same day again: no tip.
+    MessageBoxLogic::Instance().Clear();
     Login().SetVisible(false);
     Login().SetVisible(true);
     EXPECT_TRUE(BoxTexts().empty());
