@@ -7,10 +7,12 @@
 #include "core/Rounding.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
+#include "player/CPack.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CQualityTable.h"
+#include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 
 namespace tolvane {
@@ -111,6 +113,35 @@ void GameHeroMgr::UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool&
         bAddDamPer = row->m_bAddDamPer;
         nAddDam = row->m_nAddDam;
     }
+}
+
+std::vector<CCanLearnSkill> GameHeroMgr::GetCanLearnSkill(const CHero* pHero) const {
+    std::vector<CCanLearnSkill> out;
+    const auto& role = GameMain::m_GameMainPlayer;
+    const CPack* bag = role ? role->GetBag() : nullptr;
+    if (!pHero || !bag) return out;
+    if (const auto books = bag->getItemListByType(eType_JiNeng)) {
+        for (const auto& item : *books) {
+            const CSkillPair* row = item ? SkillRow(item->GetItemID()) : nullptr;
+            if (!row || !row->m_bCanLearn || pHero->HaveThisSkill(row->m_nID)) continue;
+            if (row->m_bOnlyMainLearn && !pHero->IsMainHero() &&
+                (row->m_lstHeros.empty() || !row->CanLearnHeros(pHero->ID())))
+                continue;
+            out.push_back({row->m_nID, pHero->IsCanLearnSkill(row->m_nID, true), row->m_nQuality,
+                           CSkillTable::GetChildType(row->m_strChildType)});
+        }
+    }
+    if (const auto arts = bag->getItemListByType(eType_ZCWuXue)) {
+        for (const auto& item : *arts) {
+            if (!item) continue;
+            const int64_t onlyID = item->nOnlyInt();
+            const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(onlyID);
+            if (!custom || pHero->HaveThisCustomSkill(onlyID) || custom->bCanReName) continue;
+            out.push_back({onlyID, pHero->IsCanLearnCustomSkill(pHero, onlyID, true), custom->nQuality,
+                           custom->nChildType});
+        }
+    }
+    return out;
 }
 
 }  // namespace tolvane

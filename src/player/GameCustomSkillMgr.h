@@ -36,6 +36,7 @@ public:
     DictionaryView<int32_t, float> mapStrengthenSkill;  // strengthened skill id -> factor
     DictionaryView<int32_t, float> mapStrengthenMe;     // skill level from which -> factor
     DictionaryView<int32_t, int32_t> mapSpeHeroPro;     // hero table id -> bonus in hundredths
+    bool bCanReName = false;  // its name may still be changed: not yet learnable
 };
 
 // The player's custom skills by only id. So far the part the battle flow

@@ -9,6 +9,7 @@
 #include "core/DebugCustom.h"
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
+#include "features/skills/CCanLearnSkill.h"
 #include "player/CHero.h"
 
 namespace tolvane {
@@ -99,6 +100,10 @@ public:
     // The special weapon's damage bonus of a table skill, when the unit wears
     // that skill's weapon; the outputs stay as they were otherwise.
     void UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool& bAddDamPer, int32_t& nAddDam) const;
+
+    // The skills the unit could learn from the main bag: skill books in bag
+    // order, then custom martial-art items.
+    std::vector<CCanLearnSkill> GetCanLearnSkill(const CHero* pHero) const;
 
 private:
     std::vector<HeroPtr> m_lstHero;

@@ -27,6 +27,8 @@ public:
     // colliders check their passability again (the one the role is in
     // clears it).
     bool m_bNeedMapCollider = false;
+    // Raised when the alert badges of the windows are to be evaluated again.
+    bool m_bNowUpdateAlert = false;
 };
 
 }  // namespace tolvane
