@@ -2,6 +2,8 @@
 // timed opening that covers a meridian (finished early with silver), the
 // local steps the server's answers run, and the bonus summaries.
 
+#include <algorithm>
+
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -232,7 +234,8 @@ bool CHero::IsHaveOpeJingMai() {
 DictionaryView<int32_t, int32_t> CHero::GetAddJingMaiPro() {
     DictionaryView<int32_t, int32_t> out;
     for (int32_t kind = 1; kind <= 14; ++kind) {
-        const int32_t v = m_HeroInfo.m_cFightLV2.GetData(static_cast<enumFightingLV2>(kind), DataFlag_other);
+        const int32_t v =
+            m_HeroInfo.m_cFightLV2.GetData(static_cast<enumFightingLV2>(kind), DataWeight::DataFlag_other);
         if (v > 0) out.Set(kind, v);
     }
     return out;
@@ -241,7 +244,8 @@ DictionaryView<int32_t, int32_t> CHero::GetAddJingMaiPro() {
 DictionaryView<int32_t, int32_t> CHero::GetAddJingMaiLv1() const {
     DictionaryView<int32_t, int32_t> out;
     for (int32_t kind = 3; kind <= 7; ++kind) {
-        const int32_t v = m_HeroInfo.m_cFightLV1.GetData(static_cast<enumFightingLV1>(kind), DataFlag_other);
+        const int32_t v =
+            m_HeroInfo.m_cFightLV1.GetData(static_cast<enumFightingLV1>(kind), DataWeight::DataFlag_other);
         if (v > 0) out.Set(kind, v);
     }
     return out;

@@ -54,7 +54,7 @@ TEST_F(CHeroExperienceTest, TheEventFormIsFixedThirtySevenBytesPlusTwelveAReward
     ASSERT_EQ(bytes.size(), 37u);
     const std::vector<uint8_t> golden = {
         9,    0,    0,    0,                 // event id
-        0x00, 0x1d, 0x55, 0x69, 0, 0, 0, 0,  // start time 1767225600
+        0x00, 0xb9, 0x55, 0x69, 0, 0, 0, 0,  // start time 1767225600
         3,    0,    0,    0,                 // event type: a fight
         77,   0,    0,    0,                 // monster
         15,   0,    0,    0,                 // HP lost
