@@ -11,7 +11,10 @@
 #include "features/hero/HeroNet.h"
 #include "messages/CultivationMessages.h"
 #include "messages/HeroRequests.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
 #include "net/MsgMgrInstance.h"
+#include "net/NetworkUtility.h"
 #include "player/CHero.h"
 #include "player/CServerTime.h"
 #include "player/GameHeroMgr.h"
@@ -34,6 +37,10 @@ class CHeroMeridianTest : public MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        NetworkUtility::Reset();
+        RegisterAllMessages();
+        NetworkHelper::InitNetWork();
+        LoadItems();
         using J = CHero_JingMaiTable;
         Load<J>(
             SparseTableText(13)
