@@ -346,6 +346,82 @@ public:
     // for an empty slot.
     bool UnFate(int32_t nIndex, bool bUpdate);
 
+    // ---- meridians and acupoints ----
+    // The meridian the unit is working on; a unit without any of the
+    // table's meridians is given meridian 1.
+    int32_t GetCurJingMaiID();
+    bool AddLearnJingMai(int32_t nJingMaiID) { return m_HeroInfo.AddJingMaiByID(nJingMaiID); }
+    int32_t GetCurXueWeiID();
+    int32_t GetCanLearnXueWeiID() { return GetCanLearnXueWeiID(GetCurJingMaiID()); }
+    int32_t GetCanLearnXueWeiID(int32_t nID);
+    bool IsLevelUpXueWei(int32_t nXueWeiID) const {
+        return nXueWeiID > 0 && nXueWeiID == m_HeroInfo.m_nCurLevelUpXueWeiID;
+    }
+    int32_t GetLevelUpXueWeiID() const { return m_HeroInfo.m_nCurLevelUpXueWeiID; }
+    bool IsLearnXueWeiByID(int32_t nXueWeiID);
+    bool IsCoverJingMai(int32_t nID);
+    // The local step of a covered meridian: the opening ends, the bonus counts.
+    void CoverJingMai(int32_t nID);
+    void ShowJingMaiCoverSucc(int32_t nID);
+    bool AddLearnXueWei(int32_t nXueWeiID);
+    void ShowFinishSucc(int32_t nXueWeiID);
+    // Seconds the opening in progress takes, shortened by the geniuses; 0
+    // without its meridian row.
+    int32_t GetLevelUpXueWeiDuration() const;
+    // One silver per remaining minute, rounded up; 0 once the time is over.
+    int32_t GetNeedSilverOfLevelUpXueWei();
+    // Asks the server to finish the opening now when the silver suffices.
+    bool TryAddXueWei(bool bShowMessage);
+    // Whether the opening's time is over (asking the server once to cover it
+    // with bLevelUp); otherwise the time left as "hh:mm:ss", the hours
+    // counting whole days.
+    bool CheckTimeOfLevelUpXueWei(std::string& strTime, bool bLevelUp);
+    bool IsHaveOpeJingMai();
+    DictionaryView<int32_t, int32_t> GetAddJingMaiPro();
+    DictionaryView<int32_t, int32_t> GetAddJingMaiLv1() const;
+
+    // ---- readiness flags and experience timers ----
+    // The badges of the hero windows; only a fighting unit is evaluated, any
+    // other keeps its flags.
+    bool IsCanShowTips(const std::vector<std::shared_ptr<CCharItem>>* lstEquip, bool bHeroGenius);
+    bool IsCanShowBaseTips(const std::vector<std::shared_ptr<CCharItem>>* lstCharItem);
+    bool IsCanOpePeiYang() const;
+    bool IsCanOpeZiZhi() const;
+    bool IsHaveAddPoint() const;
+    bool IsHaveLevelUpSkill();
+    bool IsHaveLearnSkill() const;
+    bool IsHaveOpeSkill();
+    void UpdateLearnSkill() { m_bHaveLearnSkill = IsHaveLearnSkill(); }
+    bool IsResetGenius() const;
+    bool IsHaveOpeGenius() {
+        m_bHaveGenius = IsResetGenius();
+        return m_bHaveGenius;
+    }
+
+    void SetExperienceStartTime(int64_t lTime) { m_HeroInfo.m_lStartExperienceTime = lTime; }
+    void SetExperienceEndTime(int64_t lTime) { m_HeroInfo.m_lEndExperienceTime = lTime; }
+    int64_t GetExperienceStartTime() const { return m_HeroInfo.m_lStartExperienceTime; }
+    int64_t GetExperienceEndTime() const { return m_HeroInfo.m_lEndExperienceTime; }
+    void SaveExperienceStartTime() { m_HeroInfo.SaveExperienceStartTime(); }
+    void SaveExperienceEndTime(int64_t lEndTime);
+    void ClearEndExperienceTime() { m_HeroInfo.ClearEndExperienceTime(); }
+    void ClearExperienceStartTime() { m_HeroInfo.ClearExperienceStartTime(); }
+    void ClearExperience(bool bClearBag);
+    bool IsCanExperience() const;
+    // Drawn once from the settings' range and kept until cleared.
+    int32_t GetExpIntervalTime();
+    void ClearExpIntervalTime() { m_nExpIntervalTime = 0; }
+    int32_t GetExpIntervalJuQingTime();
+    void ClearExpIntervalJuQingTime() { m_nExpIntervalJuQingTime = 0; }
+    // The trip itself is run by the server; these have nothing to do.
+    void StartExperience(bool bReset) { (void)bReset; }
+    void RandomExperience() {}
+    void RandomExperienceStart() {}
+    void RandomExperienceJuQing() {}
+    void HeroAutoExperience() {}
+    void ClearHeroExpList() {}
+    void ClearHeroBag() {}
+
     HeroInfo m_HeroInfo;
     // Fields the battle tests and replays write directly; they are the record's.
     int64_t& m_lOnlyID = m_HeroInfo.m_dwOnlyID;

@@ -10,6 +10,7 @@
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "messages/FightRecords.h"
+#include "features/skills/CCanLearnSkill.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
 
@@ -223,6 +224,10 @@ public:
     // The pseudo-random mode of the rolls, set by the server's switch 3.
     bool m_bUsePseudoRandPlus = false;
     float m_fPseudoRandValue = 0.0f;
+
+    // The skills the unit could learn from the main bag: skill books in bag
+    // order, then custom martial-art items.
+    std::vector<CCanLearnSkill> GetCanLearnSkill(const CHero* pHero) const;
 
 private:
     HeroPtr Holding(const CHero* pHero) const;

@@ -9,6 +9,8 @@
 #include "fight/CFormula.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
+#include "player/CPack.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CFettersProTable.h"
@@ -292,6 +294,35 @@ bool GameHeroMgr::IsActiveFetter(const CHero* pHero, int32_t nFetterID) const {
     const CFettersProPair* row = table ? table->GetFettersProPair(nFetterID) : nullptr;
     if (!row) return false;
     return AllFighting(row->m_lstFettersHero, GetHeroListByState(eHS_Fight));
+}
+
+std::vector<CCanLearnSkill> GameHeroMgr::GetCanLearnSkill(const CHero* pHero) const {
+    std::vector<CCanLearnSkill> out;
+    const auto& role = GameMain::m_GameMainPlayer;
+    const CPack* bag = role ? role->GetBag() : nullptr;
+    if (!pHero || !bag) return out;
+    if (const auto books = bag->getItemListByType(eType_JiNeng)) {
+        for (const auto& item : *books) {
+            const CSkillPair* row = item ? SkillRow(item->GetItemID()) : nullptr;
+            if (!row || !row->m_bCanLearn || pHero->HaveThisSkill(row->m_nID)) continue;
+            if (row->m_bOnlyMainLearn && !pHero->IsMainHero() &&
+                (row->m_lstHeros.empty() || !row->CanLearnHeros(pHero->ID())))
+                continue;
+            out.push_back({row->m_nID, pHero->IsCanLearnSkill(row->m_nID, true), row->m_nQuality,
+                           CSkillTable::GetChildType(row->m_strChildType)});
+        }
+    }
+    if (const auto arts = bag->getItemListByType(eType_ZCWuXue)) {
+        for (const auto& item : *arts) {
+            if (!item) continue;
+            const int64_t onlyID = item->nOnlyInt();
+            const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(onlyID);
+            if (!custom || pHero->HaveThisCustomSkill(onlyID) || custom->bCanReName) continue;
+            out.push_back(
+                {onlyID, pHero->IsCanLearnCustomSkill(pHero, onlyID, true), custom->nQuality, custom->nChildType});
+        }
+    }
+    return out;
 }
 
 }  // namespace tolvane

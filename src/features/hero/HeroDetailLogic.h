@@ -15,6 +15,12 @@ public:
 
     void PlaySkillLvUpEffect(int64_t lSkillID) { m_lstSkillLvUpEffect.push_back(lSkillID); }
     std::vector<int64_t> m_lstSkillLvUpEffect;
+
+    // The meridian effect of the window; counted until the window plays it.
+    void PlayJingMaiEff(bool bPlay) {
+        if (bPlay) ++m_nJingMaiEffects;
+    }
+    int32_t m_nJingMaiEffects = 0;
 };
 
 }  // namespace tolvane

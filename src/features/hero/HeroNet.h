@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+class MsgBase;
+
+// The hero request hub. So far what the hero units ask of it: ending a
+// meridian opening, and the server's answer that covers the meridian.
+class HeroNet : public StaticInstance<HeroNet> {
+public:
+    static HeroNet& Instance() { return GetInstance(); }
+
+    // nFlag 0: paid with silver now; 1: the opening's time is over.
+    void ReqCoverEnd(int64_t lHeroOnlyID, int32_t nJingMaiID, int32_t nFlag);
+    // Ends the unit's wait for the answer; a done answer (result 0) covers
+    // the meridian. Nothing without a main role or the hero unit.
+    void AckCoverEnd(MsgBase& msg);
+};
+
+}  // namespace tolvane
