@@ -147,8 +147,7 @@ void CMapMonsterInfo::WriteData(StreamWrapper& sw) const {
 bool CMapMonsterInfo::ReadData(StreamWrapper& sw) {
     constexpr int32_t kMonsterBytes = 28;
     int32_t count = 0;
-    if (!record_io::ReadInt(sw, nMapID, "CMapMonsterInfo.ReadData") ||
-        !DataBlock::ReadCount(sw, kMonsterBytes, count))
+    if (!record_io::ReadInt(sw, nMapID, "CMapMonsterInfo.ReadData") || !DataBlock::ReadCount(sw, kMonsterBytes, count))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         auto monster = std::make_shared<CTaskMonster>();
