@@ -843,6 +843,10 @@ public:
     int32_t GetCurPaTaLayer() const;
     int32_t GetCurPaTaGiftLayer() const;
 
+    // Prayer opens with its switch once the prerequisite map has been fully
+    // explored; with bShowTips the player is told what is missing.
+    bool IsCanOpenQiFu(bool bShowTips) const;
+
 private:
     CTreasureHouseData m_pTreasureHouseData;
 };

@@ -4,11 +4,15 @@
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
+#include "character/WarOfFogDataInfo.h"
+#include "core/CompositeFormat.h"
 #include "features/activities/GameQuestMgr.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
 #include "tables/CQuestTable.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -160,6 +164,26 @@ int32_t CMainRole::GetCurPaTaLayer() const {
 
 int32_t CMainRole::GetCurPaTaGiftLayer() const {
     return GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nPaTaGiftTaskID, eQT_quest);
+}
+
+// ---- prayer ----
+
+bool CMainRole::IsCanOpenQiFu(bool bShowTips) const {
+    if (!IsOpenQiFu()) {
+        if (bShowTips) MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::NoOpenFunction));
+        return false;
+    }
+    const int32_t nPreMapID = CommonXML::Instance().m_nQiFuPreMapID;
+    if (nPreMapID <= 0) return false;
+    const std::shared_ptr<CMapInfo> map = GetMapInfoByID(nPreMapID);
+    if (map && map->UnLock() && map->m_bDoneFirstFullExplore) return true;
+    if (!bShowTips) return false;
+    const CWorldMapCfgTable* table = CWorldMapCfgTable::Instance();
+    if (const CWorldMapCfgPair* row = table ? table->GetWorldMapCfgPair(nPreMapID) : nullptr) {
+        const std::string strText = FormatComposite(RoleText(eRoleText::NoPreMapPass), {row->m_strMapName});
+        if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    }
+    return false;
 }
 
 }  // namespace tolvane

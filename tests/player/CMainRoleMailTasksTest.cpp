@@ -9,12 +9,14 @@
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
+#include "character/WarOfFogDataInfo.h"
 #include "features/shops/VPRcLogic.h"
 #include "messages/MailRecords.h"
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CQuestTable.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
@@ -238,6 +240,31 @@ TEST_F(CMainRoleMailTasksTest, TaskScoreAndRewardTaskGoThroughTheRecords) {
     EXPECT_EQ(role->GetRewardTaskInfo()->GetTaskID(), 0);
     role->SetRewardTaskData(44, 2);
     EXPECT_EQ(role->GetRewardTaskInfo()->GetCount(), 2);
+}
+
+TEST_F(CMainRoleMailTasksTest, PrayerOpensOnceThePrerequisiteMapIsExplored) {
+    LoadStrings({{eRoleText::NoOpenFunction, "not open yet"}, {eRoleText::NoPreMapPass, "explore {0} first"}});
+    test::TableText maps(56);
+    maps.Row({{CWorldMapCfgTable::eWor_MapId, "4"}, {CWorldMapCfgTable::eWor_MapName, "Lake"}});
+    Registered<CWorldMapCfgTable>(maps);
+
+    EXPECT_FALSE(role->IsCanOpenQiFu(true));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"not open yet"}));
+    role->SetIsOpenQiFu(true);
+    EXPECT_FALSE(role->IsCanOpenQiFu(true)) << "no prerequisite map configured";
+    EXPECT_EQ(Tips().size(), 1u);
+
+    CommonXML::Instance().m_nQiFuPreMapID = 4;
+    auto map = std::make_shared<CMapInfo>();
+    map->m_ustMapID = 4;
+    map->m_bUnLock = true;
+    role->UpdateMapInfo(4, map, true);
+    EXPECT_FALSE(role->IsCanOpenQiFu(false));
+    EXPECT_EQ(Tips().size(), 1u);
+    EXPECT_FALSE(role->IsCanOpenQiFu(true));
+    EXPECT_EQ(Tips().back(), "explore Lake first");
+    map->m_bDoneFirstFullExplore = true;
+    EXPECT_TRUE(role->IsCanOpenQiFu(true));
 }
 
 }  // namespace
