@@ -835,6 +835,14 @@ public:
     void AddWuLiangBuff(int32_t nMapID, int32_t nBuffID);
 
     CTreasureHouseData* GetTreasureHouseData() { return &m_pTreasureHouseData; }
+    int32_t GetSpeItemCount() const { return m_pTreasureHouseData.GetSpeItemCnt(); }
+    int64_t GetEpicycleOverTime() const { return m_pTreasureHouseData.lEpicycleOverTime; }
+    int64_t GetMatchOverTime() const { return m_pTreasureHouseData.lMatchOverTime; }
+    int64_t GetScore() const { return m_pTreasureHouseData.GetScore(); }
+    int32_t GetBoxScore() const { return m_pTreasureHouseData.GetBoxScore(); }
+    const std::vector<std::shared_ptr<CReward>>& GetTreasureHousePack() const {
+        return m_pTreasureHouseData.vTHouseBag;
+    }
     // 0 outside indices 0 to 7 or past the held counts.
     int32_t GetBoxCount(int32_t nIndex) const;
     bool IsHaveBoxCount() const;
