@@ -144,7 +144,8 @@ void CGrowDataInfo::SetServerData(const S_GrowDataInfo* data) {
     for (const auto& [id, wire] : data->dicGrowMapInfo) {
         auto field = std::make_shared<CGrowMapInfo>();
         field->SetServerData(&wire);
-        m_dicGrowMapInfo.Set(field->m_nGrowMapID, std::move(field));
+        const auto key = field->m_nGrowMapID;
+        m_dicGrowMapInfo.Set(key, std::move(field));
     }
 }
 
@@ -155,7 +156,8 @@ void CGrowDataInfo::InitData(const CGrowDataInfo* other) {
     for (const auto& [id, source] : other->m_dicGrowMapInfo) {
         auto field = std::make_shared<CGrowMapInfo>();
         field->InitData(source.get());
-        m_dicGrowMapInfo.Set(field->m_nGrowMapID, std::move(field));
+        const auto key = field->m_nGrowMapID;
+        m_dicGrowMapInfo.Set(key, std::move(field));
     }
 }
 
@@ -179,7 +181,8 @@ bool CGrowDataInfo::ReadData(StreamWrapper& sw) {
     for (int32_t i = 0; i < count; ++i) {
         auto field = std::make_shared<CGrowMapInfo>();
         if (!ReadInt(sw, field->m_nGrowMapID, who) || !field->ReadData(sw)) return false;
-        m_dicGrowMapInfo.Set(field->m_nGrowMapID, std::move(field));
+        const auto key = field->m_nGrowMapID;
+        m_dicGrowMapInfo.Set(key, std::move(field));
     }
     return true;
 }
@@ -337,12 +340,14 @@ void CTrapDataInfo::SetServerData(const S_TrapDataInfo* data) {
     for (const auto& [id, wire] : data->dicTrapInfo) {
         auto trap = std::make_shared<CTrapInfo>();
         trap->SetServerData(&wire);
-        m_dicTrapInfo.Set(trap->GetTrapOnlyID(), std::move(trap));
+        const auto key = trap->GetTrapOnlyID();
+        m_dicTrapInfo.Set(key, std::move(trap));
     }
     for (const auto& [id, wire] : data->dicHuntMapInfo) {
         auto spot = std::make_shared<CHuntMapInfo>();
         spot->SetServerData(&wire);
-        m_dicHuntMapInfo.Set(spot->GetTrapID(), std::move(spot));
+        const auto key = spot->GetTrapID();
+        m_dicHuntMapInfo.Set(key, std::move(spot));
     }
 }
 
@@ -353,12 +358,14 @@ void CTrapDataInfo::InitData(const CTrapDataInfo* other) {
     for (const auto& [id, source] : other->m_dicTrapInfo) {
         auto trap = std::make_shared<CTrapInfo>();
         trap->InitData(source.get());
-        m_dicTrapInfo.Set(trap->GetTrapOnlyID(), std::move(trap));
+        const auto key = trap->GetTrapOnlyID();
+        m_dicTrapInfo.Set(key, std::move(trap));
     }
     for (const auto& [id, source] : other->m_dicHuntMapInfo) {
         auto spot = std::make_shared<CHuntMapInfo>();
         spot->InitData(source.get());
-        m_dicHuntMapInfo.Set(spot->GetTrapID(), std::move(spot));
+        const auto key = spot->GetTrapID();
+        m_dicHuntMapInfo.Set(key, std::move(spot));
     }
 }
 
@@ -394,7 +401,8 @@ bool CTrapDataInfo::ReadData(StreamWrapper& sw) {
     for (int32_t i = 0; i < count; ++i) {
         auto spot = std::make_shared<CHuntMapInfo>();
         if (!spot->ReadData(sw)) return false;
-        m_dicHuntMapInfo.Set(spot->GetTrapID(), std::move(spot));
+        const auto key = spot->GetTrapID();
+        m_dicHuntMapInfo.Set(key, std::move(spot));
     }
     return true;
 }

@@ -36,7 +36,9 @@ protected:
                      {eRoleText::WarmAlarm, "notice"},
                      {eRoleText::NoMail, "no mail"},
                      {eRoleText::AdsDaysInfo, "{0} days free"},
-                     {eRoleText::AdsDaysAll, "free for good"}});
+                     {eRoleText::AdsDaysAll, "free for good"},
+                     {eRoleText::NoOpenFunction, "not open yet"},
+                     {eRoleText::NoPreMapPass, "explore {0} first"}});
         CServerTime::Instance().SetServerTime("Wed Jun 30 21:49:08 1993");
         now = CServerTime::Instance().GetNowTime();
         MessageTipsLogic::Instance().Clear();
@@ -243,7 +245,6 @@ TEST_F(CMainRoleMailTasksTest, TaskScoreAndRewardTaskGoThroughTheRecords) {
 }
 
 TEST_F(CMainRoleMailTasksTest, PrayerOpensOnceThePrerequisiteMapIsExplored) {
-    LoadStrings({{eRoleText::NoOpenFunction, "not open yet"}, {eRoleText::NoPreMapPass, "explore {0} first"}});
     test::TableText maps(56);
     maps.Row({{CWorldMapCfgTable::eWor_MapId, "4"}, {CWorldMapCfgTable::eWor_MapName, "Lake"}});
     Registered<CWorldMapCfgTable>(maps);
