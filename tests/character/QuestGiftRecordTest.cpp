@@ -206,7 +206,10 @@ TEST_F(QuestGiftRecordTest, DiamondPackAddsItsDiamondsAsItemTwo) {
     auto* table = dynamic_cast<CDiamondTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CDiamondTable::kTableId));
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(TableText(CDiamondTable::eDia_ShowQuality + 1)
-                    .Row({{CDiamondTable::eDia_ID, "7"}, {CDiamondTable::eDia_GetDiamond, "60"}})
+                    .Row({{CDiamondTable::eDia_ID, "7"},
+                          {CDiamondTable::eDia_RMB, "6"},
+                          {CDiamondTable::eDia_RMBES, "1"},
+                          {CDiamondTable::eDia_GetDiamond, "60"}})
                     .LoadInto(*table));
     S_LevelGiftInfo wire;
     wire.nDiamondID = 7;
