@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "attributes/SAttrData.h"
+#include "character/CExperienceReward.h"
 #include "core/DictionaryView.h"
+#include "core/StreamWrapper.h"
 #include "messages/MailRecords.h"
 #include "messages/MainRoleRecords.h"
 #include "messages/NpcRecords.h"
@@ -78,6 +80,11 @@ public:
     void Init() { Clear(); }
     void Clear();
     void SetServerData(const S_TaskMonster* data);
+    // Resets, then copies; a missing one changes nothing.
+    void InitData(const CTaskMonster* other);
+    // Unique id, x, y, difficulty (8 bytes), station: 28 bytes.
+    void WriteData(StreamWrapper& sw) const;
+    bool ReadData(StreamWrapper& sw);
 
     int64_t m_lOnlyID = 0;
     float m_fPosX = 0.0f;
@@ -99,6 +106,12 @@ public:
     std::vector<std::shared_ptr<CTaskMonster>> GetTaskMonsterList() const;
     void RemoveTaskMonster(int64_t lOnlyID) { dicMonster.Remove(lOnlyID); }
     void SetServerData(const S_MapMonsterInfo* data);
+    // Init, the map id, then a fresh copy of each monster.
+    void InitData(const CMapMonsterInfo* other);
+    // Map id, monster count, the monsters.
+    void WriteData(StreamWrapper& sw) const;
+    // Adds the monsters read to those held.
+    bool ReadData(StreamWrapper& sw);
 
     int32_t nMapID = 0;
     DictionaryView<int64_t, std::shared_ptr<CTaskMonster>> dicMonster;
@@ -116,6 +129,12 @@ public:
     void Clear();
     // Takes the wire's marks, whose length then is the record's.
     void SetServerData(const S_TaskScoreInfo* data);
+    // The score only; the marks stay 0.
+    void InitData(const CTaskScoreInfo* other);
+    // 0 for an index outside the marks.
+    int32_t GetScoreReward(int32_t nIndex) const;
+    // An index outside the marks changes nothing.
+    void SetScoreReward(int32_t nIndex, int32_t nValue);
 
     SAttrData m_nTaskScore;
     std::vector<int32_t> lstScoreReward;
@@ -127,15 +146,32 @@ public:
     static constexpr int32_t eType_Hero = 1;
     static constexpr int32_t eType_Max = 8;
 
-    int32_t GetCurDoneCnt() const { return static_cast<int32_t>(m_nCurDoneCnt.GetData()); }
+    int32_t GetCurDoneCnt(bool bShow = false) const {
+        return m_nCurDoneCnt ? static_cast<int32_t>(m_nCurDoneCnt->GetData(bShow)) : 0;
+    }
+    void SetCurDoneCnt(int32_t n, bool bCheck = false) {
+        if (m_nCurDoneCnt) m_nCurDoneCnt->SetData(n, bCheck);
+    }
+    int32_t CurTuJianShowType() const { return m_eType; }
+    void SetCurTuJianShowType(int32_t eType) { m_eType = eType; }
+    DictionaryView<int32_t, int32_t>& GetActive() { return m_dicActive; }
+    const DictionaryView<int32_t, int32_t>& GetActive() const { return m_dicActive; }
+    int32_t GetActiveCount() const { return m_dicActive.Count(); }
+    // False when the entry is already collected.
+    bool AddActive(int32_t nID) { return m_dicActive.TryAdd(nID, int32_t{nID}); }
+    bool IsActiveTuJian(int32_t nID) const { return m_dicActive.ContainsKey(nID); }
 
     // Type 1, done count 0, no entries.
     void Clear();
     // Adds the wire's pairs without emptying first.
     void SetServerData(const S_TuJianInfo* data);
+    // Copies the type and adds the other's pairs. The done count is the
+    // other's own holder afterwards: the copy shown by the collection window
+    // follows the record it was made from.
+    void InitData(const CTuJianInfo* other);
 
     int32_t m_eType = eType_Max;
-    SAttrData m_nCurDoneCnt;
+    std::shared_ptr<SAttrData> m_nCurDoneCnt = std::make_shared<SAttrData>();
     DictionaryView<int32_t, int32_t> m_dicActive;
 };
 
@@ -158,11 +194,14 @@ public:
     DictionaryView<int32_t, SAttrData> dicItemData;
 };
 
-// One system mail. Its reward list comes with the experience-event records.
+// One system mail with the items attached to it.
 class CGMailData {
 public:
     void Clear();
     void SetServerData(const S_GMailData* data);
+    // Copies the other mail; its reward list then holds the other's reward
+    // entries themselves, so a count changed in one shows in both.
+    void SetLocalData(const CGMailData* other);
 
     int64_t m_lMailOnlyID = 0;
     int32_t m_nMailType = 0;
@@ -173,6 +212,7 @@ public:
     int64_t m_lCreateTime = 0;
     int64_t m_lDeleteTime = 0;
     int32_t m_nGetExp = 0;
+    std::vector<std::shared_ptr<CExperienceReward>> m_lstRewardItem;
 };
 
 }  // namespace tolvane

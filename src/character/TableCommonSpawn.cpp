@@ -53,6 +53,14 @@ CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
 
 CharInfo* RoleCharInfo(CMainRole* role) { return role ? &role->GetCharInfo() : nullptr; }
 
+// The task-NPC show flag the master record keeps for the point; shown unless
+// it holds false.
+bool TaskNpcPointShown(CMainRole* role, int64_t lPointID) {
+    const CharInfo* info = RoleCharInfo(role);
+    const MasterDataInfo* master = info ? info->m_masterinfo : nullptr;
+    return !master || master->IsShowTaskNpc(lPointID);
+}
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 int32_t UniformEntry(const std::vector<int32_t>& list) {
@@ -230,7 +238,7 @@ bool TableCommon::CreateBiology(const CMapPointPair& rPair, eMapPoint_MatchType 
         case eMatchType_NPC:
         case eMatchType_TaskNpc:
         case eMatchType_ExpNpc: {
-            if (refreshPending || !role->IsTaskNpcShowByID(pointID)) return false;
+            if (refreshPending || !TaskNpcPointShown(role, pointID)) return false;
             if (npcs.Get(uId)) return false;
             bool rolledNew = false;
             if (pair->m_nNpcID >= 1) {
@@ -288,7 +296,7 @@ bool TableCommon::CreateBiology(const CMapPointPair& rPair, eMapPoint_MatchType 
             return false;
         }
         case eMatchType_BoxShop: {
-            if (!npcs.Get(uId) && role->IsTaskNpcShowByID(pointID)) {
+            if (!npcs.Get(uId) && TaskNpcPointShown(role, pointID)) {
                 auto npc = createNpc(pair->m_nNpcID, false, false, 0);
                 EnterAtPoint(*npc, *pair, kVerifyHeightStanding);
                 npcs.AddMapPointNpc(npc, pointID);

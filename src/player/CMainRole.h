@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attributes/CCharAttr.h"
+#include "character/CTreasureHouseData.h"
 #include "character/HeroRecords.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
@@ -23,6 +24,14 @@ class BuildColliderCtrl;
 class CharInfo;
 class CHero;
 class CMapInfo;
+class CGMailData;
+class CRewardTaskInfo;
+class CWuLiangDataInfo;
+struct CQuestPair;
+struct CTaskMonsterElement;
+struct S_GMailData;
+struct S_RewardTaskInfo;
+struct S_TaskScoreInfo;
 struct CMapPointPair;
 class FlyColliderCtrl;
 class ItemDataInfo;
@@ -528,9 +537,9 @@ public:
     // ---- what the map-point spawner asks of the role; bodies in
     // CMainRoleMapPoints.cpp ----
 
-    // Whether the task NPC of the point is shown (true without a master
-    // record).
-    bool IsTaskNpcShowByID(int32_t nPointID) const;
+    // The show flag of the first task-NPC point whose map point stands that
+    // NPC; true without data or when no entry names it.
+    bool IsTaskNpcShowByID(int32_t nNpcID) const;
     // Asks for the box shop of an NPC when it has one and the shop is
     // missing; creates the creatures of an area point.
     virtual void AddBoxShop(int32_t nNpcID) { (void)nNpcID; }
@@ -772,6 +781,102 @@ private:
     std::vector<int32_t> m_lstBoundEffects;
     std::vector<int32_t> m_lstKillStatus;
     float m_fCheckStatusTime = 0.0f;
+public:
+    // ---- system mails, ad days, month cards, entry counts and gifts ----
+
+    // Adds the mail unless its id is known, then shows the notice of the
+    // record given (without a box) either way.
+    void AddGMail(const S_GMailData* sData);
+    // Shows the mail's notice with a box, then removes it.
+    void DeleteGMail(int64_t lGMailID);
+    std::shared_ptr<CGMailData> GetGMail(int64_t lGMailID) const;
+    std::shared_ptr<CGMailData> GetFirstGMail() const;
+    bool HaveGMail() const;
+    // Tells the player when there is no mail.
+    void ClickGMail() const;
+    // The solo-arena notice of the mail, nothing once its delete time has
+    // passed. Type 1 is a tip only; types 2 to 4 also open a box with
+    // bShowBox.
+    void ShowSoloMailTips(const CGMailData* pMail, bool bShowBox) const;
+
+    void SetAdsDaysEndTime(int64_t lTime);
+    int64_t GetAdsDaysEndTime() const;
+    int32_t GetFreeAdsDays() const;
+    std::string GetAdsDaysEndTimeInfo() const;
+
+    bool IsInMonthCardTime(int32_t nID) const;
+    int32_t GetCardDays(int32_t nID) const;
+    int32_t GetMonthCardWuLiangCount() const;
+    int32_t GetVIPWuLiangCount() const;
+
+    int32_t GetManWangEnterCount() const;
+    int32_t GetLeftCountEnteryManWang() const;
+
+    void SetActiveGiftID(int32_t n);
+    void SetActiveGiftSkillType(int32_t n);
+    void SetLevelGiftTime(int64_t l);
+    int32_t GetActiveGiftID() const;
+    int32_t GetActiveGiftSkillType() const;
+    int64_t GetLevelGiftTime() const;
+    bool IsBindAccount() const;
+    void SetBindAccount();
+
+    // Whole days left until the end time, counting a started day: 2 days
+    // and 3 hours give 3, 5 hours 1, two days past -2.
+    static int32_t DaysLeftUntil(int64_t lEndTime);
+
+    // ---- task monsters, task pool, achievements and activities ----
+
+    // Places the quest's monsters on the current map (none while there is
+    // no map) under only-ids made from quest id x 100 + position.
+    void AddTaskMonster(const CQuestPair* questPair);
+    void AddTaskMonster(const std::vector<CTaskMonsterElement>& lst, int32_t nID);
+
+    CRewardTaskInfo* GetRewardTaskInfo() const;
+    void SetRewardTaskData(int32_t nTaskID, int32_t nCount);
+    void SetRewardTaskData(const S_RewardTaskInfo* sData);
+    int32_t GetTaskScore() const;
+    void SetTaskScore(int32_t nValue);
+    int32_t GetTaskScoreCount(int32_t nIndex) const;
+    void SetTaskScoreCount(int32_t nIndex, int32_t nValue);
+    bool IsFinishTaskScore(int32_t nIndex) const { return GetTaskScoreCount(nIndex) > 0; }
+    void SetTaskScoreData(const S_TaskScoreInfo* sData);
+
+    int32_t GetAchLevel() const;
+    int64_t GetAchExp() const;
+    int32_t GetAchRewardLevel() const;
+    void SetAchLevel(int32_t n);
+    void SetAchRewardLevel(int32_t n);
+    void SetAchExp(int32_t n);
+
+    CWuLiangDataInfo* GetWuLiangInfo() const;
+    void SetWuLiangData(int32_t nMaxMapID, const DictionaryView<int32_t, int32_t>& dicBuffID);
+    // Ids below 1 are ignored; the main hero's values follow the new buff.
+    void AddWuLiangBuff(int32_t nMapID, int32_t nBuffID);
+
+    CTreasureHouseData* GetTreasureHouseData() { return &m_pTreasureHouseData; }
+    int32_t GetSpeItemCount() const { return m_pTreasureHouseData.GetSpeItemCnt(); }
+    int64_t GetEpicycleOverTime() const { return m_pTreasureHouseData.lEpicycleOverTime; }
+    int64_t GetMatchOverTime() const { return m_pTreasureHouseData.lMatchOverTime; }
+    int64_t GetScore() const { return m_pTreasureHouseData.GetScore(); }
+    int32_t GetBoxScore() const { return m_pTreasureHouseData.GetBoxScore(); }
+    const std::vector<std::shared_ptr<CReward>>& GetTreasureHousePack() const {
+        return m_pTreasureHouseData.vTHouseBag;
+    }
+    // 0 outside indices 0 to 7 or past the held counts.
+    int32_t GetBoxCount(int32_t nIndex) const;
+    bool IsHaveBoxCount() const;
+    int32_t GetTreasureItemCount(int32_t nItemID) const;
+
+    int32_t GetCurPaTaLayer() const;
+    int32_t GetCurPaTaGiftLayer() const;
+
+    // Prayer opens with its switch once the prerequisite map has been fully
+    // explored; with bShowTips the player is told what is missing.
+    bool IsCanOpenQiFu(bool bShowTips) const;
+
+private:
+    CTreasureHouseData m_pTreasureHouseData;
 };
 
 }  // namespace tolvane

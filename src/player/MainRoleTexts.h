@@ -37,6 +37,15 @@ enum class eRoleText : int32_t {
     CartMoneyName = 1062,
     SecretMoneyName = 1119,
     AddCangKuCount = 1397,
+    NoOpenFunction = 693,
+    NoMail = 694,
+    AdsDaysInfo = 751,
+    AdsDaysAll = 752,
+    Solo_Lost1 = 810,
+    Solo_Lost2 = 811,
+    Solo_Lost3 = 812,
+    Solo_MaxTime = 814,
+    NoPreMapPass = 1382,
 };
 
 // The text of the string table; empty without the table or the row.

@@ -390,7 +390,9 @@ TEST_F(TableCommonSpawnTest, RevealingPointsShowsTheirNames) {
 TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
     // NPCs 601 and 602 belong to building 3, 603 to building 4.
     EXPECT_EQ(Common().GetBuildBindNpc(3), (std::vector<int32_t>{601, 602}));
-    m_role->GetCharInfo().m_masterinfo->SetTaskNpc(602, false);
+    // The task NPC flags are kept by map point: point 7 stands NPC 602.
+    LoadPoints({{7, "TaskNpc", 602}});
+    m_role->GetCharInfo().m_masterinfo->SetTaskNpc(7, false);
     EXPECT_EQ(Common().GetBuildBindNpc(3), std::vector<int32_t>{601});
     EXPECT_TRUE(Common().GetBuildBindNpc(5).empty());
 }

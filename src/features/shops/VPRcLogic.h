@@ -16,6 +16,11 @@ public:
     // 0 while the recharge-pack table is not loaded or no card runs; one
     // configured step with one card, two steps with two or more.
     int32_t GetByFightSpeed() const;
+
+    // The diamond packs bought that carry a VIP level; the recharge records
+    // keep it.
+    int32_t m_nBoughtVipPacks = 0;
+    int32_t ByVPCount() const { return m_nBoughtVipPacks; }
 };
 
 }  // namespace tolvane
