@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "attributes/SAttrData.h"
-#include "character/CExperienceReward.h"
+#include "character/CHeroExperience.h"
 #include "core/DictionaryView.h"
 #include "core/StreamWrapper.h"
 #include "messages/MailRecords.h"

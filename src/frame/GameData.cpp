@@ -1,5 +1,6 @@
 #include "frame/GameData.h"
 
+#include "account/AccountWindows.h"
 #include "attributes/CFightingLV2.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
@@ -225,6 +226,8 @@ void GameData::RegisterAllTables() {
 void GameData::InitNetWork() {
     NetworkHelper::InitNetWork();
     InstallGameMessageHandlers();
+    // The login road: its windows and the login answers.
+    InstallAccountModule();
 }
 
 void GameData::InitOthers() {

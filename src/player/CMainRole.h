@@ -768,9 +768,6 @@ public:
     // The last flight answer was for a newly generated exploration map; the
     // loaded-map report clears it.
     bool m_bNewExploreMap = false;
-    // The end of the ads days offer, Unix seconds, as the server sent it.
-    int64_t m_lAdsDaysEndTime = 0;
-    void SetAdsDaysEndTime(int64_t lEndTime) { m_lAdsDaysEndTime = lEndTime; }
 
 private:
     // Ages the statuses every frame and runs the expiry pass on its period.

@@ -6,6 +6,7 @@
 
 #include "account/BullLogic.h"
 #include "account/SystemSettingLogic.h"
+#include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -68,18 +69,18 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
             if (CDiamondTable* table = CDiamondTable::Instance()) table->InitServerData(strText);
             break;
         case eCtrl_HubSwitchListEx: hub.ParseVersionByServerContorlEx(strText); break;
-        // Their receivers (the VIP notice, fight verification, server fights,
-        // gyroscope reports, ad buffs and the settings window's and common
-        // logic's lists) read these texts once they are built.
+        case eCtrl_Gyro: hub.ParseGyroConfig(strText); break;
+        case eCtrl_AdsBuff: LogicCommon::Instance().ParseAdsBuffData(strText); break;
+        case eCtrl_CommonSwitchList: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
+        // Their receivers (the VIP notice, fight verification, server fights
+        // and the settings window's lists) read these texts once they are
+        // built.
         case eCtrl_VipText:
         case eCtrl_FightVerify:
         case eCtrl_ServerFight:
-        case eCtrl_Gyro:
-        case eCtrl_AdsBuff:
         case eCtrl_SettingSwitchList:
         case eCtrl_SettingSwitchListEx:
         case eCtrl_SettingAdsStrategy:
-        case eCtrl_CommonSwitchList:
         default: break;
     }
     return true;

@@ -196,7 +196,9 @@ TEST_F(DataFolder, DumpUiPrintsTheWindowsOpenAtLoginAndAtTheEnd) {
     ASSERT_NE(block, std::string::npos);
     const size_t next = r.out.find("tolvane: ", atLogin);
     const std::string loginBlock = r.out.substr(atLogin, next - atLogin);
-    EXPECT_EQ(loginBlock, ", game state eLogin\nwindow 4 Login\n  Object Login\n") << r.out;
+    // The login window and, on a first start, the agreement over it.
+    EXPECT_EQ(loginBlock.rfind(", game state eLogin\nwindow 4 Login\n  Object Login\n", 0), 0u) << r.out;
+    EXPECT_NE(loginBlock.find("\nwindow 50 Agreement\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("tolvane: windows at the end of the run\nwindow 4 Login\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("tolvane: 300 frames"), std::string::npos);
 }

@@ -8,6 +8,8 @@
 #include "MainRoleFixture.h"
 #include "account/BullLogic.h"
 #include "account/SystemSettingLogic.h"
+#include "character/LogicCommon.h"
+#include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkHooks.h"
@@ -91,6 +93,20 @@ TEST_F(CMainRoleServerCtrlTest, AControlTextGoesToItsReceiver) {
     auto hub = Text(1101, "12*1");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&hub));
     EXPECT_TRUE(role->IsOpenPaTa());
+
+    auto gyro = Text(1113, "1*0*30*2");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&gyro));
+    EXPECT_TRUE(GameMain::GetInstance().m_bHaveSendInitGyro);
+    EXPECT_EQ(GameMain::GetInstance().m_fGyroTotalUpdateTime, 30.0f);
+
+    auto ads = Text(1120, "2*3*60*120*30*icon*name*desc");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&ads));
+    EXPECT_EQ(LogicCommon::Instance().m_sAdsBuffData.nAdsBuff_MutExpRate, 2);
+    EXPECT_EQ(LogicCommon::Instance().m_sAdsBuffData.strAdsBuff_Desc, "desc");
+
+    auto common = Text(1211, "7*4");
+    EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&common));
+    EXPECT_EQ(LogicCommon::Instance().GetVersionInfo(7), 4);
 }
 
 TEST_F(CMainRoleServerCtrlTest, ATextWithoutAReceiverIsAcceptedAndChangesNothing) {
