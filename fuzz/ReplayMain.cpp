@@ -73,8 +73,8 @@ struct Random {
 };
 
 // Values that sit on the edges readers check: lengths, counts and signs.
-constexpr std::array<uint32_t, 10> kEdgeValues = {
-    0u, 1u, 0x7Fu, 0x80u, 0xFFu, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+constexpr std::array<uint32_t, 10> kEdgeValues = {0u,      1u,       0x7Fu,       0x80u,       0xFFu,
+                                                  0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
 
 void Mutate(Input& input, const std::vector<Input>& corpus, Random& random, size_t maxLen) {
     const size_t steps = 1 + random.Below(4);

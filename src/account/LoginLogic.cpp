@@ -120,7 +120,8 @@ std::string AccountText(eString_EnumType eType) {
     return table ? table->GetString(eType) : std::string();
 }
 
-void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::MessageBoxBtnClickCallBack callback, eShowYesOrNoType eType, bool bNoClick) {
+void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::MessageBoxBtnClickCallBack callback, eShowYesOrNoType eType,
+                 bool bNoClick) {
     MessageBoxLogic::Instance().Show(AccountText(eEnumType_WarmAlarm), AccountText(eText), std::move(callback), eType,
                                      bNoClick);
 }

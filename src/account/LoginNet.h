@@ -116,7 +116,6 @@ public:
     bool m_bNeedConnect = false;
     bool m_bCurReLogin = false;
 
-
 private:
     // Takes one chunk into the receive buffer; true when the transfer is
     // complete. Chunk 0 starts over; lengths the buffer cannot hold are

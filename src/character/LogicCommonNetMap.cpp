@@ -246,8 +246,7 @@ bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
     const auto layElements = [&] {
         HubPoints(hub).Clear();
         if (ack->vecElement)
-            for (const S_SceneItemPoint& record : *ack->vecElement)
-                AddPoint(HubPoints(hub), MakePoint(record));
+            for (const S_SceneItemPoint& record : *ack->vecElement) AddPoint(HubPoints(hub), MakePoint(record));
         if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->SavedMapInfo(ack->nMapID);
     };
     const auto rememberMaterials = [&] {

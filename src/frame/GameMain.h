@@ -206,8 +206,8 @@ public:
     std::shared_ptr<CMonster> CreateMonster(int32_t nType, int32_t nChildType, uint64_t uID, bool bInBattle);
     // An NPC of a map point under a new unique id, placed, registered with
     // its point and named; 0 when none was made.
-    uint64_t CreateNpc(int32_t nNpcID, float fX, float fY, float fAngle, bool bTransport, bool bShowName, int32_t nIndex,
-                       bool bNpcQuYu, int32_t nHideMapEnter);
+    uint64_t CreateNpc(int32_t nNpcID, float fX, float fY, float fAngle, bool bTransport, bool bShowName,
+                       int32_t nIndex, bool bNpcQuYu, int32_t nHideMapEnter);
     // An item or box of a map point under a new unique id, placed; 0 when
     // none was made.
     uint64_t CreateItem(int32_t nItemID, int32_t nCount, float fX, float fY, float fAngle, int32_t nIndex, bool bBox,

@@ -778,6 +778,7 @@ private:
     std::vector<int32_t> m_lstBoundEffects;
     std::vector<int32_t> m_lstKillStatus;
     float m_fCheckStatusTime = 0.0f;
+
 public:
     // ---- system mails, ad days, month cards, entry counts and gifts ----
 

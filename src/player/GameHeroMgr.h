@@ -9,8 +9,8 @@
 
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
-#include "messages/FightRecords.h"
 #include "features/skills/CCanLearnSkill.h"
+#include "messages/FightRecords.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
 
