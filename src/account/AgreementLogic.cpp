@@ -11,17 +11,6 @@
 
 namespace tolvane {
 
-namespace {
-
-void Register(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
-    Logic::RegisterEventClick(obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(obj, std::move(onClick));
-    events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
-}
-
-}  // namespace
-
 AgreementLogic* AgreementLogic::GetInstance() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (!hub.m_pAllUIDefines) return nullptr;
@@ -65,7 +54,7 @@ void AgreementLogic::InitLogic(const std::string& rootName) {
     for (const auto& button : kButtons)
         if (auto obj = FindWidgetUnder(m_RootObj, button.name)) {
             const auto handler = button.handler;
-            Register(
+            RegisterButton(
                 *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
         }
     InitShow();

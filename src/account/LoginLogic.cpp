@@ -106,14 +106,14 @@ bool IsNineteenDigits(const std::string& text) {
     return true;
 }
 
-void Register(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
+}  // namespace
+
+void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
     Logic::RegisterEventClick(obj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     events.AddClickNotify(obj, std::move(onClick));
     events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
 }
-
-}  // namespace
 
 std::string AccountText(eString_EnumType eType) {
     const CStringTable* table = CStringTable::Instance();
@@ -163,27 +163,27 @@ void LoginLogic::InitLogic(const std::string& rootName) {
     m_labelVersion = FindWidgetUnder(m_RootObj, "Label_Version");
     m_panelAgeTips = FindWidgetUnder(m_RootObj, "Panel_AgeTips");
     if (m_btnEnter)
-        Register(
+        RegisterButton(
             *m_btnEnter, [this](platform::GameObject& o) { Button_EnterOnClick(&o); }, *this);
     if (auto agree = FindWidgetUnder(m_RootObj, "Button_Agree"))
-        Register(
+        RegisterButton(
             *agree, [this](platform::GameObject&) { SetAgree(!m_bAgree); }, *this);
     if (auto look1 = FindWidgetUnder(m_RootObj, "Button_GuardAgreeLook1"))
-        Register(
+        RegisterButton(
             *look1,
             [](platform::GameObject&) {
                 if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(true, false, false);
             },
             *this);
     if (auto look2 = FindWidgetUnder(m_RootObj, "Button_GuardAgreeLook2"))
-        Register(
+        RegisterButton(
             *look2,
             [](platform::GameObject&) {
                 if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(false, true, false);
             },
             *this);
     if (auto server = FindWidgetUnder(m_RootObj, "Button_LastServerInfo"))
-        Register(
+        RegisterButton(
             *server,
             [this](platform::GameObject&) {
                 if (!IsEnterEnabled()) return;
@@ -196,14 +196,14 @@ void LoginLogic::InitLogic(const std::string& rootName) {
                 if (auto* input = Input(m_inputPassword)) input->isPassword = !bChecked;
             });
     if (auto ageTips = FindWidgetUnder(m_RootObj, "Button_AgeTips"))
-        Register(
+        RegisterButton(
             *ageTips,
             [this](platform::GameObject&) {
                 if (m_panelAgeTips) m_panelAgeTips->SetActive(true);
             },
             *this);
     if (auto closeAge = FindWidgetUnder(m_RootObj, "Button_CloseAgeTips"))
-        Register(
+        RegisterButton(
             *closeAge,
             [this](platform::GameObject&) {
                 if (m_panelAgeTips) m_panelAgeTips->SetActive(false);

@@ -25,13 +25,6 @@ constexpr std::string_view kChangeServer = "ChangeServer";
 
 const bool kReset = platform::RegisterProcessReset([] { SelectServerLogic::ChangeServer() = 0; });
 
-void Register(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
-    Logic::RegisterEventClick(obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(obj, std::move(onClick));
-    events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
-}
-
 }  // namespace
 
 SelectServerLogic* SelectServerLogic::GetInstance() {
@@ -52,14 +45,14 @@ void SelectServerLogic::InitLogic(const std::string& rootName) {
     m_serverItem = FindWidgetUnder(m_RootObj, "ServerItem");
     m_grid = FindWidgetUnder(m_RootObj, "Grid_Serverlist");
     if (auto ok = FindWidgetUnder(m_RootObj, "Button_OKSelServer"))
-        Register(
+        RegisterButton(
             *ok, [this](platform::GameObject&) { Button_OKSelServerOnButtonClick(); }, *this);
     if (auto close = FindWidgetUnder(m_RootObj, "Button_CloseSelServer"))
-        Register(
+        RegisterButton(
             *close, [this](platform::GameObject&) { Button_CloseSelServerOnButtonClick(); }, *this);
     // The template's own handler does nothing: only its copies select.
     if (m_serverItem)
-        Register(
+        RegisterButton(
             *m_serverItem, [](platform::GameObject&) {}, *this);
 }
 
@@ -178,7 +171,7 @@ void SelectServerLogic::Refresh() {
         row.InitServerData(entry.Value.get(), nID == m_nSelectServerID);
         if (platform::GameObject* button = row.GetServerItemBtnObj()) {
             ServerItemCtrl* ctrl = &row;
-            Register(
+            RegisterButton(
                 *button, [ctrl](platform::GameObject&) { ctrl->Button_ServerItemOnClick(); }, *this);
         }
         m_dicServerListObj.Add(nID, std::move(obj));
