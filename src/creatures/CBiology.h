@@ -346,6 +346,9 @@ public:
     virtual void PlayerFlyToPos(const platform::Vector3& vPos, float fDir, float fHeight);
     virtual bool IsValidAttack() { return true; }
     virtual bool IsValidTarget() { return true; }
+    // The colour id of the name plate's text, and the markup of its colour.
+    virtual int32_t GetTextColor();
+    virtual std::string GetTextColorString();
 
     // ---- Damage results ---------------------------------------------------------------
     virtual void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast);
@@ -424,6 +427,13 @@ public:
     virtual void SetTarget(const std::shared_ptr<CBiology>& pTarget);
     std::shared_ptr<CBiology> GetTarget() const { return m_Target.lock(); }
     void ResetTarget();
+    // The targets of the current skill and, in the same order, their fight data.
+    const std::vector<std::weak_ptr<CBiology>>& Targets() const { return m_Targets; }
+    void Targets(std::vector<std::weak_ptr<CBiology>> targets) { m_Targets = std::move(targets); }
+    const std::vector<std::shared_ptr<CFormularData>>& Targets_FormularData() const { return m_Targets_FormularData; }
+    void Targets_FormularData(std::vector<std::shared_ptr<CFormularData>> data) {
+        m_Targets_FormularData = std::move(data);
+    }
 
     // ---- Placement, facing and movement (CBiologyMove.cpp) -------------------------
     platform::Quaternion GetRotate() const;

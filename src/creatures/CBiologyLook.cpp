@@ -11,6 +11,7 @@
 #include "resources/ResInfosResource.h"
 #include "scene/AnimatorHasID.h"
 #include "scene/BoneEntity.h"
+#include "settings/CColor_Configure.h"
 #include "world/GameEffectMgr.h"
 
 namespace tolvane {
@@ -283,5 +284,9 @@ void CBiology::UnEquip(int32_t nPart) {
     DynamicEntity* roleBody = mainRole ? mainRole->GetEntity() : nullptr;
     if (roleBody) roleBody->RemoveComponent(eComponent_Attatch_Hand_r);
 }
+
+int32_t CBiology::GetTextColor() { return CC_NAME_NORMAL; }
+
+std::string CBiology::GetTextColorString() { return GlobleConfig::m_strColor_Default; }
 
 }  // namespace tolvane

@@ -219,5 +219,26 @@ TEST_F(CreatureLookTest, TheRagdollSwitchesTheBodysRigidBody) {
     EXPECT_FALSE(creature->m_pEntRigidbody->sleeping);
 }
 
+// ---- Name colour and skill targets ------------------------------------------------------------
+
+TEST_F(CreatureLookTest, ABaseCreatureNamesInTheNormalNameColourAndTheDefaultMarkup) {
+    auto creature = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
+    EXPECT_EQ(creature->GetTextColor(), 17);
+    EXPECT_EQ(creature->GetTextColorString(), GlobleConfig::m_strColor_Default);
+}
+
+TEST_F(CreatureLookTest, TheTargetSettersReplaceTheListsTheSkillReads) {
+    auto creature = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
+    auto first = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
+    auto second = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
+    creature->Targets({first});
+    creature->Targets({second, first});
+    ASSERT_EQ(creature->Targets().size(), 2u);
+    EXPECT_EQ(creature->Targets()[0].lock(), second);
+    EXPECT_EQ(creature->Targets()[1].lock(), first);
+    creature->Targets_FormularData({nullptr});
+    EXPECT_EQ(creature->Targets_FormularData().size(), 1u);
+}
+
 }  // namespace
 }  // namespace tolvane
