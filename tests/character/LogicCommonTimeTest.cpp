@@ -51,8 +51,12 @@ protected:
 };
 
 TEST_F(LogicCommonTimeTest, DailyResetCountsToTheServersMidnight) {
+    std::vector<std::string> localReadings;
     UnderEachZone([&](const char* zone) {
         SetServerClock("Mon Dec 28 23:59:30 2026");
+        // The zone does reach the device's reading, and only that one.
+        localReadings.push_back(CServerTime::GetInstance().DayToDataTime(Now(), true));
+        EXPECT_EQ(CServerTime::GetInstance().DayToDataTime(Now(), false), "2026-12-28 23:59:30") << zone;
         std::string text = "old";
         EXPECT_FALSE(Logic().CheckReset(eRT_Enure, text)) << zone;
         EXPECT_EQ(text, "00:00:30") << zone;
@@ -60,6 +64,8 @@ TEST_F(LogicCommonTimeTest, DailyResetCountsToTheServersMidnight) {
         EXPECT_FALSE(Logic().CheckReset(eRT_Enure, text));
         EXPECT_EQ(text, "23:59:59") << zone;
     });
+    EXPECT_EQ(localReadings,
+              (std::vector<std::string>{"2026-12-28 15:59:30", "2026-12-28 05:59:30", "2026-12-29 04:59:30"}));
 }
 
 TEST_F(LogicCommonTimeTest, ResetPeriodsGiveTheTimeLeftOrRunOut) {
@@ -73,7 +79,7 @@ TEST_F(LogicCommonTimeTest, ResetPeriodsGiveTheTimeLeftOrRunOut) {
             bool want;
             std::string text;
         };
-        const std::string day = kDaySecs == 86400 ? test::LogicServiceFixture::kDaySecs : "";
+        const std::string day = kDayWord;
         for (const Case& c : {
                  Case{6 * kDaySecs + 23 * kHourSecs, true, false, "01:00:00"},
                  Case{8 * kDaySecs, true, true, ""},
@@ -149,7 +155,7 @@ TEST_F(LogicCommonTimeTest, LeftTimeDropsTheDays) {
 }
 
 TEST_F(LogicCommonTimeTest, MonthSlotRunsOneCalendarMonth) {
-    const std::string day = test::LogicServiceFixture::kDaySecs;
+    const std::string day = kDayWord;
     EXPECT_EQ(Logic().GetLeftMonthTime(), "") << "no clock";
     SetServerClock("Sun Jan 31 10:00:00 2027");
     EXPECT_EQ(Logic().GetLeftMonthTime(), "") << "unset";
