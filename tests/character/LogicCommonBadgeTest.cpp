@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LogicServiceFixture.h"
+#include "character/WarOfFogDataInfo.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/VPRcLogic.h"
@@ -15,6 +16,7 @@
 #include "tables/CIntensifyTable.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CTaskPoolTables.h"
+#include "tables/CWorldMapAreaTables.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "world/GameLogicManager.h"
@@ -252,6 +254,68 @@ TEST_F(LogicCommonBadgeTest, FreeDrawsAndEntriesFollowTheirDailyCounters) {
     m_role->SetCharAttr(eCharAttr_FateMoney, 10);
     EXPECT_TRUE(Logic().IsHaveTenFate());
     EXPECT_FALSE(Logic().IsHaveTongTianTa());
+}
+
+TEST_F(LogicCommonBadgeTest, PeachMapBadgeWalksTheMapsInTableOrder) {
+    using T = CWorldMapExporeCfgTable;
+    Registered<CWorldMapExporeCfgTable>(
+        TableText(9)
+            .Row({{T::eWor_MapID, "101"}, {T::eWor_MapType, "PeachMap"}, {T::eWor_OpenLevel, "10"}})
+            .Row({{T::eWor_MapID, "102"},
+                  {T::eWor_MapType, "PeachMap"},
+                  {T::eWor_PreMapID, "101"},
+                  {T::eWor_OpenLevel, "20"}}));
+    EXPECT_FALSE(Logic().IsHaveActMap()) << "the peach map is not open";
+    m_role->SetIsOpenPeachMap(true);
+    auto first = Fog(101);
+    struct Case {
+        int32_t level;
+        bool unlocked, explored;
+        bool want;
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{15, true, false, true, "the first map waits to be explored"},
+             Case{5, true, false, false, "below the first map's level"},
+             Case{25, true, true, true, "the first map done: the second is ready to open"},
+             Case{15, true, true, false, "the second map needs level 20"},
+             Case{25, false, true, false, "the first map is locked"},
+         }) {
+        SetMainHeroLevel(c.level);
+        first->m_bUnLock = c.unlocked;
+        first->m_bDoneFirstFullExplore = c.explored;
+        EXPECT_EQ(Logic().IsHaveActMap(), c.want) << c.why;
+    }
+    SetMainHeroLevel(25);
+    first->m_bUnLock = true;
+    first->m_bDoneFirstFullExplore = true;
+    auto second = Fog(102);
+    second->m_bUnLock = true;
+    EXPECT_TRUE(Logic().IsHaveActMap()) << "the second map waits to be explored";
+    second->m_bDoneFirstFullExplore = true;
+    EXPECT_FALSE(Logic().IsHaveActMap()) << "every map explored";
+}
+
+TEST_F(LogicCommonBadgeTest, FirstChargeAndFateDungeonBadges) {
+    CommonXML& common = CommonXML::Instance();
+    common.m_sFirstCh.nQuestID = 5;
+    EXPECT_TRUE(Logic().IsHaveFirstCh());
+    GameQuestMgr::GetInstance().SetQuest_Server(5, -1);
+    EXPECT_FALSE(Logic().IsHaveFirstCh()) << "the first charge was taken";
+    GameQuestMgr::GetInstance().SetQuest_Server(5, 0);
+    LogicCommon::IsOpenRc(false);
+    EXPECT_FALSE(Logic().IsHaveFirstCh()) << "recharge is not offered";
+
+    common.m_nHeroFateOpenLv = 30;
+    common.m_nFateCopyFree = 2;
+    m_role->SetIsOpenFate(true);
+    EXPECT_FALSE(Logic().IsHaveTianMing()) << "no main hero";
+    SetMainHeroLevel(29);
+    EXPECT_FALSE(Logic().IsHaveTianMing());
+    SetMainHeroLevel(30);
+    EXPECT_TRUE(Logic().IsHaveTianMing());
+    Count(eResetTaskID_FateCopyEnterCount, 2);
+    EXPECT_FALSE(Logic().IsHaveTianMing()) << "both free entries used";
 }
 
 TEST_F(LogicCommonBadgeTest, ChecksLeaveTheRoleAsItWas) {
