@@ -310,8 +310,8 @@ public:
     void CheckMapKey(int32_t nMapID, int64_t lMapKey, bool bReset);
     void CheckClearAutoGenMapByte();
     void ClearMapPointInfo(int32_t nMapID);
-    std::string GetAreaName(const platform::Vector3& vPos, std::shared_ptr<platform::GameObject>& go,
-                            int32_t& nBuildID, int32_t& nControlType) const;
+    std::string GetAreaName(const platform::Vector3& vPos, std::shared_ptr<platform::GameObject>& go, int32_t& nBuildID,
+                            int32_t& nControlType) const;
     // Sets the anchor's vertical pixel offset clear of the platform button.
     void UpdatePlatShowAnchor(int32_t& nAnchorOffsetY) const {
         nAnchorOffsetY = static_cast<int32_t>(-m_vecCheckSize.y);

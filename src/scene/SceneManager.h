@@ -117,7 +117,9 @@ public:
     bool IsAutoGenMap() const;
     // The cave generator's object (its overview camera and fog plane are
     // children of it); null when the start-up scene has none.
-    std::shared_ptr<platform::GameObject> GetProducalMapGeneratorObject() const { return m_ProducalMapGenerator.lock(); }
+    std::shared_ptr<platform::GameObject> GetProducalMapGeneratorObject() const {
+        return m_ProducalMapGenerator.lock();
+    }
     // Hides both generators' outputs (cave walls and decorations, the
     // dungeon object), before any scene is shown.
     void HideGeneratedMapOutputs() const;

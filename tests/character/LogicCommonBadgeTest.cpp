@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LogicServiceFixture.h"
+#include "character/MasterDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
@@ -316,6 +317,23 @@ TEST_F(LogicCommonBadgeTest, FirstChargeAndFateDungeonBadges) {
     EXPECT_TRUE(Logic().IsHaveTianMing());
     Count(eResetTaskID_FateCopyEnterCount, 2);
     EXPECT_FALSE(Logic().IsHaveTianMing()) << "both free entries used";
+}
+
+TEST_F(LogicCommonBadgeTest, GiftBadgeWhileSomePackOfItsListIsNotBought) {
+    using T = CGiftTable;
+    Registered<CGiftTable>(TableText(6)
+                               .Row({{T::eGif_ID, "1"}, {T::eGif_GiftType, "Day"}})
+                               .Row({{T::eGif_ID, "2"}, {T::eGif_GiftType, "Week"}})
+                               .Row({{T::eGif_ID, "3"}, {T::eGif_GiftType, "Month"}}));
+    MasterDataInfo& master = *m_role->GetCharInfo().m_masterinfo;
+    EXPECT_TRUE(Logic().IsHaveGift());
+    master.m_lstDayGift = {1};
+    master.m_lstWeekGift = {2};
+    EXPECT_TRUE(Logic().IsHaveGift()) << "the month pack is left";
+    master.m_lstDayGift = {1, 3};  // bought under another list: does not count
+    EXPECT_TRUE(Logic().IsHaveGift());
+    master.m_lstMonthGift = {3};
+    EXPECT_FALSE(Logic().IsHaveGift());
 }
 
 TEST_F(LogicCommonBadgeTest, ChecksLeaveTheRoleAsItWas) {
