@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DictionaryView.h"
@@ -13,6 +14,7 @@
 #include "platform/Vector3.h"
 
 namespace tolvane::platform {
+class UILabel;
 class UISprite;
 }
 
@@ -234,6 +236,102 @@ public:
     static bool IS_OPEN_INDEX_TITLE(int32_t nMask, int32_t nIndex);
     static int32_t OPEN_INDEX_TITLE(int32_t nMask, int32_t nIndex);
     static int32_t CLOSE_INDEX_TITLE(int32_t nMask, int32_t nIndex);
+
+    // ---- badge checks of the main-city hub (LogicCommonBadge.cpp) ----
+    // Each answers whether the player has something to do at a building or
+    // button; they only read the role, its counters and the tables. Without
+    // the main role (or its main hero where one is needed) they answer false.
+    bool IsHaveMarket() const;
+    bool IsHaveAchReward() const;
+    bool IsHaveHeChengCount() const;
+    bool IsHaveWineHouseCount() const;
+    bool IsFinishFree() const;
+    bool IsHaveTen() const;
+    bool IsFinishFreeFate() const;
+    bool IsHaveTenFate() const;
+    bool IsFinishTaskReward() const;
+    bool IsHaveTongTianTa() const { return false; }
+    bool IsHaveArenaCount() const;
+    bool IsHaveWuLiangCount() const;
+    bool IsHaveJiangHuXingCount() const;
+    bool IsHaveWSQuickCount() const;
+    bool IsHaveFirstCh() const;
+    bool IsHaveGift() const;
+    bool IsHaveVipReward() const;
+    bool IsHaveDayReward() const;
+    // Without a current fund pack the answer is bFirst.
+    bool IsHaveLevelGift(bool bFirst) const;
+    bool IsHaveRecharge(bool bFirst, bool bFirstDay) const;
+    bool IsEquipIntensity() const;
+    bool IsHaveActMap() const;
+    bool IsHaveTianMing() const;
+    // The stored badge of the building's type; false for a type without a
+    // badge and while the hub does not exist.
+    bool GetBuildTiShiShow(int32_t eType) const;
+
+    // ---- daily resets, time texts and refresh costs (LogicCommonTime.cpp) ----
+    // Midnights are those of the server's wall clock (UTC+8) whatever the
+    // device's zone. Without the main role or before the server clock is set
+    // the texts are empty and the answers false.
+    using CALLGetEarnings1 = std::function<void(int32_t nIndex, int32_t nDays)>;
+    // Always false; the text is the time to the next server midnight.
+    bool CheckReset(int32_t eTimeType, std::string& strText) const;
+    // True once the slot's period of nValidSeconds has run out; the text is
+    // the time left.
+    bool CheckReset_Time(int32_t eTimeType, int64_t nValidSeconds, std::string& strText, bool bOnlyDay) const;
+    // True only for a slot never stamped.
+    bool CheckReset_Share(int32_t eTimeType, std::string& strText) const;
+    // True when at least one server midnight has passed since the stamp; the
+    // callback (when given) gets the index and the number of midnights.
+    bool ChangeEarnings_VIP(int32_t eTimeType, int32_t nIndex, const CALLGetEarnings1& callback) const;
+    // The time left until a Unix end time without its days: "--:--" for no
+    // end, empty once it has passed.
+    std::string GetLeftTime(int64_t lEndTime) const;
+    std::string GetLeftTime_22() const;
+    std::string GetLeftMonthTime() const;
+    // Whether the role can pay the next refresh of the building; a shortfall
+    // shows a tip with the missing amount.
+    bool ReqResetUpdate(int32_t eBud, bool bMoney, int32_t nTaskCountID, bool bServer) const;
+    void CheckOutLineTimeBegin() {}
+    void CheckOutLineTimeEnd() {}
+
+    // ---- generated-map views, map keys, layout offsets, text checks ----
+    // (LogicCommonMapView.cpp, LogicCommonText.cpp)
+    std::weak_ptr<platform::GameObject> m_FogOfWarCamera_AutoGenMap;  // its SceneCamera
+    std::weak_ptr<platform::GameObject> m_FogOfWarPlane_AutoGenMap;
+    void ShowAutoGenMapFogOfWar(bool bShow, bool bExpMap);
+    // The overview camera's place over the generated map: the centre of the
+    // square around the ground layer's bounds at the camera's height; w and
+    // h become the side of that square. Zero without the ground layer.
+    platform::Vector3 GetCamAdjusPosition(const platform::GameObject* pCamera, float& w, float& h) const;
+    void CaptureBigMiniMap(float w, float h, bool bLight, platform::Vector3 vecPos, int32_t nScene);
+    void CreateAutoGenerateMapTex();
+    void ProcessTex() {}
+    void CheckMapKey(int32_t nMapID, int64_t lMapKey, bool bReset);
+    void CheckClearAutoGenMapByte();
+    void ClearMapPointInfo(int32_t nMapID);
+    std::string GetAreaName(const platform::Vector3& vPos, std::shared_ptr<platform::GameObject>& go, int32_t& nBuildID,
+                            int32_t& nControlType) const;
+    // Sets the anchor's vertical pixel offset clear of the platform button.
+    void UpdatePlatShowAnchor(int32_t& nAnchorOffsetY) const {
+        nAnchorOffsetY = static_cast<int32_t>(-m_vecCheckSize.y);
+    }
+
+    // The address between the first "[url=" and the first "][u]" when it is a
+    // plain or secure web address; empty otherwise.
+    static std::string AnalyzeURLFromUILabel(std::string_view strLabel);
+    // The same for a label's text; empty without a label.
+    static std::string AnalyzeURLFromUILabel(const platform::UILabel* pLabel);
+    // Non-empty and only ASCII digits.
+    static bool IsNumeric(std::string_view strText);
+    // 6 to 16 characters, every one an ASCII letter or digit.
+    static bool IsDigitOrNumber(std::string_view strText);
+    // Passes the forbidden-character list, then the forbidden-word list.
+    static bool CheckStringInLow(std::string_view strText);
+    static bool CheckSameSkillName(const std::string& strName);
+    // Below 100000 the number itself; otherwise the whole ten-thousands
+    // followed by the ten-thousand word.
+    static std::string GetAbbrNumber(int32_t nNumber);
 };
 
 }  // namespace tolvane

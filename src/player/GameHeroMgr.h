@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/Singleton.h"
 #include "features/skills/CCanLearnSkill.h"
 #include "messages/FightRecords.h"
+#include "messages/MiscRecords.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
 
@@ -228,6 +230,23 @@ public:
     // The skills the unit could learn from the main bag: skill books in bag
     // order, then custom martial-art items.
     std::vector<CCanLearnSkill> GetCanLearnSkill(const CHero* pHero) const;
+
+    // ---- wooden stakes (the least the main-city badges read) ----
+    static constexpr int32_t kWoodenStakeSlots = 5;
+    // The training record of stake slot 0 to 4, as the server sent it; null
+    // for an empty slot or an index out of range.
+    std::array<std::shared_ptr<S_WSInfo>, kWoodenStakeSlots> m_arrWSData;
+    const S_WSInfo* GetWSData(int32_t nIndex) const {
+        return nIndex >= 0 && nIndex < kWoodenStakeSlots ? m_arrWSData[static_cast<size_t>(nIndex)].get() : nullptr;
+    }
+    // The roster's units that train at a stake, in slot order.
+    HeroList GetWoondonStakeHeroList() const {
+        HeroList lst;
+        for (const auto& slot : m_arrWSData)
+            if (slot && slot->n64HeroOnlyID > 0)
+                if (HeroPtr hero = FindHero(slot->n64HeroOnlyID, false)) lst.push_back(std::move(hero));
+        return lst;
+    }
 
 private:
     HeroPtr Holding(const CHero* pHero) const;

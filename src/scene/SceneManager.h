@@ -115,6 +115,11 @@ public:
     AutoSceneMapInfos* GetAutoSceneMapInfos() const;
     IRoomDungeonGenerator* GetAutoMapGenerator2D() const;
     bool IsAutoGenMap() const;
+    // The cave generator's object (its overview camera and fog plane are
+    // children of it); null when the start-up scene has none.
+    std::shared_ptr<platform::GameObject> GetProducalMapGeneratorObject() const {
+        return m_ProducalMapGenerator.lock();
+    }
     // Hides both generators' outputs (cave walls and decorations, the
     // dungeon object), before any scene is shown.
     void HideGeneratedMapOutputs() const;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "ui/GameMainHomeLogic.h"
 #include "ui/HelpLogic.h"
 #include "ui/InputMessageBoxLogic.h"
 #include "ui/LoadingMapLogic.h"
@@ -39,6 +40,7 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         case eAllUIs::eUI_LoadingMap: return std::make_shared<LoadingMapLogic>();
         case eAllUIs::eUI_MessageBox: return std::make_shared<MessageBoxLogic>();
         case eAllUIs::eUI_InputMessageBox: return std::make_shared<InputMessageBoxLogic>();
+        case eAllUIs::eUI_GameMainHome: return std::make_shared<GameMainHomeLogic>();
         default: return std::make_shared<Logic>(id);
     }
 }

@@ -11,6 +11,17 @@ namespace tolvane {
 enum eResetTaskID : int32_t {
     eResetTaskID_View_TouTiao = 18,  // adverts of the video platform watched today
     eResetTaskID_FreeAds = 23,       // the free-ads days reward already taken today
+    // ---- the counters the main-city badges read ----
+    eResetTaskID_MarketRef_Sliver = 9,     // market refreshes paid in silver
+    eResetTaskID_ArenaFightCount = 16,     // arena fights today
+    eResetTaskID_CardReward1 = 26,         // the claim of card time 1 (card time id + 25)
+    eResetTaskID_PeachMapCnt = 37,         // peach-blossom map entries today
+    eResetTaskID_WSQuickCnt = 46,          // quick uses of the wooden stakes
+    eResetTaskID_WuLiangEnterCount = 47,   // WuLiang entries used today
+    eResetTaskID_TenConHero = 48,          // free recruit draws used today
+    eResetTaskID_RewardTask = 49,          // bounties taken today
+    eResetTaskID_TenConFate = 54,          // free fate draws used today
+    eResetTaskID_FateCopyEnterCount = 55,  // fate dungeon entries today
 };
 
 // The role's daily task counters, kept by the server: the task counters

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/Singleton.h"
 
 namespace tolvane {
+
+struct CFundPair;
 
 // The recharge window's logic. So far the fight-speed bonus the month cards
 // give.
@@ -21,6 +24,16 @@ public:
     // keep it.
     int32_t m_nBoughtVipPacks = 0;
     int32_t ByVPCount() const { return m_nBoughtVipPacks; }
+
+    // ---- the fund on offer (the least the recharge badge reads) ----
+    // The rows of the current fund and the recharge pack that sells it; a
+    // pack id below 1 when no fund is on offer.
+    std::vector<const CFundPair*> m_lstCurFund;
+    int32_t m_nCurFundDiamondID = 0;
+    void GetFund(std::vector<const CFundPair*>& lstFund, int32_t& nDiamondID) const {
+        lstFund = m_lstCurFund;
+        nDiamondID = m_nCurFundDiamondID;
+    }
 };
 
 }  // namespace tolvane
