@@ -256,6 +256,14 @@ int32_t GameHeroMgr::GetHeroCountByID(int32_t nHeroID) const {
     return n;
 }
 
+std::optional<GameHeroMgr::HeroList> GameHeroMgr::GetHeroByID(int32_t nHeroID) const {
+    HeroList list;
+    for (const auto& [id, hero] : m_mapHero)
+        if (hero && hero->ID() == nHeroID && hero->IsCanExperience()) list.push_back(hero);
+    if (list.empty()) return std::nullopt;
+    return list;
+}
+
 int32_t GameHeroMgr::GetHeroCntByWuXin(float fValue) const {
     int32_t n = 0;
     for (const auto& [id, hero] : m_mapHero)
@@ -374,14 +382,17 @@ void GameHeroMgr::AddHero(HeroPtr pHero) {
 }
 
 void GameHeroMgr::DeleteHero(int64_t lOnlyID, bool bByUpgrade) {
-    (void)bByUpgrade;  // the worn items go back with the unequip of the unit
     m_mapHero.Remove(lOnlyID);
     if (const auto master = m_pMaster.lock()) {
         if (HeroDataInfo* block = HeroBlock(master.get())) {
             auto& list = block->m_lstHero;
             const auto hit = std::find_if(list.begin(), list.end(),
                                           [&](const HeroPtr& hero) { return hero && hero->OnlyID() == lOnlyID; });
-            if (hit != list.end()) list.erase(hit);
+            if (hit != list.end()) {
+                // Whatever the unit wore goes back to the bag before it leaves.
+                (*hit)->UnAllEquip(bByUpgrade);
+                list.erase(hit);
+            }
         }
     }
     ResetHeroList();

@@ -92,6 +92,9 @@ public:
     bool IsMax() const { return GetHeroCount() > kHeroMax - 1; }
     int32_t GetHeroNullBagCount() const;
     int32_t GetHeroCountByID(int32_t nHeroID) const;
+    // The units of that table id that could go on an experience trip; none
+    // when no unit can.
+    std::optional<HeroList> GetHeroByID(int32_t nHeroID) const;
     int32_t GetHeroCntByWuXin(float fValue) const;
     int32_t GetHeroCntByStar(int32_t nStar) const;
     int32_t GetItemCount(int32_t nItemID) const;
@@ -218,6 +221,10 @@ public:
     // Whether every hero of the genius (or fetter) fights.
     bool IsActive(const CHero* pHero, int32_t nGeniusID) const;
     bool IsActiveFetter(const CHero* pHero, int32_t nFetterID) const;
+    // Adds the bonuses of the unit's geniuses whose heroes all fight: level 1
+    // in the aura layer, level 2 in the skill layer. The walk ends at the
+    // first genius whose heroes do not all fight (rowless ids are skipped).
+    void ApplyFetters(CHero* pHero) const;
 
     // ---- custom skills ----
     // Who learned each custom skill, from the roster's learned skills.

@@ -85,6 +85,7 @@ void FillFromRow(GameHeroMgr& roster, CHero& hero, const CHeroPair& row, bool bR
         skill->SetSkillMaxLv(kDefineSkillMaxLv);
         skill->SetSkillStar(0);
         record.m_lstSkillID.push_back(std::move(skill));
+        hero.LearnTrick(skillID);
     }
     hero.SetSelSkill(eSel_WaiGong, row.m_nDefineWaiGong, 1);
     hero.SetSelSkill(eSel_XinFa, row.m_nDefineXinFa, 1);
@@ -96,12 +97,7 @@ void FillFromRow(GameHeroMgr& roster, CHero& hero, const CHeroPair& row, bool bR
 
     for (int32_t meridian : row.m_lstJingMai) record.AddJingMaiByID(meridian);
 
-    if (row.m_nInitWeaponID > 0) {
-        auto weapon = std::make_shared<CCharItem>();
-        weapon->SetItemID(row.m_nInitWeaponID);
-        weapon->SetItemCount(1);
-        hero.SetEquip(kWeaponPart, std::move(weapon));
-    }
+    if (row.m_nInitWeaponID > 0) hero.AddEquip(kWeaponPart, row.m_nInitWeaponID);
     hero.CheckQuality();
     hero.Update();
 }

@@ -296,6 +296,29 @@ bool GameHeroMgr::IsActiveFetter(const CHero* pHero, int32_t nFetterID) const {
     return AllFighting(row->m_lstFettersHero, GetHeroListByState(eHS_Fight));
 }
 
+void GameHeroMgr::ApplyFetters(CHero* pHero) const {
+    const CGeniusProTable* table = CGeniusProTable::Instance();
+    if (!pHero || !table) return;
+    HeroInfo& record = pHero->GetHeroInfo();
+    const auto fighting = GetHeroListByState(eHS_Fight);
+    for (int32_t id : record.GetGeniusIDList()) {
+        const CGeniusProPair* row = table->GetGeniusProPair(id);
+        if (!row) continue;
+        // Stopping here rather than skipping keeps the values the server's
+        // own walk gives the unit.
+        if (!AllFighting(row->m_lstFetters, fighting)) return;
+        for (const auto& [kind, value] : row->m_dicFightLv1)
+            record.m_cFightLV1.UpdateSingleData(static_cast<enumFightingLV1>(kind),
+                                                DataWeight::SingleUnion::FromInt(value), DataWeight::DataFlag_auras,
+                                                false);
+        for (const auto* dic : {&row->m_dicFightLv2, &row->m_dicFightLv2Per})
+            for (const auto& [kind, value] : *dic)
+                record.m_cFightLV2.UpdateSingleData(static_cast<enumFightingLV2>(kind),
+                                                    DataWeight::SingleUnion::FromInt(value),
+                                                    DataWeight::DataFlag_skill, false);
+    }
+}
+
 std::vector<CCanLearnSkill> GameHeroMgr::GetCanLearnSkill(const CHero* pHero) const {
     std::vector<CCanLearnSkill> out;
     const auto& role = GameMain::m_GameMainPlayer;

@@ -342,6 +342,38 @@ TEST_F(GameHeroMgrGrowthTest, AGeniusIsActiveWhenAllItsHeroesFight) {
     EXPECT_FALSE(Roster().IsActive(a.get(), 2)) << "the asking unit must fight itself";
 }
 
+TEST_F(GameHeroMgrGrowthTest, FetterBonusesApplyWhileTheGeniusHeroesFightAndTheWalkStopsAtTheFirstThatDoNot) {
+    LoadText(eTable_GeniusPro, TableText(28).Row({{0, "1"}}).Row({{0, "2"}}));
+    CGeniusProTable* table = CGeniusProTable::Instance();
+    ASSERT_NE(table, nullptr);
+    auto* idle = const_cast<CGeniusProPair*>(table->GetGeniusProPair(1));
+    auto* both = const_cast<CGeniusProPair*>(table->GetGeniusProPair(2));
+    idle->m_lstFetters = {12};
+    both->m_lstFetters = {10, 11};
+    both->m_dicFightLv1.Set(eFightingLV1_GenGu, 7);
+    both->m_dicFightLv2.Set(eFightingLV2_Attack, 40);
+    const auto a = Unit(1, eHS_Fight);
+    a->ID(10);
+    const auto b = Unit(2, eHS_Fight);
+    b->ID(11);
+    HeroInfo& record = a->GetHeroInfo();
+    const auto applied = [&] {
+        record.m_cFightLV1.Clear_auras_extra();
+        record.m_cFightLV2.Clear_skill_extra();
+        Roster().ApplyFetters(a.get());
+        return std::pair{record.m_cFightLV1.GetData(eFightingLV1_GenGu, DataWeight::DataFlag_auras),
+                         record.m_cFightLV2.GetData(eFightingLV2_Attack, DataWeight::DataFlag_skill)};
+    };
+
+    record.m_lstGeniusID = {std::make_shared<CGeniusInfo>(9, false), std::make_shared<CGeniusInfo>(2, false)};
+    EXPECT_EQ(applied(), (std::pair{7, 40})) << "a genius without a row is skipped";
+    b->State(eHS_Normal);
+    EXPECT_EQ(applied(), (std::pair{0, 0}));
+    b->State(eHS_Fight);
+    record.m_lstGeniusID.insert(record.m_lstGeniusID.begin(), std::make_shared<CGeniusInfo>(1, false));
+    EXPECT_EQ(applied(), (std::pair{0, 0})) << "hero 12 does not fight: the walk ends there";
+}
+
 TEST_F(GameHeroMgrGrowthTest, PropertyTextsKeepTheirFormsAndBreaks) {
     LoadText(eTable_String, TableText(4)
                                 .Row({{0, "36"}, {2, "Crit"}})

@@ -205,14 +205,27 @@ TEST_F(GameHeroMgrTest, TheLineUpIsLostOnlyWithoutAFightList) {
 }
 
 TEST_F(GameHeroMgrTest, DeletingRemovesTheUnitFromBothIndexesAndTheBlock) {
-    Enter({Unit(1, eHS_Normal, 10), Unit(2, eHS_Fight, 11), Unit(3, eHS_Fight, 11)});
+    const auto worn = Unit(2, eHS_Fight, 11);
+    worn->SetEquip(0, Item(2001, 1, 3, 100));
+    Enter({Unit(1, eHS_Normal, 10), worn, Unit(3, eHS_Fight, 11)});
     Roster().DeleteHero(2, false);
+    EXPECT_EQ(worn->GetEquip(0), nullptr) << "what it wore is taken off first";
     EXPECT_EQ(Roster().FindHero(2, false), nullptr);
     EXPECT_EQ(Ids(eHS_Fight), std::vector<int64_t>{3});
     Roster().DeleteHeroByID(11);
     EXPECT_EQ(Roster().GetHeroCount(), 1);
     EXPECT_EQ(role->GetCharInfo().m_heroinfo->m_lstHero.size(), 1u);
     EXPECT_EQ(Roster().FindHeroList(eHS_Fight), nullptr) << "rebuilt: the state has no list any more";
+}
+
+TEST_F(GameHeroMgrTest, TheTripCandidatesOfAHeroIdLeaveOutUnitsAlreadyAway) {
+    Enter({Unit(1, eHS_Normal, 10), Unit(2, eHS_Experience, 10), Unit(3, eHS_Fight, 10), Unit(4, eHS_Normal, 11)});
+    const auto list = Roster().GetHeroByID(10);
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0]->OnlyID(), 1);
+    EXPECT_EQ((*list)[1]->OnlyID(), 3);
+    EXPECT_FALSE(Roster().GetHeroByID(12).has_value());
 }
 
 TEST_F(GameHeroMgrTest, ASetIsActiveOnlyWithAllSixPiecesOnOneUnit) {
