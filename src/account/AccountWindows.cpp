@@ -11,6 +11,7 @@
 #include "account/SelectServerLogic.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane {
 
@@ -177,6 +178,10 @@ void RegisterAccountWindows() {
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_Register, [] { return std::make_shared<RegisterLogic>(); });
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_BindAccount, [] { return std::make_shared<BindAccountLogic>(); });
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_LoginRegister, [] { return std::make_shared<LoginRegisterLogic>(); });
+    // The creation window redraws in the refresh pass while it is shown.
+    UIUpdate::Instance().Bind(UIUpdate::eJobList::eRefresh, eAllUIs::eUI_Create, [](Logic& logic) {
+        if (auto* create = dynamic_cast<CreateLogic*>(&logic)) create->Refresh();
+    });
     UILayouts::Declare(LoginLayout());
     UILayouts::Declare(SelectServerLayout());
     UILayouts::Declare(AgreementLayout());

@@ -99,7 +99,6 @@ protected:
     void SetUp() override {
         RoleWindowsTest::SetUp();
         StartWithRole(eGameState::eGame);
-        Role().Init();
         Role().SetIsOpenBindAcc(true);
         Net().m_lVersifyRandKey = 777;
     }
@@ -134,12 +133,9 @@ protected:
         msg.nResult = result;
         return msg;
     }
-    static bool IsMasked(const std::string& field) {
-        return GameLogicManager::GetInstance()
-            .FindLogicModule(eAllUIs::eUI_BindAccount)
-            ->GetObjByName(field)
-            ->GetComponent<platform::UIInput>()
-            ->isPassword;
+    bool IsMasked(const std::string& field) {
+        const auto widget = driver.Find("BindAccount/" + field);
+        return widget && widget->GetComponent<platform::UIInput>()->isPassword;
     }
 };
 
@@ -196,14 +192,18 @@ TEST_F(BindAccountTest, AForbiddenAccountNameShowsInTheLabelAndAsATip) {
 
 TEST_F(BindAccountTest, OnlyTheButtonOfTheModeActs) {
     BindMode();
-    FillChange("old123", "new123", "new123");
+    SetInput("BindAccount/Label_InputOldPassword", "old123");
+    SetInput("BindAccount/Label_InputNewPassword", "new123");
+    SetInput("BindAccount/Label_InputNewPasswordAgain", "new123");
     Net().m_strTmpPass = "old123";
     Bind().Button_ChangeOnButtonClick();
     EXPECT_TRUE(Queued<Msg_C_S_ReqChangePassword>().empty());
     EXPECT_EQ(Error(), "");
 
     ChangeMode();
-    FillBind("abc123", "pass12", "pass12");
+    SetInput("BindAccount/Label_InputAccount", "abc123");
+    SetInput("BindAccount/Label_InputPassword", "pass12");
+    SetInput("BindAccount/Label_InputPasswordAgain", "pass12");
     Bind().m_eOpeBindType = eOpeBT_BindAcc;
     Bind().Button_BindOnButtonClick();  // the account is bound already
     EXPECT_TRUE(Queued<Msg_C_S_ReqBindAccount>().empty());

@@ -12,6 +12,7 @@
 #include "messages/LoginRequests.h"
 #include "messages/eSelSkillType.h"
 #include "player/GameHeroMgr.h"
+#include "world/GameHeroPhotoMgr.h"
 
 namespace tolvane::test {
 namespace {

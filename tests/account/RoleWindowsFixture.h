@@ -92,6 +92,7 @@ protected:
     void StartWithRole(eGameState state = eGameState::eLogin) {
         StartUI();
         GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        GameMain::m_GameMainPlayer->Init();
         GameMain::GetInstance().SwitchGameState(state);
     }
     // Replaces an input's text as a player would: empties it, then types.
@@ -103,6 +104,12 @@ protected:
         input->value.clear();
         input->caret = 0;
         ASSERT_TRUE(driver.Type(path, text)) << path;
+    }
+    // Sets an input's text directly (a field of a hidden panel).
+    void SetInput(const std::string& path, const std::string& text) {
+        auto widget = driver.Find(path);
+        ASSERT_NE(widget, nullptr) << path;
+        widget->GetComponent<platform::UIInput>()->value = text;
     }
     // The requests of class T queued for the server, oldest first.
     template <class T>
