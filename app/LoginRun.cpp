@@ -170,15 +170,14 @@ void LoginWalk::WalkLogin() {
         driver.Click("Agreement/Button_GuardAgree");
         return;
     }
-    const auto& boxes = MessageBoxLogic::Instance().ShowInfos();
-    if (!boxes.empty()) {
-        const std::string text = boxes.front().strInfo;
+    if (const auto box = MessageBoxLogic::GetInstance(); box && box->IsShow()) {
         if (!m_bEntered) {
             ConfirmBox();  // the minors' tip
             return;
         }
         // After Enter a box is the login's refusal.
-        m_strFailure = text;
+        m_strFailure = driver.LabelText("MessageBox/Label_MessageInfo");
+        if (m_strFailure.empty()) m_strFailure = "(a box without text)";
         return;
     }
     LoginLogic* login = LoginLogic::GetInstance();
