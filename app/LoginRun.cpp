@@ -73,9 +73,8 @@ std::optional<Credentials> LoadCredentials(const std::string& strFile, std::stri
             strError = "--credentials: cannot read " + strFile;
             return std::nullopt;
         }
-        if ((st.st_mode & (S_IRGRP | S_IROTH | S_IWGRP | S_IWOTH)) != 0) {
-            strError =
-                "--credentials: " + strFile + " may be read or changed by other users; make it private (chmod 600)";
+        if ((st.st_mode & (S_IRGRP | S_IROTH)) != 0) {
+            strError = "--credentials: " + strFile + " may be read by other users; make it private (chmod 600)";
             return std::nullopt;
         }
         std::ifstream in(strFile);

@@ -1,5 +1,6 @@
 #include "account/TouTiaoAds.h"
 
+#include "account/QuonSdk.h"
 #include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 
@@ -14,7 +15,9 @@ std::vector<std::string>& Record() {
 
 const bool kReset = platform::RegisterProcessReset([] { Record().clear(); });
 
+// Only the build whose attribution network this is reports.
 void Report(const std::string& strLine) {
+    if (QuonSdk::AdvtisePlatform != eTouTiao) return;
     Record().push_back(strLine);
     DebugCustom::Log(strLine);
 }

@@ -6,9 +6,10 @@
 namespace tolvane {
 
 // The attribution wrapper of the advert network, as far as the login road
-// reports to it. The network's SDK is not on a desktop build: every event is
-// kept in a process-wide record (what was reported, in order) and goes no
-// further. The platform services grow the SDK side.
+// reports to it. Events count only while the build's advertising platform is
+// this network. Its SDK is not on a desktop build: every event is kept in a
+// process-wide record (what was reported, in order) and goes no further. The
+// platform services grow the SDK side.
 class TouTiaoAds {
 public:
     // The platform name the registration event carries.
