@@ -7,6 +7,7 @@
 #include "account/QuonSdk.h"
 #include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
+#include "account/SystemSettingLogic.h"
 #include "character/AutoSceneDataInfo.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -284,6 +285,7 @@ void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
 void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     if (!bPress) {
         m_pChangeAccountInfo.reset();
+        SystemSettingLogic::Instance().ShowDownLoadButton(true);
         return;
     }
     m_eCurState = eCS_ChangeAccount;

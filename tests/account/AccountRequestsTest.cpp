@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RoleWindowsFixture.h"
+#include "account/SystemSettingLogic.h"
 #include "messages/AccountMessages.h"
 #include "messages/LoginRequests.h"
 
@@ -30,6 +31,7 @@ TEST_F(AccountRequestsTest, TakingOverAnotherSaveAsksFirst) {
     Net().m_pChangeAccountInfo = std::make_shared<CAccountData>();
     ASSERT_TRUE(Answer(false));
     EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);
+    EXPECT_TRUE(SystemSettingLogic::Instance().IsDownLoadButtonShown()) << "the download may be tried again";
     EXPECT_TRUE(Queued<Msg_C_S_ChangeAccount>().empty());
 
     Net().InputCall("other01", "key123");
