@@ -201,7 +201,16 @@ void CreateLogic::RefreshOther() {
     const char* kLooks[eRS_max] = {"Button_Role_ShuSheng", "Button_Role_HeShang", "Button_Role_DaXiaoJie",
                                    "Button_Role_NvXia"};
     for (int32_t i = 0; i < eRS_max; ++i) SetToggle(Widget(kLooks[i]), i == m_eShowRole);
-    SetSprite(Widget("Sprite_RoleName"), FormatComposite("Creat_Name0{0}", {static_cast<int32_t>(m_eShowRole) + 1}));
+    // The look's name picture, at the size its atlas gives it.
+    if (const auto roleName = Widget("Sprite_RoleName"))
+        if (auto* sprite = roleName->GetComponent<platform::UISprite>()) {
+            sprite->spriteName = FormatComposite("Creat_Name0{0}", {static_cast<int32_t>(m_eShowRole) + 1});
+            if (const platform::UISpriteData* data =
+                    sprite->atlas ? sprite->atlas->GetSprite(sprite->spriteName) : nullptr) {
+                sprite->width = data->width;
+                sprite->height = data->height;
+            }
+        }
 
     int32_t nStyle1 = m_nHeroID;
     int32_t nStyle2 = -1;

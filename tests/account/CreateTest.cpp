@@ -132,10 +132,22 @@ TEST_F(RoleWindowsTest, LooksStylesAndTheDrawnName) {
     EXPECT_EQ(driver.SpriteName("Create/Sprite_JobIcon2"), "Creat_Class30");
     EXPECT_EQ(driver.LabelText("Create/Label_Desc"), "Skill_ChildType_3");
 
+    // The name picture takes its size from the atlas that holds it.
+    auto* roleName = driver.Find("Create/Sprite_RoleName")->GetComponent<platform::UISprite>();
+    roleName->atlas = std::make_shared<platform::UIAtlas>("ui_create");
+    platform::UISpriteData picture;
+    picture.name = "Creat_Name04";
+    picture.width = 212;
+    picture.height = 64;
+    roleName->atlas->spriteList.push_back(picture);
+
     // A female look draws a new name; a second female look keeps the typed one.
     ASSERT_TRUE(driver.Click("Create/Button_Role_NvXia"));
     EXPECT_EQ(Create().m_nSex, 1);
     EXPECT_EQ(driver.InputText("Create/Label_InputName"), "林月");
+    EXPECT_EQ(roleName->spriteName, "Creat_Name04");
+    EXPECT_EQ(roleName->width, 212);
+    EXPECT_EQ(roleName->height, 64);
     Retype("Create/Label_InputName", "她的名");
     ASSERT_TRUE(driver.Click("Create/Button_Role_DaXiaoJie"));
     EXPECT_EQ(Create().m_nHeroID, 3);
