@@ -1,11 +1,17 @@
 #include "account/AccountWindows.h"
 
 #include "account/AgreementLogic.h"
+#include "account/BindAccountLogic.h"
+#include "account/CreateLogic.h"
+#include "account/CreateNet.h"
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
+#include "account/LoginRegisterLogic.h"
+#include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane {
 
@@ -76,9 +82,106 @@ UIWindowLayout AgreementLayout() {
             }};
 }
 
+UIWindowLayout CreateLayout() {
+    return {"Create",
+            {
+                W("Button_Role_ShuSheng", K::Toggle, ""),
+                W("Button_Role_HeShang", K::Toggle, ""),
+                W("Button_Role_DaXiaoJie", K::Toggle, ""),
+                W("Button_Role_NvXia", K::Toggle, ""),
+                W("Button_job1", K::Toggle, ""),
+                W("Label_job1", K::Label, "Button_job1"),
+                W("Button_job2", K::Toggle, ""),
+                W("Label_job2", K::Label, "Button_job2"),
+                W("Sprite_JobIcon1", K::Sprite, ""),
+                W("Sprite_JobIcon2", K::Sprite, ""),
+                W("Label_Desc", K::Label, ""),
+                W("Sprite_RoleName", K::Sprite, ""),
+                W("Sprite_HeroPicBg", K::Sprite, ""),
+                W("Sprite_HeroEff", K::Sprite, ""),
+                W("Label_InputName", K::Input, ""),
+                W("Button_RandName", K::Button, ""),
+                W("Button_Enter", K::Button, ""),
+            }};
+}
+
+UIWindowLayout RegisterLayout() {
+    return {"Register",
+            {
+                W("Label_Name", K::Input, ""),
+                W("Label_IDCard", K::Input, ""),
+                W("Button_Select", K::Button, ""),
+                W("Sprite_Sel", K::Sprite, "Button_Select"),
+                W("Button_Servics", K::Button, ""),
+                W("Panel_ServicesInfo", K::Object, "", false),
+                W("Label_Services", K::Label, "Panel_ServicesInfo"),
+                W("Button_Agree", K::Button, "Panel_ServicesInfo"),
+                W("Button_CloseService", K::Button, "Panel_ServicesInfo"),
+                W("Button_OK", K::Button, ""),
+                W("Waiting", K::Object, "", false),
+                W("Label_Waiting", K::Label, "Waiting"),
+                W("Button_Close", K::Button, ""),
+            }};
+}
+
+UIWindowLayout BindAccountLayout() {
+    return {"BindAccount",
+            {
+                W("obj_Bind", K::Object, ""),
+                W("Label_InputAccount", K::Input, "obj_Bind"),
+                W("Label_InputPassword", K::Input, "obj_Bind"),
+                W("CheckBox_LookPass", K::Toggle, "obj_Bind"),
+                W("Sprite_Look", K::Sprite, "CheckBox_LookPass"),
+                W("Label_InputPasswordAgain", K::Input, "obj_Bind"),
+                W("CheckBox_LookPassAgain", K::Toggle, "obj_Bind"),
+                W("Sprite_Look", K::Sprite, "CheckBox_LookPassAgain"),
+                W("Button_Bind", K::Button, "obj_Bind"),
+                W("obj_Change", K::Object, ""),
+                W("Label_InputOldPassword", K::Input, "obj_Change"),
+                W("CheckBox_LookOldPass", K::Toggle, "obj_Change"),
+                W("Sprite_Look", K::Sprite, "CheckBox_LookOldPass"),
+                W("Label_InputNewPassword", K::Input, "obj_Change"),
+                W("CheckBox_LookNewPass", K::Toggle, "obj_Change"),
+                W("Sprite_Look", K::Sprite, "CheckBox_LookNewPass"),
+                W("Label_InputNewPasswordAgain", K::Input, "obj_Change"),
+                W("CheckBox_LookNewPassAgain", K::Toggle, "obj_Change"),
+                W("Sprite_Look", K::Sprite, "CheckBox_LookNewPassAgain"),
+                W("Button_Change", K::Button, "obj_Change"),
+                W("Button_Close", K::Button, ""),
+                W("Label_Error", K::Label, ""),
+            }};
+}
+
+UIWindowLayout LoginRegisterLayout() {
+    return {"LoginRegister",
+            {
+                W("usename", K::Input, ""),
+                W("password", K::Input, ""),
+                W("password1", K::Input, ""),
+                W("Button_Register", K::Button, ""),
+                W("Button_Back", K::Button, ""),
+                W("Button_Agree", K::Button, ""),
+                W("Sprite_Agree", K::Sprite, "Button_Agree"),
+                W("Button_GuardAgreeLook1", K::Button, ""),
+                W("Button_GuardAgreeLook2", K::Button, ""),
+            }};
+}
+
 }  // namespace
 
 void RegisterAccountWindows() {
+    UILayouts::Declare(CreateLayout());
+    UILayouts::Declare(RegisterLayout());
+    UILayouts::Declare(BindAccountLayout());
+    UILayouts::Declare(LoginRegisterLayout());
+    AllUIDefines::SetLogicMaker(eAllUIs::eUI_Create, [] { return std::make_shared<CreateLogic>(); });
+    AllUIDefines::SetLogicMaker(eAllUIs::eUI_Register, [] { return std::make_shared<RegisterLogic>(); });
+    AllUIDefines::SetLogicMaker(eAllUIs::eUI_BindAccount, [] { return std::make_shared<BindAccountLogic>(); });
+    AllUIDefines::SetLogicMaker(eAllUIs::eUI_LoginRegister, [] { return std::make_shared<LoginRegisterLogic>(); });
+    // The creation window redraws in the refresh pass while it is shown.
+    UIUpdate::Instance().Bind(UIUpdate::eJobList::eRefresh, eAllUIs::eUI_Create, [](Logic& logic) {
+        if (auto* create = dynamic_cast<CreateLogic*>(&logic)) create->Refresh();
+    });
     UILayouts::Declare(LoginLayout());
     UILayouts::Declare(SelectServerLayout());
     UILayouts::Declare(AgreementLayout());
@@ -90,6 +193,7 @@ void RegisterAccountWindows() {
 void InstallAccountModule() {
     RegisterAccountWindows();
     LoginNet::InstallMsgHandlers();
+    CreateNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -2,7 +2,8 @@
 
 namespace tolvane {
 
-// The account side's windows (login 4, agreement 50, server list 80): their
+// The account side's windows (login 4, role creation 7, binding 8,
+// real name 15, agreement 50, registration 51, server list 80): their
 // declared layouts and their controllers in the window table. Run at module
 // registration, before the UI template is built.
 void RegisterAccountWindows();

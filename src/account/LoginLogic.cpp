@@ -9,6 +9,7 @@
 #include "account/LoginNet.h"
 #include "account/QuonSdk.h"
 #include "account/SelectServerLogic.h"
+#include "account/TouTiaoAds.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
 #include "character/LogicCommon.h"
@@ -89,16 +90,6 @@ std::string SecureGuestPassword(size_t length) {
     return out;
 }
 
-// 6 to 16 characters, each an ASCII letter or digit.
-bool IsDigitOrLetter(const std::string& text) {
-    if (text.size() < 6 || text.size() > 16) return false;
-    for (const char c : text) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!ok) return false;
-    }
-    return true;
-}
-
 bool IsNineteenDigits(const std::string& text) {
     if (text.size() != 19) return false;
     for (const char c : text)
@@ -107,6 +98,15 @@ bool IsNineteenDigits(const std::string& text) {
 }
 
 }  // namespace
+
+bool IsAccountText(const std::string& text) {
+    if (text.size() < 6 || text.size() > 16) return false;
+    for (const char c : text) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!ok) return false;
+    }
+    return true;
+}
 
 void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
     Logic::RegisterEventClick(obj);
@@ -180,6 +180,13 @@ void LoginLogic::InitLogic(const std::string& rootName) {
             *look2,
             [](platform::GameObject&) {
                 if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(false, true, false);
+            },
+            *this);
+    if (auto registerPanel = FindWidgetUnder(m_RootObj, "Button_Register"))
+        RegisterButton(
+            *registerPanel,
+            [](platform::GameObject&) {
+                GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_LoginRegister, true);
             },
             *this);
     if (auto server = FindWidgetUnder(m_RootObj, "Button_LastServerInfo"))
@@ -377,7 +384,7 @@ bool LoginLogic::TryLogin(const std::string& strAccount, const std::string& strP
         ShowWarmBox(eEnumType_EnterUsePass);
         return false;
     }
-    if (!IsDigitOrLetter(strAccount) || !IsDigitOrLetter(strPassword)) {
+    if (!IsAccountText(strAccount) || !IsAccountText(strPassword)) {
         ShowWarmBox(eEnumType_BindAcc_Text);
         return false;
     }
@@ -536,6 +543,7 @@ void LoginLogic::AckLogin() {
     if (!role->Name().empty()) {
         ReqEnter();
     } else {
+        TouTiaoAds::TTADS_Register();
         GameMain::GetInstance().SwitchGameState(eGameState::eCreate);
     }
 }
@@ -545,6 +553,7 @@ void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
     (void)bCreate;
     CMainRole* role = Role();
     if (!role) return;
+    TouTiaoAds::TTADS_SetUserID(IntToString(role->OnlyID()));
     if (const BaseDataInfo* base = role->GetBaseInfo(); base && base->m_bFirstGame)
         LogicCommon::Instance().Info("EnterMainCity");
     // The first entry into the world: the main city's map change is not in

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "account/BindAccountLogic.h"
 #include "account/LoginLogic.h"
 #include "account/QuonSdk.h"
+#include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
+#include "account/SystemSettingLogic.h"
 #include "character/AutoSceneDataInfo.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -33,6 +36,8 @@
 #include "platform/Application.h"
 #include "player/CMainRole.h"
 #include "settings/ServerListXML.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -224,6 +229,98 @@ void LoginNet::ReqLoginNewEx() {
 
 void LoginNet::CloseNetwork() { NetworkUtility::Close(0); }
 
+// ---- requests of the other account windows -------------------------------------
+
+void LoginNet::ReqIDCardCheck(const std::string& strName, const std::string& strIDCard) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Req_IDCard_Check>(302);
+    if (!msg) return;
+    msg->szRealName = strName;
+    msg->szIDCard = strIDCard;
+    Queue(msg);
+}
+
+void LoginNet::ReqBindAccount(const std::string& strAccount, const std::string& strPassword) {
+    if (LogicCommonNet::IsLock()) return;
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqBindAccount>(149);
+    if (!msg) return;
+    SetLock(true);
+    msg->lLoginKey = m_lVersifyRandKey;
+    msg->strAccount = strAccount;
+    msg->strPassword = strPassword;
+    Queue(msg);
+}
+
+void LoginNet::ReqChangePassword(const std::string& strOldPassword, const std::string& strNewPassword) {
+    if (LogicCommonNet::IsLock()) return;
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqChangePassword>(150);
+    if (!msg) return;
+    SetLock(true);
+    msg->lLoginKey = m_lVersifyRandKey;
+    msg->strNewPassword = strNewPassword;
+    msg->strOldPassword = strOldPassword;
+    Queue(msg);
+}
+
+bool LoginNet::CheckPassword(const std::string& strText) const {
+    // A login from the stored credentials never fills m_strTmpPass: the
+    // password it sent is the role's stored one.
+    std::string strCurrent = m_strTmpPass;
+    if (strCurrent.empty())
+        if (const CMainRole* role = Role())
+            if (const BaseDataInfo* base = role->GetBaseInfo()) strCurrent = base->m_strPassword;
+    if (strCurrent.empty())
+        if (const LoginLogic* login = LoginLogic::GetInstance()) strCurrent = login->GetAccountPwd();
+    return !strCurrent.empty() && strText == strCurrent;
+}
+
+void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
+    if (strID.empty() || strKey.empty()) return;
+    m_strTmpAccount = strID;
+    m_strTmpPass = strKey;
+    MessageBoxLogic::Instance().Show(
+        AccountText(eEnumType_WarmAlarm), AccountText(eEnumType_IsChangeAccount),
+        [this](bool bPress) { CoverChangeAccountCallBack(bPress); }, eTypeYesNo, false);
+}
+
+void LoginNet::CoverChangeAccountCallBack(bool bPress) {
+    if (!bPress) {
+        m_pChangeAccountInfo.reset();
+        SystemSettingLogic::Instance().ShowDownLoadButton(true);
+        return;
+    }
+    m_eCurState = eCS_ChangeAccount;
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ChangeAccount>(61);
+    if (!msg) return;
+    const CMainRole* role = Role();
+    msg->lOnlyID = role ? role->OnlyID() : 0;
+    msg->strAccount = m_strTmpAccount;
+    msg->strPassWord = m_strTmpPass;
+    Queue(msg);
+}
+
+void LoginNet::ReqTapCert(const std::string& strError) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Req_TapCert>(156);
+    if (!msg) return;
+    msg->szData = strError;
+    Queue(msg);
+}
+
+void LoginNet::SendTTData(const std::string& strCode) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_SendTTData>(154);
+    if (!msg) return;
+    msg->szTTData = strCode;
+    Queue(msg);
+}
+
+void LoginNet::SendMergeADData(const std::string& strPackName, const std::string& strIDFV, const std::string& strAID) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_SendMergeASData>(159);
+    if (!msg) return;
+    msg->szPackName = strPackName;
+    msg->szIDFV = strIDFV;
+    msg->szAID = strAID;
+    Queue(msg);
+}
+
 void LoginNet::SetLoginParameter(const std::string& strParameter) {
     if (strParameter.empty()) return;
     std::vector<std::string> fields(1);
@@ -292,6 +389,7 @@ void LoginNet::StopLoginTimer() {
 }
 
 void LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
+    m_nLastVerifyRet = msg.m_nRet;
     SetLock(false);
     ShowWaiting(false);
     LoginLogic* login = LoginLogic::GetInstance();
@@ -339,6 +437,7 @@ void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
 }
 
 void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nClearTime) {
+    m_nLastLoginRet = nRet;
     SetLock(false);
     ShowWaiting(false);
     LoginLogic* login = LoginLogic::GetInstance();
@@ -496,6 +595,8 @@ void LoginNet::OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg) {
 void LoginNet::OnMsgAckVersifyDataKey(const Msg_S_C_AckVersifyDataKey& msg) { m_lVersifyRandKey = msg.lVersifyRandKey; }
 
 void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg) {
+    RegisterLogic* window = RegisterLogic::GetInstance();
+    if (window) window->HideCheckIDWaiting();
     LoginLogic* login = LoginLogic::GetInstance();
     if (msg.bLogin) {
         if (login) login->m_bNeedIDCardCheck = msg.nIDCardStatus != 0;
@@ -503,10 +604,13 @@ void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg
         return;
     }
     if (login) login->m_bNeedIDCardCheck = static_cast<uint32_t>(msg.nIDCardStatus) > 1u;
-    if (!login) return;
-    if (msg.nIDCardStatus == 2) ShowWarmBox(eEnumType_IDCheckStatus_Fail);
-    else if (msg.nIDCardStatus == 3) ShowWarmBox(eEnumType_YoungCantGame);
-    else if (msg.nIDCardStatus == 1) ShowWarmBox(eEnumType_IDCheckStatus_Ing);
+    switch (msg.nIDCardStatus) {
+        case 2: ShowWarmBox(eEnumType_IDCheckStatus_Fail); return;
+        case 3: ShowWarmBox(eEnumType_YoungCantGame); return;
+        case 1: ShowWarmBox(eEnumType_IDCheckStatus_Ing); break;
+        default: break;
+    }
+    if (window) window->IDCardCheckResult_Success();
 }
 
 void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
@@ -521,17 +625,57 @@ void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
     if (login) login->ClearState();
 }
 
+namespace {
+
+// The reason of a refused binding or password change, shown as a tip and in
+// the binding window's error line; an unlisted result shows nothing.
+void ShowAccountRefusal(const std::vector<eString_EnumType>& lstText) {
+    std::string strText;
+    for (size_t i = 0; i < lstText.size(); ++i) strText += (i ? "," : "") + AccountText(lstText[i]);
+    if (lstText.empty()) return;
+    MessageTipsLogic::Instance().ShowTips(strText);
+    if (BindAccountLogic* window = BindAccountLogic::GetInstance()) window->ShowError(strText);
+}
+
+void HideBindWindow() { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_BindAccount, false); }
+
+}  // namespace
+
 void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
     SetLock(false);
-    if (msg.nResult != 0) return;
-    if (CMainRole* role = Role())
-        if (BaseDataInfo* base = role->GetBaseInfo()) base->m_nBindAccount = 1;
+    switch (msg.nResult) {
+        case 0: break;
+        case 23: ShowAccountRefusal({eEnumType_DataError_ReLogin}); return;
+        case 26: ShowAccountRefusal({eEnumType_BindAcc_Nolegal}); return;
+        case 27:
+        case 31: ShowAccountRefusal({eEnumType_BindAcc_Use}); return;
+        case 28: ShowAccountRefusal({eEnumType_BindAcc_AccLeng, eEnumType_BindAcc_Text}); return;
+        case 29: ShowAccountRefusal({eEnumType_BindAcc_PassLeng, eEnumType_BindAcc_Text}); return;
+        default: return;
+    }
+    if (CMainRole* role = Role()) role->SetBindAccount();
+    ShowWarmBox(eEnumType_BindAcc_BindSucc);
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+    HideBindWindow();
     if (LoginLogic* login = LoginLogic::GetInstance()) login->SetBindAccountSucc(msg.szAccount, msg.szPassword);
 }
 
 void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
     SetLock(false);
-    if (msg.nResult != 0) return;
+    switch (msg.nResult) {
+        case 0: break;
+        case 1: ShowAccountRefusal({eEnumType_ChangeAccountError}); return;
+        case 5: ShowAccountRefusal({eEnumType_BindAcc_PassSame}); return;
+        case 23:
+        case 31: ShowAccountRefusal({eEnumType_DataError_ReLogin}); return;
+        case 26: ShowAccountRefusal({eEnumType_BindAcc_Nolegal}); return;
+        case 28: ShowAccountRefusal({eEnumType_BindAcc_PassLeng, eEnumType_BindAcc_Text}); return;
+        default: return;
+    }
+    ShowWarmBox(eEnumType_BindAcc_ChangeSucc);
+    HideBindWindow();
+    // A later change in this run checks against the new password.
+    if (!m_strTmpPass.empty() && !msg.szPassword.empty()) m_strTmpPass = msg.szPassword;
     if (LoginLogic* login = LoginLogic::GetInstance()) login->SetChangePassSucc(msg.szPassword);
 }
 

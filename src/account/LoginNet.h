@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "character/CClientData.h"
@@ -71,6 +72,24 @@ public:
     void ReqLoginNewEx();
     void CloseNetwork();
 
+    // ---- requests of the other account windows ----
+    // The real-name check (302), queued.
+    void ReqIDCardCheck(const std::string& strName, const std::string& strIDCard);
+    // Binding (149) and password change (150): nothing while the common
+    // request lock is held; otherwise the lock is taken and the request queued.
+    void ReqBindAccount(const std::string& strAccount, const std::string& strPassword);
+    void ReqChangePassword(const std::string& strOldPassword, const std::string& strNewPassword);
+    // Whether the text is the password of the current login: the typed one
+    // of a form login, else the stored one an automatic login sent.
+    bool CheckPassword(const std::string& strText) const;
+    // Another account's id and key for taking over its save: asks first.
+    void InputCall(const std::string& strID, const std::string& strKey);
+    // "Yes" sends the take-over (61); "no" drops the pending account.
+    void CoverChangeAccountCallBack(bool bPress);
+    void ReqTapCert(const std::string& strError);
+    void SendTTData(const std::string& strCode);
+    void SendMergeADData(const std::string& strPackName, const std::string& strIDFV, const std::string& strAID);
+
     // A text of exactly five fields separated by '|' switches the debug
     // login on; any other count leaves everything as it was.
     void SetLoginParameter(const std::string& strParameter);
@@ -115,6 +134,11 @@ public:
     std::string m_strOpenID;
     bool m_bNeedConnect = false;
     bool m_bCurReLogin = false;
+    // What the last verification answer (1057) and login answer (1052 or
+    // 1272) said, for the stage report of the app's login run; none before
+    // the first.
+    std::optional<int32_t> m_nLastVerifyRet;
+    std::optional<int32_t> m_nLastLoginRet;
 
 private:
     // Takes one chunk into the receive buffer; true when the transfer is

@@ -12,8 +12,10 @@
 #include "frame/GameMain.h"
 #include "frame/GameMessageHandlers.h"
 #include "mapgen/MapGenObjects.h"
+#include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgr.h"
+#include "net/NetworkHooks.h"
 #include "platform/SceneObjects.h"
 #include "resources/AssetDependenceResource.h"
 #include "resources/AssetResources.h"
@@ -224,6 +226,12 @@ void GameData::RegisterAllTables() {
 }
 
 void GameData::InitNetWork() {
+    // The socket start-up binds a receive handler to every class of the
+    // catalogue, so the catalogue comes first; the router's state filter
+    // reads the frame's game state.
+    RegisterAllMessages();
+    NetworkHooks& net = NetworkHooks::Get();
+    if (!net.GetGameState) net.GetGameState = [] { return GameMain::GetInstance().GetGameState(); };
     NetworkHelper::InitNetWork();
     InstallGameMessageHandlers();
     // The login road: its windows and the login answers.

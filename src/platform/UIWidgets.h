@@ -128,6 +128,9 @@ class UIInput : public CloneableComponent<UIInput> {
 public:
     std::string value;
     bool isPassword = false;
+    // Personal data (a legal name, an identity number): shown as typed, but
+    // never printed by the dump or a log.
+    bool isSensitive = false;
     bool isSelected = false;  // has the focus
     // Byte offset of the caret in value; kept on a character boundary.
     size_t caret = 0;

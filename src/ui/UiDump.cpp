@@ -35,7 +35,8 @@ std::string Quote(const std::string& text) {
 std::string Describe(const platform::GameObject& obj) {
     using namespace platform;
     if (const auto* input = obj.GetComponent<UIInput>())
-        return "Input " + obj.name + " " + (input->isPassword ? std::string(kPasswordText) : Quote(input->value));
+        return "Input " + obj.name + " " +
+               (input->isPassword || input->isSensitive ? std::string(kPasswordText) : Quote(input->value));
     if (const auto* toggle = obj.GetComponent<UIToggle>())
         return "Toggle " + obj.name + (toggle->value ? " on" : " off");
     if (const auto* button = obj.GetComponent<UIButton>()) {

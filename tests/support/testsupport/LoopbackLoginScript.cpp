@@ -17,6 +17,19 @@ void PutLE(std::vector<uint8_t>& out, uint64_t value, int bytes) {
 
 std::string Flag(bool b) { return b ? "1" : "0"; }
 
+// The text value of a key of a flat JSON object, escapes kept as sent.
+std::string Field(const std::string& body, const std::string& key) {
+    const std::string open = "\"" + key + "\":\"";
+    const size_t at = body.find(open);
+    if (at == std::string::npos) return {};
+    std::string value;
+    for (size_t i = at + open.size(); i < body.size() && body[i] != '"'; ++i) {
+        value.push_back(body[i]);
+        if (body[i] == '\\' && i + 1 < body.size()) value.push_back(body[++i]);
+    }
+    return value;
+}
+
 }  // namespace
 
 std::vector<uint8_t> LoopbackLoginScript::Compress(const std::string& text) {
@@ -88,10 +101,18 @@ std::vector<std::vector<uint8_t>> LoopbackLoginScript::Answer(const WireFrame& f
             }
             break;
         }
-        case 88:
-            if (nCreateResult)
-                out.push_back(MakeTextFrame(1183, R"({"1RT":")" + std::to_string(*nCreateResult) + R"("})"));
+        case 88: {
+            if (!nCreateResult) break;
+            // An accepted creation echoes the request's name, sex, genius and
+            // role id, as the server does.
+            const std::string body(frame.BodyText());
+            std::string answer = R"({"1RT":")" + std::to_string(*nCreateResult) + "\"";
+            if (*nCreateResult == 0)
+                answer += R"(,"2NE":")" + Field(body, "1NE") + R"(","3SX":")" + Field(body, "2SX") + R"(","4GD":")" +
+                          Field(body, "3GD") + R"(","5RD":")" + Field(body, "5RD") + "\"";
+            out.push_back(MakeTextFrame(1183, answer + "}"));
             break;
+        }
         default: break;
     }
     return out;

@@ -15,7 +15,8 @@ namespace tolvane::test {
 // 1229 first when one is set), the login (2) with 1272, the real-name state
 // 1349 and the character snapshot cut into numbered chunks (1002, or 2120 in
 // two parts), and echoes pings (4). Role creation (88) gets no answer unless
-// a creation result is scripted. The script may be changed between frames.
+// a creation result is scripted; result 0 echoes the request's name, sex,
+// genius and role id in 1183. The script may be changed between frames.
 class LoopbackLoginScript {
 public:
     int32_t nVerifyRet = 1;    // 1057 m_nRet

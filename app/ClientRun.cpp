@@ -1,0 +1,243 @@
+#include "ClientRun.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "character/LogicCommon.h"
+#include "core/DebugCustom.h"
+#include "frame/Game.h"
+#include "frame/GameFrame.h"
+#include "frame/GameLaunch.h"
+#include "frame/GameMain.h"
+#include "platform/Clock.h"
+#include "platform/ProcessState.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/SceneObjects.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "ui/UiDump.h"
+#if defined(TOLVANE_DEV_TOOLS)
+#include "tools/DevTools.h"
+#endif
+
+namespace tolvane::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Set by SIGINT and SIGTERM; the frame loop reads it once per frame.
+volatile std::sig_atomic_t g_quitRequested = 0;
+
+extern "C" void RequestQuit(int) { g_quitRequested = 1; }
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = &RequestQuit;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+// The folder exists (created with mode 0700 when missing, as the save file and
+// the key store expect a private folder) and a file can be made in it.
+std::optional<std::string> PrepareDataFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) {
+        if (!fs::create_directories(dir, ec)) return "cannot create data folder " + dir.string() + ": " + ec.message();
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+        if (ec) return "cannot set the mode of data folder " + dir.string() + ": " + ec.message();
+    }
+    if (!fs::is_directory(dir, ec)) return "data folder is not a folder: " + dir.string();
+    // Permission bits do not tell the truth for every user or file system:
+    // the only reliable check is making a file.
+    std::string probe = (dir / ".tolvane-write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "data folder is not writable: " + dir.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
+const char* StateName(tolvane::eGameState state) {
+    using tolvane::eGameState;
+    switch (state) {
+        case eGameState::eLoadGameFirstData: return "eLoadGameFirstData";
+        case eGameState::eLogin: return "eLogin";
+        case eGameState::eSelect: return "eSelect";
+        case eGameState::eCreate: return "eCreate";
+        case eGameState::eLoading: return "eLoading";
+        case eGameState::eGame: return "eGame";
+        case eGameState::eArena: return "eArena";
+        case eGameState::eProbe: return "eProbe";
+        case eGameState::eFight: return "eFight";
+        case eGameState::eEditor: return "eEditor";
+        case eGameState::eTreasureHouse: return "eTreasureHouse";
+        case eGameState::ePetProbe: return "ePetProbe";
+    }
+    return "?";
+}
+
+// Logs the launch stage and the game state whenever either changes; with
+// the UI dump on, prints the open windows at each state change.
+class ProgressLog {
+public:
+    explicit ProgressLog(bool dumpUi) : m_dumpUi(dumpUi) {}
+    void Frame(int frame) {
+        using namespace tolvane;
+        const std::string& stage = GameLaunch::GetInstance().WaitingStage();
+        if (!stage.empty() && stage != m_stage)
+            DebugCustom::Log("tolvane: frame " + std::to_string(frame) + ", launch stage " + stage);
+        if (!stage.empty()) m_stage = stage;
+        const eGameState state = GameMain::GetInstance().GetGameState();
+        if (state != m_state) {
+            DebugCustom::Log("tolvane: frame " + std::to_string(frame) + ", game state " + StateName(state));
+            if (m_dumpUi) DumpUi("frame " + std::to_string(frame) + ", game state " + StateName(state));
+        }
+        m_state = state;
+    }
+    static void DumpUi(const std::string& when) {
+        std::printf("tolvane: windows at %s\n%s", when.c_str(), tolvane::UiDump::Dump().c_str());
+        std::fflush(stdout);
+    }
+    const std::string& LastStage() const { return m_stage; }
+
+private:
+    bool m_dumpUi;
+    std::string m_stage;
+    tolvane::eGameState m_state = tolvane::eGameState::eLoadGameFirstData;
+};
+
+}  // namespace
+
+int RunClient(const ClientOptions& opt) {
+    std::shared_ptr<platform::ILogSink> sink = opt.logSink;
+    if (!sink) sink = std::make_shared<platform::StderrLogSink>(opt.logLevel);
+    platform::SetLogSink(std::move(sink));
+
+    std::error_code ec;
+    if (!fs::is_directory(opt.content, ec)) {
+        DebugCustom::LogError("content folder not found: " + opt.content);
+        return kExitFailure;
+    }
+    const fs::path data = opt.data.empty() ? platform::GetPersistentDataPath() : fs::path(opt.data);
+    if (auto problem = PrepareDataFolder(data)) {
+        DebugCustom::LogError(*problem);
+        return kExitFailure;
+    }
+    platform::SetPersistentDataPath(data);
+    platform::SetStreamingAssetsPath(fs::absolute(opt.content, ec));
+
+    // Every run draws its own numbers unless a seed asks to replay one; the
+    // seed is logged so that any run can be replayed.
+    uint64_t seed = 0;
+    if (opt.seed) {
+        seed = *opt.seed;
+        platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>(seed));
+    } else {
+        seed = platform::SeedRandomSourceAtStartUp();
+    }
+    DebugCustom::Log("tolvane: random seed " + std::to_string(seed));
+
+    if (opt.quitSignals) InstallQuitSignals();
+
+#if defined(TOLVANE_DEV_TOOLS)
+    // A developer build offers its tool components to the editor.
+    RegisterDevTools();
+#endif
+
+    // The boot scene: one object carrying the boot component.
+    auto bootObject = platform::GameObject::Create("Game");
+    platform::SceneObjects::Add(bootObject);
+    Game& game = bootObject->AddComponent<Game>();
+    if (!opt.fileServer.empty()) {
+        // The resource server road: every file but the main-version file
+        // comes from the file server.
+        LogicCommon::SetVerifyResource(true);
+        game.FileServer = opt.fileServer;
+        game.FilerServerIP = opt.fileServer;
+        game.m_bResServerUseURL = true;
+    }
+
+    platform::ManualClock clock;
+    auto& time = platform::Time::GetInstance();
+    auto& routines = platform::RoutineScheduler::GetInstance();
+
+    ProgressLog progress(opt.dumpUi);
+    std::unique_ptr<LoginWalk> walk;
+    if (opt.login) {
+        auto out = opt.stageOut;
+        if (!out)
+            out = [](const std::string& stage) {
+                std::printf("tolvane: stage %s\n", stage.c_str());
+                std::fflush(stdout);
+            };
+        walk = std::make_unique<LoginWalk>(*opt.login, std::move(out));
+    }
+    game.Awake();
+    game.Start();
+    progress.Frame(0);
+    // A fixed step keeps runs reproducible: the same seed and frame count
+    // give the same run, however fast the machine is. The login run waits
+    // for a real server, so its frames also keep to the wall clock.
+    const float step = static_cast<float>(1.0 / opt.fps);
+    const auto wallStep = std::chrono::duration<double>(1.0 / opt.fps);
+    auto nextFrame = std::chrono::steady_clock::now();
+    int i = 0;
+    for (; i < opt.frames && !g_quitRequested; ++i) {
+        if (walk && opt.paceWallClock) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(wallStep);
+            std::this_thread::sleep_until(nextFrame);
+        }
+        clock.Advance(step);
+        time.BeginFrame(step);
+        game.Update();
+        routines.Tick(time.time);
+        progress.Frame(i + 1);
+        if (walk) {
+            walk->Frame();
+            if (walk->InWorld() || walk->Failed()) {
+                ++i;
+                break;
+            }
+        }
+    }
+    const bool budgetSpent = i == opt.frames && !g_quitRequested;
+    const eGameState state = GameMain::GetInstance().GetGameState();
+    const std::string lastStage = progress.LastStage().empty() ? "none" : progress.LastStage();
+    if (opt.dumpUi) ProgressLog::DumpUi("the end of the run");
+    game.OnApplicationQuit();
+
+    std::printf("tolvane: %d frames, %.3f s of game time, state %s, content %s\n",
+                GameFrame::GetInstance().FrameCount(), clock.NowSeconds(), StateName(state), opt.content.c_str());
+    int code = kExitDone;
+    if (budgetSpent && state == eGameState::eLoadGameFirstData) {
+        DebugCustom::LogError("tolvane: login not reached within " + std::to_string(opt.frames) +
+                              " frames; last launch stage " + lastStage);
+        code = kExitNoLogin;
+    } else if (walk && !walk->InWorld()) {
+        if (walk->Failed()) DebugCustom::LogError("tolvane: the login was refused: " + walk->Failure());
+        DebugCustom::LogError("tolvane: login run stopped after stage " + walk->LastStage());
+        code = kExitLoginStopped;
+    }
+    // The boot object goes while the scheduler and the registries it talks
+    // to on destruction still exist.
+    platform::SceneObjects::Remove(bootObject.get());
+    bootObject.reset();
+    // Everything else (the main UI and the skin on it among them) goes while
+    // the process state it reaches is still there, not in static teardown.
+    platform::ResetProcessState();
+    return code;
+}
+
+}  // namespace tolvane::app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "LoginRun.h"
+#include "platform/LogSink.h"
+
+namespace tolvane::app {
+
+// Exit codes of the client.
+constexpr int kExitDone = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoLogin = 3;
+// The login run ended before the world (the last stage reached is named).
+constexpr int kExitLoginStopped = 4;
+
+struct ClientOptions {
+    int frames = 300;
+    double fps = 30.0;
+    std::string content;
+    std::string data;
+    platform::LogLevel logLevel = platform::LogLevel::Message;
+    std::optional<uint64_t> seed;
+    // The file server (scheme, host and port) to launch from instead of the
+    // installed package.
+    std::string fileServer;
+    // Print the open windows at every game-state change and at the end.
+    bool dumpUi = false;
+    // SIGINT and SIGTERM end the run early (off for a run inside a test).
+    bool quitSignals = true;
+    // Where log lines go; standard error when none.
+    std::shared_ptr<platform::ILogSink> logSink;
+    // Walk the login road into the world.
+    std::optional<LoginRunOptions> login;
+    // With the login run, frames keep to the wall clock, so that the game
+    // time the login timers measure passes no faster than the server's
+    // answers can come (off for a loopback server inside a test).
+    bool paceWallClock = true;
+    // Where the login run's stage lines go; standard output when empty.
+    std::function<void(const std::string&)> stageOut;
+};
+
+// Wakes the boot component on its scene object, starts it and runs it for
+// the given frames at a fixed step on the given content, then quits through
+// the boot component. Returns the exit code.
+int RunClient(const ClientOptions& opt);
+
+}  // namespace tolvane::app

@@ -1,0 +1,215 @@
+#include "LoginRun.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "account/AgreementLogic.h"
+#include "account/CreateLogic.h"
+#include "account/LoginLogic.h"
+#include "account/LoginNet.h"
+#include "frame/GameMain.h"
+#include "net/NetworkUtility.h"
+#include "platform/UIWidgets.h"
+#include "player/CMainRole.h"
+#include "settings/ServerListXML.h"
+#include "tables/eString_EnumType.h"
+#include "ui/MessageBoxLogic.h"
+#include "ui/UiDriver.h"
+
+namespace tolvane::app {
+
+namespace {
+
+// The id the one-entry server list gives the server.
+constexpr int32_t kServerID = 1;
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    size_t from = 0;
+    while (from < text.size() && (text[from] == ' ' || text[from] == '\t')) ++from;
+    return text.substr(from);
+}
+
+// Empties the input and types the text into it, as a player would.
+bool Retype(UiDriver& driver, const std::string& path, const std::string& text) {
+    const auto widget = driver.Find(path);
+    auto* input = widget ? widget->GetComponent<platform::UIInput>() : nullptr;
+    if (!input) return false;
+    input->value.clear();
+    input->caret = 0;
+    return driver.Type(path, text);
+}
+
+}  // namespace
+
+std::optional<ServerAddress> ParseServerAddress(const std::string& strText, std::string& strError) {
+    const size_t colon = strText.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+        strError = "--server: expected HOST:PORT, got " + strText;
+        return std::nullopt;
+    }
+    const std::string port = strText.substr(colon + 1);
+    int64_t nPort = 0;
+    bool bDigits = !port.empty() && port.size() <= 5;
+    for (const char c : port) {
+        if (c < '0' || c > '9') bDigits = false;
+        else nPort = nPort * 10 + (c - '0');
+    }
+    if (!bDigits || nPort < 1 || nPort > 65535) {
+        strError = "--server: expected a port from 1 to 65535, got " + port;
+        return std::nullopt;
+    }
+    return ServerAddress{strText.substr(0, colon), static_cast<int32_t>(nPort)};
+}
+
+std::optional<Credentials> LoadCredentials(const std::string& strFile, std::string& strError) {
+    Credentials creds;
+    if (!strFile.empty()) {
+        struct stat st {};
+        if (::stat(strFile.c_str(), &st) != 0) {
+            strError = "--credentials: cannot read " + strFile;
+            return std::nullopt;
+        }
+        if ((st.st_mode & (S_IRGRP | S_IROTH)) != 0) {
+            strError = "--credentials: " + strFile + " may be read by other users; make it private (chmod 600)";
+            return std::nullopt;
+        }
+        std::ifstream in(strFile);
+        if (!in) {
+            strError = "--credentials: cannot read " + strFile;
+            return std::nullopt;
+        }
+        for (std::string line; std::getline(in, line);) {
+            line = Trimmed(line);
+            if (line.rfind("account=", 0) == 0) creds.strAccount = line.substr(8);
+            else if (line.rfind("password=", 0) == 0) creds.strPassword = line.substr(9);
+        }
+        if (creds.strAccount.empty() || creds.strPassword.empty()) {
+            strError = "--credentials: " + strFile + " needs an account= and a password= line";
+            return std::nullopt;
+        }
+        return creds;
+    }
+    const char* account = std::getenv("TOLVANE_ACCOUNT");
+    const char* password = std::getenv("TOLVANE_PASSWORD");
+    if (!account || !*account || !password || !*password) {
+        strError = "--login: set TOLVANE_ACCOUNT and TOLVANE_PASSWORD, or name a --credentials file";
+        return std::nullopt;
+    }
+    creds.strAccount = account;
+    creds.strPassword = password;
+    return creds;
+}
+
+LoginWalk::LoginWalk(LoginRunOptions options, StageOut stageOut)
+    : m_options(std::move(options)), m_stageOut(std::move(stageOut)) {}
+
+void LoginWalk::Stage(const std::string& strStage) {
+    m_strLastStage = strStage;
+    if (m_stageOut) m_stageOut(strStage);
+}
+
+bool LoginWalk::ConfirmBox() {
+    UiDriver driver;
+    return driver.IsActive("MessageBox/Button_Confirm") && driver.Click("MessageBox/Button_Confirm");
+}
+
+void LoginWalk::Frame() {
+    if (m_bInWorld || Failed()) return;
+    const eGameState state = GameMain::GetInstance().GetGameState();
+    LoginNet& net = LoginNet::Instance();
+    if (!m_bConnected && m_bEntered && NetworkUtility::IsConnected(0)) {
+        m_bConnected = true;
+        Stage("connected");
+    }
+    if (!m_bVerified && net.m_nLastVerifyRet) {
+        m_bVerified = true;
+        Stage("verification answered");
+    }
+    if (!m_bLoginResult && net.m_nLastLoginRet) {
+        m_bLoginResult = true;
+        Stage("login result " + std::to_string(*net.m_nLastLoginRet));
+    }
+    if (!m_bDataLoaded && net.m_bDataLoaded) {
+        m_bDataLoaded = true;
+        Stage("data loaded");
+    }
+    if (state == eGameState::eCreate) {
+        WalkCreate();
+    } else if (state == eGameState::eLogin) {
+        WalkLogin();
+    }
+    if (m_bCreatePressed && !m_bCreated && GameMain::m_GameMainPlayer && !GameMain::m_GameMainPlayer->Name().empty()) {
+        m_bCreated = true;
+        Stage("role created");
+    }
+    if (state == eGameState::eGame) {
+        m_bInWorld = true;
+        Stage("in the world");
+    }
+}
+
+void LoginWalk::WalkLogin() {
+    UiDriver driver;
+    if (!m_bServerSet) {
+        // The given server is the whole list.
+        auto info = std::make_shared<ServerInfo>();
+        info->nServerID = kServerID;
+        info->strServerName = m_options.server.strHost + ":" + std::to_string(m_options.server.nPort);
+        info->strServerIP = m_options.server.strHost;
+        info->nServerPort = m_options.server.nPort;
+        info->bDefaultSelect = true;
+        ServerListXML::Instance().m_lstServerInfo = {info};
+        m_bServerSet = true;
+    }
+    if (AgreementLogic* agreement = AgreementLogic::GetInstance(); agreement && agreement->IsShow()) {
+        driver.Click("Agreement/Button_GuardAgree");
+        return;
+    }
+    if (const auto box = MessageBoxLogic::GetInstance(); box && box->IsShow()) {
+        if (!m_bEntered) {
+            ConfirmBox();  // the minors' tip
+            return;
+        }
+        // After Enter a box is the login's refusal.
+        m_strFailure = driver.LabelText("MessageBox/Label_MessageInfo");
+        if (m_strFailure.empty()) m_strFailure = "(a box without text)";
+        return;
+    }
+    LoginLogic* login = LoginLogic::GetInstance();
+    if (!login || !login->IsShow() || !login->IsUseNewAccount() || m_bEntered) return;
+    if (!m_bServerPicked) {
+        if (!driver.Click("Login/Button_LastServerInfo")) return;
+        driver.Click("SelectServer/Grid_Serverlist/" + std::to_string(kServerID));
+        driver.Click("SelectServer/Button_OKSelServer");
+        m_bServerPicked = true;
+        return;
+    }
+    if (!login->m_bAgree) driver.Click("Login/Button_Agree");
+    Retype(driver, "Login/usename", m_options.credentials.strAccount);
+    Retype(driver, "Login/password", m_options.credentials.strPassword);
+    if (driver.Click("Login/Button_Enter")) m_bEntered = true;
+}
+
+void LoginWalk::WalkCreate() {
+    CreateLogic* create = CreateLogic::GetInstance();
+    if (!create || !create->IsShow()) return;
+    if (m_bCreatePressed) {
+        // A refused name leaves the window open: the run cannot choose
+        // another name for the player.
+        return;
+    }
+    UiDriver driver;
+    static constexpr const char* kLooks[] = {"Button_Role_ShuSheng",  "Button_Role_HeShang", "Button_Role_HeShang",
+                                             "Button_Role_DaXiaoJie", "Button_Role_NvXia",   "Button_Role_NvXia"};
+    const int32_t nLook = m_options.nLook >= 0 && m_options.nLook <= 5 ? m_options.nLook : 0;
+    driver.Click(std::string("Create/") + kLooks[nLook]);
+    if (nLook == 2 || nLook == 5) driver.Click("Create/Button_job2");
+    if (!m_options.strRoleName.empty()) Retype(driver, "Create/Label_InputName", m_options.strRoleName);
+    if (driver.Click("Create/Button_Enter")) m_bCreatePressed = true;
+}
+
+}  // namespace tolvane::app

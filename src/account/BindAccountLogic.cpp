@@ -1,0 +1,206 @@
+#include "account/BindAccountLogic.h"
+
+#include "account/LoginLogic.h"
+#include "account/LoginNet.h"
+#include "character/LogicCommonNet.h"
+#include "frame/GameMain.h"
+#include "platform/UIWidgets.h"
+#include "player/CMainRole.h"
+#include "settings/UndueCharXML.h"
+#include "settings/UndueWordXML.h"
+#include "ui/MessageTipsLogic.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kLooks[][2] = {
+    {"CheckBox_LookPass", "Label_InputPassword"},
+    {"CheckBox_LookPassAgain", "Label_InputPasswordAgain"},
+    {"CheckBox_LookOldPass", "Label_InputOldPassword"},
+    {"CheckBox_LookNewPass", "Label_InputNewPassword"},
+    {"CheckBox_LookNewPassAgain", "Label_InputNewPasswordAgain"},
+};
+
+// The object a look toggle's highlight is drawn on.
+constexpr const char* kLookHighlight = "Sprite_Look";
+
+CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
+
+bool BindSwitchOn() {
+    const CMainRole* role = Role();
+    return role && role->IsOpenBindAcc();
+}
+
+}  // namespace
+
+BindAccountLogic* BindAccountLogic::GetInstance() {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (!hub.m_pAllUIDefines) return nullptr;
+    return dynamic_cast<BindAccountLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_BindAccount).get());
+}
+
+std::shared_ptr<platform::GameObject> BindAccountLogic::Widget(const char* name) const {
+    return FindWidgetUnder(m_RootObj, name);
+}
+
+std::string BindAccountLogic::FieldText(const char* name) const {
+    const auto obj = Widget(name);
+    const platform::UIInput* input = obj ? obj->GetComponent<platform::UIInput>() : nullptr;
+    return input ? input->value : std::string();
+}
+
+void BindAccountLogic::SetFieldText(const char* name, const std::string& text) {
+    if (const auto obj = Widget(name))
+        if (auto* input = obj->GetComponent<platform::UIInput>()) input->value = text;
+}
+
+void BindAccountLogic::InitLogic(const std::string& rootName) {
+    Logic::InitLogic(rootName);
+    if (!m_RootObj) return;
+    struct Handler {
+        const char* name;
+        void (BindAccountLogic::*handler)();
+    };
+    const Handler kButtons[] = {
+        {"Button_Close", &BindAccountLogic::Button_CloseOnButtonClick},
+        {"Button_Bind", &BindAccountLogic::Button_BindOnButtonClick},
+        {"Button_Change", &BindAccountLogic::Button_ChangeOnButtonClick},
+    };
+    for (const auto& button : kButtons)
+        if (auto obj = Widget(button.name)) {
+            const auto handler = button.handler;
+            RegisterButton(
+                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
+        }
+    const Handler kChecks[] = {
+        {"CheckBox_LookPass", &BindAccountLogic::CheckBox_LookPassOnCheckBoxChecked},
+        {"CheckBox_LookPassAgain", &BindAccountLogic::CheckBox_LookPassAgainOnCheckBoxChecked},
+        {"CheckBox_LookOldPass", &BindAccountLogic::CheckBox_LookOldPassOnCheckBoxChecked},
+        {"CheckBox_LookNewPass", &BindAccountLogic::CheckBox_LookNewPassOnCheckBoxChecked},
+        {"CheckBox_LookNewPassAgain", &BindAccountLogic::CheckBox_LookNewPassAgainOnCheckBoxChecked},
+    };
+    // A look toggle acts when its value changes.
+    for (const auto& check : kChecks)
+        if (auto obj = Widget(check.name))
+            if (auto* toggle = obj->GetComponent<platform::UIToggle>()) {
+                const auto handler = check.handler;
+                toggle->onChange.push_back([this, handler](bool) { (this->*handler)(); });
+            }
+    ClearLookPass();
+}
+
+void BindAccountLogic::SetVisible(bool bShow) {
+    Logic::SetVisible(bShow);
+    if (!bShow) return;
+    ClearErrInfo();
+    Refeash();
+}
+
+void BindAccountLogic::Show(eOpeBindType eType) {
+    if (!Role()) return;
+    if (eType == eOpeBT_BindAcc) {
+        m_eOpeBindType = eType;
+        for (const char* name : {"Label_InputAccount", "Label_InputPassword", "Label_InputPasswordAgain"})
+            SetFieldText(name, "");
+    } else if (eType == eOpeBT_ChangePassword) {
+        m_eOpeBindType = eType;
+        for (const char* name : {"Label_InputOldPassword", "Label_InputNewPassword", "Label_InputNewPasswordAgain"})
+            SetFieldText(name, "");
+    } else {
+        return;
+    }
+    SetVisible(true);
+}
+
+void BindAccountLogic::ShowError(const std::string& strText) {
+    if (auto obj = Widget("Label_Error"))
+        if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = strText;
+}
+
+void BindAccountLogic::Refeash() {
+    if (!BindSwitchOn()) return;
+    if (auto obj = Widget("obj_Bind")) obj->SetActive(m_eOpeBindType == eOpeBT_BindAcc);
+    if (auto obj = Widget("obj_Change")) obj->SetActive(m_eOpeBindType == eOpeBT_ChangePassword);
+}
+
+void BindAccountLogic::ApplyLook(const char* toggle, const char* field) {
+    const auto obj = Widget(toggle);
+    const platform::UIToggle* look = obj ? obj->GetComponent<platform::UIToggle>() : nullptr;
+    const bool bOn = look && look->value;
+    if (const auto input = Widget(field))
+        if (auto* in = input->GetComponent<platform::UIInput>()) in->isPassword = !bOn;
+    if (obj)
+        if (auto highlight = FindWidgetUnder(obj, kLookHighlight)) highlight->SetActive(!bOn);
+}
+
+void BindAccountLogic::ClearLookPass() {
+    for (const auto& look : kLooks) {
+        if (const auto obj = Widget(look[0]))
+            if (auto* toggle = obj->GetComponent<platform::UIToggle>()) toggle->Set(false, false);
+        ApplyLook(look[0], look[1]);
+    }
+}
+
+void BindAccountLogic::Button_CloseOnButtonClick() {
+    LogicCommonNet::IsLock(false);
+    m_eOpeBindType = eOpeBT_Normal;
+    ClearLookPass();
+    SetVisible(false);
+}
+
+void BindAccountLogic::Button_BindOnButtonClick() {
+    if (m_eOpeBindType == eOpeBT_BindAcc) TryBindAccount();
+}
+
+void BindAccountLogic::Button_ChangeOnButtonClick() {
+    if (m_eOpeBindType == eOpeBT_ChangePassword) TryChangePassword();
+}
+
+void BindAccountLogic::TryBindAccount() {
+    const CMainRole* role = Role();
+    if (!BindSwitchOn() || role->IsBindAccount()) return;
+    const std::string strAccount = FieldText("Label_InputAccount");
+    const std::string strPass = FieldText("Label_InputPassword");
+    const std::string strAgain = FieldText("Label_InputPasswordAgain");
+    eString_EnumType eError = eEnumType_None;
+    if (strAccount.empty()) eError = eEnumType_BindAcc_AccLeng;
+    else if (strPass.empty() || strAgain.empty()) eError = eEnumType_BindAcc_PassLeng;
+    else if (strPass != strAgain) eError = eEnumType_BindAcc_NoSame;
+    else if (!IsAccountText(strAccount) || !IsAccountText(strPass)) eError = eEnumType_BindAcc_Text;
+    if (eError != eEnumType_None) {
+        ShowError(AccountText(eError));
+        return;
+    }
+    if (!UndueCharXML::Instance().CheckCharInLow(strAccount) || !UndueWordXML::Instance().CheckCharInLow(strAccount)) {
+        const std::string strText = AccountText(eEnumType_BindAcc_Nolegal);
+        ShowError(strText);
+        MessageTipsLogic::Instance().ShowTips(strText);
+        return;
+    }
+    ClearErrInfo();
+    LoginNet::Instance().ReqBindAccount(strAccount, strPass);
+}
+
+void BindAccountLogic::TryChangePassword() {
+    const CMainRole* role = Role();
+    if (!BindSwitchOn() || !role->IsBindAccount()) return;
+    const std::string strOld = FieldText("Label_InputOldPassword");
+    const std::string strNew = FieldText("Label_InputNewPassword");
+    const std::string strAgain = FieldText("Label_InputNewPasswordAgain");
+    eString_EnumType eError = eEnumType_None;
+    if (strOld.empty() || strNew.empty() || strAgain.empty()) eError = eEnumType_BindAcc_PassLeng;
+    else if (!LoginNet::Instance().CheckPassword(strOld)) eError = eEnumType_PasswordErr;
+    else if (strNew == strOld) eError = eEnumType_BindAcc_PassSame;
+    else if (strNew != strAgain) eError = eEnumType_BindAcc_NoSame;
+    else if (!IsAccountText(strNew) || !IsAccountText(strAgain)) eError = eEnumType_BindAcc_Text;
+    if (eError != eEnumType_None) {
+        ShowError(AccountText(eError));
+        return;
+    }
+    ClearErrInfo();
+    LoginNet::Instance().ReqChangePassword(strOld, strNew);
+}
+
+}  // namespace tolvane

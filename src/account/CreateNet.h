@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+class MsgBase;
+class Msg_S_C_Ack_Create;
+
+// The role-creation request hub: the creation request (88) and its answer
+// (1183). It neither tests nor takes the common request lock: two quick
+// presses send two requests and the server's answers decide.
+class CreateNet : public StaticInstance<CreateNet> {
+public:
+    static CreateNet& Instance() { return GetInstance(); }
+
+    // The router hands 1183 to ProcessMsg.
+    static void InstallMsgHandlers();
+
+    void ReqCreate(const std::string& strName, int32_t nSex, int32_t nGeniusID, int32_t nRoleID);
+    // True for every message it is given.
+    bool ProcessMsg(MsgBase* msg);
+    void OnMsgAckCreate(const Msg_S_C_Ack_Create& msg);
+};
+
+}  // namespace tolvane
