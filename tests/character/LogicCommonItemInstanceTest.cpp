@@ -11,6 +11,7 @@
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
+#include "settings/CommonXML.h"
 #include "tables/CEquipQualityTable.h"
 #include "tables/CFateTables.h"
 #include "tables/CHeroTable.h"
@@ -78,6 +79,7 @@ TEST_F(LogicCommonItemInstanceTest, SpecialMaterialsCountOnlyPositiveIdsAndTheSh
         EXPECT_EQ(sword->GetQuality(), c.want) << c.materials.size() << "/" << c.bNpcShop;
     }
     // Display items take the quality as given and carry no only-id.
+    CommonXML::Instance().m_sEquipIntensify.nMaxLevel = 10;
     const auto shown = Logic().CreateItem_TuJian(test::kForgedSword, 2, 5);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetQuality(), 5);
@@ -171,7 +173,7 @@ TEST_F(LogicCommonItemInstanceTest, SignedTextsAndColouredNames) {
     EXPECT_EQ(LogicCommon::GetHeroColorName(20, 4, true), Opener(4) + "Ming[-]");
     EXPECT_EQ(LogicCommon::GetHeroColorName(21, 4, true), "");
 
-    LoadStrings({{9, "steps"}, {130, "Q2"}});
+    LoadStrings({{9, "steps"}, {129, "Q2"}});
     EXPECT_EQ(LogicCommon::GetHeroColorQuality(2, 3), Opener(2) + "( Q23steps)");
     EXPECT_EQ(LogicCommon::GetHeroColorQuality(0, 3), "");
     EXPECT_EQ(LogicCommon::GetHeroColorQuality(8, 3), "");

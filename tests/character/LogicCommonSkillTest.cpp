@@ -7,6 +7,7 @@
 #include "character/LogicCommon.h"
 #include "core/DictionaryView.h"
 #include "fight/CFormula.h"
+#include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
 
 namespace tolvane {
@@ -99,6 +100,50 @@ TEST_F(LogicCommonSkillTest, TrickTextsTruncateBeforeTakingTheTenth) {
     EXPECT_EQ(LogicCommon::GetTrickProInfo(901, 3, false), "Att +126,AttackPer +12%");
     EXPECT_EQ(LogicCommon::GetTrickProInfo(902, 1, false), "Dodge +10");
     EXPECT_EQ(LogicCommon::GetTrickProInfo(999, 1, false), "");
+}
+
+TEST_F(LogicCommonSkillTest, SkillEffectTextsShowPowerAndOtherPowerLines) {
+    LoadStrings({{17, "Att"},
+                 {36, "AttackPer"},
+                 {186, "GenGu"},
+                 {911, "AllFoes"},
+                 {1353, "{0} {1}%"},
+                 {1354, "{0}|{1}|{2}|{3}|{4}"},
+                 {1355, "{1} +{0}"},
+                 {1356, "{1} +{0}%"}});
+    using enum CSkillTable::eSkillCSV_Enum;
+    TableText rows(eSki_ActionIndex + 1);
+    const auto row = [&](const char* id, const char* attr, const char* addPoint) {
+        TableText::Cells cells{{eSki_ID, id},
+                               {eSki_SkilObjectType, "DiFangQuanTi"},
+                               {eSki_SkillPowerStartNum, "0.5"},
+                               {eSki_SkillPowerUpNum, "0.25"},
+                               {eSki_OtherPowerAttr, attr},
+                               {eSki_OtherPower, "100"},
+                               {eSki_OtherPowerScale, "2"}};
+        if (addPoint) {
+            cells[eSki_AddPointAttr] = "3";
+            cells[eSki_AddPointValue] = addPoint;
+            cells[eSki_AddPointScale] = "1";
+            cells[eSki_AddPointLv2Attr] = "22";
+        }
+        rows.Row(cells);
+    };
+    row("1", "22", nullptr);
+    row("2", "3", nullptr);
+    row("3", "3", "10");
+    row("4", "0", nullptr);
+    const CSkillTable& table = Registered<CSkillTable>(rows);
+    struct Case {
+        int32_t id;
+        std::string want;
+    };
+    // Level 11: one ten, so power (0.25 + 0.5) x 100 and other power
+    // 100 + 1^2 x 100; a percent attribute shows a tenth and a leading "%".
+    for (const Case& c : {Case{1, "AllFoes 75%,%AttackPer +20%"}, Case{2, "AllFoes 75%,Att +200"},
+                          Case{3, "AllFoes 75%,200|Att|GenGu|20.0|%AttackPer"}, Case{4, "AllFoes 75%"}})
+        EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(table.GetSkillPair(c.id), 11, true), c.want) << c.id;
+    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(nullptr, 11, true), "");
 }
 
 TEST_F(LogicCommonSkillTest, HeroSpeedSlowsWithTheSpeedValue) {

@@ -12,8 +12,10 @@
 #include "character/LogicCommon.h"
 #include "features/hero/HeroData.h"
 #include "features/skills/CCanLearnSkill.h"
+#include "messages/enumPartId.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "tables/CHeroTable.h"
 #include "tables/CSkillTable.h"
 
 namespace tolvane {
@@ -198,6 +200,46 @@ TEST_F(LogicCommonSortTest, FatesByFirstQualityThenIdAscending) {
     EXPECT_EQ(fates[0]->GetFateID(), test::kRareHerb);  // first quality 7
     EXPECT_EQ(fates[1]->GetFateID(), test::kFate);
     EXPECT_EQ(fates[2]->GetFateID(), test::kFate2);
+}
+
+TEST_F(LogicCommonSortTest, WeaponHeroesFightingFirstInTheCommonOrderAboveTheOpenLevel) {
+    Registered<CHeroTable>(TableText(CHeroTable::eHer_SpeWeaponID + 1)
+                               .Row({{CHeroTable::eHer_ID, "20"}, {CHeroTable::eHer_SpeWeaponID, "2002"}})
+                               .Row({{CHeroTable::eHer_ID, "21"}, {CHeroTable::eHer_SpeWeaponID, "2001"}}));
+    GameHeroMgr& roster = GameHeroMgr::GetInstance();
+    const auto unit = [&](int64_t onlyID, eHeroState state, int32_t quality, int32_t level, int32_t heroID) {
+        auto hero = Hero(onlyID, quality, 1, level);
+        hero->m_eState = state;
+        hero->ID(heroID);
+        roster.AddHero(hero);
+        return hero;
+    };
+    const auto a = unit(1, eHS_Fight, 3, 70, 20);
+    const auto b = unit(2, eHS_Fight, 5, 80, 21);
+    const auto c = unit(3, eHS_Normal, 4, 65, 20);
+    unit(4, eHS_Normal, 6, 10, 20);  // below the open level (60)
+    const auto ids = [](const GameHeroMgr::HeroList& lst) {
+        std::vector<int64_t> out;
+        for (const auto& hero : lst) out.push_back(hero->OnlyID());
+        return out;
+    };
+    EXPECT_EQ(ids(roster.GetHaveWeaponHerolist(true)), (std::vector<int64_t>{2, 1, 3}));
+    EXPECT_EQ(ids(roster.GetHaveWeaponHerolist(false)), (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(ids(roster.GetHeroListByState(eHS_Fight)), (std::vector<int64_t>{1, 2}));
+
+    // Worn: a's special sword counts; b's row names a weapon that is not
+    // special; c wears nothing. The bag's special sword follows.
+    auto special = Item(test::kSpecialSword, 1, 1);
+    a->SetEquip(eWeaponItemPart, special);
+    b->SetEquip(eWeaponItemPart, Item(test::kForgedSword, 1, 1));
+    auto inBag = Item(test::kSpecialSword, 1, 2);
+    inBag->nOnlyInt(55);
+    m_role->GetBag()->m_dicPackItem.Set(55, inBag);
+    auto plain = Item(test::kForgedSword, 1, 2);
+    plain->nOnlyInt(56);
+    m_role->GetBag()->m_dicPackItem.Set(56, plain);
+    EXPECT_EQ(roster.GetSpeWeaponList(false), (std::vector<CCharItem*>{special.get()}));
+    EXPECT_EQ(roster.GetSpeWeaponList(true), (std::vector<CCharItem*>{special.get(), inBag.get()}));
 }
 
 }  // namespace
