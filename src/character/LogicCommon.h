@@ -36,7 +36,10 @@ struct SFileUse;
 // install, the step log, the per-frame tick with the background music, the
 // server's common switch table and ads-buff settings, network and device
 // queries, the bag capacities, the download-failed notice and small number
-// helpers; the item helpers live in LogicCommonItem.cpp.
+// helpers. The item and fate helpers live in LogicCommonItem.cpp, the
+// display orders in LogicCommonSort.cpp, the skill values and texts in
+// LogicCommonSkill.cpp and the quick fights and fight speed in
+// LogicCommonFight.cpp.
 class LogicCommon : public StaticInstance<LogicCommon> {
 public:
     static LogicCommon& Instance() { return GetInstance(); }

@@ -16,7 +16,9 @@
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
+#include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CTrickTables.h"
 
 namespace tolvane {
 namespace {
@@ -92,6 +94,55 @@ TEST_F(LogicCommonSortTest, ItemComparisonsFollowKindQualityLevelIdAndCount) {
     EXPECT_EQ(Ids(bag), (std::vector<int32_t>{302, 301, 300, 101, 101, 102, 103}));
     EXPECT_EQ(bag[3]->GetItemCount(), 50);
     EXPECT_EQ(bag[4]->GetItemCount(), 10);
+}
+
+TEST_F(LogicCommonSortTest, RowGemSettingAndTrickOrders) {
+    const CItemTable& items = *CItemTable::Instance();
+    const auto row = [&](int32_t id) { return items.GetItemPair(id); };
+    struct Case {
+        int32_t l, r, want;
+        const char* what;
+    };
+    for (const Case& c : {Case{test::kLowSword, test::kPotion, -1, "equipment first"},
+                          Case{test::kLongSword, test::kLowSword, -1, "equipment level descending"},
+                          Case{test::kHighSword, test::kLowSword, -1, "then id descending"},
+                          Case{test::kToken, test::kPotion, 1, "exchangeable after"},
+                          Case{test::kPotion, test::kOre, -1, "first quality descending"},
+                          Case{test::kPotion, test::kPotion2, -1, "then id ascending"},
+                          Case{test::kSkillBook, test::kOre, -1, "a book before the rest"},
+                          Case{test::kCustomArt, test::kOre, 1, "a player-made art ranks as a plain row"}})
+        EXPECT_EQ(Sign(LogicCommon::ComItemPair(*row(c.l), *row(c.r))), c.want) << c.what;
+    std::vector<const CItemPair*> rows{row(test::kOre), row(test::kPotion2), row(test::kLowSword), row(test::kPotion)};
+    Logic().SortItemPair(rows);
+    EXPECT_EQ(rows, (std::vector<const CItemPair*>{row(test::kLowSword), row(test::kPotion), row(test::kPotion2),
+                                                   row(test::kOre)}));
+    std::vector<const CItemPair*> gems{row(test::kOre), row(test::kPotion)};
+    Logic().SortGem(gems);
+    EXPECT_EQ(gems, (std::vector<const CItemPair*>{row(test::kOre), row(test::kPotion)}));
+
+    for (const Case& c : {Case{test::kLowSword, test::kPotion, -1, "equipment first"},
+                          Case{test::kLongSword, test::kLowSword, -1, "equipment level descending"},
+                          Case{test::kLowSword, test::kHighSword, -1, "then quality (4 against 3)"},
+                          Case{test::kPotion, test::kOre, 0, "neither is equipment"}}) {
+        const auto l = Item(c.l, 1, c.l == test::kLowSword ? 4 : 3);
+        const auto r = Item(c.r, 1, 3);
+        EXPECT_EQ(Sign(LogicCommon::ComXiangQianItem(*l, *r)), c.want) << c.what;
+    }
+
+    using enum CTrickTable::eTrickCSV_Enum;
+    Registered<CTrickTable>(TableText(11)
+                                .Row({{eTri_ID, "900"}, {eTri_Quality, "3"}})
+                                .Row({{eTri_ID, "901"}, {eTri_Quality, "3"}})
+                                .Row({{eTri_ID, "902"}, {eTri_Quality, "4"}}));
+    std::vector<int32_t> tricks{900, 902, 999, 901};
+    Logic().SortTrickItem(tricks);
+    EXPECT_EQ(tricks.size(), 4u);
+    EXPECT_EQ(LogicCommon::ComTrickItem(902, 901), -1);
+    EXPECT_EQ(LogicCommon::ComTrickItem(901, 900), -1);
+    EXPECT_EQ(LogicCommon::ComTrickItem(900, 999), 0);
+    std::vector<int32_t> known{900, 902, 901};
+    Logic().SortTrickItem(known);
+    EXPECT_EQ(known, (std::vector<int32_t>{902, 901, 900}));
 }
 
 TEST_F(LogicCommonSortTest, InconsistentItemOrdersStillFinishAndKeepEveryElement) {
