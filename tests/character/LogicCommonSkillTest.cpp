@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "LogicCommonServicesFixture.h"
+#include "character/CCustomSkillInfo.h"
 #include "character/LogicCommon.h"
 #include "core/DictionaryView.h"
 #include "fight/CFormula.h"
@@ -144,6 +145,48 @@ TEST_F(LogicCommonSkillTest, SkillEffectTextsShowPowerAndOtherPowerLines) {
                           Case{3, "AllFoes 75%,200|Att|GenGu|20.0|%AttackPer"}, Case{4, "AllFoes 75%"}})
         EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(table.GetSkillPair(c.id), 11, true), c.want) << c.id;
     EXPECT_EQ(LogicCommon::GetSkillSpeProInfo(nullptr, 11, true), "");
+}
+
+TEST_F(LogicCommonSkillTest, ActionTextsOfOuterArtsAndPlayerMadeSkillTexts) {
+    LoadStrings({{543, "three"},
+                 {544, "four"},
+                 {911, "AllFoes"},
+                 {909, "{0}:{1}:{2}"},
+                 {926, "{0} then {1}"},
+                 {979, "opens {0}"},
+                 {980, "closes {0}"}});
+    using enum CSkillTable::eSkillCSV_Enum;
+    const CSkillTable& table = Registered<CSkillTable>(
+        TableText(eSki_ActionIndex + 1)
+            .Row({{eSki_ID, "1"},
+                  {eSki_Type, "WaiGong"},
+                  {eSki_Action, "3"},
+                  {eSki_NextActID, "4"},
+                  {eSki_SkilObjectType, "DiFangQuanTi"}})
+            .Row({{eSki_ID, "2"}, {eSki_Type, "WaiGong"}, {eSki_Action, "3"}, {eSki_NextActID, "9"}})
+            .Row({{eSki_ID, "3"}, {eSki_Type, "XinFa"}, {eSki_Action, "3"}, {eSki_NextActID, "4"}}));
+    const CSkillPair* outer = table.GetSkillPair(1);
+    EXPECT_EQ(LogicCommon::GetSkillActString(outer), "three then four");
+    EXPECT_EQ(LogicCommon::GetSkillActStartString(outer), "opens three");
+    EXPECT_EQ(LogicCommon::GetSkillActEndString(outer), "closes four");
+    // A numeral without its text leaves the whole action text empty.
+    EXPECT_EQ(LogicCommon::GetSkillActString(table.GetSkillPair(2)), "");
+    for (const CSkillPair* skill : {table.GetSkillPair(3), static_cast<const CSkillPair*>(nullptr)}) {
+        EXPECT_EQ(LogicCommon::GetSkillActString(skill), "");
+        EXPECT_EQ(LogicCommon::GetSkillActStartString(skill), "");
+        EXPECT_EQ(LogicCommon::GetSkillActEndString(skill), "");
+    }
+
+    // A player-made skill borrows the scope of its icon skill; its line is
+    // always the damage format.
+    CCustomSkill custom;
+    custom.nSkillIcon = 1;
+    custom.fSkillPowerStartMod = 0.5f;
+    custom.fSkillPowerUpMod = 0.25f;
+    custom.nExtraDamage = 0;
+    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo_Custom(&custom, 11, true), "AllFoes:75:0");
+    custom.nSkillIcon = 99;
+    EXPECT_EQ(LogicCommon::GetSkillSpeProInfo_Custom(&custom, 11, true), "");
 }
 
 TEST_F(LogicCommonSkillTest, HeroSpeedSlowsWithTheSpeedValue) {
