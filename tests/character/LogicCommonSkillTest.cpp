@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "LogicCommonServicesFixture.h"
+#include "character/CCharSkill.h"
 #include "character/CCustomSkillInfo.h"
 #include "character/LogicCommon.h"
 #include "core/DictionaryView.h"
@@ -74,6 +75,22 @@ TEST_F(LogicCommonSkillTest, TrickRatesAreInPerMilleAndFlatBonusesAddNothing) {
     EXPECT_FLOAT_EQ(LogicCommon::GetTrickPerValueByType(0, &bonus, true), 0.0f);
     EXPECT_FLOAT_EQ(LogicCommon::GetTrickPerValueByType(34, nullptr, true), 0.0f);
     EXPECT_EQ(LogicCommon::GetTrickValueByType(34, &bonus, true), 0);
+}
+
+TEST_F(LogicCommonSkillTest, AttributeBonusAddsTheTrickAndSpecialBonusesOfThatAttribute) {
+    CCharSkill skill;
+    skill.SetSkillID(40);
+    skill.SetSkillLv(5);
+    DictionaryView<int32_t, int32_t> tricks;
+    tricks.Add(3, 7);
+    DictionaryView<int32_t, int32_t> special;
+    special.Add(3, 2);
+    special.Add(4, 9);
+    // No level-up row for the star: no star value or scale.
+    const int32_t plain = static_cast<int32_t>(CFormula::Formular_SkillProAdd(10, 6, 1.5f, 3, 0, 0.0f));
+    EXPECT_EQ(LogicCommon::GetExtraAddPro(&skill, 3, 10, 1, &tricks, &special, 2, 1.5f, 1), plain + 9);
+    EXPECT_EQ(LogicCommon::GetExtraAddPro(&skill, 3, 10, 1, nullptr, nullptr, 2, 1.5f, 1), plain);
+    EXPECT_EQ(LogicCommon::GetExtraAddPro(nullptr, 3, 10, 1, &tricks, &special, 2, 1.5f, 1), 0);
 }
 
 TEST_F(LogicCommonSkillTest, PercentAttributesAndTheirFlatCounterparts) {
