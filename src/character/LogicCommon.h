@@ -21,6 +21,16 @@ class UISprite;
 namespace tolvane {
 
 class CCharItem;
+class CCharSkill;
+class CCustomSkill;
+class CFate;
+class CHero;
+class CQuestInfo;
+struct CCanLearnSkill;
+struct CHeroPair;
+struct CItemPair;
+struct CNpcEventInfo;
+struct CSkillPair;
 struct SFileUse;
 
 // The common game logic shared by every window and feature: the start-up
@@ -28,7 +38,10 @@ struct SFileUse;
 // install, the step log, the per-frame tick with the background music, the
 // server's common switch table and ads-buff settings, network and device
 // queries, the bag capacities, the download-failed notice and small number
-// helpers; the item helpers live in LogicCommonItem.cpp.
+// helpers. The item and fate helpers live in LogicCommonItem.cpp, the
+// display orders in LogicCommonSort.cpp, the skill values and texts in
+// LogicCommonSkill.cpp and the quick fights and fight speed in
+// LogicCommonFight.cpp.
 class LogicCommon : public StaticInstance<LogicCommon> {
 public:
     static LogicCommon& Instance() { return GetInstance(); }
@@ -133,7 +146,7 @@ public:
     }
     bool IsNeedCheckBtnPos() const { return m_bNeedCheckBtnPos; }
 
-    // ---- fight values of a skill at a level (player/CHeroCommonSkillValues.cpp) ----
+    // ---- fight values of a skill at a level (LogicCommonSkill.cpp) ----
     // The extra attack at level + bNext, times the factor of the last
     // strengthen entry whose level is reached (when above 0).
     static int32_t GetExtraAtt(int32_t nLevel, int32_t nBase, float fWeiLiMod, int32_t bNext,
@@ -332,6 +345,149 @@ public:
     // Below 100000 the number itself; otherwise the whole ten-thousands
     // followed by the ten-thousand word.
     static std::string GetAbbrNumber(int32_t nNumber);
+
+    // ==== item and fate instances, coloured names and gain tips (LogicCommonItem.cpp) ====
+    // A display item of the collection and the item tip: the row's suit id,
+    // no only-id, the given quality (no roll).
+    std::shared_ptr<CCharItem> CreateItem_TuJian(int32_t nItemID, int32_t nCount, int32_t nQuality);
+    // Empties the holes, then gives 0 to m - 1 empty ones, m being the gem
+    // count of the item's quality (never m itself).
+    void InitHole(CCharItem* pItem);
+    // Level 1, no experience and a new only-id; null without an item row.
+    std::shared_ptr<CFate> CreateFate(int32_t nFateID);
+    std::shared_ptr<CFate> CreateFate(const CFate* pFate);
+    // Attribute -> value of the fate at its level, in table order.
+    DictionaryView<int32_t, int32_t> GetFateAttr(const CFate* pFate) const;
+    // The battle-drop tip: gains only, the amount as given.
+    void ShowGetItem_Quality(int32_t nItemID, int32_t nAmount, bool bRefresh, int64_t lHeroOnlyID, int32_t nQuality);
+    // "[RRGGBB]name[-]" in the colour of the quality.
+    static std::string GetItemColorName(int32_t nItemID, int32_t nQuality);
+    static std::string GetItemColorName(const std::string& strName, int32_t nQuality);
+    static std::string GetItemColorNameEx(int32_t nItemID);
+    // The main hero (and ids up to 5) show the role's name when it has one.
+    static std::string GetHeroColorName(int32_t nHeroID, int32_t nQuality, bool bMainHero);
+    // "( quality word star steps)" after the quality's colour opener; not closed.
+    static std::string GetHeroColorQuality(int32_t nQuality, int32_t nStar);
+    // "+5", "-5" and "" for 0.
+    static std::string GET_SHOW_INT(int32_t n);
+    static std::string GET_SHOW_INT(int32_t n, bool) {
+        (void)n;
+        return {};
+    }
+    static std::string GET_SHOW_INTPER(int32_t n);
+    static std::string GET_SHOW_FLOATPER(float f);
+    void CheckGetSuitItem() {}
+
+    // ==== sort orders (LogicCommonSort.cpp) ====
+    // Every comparison answers negative when the left goes first, positive
+    // when the right does and 0 when they rank equal. Some are not consistent
+    // orders (ComItem among player-made arts, skill books and other items),
+    // so the sorts use an insertion sort that ends and keeps every element
+    // whatever the comparison answers. Lists of fewer than two stay as they are.
+    using HeroPtr = std::shared_ptr<CHero>;
+    using CharSkillPtr = std::shared_ptr<CCharSkill>;
+    static int32_t ComItem(const CCharItem& l, const CCharItem& r);
+    static int32_t ComXiangQianItem(const CCharItem& l, const CCharItem& r);
+    static int32_t ComTrickItem(int32_t nLeftTrickID, int32_t nRightTrickID);
+    static int32_t ComDelCharSkill(const CCharSkill& l, const CCharSkill& r);
+    static int32_t ComCharSkill(const CCharSkill& l, const CCharSkill& r);
+    static int32_t ComLearnSkill(const CCanLearnSkill* l, const CCanLearnSkill* r);
+    static int32_t ComCustomSkill(const CCustomSkill* l, const CCustomSkill* r);
+    static int32_t ComHero(const CHeroPair& l, const CHeroPair& r);
+    static int32_t ComItemPair(const CItemPair& l, const CItemPair& r);
+    static int32_t ComGemPair(const CItemPair& l, const CItemPair& r) {
+        (void)l;
+        (void)r;
+        return 0;
+    }
+    static int32_t ComQuest(const CQuestInfo& l, const CQuestInfo& r);
+    static int32_t ComQuestEvent(const CNpcEventInfo& l, const CNpcEventInfo& r);
+    static int32_t ComFate(const CFate& l, const CFate& r);
+    // Six identical row orders: the lowest quality with a positive rate
+    // descending, then item id ascending.
+    static int32_t SortSkillItem(const CItemPair& l, const CItemPair& r);
+    static int32_t SortDanYaoItem(const CItemPair& l, const CItemPair& r) { return SortSkillItem(l, r); }
+    static int32_t SortMaterialItem(const CItemPair& l, const CItemPair& r) { return SortSkillItem(l, r); }
+    static int32_t SortEquipItem(const CItemPair& l, const CItemPair& r) { return SortSkillItem(l, r); }
+    static int32_t SortFoodItem(const CItemPair& l, const CItemPair& r) { return SortSkillItem(l, r); }
+    static int32_t SortJiuItem(const CItemPair& l, const CItemPair& r) { return SortSkillItem(l, r); }
+    // Quality, star, level descending, then only-id ascending; the roster's
+    // main hero goes first.
+    void SortHero(std::vector<HeroPtr>& lst);
+    // The selected skills first in selection order, then the rest by quality,
+    // level and id descending.
+    void SortSkill(std::vector<CharSkillPtr>& lst, const std::vector<int64_t>* lstSelSkillID);
+    void SortDeleteSkill(std::vector<CharSkillPtr>& lst);
+    // The groups in the order of the hero window's selected skill type; any
+    // other type keeps only the skills that cannot be learned.
+    void SortLearnSkill(std::vector<CCanLearnSkill>& lst);
+    void SortCustonSkill(std::vector<std::shared_ptr<CCustomSkill>>& lst);
+    void SortTrickItem(std::vector<int32_t>& lstTrickID);
+    void SortItemPair(std::vector<const CItemPair*>& lst);
+    void SortGem(std::vector<const CItemPair*>& lst);
+    void SortXiangQianItem(std::vector<std::shared_ptr<CCharItem>>& lst);
+    void SortQuest(std::vector<std::shared_ptr<CQuestInfo>>& lst);
+    void SortQuestEvent(std::vector<CNpcEventInfo>& lst);
+    void SortFate(std::vector<std::shared_ptr<CFate>>& lst);
+
+    // ==== skill values and skill texts (LogicCommonSkill.cpp) ====
+    static int32_t GetExtraDam(int32_t nLevel, int32_t nBase, float fWeiLiMod, int32_t bNext);
+    // Tens of the level times the level-up factor, plus the base factor.
+    static float GetSkillDamPer(int32_t nLevel, float fBase, float fLvUp);
+    static int32_t GetExtraAddPro(const CCharSkill* pSkill, int32_t nAttr, int32_t nBase, int32_t bNext,
+                                  const DictionaryView<int32_t, int32_t>* dicTrick,
+                                  const DictionaryView<int32_t, int32_t>* dicSpe, int32_t nQuality, float fMod,
+                                  int32_t nStar);
+    // Flat trick bonuses of this kind add nothing: always 0.
+    static int32_t GetTrickValueByType(int32_t nAttr, const DictionaryView<int32_t, int32_t>* dicTrick,
+                                       bool bHaveExtra);
+    // The per-mille bonus of the attribute (and of its negative with
+    // bHaveExtra) as a rate.
+    static float GetTrickPerValueByType(int32_t nAttr, const DictionaryView<int32_t, int32_t>* dicTrick,
+                                        bool bHaveExtra);
+    // base + trunc(k^scale x base), k = ceil(level / 10) - 1.
+    static int32_t GetSkillOtherPower(int32_t nLevel, int32_t nBase, float fScale);
+    static float GetSkillAddPointPower(int32_t nLevel, int32_t nBase, float fScale);
+    static std::string GetSkillSpeProInfo(const CSkillPair* pSkill, int32_t nLevel, bool bOneLine);
+    static std::string GetSkillSpeProInfo_Custom(const CCustomSkill* pSkill, int32_t nLevel, bool bOneLine);
+    static std::string GetTrickProInfo(int32_t nTrickID, int32_t nTrickLv, bool bHaveExPro);
+    static std::string GetSkillActString(const CSkillPair* pSkill);
+    static std::string GetSkillActStartString(const CSkillPair* pSkill);
+    static std::string GetSkillActEndString(const CSkillPair* pSkill);
+    // A percent attribute's flat counterpart; other indexes unchanged.
+    static int32_t GetProIndexByPerIndex(int32_t nAttr);
+    static int32_t GetSpeAttrType(int32_t nType) { return nType >= 1 && nType <= 8 ? nType : 0; }
+    static float GetHeroSpeed(float fBase, int32_t nValue, float fPer);
+
+    // ==== quick fights, fight entries and fight speed (LogicCommonFight.cpp) ====
+    // (operation index, won)
+    using CALLFightOver = std::function<void(int32_t, bool)>;
+    int32_t m_nDifficulty = 0;
+    int32_t m_nLastOPIndex = -1;
+    int32_t m_nSpeedyMonster = 0;
+    CALLFightOver m_pCall;
+    // Stores the quick fight (an absent callback keeps the stored one) and
+    // starts it, asking first about the line-up with bShowWarm.
+    void SpeedyFight(int32_t nDifficulty, int32_t nOPIndex, int32_t nMonsterID, CALLFightOver call, bool bShowWarm);
+    void ShowHeroBattleWarm(bool bShowWarm);
+    void ReturnBattleCallBack(bool bPress);
+    void StartSpeedFight();
+    bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
+    // Tells a running map plot, then the feature's callback; then forgets the
+    // quick fight.
+    void FightCallBack(bool bWin);
+    void ClearSpeedFight();
+    void ArenaFight(int32_t nRanking);
+    void SoloArenaFight(int32_t nSoloID);
+    void CartFight(int64_t lTargetCartID);
+    void TournFight(int64_t lTargetID);
+    // Sets the engine's time scale: 1 without bCanOpen, else the test speed
+    // or the role's fight speed.
+    void CheckTimeScale(bool bCanOpen);
+    // The role's fight speed in tenths over 10, at most 5; 1 for 0 or less
+    // and without a main role.
+    float GetTimeScale(bool bAddBuff) const;
+    static float TimeScaleOfFightSpeed(int32_t nFightSpeedTenths);
 };
 
 }  // namespace tolvane

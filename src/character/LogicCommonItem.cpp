@@ -1,22 +1,34 @@
-// The item operations of the common logic: making item instances, their
-// quality, base properties and price, the display order of bag items and the
-// bag capacities.
+// The item operations of the common logic: making item and fate instances,
+// their quality, base properties, holes and price, coloured names, the gain
+// and loss tips and the bag capacities.
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
+#include "character/HeroRecords.h"
 #include "character/LogicCommon.h"
 #include "core/CRandom.h"
+#include "core/CompositeFormat.h"
+#include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
 #include "frame/GameMain.h"
 #include "player/CCharItem.h"
+#include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
+#include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipQualityTable.h"
 #include "tables/CEquipTable.h"
+#include "tables/CFateTables.h"
+#include "tables/CHeroTable.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
+#include "tables/CStringTable.h"
 #include "tables/CSuitEquipTable.h"
+#include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {
@@ -50,52 +62,34 @@ void AppendBasePro(CCharItem& item, const Row& row) {
     }
 }
 
-// Negative: left first; positive: right first; 0: equal.
-int32_t ComItem(const CCharItem& l, const CCharItem& r) {
-    const CItemPair* lRow = ItemRow(l.GetItemID());
-    const CItemPair* rRow = ItemRow(r.GetItemID());
-    if (!lRow || !rRow) return 0;
-    const auto desc = [](int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); };
-    const auto asc = [](int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); };
-    const auto byCount = [&] { return desc(l.GetItemCount(), r.GetItemCount()); };
-    const bool lEquip = lRow->IsEquip();
-    const bool rEquip = rRow->IsEquip();
-    if (lEquip != rEquip) return lEquip ? -1 : 1;
-    if (lEquip) {
-        if (int32_t c = desc(l.GetQuality(), r.GetQuality())) return c;
-        if (int32_t c =
-                asc(CItemTable::GetEquipType(lRow->m_strEquipType), CItemTable::GetEquipType(rRow->m_strEquipType)))
-            return c;
-        const bool lSuit = l.GetSuitID() > 0;
-        const bool rSuit = r.GetSuitID() > 0;
-        if (lSuit != rSuit) return lSuit ? -1 : 1;
-        if (lSuit) {
-            if (int32_t c = desc(l.GetLevel(), r.GetLevel())) return c;
-        } else {
-            const CEquipPair* lEq = EquipRow(l.GetItemID());
-            const CEquipPair* rEq = EquipRow(r.GetItemID());
-            if (!lEq || !rEq) return 0;
-            if (int32_t c = desc(lEq->m_nlevel, rEq->m_nlevel)) return c;
-        }
-        if (int32_t c = desc(l.GetQiangHuaLevel(), r.GetQiangHuaLevel())) return c;
-        return desc(l.GetItemID(), r.GetItemID());
-    }
-    const bool lBook = lRow->IsSkill();
-    const bool rBook = rRow->IsSkill();
-    if (lBook || rBook) {
-        if (!lBook) return lRow->IsCustomSkill() ? -1 : 1;
-        if (!rBook) return rRow->IsCustomSkill() ? 1 : -1;
-        if (int32_t c = desc(l.GetQuality(), r.GetQuality())) return c;
-        if (int32_t c = desc(l.GetItemID(), r.GetItemID())) return c;
-        return byCount();
-    }
-    const bool lExchange = lRow->IsExChange();
-    const bool rExchange = rRow->IsExChange();
-    if (lExchange != rExchange) return lExchange ? 1 : -1;
-    if (int32_t c = desc(l.GetQuality(), r.GetQuality())) return c;
-    if (int32_t c = asc(l.GetItemID(), r.GetItemID())) return c;
-    return byCount();
+// The colour opener "[RRGGBB]" of a quality.
+std::string QualityOpener(int32_t nQuality) {
+    return CColor_Configure::Instance().getColorString(
+        static_cast<ColorConfigure>(static_cast<int32_t>(CC_CHATCHN_HYPER_QUALITY_0) + nQuality));
 }
+
+const std::string& StringText(int32_t nID) {
+    static const std::string empty;
+    const CStringTable* table = CStringTable::Instance();
+    return table ? table->GetString(nID) : empty;
+}
+
+const std::string& RoleName() {
+    static const std::string empty;
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    return role ? role->Name() : empty;
+}
+
+// The hero of that only-id coloured by its quality, the main hero by the
+// role's name; empty when the roster or the hero table does not know it.
+std::string HeroPrefix(int64_t lHeroOnlyID) {
+    if (lHeroOnlyID < 1) return {};
+    const auto hero = GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, false);
+    if (!hero) return {};
+    return LogicCommon::GetHeroColorName(hero->ID(), hero->GetQuality(), hero->IsMainHero());
+}
+
+int64_t Magnitude(int32_t n) { return std::llabs(static_cast<int64_t>(n)); }
 
 }  // namespace
 
@@ -198,26 +192,163 @@ void LogicCommon::SetItemQuality(CCharItem* pItem, int32_t nQuality, bool bCheck
     if (bCheckPrice) UpdateItemPrice(pItem);
 }
 
-void LogicCommon::SortItem(std::vector<std::shared_ptr<CCharItem>>& lst) {
-    if (lst.size() < 2) return;
-    // The item order is not consistent between player-made martial arts,
-    // skill manuals and other items, so the sort must not rely on a strict
-    // order: a plain insertion sort keeps every element and always ends.
-    std::vector<std::shared_ptr<CCharItem>> sorted = lst;
-    for (size_t i = 1; i < sorted.size(); ++i) {
-        for (size_t j = i; j > 0 && ComItem(*sorted[j], *sorted[j - 1]) < 0; --j) std::swap(sorted[j], sorted[j - 1]);
+std::shared_ptr<CCharItem> LogicCommon::CreateItem_TuJian(int32_t nItemID, int32_t nCount, int32_t nQuality) {
+    const CItemPair* row = ItemRow(nItemID);
+    if (!row) return nullptr;
+    auto item = std::make_shared<CCharItem>();
+    item->SetItemID(static_cast<uint16_t>(nItemID));
+    item->SetItemCount(row->IsExclusive() ? 1 : static_cast<uint16_t>(nCount));
+    item->SetSuitID(row->m_nSuitID);
+    item->nOnlyInt(0);
+    item->SetQiangHuaLevel(0);
+    item->SetQuality(static_cast<uint16_t>(nQuality));
+    item->SetPrice(0);
+    if (row->IsEquip()) {
+        if (const CEquipPair* equip = EquipRow(nItemID)) item->SetLevel(equip->m_bIsSpeWeapon ? 1 : equip->m_nlevel);
+        SetBasePro(item.get(), false);
+        UpdateItemPrice(item.get());
     }
-    lst = std::move(sorted);
+    if (row->IsSkill()) item->SetPrice(row->m_nUseGold);
+    return item;
 }
 
-void LogicCommon::ShowGetItem(int32_t nItemID, int32_t nAmount, bool bShow, int64_t lHeroOnlyID, int32_t nQuality) {
-    // The floating tips join with the message tips window; the refresh is
-    // what the bag windows rely on.
-    (void)nAmount;
-    (void)bShow;
-    (void)lHeroOnlyID;
-    (void)nQuality;
-    if (!ItemRow(nItemID)) return;
+void LogicCommon::InitHole(CCharItem* pItem) {
+    if (!pItem) return;
+    pItem->ClearHole();
+    const CEquipQualityTable* qualities = CEquipQualityTable::Instance();
+    const CEquipQualityPair* row = qualities ? qualities->GetEquipQualityPair(pItem->GetQuality()) : nullptr;
+    if (!row || row->m_nGemMaxCount < 1) return;
+    const int32_t nHoles = UnManagedHelper::rand(0, row->m_nGemMaxCount);
+    for (int32_t i = 0; i < nHoles; ++i) pItem->AddHole(std::make_unique<SAttrData>());
+}
+
+std::shared_ptr<CFate> LogicCommon::CreateFate(int32_t nFateID) {
+    if (!ItemRow(nFateID)) return nullptr;
+    auto fate = std::make_shared<CFate>();
+    fate->SetFateID(nFateID, true);
+    fate->SetLevel(1, true);
+    fate->SetExp(0, true);
+    fate->m_nOnlyInt = UnManagedHelper::CreateOnlyID();
+    return fate;
+}
+
+std::shared_ptr<CFate> LogicCommon::CreateFate(const CFate* pFate) {
+    if (!pFate || !ItemRow(pFate->GetFateID())) return nullptr;
+    auto fate = std::make_shared<CFate>();
+    fate->InitData(pFate);
+    return fate;
+}
+
+DictionaryView<int32_t, int32_t> LogicCommon::GetFateAttr(const CFate* pFate) const {
+    DictionaryView<int32_t, int32_t> attrs;
+    if (!pFate || pFate->IsNull()) return attrs;
+    const CFateTable* fates = CFateTable::Instance();
+    const CFatePair* row = fates ? fates->GetFatePair(pFate->GetFateID()) : nullptr;
+    if (!row) return attrs;
+    float fScale = 1.0f;
+    if (pFate->GetLevel() >= 1) {
+        const CFateLevelTable* levels = CFateLevelTable::Instance();
+        if (const CFateLevelPair* level = levels ? levels->GetFateLevelPair(pFate->GetLevel()) : nullptr)
+            fScale = level->m_fScale;
+    }
+    for (const auto& entry : row->m_dicPro)
+        attrs.Set(entry.Key, RoundToIntPlusHalf(fScale * static_cast<float>(entry.Value)));
+    return attrs;
+}
+
+std::string LogicCommon::GetItemColorName(int32_t nItemID, int32_t nQuality) {
+    const CItemPair* row = ItemRow(nItemID);
+    if (!row) return {};
+    return FormatComposite("{0}{1}[-]", {QualityOpener(nQuality), row->GetItemName()});
+}
+
+std::string LogicCommon::GetItemColorName(const std::string& strName, int32_t nQuality) {
+    if (strName.empty()) return {};
+    return FormatComposite("{0}{1}[-]", {QualityOpener(nQuality), strName});
+}
+
+std::string LogicCommon::GetItemColorNameEx(int32_t nItemID) {
+    const CItemPair* row = ItemRow(nItemID);
+    return row ? GetItemColorName(nItemID, row->GetFirstQuality()) : std::string();
+}
+
+std::string LogicCommon::GetHeroColorName(int32_t nHeroID, int32_t nQuality, bool bMainHero) {
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CHeroPair* row = heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
+    if (!row) return {};
+    const std::string& strRole = RoleName();
+    const std::string& strName = (nHeroID <= 5 || bMainHero) && !strRole.empty() ? strRole : row->GetHeroName();
+    return QualityOpener(nQuality) + strName + "[-]";
+}
+
+std::string LogicCommon::GetHeroColorQuality(int32_t nQuality, int32_t nStar) {
+    if (nQuality < 1 || nQuality > 7) return {};
+    return QualityOpener(nQuality) + "( " + StringText(127 + nQuality) + IntToString(nStar) +
+           StringText(eEnumType_steps) + ")";
+}
+
+std::string LogicCommon::GET_SHOW_INT(int32_t n) {
+    if (n > 0) return "+" + IntToString(n);
+    if (n < 0) return IntToString(n);
+    return {};
+}
+
+std::string LogicCommon::GET_SHOW_INTPER(int32_t n) {
+    if (n == 0) return "+0%";
+    return (n > 0 ? "+" : "") + IntToString(n) + "%";
+}
+
+std::string LogicCommon::GET_SHOW_FLOATPER(float f) {
+    if (f > 0.0f) return FormatComposite("+{0}%", {f});
+    if (f < 0.0f) return FormatComposite("{0}%", {f});
+    return "-0%";
+}
+
+void LogicCommon::ShowGetItem(int32_t nItemID, int32_t nAmount, bool bRefresh, int64_t lHeroOnlyID, int32_t nQuality) {
+    const CItemPair* row = ItemRow(nItemID);
+    if (!row) return;
+    if (bRefresh) {
+        std::string strText;
+        if (nItemID < 5 && nItemID != 4) {
+            strText = row->GetItemName() + GET_SHOW_INT(nAmount);
+        } else {
+            const std::string& strFormat = StringText(nAmount >= 1 ? eEnumType_AddItemInfo : eEnumType_RemoveItemInfo);
+            if (nItemID == 4) {
+                const std::string strPrefix = HeroPrefix(lHeroOnlyID);
+                if (!strPrefix.empty())
+                    strText = strPrefix + FormatComposite(strFormat, {GetItemColorName(nItemID, row->GetFirstQuality()),
+                                                                      Magnitude(nAmount)});
+            } else {
+                const int32_t nShown = nQuality < 1 ? row->GetFirstQuality() : nQuality;
+                strText = FormatComposite(strFormat, {GetItemColorName(nItemID, nShown), Magnitude(nAmount)});
+            }
+        }
+        if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    }
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+}
+
+void LogicCommon::ShowGetItem_Quality(int32_t nItemID, int32_t nAmount, bool bRefresh, int64_t lHeroOnlyID,
+                                      int32_t nQuality) {
+    const CItemPair* row = ItemRow(nItemID);
+    if (!row) return;
+    if (bRefresh) {
+        std::string strText;
+        const std::string& strFormat = StringText(eEnumType_AddItemInfo);
+        if (nItemID < 5 && nItemID != 4) {
+            strText = FormatComposite(
+                "{0}{1}[-]{2}", {QualityOpener(row->GetFirstQuality()), row->GetItemName(), GET_SHOW_INT(nAmount)});
+        } else if (nItemID == 4) {
+            const std::string strPrefix = HeroPrefix(lHeroOnlyID);
+            if (!strPrefix.empty())
+                strText = strPrefix +
+                          FormatComposite(strFormat, {GetItemColorName(nItemID, row->GetFirstQuality()), nAmount});
+        } else {
+            const int32_t nShown = nQuality < 1 ? row->GetFirstQuality() : nQuality;
+            strText = FormatComposite(strFormat, {GetItemColorName(nItemID, nShown), nAmount});
+        }
+        if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    }
     UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 

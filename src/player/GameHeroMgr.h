@@ -255,6 +255,14 @@ public:
         return lst;
     }
 
+    // ---- special weapons (GameHeroMgrWeapons.cpp) ----
+    // The fighting units, then the idle ones (each group in the common hero
+    // order when bSort), without those below the special-weapon level.
+    HeroList GetHaveWeaponHerolist(bool bSort) const;
+    // The special weapons the units wear, then (with bWithBag) those in the
+    // main bag. The items stay owned by their units and the bag.
+    std::vector<CCharItem*> GetSpeWeaponList(bool bWithBag) const;
+
 private:
     HeroPtr Holding(const CHero* pHero) const;
 

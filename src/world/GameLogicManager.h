@@ -276,6 +276,22 @@ public:
     // The current fight's rivals: monster id -> count.
     DictionaryView<int32_t, int32_t> m_dicFightMonsterCount;
 
+    // ---- starting a fight against a monster group (quick fights) ----
+    // So far the fight asked for is kept for the fight start to pick up.
+    struct SRandMonsterFight {
+        int32_t nDiff = 0;
+        int32_t nMonsterID = 0;
+        bool bBoss = false;
+        bool bPaTaBoss = false;
+        int32_t nNpcID = 0;
+        int32_t nNpcType = 0;
+        bool bTaskMonster = false;
+        int32_t nMapPointID = 0;
+    };
+    void SetRandMonsterID(int32_t nDiff, int32_t nMonsterID, bool bBoss, bool bPaTaBoss, int32_t nNpcID,
+                          int32_t nNpcType, bool bTaskMonster, int32_t nMapPointID);
+    std::vector<SRandMonsterFight> m_lstRandMonsterFight;
+
 private:
     friend class StaticInstance<GameLogicManager>;
     GameLogicManager();

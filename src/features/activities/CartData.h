@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Singleton.h"
 
 namespace tolvane {
@@ -11,6 +13,8 @@ public:
     static bool IsCartFight() { return GetInstance().m_bCartFight; }
 
     bool m_bCartFight = false;
+    // The cart fought in the cart fight being entered.
+    int64_t m_lTargetCartDBID = 0;
 };
 
 }  // namespace tolvane

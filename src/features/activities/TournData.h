@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/Singleton.h"
 
 namespace tolvane {
@@ -11,6 +13,8 @@ public:
     static bool IsTournFight() { return GetInstance().m_bTournFight; }
 
     bool m_bTournFight = false;
+    // The rival of the tournament fight being entered.
+    int64_t m_lTargetTournDBID = 0;
 };
 
 }  // namespace tolvane

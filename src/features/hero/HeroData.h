@@ -16,6 +16,10 @@ public:
 
     void UpdateHeroEffect() { ++m_nHeroEffectUpdates; }
     int32_t m_nHeroEffectUpdates = 0;
+
+    // The skill type (eSkill_Type) the hero skill page shows; the learning
+    // list is ordered by it.
+    int32_t m_eCurSelSkillType = 0;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The tower window. So far what the quick fights read and end: whether a
+// tower fight is running and its count-down. The window exists once made
+// (HasInstance).
+class PaTaLogic : public StaticInstance<PaTaLogic> {
+public:
+    static PaTaLogic& Instance() { return GetInstance(); }
+
+    // A tower battle is running (the window shows again after it).
+    bool m_bIsPaTaBattle = false;
+    // A tower fight is running, and its count-down in seconds.
+    bool m_bPaTaFight = false;
+    float m_fCountDownTime = 0.0f;
+};
+
+}  // namespace tolvane
