@@ -2,12 +2,11 @@
 
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
+#include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
-#include "settings/UndueCharXML.h"
-#include "settings/UndueWordXML.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
 
@@ -168,12 +167,13 @@ void BindAccountLogic::TryBindAccount() {
     if (strAccount.empty()) eError = eEnumType_BindAcc_AccLeng;
     else if (strPass.empty() || strAgain.empty()) eError = eEnumType_BindAcc_PassLeng;
     else if (strPass != strAgain) eError = eEnumType_BindAcc_NoSame;
-    else if (!IsAccountText(strAccount) || !IsAccountText(strPass)) eError = eEnumType_BindAcc_Text;
+    else if (!LogicCommon::IsDigitOrNumber(strAccount) || !LogicCommon::IsDigitOrNumber(strPass))
+        eError = eEnumType_BindAcc_Text;
     if (eError != eEnumType_None) {
         ShowError(AccountText(eError));
         return;
     }
-    if (!UndueCharXML::Instance().CheckCharInLow(strAccount) || !UndueWordXML::Instance().CheckCharInLow(strAccount)) {
+    if (!LogicCommon::CheckStringInLow(strAccount)) {
         const std::string strText = AccountText(eEnumType_BindAcc_Nolegal);
         ShowError(strText);
         MessageTipsLogic::Instance().ShowTips(strText);
@@ -194,7 +194,8 @@ void BindAccountLogic::TryChangePassword() {
     else if (!LoginNet::Instance().CheckPassword(strOld)) eError = eEnumType_PasswordErr;
     else if (strNew == strOld) eError = eEnumType_BindAcc_PassSame;
     else if (strNew != strAgain) eError = eEnumType_BindAcc_NoSame;
-    else if (!IsAccountText(strNew) || !IsAccountText(strAgain)) eError = eEnumType_BindAcc_Text;
+    else if (!LogicCommon::IsDigitOrNumber(strNew) || !LogicCommon::IsDigitOrNumber(strAgain))
+        eError = eEnumType_BindAcc_Text;
     if (eError != eEnumType_None) {
         ShowError(AccountText(eError));
         return;

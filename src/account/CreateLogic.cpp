@@ -15,8 +15,6 @@
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "settings/BaiJiaXingXML.h"
-#include "settings/UndueCharXML.h"
-#include "settings/UndueWordXML.h"
 #include "tables/CHeroTable.h"
 #include "tables/CSoundTable.h"
 #include "world/GameHeroPhotoMgr.h"
@@ -61,9 +59,7 @@ void SetChildLabel(const std::shared_ptr<platform::GameObject>& obj, const std::
 }
 
 // The role-name filter: the forbidden characters and both word lists.
-bool NameFilterPasses(const std::string& strName) {
-    return UndueCharXML::Instance().CheckCharInLow(strName) && UndueWordXML::Instance().CheckCharInLow(strName);
-}
+bool NameFilterPasses(const std::string& strName) { return LogicCommon::CheckStringInLow(strName); }
 
 }  // namespace
 

@@ -99,15 +99,6 @@ bool IsNineteenDigits(const std::string& text) {
 
 }  // namespace
 
-bool IsAccountText(const std::string& text) {
-    if (text.size() < 6 || text.size() > 16) return false;
-    for (const char c : text) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!ok) return false;
-    }
-    return true;
-}
-
 void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
     Logic::RegisterEventClick(obj);
     UIMessageManager& events = UIMessageManager::GetInstance();
@@ -384,7 +375,7 @@ bool LoginLogic::TryLogin(const std::string& strAccount, const std::string& strP
         ShowWarmBox(eEnumType_EnterUsePass);
         return false;
     }
-    if (!IsAccountText(strAccount) || !IsAccountText(strPassword)) {
+    if (!LogicCommon::IsDigitOrNumber(strAccount) || !LogicCommon::IsDigitOrNumber(strPassword)) {
         ShowWarmBox(eEnumType_BindAcc_Text);
         return false;
     }

@@ -24,10 +24,6 @@ void RegisterButton(platform::GameObject& obj, std::function<void(platform::Game
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
                                                       const std::string& name);
 
-// 6 to 16 characters, each an ASCII letter or digit: what the account
-// windows accept as an account name or a password.
-bool IsAccountText(const std::string& strText);
-
 // The server list from the network has arrived.
 bool IsNetServerListLoaded();
 

@@ -2,6 +2,7 @@
 
 #include "account/AgreementLogic.h"
 #include "account/LoginLogic.h"
+#include "character/LogicCommon.h"
 #include "platform/UIWidgets.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
@@ -72,7 +73,8 @@ void LoginRegisterLogic::Button_RegisterOnButtonClick() {
     if (strName.empty()) eError = eEnumType_BindAcc_AccLeng;
     else if (strPass.empty() || strPass1.empty()) eError = eEnumType_BindAcc_PassLeng;
     else if (strPass != strPass1) eError = eEnumType_BindAcc_NoSame;
-    else if (!IsAccountText(strName) || !IsAccountText(strPass)) eError = eEnumType_BindAcc_Text;
+    else if (!LogicCommon::IsDigitOrNumber(strName) || !LogicCommon::IsDigitOrNumber(strPass))
+        eError = eEnumType_BindAcc_Text;
     if (eError != eEnumType_None) {
         ShowError(AccountText(eError));
         return;
