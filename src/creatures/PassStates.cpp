@@ -353,6 +353,12 @@ bool GuideState::PermitCommand(float /*fTime*/, StateID ToId) {
     return bPermitted;
 }
 
+bool GuideState::PermitState(float /*fTime*/, StateID ToId) {
+    const bool bPermitted = ToId == StateID_Attack || ToId == StateID_Dodge;
+    if (bPermitted) ReleaseEffect();
+    return bPermitted;
+}
+
 void GuideState::ReleaseEffect() { DeleteEffect(uGuideEffectID); }
 
 // ---- End attack -------------------------------------------------------------------------------
@@ -404,6 +410,20 @@ void EndAttackState::CheckState(float fTime, float fDTime) {
     if (TimeEventCount() == 0) m_aimStateID = StateID_BattleIng;
     const auto obj = Obj();
     if (obj && !obj->m_bHoldWeapon) obj->SyncHoldFlag(true);
+}
+
+// Whatever replaces the wind-down takes its end effect with it: an effect
+// of no duration lives until it is deleted.
+bool EndAttackState::PermitState(float /*fTime*/, StateID ToId) {
+    const bool bPermitted = ToId == StateID_Dodge || ToId == StateID_BattleIng;
+    if (bPermitted) ReleaseEffect();
+    return bPermitted;
+}
+
+bool EndAttackState::PermitCommand(float /*fTime*/, StateID ToId) {
+    const bool bPermitted = ToId == StateID_BattleIng || ToId == StateID_Die || ToId == StateID_Dodge;
+    if (bPermitted) ReleaseEffect();
+    return bPermitted;
 }
 
 void EndAttackState::ReleaseEffect() { DeleteEffect(uEndAttackEffectID); }

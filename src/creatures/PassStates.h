@@ -97,7 +97,7 @@ public:
     StateID m_StateID() const override { return StateID_Guide; }
     void StartCommand(float fTime, StateID FromId) override;
     void CheckState(float fTime, float fDTime) override;
-    bool PermitState(float /*fTime*/, StateID ToId) override { return ToId == StateID_Attack || ToId == StateID_Dodge; }
+    bool PermitState(float fTime, StateID ToId) override;
     bool PermitCommand(float fTime, StateID ToId) override;
     void Destroy() override { ReleaseEffect(); }
 
@@ -125,12 +125,8 @@ public:
     StateID m_StateID() const override { return StateID_EndAttack; }
     void StartState(float fTime, StateID FromId) override;
     void CheckState(float fTime, float fDTime) override;
-    bool PermitState(float /*fTime*/, StateID ToId) override {
-        return ToId == StateID_Dodge || ToId == StateID_BattleIng;
-    }
-    bool PermitCommand(float /*fTime*/, StateID ToId) override {
-        return ToId == StateID_BattleIng || ToId == StateID_Die || ToId == StateID_Dodge;
-    }
+    bool PermitState(float fTime, StateID ToId) override;
+    bool PermitCommand(float fTime, StateID ToId) override;
     void Destroy() override { ReleaseEffect(); }
 
     void TimeEvent_EndEffect(float fTime, float fDTime);

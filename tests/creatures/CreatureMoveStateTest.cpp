@@ -76,24 +76,31 @@ protected:
 // ---- Grid walking ------------------------------------------------------------------------------
 
 TEST_F(CreatureMoveStateTest, FourStraightCellsAtAFifthOfASecondTakeAboutEightTenthsAndEndOnTheEndPoint) {
-    auto creature = Walker(Row(4, 8, 4));
-    MoveState* walk = Walk(*creature);
-    ASSERT_NE(walk, nullptr);
-    EXPECT_FLOAT_EQ(walk->speed, 2.5f);
-    const float fStart = Now() - Delta();
-    float fStopped = -1.0f;
-    for (int i = 0; i < 20 && fStopped < 0.0f; ++i) {
-        if (creature->movePaths.empty()) fStopped = Now() - fStart;
-        if (fStopped < 0.0f) Step(*creature);
+    // The end point is the last cell's centre, or a point short of it: the
+    // last step is cut to what is left.
+    for (float fEndX : {4.25f, 4.1f}) {
+        SCOPED_TRACE(fEndX);
+        SearchPath path = Row(4, 8, 4);
+        path.back().position.x = fEndX;
+        auto creature = Walker(path);
+        MoveState* walk = Walk(*creature);
+        ASSERT_NE(walk, nullptr);
+        EXPECT_FLOAT_EQ(walk->speed, 2.5f);
+        const float fStart = Now() - Delta();
+        float fStopped = -1.0f;
+        for (int i = 0; i < 20 && fStopped < 0.0f; ++i) {
+            if (creature->movePaths.empty()) fStopped = Now() - fStart;
+            if (fStopped < 0.0f) Step(*creature);
+        }
+        ASSERT_GE(fStopped, 0.0f) << "the walk ended";
+        EXPECT_GE(fStopped, 0.8f - 1e-4f);
+        EXPECT_LE(fStopped, 0.9f + 1e-4f);
+        EXPECT_FLOAT_EQ(creature->Ground().x, fEndX);
+        EXPECT_FLOAT_EQ(creature->Ground().y, 2.25f);
+        Step(*creature);
+        EXPECT_TRUE(creature->IsInState(StateID_Auto));
+        EXPECT_EQ(creature->Played("warn"), 1) << "the run started once, at the start";
     }
-    ASSERT_GE(fStopped, 0.0f) << "the walk ended";
-    EXPECT_GE(fStopped, 0.8f - 1e-4f);
-    EXPECT_LE(fStopped, 0.9f + 1e-4f);
-    EXPECT_FLOAT_EQ(creature->Ground().x, 4.25f);
-    EXPECT_FLOAT_EQ(creature->Ground().y, 2.25f);
-    Step(*creature);
-    EXPECT_TRUE(creature->IsInState(StateID_Auto));
-    EXPECT_EQ(creature->Played("warn"), 1) << "the run started once, at the start";
 }
 
 TEST_F(CreatureMoveStateTest, ADiagonalStepTakesOnePoint414CellTimes) {

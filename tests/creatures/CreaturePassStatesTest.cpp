@@ -279,6 +279,34 @@ TEST_F(CreaturePassStatesTest, TheEndOfAnAttackPutsItsEffectOnTheTargetUntilTheH
     EXPECT_EQ(creature->GetCurStateID(), StateID_BattleIng);
 }
 
+TEST_F(CreaturePassStatesTest, ACommandThatCutsTheEndOfAnAttackShortTakesItsEffectAlong) {
+    SkillRow().m_ubeattackEffect = kEndEffect;
+    SkillRow().m_fbeattackActionBeginTime = 0.1f;
+    SkillRow().m_fEndAttackHoldTime = 2.0f;
+    for (StateID eNext : {StateID_Die, StateID_Null}) {
+        SCOPED_TRACE(eNext);
+        auto creature = In(StateID_EndAttack);
+        auto target = Actor(tEntity_Class_Monster, true, 8);
+        creature->SetTarget(target);
+        Cast(*creature);
+        NextFrame();
+        creature->m_curState->StartState(Now(), StateID_Attack);
+        for (int i = 0; i < 3; ++i) Step(*creature);
+        auto* end = dynamic_cast<EndAttackState*>(creature->m_curState.get());
+        ASSERT_NE(end, nullptr);
+        const uint32_t uHandle = end->uEndAttackEffectID;
+        ASSERT_NE(uHandle, 0u);
+        if (eNext == StateID_Die) {
+            Command(*creature, StateID_Die);
+            EXPECT_TRUE(creature->IsInState(StateID_Die));
+        } else {
+            creature->ClearState();  // the forced way out
+        }
+        GameEffectMgr::GetInstance().SingletonAfterUpdate(0.0f, 0.0f);
+        EXPECT_EQ(GameEffectMgr::GetInstance().GetEffect(uHandle), nullptr);
+    }
+}
+
 TEST_F(CreaturePassStatesTest, AnEndOfAttackEnteredByCommandPlansNothingAndPassesToTheFight) {
     auto creature = In(StateID_Auto);
     Cast(*creature);
