@@ -13,12 +13,14 @@
 #include "core/GlobleConfig.h"
 #include "creatures/BodyStates.h"
 #include "creatures/MoveState.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
 #include "scene/SceneManager.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane::test {
 namespace {
@@ -403,6 +405,41 @@ TEST_F(CreatureMoveStateTest, ANonNativeWalkerWithADanceIdDancesInsteadOfAnAccep
         Command(*creature, StateID_Attack);
         EXPECT_EQ(creature->GetCurStateID(), nDance > 0 ? StateID_Dance : StateID_Attack);
     }
+}
+
+TEST_F(CreatureMoveStateTest, ANonNativeWalkerWithADanceIdThatStopsDancesOnInsteadOfTakingItsAim) {
+    auto creature = Walker(Row(4, 5, 4), false, tEntity_Class_Player);
+    creature->danceId = 2;
+    creature->level = 20;
+    for (int i = 0; i < 10 && creature->m_curState->m_aimStateID == StateID_Move; ++i) Step(*creature);
+    ASSERT_EQ(creature->m_curState->m_aimStateID, StateID_Auto);
+    Step(*creature);
+    EXPECT_TRUE(creature->IsInState(StateID_Move)) << "the aim is refused";
+    EXPECT_EQ(creature->LastPushed(), StateID_Dance);
+    Step(*creature);
+    EXPECT_TRUE(creature->IsInState(StateID_Dance));
+}
+
+TEST_F(CreatureMoveStateTest, AMonsterDyingOnItsWayReleasesAPausedMonsterTurn) {
+    auto& logic = GameLogicManager::GetInstance();
+    logic.m_Fight = std::make_shared<Fight>();
+    struct Case {
+        tEntity_Class eClass;
+        bool callbacks;
+        bool released;
+    };
+    for (const Case& c : {Case{tEntity_Class_Monster, true, true}, Case{tEntity_Class_Monster, false, false},
+                          Case{tEntity_Class_Npc, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.eClass << c.callbacks);
+        MoveState::Reset();
+        if (c.callbacks) MoveState::SetStopFindPathFun(99, [](CBiology*, bool) {});
+        logic.m_Fight->StartPause(false);
+        auto creature = Walker(Row(4, 12, 4), true, c.eClass);
+        Command(*creature, StateID_Die);
+        EXPECT_TRUE(creature->IsInState(StateID_Die));
+        EXPECT_EQ(logic.m_Fight->Pause(false), !c.released);
+    }
+    logic.m_Fight.reset();
 }
 
 TEST_F(CreatureMoveStateTest, ACreatureInAWallIsPutOnTheEndCellWithALogLine) {
