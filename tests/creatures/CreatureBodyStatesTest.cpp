@@ -10,6 +10,7 @@
 #include "ActingCreatureKit.h"
 #include "creatures/BodyStates.h"
 #include "fight/CCharaFightStatus.h"
+#include "platform/Animator.h"
 #include "platform/Random.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
@@ -150,6 +151,37 @@ TEST_F(CreatureBodyStatesTest, ACreatureHeldByAStatusKeepsItsRunningStrike) {
         } else {
             EXPECT_EQ(creature->m_curState->TimeEventCount(), 0) << "the forced strike plans nothing";
         }
+    }
+}
+
+TEST_F(CreatureBodyStatesTest, AStatusStrikeTellsTheBodysAnimatorWhenItsControllerKnowsTheParameters) {
+    auto& animator = Template("mdl_struck").AddComponent<platform::Animator>();
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>();
+    controller->name = "struck";
+    controller->states = {{"Base Layer.stand", 0, {{"stand_clip", 1.0f}}, 1.0f}};
+    animator.runtimeAnimatorController = controller;
+    Describe("struck", R"(<AnimatorControls><AnimatorParms>
+        <ControlParam Name="iAttackedType" Type="Int"/><ControlParam Name="bStun" Type="Bool"/></AnimatorParms>
+      <States><State StateName="stand" StateMachine="Base Layer"><StateInfo bBlendTree="false" BlendTreeType="0"><x/></StateInfo></State></States>
+      </AnimatorControls>)");
+    struct Case {
+        int32_t status;
+        StateID from;
+        bool told;
+    };
+    for (const Case& c : {Case{eStatusAnim_Stun, StateID_Auto, true}, Case{eStatusAnim_None, StateID_Auto, false},
+                          Case{eStatusAnim_Freeze, StateID_Strike, false}}) {
+        SCOPED_TRACE(testing::Message() << c.status << " from " << c.from);
+        auto creature = Actor();
+        Body(creature, "mdl_struck");
+        platform::Animator* body = creature->GetEntity() ? creature->GetEntity()->GetAnimator() : nullptr;
+        ASSERT_NE(body, nullptr);
+        creature->SetCurState(StateID_Strike);
+        creature->statusAnim = c.status;
+        NextFrame();
+        creature->m_curState->StartCommand(Now(), c.from);
+        EXPECT_EQ(body->GetInteger(platform::StringToHash("iAttackedType")), c.told ? 2 : 0);
+        EXPECT_EQ(body->GetBool(platform::StringToHash("bStun")), c.told);
     }
 }
 
