@@ -375,7 +375,9 @@ void PickState::Destroy() {
 void NavigateState::StartCommand(float /*fTime*/, StateID /*FromId*/) {
     const auto obj = Obj();
     if (!obj) return;
-    if (obj->navigateNode && obj->navigateNode->parent) obj->navigateNode = obj->navigateNode->parent;
+    float fx = 0.0f;
+    float fy = 0.0f;
+    obj->FindCloseMastCoordinate(fx, fy);
     const std::shared_ptr<CBiology> target = obj->GetTarget();
     if (target && target->IsSoul()) obj->PushCommand(StateID_Dialog);
 }

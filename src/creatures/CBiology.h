@@ -683,12 +683,13 @@ public:
     virtual void Strike() {}
     // Runs once a dodge has been planned; the creature classes act on it.
     virtual void DoDodge() {}
-    // Whether the body knows the clip, and asks the replacement body, else
-    // the body, to take it on; false without either.
+    // Whether the body knows the clip; false without a body.
     virtual bool HasAnimation(const std::string& strName) const {
         const DynamicEntity* body = m_ent.get();
         return body && body->HasAnimation(strName);
     }
+    // Asks the replacement body, else the body, to take the clip on; false
+    // without either.
     virtual bool AttachAnimation(const std::string& strName) {
         DynamicEntity* entity = m_revEnt ? m_revEnt.get() : m_ent.get();
         return entity && entity->AttachAnimation(strName);
