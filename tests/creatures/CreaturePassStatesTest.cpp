@@ -164,6 +164,17 @@ TEST_F(CreaturePassStatesTest, ADodgeWithoutAPathEndsOnlyByACommandAndKeepsTheDe
     EXPECT_TRUE(creature->shown.back());
 }
 
+TEST_F(CreaturePassStatesTest, ANonNativeDodgeIsNotRestartedByItsOwnStart) {
+    SkillRow().lstHitTime = {0.3f};
+    auto creature = Dodger(2.25f, true, false);
+    Command(*creature, StateID_Dodge);
+    const ObjectState* dodge = creature->m_curState.get();
+    ASSERT_TRUE(creature->IsInState(StateID_Dodge));
+    for (int i = 0; i < 3; ++i) Step(*creature);
+    EXPECT_EQ(creature->m_curState.get(), dodge);
+    EXPECT_EQ(creature->Count(StateID_Dodge), 1);
+}
+
 TEST_F(CreaturePassStatesTest, ADodgingPlayerOtherThanTheMainRoleAlsoTakesRidingAndReving) {
     struct Case {
         tEntity_Class eClass;
