@@ -667,6 +667,58 @@ public:
     // Destroys the display object of a portrait stage; a creature without
     // portraits has none.
     virtual void DestoryPhotoObject(int32_t /*nStage*/) {}
+
+    // ---- What the move, dodge, guide, pick and strike states ask of every
+    // creature (first forms; the creature classes refine them) --------------
+    // Whether the walk that started from that state must end now; the main
+    // role's rules come with it.
+    virtual bool CheckMove(StateID /*eFromId*/, float /*fDTime*/) { return CheckMove(); }
+    // The report of where a walk or dodge ended; nothing in the base.
+    virtual void SendStop(const PathNode* /*endGrid*/) {}
+    // Back into the fight after a skill: no target, no cast, no target lists,
+    // and the fight pass next.
+    virtual void RestoreBattling(float /*fTime*/, float /*fDelay*/) {
+        SetTarget(nullptr);
+        m_SkillCastInfo.reset();
+        m_Targets.clear();
+        m_Targets_FormularData.clear();
+        PushCommand(StateID_BattleIng);
+    }
+    // After the lead-in of a skill its attack follows, unless it is the dodge.
+    virtual bool RestoreAttack(int64_t lSkillID, bool /*bLevel*/) {
+        if (static_cast<uint32_t>(lSkillID) != GetDodgeSkillId()) PushCommand(StateID_Attack);
+        return true;
+    }
+    // The animation callback of the strike reactions; nothing in the base.
+    virtual void Strike() {}
+    // Runs once a dodge has been planned; the creature classes act on it.
+    virtual void DoDodge() {}
+    // Whether the body knows the clip; false without a body.
+    virtual bool HasAnimation(const std::string& strName) const {
+        const DynamicEntity* body = m_ent.get();
+        return body && body->HasAnimation(strName);
+    }
+    // Asks the replacement body, else the body, to take the clip on; false
+    // without either.
+    virtual bool AttachAnimation(const std::string& strName) {
+        DynamicEntity* entity = m_revEnt ? m_revEnt.get() : m_ent.get();
+        return entity && entity->AttachAnimation(strName);
+    }
+    // The status animation the creature's fight status shows (stun, fall,
+    // freeze); 0 without a fight status.
+    virtual int32_t GetCurStatusAnim();
+    // Plays the pick action.
+    virtual bool SyncPickAction(AnimationAction& ani) { return SyncAction(ani, false); }
+    // The turn-speed limit of a walk.
+    float GetMaxAngleSpeed() const { return NORMALANGLESPEED; }
+    // Steps the route of a navigation walk on to its next node; false, with
+    // the coordinates untouched.
+    bool FindCloseMastCoordinate(float& /*fx*/, float& /*fy*/) {
+        if (navigateNode && navigateNode->parent) navigateNode = navigateNode->parent;
+        return false;
+    }
+    // The node a navigation walk stands on; the map graph owns the nodes.
+    const GraphNode* navigateNode = nullptr;
 };
 
 }  // namespace tolvane

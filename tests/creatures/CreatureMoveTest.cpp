@@ -168,8 +168,8 @@ TEST_F(CreatureMoveTest, AStopCallbackIsHandedToTheWalkState) {
     creature->MoveToPos(
         6.0f, 2.0f, eCM_mouse, -1, [&stops] { ++stops; }, false);
     ASSERT_TRUE(MoveState::HasStopFindPathFun(creature->GetUid()));
-    MoveState::StopMove(creature->GetUid());
-    MoveState::StopMove(creature->GetUid());
+    MoveState::RunStopFindPathFun(creature->GetUid(), creature.get());
+    MoveState::RunStopFindPathFun(creature->GetUid(), creature.get());
     EXPECT_EQ(stops, 1);
 }
 
