@@ -83,6 +83,8 @@ TEST_F(GameHeroMgrGrowthTest, RandHeroBuildsAWineHouseUnitFromTheRow) {
                                              {CHeroTable::eHer_WuXinRate, "10*20"},
                                              {CHeroTable::eHer_InitFightLv1, "5*5|6*6|7*7|8*8|9*9"},
                                              {CHeroTable::eHer_InitWeaponID, "2001"}}));
+    // The starting weapon is made from its item row.
+    LoadText(eTable_Item, TableText(49).Row({{0, "2001"}}));
     CHero hero;
     EXPECT_FALSE(Roster().RandHero(nullptr, true, false, 12));
     EXPECT_FALSE(Roster().RandHero(&hero, true, false, -1)) << "all weights 0: no row drawn";
