@@ -16,7 +16,7 @@
 namespace tolvane::platform {
 class UILabel;
 class UISprite;
-}
+}  // namespace tolvane::platform
 
 namespace tolvane {
 

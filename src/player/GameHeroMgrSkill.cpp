@@ -314,8 +314,8 @@ void GameHeroMgr::ApplyFetters(CHero* pHero) const {
         for (const auto* dic : {&row->m_dicFightLv2, &row->m_dicFightLv2Per})
             for (const auto& [kind, value] : *dic)
                 record.m_cFightLV2.UpdateSingleData(static_cast<enumFightingLV2>(kind),
-                                                    DataWeight::SingleUnion::FromInt(value),
-                                                    DataWeight::DataFlag_skill, false);
+                                                    DataWeight::SingleUnion::FromInt(value), DataWeight::DataFlag_skill,
+                                                    false);
     }
 }
 
