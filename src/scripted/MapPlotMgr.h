@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The map plots: the scripted dialogues, encounters and gambling of a map
+// point. So far a head: the plots the NPCs start, kept as the last request
+// of each kind until the plots are played.
+class MapPlotMgr : public StaticInstance<MapPlotMgr> {
+public:
+    static MapPlotMgr& Instance() { return GetInstance(); }
+
+    struct PlotRequest {
+        int32_t nPointIndex = 0;
+        int32_t nTaskID = 0;
+        bool bQiYu = false;
+        uint64_t uNpcID = 0;
+    };
+
+    // Finishes the current encounter (its map element goes).
+    void DoneQiYu(int32_t nPointIndex) {
+        m_nLastDoneQiYuPoint = nPointIndex;
+        ++m_nDoneQiYu;
+    }
+    void ShowQiYuMapPlot(int32_t nPointIndex, int32_t nTaskID, bool bQiYu, uint64_t uNpcID) {
+        m_lastQiYu = {nPointIndex, nTaskID, bQiYu, uNpcID};
+        ++m_nQiYuPlots;
+    }
+    void ShowMapPlot(int32_t nPointIndex, int32_t nTaskID) {
+        m_lastMapPlot = {nPointIndex, nTaskID, false, 0};
+        ++m_nMapPlots;
+    }
+    void ShowDuBoMapPlot(int32_t nPointIndex, int32_t nTaskID, uint64_t uNpcID) {
+        m_lastDuBo = {nPointIndex, nTaskID, false, uNpcID};
+        ++m_nDuBoPlots;
+    }
+
+    int32_t m_nDoneQiYu = 0;
+    int32_t m_nLastDoneQiYuPoint = 0;
+    PlotRequest m_lastQiYu;
+    PlotRequest m_lastMapPlot;
+    PlotRequest m_lastDuBo;
+    int32_t m_nQiYuPlots = 0;
+    int32_t m_nMapPlots = 0;
+    int32_t m_nDuBoPlots = 0;
+};
+
+}  // namespace tolvane
