@@ -147,7 +147,7 @@ public:
     // lose end the fight with their result type and sound; counted.
     void CallBackByCountDown();
     int32_t m_nCountDownCallBacks = 0;
-    // The handle of the last win or lose sound; -1 for none.
+    // The sound (table id) the last win or loss played; -1 for none.
     int32_t m_nFightEndSound = -1;
     // Un-pauses one side's time manager, clears its queue's current entry
     // and forgets the hub's current entry of that side; without a fight only

@@ -14,7 +14,9 @@
 #include "battle/DoneBattleNet.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/MainBattleLogic.h"
+#include "character/BaseDataInfo.h"
 #include "character/CCustomSkillInfo.h"
+#include "character/CharInfo.h"
 #include "character/LogicCommonNetSend.h"
 #include "character/MasterDataInfo.h"
 #include "core/CompositeFormat.h"
@@ -34,6 +36,7 @@
 #include "player/GameHeroMgr.h"
 #include "player/GameMainNet.h"
 #include "settings/CommonXML.h"
+#include "tables/CHeroTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillTable.h"
@@ -83,6 +86,17 @@ bool NeedVerify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
 // asked.
 bool CanUseServerFight(const CMainRole& role) { return role.IsOpenServerFight() && !NeedVerify(); }
 
+// The name a tip gives a hero unit: the role's name for the main hero unit
+// when the role has one, else the hero table's name.
+std::string HeroName(const CHero& hero) {
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CHeroPair* row = heroes ? heroes->GetHeroPair(hero.ID()) : nullptr;
+    if (!row) return {};
+    const CMainRole* role = Role();
+    if (hero.IsMainHero() && role && !role->Name().empty()) return role->Name();
+    return row->GetHeroName();
+}
+
 const CSceneMapPointPair* ScenePointRow(int32_t nID) {
     const CSceneMapPointTable* table = CSceneMapPointTable::Instance();
     return table ? table->GetSceneMapPointPair(nID) : nullptr;
@@ -114,7 +128,7 @@ bool GameLogicManager::IsCanFight(bool bShowTips) {
             continue;
         }
         if (!bShowTips) continue;
-        const std::string strName = hero->UnitName();
+        const std::string strName = HeroName(*hero);
         if (strName.empty()) continue;
         const int32_t nText = bWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip;
         common_net::ShowTip(FormatComposite(common_net::Text(nText), {strName}));
@@ -390,7 +404,8 @@ void GameLogicManager::CallBackByCountDown() {
     const bool bWin = eFlag == eWinOrLos_Win;
     EndTurnBasedFight(eFlag);
     DoneBattleLogic::Instance().DoneBattleType(bWin ? kWinResult : kLoseResult);
-    m_nFightEndSound = PlaySound(bWin ? kWinSound : kLoseSound, {}, false, 1.0f);
+    m_nFightEndSound = bWin ? kWinSound : kLoseSound;
+    PlaySound(m_nFightEndSound, {}, false, 1.0f);
 }
 
 void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
 #include "tables/CDropItemTable.h"
+#include "tables/CEffectTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
+#include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameItemMgr.h"
@@ -60,6 +63,7 @@ protected:
 };
 
 TEST_F(BossDropBoxTest, AnEmptyAnswerWhileABossIsAwaitedPlaysTheEffectOnceAndTheNextPassClearsTheBoxes) {
+    Registered<CEffectTable>(TableText(9).Row({{CEffectTable::eEff_ID, "1060"}, {CEffectTable::eEff_ResID, "7"}}));
     ASSERT_TRUE(Answer({Record(40001, 1.0f, 2.0f), Record(40002, 3.0f, 4.0f)}));
     Hub().LoadBossDropTreasureMapPointResource();
     ASSERT_EQ(BossBoxes(), 2);
@@ -239,6 +243,24 @@ TEST_F(BossDropBoxTest, TheExtendedRequestSendsHeldBoxesFirstAndSkipsTheirNumber
     EXPECT_EQ(boxes[2].nTileIndex, 40003);
     EXPECT_FLOAT_EQ(boxes[2].fPosZ, 10.0f - 4.0f);
     EXPECT_TRUE(random->ints.empty());
+}
+
+// The server's tip box that ends the session cannot be closed by its
+// buttons; an ordinary one can.
+TEST(ServerTipBoxTest, ABoxThatEndsTheSessionIsShownNotClosable) {
+    platform::ResetProcessState();
+    for (const bool bNotClose : {false, true}) {
+        SCOPED_TRACE(bNotClose);
+        Msg_S_C_Tips tip;
+        tip.strText = "server says";
+        tip.bNotClose = bNotClose;
+        ASSERT_TRUE(LogicCommonNet::Instance().OnMsgTips(&tip));
+        const auto& boxes = MessageBoxLogic::Instance().Boxes();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().strText, "server says");
+        EXPECT_EQ(boxes.back().bNoClick, bNotClose);
+    }
+    platform::ResetProcessState();
 }
 
 }  // namespace

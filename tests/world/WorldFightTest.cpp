@@ -182,28 +182,21 @@ TEST_F(WorldFightTest, AHeroTurnWithoutATargetEndsTheHeroPause) {
 }
 
 TEST_F(WorldFightTest, TheEndFlagChoosesTheResultAndTheSound) {
-    Registered<CSoundTable>(TableText(4).Row(
-        {{CSoundTable::eSou_id, "19"}, {CSoundTable::eSou_Type, "DuiHua"}, {CSoundTable::eSou_ResourceID, "190"}}));
     struct Case {
         eWinOrLosFlag eFlag;
         int32_t nResult;
-        bool bSound;
-    } cases[] = {
-        {eWinOrLos_Tied, -1, false}, {eWinOrLos_None, -1, false}, {eWinOrLos_Win, 0, true}, {eWinOrLos_Los, 1, false}};
+        int32_t nSound;
+    } cases[] = {{eWinOrLos_Tied, -1, -1}, {eWinOrLos_None, -1, -1}, {eWinOrLos_Win, 0, 19}, {eWinOrLos_Los, 1, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.eFlag));
         Hub().m_nFightEndSound = -1;
         Hub().m_Fight->EndFlag(c.eFlag);
         Hub().CallBackByCountDown();
         EXPECT_EQ(DoneBattleLogic::Instance().DoneBattleType(), c.nResult);
-        EXPECT_EQ(Hub().m_nFightEndSound != -1, c.bSound) << "only sound 19 has a row";
+        EXPECT_EQ(Hub().m_nFightEndSound, c.nSound);
     }
-    Registered<CSoundTable>(TableText(4).Row(
-        {{CSoundTable::eSou_id, "15"}, {CSoundTable::eSou_Type, "DuiHua"}, {CSoundTable::eSou_ResourceID, "150"}}));
-    Hub().m_Fight->EndFlag(eWinOrLos_Los);
-    Hub().CallBackByCountDown();
-    EXPECT_NE(Hub().m_nFightEndSound, -1) << "a loss plays sound 15";
     EXPECT_EQ(Hub().m_nCurMapPointID, -1) << "a loss clears the map point";
+    EXPECT_EQ(Hub().PlaySound(19, {}, false, 1.0f), -1) << "a missing sound row gives the invalid handle";
 }
 
 class FightPartyTest : public WorldFightTest {
@@ -308,6 +301,7 @@ TEST_F(WorldFightTest, TheTargetRuleByKindAndAttackMode) {
 }
 
 TEST_F(WorldFightTest, APercentagePassiveTriggersWhenItsValueIsAtLeastTheDraw) {
+    CSpecialPassiveTable::PassiveConditionTypeKeys().LoadEnumType();  // as a table load does
     CSpecialPassivePair pair;
     pair.m_strPassiveConditionType = "BaiFenBiJiLv";
     const auto triggers = [&pair](float fValue) {
