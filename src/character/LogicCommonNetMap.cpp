@@ -153,6 +153,8 @@ void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const plat
 
 void LogicCommonNet::ReqFlyToMap(int32_t nMapID, bool bNewExploreMap) {
     if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    // The boxes of a boss beaten here are not awaited on the next map.
+    GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = Create<Msg_C_S_ReqFlyToMap>();
     if (!msg) return;
     msg->nMapID = nMapID;
@@ -162,6 +164,8 @@ void LogicCommonNet::ReqFlyToMap(int32_t nMapID, bool bNewExploreMap) {
 
 void LogicCommonNet::ReqFlyToFateMap(int32_t nElementPointID) {
     if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    // The boxes of a boss beaten here are not awaited on the next map.
+    GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = Create<Msg_C_S_ReqFlyToFateMap>();
     if (!msg) return;
     msg->nElementPointID = nElementPointID;

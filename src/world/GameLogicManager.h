@@ -54,7 +54,9 @@ enum eCampShapeFlag : int32_t {
 // One source file per service: GameLogicManager.cpp (life cycle, frame,
 // windows), GameLogicManagerControl.cpp (switches),
 // GameLogicManagerMapPoint.cpp (map points and generated layouts),
-// GameLogicManagerModel.cpp (ids, place models, task monsters, experience).
+// GameLogicManagerModel.cpp (ids, place models, task monsters, experience),
+// GameLogicManagerFight.cpp (world fights and target rules),
+// GameLogicManagerBoss.cpp (boss drop boxes).
 class GameLogicManager : public Singleton, public StaticInstance<GameLogicManager> {
 public:
     // ---- life cycle and frame ----------------------------------------------------

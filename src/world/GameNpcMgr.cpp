@@ -343,6 +343,7 @@ void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
 
 void GameNpcMgr::TransportCallBack(bool bPressedOk) {
     if (!bPressedOk) return;
+    ++m_nTransportCalls;
     CMainRole* role = Role();
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;

@@ -184,6 +184,22 @@ TEST_F(BossDropBoxTest, PointsOfOpenedBoxesAndTheAwaitedBoss) {
     EXPECT_TRUE(Hub().RemoveSceneDropPoint(88));
     EXPECT_FALSE(Hub().RemoveSceneDropPoint(88));
     ASSERT_EQ(Hub().m_DicBossDropItemPoint.size(), 1u);
+
+    // The server's removal of an opened box takes its point off the list and
+    // leaves the map point of the same number alone.
+    LoadMaps({{4, 1}});
+    Hub().SetCurMapID(4);
+    Hub().m_DicBossDropItemPoint[0]->m_uOnlyID = 77;
+    Hub().m_DicSceneItemPoint->Add(40001, std::make_shared<SceneItemPoint>());
+    Msg_S_C_AckDelMapElement removed;
+    removed.lOnlyID = 77;
+    removed.nMapPointID = 40001;
+    removed.bSucceed = true;
+    EXPECT_TRUE(Net().OnMsgAckDelMapElement(&removed));
+    EXPECT_TRUE(Hub().m_DicBossDropItemPoint.empty());
+    EXPECT_TRUE(Hub().m_DicSceneItemPoint->ContainsKey(40001));
+
+    ASSERT_TRUE(Answer({Record(40003, 1.0f, 2.0f)}));
     Hub().ClearBossDropItemPoint();
     EXPECT_TRUE(Hub().m_DicBossDropItemPoint.empty());
 
@@ -204,6 +220,11 @@ TEST_F(BossDropBoxTest, PointsOfOpenedBoxesAndTheAwaitedBoss) {
     Hub().CheckUpdateBossScenePoint(12);
     EXPECT_FALSE(Hub().m_BossScenePoint);
     Hub().CheckUpdateBossScenePoint(13);
+    EXPECT_FALSE(Hub().m_BossScenePoint);
+
+    // A flight forgets the awaited boss.
+    AwaitBoss(1.0f, 1.0f);
+    Net().ReqFlyToMap(3, false);
     EXPECT_FALSE(Hub().m_BossScenePoint);
 }
 
