@@ -6,6 +6,7 @@
 
 #include "HubFixture.h"
 #include "battle/DoneBattleNet.h"
+#include "battle/HeroBattleNet.h"
 #include "features/exploration/NpcAskLogic.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
@@ -13,6 +14,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CNpcOperateTable.h"
 #include "tables/CNpcTable.h"
+#include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
 #include "ui/MessageTipsLogic.h"
@@ -38,6 +40,8 @@ enum Ids : int32_t {
     kAskNpc = 7,
     kRest = 70,
     kFight = 80,
+    kMapFight = 90,
+    kHighMap = 91,
 };
 
 class NpcInteractionTest : public HubFixture {
@@ -53,6 +57,7 @@ protected:
                                      .Row({{0, "11"}, {2, "silver short"}})
                                      .Row({{0, "168"}, {2, "main hero must fight"}})
                                      .Row({{0, "613"}, {2, "no kung fu"}})
+                                     .Row({{0, "611"}, {2, "needs level {0}"}})
                                      .Row({{0, "614"}, {2, "no weapon"}}));
         Registered<CNpcTable>(TableText(25).Row({{CNpcTable::eNPC_ID, std::to_string(kAskNpc)},
                                                  {CNpcTable::eNPC_NPCType, "Ask"},
@@ -64,7 +69,15 @@ protected:
                       {O::eOpe_OperateType, "Sleep"},
                       {O::eOpe_NeedMoney, "100"},
                       {O::eOpe_NeedSliver, "50"}})
-                .Row({{O::eOpe_ID, std::to_string(kFight)}, {O::eOpe_OperateType, "Fight"}, {O::eOpe_DiffLevel, "9"}}));
+                .Row({{O::eOpe_ID, std::to_string(kFight)}, {O::eOpe_OperateType, "Fight"}, {O::eOpe_DiffLevel, "9"}})
+                .Row({{O::eOpe_ID, std::to_string(kMapFight)},
+                      {O::eOpe_OperateType, "Map"},
+                      {O::eOpe_MapID, "12"},
+                      {O::eOpe_IsGem, "True"}})
+                .Row({{O::eOpe_ID, std::to_string(kHighMap)},
+                      {O::eOpe_OperateType, "Map"},
+                      {O::eOpe_MapID, "12"},
+                      {O::eOpe_NeedLevel, "99"}}));
         Registered<CSceneMapPointTable>(
             TableText(48).Row({{CSceneMapPointTable::eSce_ID, "9"}, {CSceneMapPointTable::eSce_BossIDs, "600|601"}}));
         hero = std::make_shared<CHero>();
@@ -221,6 +234,28 @@ TEST_F(NpcInteractionTest, AFightOperationChecksLineUpThenSkillThenWeapon) {
     ASSERT_EQ(DoneBattleNet::Instance().m_nFightInfos, 1);
     EXPECT_EQ(DoneBattleNet::Instance().m_lastFightInfo.nBossID, 600) << "the first boss of the list";
     EXPECT_TRUE(DoneBattleNet::Instance().m_lastFightInfo.bBoss);
+}
+
+TEST_F(NpcInteractionTest, AMapFightChecksTheLevelThenTheCostWhoseTipHasNoSeparator) {
+    Registered<CRefreshConsumeTable>(
+        TableText(CRefreshConsumeTable::eRef_QiFuSliver + 1)
+            .Row({{CRefreshConsumeTable::eRef_id, "0"}, {CRefreshConsumeTable::eRef_AdventureSliver, "50"}}));
+    const CNpcOperatePair* row = CNpcOperateTable::Instance()->GetNpcOperatePair(kMapFight);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->m_bIsGem);
+    ASSERT_EQ(CStringTable::Instance()->GetString(611), "needs level {0}");
+    Npcs().CheckNpcAsk(Entry(kHighMap), kAskNpc, nullptr);
+    EXPECT_EQ(LastTip(), "needs level 99");
+    walker->SetCharAttr(eCharAttr_Sliver, 20);
+    Npcs().CheckNpcAsk(Entry(kMapFight), kAskNpc, nullptr);
+    EXPECT_EQ(LastTip(), "silver short30");
+    EXPECT_EQ(HeroBattleNet::Instance().m_nEnterRequests, 0);
+    walker->SetCharAttr(eCharAttr_Sliver, 50);
+    Npcs().StartMapFight(kMapFight, 0);
+    Npcs().StartMapFight(kMapFight, 14);
+    EXPECT_EQ(HeroBattleNet::Instance().m_nEnterRequests, 2);
+    EXPECT_EQ(HeroBattleNet::Instance().m_nLastOpeID, kMapFight);
+    EXPECT_EQ(HeroBattleNet::Instance().m_nLastMapID, 14) << "a given map wins over the row's";
 }
 
 TEST_F(NpcInteractionTest, AMapPointKeepsItsFirstNpcEvenAfterThatNpcIsDestroyed) {
