@@ -5,9 +5,11 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "frame/GameMessageHandlers.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
+#include "net/JasonMsgProcess.h"
 #include "tables/CDropItemTable.h"
 #include "tables/CEffectTable.h"
 #include "tables/CMapPointTable.h"
@@ -81,6 +83,15 @@ TEST_F(BossDropBoxTest, AnEmptyAnswerWhileABossIsAwaitedPlaysTheEffectOnceAndThe
     Hub().LoadBossDropTreasureMapPointResource();
     EXPECT_EQ(BossBoxes(), 0);
     EXPECT_EQ(Items().Count(), 0) << "removed at once";
+}
+
+TEST_F(BossDropBoxTest, TheRouterHandsAnswer1081ToTheHub) {
+    InstallGameMessageHandlers();
+    Msg_S_C_AckBossBox ack;
+    ack.m_sMsgHead.m_stMsgType = 1081;
+    ack.lstBoxInfo = {Record(40001, 1.0f, 2.0f), Record(40002, 3.0f, 4.0f)};
+    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(ack));
+    EXPECT_EQ(Hub().m_DicBossDropItemPoint.size(), 2u);
 }
 
 TEST_F(BossDropBoxTest, TheAnswerTakesTheBoxesWithTheAwaitedBossRotation) {
