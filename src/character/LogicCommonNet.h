@@ -107,6 +107,9 @@ public:
     // Asks for the boxes of a killed boss: one per drop id of the map's
     // boss drop list whose roll gives an item, numbered from 40001.
     void ReqCreateBossDropBox(int32_t nMapPointIndex, int32_t nMapID);
+    // The same for an extended explore map, where the map point's NPC keys
+    // the drops and the boxes already standing are sent first.
+    void ReqCreateBossDropBoxEx(int32_t nMapPointIndex, int32_t nMapID);
 
     // ---- the other common requests ----
 

@@ -2,9 +2,11 @@
 // boxes: they keep the server's copy of the current map in step with the
 // world the client lays out.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/AutoSceneDataInfo.h"
 #include "character/BaseDataInfo.h"
@@ -26,10 +28,15 @@
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
 #include "scene/SceneManager.h"
+#include "tables/CMapPointTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/UIUpdate.h"
+#include "world/GameDropItemMgr.h"
+#include "world/GameItemMgr.h"
 #include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
+#include "world/GameNpcMgr.h"
 #include "world/SceneItemPoint.h"
 
 namespace tolvane {
@@ -42,6 +49,8 @@ namespace {
 constexpr int32_t kFirstBossBoxID = 40001;
 // Boxes land within this radius of the role's last flight position.
 constexpr float kBossBoxRadius = 4.0f;
+// One request carries at most this many boxes.
+constexpr std::size_t kMaxBossBoxes = 30;
 
 const CWorldMapCfgPair* MapRow(int32_t nMapID) {
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
@@ -144,6 +153,8 @@ void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const plat
 
 void LogicCommonNet::ReqFlyToMap(int32_t nMapID, bool bNewExploreMap) {
     if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    // The boxes of a boss beaten here are not awaited on the next map.
+    GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = Create<Msg_C_S_ReqFlyToMap>();
     if (!msg) return;
     msg->nMapID = nMapID;
@@ -153,6 +164,8 @@ void LogicCommonNet::ReqFlyToMap(int32_t nMapID, bool bNewExploreMap) {
 
 void LogicCommonNet::ReqFlyToFateMap(int32_t nElementPointID) {
     if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    // The boxes of a boss beaten here are not awaited on the next map.
+    GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = Create<Msg_C_S_ReqFlyToFateMap>();
     if (!msg) return;
     msg->nElementPointID = nElementPointID;
@@ -318,6 +331,17 @@ bool LogicCommonNet::OnMsgAckSaveMapElement(MsgBase* msg) {
 
 void LogicCommonNet::ReqDelElement(uint64_t lOnlyID, int32_t nMapPointID, bool bCancel, bool bSend) {
     if (nMapPointID < 0) return;
+    if (const auto creature = GameMain::FindBiology(lOnlyID)) {
+        // Marked here; each registry destroys it at its next pass.
+        if (creature->IsDropItem()) {
+            GameItemMgr::GetInstance().RemoveItem(lOnlyID);
+            GameDropItemMgr::GetInstance().RemoveItem(lOnlyID);
+        } else if (creature->IsNpc()) {
+            GameNpcMgr::GetInstance().RemoveNpc(lOnlyID);
+        } else if (creature->IsBaseMonster()) {
+            GameMonsterMgr::GetInstance().RemoveMonster(lOnlyID);
+        }
+    }
     if (!bSend) return;
     auto msg = Create<Msg_C_S_ReqDelMapElement>();
     if (!msg) return;
@@ -340,10 +364,18 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
         if (!MapRow(hub.m_nLastFlyMapID)) return false;
         nMapID = hub.m_nLastFlyMapID;
     }
-    const bool bPoint = HubPoints(hub).Remove(ack->nMapPointID);
-    BaseDataInfo* base = role->GetBaseInfo();
-    const bool bMat = base && base->DelMat(ack->nMapPointID);
-    if (const auto fog = FogRecord(*role, nMapID); fog && (bPoint || bMat)) fog->Done(ack->nMapPointID, true);
+    // An opened boss box leaves the hub's box list, every other element its
+    // map point.
+    bool bFound = false;
+    if (hub.IsBossDropPoint(static_cast<uint64_t>(ack->lOnlyID))) {
+        bFound = hub.RemoveSceneDropPoint(static_cast<uint64_t>(ack->lOnlyID));
+    } else {
+        const bool bPoint = HubPoints(hub).Remove(ack->nMapPointID);
+        BaseDataInfo* base = role->GetBaseInfo();
+        const bool bMat = base && base->DelMat(ack->nMapPointID);
+        bFound = bPoint || bMat;
+    }
+    if (const auto fog = FogRecord(*role, nMapID); fog && bFound) fog->Done(ack->nMapPointID, true);
     return true;
 }
 
@@ -389,6 +421,31 @@ bool LogicCommonNet::OnMsgSendMapKey(MsgBase* msg) {
     return true;
 }
 
+namespace {
+
+// The first rolled item of a boss drop id, or 0 when the roll gives none.
+int32_t RollBossDrop(int32_t nDropID) {
+    const std::optional<TableCommon::DropList> drop = TableCommon::Instance().GetRandDropItem(nDropID);
+    if (!drop || drop->empty() || !drop->front() || drop->front()->m_nItemID <= 0) return 0;
+    return drop->front()->m_nItemID;
+}
+
+SBossBoxPoint MakeBox(int32_t nPointID, const platform::Vector3& vPos, int32_t nItemID) {
+    SBossBoxPoint box;
+    box.nTileIndex = nPointID;
+    box.nPointID = nPointID;
+    box.fPosX = vPos.x;
+    box.fPosY = vPos.y;
+    box.fPosZ = vPos.z;
+    box.nID = nItemID;
+    return box;
+}
+
+// Boxes are not dropped where the role would pick them up at once.
+float BossBoxMinRadius() { return static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis); }
+
+}  // namespace
+
 void LogicCommonNet::ReqCreateBossDropBox(int32_t nMapPointIndex, int32_t nMapID) {
     const CWorldMapCfgPair* row = MapRow(nMapID);
     const CSceneMapPointTable* points = CSceneMapPointTable::Instance();
@@ -402,17 +459,57 @@ void LogicCommonNet::ReqCreateBossDropBox(int32_t nMapPointIndex, int32_t nMapID
     int32_t nNext = kFirstBossBoxID;
     for (const int32_t nDropID : pointRow->m_lstBossDrop) {
         if (nDropID <= 0) continue;
-        const std::optional<TableCommon::DropList> drop = TableCommon::Instance().GetRandDropItem(nDropID);
-        if (!drop || drop->empty() || !drop->front() || drop->front()->m_nItemID <= 0) continue;
-        const platform::Vector3 vPos = RandomPosInRange(vCenter, kBossBoxRadius, 0.0f);
-        SBossBoxPoint box;
-        box.nTileIndex = nNext;
-        box.nPointID = nNext;
-        box.fPosX = vPos.x;
-        box.fPosY = vPos.y;
-        box.fPosZ = vPos.z;
-        box.nID = drop->front()->m_nItemID;
-        msg->lstBoxInfo.push_back(box);
+        const int32_t nItemID = RollBossDrop(nDropID);
+        if (nItemID <= 0) continue;
+        const platform::Vector3 vPos = RandomPosInRange(vCenter, kBossBoxRadius, BossBoxMinRadius());
+        msg->lstBoxInfo.push_back(MakeBox(nNext, vPos, nItemID));
+        ++nNext;
+    }
+    msg->nMapPointID = nMapPointIndex;
+    Send(msg);
+}
+
+void LogicCommonNet::ReqCreateBossDropBoxEx(int32_t nMapPointIndex, int32_t nMapID) {
+    const CWorldMapCfgPair* row = MapRow(nMapID);
+    const CSceneMapPointTable* points = CSceneMapPointTable::Instance();
+    if (!row || !points) return;
+    const bool bExtended = row->IsExploreMapEx();
+    int32_t nKey = row->m_nRandMonsterMaxLevel;
+    if (bExtended) {
+        // An extended explore map keys its boss drops by the map point's NPC.
+        const CMapPointTable* mapPoints = CMapPointTable::Instance();
+        const CMapPointPair* mapPoint = mapPoints ? mapPoints->GetMapPointPair(nMapPointIndex) : nullptr;
+        if (!mapPoint) return;
+        nKey = mapPoint->m_nNpcID;
+    }
+    const CSceneMapPointPair* pointRow = points->GetSceneMapPointPair(nKey);
+    if (!pointRow || pointRow->m_lstBossDrop.empty()) return;
+    auto msg = Create<Msg_C_S_CreateBossBox>();
+    if (!msg) return;
+    std::vector<int32_t> reserved;
+    if (bExtended) {
+        // The boxes already standing keep their numbers and go first.
+        for (const auto& held : GameLogicManager::GetInstance().m_DicBossDropItemPoint) {
+            if (msg->lstBoxInfo.size() >= kMaxBossBoxes) break;
+            if (!held || held->m_type != eMatchType_TreasureBoxBoss || held->m_iTileIndex <= 0 || held->m_iID <= 0)
+                continue;
+            msg->lstBoxInfo.push_back(MakeBox(held->m_iTileIndex, held->m_vTileCenter, held->m_iID));
+            reserved.push_back(held->m_iTileIndex);
+        }
+    }
+    const platform::Vector3 vCenter = GameLogicManager::GetInstance().m_vLastFlyPos;
+    int32_t nNext = kFirstBossBoxID;
+    for (const int32_t nDropID : pointRow->m_lstBossDrop) {
+        if (msg->lstBoxInfo.size() >= kMaxBossBoxes) break;
+        if (nDropID <= 0) continue;
+        const int32_t nItemID = RollBossDrop(nDropID);
+        if (nItemID <= 0) continue;
+        const platform::Vector3 vPos =
+            bExtended ? GameLogicManager::RandomPosInRangeEx(vCenter, kBossBoxRadius, BossBoxMinRadius())
+                      : RandomPosInRange(vCenter, kBossBoxRadius, BossBoxMinRadius());
+        if (vPos.x == 0.0f && vPos.y == 0.0f && vPos.z == 0.0f) continue;
+        while (std::find(reserved.begin(), reserved.end(), nNext) != reserved.end()) ++nNext;
+        msg->lstBoxInfo.push_back(MakeBox(nNext, vPos, nItemID));
         ++nNext;
     }
     msg->nMapPointID = nMapPointIndex;

@@ -69,7 +69,8 @@ bool LogicCommonNet::OnMsgTips(MsgBase* msg) {
     if (ack->bTips) {
         MessageTipsLogic::Instance().ShowTips(ack->strText);
     } else {
-        MessageBoxLogic::Instance().Show(Text(eEnumType_WarmAlarm), ack->strText);
+        // A box that ends the session must not be closed by its buttons.
+        MessageBoxLogic::Instance().Show(Text(eEnumType_WarmAlarm), ack->strText, {}, eTypeConfirm, ack->bNotClose);
     }
     if (ack->bNotClose) {
         // The server ends the session: nothing more may go out.

@@ -29,6 +29,7 @@
 namespace tolvane {
 
 class CFormularData;
+struct CSkillPair;
 class EffectObject;
 class SkillCastInfo;
 struct CAttTargetDamResult;
@@ -719,6 +720,16 @@ public:
     }
     // The node a navigation walk stands on; the map graph owns the nodes.
     const GraphNode* navigateNode = nullptr;
+
+    // ---- What the world fights ask of a fighter (first forms; the attack
+    // states grow them) ----------------------------------------------------------
+    // Casts a skill of a turn: a table skill id or a custom skill's unique id.
+    virtual void UseSkill(int64_t /*lSkillID*/, int32_t /*nSkillLevel*/) {}
+    // Whether the skill may hit that target; every target may in the base.
+    virtual bool IsValidTarget(const std::shared_ptr<CBiology>& /*pTarget*/, bool /*bShow*/,
+                               const CSkillPair* /*pSkill*/) {
+        return true;
+    }
 };
 
 }  // namespace tolvane

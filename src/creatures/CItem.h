@@ -34,8 +34,22 @@ public:
     int32_t m_nStrengthen = 1;
     bool m_bBox = false;
     bool m_bBossDropBox = false;
-    int32_t m_nPointIndex = -1;
+    // The map point the item stands on; a drop made in a fight stands on
+    // none (0), and its pick still has to reach the server.
+    int32_t m_nPointIndex = 0;
     bool m_bOldMapPoint = false;
+
+    // 1 when the item belongs to one owner whose database id (the low 32 bits
+    // of the owner data) is not the one given, else 0.
+    int32_t IsCanPick(int64_t lPickerDBid) const {
+        if (m_bSingleOwner && static_cast<uint32_t>(m_owner_data) != static_cast<uint32_t>(lPickerDBid)) return 1;
+        return 0;
+    }
+    // The map point the item stands on: an item of an old map point carries
+    // it in the low 32 bits of its unique id.
+    int32_t PointIndex() const {
+        return m_bOldMapPoint ? static_cast<int32_t>(static_cast<uint32_t>(m_uId)) : m_nPointIndex;
+    }
 };
 
 }  // namespace tolvane

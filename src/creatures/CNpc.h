@@ -31,6 +31,9 @@ public:
     int32_t m_nPointIndex = -1;
     bool m_bOldMapPoint = false;
     bool m_bNeedShowNpcName = false;
+
+    // Refreshes the quest marker over the NPC; the marker is not drawn yet.
+    virtual void UpdateTaskState() {}
 };
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "player/GameMainNet.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
@@ -15,6 +16,7 @@ void InstallGameMessageHandlers() {
     CMainRole::InstallMsgHandlers();
     GameMainNet::InstallMsgHandlers();
     LogicCommonNet::InstallMsgHandlers();
+    GameLogicManager::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

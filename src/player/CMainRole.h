@@ -573,6 +573,10 @@ public:
     int32_t m_nEnterBuildID = 0;
     int32_t GetEnterBuildID() const { return m_nEnterBuildID; }
 
+    // ---- the world fights and NPC checks read the main hero unit; the
+    // saved data sets it, fights and tests may set it directly ----
+    void SetMainHero(std::shared_ptr<CHero> pHero) { m_pMainHero = std::move(pHero); }
+
 private:
     // The pushes name the fate money by its item row.
     friend class GameMainNet;

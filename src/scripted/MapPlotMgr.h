@@ -1,28 +1,62 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/Singleton.h"
 
 namespace tolvane {
 
-// The map plots: the scripted dialogues and fights of a map point. So far
-// the part a fight's end reports to: whether a plot runs and the result of
-// its fight.
+// The map plots: the scripted dialogues, fights, encounters and gambling of a
+// map point. So far a head: the plots the NPCs start, kept as the last request
+// of each kind until the plots are played, and the part a fight's end reports
+// to (whether a plot runs and the result of its fight).
 class MapPlotMgr : public StaticInstance<MapPlotMgr> {
 public:
     static MapPlotMgr& Instance() { return GetInstance(); }
+
+    struct PlotRequest {
+        int32_t nPointIndex = 0;
+        int32_t nTaskID = 0;
+        bool bQiYu = false;
+        uint64_t uNpcID = 0;
+    };
 
     // Records the plot fight's result and leaves the plot.
     void FightWin(bool bWin) {
         m_bFightWin = bWin;
         m_bMapPlot = false;
     }
+    // Finishes the current encounter (its map element goes).
+    void DoneQiYu(int32_t nPointIndex) {
+        m_nLastDoneQiYuPoint = nPointIndex;
+        ++m_nDoneQiYu;
+    }
+    void ShowQiYuMapPlot(int32_t nPointIndex, int32_t nTaskID, bool bQiYu, uint64_t uNpcID) {
+        m_lastQiYu = {nPointIndex, nTaskID, bQiYu, uNpcID};
+        ++m_nQiYuPlots;
+    }
+    void ShowMapPlot(int32_t nPointIndex, int32_t nTaskID) {
+        m_lastMapPlot = {nPointIndex, nTaskID, false, 0};
+        ++m_nMapPlots;
+    }
+    void ShowDuBoMapPlot(int32_t nPointIndex, int32_t nTaskID, uint64_t uNpcID) {
+        m_lastDuBo = {nPointIndex, nTaskID, false, uNpcID};
+        ++m_nDuBoPlots;
+    }
 
     // A map plot is running.
     bool m_bMapPlot = false;
     // The result of the last plot fight; none before one ended.
     std::optional<bool> m_bFightWin;
+    int32_t m_nDoneQiYu = 0;
+    int32_t m_nLastDoneQiYuPoint = 0;
+    PlotRequest m_lastQiYu;
+    PlotRequest m_lastMapPlot;
+    PlotRequest m_lastDuBo;
+    int32_t m_nQiYuPlots = 0;
+    int32_t m_nMapPlots = 0;
+    int32_t m_nDuBoPlots = 0;
 };
 
 }  // namespace tolvane

@@ -122,6 +122,17 @@ public:
         m_beUpdates.clear();
     }
 
+    // Destroys the creature of that id and takes it out of the table at
+    // once. A running pass that still holds it skips it at its end, so
+    // nothing is released twice. False when the id holds no creature.
+    bool DestroyNow(uint64_t uId) {
+        Ptr creature = Get(uId);
+        if (!creature) return false;
+        creature->Destroy();
+        m_dic.Remove(uId);
+        return true;
+    }
+
     // Destroys every creature and empties the table.
     // A clean-up may run from inside a creature's update: it leaves the pass's
     // snapshot alone.

@@ -272,27 +272,6 @@ void GameLogicManager::FightTail(bool bCheckBetterEquip) {
     driver.UpdateFightOrMainUIVisable(bCheckBetterEquip);
 }
 
-// ---- the fight engine -------------------------------------------------------------------
-
-void GameLogicManager::DoneAttackCommand(const CTurnBased::CElement& element) {
-    (void)element;
-    ++m_nDoneAttackCommands;
-}
-
-void GameLogicManager::DoneAttackCommand_Hero(const CTurnBased::CElement& element) {
-    (void)element;
-    ++m_nDoneAttackCommands_Hero;
-}
-
-void GameLogicManager::ResetTimeManger(bool bHero) {
-    if (!m_Fight) {
-        DebugCustom::LogError("NULL指针，请仔细检测相关代码!");
-        return;
-    }
-    m_Fight->ResetTimeManger(bHero);
-    m_Fight->ResetTurnBased(bHero);
-}
-
 // ---- small helpers -------------------------------------------------------------------
 
 void GameLogicManager::SetLayer(platform::GameObject* go, int32_t layer,

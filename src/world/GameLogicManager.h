@@ -14,6 +14,7 @@
 #include "core/Singleton.h"
 #include "creatures/CThing.h"
 #include "fight/Fight.h"
+#include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "scene/EntityDefines.h"
 #include "scene/GeneratedMapGenerator.h"
@@ -25,7 +26,12 @@
 
 namespace tolvane {
 
+class CBiology;
 class CMapInfo;
+struct CSceneMapPointPair;
+struct CSkillPair;
+struct CSpecialPassivePair;
+class MsgBase;
 class UIEffectCtrl;
 struct S_SceneItemPoint;
 
@@ -48,7 +54,9 @@ enum eCampShapeFlag : int32_t {
 // One source file per service: GameLogicManager.cpp (life cycle, frame,
 // windows), GameLogicManagerControl.cpp (switches),
 // GameLogicManagerMapPoint.cpp (map points and generated layouts),
-// GameLogicManagerModel.cpp (ids, place models, task monsters, experience).
+// GameLogicManagerModel.cpp (ids, place models, task monsters, experience),
+// GameLogicManagerFight.cpp (world fights and target rules),
+// GameLogicManagerBoss.cpp (boss drop boxes).
 class GameLogicManager : public Singleton, public StaticInstance<GameLogicManager> {
 public:
     // ---- life cycle and frame ----------------------------------------------------
@@ -131,18 +139,21 @@ public:
     // The engine; none before InitAllLogicsData.
     std::shared_ptr<Fight> m_Fight;
     const std::shared_ptr<Fight>& FightLogic() const { return m_Fight; }
-    // The attack callbacks of the two turn queues (the world fights grow
-    // them); counted so far.
+    // The attack callbacks of the two turn queues; each counts the turns it
+    // was handed (GameLogicManagerFight.cpp).
     void DoneAttackCommand(const CTurnBased::CElement& element);
     void DoneAttackCommand_Hero(const CTurnBased::CElement& element);
     int32_t m_nDoneAttackCommands = 0;
     int32_t m_nDoneAttackCommands_Hero = 0;
-    // The fight-end handling after the engine's end flag is set. So far it
-    // only counts its calls; the result window hangs off it.
-    void CallBackByCountDown() { ++m_nCountDownCallBacks; }
+    // The fight-end handling after the engine's end flag is set: win and
+    // lose end the fight with their result type and sound; counted.
+    void CallBackByCountDown();
     int32_t m_nCountDownCallBacks = 0;
-    // Un-pauses one side's time manager and resets its turn order (hero side
-    // or monster side); without a fight only an error line.
+    // The sound (table id) the last win or loss played; -1 for none.
+    int32_t m_nFightEndSound = -1;
+    // Un-pauses one side's time manager, clears its queue's current entry
+    // and forgets the hub's current entry of that side; without a fight only
+    // an error line.
     void ResetTimeManger(bool bHero);
 
     // ---- server feature switches ---------------------------------------------------
@@ -276,21 +287,83 @@ public:
     // The current fight's rivals: monster id -> count.
     DictionaryView<int32_t, int32_t> m_dicFightMonsterCount;
 
-    // ---- starting a fight against a monster group (quick fights) ----
-    // So far the fight asked for is kept for the fight start to pick up.
-    struct SRandMonsterFight {
-        int32_t nDiff = 0;
-        int32_t nMonsterID = 0;
-        bool bBoss = false;
-        bool bPaTaBoss = false;
-        int32_t nNpcID = 0;
-        int32_t nNpcType = 0;
-        bool bTaskMonster = false;
-        int32_t nMapPointID = 0;
-    };
+    // ---- world fights: starting, turns, ending, target rules ----------------------
+    // (GameLogicManagerFight.cpp)
+
+    // The player's fight party may fight: the main hero unit in the fight or
+    // dead, at least one unit in the fight, each armed with a selected outer
+    // skill.
+    bool IsCanFight(bool bShowTips);
+    // The role has the stamina the scene-point row asks (tip 786 if not).
+    bool CheckCanFight(int32_t nHardLv);
+    // Starts a fight from a map point's monster; -1 clears the map point.
+    void SetMapPointID(int32_t nMapPointID, int32_t nBossID, int32_t nLimitCoount = 0, float x = 0.0f, float z = 0.0f);
+    // Starts a fight against the monster group of a scene-point row.
     void SetRandMonsterID(int32_t nDiff, int32_t nMonsterID, bool bBoss, bool bPaTaBoss, int32_t nNpcID,
                           int32_t nNpcType, bool bTaskMonster, int32_t nMapPointID);
-    std::vector<SRandMonsterFight> m_lstRandMonsterFight;
+    // Remembers the map and the role position to return to after the fight.
+    void SetLastFlyMapID();
+    bool LoadCurRivalInfo(const CSceneMapPointPair* pair, int32_t nMonsterID, bool bBoss, bool bPaTaBoss);
+    void StartChangMap(const CSceneMapPointPair* pair, int32_t nBossID, bool bCanLoad, bool bBoss, bool bPaTaBoss);
+    // A group roll: monster id -> count.
+    DictionaryView<int32_t, int32_t> GetCurMonsterTeam(const std::vector<int32_t>& lstID, int32_t iTypeCount,
+                                                       int32_t iCountMin, int32_t iCountMax, int32_t nBossID,
+                                                       int32_t nLimitCount);
+    void EndTurnBasedFight(eWinOrLosFlag eflag);
+    void SetStartBoomEnd(bool bEnd);
+    void SetCallBackFunByCountDown();
+    // Casts the monster side's current turn on the walker's arrival.
+    void MoveToPosCallBack(const std::shared_ptr<CBiology>& pBiology, bool bCallBack);
+    // Plays a hero turn with the main role's avatar in front of its target.
+    void AutoUseSkill(const CTurnBased::CElement& element);
+    void CheckAutoUseSkill(bool bAuto) { m_bIsAutoUseHeroSkill = bAuto; }
+    // The current turn of each side; none between turns.
+    std::optional<CTurnBased::CElement> m_CurElement;
+    std::optional<CTurnBased::CElement> m_CurElement_Hero;
+
+    // The pointer's target rule; bShow has no effect.
+    bool IsTargetCanPK(const std::shared_ptr<CBiology>& cbiology, bool bShow, bool bNeedTarget) const;
+    static bool IsTargetCanCalcDamge(const std::shared_ptr<CBiology>& pAttacker,
+                                     const std::shared_ptr<CBiology>& pAttackTarget, const CSkillPair* pItemSkill);
+    // A percentage passive triggers when its value is at least one draw of
+    // 0..99 from a fresh deck.
+    static bool CanConditionPassive(const CSpecialPassivePair* pair);
+    // The nearest player within the radius, else the nearest monster.
+    std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& pSrcTarget, float fRadius) const;
+    // nCount points on the plane, point i in the i-th slice of the circle.
+    static std::vector<platform::Vector2> GenRandomPointInCircle(float fRadius, int32_t nCount);
+
+    // ---- boss drop boxes (GameLogicManagerBoss.cpp) --------------------------------
+
+    // Answer 1081: the server's box list replaces the hub's.
+    bool OnMsgAckBossBox(MsgBase* msg);
+    // Request 322: the placed boxes, at most 30.
+    void ReqCheckBossBoxPos();
+    // Spawns, moves and removes the box items after the list.
+    void LoadBossDropTreasureMapPointResource();
+    void ShowBossDropTips();
+    // Places the boxes without a position around the main role, reports
+    // them when any moved, then spawns them; bGenerated draws with
+    // RandomPosInRange, else with RandomPosInRangeEx.
+    void PlaceBossDropBoxes(bool bGenerated);
+    void UpdateBossScenePoint(int32_t iTitle);
+    void CheckUpdateBossScenePoint(int32_t iTitle);
+    void UpdateBossScenePointEx();
+    void ClearBossScenePoint() { m_BossScenePoint.reset(); }
+    bool IsBossDropPoint(uint64_t ulOnlyID) const;
+    bool RemoveSceneDropPoint(uint64_t ulOnlyID);
+    void ClearBossDropItemPoint() { m_DicBossDropItemPoint.clear(); }
+    static platform::Vector3 RandomPosInRange(const platform::Vector3& pos, float fRadius, float fMinRadius);
+    static platform::Vector3 RandomPosInRangeEx(const platform::Vector3& pos, float fRadius, float fMinRadius);
+    static void InstallMsgHandlers();
+
+    // One point per box: its position (zero until placed), the box's point id
+    // as tile index, type 12, item id, count, rotation, the item's unique id.
+    std::vector<std::shared_ptr<SceneItemPoint>> m_DicBossDropItemPoint;
+    // A copy of the beaten boss's live point while its boxes are awaited.
+    std::optional<SceneItemPoint> m_BossScenePoint;
+    std::vector<std::string> m_lstBossDropTips;
+    bool m_bNewCreateBossBox = false;
 
 private:
     friend class StaticInstance<GameLogicManager>;

@@ -7,6 +7,7 @@
 
 #include "LogicCommonServicesFixture.h"
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleNet.h"
 #include "battle/HeroBattleLogic.h"
 #include "character/LogicCommon.h"
 #include "features/activities/CartData.h"
@@ -25,8 +26,19 @@ namespace {
 class LogicCommonFightTest : public test::LogicCommonServicesFixture {
 protected:
     LogicCommon& Logic() { return LogicCommon::Instance(); }
-    static const std::vector<GameLogicManager::SRandMonsterFight>& Fights() {
-        return GameLogicManager::GetInstance().m_lstRandMonsterFight;
+    // The fights started so far (set up for the local fight) and the last one.
+    static int32_t Started() { return DoneBattleNet::Instance().m_nFightInfos; }
+    struct Fight {
+        int32_t nDiff;
+        int32_t nMonsterID;
+        bool bBoss;
+        bool bPaTaBoss;
+        int32_t nMapPointID;
+    };
+    static Fight Last() {
+        const auto& info = DoneBattleNet::Instance().m_lastFightInfo;
+        const GameLogicManager& hub = GameLogicManager::GetInstance();
+        return {hub.m_nCurRandMonsterID, info.nBossID, info.bBoss, info.bPaTaBoss, hub.m_nCurMapPointID};
     }
 };
 
@@ -72,19 +84,18 @@ TEST_F(LogicCommonFightTest, QuickFightKeepsTheFirstCallbackAndReportsOnce) {
     Logic().SpeedyFight(
         2, 7, 300, [&](int32_t op, bool win) { results.emplace_back(op, win); }, false);
     ASSERT_TRUE(Logic().IsSpeedFight());
-    ASSERT_EQ(Fights().size(), 1u);
-    const auto& first = Fights()[0];
+    ASSERT_EQ(Started(), 1);
+    const Fight first = Last();
     EXPECT_EQ(first.nDiff, 2);
     EXPECT_EQ(first.nMonsterID, 300);
     EXPECT_FALSE(first.bBoss);
     EXPECT_FALSE(first.bPaTaBoss);
-    EXPECT_EQ(first.nNpcType, 4);
     EXPECT_EQ(first.nMapPointID, 0);
 
     // An absent callback keeps the stored one; the new values replace the old.
     Logic().SpeedyFight(3, 8, 301, {}, false);
-    ASSERT_EQ(Fights().size(), 2u);
-    EXPECT_EQ(Fights()[1].nMonsterID, 301);
+    ASSERT_EQ(Started(), 2);
+    EXPECT_EQ(Last().nMonsterID, 301);
     Logic().FightCallBack(true);
     EXPECT_EQ(results, (std::vector<std::pair<int32_t, bool>>{{8, true}}));
     EXPECT_FALSE(Logic().IsSpeedFight());
@@ -97,7 +108,7 @@ TEST_F(LogicCommonFightTest, QuickFightKeepsTheFirstCallbackAndReportsOnce) {
     // window's battle button then starts nothing.
     Logic().SpeedyFight(1, 9, 302, {}, false);
     EXPECT_FALSE(Logic().IsSpeedFight());
-    EXPECT_EQ(Fights().size(), 2u);
+    EXPECT_EQ(Started(), 2);
 }
 
 TEST_F(LogicCommonFightTest, MapPlotHearsTheResultBeforeTheFeature) {
@@ -132,17 +143,17 @@ TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
     EXPECT_EQ(box.Boxes()[0].strTitle, "Warning");
     EXPECT_EQ(box.Boxes()[0].strText, "Use the last line-up?");
     EXPECT_EQ(box.Boxes()[0].eType, eTypeYesNo);
-    EXPECT_TRUE(Fights().empty());
+    EXPECT_EQ(Started(), 0);
 
     // No: the line-up window opens and nothing starts yet.
     box.Boxes()[0].callback(false);
     EXPECT_TRUE(HeroBattleLogic::Instance().IsVisible());
-    EXPECT_TRUE(Fights().empty());
+    EXPECT_EQ(Started(), 0);
     // Its battle button starts the pending fight as a tower boss fight.
     HeroBattleLogic::Instance().TryBattle();
-    ASSERT_EQ(Fights().size(), 1u);
-    EXPECT_TRUE(Fights()[0].bPaTaBoss);
-    EXPECT_EQ(Fights()[0].nDiff, 4);
+    ASSERT_EQ(Started(), 1);
+    EXPECT_TRUE(Last().bPaTaBoss);
+    EXPECT_EQ(Last().nDiff, 4);
 
     // Closing the line-up ends the quick fight and the tower fight.
     Logic().ClearSpeedFight();

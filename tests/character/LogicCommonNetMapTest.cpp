@@ -129,7 +129,7 @@ TEST_F(LogicCommonNetMapTest, BossDropBoxesAreNumberedInDropListOrderSkippingEmp
     Registered<CDropItemTable>(drops);
     Registered<CSceneMapPointTable>(TableText(48).Row({{eSce_ID, "9"}, {eSce_BossDrop, "1|2|3|4"}}));
     // Per drop: the draw count and the weight; per box: angle and distance.
-    Script({1, 0, 0, 100, 1, 50000, 1, 0, 90, 200, 1, 0, 180, 399});
+    Script({1, 0, 0, 250, 1, 50000, 1, 0, 90, 200, 1, 0, 180, 399});
     Net().ReqCreateBossDropBox(17, 4);
     ASSERT_EQ(Sent<Msg_C_S_CreateBossBox>().size(), 1u);
     const auto& boxes = Sent<Msg_C_S_CreateBossBox>()[0]->lstBoxInfo;
@@ -142,6 +142,7 @@ TEST_F(LogicCommonNetMapTest, BossDropBoxesAreNumberedInDropListOrderSkippingEmp
         EXPECT_EQ(boxes[i].nPointID, boxes[i].nTileIndex);
         EXPECT_EQ(boxes[i].nID, wantItems[i]);
         EXPECT_LE(std::hypot(boxes[i].fPosX, boxes[i].fPosZ), 4.0f + 1e-4f);
+        EXPECT_GE(std::hypot(boxes[i].fPosX, boxes[i].fPosZ), 2.0f - 1e-4f) << "never within pick distance";
     }
     EXPECT_TRUE(m_random->ints.empty());
 }
