@@ -31,6 +31,12 @@ public:
     int32_t m_nPointIndex = -1;
     bool m_bOldMapPoint = false;
     bool m_bNeedShowNpcName = false;
+    // ---- the pointer's selection effect (counted until the NPC effects
+    // are built) ----
+    void CreateSelEff() { m_bSelEff = true; }
+    void ClearSelEff() { m_bSelEff = false; }
+    bool HasSelEff() const { return m_bSelEff; }
+    bool m_bSelEff = false;
 };
 
 }  // namespace tolvane

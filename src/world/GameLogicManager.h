@@ -25,6 +25,7 @@
 
 namespace tolvane {
 
+class CBiology;
 class CMapInfo;
 class UIEffectCtrl;
 struct S_SceneItemPoint;
@@ -260,6 +261,10 @@ public:
     // The adventure being played; 0 or -1 for none.
     int32_t m_nCurRandAdventureID = -1;
     int32_t CurSceneMapPointID = -1;
+    // ---- the pointer's target ring (head until the world fight commands
+    // land) ----
+    // Whether the target gets the attackable ring; bShow has no effect.
+    bool IsTargetCanPK(const std::shared_ptr<CBiology>& pTarget, bool bShow, bool bNeedTarget) const;
     bool m_bIsInExploreMap = false;
     // The live map points by tile index; on a generated map also the
     // current layout record's point table (one shared object).

@@ -45,6 +45,16 @@ public:
         if (bPressedOk) ++m_nTransportCalls;
     }
     int32_t TransportCalls() const { return m_nTransportCalls; }
+    // ---- talking to an NPC from the pointer (counted until the NPC
+    // interaction is built) ----
+    void TryTalkWithNpc(const std::shared_ptr<CBiology>& pNpc) {
+        if (pNpc) m_uLastTalkNpc = pNpc->GetUid();
+        ++m_nTalkCalls;
+    }
+    int32_t TalkCalls() const { return m_nTalkCalls; }
+    uint64_t LastTalkNpc() const { return m_uLastTalkNpc; }
+    int32_t m_nTalkCalls = 0;
+    uint64_t m_uLastTalkNpc = 0;
 
 private:
     CreatureRegistry<CNpc> m_registry{RegistryTraits{true, RegistryTraits::eAfterPass::None}};
