@@ -12,6 +12,7 @@
 #include "features/hero/HeroDetailLogic.h"
 #include "scene/AStar.h"
 #include "scene/SceneManager.h"
+#include "scene/TerrainBlocks.h"
 #include "world/GamePointMgr.h"
 
 namespace tolvane::test {
@@ -25,13 +26,14 @@ protected:
         PointerFixture::SetUp();
         SceneManager::GetInstance();
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+        finger = &CFingerMgr::Instance();
     }
     // A release on the scene, as the pointer manager hands it on.
     void Tap() {
         GamePointMgr::GetInstance().InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Down, Now(), 0.1f);
         GamePointMgr::GetInstance().InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Up, Now(), 0.1f);
     }
-    CFingerMgr& finger = CFingerMgr::Instance();
+    CFingerMgr* finger = nullptr;
 };
 
 TEST_F(CFingerMgrTest, ATapWalksToTheCentreOfTheTappedCell) {
@@ -42,35 +44,35 @@ TEST_F(CFingerMgrTest, ATapWalksToTheCentreOfTheTappedCell) {
     for (const Case c : {Case{3.9f, 3.75f}, Case{4.0f, 4.25f}, Case{0.1f, 0.25f}}) {
         AimAt(c.x, 1.1f);
         Tap();
-        EXPECT_FLOAT_EQ(finger.m_vMoveTarget.x, c.target) << c.x;
-        EXPECT_FLOAT_EQ(finger.m_vMoveTarget.y, 1.25f) << c.x;
+        EXPECT_FLOAT_EQ(finger->m_vMoveTarget.x, c.target) << c.x;
+        EXPECT_FLOAT_EQ(finger->m_vMoveTarget.y, 1.25f) << c.x;
         EXPECT_FLOAT_EQ(role->m_fMovePointX, c.target) << c.x;
         EXPECT_FLOAT_EQ(role->m_fMovePointZ, 1.25f) << c.x;
         // The marker stands on the picked ground, raised.
-        EXPECT_NEAR(finger.m_vLastMarkerPos.x, c.x, 1e-3f);
-        EXPECT_NEAR(finger.m_vLastMarkerPos.y, 1.3f, 1e-3f);
+        EXPECT_NEAR(finger->m_vLastMarkerPos.x, c.x, 1e-3f);
+        EXPECT_NEAR(finger->m_vLastMarkerPos.y, 1.3f, 1e-3f);
     }
-    EXPECT_EQ(finger.m_nMarkerCount, 3);
+    EXPECT_EQ(finger->m_nMarkerCount, 3);
 }
 
 TEST_F(CFingerMgrTest, TheMainCityTakesTapsWithoutMovingAndRefusesHolds) {
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     AimAt(3.9f, 1.1f);
     GameMain::GetInstance().ProcessRayCheck();
-    EXPECT_TRUE(finger.CheckClick(0.0f, 0.0f));
-    EXPECT_FALSE(finger.CheckClickHold(0.0f, 0.0f));
+    EXPECT_TRUE(finger->CheckClick(0.0f, 0.0f));
+    EXPECT_FALSE(finger->CheckClickHold(0.0f, 0.0f));
     EXPECT_FALSE(role->m_bNeedMove);
-    EXPECT_EQ(finger.m_nMarkerCount, 0);
-    EXPECT_EQ(finger.m_moveTargetShowID, kNoMarker);
+    EXPECT_EQ(finger->m_nMarkerCount, 0);
+    EXPECT_EQ(finger->m_moveTargetShowID, kNoMarker);
 }
 
 TEST_F(CFingerMgrTest, OutsideTheExplorationStatesOrWhileTheMinimapIsOpenNoTapReachesTheWorld) {
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
-    EXPECT_FALSE(finger.CheckClick(0.0f, 0.0f));
+    EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
     BigMinimapLogic::Create().m_BigMinimapUI = platform::GameObject::Create("BigMinimap");
-    EXPECT_TRUE(finger.CanTouchUI(false));
-    EXPECT_FALSE(finger.CheckClick(0.0f, 0.0f));
+    EXPECT_TRUE(finger->CanTouchUI(false));
+    EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
 }
 
 TEST_F(CFingerMgrTest, AMissedTapDoesNothingInNormalModeAndTurnsAndMarksInTouchMode) {
@@ -78,30 +80,30 @@ TEST_F(CFingerMgrTest, AMissedTapDoesNothingInNormalModeAndTurnsAndMarksInTouchM
     role->SetPos(platform::Vector3{0.0f, 2.0f, 0.0f});
     AimAt(5.0f, 0.0f);
     Tap();
-    EXPECT_EQ(finger.m_nMarkerCount, 0);
+    EXPECT_EQ(finger->m_nMarkerCount, 0);
     EXPECT_FALSE(role->m_bNeedMove);
 
     GlobleConfig::m_eVrelOperationMode = eVrelOperation_Touch;
     Tap();
-    ASSERT_EQ(finger.m_nMarkerCount, 1);
+    ASSERT_EQ(finger->m_nMarkerCount, 1);
     EXPECT_FALSE(role->m_bNeedMove);
     EXPECT_TRUE(role->walks.empty());
     // On the pointer's ray at the role's height, then 1.3 above.
-    EXPECT_NEAR(finger.m_vLastMarkerPos.x, 5.0f, 1e-3f);
-    EXPECT_NEAR(finger.m_vLastMarkerPos.y, 2.0f + 1.3f, 1e-3f);
-    EXPECT_NEAR(finger.m_qLastMarkerRot.eulerAngles().x, 45.0f, 1e-3f);
+    EXPECT_NEAR(finger->m_vLastMarkerPos.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(finger->m_vLastMarkerPos.y, 2.0f + 1.3f, 1e-3f);
+    EXPECT_NEAR(finger->m_qLastMarkerRot.eulerAngles().x, 45.0f, 1e-3f);
     // The role faces the tapped point (+x).
     EXPECT_NEAR((role->GetRotate() * platform::Vector3::forward).x, 1.0f, 1e-3f);
 }
 
 TEST_F(CFingerMgrTest, AScriptTapWalksWithoutAnyCheck) {
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
-    finger.OnSingleTap_Lua(3.9f, -0.2f);
-    EXPECT_FLOAT_EQ(finger.m_vMoveTarget.x, 3.75f);
+    finger->OnSingleTap_Lua(3.9f, -0.2f);
+    EXPECT_FLOAT_EQ(finger->m_vMoveTarget.x, 3.75f);
     // -0.2 lies in cell 0 (cut toward zero).
-    EXPECT_FLOAT_EQ(finger.m_vMoveTarget.y, 0.25f);
+    EXPECT_FLOAT_EQ(finger->m_vMoveTarget.y, 0.25f);
     EXPECT_TRUE(role->m_bNeedMove);
-    EXPECT_EQ(finger.m_nMarkerCount, 1);
+    EXPECT_EQ(finger->m_nMarkerCount, 1);
 }
 
 // Over a loaded scene with a path grid, so cells can be blocked.
@@ -117,8 +119,10 @@ TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMa
     pick->m_nHitLayer = 30;
     pick->CurPickPos = {3.9f, 0.0f, 1.1f};
     GameMain::GetInstance().m_curPickResult = pick;
-    // A cell outside the grid counts as blocked already.
-    if (SearchNode* cell = AStar::GetNode(7, 2)) cell->SetBlock();
+    // 10 x 10 units with the cell of (3.75, 1.25) walled off.
+    TerrainBlockData block(nullptr, 10, 10);
+    block.SetTerrainBlock(7, 2, 1);
+    AStar::Init(block);
     ASSERT_TRUE(SceneManager::GetInstance().IsBlockInBlockSpace(7, 2));
     CFingerMgr& finger = CFingerMgr::Instance();
     finger.OnSingleTap(0.0f, 0.0f, false);

@@ -15,11 +15,15 @@ namespace {
 
 class GamePointMgrTest : public PointerFixture {
 protected:
-    GamePointMgr& pointer = GamePointMgr::GetInstance();
+    void SetUp() override {
+        PointerFixture::SetUp();
+        pointer = &GamePointMgr::GetInstance();
+    }
+    GamePointMgr* pointer = nullptr;
 
     void Click() {
-        pointer.InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Down, Now(), 0.1f);
-        pointer.InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Up, Now(), 0.1f);
+        pointer->InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Down, Now(), 0.1f);
+        pointer->InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Up, Now(), 0.1f);
     }
 };
 
@@ -28,10 +32,10 @@ TEST_F(GamePointMgrTest, AReleaseOverAWidgetNeitherPicksNorMovesAndReachesTheBut
     Place(box, 0.0f, 0.0f);
     platform::UIInputState::AddWidget({350.0f, 250.0f, 100.0f, 100.0f});
     Click();
-    EXPECT_TRUE(pointer.m_bIsInUI);
+    EXPECT_TRUE(pointer->m_bIsInUI);
     EXPECT_TRUE(role->ColliderStopMove());
     EXPECT_EQ(UIUpdate::Instance().m_nButtonUpCalls, 1);
-    EXPECT_EQ(pointer.m_SelectedBiology(), nullptr);
+    EXPECT_EQ(pointer->m_SelectedBiology(), nullptr);
     EXPECT_TRUE(role->walks.empty());
 }
 
@@ -39,9 +43,9 @@ TEST_F(GamePointMgrTest, ASelectedBoxShowsPickupAndAClickWalksToIt) {
     auto box = std::make_shared<Thing>(50, tEntity_Class_Monster, tEntity_Class_Box);
     Place(box, 0.0f, 0.0f);
     Click();
-    ASSERT_EQ(pointer.m_SelectedBiology(), box);
-    pointer.Update(Now(), 0.1f);
-    EXPECT_EQ(pointer.GetMouseStatue(), ePickup);
+    ASSERT_EQ(pointer->m_SelectedBiology(), box);
+    pointer->Update(Now(), 0.1f);
+    EXPECT_EQ(pointer->GetMouseStatue(), ePickup);
     // The first click acted in the kind it found then; the next one walks.
     role->walks.clear();
     Click();
@@ -49,7 +53,7 @@ TEST_F(GamePointMgrTest, ASelectedBoxShowsPickupAndAClickWalksToIt) {
     EXPECT_EQ(role->walks[0].mode, eCM_mouse);
     EXPECT_FLOAT_EQ(role->walks[0].x, 0.0f);
     EXPECT_FLOAT_EQ(role->walks[0].z, 0.0f);
-    EXPECT_EQ(pointer.s_TargetBiology(), box);
+    EXPECT_EQ(pointer->s_TargetBiology(), box);
 }
 
 TEST_F(GamePointMgrTest, TheKindFollowsTheSelectionUnlessAStickyKindIsSet) {
@@ -70,33 +74,33 @@ TEST_F(GamePointMgrTest, TheKindFollowsTheSelectionUnlessAStickyKindIsSet) {
     };
     for (const Case& c : cases) {
         auto thing = std::make_shared<Thing>(60, c.cls, c.child);
-        pointer.SetPointer(eCommon);
-        pointer.m_SelectedBiology(thing);
-        pointer.Update(Now(), 0.1f);
-        EXPECT_EQ(pointer.GetMouseStatue(), c.kind) << c.cls;
+        pointer->SetPointer(eCommon);
+        pointer->m_SelectedBiology(thing);
+        pointer->Update(Now(), 0.1f);
+        EXPECT_EQ(pointer->GetMouseStatue(), c.kind) << c.cls;
     }
-    pointer.m_SelectedBiology(role);
-    pointer.Update(Now(), 0.1f);
-    EXPECT_EQ(pointer.GetMouseStatue(), eCommon);
+    pointer->m_SelectedBiology(role);
+    pointer->Update(Now(), 0.1f);
+    EXPECT_EQ(pointer->GetMouseStatue(), eCommon);
     auto npc = std::make_shared<CNpc>(61, false, 0);
-    pointer.SetPointer(eLock);
-    pointer.m_SelectedBiology(npc);
-    pointer.Update(Now(), 0.1f);
-    EXPECT_EQ(pointer.GetMouseStatue(), eLock);
-    // No selection: search while held, else the common pointer.
-    pointer.SetPointer(eCommon);
-    pointer.m_SelectedBiology(nullptr);
-    pointer.bHold = true;
-    pointer.Update(Now(), 0.1f);
-    EXPECT_EQ(pointer.GetMouseStatue(), eSearch);
+    pointer->SetPointer(eLock);
+    pointer->m_SelectedBiology(npc);
+    pointer->Update(Now(), 0.1f);
+    EXPECT_EQ(pointer->GetMouseStatue(), eLock);
+    // No selection: search while held, else the common pointer->
+    pointer->SetPointer(eCommon);
+    pointer->m_SelectedBiology(nullptr);
+    pointer->bHold = true;
+    pointer->Update(Now(), 0.1f);
+    EXPECT_EQ(pointer->GetMouseStatue(), eSearch);
 }
 
 TEST_F(GamePointMgrTest, ClickingAnNpcSelectsItWithItsEffectAndTalks) {
     auto npc = std::make_shared<CNpc>(70, false, 0);
     Place(npc, 0.0f, 0.0f);
-    pointer.SetPointer(eDialog);
+    pointer->SetPointer(eDialog);
     Click();
-    EXPECT_EQ(pointer.m_SelectedBiology(), npc);
+    EXPECT_EQ(pointer->m_SelectedBiology(), npc);
     EXPECT_TRUE(npc->HasSelEff());
     EXPECT_EQ(GameNpcMgr::GetInstance().TalkCalls(), 1);
     EXPECT_EQ(GameNpcMgr::GetInstance().LastTalkNpc(), 70u);
@@ -108,17 +112,17 @@ TEST_F(GamePointMgrTest, ClickingAnNpcSelectsItWithItsEffectAndTalks) {
     platform::Physics::AddCollider(ground);
     Click();
     EXPECT_FALSE(npc->HasSelEff());
-    EXPECT_EQ(pointer.m_SelectedBiology(), nullptr);
+    EXPECT_EQ(pointer->m_SelectedBiology(), nullptr);
 }
 
 TEST_F(GamePointMgrTest, InTouchModeAClickedCreatureIsSelectedButNotActedOnFromTheRelease) {
     GlobleConfig::m_eVrelOperationMode = eVrelOperation_Touch;
     auto box = std::make_shared<Thing>(50, tEntity_Class_Monster, tEntity_Class_Box);
     Place(box, 0.0f, 0.0f);
-    pointer.SetPointer(ePickup);
+    pointer->SetPointer(ePickup);
     Click();
-    EXPECT_EQ(pointer.m_SelectedBiology(), box);
-    EXPECT_EQ(pointer.s_TargetBiology(), nullptr);
+    EXPECT_EQ(pointer->m_SelectedBiology(), box);
+    EXPECT_EQ(pointer->s_TargetBiology(), nullptr);
     EXPECT_TRUE(role->walks.empty());
 }
 
@@ -126,34 +130,34 @@ TEST_F(GamePointMgrTest, AHiddenOrUntargetableTargetIsDroppedWithItsRingTheNextF
     EntityManager::Init();
     for (const bool camp : {false, true}) {
         auto monster = std::make_shared<Thing>(80, tEntity_Class_Monster, tEntity_Class_Monster);
-        pointer.s_TargetBiology(monster);
-        pointer.Update(Now(), 0.1f);
-        ASSERT_NE(pointer.EnemyTargetRing(), nullptr);
-        EXPECT_TRUE(pointer.EnemyTargetRing()->IsActive());
+        pointer->s_TargetBiology(monster);
+        pointer->Update(Now(), 0.1f);
+        ASSERT_NE(pointer->EnemyTargetRing(), nullptr);
+        EXPECT_TRUE(pointer->EnemyTargetRing()->IsActive());
         if (camp) monster->camp = 9;
         else monster->m_bNeedHide = true;
-        pointer.Update(Now(), 0.1f);
-        EXPECT_EQ(pointer.s_TargetBiology(), nullptr) << camp;
+        pointer->Update(Now(), 0.1f);
+        EXPECT_EQ(pointer->s_TargetBiology(), nullptr) << camp;
         EXPECT_EQ(role->GetTarget(), nullptr) << camp;
-        EXPECT_FALSE(pointer.EnemyTargetRing()->IsActive()) << camp;
+        EXPECT_FALSE(pointer->EnemyTargetRing()->IsActive()) << camp;
     }
-    pointer.CleanUp(false);
-    EXPECT_EQ(pointer.EnemyTargetRing(), nullptr);
-    EXPECT_EQ(pointer.GetMouseStatue(), eCommon);
+    pointer->CleanUp(false);
+    EXPECT_EQ(pointer->EnemyTargetRing(), nullptr);
+    EXPECT_EQ(pointer->GetMouseStatue(), eCommon);
 }
 
 TEST_F(GamePointMgrTest, ATargetThatIsGoneReadsAsNone) {
     auto monster = std::make_shared<Thing>(81, tEntity_Class_Monster, tEntity_Class_Monster);
-    pointer.s_TargetBiology(monster);
-    pointer.m_SelectedBiology(monster);
-    pointer.WantToLockTarget(monster);
+    pointer->s_TargetBiology(monster);
+    pointer->m_SelectedBiology(monster);
+    pointer->WantToLockTarget(monster);
     role->SetTarget(nullptr);
     monster.reset();
-    EXPECT_EQ(pointer.s_TargetBiology(), nullptr);
-    EXPECT_EQ(pointer.m_SelectedBiology(), nullptr);
-    EXPECT_EQ(pointer.WantToLockTarget(), nullptr);
-    pointer.Update(Now(), 0.1f);
-    EXPECT_EQ(pointer.GetMouseStatue(), eCommon);
+    EXPECT_EQ(pointer->s_TargetBiology(), nullptr);
+    EXPECT_EQ(pointer->m_SelectedBiology(), nullptr);
+    EXPECT_EQ(pointer->WantToLockTarget(), nullptr);
+    pointer->Update(Now(), 0.1f);
+    EXPECT_EQ(pointer->GetMouseStatue(), eCommon);
 }
 
 }  // namespace
