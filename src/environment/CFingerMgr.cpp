@@ -58,7 +58,8 @@ bool CFingerMgr::CheckClickHold(float vPos_x, float vPos_y) {
 }
 
 void CFingerMgr::OnSingleTap(float /*vPos_x*/, float /*vPos_y*/, bool bHold) {
-    if (!GameMain::HasInstance() || !SceneManager::HasInstance() || CanTouchUI(false)) return;
+    if (!GameMain::HasInstance() || !SceneManager::HasInstance() || !GamePointMgr::HasInstance() || CanTouchUI(false))
+        return;
     GameMain& game = GameMain::GetInstance();
     const auto role = GameMain::m_GameMainPlayer;
     m_MainMaster = role;

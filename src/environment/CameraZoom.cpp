@@ -8,11 +8,11 @@
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/Application.h"
+#include "platform/FixedStep.h"
 #include "platform/Input.h"
 #include "platform/Mathf.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
-#include "platform/UIInputState.h"
 
 namespace tolvane {
 

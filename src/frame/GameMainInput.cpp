@@ -322,7 +322,7 @@ bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, b
         pTarget->IsDropItem() || pTarget->IsSceneItem() || pTarget->IsChunnel() || pTarget->IsNpc() ||
         pTarget->IsFamilyGuard() || pTarget->IsSoul())
         return false;
-    return true;
+    return !pTarget->IsNative();
 }
 
 }  // namespace tolvane

@@ -1,7 +1,5 @@
 #include "platform/UIInputState.h"
 
-#include <utility>
-
 #include "platform/ProcessState.h"
 
 namespace tolvane::platform {
@@ -11,7 +9,6 @@ namespace {
 struct UIState {
     bool focused = false;
     std::vector<Rect> widgets;
-    std::vector<std::pair<void*, FixedStep::Listener>> fixed;
 };
 
 UIState& State() {
@@ -19,9 +16,7 @@ UIState& State() {
     return state;
 }
 
-void ResetAll() { State() = UIState{}; }
-
-const bool kReset = RegisterProcessReset(&ResetAll);
+const bool kReset = RegisterProcessReset(&UIInputState::Reset);
 
 }  // namespace
 
@@ -38,27 +33,6 @@ bool UIInputState::IsWidgetAt(Vector3 screen) {
 void UIInputState::AddWidget(Rect area) { State().widgets.push_back(area); }
 void UIInputState::ClearWidgets() { State().widgets.clear(); }
 
-void UIInputState::Reset() {
-    State().focused = false;
-    State().widgets.clear();
-}
-
-void FixedStep::Add(void* owner, Listener listener) { State().fixed.emplace_back(owner, listener); }
-
-void FixedStep::Remove(void* owner) {
-    std::erase_if(State().fixed, [owner](const auto& entry) { return entry.first == owner; });
-}
-
-void FixedStep::Run() {
-    const auto listeners = State().fixed;
-    for (const auto& [owner, listener] : listeners) {
-        // A listener removed by an earlier one this step does not run.
-        bool present = false;
-        for (const auto& entry : State().fixed) present = present || entry.first == owner;
-        if (present && listener) listener(owner);
-    }
-}
-
-void FixedStep::Reset() { State().fixed.clear(); }
+void UIInputState::Reset() { State() = UIState{}; }
 
 }  // namespace tolvane::platform

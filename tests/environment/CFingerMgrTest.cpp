@@ -124,6 +124,7 @@ TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMa
     block.SetTerrainBlock(7, 2, 1);
     AStar::Init(block);
     ASSERT_TRUE(SceneManager::GetInstance().IsBlockInBlockSpace(7, 2));
+    GamePointMgr::GetInstance();
     CFingerMgr& finger = CFingerMgr::Instance();
     finger.OnSingleTap(0.0f, 0.0f, false);
     EXPECT_EQ(finger.m_nMarkerCount, 0);

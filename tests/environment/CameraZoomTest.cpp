@@ -10,11 +10,11 @@
 #include "frame/GameMain.h"
 #include "platform/Application.h"
 #include "platform/CameraRender.h"
+#include "platform/FixedStep.h"
 #include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ProcessState.h"
 #include "platform/Storage.h"
-#include "platform/UIInputState.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane::test {

@@ -181,6 +181,15 @@ TEST_F(InputMgrTest, AZoomBindingNeedsWheelMovementAndKeepsItsLatchWithout) {
     EXPECT_FLOAT_EQ(zooms.at(0), 0.2f);
 }
 
+TEST_F(InputMgrTest, TheMouseRegistryRunsBeforeTheKeyRegistry) {
+    RecordKey(KeyCodes::W, eKS_Down, "key");
+    RecordMouse(true, false, false, eMS_Down, "mouse");
+    Key(KeyCodes::W, true);
+    Button(0, true);
+    Pump();
+    EXPECT_EQ(fired, (std::vector<std::string>{"mouse", "key"}));
+}
+
 TEST_F(InputMgrTest, NothingRunsWhileInputIsHeadedOffOrBeforeTheStartUpLoad) {
     struct Case {
         const char* name;
