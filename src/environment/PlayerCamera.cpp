@@ -10,6 +10,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/ProcessState.h"
 #include "platform/SceneComponents.h"
+#include "platform/SceneObjects.h"
 #include "platform/TransformOps.h"
 
 namespace tolvane {
@@ -57,7 +58,16 @@ PlayerCamera* PlayerCamera::CreatePlayerFollowCam(const std::shared_ptr<platform
     const auto copy = platform::GameObject::Instantiate(*prefab);
     copy->SetActive(true);
     copy->name = playerTrans->name + name;
+    // The scene keeps the copy: under the template's parent, else as a root.
     if (platform::Transform* parent = prefab->transform().parent()) copy->transform().SetParent(parent);
+    else platform::SceneObjects::Add(copy);
+    // The stand-in's cameras do not travel with a copy: the copy gets one
+    // set up like the template's.
+    if (!copy->GetComponent<platform::SceneCamera>()) {
+        auto& camera = copy->AddComponent<platform::SceneCamera>();
+        if (const platform::SceneCamera* model = prefab->GetComponent<platform::SceneCamera>())
+            static_cast<platform::Camera&>(camera) = static_cast<const platform::Camera&>(*model);
+    }
     PlayerCamera* follow = copy->GetComponent<PlayerCamera>();
     if (!follow) follow = &copy->AddComponent<PlayerCamera>();
     follow->player = playerTrans;
@@ -104,7 +114,11 @@ void PlayerCamera::Update() {
                 const auto object = entry.first.lock();
                 return !object || object.get() == self;
             });
-            platform::GameObject::Destroy(gameObject().shared_from_this());
+            // The last owner may let go here: nothing of this camera is
+            // touched after it.
+            const auto object = gameObject().shared_from_this();
+            if (!object->transform().parent()) platform::SceneObjects::Remove(object.get());
+            platform::GameObject::Destroy(object);
         }
         return;
     }
