@@ -181,6 +181,34 @@ TEST_F(InputMgrTest, AZoomBindingNeedsWheelMovementAndKeepsItsLatchWithout) {
     EXPECT_FLOAT_EQ(zooms.at(0), 0.2f);
 }
 
+TEST_F(InputMgrTest, ACallbackThatChangesItsRegistryDoesNotBreakTheWalk) {
+    HotKeyManager::GetInstance().AutoRegHotKey(
+        false, false, false, KeyCodes::W, eKS_Down,
+        [this](HotKey&, float, float) {
+            fired.push_back("first");
+            RecordKey(KeyCodes::W, eKS_Down, "added");
+            return true;
+        },
+        "first");
+    RecordKey(KeyCodes::W, eKS_Down, "second");
+    uint32_t self = 0;
+    self = MouseStateManager::GetInstance().AutoRegMouseState(
+        true, false, false, eMS_Down,
+        [&self, this](MouseState&, platform::Vector3, float, float, float) {
+            fired.push_back("mouse");
+            MouseStateManager::GetInstance().UnRegMouseState(self);
+            return true;
+        },
+        "");
+    RecordMouse(true, false, false, eMS_Down, "mouse2");
+    Key(KeyCodes::W, true);
+    Button(0, true);
+    Pump();
+    EXPECT_EQ(fired, (std::vector<std::string>{"mouse", "mouse2", "first", "second"}));
+    EXPECT_EQ(HotKeyManager::GetInstance().Count(), 3);
+    EXPECT_EQ(MouseStateManager::GetInstance().Count(), 1);
+}
+
 TEST_F(InputMgrTest, TheMouseRegistryRunsBeforeTheKeyRegistry) {
     RecordKey(KeyCodes::W, eKS_Down, "key");
     RecordMouse(true, false, false, eMS_Down, "mouse");
