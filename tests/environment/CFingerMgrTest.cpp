@@ -55,6 +55,25 @@ TEST_F(CFingerMgrTest, ATapWalksToTheCentreOfTheTappedCell) {
     EXPECT_EQ(finger->m_nMarkerCount, 3);
 }
 
+TEST_F(CFingerMgrTest, TheRoamingStatesPickBeforeTheInputPumpAndOthersDoNot) {
+    AimAt(2.0f, 3.0f);
+    GameMain& game = GameMain::GetInstance();
+    game.SingletonBeforeUpdate(0.0f, 0.1f);
+    ASSERT_NE(game.GetRayCheckResult(), nullptr);
+    EXPECT_NEAR(game.m_curPickResult->CurPickPos.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(game.m_curPickResult->CurPickPos.z, 3.0f, 1e-3f);
+    EXPECT_TRUE(role->IsClickMoveInvalid());
+    // Picking switched off (a pinch): the pick is empty.
+    game.CanProcessInput = false;
+    game.ProcessRayCheck();
+    EXPECT_EQ(game.GetRayCheckResult(), nullptr);
+    game.CanProcessInput = true;
+    game.SwitchGameState(eGameState::eGame);
+    AimAt(5.0f, 5.0f);
+    game.SingletonBeforeUpdate(0.0f, 0.1f);
+    EXPECT_EQ(game.GetRayCheckResult(), nullptr);
+}
+
 TEST_F(CFingerMgrTest, TheMainCityTakesTapsWithoutMovingAndRefusesHolds) {
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     AimAt(3.9f, 1.1f);
