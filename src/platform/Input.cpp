@@ -103,7 +103,8 @@ void Input::SetKey(KeyCode key, bool held) {
 }
 
 int32_t Input::ToKeyCodeNumber(KeyCode key) {
-    if (key >= KeyCode::A && key <= KeyCode::Z) return 'a' + (static_cast<int32_t>(key) - static_cast<int32_t>(KeyCode::A));
+    if (key >= KeyCode::A && key <= KeyCode::Z)
+        return 'a' + (static_cast<int32_t>(key) - static_cast<int32_t>(KeyCode::A));
     if (key >= KeyCode::F1 && key <= KeyCode::F12)
         return 282 + (static_cast<int32_t>(key) - static_cast<int32_t>(KeyCode::F1));
     switch (key) {
