@@ -245,7 +245,8 @@ public:
         eLayer_NavMesh = 31,
     };
     // The screen pick of one frame. The picked creature is held weakly and
-    // the hit layer is copied, so a pick never keeps a creature or a collider.
+    // the hit layer is copied (HitInfo keeps no collider), so a pick never
+    // keeps a creature or a collider.
     struct PickResult {
         bool bPickCreature = false;
         std::weak_ptr<CBiology> CurPickCreature;

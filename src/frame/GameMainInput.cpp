@@ -297,6 +297,8 @@ void GameMain::ProcessRayCheck() {
     m_curPickResult->CurPickPos = hit.point;
     m_curPickResult->HitInfo = hit;
     m_curPickResult->m_nHitLayer = hit.collider ? hit.collider->layer : -1;
+    // The pick outlives the frame, the collider may not: only its layer is kept.
+    m_curPickResult->HitInfo.collider = nullptr;
     if (!m_PickCreatureOfCollider) return;
     // The creature ray: the first live NPC or collection point it crosses,
     // never the main role.
