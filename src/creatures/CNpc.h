@@ -34,6 +34,13 @@ public:
 
     // Refreshes the quest marker over the NPC; the marker is not drawn yet.
     virtual void UpdateTaskState() {}
+
+    // ---- the pointer's selection effect (counted until the NPC effects
+    // are built) ----
+    void CreateSelEff() { m_bSelEff = true; }
+    void ClearSelEff() { m_bSelEff = false; }
+    bool HasSelEff() const { return m_bSelEff; }
+    bool m_bSelEff = false;
 };
 
 }  // namespace tolvane

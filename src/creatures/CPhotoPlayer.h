@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -39,6 +40,15 @@ public:
     bool m_bSitState = false;
     bool m_bChangeLayer = false;
     bool m_bFightState = false;
+    // ---- turning by a swipe ----
+    // Unless seated, the yaw drops by dx modulo 360 (the remainder keeps the
+    // sign of the dividend); dy is not used.
+    void ChangeEulerAngles(float dx, float dy) {
+        (void)dy;
+        if (m_bSitState) return;
+        m_fPhotoYaw = std::fmod(m_fPhotoYaw - dx, 360.0f);
+    }
+    float m_fPhotoYaw = 0.0f;
 };
 
 }  // namespace tolvane

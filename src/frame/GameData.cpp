@@ -8,6 +8,8 @@
 #include "core/DebugCustom.h"
 #include "core/SingletonManager.h"
 #include "creatures/ObjectState.h"
+#include "environment/HotKeyManager.h"
+#include "environment/MouseStateManager.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "frame/GameMessageHandlers.h"
@@ -43,6 +45,7 @@
 #include "tables/SceneInfo.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
+#include "world/GamePointMgr.h"
 
 namespace tolvane {
 
@@ -99,9 +102,10 @@ Singleton* Get() {
 // registering it also creates it.
 std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
     return {
-        {"MouseMgr", {}, {}},
-        {"KeyMgr", {}, {}},
-        {"GamePointMgr", {}, {}},
+        // The input pump's registration (InputMgr::Init) in table form.
+        {"MouseMgr", &Get<MouseStateManager>, {}},
+        {"KeyMgr", &Get<HotKeyManager>, {}},
+        {"GamePointMgr", &Get<GamePointMgr>, {}},
         {"SceneMgr", &Get<SceneManager>,
          [] {
              SceneManager::GetInstance().InitModule();
@@ -240,7 +244,7 @@ void GameData::InitNetWork() {
 
 void GameData::InitOthers() {
     ObjectState::RegisterAllStateFunc();
-    LogSkipped("GameMain.RegisterAllInput");
+    GameMain::GetInstance().RegisterAllInput();
     AnimatorHasID::Init();
 }
 

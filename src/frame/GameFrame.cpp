@@ -5,8 +5,12 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
+#include "environment/HotKeyManager.h"
+#include "environment/InputMgr.h"
+#include "environment/MouseStateManager.h"
 #include "frame/GameData.h"
 #include "net/NetworkUtility.h"
+#include "platform/NamedTweens.h"
 #include "platform/Physics.h"
 #include "platform/SceneObjects.h"
 #include "platform/Screen.h"
@@ -90,8 +94,9 @@ void GameFrame::Update(float fElapseTime, float fCurTime) {
 
 void GameFrame::SingletonBeforeUpdate(float fElapseTime, float fCurTime) {
     SingletonManager::GetInstance().SingletonsBeforeUpdate(fCurTime, fElapseTime);
-    // The input pump of the mouse and hot-key managers joins here, after
-    // every registered manager's before-update.
+    // After every registered manager's before-update, so the screen pick of
+    // this frame is current when the mouse callbacks run.
+    InputMgr::Update(fCurTime, fElapseTime);
 }
 
 void GameFrame::SingletonUpdate(float fElapseTime, float fCurTime) {
@@ -101,6 +106,7 @@ void GameFrame::SingletonUpdate(float fElapseTime, float fCurTime) {
     // the tweens.
     platform::UIEventSystem::Tick(fElapseTime);
     platform::Tweens::Update(fElapseTime);
+    platform::NamedTweens::Update(fElapseTime);
 }
 
 void GameFrame::SingletonAfterUpdate(float fElapseTime, float fCurTime) {
@@ -127,6 +133,8 @@ void GameFrame::ReleaseResource() {
     GameData::GetInstance();
     GameMain::GetInstance().Clean(false);
     SingletonManager& registry = SingletonManager::GetInstance();
+    HotKeyManager::GetInstance().Destroy();
+    MouseStateManager::GetInstance().Destroy();
     registry.RemoveSingleton("MouseMgr");
     registry.RemoveSingleton("KeyMgr");
     ResourceManagerFactory::UnLoadAll(true);

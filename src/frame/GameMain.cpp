@@ -83,8 +83,9 @@ void GameMain::SingletonBeforeUpdate(float fTime, float fDTime) {
     (void)fTime;
     (void)fDTime;
     // The see-through pass and the scene block name of the main role's
-    // position join here while a main role exists, screen picking for the
-    // roaming states (kPickingStates).
+    // position join here while a main role exists.
+    // The roaming states pick before the input pump of the same frame.
+    if (IsPickingState()) ProcessRayCheck();
 }
 
 void GameMain::SingletonUpdate(float fTime, float fDTime) {

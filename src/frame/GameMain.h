@@ -8,8 +8,11 @@
 
 #include "core/GameState.h"
 #include "core/Singleton.h"
+#include "environment/HotKey.h"
+#include "environment/MouseState.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/Physics.h"
 #include "platform/Vector2.h"
 #include "resources/Launcher.h"
 #include "resources/LauncherLog.h"
@@ -224,6 +227,73 @@ public:
     int32_t m_nGyroErrorCount = 0;
     float m_fGyroTotalUpdateTimeExMin = 0.0f;
     float m_fGyroTotalUpdateTimeExMax = 0.0f;
+
+    // ---- Input bindings and the screen pick (bodies in GameMainInput.cpp) ----
+    enum eKeyHoldState : int32_t { KeyHold = 0, KeyDown = 1, KeyUp = 2 };
+    // The collision layers the screen pick and the pick filter name.
+    enum GameLayer : int32_t {
+        eLayer_Default = 0,
+        eLayer_Static = 8,
+        eEL_Dynamic = 9,
+        eLayer_StaticCollision = 11,
+        eLayer_StaticNoCulling = 12,
+        eLayer_StaticCanWalking = 14,
+        eLayer_NPC = 15,
+        eLayer_CameraFollow = 21,
+        eLayer_NotRender_CameraFollow = 24,
+        eLayer_Terrain = 30,
+        eLayer_NavMesh = 31,
+    };
+    // The screen pick of one frame. The picked creature is held weakly and
+    // the hit layer is copied (HitInfo keeps no collider), so a pick never
+    // keeps a creature or a collider.
+    struct PickResult {
+        bool bPickCreature = false;
+        std::weak_ptr<CBiology> CurPickCreature;
+        platform::Vector3 CurPickPos;
+        bool bPickTerrain = false;
+        platform::RaycastHit HitInfo;
+        int32_t m_nHitLayer = -1;
+        int32_t GetHitLayer() const { return m_nHitLayer; }
+        void Clear() { *this = PickResult{}; }
+    };
+    static constexpr float m_fInputValueTime = 0.5f;
+    static constexpr float m_fEnableHoldTime = 0.5f;
+    // Null until a pick object exists.
+    std::shared_ptr<PickResult> m_curPickResult;
+    uint32_t m_uLeftHold = 0;
+    uint32_t m_uLeftDown = 0;
+    uint32_t m_uLeftUp = 0;
+    uint32_t m_uRightDown = 0;
+    static float m_fNextInptuTime;
+    static float m_fEnableHold;
+    // Carries a key code from the joystick entry points into the keyboard
+    // handlers.
+    static HotKey hot;
+    void RegisterAllInput();
+    bool ProcessMouseInput(MouseState& mouse, platform::Vector3 vCurPos, float fZoom, float fTime, float fDTime);
+    bool LeftMouseDown(float fTime, float fDTime);
+    bool LeftMouseUp(float fTime, float fDTime);
+    bool LeftMouseHold(float fTime, float fDTime);
+    bool RightMouseDown(float fTime, float fDTime);
+    static bool ProcessKeyboardDown(HotKey& key, float fTime, float fDTime);
+    static bool ProcessKeyboardHold(HotKey& key, float fTime, float fDTime);
+    static bool ProcessKeyboardUp(HotKey& key, float fTime, float fDTime);
+    static void ProcessKeyBoardInputLogic(HotKey& key, eKeyHoldState hold);
+    static bool JoystickModel_Down(int32_t key, float fTime, float fDTime);
+    static bool JoystickModel_Hold(int32_t key, float fTime, float fDTime);
+    static bool JoystickModel_Up(int32_t key, float fTime, float fDTime);
+    // The pick when its hit layer is 9, 14, 15, 30 or 31; else null.
+    std::shared_ptr<PickResult> GetRayCheckResult() const;
+    bool IsOutOfScreen() const;
+    bool IsFocusInUI() const;
+    // Refreshes the pick from the main camera's ray through the pointer.
+    void ProcessRayCheck();
+    // The creature a pick collider stands for (none when it stands for
+    // none). Bodies get their colliders with their models; until that is
+    // built, whoever places pickable creatures installs the lookup.
+    std::function<std::shared_ptr<CBiology>(const platform::Collider&)> m_PickCreatureOfCollider;
+    static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, bool bShow);
 
 private:
     friend class StaticInstance<GameMain>;

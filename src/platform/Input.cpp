@@ -10,7 +10,7 @@ namespace tolvane::platform {
 
 namespace {
 
-constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+constexpr size_t kKeys = static_cast<size_t>(Input::kMaxKeyCode);
 constexpr int32_t kButtons = 3;
 
 struct Switch {
@@ -32,6 +32,7 @@ struct InputState {
     // In the order first set, so a dump of the axes reads the same each run.
     std::vector<std::pair<std::string, float>> axes;
     Vector3 mouse;
+    std::vector<Touch> touches;
 };
 
 InputState& State() {
@@ -41,10 +42,11 @@ InputState& State() {
 
 const bool kReset = RegisterProcessReset(&Input::Reset);
 
-const Switch* KeyOf(KeyCode key) {
-    const auto index = static_cast<size_t>(key);
-    return index < kKeys ? &State().keys[index] : nullptr;
+Switch* KeyOf(int32_t code) {
+    return code > 0 && code < Input::kMaxKeyCode ? &State().keys[static_cast<size_t>(code)] : nullptr;
 }
+
+Switch* KeyOf(KeyCode key) { return KeyOf(Input::ToKeyCodeNumber(key)); }
 
 const Switch* ButtonOf(int32_t button) {
     return button >= 0 && button < kButtons ? &State().buttons[static_cast<size_t>(button)] : nullptr;
@@ -97,9 +99,59 @@ float Input::GetAxisRaw(std::string_view axisName) {
 Vector3 Input::mousePosition() { return State().mouse; }
 
 void Input::SetKey(KeyCode key, bool held) {
-    const auto index = static_cast<size_t>(key);
-    if (index < kKeys && key != KeyCode::None) State().keys[index].Set(held);
+    if (Switch* s = KeyOf(key)) s->Set(held);
 }
+
+int32_t Input::ToKeyCodeNumber(KeyCode key) {
+    if (key >= KeyCode::A && key <= KeyCode::Z)
+        return 'a' + (static_cast<int32_t>(key) - static_cast<int32_t>(KeyCode::A));
+    if (key >= KeyCode::F1 && key <= KeyCode::F12)
+        return 282 + (static_cast<int32_t>(key) - static_cast<int32_t>(KeyCode::F1));
+    switch (key) {
+        case KeyCode::Escape: return 27;
+        case KeyCode::Space: return 32;
+        case KeyCode::Return: return 13;
+        case KeyCode::Tab: return 9;
+        default: return 0;
+    }
+}
+
+bool Input::GetKey(int32_t keyCode) {
+    const Switch* s = KeyOf(keyCode);
+    return s && s->held;
+}
+
+bool Input::GetKeyDown(int32_t keyCode) {
+    const Switch* s = KeyOf(keyCode);
+    return s && s->down;
+}
+
+bool Input::GetKeyUp(int32_t keyCode) {
+    const Switch* s = KeyOf(keyCode);
+    return s && s->up;
+}
+
+void Input::SetKey(int32_t keyCode, bool held) {
+    if (Switch* s = KeyOf(keyCode)) s->Set(held);
+}
+
+bool Input::anyKey() {
+    const InputState& state = State();
+    for (const Switch& key : state.keys)
+        if (key.held) return true;
+    for (const Switch& button : state.buttons)
+        if (button.held) return true;
+    return false;
+}
+
+int32_t Input::touchCount() { return static_cast<int32_t>(State().touches.size()); }
+
+Touch Input::GetTouch(int32_t index) {
+    const auto& touches = State().touches;
+    return index >= 0 && index < static_cast<int32_t>(touches.size()) ? touches[static_cast<size_t>(index)] : Touch{};
+}
+
+void Input::SetTouches(std::vector<Touch> touches) { State().touches = std::move(touches); }
 
 void Input::SetMouseButton(int32_t button, bool held) {
     if (button >= 0 && button < kButtons) State().buttons[static_cast<size_t>(button)].Set(held);

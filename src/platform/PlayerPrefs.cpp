@@ -1,5 +1,6 @@
 #include "platform/PlayerPrefs.h"
 
+#include <charconv>
 #include <map>
 
 #include "platform/ProcessState.h"
@@ -26,6 +27,21 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Store().insert_or_assign(std::string(key), std::string(value));
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const auto it = Store().find(key);
+    if (it == Store().end()) return defaultValue;
+    float value = 0.0f;
+    const std::string& text = it->second;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : defaultValue;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    Store().insert_or_assign(std::string(key), std::string(buffer, result.ptr));
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {

@@ -16,6 +16,10 @@ public:
     // The stored text, or `defaultValue` when the key is missing.
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetString(std::string_view key, std::string_view value);
+    // A float kept beside the texts under its own key; `defaultValue` when
+    // the key is missing or holds no float.
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 };

@@ -572,6 +572,9 @@ public:
     // The building the role is inside; below 1 outside every building.
     int32_t m_nEnterBuildID = 0;
     int32_t GetEnterBuildID() const { return m_nEnterBuildID; }
+    // ---- the touch walk's ground test ----
+    // True when the filtered screen pick hit terrain and picked no creature.
+    bool IsClickMoveInvalid() const;
 
     // ---- the world fights and NPC checks read the main hero unit; the
     // saved data sets it, fights and tests may set it directly ----

@@ -77,6 +77,9 @@ void AloneRoamMainPlayerAI::Awake() {
         auto& controller = camera->AddComponent<GameMainCamera>();
         controller.bForEditor = true;
         controller.player = role.weak_from_this();
+        // The roaming scene starts in the free follow view its lock button
+        // selects.
+        controller.thisRoamMode = GameMainCamera::RoamMode::Normal;
     }
 }
 

@@ -162,13 +162,14 @@ TEST_F(GameDataTest, OnlineModeInstallsTheCallbacksAndInitialisesTheSocketOnce) 
 TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
     GlobleConfig::m_bLocalVersion = true;
     GameData::GetInstance().RegisterAllUpdateSingletons();
-    // SceneMgr, GameMain, DownLoadHelperManager, CSVMgr, DatablockMgr,
-    // SoundMgr, ShaderMgr, EffectMgr, LogicMgr, MsgMgr.
-    EXPECT_EQ(SingletonManager::GetInstance().Count(), 10);
+    // MouseMgr, KeyMgr, GamePointMgr, SceneMgr, GameMain,
+    // DownLoadHelperManager, CSVMgr, DatablockMgr, SoundMgr, ShaderMgr,
+    // EffectMgr, LogicMgr, MsgMgr.
+    EXPECT_EQ(SingletonManager::GetInstance().Count(), 13);
     int skipped = 0;
     for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
-    EXPECT_EQ(skipped, 7);
+    EXPECT_EQ(skipped, 4);
 }
 
 TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOff) {

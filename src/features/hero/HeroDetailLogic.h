@@ -21,6 +21,13 @@ public:
         if (bPlay) ++m_nJingMaiEffects;
     }
     int32_t m_nJingMaiEffects = 0;
+
+    // ---- the portrait swipe's page turn (recorded until the window's
+    // meridian pages are built) ----
+    bool IsShow() const { return m_bShow; }
+    void OnChangePage(bool bLeft) { m_lstPageTurns.push_back(bLeft); }
+    bool m_bShow = false;
+    std::vector<bool> m_lstPageTurns;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+#include "../creatures/CreatureTestKit.h"
+#include "PointerTestKit.h"
+#include "creatures/CPhotoPlayer.h"
+#include "environment/CFingerMgr.h"
+#include "environment/TouchMove.h"
+#include "features/exploration/MainProbeLogic.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "scene/AStar.h"
+#include "scene/SceneManager.h"
+#include "scene/TerrainBlocks.h"
+#include "world/GamePointMgr.h"
+
+namespace tolvane::test {
+namespace {
+
+constexpr uint32_t kNoMarker = std::numeric_limits<uint32_t>::max();
+
+class CFingerMgrTest : public PointerFixture {
+protected:
+    void SetUp() override {
+        PointerFixture::SetUp();
+        SceneManager::GetInstance();
+        GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+        finger = &CFingerMgr::Instance();
+    }
+    // A release on the scene, as the pointer manager hands it on.
+    void Tap() {
+        GamePointMgr::GetInstance().InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Down, Now(), 0.1f);
+        GamePointMgr::GetInstance().InjectSceneMouseEvent(0.0f, 0.0f, eLeft, eMS_Up, Now(), 0.1f);
+    }
+    CFingerMgr* finger = nullptr;
+};
+
+TEST_F(CFingerMgrTest, ATapWalksToTheCentreOfTheTappedCell) {
+    struct Case {
+        float x;
+        float target;
+    };
+    for (const Case c : {Case{3.9f, 3.75f}, Case{4.0f, 4.25f}, Case{0.1f, 0.25f}}) {
+        AimAt(c.x, 1.1f);
+        Tap();
+        EXPECT_FLOAT_EQ(finger->m_vMoveTarget.x, c.target) << c.x;
+        EXPECT_FLOAT_EQ(finger->m_vMoveTarget.y, 1.25f) << c.x;
+        EXPECT_FLOAT_EQ(role->m_fMovePointX, c.target) << c.x;
+        EXPECT_FLOAT_EQ(role->m_fMovePointZ, 1.25f) << c.x;
+        // The marker stands on the picked ground, raised.
+        EXPECT_NEAR(finger->m_vLastMarkerPos.x, c.x, 1e-3f);
+        EXPECT_NEAR(finger->m_vLastMarkerPos.y, 1.3f, 1e-3f);
+    }
+    EXPECT_EQ(finger->m_nMarkerCount, 3);
+}
+
+TEST_F(CFingerMgrTest, TheRoamingStatesPickBeforeTheInputPumpAndOthersDoNot) {
+    AimAt(2.0f, 3.0f);
+    GameMain& game = GameMain::GetInstance();
+    game.SingletonBeforeUpdate(0.0f, 0.1f);
+    ASSERT_NE(game.GetRayCheckResult(), nullptr);
+    EXPECT_NEAR(game.m_curPickResult->CurPickPos.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(game.m_curPickResult->CurPickPos.z, 3.0f, 1e-3f);
+    EXPECT_TRUE(role->IsClickMoveInvalid());
+    // Picking switched off (a pinch): the pick is empty.
+    game.CanProcessInput = false;
+    game.ProcessRayCheck();
+    EXPECT_EQ(game.GetRayCheckResult(), nullptr);
+    game.CanProcessInput = true;
+    game.SwitchGameState(eGameState::eGame);
+    AimAt(5.0f, 5.0f);
+    game.SingletonBeforeUpdate(0.0f, 0.1f);
+    EXPECT_EQ(game.GetRayCheckResult(), nullptr);
+}
+
+TEST_F(CFingerMgrTest, TheMainCityTakesTapsWithoutMovingAndRefusesHolds) {
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
+    AimAt(3.9f, 1.1f);
+    GameMain::GetInstance().ProcessRayCheck();
+    EXPECT_TRUE(finger->CheckClick(0.0f, 0.0f));
+    EXPECT_FALSE(finger->CheckClickHold(0.0f, 0.0f));
+    EXPECT_FALSE(role->m_bNeedMove);
+    EXPECT_EQ(finger->m_nMarkerCount, 0);
+    EXPECT_EQ(finger->m_moveTargetShowID, kNoMarker);
+}
+
+TEST_F(CFingerMgrTest, OutsideTheExplorationStatesOrWhileTheMinimapIsOpenNoTapReachesTheWorld) {
+    GameMain::GetInstance().SwitchGameState(eGameState::eFight);
+    EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    BigMinimapLogic::Create().m_BigMinimapUI = platform::GameObject::Create("BigMinimap");
+    EXPECT_TRUE(finger->CanTouchUI(false));
+    EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
+}
+
+TEST_F(CFingerMgrTest, AMissedTapDoesNothingInNormalModeAndTurnsAndMarksInTouchMode) {
+    platform::Physics::ClearColliders();
+    role->SetPos(platform::Vector3{0.0f, 2.0f, 0.0f});
+    AimAt(5.0f, 0.0f);
+    Tap();
+    EXPECT_EQ(finger->m_nMarkerCount, 0);
+    EXPECT_FALSE(role->m_bNeedMove);
+
+    GlobleConfig::m_eVrelOperationMode = eVrelOperation_Touch;
+    Tap();
+    ASSERT_EQ(finger->m_nMarkerCount, 1);
+    EXPECT_FALSE(role->m_bNeedMove);
+    EXPECT_TRUE(role->walks.empty());
+    // On the pointer's ray at the role's height, then 1.3 above.
+    EXPECT_NEAR(finger->m_vLastMarkerPos.x, 5.0f, 1e-3f);
+    EXPECT_NEAR(finger->m_vLastMarkerPos.y, 2.0f + 1.3f, 1e-3f);
+    EXPECT_NEAR(finger->m_qLastMarkerRot.eulerAngles().x, 45.0f, 1e-3f);
+    // The role faces the tapped point (+x).
+    EXPECT_NEAR((role->GetRotate() * platform::Vector3::forward).x, 1.0f, 1e-3f);
+}
+
+TEST_F(CFingerMgrTest, AScriptTapWalksWithoutAnyCheck) {
+    GameMain::GetInstance().SwitchGameState(eGameState::eFight);
+    finger->OnSingleTap_Lua(3.9f, -0.2f);
+    EXPECT_FLOAT_EQ(finger->m_vMoveTarget.x, 3.75f);
+    // -0.2 lies in cell 0 (cut toward zero).
+    EXPECT_FLOAT_EQ(finger->m_vMoveTarget.y, 0.25f);
+    EXPECT_TRUE(role->m_bNeedMove);
+    EXPECT_EQ(finger->m_nMarkerCount, 1);
+}
+
+// Over a loaded scene with a path grid, so cells can be blocked.
+class CFingerMgrBlockTest : public CreatureTest {};
+
+TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMarker) {
+    GlobleConfig::m_bInitCsvOk = GlobleConfig::m_bInitResOk = true;
+    GameLogicManager::GetInstance().m_eMapShowType = eMapShowType::eMapType_Explore;
+    auto role = InstallMainRole({4.0f, 0.0f, 1.0f});
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    auto pick = std::make_shared<GameMain::PickResult>();
+    pick->bPickTerrain = true;
+    pick->m_nHitLayer = 30;
+    pick->CurPickPos = {3.9f, 0.0f, 1.1f};
+    GameMain::GetInstance().m_curPickResult = pick;
+    // 10 x 10 units with the cell of (3.75, 1.25) walled off.
+    TerrainBlockData block(nullptr, 10, 10);
+    block.SetTerrainBlock(7, 2, 1);
+    AStar::Init(block);
+    ASSERT_TRUE(SceneManager::GetInstance().IsBlockInBlockSpace(7, 2));
+    GamePointMgr::GetInstance();
+    CFingerMgr& finger = CFingerMgr::Instance();
+    finger.OnSingleTap(0.0f, 0.0f, false);
+    EXPECT_EQ(finger.m_nMarkerCount, 0);
+    EXPECT_FALSE(role->m_bNeedMove);
+    // Out of reach the same cell is walked to.
+    role->SetPos(platform::Vector3{10.0f, 0.0f, 10.0f});
+    finger.OnSingleTap(0.0f, 0.0f, false);
+    EXPECT_EQ(finger.m_nMarkerCount, 1);
+    EXPECT_TRUE(role->m_bNeedMove);
+}
+
+TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait) {
+    struct Case {
+        float firstDx;
+        float laterDx;
+        int pages;
+        bool left;
+    };
+    const Case cases[] = {
+        {4.0f, -10.0f, 1, false}, {2.0f, 10.0f, 0, false}, {-4.0f, 0.0f, 1, true}, {3.0f, 8.0f, 0, false}};
+    for (const Case& c : cases) {
+        platform::ResetProcessState();
+        HeroDetailLogic::Instance().m_bShow = true;
+        auto photo = std::make_shared<CPhotoPlayer>(1, nullptr, nullptr, 0, false, false, false);
+        TouchMove swipe;
+        swipe.SetCurShowHeroPhoto(photo);
+        swipe.OnDrag({c.firstDx, 0.0f});
+        swipe.OnDragMove({c.laterDx, 0.0f});
+        EXPECT_FLOAT_EQ(photo->m_fPhotoYaw, std::fmod(-(c.firstDx + c.laterDx), 360.0f)) << c.firstDx;
+        swipe.OnPress();
+        const auto& pages = HeroDetailLogic::Instance().m_lstPageTurns;
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << c.firstDx;
+        if (c.pages) {
+            EXPECT_EQ(pages[0], c.left);
+        }
+        EXPECT_FALSE(swipe.isTouch);
+        EXPECT_FALSE(swipe.isLeft || swipe.isRight);
+    }
+    platform::ResetProcessState();
+}
+
+}  // namespace
+}  // namespace tolvane::test
