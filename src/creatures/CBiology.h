@@ -657,6 +657,10 @@ public:
     // Destroys the display object of a portrait stage; a creature without
     // portraits has none.
     virtual void DestoryPhotoObject(int32_t /*nStage*/) {}
+
+    // ---- The move gate as the move state asks it: with the state the move
+    // came from and the frame's seconds; the base rule never stops ---------
+    virtual bool CheckMove(StateID /*fromstateid*/, float /*fDTime*/) { return CheckMove(); }
 };
 
 }  // namespace tolvane

@@ -40,7 +40,10 @@ protected:
         MessageTipsLogic::Instance().Clear();
     }
     int32_t& Counter() { return role->GetCharInfo().m_otherinfo->m_Data_Quest[kSpeedQuest]; }
-    static void Cards(int32_t n) { VPRcLogic::GetInstance().m_nRunningMonthCards = n; }
+    void Cards(int32_t n) {
+        LoadCardRows();
+        RunMonthCards(n);
+    }
     // The counter the last set-quest request asked for; -1 for none.
     static int64_t Asked() {
         const auto& sent = LogicCommonNet::Instance().m_lstSetQuest;
