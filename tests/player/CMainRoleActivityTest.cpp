@@ -88,8 +88,8 @@ TEST_F(CMainRoleActivityTest, AddedTaskMonstersOfTheRolesStationAppearAtOnce) {
     Registered<CSceneMapPointTable>(test::TableText(48).Row({{eSce_ID, "20"}, {eSce_MonsterIDs, "3001"}}));
     CQuestPair quest;
     quest.m_nID = 12;
-    quest.m_lstTaskMonster.push_back({20, 1.0f, 1.0f, 0});   // the role's station
-    quest.m_lstTaskMonster.push_back({20, 2.0f, 1.0f, 4});   // another station
+    quest.m_lstTaskMonster.push_back({20, 1.0f, 1.0f, 0});  // the role's station
+    quest.m_lstTaskMonster.push_back({20, 2.0f, 1.0f, 4});  // another station
     GameLogicManager& hub = GameLogicManager::GetInstance();
     hub.SetCurMapID(9);
     ASSERT_EQ(role->GetCurStationID(), 0);

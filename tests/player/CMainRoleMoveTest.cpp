@@ -92,7 +92,7 @@ TEST_F(CMainRoleMoveTest, WhetherADueStepStartsAnEncounter) {
         int64_t lStartBoom;
         bool bFirstMoving;
         bool bAdventure;
-        bool bBoom;            // the role is stopped for an encounter
+        bool bBoom;  // the role is stopped for an encounter
         int64_t lStartBoomAfter;
         float fCurBoomAfter;
     };
@@ -173,8 +173,8 @@ TEST_F(CMainRoleGateTest, OutsideTheWalkableStatesEveryMoveStops) {
         GameMain::GetInstance().SwitchGameState(state);
         EXPECT_TRUE(Check());
     }
-    for (eGameState state : {eGameState::eGame, eGameState::eProbe, eGameState::eTreasureHouse,
-                             eGameState::ePetProbe}) {
+    for (eGameState state :
+         {eGameState::eGame, eGameState::eProbe, eGameState::eTreasureHouse, eGameState::ePetProbe}) {
         SCOPED_TRACE(static_cast<int32_t>(state));
         GameMain::GetInstance().SwitchGameState(state);
         EXPECT_FALSE(Check());

@@ -82,10 +82,10 @@ TEST_F(CMainRoleViewTest, TheMapDecidesWhichViewApplies) {
     };
     // The attribute holds 16; each map starts from a view of 4 (mask 0.5).
     const Case cases[] = {
-        {3, 0.5f, 4.0f},       // a fight map changes nothing
-        {20, 1.5f, 12.0f},     // the map's own view
-        {21, 2.0f, 16.0f},     // an own view of 0 leaves the attribute's
-        {999, 2.0f, 16.0f},    // no row: the attribute's
+        {3, 0.5f, 4.0f},     // a fight map changes nothing
+        {20, 1.5f, 12.0f},   // the map's own view
+        {21, 2.0f, 16.0f},   // an own view of 0 leaves the attribute's
+        {999, 2.0f, 16.0f},  // no row: the attribute's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nMapID);

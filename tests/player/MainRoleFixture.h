@@ -12,10 +12,10 @@
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
+#include "character/OtherDataInfo.h"
 #include "core/DataBlockFactoryManager.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
-#include "character/OtherDataInfo.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "player/MainRoleTexts.h"
@@ -91,7 +91,8 @@ protected:
         if (!CServerTime::Instance().IsInitedTime()) CServerTime::Instance().SetServerTime("Wed Jun 30 21:49:08 1993");
         const int64_t now = CServerTime::Instance().GetNowTime();
         for (int32_t i = 1; i <= 3; ++i)
-            role->GetCharInfo().m_otherinfo->m_Data_Time[static_cast<std::size_t>(i + 9)] = i <= n ? now + 86'400 : now - 1;
+            role->GetCharInfo().m_otherinfo->m_Data_Time[static_cast<std::size_t>(i + 9)] =
+                i <= n ? now + 86'400 : now - 1;
     }
 
     BaseDataInfo& Base() { return *role->GetBaseInfo(); }
