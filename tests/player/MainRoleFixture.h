@@ -81,6 +81,8 @@ protected:
         TableText text(CDiamondTable::eDia_ShowQuality + 1);
         for (int32_t i = 1; i <= 3; ++i)
             text.Row({{CDiamondTable::eDia_ID, std::to_string(100 + i)},
+                      {CDiamondTable::eDia_RMB, "30"},
+                      {CDiamondTable::eDia_RMBES, "5"},
                       {CDiamondTable::eDia_TimesCard, "30"},
                       {CDiamondTable::eDia_CradTimeID, std::to_string(i)}});
         Registered<CDiamondTable>(text);
