@@ -544,7 +544,14 @@ public:
     // Asks for the box shop of an NPC when it has one and the shop is
     // missing; creates the creatures of an area point.
     virtual void AddBoxShop(int32_t nNpcID) { (void)nNpcID; }
-    virtual void CreateAreaBiology(const CMapPointPair* pPair) { (void)pPair; }
+    // Makes the area holder "AreaCollider" under the current scene's model
+    // when the point's area is not there yet; the area itself is made by
+    // CreateAreaCollider, which makes nothing for the main role.
+    virtual void CreateAreaBiology(const CMapPointPair* pPair);
+    virtual void CreateAreaCollider(platform::GameObject* holder, const CMapPointPair* pPair) {
+        (void)holder;
+        (void)pPair;
+    }
 
     int32_t m_nEnvGeniusViewRange = 0;
     std::weak_ptr<platform::GameObject> m_pEnvModel;

@@ -7,10 +7,13 @@
 #include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
+#include "core/NumberText.h"
 #include "platform/SceneComponents.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "scene/EntityManager.h"
 #include "scene/SceneManager.h"
+#include "tables/CMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "world/GameLogicManager.h"
 
@@ -32,6 +35,22 @@ void CMainRole::FlyToMap(float x, float y, float z) {
 std::string CMainRole::GetCurBlockName() const {
     const Scene* scene = SceneManager::GetInstance().GetCurScene();
     return scene ? scene->GetCurBlockName() : std::string();
+}
+
+void CMainRole::CreateAreaBiology(const CMapPointPair* pPair) {
+    if (!pPair) return;
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    Entity* block = scene ? EntityManager::GetEntity(scene->GetCurSceneModel(), true) : nullptr;
+    const std::shared_ptr<platform::GameObject> model = block ? block->GetObject() : nullptr;
+    if (!model) return;
+    platform::Transform* holder = model->transform().Find("AreaCollider");
+    if (holder && holder->Find("AreaCollider_" + IntToString(pPair->m_nNpcID))) return;
+    if (!holder) {
+        const auto made = platform::GameObject::Create("AreaCollider");
+        made->transform().SetParent(&model->transform());
+        holder = &made->transform();
+    }
+    CreateAreaCollider(&holder->gameObject(), pPair);
 }
 
 bool CMainRole::IsNeedReResetPos(int32_t nMapID) const {
