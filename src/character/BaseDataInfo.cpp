@@ -53,6 +53,7 @@ void BaseDataInfo::Clear() {
     m_vecLastPos = {};
     m_vecLastExpPos = {};
     m_dicFateCopyMat.Clear();
+    m_dicExpEventWaitSyn.Clear();
 }
 
 void BaseDataInfo::SetServerData(const SBaseDataInfo* data) {

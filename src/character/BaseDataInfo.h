@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "attributes/CCharAttr.h"
@@ -12,6 +13,8 @@
 #include "platform/Vector3.h"
 
 namespace tolvane {
+
+class CHeroExperience;
 
 // The base block of the character data: account and identity of the role,
 // its attribute record, its saved positions and the materials lying on map
@@ -94,6 +97,9 @@ public:
     DictionaryView<int32_t, DictionaryView<int32_t, int32_t>> m_dicMat;
     // Fate-dungeon materials by tile index.
     DictionaryView<int64_t, S_SceneItemPoint> m_dicFateCopyMat;
+    // Hero experience events the server has not confirmed yet: hero only-id
+    // -> (event index -> event). Kept for the session only.
+    DictionaryView<int64_t, DictionaryView<int32_t, std::shared_ptr<CHeroExperience>>> m_dicExpEventWaitSyn;
 };
 
 }  // namespace tolvane

@@ -32,7 +32,7 @@ void CLevelGiftInfo::SetServerData(const S_LevelGiftInfo* data) {
     m_strIcon = data->strIcon;
     m_nDiamondID = data->nDiamondID;
     m_strDesc = data->strDesc;
-    m_dicRewardItem.Clear();
+    m_dicRewardItem.emplace();
     if (!data->strRewardItem.empty()) {
         for (std::string_view part : SplitAt(data->strRewardItem, GlobleConfig::m_cSplitSymbol_Part)) {
             const std::vector<std::string_view> pieces = SplitAt(part, GlobleConfig::m_cSplitSymbol_VarLink);
@@ -44,9 +44,9 @@ void CLevelGiftInfo::SetServerData(const S_LevelGiftInfo* data) {
                 continue;
             }
             // An item named twice gets both counts.
-            int32_t* held = m_dicRewardItem.Find(nItemID);
+            int32_t* held = m_dicRewardItem->Find(nItemID);
             if (held) *held = static_cast<int32_t>(static_cast<uint32_t>(*held) + static_cast<uint32_t>(nCount));
-            else m_dicRewardItem.Set(nItemID, nCount);
+            else m_dicRewardItem->Set(nItemID, nCount);
         }
     }
     if (m_nDiamondID > 0) {
@@ -60,14 +60,28 @@ void CLevelGiftInfo::SetServerData(const S_LevelGiftInfo* data) {
 }
 
 void CLevelGiftInfo::AddDiamondInfo(int32_t nAddValue) {
-    int32_t* held = m_dicRewardItem.Find(kDiamondItemID);
+    if (!m_dicRewardItem) m_dicRewardItem.emplace();
+    int32_t* held = m_dicRewardItem->Find(kDiamondItemID);
     if (held) *held = static_cast<int32_t>(static_cast<uint32_t>(*held) + static_cast<uint32_t>(nAddValue));
-    else m_dicRewardItem.Set(kDiamondItemID, nAddValue);
+    else m_dicRewardItem->Set(kDiamondItemID, nAddValue);
 }
 
 void CLevelGiftInfo::SetLocalData(const CLevelGiftInfo* other) {
     if (!other || other == this) return;
-    *this = *other;
+    m_nID = other->m_nID;
+    m_strName = other->m_strName;
+    m_nLevel = other->m_nLevel;
+    m_strIcon = other->m_strIcon;
+    m_nDiamondID = other->m_nDiamondID;
+    m_strDesc = other->m_strDesc;
+    m_nNeedTime = other->m_nNeedTime;
+    m_nQuestID = other->m_nQuestID;
+    m_nHeroID = other->m_nHeroID;
+    // Copying fills the gift: its rewards exist afterwards, empty when the
+    // other has none.
+    m_dicRewardItem.emplace();
+    if (other->m_dicRewardItem)
+        for (const auto& [nItemID, nCount] : *other->m_dicRewardItem) m_dicRewardItem->Set(nItemID, nCount);
 }
 
 void CLevelGiftInfo::Clear() {
@@ -80,7 +94,7 @@ void CLevelGiftInfo::Clear() {
     m_strName.clear();
     m_strIcon.clear();
     m_strDesc.clear();
-    m_dicRewardItem.Clear();
+    if (m_dicRewardItem) m_dicRewardItem->Clear();
 }
 
 }  // namespace tolvane

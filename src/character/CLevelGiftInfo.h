@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/DictionaryView.h"
@@ -22,7 +23,13 @@ public:
     void AddDiamondInfo(int32_t nAddValue);
     // Copies the other gift; the reward pairs replace those held.
     void SetLocalData(const CLevelGiftInfo* other);
+    // Empties the fields; the rewards are emptied when they exist, and a
+    // gift never filled stays without any.
     void Clear();
+    // The reward pairs; none until the gift is first filled.
+    const DictionaryView<int32_t, int32_t>* GetRewardItems() const {
+        return m_dicRewardItem ? &*m_dicRewardItem : nullptr;
+    }
 
     int32_t m_nID = 0;
     std::string m_strName;
@@ -30,7 +37,7 @@ public:
     std::string m_strIcon;
     int32_t m_nDiamondID = 0;
     std::string m_strDesc;
-    DictionaryView<int32_t, int32_t> m_dicRewardItem;
+    std::optional<DictionaryView<int32_t, int32_t>> m_dicRewardItem;
     int32_t m_nNeedTime = 0;
     int32_t m_nQuestID = 0;
     int32_t m_nHeroID = 0;

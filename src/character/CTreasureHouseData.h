@@ -7,9 +7,8 @@
 #include "attributes/SAttrData.h"
 #include "messages/MiscRecords.h"
 
-// The treasure-house progress of the main role and its reward entries. So
-// far what the main role reads of them; the treasure-house feature grows
-// them here.
+// The treasure-house progress of the main role and the reward entries it
+// shares with the wooden stakes.
 
 namespace tolvane {
 
@@ -34,34 +33,36 @@ public:
         SetItemCnt(data->nItemCnt);
         SetQuality(data->nQuality);
     }
+    void InitData(const CReward* other) {
+        if (!other) return;
+        SetItemID(other->GetItemID());
+        SetItemCnt(other->GetItemCnt());
+        SetQuality(other->GetQuality());
+    }
 
     SAttrData strItemID;
     SAttrData strItemCnt;
     SAttrData strQuality;
 };
 
+// The treasure-house progress: the free dig, the special items found, the
+// round and match ends, the scores, the box counts and the rewards found.
 class CTreasureHouseData {
 public:
     int32_t GetSpeItemCnt(bool bShow = false) const { return static_cast<int32_t>(strSpeItemCnt.GetData(bShow)); }
+    void SetSpeItemCnt(int32_t n, bool bCheck = false) { strSpeItemCnt.SetData(n, bCheck); }
+    // The score is 64-bit: a long match passes 2^31.
     int64_t GetScore(bool bShow = false) const { return strScore.GetData(bShow); }
+    void SetScore(int64_t l, bool bCheck = false) { strScore.SetData(l, bCheck); }
     int32_t GetBoxScore(bool bShow = false) const { return static_cast<int32_t>(strBoxScore.GetData(bShow)); }
+    void SetBoxScore(int32_t n, bool bCheck = false) { strBoxScore.SetData(n, bCheck); }
 
-    void SetServerData(const S_TreasureHouseData* data) {
-        if (!data) return;
-        bDoneFreeDig = data->bDoneFreeDig;
-        strSpeItemCnt.SetData(data->nSpeItemCnt);
-        lEpicycleOverTime = data->lEpicycleOverTime;
-        lMatchOverTime = data->lMatchOverTime;
-        strScore.SetData(data->nScore);
-        strBoxScore.SetData(data->nBoxScore);
-        vBoxCount.assign(data->vBoxCount.begin(), data->vBoxCount.end());
-        vTHouseBag.clear();
-        for (const SReward& wire : data->vTHouseBag) {
-            auto reward = std::make_shared<CReward>();
-            reward->SetServerData(&wire);
-            vTHouseBag.push_back(std::move(reward));
-        }
-    }
+    // Nothing for a missing record; the lists are replaced in the wire's
+    // order, each reward a fresh entry.
+    void SetServerData(const S_TreasureHouseData* data);
+    // The same from another record; the rewards are copied, not shared.
+    void InitData(const CTreasureHouseData* other);
+    void Clear();
 
     bool bDoneFreeDig = false;
     SAttrData strSpeItemCnt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "character/CWSInfo.h"
 #include "player/CHero.h"
 
 namespace tolvane {
@@ -88,6 +89,28 @@ void ItemDataInfo::AddCustomSkill(const S_CustomSkill* data) {
     m_mapCustomSkill->Set(data->lOnlyID, std::move(skill));
 }
 
+namespace {
+
+// The snapshot's five training places always travel as an array: a place
+// the server did not fill reads as an all-default record.
+bool IsUnsentStake(const S_WSInfo& stake) {
+    if (stake.nLevel != 0 || stake.n64HeroOnlyID != 0 || stake.nStartTime != 0 || stake.nTeachTime != 0 ||
+        stake.nGetExp != 0 || stake.nCalcExpCount != 0 || stake.nCalcTrickCount != 0 ||
+        stake.nCalcTeachCount != 0 || stake.bWaitTeach || stake.nLastCalcTime != 0)
+        return false;
+    return std::all_of(stake.vWsBag.begin(), stake.vWsBag.end(), [](const SReward& r) { return r == SReward{}; });
+}
+
+}  // namespace
+
+void HeroDataInfo::Clear() {
+    m_lstHero.clear();
+    for (auto& stake : m_vWsInfo) {
+        if (!stake) stake = std::make_shared<CWSInfo>();
+        stake->Clear();
+    }
+}
+
 void HeroDataInfo::SetServerData(const SHeroDataInfo* data) {
     if (!data) return;
     Clear();
@@ -96,6 +119,19 @@ void HeroDataInfo::SetServerData(const SHeroDataInfo* data) {
         hero->SetServerData(&record, false);
         m_lstHero.push_back(std::move(hero));
     }
+    // A place the snapshot leaves out stays as Clear left it.
+    for (size_t i = 0; i < m_vWsInfo.size() && i < data->m_vWsInfo.size(); ++i) {
+        if (IsUnsentStake(data->m_vWsInfo[i])) continue;
+        auto stake = std::make_shared<CWSInfo>();
+        stake->SetServerData(&data->m_vWsInfo[i]);
+        m_vWsInfo[i] = std::move(stake);
+    }
+}
+
+bool HeroDataInfo::IsWsHero(int64_t lHeroOnlyID) const {
+    if (lHeroOnlyID <= 0) return false;
+    return std::any_of(m_vWsInfo.begin(), m_vWsInfo.end(),
+                       [lHeroOnlyID](const auto& stake) { return stake && stake->n64HeroOnlyID == lHeroOnlyID; });
 }
 
 }  // namespace tolvane

@@ -12,6 +12,7 @@
 namespace tolvane {
 
 class CHero;
+class CWSInfo;
 
 // The item block of the character data: the role's bags, two restore slots,
 // the player-made skills, five search slots, the skill-secret bag and the
@@ -83,9 +84,14 @@ public:
 
     void UpdateVerion() { m_uVersion = kCurVersion; }
 
-    void Clear() { m_lstHero.clear(); }
-    // The hero units in the server's order, each loaded from its record.
+    // Empties the hero list; each training slot is made when missing and
+    // cleared.
+    void Clear();
+    // The hero units in the server's order, each loaded from its record;
+    // then each training slot the snapshot fills becomes a fresh stake.
     void SetServerData(const SHeroDataInfo* data);
+    // Whether a training slot holds that hero unit; never for ids below 1.
+    bool IsWsHero(int64_t lHeroOnlyID) const;
     bool WriteBlockData(StreamWrapper& stream) override {
         (void)stream;
         return true;
@@ -97,6 +103,8 @@ public:
 
     // The hero units of the role; the hero roster indexes them.
     std::vector<std::shared_ptr<CHero>> m_lstHero;
+    // The wooden-stake training slots; empty places until Clear fills them.
+    std::array<std::shared_ptr<CWSInfo>, 5> m_vWsInfo{};
 };
 
 }  // namespace tolvane

@@ -165,6 +165,8 @@ public:
 class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
 public:
     bool enabled = true;
+    // The agent's move speed in units a second (the engine's default).
+    float speed = 3.5f;
     // Where the agent was last put directly, and how often.
     Vector3 warpedTo;
     int32_t warpCount = 0;

@@ -23,6 +23,7 @@ class BaseDataInfo;
 class BuildColliderCtrl;
 class CharInfo;
 class CHero;
+class CHeroExperience;
 class CMapInfo;
 class CGMailData;
 class CRewardTaskInfo;
@@ -120,8 +121,8 @@ public:
     virtual void Clean() { m_bCleaned = true; }
     bool IsCleaned() const { return m_bCleaned; }
 
-    bool IsInTHouseMap() const { return m_bInTHouseMap; }
-    void SetInTHouseMap(bool bIn) { m_bInTHouseMap = bIn; }
+    // The current map is the treasure-house map.
+    bool IsInTHouseMap() const;
     platform::Vector3 GetPosition() const { return GetPos(); }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
     bool IsVisible() const { return m_bVisible; }
@@ -543,7 +544,14 @@ public:
     // Asks for the box shop of an NPC when it has one and the shop is
     // missing; creates the creatures of an area point.
     virtual void AddBoxShop(int32_t nNpcID) { (void)nNpcID; }
-    virtual void CreateAreaBiology(const CMapPointPair* pPair) { (void)pPair; }
+    // Makes the area holder "AreaCollider" under the current scene's model
+    // when the point's area is not there yet; the area itself is made by
+    // CreateAreaCollider, which makes nothing for the main role.
+    virtual void CreateAreaBiology(const CMapPointPair* pPair);
+    virtual void CreateAreaCollider(platform::GameObject* holder, const CMapPointPair* pPair) {
+        (void)holder;
+        (void)pPair;
+    }
 
     int32_t m_nEnvGeniusViewRange = 0;
     std::weak_ptr<platform::GameObject> m_pEnvModel;
@@ -622,7 +630,6 @@ private:
     int32_t m_nExploredClears = 0;
     std::shared_ptr<CHero> m_pMainHero;
 
-    bool m_bInTHouseMap = false;
     bool m_bVisible = true;
     bool m_bCleaned = false;
 
@@ -887,6 +894,75 @@ public:
 
 private:
     CTreasureHouseData m_pTreasureHouseData;
+
+public:
+    // ---- movement gates and the encounter meter (CMainRoleMove.cpp) ----
+
+    using CPlayer::CheckMove;
+    // True when the move must stop now: always outside the walkable game
+    // states; in them only on reaching a new whole-unit square while a
+    // hold applies or every hero unit is down. A collider stop is a one-shot
+    // request and is forgotten once it has stopped the role.
+    bool CheckMove(StateID fromstateid, float fDTime) override;
+    // Adds a distance walked; every 4 units the encounter meter takes one
+    // step (the excess is dropped), and past the configured rate each step
+    // rolls for an encounter.
+    void BalanceConsume(float fDistance);
+    // Whether the current map still allows an encounter.
+    bool IsHaveBoomCount() const;
+    float TotalDistance() const { return m_fTotalDistance; }
+
+    // ---- view radius and role lights (CMainRoleView.cpp) ----
+
+    // The role's model has loaded: the fog follows it, its hero lights are
+    // found and lit, its agent takes the role's speed; then the view.
+    void OnEntityLoaded() override;
+    // The view radius that fits the current map: an explore map's own view
+    // when it defines one, nothing on a fight map, else the attribute.
+    void RefeashView();
+    // Sizes the fog mask (radius / 8 across) and the view light (range).
+    void UpdateView(float fCurView);
+    void ShowMainRoleLight(bool bShow);
+    // The role's light objects, found on its model.
+    std::weak_ptr<platform::GameObject> HeroLightGo;
+    std::weak_ptr<platform::GameObject> HeroExploreLightGo;
+    std::weak_ptr<platform::GameObject> m_objRoleLight;
+
+    // ---- flying, stations and map-point placing (CMainRoleFly.cpp) ----
+
+    // Jumps the role to a point of the current map and stores it for the
+    // next login; nothing without a navigation agent.
+    void FlyToMap(float x, float y, float z);
+    // The current scene's block; empty without a scene.
+    std::string GetCurBlockName() const;
+    void SetNeedReResetPos(int32_t nMapID) {
+        m_bNeedReResetPointPos = true;
+        m_nNeedReResetMapID = nMapID;
+    }
+    void ClearNeedReResetPos() {
+        m_bNeedReResetPointPos = false;
+        m_nNeedReResetMapID = 0;
+    }
+    // True for the flagged map, and wherever the role stands at the origin
+    // (a role that was never placed).
+    bool IsNeedReResetPos(int32_t nMapID) const;
+    // The cart NPC shows only in the first main city, with its switch on.
+    bool IsCanShowCartNpc() const;
+    // The table id of the hero data's main hero; 0 when it is already known
+    // or there is none.
+    int32_t GetMainHeroID() const;
+    bool m_bNeedReResetPointPos = false;
+    int32_t m_nNeedReResetMapID = 0;
+
+    // ---- stakes and waiting experience events (CMainRoleTasks.cpp) ----
+
+    // Whether the hero unit trains at a wooden stake; never for ids below 1.
+    bool IsWsWoodHero(int64_t lHeroOnlyID) const;
+    bool IsWaitSynExpEvent(int64_t lHeroOnlyID, int32_t nIndex) const;
+    // Keeps the first event filed under an index.
+    void InsertWaitSynExpEvent(int64_t lHeroOnlyID, const std::shared_ptr<CHeroExperience>& pInfo);
+    void DeleteWaiteSynExpEvent(int64_t lHeroOnlyID, int32_t nIndex);
+    void DeleteWaiteSynExpEvent(int64_t lHeroOnlyID);
 };
 
 }  // namespace tolvane

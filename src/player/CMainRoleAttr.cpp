@@ -62,8 +62,9 @@ void CMainRole::SetCharAttr(enumCharAttr eType, int64_t value_lVal) {
     BaseDataInfo* base = GetBaseInfo();
     if (!base) return;
     if (eType != eCharAttr_Money && eType != eCharAttr_Sliver) {
-        // A stored view radius is applied by the role's lights, which read it.
         base->m_cCharAttr.SetCharAttr(eType, value_lVal);
+        // The fog mask and the view light follow a new view radius at once.
+        if (eType == eCharAttr_View) RefeashView();
         return;
     }
     const int32_t nBefore = GetSliver();

@@ -14,8 +14,6 @@
 
 namespace tolvane {
 
-int32_t CMainRole::GetMonthCardCount() const { return VPRcLogic::GetInstance().m_nRunningMonthCards; }
-
 int32_t CMainRole::GetCurVipAddSpeed() const {
     // Cart and tournament fights run at one fixed speed for every player.
     if (CartData::IsCartFight() || TournData::IsTournFight()) return 3;

@@ -127,6 +127,17 @@ int32_t CMainRole::GetCardDays(int32_t nID) const {
     return lEnd <= 0 ? 0 : DaysLeftUntil(lEnd);
 }
 
+int32_t CMainRole::GetMonthCardCount() const {
+    const CDiamondTable* table = CDiamondTable::Instance();
+    if (!table) return 0;
+    int32_t nCount = 0;
+    for (int32_t i = 1; i <= table->GetCardCount(); ++i) {
+        const CDiamondPair* card = table->GetCardPair(i);
+        if (card && IsInMonthCardTime(card->m_nCradTimeID)) ++nCount;
+    }
+    return nCount;
+}
+
 int32_t CMainRole::GetMonthCardWuLiangCount() const {
     const CDiamondTable* table = CDiamondTable::Instance();
     if (!table) return 0;

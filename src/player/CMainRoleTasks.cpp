@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "character/BaseDataInfo.h"
+#include "character/CHeroExperience.h"
 #include "character/CharInfo.h"
 #include "character/CharRecords.h"
+#include "character/ItemDataInfo.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
@@ -46,6 +49,8 @@ void CMainRole::AddTaskMonster(const std::vector<CTaskMonsterElement>& lst, int3
         monster->m_nStationID = element.m_nStationID;
         master->AddTaskMonster(nMapID, std::move(monster));
     }
+    // The monsters of the role's own station appear at once.
+    hub.CreateTaskMonster(GetCurStationID());
 }
 
 // ---- task pool ----
@@ -137,6 +142,11 @@ void CMainRole::AddWuLiangBuff(int32_t nMapID, int32_t nBuffID) {
 
 // ---- treasure house ----
 
+bool CMainRole::IsInTHouseMap() const {
+    const int32_t nMapID = GameLogicManager::GetInstance().CurMapID();
+    return nMapID > 0 && nMapID == CommonXML::Instance().GetTHouseMapID();
+}
+
 int32_t CMainRole::GetBoxCount(int32_t nIndex) const {
     const std::vector<int32_t>& counts = m_pTreasureHouseData.vBoxCount;
     if (nIndex < 0 || nIndex >= kBoxKinds || nIndex >= static_cast<int32_t>(counts.size())) return 0;
@@ -164,6 +174,45 @@ int32_t CMainRole::GetCurPaTaLayer() const {
 
 int32_t CMainRole::GetCurPaTaGiftLayer() const {
     return GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nPaTaGiftTaskID, eQT_quest);
+}
+
+// ---- wooden stakes ----
+
+bool CMainRole::IsWsWoodHero(int64_t lHeroOnlyID) const {
+    if (lHeroOnlyID <= 0) return false;
+    const HeroDataInfo* heroes = m_charinfo->m_heroinfo;
+    return heroes && heroes->IsWsHero(lHeroOnlyID);
+}
+
+// ---- experience events waiting for the server ----
+
+bool CMainRole::IsWaitSynExpEvent(int64_t lHeroOnlyID, int32_t nIndex) const {
+    const BaseDataInfo* base = GetBaseInfo();
+    const auto* events = base ? base->m_dicExpEventWaitSyn.Find(lHeroOnlyID) : nullptr;
+    return events && events->ContainsKey(nIndex);
+}
+
+void CMainRole::InsertWaitSynExpEvent(int64_t lHeroOnlyID, const std::shared_ptr<CHeroExperience>& pInfo) {
+    BaseDataInfo* base = GetBaseInfo();
+    if (!base || !pInfo) return;
+    auto* events = base->m_dicExpEventWaitSyn.Find(lHeroOnlyID);
+    if (!events) {
+        base->m_dicExpEventWaitSyn.Add(lHeroOnlyID, {});
+        events = base->m_dicExpEventWaitSyn.Find(lHeroOnlyID);
+    }
+    if (!events->ContainsKey(pInfo->m_nIndex)) events->Add(pInfo->m_nIndex, pInfo);
+}
+
+void CMainRole::DeleteWaiteSynExpEvent(int64_t lHeroOnlyID, int32_t nIndex) {
+    BaseDataInfo* base = GetBaseInfo();
+    auto* events = base ? base->m_dicExpEventWaitSyn.Find(lHeroOnlyID) : nullptr;
+    if (!events) return;
+    events->Remove(nIndex);
+    if (events->Count() == 0) base->m_dicExpEventWaitSyn.Remove(lHeroOnlyID);
+}
+
+void CMainRole::DeleteWaiteSynExpEvent(int64_t lHeroOnlyID) {
+    if (BaseDataInfo* base = GetBaseInfo()) base->m_dicExpEventWaitSyn.Remove(lHeroOnlyID);
 }
 
 // ---- prayer ----

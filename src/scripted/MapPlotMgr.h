@@ -22,6 +22,11 @@ public:
         uint64_t uNpcID = 0;
     };
 
+    // Drops the map plots.
+    void Clear() {
+        m_bIn = false;
+        m_bDuBo = false;
+    }
     // Records the plot fight's result and leaves the plot.
     void FightWin(bool bWin) {
         m_bFightWin = bWin;
@@ -47,6 +52,10 @@ public:
 
     // A map plot is running.
     bool m_bMapPlot = false;
+    // The main role stands in a map plot.
+    bool m_bIn = false;
+    // The gambling plot is running.
+    bool m_bDuBo = false;
     // The result of the last plot fight; none before one ended.
     std::optional<bool> m_bFightWin;
     int32_t m_nDoneQiYu = 0;

@@ -38,7 +38,8 @@ protected:
     // The reward pairs of a gift in their order.
     static std::vector<std::pair<int32_t, int32_t>> Rewards(const CLevelGiftInfo& gift) {
         std::vector<std::pair<int32_t, int32_t>> list;
-        for (const auto& [id, count] : gift.m_dicRewardItem) list.emplace_back(id, count);
+        if (const auto* items = gift.GetRewardItems())
+            for (const auto& [id, count] : *items) list.emplace_back(id, count);
         return list;
     }
 };
@@ -228,6 +229,34 @@ TEST_F(QuestGiftRecordTest, DiamondPackAddsItsDiamondsAsItemTwo) {
     wire.strRewardItem = "1001*1";
     gift.SetServerData(&wire);
     EXPECT_EQ(Rewards(gift), (std::vector<std::pair<int32_t, int32_t>>{{1001, 1}}));
+}
+
+TEST_F(QuestGiftRecordTest, AGiftHasNoRewardsUntilFirstFilled) {
+    CLevelGiftInfo gift;
+    EXPECT_EQ(gift.GetRewardItems(), nullptr);
+    gift.Clear();
+    EXPECT_EQ(gift.GetRewardItems(), nullptr) << "clearing makes no rewards";
+
+    S_LevelGiftInfo wire;
+    gift.SetServerData(&wire);
+    ASSERT_NE(gift.GetRewardItems(), nullptr) << "filled with an empty offer: rewards, none of them";
+    EXPECT_EQ(gift.GetRewardItems()->Count(), 0);
+
+    CLevelGiftInfo diamonds;
+    diamonds.AddDiamondInfo(30);
+    ASSERT_NE(diamonds.GetRewardItems(), nullptr);
+    EXPECT_EQ(Rewards(diamonds), (std::vector<std::pair<int32_t, int32_t>>{{2, 30}}));
+
+    CLevelGiftInfo copy;
+    const CLevelGiftInfo blank;
+    copy.SetLocalData(&blank);
+    ASSERT_NE(copy.GetRewardItems(), nullptr);
+    copy.SetLocalData(&diamonds);
+    EXPECT_EQ(Rewards(copy), Rewards(diamonds));
+    diamonds.Clear();
+    ASSERT_NE(diamonds.GetRewardItems(), nullptr);
+    EXPECT_EQ(diamonds.GetRewardItems()->Count(), 0);
+    EXPECT_EQ(Rewards(copy), (std::vector<std::pair<int32_t, int32_t>>{{2, 30}})) << "copied, not shared";
 }
 
 TEST_F(QuestGiftRecordTest, MailCopySharesItsRewardEntries) {

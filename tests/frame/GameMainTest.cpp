@@ -13,6 +13,7 @@
 #include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
+#include "settings/CommonXML.h"
 #include "scene/SceneManager.h"
 #include "ui/LoadingMapLogic.h"
 #include "ui/UILayout.h"
@@ -125,7 +126,9 @@ TEST_F(GameMainTest, TheLoadingStepPicksTheNextStateFromTheMapShowType) {
         TearDown();
         SetUp();
         GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-        GameMain::m_GameMainPlayer->SetInTHouseMap(c.inTreasureHouse);
+        // The treasure-house map is map 77 of the settings.
+        CommonXML::Instance().m_sTHouseCfg.nMapID = 77;
+        Hub().m_nCurMapID = c.inTreasureHouse ? 77 : 5;
         Hub().m_eMapShowType = c.show;  // no window table: the stored show type is used
         Main().SwitchGameState(eGameState::eLoading);
         LoadEmptyScene();

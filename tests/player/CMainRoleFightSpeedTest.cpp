@@ -29,7 +29,7 @@ protected:
         CommonXML::Instance().m_nSpeedQuestID = kSpeedQuest;
         CommonXML::Instance().m_nVIPAddFightSpeed = 5;
         // The month cards count only with the recharge-pack table loaded.
-        Registered<CDiamondTable>(test::TableText(CDiamondTable::eDia_ShowQuality + 1));
+        LoadCardRows();
         test::TableText buffs(CAltarBuffTable::eAlt_Quality + 1);
         buffs.Row({{CAltarBuffTable::eAlt_ID, "801"},
                    {CAltarBuffTable::eAlt_ClassIndex, "8"},
@@ -40,7 +40,7 @@ protected:
         MessageTipsLogic::Instance().Clear();
     }
     int32_t& Counter() { return role->GetCharInfo().m_otherinfo->m_Data_Quest[kSpeedQuest]; }
-    static void Cards(int32_t n) { VPRcLogic::GetInstance().m_nRunningMonthCards = n; }
+    void Cards(int32_t n) { RunMonthCards(n); }
     // The counter the last set-quest request asked for; -1 for none.
     static int64_t Asked() {
         const auto& sent = LogicCommonNet::Instance().m_lstSetQuest;

@@ -159,10 +159,8 @@ TEST_F(CMainRoleTest, EnteringTakesTheMonthCardFightSpeed) {
         SCOPED_TRACE(c.nCards);
         TearDown();
         SetUp();
-        if (c.bTable) {
-            ASSERT_NE(CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Diamond), nullptr);
-        }
-        VPRcLogic::GetInstance().m_nRunningMonthCards = c.nCards;
+        if (c.bTable) LoadCardRows();
+        RunMonthCards(c.nCards);
         role->CheckEnterWorld(true);
         EXPECT_EQ(role->VIPAddFightSpeed(), c.nSpeed);
     }

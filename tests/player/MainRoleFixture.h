@@ -12,12 +12,15 @@
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
+#include "character/OtherDataInfo.h"
 #include "core/DataBlockFactoryManager.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CMainRole.h"
+#include "player/CServerTime.h"
 #include "player/MainRoleTexts.h"
 #include "settings/CommonXML.h"
+#include "tables/CDiamondTable.h"
 #include "tables/CWorldMapCfgTable.h"
 
 namespace tolvane::test {
@@ -71,6 +74,27 @@ protected:
             text.Row(cells);
         }
         Registered<CWorldMapCfgTable>(text);
+    }
+
+    // Three month-card rows in the recharge-pack table, card keys 1 to 3.
+    void LoadCardRows() {
+        TableText text(CDiamondTable::eDia_ShowQuality + 1);
+        for (int32_t i = 1; i <= 3; ++i)
+            text.Row({{CDiamondTable::eDia_ID, std::to_string(100 + i)},
+                      {CDiamondTable::eDia_RMB, "30"},
+                      {CDiamondTable::eDia_RMBES, "5"},
+                      {CDiamondTable::eDia_TimesCard, "30"},
+                      {CDiamondTable::eDia_CradTimeID, std::to_string(i)}});
+        Registered<CDiamondTable>(text);
+    }
+    // The first n of the three cards run (their end times lie a day ahead),
+    // the others have ended; the server clock starts when it has not.
+    void RunMonthCards(int32_t n) {
+        if (!CServerTime::Instance().IsInitedTime()) CServerTime::Instance().SetServerTime("Wed Jun 30 21:49:08 1993");
+        const int64_t now = CServerTime::Instance().GetNowTime();
+        for (int32_t i = 1; i <= 3; ++i)
+            role->GetCharInfo().m_otherinfo->m_Data_Time[static_cast<std::size_t>(i + 9)] =
+                i <= n ? now + 86'400 : now - 1;
     }
 
     BaseDataInfo& Base() { return *role->GetBaseInfo(); }

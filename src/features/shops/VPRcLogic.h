@@ -13,11 +13,9 @@ struct CFundPair;
 // give.
 class VPRcLogic : public StaticInstance<VPRcLogic> {
 public:
-    // The month cards running now; the card records of the main role keep it.
-    int32_t m_nRunningMonthCards = 0;
-
-    // 0 while the recharge-pack table is not loaded or no card runs; one
-    // configured step with one card, two steps with two or more.
+    // 0 while the recharge-pack table is not loaded or no month card of the
+    // main role runs; one configured step with one card, two steps with two
+    // or more.
     int32_t GetByFightSpeed() const;
 
     // The diamond packs bought that carry a VIP level; the recharge records
