@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(TableText(49)
                         .Row({{0, "1001"}, {1, "草药"}, {4, "Material"}, {17, "10"}})
                         .Row({{0, "2001"}, {1, "长剑"}, {4, "Equip"}, {9, "Weapon"}, {17, "100"}})
-                        .Row({{0, "6001"}, {1, "拳谱"}, {4, "JiNeng"}})
+                        .Row({{0, "6001"}, {1, "拳谱"}, {4, "Skill"}})
                         .LoadInto(*table));
         LoadStrings({{eRoleText::PackIsFull, "背包已满"}, {eRoleText::Missing, "缺少"}});
         UIUpdate::Instance().m_bNeedUpdateUI = false;
@@ -151,7 +151,9 @@ TEST_F(CMainRoleBagTipsTest, ASkillItemBeforeTheFirstSkillStartsTheMainScreenGui
         Bag().Clear();
         role->AddServerItem(c.record, ePackType::eType_Pack, false);
         EXPECT_EQ(GuideData::GetInstance().CheckedGuides().size(), c.nChecks) << c.why;
-        if (c.nChecks) EXPECT_EQ(GuideData::GetInstance().CheckedGuides()[0], 1) << c.why;
+        if (c.nChecks && !GuideData::GetInstance().CheckedGuides().empty()) {
+            EXPECT_EQ(GuideData::GetInstance().CheckedGuides()[0], 1) << c.why;
+        }
     }
     GuideData::ResetInstance();
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
