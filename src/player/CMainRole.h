@@ -445,8 +445,11 @@ public:
     CPack* GetBagByType(ePackType pPackType);
     // False for the currency items, which live in the character attributes.
     bool CanAddToBag(uint16_t ustItemID, int32_t ustItemCnt) const;
-    // The role's item block: the restore slots (and the search slots).
-    ItemDataInfo* GetItemInfo() { return m_pItemInfo.get(); }
+    // The item block of the character data, which the snapshot fills: the
+    // restore and search slots, the player-made skills, the trick and fate
+    // bags. The role's own block stands in only while the character data has
+    // no item block.
+    ItemDataInfo* GetItemInfo();
 
     // ---- currencies: the items held in the character attributes ----
 

@@ -33,13 +33,6 @@ constexpr int32_t kExQuality = 6;  // equipment of this quality has the higher s
 
 bool InFight() { return GameMain::GetInstance().GetGameState() == eGameState::eFight; }
 
-// The item block the snapshot fills; the role's own block stands in while
-// the character data has none.
-ItemDataInfo& BagBlock(CMainRole& role) {
-    ItemDataInfo* block = role.GetCharInfo().m_iteminfo;
-    return block ? *block : *role.GetItemInfo();
-}
-
 void CheckSkillItemGuide(int32_t nItemID) {
     // The first skill item before the main hero knows any skill starts the
     // main screen's guide to learning it.
@@ -54,6 +47,11 @@ void CheckSkillItemGuide(int32_t nItemID) {
 }
 
 }  // namespace
+
+ItemDataInfo* CMainRole::GetItemInfo() {
+    ItemDataInfo* block = m_charinfo->m_iteminfo;
+    return block ? block : m_pItemInfo.get();
+}
 
 CPack* CMainRole::GetBagByType(ePackType pPackType) {
     switch (pPackType) {
@@ -131,16 +129,16 @@ void CMainRole::ClearSpoilPack_Server(const std::vector<int64_t>* nDelItemOnlyID
     ClearSpoilPack(true);
 }
 
-void CMainRole::AddRestoreItem(int32_t nItemID, int32_t nIndex) { m_pItemInfo->AddRestoreItem(nItemID, nIndex); }
-void CMainRole::RemoveRestoreItemByID(int32_t nItemID) { m_pItemInfo->RemoveRestoreItemByID(nItemID); }
-void CMainRole::RemoveRestoreItemByIndex(int32_t nIndex) { m_pItemInfo->RemoveRestoreItemByIndex(nIndex); }
-int32_t CMainRole::GetCanAddRestoreItemIndex() { return m_pItemInfo->GetCanAddRestoreItemIndex(); }
-int32_t CMainRole::GetRestoreItemID(int32_t nIndex) { return m_pItemInfo->GetRestoreItem(nIndex); }
-bool CMainRole::IsRestoreItem(int32_t nItemID) { return m_pItemInfo->IsRestoreItem(nItemID); }
-int32_t CMainRole::GetRestoreIndex(int32_t nItemID) { return m_pItemInfo->GetRestoreIndex(nItemID); }
+void CMainRole::AddRestoreItem(int32_t nItemID, int32_t nIndex) { GetItemInfo()->AddRestoreItem(nItemID, nIndex); }
+void CMainRole::RemoveRestoreItemByID(int32_t nItemID) { GetItemInfo()->RemoveRestoreItemByID(nItemID); }
+void CMainRole::RemoveRestoreItemByIndex(int32_t nIndex) { GetItemInfo()->RemoveRestoreItemByIndex(nIndex); }
+int32_t CMainRole::GetCanAddRestoreItemIndex() { return GetItemInfo()->GetCanAddRestoreItemIndex(); }
+int32_t CMainRole::GetRestoreItemID(int32_t nIndex) { return GetItemInfo()->GetRestoreItem(nIndex); }
+bool CMainRole::IsRestoreItem(int32_t nItemID) { return GetItemInfo()->IsRestoreItem(nItemID); }
+int32_t CMainRole::GetRestoreIndex(int32_t nItemID) { return GetItemInfo()->GetRestoreIndex(nItemID); }
 
 CPack::ItemPtr CMainRole::GetRestoreItem(int32_t nIndex) {
-    return m_cItemBag->GetItemByItemID(m_pItemInfo->GetRestoreItem(nIndex));
+    return m_cItemBag->GetItemByItemID(GetItemInfo()->GetRestoreItem(nIndex));
 }
 
 // ---- equipment -----------------------------------------------------------------
@@ -178,8 +176,8 @@ void CMainRole::SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel) 
 
 // ---- the trick bag and the fate bag ------------------------------------------------
 
-CSkillSecretPack* CMainRole::GetTrickBag() { return &BagBlock(*this).m_cSkillSecretBag; }
-CFatePack* CMainRole::GetFateBag() { return &BagBlock(*this).m_cFateBag; }
+CSkillSecretPack* CMainRole::GetTrickBag() { return &GetItemInfo()->m_cSkillSecretBag; }
+CFatePack* CMainRole::GetFateBag() { return &GetItemInfo()->m_cFateBag; }
 
 std::shared_ptr<CSkillSecret> CMainRole::GetTrickByID(int32_t nTrickID) {
     return GetTrickBag()->GetSkillSecretByID(nTrickID);

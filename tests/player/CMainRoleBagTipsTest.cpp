@@ -7,13 +7,18 @@
 
 #include "MainRoleFixture.h"
 #include "battle/DoneBattleLogic.h"
+#include "character/ItemDataInfo.h"
 #include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
+#include "messages/CustomSkillRecords.h"
 #include "messages/ItemRecords.h"
+#include "messages/SnapshotRecords.h"
 #include "messages/enumPartId.h"
 #include "player/CHero.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "scripted/MapPlotMgr.h"
+#include "tables/CSkillTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
@@ -36,6 +41,7 @@ protected:
                         .Row({{0, "1001"}, {1, "草药"}, {4, "Material"}, {17, "10"}})
                         .Row({{0, "2001"}, {1, "长剑"}, {4, "Equip"}, {9, "Weapon"}, {17, "100"}})
                         .Row({{0, "6001"}, {1, "拳谱"}, {4, "Skill"}})
+                        .Row({{0, "5000"}, {1, "自创武学"}, {4, "ZCWuXue"}})
                         .LoadInto(*table));
         LoadStrings({{eRoleText::PackIsFull, "背包已满"}, {eRoleText::Missing, "缺少"}});
         UIUpdate::Instance().m_bNeedUpdateUI = false;
@@ -176,6 +182,50 @@ TEST_F(CMainRoleBagTipsTest, OnlyTheGamblingPlotTellsOfARemoval) {
     UIUpdate::Instance().m_bNeedUpdateUI = false;
     role->RemoveItem(kOre, 5, ePackType::eType_Pack, true);
     EXPECT_FALSE(UIUpdate::Instance().m_bNeedUpdateUI) << "nothing removed, nothing told";
+}
+
+TEST_F(CMainRoleBagTipsTest, APlayerMadeManualPassesByItsOwnSkill) {
+    const int32_t waiGong = eSkill_Type::eType_WaiGong;
+    const int32_t xinFa = eSkill_Type::eType_XinFa;
+    const int32_t daoFa = eSkill_ChildType::eChildType_DaoFa;
+    const int32_t jianFa = eSkill_ChildType::eChildType_JianFa;
+    struct Manual {
+        int64_t lOnlyID;
+        int32_t nSkillType;
+        int32_t nChildType;
+    };
+    for (const Manual& m : {Manual{7001, waiGong, daoFa}, Manual{7002, waiGong, jianFa}, Manual{7003, xinFa, jianFa}}) {
+        S_CustomSkill wire;
+        wire.lOnlyID = m.lOnlyID;
+        wire.nSkillType = m.nSkillType;
+        wire.nChildType = m.nChildType;
+        role->GetItemInfo()->AddCustomSkill(&wire);
+        ASSERT_EQ(Bag().PushItem(Item(5000, 1, 1, m.lOnlyID)), ePR_Done);
+    }
+    // A manual whose skill the manager does not know passes nothing.
+    ASSERT_EQ(Bag().PushItem(Item(5000, 1, 1, 7004)), ePR_Done);
+    GameCustomSkillMgr::Instance().InitCustomSkill();
+
+    const auto onlyIDs = [](const std::optional<CPack::ItemList>& list) {
+        std::vector<int64_t> ids;
+        if (list)
+            for (const auto& item : *list) ids.push_back(item->nOnlyInt());
+        return ids;
+    };
+    EXPECT_EQ(onlyIDs(Bag().getSkillListByType(waiGong, daoFa)), (std::vector<int64_t>{7001}));
+    EXPECT_EQ(onlyIDs(Bag().getSkillListByType(waiGong, jianFa)), (std::vector<int64_t>{7002}));
+    EXPECT_EQ(onlyIDs(Bag().getSkillListByType(xinFa, 0)), (std::vector<int64_t>{7003}))
+        << "child type for outer arts only";
+}
+
+TEST_F(CMainRoleBagTipsTest, TheSnapshotsItemBlockIsTheRolesOwn) {
+    ASSERT_NE(role->GetCharInfo().m_iteminfo, nullptr);
+    EXPECT_EQ(role->GetItemInfo(), role->GetCharInfo().m_iteminfo);
+    SItemDataInfo wire;
+    wire.lstTakeRestoreItem = {kPill, 0};
+    role->GetCharInfo().m_iteminfo->SetServerData(&wire);
+    EXPECT_EQ(role->GetRestoreItemID(0), kPill);
+    EXPECT_EQ(role->GetRestoreIndex(kPill), 0);
 }
 
 }  // namespace
