@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "attributes/CCharAttr.h"
-#include "character/CTreasureHouseData.h"
 #include "character/BagRecords.h"
+#include "character/CTreasureHouseData.h"
 #include "character/NpcShopRecords.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
