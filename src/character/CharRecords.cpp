@@ -204,34 +204,6 @@ void CTuJianInfo::InitData(const CTuJianInfo* other) {
     for (const auto& [id, value] : other->m_dicActive) m_dicActive.Set(id, value);
 }
 
-int32_t CNpcShopDataInfo::GetItemCount(int32_t nItemID) const {
-    const auto* found = dicItemData.Find(nItemID);
-    return found ? static_cast<int32_t>(found->GetData()) : 0;
-}
-
-void CNpcShopDataInfo::AddItemCount(int32_t nItemID, int32_t nCount) {
-    SetItemCount(nItemID,
-                 static_cast<int32_t>(static_cast<uint32_t>(GetItemCount(nItemID)) + static_cast<uint32_t>(nCount)));
-}
-
-void CNpcShopDataInfo::SetItemCount(int32_t nItemID, int32_t nCount) {
-    SAttrData value;
-    value.SetData(nCount);
-    dicItemData.Set(nItemID, value);
-}
-
-void CNpcShopDataInfo::Clear() {
-    nNpcID.SetData(0);
-    dicItemData.Clear();
-}
-
-void CNpcShopDataInfo::SetServerData(const S_NpcShopDataInfo* data) {
-    if (!data) return;
-    SetNpcID(data->nNpcID);
-    dicItemData.Clear();
-    for (const auto& [item, count] : data->dicItemData) SetItemCount(item, count);
-}
-
 void CGMailData::Clear() { *this = CGMailData(); }
 
 void CGMailData::SetServerData(const S_GMailData* data) {

@@ -8,6 +8,7 @@
 
 #include "attributes/SAttrData.h"
 #include "character/CHeroExperience.h"
+#include "character/NpcShopRecords.h"
 #include "core/DictionaryView.h"
 #include "core/StreamWrapper.h"
 #include "messages/MailRecords.h"
@@ -173,25 +174,6 @@ public:
     int32_t m_eType = eType_Max;
     std::shared_ptr<SAttrData> m_nCurDoneCnt = std::make_shared<SAttrData>();
     DictionaryView<int32_t, int32_t> m_dicActive;
-};
-
-// The item counts of one NPC or box shop.
-class CNpcShopDataInfo {
-public:
-    int32_t GetNpcID() const { return static_cast<int32_t>(nNpcID.GetData()); }
-    void SetNpcID(int32_t n) { nNpcID.SetData(n); }
-    // The item's count, 0 when absent.
-    int32_t GetItemCount(int32_t nItemID) const;
-    // Adds to the item's count, making the entry.
-    void AddItemCount(int32_t nItemID, int32_t nCount);
-    // Sets the item's count, making the entry.
-    void SetItemCount(int32_t nItemID, int32_t nCount);
-
-    void Clear();
-    void SetServerData(const S_NpcShopDataInfo* data);
-
-    SAttrData nNpcID;
-    DictionaryView<int32_t, SAttrData> dicItemData;
 };
 
 // One system mail with the items attached to it.

@@ -83,31 +83,6 @@ public:
     SAttrData strExp;
 };
 
-// The fate bag: fates by only-id. It reports free places against 200 but
-// does not itself refuse a fate when they are used up.
-class CFatePack {
-public:
-    static constexpr int32_t kPlaces = 200;
-
-    // Stores a valid fate (fate id and only-id above 0) the bag does not hold
-    // yet; false otherwise.
-    bool AddFate(std::shared_ptr<CFate> pFate) {
-        if (!pFate || pFate->IsNull() || m_dicPackItem.ContainsKey(pFate->m_nOnlyInt)) return false;
-        const int64_t key = pFate->m_nOnlyInt;
-        m_dicPackItem.Set(key, std::move(pFate));
-        return true;
-    }
-    bool RemoveFate(int64_t lOnlyID) { return m_dicPackItem.Remove(lOnlyID); }
-    std::shared_ptr<CFate> GetFate(int64_t lOnlyID) const {
-        const auto* hit = m_dicPackItem.Find(lOnlyID);
-        return hit ? *hit : nullptr;
-    }
-    int32_t GetNullCount() const { return kPlaces - m_dicPackItem.Count(); }
-    void Clear() { m_dicPackItem.Clear(); }
-
-    DictionaryView<int64_t, std::shared_ptr<CFate>> m_dicPackItem;
-};
-
 // One trick of a player-made skill.
 class CCustomTrick {
 public:

@@ -70,6 +70,9 @@ int64_t ItemDataInfo::GetSearchOnlyID(int32_t nIndex) const {
 void ItemDataInfo::Clear() {
     m_lstTakeRestoreItem.fill(0);
     m_lstSearchItem.fill(0);
+    m_mapCustomSkill->Clear();
+    m_cSkillSecretBag.Clear();
+    m_cFateBag.Clear();
 }
 
 void ItemDataInfo::SetServerData(const SItemDataInfo* data) {
@@ -80,6 +83,8 @@ void ItemDataInfo::SetServerData(const SItemDataInfo* data) {
                 m_lstSearchItem.begin());
     m_mapCustomSkill->Clear();
     for (const auto& [id, skill] : data->mapCustomSkill) AddCustomSkill(&skill);
+    m_cSkillSecretBag.SetServerData(&data->cSkillSecretBag);
+    m_cFateBag.SetServerData(&data->cFateBag);
 }
 
 void ItemDataInfo::AddCustomSkill(const S_CustomSkill* data) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "character/BagRecords.h"
 #include "character/CCustomSkillInfo.h"
 #include "core/DataBlock.h"
 #include "messages/SnapshotRecords.h"
@@ -68,6 +69,10 @@ public:
     void AddCustomSkill(const S_CustomSkill* data);
     // Never null: the custom-skill manager shares this very map.
     std::shared_ptr<CustomSkillMap> m_mapCustomSkill = std::make_shared<CustomSkillMap>();
+
+    // ---- the skill-secret (trick) bag and the fate bag ----
+    CSkillSecretPack m_cSkillSecretBag;
+    CFatePack m_cFateBag;
 };
 
 // The hero block of the character data: the hero units and the wooden-stake

@@ -31,7 +31,7 @@ CNpcShopDataInfo& OtherDataInfo::NpcShop(int32_t nNpcID) {
 }
 
 bool OtherDataInfo::AddNpcShopCount(int32_t nNpcID, int32_t nItemID, int32_t nCount) {
-    NpcShop(nNpcID).AddItemCount(nItemID, nCount);
+    NpcShop(nNpcID).AddItem(nItemID, nCount);
     return true;
 }
 
@@ -44,7 +44,7 @@ bool OtherDataInfo::AddBoxShop(int32_t nNpcID, const std::vector<SBoxShopItem>& 
     if (m_dicBoxShop.ContainsKey(nNpcID)) return true;
     auto made = std::make_shared<CNpcShopDataInfo>();
     made->SetNpcID(nNpcID);
-    for (const SBoxShopItem& item : lstItems) made->AddItemCount(item.m_nItemID, item.m_nCount);
+    for (const SBoxShopItem& item : lstItems) made->AddItem(item.m_nItemID, item.m_nCount);
     m_dicBoxShop.Add(nNpcID, made);
     return true;
 }

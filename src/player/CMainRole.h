@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "attributes/CCharAttr.h"
+#include "character/BagRecords.h"
 #include "character/CTreasureHouseData.h"
-#include "character/HeroRecords.h"
+#include "character/NpcShopRecords.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
 #include "platform/GameObject.h"
@@ -16,6 +18,7 @@
 #include "player/CMainRoleStatus.h"
 #include "player/CPack.h"
 #include "player/MainRoleTexts.h"
+#include "tables/NpcRecords.h"
 
 namespace tolvane {
 
@@ -443,8 +446,11 @@ public:
     CPack* GetBagByType(ePackType pPackType);
     // False for the currency items, which live in the character attributes.
     bool CanAddToBag(uint16_t ustItemID, int32_t ustItemCnt) const;
-    // The role's item block: the restore slots (and the search slots).
-    ItemDataInfo* GetItemInfo() { return m_pItemInfo.get(); }
+    // The item block of the character data, which the snapshot fills: the
+    // restore and search slots, the player-made skills, the trick and fate
+    // bags. The role's own block stands in only while the character data has
+    // no item block.
+    ItemDataInfo* GetItemInfo();
 
     // ---- currencies: the items held in the character attributes ----
 
@@ -543,7 +549,7 @@ public:
     bool IsTaskNpcShowByID(int32_t nNpcID) const;
     // Asks for the box shop of an NPC when it has one and the shop is
     // missing; creates the creatures of an area point.
-    virtual void AddBoxShop(int32_t nNpcID) { (void)nNpcID; }
+    virtual void AddBoxShop(int32_t nNpcID);
     // Makes the area holder "AreaCollider" under the current scene's model
     // when the point's area is not there yet; the area itself is made by
     // CreateAreaCollider, which makes nothing for the main role.
@@ -556,18 +562,66 @@ public:
     int32_t m_nEnvGeniusViewRange = 0;
     std::weak_ptr<platform::GameObject> m_pEnvModel;
 
-    // ---- the fate bag (grows with the fate bag's own work) ----
+    // ---- the trick bag and the fate bag (bodies in CMainRoleBags.cpp) ----
 
-    CFatePack* GetFateBag() { return &m_cFateBag; }
+    // Both live in the item block of the character data.
+    CSkillSecretPack* GetTrickBag();
+    CFatePack* GetFateBag();
+    // None for an id of 0 or less or one not held.
+    std::shared_ptr<CSkillSecret> GetTrickByID(int32_t nTrickID);
+    int32_t GetTrickCountByID(int32_t nTrickID);
+    std::vector<std::shared_ptr<CSkillSecret>> GetTrickListByType(int32_t nType);
+    // The item row exists and is a trick.
+    static bool IsTrickItem(int32_t ustItemID);
+    // The trick's count becomes nNewCnt (an absent trick is added with it);
+    // nAddCnt is what the drop list of a running fight and the got-item tip
+    // show.
+    void AddTrickBagItem(int32_t nTrickID, int32_t nAddCnt, int32_t nNewCnt);
+    // The trick's count becomes nNewCnt the same way; nSubCnt is not used.
+    void DeleteTrickBagItem(int32_t nTrickID, int32_t nSubCnt, int32_t nNewCnt);
+    std::shared_ptr<CFate> GetFataByOnlyID(int64_t lOnlyID);
+    // The hero requests' fate-added answer: the fate joins the bag; the tip
+    // only with bShowTips and the fate house closed.
+    void AddServerFateItem(const S_Fate* pItem, bool bShowTips);
     // A fate taken off a hero unit or gained: its only-id joins the new-item
-    // marks and the fate goes into the bag.
-    void AddFateItem(std::shared_ptr<CFate> pItem, bool bShowTips) {
-        (void)bShowTips;
-        if (!pItem) return;
-        if (!IsNewAddItem(pItem->m_nOnlyInt)) m_lstAddNewItem.push_back(pItem->m_nOnlyInt);
-        m_cFateBag.AddFate(std::move(pItem));
-    }
-    CFatePack m_cFateBag;
+    // marks, and a fate the bag accepts gets the got-item notice.
+    void AddFateItem(std::shared_ptr<CFate> pItem, bool bShowTips);
+    void RemoveFateByOnlyID(int64_t lOnlyID);
+    // True for nCount below 1 or enough free places; otherwise the full-bag
+    // tip and false. The bag itself never refuses a fate: callers ask this
+    // first.
+    bool HaveNullFateBagCount(int32_t nCount);
+
+    // ---- NPC shop stocks, box shops, the arena shop and gift lists
+    // (bodies in CMainRoleShop.cpp) ----
+
+    // The NPC's wares with the count left (stock less sold, never below 0);
+    // none for an id of 0 or less or without a row, empty without wares or
+    // character data.
+    std::optional<std::vector<CNpcShopInfo>> GetNpcShopInfo(int32_t nNpcID);
+    static int32_t GetSellItemCount(const DictionaryView<int32_t, std::shared_ptr<CNpcShopDataInfo>>& map,
+                                    int32_t nNpcID, int32_t nItemID);
+    int32_t GetNpcShopItemCount(int32_t nNpcID, int32_t nItemID);
+    std::optional<CNpcShopInfo> GetNpcShopItemByID(int32_t nNpcID, int32_t nItemID);
+    bool AddNpcShopCount(int32_t nNpcID, int32_t nItemID, int32_t nCount);
+    void SetNpcShopCount(int32_t nNpcID, int32_t nItemID, int32_t nCount);
+    // The daily reset forgets every sold count.
+    bool ResetNpcShop();
+    // The box NPC's wares with the count left (price 0); none for an id of 0
+    // or less, an NPC without a row or no character data.
+    std::optional<std::vector<CNpcShopInfo>> GetBoxShopInfo(int32_t nNpcID);
+    // Lowers the count left, not below 0; always false.
+    bool RemoveBoxShopItem(int32_t nNpcID, int32_t nItemID, int32_t nCount);
+    int32_t GetBoxShopItemCount(int32_t nNpcID, int32_t nItemID);
+    int32_t GetAreneShopBuyCount(int32_t nShopID);
+    void SetArenaBuyCount(int32_t nShopID, int32_t nBuyCount);
+    void ClearArenaBuyCount();
+    // The arena-shop answer reports the new score here; the score itself
+    // arrives with the value pushes.
+    void SetArenaShopScore(int32_t nScore) { (void)nScore; }
+    // Replaces the day (1), week (2) or month (3) list by the ids above 0.
+    void SetGiftID(int32_t nType, const std::vector<int32_t>& lstTempGift);
+    bool IsHaveByGift(int32_t type, int32_t nGiftID);
 
     // ---- what the logic hub's place-model reload reads of the role ----
     // The station whose models were loaded last; the hub reloads when the

@@ -5,14 +5,25 @@
 
 #include <algorithm>
 
+#include "battle/DoneBattleLogic.h"
+#include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
+#include "features/exploration/GuideData.h"
+#include "frame/GameMain.h"
 #include "messages/ItemRecords.h"
 #include "messages/MainRoleMessages.h"
+#include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"
+#include "tables/CGuideTables.h"
+#include "tables/CItemTable.h"
 #include "tables/CSuitEquipTable.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/UIUpdate.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
@@ -20,7 +31,27 @@ namespace {
 
 constexpr int32_t kExQuality = 6;  // equipment of this quality has the higher strengthening ceiling
 
+bool InFight() { return GameMain::GetInstance().GetGameState() == eGameState::eFight; }
+
+void CheckSkillItemGuide(int32_t nItemID) {
+    // The first skill item before the main hero knows any skill starts the
+    // main screen's guide to learning it.
+    if (GameMain::GetInstance().GetGameState() != eGameState::eGame) return;
+    GuideData& guide = GuideData::GetInstance();
+    if (guide.IsGuideOver() || guide.IsGuiding()) return;
+    const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().GetMainHero();
+    if (!hero || hero->GetSkillCount() > 0) return;
+    const CItemTable* table = CItemTable::Instance();
+    const CItemPair* row = table ? table->GetItemPair(nItemID) : nullptr;
+    if (row && row->IsSkill()) guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
+}
+
 }  // namespace
+
+ItemDataInfo* CMainRole::GetItemInfo() {
+    ItemDataInfo* block = m_charinfo->m_iteminfo;
+    return block ? block : m_pItemInfo.get();
+}
 
 CPack* CMainRole::GetBagByType(ePackType pPackType) {
     switch (pPackType) {
@@ -49,7 +80,9 @@ void CMainRole::AddServerItem(const S_CharItem* pItem, ePackType pPackType, bool
     // quality, so the id's total ends where the server says.
     if (const CPack::ItemPtr held = bag->GetItemByOnlyeID(item->nOnlyInt()))
         item->SetItemCount(item->GetItemCount() - held->GetItemCount());
+    if (InFight()) DoneBattleLogic::GetInstance().AddDropItemTips(item->GetItemID(), item->GetItemCount());
     AddItem(item, item->GetItemCount(), pPackType, bShowTips, false, true, item->GetQuality());
+    CheckSkillItemGuide(item->GetItemID());
 }
 
 bool CMainRole::MoveItemToBag(int64_t lOnlyID, ePackType pSrcPackType, ePackType pDesPackType) {
@@ -96,16 +129,16 @@ void CMainRole::ClearSpoilPack_Server(const std::vector<int64_t>* nDelItemOnlyID
     ClearSpoilPack(true);
 }
 
-void CMainRole::AddRestoreItem(int32_t nItemID, int32_t nIndex) { m_pItemInfo->AddRestoreItem(nItemID, nIndex); }
-void CMainRole::RemoveRestoreItemByID(int32_t nItemID) { m_pItemInfo->RemoveRestoreItemByID(nItemID); }
-void CMainRole::RemoveRestoreItemByIndex(int32_t nIndex) { m_pItemInfo->RemoveRestoreItemByIndex(nIndex); }
-int32_t CMainRole::GetCanAddRestoreItemIndex() { return m_pItemInfo->GetCanAddRestoreItemIndex(); }
-int32_t CMainRole::GetRestoreItemID(int32_t nIndex) { return m_pItemInfo->GetRestoreItem(nIndex); }
-bool CMainRole::IsRestoreItem(int32_t nItemID) { return m_pItemInfo->IsRestoreItem(nItemID); }
-int32_t CMainRole::GetRestoreIndex(int32_t nItemID) { return m_pItemInfo->GetRestoreIndex(nItemID); }
+void CMainRole::AddRestoreItem(int32_t nItemID, int32_t nIndex) { GetItemInfo()->AddRestoreItem(nItemID, nIndex); }
+void CMainRole::RemoveRestoreItemByID(int32_t nItemID) { GetItemInfo()->RemoveRestoreItemByID(nItemID); }
+void CMainRole::RemoveRestoreItemByIndex(int32_t nIndex) { GetItemInfo()->RemoveRestoreItemByIndex(nIndex); }
+int32_t CMainRole::GetCanAddRestoreItemIndex() { return GetItemInfo()->GetCanAddRestoreItemIndex(); }
+int32_t CMainRole::GetRestoreItemID(int32_t nIndex) { return GetItemInfo()->GetRestoreItem(nIndex); }
+bool CMainRole::IsRestoreItem(int32_t nItemID) { return GetItemInfo()->IsRestoreItem(nItemID); }
+int32_t CMainRole::GetRestoreIndex(int32_t nItemID) { return GetItemInfo()->GetRestoreIndex(nItemID); }
 
 CPack::ItemPtr CMainRole::GetRestoreItem(int32_t nIndex) {
-    return m_cItemBag->GetItemByItemID(m_pItemInfo->GetRestoreItem(nIndex));
+    return m_cItemBag->GetItemByItemID(GetItemInfo()->GetRestoreItem(nIndex));
 }
 
 // ---- equipment -----------------------------------------------------------------
@@ -139,6 +172,73 @@ void CMainRole::SetEquipItemIntensify(CCharItem* pItem, int32_t nQiangHuaLevel) 
         pro->OpeProValue(nValue, static_cast<int32_t>(EScriptKeyWord::SKW_SET));
     }
     LogicCommon::Instance().UpdateItemPrice(pItem);
+}
+
+// ---- the trick bag and the fate bag ------------------------------------------------
+
+CSkillSecretPack* CMainRole::GetTrickBag() { return &GetItemInfo()->m_cSkillSecretBag; }
+CFatePack* CMainRole::GetFateBag() { return &GetItemInfo()->m_cFateBag; }
+
+std::shared_ptr<CSkillSecret> CMainRole::GetTrickByID(int32_t nTrickID) {
+    return GetTrickBag()->GetSkillSecretByID(nTrickID);
+}
+
+int32_t CMainRole::GetTrickCountByID(int32_t nTrickID) {
+    const std::shared_ptr<CSkillSecret> trick = GetTrickByID(nTrickID);
+    return trick ? trick->GetCount() : 0;
+}
+
+std::vector<std::shared_ptr<CSkillSecret>> CMainRole::GetTrickListByType(int32_t nType) {
+    return GetTrickBag()->GetTrickListByType(nType);
+}
+
+bool CMainRole::IsTrickItem(int32_t ustItemID) {
+    const CItemTable* table = CItemTable::Instance();
+    const CItemPair* row = table ? table->GetItemPair(ustItemID) : nullptr;
+    return row && row->IsTrick();
+}
+
+void CMainRole::AddTrickBagItem(int32_t nTrickID, int32_t nAddCnt, int32_t nNewCnt) {
+    GetTrickBag()->UpdateSkillSecret(nTrickID, nNewCnt);
+    if (InFight()) DoneBattleLogic::GetInstance().AddDropItemTips(nTrickID, nAddCnt);
+    LogicCommon::Instance().ShowGetItem(nTrickID, nAddCnt, true, 0, 0);
+}
+
+void CMainRole::DeleteTrickBagItem(int32_t nTrickID, int32_t nSubCnt, int32_t nNewCnt) {
+    (void)nSubCnt;
+    GetTrickBag()->UpdateSkillSecret(nTrickID, nNewCnt);
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+}
+
+std::shared_ptr<CFate> CMainRole::GetFataByOnlyID(int64_t lOnlyID) { return GetFateBag()->GetFateByOnlyID(lOnlyID); }
+
+void CMainRole::AddServerFateItem(const S_Fate* pItem, bool bShowTips) {
+    if (!pItem) return;
+    auto fate = std::make_shared<CFate>();
+    fate->SetServerData(pItem);
+    if (InFight()) DoneBattleLogic::GetInstance().AddDropItemTips(fate->GetFateID(), 1);
+    const std::shared_ptr<Logic> house = GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_FateHouse);
+    // The fate house shows its draws itself.
+    const bool bHouseOpen = house && house->IsShow();
+    AddFateItem(std::move(fate), bShowTips && !bHouseOpen);
+}
+
+void CMainRole::AddFateItem(std::shared_ptr<CFate> pItem, bool bShowTips) {
+    if (!pItem) return;
+    if (!IsNewAddItem(pItem->m_nOnlyInt)) m_lstAddNewItem.push_back(pItem->m_nOnlyInt);
+    const int32_t nFateID = pItem->GetFateID();
+    if (GetFateBag()->AddFate(std::move(pItem)) != 0) return;
+    const CItemTable* table = CItemTable::Instance();
+    const CItemPair* row = table ? table->GetItemPair(nFateID) : nullptr;
+    LogicCommon::Instance().ShowGetItem(nFateID, 1, bShowTips, 0, row ? row->GetFirstQuality() : 1);
+}
+
+void CMainRole::RemoveFateByOnlyID(int64_t lOnlyID) { GetFateBag()->RemoveFate(lOnlyID); }
+
+bool CMainRole::HaveNullFateBagCount(int32_t nCount) {
+    if (nCount < 1 || GetFateBag()->GetNullBagCount() >= nCount) return true;
+    MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::FatePackIsFull));
+    return false;
 }
 
 }  // namespace tolvane

@@ -5,11 +5,16 @@
 #include <cstdint>
 
 #include "character/LogicCommon.h"
+#include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
+#include "player/MainRoleTexts.h"
+#include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CItemTable.h"
+#include "ui/MessageTipsLogic.h"
 
 namespace tolvane {
 
@@ -24,6 +29,8 @@ const CItemPair* ItemRow(int32_t nItemID) {
 }
 
 bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; }
+
+void ShowPackIsFull() { MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::PackIsFull)); }
 
 }  // namespace
 
@@ -97,9 +104,12 @@ void CMainRole::RemoveItem(uint16_t ustItemID, int32_t ustItemCnt, ePackType pPa
         RemoveMaterial(ustItemID, ustItemCnt, bShowTips);
         return;
     }
-    // The loss tip belongs to the gambling plot alone, which is not played
-    // here: outside it a removal shows nothing.
-    if (CPack* bag = GetBagByType(pPackType)) bag->PopItemByID(ustItemID, static_cast<uint16_t>(ustItemCnt));
+    CPack* bag = GetBagByType(pPackType);
+    if (!bag || bag->PopItemByID(ustItemID, static_cast<uint16_t>(ustItemCnt)) != ePR_Done) return;
+    // Only the gambling plot tells the player what was lost; every other
+    // removal is the player's own doing and shows nothing.
+    if (MapPlotMgr::GetInstance().m_bDuBo)
+        LogicCommon::Instance().ShowGetItem(ustItemID, -ustItemCnt, bShowTips && IsMainType(pPackType), 0, 0);
 }
 
 // ---- counting and checking -------------------------------------------------------
@@ -116,19 +126,32 @@ int64_t CMainRole::GetItemCount(int32_t nItemID, bool bAll, bool bShow) {
 }
 
 int64_t CMainRole::GetItemAllCount(int32_t nItemID) {
-    // The equipment worn by hero units join once the hero roster holds them.
     const auto ustItemID = static_cast<uint16_t>(nItemID);
-    return static_cast<int64_t>(m_cItemBag->GetItemCount(ustItemID)) + m_cSpoilBag->GetItemCount(ustItemID);
+    int64_t nCount = static_cast<int64_t>(m_cItemBag->GetItemCount(ustItemID)) + m_cSpoilBag->GetItemCount(ustItemID);
+    // Equipment also counts what the hero units wear.
+    if (const CItemPair* row = ItemRow(nItemID); row && row->IsEquip())
+        nCount += GameHeroMgr::GetInstance().GetItemCount(nItemID);
+    return nCount;
 }
 
 bool CMainRole::CheckItem(int32_t nID, int32_t nValue, ePackType pPackType, bool bShowTips) {
     if (!IsMarketType(pPackType) && IsCurrencyItem(nID)) return CheckMaterial(nID, nValue, bShowTips);
     const CPack* bag = GetBagByType(pPackType);
-    if (!bag || !ItemRow(nID)) return false;
-    return bag->GetItemCount(static_cast<uint16_t>(nID)) >= nValue;
+    const CItemPair* row = ItemRow(nID);
+    if (!bag || !row) return false;
+    const int64_t nHeld = bag->GetItemCount(static_cast<uint16_t>(nID));
+    if (nHeld >= nValue) return true;
+    if (IsMainType(pPackType) && bShowTips)
+        MessageTipsLogic::Instance().ShowTips(
+            FormatComposite("{0}{1}{2}", {RoleText(eRoleText::Missing), row->GetItemName(), nValue - nHeld}));
+    return false;
 }
 
-bool CMainRole::HaveNullBagCount(int32_t nCount) { return nCount < 1 || m_cItemBag->GetNullBagCount() >= nCount; }
+bool CMainRole::HaveNullBagCount(int32_t nCount) {
+    if (nCount < 1 || m_cItemBag->GetNullBagCount() >= nCount) return true;
+    ShowPackIsFull();
+    return false;
+}
 
 bool CMainRole::HaveNullBagCount(const DictionaryView<int32_t, int32_t>* dicReward) {
     if (!dicReward) return true;
@@ -147,7 +170,9 @@ bool CMainRole::HaveNullBagCount(const DictionaryView<int32_t, int32_t>* dicRewa
         if (nJoined > CPack::kStackMax) nNeed += nJoined / CPack::kStackMax + (nJoined % CPack::kStackMax != 0 ? 1 : 0);
         else if (nHeld < 1 || row->IsExclusive()) nNeed += 1;
     }
-    return nFree >= nNeed;
+    if (nFree >= nNeed) return true;
+    ShowPackIsFull();
+    return false;
 }
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "player/GameCustomSkillMgr.h"
 #include "tables/CEquipTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
@@ -340,7 +341,13 @@ const CSkillPair* SkillRow(int32_t nItemID) {
 std::optional<CPack::ItemList> CPack::getSkillListByType(int32_t nSkillType, int32_t nSkillChildType) const {
     return Collect(m_dicPackItem, [&](const CCharItem& item) {
         const CItemPair* row = ItemRow(item.GetItemID());
-        if (!row || row->IsCustomSkill()) return false;
+        if (!row) return false;
+        if (row->IsCustomSkill()) {
+            // A player-made manual is known by its own only-id.
+            const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(item.nOnlyInt());
+            return custom && custom->nSkillType == nSkillType &&
+                   (nSkillType != eSkill_Type::eType_WaiGong || custom->nChildType == nSkillChildType);
+        }
         const CSkillPair* skill = SkillRow(item.GetItemID());
         if (!skill || skill->m_eSkillType != nSkillType) return false;
         if (nSkillType == eSkill_Type::eType_WaiGong &&

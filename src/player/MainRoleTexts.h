@@ -18,6 +18,7 @@ enum class eRoleText : int32_t {
     AddItemInfo = 272,
     GetBuffer = 273,
     NoItem = 309,
+    PackIsFull = 140,
     AddSectPoints = 640,
     AddPrestige = 641,
     AddBagCount = 754,
@@ -46,6 +47,7 @@ enum class eRoleText : int32_t {
     Solo_Lost3 = 812,
     Solo_MaxTime = 814,
     NoPreMapPass = 1382,
+    FatePackIsFull = 1423,
 };
 
 // The text of the string table; empty without the table or the row.

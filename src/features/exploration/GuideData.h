@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The player's guide: whether guide quests are left, whether a step is
+// running, and the checks that start the guide of a screen when it is due.
+// The bags ask it when a skill item arrives before the main hero has a skill.
+// Until the guide steps run here, a check is recorded so that its callers
+// can be followed.
+class GuideData : public StaticInstance<GuideData> {
+public:
+    bool IsGuideOver() const { return m_bGuideOver; }
+    bool IsGuiding() const { return m_bGuiding; }
+    // Starts the guide of that screen (an eGuideType value) when due.
+    void CheckGuide(int32_t eType) { m_lstChecked.push_back(eType); }
+    const std::vector<int32_t>& CheckedGuides() const { return m_lstChecked; }
+
+    bool m_bGuideOver = false;
+    bool m_bGuiding = false;
+
+private:
+    std::vector<int32_t> m_lstChecked;
+};
+
+}  // namespace tolvane
