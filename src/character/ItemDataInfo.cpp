@@ -100,8 +100,8 @@ namespace {
 // the server did not fill reads as an all-default record.
 bool IsUnsentStake(const S_WSInfo& stake) {
     if (stake.nLevel != 0 || stake.n64HeroOnlyID != 0 || stake.nStartTime != 0 || stake.nTeachTime != 0 ||
-        stake.nGetExp != 0 || stake.nCalcExpCount != 0 || stake.nCalcTrickCount != 0 ||
-        stake.nCalcTeachCount != 0 || stake.bWaitTeach || stake.nLastCalcTime != 0)
+        stake.nGetExp != 0 || stake.nCalcExpCount != 0 || stake.nCalcTrickCount != 0 || stake.nCalcTeachCount != 0 ||
+        stake.bWaitTeach || stake.nLastCalcTime != 0)
         return false;
     return std::all_of(stake.vWsBag.begin(), stake.vWsBag.end(), [](const SReward& r) { return r == SReward{}; });
 }

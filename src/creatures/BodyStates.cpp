@@ -6,6 +6,7 @@
 #include "core/GlobleConfig.h"
 #include "core/MathEx.h"
 #include "creatures/CBiology.h"
+#include "creatures/CItem.h"
 #include "fight/CCharaFightStatus.h"
 #include "fight/CFormularData.h"
 #include "platform/Animator.h"
@@ -13,6 +14,7 @@
 #include "scene/AnimatorControllerHelper.h"
 #include "scene/SoundManager.h"
 #include "tables/CMonsterTable.h"
+#include "world/GameDropItemMgr.h"
 
 namespace tolvane {
 namespace {
@@ -335,7 +337,11 @@ void PickState::StartCommand(float /*fTime*/, StateID /*FromId*/) {
         obj->SetRot(MathEx::CalDirection(vTarget.x, vTarget.z, vPos.x, vPos.z));
         // Dropped items are handed to the drop registry; gathering points
         // without a monster row give nothing.
-        if (target->IsDropItem()) return;
+        if (target->IsDropItem()) {
+            if (const auto item = std::dynamic_pointer_cast<CItem>(target))
+                GameDropItemMgr::GetInstance().PickItem(item->GetUid(), item->m_owner_data, false, 0xFFFF, 1);
+            return;
+        }
         if (target->IsCollection()) {
             const CMonsterTable* monsters = CMonsterTable::Instance();
             if (!monsters || !monsters->GetMonsterPair(static_cast<int32_t>(target->GetConfigureID()))) return;

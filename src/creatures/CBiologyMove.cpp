@@ -12,6 +12,7 @@
 #include "core/NumberText.h"
 #include "creatures/CBiology.h"
 #include "creatures/MoveState.h"
+#include "environment/GameMainCamera.h"
 #include "frame/GameMain.h"
 #include "platform/Mathf.h"
 #include "platform/Physics.h"
@@ -308,6 +309,7 @@ void CBiology::ProcessOnShakeCameraFeedback(float /*fTime*/, float /*fDTime*/, c
         m_bCameraFrozen = true;
         m_fShakeSpeed = fSpeed;
         m_fShakeDistance = fDistance;
+        GameMainCamera::getSingleton()->FreezePlayerPos(true, fSpeed, fDistance);
     }
     if (strAction.find("ShakePointEnd") != std::string::npos) {
         float fReadSpeed = 0.0f;
@@ -319,6 +321,7 @@ void CBiology::ProcessOnShakeCameraFeedback(float /*fTime*/, float /*fDTime*/, c
         m_bCameraFrozen = false;
         m_fShakeSpeed = fSpeed;
         m_fShakeDistance = 0.0f;
+        GameMainCamera::getSingleton()->FreezePlayerPos(false, fSpeed, 0.0f);
     }
 }
 

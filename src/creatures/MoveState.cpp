@@ -8,6 +8,7 @@
 #include "core/DictionaryView.h"
 #include "core/GlobleConfig.h"
 #include "creatures/CBiology.h"
+#include "environment/CFingerMgr.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "platform/ProcessState.h"
@@ -273,6 +274,7 @@ void MoveState::StopMove(float /*fTime*/) {
     m_aimStateID = StateID_Auto;
     obj.fSpeedRate = 1.0f;
     m_fMovedTimer = m_fCheckStateTime = 0.0f;
+    ClearTouchMarker();
 
     if (!obj.IsNative() && !obj.IsMainRole()) return;
     if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
@@ -358,7 +360,12 @@ bool MoveState::PermitState(float /*fTime*/, StateID ToId) {
 
 // The touch move marker belongs to the input side; the walk has nothing else
 // to release.
-void MoveState::Destroy() {}
+void MoveState::Destroy() { ClearTouchMarker(); }
+
+// The marker a touch walk leaves on the ground goes with the walk.
+void MoveState::ClearTouchMarker() {
+    if (CFingerMgr::HasInstance()) CFingerMgr::Instance().ClearMoveEffect();
+}
 
 // ---- Stop callbacks ----------------------------------------------------------------------------
 

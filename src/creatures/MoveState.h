@@ -96,6 +96,7 @@ public:
     float m_fCheckStateTime = 0.0f;
 
 private:
+    static void ClearTouchMarker();
     void WatchAgent(CBiology& obj, platform::NavMeshAgent& agent, float fDTime);
     // Returns false when the walk ended this frame.
     bool WalkGrid(CBiology& obj, float fDTime);

@@ -185,9 +185,8 @@ public:
     bool isStopped = false;
     int32_t stopCount = 0;
     int32_t resetPathCount = 0;
-    // Walking speed, the distance short of the destination at which the
-    // agent counts as arrived, and whether it stands on the navigation mesh.
-    float speed = 3.5f;
+    // The distance short of the destination at which the agent counts as
+    // arrived, and whether it stands on the navigation mesh.
     float stoppingDistance = 0.0f;
     bool isOnNavMesh = true;
     bool SetDestination(Vector3 target) {

@@ -941,11 +941,6 @@ public:
     // explored; with bShowTips the player is told what is missing.
     bool IsCanOpenQiFu(bool bShowTips) const;
 
-    // ---- walking (first form; the encounter meter's rules come with it) ----
-    // The distance walked this frame, spent from the encounter meter.
-    void BalanceConsume(float fDistance) { m_fBalanceWalked += fDistance; }
-    float m_fBalanceWalked = 0.0f;
-
 private:
     CTreasureHouseData m_pTreasureHouseData;
 

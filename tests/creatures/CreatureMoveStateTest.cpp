@@ -233,6 +233,8 @@ TEST_F(CreatureMoveStateTest, ACheckMoveThatEndsTheWalkStopsANativeCreatureAndSe
 
 TEST_F(CreatureMoveStateTest, AMainRoleWithATwentyPercentBonusWalks1Point2TimesFasterOnTheGridAndOnTheAgent) {
     const float fBase = CommonXML::Instance().m_fRoleMoveSpeed;
+    // The main role walks only in the world states.
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     for (bool bAgent : {false, true}) {
         SCOPED_TRACE(bAgent);
         auto role = Role();
@@ -248,7 +250,6 @@ TEST_F(CreatureMoveStateTest, AMainRoleWithATwentyPercentBonusWalks1Point2TimesF
         } else {
             EXPECT_NEAR(role->GetPos().x, 2.25f + 0.1f * fBase * 1.2f, 1e-4f);
             EXPECT_TRUE(role->m_bIsRefViewModel);
-            EXPECT_NEAR(role->m_fBalanceWalked, 0.1f * fBase * 1.2f, 1e-4f);
         }
         GameMain::m_GameMainPlayer.reset();
     }

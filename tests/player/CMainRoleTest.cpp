@@ -212,10 +212,11 @@ TEST_F(CMainRoleTest, WalkingSendsAPositionSyncEveryHalfSecondAcrossStops) {
     walker->Update(0.0f, 0.3f);
     EXPECT_EQ(Syncs(), 3) << "the remainder carries over";
 
-    // Outside the world states nothing gathers.
+    // Outside the world states the walk ends, its stop reported once, and
+    // nothing gathers after it.
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     for (int i = 0; i < 4; ++i) walker->Update(0.0f, 0.3f);
-    EXPECT_EQ(Syncs(), 3);
+    EXPECT_EQ(Syncs(), 4);
 }
 
 TEST_F(CMainRoleTest, TheCommandParserRunsOnlyInADeveloperBuildWithTheToolsInstalled) {
