@@ -196,6 +196,11 @@ public:
     // Skill id -> factor: a custom skill's own table, or the first factor of
     // each entry of the skill row; none without the skill or any entry.
     std::optional<DictionaryView<int32_t, float>> GetStrengthenSkillList(int64_t lSkillID) const;
+    // The skill's power at that level (its extra attack, strengthened), plus
+    // the tricks' bonus under key -1 when given; 0 for an unknown skill. The
+    // index does not change the answer.
+    int32_t GetHeroSkillValue(int64_t lSkillID, int32_t nSkillLevel,
+                              const DictionaryView<int32_t, int32_t>* dicTrickValue, int32_t nIndex) const;
     // The skills this one strengthens and the ones it counters, as a tip.
     std::string GetSkillKeZhiInfo(bool bOneLine, int64_t lSkillID, bool bComTip, bool bBagInfo, bool bShowTitle,
                                   bool bWithStrengthen, bool bWithCounter) const;

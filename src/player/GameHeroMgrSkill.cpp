@@ -3,6 +3,7 @@
 // heroes all fight.
 #include <cmath>
 
+#include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -191,6 +192,25 @@ std::optional<DictionaryView<int32_t, float>> GameHeroMgr::GetStrengthenSkillLis
         }
     }
     return out;
+}
+
+int32_t GameHeroMgr::GetHeroSkillValue(int64_t lSkillID, int32_t nSkillLevel,
+                                       const DictionaryView<int32_t, int32_t>* dicTrickValue,
+                                       int32_t /*nIndex*/) const {
+    int32_t nValue = 0;
+    if (const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID)) {
+        nValue =
+            LogicCommon::GetExtraAtt(nSkillLevel, custom->nExtraAtt, custom->fWeiLiMod, 0, &custom->mapStrengthenMe);
+    } else if (const CSkillPair* row = SkillRow(lSkillID)) {
+        nValue = LogicCommon::GetExtraAtt(nSkillLevel, row->m_nExtraAtt, row->m_fWeiLiMod, 0, &row->m_dicStrengthenMe);
+    } else {
+        return 0;
+    }
+    if (dicTrickValue) {
+        if (const int32_t* bonus = dicTrickValue->Find(-1))
+            nValue = static_cast<int32_t>(static_cast<uint32_t>(nValue) + static_cast<uint32_t>(*bonus));
+    }
+    return nValue;
 }
 
 std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, int64_t lSkillID, bool bComTip, bool bBagInfo,

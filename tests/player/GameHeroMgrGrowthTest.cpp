@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MainRoleFixture.h"
+#include "character/LogicCommon.h"
 #include "platform/Random.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
@@ -324,6 +325,24 @@ TEST_F(GameHeroMgrGrowthTest, BreakthroughTimeAndLevelCosts) {
                                            std::pow(steps, 2.740000009536743) * 2.5);
     EXPECT_EQ(Roster().GetLevelUpNeedExpEx(&hero, 10, 1201, false, 0, 0), want);
     EXPECT_EQ(Roster().GetLevelUpNeedExpEx(nullptr, 10, 1201, false, 0, 0), -1);
+}
+
+TEST_F(GameHeroMgrGrowthTest, ASkillsPowerIsItsStrengthenedExtraAttackPlusTheTricksBonus) {
+    LoadText(eTable_Skill, TableText(CSkillTable::eSki_Count)
+                               .Row({{CSkillTable::eSki_ID, "1201"},
+                                     {CSkillTable::eSki_ExtraAtt, "10"},
+                                     {CSkillTable::eSki_WeiLiMod, "1.5"}}));
+    const CSkillPair* row = CSkillTable::Instance()->GetSkillPair(1201);
+    ASSERT_NE(row, nullptr);
+    const int32_t nPower = LogicCommon::GetExtraAtt(15, 10, 1.5f, 0, &row->m_dicStrengthenMe);
+    EXPECT_GT(nPower, 0);
+    EXPECT_EQ(Roster().GetHeroSkillValue(1201, 15, nullptr, 0), nPower);
+    DictionaryView<int32_t, int32_t> tricks;
+    tricks.Set(3, 100);
+    EXPECT_EQ(Roster().GetHeroSkillValue(1201, 15, &tricks, 2), nPower) << "only key -1 counts";
+    tricks.Set(-1, 7);
+    EXPECT_EQ(Roster().GetHeroSkillValue(1201, 15, &tricks, 0), nPower + 7);
+    EXPECT_EQ(Roster().GetHeroSkillValue(999, 15, &tricks, 0), 0) << "no skill, no bonus";
 }
 
 TEST_F(GameHeroMgrGrowthTest, AGeniusIsActiveWhenAllItsHeroesFight) {
