@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "character/CWSInfo.h"
 #include "character/CharInfo.h"
 #include "character/CharRecords.h"
 #include "character/LogicCommon.h"
@@ -182,7 +183,7 @@ bool LogicCommon::IsHaveWSQuickCount() const {
     }
     const int64_t lNow = CServerTime::GetInstance().GetNowTime();
     for (int32_t i = 0; i < GameHeroMgr::kWoodenStakeSlots; ++i) {
-        const S_WSInfo* slot = heroes.GetWSData(i);
+        const CWSInfo* slot = heroes.GetWSData(i);
         if (slot && slot->n64HeroOnlyID > 0) {
             const int64_t lLeft = slot->nStartTime + static_cast<int64_t>(common.m_sWStakeCfg.nIdleTime) * 3600 - lNow;
             if (lLeft < 1) return true;

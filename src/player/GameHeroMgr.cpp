@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "account/FCMData.h"
+#include "character/CWSInfo.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
 #include "core/CompositeFormat.h"
@@ -254,6 +255,21 @@ int32_t GameHeroMgr::GetHeroCountByID(int32_t nHeroID) const {
     for (const auto& [id, hero] : m_mapHero)
         if (hero && hero->ID() == nHeroID) ++n;
     return n;
+}
+
+const CWSInfo* GameHeroMgr::GetWSData(int32_t nIndex) const {
+    const auto master = m_pMaster.lock();
+    const HeroDataInfo* block = HeroBlock(master.get());
+    if (!block || nIndex < 0 || nIndex >= kWoodenStakeSlots) return nullptr;
+    return block->m_vWsInfo[static_cast<size_t>(nIndex)].get();
+}
+
+GameHeroMgr::HeroList GameHeroMgr::GetWoondonStakeHeroList() const {
+    HeroList lst;
+    for (int32_t i = 0; i < kWoodenStakeSlots; ++i)
+        if (const CWSInfo* slot = GetWSData(i); slot && slot->n64HeroOnlyID > 0)
+            if (HeroPtr hero = FindHero(slot->n64HeroOnlyID, false)) lst.push_back(std::move(hero));
+    return lst;
 }
 
 std::optional<GameHeroMgr::HeroList> GameHeroMgr::GetHeroByID(int32_t nHeroID) const {

@@ -12,11 +12,12 @@
 #include "core/Singleton.h"
 #include "features/skills/CCanLearnSkill.h"
 #include "messages/FightRecords.h"
-#include "messages/MiscRecords.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
 
 namespace tolvane {
+
+class CWSInfo;
 
 class CMainRole;
 struct CHeroPair;
@@ -243,22 +244,14 @@ public:
     // order, then custom martial-art items.
     std::vector<CCanLearnSkill> GetCanLearnSkill(const CHero* pHero) const;
 
-    // ---- wooden stakes (the least the main-city badges read) ----
+    // ---- wooden stakes ----
     static constexpr int32_t kWoodenStakeSlots = 5;
-    // The training record of stake slot 0 to 4, as the server sent it; null
-    // for an empty slot or an index out of range.
-    std::array<std::shared_ptr<S_WSInfo>, kWoodenStakeSlots> m_arrWSData;
-    const S_WSInfo* GetWSData(int32_t nIndex) const {
-        return nIndex >= 0 && nIndex < kWoodenStakeSlots ? m_arrWSData[static_cast<size_t>(nIndex)].get() : nullptr;
-    }
+    // The training record of stake slot 0 to 4 in the main role's hero
+    // block; null for a slot never filled, an index out of range or without
+    // a role.
+    const CWSInfo* GetWSData(int32_t nIndex) const;
     // The roster's units that train at a stake, in slot order.
-    HeroList GetWoondonStakeHeroList() const {
-        HeroList lst;
-        for (const auto& slot : m_arrWSData)
-            if (slot && slot->n64HeroOnlyID > 0)
-                if (HeroPtr hero = FindHero(slot->n64HeroOnlyID, false)) lst.push_back(std::move(hero));
-        return lst;
-    }
+    HeroList GetWoondonStakeHeroList() const;
 
     // ---- special weapons (GameHeroMgrWeapons.cpp) ----
     // The fighting units, then the idle ones (each group in the common hero

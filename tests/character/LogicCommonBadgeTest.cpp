@@ -5,6 +5,8 @@
 #include <string>
 
 #include "LogicServiceFixture.h"
+#include "character/CWSInfo.h"
+#include "character/ItemDataInfo.h"
 #include "character/MasterDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "features/activities/GameQuestMgr.h"
@@ -161,9 +163,10 @@ TEST_F(LogicCommonBadgeTest, WoodenStakeBadgeOnceAnIdlePeriodIsOverOrASlotIsFree
     m_role->SetIsOpenBowl(true);
     SetMainHeroLevel(10);
     GameHeroMgr& heroes = GameHeroMgr::GetInstance();
-    auto slot = std::make_shared<S_WSInfo>();
+    auto slot = std::make_shared<CWSInfo>();
     slot->n64HeroOnlyID = 7;
-    heroes.m_arrWSData[0] = slot;
+    m_role->GetCharInfo().m_heroinfo->m_vWsInfo[0] = slot;
+    heroes.InitHeroMgr();
     heroes.AddHero(Unit(7, eHS_Normal));
 
     struct Case {
