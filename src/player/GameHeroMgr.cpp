@@ -258,18 +258,46 @@ int32_t GameHeroMgr::GetHeroCountByID(int32_t nHeroID) const {
 }
 
 const CWSInfo* GameHeroMgr::GetWSData(int32_t nIndex) const {
-    const auto master = m_pMaster.lock();
-    const HeroDataInfo* block = HeroBlock(master.get());
+    const HeroDataInfo* block = HeroBlock(GameMain::m_GameMainPlayer.get());
     if (!block || nIndex < 0 || nIndex >= kWoodenStakeSlots) return nullptr;
     return block->m_vWsInfo[static_cast<size_t>(nIndex)].get();
 }
 
-GameHeroMgr::HeroList GameHeroMgr::GetWoondonStakeHeroList() const {
-    HeroList lst;
+const CWSInfo* GameHeroMgr::GetWSDataByHeroOnlyID(int64_t lHeroOnlyID) const {
+    if (lHeroOnlyID <= 0) return nullptr;
+    for (int32_t i = 0; i < kWoodenStakeSlots; ++i)
+        if (const CWSInfo* slot = GetWSData(i); slot && slot->n64HeroOnlyID == lHeroOnlyID) return slot;
+    return nullptr;
+}
+
+std::vector<int64_t> GameHeroMgr::GetWoondonStakeHeroList() const {
+    std::vector<int64_t> lst;
+    for (int32_t i = 0; i < kWoodenStakeSlots; ++i)
+        if (const CWSInfo* slot = GetWSData(i); slot && slot->n64HeroOnlyID > 0) lst.push_back(slot->n64HeroOnlyID);
+    return lst;
+}
+
+int32_t GameHeroMgr::GetWSSumIdleExp() const {
+    uint32_t nSum = 0;
     for (int32_t i = 0; i < kWoodenStakeSlots; ++i)
         if (const CWSInfo* slot = GetWSData(i); slot && slot->n64HeroOnlyID > 0)
-            if (HeroPtr hero = FindHero(slot->n64HeroOnlyID, false)) lst.push_back(std::move(hero));
-    return lst;
+            nSum += static_cast<uint32_t>(slot->nGetExp);
+    return static_cast<int32_t>(nSum);
+}
+
+DictionaryView<int32_t, int32_t> GameHeroMgr::GetWSSumIdleTrickLst() const {
+    DictionaryView<int32_t, int32_t> sums;
+    for (int32_t i = 0; i < kWoodenStakeSlots; ++i) {
+        const CWSInfo* slot = GetWSData(i);
+        if (!slot || slot->n64HeroOnlyID <= 0) continue;
+        for (const auto& reward : slot->vWsBag) {
+            if (!reward || reward->GetItemID() <= 0 || reward->GetItemCnt() <= 0) continue;
+            const int32_t* held = sums.Find(reward->GetItemID());
+            const uint32_t nSum = static_cast<uint32_t>(held ? *held : 0) + static_cast<uint32_t>(reward->GetItemCnt());
+            sums.Set(reward->GetItemID(), static_cast<int32_t>(nSum));
+        }
+    }
+    return sums;
 }
 
 std::optional<GameHeroMgr::HeroList> GameHeroMgr::GetHeroByID(int32_t nHeroID) const {

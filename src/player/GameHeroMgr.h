@@ -246,12 +246,21 @@ public:
 
     // ---- wooden stakes ----
     static constexpr int32_t kWoodenStakeSlots = 5;
-    // The training record of stake slot 0 to 4 in the main role's hero
-    // block; null for a slot never filled, an index out of range or without
-    // a role.
+    // The five training slots live in the main role's hero block and are
+    // read through the main role.
+    // The slot of index 0 to 4; null for other indexes, a slot never filled
+    // or without the role's hero block.
     const CWSInfo* GetWSData(int32_t nIndex) const;
-    // The roster's units that train at a stake, in slot order.
-    HeroList GetWoondonStakeHeroList() const;
+    // The slot training that unit; null for ids of 0 or below.
+    const CWSInfo* GetWSDataByHeroOnlyID(int64_t lHeroOnlyID) const;
+    bool IsInWoondonStake(int64_t lHeroOnlyID) const { return GetWSDataByHeroOnlyID(lHeroOnlyID) != nullptr; }
+    // The only-ids training at the occupied slots, in slot order.
+    std::vector<int64_t> GetWoondonStakeHeroList() const;
+    // The experience gathered over the occupied slots.
+    int32_t GetWSSumIdleExp() const;
+    // Item id -> summed count over the occupied slots' reward bags (entries
+    // with an id and a count above 0 only), in first-seen order.
+    DictionaryView<int32_t, int32_t> GetWSSumIdleTrickLst() const;
 
     // ---- special weapons (GameHeroMgrWeapons.cpp) ----
     // The fighting units, then the idle ones (each group in the common hero

@@ -166,7 +166,6 @@ TEST_F(LogicCommonBadgeTest, WoodenStakeBadgeOnceAnIdlePeriodIsOverOrASlotIsFree
     auto slot = std::make_shared<CWSInfo>();
     slot->n64HeroOnlyID = 7;
     m_role->GetCharInfo().m_heroinfo->m_vWsInfo[0] = slot;
-    heroes.InitHeroMgr();
     heroes.AddHero(Unit(7, eHS_Normal));
 
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "MainRoleFixture.h"
 #include "account/FCMData.h"
+#include "character/CWSInfo.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
 #include "features/activities/GameTaskCountMgr.h"
@@ -226,6 +227,39 @@ TEST_F(GameHeroMgrTest, TheTripCandidatesOfAHeroIdLeaveOutUnitsAlreadyAway) {
     EXPECT_EQ((*list)[0]->OnlyID(), 1);
     EXPECT_EQ((*list)[1]->OnlyID(), 3);
     EXPECT_FALSE(Roster().GetHeroByID(12).has_value());
+}
+
+TEST_F(GameHeroMgrTest, TheStakeQueriesReadTheOccupiedSlotsOfTheRolesHeroBlock) {
+    auto& stakes = role->GetCharInfo().m_heroinfo->m_vWsInfo;
+    const auto Stake = [](int64_t lHero, int32_t nExp, std::vector<std::pair<int32_t, int32_t>> bag) {
+        auto stake = std::make_shared<CWSInfo>();
+        stake->Clear();  // makes the 50-entry bag
+        stake->n64HeroOnlyID = lHero;
+        stake->nGetExp = nExp;
+        for (size_t i = 0; i < bag.size(); ++i) {
+            stake->vWsBag[i]->SetItemID(bag[i].first);
+            stake->vWsBag[i]->SetItemCnt(bag[i].second);
+        }
+        return stake;
+    };
+    stakes[0] = Stake(0, 500, {{9, 9}});  // empty slot: its leftovers do not count
+    stakes[1] = Stake(11, 30, {{7, 2}, {8, 0}, {0, 5}});
+    stakes[3] = Stake(12, 45, {{7, 3}, {6, 1}});
+
+    EXPECT_EQ(Roster().GetWSData(1), stakes[1].get());
+    EXPECT_EQ(Roster().GetWSData(2), nullptr) << "never filled";
+    EXPECT_EQ(Roster().GetWSData(5), nullptr);
+    EXPECT_EQ(Roster().GetWSData(-1), nullptr);
+    EXPECT_EQ(Roster().GetWSDataByHeroOnlyID(12), stakes[3].get());
+    EXPECT_EQ(Roster().GetWSDataByHeroOnlyID(0), nullptr) << "an empty slot's 0 names no unit";
+    EXPECT_TRUE(Roster().IsInWoondonStake(11));
+    EXPECT_FALSE(Roster().IsInWoondonStake(13));
+    EXPECT_EQ(Roster().GetWoondonStakeHeroList(), (std::vector<int64_t>{11, 12}));
+    EXPECT_EQ(Roster().GetWSSumIdleExp(), 75);
+    const auto sums = Roster().GetWSSumIdleTrickLst();
+    ASSERT_EQ(sums.Count(), 2);
+    EXPECT_EQ(*sums.Find(7), 5);
+    EXPECT_EQ(*sums.Find(6), 1);
 }
 
 TEST_F(GameHeroMgrTest, ASetIsActiveOnlyWithAllSixPiecesOnOneUnit) {
