@@ -197,7 +197,13 @@ void LoginLogic::InitLogic(const std::string& rootName) {
         RegisterButton(
             *ageTips,
             [this](platform::GameObject&) {
-                if (m_panelAgeTips) m_panelAgeTips->SetActive(true);
+                if (!m_panelAgeTips) return;
+                const PersonalXML& texts = PersonalXML::Instance();
+                SetLabel(FindWidgetUnder(m_panelAgeTips, "Label_AgeTipsTitle"),
+                         texts.m_strAgeTipsTitle.value_or(std::string()));
+                SetLabel(FindWidgetUnder(m_panelAgeTips, "Label_AgeTipsText"),
+                         texts.m_strAgeTipsText.value_or(std::string()));
+                m_panelAgeTips->SetActive(true);
             },
             *this);
     if (auto closeAge = FindWidgetUnder(m_RootObj, "Button_CloseAgeTips"))

@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/UIWidgets.h"
+#include "settings/PersonalXML.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane::test {
@@ -175,6 +176,21 @@ TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
         EXPECT_EQ(LastBox(), c.box) << c.account << "/" << c.password;
         EXPECT_TRUE(driver.IsEnabled("Login/Button_Enter")) << "a refused Enter stays enabled";
     }
+}
+
+TEST_F(LoginScreenTest, TheAgeTipShowsTheLegalTextsTitleAndTextAndCloses) {
+    PersonalXML& texts = PersonalXML::Instance();
+    texts.m_strAgeTipsTitle = "适龄提示";
+    texts.m_strAgeTipsText = "本游戏适合16岁以上的玩家。";
+    StartUI();
+    ShowLogin();
+    EXPECT_FALSE(driver.IsActive("Login/Panel_AgeTips"));
+    ASSERT_TRUE(driver.Click("Login/Button_AgeTips"));
+    EXPECT_TRUE(driver.IsActive("Login/Panel_AgeTips"));
+    EXPECT_EQ(driver.LabelText("Login/Label_AgeTipsTitle"), "适龄提示");
+    EXPECT_EQ(driver.LabelText("Login/Label_AgeTipsText"), "本游戏适合16岁以上的玩家。");
+    ASSERT_TRUE(driver.Click("Login/Button_CloseAgeTips"));
+    EXPECT_FALSE(driver.IsActive("Login/Panel_AgeTips"));
 }
 
 TEST_F(LoginScreenTest, CheckYoungAndCheckOldPlayer) {
