@@ -386,9 +386,7 @@ bool LogicCommonNet::OnMsgAckFlyBuild(MsgBase* msg) {
     if (!role) return false;
     if (ack->bReLoginCheck && role->IsFlyMap()) return false;
     const eGameState eState = GameMain::GetInstance().GetGameState();
-    if (eState != eGameState::eGame && eState != eGameState::eProbe && eState != eGameState::eTreasureHouse &&
-        eState != eGameState::ePetProbe)
-        return false;
+    if (!IsWorldState(eState)) return false;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
     if (!row || row->IsFightMap()) return false;

@@ -24,4 +24,11 @@ enum class eGameState : int32_t {
     ePetProbe = 11,
 };
 
+// The states in which the main role stands in the world and may walk: the
+// main city and the explore maps (probe, treasure house, pet probe).
+constexpr bool IsWorldState(eGameState state) {
+    return state == eGameState::eGame || state == eGameState::eProbe || state == eGameState::eTreasureHouse ||
+           state == eGameState::ePetProbe;
+}
+
 }  // namespace tolvane

@@ -117,10 +117,7 @@ const std::unordered_map<int32_t, const JasonMsgProcess::Route*>& RouteByCode() 
     return table;
 }
 
-bool IsPlaying(eGameState state) {
-    return state == eGameState::eGame || state == eGameState::eProbe || state == eGameState::eTreasureHouse ||
-           state == eGameState::ePetProbe;
-}
+bool IsPlaying(eGameState state) { return IsWorldState(state); }
 
 }  // namespace
 

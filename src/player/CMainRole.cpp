@@ -58,11 +58,6 @@ constexpr float kSynPosInterval = 0.5f;
 constexpr float kFlyStopMoveSeconds = 2.0f;
 constexpr float kMainCityMinHeight = 2.0f;
 
-bool InWorldState(eGameState eState) {
-    return eState == eGameState::eGame || eState == eGameState::eProbe || eState == eGameState::eTreasureHouse ||
-           eState == eGameState::ePetProbe;
-}
-
 // The first shop row of the item kind selling the item.
 const CShopPair* ShopItemRow(int32_t nItemID) {
     const CShopTable* table = CShopTable::Instance();
@@ -249,14 +244,14 @@ void CMainRole::Update(float fTime, float fElsp) {
     CPlayer::Update(fTime, fElsp);
     if (!IsDied() && IsInState(StateID_Die)) PushCommand(StateID_Idle);
     UpdateStatus(fTime, fElsp);
-    if (InWorldState(eState) && GetBaseInfo()) SavePos();
+    if (IsWorldState(eState) && GetBaseInfo()) SavePos();
     if (m_bFlyStopMove) {
         m_fFlyStopMoveTime += fElsp;
         if (m_fFlyStopMoveTime >= kFlyStopMoveSeconds) {
             m_bFlyStopMove = false;
             m_fFlyStopMoveTime = 0.0f;
         }
-    } else if (!LogicCommon::m_bNotGame && IsInState(StateID_Move) && InWorldState(eState)) {
+    } else if (!LogicCommon::m_bNotGame && IsInState(StateID_Move) && IsWorldState(eState)) {
         s_fLastSynTime += fElsp;
         if (s_fLastSynTime >= kSynPosInterval) {
             s_fLastSynTime -= kSynPosInterval;

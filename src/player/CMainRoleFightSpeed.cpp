@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "character/LogicCommon.h"
 #include "features/activities/CartData.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/TournData.h"
@@ -59,8 +60,7 @@ void CMainRole::TryOpeVipAddSpeed(bool bShowTips) {
 float CMainRole::GetFightTimeScale() const {
     const CommonXML& common = CommonXML::Instance();
     if (common.m_bTestOpenSpeed) return common.m_fTestFightSpeed;
-    const float fScale = std::min(static_cast<float>(GetCurFightSpeed(true)) / 10.0f, 5.0f);
-    return fScale <= 0.0f ? 1.0f : fScale;
+    return LogicCommon::TimeScaleOfFightSpeed(GetCurFightSpeed(true));
 }
 
 void CMainRole::CheckFightSpeedScale() {

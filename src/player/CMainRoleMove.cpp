@@ -25,11 +25,6 @@ namespace {
 // Units walked per step of the encounter meter.
 constexpr float kBoomStepDistance = 4.0f;
 
-bool IsWalkState(eGameState state) {
-    return state == eGameState::eGame || state == eGameState::eProbe || state == eGameState::eTreasureHouse ||
-           state == eGameState::ePetProbe;
-}
-
 // The encounter tips window holds the role while it is shown.
 bool IsBoomTipsShown() {
     const auto logic = GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_BoomBirthTips);
@@ -43,7 +38,7 @@ int64_t FloatToWord(float f) { return DataWeight::SingleUnion::FromFloat(f)._lVa
 }  // namespace
 
 bool CMainRole::CheckMove(StateID fromstateid, float fDTime) {
-    if (!IsWalkState(GameMain::GetInstance().GetGameState()) || LogicCommon::m_bNotGame) return true;
+    if (!IsWorldState(GameMain::GetInstance().GetGameState()) || LogicCommon::m_bNotGame) return true;
     const platform::Vector3 pos = GetPos();
     if (SaturatingFloatToInt32(pos.x) == m_nLastX && SaturatingFloatToInt32(pos.z) == m_nLastY)
         return CPlayer::CheckMove(fromstateid, fDTime);

@@ -24,8 +24,7 @@ const CWorldMapCfgPair* CurMapRow() {
 
 bool InFieldState() {
     const eGameState eState = GameMain::GetInstance().GetGameState();
-    return eState == eGameState::eGame || eState == eGameState::eProbe || eState == eGameState::eTreasureHouse ||
-           eState == eGameState::ePetProbe;
+    return IsWorldState(eState);
 }
 
 template <class T>

@@ -175,9 +175,7 @@ void GameMainNet::AckServerMovePos(MsgBase& msg) {
     CMainRole* role = Role();
     if (!ack || !role) return;
     const eGameState eState = GameMain::GetInstance().GetGameState();
-    if (eState != eGameState::eGame && eState != eGameState::eProbe && eState != eGameState::eTreasureHouse &&
-        eState != eGameState::ePetProbe)
-        return;
+    if (!IsWorldState(eState)) return;
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;
     if (!row || row->IsFightMap() || role->IsFlyMap()) return;

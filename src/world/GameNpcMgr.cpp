@@ -366,9 +366,7 @@ void GameNpcMgr::TransportQiYuCallBack(bool bPressedOk) {
 
 void GameNpcMgr::UpdateMapPointNpcShow(const DictionaryView<int32_t, bool>& dicShow) {
     const eGameState eState = GameMain::GetInstance().GetGameState();
-    if (eState != eGameState::eGame && eState != eGameState::eProbe && eState != eGameState::eTreasureHouse &&
-        eState != eGameState::ePetProbe)
-        return;
+    if (!IsWorldState(eState)) return;
     if (dicShow.Count() == 0) return;
     for (const auto& entry : dicShow) {
         if (entry.Key == 0) continue;
