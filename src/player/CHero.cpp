@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
+#include "character/CCustomSkillInfo.h"
+#include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
 #include "core/MathEx.h"
@@ -10,6 +14,7 @@
 #include "core/UnManagedHelper.h"
 #include "fight/CFormula.h"
 #include "frame/GameMain.h"
+#include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/HeroXML.h"
@@ -255,11 +260,11 @@ void CHero::Update() {
     lv2.Clear_skill_extra();
     UpdateFinalBoth();
     ApplyPassiveSkill_Using();
-    // The trick properties of the selected skills join here once the unit's
-    // trick values are built.
     lv1.Clear_item_extra();
     ApplyFightingLv1Value();
     ApplyGeniusLv2();
+    ApplyTrickPro();
+    ApplyGeniusMoveSpeedPer();
     ApplyStateLevelLv2();
     ApplyFateLv2();
     UpdateFinalBoth();
@@ -331,35 +336,119 @@ void CHero::ApplyEquipLv2() {
     }
 }
 
-void CHero::ApplyPassiveSkill_Using() {
+namespace {
+
+// What a skill adds to the level-2 skill layer, from its table row or, for a
+// custom skill, from the player's own record: the properties, the table id
+// its star row and level go by, its growth factor and quality.
+struct PassiveSource {
+    const std::vector<CSkillProInfo>* pros = nullptr;
+    int32_t tableID = 0;
+    float growth = 0.0f;
+    int32_t quality = 0;
+};
+
+std::optional<PassiveSource> PassiveSourceOf(int64_t lSkillID, bool bCustom) {
+    if (bCustom) {
+        const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID);
+        if (!custom) return std::nullopt;
+        return PassiveSource{&custom->lstAddPro, custom->nSkillIcon, custom->fChengZhangMod, custom->nQuality};
+    }
     const CSkillTable* skills = CSkillTable::Instance();
+    const CSkillPair* row = skills ? skills->GetSkillPair(static_cast<int32_t>(lSkillID)) : nullptr;
+    if (!row) return std::nullopt;
+    return PassiveSource{&row->m_lstAddPro, static_cast<int32_t>(lSkillID), row->m_fChengZhangMod, row->m_nQuality};
+}
+
+// The star row of a learned skill; none without a star or a quality.
+const CSkillLvUpPair* StarRowOf(const PassiveSource& source, const CCharSkill* learned) {
     const CSkillLvUpTable* lvUps = CSkillLvUpTable::Instance();
-    CFightingLV2& lv2 = m_HeroInfo.m_cFightLV2;
+    if (!learned || learned->GetSkillStar() == 0 || source.quality <= 0 || !lvUps) return nullptr;
+    return lvUps->GetSkillLvUpByStar(source.tableID, source.quality, learned->GetSkillStar());
+}
+
+void AddPassiveValues(CFightingLV2& lv2, const PassiveSource& source, const CSkillLvUpPair* star, int32_t level) {
+    for (const CSkillProInfo& pro : *source.pros) {
+        const int32_t starAdd = star ? star->GetLvUpValue(pro.m_nProIndex) : 0;
+        const float starScale = star ? star->m_fBaseValuePer : 0.0f;
+        // Level 0 gives not-a-number, which counts as nothing.
+        const float raw =
+            CFormula::Formular_SkillProAdd(pro.m_nProValue, level, source.growth, pro.m_nProIndex, starAdd, starScale);
+        const int32_t value = SaturatingFloatToInt32(raw);
+        if (!CFightingLV2::HasStorage(pro.m_nProIndex)) continue;
+        lv2.UpdateSingleData(static_cast<enumFightingLV2>(pro.m_nProIndex), Int(value), DataWeight::DataFlag_skill,
+                             false);
+        if (pro.m_nProIndex == eFightingLV2_HPMax)
+            lv2.UpdateSingleData(eFightingLV2_HP, Int(value), DataWeight::DataFlag_skill, false);
+    }
+}
+
+}  // namespace
+
+void CHero::ApplyPassiveSkill_Using() {
     for (int64_t id : m_HeroInfo.m_vSelSkill) {
-        // A custom skill's own property list is not kept on this client yet,
-        // so a custom skill adds nothing here.
-        if (GameCustomSkillMgr::GetInstance().IsCustomSkill(id)) continue;
-        const CSkillPair* row = skills ? skills->GetSkillPair(static_cast<int32_t>(id)) : nullptr;
-        if (!row) continue;
-        const CCharSkill* learned = GetSkillByID(id);
-        const CSkillLvUpPair* star = nullptr;
-        if (learned && learned->GetSkillStar() != 0 && row->m_nQuality > 0 && lvUps)
-            star = lvUps->GetSkillLvUpByStar(static_cast<int32_t>(id), row->m_nQuality, learned->GetSkillStar());
-        const int32_t level = GetSkillLevel(id);
-        for (const CSkillProInfo& pro : row->m_lstAddPro) {
-            const int32_t starAdd = star ? star->GetLvUpValue(pro.m_nProIndex) : 0;
-            const float starScale = star ? star->m_fBaseValuePer : 0.0f;
-            const float raw = CFormula::Formular_SkillProAdd(pro.m_nProValue, level, row->m_fChengZhangMod,
-                                                             pro.m_nProIndex, starAdd, starScale);
-            const int32_t value = SaturatingFloatToInt32(raw);
-            if (!CFightingLV2::HasStorage(pro.m_nProIndex)) continue;
-            lv2.UpdateSingleData(static_cast<enumFightingLV2>(pro.m_nProIndex), Int(value), DataWeight::DataFlag_skill,
-                                 false);
-            if (pro.m_nProIndex == eFightingLV2_HPMax)
-                lv2.UpdateSingleData(eFightingLV2_HP, Int(value), DataWeight::DataFlag_skill, false);
-        }
+        const auto source = PassiveSourceOf(id, GameCustomSkillMgr::GetInstance().IsCustomSkill(id));
+        if (!source) continue;
+        // The level goes by the table id: a custom skill is learned under its
+        // only-id, so unless its table skill is learned too it adds nothing.
+        AddPassiveValues(m_HeroInfo.m_cFightLV2, *source, StarRowOf(*source, GetSkillByID(id)),
+                         GetSkillLevel(source->tableID));
     }
     UpdateFinalBoth();
+}
+
+void CHero::ApplyPassiveSkill() {
+    for (const auto& skill : m_HeroInfo.m_lstSkillID) {
+        if (!skill) continue;
+        const auto source = PassiveSourceOf(skill->GetSkillID(), skill->bCustomSkill);
+        if (!source) continue;
+        AddPassiveValues(m_HeroInfo.m_cFightLV2, *source, StarRowOf(*source, skill.get()), skill->GetSkillLv());
+    }
+    UpdateFinalBoth();
+}
+
+void CHero::RefreshSkillAffect() {
+    m_HeroInfo.m_cFightLV1.Clear_skill_extra();
+    m_HeroInfo.m_cFightLV2.Clear_skill_extra();
+    UpdateFinalBoth();
+    ApplyPassiveSkill_Using();
+}
+
+void CHero::ApplyTrickPro() {
+    CFightingLV2& lv2 = m_HeroInfo.m_cFightLV2;
+    const bool mainHero = IsMainHero();
+    int32_t moveSpeed = 0;
+    float moveSpeedPer = 0.0f;
+    for (int64_t id : m_HeroInfo.m_vSelSkill) {
+        const auto tricks = GetAddTrickProInfo(id, true);
+        if (!tricks) continue;
+        for (const auto& [kind, value] : *tricks) {
+            if (CFightingLV2::HasStorage(kind))
+                lv2.UpdateSingleData(static_cast<enumFightingLV2>(kind), Int(value), DataWeight::DataFlag_skill, false);
+            if (!mainHero) continue;
+            if (kind == eFightingLV2_MoveSpeedPer)
+                moveSpeedPer += LogicCommon::GetTrickPerValueByType(eFightingLV2_MoveSpeedPer, &*tricks, true);
+            else if (kind == eFightingLV2_MoveSpeed)
+                moveSpeed += LogicCommon::GetTrickValueByType(eFightingLV2_MoveSpeed, &*tricks, true);
+        }
+    }
+    if (mainHero && GameMain::m_GameMainPlayer) {
+        GameMain::m_GameMainPlayer->SetAddMoveSpeed(moveSpeed);
+        GameMain::m_GameMainPlayer->SetAddMoveSpeedPer(moveSpeedPer);
+    }
+}
+
+void CHero::ApplyGeniusMoveSpeedPer() {
+    if (!IsMainHero() || !GameMain::m_GameMainPlayer) return;
+    const CGeniusProTable* table = CGeniusProTable::Instance();
+    if (!table) return;
+    float sum = 0.0f;
+    for (int32_t id : m_HeroInfo.GetGeniusIDList()) {
+        const CGeniusProPair* row = table->GetGeniusProPair(id);
+        if (row && row->m_fMoveSpeedPer > 0.0f) sum += row->m_fMoveSpeedPer;
+    }
+    CMainRole& role = *GameMain::m_GameMainPlayer;
+    role.SetAddMoveSpeedPer(role.GetAddMoveSpeedPer() + sum);
 }
 
 void CHero::ApplyFightingLv1Value() {
@@ -374,6 +463,23 @@ void CHero::ApplyFightingLv1Value() {
         const float value = entry->fAddValue * static_cast<float>(lv1);
         lv2.UpdateSingleData(eKind, Int(SaturatingFloatToInt32(value)), DataFlag_auras, true);
     }
+}
+
+void CHero::ApplyFightingLv1Value(enumFightingLV1 eType) {
+    const AttrAdd* entry = HeroXML::Instance().GetAttrAdd(eType);
+    if (!entry || entry->nFightingLV2Index < 1 || entry->nFightingLV2Index > 13) return;
+    CFightingLV2& lv2 = m_HeroInfo.m_cFightLV2;
+    const auto eKind = static_cast<enumFightingLV2>(entry->nFightingLV2Index);
+    const int32_t d = lv2.GetData(eKind, DataFlag_Max) - lv2.GetData(eKind, DataFlag_auras);
+    if (d < 0) return;
+    const float value = entry->fAddValue * static_cast<float>(GetBaseAttribute(eType)) * static_cast<float>(d);
+    lv2.UpdateSingleData(eKind, Int(SaturatingFloatToInt32(value)), DataFlag_auras, true);
+}
+
+int32_t CHero::GetAddProLV2(enumFightingLV1 eType, int32_t nValue) const {
+    const AttrAdd* entry = HeroXML::Instance().GetAttrAdd(eType);
+    if (!entry || entry->nFightingLV2Index < 1 || entry->nFightingLV2Index > 13) return 0;
+    return SaturatingFloatToInt32(entry->fAddValue * static_cast<float>(nValue));
 }
 
 void CHero::ApplyGeniusLv2() {

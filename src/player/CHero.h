@@ -308,6 +308,17 @@ public:
     // Adds the special weapon's bonus; false whether or not it applied, as
     // its callers expect.
     bool ApplySpeWeaponPro();
+    // The passive values of every learned skill (each at its own level and
+    // star) on the level-2 skill layer; clears nothing.
+    void ApplyPassiveSkill();
+    // Clears the skill layers and adds the selected skills' passive values
+    // again.
+    void RefreshSkillAffect();
+    // The level-1 to level-2 conversion of one level-1 kind, scaled by its
+    // base attribute and the level-2 value outside the auras layer.
+    void ApplyFightingLv1Value(enumFightingLV1 eType);
+    // What nValue of that level-1 kind converts to; 0 without a conversion.
+    int32_t GetAddProLV2(enumFightingLV1 eType, int32_t nValue) const;
     bool ApplyTrickOther() { return false; }
     void ApplyBookLv1() {}
 
@@ -461,6 +472,11 @@ private:
     void ApplyPassiveSkill_Using();
     void ApplyFightingLv1Value();
     void ApplyGeniusLv2();
+    // The selected skills' trick bonuses on the level-2 skill layer; the
+    // main hero's also set the main role's move-speed bonuses.
+    void ApplyTrickPro();
+    // The main hero's geniuses add their move-speed percent to the main role.
+    void ApplyGeniusMoveSpeedPer();
     void ApplyStateLevelLv2();
     void ApplyFateLv2();
     void UpdateFinalBoth();
