@@ -34,8 +34,7 @@ void UITypewriterEffect::Update() {
     if (c == u'\n' || c == u'!' || c == u'.' || c == u'?') delay *= 4.0f;
     mNextChar = now + delay;
     ++mOffset;
-    if (platform::UILabel* label = mLabel.Get())
-        label->text = Utf16ToUtf8(m_units.substr(0, static_cast<size_t>(mOffset)));
+    if (platform::UILabel* label = mLabel.Get()) label->text = Utf16Substring(mText, 0, mOffset);
 }
 
 void UITypewriterEffect::EndTypewriterEffect() {

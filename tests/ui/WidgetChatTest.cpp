@@ -26,10 +26,10 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         Build("ChatPanel", {
-                               {"Input", UIWidgetKind::Object, ""},
-                               {"InputLabel", UIWidgetKind::Label, "Input"},
-                               {"Area", UIWidgetKind::ScrollView, ""},
-                               {"Bar", UIWidgetKind::Slider, ""},
+                               W("Input", UIWidgetKind::Object, ""),
+                               W("InputLabel", UIWidgetKind::Label, "Input"),
+                               W("Area", UIWidgetKind::ScrollView, ""),
+                               W("Bar", UIWidgetKind::Slider, ""),
                            });
         input = &Obj("Input").AddComponent<UIBaseInput>();
         Get<platform::UILabel>("InputLabel").fontSize = 20;

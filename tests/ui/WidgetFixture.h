@@ -15,6 +15,16 @@
 
 namespace tolvane::test {
 
+// One declared widget: its name, kind, parent ("" for the root) and text.
+inline UIWidgetDecl W(std::string name, UIWidgetKind kind, std::string parent = {}, std::string text = {}) {
+    UIWidgetDecl decl;
+    decl.name = std::move(name);
+    decl.kind = kind;
+    decl.parent = std::move(parent);
+    decl.text = std::move(text);
+    return decl;
+}
+
 // A small widget tree built through the layout declarations and driven
 // frame by frame the way the client's frame does it: the time, then every
 // behaviour of the tree, then the routines.

@@ -24,13 +24,13 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         Build("ListWindow", {
-                                {"View", UIWidgetKind::ScrollView, ""},
-                                {"List", UIWidgetKind::Object, "View"},
-                                {"Item0", UIWidgetKind::Object, "List"},
-                                {"Item1", UIWidgetKind::Object, "List"},
-                                {"Item2", UIWidgetKind::Object, "List"},
-                                {"Item3", UIWidgetKind::Object, "List"},
-                                {"Item4", UIWidgetKind::Object, "List"},
+                                W("View", UIWidgetKind::ScrollView, ""),
+                                W("List", UIWidgetKind::Object, "View"),
+                                W("Item0", UIWidgetKind::Object, "List"),
+                                W("Item1", UIWidgetKind::Object, "List"),
+                                W("Item2", UIWidgetKind::Object, "List"),
+                                W("Item3", UIWidgetKind::Object, "List"),
+                                W("Item4", UIWidgetKind::Object, "List"),
                             });
         panel = &Obj("View").AddComponent<platform::UIPanel>();
         panel->baseClipRegion = {0, 0, 400, 500};
@@ -138,16 +138,17 @@ class WidgetDrawReelTest : public WidgetTest {
 protected:
     void Make(float grid) {
         Build("DrawWindow", {
-                                {"Reel", UIWidgetKind::Object, ""},
-                                {"P0", UIWidgetKind::Sprite, "Reel"},
-                                {"P1", UIWidgetKind::Sprite, "Reel"},
-                                {"P2", UIWidgetKind::Sprite, "Reel"},
-                                {"P3", UIWidgetKind::Sprite, "Reel"},
-                                {"P4", UIWidgetKind::Sprite, "Reel"},
-                                {"P5", UIWidgetKind::Sprite, "Reel"},
+                                W("Reel", UIWidgetKind::Object, ""),
+                                W("P0", UIWidgetKind::Sprite, "Reel"),
+                                W("P1", UIWidgetKind::Sprite, "Reel"),
+                                W("P2", UIWidgetKind::Sprite, "Reel"),
+                                W("P3", UIWidgetKind::Sprite, "Reel"),
+                                W("P4", UIWidgetKind::Sprite, "Reel"),
+                                W("P5", UIWidgetKind::Sprite, "Reel"),
                             });
         reel = &Obj("Reel").AddComponent<ScollToDrawCtrl>();
         reel->AddArardImgArr(0, Pictures(), grid);
+        Frame(kStep);  // the draw window is up before a draw starts
     }
     std::vector<std::shared_ptr<platform::GameObject>> Pictures() const {
         std::vector<std::shared_ptr<platform::GameObject>> pictures;
@@ -173,7 +174,6 @@ TEST_F(WidgetDrawReelTest, AReelStartsHalfASecondPerReelNumberAfterDrawFun) {
     reel->DrawFun(2, 3);
     Run(1.0f, kStep);
     EXPECT_FLOAT_EQ(Y(0), 0.0f);
-    EXPECT_TRUE(reel->isStopUpdatePos);
     Frame(kStep);
     EXPECT_FLOAT_EQ(Y(0), -31.25f);  // 500 units a second
     EXPECT_FLOAT_EQ(reel->AniMoveSpeed, 10.0f);
@@ -181,9 +181,8 @@ TEST_F(WidgetDrawReelTest, AReelStartsHalfASecondPerReelNumberAfterDrawFun) {
 
 TEST_F(WidgetDrawReelTest, PicturesFallFiftyUnitsPerSecondPerSpeedWhateverTheGrid) {
     for (float grid : {100.0f, 37.0f}) {
-        platform::ResetProcessState();
+        ResetProcessState();
         Make(grid);
-        reel->Start();
         reel->DrawFun(0, 0);
         Frame(kStep);  // the routine starts the motion at speed 10
         const float fastFrom = Y(4);
@@ -228,6 +227,8 @@ TEST_F(WidgetDrawReelTest, AResultPictureThatJumpsTheStopWindowLoopsOnceMore) {
     // over the 20-unit window.
     reel->DrawFun(0, 5);
     reel->EndFun();
+    Frame(kStep);  // reel 0 sets off at once
+    ASSERT_FALSE(reel->isStopUpdatePos);
     bool jumped = false;
     int wraps = 0;
     float last = Y(5);

@@ -30,8 +30,8 @@ protected:
         platform::Screen::width = screenW;
         platform::Screen::height = screenH;
         Build("FitWindow", {
-                               {"Background", UIWidgetKind::Sprite, "", "bg"},
-                               {"Icon", UIWidgetKind::Sprite, "", "icon"},
+                               W("Background", UIWidgetKind::Sprite, "", "bg"),
+                               W("Icon", UIWidgetKind::Sprite, "", "icon"),
                            });
         root->AddComponent<platform::UIRoot>().activeHeight = activeHeight;
         background = &Get<platform::UISprite>("Background");
@@ -60,7 +60,7 @@ TEST_F(WidgetScreenFitTest, TheBackgroundIsScaledOnceToCoverTheScreen) {
         {1081, 2560, 1280, 541, 1280, 958, 1704, 541.0f / 720.0f},
     };
     for (const Case& c : cases) {
-        platform::ResetProcessState();
+        ResetProcessState();
         Make(c.screenW, c.screenH, c.activeHeight, 720, 1280);
         Frame(kStep);
         EXPECT_EQ(adapt->mRealScreenWidth, c.unitsW) << c.screenW;
@@ -147,8 +147,8 @@ TEST_F(WidgetScreenFitTest, AFollowerOfScaleOneNeverMoves) {
 
 TEST_F(WidgetScreenFitTest, TheScrollViewClipsToTheSpriteSize) {
     Build("ListWindow", {
-                            {"List", UIWidgetKind::ScrollView, ""},
-                            {"Frame", UIWidgetKind::Sprite, ""},
+                            W("List", UIWidgetKind::ScrollView, ""),
+                            W("Frame", UIWidgetKind::Sprite, ""),
                         });
     auto& panel = Obj("List").AddComponent<platform::UIPanel>();
     panel.baseClipRegion = {10, 20, 300, 400};
@@ -171,7 +171,7 @@ TEST_F(WidgetScreenFitTest, TheCheckButtonShiftHappensOnceOnly) {
     platform::SceneObjects::Add(cameras);
     ASSERT_NE(GameData::GetInstance().GetGameMainUICamera(), nullptr);
 
-    Build("CheckWindow", {{"Btn", UIWidgetKind::Button, "", "btn"}});
+    Build("CheckWindow", {W("Btn", UIWidgetKind::Button, "", "btn")});
     platform::GameObject& btn = Obj("Btn");
     btn.transform().position = {10, 20, 0};
     auto& shift = btn.AddComponent<UICheckBtnPosCtrl>();
@@ -190,7 +190,7 @@ TEST_F(WidgetScreenFitTest, TheCheckButtonShiftHappensOnceOnly) {
 }
 
 TEST_F(WidgetScreenFitTest, WithoutAUICameraTheCheckIsSpentWithoutAShift) {
-    Build("CheckWindow", {{"Btn", UIWidgetKind::Button, "", "btn"}});
+    Build("CheckWindow", {W("Btn", UIWidgetKind::Button, "", "btn")});
     platform::GameObject& btn = Obj("Btn");
     auto& shift = btn.AddComponent<UICheckBtnPosCtrl>();
     shift.m_vecPos = {0, -60, 0};

@@ -61,7 +61,8 @@ TEST_F(WidgetTypewriterTest, TheRevealFollowsRealTimeAndCountsUtf16Units) {
     EXPECT_EQ(label->text, "你好");
     // The picture outside the basic plane takes two units: half of it shows
     // nothing more.
-    Run(0.0f, kStep);
+    for (int i = 0; i < 40 && typewriter.mOffset < 3; ++i) Frame(kStep);
+    EXPECT_EQ(label->text, "你好");
     for (int i = 0; i < 40 && typewriter.mOffset < 4; ++i) Frame(kStep);
     EXPECT_EQ(label->text, "你好😀");
 }
@@ -77,7 +78,7 @@ TEST_F(WidgetTypewriterTest, SpeedZeroCountsAsOneAndMinusOneShowsAllInOneStep) {
         EXPECT_GE(t, 1.0f - 1e-4f);
         EXPECT_LT(t, 1.0f + kStep);
     }
-    platform::ResetProcessState();
+    ResetProcessState();
     auto& all = Make("a whole line");
     all.charsPerSecond = -1;
     Frame(kStep);
@@ -133,9 +134,9 @@ protected:
         WidgetTest::SetUp();
         CColor_Configure::Instance().LoadXML(&kColours);
         Build("SkillBtn", {
-                              {"Slider", UIWidgetKind::Slider, ""},
-                              {"Fore", UIWidgetKind::Sprite, "Slider", "fore"},
-                              {"Seconds", UIWidgetKind::Label, ""},
+                              W("Slider", UIWidgetKind::Slider, ""),
+                              W("Fore", UIWidgetKind::Sprite, "Slider", "fore"),
+                              W("Seconds", UIWidgetKind::Label, ""),
                           });
         slider = &Get<platform::UISlider>("Slider");
         slider->foregroundWidget = &Get<platform::UISprite>("Fore");
