@@ -46,6 +46,16 @@ protected:
     UIBaseChat* chat = nullptr;
 };
 
+TEST_F(WidgetChatTest, ADerivedPanelSetsItsOffsetWhenItStarts) {
+    struct ChannelChat : UIBaseChat {
+        void SetOffset() override { m_offsetX = 12; }
+    };
+    auto& channel = Obj("Area").AddComponent<ChannelChat>();
+    EXPECT_EQ(channel.m_offsetX, 0);
+    Frame(kStep);
+    EXPECT_EQ(channel.m_offsetX, 12);
+}
+
 TEST_F(WidgetChatTest, ExpressionTokensBecomeBlanksAndRecordWhereTheirPicturesGo) {
     struct Case {
         std::string text;

@@ -247,6 +247,20 @@ TEST_F(WidgetDrawReelTest, AResultPictureThatJumpsTheStopWindowLoopsOnceMore) {
     EXPECT_FLOAT_EQ(Y(5), -50.0f);
 }
 
+TEST_F(WidgetDrawReelTest, ANewDrawReplacesTheOneStillRunning) {
+    Make(100);
+    reel->DrawFun(3, 0);
+    const auto first = reel->SpeedRoutine();
+    reel->DrawFun(0, 2);
+    platform::RoutineScheduler& routines = platform::RoutineScheduler::GetInstance();
+    EXPECT_FALSE(routines.IsRunning(first));
+    EXPECT_TRUE(routines.IsRunning(reel->SpeedRoutine()));
+    Frame(kStep);
+    Frame(kStep);
+    // The new draw's reel number counts: it moves at once.
+    EXPECT_FLOAT_EQ(Y(0), -31.25f);
+}
+
 TEST_F(WidgetDrawReelTest, ASecondSetOfPicturesKeepsTheFirstButTakesTheNumberAndGrid) {
     Make(100);
     auto others = Pictures();

@@ -132,6 +132,20 @@ TEST_F(WidgetScreenFitTest, FollowersTakeTheScaleTimesTheirDesignPosition) {
     EXPECT_EQ(icon.transform().position, (Vector3{80, 40, 8}));
 }
 
+TEST_F(WidgetScreenFitTest, AFollowerOfAGoneBackgroundStaysWhereItIs) {
+    Make(1152, 2560, 1280, 720, 1280);
+    platform::GameObject& icon = Obj("Icon");
+    icon.transform().position = {100, 50, 0};
+    auto& follow = icon.AddComponent<UIPosAdapt>();
+    follow.m_pSpriteAdapt = adapt;
+    Frame(kStep);
+    platform::GameObject::Destroy(Obj("Background").shared_from_this());
+    EXPECT_FALSE(follow.m_pSpriteAdapt);
+    icon.transform().position = {3, 3, 3};
+    Frame(kStep);
+    EXPECT_EQ(icon.transform().position, (Vector3{3, 3, 3}));
+}
+
 TEST_F(WidgetScreenFitTest, AFollowerOfScaleOneNeverMoves) {
     Make(1440, 2560, 2560, 1440, 2560);  // exactly the screen: the scale stays 1
     platform::GameObject& icon = Obj("Icon");
