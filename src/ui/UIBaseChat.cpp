@@ -31,9 +31,9 @@ void UIBaseChat::CalculateExpressionPos(std::string& text) {
 
     std::u16string chars = Utf8ToUtf16(text);
     const std::u16string blanks = Utf8ToUtf16(space);
-    const auto piece = [&chars](size_t from, size_t count) { return Utf16ToUtf8(chars.substr(from, count)); };
+    const auto cut = [&chars](size_t from, size_t count) { return Utf16ToUtf8(chars.substr(from, count)); };
     const auto width = [&](size_t from, size_t count) {
-        measurer.text = piece(from, count);
+        measurer.text = cut(from, count);
         return RoundHalfEvenToInt32(static_cast<float>(measurer.PrintedWidth()));
     };
 
@@ -42,13 +42,13 @@ void UIBaseChat::CalculateExpressionPos(std::string& text) {
     for (size_t i = 0; i < chars.size(); ++i) {
         if (i + 4 < chars.size() && chars[i] == u'/' && chars[i + 1] == u'e') {
             int32_t number = 0;
-            if (TryParseInt32(piece(i + 2, 3), number)) chars.replace(i, 5, blanks);
+            if (TryParseInt32(cut(i + 2, 3), number)) chars.replace(i, 5, blanks);
             else number = 0;
             const int32_t w = i > start ? width(start, i - start) : 0;
             int32_t x = w;
             int32_t y = line;
             if (w > BASELINEWIDTH - 30) {
-                lineList.push_back(piece(start, i - start + 1));
+                lineList.push_back(cut(start, i - start + 1));
                 ++line;
                 if (BASELINEWIDTH - 15 < w && w < BASELINEWIDTH) {
                     // Room enough: the picture ends the old line.
@@ -65,12 +65,12 @@ void UIBaseChat::CalculateExpressionPos(std::string& text) {
             continue;
         }
         if (i > start && width(start, i - start + 1) > BASELINEWIDTH) {
-            lineList.push_back(piece(start, i - start + 1));
+            lineList.push_back(cut(start, i - start + 1));
             ++line;
             start = i + 1;
         }
     }
-    if (start < chars.size()) lineList.push_back(piece(start, chars.size() - start));
+    if (start < chars.size()) lineList.push_back(cut(start, chars.size() - start));
     text = Utf16ToUtf8(chars);
 }
 

@@ -114,7 +114,7 @@ TEST_F(WidgetChatTest, AnExpressionAtTheLineEndStaysThereOrOpensTheNextLine) {
 TEST_F(WidgetChatTest, PlainTextBreaksOnceALineIsWiderThanTheLineWidth) {
     std::string text = std::string(40, 'a');
     chat->CalculateExpressionPos(text);
-    // 37 letters are 370 px, the first piece wider than 360.
+    // 37 letters are 370 px, the first text wider than 360.
     EXPECT_EQ(chat->lineList, (std::vector<std::string>{std::string(37, 'a'), "aaa"}));
 
     // Lines are those of the last text only; the expressions stay for the
