@@ -108,4 +108,47 @@ void UIPlayAnimation::Finish() {
         if (callback) callback();
 }
 
+void UIWrapContent::Start() {
+    CacheScrollView();
+    mChildren.clear();
+    Transform& list = gameObject().transform();
+    for (int32_t i = 0; i < list.childCount(); ++i) mChildren.push_back(list.GetChild(i).gameObject().weak_from_this());
+    ResetChildPositions();
+}
+
+bool UIWrapContent::CacheScrollView() {
+    mScroll = nullptr;
+    for (Transform* t = &gameObject().transform(); t; t = t->parent()) {
+        if (!t->gameObject().GetComponent<UIPanel>()) continue;
+        UIScrollView* scroll = t->gameObject().GetComponent<UIScrollView>();
+        if (!scroll) return false;
+        mScroll = scroll;
+        mHorizontal = scroll->movement == UIScrollView::Movement::Horizontal;
+        return true;
+    }
+    return false;
+}
+
+void UIWrapContent::SortAlphabetically() {
+    mChildren.clear();
+    Transform& list = gameObject().transform();
+    std::vector<GameObject*> children;
+    for (int32_t i = 0; i < list.childCount(); ++i) children.push_back(&list.GetChild(i).gameObject());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const GameObject* a, const GameObject* b) { return a->name < b->name; });
+    for (GameObject* child : children) mChildren.push_back(child->weak_from_this());
+    ResetChildPositions();
+}
+
+void UIWrapContent::ResetChildPositions() {
+    const auto children = mChildren;  // an item update may change the list
+    for (size_t i = 0; i < children.size(); ++i) {
+        const auto child = children[i].lock();
+        if (!child) continue;
+        const float at = static_cast<float>(i) * static_cast<float>(itemSize);
+        child->transform().position = mHorizontal ? Vector3{at, 0.0f, 0.0f} : Vector3{0.0f, -at, 0.0f};
+        UpdateItem(child->transform(), static_cast<int32_t>(i));
+    }
+}
+
 }  // namespace tolvane::platform

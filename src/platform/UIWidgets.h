@@ -8,9 +8,13 @@
 
 #include "platform/Animation.h"
 #include "platform/Color.h"
+#include "platform/ComponentRef.h"
 #include "platform/GameObject.h"
 #include "platform/Texture2D.h"
 #include "platform/UITexture.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+#include "platform/Vector4.h"
 
 namespace tolvane::platform {
 
@@ -21,7 +25,14 @@ namespace tolvane::platform {
 class UIPanel : public CloneableComponent<UIPanel> {
 public:
     float alpha = 1.0f;
+    // The clip region in the panel's own units: centre x, y and size x, y.
+    // The stand-in clips every panel to it, so its size is the view size.
+    Vector4 baseClipRegion;
+    Vector2 GetViewSize() const { return {baseClipRegion.z, baseClipRegion.w}; }
 };
+
+class UIWidget;
+class UILabel;
 
 // A slider or progress bar: value from 0 to 1.
 class UISlider : public CloneableComponent<UISlider> {
@@ -29,6 +40,11 @@ public:
     float value = 0.0f;
     // Sliders take touches only with a collider; a progress bar has none.
     int32_t numberOfSteps = 0;
+    // The widget that shows the filled part.
+    ComponentRef<UIWidget> foregroundWidget;
+    // Redraws at once instead of at the end of the frame.
+    void ForceUpdate() { ++forceUpdateCount; }
+    int32_t forceUpdateCount = 0;
 };
 
 // A list of text lines, newest last.
@@ -41,7 +57,18 @@ public:
 // A scroll view; disabled, it neither scrolls nor takes input.
 class UIScrollView : public CloneableComponent<UIScrollView> {
 public:
+    enum class Movement : int32_t { Horizontal = 0, Vertical = 1, Unrestricted = 2, Custom = 3 };
     bool enabled = true;
+    Movement movement = Movement::Horizontal;
+    ComponentRef<UISlider> verticalScrollBar;
+    // The size of the content's bounds as last measured.
+    Vector3 boundsSize;
+    // Measures the content again and moves the bars to match.
+    void UpdateScrollbars(bool recalculateBounds) {
+        (void)recalculateBounds;
+        ++updateScrollbarsCount;
+    }
+    int32_t updateScrollbarsCount = 0;
 };
 
 // One sprite entry of an atlas: its name, its nine-slice border and the
@@ -84,6 +111,8 @@ public:
 class UIWidget : public Component {
 public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // A disabled widget is not drawn.
+    bool enabled = true;
 };
 
 // A sprite drawn from an atlas entry, at its own pixel size.
@@ -142,6 +171,16 @@ public:
     void Insert(const std::string& text);
     // What the input shows.
     std::string DisplayText() const;
+
+    // The label that prints the value.
+    ComponentRef<UILabel> label;
+    // The drawing objects of the selection highlight and the caret, and the
+    // blank texture they use, made while the input has the focus.
+    std::weak_ptr<GameObject> mHighlight;
+    std::weak_ptr<GameObject> mCaret;
+    std::shared_ptr<Texture2D> mBlankTex;
+    // Releases the drawing objects; the stand-in makes none of its own.
+    virtual void Cleanup() {}
 };
 
 // A grid that lays its active children out in rows of maxPerLine.
@@ -168,6 +207,31 @@ public:
     int32_t itemSize = 100;
     int32_t minIndex = 0;
     int32_t maxIndex = 0;
+
+    // Hides items that scroll out of the view.
+    bool cullContent = true;
+    // The scroll view on the panel above the list, and whether it scrolls
+    // sideways; found by CacheScrollView.
+    ComponentRef<UIScrollView> mScroll;
+    bool mHorizontal = false;
+    // The recycled items, in layout order.
+    std::vector<std::weak_ptr<GameObject>> mChildren;
+    // Called with an item's object, its wrap index and its real row.
+    std::function<void(GameObject&, int32_t, int32_t)> onInitializeItem;
+
+    // Start-up: finds the scroll view and lays the children out in child order.
+    virtual void Start();
+    // The scroll view on the nearest panel at or above the list; false without one.
+    bool CacheScrollView();
+    // Takes the children sorted by name (ordinal, stable) and lays them out again.
+    virtual void SortAlphabetically();
+    // Places mChildren one item size apart from 0 and updates each.
+    void ResetChildPositions();
+    // The stand-in draws nothing to cull: its own update does nothing.
+    virtual void UpdateItem(Transform& item, int32_t index) {
+        (void)item;
+        (void)index;
+    }
 };
 
 // The root of a UI: the height it lays out for and the scale it applies.
@@ -202,6 +266,8 @@ public:
     bool supportEncoding = true;
     // Inline symbols (expressions) replace their key sequences.
     bool symbolStyle = false;
+    // How far the outline or shadow lies from the glyphs.
+    Vector2 effectDistance{1.0f, 1.0f};
 
     // Width of the text as printed: every character that needs one UTF-16
     // unit and lies below U+0080 is half the font size wide, every other
