@@ -339,6 +339,10 @@ public:
     // not all fighting ends the query.
     float GetGeniusSkillDamPer(int32_t nType) const;
     std::vector<int32_t> GetGeniusStatus() const;
+    // Damage rates by target sex and by monster race (thousandths summed per
+    // key); none once a genius's fetter fails.
+    std::optional<DictionaryView<int32_t, float>> GetGeniusSexDamPer() const;
+    std::optional<DictionaryView<int32_t, float>> GetGeniusRaceDamPer() const;
     int32_t GetGeniusCount() const { return static_cast<int32_t>(m_HeroInfo.GetGeniusList().size()); }
     bool IsActivedGenius(int32_t nValue) const;
     bool IsLockGenius(int32_t nValue) const;

@@ -320,6 +320,34 @@ std::vector<int32_t> CHero::GetGeniusStatus() const {
     return out;
 }
 
+namespace {
+
+std::optional<DictionaryView<int32_t, float>> FetteredRates(const HeroInfo& info,
+                                                            DictionaryView<int32_t, int32_t> CGeniusProPair::*column) {
+    const auto fighting = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    DictionaryView<int32_t, float> out;
+    for (int32_t id : info.GetGeniusIDList()) {
+        const CGeniusProPair* row = GeniusRow(id);
+        if (!row) continue;
+        if (!AllFighting(row->m_lstFetters, fighting)) return std::nullopt;
+        for (const auto& [key, value] : row->*column) {
+            const float* held = out.Find(key);
+            out.Set(key, (held ? *held : 0.0f) + static_cast<float>(value / 1000.0));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<DictionaryView<int32_t, float>> CHero::GetGeniusSexDamPer() const {
+    return FetteredRates(m_HeroInfo, &CGeniusProPair::m_dicSexDamPer);
+}
+
+std::optional<DictionaryView<int32_t, float>> CHero::GetGeniusRaceDamPer() const {
+    return FetteredRates(m_HeroInfo, &CGeniusProPair::m_dicMonsterDamPer);
+}
+
 bool CHero::IsActivedGenius(int32_t nValue) const {
     const auto ids = m_HeroInfo.GetGeniusList();
     return std::find(ids.begin(), ids.end(), nValue) != ids.end();

@@ -159,6 +159,30 @@ TEST_F(CHeroExtraTest, GeniusStatusStopsAtTheFirstFailingFetter) {
     EXPECT_EQ(hero.GetGeniusStatus(), (std::vector<int32_t>{301}));
 }
 
+TEST_F(CHeroExtraTest, SexAndRaceRatesSumPerKeyAndAFailingFetterGivesNone) {
+    // 1 and 2 bind hero 10 (fighting); 3 binds hero 11 (not fighting).
+    Load<CGeniusProTable>(TableText(28)
+                              .Row({{0, "1"}, {10, "1*100|2*50"}, {15, "7*300"}, {26, "10"}})
+                              .Row({{0, "2"}, {10, "1*25"}, {26, "10"}})
+                              .Row({{0, "3"}, {10, "2*999"}, {26, "11"}}));
+    Fighting(10, 501);
+    CHero hero;
+    for (int32_t id : {1, 2}) hero.GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
+    const auto sex = hero.GetGeniusSexDamPer();
+    ASSERT_TRUE(sex.has_value());
+    EXPECT_EQ(sex->Count(), 2);
+    EXPECT_FLOAT_EQ(*sex->Find(1), 0.125f);
+    EXPECT_FLOAT_EQ(*sex->Find(2), 0.05f);
+    const auto race = hero.GetGeniusRaceDamPer();
+    ASSERT_TRUE(race.has_value());
+    EXPECT_FLOAT_EQ(*race->Find(7), 0.3f);
+
+    hero.GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(3, false));
+    EXPECT_FALSE(hero.GetGeniusSexDamPer().has_value()) << "hero 11 is not fighting";
+    EXPECT_FALSE(hero.GetGeniusRaceDamPer().has_value());
+    EXPECT_EQ(CHero().GetGeniusSexDamPer()->Count(), 0) << "no geniuses: an empty map";
+}
+
 TEST_F(CHeroExtraTest, FateQueries) {
     CHero hero;
     S_Fate fate;
