@@ -174,9 +174,10 @@ void Purchase::StartPay(const std::string& strPlatform, const std::string& appID
     std::optional<std::string> text =
         MsgReqAliOrder::BuildOrderInfo(appID, userID, itemID, itemName, money, subject, payType, customData, forSDK);
     if (!text) return;
-    // The user id is the device id: the log shows only its tail.
+    // The recharge shop puts the device id into the app id pair: the log
+    // shows only its tail.
     const std::optional<std::string> logged = MsgReqAliOrder::BuildOrderInfo(
-        appID, MaskDeviceId(userID), itemID, itemName, money, subject, payType, customData, forSDK);
+        MaskDeviceId(appID), userID, itemID, itemName, money, subject, payType, customData, forSDK);
     DebugCustom::Log("request string " + logged.value_or(std::string()));
     if (auto msg = MsgReqAliOrder::Create(std::move(*text), strPlatform))
         Queue(std::shared_ptr<MsgReqAliOrder>(std::move(msg)));
