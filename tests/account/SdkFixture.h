@@ -12,6 +12,8 @@
 #include "account/QuonSdk.h"
 #include "core/CsvManager.h"
 #include "features/shops/WaitingVPLogic.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Behaviour.h"
@@ -27,6 +29,8 @@ protected:
     void SetUp() override {
         AccountTest::SetUp();
         StartUI();
+        RegisterAllMessages();
+        NetworkHelper::InitNetWork();
         GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
         Purchase::InstallMsgHandlers();
     }
