@@ -32,6 +32,7 @@
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
+#include "settings/SettingsHooks.h"
 #include "player/CMainRole.h"
 
 namespace tolvane {
@@ -107,10 +108,7 @@ Purchase& Purchase::CreatePurchaseObject() {
 }
 
 void Purchase::CreatePlatformObjects(platform::GameObject* boot) {
-    if (!GetPurchaseObject()) {
-        CreatePurchaseObject();
-        ReadPurchaseInfo();
-    }
+    if (!GetPurchaseObject()) CreatePurchaseObject();
     if (!boot || boot->GetComponent<ByteDanceAds>()) return;
     boot->AddComponent<TouTiaoAds>();
     boot->AddComponent<GameAds>();
@@ -133,6 +131,8 @@ void Purchase::InstallMsgHandlers() {
     hooks.ShowReview = [] {
         if (Purchase* p = GetPurchaseObject()) p->ShowReview();
     };
+    // The cache is read once the common settings have loaded.
+    SettingsHooks::Get().ReadPurchaseInfo = [] { ReadPurchaseInfo(); };
 }
 
 void Purchase::Awake() {

@@ -39,12 +39,13 @@ public:
     // Puts the object with its component into the scene (start-up), wakes it
     // and returns the component.
     static Purchase& CreatePurchaseObject();
-    // Start-up of the platform services: the "Purchase" object (once) with
-    // its receipt cache read, and beside the boot object the attribution,
+    // Start-up of the platform services: the "Purchase" object (once), and
+    // beside the boot object the attribution,
     // advert and TapTap components.
     static void CreatePlatformObjects(platform::GameObject* boot);
-    // The order answers of the router: RecvOrder, UpdateReceiptInfo and
-    // UpdateReceiptInfoHW on the component, dropped without it.
+    // The order answers of the router (RecvOrder, UpdateReceiptInfo and
+    // UpdateReceiptInfoHW on the component, dropped without it) and the
+    // reading of the receipt cache after the common settings.
     static void InstallMsgHandlers();
 
     void Awake();
