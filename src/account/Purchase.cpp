@@ -6,10 +6,12 @@
 #include <sstream>
 #include <system_error>
 
+#include "account/ByteDanceAds.h"
 #include "account/GameAds.h"
 #include "account/LoginLogic.h"
 #include "account/QuonSDKBridge.h"
 #include "account/QuonSdk.h"
+#include "account/TXAds.h"
 #include "account/TapTapData.h"
 #include "account/TouTiaoAds.h"
 #include "character/BaseDataInfo.h"
@@ -32,8 +34,8 @@
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
-#include "settings/SettingsHooks.h"
 #include "player/CMainRole.h"
+#include "settings/SettingsHooks.h"
 
 namespace tolvane {
 

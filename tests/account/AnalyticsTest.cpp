@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "SdkFixture.h"
+#include "account/ByteDanceAds.h"
 #include "account/DataAnalyst.h"
-#include "account/GameAds.h"
 #include "account/TapTapData.h"
 #include "account/TouTiaoAds.h"
 #include "features/shops/VPRcLogic.h"

@@ -1,4 +1,4 @@
-#include "account/GameAds.h"
+#include "account/ByteDanceAds.h"
 
 #include "account/Purchase.h"
 #include "account/TapTapData.h"
