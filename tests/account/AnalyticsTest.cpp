@@ -10,6 +10,7 @@
 #include "account/TapTapData.h"
 #include "account/TouTiaoAds.h"
 #include "features/shops/VPRcLogic.h"
+#include "messages/ShopMessages.h"
 #include "platform/SceneObjects.h"
 
 namespace tolvane::test {
@@ -119,6 +120,32 @@ TEST_F(AnalyticsTest, ASucceededPackIsReportedInWholeYuanAndARestoreNotAtAll) {
     VPRcLogic::GetInstance().BSucceed(9, false, 100);
     EXPECT_EQ(seen, (std::vector<std::string>{"ClickedPaySuc ItemID=Pack 65",
                                               "BuySucceed ItemID=Pack 65 buySuc=Pack 65 6", "pay 6 1 Pack 65 1 65"}));
+}
+
+TEST_F(AnalyticsTest, OnlyAReportedPurchaseResultReachesTheAttribution) {
+    OnPhone();
+    struct Case {
+        bool bBy, bCard, bRep;
+        bool bReported;
+    };
+    for (const Case& c : {Case{true, false, true, true}, Case{false, false, true, false}, Case{true, true, true, false},
+                          Case{true, false, false, false}}) {
+        library->calls.clear();
+        Msg_S_C_Rc rc;
+        rc.m_bBy = c.bBy;
+        rc.m_bCDCard = c.bCard;
+        rc.bRep = c.bRep;
+        rc.strRepName = "Pack 60";
+        rc.nRepID = 12;
+        rc.nRepNumber = 6;
+        rc.nRepGet = 60;
+        VPRcLogic::GetInstance().ByResult(rc);
+        ASSERT_EQ(library->calls.size(), c.bReported ? 1u : 0u);
+        if (c.bReported) {
+            EXPECT_EQ(library->calls[0].args,
+                      (std::vector<std::string>{"<activity>", "iap", "Pack 60", "12", "1", "wx", "6"}));
+        }
+    }
 }
 
 TEST_F(AnalyticsTest, TheAdvertStartUpWaitsForConsentThenStartsCrashReportsAndTapTap) {

@@ -2,9 +2,12 @@
 
 #include "account/DataAnalyst.h"
 #include "account/Purchase.h"
+#include "account/TouTiaoAds.h"
 #include "core/CommonDefine.h"
+#include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "features/shops/WaitingVPLogic.h"
+#include "messages/ShopMessages.h"
 #include "tables/CStringTable.h"
 
 #include "frame/GameMain.h"
@@ -56,6 +59,15 @@ void VPRcLogic::BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID) {
     const int32_t nYuan = SaturatingFloatToInt32(static_cast<double>(pack->m_fRMB));
     analyst.GAOnGameEventAttributeValue(analyst.GetEventName(DataAnalyst::e_BSucced), attributes, nYuan);
     analyst.GABEvent(nYuan, 1, pack->m_strName, 1, pack->m_nGetDiamond);
+}
+
+}  // namespace tolvane
+
+namespace tolvane {
+
+void VPRcLogic::ByResult(const Msg_S_C_Rc& msg) {
+    if (!msg.m_bBy || msg.m_bCDCard || !msg.bRep) return;
+    TouTiaoAds::TTADS_Purchase("iap", msg.strRepName, IntToString(msg.nRepID), 1, "wx", msg.nRepNumber, msg.nRepGet);
 }
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 namespace tolvane {
 
 struct CFundPair;
+class Msg_S_C_Rc;
 
 // The recharge window's logic. So far the fight-speed bonus the month cards
 // give and the purchase of a diamond pack.
@@ -44,6 +45,10 @@ public:
     // The server granted a pack: a new purchase (not a restored one) goes to
     // the analytics service with its price in whole yuan (truncated).
     void BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID);
+    // A recharge result that is a purchase (not a card) flagged for
+    // reporting goes to the attribution service. So far only that part of
+    // the result.
+    void ByResult(const Msg_S_C_Rc& msg);
 };
 
 }  // namespace tolvane
