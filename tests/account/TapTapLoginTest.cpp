@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,6 +140,26 @@ TEST_F(TapTapLoginTest, WithoutConsentTheButtonOnlyTips) {
     EXPECT_EQ(sdk->currentAsked, 0);
     EXPECT_FALSE(Login().TapTapLogin);
     EXPECT_EQ(MessageTipsLogic::Instance().Tips(), std::vector<std::string>{"NotAgree"});
+}
+
+TEST_F(TapTapLoginTest, TheEditorNeverAsksTheSdk) {
+    platform::AndroidBridge::SetEditor(true);
+#if defined(TOLVANE_DEV_TOOLS)
+    // The development build's test profile comes from its settings.
+    setenv("TOLVANE_TAP_TEST_ACCOUNT", "tester01", 1);
+    setenv("TOLVANE_TAP_TEST_PASSWORD", "testpw01", 1);
+    driver.Click("Login/btn_login_OtherWay");
+    unsetenv("TOLVANE_TAP_TEST_ACCOUNT");
+    unsetenv("TOLVANE_TAP_TEST_PASSWORD");
+    EXPECT_EQ(Login().GetAccountID(), "tester01");
+    EXPECT_EQ(LoginLogic::TapInfo.NickName, "NickName");
+    EXPECT_FALSE(log.Contains("testpw01"));
+#else
+    driver.Click("Login/btn_login_OtherWay");
+    EXPECT_EQ(Login().GetAccountID(), "own0001") << "no test profile in a released build";
+#endif
+    EXPECT_EQ(sdk->currentAsked, 0);
+    EXPECT_EQ(sdk->initCount, 0);
 }
 
 TEST_F(TapTapLoginTest, TheStoredTapTapChoiceShowsItsPanelWithTheNickname) {

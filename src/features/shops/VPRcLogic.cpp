@@ -61,10 +61,6 @@ void VPRcLogic::BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID) {
     analyst.GABEvent(nYuan, 1, pack->m_strName, 1, pack->m_nGetDiamond);
 }
 
-}  // namespace tolvane
-
-namespace tolvane {
-
 void VPRcLogic::ByResult(const Msg_S_C_Rc& msg) {
     if (!msg.m_bBy || msg.m_bCDCard || !msg.bRep) return;
     TouTiaoAds::TTADS_Purchase("iap", msg.strRepName, IntToString(msg.nRepID), 1, "wx", msg.nRepNumber, msg.nRepGet);
