@@ -7,6 +7,7 @@
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
 #include "account/LoginRegisterLogic.h"
+#include "account/Purchase.h"
 #include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
 #include "ui/AllUIDefines.h"
@@ -45,6 +46,13 @@ UIWindowLayout LoginLayout() {
                 W("Label_AgeTipsTitle", K::Label, "Panel_AgeTips"),
                 W("Label_AgeTipsText", K::Label, "Panel_AgeTips"),
                 W("Button_CloseAgeTips", K::Button, "Panel_AgeTips"),
+                W("btn_login_OtherWay", K::Button, "obj_login"),
+                W("TapTapLogin", K::Object, "", false),
+                W("btn_login_ok_taptap", K::Button, "TapTapLogin"),
+                W("btn_login_Tap_Switch", K::Button, "TapTapLogin"),
+                W("login_Tap_LastLogin", K::Object, "TapTapLogin"),
+                W("Label_UserName_taptap", K::Label, "login_Tap_LastLogin"),
+                W("login_Tap_NoNickName", K::Object, "TapTapLogin"),
             }};
 }
 
@@ -194,6 +202,7 @@ void InstallAccountModule() {
     RegisterAccountWindows();
     LoginNet::InstallMsgHandlers();
     CreateNet::InstallMsgHandlers();
+    Purchase::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

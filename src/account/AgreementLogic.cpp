@@ -1,6 +1,7 @@
 #include "account/AgreementLogic.h"
 
 #include "account/LoginLogic.h"
+#include "account/Purchase.h"
 #include "core/NumberText.h"
 #include "platform/Application.h"
 #include "platform/Storage.h"
@@ -91,6 +92,7 @@ void AgreementLogic::CheckShow() {
 
 void AgreementLogic::Button_GuardAgreeOnButtonClick() {
     SetVisible(false);
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->DoAllInitCallBack();
     SetShowMainUI(false);
     if (LoginLogic* login = LoginLogic::GetInstance()) login->CheckReqServerData();
 }

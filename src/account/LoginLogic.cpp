@@ -7,6 +7,7 @@
 #include "account/AgreementLogic.h"
 #include "account/FCMData.h"
 #include "account/LoginNet.h"
+#include "account/Purchase.h"
 #include "account/QuonSdk.h"
 #include "account/SelectServerLogic.h"
 #include "account/TouTiaoAds.h"
@@ -215,6 +216,7 @@ void LoginLogic::InitLogic(const std::string& rootName) {
             *this);
     if (m_objLogin) m_objLogin->SetActive(false);
     if (m_panelAgeTips) m_panelAgeTips->SetActive(false);
+    InitTapTapWidgets();
 }
 
 void LoginLogic::SetVisible(bool bShow) {
@@ -222,7 +224,9 @@ void LoginLogic::SetVisible(bool bShow) {
         if (!GameMain::m_GameMainPlayer) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
         if (CMainRole* role = Role()) role->Init();
         TapTapLogin = Stored(Config::kLastLoginType) == "taptap";
+        if (const std::string strNick = Stored(Config::kTapNickName); !strNick.empty()) TapInfo.NickName = strNick;
         Logic::SetVisible(bShow);
+        SelectLoginType(TapTapLogin);
         OnLogin();
         SetLabel(m_labelVersion, platform::Application::version);
         return;
@@ -329,6 +333,8 @@ void LoginLogic::ShowLoginUI() {
 
 void LoginLogic::CheckAgree() {
     m_bAgree = ParseInt32OrZero(Stored(Config::kIsAgree)) > 0;
+    if (m_bAgree)
+        if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->DoAllInitCallBack();
     SetAgree(m_bAgree);
 }
 
@@ -471,6 +477,7 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
         }
     }
     if (Now() - LastLoginClickTime > kEnterReEnable) {
+        SetTapTapEnterOKBtnEnable(true);
         SetEnterEnabled(true);
         LastLoginClickTime = Now();
     }

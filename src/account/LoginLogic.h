@@ -131,7 +131,36 @@ public:
     float LastLoginClickTime = 0.0f;
     std::string m_strLoadText;  // the progress text last shown
 
+    // ---- the TapTap panel ----
+    // The store profile turned into an ordinary account name and password.
+    struct TapUseInfo {
+        std::string NickName;
+        std::string Account;
+        std::string pswd;
+        bool SkipOurFCMCheck = false;  // sent as bSkipReal; nothing sets it
+    };
+    static TapUseInfo TapInfo;
+    using TapTapCallback = std::function<void()>;
+    using TapTapUpdateCallback = std::function<void(const std::string&, bool, const std::string&)>;
+    static TapTapCallback m_TapTapLoginCallback;
+    static TapTapCallback m_TapTapLoginOutCallback;
+    static TapTapUpdateCallback m_OnTapTapUpdateCallBack;
+    static void SetTapTapLoginCallBack(TapTapCallback cb) { m_TapTapLoginCallback = std::move(cb); }
+    static void SetTapTapLoginOutCallBack(TapTapCallback cb) { m_TapTapLoginOutCallback = std::move(cb); }
+    static void SetTapTapUpdateCallBack(TapTapUpdateCallback cb) { m_OnTapTapUpdateCallBack = std::move(cb); }
+    static void ResetTapTap();
+
+    void OpenOurOwnLoginUI(bool bShow);
+    void OpenTapLoginUI(bool bShow);
+    void SelectLoginType(bool bTapTap);
+    void SetTapTapEnterOKBtnEnable(bool bEnable);
+    bool IsTapTapEnterOKBtnEnabled() const;
+    void OnTapTapLoginClick();
+    void OnTapTapLogined();
+    void On_login_Tap_Switch();
+
 private:
+    void InitTapTapWidgets();
     void OnLogin();
     void SaveData();
     void ShowLoadText();

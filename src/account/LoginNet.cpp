@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "account/Purchase.h"
 #include "account/BindAccountLogic.h"
 #include "account/LoginLogic.h"
 #include "account/QuonSdk.h"
@@ -217,7 +218,12 @@ void LoginNet::ReqLoginNewEx() {
     msg->nVersion = MsgMgrInstance::ParseVersion(platform::Application::version);
     msg->nComCore = CommonDefine::ComCore() ? 1 : 0;
     msg->nNewAccount = 1;
+    if (const Purchase* purchase = Purchase::GetPurchaseObject()) {
+        msg->szDid = purchase->OAID;
+        msg->szCountry = purchase->RegionCode;
+    }
     msg->bCurReLogin = m_bCurReLogin;
+    msg->bSkipReal = LoginLogic::TapInfo.SkipOurFCMCheck;
     if (SelectServerLogic* select = SelectServerLogic::GetInstance()) msg->nServerID = select->GetSelectServerID();
     SendDirect(msg);
     m_bDataLoaded = false;
@@ -379,9 +385,17 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
         case 2120:
             if (const auto* m = As<Msg_S_C_Ack_CharInfo_Pz>(msg)) OnMsgAckPlayerData_Pz(*m);
             break;
-        default: break;  // 1132 and 1408 are accepted and not acted on here
+        case 1408:
+            if (const auto* m = As<Msg_S_C_Ack_TapCert>(msg)) OnMsgAckTapCert(*m);
+            break;
+        default: break;  // 1132 is accepted and not acted on
     }
     return true;
+}
+
+void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
+    if (msg.szData.empty()) return;
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->OnServerPerm(msg.szData);
 }
 
 void LoginNet::StopLoginTimer() {

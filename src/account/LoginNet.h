@@ -23,6 +23,7 @@ class Msg_S_C_Tell_IDCard_Status;
 class Msg_S_C_ChangeAccount;
 class Msg_S_C_AckBindAccount;
 class Msg_S_C_AckChangePassword;
+class Msg_S_C_Ack_TapCert;
 struct SDBCharInfo;
 
 // The progress state the login window shows while the save moves.
@@ -112,6 +113,8 @@ public:
     void OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg);
     void OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg);
     void OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg);
+    // A non-empty certificate goes to the payment component (OnServerPerm).
+    void OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg);
 
     CClientData m_pServerCharData;
     bool m_bReLogin = false;

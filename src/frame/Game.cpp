@@ -1,6 +1,7 @@
 #include "frame/Game.h"
 
 #include "account/LoginNet.h"
+#include "account/Purchase.h"
 #include "account/SystemSettingLogic.h"
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
@@ -80,6 +81,7 @@ void Game::Awake() {
     LogicCommon::m_bOpenSideBarReward = bOpenSideBarReward;
     QuonSdk::g_platform = PlatformType;
     QuonSdk::AdvtisePlatform = AdvPlatform;
+    Purchase::CreatePlatformObjects(hasGameObject() ? &gameObject() : nullptr);
 
     CallBackRepeat();
     platform::Screen::sleepTimeout = platform::Screen::kNeverSleep;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "account/LoginNet.h"
+#include "account/Purchase.h"
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -171,6 +172,14 @@ void CMainRole::EnterWorld(bool bReLoad) {
     const int32_t nBoomRate = static_cast<int32_t>(static_cast<uint32_t>(GetCharAttr(eCharAttr_BoomRate)));
     if (nBoomRate <= 0) FirstGame(true);
     ApplyDataFile();
+    // The consent-waiting start-up, the unconfirmed receipts and the restore
+    // report, then the rewarded advert load.
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) {
+        purchase->DoAllInitCallBack();
+        purchase->VerifyAllReceiptInfo();
+        purchase->ReqCheckRestoreProduct();
+        purchase->ReadyToLoadByteDanceAds();
+    }
 }
 
 void CMainRole::FirstGame(bool bRset) {

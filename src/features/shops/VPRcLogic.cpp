@@ -1,5 +1,15 @@
 #include "features/shops/VPRcLogic.h"
 
+#include "account/DataAnalyst.h"
+#include "account/Purchase.h"
+#include "account/TouTiaoAds.h"
+#include "core/CommonDefine.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "features/shops/WaitingVPLogic.h"
+#include "messages/ShopMessages.h"
+#include "tables/CStringTable.h"
+
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
@@ -14,6 +24,46 @@ int32_t VPRcLogic::GetByFightSpeed() const {
     if (nCards <= 0) return 0;
     const int32_t nStep = CommonXML::Instance().m_nVIPAddFightSpeed;
     return nCards >= 2 ? nStep * 2 : nStep;
+}
+
+void VPRcLogic::ByVPItem(const std::string& strSendString) {
+    DataAnalyst& analyst = DataAnalyst::GetInstance();
+    analyst.GAOnGameEventAttribute(analyst.GetEventName(DataAnalyst::e_ClickedB), {{"ItemID", strSendString}});
+    const CStringTable* texts = CStringTable::Instance();
+    WaitingVPLogic::GetInstance().ShowWaitInfo(true, texts ? texts->GetString(eEnumType_WaitOpeDiamond) : "");
+    ReqAB(strSendString);
+}
+
+void VPRcLogic::ReqAB(const std::string& strSendString) {
+    const CDiamondTable* table = CDiamondTable::Instance();
+    const CDiamondPair* pack = table ? table->GetDiamondPairBySendString(strSendString) : nullptr;
+    Purchase* purchase = Purchase::GetPurchaseObject();
+    if (!pack || !purchase) return;
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const std::string strIDFA = role ? role->IDFA() : std::string();
+    const std::string strAccount = role ? role->AccountName() : std::string();
+    purchase->StartPay("", strIDFA, strAccount, 0, strSendString, pack->m_strName, 1, 0.0121f,
+                       CommonDefine::m_strBundleID, 0);
+}
+
+void VPRcLogic::BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID) {
+    (void)n64OrderID;
+    if (bRestore) return;
+    const CDiamondTable* table = CDiamondTable::Instance();
+    const CDiamondPair* pack = table ? table->GetDiamondPair(nItemID) : nullptr;
+    if (!pack) return;
+    DataAnalyst& analyst = DataAnalyst::GetInstance();
+    DataAnalyst::Attributes attributes{{"ItemID", pack->m_strName}};
+    analyst.GAOnGameEventAttribute(analyst.GetEventName(DataAnalyst::e_ClickedBSuc), attributes);
+    attributes.emplace_back("buySuc", pack->m_strName);
+    const int32_t nYuan = SaturatingFloatToInt32(static_cast<double>(pack->m_fRMB));
+    analyst.GAOnGameEventAttributeValue(analyst.GetEventName(DataAnalyst::e_BSucced), attributes, nYuan);
+    analyst.GABEvent(nYuan, 1, pack->m_strName, 1, pack->m_nGetDiamond);
+}
+
+void VPRcLogic::ByResult(const Msg_S_C_Rc& msg) {
+    if (!msg.m_bBy || msg.m_bCDCard || !msg.bRep) return;
+    TouTiaoAds::TTADS_Purchase("iap", msg.strRepName, IntToString(msg.nRepID), 1, "wx", msg.nRepNumber, msg.nRepGet);
 }
 
 }  // namespace tolvane

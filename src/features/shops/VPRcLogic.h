@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -8,9 +9,10 @@
 namespace tolvane {
 
 struct CFundPair;
+class Msg_S_C_Rc;
 
 // The recharge window's logic. So far the fight-speed bonus the month cards
-// give.
+// give and the purchase of a diamond pack.
 class VPRcLogic : public StaticInstance<VPRcLogic> {
 public:
     // 0 while the recharge-pack table is not loaded or no month card of the
@@ -32,6 +34,21 @@ public:
         lstFund = m_lstCurFund;
         nDiamondID = m_nCurFundDiamondID;
     }
+
+    // ---- buying a diamond pack ----
+    // The player picked the pack with this send string: "ClickedPay", the
+    // waiting panel with eEnumType_WaitOpeDiamond, then the order (ReqAB).
+    void ByVPItem(const std::string& strSendString);
+    // Asks the payment component for the order of the pack with that send
+    // string; nothing without the pack or the component.
+    void ReqAB(const std::string& strSendString);
+    // The server granted a pack: a new purchase (not a restored one) goes to
+    // the analytics service with its price in whole yuan (truncated).
+    void BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID);
+    // A recharge result that is a purchase (not a card) flagged for
+    // reporting goes to the attribution service. So far only that part of
+    // the result.
+    void ByResult(const Msg_S_C_Rc& msg);
 };
 
 }  // namespace tolvane

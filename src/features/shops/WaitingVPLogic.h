@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The purchase waiting panel (window eUI_WaitingVP): covers the recharge
+// screen while a payment is open. So far what the payment flow needs.
+class WaitingVPLogic : public StaticInstance<WaitingVPLogic> {
+public:
+    // Shows the panel with the tip, noting the boot time, or hides it.
+    void ShowWaitInfo(bool bShow, const std::string& strTips);
+
+    bool m_bShow = false;
+    std::string m_strTips;
+    float m_fShowTime = 0.0f;
+};
+
+}  // namespace tolvane
