@@ -18,6 +18,7 @@ markers=(
   AloneRoamMapMarkCtrl
   AloneLightRoundPlayer
   EditorComponents
+  GameTimeCommands  # the console's clock commands
 )
 
 found=0

@@ -1,8 +1,12 @@
 #include "environment/SceneTriggers.h"
 
+#include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
 #include "character/TableCommon.h"
 #include "core/DebugCustom.h"
+#include "core/NumberText.h"
 #include "environment/GameTime.h"
+#include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
 #include "platform/Camera.h"
@@ -20,6 +24,8 @@ namespace {
 
 const char* const kEnter = "进入碰撞";
 const char* const kLeave = "离开碰撞";
+
+const char* BoolText(bool b) { return b ? "True" : "False"; }
 
 // The main screen window's logic exists (the city's triggers wait for it).
 bool MainScreenExists() { return GameMainLogic::HasInstance(); }
@@ -101,7 +107,12 @@ void FlyColliderCtrl::OnTriggerEnter(platform::GameObject& other) {
     LogTriggerLine(other, kEnter, gameObject());
     if (!MainScreenExists() || !IsMainRoleCollider(other)) return;
     const auto& role = GameMain::m_GameMainPlayer;
-    if (!NetworkUtility::IsConnected(0)) {
+    LogicCommonNet& net = LogicCommonNet::Instance();
+    net.ReqChangeMainRolePos(std::string("FlyColliderCtrl-OnTriggerEnter-m_FlyMapID:") + IntToString(m_FlyMapID) +
+                                 " m_bFlyStopMove:" + BoolText(role->FlyStopMove()) +
+                                 " m_bIsLoadingMap:" + BoolText(role->IsLoadingMap()),
+                             m_vecPos);
+    if (!LogicCommon::NetIsOk() || !NetworkUtility::IsConnected(0)) {
         const CStringTable* strings = CStringTable::Instance();
         MessageTipsLogic::Instance().ShowTips(strings ? strings->GetString(eEnumType_NoNetConnected) : std::string());
         return;
@@ -111,6 +122,9 @@ void FlyColliderCtrl::OnTriggerEnter(platform::GameObject& other) {
         return;
     }
     if (role->IsLoadingMap() || role->FlyStopMove()) return;
+    GuideData& guide = GuideData::GetInstance();
+    if (guide.IsGuiding()) guide.ClearGuild();
+    net.ReqChangeMainRolePos("FlyColliderCtrl-OnTriggerEnter-EnterBuildID:" + IntToString(m_FlyMapID), m_vecPos);
 }
 
 void FlyColliderCtrl::OnTriggerExit(platform::GameObject& other) {

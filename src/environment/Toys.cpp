@@ -1,5 +1,6 @@
 #include "environment/Toys.h"
 
+#include "character/TableCommon.h"
 #include "core/DebugCustom.h"
 #include "environment/CToyMgr.h"
 #include "frame/GameMain.h"
@@ -31,6 +32,18 @@ void ToyPlf::Process_Rigidbody(bool Enter, platform::GameObject& other) {
     } else {
         body->constraints = tempRDC;
     }
+}
+
+void ToyPlf::OnTriggerEnter(platform::GameObject& other) {
+    if (!GameMain::HasInstance() || !IsPlayer(other)) return;
+    const eGameState state = GameMain::GetInstance().GetGameState();
+    if (state != eGameState::eProbe && state != eGameState::eTreasureHouse && state != eGameState::ePetProbe) return;
+    TableCommon::Instance().ProcessCollider(&gameObject(), gameObject().name);
+}
+
+void ToyPlf::OnTriggerExit(platform::GameObject& other) {
+    if (!IsPlayer(other)) return;
+    TableCommon::Instance().ProcessColliderExit(&gameObject(), gameObject().name);
 }
 
 void TyCollider::StartInit() {

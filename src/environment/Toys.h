@@ -28,6 +28,11 @@ public:
     // While the collider holds a body: on entry its constraints are saved
     // and become freeze-rotation, on exit they are restored.
     void Process_Rigidbody(bool Enter, platform::GameObject& other);
+    // A "Player" collider hands this object to the map-point collider
+    // handling: on entry only on the explore maps (probe, treasure house,
+    // pet probe), on exit in any state.
+    void OnTriggerEnter(platform::GameObject& other) override;
+    void OnTriggerExit(platform::GameObject& other) override;
 
     std::string m_ToyName;
     int32_t m_TID = 0;

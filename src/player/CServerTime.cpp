@@ -7,6 +7,7 @@
 #include "account/LoginNet.h"
 #include "core/GameState.h"
 #include "core/UnManagedHelper.h"
+#include "environment/GameTime.h"
 #include "frame/GameMain.h"
 #include "messages/LoginRequests.h"
 #include "messages/MainRoleMessages.h"
@@ -134,6 +135,7 @@ void CServerTime::RefreshTime_1sec(float fElapsed) {
     UIUpdate& ui = UIUpdate::Instance();
     ui.CheckAllAlert();
     ui.RefeashUI(m_bInit);
+    GameTime::Instance().AddTime(fElapsed, m_bInit);
     if (m_bInit) GameHeroMgr::GetInstance().AddOnlineToday(fElapsed);
     ui.CheckSave();
 }

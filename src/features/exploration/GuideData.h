@@ -23,6 +23,9 @@ public:
     bool m_bGuideOver = false;
     bool m_bGuiding = false;
 
+    // Drops the running guide (a fly point entered mid-guide ends it).
+    void ClearGuild() { m_bGuiding = false; }
+
 private:
     std::vector<int32_t> m_lstChecked;
 };
