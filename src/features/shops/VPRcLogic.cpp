@@ -1,5 +1,6 @@
 #include "features/shops/VPRcLogic.h"
 
+#include "features/activities/GameQuestMgr.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
@@ -14,6 +15,16 @@ int32_t VPRcLogic::GetByFightSpeed() const {
     if (nCards <= 0) return 0;
     const int32_t nStep = CommonXML::Instance().m_nVIPAddFightSpeed;
     return nCards >= 2 ? nStep * 2 : nStep;
+}
+
+int32_t VPRcLogic::VipLevelOfPacks() {
+    const CDiamondTable* table = CDiamondTable::Instance();
+    if (!table) return 0;
+    const GameQuestMgr& quests = GameQuestMgr::GetInstance();
+    int32_t nLevel = 0;
+    for (const auto& row : table->GetDiamonList())
+        if (row && row->m_nVipLevel > 0 && quests.GetQuestCount(row->m_nQuestID, eQT_Diamond) > 0) ++nLevel;
+    return nLevel;
 }
 
 }  // namespace tolvane
