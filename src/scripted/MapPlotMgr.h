@@ -26,6 +26,7 @@ public:
     void Clear() {
         m_bIn = false;
         m_bDuBo = false;
+        m_uPlotNpcID = 0;
     }
     // Records the plot fight's result and leaves the plot.
     void FightWin(bool bWin) {
