@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/DictionaryView.h"
 #include "core/Singleton.h"
@@ -18,7 +19,7 @@ public:
     void DoneBattleType(int32_t nType) { m_nDoneBattleType = nType; }
     int32_t DoneBattleType() const { return m_nDoneBattleType; }
     void ClearAllItemObj() { ++m_nClears; }
-    void ClearDropEquip() {}
+    void ClearDropEquip() { m_lstDropEquip.clear(); }
     void ClearDropItem() { m_dicDropItem.Clear(); }
 
     // Adds a positive count to the drop list of the item; no item (65535)
@@ -37,7 +38,31 @@ public:
     bool PlayEndCut = false;
     bool m_bWaitServerResult = false;
 
+    // ---- leaving the map and locally drawn drops (recorded until the window
+    // is built) ----
+    // Leaves the current map; bReturnMainCity goes back to the main city.
+    void ChangeMap(bool bReturnMainCity) {
+        m_bLastChangeMapToCity = bReturnMainCity;
+        ++m_nChangeMaps;
+    }
+    void ReturnMainCtiy() { ++m_nReturnMainCitys; }
+    int32_t m_nChangeMaps = 0;
+    bool m_bLastChangeMapToCity = false;
+    int32_t m_nReturnMainCitys = 0;
+    // Equipment won, by the new item's unique id, in the order listed.
+    void AddDropEquip(int64_t lOnlyID) { m_lstDropEquip.push_back(lOnlyID); }
+    const std::vector<int64_t>& GetDropEquips() const { return m_lstDropEquip; }
+    void AddDropItem(int32_t nItemID, int32_t nCount, int32_t nQuality) {
+        (void)nQuality;
+        AddDropItemTips(nItemID, nCount);
+    }
+    // The hero unit a test field rewards; 0 or less for none pending.
+    int32_t m_TestFieldRewardHero = 0;
+    void CerateRewardHero() { ++m_nRewardHeroes; }
+    int32_t m_nRewardHeroes = 0;
+
 private:
+    std::vector<int64_t> m_lstDropEquip;
     DictionaryView<int32_t, int32_t> m_dicDropItem;
 };
 

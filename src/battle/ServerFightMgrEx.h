@@ -173,6 +173,10 @@ public:
     void GetUseFightItemList(std::vector<int32_t>* items, std::vector<int32_t>* rounds) const;
     // The shown results of one replayed step for an attacker at nSrcHp.
     std::vector<CAttTargetResult> StepResults(const SVersifyFightDetail& step, int32_t nSrcHp) const;
+    // Drops the fight engine's queued attack, so the replay moves past a
+    // turn that cannot be played; CheckSkipAttack only while steps remain.
+    void SkipAttack();
+    void CheckSkipAttack();
 
     // ---- Reports -----------------------------------------------------------
     // The server's and the local key, win and rounds, then the local steps

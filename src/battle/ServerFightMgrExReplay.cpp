@@ -277,4 +277,12 @@ std::string ServerFightMgrEx::MismatchReport() const {
     return out;
 }
 
+void ServerFightMgrEx::SkipAttack() {
+    if (const auto& fight = GameLogicManager::GetInstance().m_Fight) fight->PopArenaAttack();
+}
+
+void ServerFightMgrEx::CheckSkipAttack() {
+    if (!IsOver(false)) SkipAttack();
+}
+
 }  // namespace tolvane

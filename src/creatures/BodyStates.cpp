@@ -15,6 +15,7 @@
 #include "scene/SoundManager.h"
 #include "tables/CMonsterTable.h"
 #include "world/GameDropItemMgr.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 namespace {
@@ -349,8 +350,11 @@ void PickState::StartCommand(float /*fTime*/, StateID /*FromId*/) {
         obj->SendDialog();
         return;
     }
-    // Out of reach: a native creature walks up to its target first.
-    obj->MoveToPos(vTarget.x, vTarget.z, eCM_mouse, -1, nullptr, false);
+    // Out of reach: a native creature walks up to a free point near its
+    // target first, or to the target itself when none is found.
+    platform::Vector2 vWalk{vTarget.x, vTarget.z};
+    if (!GameLogicManager::FindRandomPos(vWalk, 1.0f)) vWalk = {vTarget.x, vTarget.z};
+    obj->MoveToPos(vWalk.x, vWalk.y, eCM_mouse, -1, nullptr, false);
 }
 
 void PickState::CheckState(float fTime, float fDTime) {

@@ -295,6 +295,15 @@ public:
     std::function<std::shared_ptr<CBiology>(const platform::Collider&)> m_PickCreatureOfCollider;
     static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, bool bShow);
 
+    // ---- the fight title marker (recorded until the battle view places it) ----
+    // Moves the marker to the formation slot of the turn's attacker.
+    void UpdateFightTitle(uint64_t uAttackerID) {
+        m_uFightTitleAttacker = uAttackerID;
+        ++m_nFightTitleMoves;
+    }
+    uint64_t m_uFightTitleAttacker = 0;
+    int32_t m_nFightTitleMoves = 0;
+
 private:
     friend class StaticInstance<GameMain>;
     GameMain();

@@ -26,6 +26,7 @@ public:
     void Clear() {
         m_bIn = false;
         m_bDuBo = false;
+        m_uPlotNpcID = 0;
     }
     // Records the plot fight's result and leaves the plot.
     void FightWin(bool bWin) {
@@ -39,6 +40,7 @@ public:
     }
     void ShowQiYuMapPlot(int32_t nPointIndex, int32_t nTaskID, bool bQiYu, uint64_t uNpcID) {
         m_lastQiYu = {nPointIndex, nTaskID, bQiYu, uNpcID};
+        m_uPlotNpcID = uNpcID;
         ++m_nQiYuPlots;
     }
     void ShowMapPlot(int32_t nPointIndex, int32_t nTaskID) {
@@ -47,6 +49,7 @@ public:
     }
     void ShowDuBoMapPlot(int32_t nPointIndex, int32_t nTaskID, uint64_t uNpcID) {
         m_lastDuBo = {nPointIndex, nTaskID, false, uNpcID};
+        m_uPlotNpcID = uNpcID;
         ++m_nDuBoPlots;
     }
 
@@ -66,6 +69,15 @@ public:
     int32_t m_nQiYuPlots = 0;
     int32_t m_nMapPlots = 0;
     int32_t m_nDuBoPlots = 0;
+
+    // ---- the plot's NPC and the quest-talk end ----
+    // The unique id of the NPC whose plot runs; 0 for none. The encounter and
+    // gambling plots carry their NPC.
+    uint64_t m_uPlotNpcID = 0;
+    uint64_t GetNpcOnlyID() const { return m_uPlotNpcID; }
+    // The end call-back of a quest talk: the talked-through task is over.
+    void CallTaskOverEx() { ++m_nTaskOverCalls; }
+    int32_t m_nTaskOverCalls = 0;
 };
 
 }  // namespace tolvane

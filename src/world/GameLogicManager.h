@@ -18,6 +18,7 @@
 #include "platform/Vector3.h"
 #include "scene/EntityDefines.h"
 #include "scene/GeneratedMapGenerator.h"
+#include "tables/CDropItemTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/AllUIDefines.h"
 #include "world/AutoSceneData.h"
@@ -27,6 +28,9 @@
 namespace tolvane {
 
 class CBiology;
+class CFightAuras;
+class CFightingLV2;
+class CFormularData;
 class CMapInfo;
 struct CSceneMapPointPair;
 struct CSkillPair;
@@ -332,6 +336,46 @@ public:
     std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& pSrcTarget, float fRadius) const;
     // nCount points on the plane, point i in the i-th slice of the circle.
     static std::vector<platform::Vector2> GenRandomPointInCircle(float fRadius, int32_t nCount);
+
+    // ---- world fights: target lists, walk points, formations, camera --------------
+    // (GameLogicManagerFightRules.cpp)
+
+    using BiologyList = std::vector<std::shared_ptr<CBiology>>;
+    // Groups of extra targets of a passive effect: key -> unique ids.
+    using PassiveTargets = DictionaryView<int32_t, std::vector<uint64_t>>;
+
+    // True unless attacker, target and aura all exist; then the attacker's
+    // target rule without a skill.
+    static bool IsTargetCanApplyAuras(const std::shared_ptr<CBiology>& pAttacker,
+                                      const std::shared_ptr<CBiology>& pAttackTarget, const CFightAuras* aura);
+    // Drops every missing entry and every one the creature's target rule
+    // refuses for the skill; without creature or skill every entry goes.
+    static void CheckByIsValidTarget(BiologyList& arrary, const std::shared_ptr<CBiology>& pBiology,
+                                     const CSkillPair* pItemSkill);
+    static void CheckBySkillMaxTargetNum() {}
+    // The list handed in when the creature (or the skill) exists, else none.
+    static const BiologyList* GetSkillBalanceBiology(const BiologyList* lstTarget,
+                                                     const std::shared_ptr<CBiology>& pBiology);
+    static const BiologyList* GetSkillBalanceBiology(const BiologyList* lstTarget, const CSkillPair* pSkillData);
+    // The other members of the target's side, up to nNeedNumber of the side's
+    // first places: one group each under its index with bNext, else one group
+    // under key 0. A key already present is left alone.
+    void FillTargetsByPassiveEffect(int32_t nNeedNumber, bool bNext, const CFormularData* curTarget,
+                                    PassiveTargets* dicTarget) const;
+    // Moves pos by (r + 0.5) x fdepth on each ground axis, r a fresh draw in
+    // [0, 1); true when the block under the new point is free.
+    static bool FindRandomPos(platform::Vector2& pos, float fdepth);
+    // Shakes the main camera for fcTime, the harder the nearer (x, y) lies to
+    // the main role on the ground.
+    static void ShakeCamera(float x, float y, float fcTime);
+    // The monster side's first three skill cool-downs become each monster's
+    // configured speed (not in replayed fights).
+    void ApplyPhalanx(const CFightingLV2* sLV2, const CFightingLV2* tLV2);
+    // Locally drawn drops into the main bag, in order, until the bag is full:
+    // kind 2 a reward hero unit, 3 a suit, 1 and 4 equipment (a random one
+    // for an id below 1), 5 money and 6 silver of the amount in the id
+    // field. Unless picked up they are listed in the result window.
+    void AddItemByDropItem(const std::vector<CDropItemPair::CElement>& dicDropItem, bool bPick);
 
     // ---- boss drop boxes (GameLogicManagerBoss.cpp) --------------------------------
 

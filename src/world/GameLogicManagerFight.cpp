@@ -14,9 +14,11 @@
 #include "battle/DoneBattleNet.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/MainBattleLogic.h"
+#include "battle/ServerFightMgrEx.h"
 #include "character/BaseDataInfo.h"
 #include "character/CCustomSkillInfo.h"
 #include "character/CharInfo.h"
+#include "character/LogicCommon.h"
 #include "character/LogicCommonNetSend.h"
 #include "character/MasterDataInfo.h"
 #include "core/CompositeFormat.h"
@@ -35,6 +37,7 @@
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "player/GameMainNet.h"
+#include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMapPointTable.h"
@@ -279,13 +282,15 @@ DictionaryView<int32_t, int32_t> GameLogicManager::GetCurMonsterTeam(const std::
 void GameLogicManager::DoneAttackCommand(const CTurnBased::CElement& element) {
     ++m_nDoneAttackCommands;
     if (element.IsEmpty()) return;
+    GameMain::GetInstance().UpdateFightTitle(element.m_nAttackerID);
     m_CurElement = element;
     const auto attacker = GameMain::FindBiology(element.m_nAttackerID);
     const auto target = GameMain::FindBiology(element.m_nTargeterID);
     if (!attacker || !target) {
         ResetTimeManger(false);
         // The replay moves on past the attack that cannot be played.
-        if (IsArenaStyleFight()) ArenaFightMgr::Instance().CheckSkipAttack();
+        if (ServerFightMgrEx::Instance().IsCanServerFight()) ServerFightMgrEx::Instance().CheckSkipAttack();
+        else if (IsArenaStyleFight()) ArenaFightMgr::Instance().CheckSkipAttack();
         DebugCustom::LogError("士兵找不到攻击对象或攻击目标!AttackerID=" + UIntToString(element.m_nAttackerID) +
                               "TargetID=" + UIntToString(element.m_nTargeterID));
         return;
@@ -423,13 +428,17 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {
     }
     role->SetAvatarBiology(nullptr);
     if (!bWin) {
+        LogicCommon::GetInstance().FightCallBack(false);
         SetMapPointID(-1, 0);
         const BaseDataInfo* base = role->GetBaseInfo();
         if (base && !base->m_bFirstGame) UIUpdate::Instance().m_bNowSave = true;
         return;
     }
-    const auto point = GetScenePoint(m_nCurMapPointID);
-    result.m_lElementOnlyID = point ? point->m_uOnlyID : 0;
+    // A quick fight reports its win through its own call-back.
+    if (LogicCommon::GetInstance().IsSpeedFight()) return;
+    const MapPlotMgr& plots = MapPlotMgr::Instance();
+    const auto point = plots.m_bMapPlot ? nullptr : GetScenePoint(m_nCurMapPointID);
+    result.m_lElementOnlyID = plots.m_bMapPlot ? plots.GetNpcOnlyID() : point ? point->m_uOnlyID : 0;
     result.m_nElementPointID = m_nCurMapPointID;
 }
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "battle/DoneBattleLogic.h"
 #include "battle/HeroBattleNet.h"
+#include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/LogicCommonNetSend.h"
 #include "character/TableCommon.h"
@@ -11,6 +13,9 @@
 #include "core/NumberText.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
+#include "features/items/StoreLogic.h"
+#include "features/shops/VPRcLogic.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -19,6 +24,7 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CNpcOperateTable.h"
 #include "tables/CNpcTable.h"
+#include "tables/CQuestTable.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/eString_EnumType.h"
@@ -187,8 +193,7 @@ bool GameNpcMgr::GetMapLevelNeedMoney(int32_t& nNeed) const {
     const int32_t nToday = GameTaskCountMgr::Instance().GetTaskCount(kResetTaskAdventureRefSliver);
     const CRefreshConsumePair* row = table ? table->GetRefreshConsumePairEx(nToday) : nullptr;
     if (!row) return false;
-    // The VIP level is not kept yet: its entry of level 0, else no change.
-    const float* pVip = CommonXML::Instance().m_dicVipCount.Find(0);
+    const float* pVip = CommonXML::Instance().m_dicVipCount.Find(VPRcLogic::VipLevelOfPacks());
     const float fMul = pVip ? *pVip : 1.0f;
     if (row->m_nAdventureSliver > 0) {
         nNeed = static_cast<int32_t>(fMul * static_cast<float>(row->m_nAdventureSliver));
@@ -292,7 +297,16 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
         case CNpcOperateTable::eOperateType_Slider:
         case CNpcOperateTable::eOperateType_SliderPoint: panel.TrySlider(row); return;
         case CNpcOperateTable::eOperateType_JiTan: TryOpeAltar(row, pNpc); return;
-        default: return;  // give and talk wait for the store and the chat dialog
+        case CNpcOperateTable::eOperateType_Give:
+            if (StoreLogic::HasInstance()) StoreLogic::Instance().ShowGive(nNpcID);
+            return;
+        case CNpcOperateTable::eOperateType_Talk: {
+            const CQuestTable* quests = CQuestTable::Instance();
+            NpcChatDialogLogic::Instance().ShowQuestTalk(
+                row->m_nDefineTaskID, quests ? quests->GetQuestPair(row->m_nQuestID) : nullptr, {}, {});
+            return;
+        }
+        default: return;
     }
 }
 
@@ -339,6 +353,10 @@ void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
     LogicCommonNet::Instance().ReqDelElement(pNpc->GetUId(), pNpc->m_nPointIndex, false, true);
 }
 
+void GameNpcMgr::ShowTalk(int32_t nTaskID, const CQuestPair* pQuest) {
+    NpcChatDialogLogic::Instance().ShowQuestTalk(nTaskID, pQuest, {}, [] { MapPlotMgr::Instance().CallTaskOverEx(); });
+}
+
 // ---- transporters and the task server ------------------------------------------------------
 
 void GameNpcMgr::TransportCallBack(bool bPressedOk) {
@@ -347,7 +365,13 @@ void GameNpcMgr::TransportCallBack(bool bPressedOk) {
     CMainRole* role = Role();
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;
-    if (!role || !row || row->m_nNextMap <= 0 || !maps->GetWorldMapCfgPair(row->m_nNextMap)) return;
+    if (!role) return;
+    if (!row || row->m_nNextMap <= 0 || !maps->GetWorldMapCfgPair(row->m_nNextMap)) {
+        // No way on from here: the way home.
+        LogicCommon::GetInstance().CheckClearAutoGenMapByte();
+        DoneBattleLogic::Instance().ReturnMainCtiy();
+        return;
+    }
     const auto info = role->GetMapInfoByID(row->m_nMapId);
     if (!info || !info->UnLock()) return;
     if (row->IsFateMap() && !info->m_bDoneFullExplore) {
@@ -361,6 +385,7 @@ void GameNpcMgr::TransportCallBack(bool bPressedOk) {
 
 void GameNpcMgr::TransportQiYuCallBack(bool bPressedOk) {
     if (!bPressedOk) return;
+    DoneBattleLogic::Instance().ChangeMap(false);
     GameLogicManager::GetInstance().m_nCurRandAdventureID = 0;
 }
 

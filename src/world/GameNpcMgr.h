@@ -82,6 +82,9 @@ public:
     // The cost of a refreshable operation: false when it is in money, true
     // in silver; the need in nNeed.
     bool GetMapLevelNeedMoney(int32_t& nNeed) const;
+    // The task server's quest talk; its end hands the task back to the map
+    // plots.
+    void ShowTalk(int32_t nTaskID, const CQuestPair* pQuest);
 
     // ---- transporters and the task server ----
 

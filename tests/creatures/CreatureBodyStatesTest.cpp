@@ -292,8 +292,13 @@ TEST_F(CreatureBodyStatesTest, ANativePickerOutOfReachWalksAndANonNativeOnePicks
         Command(*creature, StateID_Pick);
         ASSERT_TRUE(creature->IsInState(StateID_Pick));
         if (c.walks) {
+            // To a free point past the target, up to one and a half units
+            // along each ground axis.
             ASSERT_EQ(creature->walks.size(), 1u);
-            EXPECT_FLOAT_EQ(creature->walks[0].x, 2.0f + c.distance);
+            EXPECT_GE(creature->walks[0].x, 2.5f + c.distance);
+            EXPECT_LT(creature->walks[0].x, 3.5f + c.distance);
+            EXPECT_GE(creature->walks[0].y, 2.5f);
+            EXPECT_LT(creature->walks[0].y, 3.5f);
             EXPECT_EQ(creature->walkModes[0], eCM_mouse);
             EXPECT_EQ(creature->dialogs, 0);
         } else {
@@ -304,6 +309,20 @@ TEST_F(CreatureBodyStatesTest, ANativePickerOutOfReachWalksAndANonNativeOnePicks
         Step(*creature);
         EXPECT_TRUE(creature->IsInState(StateID_Stand)) << "the pick ends at the next step";
     }
+}
+
+TEST_F(CreatureBodyStatesTest, APickerWhoseRandomPointIsBlockedWalksToTheTargetItself) {
+    // Every block a point up to one and a half units past (7, 2) can fall in.
+    Walls({{15, 5}, {15, 6}, {15, 7}, {16, 5}, {16, 6}, {16, 7}, {17, 5}, {17, 6}, {17, 7}});
+    auto creature = In(StateID_Auto, tEntity_Class_Player, true);
+    auto target = Actor(tEntity_Class_Npc, false, 8);
+    target->SetPos(7.0f, 2.0f, 0.0f);
+    creature->SetPos(2.0f, 2.0f, 0.0f);
+    creature->SetTarget(target);
+    Command(*creature, StateID_Pick);
+    ASSERT_EQ(creature->walks.size(), 1u);
+    EXPECT_FLOAT_EQ(creature->walks[0].x, 7.0f);
+    EXPECT_FLOAT_EQ(creature->walks[0].y, 2.0f);
 }
 
 TEST_F(CreatureBodyStatesTest, APickWithoutATargetGoesToAutoAndADeadTargetGetsNothing) {

@@ -6,14 +6,14 @@
 #include "core/CommonDefine.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "features/activities/GameQuestMgr.h"
 #include "features/shops/WaitingVPLogic.h"
-#include "messages/ShopMessages.h"
-#include "tables/CStringTable.h"
-
 #include "frame/GameMain.h"
+#include "messages/ShopMessages.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
 #include "tables/CDiamondTable.h"
+#include "tables/CStringTable.h"
 
 namespace tolvane {
 
@@ -64,6 +64,16 @@ void VPRcLogic::BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID) {
 void VPRcLogic::ByResult(const Msg_S_C_Rc& msg) {
     if (!msg.m_bBy || msg.m_bCDCard || !msg.bRep) return;
     TouTiaoAds::TTADS_Purchase("iap", msg.strRepName, IntToString(msg.nRepID), 1, "wx", msg.nRepNumber, msg.nRepGet);
+}
+
+int32_t VPRcLogic::VipLevelOfPacks() {
+    const CDiamondTable* table = CDiamondTable::Instance();
+    if (!table) return 0;
+    const GameQuestMgr& quests = GameQuestMgr::GetInstance();
+    int32_t nLevel = 0;
+    for (const auto& row : table->GetDiamonList())
+        if (row && row->m_nVipLevel > 0 && quests.GetQuestCount(row->m_nQuestID, eQT_Diamond) > 0) ++nLevel;
+    return nLevel;
 }
 
 }  // namespace tolvane
