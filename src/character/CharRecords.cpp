@@ -18,6 +18,25 @@ void CMainRoleStatusInfo::SetServerData(const S_StatusInfo* data) {
     SetTime(data->lRealStartTime);
 }
 
+void CMainRoleStatusInfo::InitData(const CMainRoleStatusInfo* other) {
+    if (!other) return;
+    SetStatusID(other->GetStatusID());
+    SetActualTime(other->GetActualTime());
+    SetTime(other->GetTime());
+}
+
+void CMainRoleStatusInfo::WriteData(StreamWrapper& sw) const {
+    WriteHolder(sw, m_nStatusID);
+    WriteHolder(sw, m_nActualTime);
+    WriteHolder(sw, m_dwRealStartTime);
+}
+
+bool CMainRoleStatusInfo::ReadData(StreamWrapper& sw) {
+    const char* who = "CMainRoleStatusInfo.ReadData";
+    return ReadHolder(sw, m_nStatusID, who) && ReadHolder(sw, m_nActualTime, who) &&
+           ReadHolder(sw, m_dwRealStartTime, who);
+}
+
 void CRewardTaskInfo::Clear() {
     m_nTaskID.SetData(0);
     m_nCount.SetData(0);

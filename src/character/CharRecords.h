@@ -37,6 +37,11 @@ public:
     void Init() { Clear(); }
     void Clear();
     void SetServerData(const S_StatusInfo* data);
+    // Copies another record; nothing without one.
+    void InitData(const CMainRoleStatusInfo* other);
+    // Status id, actual time and start time, 8 bytes each.
+    void WriteData(StreamWrapper& sw) const;
+    bool ReadData(StreamWrapper& sw);
 
     SAttrData m_nStatusID;
     SAttrData m_nActualTime;

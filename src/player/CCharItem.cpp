@@ -6,6 +6,7 @@
 #include "character/LogicCommon.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "features/items/ItemInfoTipsLogic.h"
 #include "tables/CEquipTable.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
@@ -291,11 +292,6 @@ std::string CCharItem::GetItemProInfo(bool bShowBase, bool bShowRand, bool bShow
                                       bool bShowNextIntensify, bool bAddColor, bool bShowGem, bool bShowSuit,
                                       bool bShowSuitAttr, const CHero* pHero, bool bShowNextSuit,
                                       bool bShowNextUpgrade) const {
-    // The suit section is the item-tips window's suit text, which that window
-    // adds itself until it offers the text here.
-    (void)bShowSuit;
-    (void)bShowSuitAttr;
-    (void)pHero;
     std::string text;
     const auto title = [&](int32_t nTitle) {
         if (bAddColor) text += kTitleColour + StringOf(nTitle) + kEndColour + " ";
@@ -339,7 +335,17 @@ std::string CCharItem::GetItemProInfo(bool bShowBase, bool bShowRand, bool bShow
         if (bShowBase || bShowRand) text += "\n";
         if (bShowTitle) title(kTitleGemPro);
     }
+    if (bShowSuit && GetSuitID() >= 1)
+        text +=
+            ItemInfoTipsLogic::GetSuitString(GetSuitID(), bShowSuitAttr, pHero, bOneLine, bShowTitle, bAddColor, false);
     return text;
+}
+
+std::string CCharItem::GetSuitProInfo(bool bShowTitle, bool bOneLine, bool bShowSuitAttr, const CHero* pHero,
+                                      bool bShowColor, bool bTuJian) const {
+    if (GetSuitID() < 1) return {};
+    return ItemInfoTipsLogic::GetSuitString(GetSuitID(), bShowSuitAttr, pHero, bOneLine, bShowTitle, bShowColor,
+                                            bTuJian);
 }
 
 std::string CCharItem::GetItemBaseProInfo(bool bShowTitle, bool bOneLine, bool bFrontRow, bool bAddColor,

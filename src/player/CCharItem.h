@@ -161,6 +161,9 @@ public:
                                    bool bShowNextIntensify, bool bShowNextSuit, bool bShowNextUpgrade) const;
     std::string GetItemRandProInfo(bool bShowTitle, bool bOneLine, bool bFrontRow, bool bAddColor) const;
     std::string GetEquipmentProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
+    // The suit text of the item's suit; empty for no suit.
+    std::string GetSuitProInfo(bool bShowTitle, bool bOneLine, bool bShowSuitAttr, const CHero* pHero, bool bShowColor,
+                               bool bTuJian) const;
     std::string GetGemProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const {
         (void)bShowTitle;
         (void)bOneLine;

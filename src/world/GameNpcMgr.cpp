@@ -193,7 +193,7 @@ bool GameNpcMgr::GetMapLevelNeedMoney(int32_t& nNeed) const {
     const int32_t nToday = GameTaskCountMgr::Instance().GetTaskCount(kResetTaskAdventureRefSliver);
     const CRefreshConsumePair* row = table ? table->GetRefreshConsumePairEx(nToday) : nullptr;
     if (!row) return false;
-    const float* pVip = CommonXML::Instance().m_dicVipCount.Find(VPRcLogic::VipLevelOfPacks());
+    const float* pVip = CommonXML::Instance().m_dicVipCount.Find(VPRcLogic::GetInstance().ByVPCount());
     const float fMul = pVip ? *pVip : 1.0f;
     if (row->m_nAdventureSliver > 0) {
         nNeed = static_cast<int32_t>(fMul * static_cast<float>(row->m_nAdventureSliver));

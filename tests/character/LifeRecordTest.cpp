@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "character/CharRecords.h"
 #include "character/LifeRecords.h"
 #include "core/ByteStream.h"
 #include "core/StreamWrapper.h"
@@ -93,6 +94,20 @@ TEST(LifeRecordTest, BinaryFormsAreByteExact) {
     auto expect = Longs({6, 2, 1700000000});
     for (uint8_t b : {0x00, 0x00, 0xC0, 0x3F, 0x00, 0x00, 0x00, 0xC0}) expect.push_back(b);
     EXPECT_EQ(Bytes(mat), expect);
+
+    CMainRoleStatusInfo status;
+    status.SetStatusID(41);
+    status.SetActualTime(300);
+    status.SetTime(1'700'000'000'123);
+    EXPECT_EQ(Bytes(status), Longs({41, 300, 1'700'000'000'123}));
+    auto statusBytes = Bytes(status);
+    StreamWrapper in{std::span<uint8_t>(statusBytes)};
+    CMainRoleStatusInfo back;
+    ASSERT_TRUE(back.ReadData(in));
+    EXPECT_EQ(back.GetTime(), 1'700'000'000'123);
+    CMainRoleStatusInfo copy;
+    copy.InitData(&back);
+    EXPECT_EQ(copy.GetActualTime(), 300);
 
     CTreasureBox box;
     box.m_nItemID = 1;

@@ -10,10 +10,12 @@
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
+#include "features/activities/GameQuestMgr.h"
 #include "features/shops/VPRcLogic.h"
 #include "messages/MailRecords.h"
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
+#include "tables/CDiamondTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CQuestTable.h"
 #include "tables/CWorldMapCfgTable.h"
@@ -150,10 +152,23 @@ TEST_F(CMainRoleMailTasksTest, ManWangVipEntriesNeedThreePacksAndACountNotBelowZ
         int32_t nPacks;
         int32_t nCount;
     };
+    // Three VIP packs, each counted by its own quest.
+    TableText packs(CDiamondTable::eDia_ShowQuality + 1);
+    for (int32_t nID : {1, 2, 3})
+        packs.Row({{CDiamondTable::eDia_ID, std::to_string(nID)},
+                   {CDiamondTable::eDia_RMB, "30"},
+                   {CDiamondTable::eDia_RMBES, "5"},
+                   {CDiamondTable::eDia_VipLevel, "1"},
+                   {CDiamondTable::eDia_QuestID, std::to_string(30 + nID)}});
+    auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Diamond);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(packs.LoadInto(*table));
     for (const Case c : {Case{-1, 3, 2}, Case{3, 3, 5}, Case{3, 2, 2}, Case{0, 3, 2}}) {
         SCOPED_TRACE(c.nVipAdd * 10 + c.nPacks);
         common.m_nManWangVipAddCnt = c.nVipAdd;
-        VPRcLogic::GetInstance().m_nBoughtVipPacks = c.nPacks;
+        for (int32_t nPack : {1, 2, 3})
+            GameQuestMgr::GetInstance().SetDiamond_Server(30 + nPack, nPack <= c.nPacks ? 1 : 0);
+        ASSERT_EQ(VPRcLogic::GetInstance().ByVPCount(), c.nPacks);
         EXPECT_EQ(role->GetManWangEnterCount(), c.nCount);
         EXPECT_EQ(role->GetLeftCountEnteryManWang(), c.nCount);
     }

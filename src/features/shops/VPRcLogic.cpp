@@ -66,7 +66,7 @@ void VPRcLogic::ByResult(const Msg_S_C_Rc& msg) {
     TouTiaoAds::TTADS_Purchase("iap", msg.strRepName, IntToString(msg.nRepID), 1, "wx", msg.nRepNumber, msg.nRepGet);
 }
 
-int32_t VPRcLogic::VipLevelOfPacks() {
+int32_t VPRcLogic::ByVPCount() const {
     const CDiamondTable* table = CDiamondTable::Instance();
     if (!table) return 0;
     const GameQuestMgr& quests = GameQuestMgr::GetInstance();

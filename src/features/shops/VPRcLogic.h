@@ -20,14 +20,10 @@ public:
     // or more.
     int32_t GetByFightSpeed() const;
 
-    // The diamond packs bought that carry a VIP level; the recharge records
-    // keep it.
-    int32_t m_nBoughtVipPacks = 0;
-    int32_t ByVPCount() const { return m_nBoughtVipPacks; }
     // The player's VIP level as the recharge records hold it: the packs of
     // the recharge-pack table with a VIP level above 0 whose purchase counter
     // is above 0; 0 without the table.
-    static int32_t VipLevelOfPacks();
+    int32_t ByVPCount() const;
 
     // ---- the fund on offer (the least the recharge badge reads) ----
     // The rows of the current fund and the recharge pack that sells it; a
