@@ -12,6 +12,7 @@
 #include "platform/Camera.h"
 #include "platform/CameraViews.h"
 #include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
 #include "platform/Screen.h"
 #include "platform/UIFloatingText.h"
 #include "player/CMainRole.h"
@@ -124,10 +125,13 @@ void GameHUDMgr::Create() {
     if (getSingleton()) return;
     auto object = GameObject::Create("GameHUDMgr");
     object->AddComponent<GameHUDMgr>().Awake();
+    // In the scene, so that the frame runs its layers' late updates.
+    platform::SceneObjects::Add(object);
     Held().created = std::move(object);
 }
 
 void GameHUDMgr::Reset() {
+    if (Held().created) platform::SceneObjects::Remove(Held().created.get());
     Held().created.reset();
     Held().singleton.reset();
 }

@@ -10,7 +10,10 @@
 #include "creatures/GameHUDMgr.h"
 #include "creatures/UIHUDEffect.h"
 #include "fight/AttackResult.h"
+#include "frame/GameData.h"
+#include "platform/Behaviour.h"
 #include "platform/Camera.h"
+#include "platform/Time.h"
 #include "platform/UIFloatingText.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/ProcessReset.h"
@@ -174,6 +177,38 @@ TEST_F(HUDFightNumbersTest, AMainLayerUnderAFlatUICameraLivesUnderTheManagerOnTh
     EXPECT_FALSE(hud->FindHUD(9)->m_bUsePlayerPos);
     EXPECT_EQ(hud->FindHUD(9)->gameObject().layer, 26);
     EXPECT_FLOAT_EQ(hud->FindHUD(9)->gameObject().transform().position.y, 6.0f);
+}
+
+TEST_F(HUDFightNumbersTest, UnderAPerspectiveUICameraALayerRidesOnItsCreatureAtTheMainRolesSize) {
+    auto uiObject = GameObject::Create("GameMainUICamera");
+    uiObject->AddComponent<platform::SceneCamera>().orthographic = false;
+    GameData::GetInstance().SetGameMainUICamera(uiObject->GetComponent<platform::SceneCamera>());
+    auto camera = std::make_shared<platform::Camera>();
+    platform::Camera::SetMain(camera);
+
+    hud->ShowLevelupSprite(kTarget);
+    EXPECT_EQ(hud->FindHUD(kTarget), nullptr) << "no creature: no layer";
+
+    auto monster = std::make_shared<CMonster>(tEntity_Class_Monster, kTarget, false);
+    monster->SetPos(Vector3{0.0f, 0.0f, 20.0f});
+    GameMonsterMgr::GetInstance().MonsterMgr().Set(kTarget, monster);
+    hud->m_Fomat = 10.0f;  // the main role stands 10 from the camera
+    hud->ShowLevelupSprite(kTarget);
+    UIHUDEffect* layer = hud->FindHUD(kTarget);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(hud->newFomat, 0.5f);
+    // Twice as far away, drawn twice as large: the same size on screen.
+    EXPECT_FLOAT_EQ(layer->gameObject().transform().localScale.x, 0.1f);
+    EXPECT_NE(layer->gameObject().transform().parent(), &hud->gameObject().transform());
+}
+
+TEST_F(HUDFightNumbersTest, TheFrameRunsTheLayersOfTheSceneManager) {
+    platform::Time::GetInstance().realtimeSinceStartup = 0.0f;
+    hud->ShowLevelupSprite(kTarget);
+    ASSERT_EQ(Shown().size(), 1u);
+    platform::Time::GetInstance().realtimeSinceStartup = 4.0f;
+    platform::BehaviourLoop::Tick(0.1f);
+    EXPECT_TRUE(Shown().empty()) << "the finished level-up sprite left its layer";
 }
 
 // ---- extra layers ---------------------------------------------------------------------------------
