@@ -9,7 +9,9 @@
 #include "creatures/UIHUDConfig.h"
 #include "creatures/UIHUDEffect.h"
 #include "platform/Camera.h"
+#include "platform/Texture2D.h"
 #include "platform/Time.h"
+#include "platform/UITexture.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/ProcessReset.h"
 #include "world/GameMonsterMgr.h"
@@ -237,6 +239,19 @@ TEST_F(HUDEffectLayerTest, TextEntriesCarryTheConfigurationsFontAndTheGivenColou
     EXPECT_EQ(label.height, 100);
     EXPECT_FLOAT_EQ(label.color.g, 1.0f);
     EXPECT_FALSE(layer->m_bShow) << "only sprites mark the layer busy";
+}
+
+TEST_F(HUDEffectLayerTest, ATextureEntryDrawsItsTextureAtTheConfigurationsSize) {
+    config.nSize = 3;
+    auto texture = std::make_shared<platform::Texture2D>();
+    layer->AddTexture(texture, 0.0f, config);
+    ASSERT_EQ(layer->m_LstEntry.size(), 1u);
+    const Entry& entry = *layer->m_LstEntry.front();
+    EXPECT_EQ(entry.widgetPanel->GetComponent<platform::UITexture>()->mainTexture, texture);
+    EXPECT_FLOAT_EQ(entry.nDisplaySize.x, 3.0f);
+    At(1.0f);
+    layer->LateUpdate();
+    EXPECT_FLOAT_EQ(entry.widgetPanel->transform().localScale.y, 3.0f);
 }
 
 // ---- following the creature ---------------------------------------------------------------------
