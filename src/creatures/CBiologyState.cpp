@@ -170,7 +170,7 @@ void CBiology::ForgetHandedState(const BiologyStateBase* pState) {
 }
 
 void CBiology::ChangeCreatureName(const std::string& strName) {
-    if (m_NameModule) m_NameModule->ChangeCreatureName(strName, m_NameModule->m_strNameColor);
+    if (m_NameModule) m_NameModule->ChangeCreatureName(strName);
 }
 
 // ---- Behaviour ----------------------------------------------------------------------------------

@@ -216,7 +216,7 @@ void CBiology::UpdateHp() {
     // A creature without a maximum shows an empty bar rather than a division
     // by zero.
     const float fRatio = nMaxHp > 0 ? static_cast<float>(GetHp()) / static_cast<float>(nMaxHp) : 0.0f;
-    m_NameModule->UpdateHPInfo(fRatio, m_NameModule->m_fMpRatio);
+    m_NameModule->UpdateHPInfo(fRatio, 0.0f);
 }
 
 void CBiology::SetCreatureChat(const std::string& strMsg) {

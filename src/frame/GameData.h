@@ -105,6 +105,7 @@ public:
     void SetGameMainUI(std::shared_ptr<platform::GameObject> ui) { m_GameUI = std::move(ui); }
     void SetGameEditorUI(std::shared_ptr<platform::GameObject> ui) { m_EditorUI = std::move(ui); }
     void SetGameMainCamera(platform::SceneCamera* camera) { m_GameMainCamera = CameraRef(camera); }
+    void SetGameMainUICamera(platform::SceneCamera* camera) { m_GameMainUICamera = CameraRef(camera); }
 
     // The light maps of the select screen and of the login screen, one
     // record per texture of their necessary light-map resources.

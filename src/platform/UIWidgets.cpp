@@ -69,6 +69,37 @@ int32_t UILabel::PrintedWidth() const {
     return std::max(widest, line);
 }
 
+float UILabel::CalculatePrintedWidth(const std::string& str) const {
+    const float size = static_cast<float>(fontSize);
+    float widest = 0.0f;
+    float line = 0.0f;
+    for (size_t i = 0; i < str.size();) {
+        if (str[i] == '\n') {
+            widest = std::max(widest, line);
+            line = 0.0f;
+            ++i;
+            continue;
+        }
+        if (supportEncoding)
+            if (const size_t tag = MarkupLength(str, i)) {
+                i += tag;
+                continue;
+            }
+        const size_t n = SequenceLength(static_cast<unsigned char>(str[i]));
+        line += n == 1 ? size * 0.5f : (n == 4 ? 2.0f * size : size);
+        i += n;
+    }
+    return std::max(widest, line);
+}
+
+void UISprite::MakePixelPerfect() {
+    if (!atlas) return;
+    if (const UISpriteData* data = atlas->GetSprite(spriteName)) {
+        width = data->width;
+        height = data->height;
+    }
+}
+
 void UIToggle::Set(bool state, bool notify) {
     if (value == state) return;
     value = state;

@@ -24,11 +24,20 @@ namespace tolvane::platform {
 // A panel: its alpha fades every widget under it.
 class UIPanel : public CloneableComponent<UIPanel> {
 public:
+    // How the panel picks the render queue of its draw calls.
+    enum class RenderQueue : int32_t { Automatic = 0, StartAt = 1, Explicit = 2 };
+
     float alpha = 1.0f;
     // The clip region in the panel's own units: centre x, y and size x, y.
     // The stand-in clips every panel to it, so its size is the view size.
     Vector4 baseClipRegion;
     Vector2 GetViewSize() const { return {baseClipRegion.z, baseClipRegion.w}; }
+
+    // Panels draw in depth order; a disabled panel draws nothing.
+    int32_t depth = 0;
+    bool enabled = true;
+    RenderQueue renderQueue = RenderQueue::Automatic;
+    int32_t startingRenderQueue = 3000;
 };
 
 class UIWidget;
@@ -45,6 +54,10 @@ public:
     // Redraws at once instead of at the end of the frame.
     void ForceUpdate() { ++forceUpdateCount; }
     int32_t forceUpdateCount = 0;
+
+    // The toolkit's fill directions: 0 left to right, 1 right to left,
+    // 2 bottom to top, 3 top to bottom.
+    int32_t fillDirection = 0;
 };
 
 // A list of text lines, newest last.
@@ -119,10 +132,18 @@ public:
 class UISprite : public UIWidget {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UISprite>(*this); }
+    // Where the widget's position sits on it.
+    enum class Pivot : int32_t { Center = 0, BottomLeft = 1, TopLeft = 2 };
+
     std::shared_ptr<UIAtlas> atlas;
     std::string spriteName;
     int32_t width = 100;
     int32_t height = 100;
+    Pivot pivot = Pivot::Center;
+
+    // The size of the atlas entry; nothing without an atlas or an entry of
+    // that name.
+    void MakePixelPerfect();
 };
 
 // The touch area of a widget. Without one (or disabled) a widget takes no
@@ -274,6 +295,10 @@ public:
     // character a whole font size; markup tags count nothing while
     // supportEncoding is on. The widest line of a multi-line text.
     int32_t PrintedWidth() const;
+    // The same measure for any text at this label's font size, before it is
+    // rounded to whole pixels (a half-size ASCII glyph of an odd font size
+    // leaves halves).
+    float CalculatePrintedWidth(const std::string& str) const;
 };
 
 // The toolkit's play-animation trigger: plays its object's animation

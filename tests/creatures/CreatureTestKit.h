@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../scene/AnimatedEntityTestKit.h"
+#include "HUDTestKit.h"
 #include "creatures/CBiology.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
@@ -83,6 +84,8 @@ protected:
         AnimatedEntityTest::SetUp();
         SetTerrainHeight(0.0f);
         LoadScene();
+        // Creatures build their head-up displays from the head-up window.
+        InstallHUDWindow();
     }
     void TearDown() override {
         GameMain::m_GameMainPlayer.reset();

@@ -142,21 +142,26 @@ TEST_F(CreatureUpdateTest, TheMainRolesDisplayIsPlacedAtTheAnchorOnlyOnce) {
     role->mainRole = true;
     Tick(*role);
     BiologyHUDLogic& hud = *role->GetCreatureTitleModule();
+    // The layout pass puts the state panel back at x 0; moved aside, it
+    // shows whether the pass ran.
+    auto panelX = [](const BiologyHUDLogic& display) { return test::StatePanel(display).transform().position.x; };
+    hud.InverseSilder(true, true);
     const Vector3 first = hud.m_RootObj->transform().position;
     EXPECT_FLOAT_EQ(first.x, 1.0f);
     EXPECT_FALSE(hud.m_bIsFirstSetting);
     role->SetPos(9.0f, 9.0f, 0.0f);
     Tick(*role);
     EXPECT_FLOAT_EQ(hud.m_RootObj->transform().position.x, first.x);
-    EXPECT_EQ(hud.m_nShowPosUpdates, 0);
+    EXPECT_FLOAT_EQ(panelX(hud), -20.0f);
 
     // Any other creature follows its anchor every frame.
     auto npc = Shown(tEntity_Class_Npc);
+    npc->GetCreatureTitleModule()->InverseSilder(true, true);
     Tick(*npc);
     npc->SetPos(9.0f, 9.0f, 0.0f);
     Tick(*npc);
     EXPECT_FLOAT_EQ(npc->GetCreatureTitleModule()->m_RootObj->transform().position.x, 9.0f);
-    EXPECT_EQ(npc->GetCreatureTitleModule()->m_nShowPosUpdates, 2);
+    EXPECT_FLOAT_EQ(panelX(*npc->GetCreatureTitleModule()), 0.0f);
 }
 
 TEST_F(CreatureUpdateTest, InAFightAPlateFarToTheSideStaysWithin590) {
@@ -238,18 +243,18 @@ TEST_F(CreatureUpdateTest, WhatThePlateShowsDependsOnTheKindAndTheGameState) {
         GameMain::GetInstance().SwitchGameState(c.state);
         auto creature = Shown(c.eClass, c.eClass);
         BiologyHUDLogic& hud = *creature->GetCreatureTitleModule();
-        hud.m_bNameShown = !c.name;
-        hud.m_bStateShown = !c.stateBar;
+        hud.IsShowName(!c.name);
+        hud.ShowState(!c.stateBar);
         creature->m_bShowName = c.npcShowsName;
         Tick(*creature);
-        EXPECT_EQ(hud.m_bNameShown, c.name);
-        EXPECT_EQ(hud.m_bStateShown, c.stateBar);
+        EXPECT_EQ(hud.NameShown(), c.name);
+        EXPECT_EQ(hud.IsShowState(), c.stateBar);
     }
     // A creature that must stay hidden never shows its name.
     auto hidden = Shown(tEntity_Class_Item);
     hidden->m_bNeedHide = true;
     Tick(*hidden);
-    EXPECT_FALSE(hidden->GetCreatureTitleModule()->m_bNameShown);
+    EXPECT_FALSE(hidden->GetCreatureTitleModule()->NameShown());
 }
 
 }  // namespace
@@ -296,14 +301,15 @@ TEST_F(CreatureDisplayTest, TheHPBarShowsTheShareOfTheMaximumAndAnEmptyBarWithou
     creature->UpdateHp();  // no display yet: nothing to update
     creature->SetTaskFlagVisible(true);
     creature->_InitNameModule();
+    creature->GetCreatureTitleModule()->GetStateObject("hp", {});
     for (const auto& [hp, maxHp, ratio] : {std::tuple{30, 120, 0.25f}, std::tuple{10, 0, 0.0f}}) {
         creature->hp = hp;
         creature->maxHp = maxHp;
         creature->UpdateHp();
-        EXPECT_FLOAT_EQ(creature->GetCreatureTitleModule()->m_fHpRatio, ratio) << maxHp;
+        EXPECT_FLOAT_EQ(test::HpBar(*creature->GetCreatureTitleModule()).value, ratio) << maxHp;
     }
+    // The display shows no task flags; the call reaches it harmlessly.
     creature->SetTaskFlagVisible(true);
-    EXPECT_TRUE(creature->GetCreatureTitleModule()->m_bTaskFlagVisible);
 }
 
 TEST_F(CreatureDisplayTest, DialogItemsShowWithinTheDialogRadiusOfTheMainRole) {
