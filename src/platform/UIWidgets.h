@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "platform/Animation.h"
+#include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
 #include "platform/Texture2D.h"
 #include "platform/UITexture.h"
+#include "platform/Vector2.h"
+#include "platform/Vector4.h"
 
 namespace tolvane::platform {
 
@@ -21,6 +25,21 @@ namespace tolvane::platform {
 class UIPanel : public CloneableComponent<UIPanel> {
 public:
     float alpha = 1.0f;
+
+    // How the panel cuts its widgets: not at all, at hard edges, or with
+    // soft (faded) edges.
+    enum class Clipping : int32_t { None = 0, HardClip = 1, SoftClip = 2 };
+    Clipping clipping = Clipping::None;
+    // The clip region in the panel's own units: centre x, centre y, width,
+    // height; the offset the content has scrolled by.
+    Vector4 baseClipRegion;
+    Vector2 clipOffset;
+    int32_t sortingOrder = 0;
+    int32_t depth = 0;
+    // The region as drawn: the base region moved by the clip offset.
+    Vector4 finalClipRegion() const {
+        return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z, baseClipRegion.w};
+    }
 };
 
 // A slider or progress bar: value from 0 to 1.
@@ -42,6 +61,11 @@ public:
 class UIScrollView : public CloneableComponent<UIScrollView> {
 public:
     bool enabled = true;
+    // The box round the content, in the panel's units.
+    Bounds bounds;
+    // The toolkit's move of the content back to its first position.
+    int32_t resetPositionCount = 0;
+    void ResetPosition() { ++resetPositionCount; }
 };
 
 // One sprite entry of an atlas: its name, its nine-slice border and the
@@ -72,6 +96,8 @@ public:
     }
     std::string name;
     std::vector<UISpriteData> spriteList;
+    // The material the atlas draws with; its main texture is the atlas page.
+    std::shared_ptr<Material> spriteMaterial;
 };
 
 class UIFont {
@@ -94,6 +120,9 @@ public:
     std::string spriteName;
     int32_t width = 100;
     int32_t height = 100;
+    // A material of its own in place of the atlas's; none draws with the
+    // atlas's.
+    std::shared_ptr<Material> material;
 };
 
 // The touch area of a widget. Without one (or disabled) a widget takes no

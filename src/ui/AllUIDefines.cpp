@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/ProcessState.h"
+#include "ui/ComAtlasLogic.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/HelpLogic.h"
 #include "ui/InputMessageBoxLogic.h"
@@ -41,6 +42,7 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         case eAllUIs::eUI_MessageBox: return std::make_shared<MessageBoxLogic>();
         case eAllUIs::eUI_InputMessageBox: return std::make_shared<InputMessageBoxLogic>();
         case eAllUIs::eUI_GameMainHome: return std::make_shared<GameMainHomeLogic>();
+        case eAllUIs::eUI_ComAtlas: return std::make_shared<ComAtlasLogic>();
         default: return std::make_shared<Logic>(id);
     }
 }
