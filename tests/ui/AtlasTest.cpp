@@ -97,6 +97,21 @@ TEST_F(AtlasTest, AMapTextureAskedBeforeThePackLoadsArrivesWithThePack) {
     EXPECT_EQ(texture->mainTexture, nullptr) << "an unknown name clears the texture";
 }
 
+TEST_F(AtlasTest, EveryCallBeforeThePackArrivesRequestsItAgainAndTheLastWidgetWins) {
+    IndexPack();
+    auto otherObj = GameObject::Create("OtherTexture");
+    auto& other = otherObj->AddComponent<platform::UITexture>();
+    EXPECT_FALSE(atlas->GetTexAtlas(texture, "map_port"));
+    EXPECT_FALSE(atlas->GetTexAtlas(&other, "map_town"));
+    const auto entry = ResInfosResource::GetResInfo("ltm_CityMapHolder", true);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(ResourceManagerFactory::GetRefCount(*entry), 2);
+    Arrive();
+    EXPECT_EQ(texture->mainTexture, nullptr) << "only one request is remembered";
+    ASSERT_TRUE(other.mainTexture);
+    EXPECT_EQ(other.mainTexture->name, "map_town");
+}
+
 TEST_F(AtlasTest, AMissingPackIsLoggedOnEveryCall) {
     for (int i = 0; i < 2; ++i) {
         log.Clear();
