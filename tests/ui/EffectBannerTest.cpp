@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "../tables/TableText.h"
 #include "EffectTestKit.h"
 #include "character/CharInfo.h"
+#include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
 #include "creatures/CHeroMonster.h"
 #include "frame/GameMain.h"
 #include "platform/Screen.h"
 #include "platform/UITweenPosition.h"
+#include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CHeroTable.h"
 #include "ui/CenterEffectUI.h"
+#include "ui/UiDriver.h"
 #include "ui/WoodEffCtrl.h"
 
 namespace tolvane::test {
@@ -159,6 +165,37 @@ TEST_F(EffectBannerTest, TheMoneyFliesFromTheLowerLeftCornerInWholeHalvesAndLand
     EXPECT_FALSE(money->IsPlaying());
     EXPECT_EQ(moneyTween->tweenFactor, 0.0f);
     EXPECT_EQ(moneyTween->resetCount, 1);
+    GameMain::m_GameMainPlayer.reset();
+}
+
+TEST_F(EffectBannerTest, AHeroLevelUpUnderTheMainScreenQueuesThePlayerLevelUpBanner) {
+    AllTableDefines::RegisteAllTables();
+    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    UiDriver driver;
+    driver.StartUI();
+    GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_GameMain, true);
+    const auto load = [](eAllTables id, const TableText& text) {
+        CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(id);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(text.LoadInto(*table));
+    };
+    load(eTable_Exp_Hero, TableText(5).Row({{0, "2"}, {1, "100"}}).Row({{0, "3"}, {1, "150"}}));
+    load(eTable_Quality, TableText(16).Row({{0, "1"}, {2, "10"}}));
+    load(eTable_Hero, TableText(48).Row({{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Name, "Lan"}}));
+    const auto unit = [](int64_t onlyID, int32_t level) {
+        auto hero = std::make_shared<CHero>();
+        hero->OnlyID(onlyID);
+        hero->ID(12);
+        hero->m_eState = eHS_Fight;
+        hero->SetLevel(level);
+        GameHeroMgr::Instance().AddHero(hero);
+        return hero;
+    };
+    unit(1, 5)->IsMainHero(true);
+    unit(2, 1);
+    ASSERT_TRUE(GameHeroMgr::Instance().AddExp(2, 120, false));
+    EXPECT_EQ(Queue(), std::vector<int32_t>{e_effect_PlayerLevelUp});
     GameMain::m_GameMainPlayer.reset();
 }
 
