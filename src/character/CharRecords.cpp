@@ -5,6 +5,9 @@
 
 namespace tolvane {
 
+using record_io::ReadHolder;
+using record_io::WriteHolder;
+
 void CMainRoleStatusInfo::Clear() {
     m_nStatusID.SetData(0);
     m_nActualTime.SetData(0);

@@ -7,6 +7,7 @@
 #include "player/CServerTime.h"
 #include "tables/CHeroStateTable.h"
 #include "tables/CHero_JingMaiTable.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane {
 
@@ -180,6 +181,8 @@ void HeroInfo::SetLevelUpXueWeiID(int32_t nXueWeiID) { SetLevelUpXueWei(nXueWeiI
 void HeroInfo::SetLevelUpXueWei(int32_t nXueWeiID, int64_t lTime) {
     m_nCurLevelUpXueWeiID = nXueWeiID;
     m_lLevelUpXueWeiTime = lTime;
+    // The meridian windows show the running acupoint's count-down.
+    UIUpdate::GetInstance().m_bNowUpdateAlert = true;
 }
 
 void HeroInfo::SaveXueWeiTime() { m_lLevelUpXueWeiTime = NowSeconds(); }

@@ -22,6 +22,15 @@ public:
     int32_t m_nHeroID = 0;
     // The scene object the unit's model is put under; the scene owns it.
     std::weak_ptr<platform::GameObject> m_pParent;
+
+    // Whether a hero trains on the stake; the stake's effects follow it.
+    bool m_bIsStrain = false;
+    void IsStrain(bool bValue) {
+        m_bIsStrain = bValue;
+        UpdateWoodEff();
+    }
+    // Tells the stake effect of the parent object, when it has one.
+    void UpdateWoodEff();
 };
 
 }  // namespace tolvane

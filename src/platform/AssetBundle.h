@@ -25,8 +25,9 @@ struct NavMeshData {
 };
 
 // Components that authored templates carry to ship arrays of assets; the
-// client only reads them.
-class Texture2DHolder final : public Component {
+// client only reads them. The texture holder travels with an instantiated
+// copy, so a copy of a texture pack still lists its textures.
+class Texture2DHolder final : public CloneableComponent<Texture2DHolder> {
 public:
     std::vector<std::shared_ptr<Texture2D>> texs;
 };

@@ -40,6 +40,9 @@ public:
     // scale x, scale y, offset x, offset y.
     int32_t lightmapIndex = -1;
     Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+    // The draw order among the renderers of its sorting layer (higher draws
+    // later, on top).
+    int32_t sortingOrder = 0;
 
     // The first shared material, or null; setting it replaces the first.
     std::shared_ptr<Material> sharedMaterial() const {
@@ -215,6 +218,8 @@ public:
     int32_t stopCount = 0;
     float startSize = 1.0f;
     float startLifetime = 5.0f;
+    // The factor every new particle's start size is multiplied by.
+    float startSizeMultiplier = 1.0f;
     // The time last simulated to by hand, how often, and how often the
     // particles were cleared.
     float simulatedTo = 0.0f;
@@ -224,6 +229,22 @@ public:
         simulatedTo = t;
         ++simulateCount;
     }
+    // Advances the particles by t seconds (from the start when restart),
+    // with withChildren also every particle system beneath the object.
+    void Simulate(float t, bool withChildren, bool restart) {
+        const auto advance = [&](ParticleSystem& system) {
+            system.advancedTime = restart ? t : system.advancedTime + t;
+            ++system.advanceCount;
+        };
+        if (!withChildren || !hasGameObject()) {
+            advance(*this);
+            return;
+        }
+        for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) advance(*system);
+    }
+    // The time advanced to by Simulate with a length, and how often.
+    float advancedTime = 0.0f;
+    int32_t advanceCount = 0;
     void Clear() { ++clearCount; }
     void Play() { isPlaying = true; }
     void Stop() {

@@ -28,6 +28,11 @@ struct TransformOps {
     }
     // Moves along the transform's own axes.
     static void TranslateSelf(Transform& t, Vector3 offset) { t.position += t.rotation * offset; }
+    // A point of the transform's own space in world space: scaled, turned
+    // and moved by the transform.
+    static Vector3 TransformPoint(const Transform& t, Vector3 local) {
+        return t.position + t.rotation * Vector3::Scale(local, t.localScale);
+    }
 };
 
 }  // namespace tolvane::platform

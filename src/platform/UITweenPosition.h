@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
@@ -32,6 +34,25 @@ public:
         forward = true;
         enabled = true;
         ++playForwardCount;
+    }
+
+    // What runs when the tween reaches its end. Set replaces every earlier
+    // handler; Add keeps them.
+    std::vector<std::function<void()>> onFinished;
+    void SetOnFinished(std::function<void()> fn) {
+        onFinished.clear();
+        onFinished.push_back(std::move(fn));
+    }
+    void AddOnFinished(std::function<void()> fn) { onFinished.push_back(std::move(fn)); }
+    // The tween reached its end: it stops at `to` and the handlers run over
+    // a copy, so one may set others.
+    void Finish() {
+        tweenFactor = 1.0f;
+        enabled = false;
+        if (hasGameObject()) gameObject().transform().position = to;
+        const auto handlers = onFinished;
+        for (const auto& fn : handlers)
+            if (fn) fn();
     }
 };
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "platform/Animation.h"
+#include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/ComponentRef.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
 #include "platform/Texture2D.h"
 #include "platform/UITexture.h"
 #include "platform/Vector2.h"
@@ -28,13 +30,25 @@ public:
     enum class RenderQueue : int32_t { Automatic = 0, StartAt = 1, Explicit = 2 };
 
     float alpha = 1.0f;
-    // The clip region in the panel's own units: centre x, y and size x, y.
-    // The stand-in clips every panel to it, so its size is the view size.
+
+    // How the panel cuts its widgets: not at all, at hard edges, or with
+    // soft (faded) edges.
+    enum class Clipping : int32_t { None = 0, HardClip = 1, SoftClip = 2 };
+    Clipping clipping = Clipping::None;
+    // The clip region in the panel's own units: centre x, centre y, width,
+    // height; the offset the content has scrolled by. The stand-in clips
+    // every panel to it, so its size is the view size.
     Vector4 baseClipRegion;
+    Vector2 clipOffset;
     Vector2 GetViewSize() const { return {baseClipRegion.z, baseClipRegion.w}; }
+    // The region as drawn: the base region moved by the clip offset.
+    Vector4 finalClipRegion() const {
+        return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z, baseClipRegion.w};
+    }
 
     // Panels draw in depth order; a disabled panel draws nothing.
     int32_t depth = 0;
+    int32_t sortingOrder = 0;
     bool enabled = true;
     RenderQueue renderQueue = RenderQueue::Automatic;
     int32_t startingRenderQueue = 3000;
@@ -82,6 +96,11 @@ public:
         ++updateScrollbarsCount;
     }
     int32_t updateScrollbarsCount = 0;
+    // The box round the content, in the panel's units.
+    Bounds bounds;
+    // The toolkit's move of the content back to its first position.
+    int32_t resetPositionCount = 0;
+    void ResetPosition() { ++resetPositionCount; }
 };
 
 // One sprite entry of an atlas: its name, its nine-slice border and the
@@ -112,6 +131,8 @@ public:
     }
     std::string name;
     std::vector<UISpriteData> spriteList;
+    // The material the atlas draws with; its main texture is the atlas page.
+    std::shared_ptr<Material> spriteMaterial;
 };
 
 class UIFont {
@@ -144,6 +165,9 @@ public:
     // The size of the atlas entry; nothing without an atlas or an entry of
     // that name.
     void MakePixelPerfect();
+    // A material of its own in place of the atlas's; none draws with the
+    // atlas's.
+    std::shared_ptr<Material> material;
 };
 
 // The touch area of a widget. Without one (or disabled) a widget takes no

@@ -11,6 +11,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CStringTable.h"
+#include "ui/CenterEffectUI.h"
 #include "ui/Logic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIDefines.h"
@@ -179,6 +180,7 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
 
 void GameHeroMgr::ShowHeroLevelUpTips() {
     if (m_lstLvUpWaitTips.empty()) return;
+    CenterEffectUI::ShowEffect(e_effect_PlayerLevelUp);
     if (GameLogicManager::HasInstance()) GameLogicManager::GetInstance().PlaySound(kLevelUpSound, {}, false, 1.0f);
     for (const std::string& tip : m_lstLvUpWaitTips) MessageTipsLogic::Instance().ShowTips(tip);
     m_lstLvUpWaitTips.clear();

@@ -1,30 +1,103 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Vector3.h"
 
 namespace tolvane {
 
-// A UI particle effect: joins the logic hub's effect list when its effect
-// resource has arrived, is scaled by the hub every frame, and leaves the list
-// (unloading the effect) when disabled.
-class UIEffectCtrl : public std::enable_shared_from_this<UIEffectCtrl> {
+namespace platform {
+class ParticleSystem;
+}
+class Resource;
+
+// The particle effect shown on one widget: loaded by name when the component
+// is enabled, placed under `tex` in the widget's layer, and removed again
+// when the component is disabled or released. While an instance lives the
+// component is in the logic hub's live-effect list, which advances it every
+// frame and releases it at a map change.
+//
+// The hub's list and pending loads refer to the component through its
+// handle, so a component destroyed meanwhile is simply skipped.
+class UIEffectCtrl : public platform::Behaviour {
 public:
-    // The effect arrived: the hub scales it from now on.
-    void OnEffectLoaded();
-    // Disabling leaves the hub's list and unloads the effect; enabling again
-    // waits for the effect to arrive.
+    using CallBack = std::function<void(platform::GameObject&)>;
+
+    UIEffectCtrl();
+    ~UIEffectCtrl() override;
+    UIEffectCtrl(const UIEffectCtrl&) = delete;
+    UIEffectCtrl& operator=(const UIEffectCtrl&) = delete;
+
+    // Settings of the template or of the code that adds the component.
+    std::weak_ptr<platform::GameObject> tex;
+    std::string strResName;
+    platform::Vector3 offset;
+    platform::Vector3 UIEffectScale{1.0f, 1.0f, 1.0f};
+    bool bControl = false;
+    float fLifeTime = 0.0f;
+    int32_t filterMode = 0;
+    float fCameraSize = 1.0f;
+    int32_t nRenderInLayer = 1;
+    CallBack m_pPlayComplateCallFun;
+    CallBack m_pLoadedCallFun;
+
+    // Real times (the toolkit's clock, which ignores the game's time scale)
+    // at which the effect ends and its first tenth has passed.
+    float fCurLifeTime = 0.0f;
+    float fDelayLifeTime = 0.0f;
+    // False while the load waits for the tables; retried every frame.
+    bool bLoaded = true;
+    std::shared_ptr<platform::GameObject> m_UIEffect;
+    // The instance's first particle system; lives as long as m_UIEffect.
+    platform::ParticleSystem* m_particleSystem = nullptr;
+    bool m_bClearResName = false;
+
+    // Enabling loads and plays the effect; disabling releases it. Enabling
+    // while the object is hidden loads on the first frame it is shown.
     void SetEnabled(bool bEnabled);
-    bool IsEnabled() const { return m_bEnabled; }
-    bool IsEffectLoaded() const { return m_bEffectLoaded; }
+    bool IsEnabled() const { return enabled; }
+
+    void LoadEffect();
+    void OnLoadUIEffectRes(Resource* res);
+    void ReleaseEffect();
+    // Switches to another effect lasting fShowTime seconds; the name already
+    // set changes nothing.
+    void AddCenterRes(const std::string& strRes, float fShowTime);
     void UpdateEffectScale(float fTime);
 
-    int32_t m_nDisables = 0;
-    int32_t m_nScaleUpdates = 0;
+    bool IsHaveEffect() const;
+    bool IsPlaying() const { return m_UIEffect != nullptr; }
+    bool IsInDelayTime() const;
+
+    static void SetLayer(platform::GameObject& obj, int32_t layer);
+    void SetEffectScale(platform::GameObject& obj) const;
+    static void SetEffectRenderOrder(platform::GameObject& obj, int32_t order);
+
+    void SetPlayComplateCallFun(CallBack fn) { m_pPlayComplateCallFun = std::move(fn); }
+    void SetLoadedCallFun(CallBack fn) { m_pLoadedCallFun = std::move(fn); }
+    void IsClearResName(bool value) { m_bClearResName = value; }
+    bool IsClearResName() const { return m_bClearResName; }
+
+    // What the hub's list and pending loads hold.
+    std::weak_ptr<UIEffectCtrl> Handle() const { return m_handle; }
+
+    // A component made enabled gets its enable event with its first frame.
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
 
 private:
-    bool m_bEnabled = true;
-    bool m_bEffectLoaded = false;
+    void OnEnable();
+    bool m_bEnableRan = false;
+    void OnDisable() { ReleaseEffect(); }
+
+    // Points at this component without owning it; expires with it.
+    std::shared_ptr<UIEffectCtrl> m_handle;
 };
 
 }  // namespace tolvane

@@ -7,7 +7,9 @@
 #include "HubFixture.h"
 #include "battle/ArenaFightMgr.h"
 #include "frame/GameData.h"
+#include "platform/SceneComponents.h"
 #include "platform/Time.h"
+#include "resources/ResInfosResource.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
@@ -98,18 +100,35 @@ TEST_F(GameLogicManagerTest, AfterClearOtherDataTheTickRunsANewEngineWithBothCal
     EXPECT_EQ(Hub().m_nDoneAttackCommands_Hero, 1);
 }
 
-TEST_F(GameLogicManagerTest, ClearOtherDataDisablesEachEffectOnceThoughDisablingLeavesTheList) {
-    auto first = std::make_shared<UIEffectCtrl>();
-    auto second = std::make_shared<UIEffectCtrl>();
-    first->OnEffectLoaded();
-    second->OnEffectLoaded();
+TEST_F(GameLogicManagerTest, ClearOtherDataReleasesEachEffectOnceThoughReleasingLeavesTheList) {
+    // Two live effects as a finished load leaves them: an instance with a
+    // particle system under their widget, and their entry in the hub's list.
+    auto resInfo = std::make_shared<ResInfo>();
+    resInfo->strName = "eff_hub";
+    resInfo->iType = eRT_Effect;
+    ResInfosResource::AddDependResInfo(resInfo);
+    auto widget = platform::GameObject::Create("widget");
+    const auto live = [&widget] {
+        UIEffectCtrl& effect = widget->AddComponent<UIEffectCtrl>();
+        effect.strResName = "eff_hub";
+        effect.bControl = true;
+        effect.m_UIEffect = platform::GameObject::Create("eff_hub(Clone)");
+        effect.m_UIEffect->transform().SetParent(&widget->transform());
+        effect.m_particleSystem = &effect.m_UIEffect->AddComponent<platform::ParticleSystem>();
+        Hub().listEffects.push_back(effect.Handle());
+        return &effect;
+    };
+    UIEffectCtrl* first = live();
+    UIEffectCtrl* second = live();
     ASSERT_EQ(Hub().listEffects.size(), 2u);
     Hub().SingletonUpdate(0.5f, 0.1f);
-    EXPECT_EQ(first->m_nScaleUpdates, 1);
+    EXPECT_EQ(first->m_particleSystem->advanceCount, 1);
 
     Hub().ClearOtherData();
-    EXPECT_EQ(first->m_nDisables, 1);
-    EXPECT_EQ(second->m_nDisables, 1);
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_FALSE(first->IsEnabled());
+    EXPECT_EQ(widget->transform().childCount(), 0);
     EXPECT_TRUE(Hub().listEffects.empty());
 }
 

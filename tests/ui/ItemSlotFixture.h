@@ -1,0 +1,156 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../tables/TableText.h"
+#include "UiFixture.h"
+#include "character/CharInfo.h"
+#include "core/CsvManager.h"
+#include "core/DataBlockFactoryManager.h"
+#include "frame/GameMain.h"
+#include "platform/SceneObjects.h"
+#include "platform/UIWidgets.h"
+#include "player/CCharItem.h"
+#include "player/CMainRole.h"
+#include "settings/CColor_Configure.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CItemTable.h"
+#include "tables/CShopTable.h"
+#include "tables/CSkillTable.h"
+#include "ui/ComAtlasLogic.h"
+#include "ui/UIEffectCtrl.h"
+
+namespace tolvane::test {
+
+// Item ids of the slot tests.
+enum SlotItem : int32_t {
+    kSlotGold = 1,     // currency
+    kSlotHerb = 1001,  // material, first quality 2
+    kSlotOre = 1002,   // material with a fragment badge, quality 3
+    kSlotSword = 300,  // equipment, quality 4
+    kSlotArt = 601,    // custom skill
+    kSlotBook = 602,   // skill item without an icon of its own
+    kSlotFate = 501,   // fate, quality 4
+};
+
+// The window table with the atlas window's view filled, the item, skill
+// and shop rows, the two count colours and a main role.
+class ItemSlotFixture : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AllTableDefines::RegisteAllTables();
+        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        StartUI();
+        LoadTables();
+        const std::string colours =
+            "<root><configure id=\"16\" color=\"0,255,0,0\"/><configure id=\"20\" color=\"0,0,255,0\"/></root>";
+        CColor_Configure::Instance().LoadXML(&colours);
+        role = std::make_shared<CMainRole>();
+        GameMain::m_GameMainPlayer = role;
+
+        atlas = ComAtlasLogic::GetInstance();
+        ASSERT_TRUE(atlas);
+        atlasRoot = atlas->GetRootObj();
+        ASSERT_TRUE(atlasRoot);
+        view = &atlasRoot->AddComponent<ComAtlasUI>();
+        itemAtlas = Atlas("Items", {"icon_herb", "icon_ore", "icon_sword", "skill_602", "icon_fate", "icon_art"});
+        itemAtlas->spriteList.push_back({.name = "badge_frag", .width = 30, .height = 20});
+        materialAtlas = Atlas("Materials", {"icon_gold"});
+        view->m_Atlas_Item = {itemAtlas};
+        view->m_Atlas_Material = {materialAtlas};
+        atlas->InitData();
+    }
+    void TearDown() override {
+        GameMain::m_GameMainPlayer.reset();
+        UiTest::TearDown();
+    }
+
+    template <class T>
+    static void Registered(const TableText& text) {
+        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(text.LoadInto(*table));
+    }
+    // Items by column: id 0, name 1, quality rates 3, type 4, equip type 9,
+    // icon 15, fragment badge 25.
+    static void LoadTables() {
+        Registered<CItemTable>(
+            TableText(49)
+                .Row({{0, "1"}, {1, "Gold"}, {3, "1*100"}, {4, "Gold"}, {15, "icon_gold"}})
+                .Row({{0, "1001"}, {1, "Herb"}, {3, "2*100|5*10"}, {4, "Material"}, {15, "icon_herb"}})
+                .Row({{0, "1002"}, {1, "Ore"}, {3, "3*100"}, {4, "Material"}, {15, "icon_ore"}, {25, "badge_frag"}})
+                .Row({{0, "300"}, {1, "Sword"}, {3, "4*100"}, {4, "Equip"}, {9, "Weapon"}, {15, "icon_sword"}})
+                .Row({{0, "601"}, {1, "CustomArt"}, {3, "1*100"}, {4, "ZCWuXue"}, {15, "icon_art"}})
+                .Row({{0, "602"}, {1, "SkillBook"}, {3, "1*100"}, {4, "Skill"}})
+                .Row({{0, "501"}, {1, "Fate"}, {3, "4*100"}, {4, "Fate"}, {15, "icon_fate"}}));
+        Registered<CSkillTable>(TableText(74).Row({{0, "602"}, {CSkillTable::eSki_SkillIcon, "skill_602"}}));
+        Registered<CShopTable>(TableText(16).Row({{0, "7"}, {CShopTable::eSho_IconFile, "icon_herb"}}));
+        Registered<CSecretShopTable>(TableText(16).Row({{0, "8"}, {CShopTable::eSho_IconFile, "icon_ore"}}));
+    }
+
+    static std::shared_ptr<platform::UIAtlas> Atlas(const std::string& name,
+                                                    std::initializer_list<std::string> sprites) {
+        auto made = std::make_shared<platform::UIAtlas>(name);
+        for (const std::string& sprite : sprites) made->spriteList.push_back({.name = sprite});
+        return made;
+    }
+    static platform::Color Colour(ColorConfigure id) { return CColor_Configure::Instance().getColorex(id); }
+
+    // A slot with every part a template slot has.
+    struct SlotParts {
+        std::shared_ptr<platform::GameObject> obj;
+        platform::UISprite* icon = nullptr;
+        platform::UILabel* count = nullptr;
+        platform::UISprite* frame = nullptr;
+        platform::UILabel* name = nullptr;
+        UIEffectCtrl* effect = nullptr;
+        platform::UILabel* level = nullptr;
+        platform::UISprite* badge = nullptr;
+        platform::UILabel* lock = nullptr;
+    };
+    SlotParts MakeSlot() {
+        SlotParts s;
+        s.obj = platform::GameObject::Create("Slot");
+        s.icon = &Part(s, "Item_Icon").AddComponent<platform::UISprite>();
+        s.count = &Part(s, "Label_Count").AddComponent<platform::UILabel>();
+        s.frame = &Part(s, "Item_Quality").AddComponent<platform::UISprite>();
+        s.name = &Part(s, "Item_name").AddComponent<platform::UILabel>();
+        platform::GameObject& glow = Part(s, "Texture_Effect");
+        s.effect = &glow.AddComponent<UIEffectCtrl>();
+        s.effect->enabled = false;
+        s.effect->tex = glow.weak_from_this();
+        s.level = &Part(s, "Item_Intensify").AddComponent<platform::UILabel>();
+        s.badge = &Part(s, "Item_SuiPianIcon").AddComponent<platform::UISprite>();
+        s.badge->atlas = itemAtlas;
+        s.lock = &Part(s, "Label_Lock").AddComponent<platform::UILabel>();
+        return s;
+    }
+    static platform::GameObject& Part(SlotParts& s, const std::string& name) {
+        auto child = platform::GameObject::Create(name);
+        child->transform().SetParent(&s.obj->transform());
+        return *child;
+    }
+    static bool Shown(const platform::Component* widget) { return widget->gameObject().activeSelf(); }
+
+    static std::shared_ptr<CCharItem> Item(int32_t nItemID, int32_t nCount, int32_t nQuality, int64_t lOnlyID) {
+        auto item = std::make_shared<CCharItem>();
+        item->SetItemID(nItemID);
+        item->SetItemCount(nCount);
+        item->SetQuality(nQuality);
+        item->nOnlyInt(lOnlyID);
+        return item;
+    }
+
+    std::shared_ptr<CMainRole> role;
+    std::shared_ptr<platform::GameObject> atlasRoot;
+    ComAtlasUI* view = nullptr;
+    std::shared_ptr<platform::UIAtlas> itemAtlas;
+    std::shared_ptr<platform::UIAtlas> materialAtlas;
+    std::shared_ptr<ComAtlasLogic> atlas;
+};
+
+}  // namespace tolvane::test
