@@ -44,7 +44,6 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         case eAllUIs::eUI_InputMessageBox: return std::make_shared<InputMessageBoxLogic>();
         case eAllUIs::eUI_GameMainHome: return std::make_shared<GameMainHomeLogic>();
         case eAllUIs::eUI_BiologyHUD: return BiologyHUDLogic::CreateLogicModule();
-
         case eAllUIs::eUI_ComAtlas: return std::make_shared<ComAtlasLogic>();
         default: return std::make_shared<Logic>(id);
     }

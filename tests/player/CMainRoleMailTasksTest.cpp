@@ -153,7 +153,7 @@ TEST_F(CMainRoleMailTasksTest, ManWangVipEntriesNeedThreePacksAndACountNotBelowZ
         int32_t nCount;
     };
     // Three VIP packs, each counted by its own quest.
-    TableText packs(CDiamondTable::eDia_ShowQuality + 1);
+    test::TableText packs(CDiamondTable::eDia_ShowQuality + 1);
     for (int32_t nID : {1, 2, 3})
         packs.Row({{CDiamondTable::eDia_ID, std::to_string(nID)},
                    {CDiamondTable::eDia_RMB, "30"},
