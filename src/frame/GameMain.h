@@ -295,6 +295,15 @@ public:
     std::function<std::shared_ptr<CBiology>(const platform::Collider&)> m_PickCreatureOfCollider;
     static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, bool bShow);
 
+    // ---- Return to the main city (first form: the map change takes it up) ----
+    // Takes the main role to the main city; bFirst for the first entry into
+    // the world, bDirect without the loading questions. So far the calls are
+    // counted and the last arguments kept.
+    void EnterMainCity(bool bFirst, bool bDirect);
+    int32_t m_nEnterMainCityCalls = 0;
+    bool m_bLastEnterMainCityFirst = false;
+    bool m_bLastEnterMainCityDirect = false;
+
 private:
     friend class StaticInstance<GameMain>;
     GameMain();
