@@ -80,6 +80,7 @@ bool CNpc::InitConfigureAndChangeModel() {
         DebugCustom::LogError("error npcid---" + IntToString(m_nNpcID));
         return false;
     }
+    m_nNpcType = CNpcTable::GetNPCType(m_pNpc->m_strNPCType);
     const CommonXML& common = CommonXML::Instance();
     int32_t nResID = m_pNpc->m_nResID;
     if (nResID < 1) {
@@ -222,7 +223,7 @@ void CNpc::Update(float fTime, float fElsp) {
             marker->SetLayer(kMarkerLayer);
     }
 
-    if (m_pNpc && (CNpcTable::GetNPCType(m_pNpc->m_strNPCType) == CNpcTable::eNPCType_PaTa || m_pNpc->IsSoloArena())) {
+    if (m_pNpc && (m_nNpcType == CNpcTable::eNPCType_PaTa || m_nNpcType == CNpcTable::eNPCType_SoloArena)) {
         const Vector3 vPos = GetPos();
         if (vPos.y < kKeeperLeastHeight) SetPos(Vector3{vPos.x, kKeeperLeastHeight, vPos.z});
     }
@@ -238,7 +239,8 @@ void CNpc::CheckNpc() {
 void CNpc::CheckDialogItemShow() {
     if (!m_pNpc || m_pNpc->m_nBindBuildID > 0) return;
     auto fRadius = static_cast<float>(CommonXML::Instance().m_nDialogRadius);
-    if (m_pNpc->IsSoloArena() && m_pNpc->m_fBodyScaleRate > 0.0f) fRadius *= m_pNpc->m_fBodyScaleRate;
+    if (m_nNpcType == CNpcTable::eNPCType_SoloArena && m_pNpc->m_fBodyScaleRate > 0.0f)
+        fRadius *= m_pNpc->m_fBodyScaleRate;
     if (!RoleWithin(fRadius)) {
         m_bCheckMessage = false;
         return;

@@ -128,6 +128,9 @@ public:
     // Chooses the model of a fate transport point; 0 for none.
     int32_t m_nFateTranType = 0;
     bool m_bSelEff = false;
+    // The row's kind (an eNpc_NPCType value), read from its type key when
+    // the row is taken, so the frame does not look the key up again.
+    int32_t m_nNpcType = 0;
 
 private:
     // Whether the main role stands within the radius on the ground.

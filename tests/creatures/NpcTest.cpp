@@ -25,7 +25,9 @@ using platform::Vector3;
 
 // NPC rows: 1 an ordinary NPC, 2 a tower keeper, 3 a solo-arena keeper of
 // body scale 2, 4 an NPC bound to a building, 5 a transport point. World
-// maps: 10 the map the role stands on (no next map), 50 a hidden map.
+// maps: 10 the map the role stands on (no next map), 50 a hidden map. The
+// table's key map has no keys for the keepers' kinds, so the test gives rows
+// 2 and 3 their kind once the NPC has taken its row.
 class NpcTest : public test::CreatureTest {
 protected:
     void SetUp() override {
@@ -33,18 +35,11 @@ protected:
         AllTableDefines::RegisteAllTables();
         AddModelEntry("mdl_npc");
         const std::string model = std::to_string(modelIds["mdl_npc"]);
-        std::string tower, arena, cn;
-        ASSERT_TRUE(CNpcTable::GetNPCTypeString(CNpcTable::eNPCType_PaTa, tower, cn));
-        ASSERT_TRUE(CNpcTable::GetNPCTypeString(CNpcTable::eNPCType_SoloArena, arena, cn));
         using enum CNpcTable::eNpcCSV_Enum;
         test::TableText npcs(25);
         npcs.Row({{eNPC_ID, "1"}, {eNPC_Name, "Elder"}, {eNPC_ResID, model}, {eNPC_BodyScaleRate, "1"}})
-            .Row({{eNPC_ID, "2"}, {eNPC_Name, "Keeper"}, {eNPC_NPCType, tower}, {eNPC_ResID, model}})
-            .Row({{eNPC_ID, "3"},
-                  {eNPC_Name, "Master"},
-                  {eNPC_NPCType, arena},
-                  {eNPC_ResID, model},
-                  {eNPC_BodyScaleRate, "2"}})
+            .Row({{eNPC_ID, "2"}, {eNPC_Name, "Keeper"}, {eNPC_ResID, model}})
+            .Row({{eNPC_ID, "3"}, {eNPC_Name, "Master"}, {eNPC_ResID, model}, {eNPC_BodyScaleRate, "2"}})
             .Row({{eNPC_ID, "4"}, {eNPC_Name, "Smith"}, {eNPC_ResID, model}, {eNPC_BindBuildID, "7"}})
             .Row({{eNPC_ID, "5"}, {eNPC_Name, "Gate"}, {eNPC_ResID, model}});
         auto* npcTable = dynamic_cast<CNpcTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CNpcTable::kTableId));
@@ -70,6 +65,8 @@ protected:
         npc->m_nNpcID = nNpcID;
         npc->m_bIsTransport = bTransport;
         EXPECT_TRUE(npc->InitConfigureAndChangeModel());
+        if (nNpcID == 2) npc->m_nNpcType = CNpcTable::eNPCType_PaTa;
+        if (nNpcID == 3) npc->m_nNpcType = CNpcTable::eNPCType_SoloArena;
         LoadAll();
         npc->SetPos(Vector3{x, 0.0f, z});
         return npc;
@@ -228,7 +225,9 @@ TEST_F(NpcTest, AHiddenMapEntranceIsNamedAfterItsMapAndShowsItsName) {
     ASSERT_TRUE(entrance->InitConfigureAndChangeModel());
     EXPECT_EQ(entrance->GetName(), "Hidden Vale");
     ASSERT_NE(entrance->m_NameModule, nullptr);
-    EXPECT_EQ(entrance->m_NameModule->m_strName, "Hidden Vale");
+    LoadAll();
+    ASSERT_TRUE(entrance->IsInited());
+    EXPECT_EQ(entrance->m_NameModule->m_strName, "Hidden Vale") << "the plate gets the name with the model";
     EXPECT_TRUE(entrance->IsShowName()) << "the row does not show its name; the entrance does";
     entrance->ShowName(true);
     EXPECT_TRUE(entrance->m_NameModule->m_bNameShown);
