@@ -212,7 +212,6 @@ void CNpc::OnEffloadObjectLoaded(Entity& entity, const std::any& /*userObject*/)
 // ---- Frame ------------------------------------------------------------------------------
 
 void CNpc::Update(float fTime, float fElsp) {
-    SetUpdateTime(fTime, fElsp);
     CBiology::Update(fTime, fElsp);
 
     if (EffectEntity* marker = m_taskEnt.get(); marker && m_ent.IsInited()) {
