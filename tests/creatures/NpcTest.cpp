@@ -5,6 +5,8 @@
 
 #include "../tables/TableText.h"
 #include "CreatureTestKit.h"
+#include "character/CharInfo.h"
+#include "character/WarOfFogDataInfo.h"
 #include "core/CsvManager.h"
 #include "creatures/CNpc.h"
 #include "features/activities/GameQuestMgr.h"
@@ -12,6 +14,7 @@
 #include "scene/SceneManager.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CNpcTable.h"
+#include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/MessageBoxLogic.h"
@@ -25,7 +28,7 @@ using platform::Vector3;
 
 // NPC rows: 1 an ordinary NPC, 2 a tower keeper, 3 a solo-arena keeper of
 // body scale 2, 4 an NPC bound to a building, 5 a transport point. World
-// maps: 10 the map the role stands on (no next map), 50 a hidden map. The
+// maps: 10 the map the role stands on, 50 a hidden map. The
 // table's key map has no keys for the keepers' kinds, so the test gives rows
 // 2 and 3 their kind once the NPC has taken its row.
 class NpcTest : public test::CreatureTest {
@@ -95,6 +98,52 @@ TEST_F(NpcTest, ArrivingOnATransportPointAsksNothingUntilTheRoleStepsAwayAndBack
     // Without an explore record of the map the box only says how much is
     // missing, with a single confirm button.
     EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].eType, eTypeConfirm);
+}
+
+TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
+    using enum CStringTable::eStringCSV_Enum;
+    test::TableText strings(4);
+    strings.Row({{eStr_ID, "74"}, {eStr_Info, "Alarm"}})
+        .Row({{eStr_ID, "172"}, {eStr_Info, "Next map?"}})
+        .Row({{eStr_ID, "173"}, {eStr_Info, "Back to town?"}})
+        .Row({{eStr_ID, "223"}, {eStr_Info, "Explore {0}% first"}});
+    auto* stringTable =
+        dynamic_cast<CStringTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CStringTable::kTableId));
+    ASSERT_NE(stringTable, nullptr);
+    ASSERT_TRUE(strings.LoadInto(*stringTable));
+    WarOfFogDataInfo fog("WarOfFogDataInfo", 0, nullptr);
+    fog.m_MapData.Set(10, std::make_shared<CMapInfo>());
+    // The cases give map 10's row its next map and explore need in place.
+    auto& row = const_cast<CWorldMapCfgPair&>(*CWorldMapCfgTable::Instance()->GetWorldMapCfgPair(10));
+    role->GetCharInfo().m_waroffoginfo = &fog;
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    GameLogicManager::GetInstance().SetCurMapID(10);
+    struct Case {
+        int32_t nNextMap, nExploreNeed;
+        std::string strText;
+        eShowYesOrNoType eButtons;
+        bool bCallback;
+    } cases[] = {{0, 0, "Back to town?", eTypeYesNo, true},
+                 {12, 0, "Next map?", eTypeYesNo, true},
+                 {12, 50, "Explore 50% first", eTypeConfirm, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strText);
+        row.m_nNextMap = c.nNextMap;
+        row.m_nEntenNextMapExploreNeed = c.nExploreNeed;
+        GameNpcMgr::GetInstance().FateEnterPointID(7);
+        MessageBoxLogic::Instance().Clear();
+        auto gate = Npc(5, 0.5f, 0.0f, true);
+        gate->Update(0.1f, 0.1f);
+        ASSERT_EQ(Boxes(), 1u);
+        const auto& box = MessageBoxLogic::Instance().Boxes()[0];
+        EXPECT_EQ(box.strTitle, "Alarm");
+        EXPECT_EQ(box.strText, c.strText);
+        EXPECT_EQ(box.eType, c.eButtons);
+        EXPECT_EQ(static_cast<bool>(box.callback), c.bCallback);
+        EXPECT_EQ(GameNpcMgr::GetInstance().FateEnterPointID(), c.bCallback ? 0 : 7) << "not a fate map";
+        GameNpcMgr::GetInstance().RemoveNpc(gate);
+    }
+    role->GetCharInfo().m_waroffoginfo = nullptr;
 }
 
 TEST_F(NpcTest, TransportPointsAskOnlyInTheExploringStates) {
