@@ -304,6 +304,15 @@ public:
     uint64_t m_uFightTitleAttacker = 0;
     int32_t m_nFightTitleMoves = 0;
 
+    // ---- Return to the main city (first form: the map change takes it up) ----
+    // Takes the main role to the main city; bFirst for the first entry into
+    // the world, bDirect without the loading questions. So far the calls are
+    // counted and the last arguments kept.
+    void EnterMainCity(bool bFirst, bool bDirect);
+    int32_t m_nEnterMainCityCalls = 0;
+    bool m_bLastEnterMainCityFirst = false;
+    bool m_bLastEnterMainCityDirect = false;
+
 private:
     friend class StaticInstance<GameMain>;
     GameMain();

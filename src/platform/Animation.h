@@ -48,6 +48,8 @@ public:
 class Animation : public CloneableComponent<Animation> {
 public:
     bool enabled = true;
+    // The default clip starts by itself when the object appears.
+    bool playAutomatically = true;
     // The default clip (what the UI skins swap).
     std::shared_ptr<AnimationClip> clip;
 

@@ -60,6 +60,17 @@ public:
     void SetMapTips_Server(int32_t nID, int32_t nValue) { Set(eQT_MapTips, nID, nValue); }
     void SetCDKeyReward_Server(int32_t nID, int32_t nValue) { Set(eQT_CDKeyReward, nID, nValue); }
 
+    // ---- The quest marker of an NPC (first form: the quest logic that works
+    // it out sets it) ----
+    // The marker state (an eNPCTipsType value, 0 for none) of that NPC.
+    int32_t GetQuestOpeType(int32_t nNpcID) const {
+        const auto found = m_dicNpcOpeType.find(nNpcID);
+        return found == m_dicNpcOpeType.end() ? 0 : found->second;
+    }
+    void SetQuestOpeType(int32_t nNpcID, int32_t nType) { m_dicNpcOpeType[nNpcID] = nType; }
+    // Looked up by key only, never walked.
+    std::map<int32_t, int32_t> m_dicNpcOpeType;
+
 private:
     void Set(eQuestType eType, int32_t nID, int32_t nValue);
 

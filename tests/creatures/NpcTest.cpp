@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../tables/TableText.h"
+#include "CreatureTestKit.h"
+#include "character/CharInfo.h"
+#include "character/WarOfFogDataInfo.h"
+#include "core/CsvManager.h"
+#include "creatures/CNpc.h"
+#include "features/activities/GameQuestMgr.h"
+#include "frame/GameLaunch.h"
+#include "scene/SceneManager.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CNpcTable.h"
+#include "tables/CStringTable.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "testsupport/CapturedLog.h"
+#include "ui/MessageBoxLogic.h"
+#include "world/GameLogicManager.h"
+#include "world/GameNpcMgr.h"
+
+namespace tolvane {
+namespace {
+
+using platform::Vector3;
+
+// NPC rows: 1 an ordinary NPC, 2 a tower keeper, 3 a solo-arena keeper of
+// body scale 2, 4 an NPC bound to a building, 5 a transport point. World
+// maps: 10 the map the role stands on, 50 a hidden map. The
+// table's key map has no keys for the keepers' kinds, so the test gives rows
+// 2 and 3 their kind once the NPC has taken its row.
+class NpcTest : public test::CreatureTest {
+protected:
+    void SetUp() override {
+        CreatureTest::SetUp();
+        AllTableDefines::RegisteAllTables();
+        AddModelEntry("mdl_npc");
+        const std::string model = std::to_string(modelIds["mdl_npc"]);
+        using enum CNpcTable::eNpcCSV_Enum;
+        test::TableText npcs(25);
+        npcs.Row({{eNPC_ID, "1"}, {eNPC_Name, "Elder"}, {eNPC_ResID, model}, {eNPC_BodyScaleRate, "1"}})
+            .Row({{eNPC_ID, "2"}, {eNPC_Name, "Keeper"}, {eNPC_ResID, model}})
+            .Row({{eNPC_ID, "3"}, {eNPC_Name, "Master"}, {eNPC_ResID, model}, {eNPC_BodyScaleRate, "2"}})
+            .Row({{eNPC_ID, "4"}, {eNPC_Name, "Smith"}, {eNPC_ResID, model}, {eNPC_BindBuildID, "7"}})
+            .Row({{eNPC_ID, "5"}, {eNPC_Name, "Gate"}, {eNPC_ResID, model}});
+        auto* npcTable = dynamic_cast<CNpcTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CNpcTable::kTableId));
+        ASSERT_NE(npcTable, nullptr);
+        ASSERT_TRUE(npcs.LoadInto(*npcTable));
+        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+        test::TableText maps(56);
+        maps.Row({{eWor_MapId, "10"}, {eWor_MapName, "Field"}})
+            .Row({{eWor_MapId, "50"}, {eWor_MapName, "Hidden Vale"}});
+        auto* mapTable =
+            dynamic_cast<CWorldMapCfgTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CWorldMapCfgTable::kTableId));
+        ASSERT_NE(mapTable, nullptr);
+        ASSERT_TRUE(maps.LoadInto(*mapTable));
+        role = InstallMainRole({0.0f, 0.0f, 0.0f});
+        MessageBoxLogic::Instance().Clear();
+    }
+
+    // An NPC of the row made as the game driver makes one, at (x, 0, z) with
+    // its model loaded.
+    std::shared_ptr<CNpc> Npc(int32_t nNpcID, float x, float z, bool bTransport = false, uint64_t uId = 0) {
+        static uint64_t s_uNext = 500;
+        auto npc = GameNpcMgr::GetInstance().Create(uId ? uId : ++s_uNext, false, 0);
+        npc->m_nNpcID = nNpcID;
+        npc->m_bIsTransport = bTransport;
+        EXPECT_TRUE(npc->InitConfigureAndChangeModel());
+        if (nNpcID == 2) npc->m_nNpcType = CNpcTable::eNPCType_PaTa;
+        if (nNpcID == 3) npc->m_nNpcType = CNpcTable::eNPCType_SoloArena;
+        LoadAll();
+        npc->SetPos(Vector3{x, 0.0f, z});
+        return npc;
+    }
+    void Stand(float x, float z) { role->SetPos(Vector3{x, 0.0f, z}); }
+    static std::size_t Boxes() { return MessageBoxLogic::Instance().Boxes().size(); }
+
+    std::shared_ptr<test::MainRoleCreature<>> role;
+};
+
+TEST_F(NpcTest, ArrivingOnATransportPointAsksNothingUntilTheRoleStepsAwayAndBack) {
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    GameLogicManager::GetInstance().SetCurMapID(10);
+    auto gate = Npc(5, 0.5f, 0.0f, true);
+    gate->UpdateFirstEnter();
+    EXPECT_TRUE(gate->m_bFirstEnter);
+    for (int frame = 0; frame < 3; ++frame) gate->Update(frame * 0.1f, 0.1f);
+    EXPECT_EQ(Boxes(), 0u);
+    Stand(3.0f, 0.0f);
+    gate->Update(0.4f, 0.1f);
+    EXPECT_FALSE(gate->m_bFirstEnter);
+    Stand(0.0f, 0.0f);
+    for (int frame = 0; frame < 3; ++frame) gate->Update(0.5f + frame * 0.1f, 0.1f);
+    ASSERT_EQ(Boxes(), 1u) << "asked once per stay in range";
+    EXPECT_TRUE(role->ColliderStopMove());
+    // Without an explore record of the map the box only says how much is
+    // missing, with a single confirm button.
+    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].eType, eTypeConfirm);
+}
+
+TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
+    using enum CStringTable::eStringCSV_Enum;
+    test::TableText strings(4);
+    strings.Row({{eStr_ID, "74"}, {eStr_Info, "Alarm"}})
+        .Row({{eStr_ID, "172"}, {eStr_Info, "Next map?"}})
+        .Row({{eStr_ID, "173"}, {eStr_Info, "Back to town?"}})
+        .Row({{eStr_ID, "223"}, {eStr_Info, "Explore {0}% first"}});
+    auto* stringTable =
+        dynamic_cast<CStringTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CStringTable::kTableId));
+    ASSERT_NE(stringTable, nullptr);
+    ASSERT_TRUE(strings.LoadInto(*stringTable));
+    WarOfFogDataInfo fog("WarOfFogDataInfo", 0, nullptr);
+    fog.m_MapData.Set(10, std::make_shared<CMapInfo>());
+    // The cases give map 10's row its next map and explore need in place.
+    auto& row = const_cast<CWorldMapCfgPair&>(*CWorldMapCfgTable::Instance()->GetWorldMapCfgPair(10));
+    role->GetCharInfo().m_waroffoginfo = &fog;
+    GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    GameLogicManager::GetInstance().SetCurMapID(10);
+    struct Case {
+        int32_t nNextMap, nExploreNeed;
+        std::string strText;
+        eShowYesOrNoType eButtons;
+        bool bCallback;
+    } cases[] = {{0, 0, "Back to town?", eTypeYesNo, true},
+                 {12, 0, "Next map?", eTypeYesNo, true},
+                 {12, 50, "Explore 50% first", eTypeConfirm, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strText);
+        row.m_nNextMap = c.nNextMap;
+        row.m_nEntenNextMapExploreNeed = c.nExploreNeed;
+        GameNpcMgr::GetInstance().FateEnterPointID(7);
+        MessageBoxLogic::Instance().Clear();
+        auto gate = Npc(5, 0.5f, 0.0f, true);
+        gate->Update(0.1f, 0.1f);
+        ASSERT_EQ(Boxes(), 1u);
+        const auto& box = MessageBoxLogic::Instance().Boxes()[0];
+        EXPECT_EQ(box.strTitle, "Alarm");
+        EXPECT_EQ(box.strText, c.strText);
+        EXPECT_EQ(box.eType, c.eButtons);
+        EXPECT_EQ(static_cast<bool>(box.callback), c.bCallback);
+        EXPECT_EQ(GameNpcMgr::GetInstance().FateEnterPointID(), c.bCallback ? 0 : 7) << "not a fate map";
+        GameNpcMgr::GetInstance().RemoveNpc(gate);
+    }
+    role->GetCharInfo().m_waroffoginfo = nullptr;
+}
+
+TEST_F(NpcTest, TransportPointsAskOnlyInTheExploringStates) {
+    GameLogicManager::GetInstance().SetCurMapID(10);
+    for (const eGameState eState : {eGameState::eGame, eGameState::eFight, eGameState::eTreasureHouse}) {
+        GameMain::GetInstance().SwitchGameState(eState);
+        auto gate = Npc(5, 0.5f, 0.0f, true);
+        gate->Update(0.1f, 0.1f);
+    }
+    EXPECT_EQ(Boxes(), 1u) << "only in the treasure house";
+}
+
+TEST_F(NpcTest, OnAMapWithoutWorldMapRowATransportPointSendsThePlayerHomeWithoutAQuestion) {
+    GameMain::GetInstance().SwitchGameState(eGameState::ePetProbe);
+    GameLogicManager::GetInstance().SetCurMapID(99);
+    auto gate = Npc(5, 0.5f, 0.0f, true);
+    const int32_t nBefore = GameMain::GetInstance().m_nEnterMainCityCalls;
+    gate->Update(0.1f, 0.1f);
+    EXPECT_EQ(Boxes(), 0u);
+    EXPECT_EQ(GameMain::GetInstance().m_nEnterMainCityCalls, nBefore + 1);
+    EXPECT_FALSE(GameMain::GetInstance().m_bLastEnterMainCityFirst);
+    EXPECT_TRUE(GameMain::GetInstance().m_bLastEnterMainCityDirect);
+}
+
+TEST_F(NpcTest, TowerAndArenaKeepersAreLiftedToTwelveEveryFrame) {
+    struct Case {
+        int32_t nNpcID;
+        float fHeightAfter;
+    } cases[] = {{2, 12.0f}, {3, 12.0f}, {1, 4.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nNpcID);
+        auto npc = Npc(c.nNpcID, 30.0f, 30.0f);
+        for (int frame = 0; frame < 2; ++frame) {
+            npc->SetPos(Vector3{30.0f, 4.0f, 30.0f});
+            npc->Update(frame * 0.1f, 0.1f);
+            EXPECT_FLOAT_EQ(npc->GetPos().y, c.fHeightAfter);
+        }
+        npc->SetPos(Vector3{30.0f, 15.0f, 30.0f});
+        npc->Update(0.3f, 0.1f);
+        EXPECT_FLOAT_EQ(npc->GetPos().y, 15.0f) << "higher stays";
+    }
+}
+
+TEST_F(NpcTest, TheTalkByRangeStartsOncePerApproachWithinTheNpcsRadius) {
+    // The dialog radius is 2; the solo-arena keeper's body scale 2 doubles it;
+    // an NPC bound to a building never talks by range.
+    struct Case {
+        int32_t nNpcID;
+        float fDistance;
+        bool bTalks;
+    } cases[] = {{1, 1.9f, true}, {1, 3.5f, false}, {3, 3.5f, true}, {3, 4.1f, false}, {4, 0.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nNpcID << " at " << c.fDistance);
+        auto npc = Npc(c.nNpcID, c.fDistance, 40.0f);
+        Stand(0.0f, 40.0f);
+        npc->Update(0.1f, 0.1f);
+        EXPECT_EQ(npc->m_bCheckMessage, c.bTalks);
+        if (!c.bTalks) continue;
+        Stand(0.0f, 80.0f);
+        npc->Update(0.2f, 0.1f);
+        EXPECT_FALSE(npc->m_bCheckMessage) << "leaving the range resets it";
+        GameNpcMgr::GetInstance().RemoveNpc(npc);
+    }
+}
+
+TEST_F(NpcTest, MarkerStatesOfOneFamilyShowTheSameEffectAndNoneRemovesIt) {
+    ShowId::TaskAccept_Effect = AddModel("fx_quest", eRT_Effect);
+    ShowId::SectsTaskAccept_Effect = AddModel("fx_sects", eRT_Effect);
+    ShowId::SlideTaskAccept_Effect = AddModel("fx_slide", eRT_Effect);
+    auto npc = Npc(1, 20.0f, 20.0f);
+    struct Case {
+        int32_t nState;
+        uint32_t uEffect;
+    } cases[] = {{1, ShowId::TaskAccept_Effect},      {2, ShowId::TaskAccept_Effect},
+                 {3, ShowId::TaskAccept_Effect},      {4, ShowId::SectsTaskAccept_Effect},
+                 {6, ShowId::SectsTaskAccept_Effect}, {7, ShowId::SlideTaskAccept_Effect},
+                 {9, ShowId::SlideTaskAccept_Effect}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nState);
+        GameQuestMgr::GetInstance().SetQuestOpeType(1, c.nState);
+        const uint32_t uBefore = npc->m_taskEnt.handle();
+        npc->UpdateTaskState();
+        EXPECT_EQ(npc->GetTaskState(), c.nState);
+        if (c.uEffect == 0) {
+            EXPECT_FALSE(npc->m_taskEnt);
+            EXPECT_EQ(EntityManager::GetEntity(uBefore, false), nullptr);
+            continue;
+        }
+        EffectEntity* marker = npc->m_taskEnt.get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetEntityBaseInfo()->m_nResID, c.uEffect);
+        EXPECT_NE(npc->m_taskEnt.handle(), uBefore) << "a new marker for a new state";
+    }
+    // The same state again keeps the marker.
+    GameQuestMgr::GetInstance().SetQuestOpeType(1, 2);
+    npc->UpdateTaskState();
+    const uint32_t uMarker = npc->m_taskEnt.handle();
+    npc->UpdateTaskState();
+    EXPECT_EQ(npc->m_taskEnt.handle(), uMarker);
+}
+
+TEST_F(NpcTest, HidingKeepsTheStateAndShowingPushesItAgain) {
+    auto npc = Npc(1, 20.0f, 20.0f);
+    npc->PushCommand(StateID_Stand);
+    npc->ProcessState(0.0f, 0.1f);
+    ASSERT_EQ(npc->GetCurStateID(), StateID_Stand);
+    npc->SetHide(true, true);
+    EXPECT_TRUE(npc->IsHide());
+    EXPECT_FALSE(test::CreatureTest::Shown(npc->GetEntity()));
+    EXPECT_EQ(npc->m_tempState, StateID_Stand);
+    npc->PushCommand(StateID_Idle);
+    npc->ProcessState(0.1f, 0.1f);
+    npc->SetHide(false, true);
+    EXPECT_TRUE(test::CreatureTest::Shown(npc->GetEntity()));
+    EXPECT_EQ(npc->GetPendingCommand(), StateID_Stand);
+    // In a scene of type 3 hiding does nothing.
+    const SceneManager& scenes = SceneManager::GetInstance();
+    const_cast<SceneData&>(*scenes.GetMapData(scenes.GetCurSceneID())).uType = 3;
+    npc->SetHide(true, true);
+    EXPECT_FALSE(npc->IsHide());
+}
+
+TEST_F(NpcTest, AHiddenMapEntranceIsNamedAfterItsMapAndShowsItsName) {
+    auto entrance = GameNpcMgr::GetInstance().Create(800, false, 0);
+    entrance->m_nNpcID = 5;
+    entrance->m_bIsTransport = true;
+    entrance->m_nHideMapEnterID = 50;
+    ASSERT_TRUE(entrance->InitConfigureAndChangeModel());
+    EXPECT_EQ(entrance->GetName(), "Hidden Vale");
+    ASSERT_NE(entrance->m_NameModule, nullptr);
+    LoadAll();
+    ASSERT_TRUE(entrance->IsInited());
+    EXPECT_EQ(entrance->m_NameModule->m_strName, "Hidden Vale") << "the plate gets the name with the model";
+    EXPECT_TRUE(entrance->IsShowName()) << "the row does not show its name; the entrance does";
+    entrance->ShowName(true);
+    EXPECT_TRUE(entrance->m_NameModule->m_bNameShown);
+
+    auto gate = GameNpcMgr::GetInstance().Create(801, false, 0);
+    gate->m_nNpcID = 5;
+    gate->m_bIsTransport = true;
+    ASSERT_TRUE(gate->InitConfigureAndChangeModel());
+    EXPECT_EQ(gate->GetName(), "Gate");
+    EXPECT_FALSE(gate->IsShowName());
+    gate->ShowName(true);
+    EXPECT_FALSE(gate->m_NameModule->m_bNameShown) << "a plain transport point keeps its name hidden";
+    EXPECT_TRUE(gate->m_bShowHUD);
+}
+
+TEST_F(NpcTest, AnUnknownNpcLogsAndStaysWithoutBody) {
+    test::CapturedLog log;
+    auto npc = GameNpcMgr::GetInstance().Create(900, false, 0);
+    npc->m_nNpcID = 4242;
+    EXPECT_FALSE(npc->InitConfigureAndChangeModel());
+    EXPECT_TRUE(log.Contains("error npcid---4242"));
+    EXPECT_FALSE(npc->GetEntity());
+}
+
+}  // namespace
+}  // namespace tolvane
