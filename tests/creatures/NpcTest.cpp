@@ -8,6 +8,7 @@
 #include "character/CharInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CsvManager.h"
+#include "creatures/BiologyUI.h"
 #include "creatures/CNpc.h"
 #include "features/activities/GameQuestMgr.h"
 #include "frame/GameLaunch.h"
@@ -276,10 +277,14 @@ TEST_F(NpcTest, AHiddenMapEntranceIsNamedAfterItsMapAndShowsItsName) {
     ASSERT_NE(entrance->m_NameModule, nullptr);
     LoadAll();
     ASSERT_TRUE(entrance->IsInited());
-    EXPECT_EQ(entrance->m_NameModule->m_strName, "Hidden Vale") << "the plate gets the name with the model";
+    const auto* plate = entrance->m_NameModule->m_BiologyUI.NameCtrl();
+    ASSERT_NE(plate, nullptr);
+    const auto* label = WidgetOf<platform::UILabel>(plate->m_nameText);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->text.find("Hidden Vale"), std::string::npos) << "the plate gets the name with the model";
     EXPECT_TRUE(entrance->IsShowName()) << "the row does not show its name; the entrance does";
     entrance->ShowName(true);
-    EXPECT_TRUE(entrance->m_NameModule->m_bNameShown);
+    EXPECT_TRUE(entrance->m_NameModule->NameShown());
 
     auto gate = GameNpcMgr::GetInstance().Create(801, false, 0);
     gate->m_nNpcID = 5;
@@ -288,7 +293,7 @@ TEST_F(NpcTest, AHiddenMapEntranceIsNamedAfterItsMapAndShowsItsName) {
     EXPECT_EQ(gate->GetName(), "Gate");
     EXPECT_FALSE(gate->IsShowName());
     gate->ShowName(true);
-    EXPECT_FALSE(gate->m_NameModule->m_bNameShown) << "a plain transport point keeps its name hidden";
+    EXPECT_FALSE(gate->m_NameModule->NameShown()) << "a plain transport point keeps its name hidden";
     EXPECT_TRUE(gate->m_bShowHUD);
 }
 

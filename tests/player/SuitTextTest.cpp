@@ -57,6 +57,7 @@ protected:
     void Wear(int32_t nPart, int32_t nItemID, int64_t lOnlyID) {
         auto item = Item(nItemID, 1, 1, lOnlyID);
         item->SetSuitID(9);
+        item->SetLevel(1);
         hero.SetEquip(nPart, item);
     }
 
