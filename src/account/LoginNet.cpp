@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "account/Purchase.h"
 #include "account/BindAccountLogic.h"
 #include "account/LoginLogic.h"
+#include "account/Purchase.h"
 #include "account/QuonSdk.h"
 #include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
