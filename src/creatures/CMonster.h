@@ -12,6 +12,9 @@
 namespace tolvane {
 
 struct CMonsterPair;
+struct SArenaHeroInfo;
+struct CFightMonsterInfo;
+class CHero;
 
 // The fighting creature: a monster of the table in the world or on a battle
 // field, an own hero unit placed as a fighter (m_lHeroMonsterID above 0), or
@@ -66,6 +69,23 @@ public:
     void SetBornPos(float fx, float fy) { m_VecBornPos = {fx, fy}; }
     void SetBornPos(platform::Vector2 v) { m_VecBornPos = v; }
     platform::Vector2 BornPos() const { return m_VecBornPos; }
+
+    // ---- Configuration (CMonster.cpp) ----------------------------------------------------
+    // Takes a fresh copy of its monster row and, the first time, builds its
+    // fight data from the arena record, the roster hero unit or the row;
+    // false without the table or a row.
+    bool InitConfigureAndChangeModel() override;
+    // A rival built from an arena record (bMonster: a monster record).
+    void SetArenaHero(bool bMonster, std::shared_ptr<const SArenaHeroInfo> pData);
+    const SArenaHeroInfo* GetArenaHero() const { return m_pArenaHero.get(); }
+    void SetArenaHeroData();
+    // Own hero units: true when the fight data came from the roster.
+    bool CheckMonsterInfo();
+    void CheckSetHP();
+    // The roster hero unit (or the arena hero) this fighter stands for.
+    std::shared_ptr<CHero> GetHero() const;
+    // The fight record the server-fight manager keeps of this fighter.
+    void GetFightMonsterInfo(CFightMonsterInfo* info) const;
 
     // ---- Damage results (CMonsterBattle.cpp) ----------------------------------------
     bool AddDamageResult(const CAttTargetDamResult& element) override;
@@ -147,6 +167,8 @@ public:
     int32_t m_nActIndex = 0;
     int32_t m_nInitHP = 0;
     int32_t m_nSetAttackHP = 0;
+    std::shared_ptr<const SArenaHeroInfo> m_pArenaHero;
+    std::shared_ptr<CHero> m_pArenaHeroInfo;
     // Death reported to the server already (message 51 goes once).
     bool m_bSentDie = false;
 };
