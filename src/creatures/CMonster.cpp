@@ -7,6 +7,8 @@
 #include "attributes/CCharAttr.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/FightMonsterRecords.h"
+#include "character/LogicCommon.h"
+#include "core/CommonDefine.h"
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
 #include "core/Rounding.h"
@@ -17,8 +19,11 @@
 #include "fight/CFormularData.h"
 #include "frame/GameMain.h"
 #include "messages/ArenaRecords.h"
+#include "platform/ProcessState.h"
 #include "player/CHero.h"
+#include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
 
 namespace tolvane {
@@ -41,7 +46,13 @@ bool CMonster::IsRed() {
     return m_lHeroMonsterID > 0;
 }
 
+bool CMonster::bChangedResIDForCOMCORE = false;
+
 namespace {
+
+void ResetClassValues() { CMonster::bChangedResIDForCOMCORE = false; }
+
+const bool kClassValuesReset = platform::RegisterProcessReset(&ResetClassValues);
 
 void SetBase(CFightingLV2& lv2, enumFightingLV2 eType, int32_t nValue) {
     lv2.UpdateSingleData(eType, DataWeight::SingleUnion::FromInt(nValue), DataWeight::DataFlag_Base, true);
@@ -61,6 +72,7 @@ auto Entry(const Array& values, size_t nIndex) -> std::optional<typename Array::
 }  // namespace
 
 bool CMonster::InitConfigureAndChangeModel() {
+    (void)kClassValuesReset;
     const CMonsterTable* table = CMonsterTable::Instance();
     if (!table) return false;
     int32_t nID = m_nMonsterID;
@@ -149,10 +161,35 @@ bool CMonster::CheckMonsterInfo() {
         DebugCustom::LogError("CheckMonsterInfonot find hero ,id = " + std::to_string(m_lHeroMonsterID));
         return false;
     }
+    CHeroTable* heroTable = CHeroTable::Instance();
+    CHeroPair* heroRow = heroTable ? heroTable->GetPair(hero->ID()) : nullptr;
+    if (!heroRow) {
+        DebugCustom::LogError("CheckMonsterInfo not find heroPair ,id = " + std::to_string(hero->ID()));
+        return false;
+    }
     if (!m_MonsterInfo) {
         DebugCustom::LogError("CheckMonsterInfo m_MonsterInfo is null");
         return false;
     }
+    m_MonsterInfo->m_nResID = heroRow->m_nResID;
+    // The alternate content draws one monster model for the first own unit
+    // of the run and leaves it on that unit's hero row.
+    if (CommonDefine::ComCore() && !bChangedResIDForCOMCORE && LogicCommon::NotExploreMap) {
+        const CMonsterTable* monsters = CMonsterTable::Instance();
+        if (const CMonsterPair* drawn = monsters ? monsters->RandomGetMonsterPair() : nullptr) {
+            m_MonsterInfo->m_nResID = drawn->m_nResID;
+            heroRow->m_nResID = drawn->m_nResID;
+        }
+        bChangedResIDForCOMCORE = true;
+    }
+    m_MonsterInfo->m_fBodyScaleRate = heroRow->m_fBodyScaleRate;
+    const auto& role = GameMain::m_GameMainPlayer;
+    if (hero->IsMainHero() && role && !role->Name().empty()) {
+        m_MonsterInfo->m_strName = role->Name();
+    } else {
+        m_MonsterInfo->m_strName = heroRow->GetHeroName();
+    }
+    m_MonsterInfo->m_strNameES = m_MonsterInfo->m_strName;
     *m_formulardata->LV2() = hero->GetHeroInfo().m_cFightLV2;
     return true;
 }

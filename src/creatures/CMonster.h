@@ -60,7 +60,8 @@ public:
     int32_t GetHp() override { return m_nHP; }
     int32_t GetMaxHp() override { return m_nMaxHP; }
     int32_t GetMp() override { return 0; }
-    bool IsDied() const override { return m_nHP < 1; }
+    // Reads GetHp, so a class that keeps its HP elsewhere is asked.
+    bool IsDied() const override { return const_cast<CMonster*>(this)->GetHp() < 1; }
     int32_t GetInitHP() const { return m_nInitHP; }
     // On the player's side: an own hero unit, unless the player is the one
     // challenged in a tournament fight, where the sides swap.
@@ -140,6 +141,8 @@ public:
 
     // ---- Fields ---------------------------------------------------------------------------
     static constexpr float kMoveBornPosWaitTime = 0.5f;
+    // Set once the alternate content gave the own units a monster model.
+    static bool bChangedResIDForCOMCORE;
     static constexpr float kWaitUseSkillTime = 0.5f;
 
     float m_fTime = 0.0f;

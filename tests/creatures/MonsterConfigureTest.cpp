@@ -7,6 +7,8 @@
 #include "../tables/TableText.h"
 #include "CreatureTestKit.h"
 #include "battle/FightMonsterRecords.h"
+#include "character/LogicCommon.h"
+#include "core/CommonDefine.h"
 #include "core/CsvManager.h"
 #include "core/GameState.h"
 #include "creatures/CMonster.h"
@@ -16,6 +18,7 @@
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
 #include "testsupport/CapturedLog.h"
 
@@ -30,13 +33,32 @@ protected:
         CreatureTest::SetUp();
         AllTableDefines::RegisteAllTables();
         TableText rows(MT::eMon_AA + 1);
-        rows.Row({{MT::eMon_ID, "1"}, {MT::eMon_HP, "11"}});
-        rows.Row({{MT::eMon_ID, "23"}, {MT::eMon_HP, "80"}});
-        rows.Row({{MT::eMon_ID, "10023"}, {MT::eMon_HP, "90"}});
+        rows.Row({{MT::eMon_ID, "1"}, {MT::eMon_HP, "11"}, {MT::eMon_ResID, "901"}});
+        rows.Row({{MT::eMon_ID, "23"}, {MT::eMon_HP, "80"}, {MT::eMon_ResID, "902"}});
+        rows.Row({{MT::eMon_ID, "10023"}, {MT::eMon_HP, "90"}, {MT::eMon_ResID, "903"}});
         auto* table = dynamic_cast<MT*>(CsvManager::GetInstance().GetOrCreateGetCsv(MT::kTableId));
         ASSERT_TRUE(table);
         ASSERT_TRUE(rows.LoadInto(*table));
         ASSERT_TRUE(MT::Instance() && MT::Instance()->GetMonsterPair(10023));
+        TableText heroRows(CHeroTable::eHer_ZiZhi + 1);
+        heroRows.Row({{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Name, "lin"}, {CHeroTable::eHer_ResID, "700"}});
+        heroRows.Row({{CHeroTable::eHer_ID, "13"}, {CHeroTable::eHer_Name, "su"}, {CHeroTable::eHer_ResID, "800"}});
+        auto* heroes = dynamic_cast<CHeroTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CHeroTable::kTableId));
+        ASSERT_TRUE(heroes);
+        ASSERT_TRUE(heroRows.LoadInto(*heroes));
+        ASSERT_TRUE(CHeroTable::Instance() && CHeroTable::Instance()->GetHeroPair(13));
+    }
+    // A roster hero unit of that hero row with its fight values.
+    static std::shared_ptr<CHero> Unit(int32_t nHeroID, int64_t lOnlyID, int32_t nHpMax, int32_t nHp) {
+        auto hero = std::make_shared<CHero>();
+        hero->ID(nHeroID);
+        hero->OnlyID(lOnlyID);
+        CFightingLV2& lv2 = hero->GetHeroInfo().m_cFightLV2;
+        lv2.UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(nHpMax), DataWeight::DataFlag_Base,
+                             true);
+        lv2.UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(nHp), DataWeight::DataFlag_Base, true);
+        GameHeroMgr::Instance().AddHero(hero);
+        return hero;
     }
     void TearDown() override {
         GameMain::GetInstance().SwitchGameState(eGameState::eLoadGameFirstData);
@@ -87,19 +109,15 @@ TEST_F(MonsterConfigureTest, AnArenaRivalWithoutRowTakesRowOneAndAPlainMonsterFa
 }
 
 TEST_F(MonsterConfigureTest, OwnUnitsKeepTheirHpRivalsStartFullAndTournamentsUseTheCarriedHp) {
-    auto hero = std::make_shared<CHero>();
-    hero->OnlyID(500);
-    hero->GetHeroInfo().m_cFightLV2.UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(100),
-                                                     DataWeight::DataFlag_Base, true);
-    hero->GetHeroInfo().m_cFightLV2.UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(40),
-                                                     DataWeight::DataFlag_Base, true);
-    GameHeroMgr::Instance().AddHero(hero);
+    Unit(12, 500, 100, 40);
     auto own = Monster(23, 1);
     own->m_lHeroMonsterID = 500;
     ASSERT_TRUE(own->InitConfigureAndChangeModel());
     EXPECT_EQ(own->GetMaxHp(), 100);
     EXPECT_EQ(own->GetHp(), 40);
     EXPECT_EQ(own->GetInitHP(), 40);
+    EXPECT_EQ(own->m_MonsterInfo->m_nResID, 700) << "the hero row's model";
+    EXPECT_EQ(own->m_MonsterInfo->m_strName, "lin");
 
     auto rival = Monster(23, 2);
     ASSERT_TRUE(rival->InitConfigureAndChangeModel());
@@ -113,6 +131,32 @@ TEST_F(MonsterConfigureTest, OwnUnitsKeepTheirHpRivalsStartFullAndTournamentsUse
     EXPECT_EQ(tournRival->GetMaxHp(), 90);
     EXPECT_EQ(tournRival->GetHp(), 30);
     EXPECT_EQ(tournRival->GetInitHP(), 30);
+}
+
+TEST_F(MonsterConfigureTest, TheAlternateContentDrawsOneMonsterModelForTheFirstOwnUnitOnly) {
+    CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = true;
+    LogicCommon::NotExploreMap = true;
+    Unit(12, 500, 100, 100);
+    Unit(13, 501, 100, 100);
+    auto first = Monster(23, 1);
+    first->m_lHeroMonsterID = 500;
+    ASSERT_TRUE(first->InitConfigureAndChangeModel());
+    const int32_t drawn = first->m_MonsterInfo->m_nResID;
+    EXPECT_TRUE(drawn == 901 || drawn == 902 || drawn == 903) << drawn;
+    EXPECT_EQ(CHeroTable::Instance()->GetHeroPair(12)->m_nResID, drawn) << "left on the hero row";
+    EXPECT_TRUE(CMonster::bChangedResIDForCOMCORE);
+
+    auto second = Monster(23, 2);
+    second->m_lHeroMonsterID = 501;
+    ASSERT_TRUE(second->InitConfigureAndChangeModel());
+    EXPECT_EQ(second->m_MonsterInfo->m_nResID, 800);
+    EXPECT_EQ(CHeroTable::Instance()->GetHeroPair(13)->m_nResID, 800);
+    auto again = Monster(23, 3);
+    again->m_lHeroMonsterID = 500;
+    ASSERT_TRUE(again->InitConfigureAndChangeModel());
+    EXPECT_EQ(again->m_MonsterInfo->m_nResID, drawn);
+    CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = false;
+    LogicCommon::NotExploreMap = false;
 }
 
 TEST_F(MonsterConfigureTest, TheFightRecordOfARivalListsTheFirstThreePositiveSkills) {
