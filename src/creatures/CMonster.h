@@ -135,6 +135,15 @@ public:
     void SetAttackHP(int32_t nHp) { m_nSetAttackHP = nHp; }
     // Shows a positive poison value and lowers the HP by it, not below 0.
     void ShowZhongDuFlag(int32_t nZhongDuDam);
+    // After a skill: the poison numbers of the fight step that goes with it.
+    void CheckZhongDuFlag();
+    // After a hit in arena-type fights: the HP the step gives, then the
+    // last step's poison numbers.
+    void UpdateAttackHP();
+    void CheckLastZhongDuDam();
+    // A double hit or a counter-strike shows its mark over the creature.
+    void CheckShowHitFlag();
+    void ShowSpecialTrick(int32_t uTrick);
 
     // ---- Death (CMonsterBattle.cpp) ---------------------------------------------------
     void OnDead() override;

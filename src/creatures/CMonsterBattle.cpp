@@ -196,6 +196,23 @@ void CMonster::UseSkill(int64_t lSkillID, int32_t nSkillLevel, int32_t uTrick, b
         }
     }
     RestoreAttack(lSkillID, nSkillLevel != 0);
+    CheckShowHitFlag();
+    CheckZhongDuFlag();
+}
+
+void CMonster::CheckShowHitFlag() {
+    const CCharOtherData* other = m_formulardata ? m_formulardata->CharOtherData() : nullptr;
+    if (!other) return;
+    if (other->m_bDoubleHit) {
+        GameHUDMgr::ShowFightNumber(*this, this, FNT_DoubleHit, 0, CC_PIAOZI_MONSTER, m_nPosition);
+    } else if (other->m_bStrike) {
+        GameHUDMgr::ShowFightNumber(*this, this, FNT_FanJi, 0, CC_PIAOZI_MONSTER, m_nPosition);
+    }
+}
+
+void CMonster::ShowSpecialTrick(int32_t uTrick) {
+    if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::Instance().m_bBeFight)
+        MainBattleLogic::Instance().HeroUseSkill(m_lHeroMonsterID, uTrick, {});
 }
 
 void CMonster::DoStrike(const std::shared_ptr<CBiology>& striker, StrikeType strikeType) {
@@ -242,6 +259,58 @@ void CMonster::ShowZhongDuFlag(int32_t nZhongDuDam) {
     if (nZhongDuDam <= 0) return;
     GameHUDMgr::ShowFightNumber(*this, this, FNT_ZhongDu, nZhongDuDam, CC_PIAOZI_MONSTER, m_nPosition);
     SetHp(std::max(0, GetHp() - nZhongDuDam));
+}
+
+namespace {
+
+// Shows one step's poison values: own positions 1 to 5, rival positions 11
+// to 15, each resolved to its fighter by the manager that gave the step.
+template <class Resolve>
+void ShowStepPoison(const std::array<int32_t, 5>* hero, const std::array<int32_t, 5>* monster, Resolve memberOf) {
+    for (size_t i = 0; i < 5; ++i) {
+        const auto show = [&](int32_t nPosition, int32_t nDam) {
+            if (nDam <= 0) return;
+            if (const auto fighter = GameMonsterMgr::GetInstance().Get(memberOf(nPosition)))
+                fighter->ShowZhongDuFlag(nDam);
+        };
+        if (hero) show(static_cast<int32_t>(i) + 1, (*hero)[i]);
+        if (monster) show(static_cast<int32_t>(i) + 11, (*monster)[i]);
+    }
+}
+
+template <class T>
+const T* Present(const std::optional<T>& value) {
+    return value ? &*value : nullptr;
+}
+
+}  // namespace
+
+void CMonster::CheckZhongDuFlag() {
+    if (IsArenaKindFight()) {
+        ArenaFightMgr& arena = ArenaFightMgr::Instance();
+        if (const SArenaFightDetail* step = arena.GetFightDetail(true, false))
+            ShowStepPoison(Present(step->sHeroZhongDuDam), Present(step->sMonsterZhongDuDam),
+                           [&arena](int32_t nPosition) { return arena.GetMemberID(nPosition); });
+        return;
+    }
+    ServerFightMgrEx& server = ServerFightMgrEx::Instance();
+    if (const SVersifyFightDetail* step = server.GetFightDetail(false, true))
+        ShowStepPoison(&step->sHeroZhongDuDam, &step->sMonsterZhongDuDam,
+                       [&server](int32_t nPosition) { return server.GetMemberID(nPosition); });
+}
+
+void CMonster::UpdateAttackHP() {
+    if (m_nSetAttackHP > 0) SetHp(m_nSetAttackHP);
+    CheckLastZhongDuDam();
+}
+
+void CMonster::CheckLastZhongDuDam() {
+    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    const SArenaFightDetail* step = arena.GetFightDetail(false, false);
+    if (!step || arena.GetFightDetail(true, false)) return;
+    ServerFightMgrEx& server = ServerFightMgrEx::Instance();
+    ShowStepPoison(Present(step->sHeroZhongDuDam), Present(step->sMonsterZhongDuDam),
+                   [&server](int32_t nPosition) { return server.GetMemberID(nPosition); });
 }
 
 // ---- Death ------------------------------------------------------------------------------------

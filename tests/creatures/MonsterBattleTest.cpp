@@ -5,10 +5,13 @@
 
 #include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
+#include "battle/ArenaFightMgr.h"
 #include "battle/MainBattleLogic.h"
 #include "battle/ServerFightMgrEx.h"
+#include "core/CsvManager.h"
 #include "creatures/CMonster.h"
 #include "creatures/GameHUDMgr.h"
+#include "features/activities/ArenaLogic.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
 #include "fight/CFormularData.h"
@@ -16,6 +19,7 @@
 #include "fight/CTimeManger.h"
 #include "fight/Fight.h"
 #include "messages/BattleRequests.h"
+#include "messages/FightRecords.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgrInstance.h"
@@ -23,7 +27,9 @@
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
+#include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CSkillInfoTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 
@@ -345,6 +351,45 @@ TEST_F(MonsterDeathTest, ATournamentFightIsNeitherReportedNorEndedByADeath) {
     EXPECT_FALSE(hero->Die());
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_None);
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->Phalanx()->GetBuleCount(), 0);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// ---- Poison numbers of replayed fights ------------------------------------------------------
+
+TEST_F(MonsterBattleTest, AfterASkillTheNextArenaStepsPoisonShowsOnItsPositions) {
+    ArenaLogic::GetInstance().m_bArenaFight = true;
+    // Skills are cast only with the skill-info table there (empty here).
+    AllTableDefines::RegisteAllTables();
+    ASSERT_TRUE(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillInfoTable::kTableId));
+    auto attacker = Fighter(1);
+    auto own = Fighter(2, 100);
+    auto rival = Fighter(21, 100);
+    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    arena.AddTeamMember(2, 2);
+    arena.AddTeamMember(11, 21);
+    auto data = std::make_shared<SArenaFightData>();
+    data->sFightDetail.resize(2);
+    data->sFightDetail[0].nFightTime = 1;
+    data->sFightDetail[1].nFightTime = 1;
+    data->sFightDetail[1].sHeroZhongDuDam = std::array<int32_t, 5>{0, 12, 0, 0, 0};
+    data->sFightDetail[1].sMonsterZhongDuDam = std::array<int32_t, 5>{5, 0, 0, 0, 9};  // position 15 is empty
+    arena.m_pFightData = data;
+    arena.m_nFightIndex = 0;
+    attacker->UseSkill(0, 1, 0, false);
+    EXPECT_EQ(own->GetHp(), 88);
+    EXPECT_EQ(rival->GetHp(), 95);
+    EXPECT_EQ(Shown().size(), 2u);
+
+    // A step without poison values shows nothing.
+    data->sFightDetail[1].sHeroZhongDuDam.reset();
+    data->sFightDetail[1].sMonsterZhongDuDam.reset();
+    attacker->UseSkill(0, 1, 0, false);
+    EXPECT_EQ(Shown().size(), 2u);
 }
 
 }  // namespace
