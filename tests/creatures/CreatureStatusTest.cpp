@@ -15,6 +15,7 @@
 #include "fight/CPhalanx.h"
 #include "fight/CTimeManger.h"
 #include "fight/Fight.h"
+#include "platform/Time.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CStatusTable.h"
 #include "world/GameLogicManager.h"
@@ -265,6 +266,33 @@ TEST_F(CreatureStatusTest, SyncBuffUpdatesOnlyTheFirstHeldBuffOfTheList) {
     EXPECT_FLOAT_EQ(creature->m_dicBuff.Find(1)->uLeftTime, 10.0f);
     creature->RemoveBuff(2);
     EXPECT_EQ(creature->m_dicBuff.Find(2), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(CreatureStatusTest, TheFrameUpdateRunsTheStatusesOnTheEngineClockAtMostOncePerCheckInterval) {
+    StartFight();
+    auto target = Fighter(1);
+    Fighter(2);
+    Put(target, 301, 2, 7);
+    platform::Time& clock = platform::Time::GetInstance();
+    clock.time = 1.0f;
+    clock.deltaTime = 1.0f;
+    target->Update(99.0f, 0.0f);  // the arguments are not the statuses' clock
+    EXPECT_EQ(target->GetHp(), 93);
+    EXPECT_FLOAT_EQ(Store(target).GetStateDataByID(301)->fPreDamage, 0.0f);
+    // Within the check interval the timers run but nothing is checked.
+    clock.time = 1.1f;
+    target->Update(99.0f, 0.0f);
+    EXPECT_EQ(target->GetHp(), 93);
+    clock.time = 1.3f;
+    clock.deltaTime = 0.0f;
+    target->Update(99.0f, 0.0f);
+    EXPECT_EQ(target->GetHp(), 86);
 }
 
 }  // namespace
