@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
@@ -20,6 +22,21 @@ public:
     uint64_t m_uLastAnimAttacker = 0;
     int32_t m_nLastAnimSkillIndex = 0;
     int32_t m_nBattleAnims = 0;
+
+    // ---- What the fighters tell the battle screen (recorded) ----
+    struct HeroSkillNotice {
+        int64_t lHeroOnlyID = 0;
+        int32_t nTrick = 0;
+        std::string strName;
+    };
+    void HeroUseSkill(int64_t lHeroOnlyID, int32_t nTrick, const std::string& strName) {
+        m_lstHeroSkill.push_back({lHeroOnlyID, nTrick, strName});
+    }
+    bool IsFightOver() const { return m_bFightOver; }
+    void ShowDieAnim(uint64_t uId) { m_lstDieAnim.push_back(uId); }
+    std::vector<HeroSkillNotice> m_lstHeroSkill;
+    std::vector<uint64_t> m_lstDieAnim;
+    bool m_bFightOver = false;
 };
 
 }  // namespace tolvane

@@ -158,6 +158,13 @@ public:
     void CheckFightAttackQueueEx();
     void SynRoundHP(int32_t n);
     bool IsOver(bool bCheckNext) const;
+
+    // ---- What a fighter asks when its attack ends and when it dies ----
+    // The next step is this attacker's again, at the same target first.
+    bool CheckNextAttack(int32_t nAttackPos, int32_t nTargetPos) const;
+    // An own hero unit died in the fight: its only id and roster HP, once.
+    void AddDieHero(int64_t lOnlyID);
+    std::vector<std::pair<int64_t, int32_t>> m_lstDieHero;
     bool CheckAttack(int32_t nPosition, bool bNext);
     bool IsAllDie(bool bMy) const;
     bool IsLocalWin() const;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/CFightingLV2.h"
 #include "core/DictionaryView.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "creatures/CThing.h"
@@ -30,6 +31,10 @@ namespace tolvane {
 
 class CFormularData;
 struct CSkillPair;
+struct CSkillInfoPair;
+struct CStatusPair;
+class CCharaFightStatus;
+struct SResult;
 class EffectObject;
 class SkillCastInfo;
 struct CAttTargetDamResult;
@@ -730,6 +735,79 @@ public:
                                const CSkillPair* /*pSkill*/) {
         return true;
     }
+
+    // ---- Fight side: selection, skill targets, standing points and strike
+    // commands (CBiologyFight.cpp) ------------------------------------------------
+    // Unique ids from here on are the server's stand-ins and are never picked.
+    static constexpr uint64_t kFirstUnselectableID = 10000000;
+    // Below this length the direction toward a striker is taken as none.
+    static constexpr float kLeastDirLength = 0.00001f;
+    // Active, shown, alive, not killed or flagged dead, and an own id.
+    bool CanBeSelected() const;
+    // Appends to the targets (not to their fight data); false for none or a
+    // creature already listed.
+    bool AddElementToTarget(const std::shared_ptr<CBiology>& pTarget);
+    bool TargetsContainsBiology(const std::shared_ptr<CBiology>& pTarget) const;
+    // True when every listed target is gone or dead; false for no list.
+    bool IsTargetDie() const;
+    // Fills the targets of a skill of that object type (eSkill_SkilObjectType)
+    // from the current fight's formation, the current target or pTarget. The
+    // lists are emptied first, so a failed fill leaves no stale targets.
+    virtual void FillTargets(int32_t type, const CSkillInfoPair* skillinfo, int32_t iCastType, int32_t iHitPointIndex,
+                             float fDefaultPosX, float fDefaultPosY, const std::shared_ptr<CBiology>& pTarget);
+    // The selectable target nearest to this creature on the ground; the
+    // earlier one on a tie.
+    std::shared_ptr<CBiology> FindNearestTargetInTargets() const;
+    // The selectable attacker aiming at attackedBiology that stands nearest
+    // to it; the earlier one on a tie.
+    static std::shared_ptr<CBiology> GetNearesetBiologyInAttacker(
+        const std::shared_ptr<CBiology>& attackedBiology, const std::vector<std::shared_ptr<CBiology>>& attackers);
+    // A standing point at fAttackDis from the striker on the line toward this
+    // creature (this side of it when that cell is blocked); false, with pos
+    // untouched, when the creature stands no farther than that already.
+    bool TryBattle(const std::shared_ptr<CBiology>& striker, float fAttackDis, platform::Vector3& pos) const;
+    // The bones the strike reactions aim at; a later call for a component
+    // replaces its bone.
+    void AimBone(eComponent component, eBone bone);
+    virtual void DoStrike(const std::shared_ptr<CBiology>& striker, StrikeType strikeType);
+    virtual void RestoreComboeBattle(float fTime, float fDelayTime, int32_t nComboeIndex);
+
+    // ---- Statuses, auras and buffs (CBiologyStatus.cpp) ------------------------------
+    // A status a skill puts on this creature.
+    virtual void AddStatus(int32_t nSkillID, int32_t nStatusID, int32_t nStatusLevel, uint64_t uMasterID);
+    // The full form, with stacks, counts and clear limits.
+    virtual void AddStatus(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID, bool bWaiGong,
+                           int32_t nAddCount, int32_t nMaxClear, bool bIsTarget, bool bCanRepeatAdd);
+    // A status from an item; its HP change is dealt before the store is asked.
+    virtual void AddStatus(int32_t nStatusID, uint64_t uMasterID);
+    // What a status's special kind does once it is stored.
+    virtual void ApplySpecialStatusFlag(CCharaFightStatus& fightstatus, const CStatusPair& statuspair);
+    virtual void UpdateSpecialStatusFlag(CCharaFightStatus& fightstatus, const CStatusPair& statuspair);
+    virtual void UpdateStatusTime(float fTime, float fDTime);
+    // Expired statuses are removed with their flags and attribute deltas.
+    virtual void CheckCharaBodyStatusClear(float fTime, float fDTime);
+    // One damage tick per status per check, however much time has gathered.
+    virtual void CheckCharaBodyStatusDamage(float fTime, float fDTime);
+    virtual bool ApplyStatusResult(const std::shared_ptr<CBiology>& pCharTarget,
+                                   const std::shared_ptr<CBiology>& pCharAttacker, SResult* pFormulaResult,
+                                   CAttTargetDamResult* pAttTargetResult, float fPercentPlus, bool bNeedTestBackStrike);
+    // A monster's turn cool-down follows its status speed percentage.
+    void CheckFightCDTimeChange(bool bClear);
+    // The status bonus of a weapon kind's skill.
+    int32_t GetStatusDam(int32_t nSkillChildType);
+    virtual void UpdateStatusIcon(const std::vector<int32_t>& lstStatus, int32_t nStatusID);
+    bool AddAurasEffect(int32_t nAurasID, uint32_t uEffectID);
+    bool DelAurasEffect(int32_t nAurasID);
+    void AddBuff(uint32_t /*uBuffID*/, uint32_t /*uLefTime*/) {}
+    virtual void RemoveBuff(uint32_t uBuffID);
+    // The left time of the first listed buff the creature holds.
+    virtual void SyncBuff(const std::vector<CCreatureBuffInfo>& arrBuffList);
+    // Status timers, then at most once per check interval the expiry and the
+    // damage ticks, then the auras.
+    void _UpdateBuff(float fTime, float fDelayTime);
+    // Expired statuses of this tick and the deltas taken back with them.
+    static std::vector<int32_t>& g_lstKillStatus();
+    static LV2Deltas& g_lstKillLV2();
 };
 
 }  // namespace tolvane

@@ -30,6 +30,9 @@ eGameState CurGameState() { return GameMain::GetInstance().GetGameState(); }
 void CBiology::Update(float fTime, float fElsp) {
     SetUpdateTime(fTime, fElsp);
     ProcessRotate(fTime, fElsp);
+    // Statuses run on the engine's clock, whatever time the caller hands in.
+    const platform::Time& clock = platform::Time::GetInstance();
+    _UpdateBuff(clock.time, clock.deltaTime);
 
     if (m_ent.IsInited() && IsDied() && !m_isDisAppear && !m_bCache) {
         if (GlobleConfig::m_bLogKeyAction)

@@ -1,16 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "creatures/CBiology.h"
+#include "creatures/CSeeDameInfo.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector2.h"
 
 namespace tolvane {
 
-// A monster of the world: a map-point monster that starts a fight when the
-// main role touches it, or a fighter of a battle. So far the fields the
-// map-point spawning sets; the fight behaviour grows here.
+struct CMonsterPair;
+struct SArenaHeroInfo;
+struct CFightMonsterInfo;
+class CHero;
+
+// The fighting creature: a monster of the table in the world or on a battle
+// field, an own hero unit placed as a fighter (m_lHeroMonsterID above 0), or
+// a rival built from a server record. It keeps its own copy of a monster row
+// and its own fight data.
+//
+// Monsters (HP, sides, configuration) are CMonster.cpp; the fight behaviour
+// (damage queue and display, return to the born position, second attacks,
+// turn-order questions, poison numbers, death) is CMonsterBattle.cpp.
 class CMonster : public CBiology {
 public:
+    using CSeeDameInfo = tolvane::CSeeDameInfo;
+
     CMonster(tEntity_Class eChildType, uint64_t uId, bool bInBattle) : CBiology(uId) {
         m_classId = tEntity_Class_Monster;
         m_childId = eChildType;
@@ -34,6 +51,138 @@ public:
     virtual void UpdateNameColor() {}
     // The hero unit a hero monster stands for; 0 for a plain monster.
     int64_t m_lHeroMonsterID = 0;
+
+    // ---- Life and sides (CMonster.cpp) ---------------------------------------------
+    // Stores at most the maximum (no lower bound: a negative value is kept
+    // and reads as dead); nothing without fight data.
+    void SetHp(int32_t nHp) override;
+    void SetMaxHp(int32_t nMaxHp) override;
+    int32_t GetHp() override { return m_nHP; }
+    int32_t GetMaxHp() override { return m_nMaxHP; }
+    int32_t GetMp() override { return 0; }
+    // Reads GetHp, so a class that keeps its HP elsewhere is asked.
+    bool IsDied() const override { return const_cast<CMonster*>(this)->GetHp() < 1; }
+    int32_t GetInitHP() const { return m_nInitHP; }
+    // On the player's side: an own hero unit, unless the player is the one
+    // challenged in a tournament fight, where the sides swap.
+    bool IsRed() override;
+    std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+    void SetBornPos(float fx, float fy) { m_VecBornPos = {fx, fy}; }
+    void SetBornPos(platform::Vector2 v) { m_VecBornPos = v; }
+    platform::Vector2 BornPos() const { return m_VecBornPos; }
+
+    // ---- Configuration (CMonster.cpp) ----------------------------------------------------
+    // Takes a fresh copy of its monster row and, the first time, builds its
+    // fight data from the arena record, the roster hero unit or the row;
+    // false without the table or a row.
+    bool InitConfigureAndChangeModel() override;
+    // A rival built from an arena record (bMonster: a monster record).
+    void SetArenaHero(bool bMonster, std::shared_ptr<const SArenaHeroInfo> pData);
+    const SArenaHeroInfo* GetArenaHero() const { return m_pArenaHero.get(); }
+    void SetArenaHeroData();
+    // Own hero units: true when the fight data came from the roster.
+    bool CheckMonsterInfo();
+    void CheckSetHP();
+    // The roster hero unit (or the arena hero) this fighter stands for.
+    std::shared_ptr<CHero> GetHero() const;
+    // The fight record the server-fight manager keeps of this fighter.
+    void GetFightMonsterInfo(CFightMonsterInfo* info) const;
+
+    // ---- Damage results (CMonsterBattle.cpp) ----------------------------------------
+    bool AddDamageResult(const CAttTargetDamResult& element) override;
+    // Shows the due results (all of them with bDirectFast) as floating numbers
+    // and applies their HP.
+    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override;
+    // The last queued result; none for an empty queue.
+    const CAttTargetDamResult* GetFinalResult() const;
+    bool FastSecondAttack() override { return m_fFastPlaySpeed > 1.0f; }
+    bool HasDoneSecondAttack() override { return m_bHasDoneSecondAttack; }
+    void SetFastPlaySpeed(float fSpeed) override { m_fFastPlaySpeed = fSpeed; }
+    void SetHasDoneSecondAttack(bool bDone) override { m_bHasDoneSecondAttack = bDone; }
+
+    // ---- Battle moves (CMonsterBattle.cpp) ------------------------------------------
+    void Update(float fTime, float fDTime) override;
+    // Back on the born position after an attack; battling is restored at
+    // once when it stands there already, else after the wait.
+    void MoveToBornPos(float fTime, float fDelayTime);
+    void MoveToBornPosCallBack(const std::shared_ptr<CBiology>& pBiology, bool bCallBack);
+    void RestoreBattling(float fTime, float fDelayTime) override;
+    using CBiology::UseSkill;
+    void UseSkill(int64_t lSkillID, int32_t nSkillLevel) override { UseSkill(lSkillID, nSkillLevel, 0, false); }
+    void UseSkill(int64_t lSkillID, int32_t nSkillLevel, int32_t uTrick, bool bStrike);
+    void PushSkill(int64_t lSkillID, int32_t nSkillLevel);
+    void DoStrike(const std::shared_ptr<CBiology>& striker, StrikeType strikeType) override;
+    void DoDodge() override;
+    // Same side in the running fight; the base answer outside one.
+    bool IsInValidAttackTarget(const std::shared_ptr<CBiology>& pTarget) override;
+
+    // ---- Turn order (CMonsterBattle.cpp): 0 or nothing without the fight, its
+    // time manager or this creature's member in it ---------------------------------
+    // With bSetIndex, the skill at the attack index when the member acts again;
+    // without, the skill after the attack index, nothing moved.
+    int64_t GetNextSkillID(bool bSetIndex);
+    int64_t StartNextSkill() { return GetNextSkillID(true); }
+    int64_t StartJueJiSkill(int64_t /*lTargetID*/) { return 0; }
+    void ClearAttIndex();
+    // Every caller passes false: the member waits no longer, the time manager
+    // 0.5 s.
+    void SetWaitUseSkill(bool bWaitUseSkill);
+    void AddActCount() { ++m_nActIndex; }
+    void ResetActCount() { m_nActIndex = 0; }
+    int32_t GetActCount() const { return m_nActIndex; }
+
+    // ---- Poison numbers of server-decided fights (CMonsterBattle.cpp) ---------------
+    void SetAttackHP(int32_t nHp) { m_nSetAttackHP = nHp; }
+    // Shows a positive poison value and lowers the HP by it, not below 0.
+    void ShowZhongDuFlag(int32_t nZhongDuDam);
+    // After a skill: the poison numbers of the fight step that goes with it.
+    void CheckZhongDuFlag();
+    // After a hit in arena-type fights: the HP the step gives, then the
+    // last step's poison numbers.
+    void UpdateAttackHP();
+    void CheckLastZhongDuDam();
+    // A double hit or a counter-strike shows its mark over the creature.
+    void CheckShowHitFlag();
+    void ShowSpecialTrick(int32_t uTrick);
+
+    // ---- Death (CMonsterBattle.cpp) ---------------------------------------------------
+    void OnDead() override;
+
+    // ---- Fields ---------------------------------------------------------------------------
+    static constexpr float kMoveBornPosWaitTime = 0.5f;
+    // Set once the alternate content gave the own units a monster model.
+    static bool bChangedResIDForCOMCORE;
+    static constexpr float kWaitUseSkillTime = 0.5f;
+
+    float m_fTime = 0.0f;
+    float m_fDelayTime = 0.0f;
+    int32_t m_nTotalCount = 1;
+    platform::Vector2 m_vecPhalanxPoint{};
+    std::shared_ptr<CMonsterPair> m_MonsterInfo;
+    std::shared_ptr<CFormularData> m_formulardata;
+    std::vector<CSeeDameInfo> m_lstSeeDam;
+    std::vector<CAttTargetDamResult> m_lstKill;
+    platform::Vector2 m_VecBornPos{};
+    platform::Quaternion m_QuaBornRot{0.0f, 0.0f, 0.0f, 0.0f};
+    float m_fFastPlaySpeed = 0.0f;
+    bool m_bHasDoneSecondAttack = false;
+    uint32_t m_uEffectOnlyID = 0;
+    bool m_bArenaHero = false;
+    int32_t m_nPosition = 0;
+    bool m_bArenaStatus = false;
+    int32_t m_nHP = 0;
+    int32_t m_nMaxHP = 0;
+    float m_fSkillCDTime = 0.0f;
+    float m_fMoveBornPos = 0.0f;
+    float m_fMoveBornPosWaitTime = kMoveBornPosWaitTime;
+    bool m_bStartEndAttack = false;
+    int32_t m_nActIndex = 0;
+    int32_t m_nInitHP = 0;
+    int32_t m_nSetAttackHP = 0;
+    std::shared_ptr<const SArenaHeroInfo> m_pArenaHero;
+    std::shared_ptr<CHero> m_pArenaHeroInfo;
+    // Death reported to the server already (message 51 goes once).
+    bool m_bSentDie = false;
 };
 
 }  // namespace tolvane

@@ -16,6 +16,7 @@
 namespace tolvane {
 
 struct CAttTargetResult;
+class CBiology;
 class UIHUDEffect;
 
 // What a fight does to creatures, shown as floating sprites over them:
@@ -107,6 +108,25 @@ public:
     float m_fUIScale = 0.05f;
     float m_Fomat = 0.0f;
     float newFomat = 0.0f;
+
+    // ---- the fight side's entry: a creature, its attacker, a named colour ----
+    // Shown through the instance and kept in m_lstShown, the numbers a fight
+    // put over its creatures; nothing without an instance.
+    struct ShownNumber {
+        uint64_t uTargetID = 0;
+        uint64_t uAttackerID = 0;  // 0 without attacker
+        FightNumberType eType = FNT_NULL;
+        int32_t nNumber = 0;
+        int32_t nColor = 0;
+        int32_t nPosition = 0;
+        std::string strPrefix;
+        float fHeight = 0.0f;
+    };
+    std::vector<ShownNumber> m_lstShown;
+    static void ShowFightNumber(const CBiology& target, const CBiology* attacker, FightNumberType eType,
+                                int32_t nNumber, int32_t nColor, int32_t nPosition);
+    static void ShowFightNumberEx(const CBiology& target, const CBiology* attacker, const std::string& strPrefix,
+                                  FightNumberType eType, int32_t nNumber, float fHeight);
 
 private:
     std::shared_ptr<platform::GameObject> _CreateNewHUDEffect(uint64_t uId);

@@ -130,6 +130,7 @@ public:
 
     void SetOverFightCommandFun(OverFightCommandFunction fun) { m_pOverFightCommand = std::move(fun); }
     void SetWaitTime(float t) { m_fWaitTime = t; }
+    float GetWaitTime() const { return m_fWaitTime; }
 
     float StartTime() const { return m_fStartTime; }
     void StartTime(float v) { m_fStartTime = v; }

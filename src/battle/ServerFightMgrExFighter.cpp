@@ -1,0 +1,23 @@
+#include <algorithm>
+
+#include "battle/ServerFightMgrEx.h"
+#include "player/GameHeroMgr.h"
+
+namespace tolvane {
+
+bool ServerFightMgrEx::CheckNextAttack(int32_t nAttackPos, int32_t nTargetPos) const {
+    if (IsOver(false)) return false;
+    const SVersifyFightDetail* next = GetFightDetail(true);
+    if (!next || next->nAttackPos != nAttackPos || next->lstResult.empty() || !next->lstResult.front()) return false;
+    return next->lstResult.front()->nTargetPos == nTargetPos;
+}
+
+void ServerFightMgrEx::AddDieHero(int64_t lOnlyID) {
+    const bool bKnown = std::any_of(m_lstDieHero.begin(), m_lstDieHero.end(),
+                                    [lOnlyID](const auto& entry) { return entry.first == lOnlyID; });
+    if (bKnown) return;
+    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID);
+    m_lstDieHero.emplace_back(lOnlyID, hero ? hero->HP() : 0);
+}
+
+}  // namespace tolvane

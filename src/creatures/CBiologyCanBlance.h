@@ -1,0 +1,43 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tolvane {
+
+class CBiology;
+
+// Whom a skill hits.
+enum eSkill_SkilObjectType : int32_t {
+    eSkilObjectType_None = 0,
+    eSkilObjectType_DiFangDanTi = 1,   // one enemy
+    eSkilObjectType_DiFangQuanTi = 2,  // all enemies
+    eSkilObjectType_WoFangDanTi = 3,   // one ally
+    eSkilObjectType_WoFangQuanTi = 4,  // all allies
+    eSkilObjectType_Max = 5,
+};
+
+// A balance candidate with its distance.
+struct CBiologyCanBlance {
+    float m_fCanBlanceDistance = 9999.0f;
+    std::weak_ptr<CBiology> m_pBiology;
+};
+
+struct CBiologyCanBlanceCompare {
+    // The distance difference cut toward zero: candidates less than one unit
+    // apart compare equal. That is no strict order, so Sort does not use it.
+    static int32_t Compare(const CBiologyCanBlance& lhs, const CBiologyCanBlance& rhs) {
+        return static_cast<int32_t>(lhs.m_fCanBlanceDistance - rhs.m_fCanBlanceDistance);
+    }
+    // Nearest first by the distances themselves; equal distances keep their
+    // order.
+    static void Sort(std::vector<CBiologyCanBlance>& list) {
+        std::stable_sort(list.begin(), list.end(), [](const CBiologyCanBlance& a, const CBiologyCanBlance& b) {
+            return a.m_fCanBlanceDistance < b.m_fCanBlanceDistance;
+        });
+    }
+};
+
+}  // namespace tolvane

@@ -1,0 +1,175 @@
+#include <cmath>
+
+#include "creatures/CBiology.h"
+#include "fight/CPhalanx.h"
+#include "fight/Fight.h"
+#include "frame/GameMain.h"
+#include "scene/SceneManager.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+namespace {
+
+float GroundDistanceSq(const platform::Vector3& a, const platform::Vector3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+// The fighters of one camp of the formation, in formation order; members
+// without a creature are left out, dead ones are kept.
+void AppendCamp(CBiology& self, const CPhalanx& phalanx, bool bRed) {
+    const int32_t n = bRed ? phalanx.GetRedCount() : phalanx.GetBuleCount();
+    for (int32_t i = 0; i < n; ++i) {
+        const auto member = bRed ? phalanx.GetRedMemberByIndex(i) : phalanx.GetBuleMemberByIndex(i);
+        if (!member) continue;
+        const auto creature = GameMain::FindBiology(member->OnlyID());
+        if (!creature) continue;
+        self.m_Targets.push_back(creature);
+        self.m_Targets_FormularData.push_back(creature->GetFormularData());
+    }
+}
+
+}  // namespace
+
+bool CBiology::CanBeSelected() const {
+    return m_bActive && !m_bNeedHide && !IsDied() && !beKilled && !m_bDie && m_uId < kFirstUnselectableID;
+}
+
+bool CBiology::AddElementToTarget(const std::shared_ptr<CBiology>& pTarget) {
+    if (!pTarget || TargetsContainsBiology(pTarget)) return false;
+    m_Targets.push_back(pTarget);
+    return true;
+}
+
+bool CBiology::TargetsContainsBiology(const std::shared_ptr<CBiology>& pTarget) const {
+    for (const auto& target : m_Targets) {
+        if (target.lock() == pTarget) return true;
+    }
+    return false;
+}
+
+bool CBiology::IsTargetDie() const {
+    if (m_Targets.empty()) return false;
+    for (const auto& target : m_Targets) {
+        const auto creature = target.lock();
+        if (creature && !creature->IsDied()) return false;
+    }
+    return true;
+}
+
+void CBiology::FillTargets(int32_t type, const CSkillInfoPair* skillinfo, int32_t /*iCastType*/,
+                           int32_t /*iHitPointIndex*/, float /*fDefaultPosX*/, float /*fDefaultPosY*/,
+                           const std::shared_ptr<CBiology>& pTarget) {
+    if (!skillinfo) return;
+    // Only a plain monster asks which camp it stands in; every other caster
+    // counts as blue.
+    const bool bRed = IsMonster() && IsRed();
+    m_Targets.clear();
+    m_Targets_FormularData.clear();
+    if (type < 1 || type > 4) return;
+
+    const auto addOne = [this](const std::shared_ptr<CBiology>& creature) {
+        m_Targets.push_back(creature);
+        m_Targets_FormularData.push_back(creature->GetFormularData());
+    };
+    if (type == 2 || type == 4) {
+        if (pTarget) {
+            addOne(pTarget);
+            return;
+        }
+        const auto& fight = GameLogicManager::GetInstance().m_Fight;
+        if (!fight || !fight->Phalanx()) return;
+        // All enemies take the other camp, all allies the own one.
+        const bool bTakeRed = type == 2 ? !bRed : bRed;
+        AppendCamp(*this, *fight->Phalanx(), bTakeRed);
+        return;
+    }
+    if (const auto target = GetTarget()) {
+        addOne(target);
+        return;
+    }
+    if (pTarget) addOne(pTarget);
+}
+
+std::shared_ptr<CBiology> CBiology::FindNearestTargetInTargets() const {
+    std::shared_ptr<CBiology> nearest;
+    float fBest = 0.0f;
+    const platform::Vector3 vPos = GetPos();
+    for (const auto& target : m_Targets) {
+        const auto creature = target.lock();
+        if (!creature || !creature->CanBeSelected()) continue;
+        const float d = GroundDistanceSq(vPos, creature->GetPos());
+        if (!nearest || d < fBest) {
+            nearest = creature;
+            fBest = d;
+        }
+    }
+    return nearest;
+}
+
+std::shared_ptr<CBiology> CBiology::GetNearesetBiologyInAttacker(
+    const std::shared_ptr<CBiology>& attackedBiology, const std::vector<std::shared_ptr<CBiology>>& attackers) {
+    if (!attackedBiology) return nullptr;
+    std::shared_ptr<CBiology> nearest;
+    float fBest = 0.0f;
+    const platform::Vector3 vPos = attackedBiology->GetPos();
+    for (const auto& attacker : attackers) {
+        if (!attacker || !attacker->CanBeSelected() || attacker->GetTarget() != attackedBiology) continue;
+        const float d = GroundDistanceSq(vPos, attacker->GetPos());
+        if (!nearest || d < fBest) {
+            nearest = attacker;
+            fBest = d;
+        }
+    }
+    return nearest;
+}
+
+bool CBiology::TryBattle(const std::shared_ptr<CBiology>& striker, float fAttackDis, platform::Vector3& pos) const {
+    if (!striker) return false;
+    const platform::Vector3 vSelf = GetPos();
+    const platform::Vector3 vStriker = striker->GetPos();
+    const float dx = vStriker.x - vSelf.x;
+    const float dz = vStriker.z - vSelf.z;
+    const float dist = std::sqrt(dx * dx + dz * dz);
+    const float d = std::min(dist, std::max(fAttackDis, 0.0f));
+    if (d == dist) return false;
+    float dirX = 0.0f;
+    float dirZ = 0.0f;
+    if (dist >= kLeastDirLength) {
+        dirX = dx / dist;
+        dirZ = dz / dist;
+    }
+    const float p1x = vStriker.x - d * dirX;
+    const float p1z = vStriker.z - d * dirZ;
+    const bool bBlocked = SceneManager::GetInstance().IsBlockInBlockSpace(static_cast<int32_t>(p1x * 2.0f),
+                                                                          static_cast<int32_t>(p1z * 2.0f));
+    if (bBlocked) {
+        pos = {vSelf.x + d * dirX, vSelf.y, vSelf.z + d * dirZ};
+    } else {
+        pos = {p1x, vSelf.y, p1z};
+    }
+    return true;
+}
+
+void CBiology::AimBone(eComponent component, eBone bone) {
+    const auto hit = m_AimBones.find(component);
+    if (hit != m_AimBones.end()) {
+        hit->second = bone;
+    } else if (bone != EB_none) {
+        m_AimBones.emplace(component, bone);
+    }
+}
+
+void CBiology::DoStrike(const std::shared_ptr<CBiology>& /*striker*/, StrikeType strikeType) {
+    StrikeTypes = strikeType;
+    PushCommand(StateID_Strike);
+}
+
+void CBiology::RestoreComboeBattle(float /*fTime*/, float /*fDelayTime*/, int32_t /*nComboeIndex*/) {
+    SetTarget(nullptr);
+    m_SkillCastInfo.reset();
+    PushCommand(StateID_BattleIng);
+}
+
+}  // namespace tolvane
