@@ -393,7 +393,9 @@ public:
     bool BeforeLandChanged(uint32_t uSceneID, float fx, float fy, float dir, int32_t iTimes, bool bMainCity,
                            int32_t nMapID);
     void RecordSceneID(uint32_t uSceneID, uint32_t nMapID);
-    void ForceClearCachedEntityBySceneType(uint32_t uNewSceneID, uint32_t uOldScene);
+    // True when it dropped every cached entity (a change between two
+    // explore maps).
+    bool ForceClearCachedEntityBySceneType(uint32_t uNewSceneID, uint32_t uOldScene);
     void SetCacheTimeBySceneType(uint32_t uSceneID);
     void SceneLoadedCallBack();
     void AfterChangeLanded();

@@ -189,9 +189,11 @@ void GameMain::RecordSceneID(uint32_t uSceneID, uint32_t nMapID) {
     m_uNewMapID = nMapID;
 }
 
-void GameMain::ForceClearCachedEntityBySceneType(uint32_t uNewSceneID, uint32_t uOldScene) {
-    if (uNewSceneID == uOldScene && m_uOldMapID == m_uNewMapID) return;
-    if (IsExploreType(m_uNewMapID) && IsExploreType(m_uOldMapID)) EntityManager::ForceClearAllCachedEntity();
+bool GameMain::ForceClearCachedEntityBySceneType(uint32_t uNewSceneID, uint32_t uOldScene) {
+    if (uNewSceneID == uOldScene && m_uOldMapID == m_uNewMapID) return false;
+    if (!IsExploreType(m_uNewMapID) || !IsExploreType(m_uOldMapID)) return false;
+    EntityManager::ForceClearAllCachedEntity();
+    return true;
 }
 
 void GameMain::SetCacheTimeBySceneType(uint32_t uSceneID) {

@@ -111,8 +111,8 @@ TEST_F(GameMainCreaturesTest, EnterSceneBeforePlacesOnBlock32) {
 }
 
 TEST_F(GameMainCreaturesTest, FindBiologyPrefersThePlayer) {
-    GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 42, 0)->SetName("Lan");
-    GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 42, false)->SetName("Lan");
+    GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 42, 0)->m_Name = "Lan";
+    GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 42, false)->m_Name = "Lan";
     const auto found = GameMain::FindBiology(42);
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(found->IsPlayer());

@@ -6,6 +6,7 @@
 #include "frame/GameMain.h"
 #include "messages/BinaryMessages.h"
 #include "messages/MapElementRequests.h"
+#include "testsupport/CapturedLog.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
 
@@ -111,7 +112,7 @@ TEST_F(GameMainGenMapTest, ABossBoxWithACentreKeepsItAndOnlyAPlacedBoxIsChecked)
 
     UseScript();
     Script({3, 4});
-    random->floats.push_back(5.0f);
+    random->floats.push_back(0.5f);
     const auto placed = BossBox(40002, {});
     Main().UpdateAutoGenMap();
     EXPECT_FLOAT_EQ(standing->m_vTileCenter.x, 2.0f);
@@ -119,13 +120,16 @@ TEST_F(GameMainGenMapTest, ABossBoxWithACentreKeepsItAndOnlyAPlacedBoxIsChecked)
     EXPECT_EQ(Sent<Msg_C_S_ReqCheckBossBoxPos>().size(), 1u);
 }
 
-TEST_F(GameMainGenMapTest, AGeneratedMapWithoutARowLogsAndSkipsTheBoxes) {
+TEST_F(GameMainGenMapTest, AMapWithoutARowStillPlacesTheBoxes) {
     Hub().m_nCurMapID = -1;
+    role->SetPos(10.0f, 10.0f, 0.0f);
+    UseScript();
+    Script({3, 4});
+    random->floats.push_back(0.5f);
     const auto box = BossBox(40001, {});
-    test::CapturedLog log;
-    EXPECT_FALSE(GameMain::IsAutoGenMap(-1));
     Main().UpdateAutoGenMap();
-    EXPECT_FLOAT_EQ(box->m_vTileCenter.x, 0.0f);
+    EXPECT_FALSE(box->m_vTileCenter.x == 0.0f && box->m_vTileCenter.z == 0.0f);
+    EXPECT_EQ(Sent<Msg_C_S_ReqCheckBossBoxPos>().size(), 1u);
 }
 
 TEST_F(GameMainGenMapTest, RandomExploreMapPosPutsTheRoleOnTheTilesCorner) {

@@ -111,7 +111,7 @@ TEST_F(GameMainTelemetryTest, NoReportsOutsideTheStatesOrWithoutTheServersWish) 
 
 TEST_F(GameMainTelemetryTest, TheSummaryReportsBetweenItsBoundsWithoutAttitudeReports) {
     UseScript();
-    random->floats = {3.0f, 3.5f};
+    random->floats = {0.5f, 0.75f};  // 3 s and 3.5 s between the bounds 2 and 4
     Main().m_bHaveSendInitGyro = false;
     Main().m_fGyroTotalUpdateTimeExMin = 2.0f;
     Main().m_fGyroTotalUpdateTimeExMax = 4.0f;
