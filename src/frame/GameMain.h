@@ -320,8 +320,8 @@ public:
     // A monster from a monster id at a ground point: only in a single-role
     // instance or in local mode, and only for an id of the monster table.
     std::shared_ptr<CMonster> CreateMonster(uint32_t nMonsterID, float fX, float fY, float fAngle);
-    // The next monster id: the current scene's map id × 100 plus the grown
-    // counter.
+    // The next monster id: the current map's id × 100 plus the grown
+    // counter (the hub's monster id).
     static uint64_t NextMonsterID();
     // Places by half-unit block, facing dir; false without a creature or
     // when its model set-up fails.

@@ -28,13 +28,6 @@ constexpr const char* kCreateFailed = "创建角色失败";
 // The main role's id: player class, not an entity, number 1.
 constexpr int32_t kMainRoleNumber = 1;
 
-// The map id of the scene the scene manager holds now; 0 without data.
-uint32_t CurrentSceneMapID() {
-    SceneManager& scenes = SceneManager::GetInstance();
-    const auto data = scenes.GetMapData(scenes.GetCurSceneID());
-    return data ? data->nMapID : 0u;
-}
-
 }  // namespace
 
 // ---- creation -------------------------------------------------------------------
@@ -89,8 +82,7 @@ std::shared_ptr<CBiology> GameMain::CreateBiologyAndEnterScene(tEntity_Class typ
 uint64_t GameMain::NextMonsterID() {
     // The counter grows first, so the first monster after ClearID is number 1;
     // it grows also when the creation that follows fails.
-    const auto uNext = static_cast<uint32_t>(++GlobleConfig::m_nMonsterOnlyIDStart);
-    return static_cast<uint64_t>(static_cast<uint32_t>(CurrentSceneMapID() * 100u) + uNext);
+    return GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Monster, false, 0);
 }
 
 std::shared_ptr<CMonster> GameMain::CreateMonster(uint32_t nMonsterID, float fX, float fY, float fAngle) {

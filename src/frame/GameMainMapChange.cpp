@@ -39,6 +39,7 @@
 #include "ui/UIUpdate.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
+#include "world/GamePointMgr.h"
 
 namespace tolvane {
 
@@ -169,8 +170,13 @@ bool GameMain::BeforeLandChanged(uint32_t uSceneID, float fx, float fy, float di
     GameEffectMgr::GetInstance().DeleteAllEffect(false);
     if (m_sceneProcessInfo) m_sceneProcessInfo->ResetLoadProcess();
     if (CMainRole* role = m_GameMainPlayer.get()) {
+        role->PushCommand(StateID_Stand);
         if (data->uType != 0) role->DownRide();
         role->ClearState();
+        // A soul stays the target across the change; anything else is gone
+        // with the old world.
+        if (const auto target = role->GetTarget(); target && !target->IsSoul()) role->SetTarget(nullptr);
+        GamePointMgr::GetInstance().s_TargetBiology(nullptr);
     }
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
     scenes.m_bReCreateMap = NeedUpdateGenMap();
@@ -222,6 +228,10 @@ void GameMain::AfterChangeLanded() {
 
 void GameMain::SendMapLoaded(bool bChangeMap) {
     (void)bChangeMap;
+    const bool bGenerated = SceneManager::GetInstance().IsAutoGenMap();
+    LogicCommon& common = LogicCommon::Instance();
+    common.ShowAutoGenMapFogOfWar(bGenerated, false);
+    if (bGenerated) common.CreateAutoGenerateMapTex();
     CMainRole* role = m_GameMainPlayer.get();
     if (!role) return;
     GameLogicManager& hub = GameLogicManager::GetInstance();
@@ -231,8 +241,13 @@ void GameMain::SendMapLoaded(bool bChangeMap) {
         return;
     }
     role->SetBoomStopMove(false);
+    std::shared_ptr<CMapInfo> record;
+    if (const WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) record = fog->GetMapInfoPair(row->m_nMapId);
+    if (record && row->IsExploreMap()) role->SetIsEnterFightMap(true);
     const platform::Vector3 pos = role->GetPos();
     role->ChangeMapIDAndPos(row->m_nMapId, pos.x, pos.y, pos.z);
+    hub.ChangeMapInfo(record);
+    role->RefeashView();
     if (!row->IsFightMap()) LogicCommonNet::Instance().ReqSendMapLoader(hub.m_nCurMapID);
     if (row->IsMainCity()) {
         UpdateGameMainCamera(true);

@@ -21,21 +21,10 @@ namespace {
 class GameMainCreaturesTest : public test::HubFixture {
 protected:
     static GameMain& Main() { return GameMain::GetInstance(); }
-    // The scene of that id loaded as the current one.
-    static void LoadScene(uint32_t nSceneID) {
-        SceneData row;
-        row.nMapID = nSceneID;
-        SceneManager& scenes = SceneManager::GetInstance();
-        scenes.InitModule();
-        scenes.FillSceneData(row);
-        scenes.GoScene(nSceneID, std::make_shared<LoadProcessInfo>(), 0);
-        for (int i = 0; i < 3 && !scenes.IsLoaded(); ++i) scenes.SingletonUpdate(0.0f, Scene::kLoadTimeOut);
-        ASSERT_EQ(scenes.GetCurSceneID(), nSceneID);
-    }
 };
 
-TEST_F(GameMainCreaturesTest, MonsterIdsCountFromTheSceneMapAfterClearID) {
-    LoadScene(12);
+TEST_F(GameMainCreaturesTest, MonsterIdsCountFromTheCurrentMapAfterClearID) {
+    Hub().m_nCurMapID = 12;
     Registered<CMonsterTable>(test::TableText(40).Row({{CMonsterTable::eMon_ID, "501"}}));
     GlobleConfig::m_bLocalVersion = true;
     GlobleConfig::m_nMonsterOnlyIDStart = 40;
