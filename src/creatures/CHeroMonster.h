@@ -20,6 +20,8 @@ public:
     }
 
     int32_t m_nHeroID = 0;
+    // The main-city stake position (1 to 5) the model stands on; 0 for none.
+    int32_t m_nPosition = 0;
     // The scene object the unit's model is put under; the scene owns it.
     std::weak_ptr<platform::GameObject> m_pParent;
 

@@ -22,11 +22,13 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/LoadingMapLogic.h"
 #include "world/GameHeroPhotoMgr.h"
+#include "world/GameDropItemMgr.h"
 #include "world/GameItemMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
 #include "world/GamePlayerMgr.h"
+#include "world/GamePointMgr.h"
 #include "world/GameSceneItemMgr.h"
 
 namespace tolvane {
@@ -114,6 +116,8 @@ void GameMain::Update(float fTime, float fElapseTime) {
         JasonMsgProcess::Instance().Update(fTime, fElapseTime);
     }
     LogicCommon::Instance().Update(fTime, fElapseTime);
+    UpdateGyroInfo(fTime, fElapseTime);
+    UpdateGyroInfo();
 }
 
 void GameMain::UpdateAfter(float fTime, float fElapseTime) {
@@ -162,6 +166,8 @@ void GameMain::SwitchGameState(eGameState eState) {
 
 bool GameMain::IsPickingState() const { return InMask(m_eGameState, kPickingStates); }
 
+bool GameMain::InGameStateMask(uint32_t mask) const { return InMask(m_eGameState, mask); }
+
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;
     if (shifted >= 0 && shifted < 32 && ((kLoadedAtOnceStates >> shifted) & 1u) != 0) return true;
@@ -206,6 +212,9 @@ void GameMain::CleanMainRole() {
 void GameMain::CleanBiologyManager(bool bNative) {
     GamePlayerMgr::GetInstance().CleanUp(bNative);
     GameItemMgr::GetInstance().CleanUp(bNative);
+    GameDropItemMgr::GetInstance().CleanUp(bNative);
+    GamePointMgr::GetInstance().CleanUp(bNative);
+    GameLogicManager::GetInstance().ClearOtherModel(bNative);
 }
 
 std::shared_ptr<CBiology> GameMain::FindBiology(uint64_t uId) {

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/DictionaryView.h"
 #include "core/GameState.h"
 #include "core/Singleton.h"
+#include "creatures/CThing.h"
 #include "environment/HotKey.h"
 #include "environment/MouseState.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
+#include "platform/Quaternion.h"
 #include "platform/Vector2.h"
 #include "resources/Launcher.h"
 #include "resources/LauncherLog.h"
@@ -23,6 +26,8 @@ namespace tolvane {
 class CBiology;
 class CMainRole;
 class CMonster;
+class CHeroMonster;
+class CPlayer;
 
 // The start-up map-change record: where the first map change goes and how
 // the client loads. Fields in declaration order; the boot object overwrites
@@ -223,7 +228,7 @@ public:
     void LoadBattleTeam() { ++m_nLoadBattleTeamCalls; }
     int32_t m_nLoadBattleTeamCalls = 0;
     bool m_bHaveSendInitGyro = false;
-    float m_fGyroTotalUpdateTime = 0.0f;
+    float m_fGyroTotalUpdateTime = 1.0f;
     int32_t m_nGyroErrorCount = 0;
     float m_fGyroTotalUpdateTimeExMin = 0.0f;
     float m_fGyroTotalUpdateTimeExMax = 0.0f;
@@ -304,14 +309,122 @@ public:
     uint64_t m_uFightTitleAttacker = 0;
     int32_t m_nFightTitleMoves = 0;
 
-    // ---- Return to the main city (first form: the map change takes it up) ----
-    // Takes the main role to the main city; bFirst for the first entry into
-    // the world, bDirect without the loading questions. So far the calls are
-    // counted and the last arguments kept.
-    void EnterMainCity(bool bFirst, bool bDirect);
-    int32_t m_nEnterMainCityCalls = 0;
-    bool m_bLastEnterMainCityFirst = false;
-    bool m_bLastEnterMainCityDirect = false;
+    // ---- creature creation, placement and lookup (GameMainCreatures.cpp) ----
+    // The monster search radius of FindNearestBiology.
+    static constexpr float kNearestBiologyRange = 9999.0f;
+    // Classes 1 (player), 2 (monster) and 5 to 15; any other class, or a
+    // creation that gives none, logs "创建角色失败" and gives none.
+    std::shared_ptr<CBiology> CreateBiology(tEntity_Class type, uint64_t uID, bool bMainRole, uint32_t uDBID);
+    std::shared_ptr<CPlayer> CreatePlayer(tEntity_Class type, uint64_t uID, bool bMainRole, uint32_t uDBID);
+    // A display model of a hero unit under the parent scene object.
+    std::shared_ptr<CMonster> CreateHeroMonster(uint64_t uID, int32_t nHeroID, int64_t lHeroOnlyID,
+                                                const std::shared_ptr<platform::GameObject>& pParent);
+    // The master creature 1001; it becomes the main role only when none is
+    // set yet.
+    std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
+    void CreateLocalPlayer();
+    // Only the creation: the position and direction are not used.
+    std::shared_ptr<CBiology> CreateBiologyAndEnterScene(tEntity_Class type, uint64_t uID, int32_t iPosX, int32_t iPosY,
+                                                         float fDir, bool bMainRole);
+    // A monster from a monster id at a ground point: only in a single-role
+    // instance or in local mode, and only for an id of the monster table.
+    std::shared_ptr<CMonster> CreateMonster(uint32_t nMonsterID, float fX, float fY, float fAngle);
+    // The next monster id: the current map's id × 100 plus the grown
+    // counter (the hub's monster id).
+    static uint64_t NextMonsterID();
+    // Places by half-unit block, facing dir; false without a creature or
+    // when its model set-up fails.
+    bool EnterScene(CBiology* pBiology, int32_t x, int32_t y, float dir);
+    // The login's placement before the world entry: block (32, 32), facing 0.
+    void EnterScene_Before(CBiology* pBiology);
+    bool LeaveScene(CBiology* pBiology);
+    void SetMonsterCamp(int32_t nMonsterID);
+    static std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName);
+    static std::shared_ptr<CBiology> FindBiologyByMapPointID(int32_t nMapPointID);
+    static std::shared_ptr<CBiology> FindNearestBiology();
+    void ShieldPlayer(bool bHide);
+    // Flips the hiding of the other players; showing them shows the
+    // monsters too.
+    void ShieldNonNativePlayer();
+
+    // ---- device attitude telemetry (GameMainTelemetry.cpp) ----
+    // Attitude reports (323), from the world update.
+    void UpdateGyroInfo(float fTime, float fElsp);
+    // The summary (189), from the world update right after the sampling.
+    void UpdateGyroInfo();
+    void GyroUpdate();
+    static bool InRange(float eulerAngles_x, float eulerAngles_y, float eulerAngles_z);
+    void ReqSendGyroData(bool bIsSupport, bool bIsOpen, bool bChange, int32_t nChangeX, int32_t nChangeY,
+                         int32_t nChangeZ, int32_t nAttitudeX, int32_t nAttitudeY, int32_t nAttitudeZ);
+    bool InGameStateMask(uint32_t mask) const;
+    bool m_bInitGyro = false;
+    bool m_bSupportGyro = false;
+    bool m_bIsOpenGyro = false;
+    platform::Quaternion m_vecGyroAttitude{0.0f, 0.0f, 0.0f, 1.0f};
+    platform::Quaternion m_vecChangeGyroAttitude{0.0f, 0.0f, 0.0f, 1.0f};
+    bool m_bIsChange = false;
+    float m_fGyroCurTime = 0.0f;
+    float GyroUpdateTime = 0.0f;
+    float GryoUpdateInterval = 1.0f;
+    bool SettedGyro = false;
+    platform::Quaternion LastGyroAtt{0.0f, 0.0f, 0.0f, 1.0f};
+    int32_t GyroTotalCount = 0;
+    int32_t GyroChangedCount = 0;
+    float lastSendGyroTime = -100.0f;
+    float gyroSendIntervalTime = 1.0f;
+
+    // ---- hero position models of the main city (GameMainHeroModels.cpp) ----
+    // The markers are scene objects and the models belong to the monster
+    // registry: both are held weakly.
+    void UpdateHeroPosTitle();
+    std::shared_ptr<platform::GameObject> GetHeroPosTitle(int32_t nPos) const;
+    void LoadHeroPosModel();
+    void ClearHeroPosModel();
+    void UpdateHeroPosModel(int32_t nIndex);
+    void AddHeroPosModel(const std::shared_ptr<CHeroMonster>& pModel, int32_t nPos);
+    void DestoryHeroPosModel(int32_t nPos);
+    std::shared_ptr<CHeroMonster> GetHeroPosModel(int32_t nPos) const;
+    DictionaryView<int32_t, std::weak_ptr<platform::GameObject>> g_VecHeroPosTitle;
+    DictionaryView<int32_t, std::weak_ptr<CHeroMonster>> g_HeroPosModel;
+
+    // ---- generated-map refresh (GameMainGenMap.cpp) ----
+    static bool IsAutoGenMap(int32_t iMapID);
+    static bool NeedUpdateGenMap();
+    void UpdateAutoGenMap();
+    void RandomFillSceneMapItem();
+    void LoadBossDropBoxPoint(bool bAutoGenMap);
+    void RandomExploreMapPos();
+    int32_t GetMapMonsterNum() const { return 0; }
+
+    // ---- map change (GameMainMapChange.cpp) ----
+    bool ChangeLand(uint32_t uSceneID, float fx, float fy, float dir, int32_t iTimes, bool bFirstEnterWorld,
+                    bool bDirectEnterWorld, bool bSameMap, int32_t nMapID, int32_t nOldMapID, float fPosY);
+    bool BeforeLandChanged(uint32_t uSceneID, float fx, float fy, float dir, int32_t iTimes, bool bMainCity,
+                           int32_t nMapID);
+    void RecordSceneID(uint32_t uSceneID, uint32_t nMapID);
+    // True when it dropped every cached entity (a change between two
+    // explore maps).
+    bool ForceClearCachedEntityBySceneType(uint32_t uNewSceneID, uint32_t uOldScene);
+    void SetCacheTimeBySceneType(uint32_t uSceneID);
+    void SceneLoadedCallBack();
+    void AfterChangeLanded();
+    void SendMapLoaded(bool bChangeMap);
+    void EnterMainCity(bool bFristEnterTheWorld, bool bDirectEnterWorld);
+    void EnterWineHouseMap(int32_t nWineHouseMapID);
+    void EnterTreasureHouseMap(int32_t nTHouseMapID);
+    static bool IsTHouseMap(int32_t nMapID);
+    bool IsWorldLoaded() const { return m_sceneProcessInfo && m_sceneProcessInfo->m_bDone; }
+    void UpdateGameMainCamera(bool bMainCity);
+    // The cameras, the creature tilt and the navigation agent for the kind
+    // of the map being loaded (the hub's current map for 0).
+    void SetUpCamerasForMap(int32_t nMapID);
+    uint32_t m_uOldSceneID = 0;
+    uint32_t m_uNewSceneID = 0;
+    uint32_t m_uOldMapID = 0;
+    uint32_t m_uNewMapID = 0;
+    bool m_bInitColor = false;
+    // The fight map the last EnterFightMap went to; -1 before the first.
+    int32_t m_nLastEnterFightMapID = -1;
 
 private:
     friend class StaticInstance<GameMain>;

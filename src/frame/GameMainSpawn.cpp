@@ -26,7 +26,7 @@ uint64_t GameMain::CreateMonster(int32_t nMonsterID, float fX, float fY, float f
                                  bool bShowName, int32_t nIndex) {
     const CMonsterTable* table = CMonsterTable::Instance();
     if (!table || !table->GetMonsterPair(nMonsterID)) return 0;
-    const uint64_t uID = GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Monster, false, 0);
+    const uint64_t uID = NextMonsterID();
     const std::shared_ptr<CMonster> monster = CreateMonster(tEntity_Class_Monster, nChildType, uID, false);
     if (!monster) return 0;
     monster->m_nMonsterID = nMonsterID;

@@ -24,6 +24,13 @@ GameObject* FindIn(GameObject& object, std::string_view name) {
     return nullptr;
 }
 
+void CollectTagged(GameObject& object, std::string_view tag, std::vector<std::shared_ptr<GameObject>>& found) {
+    if (!object.activeSelf()) return;
+    if (object.tag == tag) found.push_back(object.shared_from_this());
+    Transform& t = object.transform();
+    for (int32_t i = 0; i < t.childCount(); ++i) CollectTagged(t.GetChild(i).gameObject(), tag, found);
+}
+
 }  // namespace
 
 void SceneObjects::Add(std::shared_ptr<GameObject> root) {
@@ -40,6 +47,12 @@ std::shared_ptr<GameObject> SceneObjects::Find(std::string_view name) {
     for (const auto& root : RootList())
         if (GameObject* hit = FindIn(*root, name)) return hit->shared_from_this();
     return nullptr;
+}
+
+std::vector<std::shared_ptr<GameObject>> SceneObjects::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<std::shared_ptr<GameObject>> found;
+    for (const auto& root : RootList()) CollectTagged(*root, tag, found);
+    return found;
 }
 
 void SceneObjects::Reset() { RootList().clear(); }

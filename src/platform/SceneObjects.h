@@ -22,6 +22,8 @@ public:
     // children in order; null when none. Inactive objects are not found, as
     // with the engine's look-up.
     static std::shared_ptr<GameObject> Find(std::string_view name);
+    // Every active object with that exact tag, in the same depth-first order.
+    static std::vector<std::shared_ptr<GameObject>> FindGameObjectsWithTag(std::string_view tag);
 
     static void Reset();
 };

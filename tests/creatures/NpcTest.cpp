@@ -161,12 +161,11 @@ TEST_F(NpcTest, OnAMapWithoutWorldMapRowATransportPointSendsThePlayerHomeWithout
     GameMain::GetInstance().SwitchGameState(eGameState::ePetProbe);
     GameLogicManager::GetInstance().SetCurMapID(99);
     auto gate = Npc(5, 0.5f, 0.0f, true);
-    const int32_t nBefore = GameMain::GetInstance().m_nEnterMainCityCalls;
+    ASSERT_NE(GameMain::m_GameMainPlayer, nullptr);
+    ASSERT_FALSE(GameMain::m_GameMainPlayer->IsLoadingMap());
     gate->Update(0.1f, 0.1f);
     EXPECT_EQ(Boxes(), 0u);
-    EXPECT_EQ(GameMain::GetInstance().m_nEnterMainCityCalls, nBefore + 1);
-    EXPECT_FALSE(GameMain::GetInstance().m_bLastEnterMainCityFirst);
-    EXPECT_TRUE(GameMain::GetInstance().m_bLastEnterMainCityDirect);
+    EXPECT_TRUE(GameMain::m_GameMainPlayer->IsLoadingMap()) << "on its way to the main city";
 }
 
 TEST_F(NpcTest, TowerAndArenaKeepersAreLiftedToTwelveEveryFrame) {

@@ -78,7 +78,7 @@ TEST_F(GameLogicManagerControlTest, GyroscopeSettingsNeedFourParts) {
     GameMain& driver = GameMain::GetInstance();
     Hub().ParseGyroConfig("1*0*30");
     EXPECT_FALSE(driver.m_bHaveSendInitGyro);
-    EXPECT_EQ(driver.m_fGyroTotalUpdateTime, 0.0f);
+    EXPECT_EQ(driver.m_fGyroTotalUpdateTime, 1.0f) << "unchanged: the driver's own interval";
 
     Hub().ParseGyroConfig("1*0*30*5");
     EXPECT_TRUE(driver.m_bHaveSendInitGyro);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/GameObject.h"
@@ -44,6 +45,12 @@ public:
     // The fog texture the map's mask shows.
     void ChangeMask(std::shared_ptr<platform::Texture2D> mask) { m_pMask = std::move(mask); }
     std::shared_ptr<platform::Texture2D> m_pMask;
+    // The map is shown anew on the next opening.
+    bool m_bFristShowMap = false;
+    // Rebuilds the path weights of the shown map; counted until the map
+    // view is built.
+    void InitWeightInfo() { ++m_nInitWeightInfoCalls; }
+    int32_t m_nInitWeightInfoCalls = 0;
 };
 
 }  // namespace tolvane
