@@ -20,6 +20,10 @@ namespace tolvane {
 
 namespace {
 
+// Frame times summed in float fall a hair short of a step's length; without
+// this margin every step would take one frame more than it should.
+constexpr float kTimeEpsilon = 1e-4f;
+
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -359,7 +363,7 @@ void VerifyBoxLogic::UpdateUI(float fTime, float fDTime) {
             const int32_t k = static_cast<int32_t>(m_lstAnswer.size());
             const float fStep = (m_nCurIndex != 0 && m_nCurIndex == k) ? 2.0f * m_fShowTotalTime : m_fShowTotalTime;
             m_fCurShowTime += fDTime;
-            if (m_fCurShowTime >= fStep) {
+            if (m_fCurShowTime + kTimeEpsilon >= fStep) {
                 m_fCurShowTime = 0.0f;
                 if (m_nCurIndex == k) {
                     ++m_nCurPlayCount;
