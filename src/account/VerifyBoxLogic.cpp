@@ -1,6 +1,7 @@
 #include "account/VerifyBoxLogic.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "account/LoginLogic.h"
 #include "account/VerifyBoxNet.h"
@@ -147,8 +148,29 @@ void VerifyBoxLogic::RefreshButtons() {
 }
 
 void VerifyBoxLogic::RefeshInfo() {
-    if (auto grid = W("Grid_VerifyBox"))
-        if (auto* layout = grid->GetComponent<platform::UIGrid>()) layout->maxPerLine = m_nShowCount;
+    auto grid = W("Grid_VerifyBox");
+    auto* layout = grid ? grid->GetComponent<platform::UIGrid>() : nullptr;
+    if (layout) {
+        // The clip region fits the n × n cells, centred where it was, and the
+        // grid starts at its top-left corner.
+        const int32_t w = static_cast<int32_t>(layout->cellWidth);
+        const int32_t h = static_cast<int32_t>(layout->cellHeight);
+        const float fWidth = static_cast<float>(w * m_nShowCount);
+        const float fHeight = static_cast<float>(h * m_nShowCount);
+        layout->maxPerLine = m_nShowCount;
+        float fCentreY = 0.0f;
+        for (const char* name : {"ScrollView_VerifyBox", "ScrollView_SaveShow"})
+            if (auto view = W(name))
+                if (auto* panel = view->GetComponent<platform::UIPanel>()) {
+                    panel->baseClipRegion.z = fWidth;
+                    panel->baseClipRegion.w = fHeight;
+                    if (std::string_view(name) == "ScrollView_VerifyBox") fCentreY = panel->baseClipRegion.y;
+                }
+        grid->transform().position =
+            platform::Vector3{static_cast<float>(w / 2) - fWidth / 2.0f + 5.0f,
+                              fCentreY + fHeight / 2.0f - static_cast<float>(h / 2) - 5.0f, 0.0f};
+        grid->SetActive(true);
+    }
     SetActive(W("Sprite_ComBoxBg"), true);
     SetLabel(W("Label_BoxTitle"), m_strTitle);
     SetLabel(W("Label_BoxDesc"), m_strText);

@@ -23,7 +23,7 @@ UIWindowLayout VerifyBoxLayout() {
                 W("Sprite_ComBoxBg", K::Sprite, ""),
                 W("Sprite_ComGridBg", K::Sprite, ""),
                 W("Sprite_Combg", K::Sprite, ""),
-                W("ScrollView_VerifyBox", K::ScrollView, ""),
+                W("ScrollView_VerifyBox", K::Panel, ""),  // the scroll view's clipping panel
                 W("Grid_VerifyBox", K::Grid, "ScrollView_VerifyBox"),
                 // The cell template lies beside the grid, so that the grid's
                 // children are the cells alone.
@@ -44,7 +44,7 @@ UIWindowLayout VerifyBoxLayout() {
                 W("Button_OK", K::Button, "", false),
                 W("Slider_Box", K::Slider, ""),
                 W("Panel_SaveShow", K::Object, "", false),
-                W("ScrollView_SaveShow", K::ScrollView, "Panel_SaveShow"),
+                W("ScrollView_SaveShow", K::Panel, "Panel_SaveShow"),
                 W("SaveCenter", K::Animated, "ScrollView_SaveShow"),
             }};
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "VerifyFixture.h"
+#include "character/LogicCommonNet.h"
+#include "net/JasonMsgProcess.h"
 #include "platform/UIWidgets.h"
 #include "ui/AllUIDefines.h"
 #include "world/GameLogicManager.h"
@@ -101,6 +103,39 @@ TEST_F(VerifyBoxTest, AGridRebuiltSmallerReusesItsFirstCellsAndKeepsTheRestHidde
     const auto events = Replay(0.35f);
     ASSERT_FALSE(events.empty());
     for (const auto& [t, cell] : events) EXPECT_EQ(cell, 0) << "entry 12 names a hidden cell: nothing at " << t;
+}
+
+TEST_F(VerifyBoxTest, TheClipRegionFitsTheGridAndTheGridStartsAtItsCorner) {
+    auto view = driver.Find("VerifyBox/ScrollView_VerifyBox");
+    ASSERT_TRUE(view);
+    auto* panel = view->GetComponent<platform::UIPanel>();
+    panel->baseClipRegion = {0.0f, 40.0f, 1.0f, 1.0f};
+    auto* grid = driver.Find("VerifyBox/Grid_VerifyBox")->GetComponent<platform::UIGrid>();
+    grid->cellWidth = 101.0f;
+    grid->cellHeight = 81.0f;
+    Challenge(3, {0, 1}, 0, 100, Now() + 60);
+    EXPECT_EQ(grid->maxPerLine, 3);
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.z, 303.0f);
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.w, 243.0f);
+    EXPECT_FLOAT_EQ(panel->baseClipRegion.y, 40.0f) << "centred where it was";
+    const platform::Vector3 at = grid->gameObject().transform().position;
+    EXPECT_FLOAT_EQ(at.x, 50.0f - 151.5f + 5.0f) << "half cells in whole units";
+    EXPECT_FLOAT_EQ(at.y, 40.0f + 121.5f - 40.0f - 5.0f);
+}
+
+TEST_F(VerifyBoxTest, TheRouterHandsTheChallengeToTheHubAndRequestsIgnoreTheLock) {
+    VerifyBoxNet::InstallMsgHandlers();
+    Msg_S_C_ShowVCode msg;
+    msg.m_sMsgHead.SetMsgType(1403);
+    msg.sData.emplace();
+    msg.sData->nRows = 3;
+    msg.sData->vResult = {0, 1};
+    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_TRUE(Box().IsShow());
+    LogicCommonNet::IsLock(true);
+    ASSERT_TRUE(driver.Click("VerifyBox/Button_Start"));
+    EXPECT_EQ(Queued<Msg_C_S_Req_VCode_LookTips>().size(), 1u) << "a held request lock does not hold it back";
+    LogicCommonNet::IsLock(false);
 }
 
 TEST_F(VerifyBoxTest, AGridSideFromTheServerIsClampedToOneToTen) {
