@@ -1,5 +1,6 @@
 #include "account/VerifyBoxItemCtrl.h"
 
+#include "platform/UITweens.h"
 #include "platform/UIWidgets.h"
 #include "ui/ComAtlasLogic.h"
 
@@ -79,9 +80,14 @@ void VerifyBoxItemCtrl::ShowSelectPlay(bool bPlay) {
     m_Sprite_Select->SetActive(false);
     if (!bPlay || !m_Sprite_IconTip) return;
     m_Sprite_IconTip->SetActive(true);
-    // The tip copy grows from half size to full size over the highlight time;
-    // the frame loop's tween finishes it with SelectPlayCallBack.
+    // The tip copy grows from half size to full size over the highlight
+    // time, restarted from half size at every highlight.
     m_Sprite_IconTip->transform().localScale = platform::Vector3{0.5f, 0.5f, 0.5f};
+    std::weak_ptr<platform::GameObject> cell = gameObject().shared_from_this();
+    platform::UITweens::ScaleTo(*m_Sprite_IconTip, platform::Vector3{1.0f, 1.0f, 1.0f}, m_fShowTime, [cell] {
+        if (auto obj = cell.lock())
+            if (auto* ctrl = obj->GetComponent<VerifyBoxItemCtrl>()) ctrl->SelectPlayCallBack();
+    });
     ++m_nHighlights;
 }
 

@@ -49,6 +49,20 @@ TEST_F(VerifyBoxTest, APathOfFourCellsReplaysAtItsStepTimeAndHoldsBeforeTheNextP
     }
 }
 
+TEST_F(VerifyBoxTest, AHighlightGrowsTheTipCopyInOverTheStepAndLeavesItShown) {
+    Challenge(3, {0, 1}, 0, 150, Now() + 60);
+    Frame(0.01f);
+    VerifyBoxItemCtrl* cell = Box().Cells()[0];
+    ASSERT_TRUE(cell->m_Sprite_IconTip->activeSelf());
+    EXPECT_FLOAT_EQ(cell->m_Sprite_IconTip->transform().localScale.x, 0.5f);
+    driver.Seconds(0.3f);
+    EXPECT_FLOAT_EQ(cell->m_Sprite_IconTip->transform().localScale.x, 1.0f);
+    EXPECT_TRUE(cell->m_Sprite_IconTip->activeSelf()) << "shown until the grid is rebuilt";
+    EXPECT_FALSE(cell->m_Sprite_Select->activeSelf());
+    LookTips(true, Now() + 60);
+    EXPECT_FALSE(cell->m_Sprite_IconTip->activeSelf());
+}
+
 TEST_F(VerifyBoxTest, PassesEndAtTheCountOrNeverWithZero) {
     Challenge(3, {2, 5}, 1, 100, Now() + 60);
     EXPECT_EQ(Replay(3.0f).size(), 2u) << "one pass of two cells, then the replay stops";
