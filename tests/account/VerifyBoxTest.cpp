@@ -102,6 +102,19 @@ TEST_F(VerifyBoxTest, ADeadlineStartsAtOnceAndALookAnswerWithoutOneReturnsToTheS
     EXPECT_TRUE(Replay(1.0f).empty());
 }
 
+TEST_F(VerifyBoxTest, TheCountdownRunsOnTheServerClockAndAnswersWhenItPasses) {
+    Challenge(3, {0, 1}, 0, 100, Now() + 2);
+    EXPECT_EQ(driver.LabelText("VerifyBox/Label_CDTime"), "00:00:02");
+    driver.Seconds(1.05f);
+    EXPECT_EQ(driver.LabelText("VerifyBox/Label_CDTime"), "00:00:01") << "the once-a-second pass";
+    EXPECT_TRUE(Queued<Msg_C_S_VCodeResult>().empty());
+    driver.Seconds(2.1f);
+    ASSERT_EQ(Queued<Msg_C_S_VCodeResult>().size(), 1u) << "the deadline answers by itself";
+    driver.Seconds(2.0f);
+    EXPECT_EQ(Queued<Msg_C_S_VCodeResult>().size(), 1u) << "once";
+    EXPECT_TRUE(Box().IsShow()) << "the window waits for the verdict";
+}
+
 TEST_F(VerifyBoxTest, AGridRebuiltSmallerReusesItsFirstCellsAndKeepsTheRestHidden) {
     Challenge(5, {24, 23}, 0, 100, Now() + 60);
     const auto big = Box().Cells();

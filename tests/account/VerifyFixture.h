@@ -31,9 +31,8 @@ protected:
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
         StartUI();
-        GameDateTime now;
-        ASSERT_TRUE(GameDateTime::FromParts(2026, 3, 1, 12, 0, 0, now));
-        CServerTime::Instance().SetServerTime_Local(now);
+        CServerTime::Instance().SetServerTime("Sun Mar 01 12:00:00 2026");
+        ASSERT_TRUE(CServerTime::Instance().IsInitedTime());
         platform::UIPointerCamera& camera = platform::UIPointerCamera::Get();
         camera.exists = true;
         camera.raycast = [this](platform::Vector2, float) {
