@@ -417,7 +417,7 @@ void VerifyBoxLogic::UpdateUI(float fTime, float fDTime) {
 void VerifyBoxLogic::RefeshFingerList() {
     if (!W("Grid_VerifyBox") || m_lstAnswer.empty()) return;
     if (!m_bShowSelItem) {
-        if (m_pCurShowSelCtrl) m_pCurShowSelCtrl->ShowSelectPlay(false);
+        if (VerifyBoxItemCtrl* last = CellAt(m_nCurShowSelCell)) last->ShowSelectPlay(false);
         return;
     }
     const int32_t k = static_cast<int32_t>(m_lstAnswer.size());
@@ -429,8 +429,15 @@ void VerifyBoxLogic::RefeshFingerList() {
     VerifyBoxItemCtrl* cell = cells[static_cast<size_t>(nCell)];
     if (!cell->gameObject().activeSelf()) return;
     cell->ShowSelectPlay(true);
-    if (m_pCurShowSelCtrl && m_pCurShowSelCtrl != cell) m_pCurShowSelCtrl->ShowSelectPlay(false);
-    m_pCurShowSelCtrl = cell;
+    if (m_nCurShowSelCell != nCell)
+        if (VerifyBoxItemCtrl* last = CellAt(m_nCurShowSelCell)) last->ShowSelectPlay(false);
+    m_nCurShowSelCell = nCell;
+}
+
+VerifyBoxItemCtrl* VerifyBoxLogic::CellAt(int32_t nIndex) const {
+    const std::vector<VerifyBoxItemCtrl*> cells = Cells();
+    if (nIndex < 0 || nIndex >= static_cast<int32_t>(cells.size())) return nullptr;
+    return cells[static_cast<size_t>(nIndex)];
 }
 
 VerifyBoxItemCtrl* VerifyBoxLogic::CellOf(platform::GameObject* obj) {

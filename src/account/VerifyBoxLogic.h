@@ -84,7 +84,9 @@ public:
     eShowVerifyType m_eCurShowVerifyType = eShowVerifyType_None;
     std::vector<int32_t> m_lstAnswer;
     int32_t m_nCurIndex = -1;
-    VerifyBoxItemCtrl* m_pCurShowSelCtrl = nullptr;
+    // The cell the replay highlighted last, by index among the grid's cells
+    // (-1: none), so that a rebuilt grid never reaches a cell it hid.
+    int32_t m_nCurShowSelCell = -1;
     bool m_bShowSelItem = false;
     float m_fShowTotalTime = 0.15f;
     float m_fCurShowTime = 0.0f;
@@ -135,6 +137,7 @@ private:
     bool TryVerifyBoxList();
     platform::GameObject* GetRayObject() const;
     static VerifyBoxItemCtrl* CellOf(platform::GameObject* obj);
+    VerifyBoxItemCtrl* CellAt(int32_t nIndex) const;
 };
 
 }  // namespace tolvane

@@ -102,9 +102,6 @@ protected:
         FingerOver(i);
         Box().VerifyBoxItemCtrlOnBtnPress(Box().Cells()[static_cast<size_t>(i)]->gameObject(), true);
     }
-    // The cell the highlight shows last (the one whose tip copy grew last).
-    static int32_t Highlighted() { return Box().m_pCurShowSelCtrl ? Box().m_pCurShowSelCtrl->GetIndex() : -1; }
-
     std::weak_ptr<platform::GameObject> m_finger;
 };
 

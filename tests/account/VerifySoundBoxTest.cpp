@@ -98,6 +98,25 @@ TEST_F(VerifySoundBoxTest, ThreeStepsPlayThreeSeriesAndSendTheThreeCountsTogethe
     EXPECT_EQ(asks[2]->nType, eSVCT_sound);
 }
 
+TEST_F(VerifySoundBoxTest, AForbiddenVibrationKeepsAnEarlierShakeStyleWithTheSecondCounts) {
+    platform::Handheld::Get().grantedPermissions = {platform::Handheld::kVibratePermission};
+    CountChallenge({2});
+    ASSERT_TRUE(driver.SetToggle("VerifySoundBox/Toggle_Shake", true));
+    Verdict(true);
+
+    CountChallenge({5}, 100, 200, false, {3});
+    EXPECT_FALSE(driver.Find("VerifySoundBox/Toggle_Shake")->GetComponent<platform::UICollider>()->enabled);
+    EXPECT_EQ(driver.LabelColor("VerifySoundBox/Label_Shake").r, 0.5f) << "greyed";
+    EXPECT_EQ(Sound().m_eVersifyType, eVersifySoundType_Shake) << "the style chosen last survives";
+    EXPECT_EQ(StartStep().size(), 3u) << "the second list's count";
+    EXPECT_EQ(platform::Handheld::Get().vibrations, 3);
+    TypeCount("3");
+    const auto sent = Queued<Msg_C_S_VCodeResult>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nType, eVersifySoundType_Shake);
+    EXPECT_TRUE(sent[0]->bUseShock);
+}
+
 TEST_F(VerifySoundBoxTest, OKDuringASeriesEndsItAndStoresTheCount) {
     CountChallenge({8, 3});
     ASSERT_TRUE(driver.Click("VerifySoundBox/Button_Start"));
