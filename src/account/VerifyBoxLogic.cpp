@@ -467,9 +467,9 @@ void VerifyBoxLogic::VerifyBoxItemCtrlOnBtnPress(platform::GameObject& obj, bool
 }
 
 void VerifyBoxLogic::VerifyBoxItemCtrlOnButtonClick(platform::GameObject& obj) {
-    // In the picture-swapping layout a click only looks the cell up.
-    if (m_eCurShowVerifyType == eShowVerifyType_Erasure)
-        if (VerifyBoxItemCtrl* cell = CellOf(&obj)) (void)Contains(m_lstAnswer, cell->GetIndex());
+    // A click changes nothing in either layout: the path is traced by
+    // pressing, the pictures are swapped by dragging.
+    (void)obj;
 }
 
 void VerifyBoxLogic::VerifyBoxItemCtrlOnDragEnd(platform::GameObject* source, platform::GameObject* target) {

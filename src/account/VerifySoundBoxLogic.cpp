@@ -172,7 +172,6 @@ void VerifySoundBoxLogic::ShowVersifySoundBox(const S_SCodeMsgData* pData, const
     if (auto shake = W("Toggle_Shake")) {
         if (!m_bCanShake) SetToggle(shake, false);
         if (auto* collider = shake->GetComponent<platform::UICollider>()) collider->enabled = m_bCanShake;
-        if (auto* toggle = shake->GetComponent<platform::UIToggle>()) (void)toggle;
         if (auto label = W("Label_Shake"))
             if (auto* text = label->GetComponent<platform::UILabel>())
                 text->color = m_bCanShake ? m_colLabel : platform::Color{0.5f, 0.5f, 0.5f, 1.0f};
