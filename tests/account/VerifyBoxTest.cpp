@@ -201,6 +201,37 @@ TEST_F(VerifyBoxTest, TheFingerAddsEachCellOnceAndNothingOutsideTheViewport) {
     EXPECT_EQ(Answer().size(), 3u) << "a lifted finger traces nothing";
 }
 
+TEST_F(VerifyBoxTest, TheRayLooksAtTenHitsWithinTheEventRangeOrTheClipDepth) {
+    Challenge(3, {0, 1}, 0, 100, Now() + 60);
+    std::vector<std::shared_ptr<platform::GameObject>> covers;
+    for (int i = 0; i < 12; ++i) covers.push_back(platform::GameObject::Create("Cover" + std::to_string(i)));
+    auto cell = Box().Cells()[5]->gameObject().shared_from_this();
+    float fAsked = 0.0f;
+    platform::UIPointerCamera& camera = platform::UIPointerCamera::Get();
+    size_t nBefore = 10;
+    camera.raycast = [&](platform::Vector2, float fDistance) {
+        fAsked = fDistance;
+        auto hits = std::vector<std::shared_ptr<platform::GameObject>>(covers.begin(), covers.begin() + nBefore);
+        hits.push_back(cell);
+        return hits;
+    };
+    camera.nearClip = 1.0f;
+    camera.farClip = 50.0f;
+    PressOn(5);
+    Frame(0.02f);
+    EXPECT_TRUE(Answer().empty()) << "a cell behind ten other hits is not reached";
+    EXPECT_FLOAT_EQ(fAsked, 49.0f) << "without an event range: far minus near";
+    nBefore = 9;
+    camera.eventRange = 20.0f;
+    Frame(0.02f);
+    EXPECT_EQ(Answer(), std::vector<int32_t>{5}) << "the tenth hit is looked at";
+    EXPECT_FLOAT_EQ(fAsked, 20.0f);
+    camera.exists = false;
+    Box().VerifyBoxItemCtrlOnBtnPress(*cell, true);
+    Frame(0.02f);
+    EXPECT_TRUE(Answer().empty()) << "no camera, nothing under the finger";
+}
+
 TEST_F(VerifyBoxTest, OKNeedsTwoCellsAndEachPressSends) {
     Challenge(3, {0, 1}, 0, 100, Now() + 60);
     PressOn(0);
