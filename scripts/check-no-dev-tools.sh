@@ -19,6 +19,7 @@ markers=(
   AloneLightRoundPlayer
   EditorComponents
   GameTimeCommands  # the console's clock commands
+  VerifyBoxCommands  # the console's test puzzle command
 )
 
 found=0

@@ -8,8 +8,10 @@
 #include "account/LoginNet.h"
 #include "account/LoginRegisterLogic.h"
 #include "account/Purchase.h"
+#include "account/VerifyBoxNet.h"
 #include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
+#include "account/VerifyBoxWindows.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
@@ -196,6 +198,7 @@ void RegisterAccountWindows() {
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_Login, [] { return std::make_shared<LoginLogic>(); });
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_SelectServer, [] { return std::make_shared<SelectServerLogic>(); });
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_Agreement, [] { return std::make_shared<AgreementLogic>(); });
+    RegisterVerifyWindows();
 }
 
 void InstallAccountModule() {
@@ -203,6 +206,7 @@ void InstallAccountModule() {
     LoginNet::InstallMsgHandlers();
     CreateNet::InstallMsgHandlers();
     Purchase::InstallMsgHandlers();
+    VerifyBoxNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane
