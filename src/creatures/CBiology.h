@@ -776,8 +776,8 @@ public:
     // A status a skill puts on this creature.
     virtual void AddStatus(int32_t nSkillID, int32_t nStatusID, int32_t nStatusLevel, uint64_t uMasterID);
     // The full form, with stacks, counts and clear limits.
-    virtual void AddStatus(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID, bool bWaiGong,
-                           int32_t nAddCount, int32_t nMaxClear, bool bIsTarget, bool bCanRepeatAdd);
+    virtual void AddStatus(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID, bool bWaiGong, int32_t nAddCount,
+                           int32_t nMaxClear, bool bIsTarget, bool bCanRepeatAdd);
     // A status from an item; its HP change is dealt before the store is asked.
     virtual void AddStatus(int32_t nStatusID, uint64_t uMasterID);
     // What a status's special kind does once it is stored.
