@@ -1,26 +1,117 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/GameObject.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
-// The settings window's logic. So far only the start-up read of the profile
-// command.
-class SystemSettingLogic : public StaticInstance<SystemSettingLogic> {
+class MsgBase;
+
+// The advert statistics the settings window reads: the reward a daily
+// advert brings, how many it may bring a day, and the video-platform plays
+// counted today (reloaded from the daily counter at every world entry).
+struct AdsInfo {
+    int32_t TotalRewardSilver = 5;
+    int32_t TotalRewardCount = 50;
+    int32_t CurByteDancePlayedCount = 0;
+};
+
+// The settings window (34): music and sound switches, the account id,
+// version and record number, gift codes, the save-data download, binding,
+// log-out, role and account deletion and cache clearing. It also carries the
+// login flow's transfer background and the hidden developer command that
+// stores the patch-test values.
+class SystemSettingLogic : public Logic {
 public:
-    // Reads the profile configuration and the patch preferences and logs
-    // them. The client has no preference store yet, so there is nothing to
-    // read and nothing is logged.
-    static void ReadProfileCommand() {}
+    SystemSettingLogic() : Logic(eAllUIs::eUI_SystemSetting) {}
 
-    // ---- server switches ----
+    // The controller of window 34, or none before the window table exists.
+    static SystemSettingLogic* GetInstance();
+    // The window's controller when it exists, else a detached one that keeps
+    // the server's switches until the window is built.
+    static SystemSettingLogic& Instance();
 
-    static SystemSettingLogic& Instance() { return GetInstance(); }
-    // The file-download button of the window.
-    void ShowDownLoadButton(bool bShow) { m_bShowDownLoadButton = bShow; }
+    // ---- the developer command ----
+    // Whether typed profile commands are taken: only in builds with the
+    // developer tools (tests may switch it to see a release build).
+    static bool& ProfileCommandAllowed();
+    // "VerPatch <number>" or "miniVerPatch <word>": stores the value in the
+    // preference store and accepts. Anything else is not accepted
+    // ("miniVerPatch" with another number of words clears the stored word).
+    static bool ProfileCommand(const std::string& strText);
+    // At start-up: the server-choice preferences, then the two stored values.
+    static void ReadProfileCommand();
+    static int32_t& VerPatch();
+    static std::string& miniVerPatch();
+
+    // ---- window ----
+    void InitLogic(const std::string& rootName) override;
+    void SetVisible(bool bVisable) override;
+    bool CanShowView() const { return true; }
+    bool IsViewShow() const;
+
+    // Rebuilds every displayed value.
+    void Refeash();
+    void UpDateTime();
+    void InitRecordNumber();
+    void ShowBg(bool bShow);
+    void ShowLoadText(const std::string& strText);
+    void SetDownLoadButtonEnabled(bool bEnabled);
+    void ShowDownLoadButton(bool bShow);
     bool IsDownLoadButtonShown() const { return m_bShowDownLoadButton; }
+    void ShowID(bool bShow);
+    // Closing plays the window's close animation; without one it hides.
+    void PlayAnim(bool bForward);
+    void OnDownLoadFileEnd(bool bSucceed);
+    void OnUpLoadFileEnd(bool /*bSucceed*/) {}
+    // Refuses a save-data transfer less than 60 s after the last upload.
+    bool CheckCanWorkData() const;
+
+    // ---- buttons ----
+    virtual void Button_CloseOnButtonClick();
+    virtual void Button_MusicOnCheckBoxChecked(bool bOn);
+    virtual void Button_SoundOnCheckBoxChecked(bool bOn);
+    virtual void Button_DownloadfileOnButtonClick();
+    virtual void Button_CopyIDOnButtonClick();
+    virtual void Button_BindAccountOnButtonClick();
+    virtual void Button_ChangePassOnButtonClick();
+    virtual void Button_LogOutOnButtonClick();
+    virtual void Button_DelRoleOnButtonClick() { StartDelete(true); }
+    virtual void Button_DelAccountOnButtonClick() { StartDelete(false); }
+    virtual void Button_ClearCacheOnButtonClick();
+    virtual void Button_RecordNumberOnButtonClick();
+    virtual void Button_GuardAgreeLook1OnButtonClick();
+    virtual void Button_GuardAgreeLook2OnButtonClick();
+    virtual void Button_HelpOnButtonClick() {}
+
+    // The answers to the deletion requests (server codes 2353 and 2301).
+    void AckDelRole(int32_t nCode) { AckDelete(true, nCode); }
+    void AckDelAccount(int32_t nCode) { AckDelete(false, nCode); }
+
+    // The advert messages the router hands to this window; always true.
+    bool ProcessMsg(MsgBase* msg);
+
+    // The role's free-advert days or the free-days quest done.
+    static bool IsFreeAdsDays();
+
+    AdsInfo AdsInfoData;
 
 private:
+    std::shared_ptr<platform::GameObject> Widget(const std::string& name) const;
+    void SetActive(const std::string& name, bool bActive) const;
+    void SetLabel(const std::string& name, const std::string& strText) const;
+    void InitData();
+    void InitShow();
+    void StartDelete(bool bRole);
+    void ConfirmDelete(bool bRole, const std::string& strKey);
+    void AckDelete(bool bRole, int32_t nCode);
+
+    std::unordered_map<std::string, std::shared_ptr<platform::GameObject>> m_widgets;
     bool m_bShowDownLoadButton = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "account/SystemSettingLogic.h"
 #include "character/CharInfo.h"
 #include "character/CharRecords.h"
 #include "character/LogicCommonNet.h"
@@ -305,6 +306,7 @@ bool LogicCommonNet::OnMsgAckDeleteAccount(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Account*>(msg);
     if (!ack) return false;
     DebugCustom::Log("OnMsgAckDeleteAccount " + IntToString(ack->nCode));
+    SystemSettingLogic::Instance().AckDelAccount(ack->nCode);
     return true;
 }
 
@@ -344,6 +346,7 @@ bool LogicCommonNet::OnMsgAckDeleteRole(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Role*>(msg);
     if (!ack) return false;
     DebugCustom::Log("OnMsgAckDeleteRole " + IntToString(ack->nCode));
+    SystemSettingLogic::Instance().AckDelRole(ack->nCode);
     return true;
 }
 
