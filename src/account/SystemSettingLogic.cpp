@@ -436,7 +436,7 @@ void SystemSettingLogic::Button_ClearCacheOnButtonClick() {
 void SystemSettingLogic::Button_RecordNumberOnButtonClick() {
     const std::string& strUrl = CommonXML::Instance().m_strRecordNum_Url;
     // The link is outside input: only an absolute web address is opened.
-    if (strUrl.empty() || !platform::Application::IsPhone()) return;
+    if (strUrl.empty() || platform::Application::platform != platform::RuntimePlatform::Android) return;
     platform::Application::OpenURL(strUrl);
 }
 
