@@ -9,6 +9,8 @@
 #include "account/LoginRegisterLogic.h"
 #include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
+#include "account/SystemSettingLogic.h"
+#include "net/JasonMsgProcess.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
@@ -195,6 +197,8 @@ void InstallAccountModule() {
     RegisterAccountWindows();
     LoginNet::InstallMsgHandlers();
     CreateNet::InstallMsgHandlers();
+    JasonMsgProcess::Instance().InstallHandler(
+        "SystemSettingLogic.ProcessMsg", [](MsgBase& msg) { return SystemSettingLogic::Instance().ProcessMsg(&msg); });
 }
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "account/SystemSettingLogic.h"
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "account/AgreementLogic.h"
@@ -317,10 +318,7 @@ void SystemSettingLogic::Refeash() {
         if (auto* layout = grid->GetComponent<platform::UIGrid>()) layout->Reposition();
 }
 
-void SystemSettingLogic::UpDateTime() {
-    // The reward box's cool-down belongs to the advert side; without its
-    // cool-down setting the box stays as it is.
-}
+void SystemSettingLogic::UpDateTime() { UpdateCDTime(); }
 
 void SystemSettingLogic::InitRecordNumber() {
     const std::string& strRecord = CommonXML::Instance().m_strRecordNum_App;
@@ -496,11 +494,6 @@ void SystemSettingLogic::AckDelete(bool bRole, int32_t nCode) {
 }
 
 // ---- adverts ----
-
-bool SystemSettingLogic::ProcessMsg(MsgBase* msg) {
-    (void)msg;
-    return true;
-}
 
 bool SystemSettingLogic::IsFreeAdsDays() {
     const CMainRole* role = Role();

@@ -1,25 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "account/AdsRecords.h"
 #include "platform/GameObject.h"
 #include "ui/Logic.h"
 
 namespace tolvane {
 
 class MsgBase;
-
-// The advert statistics the settings window reads: the reward a daily
-// advert brings, how many it may bring a day, and the video-platform plays
-// counted today (reloaded from the daily counter at every world entry).
-struct AdsInfo {
-    int32_t TotalRewardSilver = 5;
-    int32_t TotalRewardCount = 50;
-    int32_t CurByteDancePlayedCount = 0;
-};
 
 // The settings window (34): music and sound switches, the account id,
 // version and record number, gift codes, the save-data download, binding,
@@ -99,7 +92,48 @@ public:
     // The role's free-advert days or the free-days quest done.
     static bool IsFreeAdsDays();
 
+    // ---- adverts ----
+    virtual void Button_AdvertiseOnButtonClick();
+    // An ordinary advert waits nAdsCDTime minutes after the last one; the
+    // refusal shows the time left.
+    bool IsCanViewAds();
+    void ReqAdsPlay();
+    // Plays on the chosen network, with the fallbacks AutoFailChanger allows.
+    void OnAdvertise(int32_t nType, bool bForce, const std::string& strCode, const std::string& strData);
+    // The advert component's calls after an advert.
+    void OnPlayEnd(bool bSucceed, ADSType adsType);
+    void CallBackView(bool bSucceed, ADSType adsType);
+    void CallBackViewEx(int32_t nType);
+    void SendAdsError(ADSType adsType, int32_t nErrorCode, const std::string& strErr);
+    // A new cool-down; the button waits with "加载中...".
+    void Reset(bool bPlayed);
+    void UpdateAdsStateByStrategy();
+    bool UpdateAdsCD();
+    void DoAdsUpdate(eAdsState eState);
+    // The server's configuration texts (control numbers 1201, 1203, 1204).
+    void ParseVersionByServerContorl(const std::string& strText);
+    void ParseVersionByServerContorlEx(const std::string& strText);
+    void ParseAdsStrategyConfig(const std::string& strText);
+
+    // ---- the advert reward box ----
+    virtual void Button_AdvBoxOnButtonClick() { StartOpenAdvBox(); }
+    void StartOpenAdvBox();
+    void ReqAdsBox(int32_t nItemID);
+    void SetAdsBoxEnable(bool bEnable);
+    void AckAdsBox() { SetAdsBoxEnable(true); }
+    void UpdateCDTime();
+
+    // The run clock (seconds), injectable for tests.
+    static std::function<float()>& RunClock();
+
+    int32_t m_bNetAdv = 0;
+    bool m_bMainProblAdvertise = false;
+    eFuncAdsType m_eFuncAdsType = FAT_Normal;
     AdsInfo AdsInfoData;
+    AdsInfoEx m_pAdsInfoDataEx;
+    AdsStrategyConfig AdsStrategyConfigV2;
+    AdsUserInfo AdsPlayerInfo;
+    AdsStrategyData CurAdsStrategyData;
 
 private:
     std::shared_ptr<platform::GameObject> Widget(const std::string& name) const;

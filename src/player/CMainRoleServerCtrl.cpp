@@ -73,14 +73,13 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_Gyro: hub.ParseGyroConfig(strText); break;
         case eCtrl_AdsBuff: LogicCommon::Instance().ParseAdsBuffData(strText); break;
         case eCtrl_CommonSwitchList: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
-        // Their receivers (fight verification, server fights
-        // and the settings window's lists) read these texts once they are
-        // built.
+        case eCtrl_SettingSwitchList: SystemSettingLogic::Instance().ParseVersionByServerContorl(strText); break;
+        case eCtrl_SettingSwitchListEx: SystemSettingLogic::Instance().ParseVersionByServerContorlEx(strText); break;
+        case eCtrl_SettingAdsStrategy: SystemSettingLogic::Instance().ParseAdsStrategyConfig(strText); break;
+        // Their receivers (fight verification and server fights) read these
+        // texts once they are built.
         case eCtrl_FightVerify:
         case eCtrl_ServerFight:
-        case eCtrl_SettingSwitchList:
-        case eCtrl_SettingSwitchListEx:
-        case eCtrl_SettingAdsStrategy:
         default: break;
     }
     return true;
