@@ -10,7 +10,6 @@
 #include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
 #include "account/SystemSettingLogic.h"
-#include "net/JasonMsgProcess.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
@@ -197,8 +196,7 @@ void InstallAccountModule() {
     RegisterAccountWindows();
     LoginNet::InstallMsgHandlers();
     CreateNet::InstallMsgHandlers();
-    JasonMsgProcess::Instance().InstallHandler(
-        "SystemSettingLogic.ProcessMsg", [](MsgBase& msg) { return SystemSettingLogic::Instance().ProcessMsg(&msg); });
+    SystemSettingLogic::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -20,6 +20,7 @@
 #include "frame/GameMain.h"
 #include "messages/AdvertMessages.h"
 #include "messages/AdvertRequests.h"
+#include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
@@ -156,6 +157,11 @@ void SystemSettingLogic::ParseAdsStrategyConfig(const std::string& strText) {
 }
 
 // ---- server messages ----
+
+void SystemSettingLogic::InstallMsgHandlers() {
+    JasonMsgProcess::Instance().InstallHandler("SystemSettingLogic.ProcessMsg",
+                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+}
 
 bool SystemSettingLogic::ProcessMsg(MsgBase* msg) {
     if (!msg) return true;

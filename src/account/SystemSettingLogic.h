@@ -88,6 +88,8 @@ public:
 
     // The advert messages the router hands to this window; always true.
     bool ProcessMsg(MsgBase* msg);
+    // Gives the router's "SystemSettingLogic.ProcessMsg" to ProcessMsg.
+    static void InstallMsgHandlers();
 
     // The role's free-advert days or the free-days quest done.
     static bool IsFreeAdsDays();
