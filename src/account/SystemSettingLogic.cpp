@@ -237,6 +237,7 @@ void SystemSettingLogic::InitData() {
                 box->onChange.push_back([this, handler](bool bOn) { (this->*handler)(bOn); });
             }
     ShowDownLoadButton(Detached() ? Detached()->m_bShowDownLoadButton : m_bShowDownLoadButton);
+    m_bBgShown = true;
     ShowBg(false);
 }
 
@@ -326,7 +327,12 @@ void SystemSettingLogic::InitRecordNumber() {
     SetLabel("Label_RecordNumber", strRecord);
 }
 
-void SystemSettingLogic::ShowBg(bool bShow) { SetActive("Sprite_ServerDataBg", bShow); }
+void SystemSettingLogic::ShowBg(bool bShow) {
+    // The login flow calls this every frame: only a change touches the widget.
+    if (bShow == m_bBgShown) return;
+    m_bBgShown = bShow;
+    SetActive("Sprite_ServerDataBg", bShow);
+}
 
 void SystemSettingLogic::ShowLoadText(const std::string& strText) { SetLabel("Label_info", strText); }
 

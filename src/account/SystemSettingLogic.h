@@ -149,6 +149,7 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<platform::GameObject>> m_widgets;
     bool m_bShowDownLoadButton = false;
+    bool m_bBgShown = false;
 };
 
 }  // namespace tolvane

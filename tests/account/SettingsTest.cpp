@@ -308,3 +308,34 @@ TEST_F(SettingsTest, TheRecordNumberLinkOpensOnlyAWebAddressOnThePhoneBuild) {
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(SettingsTest, ASaveTransferDimsTheOpenWindowWithItsProgressUntilItEnds) {
+    OpenSettings();
+    EXPECT_FALSE(driver.IsActive("SystemSetting/Sprite_ServerDataBg"));
+    Net().m_eCurState = eCS_DownLoading;
+    driver.Frame();
+    EXPECT_TRUE(driver.IsActive("SystemSetting/Sprite_ServerDataBg"));
+    driver.Seconds(1.1f);
+    const std::string strFirst = driver.LabelText("SystemSetting/Label_info");
+    EXPECT_EQ(strFirst.rfind("DataDownLoading.", 0), 0u) << strFirst;
+    driver.Seconds(1.0f);
+    EXPECT_EQ(driver.LabelText("SystemSetting/Label_info"), strFirst + ".") << "one more dot each second";
+
+    Net().m_eCurState = eCS_Normal;
+    driver.Frame();
+    EXPECT_FALSE(driver.IsActive("SystemSetting/Sprite_ServerDataBg"));
+}
+
+TEST_F(SettingsTest, AClosedWindowIsNotDimmed) {
+    Net().m_eCurState = eCS_UpLoading;
+    driver.Seconds(1.1f);
+    EXPECT_FALSE(driver.IsActive("SystemSetting/Sprite_ServerDataBg"));
+    EXPECT_EQ(driver.LabelText("SystemSetting/Label_info").rfind("DataUpLoading.", 0), 0u)
+        << "the text is written for a later opening";
+}
+
+}  // namespace
+}  // namespace tolvane::test
