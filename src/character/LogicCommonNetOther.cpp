@@ -141,6 +141,8 @@ void LogicCommonNet::ReqMapRewardBuff(int32_t nMapID, int32_t nBuffID) {
 bool LogicCommonNet::OnMsgAckSetResetTaskCount(MsgBase* msg) {
     if (!msg) return false;
     GameTaskCountMgr::Instance().Reset();
+    SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
+        GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
     if (CMainRole* role = Role()) {
         role->SetTime(kOnlineTodayTime, 0, true);
         if (OtherDataInfo* other = role->GetCharInfo().m_otherinfo) other->ClearNpcShop();
@@ -314,7 +316,7 @@ bool LogicCommonNet::AckAdsBox(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_AdsBox*>(msg);
     if (!ack) return false;
     switch (ack->m_nResult) {
-        case 0: break;  // the settings window takes the box
+        case 0: SystemSettingLogic::Instance().AckAdsBox(); break;
         case 2: ShowTip(eEnumType_AdsBoxMaxCount); break;
         case 21: ShowTip(eEnumType_AdsBuffCD); break;
         case 4:

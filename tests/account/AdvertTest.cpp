@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "../tables/TableText.h"
 #include "RoleWindowsFixture.h"
 #include "account/SystemSettingLogic.h"
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "messages/AdvertMessages.h"
@@ -336,6 +338,59 @@ TEST_F(AdvertTest, AWatchedAdvertIsReportedCountedAndRewarded) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0]->nErrorCode, 7);
     EXPECT_EQ(errors[0]->szError.size(), 254u);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(AdvertTest, TheBoxRequestGoesOutOnlyWithTheKeyItemInTheBags) {
+    CsvExWrapper* items = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Item);
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(TableText(49).Row({{0, "1001"}, {4, "Material"}, {17, "10"}}).LoadInto(*items));
+    CommonXML::Instance().m_nAdsBoxMaxCount = 3;
+    CommonXML::Instance().m_nAdsBoxNeedItemID = 1001;
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting));
+
+    Settings().StartOpenAdvBox();
+    EXPECT_TRUE(Queued<Msg_C_S_ReqAdsBox>().empty());
+    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "NoPackItem") << "the item is known: the missing-item tip";
+    EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_AdvBox"));
+
+    ASSERT_NE(Role().AddItemByID(1001, 1, ePackType::eType_Pack, true, 0, false), -1);
+    Settings().StartOpenAdvBox();
+    const auto sent = Queued<Msg_C_S_ReqAdsBox>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nItemID, 1001);
+    EXPECT_FALSE(driver.IsEnabled("SystemSetting/Button_AdvBox")) << "until the server answers";
+    Settings().AckAdsBox();
+    EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_AdvBox"));
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(AdvertTest, TheHubsAnswersReachTheAdvertSide) {
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting));
+    Settings().SetAdsBoxEnable(false);
+    Msg_S_C_Ack_AdsBox box;
+    box.m_nResult = 2;
+    LogicCommonNet::Instance().AckAdsBox(&box);
+    EXPECT_FALSE(driver.IsEnabled("SystemSetting/Button_AdvBox")) << "a refusal keeps it";
+    box.m_nResult = 0;
+    LogicCommonNet::Instance().AckAdsBox(&box);
+    EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_AdvBox"));
+
+    // The daily reset reloads today's video-platform plays.
+    Info().CurByteDancePlayedCount = 30;
+    MSG_S_C_AckSetResetTaskCount reset;
+    LogicCommonNet::Instance().OnMsgAckSetResetTaskCount(&reset);
+    EXPECT_EQ(Info().CurByteDancePlayedCount, 0);
 }
 
 }  // namespace
