@@ -10,6 +10,7 @@
 #include "account/Purchase.h"
 #include "account/RegisterLogic.h"
 #include "account/SelectServerLogic.h"
+#include "account/SystemSettingLogic.h"
 #include "account/VerifyBoxNet.h"
 #include "account/VerifyBoxWindows.h"
 #include "ui/AllUIDefines.h"
@@ -199,6 +200,7 @@ void RegisterAccountWindows() {
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_SelectServer, [] { return std::make_shared<SelectServerLogic>(); });
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_Agreement, [] { return std::make_shared<AgreementLogic>(); });
     RegisterVerifyWindows();
+    RegisterSettingsWindows();
 }
 
 void InstallAccountModule() {
@@ -207,6 +209,7 @@ void InstallAccountModule() {
     CreateNet::InstallMsgHandlers();
     Purchase::InstallMsgHandlers();
     VerifyBoxNet::InstallMsgHandlers();
+    SystemSettingLogic::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

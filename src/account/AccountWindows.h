@@ -8,6 +8,10 @@ namespace tolvane {
 // registration, before the UI template is built.
 void RegisterAccountWindows();
 
+// The settings window (34), the notice board (19) and the review prompt
+// (54); part of RegisterAccountWindows.
+void RegisterSettingsWindows();
+
 // Everything the account side installs at module registration: the windows,
 // the login hub's message handlers and the network hooks it answers.
 void InstallAccountModule();

@@ -1,26 +1,48 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "core/Singleton.h"
+#include "platform/GameObject.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
-// The notice board: the server's notice text and the group number the
-// data-error box shows.
-class BullLogic : public StaticInstance<BullLogic> {
+// The notice board (window 19): the server's notice text, shown once as
+// soon as the player is in the world. It also keeps the player-support
+// group number that the settings window and the error reports show, and
+// shows the one-time VIP text in a box.
+class BullLogic : public Logic {
 public:
-    static BullLogic& Instance() { return GetInstance(); }
+    BullLogic() : Logic(eAllUIs::eUI_Bull) {}
 
-    // Stores the notice; a non-empty one asks to be shown.
-    void SetBull(const std::string& strText) {
-        m_strBull = strText;
-        if (!strText.empty()) m_bNeedShow = true;
-    }
+    // The controller of window 19, or none before the window table exists.
+    static BullLogic* GetInstance();
+    // The window's controller when it exists, else a detached one that keeps
+    // the server's texts until the window is built.
+    static BullLogic& Instance();
 
-    std::string m_strBull;
-    bool m_bNeedShow = false;
+    void InitLogic(const std::string& rootName) override;
+    void SetVisible(bool bVisable) override { Logic::SetVisible(bVisable); }
+    // Shows a waiting notice once the role is in the world.
+    void UpdateUI(float fTime, float fDTime) override;
+
+    virtual void Button_CloseOnButtonClick();
+    // Stores the notice; a non-empty one waits to be shown.
+    virtual void SetBull(const std::string& strText);
+    virtual void ShowBull();
+    // Shows a non-empty VIP text once (task counter 13).
+    virtual void CheckShowVipText(const std::string& strText);
+
+    const std::string& GroupNumber() const { return m_strGroupNubmer; }
+    void GroupNumber(const std::string& strNumber) { m_strGroupNubmer = strNumber; }
+
     std::string m_strGroupNubmer;
+    std::string m_strBullText;
+    bool m_bNeedShowBull = false;
+
+private:
+    std::shared_ptr<platform::GameObject> m_labelText;
 };
 
 }  // namespace tolvane

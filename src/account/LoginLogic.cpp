@@ -10,6 +10,7 @@
 #include "account/Purchase.h"
 #include "account/QuonSdk.h"
 #include "account/SelectServerLogic.h"
+#include "account/SystemSettingLogic.h"
 #include "account/TouTiaoAds.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -489,11 +490,17 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
         }
     }
     LoginNet& net = LoginNet::Instance();
+    SystemSettingLogic* settings = SystemSettingLogic::GetInstance();
     if (net.m_eCurState != eCS_Normal) {
+        // The settings window stays dimmed under the transfer's progress.
+        if (settings && settings->IsShow()) settings->ShowBg(true);
         m_curTime += fDTime;
         if (m_curTime < 1.0f) return;
         m_curTime = 0.0f;
         ShowLoadText();
+        if (settings) settings->ShowLoadText(m_strLoadText);
+    } else if (settings) {
+        settings->ShowBg(false);
     }
     if (m_bNeedCheckCloseNet && NetworkUtility::IsClosed(0)) {
         m_bNeedCheckCloseNet = false;

@@ -1,27 +1,155 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "account/AdsRecords.h"
+#include "platform/GameObject.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
-// The settings window's logic. So far only the start-up read of the profile
-// command.
-class SystemSettingLogic : public StaticInstance<SystemSettingLogic> {
+class MsgBase;
+
+// The settings window (34): music and sound switches, the account id,
+// version and record number, gift codes, the save-data download, binding,
+// log-out, role and account deletion and cache clearing. It also carries the
+// login flow's transfer background and the hidden developer command that
+// stores the patch-test values.
+class SystemSettingLogic : public Logic {
 public:
-    // Reads the profile configuration and the patch preferences and logs
-    // them. The client has no preference store yet, so there is nothing to
-    // read and nothing is logged.
-    static void ReadProfileCommand() {}
+    SystemSettingLogic() : Logic(eAllUIs::eUI_SystemSetting) {}
 
-    // ---- server switches ----
+    // The controller of window 34, or none before the window table exists.
+    static SystemSettingLogic* GetInstance();
+    // The window's controller when it exists, else a detached one that keeps
+    // the server's switches until the window is built.
+    static SystemSettingLogic& Instance();
 
-    static SystemSettingLogic& Instance() { return GetInstance(); }
-    // The file-download button of the window.
-    void ShowDownLoadButton(bool bShow) { m_bShowDownLoadButton = bShow; }
+    // ---- the developer command ----
+    // Whether typed profile commands are taken: only in builds with the
+    // developer tools (tests may switch it to see a release build).
+    static bool& ProfileCommandAllowed();
+    // "VerPatch <number>" or "miniVerPatch <word>": stores the value in the
+    // preference store and accepts. Anything else is not accepted
+    // ("miniVerPatch" with another number of words clears the stored word).
+    static bool ProfileCommand(const std::string& strText);
+    // At start-up: the server-choice preferences, then the two stored values.
+    static void ReadProfileCommand();
+    static int32_t& VerPatch();
+    static std::string& miniVerPatch();
+
+    // ---- window ----
+    void InitLogic(const std::string& rootName) override;
+    void SetVisible(bool bVisable) override;
+    bool CanShowView() const { return true; }
+    bool IsViewShow() const;
+
+    // Rebuilds every displayed value.
+    void Refeash();
+    void UpDateTime();
+    void InitRecordNumber();
+    void ShowBg(bool bShow);
+    void ShowLoadText(const std::string& strText);
+    void SetDownLoadButtonEnabled(bool bEnabled);
+    void ShowDownLoadButton(bool bShow);
     bool IsDownLoadButtonShown() const { return m_bShowDownLoadButton; }
+    void ShowID(bool bShow);
+    // Closing plays the window's close animation; without one it hides.
+    void PlayAnim(bool bForward);
+    void OnDownLoadFileEnd(bool bSucceed);
+    void OnUpLoadFileEnd(bool /*bSucceed*/) {}
+    // Refuses a save-data transfer less than 60 s after the last upload.
+    bool CheckCanWorkData() const;
+
+    // ---- buttons ----
+    virtual void Button_CloseOnButtonClick();
+    virtual void Button_MusicOnCheckBoxChecked(bool bOn);
+    virtual void Button_SoundOnCheckBoxChecked(bool bOn);
+    virtual void Button_DownloadfileOnButtonClick();
+    virtual void Button_CopyIDOnButtonClick();
+    virtual void Button_BindAccountOnButtonClick();
+    virtual void Button_ChangePassOnButtonClick();
+    virtual void Button_LogOutOnButtonClick();
+    virtual void Button_DelRoleOnButtonClick() { StartDelete(true); }
+    virtual void Button_DelAccountOnButtonClick() { StartDelete(false); }
+    virtual void Button_ClearCacheOnButtonClick();
+    virtual void Button_RecordNumberOnButtonClick();
+    virtual void Button_GuardAgreeLook1OnButtonClick();
+    virtual void Button_GuardAgreeLook2OnButtonClick();
+    virtual void Button_HelpOnButtonClick() {}
+
+    // The answers to the deletion requests (server codes 2353 and 2301).
+    void AckDelRole(int32_t nCode) { AckDelete(true, nCode); }
+    void AckDelAccount(int32_t nCode) { AckDelete(false, nCode); }
+
+    // The advert messages the router hands to this window; always true.
+    bool ProcessMsg(MsgBase* msg);
+    // Gives the router's "SystemSettingLogic.ProcessMsg" to ProcessMsg.
+    static void InstallMsgHandlers();
+
+    // The role's free-advert days or the free-days quest done.
+    static bool IsFreeAdsDays();
+
+    // ---- adverts ----
+    virtual void Button_AdvertiseOnButtonClick();
+    // An ordinary advert waits nAdsCDTime minutes after the last one; the
+    // refusal shows the time left.
+    bool IsCanViewAds();
+    void ReqAdsPlay();
+    // Plays on the chosen network, with the fallbacks AutoFailChanger allows.
+    void OnAdvertise(int32_t nType, bool bForce, const std::string& strCode, const std::string& strData);
+    // The advert component's calls after an advert.
+    void OnPlayEnd(bool bSucceed, ADSType adsType);
+    void CallBackView(bool bSucceed, ADSType adsType);
+    void CallBackViewEx(int32_t nType);
+    void SendAdsError(ADSType adsType, int32_t nErrorCode, const std::string& strErr);
+    // A new cool-down; the button waits with "加载中...".
+    void Reset(bool bPlayed);
+    void UpdateAdsStateByStrategy();
+    bool UpdateAdsCD();
+    void DoAdsUpdate(eAdsState eState);
+    // The server's configuration texts (control numbers 1201, 1203, 1204).
+    void ParseVersionByServerContorl(const std::string& strText);
+    void ParseVersionByServerContorlEx(const std::string& strText);
+    void ParseAdsStrategyConfig(const std::string& strText);
+
+    // ---- the advert reward box ----
+    virtual void Button_AdvBoxOnButtonClick() { StartOpenAdvBox(); }
+    void StartOpenAdvBox();
+    void ReqAdsBox(int32_t nItemID);
+    void SetAdsBoxEnable(bool bEnable);
+    void AckAdsBox() { SetAdsBoxEnable(true); }
+    void UpdateCDTime();
+
+    // The run clock (seconds), injectable for tests.
+    static std::function<float()>& RunClock();
+
+    int32_t m_bNetAdv = 0;
+    bool m_bMainProblAdvertise = false;
+    eFuncAdsType m_eFuncAdsType = FAT_Normal;
+    AdsInfo AdsInfoData;
+    AdsInfoEx m_pAdsInfoDataEx;
+    AdsStrategyConfig AdsStrategyConfigV2;
+    AdsUserInfo AdsPlayerInfo;
+    AdsStrategyData CurAdsStrategyData;
 
 private:
+    std::shared_ptr<platform::GameObject> Widget(const std::string& name) const;
+    void SetActive(const std::string& name, bool bActive) const;
+    void SetLabel(const std::string& name, const std::string& strText) const;
+    void InitData();
+    void InitShow();
+    void StartDelete(bool bRole);
+    void ConfirmDelete(bool bRole, const std::string& strKey);
+    void AckDelete(bool bRole, int32_t nCode);
+
+    std::unordered_map<std::string, std::shared_ptr<platform::GameObject>> m_widgets;
     bool m_bShowDownLoadButton = false;
+    bool m_bBgShown = false;
 };
 
 }  // namespace tolvane

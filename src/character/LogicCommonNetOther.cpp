@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "account/SystemSettingLogic.h"
 #include "character/CharInfo.h"
 #include "character/CharRecords.h"
 #include "character/LogicCommonNet.h"
@@ -140,6 +141,8 @@ void LogicCommonNet::ReqMapRewardBuff(int32_t nMapID, int32_t nBuffID) {
 bool LogicCommonNet::OnMsgAckSetResetTaskCount(MsgBase* msg) {
     if (!msg) return false;
     GameTaskCountMgr::Instance().Reset();
+    SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
+        GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
     if (CMainRole* role = Role()) {
         role->SetTime(kOnlineTodayTime, 0, true);
         if (OtherDataInfo* other = role->GetCharInfo().m_otherinfo) other->ClearNpcShop();
@@ -305,6 +308,7 @@ bool LogicCommonNet::OnMsgAckDeleteAccount(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Account*>(msg);
     if (!ack) return false;
     DebugCustom::Log("OnMsgAckDeleteAccount " + IntToString(ack->nCode));
+    SystemSettingLogic::Instance().AckDelAccount(ack->nCode);
     return true;
 }
 
@@ -312,7 +316,7 @@ bool LogicCommonNet::AckAdsBox(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_AdsBox*>(msg);
     if (!ack) return false;
     switch (ack->m_nResult) {
-        case 0: break;  // the settings window takes the box
+        case 0: SystemSettingLogic::Instance().AckAdsBox(); break;
         case 2: ShowTip(eEnumType_AdsBoxMaxCount); break;
         case 21: ShowTip(eEnumType_AdsBuffCD); break;
         case 4:
@@ -344,6 +348,7 @@ bool LogicCommonNet::OnMsgAckDeleteRole(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Role*>(msg);
     if (!ack) return false;
     DebugCustom::Log("OnMsgAckDeleteRole " + IntToString(ack->nCode));
+    SystemSettingLogic::Instance().AckDelRole(ack->nCode);
     return true;
 }
 

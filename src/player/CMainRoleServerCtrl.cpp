@@ -63,7 +63,8 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_SwitchList: ParseControlModel(strText); break;
         case eCtrl_Bull: BullLogic::Instance().SetBull(strText); break;
         case eCtrl_HubSwitchList: hub.ParseVersionByServerContorl(strText); break;
-        case eCtrl_GroupNumber: BullLogic::Instance().m_strGroupNubmer = strText; break;
+        case eCtrl_GroupNumber: BullLogic::Instance().GroupNumber(strText); break;
+        case eCtrl_VipText: BullLogic::Instance().CheckShowVipText(strText); break;
         case eCtrl_CacheMsg: CacheMsg::Instance().InitServerData(strText); break;
         case eCtrl_Diamond:
             if (CDiamondTable* table = CDiamondTable::Instance()) table->InitServerData(strText);
@@ -72,15 +73,13 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_Gyro: hub.ParseGyroConfig(strText); break;
         case eCtrl_AdsBuff: LogicCommon::Instance().ParseAdsBuffData(strText); break;
         case eCtrl_CommonSwitchList: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
-        // Their receivers (the VIP notice, fight verification, server fights
-        // and the settings window's lists) read these texts once they are
-        // built.
-        case eCtrl_VipText:
+        case eCtrl_SettingSwitchList: SystemSettingLogic::Instance().ParseVersionByServerContorl(strText); break;
+        case eCtrl_SettingSwitchListEx: SystemSettingLogic::Instance().ParseVersionByServerContorlEx(strText); break;
+        case eCtrl_SettingAdsStrategy: SystemSettingLogic::Instance().ParseAdsStrategyConfig(strText); break;
+        // Their receivers (fight verification and server fights) read these
+        // texts once they are built.
         case eCtrl_FightVerify:
         case eCtrl_ServerFight:
-        case eCtrl_SettingSwitchList:
-        case eCtrl_SettingSwitchListEx:
-        case eCtrl_SettingAdsStrategy:
         default: break;
     }
     return true;

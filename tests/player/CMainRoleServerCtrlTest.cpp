@@ -85,7 +85,7 @@ TEST_F(CMainRoleServerCtrlTest, AControlTextGoesToItsReceiver) {
 
     auto bull = Text(1100, "公告");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&bull));
-    EXPECT_EQ(BullLogic::Instance().m_strBull, "公告");
+    EXPECT_EQ(BullLogic::Instance().m_strBullText, "公告");
     auto group = Text(1102, "12345");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&group));
     EXPECT_EQ(BullLogic::Instance().m_strGroupNubmer, "12345");

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "character/CharInfo.h"
+#include "character/LogicCommonNet.h"
 #include "character/OtherDataInfo.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
@@ -32,6 +33,15 @@ int32_t GameTaskCountMgr::GetTaskCount(int32_t nID) const {
 int32_t GameTaskCountMgr::GetTaskDayCount(int32_t nID) const {
     const auto found = m_dicDayCount.find(nID);
     return found == m_dicDayCount.end() ? 0 : found->second;
+}
+
+void GameTaskCountMgr::SetTaskCount(int32_t nID, int32_t nValue, bool bSend) {
+    if (nID < 0 || nID >= 100) return;
+    if (bSend) {
+        LogicCommonNet::Instance().ReqSetQuest(eQuestSetType::eQT_TaskCnt, nID, nValue);
+        return;
+    }
+    SetTask_Server(nID, nValue);
 }
 
 void GameTaskCountMgr::SetTask_Server(int32_t nID, int32_t nValue) {

@@ -22,6 +22,13 @@ enum eResetTaskID : int32_t {
     eResetTaskID_RewardTask = 49,          // bounties taken today
     eResetTaskID_TenConFate = 54,          // free fate draws used today
     eResetTaskID_FateCopyEnterCount = 55,  // fate dungeon entries today
+    // ---- the settings window, adverts and notices ----
+    eResetTaskID_View = 10,           // daily advert rewards taken
+    eResetTaskID_VipText = 13,        // the VIP text was shown
+    eResetTaskID_Bull = 15,           // the notice was shown
+    eResetTaskID_View_All = 19,       // adverts watched today on every network
+    eResetTaskID_AdsBox = 32,         // advert reward boxes opened today
+    eResetTaskID_ResetPassword = 40,  // password changes still allowed
 };
 
 // The role's daily task counters, kept by the server: the task counters
@@ -38,6 +45,9 @@ public:
 
     void SetTask_Server(int32_t nID, int32_t nValue);
     void SetTaskDay_Server(int32_t nID, int32_t nValue);
+    // A counter below 100. With bSend the server is asked to set it and the
+    // local counter changes with its answer; without, it is set here.
+    void SetTaskCount(int32_t nID, int32_t nValue, bool bSend);
     // The daily reset: every task counter back to 0.
     void Reset();
 

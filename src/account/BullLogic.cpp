@@ -1,0 +1,100 @@
+#include "account/BullLogic.h"
+
+#include "account/LoginLogic.h"
+#include "features/activities/GameTaskCountMgr.h"
+#include "frame/GameMain.h"
+#include "platform/ProcessState.h"
+#include "platform/UIWidgets.h"
+#include "ui/MessageBoxLogic.h"
+#include "ui/UIMessageManager.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+
+namespace {
+
+std::unique_ptr<BullLogic>& Detached() {
+    static std::unique_ptr<BullLogic> logic;
+    return logic;
+}
+
+const bool kReset = platform::RegisterProcessReset([] { Detached().reset(); });
+
+bool InWorld() {
+    if (!GameMain::m_GameMainPlayer) return false;
+    switch (GameMain::GetInstance().GetGameState()) {
+        case eGameState::eGame:
+        case eGameState::eProbe:
+        case eGameState::eTreasureHouse:
+        case eGameState::ePetProbe: return true;
+        default: return false;
+    }
+}
+
+std::string WithLineBreaks(std::string strText) {
+    for (size_t at = strText.find("\\n"); at != std::string::npos; at = strText.find("\\n", at + 1))
+        strText.replace(at, 2, "\n");
+    return strText;
+}
+
+}  // namespace
+
+BullLogic* BullLogic::GetInstance() {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (!hub.m_pAllUIDefines) return nullptr;
+    return dynamic_cast<BullLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Bull).get());
+}
+
+BullLogic& BullLogic::Instance() {
+    if (BullLogic* window = GetInstance()) return *window;
+    auto& detached = Detached();
+    if (!detached) detached = std::make_unique<BullLogic>();
+    return *detached;
+}
+
+void BullLogic::InitLogic(const std::string& rootName) {
+    Logic::InitLogic(rootName);
+    // Texts that came before the window was built.
+    if (auto& detached = Detached()) {
+        m_strGroupNubmer = detached->m_strGroupNubmer;
+        m_strBullText = detached->m_strBullText;
+        m_bNeedShowBull = detached->m_bNeedShowBull;
+        detached.reset();
+    }
+    if (!m_RootObj) return;
+    m_labelText = FindWidgetUnder(m_RootObj, "Label");
+    if (auto close = FindWidgetUnder(m_RootObj, "Button_Close"))
+        RegisterButton(
+            *close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); }, *this);
+}
+
+void BullLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
+    if (InWorld()) ShowBull();
+}
+
+void BullLogic::Button_CloseOnButtonClick() { GameLogicManager::GetInstance().SetUIVisable(GetLogicType(), false); }
+
+void BullLogic::SetBull(const std::string& strText) {
+    m_strBullText = strText;
+    if (!strText.empty()) m_bNeedShowBull = true;
+}
+
+void BullLogic::ShowBull() {
+    if (m_strBullText.empty() || !m_bNeedShowBull) return;
+    m_bNeedShowBull = false;
+    GameTaskCountMgr& counters = GameTaskCountMgr::Instance();
+    if (counters.GetTaskCount(eResetTaskID_Bull) > 0) return;
+    counters.SetTaskCount(eResetTaskID_Bull, 1, true);
+    if (!m_labelText) return;
+    if (auto* label = m_labelText->GetComponent<platform::UILabel>()) label->text = WithLineBreaks(m_strBullText);
+    if (!IsShow()) GameLogicManager::GetInstance().SetUIVisable(GetLogicType(), true);
+}
+
+void BullLogic::CheckShowVipText(const std::string& strText) {
+    GameTaskCountMgr& counters = GameTaskCountMgr::Instance();
+    if (strText.empty() || counters.GetTaskCount(eResetTaskID_VipText) > 0) return;
+    counters.SetTaskCount(eResetTaskID_VipText, 1, true);
+    MessageBoxLogic::Instance().Show(AccountText(eEnumType_WarmAlarm), strText, {}, eTypeConfirm);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,397 @@
+// The settings controller's advert side: the server's advert configuration,
+// the advert button's cool-down, the network choice for each play, the
+// reports of watched and failed adverts and the advert reward box.
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+#include "account/LoginLogic.h"
+#include "account/SystemSettingLogic.h"
+#include "character/CharInfo.h"
+#include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
+#include "core/CommonDefine.h"
+#include "core/CompositeFormat.h"
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "features/activities/GameTaskCountMgr.h"
+#include "frame/GameMain.h"
+#include "messages/AdvertMessages.h"
+#include "messages/AdvertRequests.h"
+#include "net/JasonMsgProcess.h"
+#include "net/MsgMgr.h"
+#include "net/NetworkUtility.h"
+#include "platform/ProcessState.h"
+#include "platform/Time.h"
+#include "platform/UIWidgets.h"
+#include "player/CMainRole.h"
+#include "player/CServerTime.h"
+#include "settings/CommonXML.h"
+#include "tables/CItemTable.h"
+#include "ui/MessageTipsLogic.h"
+#include "ui/UIUpdate.h"
+
+namespace tolvane {
+
+namespace {
+
+float EngineTime() { return platform::Time::GetInstance().time; }
+
+const bool kReset = platform::RegisterProcessReset([] { SystemSettingLogic::RunClock() = &EngineTime; });
+
+CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
+
+float Now() { return SystemSettingLogic::RunClock()(); }
+
+bool ServerClockSet() { return CServerTime::Instance().IsInitedTime(); }
+
+int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::Instance().GetTaskCount(nID); }
+
+std::vector<std::string> Split(const std::string& strText, char cSep) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t at = strText.find(cSep, from);
+        parts.push_back(strText.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return parts;
+        from = at + 1;
+    }
+}
+
+// A configuration number; a malformed one counts as 0.
+int32_t Number(const std::string& strText) {
+    int32_t nValue = 0;
+    return TryParseInt32(strText, nValue) ? nValue : 0;
+}
+
+template <class T>
+void Queue(const std::shared_ptr<T>& msg) {
+    if (msg) MsgMgr::InsertMsg(msg, 0, true);
+}
+
+const char* AdsTypeName(ADSType eType) {
+    switch (eType) {
+        case ADSType_Unity: return "ADSType_Unity";
+        case ADSType_ByteDance: return "ADSType_ByteDance";
+        case ADSType_TX: return "ADSType_TX";
+        default: return "ADSType_UNKNOWN";
+    }
+}
+
+}  // namespace
+
+std::function<float()>& SystemSettingLogic::RunClock() {
+    static std::function<float()> clock = &EngineTime;
+    return clock;
+}
+
+// ---- server configuration ----
+
+void SystemSettingLogic::ParseVersionByServerContorl(const std::string& strText) {
+    if (strText.empty()) return;
+    const std::vector<std::string> parts = Split(strText, '|');
+    if (parts.size() < 4) return;
+    AdsInfoData.UseAdsStragies = Number(parts[0]) != 0;
+    AdsInfoData.AutoFailChanger = Number(parts[1]) != 0;
+    const std::vector<std::string> reward = Split(parts[2], '*');
+    if (reward.size() == 2) {
+        AdsInfoData.TotalRewardCount = Number(reward[0]);
+        AdsInfoData.TotalRewardSilver = Number(reward[1]);
+    } else {
+        AdsInfoData.TotalRewardCount = Number(parts[2]);
+        AdsInfoData.TotalRewardSilver = CommonXML::Instance().m_nSystemView;
+    }
+    const std::vector<std::string> change = Split(parts[3], '*');
+    if (change.size() != 2) {
+        DebugCustom::LogError("ads cfg err! " + parts[3]);
+        return;
+    }
+    AdsInfoData.ChangeTypeCountLimit = Number(change[0]);
+    AdsInfoData.TimeInterval = static_cast<float>(Number(change[1]));
+    for (size_t i = 4; i < parts.size(); ++i) {
+        const std::vector<std::string> pair = Split(parts[i], '*');
+        if (pair.size() == 2 && Number(pair[0]) == 1) AdsInfoData.TotalByteDanceAdsCounts = Number(pair[1]);
+    }
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+}
+
+void SystemSettingLogic::ParseVersionByServerContorlEx(const std::string& strText) {
+    const std::vector<std::string> parts = Split(strText, '|');
+    if (parts.size() < 3) return;
+    m_pAdsInfoDataEx.bOpenVipSkipAds = Number(parts[0]) != 0;
+    m_pAdsInfoDataEx.nVipSkipAdsMoney = Number(parts[1]);
+    m_pAdsInfoDataEx.nAdsCDTime = Number(parts[2]);
+}
+
+void SystemSettingLogic::ParseAdsStrategyConfig(const std::string& strText) {
+    const std::vector<std::string> parts = Split(strText, '*');
+    if (parts.size() < 9) return;
+    AdsStrategyConfig& c = AdsStrategyConfigV2;
+    const auto n = [&parts](size_t i) { return Number(parts[i]); };
+    c.AutoLoadAds = n(0) != 0;
+    c.CoolingTimeMin = n(1);
+    c.CoolingTimeMax = n(2);
+    c.MainRedPointTimeMin = n(3);
+    c.MainRedPointTimeMax = n(4);
+    c.MainRedPointCntCompare = n(5);
+    c.MainAverageCntCompare = n(6);
+    c.RedPointBLevelCompare = n(7);
+    c.ExploreMapRedpointCDTime = n(8);
+    if (parts.size() >= 10) c.MainRedPointLoginDaysRequire = n(9);
+    LogicCommon::Instance().m_sAdsBuffData.nAdsBuff_CDTime = c.ExploreMapRedpointCDTime;
+    if (parts.size() >= 15) {
+        c.Server_MainRedPoint_ReqECPMTimeInterval = n(10);
+        c.Server_MainRedPoint_ECPMCompare = n(11);
+        c.Server_MainRedPoint_SendStartIndex = n(12);
+        c.Server_MainRedPoint_SendInterval = n(13);
+        c.Server_MainRedPoint_SendPercent = n(14);
+    }
+    if (parts.size() >= 19) {
+        c.ReLoadWhenFail = n(15) != 0;
+        c.ReLoadIntervalWhenFail = n(16);
+        c.UsePlatformCache = n(17) != 0;
+        c.MannualReqAdsInterval = n(18);
+    }
+}
+
+// ---- server messages ----
+
+void SystemSettingLogic::InstallMsgHandlers() {
+    JasonMsgProcess::Instance().InstallHandler("SystemSettingLogic.ProcessMsg",
+                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+}
+
+bool SystemSettingLogic::ProcessMsg(MsgBase* msg) {
+    if (!msg) return true;
+    if (const auto* end = dynamic_cast<const Msg_S_C_Ack_OnAdsPlayEnd*>(msg)) {
+        if (end->szAdsType == "Main") {
+            AdsPlayerInfo.MainLastPlayTime = static_cast<int64_t>(std::time(nullptr));
+            AdsPlayerInfo.MainRedPointTimeInterval = end->nRedPointTimeInterval;
+            AdsPlayerInfo.MainTodayAdsCnt = end->nMainTodayAdsCnt;
+        }
+    } else if (const auto* init = dynamic_cast<const Msg_S_C_Adv_Init*>(msg)) {
+        if (init->nAdvType != 0 && init->nAdvType != 1) DebugCustom::LogError("ADSType Error");
+        m_bNetAdv = init->bNetAdv;
+    } else if (const auto* play1 = dynamic_cast<const Msg_S_C_Ads_Play1*>(msg)) {
+        OnAdvertise(play1->nAdsType, play1->bForceBuiltinAds == 1, play1->szType, play1->szData1);
+    } else if (const auto* play = dynamic_cast<const Msg_S_C_Ads_Play*>(msg)) {
+        OnAdvertise(play->nAdsType, play->bForceBuiltinAds == 1, "", "");
+    } else if (dynamic_cast<const Msg_S_C_Ack_OnServerShowRedPoint*>(msg)) {
+        CurAdsStrategyData.ServerShowMainRedTipsPoint = true;
+    }
+    return true;
+}
+
+// ---- the advert button ----
+
+void SystemSettingLogic::Reset(bool bPlayed) {
+    CurAdsStrategyData.Reset(AdsStrategyConfigV2, Now());
+    DoAdsUpdate(eAdsState_CD);
+    DoAdsUpdate(eAdsState_MainRedPoint);
+    if (bPlayed) AdsPlayerInfo.MainLastPlayTime = static_cast<int64_t>(std::time(nullptr));
+}
+
+void SystemSettingLogic::UpdateAdsStateByStrategy() { UpdateAdsCD(); }
+
+bool SystemSettingLogic::UpdateAdsCD() {
+    AdsStrategyData& data = CurAdsStrategyData;
+    if (Now() - data.LastPlayAdsTime > static_cast<float>(data.CoolingTime)) {
+        if (!data.Enable) {
+            data.Enable = true;
+            data.Infos.clear();
+            DoAdsUpdate(eAdsState_CD);
+        }
+    } else if (data.Enable) {
+        data.Enable = false;
+        data.Infos = "加载中...";
+        DoAdsUpdate(eAdsState_CD);
+    }
+    return data.Enable;
+}
+
+void SystemSettingLogic::DoAdsUpdate(eAdsState eState) {
+    if (!m_RootObj) return;
+    if (eState == eAdsState_MainRedPoint) SetActive("Sprite_RedTips", CurAdsStrategyData.ShowMainRedTipsPoint);
+    if (eState == eAdsState_CD)
+        if (auto obj = Widget("Button_Advertise"))
+            if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = CurAdsStrategyData.Enable;
+}
+
+void SystemSettingLogic::Button_AdvertiseOnButtonClick() {
+    if (!ServerClockSet() || !Role()) return;
+    if (m_eFuncAdsType == FAT_Normal) {
+        const int32_t nQuest = CommonXML::Instance().m_nAdsDaysQuestID;
+        if (nQuest >= 1 && IsFreeAdsDays()) {
+            LogicCommonNet::Instance().ReqAdsDaysReward();
+            return;
+        }
+    }
+    if (IsCanViewAds()) ReqAdsPlay();
+}
+
+bool SystemSettingLogic::IsCanViewAds() {
+    if (m_eFuncAdsType != FAT_Normal) return true;
+    const int32_t nMinutes = m_pAdsInfoDataEx.nAdsCDTime;
+    const CMainRole* role = Role();
+    if (nMinutes < 1 || !role) return true;
+    const int64_t lNow = CServerTime::Instance().GetNowTime();
+    const int64_t lLast = std::min(role->GetTime(eRT_LastAdsTime), lNow);
+    const int64_t lLeft = lLast + int64_t{nMinutes} * 60 - lNow;
+    if (lLeft <= 0) return true;
+    // The hours field holds every whole hour of the remainder.
+    const std::string strLeft = FormatComposite("{0:d2}:{1:d2}:{2:d2}", {lLeft / 3600, lLeft % 3600 / 60, lLeft % 60});
+    MessageTipsLogic::Instance().ShowTips(FormatComposite(AccountText(eEnumType_AdsBuffCDTime), {strLeft}));
+    return false;
+}
+
+void SystemSettingLogic::ReqAdsPlay() {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Ads_ReqPlay1>(148);
+    if (!msg) return;
+    msg->szGame = CommonDefine::GetBundleID();
+    if (const CMainRole* role = Role()) msg->szAccountName = role->AccountName();
+    msg->nPlayCount = TaskCount(eResetTaskID_View_All);
+    msg->szType = AdsCodeName(m_eFuncAdsType);
+    Queue(msg);
+}
+
+void SystemSettingLogic::OnAdvertise(int32_t nType, bool bForce, const std::string& strCode,
+                                     const std::string& /*strData*/) {
+    ADSType eType = static_cast<ADSType>(nType);
+    if (AdsInfoData.UseAdsStragies) eType = AdsInfoData.GetAdsPlayType(eType, bForce, Now());
+    else DebugCustom::Log("UseAdsStragies == false");
+    DebugCustom::Log(std::string("curAdsType:") + AdsTypeName(eType));
+    const AdsHooks& hooks = AdsHooks::Get();
+    const auto unity = [&] { return hooks.ShowAds && hooks.ShowAds(strCode); };
+    const auto byteDance = [&] {
+        return hooks.ShowByteDanceAds && hooks.ShowByteDanceAds(strCode, eAdsShowType_LoadNow);
+    };
+    const auto tx = [&] { return hooks.ShowTXAds && hooks.ShowTXAds(); };
+    const bool bFallback = AdsInfoData.AutoFailChanger;
+    switch (eType) {
+        case ADSType_TX:
+            if (tx() || !bFallback || byteDance()) return;
+            DebugCustom::Log("切换到其他广告");
+            unity();
+            return;
+        case ADSType_ByteDance:
+            if (byteDance() || !bFallback) return;
+            if (hooks.ShowTXAds) {
+                DebugCustom::Log("切换到其他广告");
+                if (tx()) return;
+            }
+            DebugCustom::Log("切换到其他广告");
+            unity();
+            return;
+        case ADSType_Unity:
+            if (unity() || !bFallback) return;
+            if (hooks.ShowByteDanceAds) {
+                DebugCustom::Log("切换到其他广告");
+                byteDance();
+            }
+            return;
+        default: return;
+    }
+}
+
+// ---- after an advert ----
+
+void SystemSettingLogic::OnPlayEnd(bool bSucceed, ADSType adsType) {
+    if (bSucceed) Reset(true);
+    AdsInfoData.OnPlayEnd(bSucceed, adsType, Now());
+}
+
+void SystemSettingLogic::CallBackView(bool bSucceed, ADSType adsType) {
+    CMainRole* role = Role();
+    if (!ServerClockSet() || !bSucceed || !role) return;
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Adv_Log>(145);
+    if (msg) {
+        msg->szAccountName = role->AccountName();
+        msg->nAdvType = adsType;
+        msg->bNetAdv = m_bNetAdv;
+        msg->szGame = CommonDefine::GetBundleID();
+        Queue(msg);
+    }
+    GameTaskCountMgr& counters = GameTaskCountMgr::Instance();
+    counters.SetTaskCount(eResetTaskID_View_All, counters.GetTaskCount(eResetTaskID_View_All) + 1, false);
+    if (adsType == ADSType_ByteDance)
+        counters.SetTaskCount(eResetTaskID_View_TouTiao, counters.GetTaskCount(eResetTaskID_View_TouTiao) + 1, false);
+    if (m_eFuncAdsType != FAT_Normal) {
+        // The function adverts' effects belong to the exploration screen and
+        // the battle result, which ask for them with their own requests.
+        m_eFuncAdsType = FAT_Normal;
+        return;
+    }
+    if (counters.GetTaskCount(eResetTaskID_View) < AdsInfoData.TotalRewardCount)
+        LogicCommonNet::Instance().ReqAdvertiseMoney(0);
+}
+
+void SystemSettingLogic::CallBackViewEx(int32_t nType) {
+    if (!ServerClockSet() || !Role()) return;
+    if (nType == 1) MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_ShowAds1));
+    if (nType == 2) MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_ShowAds2));
+}
+
+void SystemSettingLogic::SendAdsError(ADSType adsType, int32_t nErrorCode, const std::string& strErr) {
+    if (!ServerClockSet()) return;
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Adv_ErrLog>(146);
+    if (!msg) return;
+    if (const CMainRole* role = Role()) msg->szAccountName = role->AccountName();
+    msg->nAdvType = adsType;
+    msg->bNetAdv = m_bNetAdv;
+    msg->szGame = CommonDefine::GetBundleID();
+    msg->nErrorCode = nErrorCode;
+    msg->SetError(strErr);
+    Queue(msg);
+}
+
+// ---- the advert reward box ----
+
+void SystemSettingLogic::StartOpenAdvBox() {
+    const CommonXML& common = CommonXML::Instance();
+    if (TaskCount(eResetTaskID_AdsBox) >= common.m_nAdsBoxMaxCount) {
+        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_AdsBoxMaxCount));
+        return;
+    }
+    if (common.m_nAdsBoxNeedItemID < 1) return;
+    CMainRole* role = Role();
+    if (role && role->GetItemCount(common.m_nAdsBoxNeedItemID) >= 1) {
+        ReqAdsBox(common.m_nAdsBoxNeedItemID);
+        SetAdsBoxEnable(false);
+        return;
+    }
+    if (const CItemTable* items = CItemTable::Instance())
+        if (const CItemPair* item = items->GetItemPair(common.m_nAdsBoxNeedItemID))
+            MessageTipsLogic::Instance().ShowTips(
+                FormatComposite(AccountText(eEnumType_NoPackItem), {item->GetItemName(), 1}));
+}
+
+void SystemSettingLogic::ReqAdsBox(int32_t nItemID) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqAdsBox>(307);
+    if (!msg) return;
+    msg->nItemID = nItemID;
+    Queue(msg);
+}
+
+void SystemSettingLogic::SetAdsBoxEnable(bool bEnable) {
+    if (auto obj = Widget("Button_AdvBox"))
+        if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = bEnable;
+}
+
+void SystemSettingLogic::UpdateCDTime() {
+    const int32_t nCD = CommonXML::Instance().m_nAdsBoxCDTime;
+    const auto box = Widget("Button_AdvBox");
+    const CMainRole* role = Role();
+    if (!box || !box->activeInHierarchy() || nCD < 1 || !role) return;
+    const int64_t t = CServerTime::Instance().GetNowTime() - role->GetTime(eRT_ReqAdsBoxTime);
+    const float r = std::max(0.0f, static_cast<float>(nCD - t) / static_cast<float>(nCD));
+    if (auto slider = Widget("Slider_CDTime")) {
+        slider->SetActive(r > 0.0f);
+        if (auto* bar = slider->GetComponent<platform::UISlider>()) bar->value = r;
+    }
+    SetLabel("Value_CDTime", IntToString(static_cast<int32_t>(std::clamp<int64_t>(nCD - t, 0, nCD))));
+    SetAdsBoxEnable(r == 0.0f);
+}
+
+}  // namespace tolvane
