@@ -37,6 +37,14 @@ public:
     bool PlayEndCut = false;
     bool m_bWaitServerResult = false;
 
+    // Shows the pending gain tips of the last fight and clears them (so far
+    // counted only: the window is not built).
+    void ShowDropTips() {
+        ++m_nDropTipsShown;
+        m_dicDropItem.Clear();
+    }
+    int32_t m_nDropTipsShown = 0;
+
 private:
     DictionaryView<int32_t, int32_t> m_dicDropItem;
 };

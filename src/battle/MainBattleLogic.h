@@ -20,6 +20,9 @@ public:
     uint64_t m_uLastAnimAttacker = 0;
     int32_t m_nLastAnimSkillIndex = 0;
     int32_t m_nBattleAnims = 0;
+
+    // The unique id of the hero the battle view has selected.
+    int64_t m_nOnlyID = 0;
 };
 
 }  // namespace tolvane

@@ -295,6 +295,14 @@ public:
     std::function<std::shared_ptr<CBiology>(const platform::Collider&)> m_PickCreatureOfCollider;
     static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, bool bShow);
 
+    // ---- map-point lookup and generated-map view, as the common requests
+    // use them ----
+    // The item lying on that map point (by its point index); none when none.
+    static std::shared_ptr<CBiology> FindBiologyByMapPointID(int32_t nMapPointID);
+    // Refreshes the generated map's view (so far counted only).
+    void UpdateAutoGenMap() { ++m_nUpdateAutoGenMap; }
+    int32_t m_nUpdateAutoGenMap = 0;
+
 private:
     friend class StaticInstance<GameMain>;
     GameMain();

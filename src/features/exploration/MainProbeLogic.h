@@ -44,6 +44,13 @@ public:
     // The fog texture the map's mask shows.
     void ChangeMask(std::shared_ptr<platform::Texture2D> mask) { m_pMask = std::move(mask); }
     std::shared_ptr<platform::Texture2D> m_pMask;
+
+    // Set when the map's points changed: the next showing lays the map out
+    // again.
+    bool m_bFristShowMap = false;
+    // Recomputes the weights of the map's points (so far counted only).
+    void InitWeightInfo() { ++m_nWeightInits; }
+    int32_t m_nWeightInits = 0;
 };
 
 }  // namespace tolvane
