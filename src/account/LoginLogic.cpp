@@ -562,6 +562,8 @@ void LoginLogic::AckLogin() {
 void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
     (void)bPressYes;
     (void)bCreate;
+    // A new entry may show the download-failed box again.
+    LogicCommon::Instance().m_bNeedShowDownloadFailed = false;
     CMainRole* role = Role();
     if (!role) return;
     TouTiaoAds::TTADS_SetUserID(IntToString(role->OnlyID()));

@@ -61,6 +61,14 @@ public:
     void CerateRewardHero() { ++m_nRewardHeroes; }
     int32_t m_nRewardHeroes = 0;
 
+    // Shows the pending gain tips of the last fight and clears them (so far
+    // counted only: the window is not built).
+    void ShowDropTips() {
+        ++m_nDropTipsShown;
+        m_dicDropItem.Clear();
+    }
+    int32_t m_nDropTipsShown = 0;
+
 private:
     std::vector<int64_t> m_lstDropEquip;
     DictionaryView<int32_t, int32_t> m_dicDropItem;

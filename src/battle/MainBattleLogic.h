@@ -37,6 +37,9 @@ public:
     std::vector<HeroSkillNotice> m_lstHeroSkill;
     std::vector<uint64_t> m_lstDieAnim;
     bool m_bFightOver = false;
+
+    // The unique id of the hero the battle view has selected.
+    int64_t m_nOnlyID = 0;
 };
 
 }  // namespace tolvane

@@ -1,10 +1,17 @@
 #include "character/LogicCommon.h"
 
 #include "character/LogicCommonNet.h"
+#include "character/LogicCommonNetSend.h"
+#include "core/CsvManager.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "messages/BinaryMessages.h"
 #include "platform/ProcessState.h"
+#include "resources/GlobleConfig_IP.h"
+#include "tables/AllTableDefines.h"
+#include "tables/eString_EnumType.h"
+#include "ui/MessageBoxLogic.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane {
 
@@ -48,13 +55,19 @@ void LogicCommon::Update(float fTime, float fElapseTime) {
 }
 
 void LogicCommon::CheckShowDownloadFailed() {
-    if (!GlobleConfig::m_bDownLoadFailed) {
-        m_bShowDownloadFailed = false;
-        return;
-    }
-    if (m_bShowDownloadFailed) return;
-    m_bShowDownloadFailed = true;
-    DebugCustom::LogError("download failed: check the network and try again");
+    if (m_bNeedShowDownloadFailed) return;
+    m_bNeedShowDownloadFailed = GlobleConfig::m_bDownLoadFailed;
+    if (!m_bNeedShowDownloadFailed || !GlobleConfig_IP::m_bUseDownloadScene) return;
+    // Not closable: without the scene files the map cannot load.
+    MessageBoxLogic::Instance().Show(common_net::Text(eEnumType_WarmAlarm), common_net::Text(eEnumType_DownloadFailed),
+                                     {}, eTypeConfirm, true, false, true, true);
+}
+
+void LogicCommon::ClearTableByName(const std::string& strName) {
+    CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(AllTableDefines::GetTableType(strName));
+    if (!table) return;
+    table->ClearData();
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
 }  // namespace tolvane

@@ -55,8 +55,9 @@ public:
     // A newly created sprite follows the current skin.
     std::function<void(platform::UISprite&)> m_CallbackUpdateSpriteAtlas;
 
-    // The download-failed box was shown for the current failure.
-    bool m_bShowDownloadFailed = false;
+    // Raised once a download failure was seen while a map loaded: the box
+    // shows at most once until the next world entry clears it.
+    bool m_bNeedShowDownloadFailed = false;
 
     // Defined in the .cpp, so that every user links the reset with them.
     static bool NotExploreMap;
@@ -85,8 +86,12 @@ public:
     // The per-frame common logic: the background music's restart, then the
     // common request lock's time-out.
     void Update(float fTime, float fElapseTime);
-    // Shows the download-failed box once a download has failed.
+    // Called every frame while a map loads: shows the download-failed box
+    // once a download has failed for good.
     void CheckShowDownloadFailed();
+    // Empties one loaded configuration table by its name; unknown names
+    // change nothing.
+    void ClearTableByName(const std::string& strName);
     void InitAllHeroDefend() {}
 
     // A step log line of the named step.

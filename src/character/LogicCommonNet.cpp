@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/BullLogic.h"
+#include "account/LoginLogic.h"
 #include "account/LoginNet.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNetSend.h"
@@ -131,7 +132,8 @@ void LogicCommonNet::GameError(bool bMsg) {
         FormatComposite(common_net::Text(eEnumType_GameDataError1), {BullLogic::Instance().m_strGroupNubmer});
     const std::string& strAccount = LoginNet::GetInstance().m_strTmpAccount;
     if (!strAccount.empty()) strText += "\nID:" + strAccount;
-    (void)bMsg;  // the login window's restart time is not kept yet
+    if (bMsg)
+        if (LoginLogic* login = LoginLogic::GetInstance()) login->m_fStartLoginTime = -1.0f;
     common_net::ShowFatalBox(strText);
 }
 

@@ -13,6 +13,7 @@
 namespace tolvane {
 
 class MsgBase;
+class Msg_S_C_AckMapElement;
 struct SceneItemPoint;
 
 // The kinds of value a set-quest request writes. In a scope holder: the
@@ -177,6 +178,11 @@ public:
 
     // Back to the start values (registered with the process state).
     static void ResetStatics();
+
+private:
+    // Rebuilds the saved layout of a generated map from the server's
+    // elements; false when no free tile is left.
+    bool RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits);
 };
 
 }  // namespace tolvane

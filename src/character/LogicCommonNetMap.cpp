@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DoneBattleLogic.h"
 #include "character/AutoSceneDataInfo.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -19,6 +20,10 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/UnManagedHelper.h"
+#include "creatures/CMonster.h"
+#include "creatures/CNpc.h"
+#include "features/exploration/MainProbeLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "messages/MapElementRequests.h"
@@ -28,7 +33,9 @@
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
 #include "scene/SceneManager.h"
+#include "scripted/MapPlotMgr.h"
 #include "tables/CMapPointTable.h"
+#include "tables/CNpcTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/UIUpdate.h"
@@ -250,52 +257,121 @@ bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
     CMainRole* role = Role();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (!role || ack->nMapID != hub.CurMapID()) return false;
+    AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo;
+    // The saved layout still fits unless it belongs to another explore map.
+    bool bFits = false;
+    if (const auto saved = scenes ? scenes->CurAutoSceneData : nullptr) {
+        const CWorldMapCfgPair* savedRow = saved->m_nMapID == -1 ? nullptr : MapRow(saved->m_nMapID);
+        bFits = saved->m_nMapID == ack->nMapID || saved->m_nMapID == -1 || (savedRow && savedRow->IsFightMap());
+    }
     const CWorldMapCfgPair* row = MapRow(ack->nMapID);
     if (!row) return false;
     if (row->IsFightMap()) return true;
+    hub.RecoverSceneMap(ack->bRecover);
     const bool bGenerated = IsAutoGenMap(*row);
     BaseDataInfo* base = role->GetBaseInfo();
     const std::shared_ptr<CMapInfo> fog = FogRecord(*role, ack->nMapID);
-    const auto layElements = [&] {
-        HubPoints(hub).Clear();
-        if (ack->vecElement)
-            for (const S_SceneItemPoint& record : *ack->vecElement) AddPoint(HubPoints(hub), MakePoint(record));
-        if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->SavedMapInfo(ack->nMapID);
-    };
+    const std::vector<S_SceneItemPoint> noElements;
+    const std::vector<S_SceneItemPoint>& elements = ack->vecElement ? *ack->vecElement : noElements;
     const auto rememberMaterials = [&] {
-        if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->ClearMapInfo();
-        if (!ack->vecElement || ack->vecElement->empty() || !base) return;
+        if (scenes) scenes->ClearMapInfo();
+        if (elements.empty() || !base) return;
         base->ClearFateMat();
-        for (const S_SceneItemPoint& record : *ack->vecElement) {
+        for (const S_SceneItemPoint& record : elements) {
             base->AddMat(record.m_iTileIndex, record.m_iID, record.m_nCnt);
             base->AddFateCopyMat(&record);
         }
     };
     if (ack->bRecover) {
         if (bGenerated) {
-            layElements();
+            if (!RecoverLayout(*ack, bFits)) return false;
         } else {
             rememberMaterials();
         }
     } else if (role->UseServerMonster()) {
         if (bGenerated) {
-            layElements();
-            if (ack->vecElement && !ack->vecElement->empty() && fog) fog->m_nMaxCount = ack->nElementMaxCount;
+            SceneItemPointTable& table = HubPoints(hub);
+            table.Clear();
+            for (const S_SceneItemPoint& record : elements) AddPoint(table, MakePoint(record));
+            if (!elements.empty() && fog) fog->m_nMaxCount = ack->nElementMaxCount;
+            if (scenes) scenes->SavedMapInfo(ack->nMapID);
             ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint-NewServer,bAutoGenMap: true",
                                  role->GetPos());
         } else {
             rememberMaterials();
+            if (!elements.empty())
+                ReqChangeMainRolePos(
+                    "LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint-NewServer,bAutoGenMap: false",
+                    role->GetPos());
         }
     }
+    GameMain::GetInstance().UpdateAutoGenMap();
+    DoneBattleLogic::Instance().ShowDropTips();
     if (!ack->bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated && fog && (ack->bRecover || fog->m_lMapKey == 0)) ReqSendMapKey(ack->nMapID, fog->m_lMapKey);
     return true;
 }
 
+bool LogicCommonNet::RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits) {
+    CMainRole* role = Role();
+    if (!role) return false;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    SceneItemPointTable& table = HubPoints(hub);
+    table.Clear();
+    if (!bFits || role->IsNeedReResetPos(ack.nMapID)) {
+        // A layout made for another map: the role starts anew on a free tile.
+        hub.m_lstTmpScenePoint.clear();
+        const auto tile = hub.RandomGetWalkableTile(true);
+        if (!tile) {
+            ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-Recover-NoRoleTile", role->GetPos());
+            return false;
+        }
+        role->SetPos(tile->m_vLowerRight.x, tile->m_vLowerRight.z, 0.0f);
+        role->SavePos();
+        GameMainNet::Instance().SendReqMovePos(false, "LogicCommonNet-OnMsgAckMapElement-Recover");
+    }
+    bool bMadePos = false;
+    if (ack.vecElement) {
+        for (const S_SceneItemPoint& record : *ack.vecElement) {
+            std::shared_ptr<SceneItemPoint> point = MakePoint(record);
+            if (!bFits) {
+                const auto tile = hub.RandomGetWalkableTile(false);
+                if (!tile) {
+                    ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-Recover-NoPointTile", role->GetPos());
+                    return false;
+                }
+                point->m_iTileIndex = tile->m_iTileIndex;
+                point->m_vTileCenter = tile->m_vLowerRight;
+                hub.m_lstTmpScenePoint.push_back(tile->vCenter);
+            } else if (LogicCommon::CheckFloatZero(record.m_fPosX) && LogicCommon::CheckFloatZero(record.m_fPosY) &&
+                       LogicCommon::CheckFloatZero(record.m_fPosZ)) {
+                // An element stored without a position gets one on a free
+                // tile; its tile index stays the server's.
+                if (const auto tile = hub.RandomGetWalkableTile(false)) point->m_vTileCenter = tile->m_vLowerRight;
+                point->m_iRotate = UnManagedHelper::rand(0, 180);
+                ReqChangeMainRolePos(
+                    "LogicCommonNet-OnMsgAckMapElement-Recover-MakePos:" + IntToString(record.m_iTileIndex),
+                    role->GetPos());
+                bMadePos = true;
+            }
+            AddPoint(table, point);
+        }
+    }
+    if (AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo) scenes->SavedMapInfo(ack.nMapID);
+    if ((!bFits || bMadePos) && table.Count() > 0) {
+        std::vector<std::shared_ptr<SceneItemPoint>> lstPoint;
+        for (const auto& entry : table) lstPoint.push_back(entry.Value);
+        const auto fog = FogRecord(*role, ack.nMapID);
+        ReqSaveMapElement(lstPoint, fog ? fog->MaxCount() : -1, false);
+        ReqChangeMainRolePos("LogicCommonNet-OnMsgAckMapElement-Recover-Save", role->GetPos());
+    }
+    return true;
+}
+
 void LogicCommonNet::ReqSaveMapElement(const std::vector<std::shared_ptr<SceneItemPoint>>& lstPoint, int32_t nMaxCount,
                                        bool bCheck) {
-    (void)bCheck;  // the hub's merge check is not kept yet: every list goes out
     if (lstPoint.empty()) return;
+    if (bCheck && !GameLogicManager::GetInstance().CheckScenePoint(lstPoint)) return;
     auto msg = Create<Msg_C_S_ReqSaveMapElement>();
     if (!msg) return;
     msg->vecElement.emplace();
@@ -355,27 +431,91 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckDelMapElement*>(msg);
     if (!ack) return false;
     IsLock(false);
+    DoneBattleLogic::Instance().m_bWaitServerResult = false;
     CMainRole* role = Role();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
     if (!ack->bSucceed || !row || !role) return false;
+    const uint64_t uOnlyID = static_cast<uint64_t>(ack->lOnlyID);
+    // Leave talks belong to the extended explore maps while exploring.
+    const eGameState eState = GameMain::GetInstance().GetGameState();
+    const bool bTalkState =
+        row->GetMapShowType() == eMapShowType::eMapType_ExploreEx &&
+        (eState == eGameState::eProbe || eState == eGameState::eTreasureHouse || eState == eGameState::ePetProbe);
+    const CMapPointTable* pointRows = CMapPointTable::Instance();
+    const auto leaveTalkOf = [pointRows](int32_t nPointID) {
+        const CMapPointPair* pointRow = pointRows ? pointRows->GetMapPointPair(nPointID) : nullptr;
+        return pointRow ? pointRow->m_nLeaveTalkID : 0;
+    };
+    bool bShowLeave = false;
+    std::shared_ptr<CBiology> creature = GameMain::FindBiology(uOnlyID);
+    if (!creature && ack->nMapPointID >= 0) creature = GameMain::FindBiology(static_cast<uint64_t>(ack->nMapPointID));
+    if (!creature) creature = GameMain::FindBiologyByMapPointID(ack->nMapPointID);
+    if (creature) {
+        const uint64_t uFound = creature->GetUId();
+        if (creature->IsDropItem()) {
+            GameItemMgr::GetInstance().RemoveItem(uFound);
+            GameDropItemMgr::GetInstance().RemoveItem(uFound);
+        } else if (creature->IsNpc()) {
+            if (bTalkState) {
+                const CNpcTable* npcs = CNpcTable::Instance();
+                const auto* npc = dynamic_cast<const CNpc*>(creature.get());
+                const CNpcPair* npcRow = npcs && npc ? npcs->GetNpcPair(npc->m_nNpcID) : nullptr;
+                if (const int32_t nTalk = leaveTalkOf(ack->nMapPointID); nTalk > 0) {
+                    NpcChatDialogLogic::Instance().ShowLeaveTask(nTalk);
+                    bShowLeave = true;
+                } else if (npcRow && npcRow->m_nLeaveTaskID >= 1) {
+                    NpcChatDialogLogic::Instance().ShowLeaveTask(npcRow->m_nLeaveTaskID);
+                    bShowLeave = true;
+                }
+            }
+            GameNpcMgr::GetInstance().RemoveNpc(uFound);
+        } else if (creature->IsBaseMonster()) {
+            const auto* monster = dynamic_cast<const CMonster*>(creature.get());
+            if (bTalkState && monster && monster->m_nPointIndex >= 1) {
+                if (const int32_t nTalk = leaveTalkOf(monster->m_nPointIndex); nTalk > 0) {
+                    NpcChatDialogLogic::Instance().ShowLeaveTask(nTalk);
+                    bShowLeave = true;
+                }
+            }
+            GameMonsterMgr::GetInstance().RemoveMonster(uFound);
+        }
+    }
     int32_t nMapID = hub.CurMapID();
     if (row->IsFightMap()) {
         if (!MapRow(hub.m_nLastFlyMapID)) return false;
         nMapID = hub.m_nLastFlyMapID;
     }
     // An opened boss box leaves the hub's box list, every other element its
-    // map point.
+    // map point and its remembered material.
     bool bFound = false;
-    if (hub.IsBossDropPoint(static_cast<uint64_t>(ack->lOnlyID))) {
-        bFound = hub.RemoveSceneDropPoint(static_cast<uint64_t>(ack->lOnlyID));
+    if (hub.IsBossDropPoint(uOnlyID)) {
+        bFound = hub.RemoveSceneDropPoint(uOnlyID);
     } else {
-        const bool bPoint = HubPoints(hub).Remove(ack->nMapPointID);
+        const bool bPoint = hub.RemoveScenePoint(ack->nMapPointID);
         BaseDataInfo* base = role->GetBaseInfo();
         const bool bMat = base && base->DelMat(ack->nMapPointID);
         bFound = bPoint || bMat;
     }
-    if (const auto fog = FogRecord(*role, nMapID); fog && bFound) fog->Done(ack->nMapPointID, true);
+    if (const auto fog = FogRecord(*role, nMapID); fog && bFound) {
+        // An altar is used up without counting towards the exploration.
+        const CNpcTable* npcs = CNpcTable::Instance();
+        const CNpcPair* npcRow = npcs ? npcs->GetNpcPair(ack->nNpcID) : nullptr;
+        fog->Done(ack->nMapPointID,
+                  !(npcRow && CNpcTable::GetNPCType(NullableText(npcRow->m_strNPCType)) == CNpcTable::eNPCType_JiTan));
+        if (bTalkState) {
+            if (!bShowLeave)
+                if (const int32_t nTalk = leaveTalkOf(ack->nMapPointID); nTalk > 0)
+                    NpcChatDialogLogic::Instance().ShowLeaveTask(nTalk);
+            if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) {
+                minimap->m_bFristShowMap = true;
+                minimap->InitWeightInfo();
+            }
+        }
+    }
+    MapPlotMgr::Instance().Clear();
+    if (const CWorldMapCfgPair* used = MapRow(nMapID); used && used->IsFateMap())
+        GameMain::GetInstance().UpdateAutoGenMap();
     return true;
 }
 

@@ -285,13 +285,15 @@ bool LogicCommonNet::AckWuLiangRewardBuff(MsgBase* msg) {
 bool LogicCommonNet::AckWuLiangRewardBuffResult(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuffResult*>(msg);
     if (!ack) return false;
-    // The role's map buff table is not kept yet; a success changes nothing.
+    if (ack->nResult == 0)
+        if (CMainRole* role = Role()) role->AddWuLiangBuff(ack->nMapID, ack->nBuffID);
     return true;
 }
 
 bool LogicCommonNet::AckWuLiangData(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangData*>(msg);
     if (!ack) return false;
+    if (CMainRole* role = Role()) role->SetWuLiangData(ack->nMaxMapID, ack->dicBuffID);
     NeedUpdateUI();
     return true;
 }

@@ -2,12 +2,15 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DictionaryView.h"
+#include "attributes/CFightingLV2.h"
 #include "core/Singleton.h"
 #include "messages/eMapPoint_MatchType.h"
 #include "platform/Vector3.h"
@@ -18,6 +21,7 @@ namespace tolvane {
 
 class CFate;
 class Entity;
+class ResInfo;
 enum eMarketType : int32_t;
 struct CItemPair;
 class CHero;
@@ -110,9 +114,15 @@ public:
 
     // ---- preloading ----
 
-    // Files the preload table's resource names by resource type, then
-    // preloads them (nothing without the table).
-    static void ParseData();
+    // Files the preload table's resource names by resource type (looked up
+    // in the catalogue given, else the resource index), builds each one's
+    // pool cache, empties the rows, then preloads them (nothing without the
+    // table).
+    static void ParseData(const std::function<std::shared_ptr<ResInfo>(const std::string&)>& catalogue = {});
+    // The pool cache of a preloaded resource under the persistent parent of
+    // its kind: bones under the bones', models under the static entities',
+    // everything else under the effects'.
+    static void BuildPreloadCache(ResInfo& info);
     // Creates a persistent, non-static entity for every model, bone and
     // effect resource of the preload table; each reports its load to
     // OnPreloadObjectLoaded.
@@ -179,6 +189,18 @@ public:
     static std::string GetTrickAddProInfo(const CSkillPair* pSkill, const std::vector<int32_t>* lstTrick, bool bOneLine,
                                           bool bActive);
     static int32_t GetTrickValueByType(const CSkillPair* pSkill, int32_t nType, const std::vector<int32_t>* lstTrick);
+    // NPCs hand out no quests of their own any more.
+    static const CTaskPair* GetNpcQuest(int32_t nNpcID) {
+        (void)nNpcID;
+        return nullptr;
+    }
+
+    // ---- skill values for statuses ----
+
+    // The value the battle view's selected hero gets from the skill (0
+    // without that hero), under the fight attribute the buffer type names;
+    // empty when the text names none.
+    LV2Deltas GetLV2(int64_t lSkillID, std::string_view strBufferType) const;
 
     // The special-weapon bonus line of a skill (coloured by bActive, with a
     // line break unless bOneLine); empty while special weapons are closed or

@@ -17,9 +17,11 @@
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "resources/LauncherLog.h"
+#include "scene/CachInfo.h"
 #include "scene/Entity.h"
 #include "scene/EntityBaseInfo.h"
 #include "scene/EntityManager.h"
+#include "scene/EntityParentSingleton.h"
 #include "settings/CommonXML.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CNpcTable.h"
@@ -447,11 +449,23 @@ float PercentOf(eResLoadStage eStage) {
 
 void TableCommon::Reset() { s_nCalls = 0; }
 
-void TableCommon::ParseData() {
+void TableCommon::ParseData(const std::function<std::shared_ptr<ResInfo>(const std::string&)>& catalogue) {
     CPreloadResourceTable* table = CPreloadResourceTable::Instance();
     if (!table) return;
-    table->GroupByResType();
+    table->GroupByResType(catalogue, [](ResInfo& info) { BuildPreloadCache(info); });
     PreLoadResource();
+}
+
+void TableCommon::BuildPreloadCache(ResInfo& info) {
+    // Preloaded resources pool under the persistent parents, so that their
+    // instances survive every scene change.
+    EntityParentSingleton& parents = EntityParentSingleton::GetInstance();
+    const std::shared_ptr<platform::GameObject>* parent = &parents.EffectEntityPersistGoParent;
+    if (info.iType == eRT_Bone) parent = &parents.BoneEntityPersistGoParent;
+    else if (info.iType == eRT_Model) parent = &parents.StaticEntityObjParent;
+    PrefabPoolSetting setting;
+    setting._logMessages = CachInfo::g_bResInstantiateLog;
+    BuildResCacheInfo(info, *parent ? &(*parent)->transform() : nullptr, nullptr, &setting);
 }
 
 void TableCommon::PreLoadResource() {

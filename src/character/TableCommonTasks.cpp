@@ -1,8 +1,11 @@
+#include "battle/MainBattleLogic.h"
 #include "character/TableCommon.h"
 #include "core/CompositeFormat.h"
 #include "features/activities/GameQuestMgr.h"
 #include "frame/GameMain.h"
+#include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CEquipTable.h"
 #include "tables/CSkillTable.h"
@@ -10,6 +13,26 @@
 #include "tables/CTaskPoolTables.h"
 
 namespace tolvane {
+
+LV2Deltas TableCommon::GetLV2(int64_t lSkillID, std::string_view strBufferType) const {
+    int32_t nValue = 0;
+    if (const auto hero = GameHeroMgr::GetInstance().FindHero(MainBattleLogic::Instance().m_nOnlyID, false)) {
+        const auto tricks = hero->GetAddTrickProInfo(lSkillID, false);
+        nValue = GameHeroMgr::GetInstance().GetHeroSkillValue(lSkillID, hero->GetSkillLevel(lSkillID),
+                                                              tricks ? &*tricks : nullptr, 0);
+    }
+    enumFightingLV2 eKind = eFightingLV2_None;
+    DataWeight::SingleUnion data;
+    CSkillTable::ParseBuffer(nValue, eKind, data, strBufferType);
+    LV2Deltas out;
+    if (eKind >= 1) {
+        // The status applies the value as a whole number whatever kind the
+        // attribute keeps.
+        data.Set_iVal(nValue);
+        out.Set(eKind, data);
+    }
+    return out;
+}
 
 std::string TableCommon::GetSpeWeaponAddProInfo(const CSkillPair* pSkill, bool bActive, bool bOneLine) const {
     const CMainRole* role = GameMain::m_GameMainPlayer.get();

@@ -57,6 +57,9 @@ public:
     // Every "," becomes ";".
     static std::string SaveStringWithComma(std::string_view text);
 
+    // Empties the records of a loaded table (the table classes say how).
+    virtual void ClearData() {}
+
     // The class name the load log lines carry, namespace included
     // ("tolvane.CItemTable").
     virtual std::string GetTypeName() const;
@@ -68,7 +71,6 @@ private:
 protected:
     virtual void _Save() { m_csv.Clear(); }
     virtual void Clear() { m_csv.Clear(); }
-    virtual void ClearData() {}
     virtual void _Load() {}
 
     CsvEx m_csv;

@@ -39,7 +39,7 @@ public:
     // The catalogue entry of a name, null when there is none.
     using Catalogue = std::function<std::shared_ptr<ResInfo>(const std::string&)>;
     // Told of every entry grouped (the caller registers its object pool).
-    using OnGrouped = std::function<void(const ResInfo&)>;
+    using OnGrouped = std::function<void(ResInfo&)>;
 
     static constexpr eAllTables kTableId = eTable_PreloadResource;
     static const std::vector<CTableColumn<CPreloadResourcePair>>& Columns();

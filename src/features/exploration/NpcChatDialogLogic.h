@@ -33,8 +33,16 @@ public:
         if (const auto end = m_lastTalk.endCallBack) end();
     }
 
+    // The leave talk of a used-up map point.
+    void ShowLeaveTask(int32_t nTalkID) {
+        m_nLastLeaveTalkID = nTalkID;
+        ++m_nLeaveTalks;
+    }
+
     QuestTalk m_lastTalk;
     int32_t m_nQuestTalks = 0;
+    int32_t m_nLastLeaveTalkID = 0;
+    int32_t m_nLeaveTalks = 0;
 };
 
 }  // namespace tolvane
