@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 namespace tolvane {
 
 class CBiology;
+class CFormularData;
 class CMapInfo;
 struct CSceneMapPointPair;
 struct CSkillPair;
@@ -328,6 +330,14 @@ public:
     // A percentage passive triggers when its value is at least one draw of
     // 0..99 from a fresh deck.
     static bool CanConditionPassive(const CSpecialPassivePair* pair);
+    // ---- attack passives and hit feedback (GameLogicManagerAttackHeads.cpp) ----
+    // The extra targets of a chain passive: other members of the current
+    // target's side, one group per member when bNext, else one group 0.
+    void FillTargetsByPassiveEffect(int32_t nNeedNumber, bool bNext, const CFormularData* curTarget,
+                                    std::map<int32_t, std::vector<uint64_t>>* dicTarget) const;
+    // Shakes the main camera for fcTime, weaker with the distance from the
+    // main role.
+    static void ShakeCamera(float x, float y, float fcTime);
     // The nearest player within the radius, else the nearest monster.
     std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& pSrcTarget, float fRadius) const;
     // nCount points on the plane, point i in the i-th slice of the circle.
