@@ -159,10 +159,8 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     // A single attack deals its first hit point only.
     ++DoubleHitIndex;
     bool bFollowUp = false;
-    if (IsDoubleHit)
-        bFollowUp = DoubleHitIndex > 1;
-    else if (DoubleHitIndex > 1)
-        return;
+    if (IsDoubleHit) bFollowUp = DoubleHitIndex > 1;
+    else if (DoubleHitIndex > 1) return;
     ++m_nHitPointCount;
     m_nHitPointIndex = GetHitPointIndex(param.m_strEventName);
     obj->StopCastRangeEffect();
@@ -172,8 +170,8 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     const int32_t nActCount = m_skill ? m_skill->GetActCount() : 1;
     if (nActCount < DoubleHitIndex) {
         DebugCustom::LogError("DoubleHitIndex > actcnt, src:" + IntToString(nActCount) +
-                              ", skillid:" + IntToString(facts.lSkillID) + ", DoubleHitIndex:" +
-                              IntToString(DoubleHitIndex) + ", actcnt:" + IntToString(nActCount));
+                              ", skillid:" + IntToString(facts.lSkillID) +
+                              ", DoubleHitIndex:" + IntToString(DoubleHitIndex) + ", actcnt:" + IntToString(nActCount));
         return;
     }
 
@@ -251,10 +249,8 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     }
 
     if (!bServerSteps) {
-        if (IsArenaStyle())
-            ArenaFightMgr::Instance().CheckOver();
-        else if (IsServerSimulation())
-            ServerFightMgrEx::Instance().CheckOver();
+        if (IsArenaStyle()) ArenaFightMgr::Instance().CheckOver();
+        else if (IsServerSimulation()) ServerFightMgrEx::Instance().CheckOver();
     } else if (bStepFound) {
         ServerFightMgr::Instance().CheckOver();
     }
@@ -314,16 +310,14 @@ void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiol
         auto* monster = dynamic_cast<CMonster*>(target.get());
         if (monster && monster->m_nSetAttackHP > 0) monster->SetHp(monster->m_nSetAttackHP);
     }
-    if (!target->IsPlayer() && !target->IsMainRole())
-        GamePointMgr::GetInstance().AddElement_HTHL(EngineTime(), target);
+    if (!target->IsPlayer() && !target->IsMainRole()) GamePointMgr::GetInstance().AddElement_HTHL(EngineTime(), target);
     if (nHitEffectID != 0)
-        GameEffectMgr::GetInstance().CreateBindEffect(static_cast<uint32_t>(nHitEffectID), target->GetUId(), 0.0f,
-                                                      1.0f, 1.0f);
+        GameEffectMgr::GetInstance().CreateBindEffect(static_cast<uint32_t>(nHitEffectID), target->GetUId(), 0.0f, 1.0f,
+                                                      1.0f);
     const std::shared_ptr<SkillCastInfo> cast = attacker->m_SkillCastInfo;
     if (!cast) return;
     for (const auto& result : cast->m_listResult) {
-        if (!result || result->stAttackerWho != attacker->GetUId() || result->stTargetWho != target->GetUId())
-            continue;
+        if (!result || result->stAttackerWho != attacker->GetUId() || result->stTargetWho != target->GetUId()) continue;
         CBiology::StrikeType eStrike = CBiology::eStrikeType_Normal;
         switch (GameHUDMgr::GetFightNumberType(result->ucStatus, result->stTagNum, result->stSrcNum)) {
             case FNT_ParryAttack:
@@ -332,8 +326,7 @@ void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiol
             case FNT_Miss:
                 eStrike = result->bTrickMiss ? CBiology::eStrikeType_SpecialMiss : CBiology::eStrikeType_Miss;
                 break;
-            default:
-                break;
+            default: break;
         }
         target->DoStrike(attacker, eStrike);
         break;
@@ -411,8 +404,8 @@ void AttackState::LaunchBullets(int32_t nEffectID, const HitPointFeedback* recor
     const auto obj = Obj();
     if (!obj || !m_skillinfo) return;
     const int32_t nObjectType = m_pCustomSkill ? m_pCustomSkill->nSkillObjectType
-                                : m_skill     ? CSkillTable::GetSkilObjectType(NullableText(m_skill->m_strSkilObjectType))
-                                              : 0;
+                                : m_skill ? CSkillTable::GetSkilObjectType(NullableText(m_skill->m_strSkilObjectType))
+                                          : 0;
     obj->FillTargets(nObjectType, m_skillinfo, -1, -1, 0.0f, 0.0f, nullptr);
     const auto fSpeed = static_cast<float>(m_skillinfo->m_uflySpeed);
     const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;
@@ -466,7 +459,8 @@ void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const Hi
         // The skill's own value goes to the caster's aura layer for this hit.
         const int32_t nValue = GameHeroMgr::GetInstance().GetHeroSkillValue(lSkillID, nSkillLevel, nullptr, 1);
         if (const std::shared_ptr<CFormularData> data = obj->GetFormularData(); data && data->LV2())
-            CSkillTable::ApplyToLV2(facts.strBufferType, nValue, data->LV2(), !obj->IsRed(), DataWeight::DataFlag_auras);
+            CSkillTable::ApplyToLV2(facts.strBufferType, nValue, data->LV2(), !obj->IsRed(),
+                                    DataWeight::DataFlag_auras);
         if (!obj->m_SkillCastInfo) obj->m_SkillCastInfo = std::make_shared<SkillCastInfo>();
         auto tagSkill = std::make_shared<CSkillData>();
         state->CheckSkillData(*itemSkill);

@@ -101,9 +101,7 @@ void AttackState::ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>
     const CSpecialPassivePair* row = TriggeredPassive(m_skill->m_nSpecialPassiveID);
     if (!row) return;
     switch (EffectTypeOf(*row)) {
-        case ePassiveEffectType_LianJi:
-            obj->SetFastPlaySpeed(row->m_fPassiveEffectValue2);
-            break;
+        case ePassiveEffectType_LianJi: obj->SetFastPlaySpeed(row->m_fPassiveEffectValue2); break;
         case ePassiveEffectType_SiWangNingShi:
             bApplied = true;
             itemSkill->m_bSecKill = true;
@@ -146,8 +144,7 @@ void AttackState::ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -324,7 +321,8 @@ void AttackState::CheckSkillDataByID(CSkillData& record, int64_t lSkillID, int32
         if (!row) return;
         // The row's extra values are the defender's business and the
         // formula's; only the power and the kind bonus are added here.
-        record.m_fSkillDamPer += LogicCommon::GetSkillDamPer(nLevel, row->m_fSkillPowerStartNum, row->m_fSkillPowerUpNum);
+        record.m_fSkillDamPer +=
+            LogicCommon::GetSkillDamPer(nLevel, row->m_fSkillPowerStartNum, row->m_fSkillPowerUpNum);
         record.m_nAddSkillTypeDamPer +=
             row->GetSkillTypeDamPer(CSkillTable::GetChildType(NullableText(row->m_strChildType)));
     }

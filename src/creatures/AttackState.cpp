@@ -24,16 +24,16 @@
 #include "features/activities/TournData.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
+#include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Animator.h"
 #include "platform/Time.h"
-#include "scene/AnimatorHasID.h"
-#include "fight/Fight.h"
 #include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
-#include "scene/Entity.h"
+#include "scene/AnimatorHasID.h"
 #include "scene/EffectObject.h"
+#include "scene/Entity.h"
 #include "scene/GameObjectHelper.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
@@ -72,11 +72,7 @@ bool RollPerMille(int32_t nRate) {
     return UnManagedHelper::rand(static_cast<int32_t>(GlobleConfig::m_fRate_Per_1000)) < nRate;
 }
 
-bool InFightState() {
-    return GameMain::HasInstance() && GameMain::GetInstance().GetGameState() == eGameState::eFight;
-}
-
-
+bool InFightState() { return GameMain::HasInstance() && GameMain::GetInstance().GetGameState() == eGameState::eFight; }
 
 GameObjectHelper* RelayOf(const std::shared_ptr<CBiology>& obj) {
     DynamicEntity* entity = obj ? obj->GetEntity() : nullptr;
@@ -170,10 +166,11 @@ void AttackState::RegistEvent(int64_t lSkillID, float fTime) {
     // Hand the animation's events to this state while it runs. The state is
     // held weakly: the relay outlives states that the creature replaced.
     std::weak_ptr<AttackState> weak = weak_from_this();
-    relay->SetCallBackOnHitPoint([weak](float fEventTime, float fRealTime, const std::string& strAction,
-                                        bool bInterrupt) {
-        if (const auto state = weak.lock()) state->ProcessHitPointFeedback(fEventTime, fRealTime, strAction, bInterrupt);
-    });
+    relay->SetCallBackOnHitPoint(
+        [weak](float fEventTime, float fRealTime, const std::string& strAction, bool bInterrupt) {
+            if (const auto state = weak.lock())
+                state->ProcessHitPointFeedback(fEventTime, fRealTime, strAction, bInterrupt);
+        });
 
     ClearTimeEvent();
     if (lSkillID == 0) return;
@@ -183,11 +180,14 @@ void AttackState::RegistEvent(int64_t lSkillID, float fTime) {
     }
     const CSkillInfoPair& info = *m_skillinfo;
     if (info.m_ncastEffect != 0)
-        AddTimeEvent(fTime + info.m_fcastEffectBeginTime, EventFunction::Bind(this, &AttackState::_TimeEvent_PlayEffect));
+        AddTimeEvent(fTime + info.m_fcastEffectBeginTime,
+                     EventFunction::Bind(this, &AttackState::_TimeEvent_PlayEffect));
     if (!info.m_strcastAction.empty())
-        AddTimeEvent(fTime + info.m_fcastActionBeginTime, EventFunction::Bind(this, &AttackState::_TimeEvent_PlayAction));
+        AddTimeEvent(fTime + info.m_fcastActionBeginTime,
+                     EventFunction::Bind(this, &AttackState::_TimeEvent_PlayAction));
 
-    if (!info.m_strBodyScaleChange.empty() && info.m_BodyScaleEffect && !info.m_BodyScaleEffect->m_CurvePoints.empty()) {
+    if (!info.m_strBodyScaleChange.empty() && info.m_BodyScaleEffect &&
+        !info.m_BodyScaleEffect->m_CurvePoints.empty()) {
         const auto& points = info.m_BodyScaleEffect->m_CurvePoints;
         const float fSpan = points.back().m_fTime - points.front().m_fTime;
         if (fSpan > 0.0f) {
@@ -244,14 +244,17 @@ void AttackState::_TimeEvent_PlayAction(float /*fTime*/, float /*fDelayTime*/) {
     const bool bServerSteps = IsServerSteps();
     if (!bServerSteps) {
         if (IsArenaStyle()) {
-            bMark = InFightState() && obj->IsBaseMonster() && ArenaFightMgr::Instance().NeedDoubleHit(FighterOf(obj).get());
+            bMark =
+                InFightState() && obj->IsBaseMonster() && ArenaFightMgr::Instance().NeedDoubleHit(FighterOf(obj).get());
         } else if (IsServerSimulation()) {
-            bMark = InFightState() && obj->IsBaseMonster() && ServerFightMgrEx::Instance().NeedDoubleHit(FighterOf(obj).get());
+            bMark = InFightState() && obj->IsBaseMonster() &&
+                    ServerFightMgrEx::Instance().NeedDoubleHit(FighterOf(obj).get());
         } else {
             bMark = !bWasDouble && !(other && other->m_bStrike) && CanDoubleHit(obj, m_attacktarget.lock());
         }
     } else {
-        bMark = InFightState() && obj->IsBaseMonster() && ServerFightMgr::Instance().NeedDoubleHit(FighterOf(obj).get());
+        bMark =
+            InFightState() && obj->IsBaseMonster() && ServerFightMgr::Instance().NeedDoubleHit(FighterOf(obj).get());
     }
     if (bMark) {
         IsDoubleHit = true;
@@ -283,8 +286,7 @@ void AttackState::_TimeEvent_ExitPlayEffect(float fTime, float fDelayTime) {
     if (obj->m_SkillCastInfo)
         DebugCustom::LogError("InterruptState1 " + IntToString(obj->m_SkillCastInfo->uSkillID) + "Frame " +
                               IntToString(nFrame));
-    else
-        DebugCustom::LogError("InterruptState1 Frame " + IntToString(nFrame));
+    else DebugCustom::LogError("InterruptState1 Frame " + IntToString(nFrame));
     InterruptState(fTime, fDelayTime);
 }
 
@@ -300,10 +302,8 @@ void AttackState::HandOverTurn() {
     striker->SetTarget(former);
     CCharOtherData* other = OtherDataOf(striker);
     const int64_t lStrikeID = other ? other->m_nStrikeID : 0;
-    if (auto* monster = dynamic_cast<CMonster*>(striker.get()))
-        monster->UseSkill(lStrikeID, 1, 0, true);
-    else
-        striker->UseSkill(lStrikeID, 1);
+    if (auto* monster = dynamic_cast<CMonster*>(striker.get())) monster->UseSkill(lStrikeID, 1, 0, true);
+    else striker->UseSkill(lStrikeID, 1);
 }
 
 void AttackState::_TimeEvent_ExitState(float fTime, float fDelayTime) {
@@ -354,10 +354,8 @@ void AttackState::_TimeEvent_ExitState(float fTime, float fDelayTime) {
             if (bDouble && obj->m_SkillCastInfo) {
                 const int64_t lID = obj->m_SkillCastInfo->uSkillID;
                 const auto nLevel = static_cast<int32_t>(obj->m_SkillCastInfo->uSkillLevel);
-                if (auto* monster = dynamic_cast<CMonster*>(obj.get()))
-                    monster->UseSkill(lID, nLevel, 0, false);
-                else
-                    obj->UseSkill(lID, nLevel);
+                if (auto* monster = dynamic_cast<CMonster*>(obj.get())) monster->UseSkill(lID, nLevel, 0, false);
+                else obj->UseSkill(lID, nLevel);
                 return;
             }
         } else if (IsArenaStyle()) {
@@ -434,7 +432,8 @@ void AttackState::_TimeEvent_ExitState(float fTime, float fDelayTime) {
         }
     }
     if ((bUnique || bTargetUnique) && IsAlive(target)) {
-        if (auto* targetMonster = dynamic_cast<CMonster*>(target.get())) targetMonster->MoveToBornPos(fTime, fDelayTime);
+        if (auto* targetMonster = dynamic_cast<CMonster*>(target.get()))
+            targetMonster->MoveToBornPos(fTime, fDelayTime);
     }
 }
 
@@ -494,8 +493,7 @@ bool AttackState::PermitCommand(float /*fTime*/, StateID ToId) {
         StopEffect(m_uPlayEffectID);
         if (bLeaving && !bFired) obj->RestoreBattling(0.0f, 0.0f);
     }
-    if (ToId == StateID_Move)
-        aimPos = obj->controlMode == eCM_mouse ? obj->aimPoint : platform::Vector2{};
+    if (ToId == StateID_Move) aimPos = obj->controlMode == eCM_mouse ? obj->aimPoint : platform::Vector2{};
     if (aimPos.sqrMagnitude() >= 9.99999944e-11f && m_bExitedAttackState)
         obj->MoveToPos(aimPos.x, aimPos.y, eCM_mouse, -1, nullptr, false);
     return m_bExitedAttackState;
@@ -512,10 +510,10 @@ bool AttackState::CheckInterrupt(float fTime, float fDTime) {
         return true;
     }
     const platform::AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
-    for (int32_t hash : {AnimatorHasID::g_iAttackByHashID, AnimatorHasID::g_iStandHashID,
-                         AnimatorHasID::g_iStandKnifeHashID, AnimatorHasID::g_iStandswordHashID,
-                         AnimatorHasID::g_iStandstickHashID, AnimatorHasID::g_iStandWhipHashID,
-                         AnimatorHasID::g_iStandgloveHashID}) {
+    for (int32_t hash :
+         {AnimatorHasID::g_iAttackByHashID, AnimatorHasID::g_iStandHashID, AnimatorHasID::g_iStandKnifeHashID,
+          AnimatorHasID::g_iStandswordHashID, AnimatorHasID::g_iStandstickHashID, AnimatorHasID::g_iStandWhipHashID,
+          AnimatorHasID::g_iStandgloveHashID}) {
         if (next.fullPathHash == hash) {
             InterruptState(fTime, fDTime);
             return true;
@@ -568,15 +566,10 @@ uint32_t AttackState::DirectPlayEffect(int32_t nEffectID, const std::shared_ptr<
     GameEffectMgr& effects = GameEffectMgr::GetInstance();
     const auto uEffectID = static_cast<uint32_t>(nEffectID);
     switch (CSkillInfoTable::GetattackType(NullableText(m_skillinfo->m_strattackType))) {
-        case eattackType_ZhaDan:
-            return effects.CreateEffect(uEffectID, obj->GetPos(), obj->GetRotate(), 0.0f);
-        case eattackType_ZiDan:
-            LaunchBullets(nEffectID, record);
-            return 0;
-        case eattackType_BangDingJiNeng:
-            return effects.CreateBindEffect(uEffectID, obj->GetUId(), 0.0f, 1.0f, 1.0f);
-        default:
-            return 0;
+        case eattackType_ZhaDan: return effects.CreateEffect(uEffectID, obj->GetPos(), obj->GetRotate(), 0.0f);
+        case eattackType_ZiDan: LaunchBullets(nEffectID, record); return 0;
+        case eattackType_BangDingJiNeng: return effects.CreateBindEffect(uEffectID, obj->GetUId(), 0.0f, 1.0f, 1.0f);
+        default: return 0;
     }
 }
 

@@ -64,8 +64,7 @@ public:
     void _TimeEvent_HitTarget(float /*fTime*/, float /*fDelayTime*/) {}
 
     // ---- Effects -------------------------------------------------------------
-    uint32_t DirectPlayEffect(int32_t nEffectID, const std::shared_ptr<CBiology>& obj,
-                              const HitPointFeedback* record);
+    uint32_t DirectPlayEffect(int32_t nEffectID, const std::shared_ptr<CBiology>& obj, const HitPointFeedback* record);
     static void StopEffect(uint32_t& uHandle);
 
     // ---- Double hits and counter-attacks ---------------------------------------
@@ -108,10 +107,11 @@ public:
                            int64_t lSkillID, int32_t nSkillLevel);
 
     // ---- Passives, statuses and skill records ------------------------------------
-    void ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>& itemSkill, bool bNormalSkill, const std::vector<float>* fMods);
+    void ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>& itemSkill, bool bNormalSkill,
+                      const std::vector<float>* fMods);
     void ApplyPassive_Signle(const std::vector<uint64_t>& lstOnlyID, float fTime,
-                             const std::shared_ptr<CSkillData>& itemSkill,
-                             bool bNormalSkill, const std::vector<float>* fMods);
+                             const std::shared_ptr<CSkillData>& itemSkill, bool bNormalSkill,
+                             const std::vector<float>* fMods);
     void ApplyPassive(const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker,
                       int32_t nValue);
     void ApplyPassive_AddHP(const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker);

@@ -15,6 +15,7 @@
 #include "creatures/CMonster.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
+#include "platform/Animator.h"
 #include "scene/EffectObject.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillInfoTable.h"
@@ -118,8 +119,8 @@ protected:
         return state;
     }
     static const ObjectState::TimeEvent* ExitEvent(const AttackState& state) {
-        const auto exit = ObjectState::EventFunction::Bind(const_cast<AttackState*>(&state),
-                                                           &AttackState::_TimeEvent_ExitState);
+        const auto exit =
+            ObjectState::EventFunction::Bind(const_cast<AttackState*>(&state), &AttackState::_TimeEvent_ExitState);
         for (const auto& event : state.TimeEvents())
             if (event.fun == exit) return &event;
         return nullptr;
@@ -290,6 +291,7 @@ TEST_F(AttackStateTest, ARememberedMovePointTurnsTheEndOfTheAttackIntoAMove) {
 }
 
 TEST_F(AttackStateTest, APlayerIsNotStruckOutOfItsAttackButTheStrikeInterruptsItOnceHit) {
+    Template("mdl_player").AddComponent<platform::Animator>();
     auto player = Actor(tEntity_Class_Player);
     player->m_ent = Model("mdl_player", eDynamicEntity, false, player);
     LoadAll();
@@ -299,7 +301,7 @@ TEST_F(AttackStateTest, APlayerIsNotStruckOutOfItsAttackButTheStrikeInterruptsIt
     state->m_command = ObjectState::CreateState(player, StateID_Strike);
     EXPECT_FALSE(state->CheckInterrupt(1.0f, 0.1f)) << "no hit point yet";
     state->m_bStartCheckInterrupt = true;
-    if (!player->GetEntity()->GetAnimator()) GTEST_SKIP() << "the model has no animator";
+    ASSERT_NE(player->GetEntity()->GetAnimator(), nullptr);
     EXPECT_TRUE(state->CheckInterrupt(1.0f, 0.1f));
     EXPECT_TRUE(state->m_bExitedAttackState);
 }
@@ -310,10 +312,12 @@ TEST_F(AttackStateTest, StoppingATimedEffectForgetsItsHandleAndLetsItPlay) {
     timed->eLiveType = static_cast<eEffectLiveType>(1);
     auto manual = std::make_shared<EffectData>();
     manual->eLiveType = eELT_ManualDelete;
-    uint32_t uTimed = effects.AddEffect(std::make_shared<EffectObject>(1, timed, 5.0f));
-    uint32_t uManual = effects.AddEffect(std::make_shared<EffectObject>(2, manual, 0.0f));
-    const uint32_t uTimedHandle = uTimed;
-    const uint32_t uManualHandle = uManual;
+    const uint32_t uTimedHandle = 501;
+    const uint32_t uManualHandle = 502;
+    ASSERT_TRUE(effects.AddEffect(uTimedHandle, std::make_shared<EffectObject>(1, timed, 5.0f)));
+    ASSERT_TRUE(effects.AddEffect(uManualHandle, std::make_shared<EffectObject>(2, manual, 0.0f)));
+    uint32_t uTimed = uTimedHandle;
+    uint32_t uManual = uManualHandle;
     AttackState::StopEffect(uTimed);
     AttackState::StopEffect(uManual);
     EXPECT_EQ(uTimed, 0u);
