@@ -20,6 +20,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSpecialPassiveProTables.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
 #include "world/GameEffectMgr.h"
@@ -409,6 +410,38 @@ TEST_F(AttackStateTest, AFollowUpBeyondTheActionsOrAtADeadTargetDealsNothing) {
         EXPECT_TRUE(log.Contains(c.line));
         EXPECT_EQ(a->fills, 1) << "no targets, no damage";
     }
+}
+
+// ---- Passives -------------------------------------------------------------------------------------
+
+TEST_F(AttackStateTest, AnInstantKillSetsTheKillFlagAndReportsItselfApplied) {
+    platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+    ASSERT_NE(LoadRegistered<CSpecialPassiveTable>(SparseTableText(CSpecialPassiveTable::eSpe_SkillInfoID + 1)
+                                                       .Row({{CSpecialPassiveTable::eSpe_ID, "9"},
+                                                             {CSpecialPassiveTable::eSpe_PassiveConditionType,
+                                                              "BaiFenBiJiLv"},
+                                                             {CSpecialPassiveTable::eSpe_PassiveConditionValue, "100"},
+                                                             {CSpecialPassiveTable::eSpe_PassiveEffectType,
+                                                              "SiWangNingShi"}})),
+              nullptr);
+    Skill().m_nSpecialPassiveID = 9;
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    const auto state = Attack(a, b, 1.0f);
+    a->m_Targets_FormularData = {b->GetFormularData()};
+    auto itemSkill = std::make_shared<CSkillData>();
+    bool bApplied = false;
+    state->ApplyPassive(bApplied, itemSkill, false, nullptr);
+    EXPECT_TRUE(bApplied) << "the hit point does not try it a second time";
+    EXPECT_TRUE(itemSkill->m_bSecKill);
+
+    // Without target fight data the passive is not looked at.
+    a->m_Targets_FormularData.clear();
+    auto fresh = std::make_shared<CSkillData>();
+    bool bFresh = false;
+    state->ApplyPassive(bFresh, fresh, false, nullptr);
+    EXPECT_FALSE(bFresh);
+    EXPECT_FALSE(fresh->m_bSecKill);
 }
 
 // ---- Statuses and skill records ---------------------------------------------------------------------
