@@ -15,6 +15,9 @@
 #include "creatures/CMonster.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
+#include "fight/CPhalanx.h"
+#include "fight/Fight.h"
+#include "world/GameLogicManager.h"
 #include "platform/Animator.h"
 #include "scene/EffectObject.h"
 #include "tables/AllTableDefines.h"
@@ -442,6 +445,49 @@ TEST_F(AttackStateTest, AnInstantKillSetsTheKillFlagAndReportsItselfApplied) {
     state->ApplyPassive(bFresh, fresh, false, nullptr);
     EXPECT_FALSE(bFresh);
     EXPECT_FALSE(fresh->m_bSecKill);
+}
+
+TEST_F(AttackStateTest, AChainOfThreeOneMemberGroupsLeavesOnlyTheLastMemberAsTarget) {
+    platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+    ASSERT_NE(LoadRegistered<CSpecialPassiveTable>(
+                  SparseTableText(CSpecialPassiveTable::eSpe_SkillInfoID + 1)
+                      .Row({{CSpecialPassiveTable::eSpe_ID, "9"},
+                            {CSpecialPassiveTable::eSpe_PassiveConditionType, "BaiFenBiJiLv"},
+                            {CSpecialPassiveTable::eSpe_PassiveConditionValue, "100"},
+                            {CSpecialPassiveTable::eSpe_PassiveEffectType, "ShangDianLian"},
+                            {CSpecialPassiveTable::eSpe_IsMutAttack, "True"},
+                            {CSpecialPassiveTable::eSpe_PassiveEffectValue, "4"},
+                            {CSpecialPassiveTable::eSpe_PassiveEffectValue2, "0.5"}})),
+              nullptr);
+    Skill().m_nSpecialPassiveID = 9;
+    auto& fight = GameLogicManager::GetInstance().m_Fight;
+    fight = std::make_shared<Fight>();
+    fight->Init({});
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    auto c = Fighter(13);
+    auto d = Fighter(14);
+    auto e = Fighter(15);
+    float fx = 0.0f;
+    for (const auto& creature : {b, c, d, e}) {
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->OnlyID(creature->GetUId());
+        member->Flag(eCamp_Bule);
+        member->PhalanxPoint({fx, 0.0f});
+        fx += 1.0f;
+        fight->Phalanx()->AddMember(member);
+    }
+    const auto state = Attack(a, b, 1.0f);
+    a->m_Targets = {b};
+    a->m_Targets_FormularData = {b->GetFormularData()};
+    auto itemSkill = std::make_shared<CSkillData>();
+    bool bApplied = false;
+    state->ApplyPassive(bApplied, itemSkill, false, nullptr);
+    EXPECT_FLOAT_EQ(itemSkill->m_fRate, 0.5f);
+    ASSERT_EQ(a->m_Targets.size(), 1u);
+    EXPECT_EQ(a->m_Targets[0].lock(), e);
+    ASSERT_EQ(a->m_Targets_FormularData.size(), 1u);
+    EXPECT_EQ(a->m_Targets_FormularData[0], e->GetFormularData());
 }
 
 // ---- Statuses and skill records ---------------------------------------------------------------------
