@@ -69,6 +69,7 @@ public:
     void SetOverEx() { SetOver(0, IsWin()); }
 
     bool IsNeedStrike() const { return m_bNeedStrike; }
+    void IsNeedStrike(bool b) { m_bNeedStrike = b; }
     bool IsArenaFight() const { return m_bIsArenaFight; }
     void SetStartFight(bool bCan) { m_bCanFight = bCan; }
     bool IsCanStartFight() const { return m_bCanFight; }

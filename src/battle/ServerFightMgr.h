@@ -56,6 +56,7 @@ public:
     void SetOver(bool bWin);
 
     bool IsNeedStrike() const { return m_bNeedStrike; }
+    void IsNeedStrike(bool b) { m_bNeedStrike = b; }
     bool IsNeedDoubleHit() const { return m_bNeedDoubleHit; }
     bool NeedLoadTeam() const { return m_bNeedLoadTeam; }
 

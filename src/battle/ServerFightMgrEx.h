@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/FightMonsterRecords.h"
+#include "battle/IBattleCreature.h"
 #include "battle/FightVerifyRecords.h"
 #include "battle/IBattleCreature.h"
 #include "core/Singleton.h"
@@ -65,6 +66,16 @@ public:
     void ClearData();
     void ClearData_Re();
     void ClearStrike() { m_pStrikeTarget.reset(); }
+
+    // ---- What an attack asks of the current step ----
+    // The current step is this attacker's and asks for a double hit.
+    bool NeedDoubleHit(const IBattleCreature* pAttacker) const;
+    // Whether the current step is this attacker's: its results then decide
+    // the hit and no local formula runs.
+    bool GetServerFightData(const IBattleCreature* pAttacker, std::vector<CAttTargetResult>& results) const;
+    // Asked after every hit point; the simulated fight ends with its step
+    // list, so nothing is settled here yet.
+    void CheckOver() const {}
     void ClearFightMonsterInfo() { m_dicFightMonsterInfo.clear(); }
     void ClearFightTime() { m_lstFightTime.clear(); }
 

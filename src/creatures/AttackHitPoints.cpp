@@ -1,0 +1,484 @@
+// The attack's hit points: which animation events count, the targets of a
+// hit, where its results come from in each fight mode, the feedback of every
+// hit creature, the caster's effect records and the bullets' arrival.
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "battle/ArenaFightMgr.h"
+#include "battle/FightVerifyMgr.h"
+#include "battle/ServerFightMgr.h"
+#include "battle/ServerFightMgrEx.h"
+#include "character/CCustomSkillInfo.h"
+#include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
+#include "core/NumberText.h"
+#include "creatures/AttackState.h"
+#include "creatures/AttackStateDetail.h"
+#include "creatures/CMonster.h"
+#include "creatures/GameHUDMgr.h"
+#include "fight/CFormula.h"
+#include "fight/CSkillData.h"
+#include "fight/Fight.h"
+#include "frame/GameMain.h"
+#include "platform/Time.h"
+#include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
+#include "scene/Entity.h"
+#include "scene/GameObjectHelper.h"
+#include "tables/CCharModulusTable.h"
+#include "tables/CSkillInfoTable.h"
+#include "tables/CSkillTable.h"
+#include "world/GameEffectMgr.h"
+#include "world/GameLogicManager.h"
+#include "world/GamePointMgr.h"
+#include "world/SkillCastInfo.h"
+
+namespace tolvane {
+
+using namespace attack_detail;
+
+namespace {
+
+constexpr const char* kHitPoint = "HitPoint";
+
+float EngineTime() { return platform::Time::GetInstance().time; }
+
+CFormula* FightFormula() {
+    const std::shared_ptr<Fight>& fight = GameLogicManager::GetInstance().m_Fight;
+    return fight ? fight->Formula() : nullptr;
+}
+
+CFormula::Coefficients Span(const std::vector<float>* fMods) {
+    return fMods ? CFormula::Coefficients(*fMods) : CFormula::Coefficients();
+}
+
+}  // namespace
+
+const std::vector<float>* AttackState::CoefficientsFor(int64_t lSkillID) {
+    const CCharModulusTable* table = CCharModulusTable::Instance();
+    if (!table) return nullptr;
+    const bool bNormal = GameLogicManager::GetInstance().IsNormalAttack(static_cast<int32_t>(lSkillID));
+    const CCharModulusPair* row = table->GetCharModulusPair(bNormal ? 1 : 2);
+    return row ? &row->GetModsList() : nullptr;
+}
+
+AttackState::SkillFacts AttackState::FactsOfSkill() const {
+    SkillFacts facts;
+    if (m_pCustomSkill) {
+        facts.lSkillID = m_pCustomSkill->lOnlyID;
+        facts.nObjectType = m_pCustomSkill->nSkillObjectType;
+        facts.strBufferType = IntToString(m_pCustomSkill->nBufferType);
+    } else if (m_skill) {
+        facts.lSkillID = m_skill->m_nID;
+        facts.nObjectType = CSkillTable::GetSkilObjectType(NullableText(m_skill->m_strSkilObjectType));
+        facts.nSkillType = CSkillTable::GetType(NullableText(m_skill->m_strType));
+        facts.strBufferType = m_skill->m_strBufferType;
+        facts.nOwnStatus = m_skill->m_nAddStatuID_Me;
+        facts.nTargetStatus = m_skill->m_nAddStatuID_Target;
+    }
+    facts.bMany = CSkillTable::IsMuchAtt(facts.nObjectType);
+    return facts;
+}
+
+void AttackState::CalcLocally(const std::shared_ptr<CBiology>& obj, const std::shared_ptr<CSkillData>& itemSkill,
+                              const std::shared_ptr<CSkillData>& tagSkill, bool bNormal,
+                              const std::vector<float>* fMods, bool bMany) {
+    CFormula* formula = FightFormula();
+    if (!formula || !obj || !obj->m_SkillCastInfo) return;
+    std::vector<CAttTargetResult> results;
+    formula->OnceCalcByLocalVersion(&obj->m_Targets_FormularData, obj->GetFormularData(), itemSkill, &results, bNormal,
+                                    Span(fMods), bMany, tagSkill);
+    for (CAttTargetResult& result : results)
+        obj->m_SkillCastInfo->m_listResult.push_back(std::make_shared<CAttTargetResult>(std::move(result)));
+}
+
+// ---- The relay's callback ----------------------------------------------------------------------
+
+int32_t AttackState::GetHitPointIndex(const std::string& strEventName) {
+    const size_t at = strEventName.find(kHitPoint);
+    if (strEventName.empty() || at == std::string::npos) return -1;
+    std::string rest = strEventName;
+    rest.erase(at, std::char_traits<char>::length(kHitPoint));
+    if (rest.empty()) return 0;
+    int32_t nIndex = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), nIndex);
+    if (ec != std::errc() || end != rest.data() + rest.size()) {
+        DebugCustom::LogError("hit point event without a number: " + strEventName);
+        return -1;
+    }
+    return nIndex;
+}
+
+void AttackState::ProcessLoopHitPoint() {
+    if (!m_skillinfo || m_skillinfo->m_uAttackActionLoopCount < 2) return;
+    const auto nCount = static_cast<int32_t>(m_skillinfo->m_listHitPointReAction.size());
+    if (nCount > 0) m_iComboIndex %= nCount;
+}
+
+void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::string& /*strAction*/,
+                                          bool /*bInterrupt*/) {
+    m_bStartCheckInterrupt = true;
+    const auto obj = Obj();
+    DynamicEntity* entity = obj ? obj->GetEntity() : nullptr;
+    GameObjectHelper* relay = entity ? entity->GetObjectHelper() : nullptr;
+    if (!relay || !m_skillinfo) return;
+
+    bool bCombo = false;
+    if (m_skill && m_skill->m_lstAction.size() > 1) {
+        IsDoubleHit = true;
+        bCombo = true;
+    } else if (IsDoubleHit) {
+        bCombo = true;
+    } else if (obj->IsMainRole() && obj->m_SkillCastInfo) {
+        const CMainRole* role = GameMain::m_GameMainPlayer.get();
+        bCombo = role && role->IsNormalAttack(static_cast<int32_t>(obj->m_SkillCastInfo->uSkillID));
+    }
+    if (!bCombo) {
+        m_iComboIndex = 0;
+        ProcessLoopHitPoint();
+    }
+
+    const ActionRecord record = relay->GetActionRecord();
+    const std::string strEvent = record.m_strActionFuncName;
+    const int32_t nReaction = bCombo ? std::max(m_iComboIndex - 1, 0) : 0;
+    const HitPointFeedback* feedback = m_skillinfo->FXStartFeedBackRecord(strEvent, m_iComboIndex);
+    const HitPointFeedbackParam* found = m_skillinfo->HasHitPointFeedbackRecord(strEvent, nReaction);
+    relay->SetLastProcessedActionRecord(record.m_fActionProcessTime, strEvent);
+
+    if (!found) {
+        if (!feedback || obj->IsTargetDie()) return;
+        ProcessHitPointCaster(strEvent, feedback);
+        if (bCombo) CheckEffectExit(fTime, feedback->m_fTimeEffectCastToMove);
+        ++m_iComboIndex;
+        return;
+    }
+    HitPointFeedbackParam param = *found;
+
+    // A single attack deals its first hit point only.
+    ++DoubleHitIndex;
+    bool bFollowUp = false;
+    if (IsDoubleHit) bFollowUp = DoubleHitIndex > 1;
+    else if (DoubleHitIndex > 1) return;
+    ++m_nHitPointCount;
+    m_nHitPointIndex = GetHitPointIndex(param.m_strEventName);
+    obj->StopCastRangeEffect();
+
+    const SkillFacts facts = FactsOfSkill();
+    const auto nReactions = std::max<int32_t>(static_cast<int32_t>(m_skillinfo->m_listHitPointReAction.size()), 1);
+    const int32_t nActCount = m_skill ? m_skill->GetActCount() : 1;
+    if (nActCount < DoubleHitIndex) {
+        DebugCustom::LogError("DoubleHitIndex > actcnt, src:" + IntToString(nActCount) +
+                              ", skillid:" + IntToString(facts.lSkillID) +
+                              ", DoubleHitIndex:" + IntToString(DoubleHitIndex) + ", actcnt:" + IntToString(nActCount));
+        return;
+    }
+
+    const std::shared_ptr<CBiology> mainTarget = m_attacktarget.lock();
+    if (bFollowUp && !facts.bMany) {
+        if (!IsAlive(mainTarget)) {
+            DebugCustom::LogError("doublehit, target is die");
+            return;
+        }
+        obj->FillTargets(facts.nObjectType, m_skillinfo, -1, m_nHitPointIndex, 0.0f, 0.0f, mainTarget);
+    } else {
+        obj->FillTargets(facts.nObjectType, m_skillinfo, -1, m_nHitPointIndex, 0.0f, 0.0f, nullptr);
+    }
+
+    const bool bServerSteps = IsServerSteps();
+    bool bStepFound = false;
+    const bool bProjectile =
+        CSkillInfoTable::GetattackType(NullableText(m_skillinfo->m_strattackType)) == eattackType_ZiDan;
+    if (!bProjectile) {
+        bool bPassiveApplied = false;
+        bool bSecret = false;
+        auto itemSkill = std::make_shared<CSkillData>();
+        auto tagSkill = std::make_shared<CSkillData>();
+        const bool bNormal = GameLogicManager::GetInstance().IsNormalAttack(static_cast<int32_t>(facts.lSkillID));
+        const std::vector<float>* fMods = nullptr;
+        const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;
+        if (FightFormula()) {
+            fMods = CoefficientsFor(facts.lSkillID);
+            itemSkill->m_nID = facts.lSkillID;
+            itemSkill->m_bStatus = facts.nOwnStatus > 0 || facts.nTargetStatus > 0;
+            const auto serverResults = [&](auto&& fetch) {
+                std::vector<CAttTargetResult> results;
+                const bool bFound = fetch(results);
+                for (CAttTargetResult& result : results)
+                    cast->m_listResult.push_back(std::make_shared<CAttTargetResult>(std::move(result)));
+                return bFound;
+            };
+            if (bServerSteps) {
+                if (obj->IsBaseMonster() && cast) {
+                    bStepFound = serverResults([&](std::vector<CAttTargetResult>& results) {
+                        return ServerFightMgr::Instance().GetAttackFightData(FighterOf(obj), results);
+                    });
+                }
+            } else if (IsArenaStyle()) {
+                if (obj->IsBaseMonster() && cast) {
+                    serverResults([&](std::vector<CAttTargetResult>& results) {
+                        ArenaFightMgr::Instance().GetArenaFightData(FighterOf(obj), results);
+                        return true;
+                    });
+                }
+            } else {
+                if (IsServerSimulation() && cast) {
+                    bSecret = serverResults([&](std::vector<CAttTargetResult>& results) {
+                        return ServerFightMgrEx::Instance().GetServerFightData(FighterOf(obj).get(), results);
+                    });
+                }
+                if (!bSecret) {
+                    ApplyPassive(bPassiveApplied, itemSkill, bNormal, fMods);
+                    CheckSkillData(*itemSkill);
+                    CheckSkillData_Target(*tagSkill);
+                    CalcLocally(obj, itemSkill, tagSkill, bNormal, fMods, facts.bMany);
+                }
+            }
+            if (cast) cast->FastDamageElement();
+            FightVerifyMgr& verify = FightVerifyMgr::Instance();
+            if (verify.NeedFightVersify() && obj->IsBaseMonster()) {
+                if (const auto fighter = FighterOf(obj))
+                    verify.AddFightData(fighter.get(), facts.bMany, bFollowUp, DoubleHitIndex - 1);
+            }
+            if (!bSecret) ProcessSkillSpeAttr();
+        }
+        ProcessHitPoint_AllTargets(param, obj, m_skillinfo, m_skill);
+        if (cast) cast->m_listResult.clear();
+        if (!bPassiveApplied) ApplyPassive(bPassiveApplied, itemSkill, bNormal, fMods);
+    }
+
+    if (!bServerSteps) {
+        if (IsArenaStyle()) ArenaFightMgr::Instance().CheckOver();
+        else if (IsServerSimulation()) ServerFightMgrEx::Instance().CheckOver();
+    } else if (bStepFound) {
+        ServerFightMgr::Instance().CheckOver();
+    }
+
+    if (bFollowUp && m_iComboIndex >= nReactions) obj->RestoreComboeBattle(fTime, fDTime, m_iComboIndex);
+    if (!feedback) return;
+    if (bFollowUp) CheckEffectExit(fTime, feedback->m_fTimeEffectCastToMove);
+    ++m_iComboIndex;
+}
+
+// ---- Feeding the hit creatures back ------------------------------------------------------------
+
+void AttackState::ProcessHitPoint_AllTargets(HitPointFeedbackParam& param, const std::shared_ptr<CBiology>& attacker,
+                                             const CSkillInfoPair* skillinfo, const CSkillPair* /*skill*/) {
+    if (!attacker) return;
+    const auto obj = Obj();
+    if (obj && !obj->m_Targets.empty()) {
+        param.m_bCaster = false;
+        // A hit may change the list (a death, a counter): walk a copy.
+        const std::vector<std::weak_ptr<CBiology>> targets = obj->m_Targets;
+        for (const auto& weak : targets)
+            DirectHitPoint(param.m_iFeedbackHitEffectID, param, skillinfo, weak.lock(), attacker);
+    }
+    param.m_bCaster = true;
+    attacker->UpdateHitPointFeedbackData(param, attacker->m_vPushDir, 0.0f, eHitType_Normal);
+}
+
+void AttackState::ProcessHitPoint_SingleTarget(HitPointFeedbackParam& param, const std::shared_ptr<CBiology>& attacker,
+                                               const std::shared_ptr<CBiology>& target,
+                                               const CSkillInfoPair* skillinfo) {
+    DirectHitPoint(param.m_iFeedbackHitEffectID, param, skillinfo, target, attacker);
+}
+
+void AttackState::DirectHitPoint(int32_t nHitEffectID, HitPointFeedbackParam& param, const CSkillInfoPair* skillinfo,
+                                 const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker) {
+    if (skillinfo && CSkillInfoTable::GetcameraEffectType(NullableText(skillinfo->m_strcameraEffectType)) ==
+                         ecameraEffectType_ZhengPin) {
+        if (const auto obj = Obj()) {
+            const platform::Vector3 vPos = obj->GetPos();
+            GameLogicManager::ShakeCamera(vPos.x, vPos.z, skillinfo->m_fbeattackActionDuration);
+        }
+    }
+    ProcessStatus(target, attacker);
+    if (!target) return;
+    HitPointEffectPorcess_SingleTarget(target, nHitEffectID, attacker);
+    UpdateHitPointFeedbackData_SingleTarget(param, 0.0f, target);
+}
+
+void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiology>& target, int32_t nHitEffectID,
+                                                     const std::shared_ptr<CBiology>& attacker) {
+    if (!target || !attacker) return;
+    ApplyPassive(target, attacker, 0);
+    ApplyPassive_AddHP(target, attacker);
+    target->OnSeeDamage(EngineTime(), false, true);
+    if (IsArenaStyle()) {
+        // The arena step gave the target its HP after the hit.
+        auto* monster = dynamic_cast<CMonster*>(target.get());
+        if (monster && monster->m_nSetAttackHP > 0) monster->SetHp(monster->m_nSetAttackHP);
+    }
+    if (!target->IsPlayer() && !target->IsMainRole()) GamePointMgr::GetInstance().AddElement_HTHL(EngineTime(), target);
+    if (nHitEffectID != 0)
+        GameEffectMgr::GetInstance().CreateBindEffect(static_cast<uint32_t>(nHitEffectID), target->GetUId(), 0.0f, 1.0f,
+                                                      1.0f);
+    const std::shared_ptr<SkillCastInfo> cast = attacker->m_SkillCastInfo;
+    if (!cast) return;
+    for (const auto& result : cast->m_listResult) {
+        if (!result || result->stAttackerWho != attacker->GetUId() || result->stTargetWho != target->GetUId()) continue;
+        CBiology::StrikeType eStrike = CBiology::eStrikeType_Normal;
+        switch (GameHUDMgr::GetFightNumberType(result->ucStatus, result->stTagNum, result->stSrcNum)) {
+            case FNT_ParryAttack:
+                eStrike = result->bTrickWard ? CBiology::eStrikeType_SpecialBlock : CBiology::eStrikeType_Block;
+                break;
+            case FNT_Miss:
+                eStrike = result->bTrickMiss ? CBiology::eStrikeType_SpecialMiss : CBiology::eStrikeType_Miss;
+                break;
+            default: break;
+        }
+        target->DoStrike(attacker, eStrike);
+        break;
+    }
+}
+
+void AttackState::UpdateHitPointFeedbackData_SingleTarget(const HitPointFeedbackParam& param, float fFreezeTime,
+                                                          const std::shared_ptr<CBiology>& target) {
+    if (!target) return;
+    const auto obj = Obj();
+    const platform::Vector3 vPush = obj ? obj->m_vPushDir : platform::Vector3{};
+    eHitType eType = eHitType_Translate;
+    if (target->GetHp() < 1) {
+        target->SetHitToDie();
+        if (GlobleConfig::m_bLogKeyAction)
+            DebugCustom::LogWarning(" FrameCount " + IntToString(platform::Time::GetInstance().frameCount) +
+                                    " SetHitToDie " + IntToString(static_cast<int64_t>(target->GetUId())));
+        eType = eHitType_Critical;
+    }
+    target->UpdateHitPointFeedbackData(param, vPush, fFreezeTime, eType);
+}
+
+void AttackState::UpdateHitPointFeedbackData_AllTargets(const HitPointFeedbackParam& param, float fFreezeTime) {
+    const auto obj = Obj();
+    if (!obj) return;
+    const std::shared_ptr<CBiology> mainTarget = m_attacktarget.lock();
+    UpdateHitPointFeedbackData_SingleTarget(param, fFreezeTime, mainTarget);
+    const std::vector<std::weak_ptr<CBiology>> targets = obj->m_Targets;
+    for (const auto& weak : targets) {
+        const std::shared_ptr<CBiology> target = weak.lock();
+        if (!target || target == mainTarget) continue;
+        bool bKilled = false;
+        if (obj->m_SkillCastInfo) {
+            for (const auto& result : obj->m_SkillCastInfo->m_listResult)
+                if (result && result->stTargetWho == target->GetUId() && result->nTagHp < 1) bKilled = true;
+        }
+        if (bKilled) target->SetHitToDie();
+        target->UpdateHitPointFeedbackData(param, obj->m_vPushDir, fFreezeTime,
+                                           bKilled ? eHitType_Critical : eHitType_Translate);
+    }
+}
+
+// ---- The caster's own events ---------------------------------------------------------------------
+
+void AttackState::ProcessHitPointCaster(const std::string& strEventName, const HitPointFeedback* record) {
+    const auto obj = Obj();
+    if (!obj || !m_skillinfo) return;
+    if (!IsDoubleHit && m_iCasterComboIndex >= 1) {
+        const platform::Time& time = platform::Time::GetInstance();
+        InterruptState(time.realtimeSinceStartup, time.deltaTime);
+        DebugCustom::LogError("中断非正常连击");
+        return;
+    }
+    int32_t nEffectID = 0;
+    if (m_skillinfo->HasActionNameRecord(strEventName, nEffectID, m_iCasterComboIndex)) {
+        StopEffect(m_uHitPointEffectID);
+        std::shared_ptr<CBiology> on = obj;
+        if (obj->IsMainRole()) on = obj->GetTarget();
+        m_uHitPointEffectID = DirectPlayEffect(nEffectID, on, record);
+        ++m_iCasterComboIndex;
+    } else {
+        DebugCustom::LogError("strPlayEffectEvent has not record");
+    }
+    if (record) obj->SetMoveSpeed(record->m_fMoveSpeed);
+}
+
+void AttackState::CheckEffectExit(float fTime, float fDelay) {
+    const EventFunction exit = EventFunction::Bind(this, &AttackState::_TimeEvent_ExitPlayEffect);
+    if (!ChangeEventTime(fTime + fDelay, exit)) AddTimeEvent(fTime + fDelay, exit);
+}
+
+// ---- Bullets -------------------------------------------------------------------------------------------
+
+void AttackState::LaunchBullets(int32_t nEffectID, const HitPointFeedback* record) {
+    const auto obj = Obj();
+    if (!obj || !m_skillinfo) return;
+    const int32_t nObjectType = m_pCustomSkill ? m_pCustomSkill->nSkillObjectType
+                                : m_skill ? CSkillTable::GetSkilObjectType(NullableText(m_skill->m_strSkilObjectType))
+                                          : 0;
+    obj->FillTargets(nObjectType, m_skillinfo, -1, -1, 0.0f, 0.0f, nullptr);
+    const auto fSpeed = static_cast<float>(m_skillinfo->m_uflySpeed);
+    const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;
+    if (!obj->m_Targets.empty()) {
+        bool bSound = true;
+        for (const auto& weak : obj->m_Targets) {
+            const std::shared_ptr<CBiology> target = weak.lock();
+            if (!target || target->GetHp() < 1 || !cast) continue;
+            BulletLaunch launch;
+            launch.uEffectID = static_cast<uint32_t>(nEffectID);
+            launch.caster = obj;
+            launch.target = target;
+            launch.vTo = target->GetPos();
+            launch.fSpeed = fSpeed;
+            launch.bPlaySound = bSound;
+            launch.record = record;
+            launch.lSkillID = cast->uSkillID;
+            launch.nSkillLevel = static_cast<int32_t>(cast->uSkillLevel);
+            m_lstBulletLaunch.push_back(launch);
+            bSound = false;
+        }
+        return;
+    }
+    BulletLaunch launch;
+    launch.uEffectID = static_cast<uint32_t>(nEffectID);
+    launch.caster = obj;
+    launch.vTo = obj->GetPos() + obj->GetForward() * 20.0f;
+    launch.fSpeed = fSpeed;
+    launch.bPlaySound = true;
+    launch.record = record;
+    m_lstBulletLaunch.push_back(launch);
+}
+
+void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const HitPointFeedback* record,
+                             uint32_t /*uUid*/, const std::shared_ptr<CBiology>& caster,
+                             const std::shared_ptr<CBiology>& target, int64_t lSkillID, int32_t nSkillLevel) {
+    if (!state) return;
+    const auto obj = state->Obj();
+    if (!obj || !state->m_skillinfo) return;
+    const SkillFacts facts = state->FactsOfSkill();
+    obj->FillTargets(facts.nObjectType, state->m_skillinfo, -1, state->m_nHitPointIndex, 0.0f, 0.0f, target);
+    auto itemSkill = std::make_shared<CSkillData>();
+    const bool bNormal = GameLogicManager::GetInstance().IsNormalAttack(static_cast<int32_t>(facts.lSkillID));
+    const std::vector<float>* fMods = nullptr;
+    const bool bProjectile =
+        CSkillInfoTable::GetattackType(NullableText(state->m_skillinfo->m_strattackType)) == eattackType_ZiDan;
+    if (bProjectile && FightFormula()) {
+        fMods = CoefficientsFor(facts.lSkillID);
+        itemSkill->m_nID = facts.lSkillID;
+        itemSkill->m_bStatus = facts.nOwnStatus > 0 || facts.nTargetStatus > 0;
+        // The skill's own value goes to the caster's aura layer for this hit.
+        const int32_t nValue = GameHeroMgr::GetInstance().GetHeroSkillValue(lSkillID, nSkillLevel, nullptr, 1);
+        if (const std::shared_ptr<CFormularData> data = obj->GetFormularData(); data && data->LV2())
+            CSkillTable::ApplyToLV2(facts.strBufferType, nValue, data->LV2(), !obj->IsRed(),
+                                    DataWeight::DataFlag_auras);
+        if (!obj->m_SkillCastInfo) obj->m_SkillCastInfo = std::make_shared<SkillCastInfo>();
+        auto tagSkill = std::make_shared<CSkillData>();
+        state->CheckSkillData(*itemSkill);
+        state->CheckSkillData_Target(*tagSkill);
+        state->CalcLocally(obj, itemSkill, tagSkill, bNormal, fMods, facts.bMany);
+        obj->m_SkillCastInfo->FastDamageElement();
+        FightVerifyMgr& verify = FightVerifyMgr::Instance();
+        if (verify.NeedFightVersify() && obj->IsBaseMonster()) {
+            if (const auto fighter = FighterOf(obj)) verify.AddFightData(fighter.get(), facts.bMany, false, 0);
+        }
+        state->ProcessSkillSpeAttr();
+    }
+    if (record && !record->m_ListFeedbackParam.empty()) {
+        HitPointFeedbackParam param = record->m_ListFeedbackParam.front();
+        state->ProcessHitPoint_SingleTarget(param, caster, target, state->m_skillinfo);
+    }
+    bool bApplied = false;
+    state->ApplyPassive(bApplied, itemSkill, bNormal, fMods);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,32 @@
+#pragma once
+
+// Small readers the attack state's source files share.
+
+#include <memory>
+
+#include "attributes/CFightingLV2.h"
+#include "battle/IBattleCreature.h"
+#include "creatures/CBiology.h"
+#include "fight/CCharOtherData.h"
+#include "fight/CFormularData.h"
+
+namespace tolvane::attack_detail {
+
+inline CCharOtherData* OtherDataOf(const std::shared_ptr<CBiology>& obj) {
+    if (!obj) return nullptr;
+    const std::shared_ptr<CFormularData> data = obj->GetFormularData();
+    return data ? data->CharOtherData() : nullptr;
+}
+
+inline bool IsAlive(const std::shared_ptr<CBiology>& obj) { return obj && !obj->IsDied(); }
+
+inline int64_t OnlyIDOf(const std::shared_ptr<CBiology>& obj) {
+    if (!obj) return 0;
+    const std::shared_ptr<CFormularData> data = obj->GetFormularData();
+    return data ? data->GetCharAttr(eCharAttr_OnlyID) : 0;
+}
+
+// The fighter the battle managers know under the creature's unique id.
+std::shared_ptr<IBattleCreature> FighterOf(const std::shared_ptr<CBiology>& obj);
+
+}  // namespace tolvane::attack_detail
