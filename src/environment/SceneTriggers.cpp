@@ -22,7 +22,7 @@ const char* const kEnter = "进入碰撞";
 const char* const kLeave = "离开碰撞";
 
 // The main screen window's logic exists (the city's triggers wait for it).
-bool MainScreenExists() { return GameMainLogic::HasInstance(); }
+bool MainScreenExists() { return GameMainLogic::GetInstance() != nullptr; }
 
 }  // namespace
 

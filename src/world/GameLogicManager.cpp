@@ -21,6 +21,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CFormularTable.h"
 #include "tables/CSoundTable.h"
+#include "ui/GameMainLogic.h"
 #include "ui/UIEffectCtrl.h"
 
 namespace tolvane {
@@ -261,6 +262,7 @@ void GameLogicManager::SwitchToGame() {
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos2");
         }
     }
+    if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(true);
     SetUIVisable(eAllUIs::eUI_CommonMoney, true);
     if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckEnterWorld(false);
     if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(eAllUIs::eUI_Login, eAllUIs::eUI_GameMain);
