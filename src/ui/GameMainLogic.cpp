@@ -156,6 +156,9 @@ std::shared_ptr<GameMainLogic> GameMainLogic::GetInstance() {
 void GameMainLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
+    // Closing all windows hides only the panel, so the root starts hidden
+    // here and waits for the game state to show it.
+    SetRootVisible(false);
 }
 
 void GameMainLogic::InitData() {

@@ -217,11 +217,13 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
             return;
         case eGameState::eProbe:
+            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
             if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
             FightTail(bCheckBetterEquip);
             break;
         case eGameState::eFight:
+            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainBattle);
             FightTail(bCheckBetterEquip);
             break;
