@@ -16,7 +16,9 @@ using enum eAllUIs;
 
 class HomeTabTest : public MainCityFixture {
 protected:
-    std::shared_ptr<platform::GameObject> Tab(const char* name) { return driver.Find(std::string("GameMainHome/") + name); }
+    std::shared_ptr<platform::GameObject> Tab(const char* name) {
+        return driver.Find(std::string("GameMainHome/") + name);
+    }
     void AllBadges(bool bOn) {
         for (int32_t kind = 1; kind < eShowTiShiType_Max; ++kind) home->SetShowTiShi(kind, bOn);
     }
@@ -87,10 +89,10 @@ TEST_F(HomeTabTest, PrayerWarehouseAndFateHouseBuildingsNeverBadge) {
         int32_t type;
         bool badge;
     };
-    for (const Case& c : {Case{B::eBuildType_LianWu, true}, Case{B::eBuildType_ShuFang, true},
-                          Case{B::eBuildType_ShenMiShop, true}, Case{B::eBuildType_LianGong, true},
-                          Case{B::eBuildType_QiFu, false}, Case{B::eBuildType_CangKu, false},
-                          Case{B::eBuildType_FateHouse, false}, Case{B::eBuildType_None, false}})
+    for (const Case& c :
+         {Case{B::eBuildType_LianWu, true}, Case{B::eBuildType_ShuFang, true}, Case{B::eBuildType_ShenMiShop, true},
+          Case{B::eBuildType_LianGong, true}, Case{B::eBuildType_QiFu, false}, Case{B::eBuildType_CangKu, false},
+          Case{B::eBuildType_FateHouse, false}, Case{B::eBuildType_None, false}})
         EXPECT_EQ(LogicCommon::Instance().GetBuildTiShiShow(c.type), c.badge) << c.type;
     EXPECT_FALSE(home->ShowTiShi()->ContainsKey(eShowTiShiType_Max));
 }

@@ -29,8 +29,8 @@ TEST_F(MoneyBarTest, GoldAndDiamondsAbbreviateFromOneHundredThousandTheOthersNev
         std::string abbreviated;
     };
     const std::string tenThousand = kTenThousand;
-    for (const Case& c : {Case{0, "0"}, Case{99999, "99999"}, Case{100000, "10" + tenThousand},
-                          Case{259999, "25" + tenThousand}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{99999, "99999"}, Case{100000, "10" + tenThousand}, Case{259999, "25" + tenThousand}}) {
         Amounts(c.amount, c.amount, c.amount, c.amount);
         money->SetVisible(true);
         const std::string plain = std::to_string(c.amount);
