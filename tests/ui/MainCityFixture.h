@@ -42,6 +42,7 @@ protected:
         Registered<CStringTable>(TableText(4)
                                      .Row({{0, "167"}, {2, kTenThousand}})
                                      .Row({{0, "284"}, {2, "exp level {0}"}})
+                                     .Row({{0, "421"}, {2, "Fishing"}})
                                      .Row({{0, "693"}, {2, "locked"}})
                                      .Row({{0, "988"}, {2, "bowl level {0}"}})
                                      .Row({{0, "1351"}, {2, "bounties done"}})
