@@ -4,10 +4,12 @@
 
 #include "character/LogicCommon.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
+#include "tables/CGuideTables.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
@@ -145,9 +147,13 @@ void GameMainHomeLogic::ShowTab(int32_t eType) {
         case eMainHome_JiangHu:
             if (const auto main = GameMainLogic::GetInstance()) main->SetCurShowType(eGameMainShow_JiangHu);
             break;
-        default:
+        default: {
             if (const auto main = GameMainLogic::GetInstance()) main->SetCurShowType(eGameMainShow_Game);
+            GuideData& guide = GuideData::GetInstance();
+            if (GameMain::GetInstance().m_bIsCheckGuide && !guide.IsGuiding())
+                guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
             break;
+        }
     }
 }
 

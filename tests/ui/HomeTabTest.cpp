@@ -7,6 +7,7 @@
 
 #include "MainCityFixture.h"
 #include "character/LogicCommon.h"
+#include "features/exploration/GuideData.h"
 #include "tables/CStationBuildTables.h"
 
 namespace tolvane::test {
@@ -197,6 +198,19 @@ TEST_F(HomeTabTest, VisitFlagsClearTheirBadgeAndStopItsCheckForGood) {
     home->SetShowMarket(true);
     home->CheckAlertShow();
     EXPECT_FALSE(home->GetShowTiShi(eShowTiShiType_SMShop));
+}
+
+TEST_F(HomeTabTest, BackToTheCityTabStartsTheMainCityGuideCheckUnlessAGuideRuns) {
+    ShowCity();
+    GuideData& guide = GuideData::GetInstance();
+    home->SetCurShowType(eMainHome_Hero, false);
+    guide.m_bGuiding = true;
+    home->SetCurShowType(eMainHome_Game, false);
+    EXPECT_TRUE(guide.CheckedGuides().empty());
+    home->SetCurShowType(eMainHome_Hero, false);
+    guide.m_bGuiding = false;
+    home->SetCurShowType(eMainHome_Game, false);
+    EXPECT_EQ(guide.CheckedGuides(), (std::vector<int32_t>{1}));
 }
 
 }  // namespace
