@@ -7,6 +7,7 @@
 #include "player/CMainRole.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UIMessageManager.h"
+#include "ui/UIUpdate.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
 
@@ -67,6 +68,10 @@ std::shared_ptr<CommonMoneyLogic> CommonMoneyLogic::GetInstance() {
 void CommonMoneyLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
+    // The bar redraws in every refresh pass while it is open.
+    UIUpdate::Instance().Bind(UIUpdate::eJobList::eRefresh, eAllUIs::eUI_CommonMoney, [](Logic& logic) {
+        if (auto* bar = dynamic_cast<CommonMoneyLogic*>(&logic)) bar->Refresh();
+    });
 }
 
 void CommonMoneyLogic::InitData() {

@@ -87,6 +87,9 @@ std::shared_ptr<GameMainHomeLogic> GameMainHomeLogic::GetInstance() {
 void GameMainHomeLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
+    UIUpdate::Instance().Bind(UIUpdate::eJobList::eAlert, eAllUIs::eUI_GameMainHome, [](Logic& logic) {
+        if (auto* bar = dynamic_cast<GameMainHomeLogic*>(&logic)) bar->CheckAlert();
+    });
 }
 
 void GameMainHomeLogic::InitData() {

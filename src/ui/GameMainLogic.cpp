@@ -156,6 +156,13 @@ std::shared_ptr<GameMainLogic> GameMainLogic::GetInstance() {
 void GameMainLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
+    UIUpdate& update = UIUpdate::Instance();
+    update.Bind(UIUpdate::eJobList::eRefresh, eAllUIs::eUI_GameMain, [](Logic& logic) {
+        if (auto* screen = dynamic_cast<GameMainLogic*>(&logic)) screen->Refresh();
+    });
+    update.Bind(UIUpdate::eJobList::eCountdown, eAllUIs::eUI_GameMain, [](Logic& logic) {
+        if (auto* screen = dynamic_cast<GameMainLogic*>(&logic)) screen->UpdateLvGiftTime();
+    });
     // Closing all windows hides only the panel, so the root starts hidden
     // here and waits for the game state to show it.
     SetRootVisible(false);

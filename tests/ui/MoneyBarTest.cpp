@@ -6,6 +6,7 @@
 #include "MainCityFixture.h"
 #include "account/FCMData.h"
 #include "character/LogicCommon.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane::test {
 namespace {
@@ -113,6 +114,16 @@ TEST_F(MoneyBarTest, TheBarCountsAsLeftOpenWhileTheShopOrRechargeIsShown) {
         Window(id)->SetVisible(false);
     }
     EXPECT_FALSE(money->IsShowRight());
+}
+
+TEST_F(MoneyBarTest, TheRefreshPassRedrawsTheOpenBar) {
+    Amounts(5, 6, 7, 8);
+    money->SetVisible(true);
+    Amounts(50, 6, 7, 8);
+    EXPECT_EQ(driver.LabelText("CommonMoney/Label_Gold"), "5");
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+    driver.Frame();
+    EXPECT_EQ(driver.LabelText("CommonMoney/Label_Gold"), "50");
 }
 
 }  // namespace
