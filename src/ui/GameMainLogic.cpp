@@ -15,6 +15,7 @@
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/CServerTime.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CActivityTables.h"
@@ -379,9 +380,44 @@ void GameMainLogic::RefreshActBtn() {
     SetActive(ui.Get("ActBtn_FirstRc"), bOpenRc && nFirstCh != -1);
     SetActive(ui.Get("ActBtn_Gift"), true);
     SetActive(ui.Get("ActBtn_Signin"), true);
+    DrawSignin();
     // The level-gift record belongs to the recharge windows, which are not
     // in the client yet: no fund pack is current, so the button stays off.
     SetActive(ui.Get("ActBtn_LevelReward"), false);
+}
+
+bool GameMainLogic::IsSignin7Behind() {
+    const CMainRole* role = Role();
+    if (!role || !role->IsOpenSignin30()) return false;
+    const CommonXML& xml = CommonXML::Instance();
+    const int32_t nDays = GameQuestMgr::GetInstance().GetQuestCount(xml.m_nSigninDayQuest7, eQT_quest);
+    if (nDays > xml.m_nSigninDay) return true;
+    if (nDays != xml.m_nSigninDay) return false;
+    const int64_t lLast = role->GetTime(eRT_SigninTime7_LastTime);
+    const CServerTime& clock = CServerTime::GetInstance();
+    if (lLast <= 0 || !clock.IsInitedTime()) return false;
+    // Calendar days of the server's wall clock (UTC+8).
+    constexpr int64_t kZone = 8 * 3600;
+    constexpr int64_t kDay = 86400;
+    const auto day = [](int64_t lSeconds) {
+        const int64_t l = lSeconds + kZone;
+        return l >= 0 ? l / kDay : (l - kDay + 1) / kDay;
+    };
+    return day(lLast) < day(clock.GetNowTime());
+}
+
+void GameMainLogic::DrawSignin() {
+    const auto button = m_GameMainUI ? m_GameMainUI->Get("ActBtn_Signin") : nullptr;
+    if (!button) return;
+    const std::string strName = IsSignin7Behind() ? "Main_Shop06" : "Main_Shop04";
+    if (auto* face = button->GetComponent<platform::UIButton>()) face->normalSprite = strName;
+    auto* sprite = button->GetComponent<platform::UISprite>();
+    if (!sprite) return;
+    sprite->spriteName = strName;
+    if (const platform::UISpriteData* data = sprite->atlas ? sprite->atlas->GetSprite(strName) : nullptr) {
+        sprite->width = data->width;
+        sprite->height = data->height;
+    }
 }
 
 void GameMainLogic::UpdateLvGiftTime() {

@@ -188,6 +188,9 @@ private:
     static bool Locked(bool bOpen);
     static void ChangeTo(eAllUIs target);
     static void HideHomeBar();
+    // The 30-day sign-in is on and the 7-day one is behind it.
+    static bool IsSignin7Behind();
+    void DrawSignin();
 
     std::unique_ptr<GameMainUI> m_GameMainUI;
     eAllUIs m_eCurShowLogicUI = eAllUIs::eUI_None;

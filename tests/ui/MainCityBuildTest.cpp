@@ -190,9 +190,9 @@ TEST_F(MainCityBuildTest, ResettingTheViewPutsTheRoleAtTheBornPointOrTheGymPosit
 
 TEST_F(MainCityBuildTest, AnInteractionCellNamesItsTargetAndHidesWithoutAName) {
     auto cell = platform::GameObject::Create("cell");
-    for (const char* part : {"Sprite_BtnBg", "Label_Name", "Sprite_QuestBg"}) {
-        auto child = platform::GameObject::Create(part);
-        if (std::string(part) == "Label_Name") child->AddComponent<platform::UILabel>();
+    for (const char* childName : {"Sprite_BtnBg", "Label_Name", "Sprite_QuestBg"}) {
+        auto child = platform::GameObject::Create(childName);
+        if (std::string(childName) == "Label_Name") child->AddComponent<platform::UILabel>();
         else child->AddComponent<platform::UISprite>();
         child->transform().SetParent(&cell->transform());
     }

@@ -7,6 +7,7 @@
 #include "MainCityFixture.h"
 #include "character/LogicCommon.h"
 #include "features/activities/GameQuestMgr.h"
+#include "player/CServerTime.h"
 #include "tables/CActivityTables.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CExp_HeroTable.h"
@@ -200,6 +201,39 @@ TEST_F(MainCityTest, TheSkinCallbacksAreStoredAndCalledOnly) {
     EXPECT_EQ(shows, 1) << "called at each show of the panel only";
     main->VersionByServerControlCallback(nullptr, false);
     EXPECT_EQ(visible, (std::vector<bool>{false}));
+}
+
+TEST_F(MainCityTest, TheSigninButtonTurnsWhenTheSevenDaySigninIsBehindTheThirtyDayOne) {
+    // Server time Mon Dec 28 2026 12:00 (UTC+8).
+    CServerTime::GetInstance().SetServerTime("Mon Dec 28 12:00:00 2026");
+    ASSERT_TRUE(CServerTime::GetInstance().IsInitedTime());
+    const int64_t now = CServerTime::GetInstance().GetNowTime();
+    auto atlas = std::make_shared<platform::UIAtlas>("Main");
+    atlas->spriteList.push_back({.name = "Main_Shop06", .width = 80, .height = 60});
+    auto* sprite = main->GetUI()->Get<platform::UISprite>("ActBtn_Signin");
+    sprite->atlas = atlas;
+    CommonXML::Instance().m_nSigninDayQuest7 = 9;
+    CommonXML::Instance().m_nSigninDay = 7;
+    struct Case {
+        bool open30;
+        int32_t days;
+        int64_t last;
+        const char* sprite;
+    };
+    // 12 hours back is still today; 13 hours back is yesterday's server date.
+    for (const Case& c :
+         {Case{true, 8, 0, "Main_Shop06"}, Case{false, 8, 0, "Main_Shop04"}, Case{true, 6, 0, "Main_Shop04"},
+          Case{true, 7, 0, "Main_Shop04"}, Case{true, 7, now - 12 * 3600, "Main_Shop04"},
+          Case{true, 7, now - 13 * 3600, "Main_Shop06"}}) {
+        role->SetIsOpenSignin30(c.open30);
+        GameQuestMgr::GetInstance().SetQuest_Server(9, c.days);
+        role->SetTime_Server(eRT_SigninTime7_LastTime, c.last);
+        ShowCity();
+        EXPECT_EQ(driver.SpriteName("GameMain/ActBtn_Signin"), c.sprite) << c.days << " " << c.last;
+        EXPECT_EQ(Widget("ActBtn_Signin")->GetComponent<platform::UIButton>()->normalSprite, c.sprite);
+    }
+    EXPECT_EQ(sprite->width, 80) << "sized to the atlas entry";
+    EXPECT_EQ(sprite->height, 60);
 }
 
 }  // namespace
