@@ -210,7 +210,9 @@ void GameMainHomeLogic::InitShowTiShi() {
 }
 
 void GameMainHomeLogic::SetShowTiShi(int32_t eType, bool bShow) {
-    if (!m_dicShowTiShi) return;
+    // Only the twenty kinds are badges: the kind the unmapped buildings read
+    // (eShowTiShiType_Max) must stay unset.
+    if (!m_dicShowTiShi || eType < 1 || eType >= eShowTiShiType_Max) return;
     if (bool* held = m_dicShowTiShi->Find(eType)) *held = bShow;
     else m_dicShowTiShi->Add(eType, bShow);
 }

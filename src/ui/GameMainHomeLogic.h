@@ -103,7 +103,8 @@ public:
 
     // Creates the store once: kinds 1 to 20, on for 6, 7 and 10.
     void InitShowTiShi();
-    // Writes the flag (adding the kind); nothing before the store exists.
+    // Writes the flag; nothing before the store exists or for a kind
+    // outside 1 to 20.
     void SetShowTiShi(int32_t eType, bool bShow);
     // False before the store exists and for a kind it does not hold.
     bool GetShowTiShi(int32_t eType) const;

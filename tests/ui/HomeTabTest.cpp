@@ -95,7 +95,11 @@ TEST_F(HomeTabTest, PrayerWarehouseAndFateHouseBuildingsNeverBadge) {
           Case{B::eBuildType_LianGong, true}, Case{B::eBuildType_QiFu, false}, Case{B::eBuildType_CangKu, false},
           Case{B::eBuildType_FateHouse, false}, Case{B::eBuildType_None, false}})
         EXPECT_EQ(LogicCommon::Instance().GetBuildTiShiShow(c.type), c.badge) << c.type;
+    home->SetShowTiShi(eShowTiShiType_Max, true);
+    home->SetShowTiShi(0, true);
     EXPECT_FALSE(home->ShowTiShi()->ContainsKey(eShowTiShiType_Max));
+    EXPECT_FALSE(home->ShowTiShi()->ContainsKey(0));
+    EXPECT_FALSE(LogicCommon::Instance().GetBuildTiShiShow(B::eBuildType_QiFu));
 }
 
 TEST_F(HomeTabTest, PressingTheCurrentTabRedrawsOnlyUnlessTheShowFlagAsksToShowItAgain) {
