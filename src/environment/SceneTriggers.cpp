@@ -28,7 +28,7 @@ const char* const kLeave = "离开碰撞";
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
 // The main screen window's logic exists (the city's triggers wait for it).
-bool MainScreenExists() { return GameMainLogic::HasInstance(); }
+bool MainScreenExists() { return GameMainLogic::GetInstance() != nullptr; }
 
 }  // namespace
 

@@ -53,10 +53,11 @@ Skin::~Skin() {
         LogicCommon::Instance().m_CallbackUpdateSpriteAtlas = nullptr;
         LogicCommon::Instance().m_CallbackComCore = nullptr;
     }
-    if (GameMainLogic::HasInstance()) {
-        GameMainLogic::GetInstance().m_CallbackVersionByServerControl = nullptr;
-        GameMainLogic::GetInstance().m_CallbackCallbackUIVisible = nullptr;
-    }
+    if (GameLogicManager::HasInstance())
+        if (const auto main = GameMainLogic::GetInstance()) {
+            main->SetCallbackVersionByServerControl(nullptr);
+            main->SetCallbackCallbackUIVisible(nullptr);
+        }
     if (GameMain::HasInstance()) GameMain::GetInstance().m_CallbackAfterChangeLand = nullptr;
 }
 
@@ -70,11 +71,11 @@ void Skin::Init() {
     LogicCommon& logic = LogicCommon::Instance();
     logic.m_CallbackUpdateSpriteAtlas = [this](platform::UISprite& sprite) { UpdateSpriteAtlas(sprite); };
     logic.m_CallbackComCore = [this](bool bFake) { ChangeSkin(bFake); };
-    GameMainLogic& main = GameMainLogic::GetInstance();
-    main.m_CallbackVersionByServerControl = [this](const std::shared_ptr<platform::GameObject>& go, bool bVisible) {
-        SyncObjectVisible(go, bVisible);
-    };
-    main.m_CallbackCallbackUIVisible = [this] { SyncModelTransform(); };
+    if (const auto main = GameMainLogic::GetInstance()) {
+        main->SetCallbackVersionByServerControl(
+            [this](const std::shared_ptr<platform::GameObject>& go, bool bVisible) { SyncObjectVisible(go, bVisible); });
+        main->SetCallbackCallbackUIVisible([this] { SyncModelTransform(); });
+    }
     GameMain::GetInstance().m_CallbackAfterChangeLand = [this] { SyncAfterChangeLand(); };
     OpenFakeUI(false);
     if (bIgnoreSkin) return;

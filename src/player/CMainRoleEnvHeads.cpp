@@ -19,7 +19,7 @@ bool CMainRole::IsMainRoleObj(const platform::GameObject* obj) const {
 void CMainRole::AddBuildName(const BuildColliderCtrl* trigger) {
     if (!trigger || trigger->m_nBuildID <= 0) return;
     if (GameMain::GetInstance().GetGameState() != eGameState::eGame) return;
-    GameMainLogic::GetInstance().AddBuildName(trigger->m_nBuildID, trigger->gameObject().weak_from_this());
+    if (const auto main = GameMainLogic::GetInstance()) main->AddBuildName(*trigger);
 }
 
 int32_t CMainRole::GetCurStationID() const {

@@ -5,6 +5,8 @@
 #include "creatures/BiologyHUDLogic.h"
 #include "platform/ProcessState.h"
 #include "ui/ComAtlasLogic.h"
+#include "ui/CommonMoneyLogic.h"
+#include "ui/GameMainLogic.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/HelpLogic.h"
 #include "ui/InputMessageBoxLogic.h"
@@ -44,6 +46,8 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         case eAllUIs::eUI_InputMessageBox: return std::make_shared<InputMessageBoxLogic>();
         case eAllUIs::eUI_GameMainHome: return std::make_shared<GameMainHomeLogic>();
         case eAllUIs::eUI_BiologyHUD: return BiologyHUDLogic::CreateLogicModule();
+        case eAllUIs::eUI_GameMain: return std::make_shared<GameMainLogic>();
+        case eAllUIs::eUI_CommonMoney: return std::make_shared<CommonMoneyLogic>();
         case eAllUIs::eUI_ComAtlas: return std::make_shared<ComAtlasLogic>();
         default: return std::make_shared<Logic>(id);
     }

@@ -5,6 +5,9 @@
 #include "platform/UITexture.h"
 #include "platform/UITweenPosition.h"
 #include "platform/UIWidgets.h"
+#include "ui/CommonMoneyLogic.h"
+#include "ui/GameMainHomeLogic.h"
+#include "ui/GameMainLogic.h"
 #include "ui/HelpLogic.h"
 #include "ui/InputMessageBoxLogic.h"
 #include "ui/LoadingMapLogic.h"
@@ -99,6 +102,7 @@ const UIWindowLayout* UILayouts::Standard(const std::string& window) {
     static const UIWindowLayout kStandard[] = {
         MessageTipsUI::Layout(), MessageBoxUI::Layout(), InputMessageBoxUI::Layout(),
         LoadingMapUI::Layout(),  HelpUI::Layout(),       WaitingUI::Layout(),
+        GameMainUI::Layout(),    GameMainHomeUI::Layout(), CommonMoneyUI::Layout(),
     };
     for (const UIWindowLayout& layout : kStandard)
         if (layout.window == window) return &layout;

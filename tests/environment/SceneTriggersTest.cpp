@@ -11,6 +11,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "ui/UiDriver.h"
 
 namespace tolvane::test {
 namespace {
@@ -122,7 +123,9 @@ TEST_F(SceneTriggersTest, AFlyPointConfiguredAtHeightThreeIsUsedAtTen) {
 
 TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntry) {
     CommonXML::GetInstance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
-    GameMainLogic::GetInstance();
+    // The fly points wait for the main-city screen of the window table.
+    UiDriver().StartUI();
+    ASSERT_NE(GameMainLogic::GetInstance(), nullptr);
     role->SetMainHeroGeniusViewRange(2);
     auto point = Root("fly");
     point->AddComponent<FlyColliderCtrl>();
@@ -137,16 +140,17 @@ TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntr
 }
 
 TEST_F(SceneTriggersTest, BuildingTriggersRegisterWithTheMainScreenInTheGameStateOnly) {
+    UiDriver().StartUI();
+    const auto screen = GameMainLogic::GetInstance();
+    ASSERT_NE(screen, nullptr);
     auto building = Root("smithy");
     auto& build = building->AddComponent<BuildColliderCtrl>();
     build.m_nBuildID = 4;
     Frame(0.1f);
-    EXPECT_EQ(GameMainLogic::GetInstance().m_dicBuildTrigger.Count(), 0);
+    EXPECT_EQ(screen->m_dicBuildObj.Count(), 0);
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     Frame(0.1f);
-    const auto* held = GameMainLogic::GetInstance().m_dicBuildTrigger.Find(4);
-    ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->lock(), building);
+    EXPECT_EQ(screen->GetBuildColliderObj(4), building);
 }
 
 TEST_F(SceneTriggersTest, ChildLookUpsStopAtTheChildCountAndTheBridgeHasTwoPoses) {

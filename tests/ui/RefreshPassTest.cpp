@@ -189,6 +189,10 @@ TEST_F(OnceASecondTest, AlertsRunOnEveryFifthTickAndAForcedOneDoesNotCount) {
     Record(List::eAlert, eUI_VPRc);  // closed: never checked
     driver.Open(eUI_HeroDetail);
     driver.Open(eUI_GameMainHome);
+    // Showing the tab bar asks for an immediate check; this test counts
+    // the periodic ones from a quiet start.
+    EXPECT_TRUE(Update().m_bNowUpdateAlert);
+    Update().m_bNowUpdateAlert = false;
 
     for (int tick = 1; tick <= 4; ++tick) Update().CheckAllAlert();
     EXPECT_TRUE(ran.empty());

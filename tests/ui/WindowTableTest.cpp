@@ -81,13 +81,15 @@ TEST_F(UiTest, NamesAndIdsTurnIntoEachOther) {
 
 TEST_F(UiTest, ChangeToAWindowWithoutControllerFailsAndLeavesTheSourceOpen) {
     StartUI();
-    Window(eUI_GameMain)->SetVisible(true);
-    EXPECT_FALSE(Table().ChangeTo(eUI_GameMain, eUI_CreateGift));
-    EXPECT_TRUE(Window(eUI_GameMain)->IsShow());
-    EXPECT_FALSE(Table().ChangeTo(eUI_None, eUI_GameMain));
+    // The hero list: a window whose hiding closes its root (the main-city
+    // screen would keep its root up and hide only its panel).
+    Window(eUI_Hero)->SetVisible(true);
+    EXPECT_FALSE(Table().ChangeTo(eUI_Hero, eUI_CreateGift));
+    EXPECT_TRUE(Window(eUI_Hero)->IsShow());
+    EXPECT_FALSE(Table().ChangeTo(eUI_None, eUI_Hero));
 
-    EXPECT_TRUE(Table().ChangeTo(eUI_GameMain, eUI_Shop));
-    EXPECT_FALSE(Window(eUI_GameMain)->IsShow());
+    EXPECT_TRUE(Table().ChangeTo(eUI_Hero, eUI_Shop));
+    EXPECT_FALSE(Window(eUI_Hero)->IsShow());
     EXPECT_TRUE(Window(eUI_Shop)->IsShow());
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Shop}));
 }
@@ -258,9 +260,15 @@ TEST_F(UiTest, TheGameStatesOpenTheirWindows) {
     Hub().SwitchGameStateUI(eGameState::eCreate, true);
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Create}));
     Hub().SwitchGameStateUI(eGameState::eGame, true);
-    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_CommonMoney, eUI_GameMain}));
+    // The main-city root, the money bar, then the panel's show brings the
+    // tab bar.
+    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_GameMain, eUI_CommonMoney, eUI_GameMainHome}));
+    // Closing all windows hides only the main-city panel: its root stays
+    // up (and ticking) until the explore or fight state takes it down.
     Hub().SwitchGameStateUI(eGameState::eLoading, true);
-    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_LoadingMap}));
+    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_GameMain, eUI_LoadingMap}));
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_FALSE(Window(eUI_GameMain)->IsShow());
 }
 
 TEST_F(UiTest, APanelOffsetMovesTheRootOverOneSecondOfFrames) {

@@ -20,6 +20,17 @@ public:
     // The skill type (eSkill_Type) the hero skill page shows; the learning
     // list is ordered by it.
     int32_t m_eCurSelSkillType = 0;
+
+    // The close requests of the animated hero windows: set when a window
+    // plays its animation backwards, cleared by the animation's end event,
+    // so the end of an opening animation closes nothing.
+    bool m_bIsCloseHeroHead = false;
+    bool m_bIsCloseEquipIntensify = false;
+    bool m_bIsCloseHeroEquip = false;
+    bool m_bIsCloseShop = false;
+    bool m_bIsCloseWineHouse = false;
+    // Which hero view shows (eType_HeroDetail, 1, is the detail view).
+    int32_t m_eCurShowHeroDetalType = 0;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/GameObject.h"
+
+namespace tolvane {
+
+// The close-animation relay: animated windows call one of these by name
+// from the last frame of their clip, and each does the closing step of its
+// window. Windows that play a close set their flag in the hero windows'
+// shared state; the flagged steps act only on a pending close, so the end
+// of an opening clip changes nothing. The component holds no state.
+class HeroAnim : public platform::CloneableComponent<HeroAnim> {
+public:
+    void CloseHeroHead();
+    void CloseEquipIntensify();
+    void CloseHeroEquip();
+    void CloseShop();
+    void CloseTaskPool();
+    void CloseAchievement();
+    void CloseAdventure() {}
+    void CloseMarket() {}
+    void CloseWineHouse();
+    void CloseSleepCallBack();
+    void CloseDoneBattle();
+    void OnWriterEnd();
+    void OnNpcAsk_End();
+    void OnDuBoAnim_End();
+    void MainBattleAnimCallBack();
+};
+
+}  // namespace tolvane

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "MainCityFixture.h"
+#include "character/LogicCommon.h"
+#include "features/activities/GameQuestMgr.h"
+#include "player/CServerTime.h"
+#include "tables/CActivityTables.h"
+#include "tables/CDiamondTable.h"
+#include "tables/CExp_HeroTable.h"
+#include "tables/CHeroTable.h"
+#include "tables/CQualityTable.h"
+#include "ui/UIUpdate.h"
+
+namespace tolvane::test {
+namespace {
+
+using enum eAllUIs;
+
+class MainCityTest : public MainCityFixture {
+protected:
+    void SetUp() override {
+        MainCityFixture::SetUp();
+        Registered<CHeroTable>(Rows<CHeroTable>().Row({{CHeroTable::eHer_ID, "10"}, {CHeroTable::eHer_Name, "Lin"}}));
+    }
+    static void Qualities(int32_t nMaxLevel) {
+        Registered<CQualityTable>(Rows<CQualityTable>().Row(
+            {{CQualityTable::eQua_Quality, "2"}, {CQualityTable::eQua_HeroMaxLv, std::to_string(nMaxLevel)}}));
+    }
+    float Slider(const char* name) const { return main->GetUI()->Get<platform::UISlider>(name)->value; }
+    platform::GameObject& Any() const { return *main->GetRootObj(); }
+};
+
+TEST_F(MainCityTest, EmptyEnergyAndTheQualitysTopLevelDrawFullBars) {
+    Qualities(20);
+    Registered<CExp_HeroTable>(Rows<CExp_HeroTable>()
+                                   .Row({{CExp_HeroTable::eExp_Level, "20"}, {CExp_HeroTable::eExp_NeedExp, "1000"}})
+                                   .Row({{CExp_HeroTable::eExp_Level, "21"}, {CExp_HeroTable::eExp_NeedExp, "1000"}}));
+    hero->SetExp(250);
+    struct Case {
+        int32_t level;
+        int64_t tp;
+        int32_t tpVar;
+        float exp, energy;
+    };
+    for (const Case& c :
+         {Case{20, 0, 200, 1.0f, 1.0f}, Case{19, 50, 200, 0.25f, 0.25f}, Case{19, 50, 0, 0.25f, 1.0f}}) {
+        hero->SetLevel(c.level);
+        role->SetCharAttr(eCharAttr_TP, c.tp);
+        CommonXML::Instance().m_nTPVar = c.tpVar;
+        ShowCity();
+        EXPECT_FLOAT_EQ(Slider("Slider_Exp"), c.exp) << c.level;
+        EXPECT_FLOAT_EQ(Slider("Slider_JingLi"), c.energy) << c.tp << "/" << c.tpVar;
+    }
+    EXPECT_EQ(driver.LabelText("GameMain/Label_Name"), "Lin") << "the hero's name stands in for an empty role name";
+    EXPECT_EQ(driver.LabelText("GameMain/Label_Level"), "Lv19");
+}
+
+TEST_F(MainCityTest, OneMonthCardShowsOnlyTheFirstAndClosedRechargeHidesCardsAndPayButtons) {
+    Qualities(30);
+    Registered<CDiamondTable>(Rows<CDiamondTable>().Row({{CDiamondTable::eDia_ID, "1"},
+                                                         {CDiamondTable::eDia_RMB, "6"},
+                                                         {CDiamondTable::eDia_RMBES, "1"},
+                                                         {CDiamondTable::eDia_TimesCard, "1"},
+                                                         {CDiamondTable::eDia_CradTimeID, "1"}}));
+    ShowCity();
+    EXPECT_TRUE(Active("Button_V1"));
+    EXPECT_FALSE(Active("Button_V2"));
+    EXPECT_TRUE(Active("ActBtn_Rc"));
+    EXPECT_TRUE(Active("ActBtn_FirstRc"));
+    EXPECT_EQ(main->GetUI()->Get<platform::UISprite>("Sprite_V1")->color, (platform::Color{0.0f, 0.0f, 0.0f, 1.0f}))
+        << "no card runs";
+
+    LogicCommon::IsOpenRc(false);
+    main->Refresh();
+    for (const char* name : {"Button_V1", "Button_V2", "ActBtn_FirstRc", "ActBtn_Rc", "ActBtn_LevelReward"})
+        EXPECT_FALSE(Active(name)) << name;
+    EXPECT_TRUE(Active("ActBtn_Gift"));
+    EXPECT_TRUE(Active("ActBtn_Signin"));
+}
+
+TEST_F(MainCityTest, TheTowerButtonClearsItsBadgeEvenWhileTheTowerIsLocked) {
+    ShowCity();
+    home->SetShowTiShi(eShowTiShiType_TongTian, true);
+    role->SetIsOpenPaTa(false);
+    main->Button_TongTianOnButtonClick(Any());
+    EXPECT_FALSE(home->GetShowTiShi(eShowTiShiType_TongTian));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"locked"}));
+    EXPECT_FALSE(Window(eUI_PaTa)->IsShow());
+
+    role->SetIsOpenPaTa(true);
+    CommonXML::Instance().m_nOpenPaTaLv = 20;
+    main->Button_TongTianOnButtonClick(Any());
+    EXPECT_TRUE(Window(eUI_PaTa)->IsShow());
+    EXPECT_FALSE(Active("Panel_GameMain"));
+    EXPECT_FALSE(home->IsShow());
+}
+
+TEST_F(MainCityTest, TenBountiesTakenTodayGiveTheTipNineOpenTheBountyWindow) {
+    ShowCity();
+    Counter(eResetTaskID_RewardTask, 10);
+    main->CenterButton_XuanShangOnButtonClick(Any());
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"bounties done"}));
+    EXPECT_FALSE(Window(eUI_TaskReward)->IsShow());
+    Counter(eResetTaskID_RewardTask, 9);
+    main->CenterButton_XuanShangOnButtonClick(Any());
+    EXPECT_TRUE(Window(eUI_TaskReward)->IsShow());
+    EXPECT_EQ(Tips().size(), 1u);
+}
+
+TEST_F(MainCityTest, BelowTheFateLevelEachFateButtonShowsItsOwnLevelText) {
+    ShowCity();
+    role->SetIsOpenFate(true);
+    CommonXML::Instance().m_nHeroFateOpenLv = 35;
+    main->CenterButton_FateHouseOnButtonClick(Any());
+    main->Button_TianMingOnButtonClick(Any());
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"bowl level 35", "exp level 35"}));
+    EXPECT_FALSE(Window(eUI_FateHouse)->IsShow());
+    EXPECT_FALSE(Window(eUI_FateCopy)->IsShow());
+
+    CommonXML::Instance().m_nHeroFateOpenLv = 20;
+    main->CenterButton_FateHouseOnButtonClick(Any());
+    EXPECT_TRUE(Window(eUI_FateHouse)->IsShow());
+    role->SetIsOpenFate(false);
+    main->Button_TianMingOnButtonClick(Any());
+    EXPECT_EQ(Tips().back(), "locked");
+}
+
+TEST_F(MainCityTest, TheBlessingPercentRoundsHalvesToEven) {
+    Registered<CQiFuTable>(
+        Rows<CQiFuTable>()
+            .Row({{CQiFuTable::eQiF_ID, "1"}, {CQiFuTable::eQiF_Name, "Low"}, {CQiFuTable::eQiF_AddLiLian, "0.125"}})
+            .Row({{CQiFuTable::eQiF_ID, "2"}, {CQiFuTable::eQiF_Name, "High"}, {CQiFuTable::eQiF_AddLiLian, "0.375"}}));
+    struct Case {
+        int32_t id;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, "Low gives 12%"}, Case{2, "High gives 38%"}}) {
+        Counter(51, c.id);
+        main->ShowLiLianScaleInfo();
+        ASSERT_FALSE(MessageBoxLogic::Instance().ShowInfos().empty());
+        EXPECT_EQ(MessageBoxLogic::Instance().ShowInfos().back().strInfo, c.text);
+    }
+    const size_t boxes = MessageBoxLogic::Instance().ShowInfos().size();
+    Counter(51, 0);
+    main->ShowLiLianScaleInfo();
+    Counter(51, 3);
+    main->ShowLiLianScaleInfo();
+    EXPECT_EQ(MessageBoxLogic::Instance().ShowInfos().size(), boxes) << "no blessing, or no row: no box";
+}
+
+TEST_F(MainCityTest, AShowNamingAnotherWindowShowsThatWindowAndLeavesTheScreenForTheNextShow) {
+    main->SetRootVisible(true);
+    UIUpdate::Instance().m_bNowUpdateAlert = false;
+    main->CurShowLogicUI(eUI_Hero);
+    main->SetVisible(true);
+    EXPECT_TRUE(Window(eUI_Hero)->IsShow());
+    EXPECT_FALSE(Active("Panel_GameMain")) << "the panel is left as it was";
+    EXPECT_FALSE(home->IsShow());
+    EXPECT_FALSE(UIUpdate::Instance().m_bNowUpdateAlert) << "no badge check is asked for";
+    EXPECT_EQ(main->CurShowLogicUI(), eUI_None);
+
+    main->SetVisible(true);
+    EXPECT_TRUE(Active("Panel_GameMain"));
+    EXPECT_TRUE(home->IsShow());
+    EXPECT_TRUE(UIUpdate::Instance().m_bNowUpdateAlert);
+}
+
+TEST_F(MainCityTest, TheNewRoleGiftButtonHidesOnceItsCounterReachesOneOrIsDone) {
+    LogicCommon::IsOpenCreateGift(true);
+    CommonXML::Instance().m_nCreateGiftRewardVar = 5;
+    struct Case {
+        int32_t count;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{-1, false}, Case{2, false}}) {
+        GameQuestMgr::GetInstance().SetQuest_Server(5, c.count);
+        ShowCity();
+        EXPECT_EQ(Active("Button_CreateGift"), c.shown) << c.count;
+    }
+    // Without a counter the start-up switch alone decides.
+    CommonXML::Instance().m_nCreateGiftRewardVar = 0;
+    main->Refresh();
+    EXPECT_TRUE(Active("Button_CreateGift"));
+    LogicCommon::IsOpenCreateGift(false);
+    main->Refresh();
+    EXPECT_FALSE(Active("Button_CreateGift"));
+}
+
+TEST_F(MainCityTest, TheSkinCallbacksAreStoredAndCalledOnly) {
+    int shows = 0;
+    std::vector<bool> visible;
+    main->SetCallbackCallbackUIVisible([&shows] { ++shows; });
+    main->SetCallbackVersionByServerControl(
+        [&visible](const std::shared_ptr<platform::GameObject>&, bool bVisible) { visible.push_back(bVisible); });
+    ShowCity();
+    main->SetVisible(false);
+    EXPECT_EQ(shows, 1) << "called at each show of the panel only";
+    main->VersionByServerControlCallback(nullptr, false);
+    EXPECT_EQ(visible, (std::vector<bool>{false}));
+}
+
+TEST_F(MainCityTest, TheSigninButtonTurnsWhenTheSevenDaySigninIsBehindTheThirtyDayOne) {
+    // Server time Mon Dec 28 2026 12:00 (UTC+8).
+    CServerTime::GetInstance().SetServerTime("Mon Dec 28 12:00:00 2026");
+    ASSERT_TRUE(CServerTime::GetInstance().IsInitedTime());
+    const int64_t now = CServerTime::GetInstance().GetNowTime();
+    auto atlas = std::make_shared<platform::UIAtlas>("Main");
+    atlas->spriteList.push_back({.name = "Main_Shop06", .width = 80, .height = 60});
+    auto* sprite = main->GetUI()->Get<platform::UISprite>("ActBtn_Signin");
+    sprite->atlas = atlas;
+    CommonXML::Instance().m_nSigninDayQuest7 = 9;
+    CommonXML::Instance().m_nSigninDay = 7;
+    struct Case {
+        bool open30;
+        int32_t days;
+        int64_t last;
+        const char* sprite;
+    };
+    // 12 hours back is still today; 13 hours back is yesterday's server date.
+    for (const Case& c :
+         {Case{true, 8, 0, "Main_Shop06"}, Case{false, 8, 0, "Main_Shop04"}, Case{true, 6, 0, "Main_Shop04"},
+          Case{true, 7, 0, "Main_Shop04"}, Case{true, 7, now - 12 * 3600, "Main_Shop04"},
+          Case{true, 7, now - 13 * 3600, "Main_Shop06"}}) {
+        role->SetIsOpenSignin30(c.open30);
+        GameQuestMgr::GetInstance().SetQuest_Server(9, c.days);
+        role->SetTime_Server(eRT_SigninTime7_LastTime, c.last);
+        ShowCity();
+        EXPECT_EQ(driver.SpriteName("GameMain/ActBtn_Signin"), c.sprite) << c.days << " " << c.last;
+        EXPECT_EQ(Widget("ActBtn_Signin")->GetComponent<platform::UIButton>()->normalSprite, c.sprite);
+    }
+    EXPECT_EQ(sprite->width, 80) << "sized to the atlas entry";
+    EXPECT_EQ(sprite->height, 60);
+}
+
+}  // namespace
+}  // namespace tolvane::test
