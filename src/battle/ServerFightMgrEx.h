@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/FightMonsterRecords.h"
-#include "battle/IBattleCreature.h"
 #include "battle/FightVerifyRecords.h"
 #include "battle/IBattleCreature.h"
 #include "core/Singleton.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DictionaryView.h"
 #include "attributes/CFightingLV2.h"
+#include "core/DictionaryView.h"
 #include "core/Singleton.h"
 #include "messages/eMapPoint_MatchType.h"
 #include "platform/Vector3.h"

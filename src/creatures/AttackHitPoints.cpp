@@ -319,7 +319,7 @@ void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiol
     for (const auto& result : cast->m_listResult) {
         if (!result || result->stAttackerWho != attacker->GetUId() || result->stTargetWho != target->GetUId()) continue;
         CBiology::StrikeType eStrike = CBiology::eStrikeType_Normal;
-        switch (GameHUDMgr::GetFightNumberType(result->ucStatus, result->stTagNum, result->stSrcNum)) {
+        switch (GameHUDMgr::GetFightNumberType(*result)) {
             case FNT_ParryAttack:
                 eStrike = result->bTrickWard ? CBiology::eStrikeType_SpecialBlock : CBiology::eStrikeType_Block;
                 break;

@@ -13,6 +13,7 @@
 #include "platform/SceneComponents.h"
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
+#include "scene/SceneManager.h"
 #include "scripted/MapPlotMgr.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
@@ -31,11 +32,10 @@ AutoSceneDataInfo* AutoSceneRecord() {
 
 bool GameMain::IsAutoGenMap(int32_t iMapID) {
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
-    const SceneInfo* scenes = SceneInfo::Instance();
-    if (!maps || !scenes) return false;
-    const CWorldMapCfgPair* row = maps->GetWorldMapCfgPair(iMapID);
-    if (!row) return false;
-    const SceneData* scene = scenes->GetSceneData(row->m_nSceneID);
+    const CWorldMapCfgPair* row = maps ? maps->GetWorldMapCfgPair(iMapID) : nullptr;
+    if (!row || row->m_nSceneID < 0) return false;
+    // The scene manager's data, as every other reader of the flag uses.
+    const auto scene = SceneManager::GetInstance().GetMapData(static_cast<uint32_t>(row->m_nSceneID));
     return scene && scene->m_bAutoGenerateMap;
 }
 

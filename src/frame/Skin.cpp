@@ -72,8 +72,9 @@ void Skin::Init() {
     logic.m_CallbackUpdateSpriteAtlas = [this](platform::UISprite& sprite) { UpdateSpriteAtlas(sprite); };
     logic.m_CallbackComCore = [this](bool bFake) { ChangeSkin(bFake); };
     if (const auto main = GameMainLogic::GetInstance()) {
-        main->SetCallbackVersionByServerControl(
-            [this](const std::shared_ptr<platform::GameObject>& go, bool bVisible) { SyncObjectVisible(go, bVisible); });
+        main->SetCallbackVersionByServerControl([this](const std::shared_ptr<platform::GameObject>& go, bool bVisible) {
+            SyncObjectVisible(go, bVisible);
+        });
         main->SetCallbackCallbackUIVisible([this] { SyncModelTransform(); });
     }
     GameMain::GetInstance().m_CallbackAfterChangeLand = [this] { SyncAfterChangeLand(); };

@@ -100,8 +100,8 @@ const UIWindowLayout* UILayouts::Find(const std::string& window) {
 
 const UIWindowLayout* UILayouts::Standard(const std::string& window) {
     static const UIWindowLayout kStandard[] = {
-        MessageTipsUI::Layout(), MessageBoxUI::Layout(), InputMessageBoxUI::Layout(),
-        LoadingMapUI::Layout(),  HelpUI::Layout(),       WaitingUI::Layout(),
+        MessageTipsUI::Layout(), MessageBoxUI::Layout(),   InputMessageBoxUI::Layout(),
+        LoadingMapUI::Layout(),  HelpUI::Layout(),         WaitingUI::Layout(),
         GameMainUI::Layout(),    GameMainHomeUI::Layout(), CommonMoneyUI::Layout(),
     };
     for (const UIWindowLayout& layout : kStandard)

@@ -71,6 +71,9 @@ protected:
         // 1 the main city.
         LoadMaps({{4, -2, 0.0f, 0.0f, 0, 40}, {5, 3}, {1, 0}});
         GameLogicManager::GetInstance().SetCurMapID(4);
+        // The role flew in: the generated map's refresh spawns the saved
+        // points and rolls nothing.
+        GameLogicManager::GetInstance().m_nLastFlyMapID = 4;
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
     }
 

@@ -97,6 +97,8 @@ TEST_F(LogicCommonNetMapTest, TwoElementsOnOneTileKeepTheFirst) {
     scene.m_bAutoGenerateMap = true;
     SceneManager::GetInstance().FillSceneData(scene);
     m_role->SetUseServerMonster(true);
+    // The role flew in: the generated map's refresh rolls nothing.
+    GameLogicManager::GetInstance().m_nLastFlyMapID = 4;
     auto ack = Answer<Msg_S_C_AckMapElement>();
     ack.nMapID = 4;
     ack.vecElement.emplace();

@@ -14,10 +14,9 @@
 #include "creatures/AttackState.h"
 #include "creatures/CMonster.h"
 #include "fight/CFormularData.h"
-#include "fight/CSkillData.h"
 #include "fight/CPhalanx.h"
+#include "fight/CSkillData.h"
 #include "fight/Fight.h"
-#include "world/GameLogicManager.h"
 #include "platform/Animator.h"
 #include "scene/EffectObject.h"
 #include "tables/AllTableDefines.h"
@@ -27,6 +26,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
 #include "world/GameEffectMgr.h"
+#include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
 
@@ -419,13 +419,12 @@ TEST_F(AttackStateTest, AFollowUpBeyondTheActionsOrAtADeadTargetDealsNothing) {
 
 TEST_F(AttackStateTest, AnInstantKillSetsTheKillFlagAndReportsItselfApplied) {
     platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
-    ASSERT_NE(LoadRegistered<CSpecialPassiveTable>(SparseTableText(CSpecialPassiveTable::eSpe_SkillInfoID + 1)
-                                                       .Row({{CSpecialPassiveTable::eSpe_ID, "9"},
-                                                             {CSpecialPassiveTable::eSpe_PassiveConditionType,
-                                                              "BaiFenBiJiLv"},
-                                                             {CSpecialPassiveTable::eSpe_PassiveConditionValue, "100"},
-                                                             {CSpecialPassiveTable::eSpe_PassiveEffectType,
-                                                              "SiWangNingShi"}})),
+    ASSERT_NE(LoadRegistered<CSpecialPassiveTable>(
+                  SparseTableText(CSpecialPassiveTable::eSpe_SkillInfoID + 1)
+                      .Row({{CSpecialPassiveTable::eSpe_ID, "9"},
+                            {CSpecialPassiveTable::eSpe_PassiveConditionType, "BaiFenBiJiLv"},
+                            {CSpecialPassiveTable::eSpe_PassiveConditionValue, "100"},
+                            {CSpecialPassiveTable::eSpe_PassiveEffectType, "SiWangNingShi"}})),
               nullptr);
     Skill().m_nSpecialPassiveID = 9;
     auto a = Fighter(11);

@@ -24,6 +24,7 @@
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UiDriver.h"
 
 namespace tolvane::test {
 namespace {
@@ -97,11 +98,12 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
         {kStopped, {kFirst + "True m_bIsLoadingMap:False"}, false, {}, {}},
         {kOtherCollider, {}, false, {}, {}},
     };
+    UiDriver().StartUI();
+    ASSERT_NE(GameMainLogic::GetInstance(), nullptr) << "the main screen exists";
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.hold));
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
         MessageTipsLogic::Instance().Clear();
-        GameMainLogic::GetInstance();
         platform::SetInternetReachability(c.hold == kUnreachable
                                               ? platform::NetworkReachability::NotReachable
                                               : platform::NetworkReachability::ReachableViaLocalAreaNetwork);

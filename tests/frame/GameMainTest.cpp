@@ -172,15 +172,15 @@ TEST_F(GameMainTest, InLocalModeTheDownloadFailureIsCheckedOnlyWhileLoading) {
     GlobleConfig::m_bDownLoadFailed = true;
     Main().SwitchGameState(eGameState::eLoading);
     Main().SingletonUpdate(1.0f, 0.1f);
-    EXPECT_TRUE(LogicCommon::Instance().m_bShowDownloadFailed) << "while loading the failure is shown";
+    EXPECT_TRUE(LogicCommon::Instance().m_bNeedShowDownloadFailed) << "while loading the failure is shown";
 
-    LogicCommon::Instance().m_bShowDownloadFailed = false;
+    LogicCommon::Instance().m_bNeedShowDownloadFailed = false;
     LoadEmptyScene();
     Main().GetSceneProcessInfo()->m_bDone = true;
     Main().SwitchGameState(eGameState::eLoading);
     Main().SingletonUpdate(1.0f, 0.1f);
     EXPECT_EQ(Main().GetGameState(), eGameState::eGame);
-    EXPECT_FALSE(LogicCommon::Instance().m_bShowDownloadFailed) << "a loaded world ends the local-mode step";
+    EXPECT_FALSE(LogicCommon::Instance().m_bNeedShowDownloadFailed) << "a loaded world ends the local-mode step";
 }
 
 TEST_F(GameMainTest, ExitGameCallBackReturnsToLoginAndDropsTheMainRole) {

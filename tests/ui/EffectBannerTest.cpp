@@ -15,6 +15,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
 #include "ui/CenterEffectUI.h"
+#include "ui/GameMainLogic.h"
 #include "ui/UiDriver.h"
 #include "ui/WoodEffCtrl.h"
 
@@ -174,7 +175,9 @@ TEST_F(EffectBannerTest, AHeroLevelUpUnderTheMainScreenQueuesThePlayerLevelUpBan
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     UiDriver driver;
     driver.StartUI();
-    GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_GameMain, true);
+    const auto screen = GameMainLogic::GetInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->SetRootVisible(true);
     const auto load = [](eAllTables id, const TableText& text) {
         CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(id);
         ASSERT_NE(table, nullptr);
