@@ -31,10 +31,19 @@ bool InWorld() {
     }
 }
 
-std::string WithLineBreaks(std::string strText) {
-    for (size_t at = strText.find("\\n"); at != std::string::npos; at = strText.find("\\n", at + 1))
-        strText.replace(at, 2, "\n");
-    return strText;
+// Each backslash-n pair becomes a line break, left to right.
+std::string WithLineBreaks(const std::string& strText) {
+    std::string out;
+    out.reserve(strText.size());
+    for (size_t i = 0; i < strText.size(); ++i) {
+        if (strText[i] == '\\' && i + 1 < strText.size() && strText[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(strText[i]);
+        }
+    }
+    return out;
 }
 
 }  // namespace
