@@ -29,6 +29,8 @@ bool YieldsToPending(StateID eState) {
     return eState >= 0 && eState < 32 && ((kYieldToPendingMask >> static_cast<uint32_t>(eState)) & 1u) != 0;
 }
 
+}  // namespace
+
 std::string EntityClassName(tEntity_Class eClass) {
     switch (eClass) {
         case tEntity_Class_None: return "tEntity_Class_None";
@@ -65,8 +67,6 @@ std::string EntityClassName(tEntity_Class eClass) {
     }
     return IntToString(eClass);
 }
-
-}  // namespace
 
 // ---- Commands ---------------------------------------------------------------------------------
 

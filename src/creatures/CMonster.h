@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "creatures/CBiology.h"
 #include "creatures/CSeeDameInfo.h"
+#include "platform/GameObject.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector2.h"
 
@@ -47,8 +49,8 @@ public:
 
     // ---- Asked by the monster registry ----
     // Recolours the name by the level gap to the main hero; the monster's
-    // table row brings the colour rule.
-    virtual void UpdateNameColor() {}
+    // table row brings the colour rule (CMonsterWorld.cpp).
+    virtual void UpdateNameColor();
     // The hero unit a hero monster stands for; 0 for a plain monster.
     int64_t m_lHeroMonsterID = 0;
 
@@ -183,6 +185,44 @@ public:
     std::shared_ptr<CHero> m_pArenaHeroInfo;
     // Death reported to the server already (message 51 goes once).
     bool m_bSentDie = false;
+
+    // ---- In the world (CMonsterWorld.cpp) ----------------------------------------------
+    // Colour ids of the name plate.
+    static constexpr int32_t kNameColorNotMeet = 16;
+    static constexpr int32_t kNameColorFarBelow = 19;
+    static constexpr int32_t kNameColorMonster = 57;
+    // Layers of a loaded model: every monster, then a rival fighter.
+    static constexpr int32_t kMonsterLayer = 15;
+    static constexpr int32_t kRivalFighterLayer = 19;
+    // A ready-fight state older than this is given up by the next check.
+    static constexpr int64_t kReadyFightTimeoutMs = 3000;
+    static constexpr int32_t kDefaultEncounterRadius = 2;
+    static constexpr float kTimePerTile = 0.012f;
+
+    // The colour id UpdateNameColor gives, by the level gap d = the row's
+    // need level - the main hero's level.
+    static int32_t NameColorByLevelGap(int32_t nLevelGap);
+    void SetNameColor(const std::string& strColor) override;
+    bool IsNative() const override { return true; }
+    float CalcTimePerTile() override { return kTimePerTile; }
+    // The base path time plus the step from the last node's recorded
+    // position onto its own tile.
+    float SyncTotalTime(float fTimePerTile, const PathNode** pEnd = nullptr) override;
+    void OnEntityLoaded() override;
+    // Starts one encounter when the main role comes within the radius and
+    // forgets it when the role leaves; gives up a stale ready-fight state.
+    // Runs first in every world update of a monster.
+    void CheckMainRoleDistance();
+    // Tells the logic hub the encounter and arms the ready-fight time.
+    void MapPointCallBack();
+    void SetHide(bool bNeedHide, bool bNative) override;
+    // The display copy of the monster is not built: none, nothing new.
+    std::shared_ptr<platform::GameObject> GetPhotoObject(bool& bNew) {
+        bNew = false;
+        return nullptr;
+    }
+    float GetPhotoOffset() const { return 0.0f; }
+    float GetPhotoScale() const { return 1.0f; }
 };
 
 }  // namespace tolvane

@@ -103,6 +103,7 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
 // ---- Battle moves -----------------------------------------------------------------------
 
 void CMonster::Update(float fTime, float fDTime) {
+    CheckMainRoleDistance();
     if (m_bStartEndAttack) {
         m_fMoveBornPos += fDTime;
         if (m_fMoveBornPos >= m_fMoveBornPosWaitTime) {

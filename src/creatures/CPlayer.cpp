@@ -10,10 +10,4 @@ void CPlayer::SetPos(float fx, float fz, float fHeight) { CBiology::SetPos(fx, f
 
 void CPlayer::SetPos(const platform::Vector3& vPos) { CBiology::SetPos(vPos); }
 
-void CPlayer::OnEntityLoaded() { CBiology::OnEntityLoaded(); }
-
-bool CPlayer::InitConfigureAndChangeModel() { return CBiology::InitConfigureAndChangeModel(); }
-
-void CPlayer::PushCommand(StateID eState) { CBiology::PushCommand(eState); }
-
 }  // namespace tolvane

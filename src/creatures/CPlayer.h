@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "creatures/CBiology.h"
+#include "fight/AttackResult.h"
 
 namespace tolvane {
 
@@ -19,8 +25,42 @@ public:
     bool InitConfigureAndChangeModel() override;
     // Puts the player back into the fight it was in; base: nothing.
     virtual void RestoreBattling() {}
-    bool IsDied() const override { return false; }
     void PushCommand(StateID eState) override;
+
+    // ---- Model, HP, commands and damage (CPlayerWorld.cpp) ----
+    // The model of the role: the main hero's role model for the main role,
+    // fixed flag and avatar models for the reserved ids 88, 99 and 100.
+    int32_t GetRoleModelResID() const;
+    // Reserved unique ids of figures with fixed models.
+    static constexpr uint64_t kRedFlagID = 88;
+    static constexpr uint64_t kBlueFlagID = 99;
+    static constexpr uint64_t kAvatarID = 100;
+    static constexpr int64_t kDefaultHP = 10000;
+    // The alternate-content role model, drawn once per run.
+    static bool bChangedResIDForComCore;
+    static int32_t iRoleResIDForComCore;
+
+    // A player cannot die in the world: in these game states HP stays at 1.
+    static bool InUndyingState();
+    bool IsDied() const override;
+    int32_t GetHp() override;
+    int32_t GetMaxHp() override;
+    void SetHp(int32_t nHp) override;
+    void SetMaxHp(int32_t nMaxHp) override;
+    int32_t GetMp() override { return 0; }
+    void SetName(const std::string& /*strName*/) override {}
+    std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+    // Keyed by (due time, attacker): a second result of the same key is
+    // refused.
+    bool AddDamageResult(const CAttTargetDamResult& element) override;
+    // Shows every waiting result at once, only when bCheckTime is set.
+    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override;
+    void SetHide(bool bNeedHide, bool bNative) override;
+    float CalcTimePerTile() override;
+
+    std::shared_ptr<CFormularData> m_formulardata;
+    std::map<std::pair<float, uint64_t>, CAttTargetDamResult> m_mapSeeDam;
+    std::vector<CAttTargetDamResult> m_lstKill;
 };
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "creatures/EntityRef.h"
 #include "platform/Time.h"
@@ -42,6 +43,10 @@ enum tEntity_Class : int32_t {
     tEntity_Class_HeroMonster = 35,
     tEntity_Class_Max = 36,
 };
+
+// The kind's enumerator name ("tEntity_Class_Player"), for log lines; the
+// number for a value without one.
+std::string EntityClassName(tEntity_Class eClass);
 
 // Root of every thing the world managers keep: one unique id and two kind
 // numbers. Most kind tests read the class id; the sub-kinds of the monster

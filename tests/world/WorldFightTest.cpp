@@ -269,6 +269,7 @@ TEST_F(WorldFightTest, TheTargetRuleByKindAndAttackMode) {
             camp = nCamp;
         }
         int32_t GetPKMode() override { return mode; }
+        bool IsNative() const override { return false; }
         int32_t GetCampId() override { return camp; }
         int32_t GetFamily() override { return camp; }
         int32_t mode;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "core/Singleton.h"
 
@@ -39,8 +40,25 @@ public:
         ++m_nLeaveTalks;
     }
 
+    // The plot of a map point to be told; pCall runs when the dialog ends (a
+    // new plot replaces one not yet ended).
+    void ShowMapPlot(int32_t nTaskID, std::function<void()> pCall) {
+        m_nPlotTaskID = nTaskID;
+        m_pPlotCall = std::move(pCall);
+    }
+    // The dialog of the plot ended: its completion runs once.
+    void EndMapPlot() {
+        auto call = std::move(m_pPlotCall);
+        m_pPlotCall = nullptr;
+        m_nPlotTaskID = 0;
+        if (call) call();
+    }
+    int32_t PlotTaskID() const { return m_nPlotTaskID; }
+
     QuestTalk m_lastTalk;
     int32_t m_nQuestTalks = 0;
+    int32_t m_nPlotTaskID = 0;
+    std::function<void()> m_pPlotCall;
     int32_t m_nLastLeaveTalkID = 0;
     int32_t m_nLeaveTalks = 0;
 };
