@@ -42,22 +42,14 @@ void AgreementLogic::InitLogic(const std::string& rootName) {
     m_labelAgreeTitle = FindWidgetUnder(m_RootObj, "Label_AgreeTitle");
     m_tableAgree = FindWidgetUnder(m_RootObj, "Table_Agree");
     m_labelAgreeText = FindWidgetUnder(m_RootObj, "Label_AgreeText");
-    const struct {
-        const char* name;
-        void (AgreementLogic::*handler)();
-    } kButtons[] = {
-        {"Button_BackAgree", &AgreementLogic::Button_BackAgreeOnButtonClick},
-        {"Button_GuardAgree", &AgreementLogic::Button_GuardAgreeOnButtonClick},
-        {"Button_GuiardCancle", &AgreementLogic::Button_GuiardCancleOnButtonClick},
-        {"Button_GuardAgreeLook1", &AgreementLogic::Button_GuardAgreeLook1OnButtonClick},
-        {"Button_GuardAgreeLook2", &AgreementLogic::Button_GuardAgreeLook2OnButtonClick},
-    };
-    for (const auto& button : kButtons)
-        if (auto obj = FindWidgetUnder(m_RootObj, button.name)) {
-            const auto handler = button.handler;
-            RegisterButton(
-                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
-        }
+    RegisterButtons(m_RootObj, *this,
+                    {
+                        {"Button_BackAgree", &AgreementLogic::Button_BackAgreeOnButtonClick},
+                        {"Button_GuardAgree", &AgreementLogic::Button_GuardAgreeOnButtonClick},
+                        {"Button_GuiardCancle", &AgreementLogic::Button_GuiardCancleOnButtonClick},
+                        {"Button_GuardAgreeLook1", &AgreementLogic::Button_GuardAgreeLook1OnButtonClick},
+                        {"Button_GuardAgreeLook2", &AgreementLogic::Button_GuardAgreeLook2OnButtonClick},
+                    });
     InitShow();
 }
 

@@ -62,17 +62,12 @@ void BindAccountLogic::InitLogic(const std::string& rootName) {
         const char* name;
         void (BindAccountLogic::*handler)();
     };
-    const Handler kButtons[] = {
-        {"Button_Close", &BindAccountLogic::Button_CloseOnButtonClick},
-        {"Button_Bind", &BindAccountLogic::Button_BindOnButtonClick},
-        {"Button_Change", &BindAccountLogic::Button_ChangeOnButtonClick},
-    };
-    for (const auto& button : kButtons)
-        if (auto obj = Widget(button.name)) {
-            const auto handler = button.handler;
-            RegisterButton(
-                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
-        }
+    RegisterButtons(m_RootObj, *this,
+                    {
+                        {"Button_Close", &BindAccountLogic::Button_CloseOnButtonClick},
+                        {"Button_Bind", &BindAccountLogic::Button_BindOnButtonClick},
+                        {"Button_Change", &BindAccountLogic::Button_ChangeOnButtonClick},
+                    });
     const Handler kChecks[] = {
         {"CheckBox_LookPass", &BindAccountLogic::CheckBox_LookPassOnCheckBoxChecked},
         {"CheckBox_LookPassAgain", &BindAccountLogic::CheckBox_LookPassAgainOnCheckBoxChecked},

@@ -76,25 +76,17 @@ std::shared_ptr<platform::GameObject> CreateLogic::Widget(const char* name) cons
 void CreateLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
-    const struct {
-        const char* name;
-        void (CreateLogic::*handler)();
-    } kButtons[] = {
-        {"Button_Role_ShuSheng", &CreateLogic::Button_Role_ShuShengOnButtonClick},
-        {"Button_Role_HeShang", &CreateLogic::Button_Role_HeShangOnButtonClick},
-        {"Button_Role_DaXiaoJie", &CreateLogic::Button_Role_DaXiaoJieOnButtonClick},
-        {"Button_Role_NvXia", &CreateLogic::Button_Role_NvXiaOnButtonClick},
-        {"Button_job1", &CreateLogic::Button_job1OnButtonClick},
-        {"Button_job2", &CreateLogic::Button_job2OnButtonClick},
-        {"Button_RandName", &CreateLogic::Button_RandNameOnButtonClick},
-        {"Button_Enter", &CreateLogic::Button_EnterOnButtonClick},
-    };
-    for (const auto& button : kButtons)
-        if (auto obj = Widget(button.name)) {
-            const auto handler = button.handler;
-            RegisterButton(
-                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
-        }
+    RegisterButtons(m_RootObj, *this,
+                    {
+                        {"Button_Role_ShuSheng", &CreateLogic::Button_Role_ShuShengOnButtonClick},
+                        {"Button_Role_HeShang", &CreateLogic::Button_Role_HeShangOnButtonClick},
+                        {"Button_Role_DaXiaoJie", &CreateLogic::Button_Role_DaXiaoJieOnButtonClick},
+                        {"Button_Role_NvXia", &CreateLogic::Button_Role_NvXiaOnButtonClick},
+                        {"Button_job1", &CreateLogic::Button_job1OnButtonClick},
+                        {"Button_job2", &CreateLogic::Button_job2OnButtonClick},
+                        {"Button_RandName", &CreateLogic::Button_RandNameOnButtonClick},
+                        {"Button_Enter", &CreateLogic::Button_EnterOnButtonClick},
+                    });
 }
 
 void CreateLogic::SetVisible(bool bShow) {

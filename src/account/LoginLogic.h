@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/GameObject.h"
 #include "tables/eString_EnumType.h"
@@ -23,6 +25,25 @@ void RegisterButton(platform::GameObject& obj, std::function<void(platform::Game
 // The widget of that name under the root (inactive ones too), depth first.
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
                                                       const std::string& name);
+
+// A window's button by widget name and the member that handles its click.
+template <class L>
+struct ButtonHandler {
+    const char* name;
+    void (L::*handler)();
+};
+// Registers each named button found under root with its member handler;
+// buttons the layout lacks are skipped.
+template <class L>
+void RegisterButtons(const std::shared_ptr<platform::GameObject>& root, L& logic,
+                     std::initializer_list<ButtonHandler<std::type_identity_t<L>>> buttons) {
+    for (const auto& button : buttons)
+        if (auto obj = FindWidgetUnder(root, button.name)) {
+            const auto handler = button.handler;
+            RegisterButton(
+                *obj, [&logic, handler](platform::GameObject&) { (logic.*handler)(); }, logic);
+        }
+}
 
 // The server list from the network has arrived.
 bool IsNetServerListLoaded();

@@ -89,24 +89,16 @@ void RegisterLogic::SetFieldText(const char* name, const std::string& text) {
 void RegisterLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
-    const struct {
-        const char* name;
-        void (RegisterLogic::*handler)();
-    } kButtons[] = {
-        {"Button_Select", &RegisterLogic::Button_SelectOnButtonClick},
-        {"Button_CloseService", &RegisterLogic::Button_CloseServiceOnButtonClick},
-        {"Button_Agree", &RegisterLogic::Button_AgreeOnButtonClick},
-        {"Button_OK", &RegisterLogic::Button_OKOnButtonClick},
-        {"Label_Name", &RegisterLogic::Button_NameOnButtonClick},
-        {"Label_IDCard", &RegisterLogic::Button_IDCardOnButtonClick},
-        {"Button_Servics", &RegisterLogic::Button_ServicsOnButtonClick},
-    };
-    for (const auto& button : kButtons)
-        if (auto obj = Widget(button.name)) {
-            const auto handler = button.handler;
-            RegisterButton(
-                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
-        }
+    RegisterButtons(m_RootObj, *this,
+                    {
+                        {"Button_Select", &RegisterLogic::Button_SelectOnButtonClick},
+                        {"Button_CloseService", &RegisterLogic::Button_CloseServiceOnButtonClick},
+                        {"Button_Agree", &RegisterLogic::Button_AgreeOnButtonClick},
+                        {"Button_OK", &RegisterLogic::Button_OKOnButtonClick},
+                        {"Label_Name", &RegisterLogic::Button_NameOnButtonClick},
+                        {"Label_IDCard", &RegisterLogic::Button_IDCardOnButtonClick},
+                        {"Button_Servics", &RegisterLogic::Button_ServicsOnButtonClick},
+                    });
     // The legal name and the card number are personal data: the dump masks
     // them like password fields.
     for (const char* name : {"Label_Name", "Label_IDCard"})

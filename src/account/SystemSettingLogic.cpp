@@ -186,30 +186,22 @@ void SystemSettingLogic::InitData() {
     if (!m_RootObj) return;
     for (const char* name : kWidgets)
         if (auto obj = FindWidgetUnder(m_RootObj, name)) m_widgets[name] = obj;
-    const struct {
-        const char* name;
-        void (SystemSettingLogic::*handler)();
-    } kButtons[] = {
-        {"Button_Close", &SystemSettingLogic::Button_CloseOnButtonClick},
-        {"Button_Downloadfile", &SystemSettingLogic::Button_DownloadfileOnButtonClick},
-        {"Button_CopyID", &SystemSettingLogic::Button_CopyIDOnButtonClick},
-        {"Button_BindAccount", &SystemSettingLogic::Button_BindAccountOnButtonClick},
-        {"Button_ChangePass", &SystemSettingLogic::Button_ChangePassOnButtonClick},
-        {"Button_DelAccount", &SystemSettingLogic::Button_DelAccountOnButtonClick},
-        {"Button_Help", &SystemSettingLogic::Button_HelpOnButtonClick},
-        {"Button_RecordNumber", &SystemSettingLogic::Button_RecordNumberOnButtonClick},
-        {"Button_GuardAgreeLook1", &SystemSettingLogic::Button_GuardAgreeLook1OnButtonClick},
-        {"Button_GuardAgreeLook2", &SystemSettingLogic::Button_GuardAgreeLook2OnButtonClick},
-        {"Button_LogOut", &SystemSettingLogic::Button_LogOutOnButtonClick},
-        {"Button_DelRole", &SystemSettingLogic::Button_DelRoleOnButtonClick},
-        {"Button_ClearCache", &SystemSettingLogic::Button_ClearCacheOnButtonClick},
-    };
-    for (const auto& button : kButtons)
-        if (auto obj = Widget(button.name)) {
-            const auto handler = button.handler;
-            RegisterButton(
-                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
-        }
+    RegisterButtons(m_RootObj, *this,
+                    {
+                        {"Button_Close", &SystemSettingLogic::Button_CloseOnButtonClick},
+                        {"Button_Downloadfile", &SystemSettingLogic::Button_DownloadfileOnButtonClick},
+                        {"Button_CopyID", &SystemSettingLogic::Button_CopyIDOnButtonClick},
+                        {"Button_BindAccount", &SystemSettingLogic::Button_BindAccountOnButtonClick},
+                        {"Button_ChangePass", &SystemSettingLogic::Button_ChangePassOnButtonClick},
+                        {"Button_DelAccount", &SystemSettingLogic::Button_DelAccountOnButtonClick},
+                        {"Button_Help", &SystemSettingLogic::Button_HelpOnButtonClick},
+                        {"Button_RecordNumber", &SystemSettingLogic::Button_RecordNumberOnButtonClick},
+                        {"Button_GuardAgreeLook1", &SystemSettingLogic::Button_GuardAgreeLook1OnButtonClick},
+                        {"Button_GuardAgreeLook2", &SystemSettingLogic::Button_GuardAgreeLook2OnButtonClick},
+                        {"Button_LogOut", &SystemSettingLogic::Button_LogOutOnButtonClick},
+                        {"Button_DelRole", &SystemSettingLogic::Button_DelRoleOnButtonClick},
+                        {"Button_ClearCache", &SystemSettingLogic::Button_ClearCacheOnButtonClick},
+                    });
     if (auto close = Widget("Button_Close"))
         UIMessageManager::GetInstance().AddPressNotify(
             *close, [this](platform::GameObject& o, bool bDown) { OnBtnCloseWindowPress(o, bDown); });

@@ -62,21 +62,13 @@ std::shared_ptr<platform::GameObject> VerifyBoxLogic::W(const char* name) const 
 void VerifyBoxLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
-    const struct {
-        const char* name;
-        void (VerifyBoxLogic::*handler)();
-    } kButtons[] = {
-        {"Button_RePlay", &VerifyBoxLogic::Button_RePlayOnButtonClick},
-        {"Button_Clear", &VerifyBoxLogic::Button_ClearOnButtonClick},
-        {"Button_OK", &VerifyBoxLogic::Button_OKOnButtonClick},
-        {"Button_Start", &VerifyBoxLogic::Button_StartOnButtonClick},
-    };
-    for (const auto& button : kButtons)
-        if (auto obj = W(button.name)) {
-            const auto handler = button.handler;
-            RegisterButton(
-                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
-        }
+    RegisterButtons(m_RootObj, *this,
+                    {
+                        {"Button_RePlay", &VerifyBoxLogic::Button_RePlayOnButtonClick},
+                        {"Button_Clear", &VerifyBoxLogic::Button_ClearOnButtonClick},
+                        {"Button_OK", &VerifyBoxLogic::Button_OKOnButtonClick},
+                        {"Button_Start", &VerifyBoxLogic::Button_StartOnButtonClick},
+                    });
 }
 
 void VerifyBoxLogic::SetVisible(bool bVisable) {

@@ -94,21 +94,13 @@ int64_t VerifySoundBoxLogic::NowMs() {
 void VerifySoundBoxLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
-    const struct {
-        const char* name;
-        void (VerifySoundBoxLogic::*handler)();
-    } kButtons[] = {
-        {"Button_RePlay", &VerifySoundBoxLogic::Button_RePlayOnButtonClick},
-        {"Button_Start", &VerifySoundBoxLogic::Button_StartOnButtonClick},
-        {"Button_OK", &VerifySoundBoxLogic::Button_OKOnButtonClick},
-        {"Button_Input", &VerifySoundBoxLogic::Button_InputOnButtonClick},
-    };
-    for (const auto& button : kButtons)
-        if (auto obj = W(button.name)) {
-            const auto handler = button.handler;
-            RegisterButton(
-                *obj, [this, handler](platform::GameObject&) { (this->*handler)(); }, *this);
-        }
+    RegisterButtons(m_RootObj, *this,
+                    {
+                        {"Button_RePlay", &VerifySoundBoxLogic::Button_RePlayOnButtonClick},
+                        {"Button_Start", &VerifySoundBoxLogic::Button_StartOnButtonClick},
+                        {"Button_OK", &VerifySoundBoxLogic::Button_OKOnButtonClick},
+                        {"Button_Input", &VerifySoundBoxLogic::Button_InputOnButtonClick},
+                    });
     const struct {
         const char* name;
         void (VerifySoundBoxLogic::*handler)();
