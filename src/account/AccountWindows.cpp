@@ -34,6 +34,7 @@ UIWindowLayout LoginLayout() {
                 W("usename", K::Input, "obj_login"),
                 W("password", K::Input, "obj_login"),
                 W("checkbox_password", K::Toggle, "obj_login"),
+                W("Sprite_Look", K::Sprite, "checkbox_password"),
                 W("Button_Enter", K::Button, "obj_login"),
                 W("Button_Register", K::Button, "obj_login"),
                 W("Button_Agree", K::Button, "obj_login"),

@@ -22,9 +22,6 @@ constexpr const char* kLooks[][2] = {
     {"CheckBox_LookNewPassAgain", "Label_InputNewPasswordAgain"},
 };
 
-// The object a look toggle's highlight is drawn on.
-constexpr const char* kLookHighlight = "Sprite_Look";
-
 CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
 
 bool BindSwitchOn() {
@@ -123,10 +120,7 @@ void BindAccountLogic::ApplyLook(const char* toggle, const char* field) {
     const auto obj = Widget(toggle);
     const platform::UIToggle* look = obj ? obj->GetComponent<platform::UIToggle>() : nullptr;
     const bool bOn = look && look->value;
-    if (const auto input = Widget(field))
-        if (auto* in = input->GetComponent<platform::UIInput>()) in->isPassword = !bOn;
-    if (obj)
-        if (auto highlight = FindWidgetUnder(obj, kLookHighlight)) highlight->SetActive(!bOn);
+    ApplyPasswordLook(obj.get(), Widget(field).get(), bOn);
 }
 
 void BindAccountLogic::ClearLookPass() {

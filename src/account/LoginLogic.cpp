@@ -108,6 +108,13 @@ void RegisterButton(platform::GameObject& obj, std::function<void(platform::Game
     events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
 }
 
+void ApplyPasswordLook(platform::GameObject* toggle, platform::GameObject* field, bool bPlain) {
+    if (field)
+        if (auto* input = field->GetComponent<platform::UIInput>()) input->isPassword = !bPlain;
+    if (toggle)
+        if (auto marker = FindWidgetUnder(toggle->shared_from_this(), "Sprite_Look")) marker->SetActive(!bPlain);
+}
+
 std::string AccountText(eString_EnumType eType) {
     const CStringTable* table = CStringTable::Instance();
     return table ? table->GetString(eType) : std::string();
@@ -192,8 +199,8 @@ void LoginLogic::InitLogic(const std::string& rootName) {
             *this);
     if (auto showPass = FindWidgetUnder(m_RootObj, "checkbox_password"))
         if (auto* toggle = showPass->GetComponent<platform::UIToggle>())
-            toggle->onChange.push_back([this](bool bChecked) {
-                if (auto* input = Input(m_inputPassword)) input->isPassword = !bChecked;
+            toggle->onChange.push_back([this, look = std::weak_ptr(showPass)](bool bChecked) {
+                ApplyPasswordLook(look.lock().get(), m_inputPassword.get(), bChecked);
             });
     if (auto ageTips = FindWidgetUnder(m_RootObj, "Button_AgeTips"))
         RegisterButton(
@@ -325,9 +332,10 @@ void LoginLogic::ReqServerData() {
 void LoginLogic::ShowLoginUI() {
     m_bShowNewAccount = true;
     if (m_objLogin) m_objLogin->SetActive(true);
-    if (auto toggle = FindWidgetUnder(m_RootObj, "checkbox_password"))
+    const auto toggle = FindWidgetUnder(m_RootObj, "checkbox_password");
+    if (toggle)
         if (auto* t = toggle->GetComponent<platform::UIToggle>()) t->Set(false);
-    if (auto* input = Input(m_inputPassword)) input->isPassword = true;
+    ApplyPasswordLook(toggle.get(), m_inputPassword.get(), false);
     CheckAgree();
     RefreshLastServerInfo();
 }

@@ -26,6 +26,10 @@ void RegisterButton(platform::GameObject& obj, std::function<void(platform::Game
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
                                                       const std::string& name);
 
+// A password field shows its text plain (bPlain) or masked; its look
+// toggle's marker object ("Sprite_Look") shows only while it is masked.
+void ApplyPasswordLook(platform::GameObject* toggle, platform::GameObject* field, bool bPlain);
+
 // A window's button by widget name and the member that handles its click.
 template <class L>
 struct ButtonHandler {

@@ -178,6 +178,29 @@ TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
     }
 }
 
+TEST_F(LoginScreenTest, ThePasswordToggleShowsThePlainTextAndHidesItsMarker) {
+    FCMData::Instance().OpenFCM(false);
+    platform::PlayerPrefs::SetString("fcmtishi", "12");
+    StartUI();
+    ShowLogin();
+    ASSERT_TRUE(Login().IsUseNewAccount());
+    const auto masked = [&] { return driver.Find("Login/password")->GetComponent<platform::UIInput>()->isPassword; };
+    const std::string marker = "Login/checkbox_password/Sprite_Look";
+    EXPECT_TRUE(masked());
+    EXPECT_TRUE(driver.IsActive(marker));
+    ASSERT_TRUE(driver.SetToggle("Login/checkbox_password", true));
+    EXPECT_FALSE(masked());
+    EXPECT_FALSE(driver.IsActive(marker));
+    ASSERT_TRUE(driver.SetToggle("Login/checkbox_password", false));
+    EXPECT_TRUE(masked());
+    EXPECT_TRUE(driver.IsActive(marker));
+    ASSERT_TRUE(driver.SetToggle("Login/checkbox_password", true));
+    Login().ShowLoginUI();  // showing the form again masks the field and unchecks the toggle
+    EXPECT_FALSE(driver.ToggleValue("Login/checkbox_password"));
+    EXPECT_TRUE(masked());
+    EXPECT_TRUE(driver.IsActive(marker));
+}
+
 TEST_F(LoginScreenTest, TheAgeTipShowsTheLegalTextsTitleAndTextAndCloses) {
     PersonalXML& texts = PersonalXML::Instance();
     texts.m_strAgeTipsTitle = "适龄提示";
