@@ -8,6 +8,7 @@
 
 #include "battle/ArenaFightMgr.h"
 #include "battle/FightVerifyMgr.h"
+#include "battle/FightVerifyRecords.h"
 #include "battle/ServerFightMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "character/CCustomSkillInfo.h"
@@ -17,8 +18,11 @@
 #include "creatures/AttackState.h"
 #include "creatures/AttackStateDetail.h"
 #include "creatures/CMonster.h"
+#include "creatures/CPlayer2PlayerBullet.h"
+#include "creatures/CPlayer2SceneBullet.h"
 #include "creatures/GameHUDMgr.h"
 #include "fight/CFormula.h"
+#include "fight/CPhalanx.h"
 #include "fight/CSkillData.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
@@ -28,6 +32,7 @@
 #include "scene/Entity.h"
 #include "scene/GameObjectHelper.h"
 #include "tables/CCharModulusTable.h"
+#include "tables/CEffectTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
 #include "world/GameEffectMgr.h"
@@ -244,6 +249,7 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             if (!bSecret) ProcessSkillSpeAttr();
         }
         ProcessHitPoint_AllTargets(param, obj, m_skillinfo, m_skill);
+        if (bSecret) ShowHitPointServerFightSecretStateEffect();
         if (cast) cast->m_listResult.clear();
         if (!bPassiveApplied) ApplyPassive(bPassiveApplied, itemSkill, bNormal, fMods);
     }
@@ -400,6 +406,39 @@ void AttackState::CheckEffectExit(float fTime, float fDelay) {
 
 // ---- Bullets -------------------------------------------------------------------------------------------
 
+namespace {
+
+std::shared_ptr<const EffectData> EffectRow(int32_t nEffectID) {
+    const CEffectTable* table = CEffectTable::Instance();
+    return table ? std::shared_ptr<const EffectData>(table->GetEffect(nEffectID)) : nullptr;
+}
+
+// The bullet keeps its own copy of the launch record: the table row may be
+// reloaded while it flies.
+std::shared_ptr<HitPointFeedback> RecordCopy(const HitPointFeedback* record) {
+    return record ? std::make_shared<HitPointFeedback>(*record) : nullptr;
+}
+
+using HitCallback = void (*)(const std::shared_ptr<AttackState>&, const HitPointFeedback*, uint32_t,
+                             const std::shared_ptr<CBiology>&, const std::shared_ptr<CBiology>&, int64_t, int32_t);
+
+BulletHitNotify NotifyThrough(HitCallback onHit) {
+    return [onHit](const std::shared_ptr<AttackState>& state, const std::shared_ptr<HitPointFeedback>& record,
+                   uint32_t uID, const std::shared_ptr<CBiology>& caster, const std::shared_ptr<CBiology>& target,
+                   int64_t lSkillID, uint32_t uSkillLevel, const std::shared_ptr<SkillCastInfo>& /*castInfo*/) {
+        onHit(state, record.get(), uID, caster, target, lSkillID, static_cast<int32_t>(uSkillLevel));
+    };
+}
+
+// Makes the bullet's effect and hands it to the effect manager, which
+// flies it; a bullet whose effect could not be made is dropped.
+template <class Bullet>
+void LaunchEffect(const std::shared_ptr<Bullet>& bullet, bool bSound) {
+    GameEffectMgr::GetInstance().AddEffect(bullet->Init(bSound), bullet);
+}
+
+}  // namespace
+
 void AttackState::LaunchBullets(int32_t nEffectID, const HitPointFeedback* record) {
     const auto obj = Obj();
     if (!obj || !m_skillinfo) return;
@@ -408,35 +447,43 @@ void AttackState::LaunchBullets(int32_t nEffectID, const HitPointFeedback* recor
                                           : 0;
     obj->FillTargets(nObjectType, m_skillinfo, -1, -1, 0.0f, 0.0f, nullptr);
     const auto fSpeed = static_cast<float>(m_skillinfo->m_uflySpeed);
-    const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;
-    if (!obj->m_Targets.empty()) {
-        bool bSound = true;
-        for (const auto& weak : obj->m_Targets) {
-            const std::shared_ptr<CBiology> target = weak.lock();
-            if (!target || target->GetHp() < 1 || !cast) continue;
-            BulletLaunch launch;
-            launch.uEffectID = static_cast<uint32_t>(nEffectID);
-            launch.caster = obj;
-            launch.target = target;
-            launch.vTo = target->GetPos();
-            launch.fSpeed = fSpeed;
-            launch.bPlaySound = bSound;
-            launch.record = record;
-            launch.lSkillID = cast->uSkillID;
-            launch.nSkillLevel = static_cast<int32_t>(cast->uSkillLevel);
-            m_lstBulletLaunch.push_back(launch);
-            bSound = false;
-        }
+    const auto uEffectID = static_cast<uint32_t>(nEffectID);
+    if (obj->m_Targets.empty()) {
+        const platform::Vector3 vTo = obj->GetPos() + obj->GetForward() * 20.0f;
+        LaunchEffect(std::make_shared<CPlayer2SceneBullet>(uEffectID, obj, vTo, fSpeed, nullptr, EffectRow(nEffectID)),
+                     true);
         return;
     }
-    BulletLaunch launch;
-    launch.uEffectID = static_cast<uint32_t>(nEffectID);
-    launch.caster = obj;
-    launch.vTo = obj->GetPos() + obj->GetForward() * 20.0f;
-    launch.fSpeed = fSpeed;
-    launch.bPlaySound = true;
-    launch.record = record;
-    m_lstBulletLaunch.push_back(launch);
+    const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;
+    if (!cast) return;
+    // The bullets hold the state: a hit that lands after the creature moved
+    // on is still dealt by this attack.
+    const std::shared_ptr<AttackState> self = weak_from_this().lock();
+    bool bSound = true;
+    // Filling another creature's targets on arrival may change the list.
+    const std::vector<std::weak_ptr<CBiology>> targets = obj->m_Targets;
+    for (const auto& weak : targets) {
+        const std::shared_ptr<CBiology> target = weak.lock();
+        if (!target || target->GetHp() < 1) continue;
+        LaunchEffect(std::make_shared<CPlayer2PlayerBullet>(
+                         self, RecordCopy(record), uEffectID, obj, target, cast->uSkillID, cast->uSkillLevel, fSpeed,
+                         NotifyThrough(&AttackState::OnHitPoint), EffectRow(nEffectID), cast),
+                     bSound);
+        bSound = false;
+    }
+}
+
+void AttackState::OnHitPointEx(const std::shared_ptr<AttackState>& state, const HitPointFeedback* record,
+                               uint32_t /*uUid*/, const std::shared_ptr<CBiology>& caster,
+                               const std::shared_ptr<CBiology>& target, int64_t lSkillID, int32_t nSkillLevel) {
+    if (!caster || !target) return;
+    const int32_t nEffectID = record ? record->m_iCastEffectID : 0;
+    const float fSpeed = record ? record->m_fMoveSpeed : 0.0f;
+    LaunchEffect(std::make_shared<CPlayer2PlayerBullet>(state, RecordCopy(record), static_cast<uint32_t>(nEffectID),
+                                                        caster, target, lSkillID, static_cast<uint32_t>(nSkillLevel),
+                                                        fSpeed, NotifyThrough(&AttackState::OnHitPointEx),
+                                                        EffectRow(nEffectID), nullptr),
+                 true);
 }
 
 void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const HitPointFeedback* record,
@@ -479,6 +526,45 @@ void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const Hi
     }
     bool bApplied = false;
     state->ApplyPassive(bApplied, itemSkill, bNormal, fMods);
+}
+
+// ---- Icons of server-decided statuses ---------------------------------------------------------------
+
+namespace {
+
+void ShowIcons(CBiology& creature, const std::vector<int32_t>& lstStatusID) {
+    for (const int32_t nStatusID : lstStatusID)
+        if (nStatusID > 0) creature.UpdateStatusIcon({}, nStatusID);
+}
+
+}  // namespace
+
+void AttackState::ShowHitPointServerFightSecretStateEffect() {
+    const SVersifyFightDetail* step = ServerFightMgrEx::Instance().GetFightDetail(false, false);
+    const std::shared_ptr<Fight>& fight = GameLogicManager::GetInstance().m_Fight;
+    const CPhalanx* phalanx = fight ? fight->Phalanx() : nullptr;
+    if (!step || !phalanx) return;
+    for (int32_t i = 0; i < phalanx->GetRedCount(); ++i) {
+        const CPhalanx::MemberPtr member = phalanx->GetRedMemberByIndex(i);
+        const std::shared_ptr<CBiology> creature = member ? GameMain::FindBiology(member->m_nOnlyID) : nullptr;
+        if (!IsAlive(creature) || !creature->IsRed()) continue;
+        const auto found = step->m_dicHitPointEffSecretStateID.find(creature->GetUId());
+        if (found != step->m_dicHitPointEffSecretStateID.end()) ShowIcons(*creature, found->second);
+    }
+}
+
+void AttackState::ShowServerFightSecretStateEffect() {
+    const SVersifyFightDetail* step = ServerFightMgrEx::Instance().GetFightDetail(false, false);
+    const auto obj = Obj();
+    if (!step || !IsAlive(obj)) return;
+    ShowIcons(*obj, step->m_lstShowEffSecretStateID);
+    const std::vector<std::weak_ptr<CBiology>> targets = obj->m_Targets;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const std::shared_ptr<CBiology> target = targets[i].lock();
+        if (!IsAlive(target) || !dynamic_cast<CMonster*>(target.get())) continue;
+        if (i < step->lstResult.size() && step->lstResult[i])
+            ShowIcons(*target, step->lstResult[i]->m_lstSecretStateID);
+    }
 }
 
 }  // namespace tolvane

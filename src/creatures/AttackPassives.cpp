@@ -165,8 +165,16 @@ void AttackState::ApplyPassive_Signle(const std::vector<uint64_t>& lstOnlyID, fl
     auto tagSkill = std::make_shared<CSkillData>();
     CheckSkillData(*itemSkill);
     CheckSkillData_Target(*tagSkill);
+    const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo;
+    if (!cast) return;
+    // The result list gathers every group of the hit point; only this
+    // group's results are its batch, so earlier groups are not dealt again.
+    const size_t nBefore = cast->m_listResult.size();
     CalcLocally(obj, itemSkill, tagSkill, bNormalSkill, fMods, bMany);
-    if (obj->m_SkillCastInfo) obj->m_SkillCastInfo->FastDamageElement(fTime);
+    SkillCastInfo batch;
+    batch.m_listResult.assign(cast->m_listResult.begin() + static_cast<std::ptrdiff_t>(nBefore),
+                              cast->m_listResult.end());
+    batch.FastDamageElement(fTime);
 }
 
 // ---- Reflect and life steal ----------------------------------------------------------------------

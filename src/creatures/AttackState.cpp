@@ -29,12 +29,14 @@
 #include "platform/AnimationCurve.h"
 #include "platform/Animator.h"
 #include "platform/Time.h"
+#include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
 #include "scene/AnimatorHasID.h"
 #include "scene/EffectObject.h"
 #include "scene/Entity.h"
 #include "scene/GameObjectHelper.h"
+#include "settings/CommonXML.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
 #include "world/GameEffectMgr.h"
@@ -73,6 +75,13 @@ bool RollPerMille(int32_t nRate) {
 }
 
 bool InFightState() { return GameMain::HasInstance() && GameMain::GetInstance().GetGameState() == eGameState::eFight; }
+
+// The weapon names looked for in action names are ASCII.
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
 
 GameObjectHelper* RelayOf(const std::shared_ptr<CBiology>& obj) {
     DynamicEntity* entity = obj ? obj->GetEntity() : nullptr;
@@ -532,7 +541,79 @@ bool AttackState::CheckInterrupt(float fTime, float fDTime) {
             return false;
         }
     }
+    // Still playing an attack is the normal case; anything else is logged
+    // for the animation data, and the state stays.
+    const platform::AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+    std::string strAction;
+    if (m_skillinfo) {
+        strAction = m_skillinfo->m_listHitPointReAction.empty()
+                        ? m_skillinfo->m_strcastAction
+                        : m_skillinfo->m_listHitPointReAction.front().m_strClipName;
+    }
+    bool bAttack = isAttackHash(strAction, false, current);
+    for (int32_t hash :
+         {AnimatorHasID::g_iAttackHashID, AnimatorHasID::g_iAttack_knife_HashID, AnimatorHasID::g_iAttack_sword_HashID,
+          AnimatorHasID::g_iAttack_stick_HashID, AnimatorHasID::g_iAttack_whip_HashID,
+          AnimatorHasID::g_iAttack_combHashID, AnimatorHasID::g_iAttack_knife_combHashID,
+          AnimatorHasID::g_iAttack_sword_combHashID, AnimatorHasID::g_iAttack_stick_combHashID,
+          AnimatorHasID::g_iAttack_whip_combHashID, AnimatorHasID::g_iAttack_com1bHashID,
+          AnimatorHasID::g_iAttack_knife_comb1HashID, AnimatorHasID::g_iAttack_sword_comb1HashID,
+          AnimatorHasID::g_iAttack_stick_comb1HashID, AnimatorHasID::g_iAttack_whip_comb1HashID,
+          AnimatorHasID::g_iWarn_s_HashID, AnimatorHasID::g_iWarn_HashID, AnimatorHasID::g_iWarn_l_HashID})
+        bAttack = bAttack || current.fullPathHash == hash;
+    if (!bAttack && GlobleConfig::m_bLogAction) {
+        const std::vector<platform::AnimatorClipInfo> clips = animator->GetCurrentAnimatorClipInfo(0);
+        const std::string strClip = clips.empty() ? std::string() : clips.front().clipName;
+        const std::string strObject = animator->hasGameObject() ? animator->gameObject().name : std::string();
+        DebugCustom::LogError("当前动作不是攻击动作，退出战斗状态！！！！！！！！！！！！" + strClip +
+                              " 动作:" + strObject);
+    }
     return false;
+}
+
+bool AttackState::isAttackHash(const std::string& strAction, bool bDefault, const platform::AnimatorStateInfo& info) {
+    const std::string strLower = LowerAscii(strAction);
+    const std::pair<const char*, const AnimatorHasID::AttackHashes*> weapons[] = {
+        {"sword", &AnimatorHasID::g_iAttack_sword_HashIDs},
+        {"knife", &AnimatorHasID::g_iAttack_knife_HashIDs},
+        {"glove", &AnimatorHasID::g_iAttack_glove_HashIDs},
+        {"stick", &AnimatorHasID::g_iAttack_stick_HashIDs},
+        {"whip", &AnimatorHasID::g_iAttack_whip_HashIDs}};
+    for (const auto& [name, hashes] : weapons)
+        if (strLower.find(name) != std::string::npos) return isAttackHashID(info, *hashes);
+    return bDefault;
+}
+
+bool AttackState::PlayComboAction(const platform::AnimatorStateInfo& info) {
+    const auto obj = Obj();
+    if (!obj) return false;
+    const platform::Time& time = platform::Time::GetInstance();
+    if (obj->IsTargetDie()) {
+        if (info.normalizedTime > CommonXML::Instance().DieExitPercent)
+            _TimeEvent_ExitState(time.realtimeSinceStartup, time.deltaTime);
+        return true;
+    }
+    auto* monster = dynamic_cast<CMonster*>(obj.get());
+    if (m_skill && monster && m_skill->isLastStateHash(info.shortNameHash)) {
+        const int64_t lNext = monster->GetNextSkillID(false);
+        const float t = info.normalizedTime;
+        if (lNext != 0 && t > CommonXML::Instance().AnimTransPercent) {
+            if (const std::shared_ptr<SkillCastInfo> cast = obj->m_SkillCastInfo) {
+                const CSkillPair* from = TableSkillOf(cast->uSkillID);
+                const CSkillPair* to = TableSkillOf(lNext);
+                SetAnimOnceTrigger(obj.get(), true);
+                const std::shared_ptr<CHero> hero = monster->GetHero();
+                const int32_t nValue = CSkillPair::CalcTransitionValue(from, to, hero ? hero->GetSkillType() : 7);
+                DynamicEntity* entity = obj->GetEntity();
+                if (platform::Animator* animator = entity ? entity->GetAnimator() : nullptr)
+                    animator->SetInteger(AnimatorHasID::g_iStateHashID, nValue);
+            }
+            _TimeEvent_ExitState(time.realtimeSinceStartup, time.deltaTime);
+        } else if (lNext == 0 && t > CommonXML::Instance().TheLastActionPercentToExit) {
+            _TimeEvent_ExitState(time.realtimeSinceStartup, time.deltaTime);
+        }
+    }
+    return m_skill && !m_skill->m_lstAction.empty();
 }
 
 void AttackState::InterruptState(float fTime, float fDTime) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "creatures/ObjectState.h"
+#include "platform/Animator.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
@@ -72,6 +73,22 @@ public:
     static bool CanFanJi(const std::shared_ptr<CBiology>& striker, const std::shared_ptr<CBiology>& attacker);
     static bool CanNextSkill(const std::shared_ptr<CBiology>& /*obj*/, int32_t& /*eTriggerMode*/) { return false; }
 
+    // ---- Combo chaining and attack animations -----------------------------------
+    // With the creature's current animation state: ends the attack once its
+    // targets are dead or its last combo state has played far enough (setting
+    // the transition to the next skill of a monster); whether the skill has
+    // actions of its own.
+    bool PlayComboAction(const platform::AnimatorStateInfo& info);
+    // Whether the state is one of the attack states of the weapon the action
+    // name mentions; bDefault when it names none.
+    static bool isAttackHash(const std::string& strAction, bool bDefault, const platform::AnimatorStateInfo& info);
+    template <class Hashes>
+    static bool isAttackHashID(const platform::AnimatorStateInfo& info, const Hashes& hashes) {
+        for (const int32_t hash : hashes)
+            if (info.fullPathHash == hash) return true;
+        return false;
+    }
+
     // ---- Facing --------------------------------------------------------------------
     void FaceToAttackTarget(int32_t iCastType);
     void FaceToAttackTarget(const std::shared_ptr<CBiology>& from, const std::shared_ptr<CBiology>& to);
@@ -105,6 +122,19 @@ public:
     static void OnHitPoint(const std::shared_ptr<AttackState>& state, const HitPointFeedback* record, uint32_t uUid,
                            const std::shared_ptr<CBiology>& caster, const std::shared_ptr<CBiology>& target,
                            int64_t lSkillID, int32_t nSkillLevel);
+    // A bullet arrived: a further one flies from the caster to the target
+    // with the record's effect and speed.
+    static void OnHitPointEx(const std::shared_ptr<AttackState>& state, const HitPointFeedback* record, uint32_t uUid,
+                             const std::shared_ptr<CBiology>& caster, const std::shared_ptr<CBiology>& target,
+                             int64_t lSkillID, int32_t nSkillLevel);
+
+    // ---- Statuses the server decided, shown as icons only ------------------------
+    // The current step's hit-point icons on the living creatures of the red
+    // side.
+    void ShowHitPointServerFightSecretStateEffect();
+    // The current step's icons on the creature, and each living monster
+    // target's icons of its result in the step.
+    void ShowServerFightSecretStateEffect();
 
     // ---- Passives, statuses and skill records ------------------------------------
     void ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>& itemSkill, bool bNormalSkill,
@@ -154,22 +184,6 @@ public:
     platform::Vector3 m_vPushDir{};
 
     static ConnectManualSkillFunction m_ConnectManualSkillfun;
-
-    // One bullet of a projectile skill: at a creature (which takes its damage
-    // through OnHitPoint on arrival) or, without targets, at a scene point.
-    // The flying bullets are made from these by the bullet classes.
-    struct BulletLaunch {
-        uint32_t uEffectID = 0;
-        std::weak_ptr<CBiology> caster;
-        std::weak_ptr<CBiology> target;  // none for a scene bullet
-        platform::Vector3 vTo{};         // the scene bullet's end point
-        float fSpeed = 0.0f;
-        bool bPlaySound = false;
-        const HitPointFeedback* record = nullptr;
-        int64_t lSkillID = 0;
-        int32_t nSkillLevel = 0;
-    };
-    std::vector<BulletLaunch> m_lstBulletLaunch;
 
 private:
     void LaunchBullets(int32_t nEffectID, const HitPointFeedback* record);

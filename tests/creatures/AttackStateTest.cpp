@@ -10,19 +10,35 @@
 #include "../tables/SparseTableText.h"
 #include "ActingCreatureKit.h"
 #include "attributes/CCharAttr.h"
+#include "battle/FightVerifyRecords.h"
+#include "battle/IBattleCreature.h"
+#include "battle/ServerFightMgrEx.h"
+#include "character/HeroRecords.h"
 #include "core/CsvManager.h"
+#include "core/GlobleConfig.h"
 #include "creatures/AttackState.h"
 #include "creatures/CMonster.h"
+#include "creatures/CPlayer2PlayerBullet.h"
+#include "creatures/CPlayer2PlayerLine.h"
+#include "creatures/CPlayer2SceneBullet.h"
+#include "features/activities/ArenaLogic.h"
 #include "fight/CFormularData.h"
 #include "fight/CPhalanx.h"
 #include "fight/CSkillData.h"
 #include "fight/Fight.h"
 #include "platform/Animator.h"
+#include "platform/Time.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
+#include "scene/AnimatorHasID.h"
 #include "scene/EffectObject.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CEffectTable.h"
+#include "tables/CGeniusProTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSpecialPassiveProTables.h"
+#include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
 #include "world/GameEffectMgr.h"
@@ -45,7 +61,9 @@ public:
         ++fills;
         m_Targets.clear();
         m_Targets_FormularData.clear();
-        for (const auto& weak : fillWith) {
+        // A fill for one creature (a follow-up, a bullet) takes only it.
+        const std::vector<std::weak_ptr<CBiology>> only{pTarget};
+        for (const auto& weak : pTarget ? only : fillWith) {
             const auto creature = weak.lock();
             if (!creature) continue;
             m_Targets.push_back(creature);
@@ -62,12 +80,60 @@ public:
         combs.push_back(bComb);
         return true;
     }
+    void AddStatus(int32_t nStatusID, uint64_t uMasterID, uint64_t /*uAttackID*/, bool /*bWaiGong*/,
+                   int32_t /*nAddCount*/, int32_t /*nMaxClear*/, bool /*bIsTarget*/, bool /*bCanRepeatAdd*/) override {
+        fullStatuses.push_back({nStatusID, uMasterID});
+    }
+    bool AddDamageResult(const CAttTargetDamResult& element) override {
+        damages.push_back(element);
+        return CMonster::AddDamageResult(element);
+    }
+    bool ApplyStatusResult(const std::shared_ptr<CBiology>& /*pCharTarget*/,
+                           const std::shared_ptr<CBiology>& /*pCharAttacker*/, SResult* pFormulaResult,
+                           CAttTargetDamResult* /*pAttTargetResult*/, float /*fPercentPlus*/,
+                           bool /*bNeedTestBackStrike*/) override {
+        statusDamages.push_back(pFormulaResult ? pFormulaResult->m_iPhysicalDamage : 0);
+        return false;
+    }
+    void UpdateStatusIcon(const std::vector<int32_t>& /*lstStatus*/, int32_t nStatusID) override {
+        icons.push_back(nStatusID);
+    }
     std::vector<std::weak_ptr<CBiology>> fillWith;
     std::shared_ptr<CBiology> lastFillTarget;
     int fills = 0;
     std::vector<int32_t> statuses;
     std::vector<std::string> played;
     std::vector<bool> combs;
+    std::vector<std::pair<int32_t, uint64_t>> fullStatuses;  // status, master
+    std::vector<CAttTargetDamResult> damages;
+    std::vector<int32_t> statusDamages;
+    std::vector<int32_t> icons;
+};
+
+// The battle managers' view of a fighter: its id and position.
+class PositionedFighter : public IBattleCreature {
+public:
+    PositionedFighter(uint64_t uId, int32_t nPosition) : m_uId(uId), m_nPosition(nPosition) {}
+    uint64_t GetBattleID() const override { return m_uId; }
+    int32_t GetPosition() const override { return m_nPosition; }
+    int64_t GetHeroMonsterID() const override { return 0; }
+    int32_t GetMonsterID() const override { return 0; }
+    const CMonsterPair* GetMonsterInfo() const override { return nullptr; }
+    float GetSkillCDTime() const override { return 0.0f; }
+    void SetSkillCDTime(float /*fSeconds*/) override {}
+    int32_t GetHp() const override { return 100; }
+    int32_t GetMaxHp() const override { return 100; }
+    CFormularData* GetFormularData() const override { return nullptr; }
+    const std::vector<CAttTargetResult>* GetCastResults() const override { return nullptr; }
+    platform::Vector3 GetBattlePos() const override { return {}; }
+    void AddActCount() override {}
+    int32_t GetActIndex() const override { return 0; }
+    void SetArenaStatus(bool /*bOn*/) override {}
+    void SetAttackHP(int32_t /*nHP*/) override {}
+
+private:
+    uint64_t m_uId;
+    int32_t m_nPosition;
 };
 
 class AttackStateTest : public ActingStatesTest {
@@ -84,6 +150,9 @@ protected:
             nullptr);
         random = std::make_shared<ScriptedRandom>();
         platform::SetRandomSource(random);
+        // An attack lasts 5 s unless a test says otherwise.
+        Info().m_uAttackActionLoopCount = 1;
+        Info().m_fcastActionDuration = 5.0f;
     }
 
     static CSkillInfoPair& Info() { return *CSkillInfoTable::Instance()->GetPair(kSkill); }
@@ -145,6 +214,64 @@ protected:
         Info().m_strcastAction = "attack";
         Info().m_fcastActionDuration = 1.0f;
         Info().m_uAttackActionLoopCount = 1;
+    }
+
+    // Effect rows with models: 1 a bullet, 2 a line.
+    void EffectRows() {
+        const std::string bullet = std::to_string(AddModel("fx_bullet", eRT_Effect));
+        const std::string line = std::to_string(AddModel("fx_line", eRT_Effect));
+        using enum CEffectTable::eEffectCSV_Enum;
+        ASSERT_NE(LoadRegistered<CEffectTable>(SparseTableText(eEff_moodsoundid + 1)
+                                                   .Row({{eEff_ID, "1"}, {eEff_ResID, bullet}})
+                                                   .Row({{eEff_ID, "2"}, {eEff_ResID, line}})),
+                  nullptr);
+    }
+    // The live effects of the kind, in handle order.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> LiveEffects() {
+        std::vector<std::shared_ptr<T>> found;
+        for (uint32_t uHandle = 1; uHandle < 4096; ++uHandle)
+            if (auto effect = std::dynamic_pointer_cast<T>(GameEffectMgr::GetInstance().GetEffect(uHandle)))
+                found.push_back(effect);
+        return found;
+    }
+    // Frames of the clock and the effect manager, which flies the bullets.
+    static void Fly(float fSeconds) {
+        for (float t = 0.0f; t < fSeconds; t += 0.1f) {
+            platform::Time::GetInstance().BeginFrame(0.1f);
+            GameEffectMgr::GetInstance().SingletonUpdate(0.0f, 0.1f);
+            GameEffectMgr::GetInstance().SingletonAfterUpdate(0.0f, 0.1f);
+        }
+    }
+    // A special passive of the attacking skill that always triggers.
+    static void Passive(const std::string& strType, const std::string& strValue, const std::string& strValue2,
+                        int32_t nSkillInfoID = 0) {
+        platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+        using enum CSpecialPassiveTable::eSpecialPassiveCSV_Enum;
+        ASSERT_NE(LoadRegistered<CSpecialPassiveTable>(SparseTableText(eSpe_SkillInfoID + 1)
+                                                           .Row({{eSpe_ID, "9"},
+                                                                 {eSpe_PassiveConditionType, "BaiFenBiJiLv"},
+                                                                 {eSpe_PassiveConditionValue, "100"},
+                                                                 {eSpe_PassiveEffectType, strType},
+                                                                 {eSpe_IsMutAttack, "True"},
+                                                                 {eSpe_PassiveEffectValue, strValue},
+                                                                 {eSpe_PassiveEffectValue2, strValue2},
+                                                                 {eSpe_SkillInfoID, std::to_string(nSkillInfoID)}})),
+                  nullptr);
+        Skill().m_nSpecialPassiveID = 9;
+    }
+    static std::shared_ptr<Fight>& StartFight() {
+        auto& fight = GameLogicManager::GetInstance().m_Fight;
+        fight = std::make_shared<Fight>();
+        fight->Init({});
+        return fight;
+    }
+    static void Member(Fight& fight, const CBiology& creature, eCampFlag eCamp, float fx) {
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->OnlyID(creature.GetUId());
+        member->Flag(eCamp);
+        member->PhalanxPoint({fx, 0.0f});
+        fight.Phalanx()->AddMember(member);
     }
 
     std::shared_ptr<ScriptedRandom> random;
@@ -333,28 +460,150 @@ TEST_F(AttackStateTest, StoppingATimedEffectForgetsItsHandleAndLetsItPlay) {
 }
 
 TEST_F(AttackStateTest, ABulletGoesToEveryLivingTargetOrTwentyUnitsAhead) {
+    EffectRows();
     Info().m_strattackType = "ZiDan";
     Info().m_uflySpeed = 8;
     ASSERT_EQ(CSkillInfoTable::GetattackType(NullableText(Info().m_strattackType)), eattackType_ZiDan);
     auto a = Fighter(11);
     auto dead1 = Fighter(12, 0);
     auto dead2 = Fighter(13, 0);
+    auto living = Fighter(14);
+    auto living2 = Fighter(15);
     a->fillWith = {dead1, dead2};
     auto state = Attack(a, dead1, 1.0f);
-    EXPECT_EQ(state->DirectPlayEffect(7, a, nullptr), 0u);
-    EXPECT_TRUE(state->m_lstBulletLaunch.empty()) << "no bullet at creatures without HP";
+    EXPECT_EQ(state->DirectPlayEffect(1, a, nullptr), 0u);
+    EXPECT_TRUE(LiveEffects<EffectObject>().empty()) << "no bullet at creatures without HP";
+
+    a->fillWith = {dead1, living, living2};
+    state->DirectPlayEffect(1, a, nullptr);
+    const auto bullets = LiveEffects<CPlayer2PlayerBullet>();
+    ASSERT_EQ(bullets.size(), 2u);
+    EXPECT_EQ(bullets[0]->m_uTargetID, living->GetUId());
+    EXPECT_EQ(bullets[1]->m_uTargetID, living2->GetUId());
+    EXPECT_EQ(bullets[0]->m_uCasterID, a->GetUId());
+    EXPECT_FLOAT_EQ(bullets[0]->m_fMoveSpeed, 8.0f);
+    EXPECT_TRUE(bullets[0]->m_bSound);
+    EXPECT_FALSE(bullets[1]->m_bSound) << "only the first bullet plays its sound";
+    EXPECT_EQ(bullets[0]->m_attackState, state) << "the bullet keeps its attack alive";
+    for (const auto& bullet : bullets) GameEffectMgr::GetInstance().DeleteEffect(bullet->GetUID());
+    Fly(0.1f);
 
     a->fillWith.clear();
     a->SetPos(2.0f, 2.0f, 0.0f);
-    state->DirectPlayEffect(7, a, nullptr);
-    ASSERT_EQ(state->m_lstBulletLaunch.size(), 1u);
-    const auto& launch = state->m_lstBulletLaunch[0];
-    EXPECT_EQ(launch.target.lock(), nullptr);
+    state->DirectPlayEffect(1, a, nullptr);
+    const auto scene = LiveEffects<CPlayer2SceneBullet>();
+    ASSERT_EQ(scene.size(), 1u);
     const platform::Vector3 vAhead = a->GetPos() + a->GetForward() * 20.0f;
-    EXPECT_FLOAT_EQ(launch.vTo.x, vAhead.x);
-    EXPECT_FLOAT_EQ(launch.vTo.z, vAhead.z);
-    EXPECT_FLOAT_EQ(launch.fSpeed, 8.0f);
-    EXPECT_TRUE(launch.bPlaySound);
+    EXPECT_FLOAT_EQ(scene[0]->m_vTargetPos.x, vAhead.x);
+    EXPECT_FLOAT_EQ(scene[0]->m_vTargetPos.z, vAhead.z);
+    EXPECT_FLOAT_EQ(scene[0]->m_fMoveSpeed, 8.0f);
+    EXPECT_TRUE(scene[0]->m_bSound);
+}
+
+TEST_F(AttackStateTest, ABulletsFollowUpFliesWithTheRecordsEffectAndSpeedOnlyBetweenTwoCreatures) {
+    EffectRows();
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    HitPointFeedback record;
+    record.m_iCastEffectID = 1;
+    record.m_fMoveSpeed = 12.0f;
+    AttackState::OnHitPointEx(nullptr, &record, 0, a, nullptr, kSkill, 2);
+    EXPECT_TRUE(LiveEffects<EffectObject>().empty());
+    AttackState::OnHitPointEx(nullptr, &record, 0, a, b, kSkill, 2);
+    const auto bullets = LiveEffects<CPlayer2PlayerBullet>();
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_EQ(bullets[0]->m_uCasterID, a->GetUId());
+    EXPECT_EQ(bullets[0]->m_uTargetID, b->GetUId());
+    EXPECT_FLOAT_EQ(bullets[0]->m_fMoveSpeed, 12.0f);
+    EXPECT_EQ(bullets[0]->m_uSkillID, kSkill);
+    EXPECT_EQ(bullets[0]->m_uSkillLevel, 2u);
+    ASSERT_NE(bullets[0]->m_hitPointFromFXStart, nullptr);
+    EXPECT_NE(bullets[0]->m_hitPointFromFXStart.get(), &record) << "the bullet keeps its own copy";
+    EXPECT_EQ(bullets[0]->m_castInfo, nullptr);
+}
+
+// ---- Combo chaining and the animation watch ---------------------------------------------------------
+
+TEST_F(AttackStateTest, AComboEndsTheAttackOnceItsTargetsDiedOrItsLastStatePlayedFarEnough) {
+    struct Case {
+        const char* name;
+        bool targetDead;
+        bool lastState;
+        float normalizedTime;
+        bool exits;
+        bool answer;
+    };
+    // The percentages of the common settings: dead targets 0.8, the last
+    // action without a next skill 1.0.
+    for (const Case& c :
+         {Case{"dead, early", true, false, 0.5f, false, true}, Case{"dead, late", true, false, 0.9f, true, true},
+          Case{"last state, early", false, true, 0.9f, false, false},
+          Case{"last state, done", false, true, 1.1f, true, false},
+          Case{"other state", false, false, 1.5f, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Skill().m_lstAction.clear();
+        const int32_t nLastHash = platform::StringToHash("Base Layer.last_combo");
+        Skill().StateHash.fill(0);
+        Skill().StateHash[eWeaponType_Jian] = nLastHash;
+        auto a = Fighter(11);
+        auto b = Fighter(12, c.targetDead ? 0 : 100);
+        const auto state = Attack(a, b, 1.0f);
+        a->m_Targets = {b};
+        platform::AnimatorStateInfo info;
+        info.shortNameHash = c.lastState ? nLastHash : platform::StringToHash("Base Layer.other");
+        info.normalizedTime = c.normalizedTime;
+        EXPECT_EQ(state->PlayComboAction(info), c.answer);
+        EXPECT_EQ(state->m_bExitedAttackState, c.exits);
+    }
+    // A skill with actions of its own answers true.
+    Skill().m_lstAction = {1, 2};
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    const auto state = Attack(a, b, 1.0f);
+    a->m_Targets = {b};
+    EXPECT_TRUE(state->PlayComboAction(platform::AnimatorStateInfo{}));
+}
+
+TEST_F(AttackStateTest, TheAnimationWatchLogsAStateThatIsNoAttackAndStays) {
+    AnimatorHasID::Init();
+    GlobleConfig::m_bLogAction = true;
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>();
+    controller->name = "fighter_ctrl";
+    controller->states.push_back({"Base Layer.idle", 0, {{"idle_clip", 1.0f, 1.0f}}, 1.0f});
+    Template("mdl_fighter11").AddComponent<platform::Animator>().runtimeAnimatorController = controller;
+    Info().m_strcastAction = "attack_sword";
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    const auto state = std::make_shared<AttackState>(a);
+    a->SetTarget(b);
+    Cast(*a);
+    state->StartCommand(1.0f, StateID_BattleIng);
+    state->m_bStartCheckInterrupt = true;
+    platform::Animator* animator = a->GetEntity()->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+
+    struct Case {
+        const char* name;
+        int32_t stateHash;
+        bool logged;
+    };
+    for (const Case& c : {Case{"idle", platform::StringToHash("Base Layer.idle"), true},
+                          Case{"sword attack", AnimatorHasID::g_iAttack_sword_HashIDs[2], false},
+                          Case{"warning", AnimatorHasID::g_iWarn_HashID, false},
+                          Case{"knife attack, sword action", AnimatorHasID::g_iAttack_knife_HashIDs[0], true}}) {
+        SCOPED_TRACE(c.name);
+        CapturedLog log;
+        animator->Play(c.stateHash, 0);
+        EXPECT_FALSE(state->CheckInterrupt(1.5f, 0.1f));
+        EXPECT_EQ(log.Contains("当前动作不是攻击动作，退出战斗状态！！！！！！！！！！！！"), c.logged);
+        EXPECT_FALSE(state->m_bExitedAttackState);
+    }
+    EXPECT_TRUE(AttackState::isAttackHash("Attack_Whip_01", false, [] {
+        platform::AnimatorStateInfo info;
+        info.fullPathHash = AnimatorHasID::g_iAttack_whip_HashIDs[1];
+        return info;
+    }()));
+    EXPECT_TRUE(AttackState::isAttackHash("no weapon", true, platform::AnimatorStateInfo{}));
 }
 
 // ---- Hit points --------------------------------------------------------------------------------------
@@ -415,6 +664,53 @@ TEST_F(AttackStateTest, AFollowUpBeyondTheActionsOrAtADeadTargetDealsNothing) {
     }
 }
 
+TEST_F(AttackStateTest, AProjectileHitPointDealsNothingAndEachBulletDealsItsTargetOnArrival) {
+    EffectRows();
+    platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+    StartFight();
+    HitPointFeedback reaction;
+    reaction.m_strClipName = "attack_clip";
+    reaction.m_iCastEffectID = 1;
+    reaction.m_strPlayEffectEventName = "FXStart";
+    HitPointFeedbackParam param;
+    param.m_strEventName = "HitPoint";
+    reaction.m_ListFeedbackParam.push_back(param);
+    Info().m_listHitPointReAction = {reaction};
+    Info().m_strattackType = "ZiDan";
+    Info().m_uflySpeed = 10;
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    auto c = Fighter(13);
+    b->SetPos(3.0f, 0.0f, 0.0f);
+    c->SetPos(0.0f, 0.0f, 3.0f);
+    a->fillWith = {b, c};
+    auto state = Attack(a, b, 1.0f);
+
+    Raise(*a, "FXStart", 1.1f);
+    ASSERT_EQ(LiveEffects<CPlayer2PlayerBullet>().size(), 2u);
+    Raise(*a, "HitPoint", 1.2f);
+    EXPECT_EQ(state->HitPointCount(), 1);
+    EXPECT_TRUE(b->damages.empty()) << "the hit point itself computes nothing";
+    EXPECT_TRUE(c->damages.empty());
+
+    // The state may be gone from the creature by now: the bullets hold it.
+    state.reset();
+    Fly(1.0f);
+    EXPECT_TRUE(LiveEffects<CPlayer2PlayerBullet>().empty());
+    for (const auto& target : {b, c}) {
+        ASSERT_FALSE(target->damages.empty()) << target->GetUId();
+        for (const auto& entry : target->damages) EXPECT_EQ(entry.result.stTargetWho, target->GetUId());
+    }
+
+    // In an arena-style fight the end-of-fight check runs at the hit point
+    // all the same.
+    CapturedLog log;
+    ArenaLogic::GetInstance().m_bArenaFight = true;
+    auto again = Attack(a, b, 3.0f);
+    Raise(*a, "HitPoint", 3.2f);
+    EXPECT_TRUE(log.Contains("arena fight over"));
+}
+
 // ---- Passives -------------------------------------------------------------------------------------
 
 TEST_F(AttackStateTest, AnInstantKillSetsTheKillFlagAndReportsItselfApplied) {
@@ -446,22 +742,15 @@ TEST_F(AttackStateTest, AnInstantKillSetsTheKillFlagAndReportsItselfApplied) {
     EXPECT_FALSE(fresh->m_bSecKill);
 }
 
-TEST_F(AttackStateTest, AChainOfThreeOneMemberGroupsLeavesOnlyTheLastMemberAsTarget) {
-    platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
-    ASSERT_NE(LoadRegistered<CSpecialPassiveTable>(
-                  SparseTableText(CSpecialPassiveTable::eSpe_SkillInfoID + 1)
-                      .Row({{CSpecialPassiveTable::eSpe_ID, "9"},
-                            {CSpecialPassiveTable::eSpe_PassiveConditionType, "BaiFenBiJiLv"},
-                            {CSpecialPassiveTable::eSpe_PassiveConditionValue, "100"},
-                            {CSpecialPassiveTable::eSpe_PassiveEffectType, "ShangDianLian"},
-                            {CSpecialPassiveTable::eSpe_IsMutAttack, "True"},
-                            {CSpecialPassiveTable::eSpe_PassiveEffectValue, "4"},
-                            {CSpecialPassiveTable::eSpe_PassiveEffectValue2, "0.5"}})),
-              nullptr);
-    Skill().m_nSpecialPassiveID = 9;
-    auto& fight = GameLogicManager::GetInstance().m_Fight;
-    fight = std::make_shared<Fight>();
-    fight->Init({});
+TEST_F(AttackStateTest, AChainOfThreeOneMemberGroupsDrawsLinesAndDealsBatchesATenthApart) {
+    EffectRows();
+    // The chain's own skill info draws lines with the line effect.
+    Info().m_strmiagcType = "XianXing";
+    HitPointFeedback line;
+    line.m_iCastEffectID = 2;
+    Info().m_listHitPointReAction = {line};
+    Passive("ShangDianLian", "4", "0.5", kSkill);
+    auto& fight = StartFight();
     auto a = Fighter(11);
     auto b = Fighter(12);
     auto c = Fighter(13);
@@ -469,24 +758,55 @@ TEST_F(AttackStateTest, AChainOfThreeOneMemberGroupsLeavesOnlyTheLastMemberAsTar
     auto e = Fighter(15);
     float fx = 0.0f;
     for (const auto& creature : {b, c, d, e}) {
-        auto member = std::make_shared<CPhalanx::CMember>();
-        member->OnlyID(creature->GetUId());
-        member->Flag(eCamp_Bule);
-        member->PhalanxPoint({fx, 0.0f});
+        Member(*fight, *creature, eCamp_Bule, fx);
         fx += 1.0f;
-        fight->Phalanx()->AddMember(member);
     }
+    Cast(*a);
     const auto state = Attack(a, b, 1.0f);
     a->m_Targets = {b};
     a->m_Targets_FormularData = {b->GetFormularData()};
     auto itemSkill = std::make_shared<CSkillData>();
     bool bApplied = false;
+    const float fStart = platform::Time::GetInstance().realtimeSinceStartup;
     state->ApplyPassive(bApplied, itemSkill, false, nullptr);
     EXPECT_FLOAT_EQ(itemSkill->m_fRate, 0.5f);
+
+    const auto lines = LiveEffects<CPlayer2PlayerLine>();
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::pair<uint64_t, uint64_t>> ends{{12, 13}, {13, 14}, {14, 15}};
+    for (size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_EQ(lines[i]->CasterID(), ends[i].first) << i;
+        EXPECT_EQ(lines[i]->TargetID(), ends[i].second) << i;
+    }
+    float fBatch = fStart;
+    for (const auto& member : {c, d, e}) {
+        fBatch += 0.1f;
+        ASSERT_EQ(member->damages.size(), 1u) << member->GetUId() << ": one batch, not dealt again";
+        EXPECT_NEAR(member->damages[0].fTime, fBatch, 1e-5f) << member->GetUId();
+    }
+    EXPECT_TRUE(b->damages.empty());
+
     ASSERT_EQ(a->m_Targets.size(), 1u);
     EXPECT_EQ(a->m_Targets[0].lock(), e);
     ASSERT_EQ(a->m_Targets_FormularData.size(), 1u);
     EXPECT_EQ(a->m_Targets_FormularData[0], e->GetFormularData());
+}
+
+TEST_F(AttackStateTest, LifeStealHealsTheAttackerByTheMainTargetsDamageForEveryCreatureHit) {
+    Passive("AddHP", "0", "0.1");
+    StartFight();
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    auto c = Fighter(13);
+    const auto state = Attack(a, b, 1.0f);
+    CAttTargetDamResult taken;
+    taken.result.stTargetWho = b->GetUId();
+    taken.result.stTagNum = 500;
+    b->AddDamageResult(taken);
+    for (const auto& hit : {b, c}) state->ApplyPassive_AddHP(hit, a);
+    EXPECT_EQ(a->statusDamages, (std::vector<int32_t>{-50, -50}));
+    EXPECT_TRUE(b->statusDamages.empty());
+    EXPECT_TRUE(c->statusDamages.empty());
 }
 
 // ---- Statuses and skill records ---------------------------------------------------------------------
@@ -506,6 +826,90 @@ TEST_F(AttackStateTest, ASkillStatusWithChanceHundredAlwaysAppliesWithZeroNever)
             EXPECT_EQ(b->statuses.size(), nChance == 100 ? 1u : 0u) << nDraw;
         }
     }
+}
+
+TEST_F(AttackStateTest, AHeroUnitsGeniusStatusesGoOnEveryHitCreatureAtEveryHitPoint) {
+    using enum CGeniusProTable::eGeniusProCSV_Enum;
+    ASSERT_NE(LoadRegistered<CGeniusProTable>(SparseTableText(eGen_Rate + 1)
+                                                  .Row({{eGen_ID, "1"}, {eGen_AddStatus, "301"}, {eGen_HeroID, "10"}})
+                                                  .Row({{eGen_ID, "2"}, {eGen_AddStatus, "302"}, {eGen_HeroID, "10"}})
+                                                  .Row({{eGen_ID, "3"}, {eGen_AddStatus, "303"}, {eGen_HeroID, "10"}})),
+              nullptr);
+    using enum CStatusTable::eStatusCSV_Enum;
+    ASSERT_NE(LoadRegistered<CStatusTable>(SparseTableText(eSta_Desc + 1)
+                                               .Row({{eSta_ID, "301"}, {eSta_IfStatusAdvantageous, "True"}})
+                                               .Row({{eSta_ID, "302"}})
+                                               .Row({{eSta_ID, "303"}})),
+              nullptr);
+    auto hero = std::make_shared<CHero>();
+    hero->OnlyID(501);
+    hero->ID(10);
+    hero->m_eState = eHS_Fight;
+    for (int32_t id : {1, 2, 3}) hero->GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
+    GameHeroMgr::Instance().AddHero(hero);
+    InstallMainRole({});
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    auto c = Fighter(13);
+    a->m_lHeroMonsterID = 501;
+    const auto state = Attack(a, b, 1.0f);
+    for (int hitPoint = 0; hitPoint < 2; ++hitPoint)
+        for (const auto& hit : {b, c}) state->ProcessStatus(hit, a);
+    const std::vector<std::pair<int32_t, uint64_t>> own(4, {301, a->GetUId()});
+    EXPECT_EQ(a->fullStatuses, own) << "the advantageous one goes to the attacker";
+    for (const auto& hit : {b, c}) {
+        const std::vector<std::pair<int32_t, uint64_t>> other{
+            {302, hit->GetUId()}, {303, hit->GetUId()}, {302, hit->GetUId()}, {303, hit->GetUId()}};
+        EXPECT_EQ(hit->fullStatuses, other) << hit->GetUId();
+    }
+    EXPECT_TRUE(random->ints.empty()) << "no roll for genius statuses";
+}
+
+TEST_F(AttackStateTest, AServerSimulatedStepWithDataComputesNothingButStillRunsPassivesStatusesAndIcons) {
+    OneReaction();
+    Skill().m_nAddStatuID_Target = 77;
+    Skill().m_nAddStatuRate_Target = 100;
+    Passive("AddHP", "0", "0.1");
+    auto& fight = StartFight();
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    a->m_lHeroMonsterID = 1;  // on the red side
+    Member(*fight, *a, eCamp_Red, 0.0f);
+    Member(*fight, *b, eCamp_Bule, 0.0f);
+    GameMonsterMgr::GetInstance().AddFighter(std::make_shared<PositionedFighter>(a->GetUId(), 3));
+
+    ServerFightMgrEx& server = ServerFightMgrEx::Instance();
+    server.m_nFightServerVer = 2;
+    server.m_pFightData = std::make_shared<SVersifyFightData>();
+    server.m_pFightData->bCanFight = true;
+    server.m_bSetAccackQueue = true;
+    server.m_bCheckSucc = true;
+    server.m_nFightIndex = 0;
+    auto step = std::make_shared<SVersifyFightDetail>();
+    step->nFightTime = 1;
+    step->nAttackPos = 3;
+    step->m_dicHitPointEffSecretStateID[a->GetUId()] = {0, 41, 42};
+    step->m_dicHitPointEffSecretStateID[b->GetUId()] = {43};
+    step->m_lstShowEffSecretStateID = {51};
+    auto result = std::make_shared<SVersifyFightDetail::ResultPtr::element_type>();
+    result->m_lstSecretStateID = {-1, 52};
+    step->lstResult = {result};
+    server.m_pFightData->lstFightDetail = {step};
+    ASSERT_TRUE(server.IsCanServerFight());
+
+    a->fillWith = {b};
+    const auto state = Attack(a, b, 1.0f);
+    Raise(*a, "HitPoint", 1.2f);
+    EXPECT_EQ(state->HitPointCount(), 1);
+    EXPECT_TRUE(b->damages.empty()) << "no formula ran";
+    EXPECT_EQ(b->statuses, (std::vector<int32_t>{77}));
+    EXPECT_EQ(a->statusDamages.size(), 1u) << "life steal still tried";
+    EXPECT_EQ(a->icons, (std::vector<int32_t>{41, 42})) << "the red side shows its hit-point icons";
+    EXPECT_TRUE(b->icons.empty());
+
+    state->ShowServerFightSecretStateEffect();
+    EXPECT_EQ(a->icons, (std::vector<int32_t>{41, 42, 51}));
+    EXPECT_EQ(b->icons, (std::vector<int32_t>{52}));
 }
 
 TEST_F(AttackStateTest, ATableSkillAddsOnlyItsPowerItsKindBonusAndItsActCount) {
