@@ -1,5 +1,6 @@
 #include "frame/GameMessageHandlers.h"
 
+#include "battle/MainBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
@@ -17,6 +18,7 @@ void InstallGameMessageHandlers() {
     GameMainNet::InstallMsgHandlers();
     LogicCommonNet::InstallMsgHandlers();
     GameLogicManager::InstallMsgHandlers();
+    MainBattleNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

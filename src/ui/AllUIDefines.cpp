@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/MainBattleLogic.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "platform/ProcessState.h"
 #include "ui/ComAtlasLogic.h"
@@ -49,6 +50,7 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         case eAllUIs::eUI_GameMain: return std::make_shared<GameMainLogic>();
         case eAllUIs::eUI_CommonMoney: return std::make_shared<CommonMoneyLogic>();
         case eAllUIs::eUI_ComAtlas: return std::make_shared<ComAtlasLogic>();
+        case eAllUIs::eUI_MainBattle: return std::make_shared<MainBattleLogic>();
         default: return std::make_shared<Logic>(id);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/HeroAnim.h"
 
+#include "battle/MainBattleLogic.h"
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
 #include "features/hero/HeroData.h"
@@ -77,6 +78,6 @@ void HeroAnim::CloseDoneBattle() { DebugCustom::Log("CloseDoneBattle"); }
 void HeroAnim::OnWriterEnd() { DebugCustom::Log("OnWriterEnd"); }
 void HeroAnim::OnNpcAsk_End() { DebugCustom::Log("OnNpcAsk_End"); }
 void HeroAnim::OnDuBoAnim_End() { DebugCustom::Log("OnDuBoAnim_End"); }
-void HeroAnim::MainBattleAnimCallBack() { DebugCustom::Log("MainBattleAnimCallBack"); }
+void HeroAnim::MainBattleAnimCallBack() { MainBattleLogic::Instance().UpdateFightInfo(true); }
 
 }  // namespace tolvane

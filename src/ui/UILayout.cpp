@@ -1,5 +1,6 @@
 #include "ui/UILayout.h"
 
+#include "battle/MainBattleUI.h"
 #include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 #include "platform/UITexture.h"
@@ -103,6 +104,7 @@ const UIWindowLayout* UILayouts::Standard(const std::string& window) {
         MessageTipsUI::Layout(), MessageBoxUI::Layout(),   InputMessageBoxUI::Layout(),
         LoadingMapUI::Layout(),  HelpUI::Layout(),         WaitingUI::Layout(),
         GameMainUI::Layout(),    GameMainHomeUI::Layout(), CommonMoneyUI::Layout(),
+        MainBattleUI::Layout(),
     };
     for (const UIWindowLayout& layout : kStandard)
         if (layout.window == window) return &layout;

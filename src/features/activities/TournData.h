@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "messages/ArenaRecords.h"
 
 namespace tolvane {
 
@@ -15,6 +17,11 @@ public:
     bool m_bTournFight = false;
     // The rival of the tournament fight being entered.
     int64_t m_lTargetTournDBID = 0;
+
+    // ---- Added for the battle display: the own fighters of the tournament
+    // fight being played, as the tournament answer lists them ----
+    const std::vector<SArenaHeroInfo>& GetFightHeroLst() const { return m_lstFightHero; }
+    std::vector<SArenaHeroInfo> m_lstFightHero;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/MainBattleLogic.h"
+#include "platform/GameObject.h"
+
+namespace tolvane {
+
+// The relay of the attacker panel's animation events. The skill event has
+// nothing to start in the display: the panel's redraw comes with the
+// animation's end event instead.
+class MainBattleAnimCtrl : public platform::Component {
+public:
+    void StartPlaySkill() { (void)MainBattleLogic::Instance(); }
+};
+
+}  // namespace tolvane
