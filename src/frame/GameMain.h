@@ -12,6 +12,7 @@
 #include "creatures/CThing.h"
 #include "environment/HotKey.h"
 #include "environment/MouseState.h"
+#include "fight/CTurnBased.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
@@ -194,8 +195,10 @@ public:
     platform::Color m_ambientLight{0.0f, 0.0f, 0.0f, 1.0f};
     bool CanProcessInput = true;
     bool m_bShowGameMianView = true;
-    std::vector<int32_t> m_lstNeedLoadFightModel;
-    std::vector<int32_t> m_lstFightModelInited;
+    // Creature ids: those whose model must load before the fight clock
+    // starts, and one entry per loaded-model report.
+    std::vector<uint64_t> m_lstNeedLoadFightModel;
+    std::vector<uint64_t> m_lstFightModelInited;
 
     // ---- world lookups ----
     // The creature of that unique id from the player, monster, NPC or item
@@ -223,10 +226,6 @@ public:
     // Places a created creature by position; false without one.
     bool EnterScene(CBiology* pBiology, float fx, float fy, float dir, float fHeight, float fRotateUpAngel,
                     float fVerifyHeight, float fPosY);
-    // Loads the battle team into the fight engine. Counted until the fight
-    // set-up is built.
-    void LoadBattleTeam() { ++m_nLoadBattleTeamCalls; }
-    int32_t m_nLoadBattleTeamCalls = 0;
     bool m_bHaveSendInitGyro = false;
     float m_fGyroTotalUpdateTime = 1.0f;
     int32_t m_nGyroErrorCount = 0;
@@ -300,14 +299,60 @@ public:
     std::function<std::shared_ptr<CBiology>(const platform::Collider&)> m_PickCreatureOfCollider;
     static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, bool bShow);
 
-    // ---- the fight title marker (recorded until the battle view places it) ----
-    // Moves the marker to the formation slot of the turn's attacker.
-    void UpdateFightTitle(uint64_t uAttackerID) {
-        m_uFightTitleAttacker = uAttackerID;
-        ++m_nFightTitleMoves;
-    }
-    uint64_t m_uFightTitleAttacker = 0;
-    int32_t m_nFightTitleMoves = 0;
+    // ---- battle set-up on a loaded fight map (GameMainBattleSetup.cpp) ----
+    // Lays out the whole battle: nothing in the first game; else the
+    // before-fight cut, a reset fight, the time limit, the markers with the
+    // main role between the teams, both teams, then m_CallbackAfterChangeLand.
+    void LoadBattleTeam();
+    // The fight's count-down in seconds, with the hub's end-by-flag callback.
+    void FightLimitTime(int32_t nSeconds);
+    // Reads the "FightTitle" markers of the scene (the first object of a key
+    // wins; "10" and "20" are hidden), sizes the formation from the world
+    // map row and stands the main role halfway between markers 2 and 12,
+    // facing 12. bReset is not looked at.
+    void LoadTeamFlag(bool bReset);
+    void ResetBattleTeam() { LoadTeamFlag(true); }
+    // Both teams for the current fight kind; a server-decided fight whose
+    // data has not come yet waits for the data answer to call it again.
+    void LoadTeamMember();
+    void LoadBattleHero();
+    void LoadServerFightHero();
+    void LoadTournHero();
+    void LoadServerFightRival();
+    void LoadArenaRival();
+    void LoadServerMonsterRival();
+    // Monster table id to count, in dictionary order; the cells are dealt
+    // from a shuffled deck of nine and handed out in ascending order.
+    void LoadBattleRival(const DictionaryView<int32_t, int32_t>* dicRival);
+    void AddNeedLoadFightModel(uint64_t uId) { m_lstNeedLoadFightModel.push_back(uId); }
+    // One loaded model report. Reports are counted, not matched by id: the
+    // fight starts once there are as many reports as awaited creatures.
+    void CheckStartFightTime(uint64_t uId);
+    void CheckFightAttackQueue();
+    // The time manager's over command once an attack queue is used up.
+    void ServerFightOverCommand();
+    // The marker's x and z; false without that key.
+    bool GetFightTitle(int32_t nKey, float& fX, float& fZ) const;
+    // Grid point (index / 3, index % 3) of a cell, an index above 8 folded
+    // by 9 first.
+    static void GetNineGrid(float& fX, float& fY, int32_t nIndex);
+    // The cell index of a 1-based battle position: p - 10 above 9, else
+    // p - 1 (rival records number their cells 1 to 9 like the own ones).
+    static int32_t CellIndexOfPosition(int32_t nPosition);
+    // Moves the current-attacker marker over the element's attacker.
+    void UpdateFightTitle(const CTurnBased::CElement& element);
+    // The current map point's cut scene before (or after) the fight; false
+    // without a row, a name or a cut ready to play.
+    bool PlayCut(bool bBefore, bool bFightSucced);
+    // A side-wide hit point change by a fraction of the maximum (above 0 the
+    // red side, below 0 the blue side), shown as floating numbers.
+    void RestoreHP(float fRate);
+    void ResetHalfHP(float) {}
+    void ReliveBiology(int32_t, int32_t) {}
+    // Marker positions by key, and the current-attacker marker, which
+    // belongs to the scene.
+    DictionaryView<int32_t, platform::Vector3> g_VecFightTitle;
+    std::weak_ptr<platform::GameObject> g_goCurFightTitle;
 
     // ---- creature creation, placement and lookup (GameMainCreatures.cpp) ----
     // The monster search radius of FindNearestBiology.

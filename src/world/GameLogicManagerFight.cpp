@@ -282,7 +282,7 @@ DictionaryView<int32_t, int32_t> GameLogicManager::GetCurMonsterTeam(const std::
 void GameLogicManager::DoneAttackCommand(const CTurnBased::CElement& element) {
     ++m_nDoneAttackCommands;
     if (element.IsEmpty()) return;
-    GameMain::GetInstance().UpdateFightTitle(element.m_nAttackerID);
+    GameMain::GetInstance().UpdateFightTitle(element);
     m_CurElement = element;
     const auto attacker = GameMain::FindBiology(element.m_nAttackerID);
     const auto target = GameMain::FindBiology(element.m_nTargeterID);

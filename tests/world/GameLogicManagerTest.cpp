@@ -134,14 +134,14 @@ TEST_F(GameLogicManagerTest, ClearOtherDataReleasesEachEffectOnceThoughReleasing
 
 TEST_F(GameLogicManagerTest, TheShowTypeAsksForTheTeamAndSwitchesTheFog) {
     GameData& data = GameData::GetInstance();
+    Hub().m_Fight = std::make_shared<Fight>();
     Hub().SetMapShowType(eMapShowType::eMapType_Fight);
-    EXPECT_EQ(GameMain::GetInstance().m_nLoadBattleTeamCalls, 1);
+    EXPECT_EQ(Hub().m_Fight->CountDownTime(), 300.0f) << "the battle was laid out";
     EXPECT_FALSE(data.m_bLastFogShow);
 
     Hub().SetMapShowType(eMapShowType::eMapType_Explore);
     EXPECT_TRUE(data.m_bLastFogShow);
     EXPECT_TRUE(data.m_bLastFogFightToExplore) << "explore after a fight";
-    EXPECT_EQ(GameMain::GetInstance().m_nLoadBattleTeamCalls, 1);
 
     Hub().SetMapShowType(eMapShowType::eMapType_ExploreEx);
     EXPECT_TRUE(data.m_bLastFogShow);

@@ -22,6 +22,11 @@ public:
     // fight being played, as the tournament answer lists them ----
     const std::vector<SArenaHeroInfo>& GetFightHeroLst() const { return m_lstFightHero; }
     std::vector<SArenaHeroInfo> m_lstFightHero;
+
+    // ---- added for the battle set-up (TournDataFight.cpp) ----
+    // The configured tournament fight time as the fight limit; 300 s when it
+    // is below 1.
+    static void FightLimitTime();
 };
 
 }  // namespace tolvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+// The cut scenes of fights and stories. So far a head: the names asked to
+// load, and a play that starts a loaded cut through the installed handler.
+class CutSceneMgr : public StaticInstance<CutSceneMgr> {
+public:
+    static CutSceneMgr& Instance() { return GetInstance(); }
+
+    // Nothing for an empty name.
+    void LoadCut(const std::string& strName, bool bPlayOnLoad);
+    bool IsLoaded(const std::string& strName) const;
+    // True when the cut is loaded and a play handler took it; a cut that is
+    // not ready is logged as a warning.
+    bool PlayCut(const std::string& strName);
+
+    std::function<void(const std::string&)> m_fnPlay;
+    std::vector<std::string> m_lstLoaded;
+    std::vector<std::string> m_lstPlayed;
+};
+
+}  // namespace tolvane
