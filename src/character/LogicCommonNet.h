@@ -23,6 +23,7 @@ struct eQuestSetTypeScope {
         eQT_Quest = 0,
         eQT_TaskCnt = 1,
         eQT_time = 2,
+        eQT_Achievement = 5,
     };
 };
 using eQuestSetType = eQuestSetTypeScope::eQuestSetType;

@@ -2,6 +2,7 @@
 #include "battle/ServerFightMgrEx.h"
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
+#include "features/activities/GameAchieveMgr.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
@@ -16,6 +17,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIDefines.h"
 #include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane {
 
@@ -176,6 +178,11 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
     }
     if (IsWindowShown(eAllUIs::eUI_MainProbe) || IsWindowShown(eAllUIs::eUI_GameMain)) ShowHeroLevelUpTips();
     pHero->CheckHP(true);
+    if (pHero->IsMainHero()) {
+        GameAchieveMgr::Instance().CheckAchieve(eAchievement_TypeScope::eType_level, pHero->GetLevel(), 0, true);
+        // Monster names are coloured by the level gap to the main hero.
+        GameMonsterMgr::GetInstance().UpdateMonsterName();
+    }
 }
 
 void GameHeroMgr::ShowHeroLevelUpTips() {

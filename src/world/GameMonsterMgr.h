@@ -72,6 +72,7 @@ public:
     // Asks every monster to recolour its name in the next pass (the main
     // hero's level changed).
     void UpdateMonsterName() { m_bUpdateMonsterName = true; }
+    bool NeedUpdateMonsterName() const { return m_bUpdateMonsterName; }
 
     // ---- map points ----
 
