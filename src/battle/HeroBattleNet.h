@@ -6,21 +6,37 @@
 
 namespace tolvane {
 
-// The instance-map requests of the battle flow. So far a head: the last
-// enter request, kept until the request is sent.
+class MsgBase;
+class MSG_S_C_AckSetRestoreItemInBattle;
+class Msg_S_C_AckSetHeroFightAndPos;
+class Msg_S_C_AckHeroDie;
+class Msg_S_C_AckEnterEctypeMap;
+
+// The line-up's request hub: placing hero units (41), the two battle restore
+// items (40) and entering an instance map (115). Every request waits for the
+// common request lock and takes it; its answer releases it. The answers
+// (1043, 1049, 1085, 1223) are handled in HeroBattleNetReceive.cpp.
 class HeroBattleNet : public StaticInstance<HeroBattleNet> {
 public:
     static HeroBattleNet& Instance() { return GetInstance(); }
 
-    void ReqEnterEctypeMap(int32_t nOpeID, int32_t nMapID) {
-        m_nLastOpeID = nOpeID;
-        m_nLastMapID = nMapID;
-        ++m_nEnterRequests;
-    }
+    // The router hands 1043, 1049, 1085 and 1223 to ProcessMsg.
+    static void InstallMsgHandlers();
 
-    int32_t m_nLastOpeID = 0;
-    int32_t m_nLastMapID = 0;
-    int32_t m_nEnterRequests = 0;
+    // Item id 0 empties the slot.
+    void ReqSetRestoreItemInBattle(int32_t nItemID, int32_t nIndex);
+    // Places the unit at position nIndex (or moves it there when it already
+    // fights); with bCancle takes it off the line-up.
+    void ReqSetHeroFightAndPosIndex(int64_t lOnlyID, int32_t nIndex, bool bCancle);
+    // Enters the instance map through the NPC operation nID.
+    void ReqEnterEctypeMap(int32_t nID, int32_t nMapID);
+
+    // False only without a message; a code without a case is accepted.
+    bool ProcessMsg(MsgBase* msg);
+    void AckSetRestoreItemInBattle(const MSG_S_C_AckSetRestoreItemInBattle& msg);
+    void AckSetHeroFight(const Msg_S_C_AckSetHeroFightAndPos& msg);
+    void AckHeroDie(const Msg_S_C_AckHeroDie& msg);
+    void AckEnterEctypeMap(const Msg_S_C_AckEnterEctypeMap& msg);
 };
 
 }  // namespace tolvane

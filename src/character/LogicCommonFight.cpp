@@ -65,8 +65,10 @@ void LogicCommon::ShowHeroBattleWarm(bool bShowWarm) {
 }
 
 void LogicCommon::ReturnBattleCallBack(bool bPress) {
-    if (bPress) HeroBattleLogic::Instance().TryBattle();
-    else HeroBattleLogic::Instance().SetVisible(true);
+    const auto window = HeroBattleLogic::GetInstance();
+    if (!window) return;
+    if (bPress) window->TryBattle();
+    else window->SetVisible(true);
 }
 
 void LogicCommon::StartSpeedFight() {

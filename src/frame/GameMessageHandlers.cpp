@@ -1,6 +1,8 @@
 #include "frame/GameMessageHandlers.h"
 
 #include "battle/MainBattleNet.h"
+
+#include "battle/HeroBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
@@ -19,6 +21,8 @@ void InstallGameMessageHandlers() {
     LogicCommonNet::InstallMsgHandlers();
     GameLogicManager::InstallMsgHandlers();
     MainBattleNet::InstallMsgHandlers();
+
+    HeroBattleNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

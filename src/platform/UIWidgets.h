@@ -183,6 +183,13 @@ class UIButton : public CloneableComponent<UIButton> {
 public:
     bool isEnabled = true;
     std::string normalSprite;
+    // The tints of its states; the tween target (the button's own object
+    // when none is set) shows the one of the present state.
+    Color defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color pressed{1.0f, 1.0f, 1.0f, 1.0f};
+    Color hover{1.0f, 1.0f, 1.0f, 1.0f};
+    Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
+    std::weak_ptr<GameObject> tweenTarget;
 };
 
 // A toggle (check box or radio button). Set without notify changes the

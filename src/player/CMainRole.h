@@ -642,6 +642,10 @@ public:
     // saved data sets it, fights and tests may set it directly ----
     void SetMainHero(std::shared_ptr<CHero> pHero) { m_pMainHero = std::move(pHero); }
 
+    // ---- additive (line-up): the main hero unit stands in the fight
+    // line-up ----
+    bool MainHeroIsFight() const;
+
 private:
     // The pushes name the fate money by its item row.
     friend class GameMainNet;

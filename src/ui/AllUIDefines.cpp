@@ -3,6 +3,8 @@
 #include <array>
 
 #include "battle/MainBattleLogic.h"
+
+#include "battle/HeroBattleLogic.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "platform/ProcessState.h"
 #include "ui/ComAtlasLogic.h"
@@ -51,6 +53,8 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         case eAllUIs::eUI_CommonMoney: return std::make_shared<CommonMoneyLogic>();
         case eAllUIs::eUI_ComAtlas: return std::make_shared<ComAtlasLogic>();
         case eAllUIs::eUI_MainBattle: return std::make_shared<MainBattleLogic>();
+
+        case eAllUIs::eUI_HeroBattle: return std::make_shared<HeroBattleLogic>();
         default: return std::make_shared<Logic>(id);
     }
 }

@@ -1,6 +1,8 @@
 #include "ui/UILayout.h"
 
 #include "battle/MainBattleUI.h"
+
+#include "battle/HeroBattleUI.h"
 #include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 #include "platform/UITexture.h"
@@ -105,6 +107,8 @@ const UIWindowLayout* UILayouts::Standard(const std::string& window) {
         LoadingMapUI::Layout(),  HelpUI::Layout(),         WaitingUI::Layout(),
         GameMainUI::Layout(),    GameMainHomeUI::Layout(), CommonMoneyUI::Layout(),
         MainBattleUI::Layout(),
+
+        HeroBattleUI::Layout(),
     };
     for (const UIWindowLayout& layout : kStandard)
         if (layout.window == window) return &layout;

@@ -14,10 +14,15 @@
 #include "features/activities/TournData.h"
 #include "features/exploration/PaTaLogic.h"
 #include "frame/GameMain.h"
+#include "platform/SceneObjects.h"
 #include "platform/Time.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
+#include "ui/AllUIDefines.h"
 #include "ui/MessageBoxLogic.h"
+#include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -35,6 +40,19 @@ protected:
         bool bPaTaBoss;
         int32_t nMapPointID;
     };
+    // The line-up window from its layout, with a main hero unit that fights:
+    // the line-up starts the quick fights.
+    std::shared_ptr<HeroBattleLogic> LineUp() {
+        platform::SceneObjects::Add(UILayouts::Build("HeroBattle"));
+        GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
+        auto mainHero = std::make_shared<CHero>();
+        mainHero->OnlyID(1);
+        mainHero->IsMainHero(true);
+        mainHero->GetHeroInfo().m_bState = eHS_Fight;
+        GameHeroMgr::Instance().AddHero(mainHero);
+        m_role->SetMainHero(mainHero);
+        return HeroBattleLogic::GetInstance();
+    }
     static Fight Last() {
         const auto& info = DoneBattleNet::Instance().m_lastFightInfo;
         const GameLogicManager& hub = GameLogicManager::GetInstance();
@@ -80,6 +98,7 @@ TEST_F(LogicCommonFightTest, FightSpeedInTenthsBecomesTheTimeScale) {
 }
 
 TEST_F(LogicCommonFightTest, QuickFightKeepsTheFirstCallbackAndReportsOnce) {
+    ASSERT_TRUE(LineUp());
     std::vector<std::pair<int32_t, bool>> results;
     Logic().SpeedyFight(
         2, 7, 300, [&](int32_t op, bool win) { results.emplace_back(op, win); }, false);
@@ -133,6 +152,8 @@ TEST_F(LogicCommonFightTest, MapPlotHearsTheResultBeforeTheFeature) {
 
 TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
     LoadStrings({{74, "Warning"}, {86, "Use the last line-up?"}});
+    const auto lineUp = LineUp();
+    ASSERT_TRUE(lineUp);
     PaTaLogic::Instance().m_bPaTaFight = true;
     PaTaLogic::Instance().m_fCountDownTime = 30.0f;
     MessageBoxLogic& box = MessageBoxLogic::Instance();
@@ -147,10 +168,10 @@ TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
 
     // No: the line-up window opens and nothing starts yet.
     box.Boxes()[0].callback(false);
-    EXPECT_TRUE(HeroBattleLogic::Instance().IsVisible());
+    EXPECT_TRUE(lineUp->IsShow());
     EXPECT_EQ(Started(), 0);
     // Its battle button starts the pending fight as a tower boss fight.
-    HeroBattleLogic::Instance().TryBattle();
+    lineUp->TryBattle();
     ASSERT_EQ(Started(), 1);
     EXPECT_TRUE(Last().bPaTaBoss);
     EXPECT_EQ(Last().nDiff, 4);

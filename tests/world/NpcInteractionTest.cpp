@@ -6,8 +6,9 @@
 
 #include "HubFixture.h"
 #include "battle/DoneBattleNet.h"
-#include "battle/HeroBattleNet.h"
+#include "character/LogicCommonNet.h"
 #include "features/exploration/NpcAskLogic.h"
+#include "messages/TravelRequests.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "scripted/MapPlotMgr.h"
@@ -249,13 +250,15 @@ TEST_F(NpcInteractionTest, AMapFightChecksTheLevelThenTheCostWhoseTipHasNoSepara
     walker->SetCharAttr(eCharAttr_Sliver, 20);
     Npcs().CheckNpcAsk(Entry(kMapFight), kAskNpc, nullptr);
     EXPECT_EQ(LastTip(), "silver short30");
-    EXPECT_EQ(HeroBattleNet::Instance().m_nEnterRequests, 0);
+    EXPECT_TRUE(Sent<Msg_C_S_ReqEnterEctypeMap>().empty());
     walker->SetCharAttr(eCharAttr_Sliver, 50);
     Npcs().StartMapFight(kMapFight, 0);
+    LogicCommonNet::IsLock(false);  // the entry request waits for its answer
     Npcs().StartMapFight(kMapFight, 14);
-    EXPECT_EQ(HeroBattleNet::Instance().m_nEnterRequests, 2);
-    EXPECT_EQ(HeroBattleNet::Instance().m_nLastOpeID, kMapFight);
-    EXPECT_EQ(HeroBattleNet::Instance().m_nLastMapID, 14) << "a given map wins over the row's";
+    const auto entries = Sent<Msg_C_S_ReqEnterEctypeMap>();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1]->nID, kMapFight);
+    EXPECT_EQ(entries[1]->nMapID, 14) << "a given map wins over the row's";
 }
 
 TEST_F(NpcInteractionTest, AMapPointKeepsItsFirstNpcEvenAfterThatNpcIsDestroyed) {

@@ -15,6 +15,11 @@ public:
     bool m_bCartFight = false;
     // The cart fought in the cart fight being entered.
     int64_t m_lTargetCartDBID = 0;
+
+    // ---- additive (line-up): closing the line-up drops the pending cart
+    // fight and asks the cart window to show again ----
+    void ClearCartFightData() { m_bCartFight = false; }
+    bool m_bNeedShowCart = false;
 };
 
 }  // namespace tolvane

@@ -31,6 +31,10 @@ public:
     bool m_bIsCloseWineHouse = false;
     // Which hero view shows (eType_HeroDetail, 1, is the detail view).
     int32_t m_eCurShowHeroDetalType = 0;
+
+    // ---- additive (line-up): the hero unit the hero windows have selected;
+    // 0 for none ----
+    int64_t m_lSelOnlyID = 0;
 };
 
 }  // namespace tolvane

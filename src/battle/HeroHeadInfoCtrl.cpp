@@ -1,0 +1,103 @@
+#include "battle/HeroHeadInfoCtrl.h"
+
+#include "battle/HeroBattleCommon.h"
+#include "battle/HeroBattleLogic.h"
+#include "player/CHero.h"
+#include "tables/CHeroTable.h"
+#include "ui/ComAtlasLogic.h"
+#include "ui/UICommon.h"
+
+namespace tolvane {
+
+using namespace hero_battle;
+
+HeroHeadInfoCtrl& HeroHeadInfoCtrl::Attach(platform::GameObject& obj) {
+    HeroHeadInfoCtrl& ctrl = obj.AddComponent<HeroHeadInfoCtrl>();
+    ctrl.m_Btn_Frame = obj.GetComponent<platform::UIButton>();
+    ctrl.m_Sprite_HeroHeadQuality = DirectChild<platform::UISprite>(obj, "Sprite_HeroHeadQuality");
+    ctrl.m_Sprite_HeroHead = DirectChild<platform::UISprite>(obj, "Sprite_HeroHead");
+    ctrl.m_Sprite_Camp = DirectChild<platform::UISprite>(obj, "Sprite_Camp");
+    ctrl.m_Sprite_BattleState = DirectChild<platform::UISprite>(obj, "Sprite_BattleState");
+    ctrl.m_obj_Lock = DirectObject(obj, "obj_Lock");
+    ctrl.m_Label_HeroLevel = DirectChild<platform::UILabel>(obj, "Label_HeroLevel");
+    ctrl.m_obj_Sel = DirectObject(obj, "obj_Sel");
+    ctrl.m_Sprite_HeroLevelQuality = DirectChild<platform::UISprite>(obj, "Sprite_HeroLevelQuality");
+    ctrl.m_Sprite_DeadState = DirectChild<platform::UISprite>(obj, "Sprite_DeadState");
+    ctrl.m_Label_HeroStarLevel = DirectChild<platform::UILabel>(obj, "Label_HeroStarLevel");
+    ctrl.m_Sprite_StarLevelBg = DirectChild<platform::UISprite>(obj, "Sprite_StarLevelBg");
+    ctrl.m_Sprite_ExpState = DirectChild<platform::UISprite>(obj, "Sprite_ExpState");
+    return ctrl;
+}
+
+void HeroHeadInfoCtrl::InitBattleHeroData(const CHero* pHero, const CHero* pSelHero, bool bMainCity) {
+    if (!pHero) return;
+    m_lOnlyID = pHero->OnlyID();
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CHeroPair* row = heroes ? heroes->GetPair(pHero->ID()) : nullptr;
+    if (!row) return;
+    const bool bLit = bMainCity && !pHero->Die();
+    const float v = bLit ? 1.0f : 0.0f;
+    const platform::Color dark{v, v, v, 1.0f};
+    const int32_t nQuality = pHero->GetQuality(true);
+    const platform::Color quality = QualityColor(nQuality);
+    const platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+
+    if (m_Sprite_HeroHead) {
+        if (const auto atlases = ComAtlasLogic::GetInstance())
+            m_Sprite_HeroHead->atlas =
+                atlases->GetItemAtlas(row->m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
+        m_Sprite_HeroHead->spriteName = row->m_strSmallIconName;
+    }
+    if (m_Sprite_HeroHeadQuality) {
+        m_Sprite_HeroHeadQuality->spriteName = UICommon::GetIconQualityName(nQuality, false);
+        m_Sprite_HeroHeadQuality->color = dark;
+    }
+    if (m_Sprite_HeroLevelQuality) m_Sprite_HeroLevelQuality->color = bMainCity ? quality : white;
+    if (m_Label_HeroLevel) m_Label_HeroLevel->text = IntToString(pHero->GetLevel(true));
+
+    const int32_t nStar = pHero->GetStarLevel(true);
+    if (m_Sprite_StarLevelBg) {
+        m_Sprite_StarLevelBg->gameObject().SetActive(nStar >= 1);
+        m_Sprite_StarLevelBg->color = !bLit ? dark : (nStar >= 1 ? quality : white);
+    }
+    if (m_Label_HeroStarLevel) {
+        m_Label_HeroStarLevel->gameObject().SetActive(nStar >= 1);
+        if (nStar >= 1) m_Label_HeroStarLevel->text = StarText(nStar);
+    }
+    if (m_obj_Lock) {
+        if (platform::GameObject* lock = DirectObject(*m_obj_Lock, "Sprite_Lock")) lock->SetActive(pHero->IsLock());
+        if (platform::GameObject* open = DirectObject(*m_obj_Lock, "Sprite_UnLock")) open->SetActive(!pHero->IsLock());
+    }
+    if (m_obj_Sel) m_obj_Sel->SetActive(pSelHero && pSelHero->OnlyID() == pHero->OnlyID());
+    if (m_Sprite_BattleState) m_Sprite_BattleState->gameObject().SetActive(pHero->State() == eHS_Fight);
+    if (m_Sprite_DeadState) m_Sprite_DeadState->gameObject().SetActive(pHero->State() == eHS_Dead);
+    if (m_Sprite_ExpState) m_Sprite_ExpState->gameObject().SetActive(!pHero->IsCanExperience());
+    if (m_Sprite_Camp) m_Sprite_Camp->gameObject().SetActive(false);
+}
+
+void HeroHeadInfoCtrl::Button_HeroHeadInfoOnClick(platform::GameObject& obj) {
+    (void)obj;
+    if (const auto window = HeroBattleLogic::GetInstance()) window->ClickHeroState(m_lOnlyID, true);
+}
+
+std::shared_ptr<platform::GameObject> HeroHeadInfoCtrl::GetHeroHeadInfoBtnObj() const {
+    return m_Btn_Frame ? m_Btn_Frame->gameObject().shared_from_this() : nullptr;
+}
+
+void HeroHeadInfoCtrl::SetButton_HeroHeadEnable(bool bEnable) {
+    if (!m_Btn_Frame) return;
+    platform::GameObject& frame = m_Btn_Frame->gameObject();
+    frame.ForEachComponent<platform::UIButton>([bEnable](platform::UIButton& button) { button.isEnabled = bEnable; });
+    // Off and on again so the buttons redraw.
+    const bool bActive = frame.activeSelf();
+    frame.SetActive(false);
+    frame.SetActive(bActive);
+}
+
+void HeroHeadInfoCtrl::SetSelPicVisable(bool bShow) {
+    if (m_obj_Sel) m_obj_Sel->SetActive(bShow);
+}
+
+bool HeroHeadInfoCtrl::IsSel() const { return m_obj_Sel && m_obj_Sel->activeSelf(); }
+
+}  // namespace tolvane

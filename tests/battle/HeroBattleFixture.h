@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../tables/TableText.h"
+#include "../ui/UiFixture.h"
+#include "battle/HeroBattleLogic.h"
+#include "battle/HeroBattleNet.h"
+#include "character/CharInfo.h"
+#include "character/LogicCommonNet.h"
+#include "core/CsvManager.h"
+#include "core/DataBlockFactoryManager.h"
+#include "frame/GameMain.h"
+#include "messages/BattleRequests.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkUtility.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
+#include "settings/CommonXML.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CHeroTable.h"
+#include "tables/CStringTable.h"
+#include "ui/MessageTipsLogic.h"
+
+namespace tolvane::test {
+
+// The line-up window built from its layout in the window table, every table
+// registered, the message catalogue, a main role and a roster the tests
+// fill; the requests queued are readable.
+class HeroBattleFixture : public UiTest {
+protected:
+    // The main hero unit's only id.
+    static constexpr int64_t kMain = 100;
+
+    void SetUp() override {
+        UiTest::SetUp();
+        AllTableDefines::RegisteAllTables();
+        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        NetworkUtility::Reset();
+        RegisterAllMessages();
+        NetworkHelper::InitNetWork();
+        StartUI();
+        role = std::make_shared<CMainRole>();
+        GameMain::m_GameMainPlayer = role;
+        window = HeroBattleLogic::GetInstance();
+        ASSERT_TRUE(window);
+        CommonXML::Instance().m_dicMaxFightHero = {{1, 3}};
+        GameMain::GetInstance().SwitchGameState(eGameState::eGame);
+    }
+    void TearDown() override {
+        GameMain::m_GameMainPlayer.reset();
+        UiTest::TearDown();
+    }
+
+    template <class T>
+    static void Registered(const TableText& text) {
+        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(text.LoadInto(*table));
+    }
+    static void LoadStrings(const std::vector<std::pair<int32_t, std::string>>& rows) {
+        TableText text(4);
+        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(id)}, {2, info}});
+        Registered<CStringTable>(text);
+    }
+    // Hero rows: table id, name, model resource.
+    static void LoadHeroes(const std::vector<std::tuple<int32_t, std::string, int32_t>>& rows) {
+        using enum CHeroTable::eHeroCSV_Enum;
+        TableText text(static_cast<int32_t>(CHeroTable::Columns().size()));
+        for (const auto& [id, name, res] : rows)
+            text.Row({{eHer_ID, std::to_string(id)}, {eHer_Name, name}, {eHer_ResID, std::to_string(res)}});
+        Registered<CHeroTable>(text);
+    }
+
+    // A roster unit; the main hero unit is also the role's.
+    std::shared_ptr<CHero> Hero(int64_t lOnlyID, eHeroState eState, int32_t nPos, int32_t nHeroID = 20) {
+        auto hero = std::make_shared<CHero>();
+        hero->OnlyID(lOnlyID);
+        hero->ID(nHeroID);
+        hero->SetLevel(10);
+        hero->PosIndex(nPos);
+        hero->GetHeroInfo().m_bState = eState;
+        if (eState == eHS_Dead) hero->Die(true);
+        if (lOnlyID == kMain) {
+            hero->IsMainHero(true);
+            role->SetMainHero(hero);
+        }
+        GameHeroMgr::Instance().AddHero(hero);
+        return hero;
+    }
+
+    // The queued requests of that class, oldest first.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Sent() {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
+            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
+        return found;
+    }
+    static std::size_t SentCount() { return MsgMgrInstance::GetInstance().m_lstMsg.size(); }
+    static void Unlock() { LogicCommonNet::IsLock(false); }
+
+    template <class T>
+    static T Answer() {
+        T msg;
+        msg.m_sMsgHead.m_stMsgType = static_cast<int16_t>(T::kCode);
+        return msg;
+    }
+
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::string LastTip() { return Tips().empty() ? std::string() : Tips().back(); }
+
+    std::shared_ptr<platform::GameObject> PosCell(int32_t nPos) { return window->GetHeroPosObjByIndex(nPos - 1); }
+
+    std::shared_ptr<CMainRole> role;
+    std::shared_ptr<HeroBattleLogic> window;
+};
+
+}  // namespace tolvane::test
