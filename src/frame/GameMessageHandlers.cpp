@@ -1,8 +1,8 @@
 #include "frame/GameMessageHandlers.h"
 
-#include "battle/MainBattleNet.h"
-
+#include "battle/DoneBattleNet.h"
 #include "battle/HeroBattleNet.h"
+#include "battle/MainBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
@@ -21,8 +21,8 @@ void InstallGameMessageHandlers() {
     LogicCommonNet::InstallMsgHandlers();
     GameLogicManager::InstallMsgHandlers();
     MainBattleNet::InstallMsgHandlers();
-
     HeroBattleNet::InstallMsgHandlers();
+    DoneBattleNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

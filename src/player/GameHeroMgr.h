@@ -132,6 +132,9 @@ public:
     void SynHeroHP();
     void SynHeroHPEx();
     void CheckDelHeroLvUpHP(int64_t lOnlyID) { m_dicWaitSynHeroHP.Remove(lOnlyID); }
+    // The after-battle HP waiting to be written back, which the battle result
+    // request carries.
+    const DictionaryView<int64_t, int32_t>& GetWaitSynHeroHP() const { return m_dicWaitSynHeroHP; }
 
     // ---- online time of minors ----
     // Counts the second into today's online time, or stops the clock's jobs

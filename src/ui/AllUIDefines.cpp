@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "battle/MainBattleLogic.h"
-
+#include "battle/BoomBirthTipsLogic.h"
+#include "battle/DoneBattleLogic.h"
 #include "battle/HeroBattleLogic.h"
+#include "battle/MainBattleLogic.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "platform/ProcessState.h"
 #include "ui/ComAtlasLogic.h"
@@ -53,8 +54,9 @@ std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
         case eAllUIs::eUI_CommonMoney: return std::make_shared<CommonMoneyLogic>();
         case eAllUIs::eUI_ComAtlas: return std::make_shared<ComAtlasLogic>();
         case eAllUIs::eUI_MainBattle: return std::make_shared<MainBattleLogic>();
-
         case eAllUIs::eUI_HeroBattle: return std::make_shared<HeroBattleLogic>();
+        case eAllUIs::eUI_DoneBattle: return DoneBattleLogic::Shared();
+        case eAllUIs::eUI_BoomBirthTips: return std::make_shared<BoomBirthTipsLogic>();
         default: return std::make_shared<Logic>(id);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/HeroAnim.h"
 
+#include "battle/DoneBattleLogic.h"
 #include "battle/MainBattleLogic.h"
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
@@ -74,7 +75,7 @@ void HeroAnim::CloseSleepCallBack() {
 
 // The windows behind the remaining steps keep their own end-of-clip work;
 // until they take it, the relay only reports the event.
-void HeroAnim::CloseDoneBattle() { DebugCustom::Log("CloseDoneBattle"); }
+void HeroAnim::CloseDoneBattle() { DoneBattleLogic::Instance().CloseDoneBattle(); }
 void HeroAnim::OnWriterEnd() { DebugCustom::Log("OnWriterEnd"); }
 void HeroAnim::OnNpcAsk_End() { DebugCustom::Log("OnNpcAsk_End"); }
 void HeroAnim::OnDuBoAnim_End() { DebugCustom::Log("OnDuBoAnim_End"); }

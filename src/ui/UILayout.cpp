@@ -1,8 +1,9 @@
 #include "ui/UILayout.h"
 
-#include "battle/MainBattleUI.h"
-
+#include "battle/BoomBirthTipsUI.h"
+#include "battle/DoneBattleUI.h"
 #include "battle/HeroBattleUI.h"
+#include "battle/MainBattleUI.h"
 #include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 #include "platform/UITexture.h"
@@ -103,12 +104,10 @@ const UIWindowLayout* UILayouts::Find(const std::string& window) {
 
 const UIWindowLayout* UILayouts::Standard(const std::string& window) {
     static const UIWindowLayout kStandard[] = {
-        MessageTipsUI::Layout(), MessageBoxUI::Layout(),   InputMessageBoxUI::Layout(),
-        LoadingMapUI::Layout(),  HelpUI::Layout(),         WaitingUI::Layout(),
-        GameMainUI::Layout(),    GameMainHomeUI::Layout(), CommonMoneyUI::Layout(),
-        MainBattleUI::Layout(),
-
-        HeroBattleUI::Layout(),
+        MessageTipsUI::Layout(),   MessageBoxUI::Layout(), InputMessageBoxUI::Layout(), LoadingMapUI::Layout(),
+        HelpUI::Layout(),          WaitingUI::Layout(),    GameMainUI::Layout(),        GameMainHomeUI::Layout(),
+        CommonMoneyUI::Layout(),   MainBattleUI::Layout(), HeroBattleUI::Layout(),      DoneBattleUI::Layout(),
+        BoomBirthTipsUI::Layout(),
     };
     for (const UIWindowLayout& layout : kStandard)
         if (layout.window == window) return &layout;

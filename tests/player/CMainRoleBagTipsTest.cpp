@@ -114,14 +114,14 @@ TEST_F(CMainRoleBagTipsTest, InAFightAServerItemJoinsTheDropListWithItsDifferenc
     Bag().InitBag(Item(kHerb, 40, 1, 5));
     const S_CharItem more = Record(kHerb, 46, 5);
     role->AddServerItem(&more, ePackType::eType_Pack, false);
-    EXPECT_EQ(DoneBattleLogic::GetInstance().GetDropItems().Count(), 0) << "outside a fight";
+    EXPECT_EQ(DoneBattleLogic::GetInstance().GetDropItemTips().Count(), 0) << "outside a fight";
 
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     const S_CharItem again = Record(kHerb, 50, 5);
     role->AddServerItem(&again, ePackType::eType_Pack, false);
     const S_CharItem fresh = Record(kSword, 1, 6);
     role->AddServerItem(&fresh, ePackType::eType_Pack, false);
-    const auto& drops = DoneBattleLogic::GetInstance().GetDropItems();
+    const auto& drops = DoneBattleLogic::GetInstance().GetDropItemTips();
     ASSERT_EQ(drops.Count(), 2);
     EXPECT_EQ(drops.Get(kHerb), 4);
     EXPECT_EQ(drops.Get(kSword), 1);

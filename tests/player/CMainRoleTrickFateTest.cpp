@@ -74,7 +74,7 @@ TEST_F(CMainRoleTrickFateTest, AddTrickBagItemSetsTheNewCountAndShowsTheAddedOne
     ASSERT_NE(role->GetTrickByID(7), nullptr);
     EXPECT_EQ(role->GetTrickCountByID(7), 5);
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI) << "the got-item notice ran for the trick";
-    EXPECT_EQ(DoneBattleLogic::GetInstance().GetDropItems().Count(), 0) << "no fight: no drop list";
+    EXPECT_EQ(DoneBattleLogic::GetInstance().GetDropItemTips().Count(), 0) << "no fight: no drop list";
 
     role->AddTrickBagItem(7, 1, 6);
     EXPECT_EQ(role->GetTrickCountByID(7), 6) << "sets the server's total, never adds";
@@ -90,7 +90,7 @@ TEST_F(CMainRoleTrickFateTest, InAFightTheAddedTricksAndFatesJoinTheDropList) {
     fate.nFateID = 812;
     role->AddServerFateItem(&fate, true);
 
-    const auto& drops = DoneBattleLogic::GetInstance().GetDropItems();
+    const auto& drops = DoneBattleLogic::GetInstance().GetDropItemTips();
     ASSERT_EQ(drops.Count(), 2);
     EXPECT_EQ(drops.Get(7), 5);
     EXPECT_EQ(drops.Get(812), 1);

@@ -184,9 +184,9 @@ TEST_F(WorldFightTest, AHeroTurnWithoutATargetEndsTheHeroPause) {
 TEST_F(WorldFightTest, TheEndFlagChoosesTheResultAndTheSound) {
     struct Case {
         eWinOrLosFlag eFlag;
-        int32_t nResult;
+        int32_t nResult;  // 2 while no fight has ended
         int32_t nSound;
-    } cases[] = {{eWinOrLos_Tied, -1, -1}, {eWinOrLos_None, -1, -1}, {eWinOrLos_Win, 0, 19}, {eWinOrLos_Los, 1, 15}};
+    } cases[] = {{eWinOrLos_Tied, 2, -1}, {eWinOrLos_None, 2, -1}, {eWinOrLos_Win, 0, 19}, {eWinOrLos_Los, 1, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.eFlag));
         Hub().m_nFightEndSound = -1;

@@ -14,11 +14,13 @@ public:
 
     bool m_bArenaFight = false;
 
-    // ---- additive (line-up): the line-up starts or drops the pending
-    // arena fight (the start is counted until the arena is built) ----
+    // ---- the line-up starts the pending arena fight (counted until the
+    // arena is built); the battle result window clears it when the player
+    // leaves the fight, and the feature then reopens its window ----
     void ClearFightData() { m_bArenaFight = false; }
     void StartArenaFight() { ++m_nArenaFightStarts; }
     int32_t m_nArenaFightStarts = 0;
+    bool m_bNeedShow = false;
 };
 
 }  // namespace tolvane

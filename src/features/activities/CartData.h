@@ -13,6 +13,12 @@ public:
     static bool IsCartFight() { return GetInstance().m_bCartFight; }
 
     bool m_bCartFight = false;
+
+    // ---- set by the battle result window when the player leaves a cart
+    // fight: the feature reopens its window ----
+    bool m_bNeedShowCart = false;
+    // The fight is over: the feature no longer counts it as running.
+    void ClearFightData() { m_bCartFight = false; }
     // The cart fought in the cart fight being entered.
     int64_t m_lTargetCartDBID = 0;
 

@@ -15,6 +15,12 @@ public:
     static bool IsTournFight() { return GetInstance().m_bTournFight; }
 
     bool m_bTournFight = false;
+
+    // ---- set by the battle result window when the player leaves a tournament
+    // fight: the feature reopens its window ----
+    bool m_bNeedShowTourn = false;
+    // The fight is over: the feature no longer counts it as running.
+    void ClearFightData() { m_bTournFight = false; }
     // The rival of the tournament fight being entered.
     int64_t m_lTargetTournDBID = 0;
 

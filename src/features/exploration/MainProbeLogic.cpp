@@ -1,6 +1,11 @@
 #include "features/exploration/MainProbeLogic.h"
 
+#include "frame/GameMain.h"
+#include "messages/TravelRequests.h"
+#include "net/MsgMgr.h"
+#include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
+#include "player/CMainRole.h"
 
 namespace tolvane {
 
@@ -33,5 +38,19 @@ BigMinimapLogic& BigMinimapLogic::Create() {
     return *MinimapSlot();
 }
 void BigMinimapLogic::Reset() { MinimapSlot().reset(); }
+
+// ---- the return to the city ----
+
+void MainProbeLogic::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
+    m_lstReturnCity.push_back({bDie, bUseSilver, bStuck, bAds});
+    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->SetIsFlyMap(true);
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReturnMainCity>(Msg_C_S_ReturnMainCity::kCode);
+    if (!msg) return;
+    msg->bDie = bDie;
+    msg->bUseSilver = bUseSilver;
+    msg->bStuck = bStuck;
+    msg->bAds = bAds;
+    MsgMgr::InsertMsg(msg, 0, true);
+}
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Texture2D.h"
@@ -32,6 +33,20 @@ public:
     }
 
     MainProbeUI m_MainProbeUI;
+
+    // ---- the return to the city that the battle result window asks for
+    // (recorded until the exploration window is built) ----
+    struct ReturnCityRequest {
+        bool bDie = false;
+        bool bUseSilver = false;
+        bool bStuck = false;
+        bool bAds = false;
+    };
+    // Marks the main role as travelling and sends the request (50).
+    void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds);
+    std::vector<ReturnCityRequest> m_lstReturnCity;
+    // A return to the city was asked and its answer is awaited.
+    bool m_bWaitReturnCity = false;
 };
 
 // The big minimap's logic: its view is hidden in the alternate skin.

@@ -2,12 +2,25 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
 namespace tolvane {
 
 class CHero;
+class CCharItem;
+
+// Where a shown item lives.
+enum ItemShowType : int32_t {
+    eType_StorePack = 0,
+    eType_SpoilPack = 1,
+    eType_HeroEquip = 2,
+    eType_WishTreeEquip = 3,
+    eType_SpoilExp = 4,
+    eType_TuJian = 5,
+    eType_ShowMax = 6,
+};
 
 // The item-tips window. So far its suit texts, which the item records and
 // the equipment windows show too.
@@ -26,6 +39,22 @@ public:
     // more); empty without an item row.
     static std::string GetSuitPartString(int32_t nPartID, const CHero* pHero, bool bIsGods, bool bOneLine,
                                          bool bShowColor);
+
+    // ---- the two ways other windows open it (recorded until the window's
+    // view is built) ----
+    struct ShownItem {
+        int64_t lOnlyID = 0;  // 0 for an item template
+        int32_t nItemID = 0;
+        int32_t nItemCnt = 0;
+        int32_t nQuality = 0;
+        ItemShowType eShowType = eType_ShowMax;
+        bool bShowStoreItem = false;
+    };
+    void ShowItemInfo(uint16_t ustItemID, int32_t nItemCnt, ItemShowType eShowType, const CHero* pHero, bool bReset,
+                      bool bShowStoreItem, bool bRandQuality, bool bShowBagCount, bool bItemWarm, int32_t nQuality);
+    void ShowItemInfo(const CCharItem* pItem, ItemShowType eShowType, const CHero* pHero, bool bReset,
+                      bool bShowStoreItem, bool bShowStoreCount);
+    std::vector<ShownItem> m_lstShown;
 };
 
 }  // namespace tolvane

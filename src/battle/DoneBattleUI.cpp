@@ -1,0 +1,58 @@
+#include "battle/DoneBattleUI.h"
+
+#include "ui/UIView.h"
+
+namespace tolvane {
+
+namespace {
+
+const char* const kWindow = "DoneBattle";
+const char* const kHeroCellNames[DoneBattleUI::kHeroCells] = {"HeroInfo1", "HeroInfo2", "HeroInfo3", "HeroInfo4",
+                                                              "HeroInfo5"};
+
+}  // namespace
+
+DoneBattleUI::DoneBattleUI(platform::GameObject& root)
+    : m_DoneBattle(UIView::FindTagged(root, kWindow, "DoneBattle")),
+      m_DoneBattleSucced(UIView::FindTagged(root, kWindow, "DoneBattleSucced")),
+      m_DoneBattleFailure(UIView::FindTagged(root, kWindow, "DoneBattleFailure")),
+      m_Button_DoneBattle(UIView::FindTagged(root, kWindow, "Button_DoneBattle")),
+      m_Button_DoneBattleFailure(UIView::FindTagged(root, kWindow, "Button_DoneBattleFailure")),
+      m_Button_DiamondRelive(UIView::FindTagged(root, kWindow, "Button_DiamondRelive")),
+      m_Label_DiamondCount(UIView::FindTagged(root, kWindow, "Label_DiamondCount")),
+      m_Label_FailDesc(UIView::FindTagged(root, kWindow, "Label_FailDesc")),
+      m_ScrollView_RewardItem(UIView::FindTagged(root, kWindow, "ScrollView_RewardItem")),
+      m_Grid_RewardItem(UIView::FindTagged(root, kWindow, "Grid_RewardItem")),
+      m_RewardItem(UIView::FindTagged(root, kWindow, "RewardItem")) {
+    for (int32_t i = 0; i < kHeroCells; ++i) m_HeroInfo[i] = UIView::FindTagged(root, kWindow, kHeroCellNames[i]);
+}
+
+std::shared_ptr<platform::GameObject> DoneBattleUI::GetHeroInfoObject(int32_t nIndex) const {
+    if (nIndex < 0 || nIndex >= kHeroCells) return nullptr;
+    return m_HeroInfo[nIndex].lock();
+}
+
+UIWindowLayout DoneBattleUI::Layout() {
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"DoneBattle", UIWidgetKind::Object, "", ""},
+                              {"DoneBattleSucced", UIWidgetKind::Object, "DoneBattle", ""},
+                              {"Button_DoneBattle", UIWidgetKind::Button, "DoneBattleSucced", ""},
+                              {"ScrollView_RewardItem", UIWidgetKind::ScrollView, "DoneBattleSucced", ""},
+                              {"Grid_RewardItem", UIWidgetKind::Grid, "ScrollView_RewardItem", ""},
+                              {"RewardItem", UIWidgetKind::Button, "Grid_RewardItem", ""},
+                              {"HeroGrid", UIWidgetKind::Grid, "DoneBattleSucced", ""},
+                              {"DoneBattleFailure", UIWidgetKind::Object, "DoneBattle", ""},
+                              {"Button_DoneBattleFailure", UIWidgetKind::Button, "DoneBattleFailure", ""},
+                              {"Button_DiamondRelive", UIWidgetKind::Button, "DoneBattleFailure", ""},
+                              {"Label_DiamondCount", UIWidgetKind::Label, "DoneBattleFailure", ""},
+                              {"Label_FailDesc", UIWidgetKind::Label, "DoneBattleFailure", ""},
+                          }};
+    for (const char* cell : kHeroCellNames) {
+        const std::string name(cell);
+        layout.widgets.push_back({name, UIWidgetKind::Object, "HeroGrid", ""});
+    }
+    return layout;
+}
+
+}  // namespace tolvane

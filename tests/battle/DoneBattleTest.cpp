@@ -1,0 +1,619 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../tables/TableText.h"
+#include "../ui/UiFixture.h"
+#include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleLogic.h"
+#include "battle/DoneBattleNet.h"
+#include "battle/DoneBattleUI.h"
+#include "battle/FightVerifyMgr.h"
+#include "battle/HeroDoneInfoCtrl.h"
+#include "battle/ServerFightMgr.h"
+#include "battle/ServerFightMgrEx.h"
+#include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
+#include "character/LogicCommonNet.h"
+#include "character/MasterDataInfo.h"
+#include "core/CommonDefine.h"
+#include "core/CsvManager.h"
+#include "core/DataBlockFactoryManager.h"
+#include "features/activities/ArenaLogic.h"
+#include "features/exploration/MainProbeLogic.h"
+#include "features/items/ItemInfoTipsLogic.h"
+#include "frame/GameMain.h"
+#include "messages/BattleMessages.h"
+#include "messages/BattleRequests.h"
+#include "messages/BinaryMessages.h"
+#include "messages/MainRoleMessages.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
+#include "messages/TravelRequests.h"
+#include "net/CacheMsg.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkUtility.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
+#include "player/CServerTime.h"
+#include "player/GameHeroMgr.h"
+#include "settings/CommonXML.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CExp_HeroTable.h"
+#include "tables/CHeroTable.h"
+#include "tables/CItemTable.h"
+#include "tables/CMapPointTable.h"
+#include "tables/CQualityTable.h"
+#include "tables/CStringTable.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "ui/MessageTipsLogic.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+namespace {
+
+using test::TableText;
+
+// The result window built from its layout in the window table, the whole
+// message catalogue, a main role and the tables the flow reads.
+class DoneBattleTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AllTableDefines::RegisteAllTables();
+        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        NetworkUtility::Reset();
+        RegisterAllMessages();
+        NetworkHelper::InitNetWork();
+        StartUI();
+        Load<CStringTable>(TableText(4)
+                               .Row({{0, "11"}, {2, "short of silver "}})
+                               .Row({{0, "299"}, {2, "data error"}})
+                               .Row({{0, "786"}, {2, "no TP"}}));
+        role = std::make_shared<CMainRole>();
+        GameMain::m_GameMainPlayer = role;
+        if (BaseDataInfo* base = role->GetBaseInfo()) base->m_bFirstGame = false;
+    }
+    void TearDown() override {
+        GameMain::m_GameMainPlayer.reset();
+        UiTest::TearDown();
+    }
+
+    template <class T>
+    static void Load(const TableText& text) {
+        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(text.LoadInto(*table));
+    }
+    static void LoadMaps(const std::vector<std::pair<int32_t, int32_t>>& idAndKind) {
+        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+        TableText text(56);
+        for (const auto& [id, kind] : idAndKind)
+            text.Row({{eWor_MapId, std::to_string(id)}, {eWor_FightBack, std::to_string(kind)}, {eWor_SceneID, "5"}});
+        Load<CWorldMapCfgTable>(text);
+    }
+
+    static DoneBattleLogic& Window() { return DoneBattleLogic::Instance(); }
+    static DoneBattleNet& Net() { return DoneBattleNet::Instance(); }
+
+    static std::vector<int32_t> SentCodes() {
+        std::vector<int32_t> codes;
+        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg) codes.push_back(msg->m_sMsgHead.m_stMsgType);
+        return codes;
+    }
+    template <class T>
+    static std::shared_ptr<T> LastSent() {
+        std::shared_ptr<T> found;
+        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
+            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found = typed;
+        return found;
+    }
+    template <class T>
+    static T Answer() {
+        T msg;
+        msg.m_sMsgHead.m_stMsgType = static_cast<int16_t>(T::kCode);
+        return msg;
+    }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+
+    static std::shared_ptr<CHero> Hero(int64_t onlyID, int32_t hp) {
+        auto hero = std::make_shared<CHero>();
+        hero->m_lOnlyID = onlyID;
+        hero->m_nID = 10;
+        hero->State(eHS_Fight);
+        hero->HP(hp);
+        GameHeroMgr::GetInstance().AddHero(hero);
+        return hero;
+    }
+
+    // The fight ends and the window shows the result at the next frame.
+    static void EndFight(bool bWin) {
+        Window().DoneBattleType(bWin ? eDoneBattleType_Succed : eDoneBattleType_Failure);
+        Window().UpdateUI(0.0f, 0.016f);
+    }
+
+    std::shared_ptr<CMainRole> role;
+};
+
+// ---- closing requests by fight version ----
+
+TEST_F(DoneBattleTest, WinSendsTheVerificationOfItsVersionThenTheResultAndALossSendsNone) {
+    struct Case {
+        int32_t nVersion;
+        bool bHoldShort;  // the short verification must wait
+        bool bWin;
+        std::vector<int32_t> codes;
+    };
+    const Case cases[] = {
+        {1, false, true, {223, 42}}, {2, false, true, {223, 320, 42}},
+        {2, true, true, {223, 42}},  {3, false, true, {320, 42}},
+        {1, false, false, {}},       {3, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.nVersion << " win " << c.bWin);
+        MsgMgrInstance::GetInstance().m_lstMsg.clear();
+        ServerFightMgrEx::Instance().m_nFightServerVer = c.nVersion;
+        ServerFightMgrEx::Instance().m_eSFOverType = c.bHoldShort ? eSFWO_WaitTen : eSFWO_normal;
+        EndFight(c.bWin);
+        EXPECT_EQ(SentCodes(), c.codes);
+        EXPECT_EQ(Window().m_bWaitServerResult, c.bWin);
+        Window().m_bWaitServerResult = false;
+        Window().m_fWaitResultTime = -1.0f;
+    }
+}
+
+TEST_F(DoneBattleTest, LostServerStepFightSends117AndTheReturnToTheCityInTheSameFrame) {
+    role->SetIsOpenServerFight(true);
+    ArenaLogic::GetInstance().m_bArenaFight = true;  // not a verified fight
+    auto data = std::make_shared<SServerFightData>();
+    data->lKey = 91;
+    ServerFightMgr::Instance().m_pFightData = data;
+    EndFight(false);
+    EXPECT_EQ(SentCodes(), (std::vector<int32_t>{117, 50}));
+    const auto result = LastSent<Msg_C_S_ReqFightResult>();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->bWin);
+    EXPECT_EQ(result->lKey, 91);
+    EXPECT_TRUE(LastSent<Msg_C_S_ReturnMainCity>()->bDie);
+    EXPECT_TRUE(Window().m_bWaitFailAnim);
+    EXPECT_FALSE(LogicCommonNet::IsLock()) << "a loss waits for no result";
+}
+
+TEST_F(DoneBattleTest, StepFightResultWithoutKeySendsNothingAndTakesNoLock) {
+    Net().ReqServerFightResult(true);
+    EXPECT_TRUE(SentCodes().empty());
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_FALSE(Window().m_bWaitServerResult);
+}
+
+TEST_F(DoneBattleTest, WonStepFightWaitsForTheServerUnderTheLock) {
+    auto data = std::make_shared<SServerFightData>();
+    data->lKey = 91;
+    data->bWin = true;
+    ServerFightMgr::Instance().m_pFightData = data;
+    Net().ReqServerFightResult(true);
+    ASSERT_TRUE(LastSent<Msg_C_S_ReqFightResult>());
+    EXPECT_TRUE(LastSent<Msg_C_S_ReqFightResult>()->bWin);
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    EXPECT_TRUE(Window().m_bWaitServerResult);
+    EXPECT_EQ(Window().m_fWaitResultTime, 0.0f);
+}
+
+// ---- the start request ----
+
+TEST_F(DoneBattleTest, StartRequestCarriesEveryFightingHeroAndIsSentAgainOnRequest) {
+    Hero(501, 80);
+    Hero(502, 60)->State(eHS_Normal);
+    GameHeroMgr::GetInstance().ResetHeroList();
+    Net().ReqStartFight(21, 3, 600, 0, 0, true);
+    auto msg = LastSent<Msg_C_S_ReqStartFight>();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->nElementPointID, 21);
+    EXPECT_EQ(msg->nHardLv, 3);
+    EXPECT_EQ(msg->nMonsterID, 600);
+    EXPECT_TRUE(msg->bNeedMonster);
+    ASSERT_EQ(msg->lstHeroProData.size(), 1u);
+    EXPECT_EQ(msg->lstHeroProData[0].lHeroOnlyID, 501);
+    EXPECT_TRUE(Net().m_bIsReqBattle);
+
+    MsgMgrInstance::GetInstance().m_lstMsg.clear();
+    auto again = Answer<Msg_S_C_Ack_VersifyHeroAttr>();
+    Net().ProcessMsg(&again);
+    msg = LastSent<Msg_C_S_ReqStartFight>();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->nElementPointID, 21);
+    EXPECT_EQ(msg->nMonsterID, 600);
+    EXPECT_TRUE(log.Contains("-------------------AckVersifyHeroAttr---------------"));
+
+    MsgMgrInstance::GetInstance().m_lstMsg.clear();
+    GameMain::GetInstance().SwitchGameState(eGameState::eFight);
+    Net().ReqStartFight(22, 3, 600, 0, 0, false);
+    EXPECT_TRUE(SentCodes().empty()) << "never during a fight";
+}
+
+// ---- start answers ----
+
+TEST_F(DoneBattleTest, StartAnswerCodes) {
+    struct Case {
+        int32_t nResult;
+        bool bKey;         // the fight key taken
+        bool bTip;         // tip 786
+        bool bPointClear;  // the map point cleared
+        bool bMonsterGone;
+    };
+    const Case cases[] = {
+        {0, true, false, false, false},  {2, false, true, true, false},  {3, false, false, true, true},
+        {4, false, false, false, false}, {1, false, false, true, false}, {-7, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nResult);
+        MessageTipsLogic::Instance().Clear();
+        GameLogicManager& hub = GameLogicManager::GetInstance();
+        hub.m_nCurMapPointID = 40;
+        FightVerifyMgr::Instance().SetKey(0);
+        Window().m_nDelMapPointID = 0;
+        auto ack = Answer<Msg_S_C_Ack_StartFight>();
+        ack.nResult = c.nResult;
+        ack.lFightKey = 77;
+        ASSERT_TRUE(Net().ProcessMsg(&ack));
+        EXPECT_EQ(FightVerifyMgr::Instance().GetKey(), c.bKey ? 77 : 0);
+        EXPECT_EQ(Tips().size() > 0, c.bTip);
+        EXPECT_EQ(hub.m_nCurMapPointID == 40, !c.bPointClear);
+        EXPECT_EQ(Window().m_nDelMapPointID == 40, c.bMonsterGone) << "the point removed with its monster";
+    }
+}
+
+TEST_F(DoneBattleTest, StartAnswerWritesTheKeyIntoCachedRequests) {
+    auto result = std::make_shared<Msg_C_S_ReqBattleResult>();
+    auto verify = std::make_shared<Msg_C_S_ReqFightVersify1>();
+    auto record = std::make_shared<Msg_C_S_ReqFightVersifyEx1>();
+    record->sData = std::make_shared<SVersifyFightData>();
+    CacheMsg& cache = CacheMsg::Instance();
+    cache.m_dicCacheMsg.Add(42, result);
+    cache.m_dicCacheMsg.Add(320, verify);
+    cache.m_dicCacheMsg.Add(223, record);
+    for (const auto& [code, msg] :
+         {std::pair<int32_t, MsgBase*>{42, result.get()}, {320, verify.get()}, {223, record.get()}})
+        msg->m_sMsgHead.m_stMsgType = static_cast<int16_t>(code);
+    auto ack = Answer<Msg_S_C_Ack_StartFight>();
+    ack.lFightKey = 77;
+    Net().ProcessMsg(&ack);
+    EXPECT_EQ(result->lKey, 77);
+    EXPECT_EQ(verify->lKey, 77);
+    EXPECT_EQ(dynamic_cast<const SVersifyFightData&>(*record->sData).lKey, 77);
+}
+
+TEST_F(DoneBattleTest, RefusedStepFightDataTakesTheFailurePath) {
+    for (const int32_t code : {1224, 1233}) {
+        SCOPED_TRACE(code);
+        MessageTipsLogic::Instance().Clear();
+        const int32_t nBefore = Window().m_nChangeMaps;
+        if (code == 1224) {
+            auto ack = Answer<Msg_S_C_AckFightData>();
+            ack.nResult = -1;
+            Net().ProcessMsg(&ack);
+        } else {
+            auto ack = Answer<Msg_S_C_AckFightDataEx>();
+            ack.nResult = -1;
+            Net().ProcessMsg(&ack);
+        }
+        EXPECT_EQ(Window().m_nChangeMaps, nBefore + 1) << "DoneFight";
+        EXPECT_EQ(Tips().size(), 1u) << "tip 299";
+    }
+}
+
+TEST_F(DoneBattleTest, StepFightDataWithCodeOneGoesOnToTheReplay) {
+    auto ack = Answer<Msg_S_C_AckFightData>();
+    ack.nResult = 1;
+    ack.sFightData.emplace();
+    ack.sFightData->lKey = 64;  // bCanFight false: the replay refuses it
+    Net().ProcessMsg(&ack);
+    EXPECT_EQ(ServerFightMgr::Instance().GetKey(), 64) << "handed to the replay";
+    EXPECT_EQ(Window().m_nChangeMaps, 0) << "not the failure path";
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 0) << "a refused fight is not entered";
+}
+
+TEST_F(DoneBattleTest, Verification1394WithCode8ShowsNoTip) {
+    for (const auto& [nResult, nTips] : {std::pair{0, 0u}, {8, 0u}, {5, 1u}}) {
+        SCOPED_TRACE(nResult);
+        MessageTipsLogic::Instance().Clear();
+        auto ack = Answer<Msg_S_C_Ack_FightVerify1>();
+        ack.nResult = nResult;
+        Net().ProcessMsg(&ack);
+        EXPECT_EQ(Tips().size(), nTips);
+    }
+}
+
+// ---- request fields ----
+
+TEST_F(DoneBattleTest, BattleResultRepeatsEachRivalByItsCount) {
+    GameLogicManager::GetInstance().m_dicCurBattleRival.Add(7, 2);
+    GameLogicManager::GetInstance().m_dicCurBattleRival.Add(9, 0);
+    Net().ReqBatleResult(21, false);
+    const auto msg = LastSent<Msg_C_S_ReqBattleResult>();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->lstMonsterIDs, (std::vector<int32_t>{7, 7}));
+    EXPECT_EQ(msg->nElementPointID, 21);
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    EXPECT_EQ(Window().m_fWaitResultTime, 0.0f);
+}
+
+TEST_F(DoneBattleTest, ShortVerificationReportsItemUseOnlyForPairedLists) {
+    ServerFightMgrEx::Instance().m_nFightServerVer = 3;
+    Net().ReqFightVerify_v2(true);
+    auto msg = LastSent<Msg_C_S_ReqFightVersify1>();
+    ASSERT_TRUE(msg);
+    EXPECT_FALSE(msg->bUseItem) << "no item used";
+    ServerFightMgrEx::Instance().m_dicUseItemRound[2] = 901;
+    ServerFightMgrEx::Instance().m_dicUseItemRound[5] = 902;
+    Net().ReqFightVerify_v2(true);
+    msg = LastSent<Msg_C_S_ReqFightVersify1>();
+    EXPECT_TRUE(msg->bUseItem);
+    EXPECT_EQ(msg->lstUseItemID, (std::vector<int32_t>{901, 902}));
+    EXPECT_EQ(msg->lstUseItemRound, (std::vector<int32_t>{2, 5}));
+}
+
+// ---- hero HP from the battle result ----
+
+TEST_F(DoneBattleTest, BattleResultHpKillsTheLivingAndRevivesTheDead) {
+    auto alive = Hero(501, 80);
+    auto dead = Hero(502, 0);
+    dead->SetDie();
+    GameHeroMgr::GetInstance().ResetHeroList();
+    auto ack = Answer<MSG_S_C_AckBattleResult>();
+    ack.vHeroHP = std::vector<CUpdateHeroHP>{{501, 0}, {502, 50}};
+    Net().ProcessMsg(&ack);
+    EXPECT_TRUE(alive->Die());
+    EXPECT_EQ(alive->HP(), 0);
+    EXPECT_FALSE(dead->Die());
+    EXPECT_EQ(dead->State(), eHS_Fight);
+    EXPECT_EQ(dead->HP(), 50);
+}
+
+// ---- the window ----
+
+TEST_F(DoneBattleTest, FirstGameNeverShowsTheWindow) {
+    role->GetBaseInfo()->m_bFirstGame = true;
+    EndFight(true);
+    EXPECT_FALSE(Window().IsShow());
+    EXPECT_TRUE(SentCodes().empty());
+    EXPECT_EQ(Window().m_nChangeMaps, 1);
+    EXPECT_FALSE(Window().m_bLastChangeMapToCity);
+}
+
+TEST_F(DoneBattleTest, ResultShowsOneFrameAfterTheEndWithoutTheEndCut) {
+    Window().PlayEndCut = false;
+    Window().DoneBattleType(eDoneBattleType_Succed);
+    EXPECT_FALSE(Window().IsShow()) << "not in the same frame";
+    Window().UpdateUI(0.0f, 0.016f);
+    EXPECT_TRUE(Window().IsShow());
+    EXPECT_TRUE(Window().GetUI()->GetDoneBattleSuccedObject()->activeSelf());
+    EXPECT_FALSE(Window().GetUI()->GetDoneBattleFailureObject()->activeSelf());
+}
+
+TEST_F(DoneBattleTest, ConfirmWhileWaitingLeavesOnTheAnswerOrAfterTenSeconds) {
+    // Leaves when 1050 arrives.
+    EndFight(true);
+    Window().Button_DoneBattleOnButtonClick();
+    EXPECT_TRUE(Window().m_bNeedDone);
+    EXPECT_EQ(Window().m_nChangeMaps, 0);
+    auto ack = Answer<MSG_S_C_AckBattleResult>();
+    Net().ProcessMsg(&ack);
+    EXPECT_EQ(Window().m_nChangeMaps, 1);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_EQ(Window().m_fWaitResultTime, -1.0f);
+
+    // No answer: exactly ten seconds after the request.
+    EndFight(true);
+    Window().Button_DoneBattleOnButtonClick();
+    for (int i = 0; i < 9; ++i) Window().UpdateUI(0.0f, 1.0f);
+    Window().UpdateUI(0.0f, 0.9f);
+    EXPECT_EQ(Window().m_nChangeMaps, 1) << "9.9 s";
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    Window().UpdateUI(0.0f, 0.1f);
+    EXPECT_EQ(Window().m_nChangeMaps, 2);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_FALSE(Window().m_bWaitServerResult);
+}
+
+TEST_F(DoneBattleTest, BattleResultFillsTheWinPanelWithHeroAndRewardCells) {
+    Load<CHeroTable>(TableText(static_cast<int32_t>(CHeroTable::Columns().size())).Row({{0, "10"}}));
+    Hero(501, 80);
+    GameHeroMgr::GetInstance().ResetHeroList();
+    EndFight(true);
+    auto ack = Answer<MSG_S_C_AckBattleResult>();
+    std::vector<CDoneBattleHeroLevelUp> exp(1);
+    exp[0].m_lOnlyID = 501;
+    exp[0].m_nAddExpValue = 25;
+    ack.sBattleHeroExp = exp;
+    ack.nMaterial = std::vector<int32_t>{0, 0, 0, 5};
+    Net().ProcessMsg(&ack);
+    const DoneBattleUI* ui = Window().GetUI();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->GetDoneBattleSuccedObject()->activeSelf());
+    const auto first = ui->GetHeroInfoObject(0);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->GetComponent<HeroDoneInfoCtrl>()->m_lOnlyID, 501);
+    EXPECT_FALSE(ui->GetHeroInfoObject(1)->activeSelf()) << "one hero fought";
+    ASSERT_TRUE(Window().m_mapRewardItemInfo.count(0));
+    EXPECT_EQ(Window().m_mapRewardItemInfo[0]->name, "3");
+    EXPECT_TRUE(Window().m_mapRewardItemInfo[0]->activeSelf());
+    EXPECT_FALSE(ui->GetRewardItemObject()->activeSelf()) << "the template stays hidden";
+}
+
+TEST_F(DoneBattleTest, ReliveNeedsTheWholePrice) {
+    CommonXML::Instance().m_nReliveDiamond = 30;
+    role->SetSliver(30, EScriptKeyWord::SKW_SET, false);
+    MessageTipsLogic::Instance().Clear();
+    Window().Button_DiamondReliveOnButtonClick();
+    ASSERT_TRUE(LastSent<Msg_C_S_ReturnMainCity>());
+    EXPECT_TRUE(LastSent<Msg_C_S_ReturnMainCity>()->bUseSilver);
+
+    MsgMgrInstance::GetInstance().m_lstMsg.clear();
+    role->SetSliver(29, EScriptKeyWord::SKW_SET, false);
+    Window().Button_DiamondReliveOnButtonClick();
+    EXPECT_TRUE(SentCodes().empty());
+    ASSERT_EQ(Tips().size(), 1u);
+    EXPECT_EQ(Tips()[0], "short of silver 1");
+}
+
+TEST_F(DoneBattleTest, LeavingGoesBackToTheLastMapOrTheCity) {
+    LoadMaps({{30, 3}, {1, 0}});
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    struct Case {
+        int32_t nLastMap;
+        bool bComCore;
+        int32_t nCurMap;  // 30 back to the field map, 1 the main city
+        bool bLogged;     // the missing row logged
+    };
+    const Case cases[] = {{30, false, 30, false}, {30, true, 1, false}, {99, false, 1, true}, {0, false, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nLastMap);
+        hub.m_nCurMapID = -1;
+        hub.m_nLastFlyMapID = c.nLastMap;
+        CommonDefine::m_bComCore = c.bComCore;
+        CommonDefine::m_bComCore1 = c.bComCore;
+        log.Clear();
+        Window().DoneFight();
+        EXPECT_EQ(hub.m_nCurMapID, c.nCurMap);
+        EXPECT_EQ(log.Contains("DoneBattle ChangeMap no world map 99"), c.bLogged);
+    }
+    CommonDefine::m_bComCore = false;
+    CommonDefine::m_bComCore1 = false;
+}
+
+TEST_F(DoneBattleTest, HeroCellAtItsQualitysTopLevelShowsAFullBar) {
+    Load<CHeroTable>(TableText(static_cast<int32_t>(CHeroTable::Columns().size())).Row({{0, "10"}}));
+    Load<CQualityTable>(TableText(static_cast<int32_t>(CQualityTable::Columns().size())).Row({{0, "2"}, {2, "20"}}));
+    Load<CExp_HeroTable>(
+        TableText(static_cast<int32_t>(CExp_HeroTable::Columns().size())).Row({{0, "21"}, {1, "500"}}));
+    auto hero = Hero(501, 10);
+    hero->SetQuality(2);
+    hero->SetLevel(20);
+    auto cell = platform::GameObject::Create("HeroInfo1");
+    auto bar = platform::GameObject::Create("Slider_HeroExp");
+    bar->AddComponent<platform::UISlider>();
+    bar->transform().SetParent(&cell->transform());
+    auto& ctrl = cell->AddComponent<HeroDoneInfoCtrl>();
+    ctrl.InitHeroData(hero.get(), 0, false);
+    EXPECT_TRUE(cell->activeSelf());
+    EXPECT_EQ(bar->GetComponent<platform::UISlider>()->value, 1.0f);
+}
+
+// ---- rewards ----
+
+TEST_F(DoneBattleTest, MaterialIndexZeroIsTheFateMaterialIn1050AndItemZeroIn1225) {
+    CommonXML::Instance().m_nFateTenNeedItemID = 40;
+    const std::vector<int32_t> material{5, 0, 0, 7};
+
+    auto ack = Answer<MSG_S_C_AckBattleResult>();
+    ack.nMaterial = material;
+    Window().AddBattleResult(&ack);
+    EXPECT_EQ(Window().m_nGetLiLian, 7);
+    auto drops = Window().GetDropItems();
+    ASSERT_EQ(drops.Count(), 1);
+    EXPECT_EQ(*drops.Find(40), 5);
+
+    Window().AddServerFightResult(nullptr, &material, nullptr);
+    std::vector<CDoneBattleHeroLevelUp> none;
+    Window().AddServerFightResult(&none, &material, nullptr);
+    drops = Window().GetDropItems();
+    ASSERT_EQ(drops.Count(), 1);
+    EXPECT_EQ(*drops.Find(0), 5);
+    EXPECT_EQ(Window().m_nGetLiLian, 7);
+}
+
+TEST_F(DoneBattleTest, RepeatedHeroKeepsItsFirstRecordAndCountsEveryGain) {
+    auto ack = Answer<MSG_S_C_AckBattleResult>();
+    std::vector<CDoneBattleHeroLevelUp> exp(3);
+    exp[0].m_lOnlyID = 501, exp[0].m_nAddExpValue = 30, exp[0].m_bLevelUpSucc = true;
+    exp[1].m_lOnlyID = 501, exp[1].m_nAddExpValue = 12;
+    exp[2].m_lOnlyID = 0, exp[2].m_nAddExpValue = 99;
+    ack.sBattleHeroExp = exp;
+    Window().AddBattleResult(&ack);
+    EXPECT_EQ(Window().m_nGetExp, 42);
+    ASSERT_EQ(Window().m_dicAddHeroExp.Count(), 1);
+    EXPECT_EQ(Window().m_dicAddHeroExp.Find(501)->m_nAddExpValue, 30);
+    EXPECT_TRUE(Window().m_dicAddHeroExp.Find(501)->m_bLevelUpSucc);
+}
+
+TEST_F(DoneBattleTest, DropIdOutsideTheBagCountsThePushedItems) {
+    Load<CItemTable>(TableText(static_cast<int32_t>(CItemTable::Columns().size())).Row({{0, "501"}}));
+    for (const auto& [nPushed, nShown] : {std::pair{3, 3}, {0, 0}}) {
+        SCOPED_TRACE(nPushed);
+        Window().AddDropItemTips(501, nPushed);
+        auto ack = Answer<MSG_S_C_AckBattleResult>();
+        ack.nDropItemID = std::array<int64_t, 5>{501, 0, 0, 0, 0};
+        Window().AddBattleResult(&ack);
+        const auto drops = Window().GetDropItems();
+        EXPECT_EQ(drops.Find(501) ? *drops.Find(501) : 0, nShown);
+        EXPECT_EQ(Window().GetDropItemTips().Count(), 0) << "the pushed counts are consumed";
+    }
+}
+
+TEST_F(DoneBattleTest, ArenaLootGivesATrainingCellAndAnItemThreeCell) {
+    ArenaFightMgr::Instance().m_dicDropMaterial.Add(3, 40);
+    Window().CheckArenaReward();
+    Window().RandRewardItem();
+    Window().RefeashItem();
+    EXPECT_EQ(Window().m_nGetLiLian, 40);
+    ASSERT_GE(Window().m_mapRewardItemInfo.size(), 2u);
+    EXPECT_EQ(Window().m_mapRewardItemInfo[0]->name, "3");
+    EXPECT_EQ(Window().m_mapRewardItemInfo[1]->name, "3");
+    EXPECT_EQ(*Window().GetRewardItem().Find(3), 40);
+}
+
+TEST_F(DoneBattleTest, TrainingExperiencePutsTheFirstItemInCellOne) {
+    for (const auto& [nLiLian, nCell] : {std::pair{0, 0}, {5, 1}}) {
+        SCOPED_TRACE(nLiLian);
+        Window().ClearAll();
+        Window().ClearDrop();
+        Window().m_nGetLiLian = nLiLian;
+        Window().AddDropItem(8, 2, 1);
+        Window().RandRewardItem();
+        Window().RefeashItem();
+        ASSERT_TRUE(Window().m_mapRewardItemInfo.count(nCell));
+        EXPECT_EQ(Window().m_mapRewardItemInfo[nCell]->name, "8");
+    }
+}
+
+TEST_F(DoneBattleTest, TappingARewardCellShowsItsItemWithItsCount) {
+    Window().m_nGetLiLian = 5;
+    Window().AddDropItem(8, 2, 4);
+    Window().RandRewardItem();
+    Window().RefeashItem();
+    for (int32_t cell : {0, 1}) Window().Button_RewarditemOnButtonClick(*Window().m_mapRewardItemInfo[cell]);
+    const auto& shown = ItemInfoTipsLogic::Instance().m_lstShown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].nItemID, 3);
+    EXPECT_EQ(shown[0].nItemCnt, 5);
+    EXPECT_EQ(shown[0].nQuality, 1);
+    EXPECT_EQ(shown[1].nItemID, 8);
+    EXPECT_EQ(shown[1].nItemCnt, 2);
+    EXPECT_EQ(shown[1].nQuality, 4);
+    EXPECT_EQ(shown[1].eShowType, eType_SpoilPack);
+}
+
+TEST_F(DoneBattleTest, RemovedPointStoresItsRefreshTwoSecondsLate) {
+    LoadMaps({{30, 3}});
+    Load<CMapPointTable>(TableText(static_cast<int32_t>(CMapPointTable::Columns().size()))
+                             .Row({{CMapPointTable::eMap_ID, "21"},
+                                   {CMapPointTable::eMap_SceneID, "5"},
+                                   {CMapPointTable::eMap_RefTime, "300"}}));
+    GameLogicManager::GetInstance().m_nLastFlyMapID = 30;
+    MasterDataInfo* master = role->GetCharInfo().m_masterinfo;
+    ASSERT_NE(master, nullptr);
+    const int64_t now = CServerTime::Instance().GetNowTime(false);
+    Window().DelMonsterMapPoint(21);
+    ASSERT_TRUE(master->IsHaveMatRefTime(21));
+    const int64_t stored = master->m_dicMatRefTime.Find(21) ? *master->m_dicMatRefTime.Find(21) : 0;
+    EXPECT_GE(stored, now + 302);
+    EXPECT_LE(stored, CServerTime::Instance().GetNowTime(false) + 302);
+    EXPECT_EQ(Window().m_nDelMapPointID, 21);
+}
+
+}  // namespace
+}  // namespace tolvane
