@@ -283,7 +283,7 @@ void DoneBattleLogic::ClearOtherData() {
     }
     if (CartData::IsCartFight()) {
         CartData::GetInstance().m_bNeedShowCart = true;
-        CartData::GetInstance().ClearFightData();
+        CartData::GetInstance().ClearCartFightData();
         return;
     }
     if (TournData::IsTournFight()) {

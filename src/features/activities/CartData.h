@@ -14,18 +14,16 @@ public:
 
     bool m_bCartFight = false;
 
-    // ---- set by the battle result window when the player leaves a cart
-    // fight: the feature reopens its window ----
-    bool m_bNeedShowCart = false;
-    // The fight is over: the feature no longer counts it as running.
-    void ClearFightData() { m_bCartFight = false; }
     // The cart fought in the cart fight being entered.
     int64_t m_lTargetCartDBID = 0;
-
-    // ---- additive (line-up): closing the line-up drops the pending cart
-    // fight and asks the cart window to show again ----
-    void ClearCartFightData() { m_bCartFight = false; }
+    // Set when the player leaves a cart fight or closes its line-up: the cart
+    // window shows again.
     bool m_bNeedShowCart = false;
+    // Forgets the target cart: no cart fight is pending or running.
+    void ClearCartFightData() {
+        m_lTargetCartDBID = 0;
+        m_bCartFight = false;
+    }
 };
 
 }  // namespace tolvane
