@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/LoginLogic.h"
+#include "account/Purchase.h"
 #include "account/SystemSettingLogic.h"
 #include "character/CharInfo.h"
 #include "character/LogicCommon.h"
@@ -17,9 +18,11 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "frame/GameMain.h"
 #include "messages/AdvertMessages.h"
 #include "messages/AdvertRequests.h"
+#include "messages/MessagesHooks.h"
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
@@ -30,6 +33,7 @@
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
 #include "tables/CItemTable.h"
+#include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
@@ -39,11 +43,18 @@ namespace {
 
 float EngineTime() { return platform::Time::GetInstance().time; }
 
-const bool kReset = platform::RegisterProcessReset([] { SystemSettingLogic::RunClock() = &EngineTime; });
+int64_t DeviceTime() { return static_cast<int64_t>(std::time(nullptr)); }
+
+const bool kReset = platform::RegisterProcessReset([] {
+    SystemSettingLogic::RunClock() = &EngineTime;
+    SystemSettingLogic::LocalClock() = &DeviceTime;
+});
 
 CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
 
 float Now() { return SystemSettingLogic::RunClock()(); }
+
+int64_t LocalNow() { return SystemSettingLogic::LocalClock()(); }
 
 bool ServerClockSet() { return CServerTime::Instance().IsInitedTime(); }
 
@@ -84,6 +95,11 @@ const char* AdsTypeName(ADSType eType) {
 
 std::function<float()>& SystemSettingLogic::RunClock() {
     static std::function<float()> clock = &EngineTime;
+    return clock;
+}
+
+std::function<int64_t()>& SystemSettingLogic::LocalClock() {
+    static std::function<int64_t()> clock = &DeviceTime;
     return clock;
 }
 
@@ -161,13 +177,41 @@ void SystemSettingLogic::ParseAdsStrategyConfig(const std::string& strText) {
 void SystemSettingLogic::InstallMsgHandlers() {
     JasonMsgProcess::Instance().InstallHandler("SystemSettingLogic.ProcessMsg",
                                                [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    MessagesHooks::Get().ParsedAdsDataCallBack = &SystemSettingLogic::ParsedAdsDataCallBack;
+}
+
+void SystemSettingLogic::ParsedAdsDataCallBack(const std::string& strData, const std::string& strDataEx,
+                                               const std::string& strCfg) {
+    if (const auto& parsed = AdsHooks::Get().ParsedAdsData) parsed(strData, strDataEx, strCfg);
+}
+
+void SystemSettingLogic::OnAdsUserInfo(const Msg_S_C_Ack_AdsUserInfo& msg) {
+    AdsUserInfo& info = AdsPlayerInfo;
+    // Server seconds and the local clock share the Unix epoch.
+    info.MainLastPlayTime = msg.lLastPlayTime != 0 ? msg.lLastPlayTime : LocalNow();
+    info.MainRedPointTimeInterval = msg.nRedPointTimeInterval;
+    info.MainAverageCntAllDays = msg.nMainAverageCntAllDays;
+    info.BLevel = msg.nBLevel;
+    info.TotalLoginDays = msg.nTotalLoginDays;
+    // Today's main count comes with the play-end answer; the red point reads
+    // only that one.
+    info.MainTotalAdsCnt = msg.nTodayAdsCnt;
+    if (const auto& callback = AdsHooks::Get().AdsUserInfoCallback) callback(info);
+}
+
+void SystemSettingLogic::OnReqiADAttr() {
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->GetIADAttr();
 }
 
 bool SystemSettingLogic::ProcessMsg(MsgBase* msg) {
     if (!msg) return true;
-    if (const auto* end = dynamic_cast<const Msg_S_C_Ack_OnAdsPlayEnd*>(msg)) {
+    if (const auto* info = dynamic_cast<const Msg_S_C_Ack_AdsUserInfo*>(msg)) {
+        OnAdsUserInfo(*info);
+    } else if (dynamic_cast<const Msg_S_C_Send_AdsDataInfo*>(msg)) {
+        OnReqiADAttr();
+    } else if (const auto* end = dynamic_cast<const Msg_S_C_Ack_OnAdsPlayEnd*>(msg)) {
         if (end->szAdsType == "Main") {
-            AdsPlayerInfo.MainLastPlayTime = static_cast<int64_t>(std::time(nullptr));
+            AdsPlayerInfo.MainLastPlayTime = LocalNow();
             AdsPlayerInfo.MainRedPointTimeInterval = end->nRedPointTimeInterval;
             AdsPlayerInfo.MainTodayAdsCnt = end->nMainTodayAdsCnt;
         }
@@ -190,10 +234,15 @@ void SystemSettingLogic::Reset(bool bPlayed) {
     CurAdsStrategyData.Reset(AdsStrategyConfigV2, Now());
     DoAdsUpdate(eAdsState_CD);
     DoAdsUpdate(eAdsState_MainRedPoint);
-    if (bPlayed) AdsPlayerInfo.MainLastPlayTime = static_cast<int64_t>(std::time(nullptr));
+    if (bPlayed) AdsPlayerInfo.MainLastPlayTime = LocalNow();
 }
 
-void SystemSettingLogic::UpdateAdsStateByStrategy() { UpdateAdsCD(); }
+void SystemSettingLogic::UpdateAdsStateByStrategy() {
+    UpdateAdsCD();
+    UpdateMainAdsRedPoint();
+    UpdateMainAdsServerRedPoint();
+    UpdateExploreMapAdsRedPoint();
+}
 
 bool SystemSettingLogic::UpdateAdsCD() {
     AdsStrategyData& data = CurAdsStrategyData;
@@ -211,12 +260,72 @@ bool SystemSettingLogic::UpdateAdsCD() {
     return data.Enable;
 }
 
+namespace {
+
+// The players the main red point is for: enough login days and a purchase
+// level below the bar.
+bool RedPointPlayer(const AdsUserInfo& info, const AdsStrategyConfig& config) {
+    return info.TotalLoginDays >= config.MainRedPointLoginDaysRequire && info.BLevel < config.RedPointBLevelCompare;
+}
+
+}  // namespace
+
+void SystemSettingLogic::UpdateMainAdsRedPoint() {
+    AdsStrategyData& data = CurAdsStrategyData;
+    const AdsUserInfo& info = AdsPlayerInfo;
+    const AdsStrategyConfig& config = AdsStrategyConfigV2;
+    if (!data.Enable || !RedPointPlayer(info, config)) return;
+    if (info.MainAverageCntAllDays >= config.MainAverageCntCompare) return;
+    if (info.MainTodayAdsCnt >= config.MainRedPointCntCompare) return;
+    if (!data.ServerShowMainRedTipsPoint) {
+        // Fractions of a minute count: 61 s are past a one-minute wait.
+        if (LocalNow() - info.MainLastPlayTime <= int64_t{info.MainRedPointTimeInterval} * 60) return;
+    }
+    data.ServerShowMainRedTipsPoint = false;
+    if (!data.ShowMainRedTipsPoint) {
+        data.ShowMainRedTipsPoint = true;
+        DoAdsUpdate(eAdsState_MainRedPoint);
+    }
+}
+
+void SystemSettingLogic::UpdateMainAdsServerRedPoint() {
+    AdsStrategyData& data = CurAdsStrategyData;
+    if (!RedPointPlayer(AdsPlayerInfo, AdsStrategyConfigV2) || !data.ServerShowMainRedTipsPoint) return;
+    data.CoolingTime = 0;
+    data.Enable = true;
+    DoAdsUpdate(eAdsState_CD);
+    data.ServerShowMainRedTipsPoint = false;
+    if (!data.ShowMainRedTipsPoint) {
+        data.ShowMainRedTipsPoint = true;
+        DoAdsUpdate(eAdsState_MainRedPoint);
+    }
+}
+
+void SystemSettingLogic::UpdateExploreMapAdsRedPoint() {
+    if (!MainProbeLogic::GetInstance()) return;
+    const bool bShow = MainProbeLogic::IsEndAdsBuff();
+    if (CurAdsStrategyData.ShowProbRedPoint == bShow) return;
+    CurAdsStrategyData.ShowProbRedPoint = bShow;
+    DoAdsUpdate(eAdsState_ExploreMapRedPoint);
+}
+
+void SystemSettingLogic::UpdateAdsExtraMoney() {
+    if (!CurAdsStrategyData.Enable || !CurAdsStrategyData.ExtraEarn) return;
+    CurAdsStrategyData.Infos = std::string("双倍收益");
+    DoAdsUpdate(eAdsState_ExtraEarn);
+}
+
 void SystemSettingLogic::DoAdsUpdate(eAdsState eState) {
-    if (!m_RootObj) return;
+    // Only the window's controller has a view; the detached one keeps state.
+    if (m_RootObj) UpdateAdvertise(eState);
+}
+
+void SystemSettingLogic::UpdateAdvertise(eAdsState eState) {
     if (eState == eAdsState_MainRedPoint) SetActive("Sprite_RedTips", CurAdsStrategyData.ShowMainRedTipsPoint);
-    if (eState == eAdsState_CD)
-        if (auto obj = Widget("Button_Advertise"))
-            if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = CurAdsStrategyData.Enable;
+    if (eState != eAdsState_CD) return;
+    if (auto obj = Widget("Button_Advertise"))
+        if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = CurAdsStrategyData.Enable;
+    if (auto city = GameMainLogic::GetInstance()) city->UpdateAdvBtnEnable(CurAdsStrategyData.Enable);
 }
 
 void SystemSettingLogic::Button_AdvertiseOnButtonClick() {
@@ -318,13 +427,24 @@ void SystemSettingLogic::CallBackView(bool bSucceed, ADSType adsType) {
     if (adsType == ADSType_ByteDance)
         counters.SetTaskCount(eResetTaskID_View_TouTiao, counters.GetTaskCount(eResetTaskID_View_TouTiao) + 1, false);
     if (m_eFuncAdsType != FAT_Normal) {
-        // The function adverts' effects belong to the exploration screen and
-        // the battle result, which ask for them with their own requests.
-        m_eFuncAdsType = FAT_Normal;
+        CheckFuncAds();
         return;
     }
     if (counters.GetTaskCount(eResetTaskID_View) < AdsInfoData.TotalRewardCount)
         LogicCommonNet::Instance().ReqAdvertiseMoney(0);
+}
+
+void SystemSettingLogic::CheckFuncAds() {
+    const CMainRole* role = Role();
+    switch (m_eFuncAdsType) {
+        case FAT_AdsBuff:
+            if (role && role->IsOpenAdsBuff()) MainProbeLogic::ReqAddAdsBuff();
+            break;
+        case FAT_AdsReturnCity: MainProbeLogic::Create().ReqReturnMainCity(false, false, false, true); break;
+        case FAT_AdsReLiveAndReCity: MainProbeLogic::Create().ReqReturnMainCity(true, true, false, true); break;
+        default: break;
+    }
+    m_eFuncAdsType = FAT_Normal;
 }
 
 void SystemSettingLogic::CallBackViewEx(int32_t nType) {

@@ -341,8 +341,24 @@ void SystemSettingLogic::ShowDownLoadButton(bool bShow) {
 void SystemSettingLogic::ShowID(bool bShow) { SetActive("Label_DeviceID", bShow); }
 
 void SystemSettingLogic::PlayAnim(bool bForward) {
-    // The headless window has no close animation: closing hides at once.
-    if (!bForward) GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_SystemSetting, false);
+    auto* anim = m_RootObj ? m_RootObj->GetComponent<platform::UIPlayAnimation>() : nullptr;
+    if (!anim) {
+        if (!bForward) GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_SystemSetting, false);
+        return;
+    }
+    static const std::string kCloseEvent("SystemSetting.Close");
+    const bool bHooked = std::any_of(anim->onFinished.begin(), anim->onFinished.end(),
+                                     [](const auto& event) { return event.first == kCloseEvent; });
+    if (!bHooked)
+        anim->onFinished.emplace_back(kCloseEvent, [this] {
+            // Only the end of a closing play hides; an opening play ends too.
+            if (!m_bClosing) return;
+            m_bClosing = false;
+            GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_SystemSetting, false);
+        });
+    m_bClosing = !bForward;
+    anim->Play(bForward ? platform::UIPlayAnimation::Direction::Forward
+                        : platform::UIPlayAnimation::Direction::Reverse);
 }
 
 void SystemSettingLogic::OnDownLoadFileEnd(bool bSucceed) {

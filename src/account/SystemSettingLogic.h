@@ -13,6 +13,7 @@
 namespace tolvane {
 
 class MsgBase;
+class Msg_S_C_Ack_AdsUserInfo;
 
 // The settings window (34): music and sound switches, the account id,
 // version and record number, gift codes, the save-data download, binding,
@@ -58,7 +59,9 @@ public:
     void ShowDownLoadButton(bool bShow);
     bool IsDownLoadButtonShown() const { return m_bShowDownLoadButton; }
     void ShowID(bool bShow);
-    // Closing plays the window's close animation; without one it hides.
+    // Plays the window body's play-animation forward or backward; the end of
+    // the backward play hides the window. Without the component closing
+    // hides at once.
     void PlayAnim(bool bForward);
     void OnDownLoadFileEnd(bool bSucceed);
     void OnUpLoadFileEnd(bool /*bSucceed*/) {}
@@ -109,9 +112,33 @@ public:
     void SendAdsError(ADSType adsType, int32_t nErrorCode, const std::string& strErr);
     // A new cool-down; the button waits with "加载中...".
     void Reset(bool bPlayed);
+    // The cool-down, then the three red points, then the doubled reward.
     void UpdateAdsStateByStrategy();
     bool UpdateAdsCD();
+    // The settings button's red point: only for players who log in often,
+    // buy little and watch few adverts, some minutes after the last one; a
+    // server hint skips the wait.
+    void UpdateMainAdsRedPoint();
+    // The server's hint ends the cool-down at once and lights the red point.
+    void UpdateMainAdsServerRedPoint();
+    // The exploration screen's advert-buff point follows the buff's end.
+    void UpdateExploreMapAdsRedPoint();
+    void UpdateAdsExtraMoney();
+    bool AutoLoad() const { return AdsStrategyConfigV2.AutoLoadAds; }
     void DoAdsUpdate(eAdsState eState);
+    // The window's display of a strategy change; the main-city screen hears
+    // of the button's enable flag too.
+    void UpdateAdvertise(eAdsState eState);
+    // A watched function advert gets its effect; then adverts are ordinary
+    // again.
+    void CheckFuncAds();
+    void CallBackShare() {}
+    // Server messages 1343 and 2311.
+    void OnAdsUserInfo(const Msg_S_C_Ack_AdsUserInfo& msg);
+    void OnReqiADAttr();
+    // The advert data of message 2715, handed to the advert component.
+    static void ParsedAdsDataCallBack(const std::string& strData, const std::string& strDataEx,
+                                      const std::string& strCfg);
     // The server's configuration texts (control numbers 1201, 1203, 1204).
     void ParseVersionByServerContorl(const std::string& strText);
     void ParseVersionByServerContorlEx(const std::string& strText);
@@ -127,6 +154,8 @@ public:
 
     // The run clock (seconds), injectable for tests.
     static std::function<float()>& RunClock();
+    // The device's local time (Unix seconds), injectable for tests.
+    static std::function<int64_t()>& LocalClock();
 
     int32_t m_bNetAdv = 0;
     bool m_bMainProblAdvertise = false;
@@ -150,6 +179,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<platform::GameObject>> m_widgets;
     bool m_bShowDownLoadButton = false;
     bool m_bBgShown = false;
+    bool m_bClosing = false;
 };
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 
 #include "account/LoginNet.h"
 #include "account/Purchase.h"
+#include "account/SystemSettingLogic.h"
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -26,6 +27,7 @@
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
 #include "frame/GameMain.h"
@@ -179,6 +181,9 @@ void CMainRole::EnterWorld(bool bReLoad) {
         purchase->VerifyAllReceiptInfo();
         purchase->ReqCheckRestoreProduct();
         purchase->ReadyToLoadByteDanceAds();
+        // Today's video-platform plays survive a restart in the counters.
+        SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
+            GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
     }
 }
 

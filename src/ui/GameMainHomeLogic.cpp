@@ -66,7 +66,9 @@ GameMainHomeUI::GameMainHomeUI(platform::GameObject& root)
       m_MainButton_Store(UIView::FindTagged(root, kWindow, "MainButton_Store")),
       m_MainButton_Task(UIView::FindTagged(root, kWindow, "MainButton_Task")),
       m_MainButton_Shop(UIView::FindTagged(root, kWindow, "MainButton_Shop")),
-      m_MainButton_JiangHu(UIView::FindTagged(root, kWindow, "MainButton_JiangHu")) {}
+      m_MainButton_JiangHu(UIView::FindTagged(root, kWindow, "MainButton_JiangHu")) {
+    GameMainUI::LocaliseLabels(root);
+}
 
 UIWindowLayout GameMainHomeUI::Layout() {
     UIWindowLayout layout{kWindow, {}};

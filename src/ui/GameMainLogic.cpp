@@ -10,6 +10,7 @@
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/GuideData.h"
+#include "features/shops/LevelRewardData.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -25,6 +26,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
 #include "tables/CStringTable.h"
+#include "tables/CString_UITable.h"
 #include "ui/AllUIDefines.h"
 #include "ui/ButtonBuildCtrl.h"
 #include "ui/CommonMoneyLogic.h"
@@ -32,6 +34,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
+#include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
@@ -133,6 +136,16 @@ GameMainUI::GameMainUI(platform::GameObject& root) {
     root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
         if (obj.tag == tag && !m_dicWidget.ContainsKey(obj.name)) m_dicWidget.Add(obj.name, obj.weak_from_this());
     });
+    LocaliseLabels(root);
+}
+
+void GameMainUI::LocaliseLabels(platform::GameObject& root) {
+    const CString_UITable* texts = CString_UITable::Instance();
+    if (!texts) return;
+    for (platform::UILabel* label : root.GetComponentsInChildren<platform::UILabel>(true)) {
+        if (label->text.empty()) continue;
+        if (const CString_UIPair* row = texts->GetString_UIPair(label->text)) label->text = row->m_strInfo;
+    }
 }
 
 UIWindowLayout GameMainUI::Layout() {
@@ -381,9 +394,10 @@ void GameMainLogic::RefreshActBtn() {
     SetActive(ui.Get("ActBtn_Gift"), true);
     SetActive(ui.Get("ActBtn_Signin"), true);
     DrawSignin();
-    // The level-gift record belongs to the recharge windows, which are not
-    // in the client yet: no fund pack is current, so the button stays off.
-    SetActive(ui.Get("ActBtn_LevelReward"), false);
+    const bool bGift = bOpenRc && LevelRewardData::Instance().IsOnOffer();
+    SetActive(ui.Get("ActBtn_LevelReward"), bGift);
+    if (auto* effect = ui.Get<UIEffectCtrl>("Sprite_LvGiftIcon")) effect->SetEnabled(bGift);
+    if (bGift) UpdateLvGiftTime();
 }
 
 bool GameMainLogic::IsSignin7Behind() {
@@ -422,7 +436,11 @@ void GameMainLogic::DrawSignin() {
 
 void GameMainLogic::UpdateLvGiftTime() {
     if (!m_GameMainUI || !IsShow() || !Active(m_GameMainUI->Get("ActBtn_LevelReward"))) return;
-    SetActive(m_GameMainUI->Get("Label_LvGiftName"), false);
+    const auto name = m_GameMainUI->Get("Label_LvGiftName");
+    const std::string strTime = LevelRewardData::Instance().GetLevelRewardTime();
+    SetActive(name, !strTime.empty());
+    if (strTime.empty() || !name) return;
+    if (auto* label = name->GetComponent<platform::UILabel>()) label->text = strTime;
 }
 
 void GameMainLogic::ShowLiLianScaleInfo() {

@@ -29,6 +29,9 @@ class GameMainUI {
 public:
     explicit GameMainUI(platform::GameObject& root);
     static UIWindowLayout Layout();
+    // Every label under root with a design-time text shows the UI text row
+    // keyed by that text, when there is one.
+    static void LocaliseLabels(platform::GameObject& root);
 
     // The widget of that name, or none.
     std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
@@ -98,6 +101,10 @@ public:
     }
     void VersionByServerControlCallback(const std::shared_ptr<platform::GameObject>& obj, bool bVisible) const;
     void VersionByServerControl(int32_t nVersion) { (void)nVersion; }
+    // The settings window's advert button changed. The screen has no advert
+    // button of its own; the last flag is kept for whoever asks.
+    void UpdateAdvBtnEnable(bool bEnable) { m_bAdvBtnEnable = bEnable; }
+    bool IsAdvBtnEnable() const { return m_bAdvBtnEnable; }
 
     GameMainUI* GetUI() const { return m_GameMainUI.get(); }
 
@@ -178,6 +185,7 @@ public:
     platform::Vector3 m_vecOldScrollViewPos;
     float m_fMoveScale = 0.03f;
     bool m_bCheckGuide = false;
+    bool m_bAdvBtnEnable = false;
 
 private:
     void InitData();

@@ -260,8 +260,14 @@ void GameMainLogic::ResetMainRolePos(bool bMainCity) {
 }
 
 void GameMainLogic::UpdateLianWuExPos() {
-    // The formation titles the gym shortcut floats over are not in the
-    // client yet; the button keeps its place until they are.
+    // The gym shortcut floats over the title of formation position 3.
+    const auto button = m_GameMainUI ? m_GameMainUI->Get("Button_LianWuEx") : nullptr;
+    const auto title = button ? GameMain::GetInstance().GetHeroPosTitle(3) : nullptr;
+    if (!title) return;
+    platform::Vector3 vPos = title->transform().position;
+    if (GameData::GetInstance().GetGameMainUICamera())
+        if (CMainRole* role = GameMain::m_GameMainPlayer.get()) vPos = role->WorldToUI(vPos);
+    button->transform().position = vPos;
 }
 
 }  // namespace tolvane

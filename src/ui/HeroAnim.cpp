@@ -4,6 +4,8 @@
 #include "battle/MainBattleLogic.h"
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
+#include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "features/hero/HeroData.h"
 #include "frame/GameMain.h"
 #include "ui/AllUIDefines.h"
@@ -73,12 +75,22 @@ void HeroAnim::CloseSleepCallBack() {
     Hub().SetUIVisable(eAllUIs::eUI_Sleep, false);
 }
 
-// The windows behind the remaining steps keep their own end-of-clip work;
-// until they take it, the relay only reports the event.
 void HeroAnim::CloseDoneBattle() { DoneBattleLogic::Instance().CloseDoneBattle(); }
-void HeroAnim::OnWriterEnd() { DebugCustom::Log("OnWriterEnd"); }
-void HeroAnim::OnNpcAsk_End() { DebugCustom::Log("OnNpcAsk_End"); }
-void HeroAnim::OnDuBoAnim_End() { DebugCustom::Log("OnDuBoAnim_End"); }
+
+void HeroAnim::OnWriterEnd() {
+    DebugCustom::Log("OnWriterEnd");
+    if (NpcChatDialogLogic::HasInstance()) NpcChatDialogLogic::Instance().OnWriterEnd();
+}
+
+void HeroAnim::OnNpcAsk_End() {
+    DebugCustom::Log("OnNpcAsk_End");
+    if (NpcAskLogic::HasInstance()) NpcAskLogic::Instance().OnNpcAsk_End();
+}
+
+void HeroAnim::OnDuBoAnim_End() {
+    DebugCustom::Log("OnDuBoAnim_End");
+    if (NpcAskLogic::HasInstance()) NpcAskLogic::Instance().DuBoAnimCallBack();
+}
 void HeroAnim::MainBattleAnimCallBack() { MainBattleLogic::Instance().UpdateFightInfo(true); }
 
 }  // namespace tolvane

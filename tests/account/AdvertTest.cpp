@@ -5,16 +5,23 @@
 
 #include "../tables/TableText.h"
 #include "RoleWindowsFixture.h"
+#include "account/Purchase.h"
 #include "account/SystemSettingLogic.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "messages/AdvertMessages.h"
 #include "messages/AdvertRequests.h"
+#include "messages/BinaryMessages.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/TravelRequests.h"
+#include "net/JasonMsgProcess.h"
+#include "net/MsgMgr.h"
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
+#include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane::test {
@@ -391,6 +398,232 @@ TEST_F(AdvertTest, TheHubsAnswersReachTheAdvertSide) {
     MSG_S_C_AckSetResetTaskCount reset;
     LogicCommonNet::Instance().OnMsgAckSetResetTaskCount(&reset);
     EXPECT_EQ(Info().CurByteDancePlayedCount, 0);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// The advert messages as the server's router hands them over.
+class AdvertRouterTest : public AdvertTest {
+protected:
+    void SetUp() override {
+        AdvertTest::SetUp();
+        SystemSettingLogic::InstallMsgHandlers();
+    }
+    template <class T>
+    static bool Route(T& msg, int32_t nCode) {
+        msg.m_sMsgHead.SetMsgType(nCode);
+        return JasonMsgProcess::Instance().ProcessJasonMsg(msg);
+    }
+};
+
+TEST_F(AdvertRouterTest, AnOrderedAdvertPlaysOnItsNetworkAndWithoutNetworksNowhere) {
+    SetServerClock();
+    Info().AutoFailChanger = true;
+    Msg_S_C_Ads_Play order;
+    order.nAdsType = 1;
+    EXPECT_TRUE(Route(order, 2711));
+    EXPECT_TRUE(Queued<Msg_C_S_Adv_Log>().empty()) << "nothing installed: no advert, no report";
+
+    InstallNetworks();
+    EXPECT_TRUE(Route(order, 2711));
+    EXPECT_EQ(played, std::vector<ADSType>{ADSType_ByteDance});
+}
+
+TEST_F(AdvertRouterTest, TheStatisticsAnswerFillsThePlayerRecordAndReachesTheComponent) {
+    std::vector<AdsUserInfo> heard;
+    AdsHooks::Get().AdsUserInfoCallback = [&](const AdsUserInfo& info) { heard.push_back(info); };
+    SystemSettingLogic::LocalClock() = [] { return int64_t{1'800'000'000}; };
+    Msg_S_C_Ack_AdsUserInfo info;
+    info.nRedPointTimeInterval = 7;
+    info.nMainAverageCntAllDays = 2;
+    info.nMainTodayAdsCnt = 9;
+    info.nTodayAdsCnt = 4;
+    info.nBLevel = 3;
+    info.nTotalLoginDays = 12;
+    EXPECT_TRUE(Route(info, 1343));
+    const AdsUserInfo& record = Settings().AdsPlayerInfo;
+    EXPECT_EQ(record.MainLastPlayTime, 1'800'000'000) << "no last play: the local now";
+    EXPECT_EQ(record.MainRedPointTimeInterval, 7);
+    EXPECT_EQ(record.MainAverageCntAllDays, 2);
+    EXPECT_EQ(record.MainTotalAdsCnt, 4);
+    EXPECT_EQ(record.MainTodayAdsCnt, 0) << "left to the play-end answer";
+    EXPECT_EQ(record.BLevel, 3);
+    EXPECT_EQ(record.TotalLoginDays, 12);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].TotalLoginDays, 12);
+
+    info.lLastPlayTime = 1'700'000'000;
+    EXPECT_TRUE(Route(info, 1343));
+    EXPECT_EQ(record.MainLastPlayTime, 1'700'000'000);
+
+    Msg_S_C_Send_AdsDataInfo attribution;
+    EXPECT_TRUE(Route(attribution, 2311)) << "answered with or without the payment object";
+}
+
+TEST_F(AdvertRouterTest, TheAdvertDataOfMessage2715ReachesTheComponent) {
+    std::vector<std::string> texts;
+    AdsHooks::Get().ParsedAdsData = [&](const std::string& a, const std::string& b, const std::string& c) {
+        texts = {a, b, c};
+    };
+    Msg_S_C_Ads_ParameterEx data;
+    data.szData = "d";
+    data.szDataEx = "e";
+    data.szDataEx1 = "c1";
+    data.szDataEx2 = "c2";
+    EXPECT_TRUE(data.ProcessMsg());
+    EXPECT_EQ(texts, (std::vector<std::string>{"d", "e", "c1"}));
+}
+
+// The red points over an enabled advert button; each case starts from a
+// fresh cool-down that has just run out.
+class AdvertRedPointTest : public AdvertTest {
+protected:
+    void SetUp() override {
+        AdvertTest::SetUp();
+        ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting));
+        Settings().AdsStrategyConfigV2.CoolingTimeMin = 10;
+        Settings().AdsStrategyConfigV2.CoolingTimeMax = 10;
+        SystemSettingLogic::LocalClock() = [this] { return localNow; };
+    }
+    // The point's own flag: the advert button itself stays hidden here.
+    bool RedTipsShown() {
+        auto tips = driver.Find("SystemSetting/Button_Advertise/Sprite_RedTips");
+        return tips && tips->activeSelf();
+    }
+
+    int64_t localNow = 1'800'000'000;
+};
+
+TEST_F(AdvertRedPointTest, TheMainRedPointIsForFrequentLowSpendingPlayersAfterTheWait) {
+    const struct {
+        const char* what;
+        int32_t nLoginDays, nBLevel, nAverage, nToday;
+        int64_t lSecondsAgo;
+        bool bServerHint, bShown;
+    } kCases[] = {
+        {"every test passed", 5, 4, 4, 2, 121, false, true},
+        {"too few login days", 4, 0, 0, 0, 600, false, false},
+        {"purchase level at the bar", 5, 5, 0, 0, 600, false, false},
+        {"daily average at the bar", 5, 0, 5, 0, 600, false, false},
+        {"today's count at the bar", 5, 0, 0, 3, 600, false, false},
+        {"exactly the interval is not past it", 5, 0, 0, 0, 60, false, false},
+        {"a second past the interval", 5, 0, 0, 0, 61, false, true},
+        {"the server's hint skips the wait", 5, 0, 0, 0, 0, true, true},
+        {"the hint also lights it past today's count", 5, 0, 0, 3, 0, true, true},
+        {"the hint still needs the login days", 4, 0, 0, 0, 0, true, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Settings().Reset(false);
+        EXPECT_FALSE(RedTipsShown()) << "a reset clears it";
+        now += 11.0f;
+        AdsUserInfo& info = Settings().AdsPlayerInfo;
+        info.TotalLoginDays = c.nLoginDays;
+        info.BLevel = c.nBLevel;
+        info.MainAverageCntAllDays = c.nAverage;
+        info.MainTodayAdsCnt = c.nToday;
+        info.MainLastPlayTime = localNow - c.lSecondsAgo;
+        Settings().CurAdsStrategyData.ServerShowMainRedTipsPoint = c.bServerHint;
+        Settings().UpdateAdsStateByStrategy();
+        EXPECT_EQ(Settings().CurAdsStrategyData.ShowMainRedTipsPoint, c.bShown);
+        EXPECT_EQ(RedTipsShown(), c.bShown);
+        if (c.bShown) {
+            EXPECT_FALSE(Settings().CurAdsStrategyData.ServerShowMainRedTipsPoint) << "the hint is used up";
+        }
+    }
+}
+
+TEST_F(AdvertRedPointTest, TheServerHintEndsTheCoolDownAtOnceAndTheCityHearsOfTheButton) {
+    auto city = GameMainLogic::GetInstance();
+    ASSERT_NE(city, nullptr);
+    Settings().AdsPlayerInfo.TotalLoginDays = 5;
+    Settings().Reset(false);
+    EXPECT_FALSE(Settings().UpdateAdsCD());
+    EXPECT_FALSE(city->IsAdvBtnEnable());
+
+    Msg_S_C_Ack_OnServerShowRedPoint hint;
+    hint.bShow = false;  // not consulted
+    Settings().ProcessMsg(&hint);
+    Settings().UpdateAdsStateByStrategy();
+    EXPECT_EQ(Settings().CurAdsStrategyData.CoolingTime, 0);
+    EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_Advertise"));
+    EXPECT_TRUE(city->IsAdvBtnEnable());
+    EXPECT_TRUE(RedTipsShown());
+}
+
+TEST_F(AdvertRedPointTest, TheExplorePointFollowsTheBuffAndTheDoubledRewardNeedsBothFlags) {
+    SetServerClock();
+    const int64_t lNow = CServerTime::Instance().GetNowTime();
+    Settings().UpdateExploreMapAdsRedPoint();
+    EXPECT_FALSE(Settings().CurAdsStrategyData.ShowProbRedPoint) << "no exploration screen";
+    MainProbeLogic::Create();
+    const struct {
+        bool bSwitch;
+        int64_t lEndIn;
+        bool bShown;
+    } kCases[] = {{false, 600, true}, {true, 600, false}, {true, 0, true}, {true, -5, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lEndIn);
+        Role().SetIsOpenAdsBuff(c.bSwitch);
+        Role().SetTime_Server(eRT_AdsBuffEndTime, lNow + c.lEndIn);
+        Settings().UpdateExploreMapAdsRedPoint();
+        EXPECT_EQ(Settings().CurAdsStrategyData.ShowProbRedPoint, c.bShown);
+    }
+
+    Settings().Reset(false);
+    now += 11.0f;
+    ASSERT_TRUE(Settings().UpdateAdsCD());
+    Settings().UpdateAdsExtraMoney();
+    EXPECT_EQ(Settings().CurAdsStrategyData.Infos, "") << "nothing sets ExtraEarn by itself";
+    Settings().CurAdsStrategyData.ExtraEarn = true;
+    Settings().UpdateAdsExtraMoney();
+    EXPECT_EQ(Settings().CurAdsStrategyData.Infos, "双倍收益");
+}
+
+TEST_F(AdvertTest, AWatchedFunctionAdvertGetsItsEffectThenAdvertsAreOrdinaryAgain) {
+    SetServerClock();
+    const struct {
+        eFuncAdsType eType;
+        bool bBuffSwitch;
+        int nBuff, nReturn;
+        bool bDie, bSilver;
+    } kCases[] = {
+        {FAT_AdsBuff, true, 1, 0, false, false},        {FAT_AdsBuff, false, 0, 0, false, false},
+        {FAT_AdsReturnCity, false, 0, 1, false, false}, {FAT_AdsReLiveAndReCity, false, 0, 1, true, true},
+        {FAT_AdsTask, true, 0, 0, false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.eType));
+        MsgMgrInstance::GetInstance().m_lstMsg.clear();
+        Role().SetIsOpenAdsBuff(c.bBuffSwitch);
+        Settings().m_eFuncAdsType = c.eType;
+        Settings().CallBackView(true, ADSType_Unity);
+        EXPECT_EQ(Queued<Msg_C_S_Req_AdsBuff>().size(), static_cast<size_t>(c.nBuff));
+        const auto back = Queued<Msg_C_S_ReturnMainCity>();
+        ASSERT_EQ(back.size(), static_cast<size_t>(c.nReturn));
+        if (!back.empty()) {
+            EXPECT_EQ(back[0]->bDie, c.bDie);
+            EXPECT_EQ(back[0]->bUseSilver, c.bSilver);
+            EXPECT_FALSE(back[0]->bStuck);
+            EXPECT_TRUE(back[0]->bAds);
+        }
+        EXPECT_TRUE(Queued<Msg_C_S_AdvertiseMoney>().empty()) << "no daily reward for a function advert";
+        EXPECT_EQ(Settings().m_eFuncAdsType, FAT_Normal);
+    }
+}
+
+TEST_F(AdvertTest, WorldEntryReloadsTodaysByteDancePlaysWhileThePaymentObjectExists) {
+    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View_TouTiao, 12);
+    Info().CurByteDancePlayedCount = 40;
+    Role().EnterWorld(false);
+    EXPECT_EQ(Info().CurByteDancePlayedCount, 40) << "no payment object";
+    Purchase::CreatePurchaseObject();
+    Role().EnterWorld(false);
+    EXPECT_EQ(Info().CurByteDancePlayedCount, 12);
 }
 
 }  // namespace

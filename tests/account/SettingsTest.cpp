@@ -16,6 +16,7 @@
 #include "messages/MainRoleMessages.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/UIWidgets.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "ui/MessageTipsLogic.h"
@@ -335,6 +336,38 @@ TEST_F(SettingsTest, AClosedWindowIsNotDimmed) {
     EXPECT_FALSE(driver.IsActive("SystemSetting/Sprite_ServerDataBg"));
     EXPECT_EQ(driver.LabelText("SystemSetting/Label_info").rfind("DataUpLoading.", 0), 0u)
         << "the text is written for a later opening";
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(SettingsTest, ClosingPlaysTheCloseAnimationAndItsEndHidesTheWindow) {
+    OpenSettings();
+    auto body = driver.Find("SystemSetting");
+    ASSERT_NE(body, nullptr);
+    auto& anim = body->AddComponent<platform::UIPlayAnimation>();
+    using Direction = platform::UIPlayAnimation::Direction;
+
+    ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
+    ASSERT_EQ(anim.plays.size(), 1u);
+    EXPECT_EQ(anim.plays[0].direction, Direction::Reverse);
+    EXPECT_TRUE(Settings().IsShow()) << "open until the animation ends";
+    anim.Finish();
+    EXPECT_FALSE(Settings().IsShow());
+
+    // An opening play's end hides nothing, and a second close hooks no
+    // second end event.
+    OpenSettings();
+    Settings().PlayAnim(true);
+    anim.Finish();
+    EXPECT_TRUE(Settings().IsShow());
+    ASSERT_TRUE(driver.Click("SystemSetting/Button_Close"));
+    EXPECT_EQ(anim.onFinished.size(), 1u);
+    anim.Finish();
+    EXPECT_FALSE(Settings().IsShow());
 }
 
 }  // namespace

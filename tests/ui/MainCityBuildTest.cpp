@@ -221,3 +221,26 @@ TEST_F(MainCityBuildTest, AnInteractionCellNamesItsTargetAndHidesWithoutAName) {
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(MainCityBuildTest, TheGymShortcutFollowsTheTitleOfFormationPositionThree) {
+    const auto button = Widget("Button_LianWuEx");
+    ASSERT_NE(button, nullptr);
+    button->transform().position = platform::Vector3{1.0f, 2.0f, 3.0f};
+    main->UpdateLianWuExPos();
+    EXPECT_EQ(button->transform().position, (platform::Vector3{1.0f, 2.0f, 3.0f})) << "no title: it stays";
+
+    auto other = platform::GameObject::Create("HeroTitle1");
+    other->transform().position = platform::Vector3{9.0f, 9.0f, 9.0f};
+    auto title = platform::GameObject::Create("HeroTitle3");
+    title->transform().position = platform::Vector3{5.0f, 6.0f, 7.0f};
+    GameMain::GetInstance().g_VecHeroPosTitle.Add(1, other);
+    GameMain::GetInstance().g_VecHeroPosTitle.Add(3, title);
+    main->UpdateLianWuExPos();
+    EXPECT_EQ(button->transform().position, (platform::Vector3{5.0f, 6.0f, 7.0f}));
+}
+
+}  // namespace
+}  // namespace tolvane::test

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MainCityFixture.h"
+#include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "features/hero/HeroData.h"
 #include "ui/HeroAnim.h"
 
@@ -137,6 +139,37 @@ TEST_F(MainCityRelayTest, EnteringTheGameOpensTheCityWithItsTabBarAndTheHeroTabO
     EXPECT_FALSE(driver.IsActive("GameMain/Panel_GameMain"));
     EXPECT_TRUE(driver.ToggleValue("GameMainHome/MainButton_Hero"));
     EXPECT_FALSE(driver.ToggleValue("GameMainHome/MainButton_MainCity"));
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(MainCityRelayTest, TheDialogueAndQuestionEndsReachTheirPanelsOnlyWhenTheyExist) {
+    relay->OnWriterEnd();
+    relay->OnNpcAsk_End();
+    relay->OnDuBoAnim_End();
+    EXPECT_FALSE(NpcChatDialogLogic::HasInstance()) << "no panel is created by an end event";
+    EXPECT_FALSE(NpcAskLogic::HasInstance());
+
+    NpcChatDialogLogic& chat = NpcChatDialogLogic::Instance();
+    NpcAskLogic& ask = NpcAskLogic::Instance();
+    HeroAnim& anim = *relay;
+    const struct {
+        std::function<void()> step;
+        const bool* flag;
+    } kCases[] = {
+        {[&anim] { anim.OnWriterEnd(); }, &chat.m_bTalkEnd},
+        {[&anim] { anim.OnNpcAsk_End(); }, &ask.m_bTalkEnd},
+        {[&anim] { anim.OnDuBoAnim_End(); }, &ask.m_bDuBoAnimEnd},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_FALSE(*c.flag);
+        c.step();
+        EXPECT_TRUE(*c.flag);
+    }
 }
 
 }  // namespace

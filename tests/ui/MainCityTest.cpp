@@ -7,12 +7,15 @@
 #include "MainCityFixture.h"
 #include "character/LogicCommon.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/shops/LevelRewardData.h"
+#include "messages/MailRecords.h"
 #include "player/CServerTime.h"
 #include "tables/CActivityTables.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
+#include "ui/UIEffectCtrl.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane::test {
@@ -234,6 +237,57 @@ TEST_F(MainCityTest, TheSigninButtonTurnsWhenTheSevenDaySigninIsBehindTheThirtyD
     }
     EXPECT_EQ(sprite->width, 80) << "sized to the atlas entry";
     EXPECT_EQ(sprite->height, 60);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(MainCityTest, TheLevelGiftButtonShowsWhileAGiftIsOnOfferWithItsCountDown) {
+    Qualities(30);
+    CServerTime::Instance().SetServerTime("Wed Mar 04 10:00:00 2026");
+    ASSERT_TRUE(CServerTime::Instance().IsInitedTime());
+    const int64_t lNow = CServerTime::Instance().GetNowTime();
+    auto& effect = Widget("Sprite_LvGiftIcon")->AddComponent<UIEffectCtrl>();
+    ShowCity();
+    EXPECT_FALSE(Active("ActBtn_LevelReward")) << "no gift yet";
+    EXPECT_FALSE(effect.IsEnabled());
+
+    S_LevelGiftInfo gift;
+    gift.nID = 5;
+    gift.nNeedTime = 2 * 86400 + 3661;
+    gift.nSkillType = 2;
+    const struct {
+        int64_t lStart;
+        const char* text;  // empty: the label is hidden
+    } kCases[] = {
+        {lNow, "01:01:01"},  // whole days are not shown
+        {lNow - gift.nNeedTime, "00:00:00"},
+        {lNow - gift.nNeedTime - 1, ""},
+        {0, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lStart);
+        gift.lStartTime = c.lStart;
+        LevelRewardData::Instance().InitGiftData(gift);
+        EXPECT_EQ(role->GetActiveGiftID(), 5);
+        EXPECT_EQ(role->GetLevelGiftTime(), c.lStart);
+        main->Refresh();
+        ASSERT_TRUE(Active("ActBtn_LevelReward"));
+        EXPECT_TRUE(effect.IsEnabled());
+        EXPECT_EQ(Active("Label_LvGiftName"), *c.text != '\0');
+        if (*c.text) {
+            EXPECT_EQ(main->GetUI()->Get<platform::UILabel>("Label_LvGiftName")->text, c.text);
+        }
+    }
+
+    LevelRewardData::Instance().ClearGiftData(true);
+    EXPECT_EQ(role->GetActiveGiftID(), 0);
+    main->Refresh();
+    EXPECT_FALSE(Active("ActBtn_LevelReward"));
+    EXPECT_FALSE(effect.IsEnabled());
 }
 
 }  // namespace

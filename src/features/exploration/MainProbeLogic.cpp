@@ -1,11 +1,13 @@
 #include "features/exploration/MainProbeLogic.h"
 
 #include "frame/GameMain.h"
+#include "messages/AdvertRequests.h"
 #include "messages/TravelRequests.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
 #include "player/CMainRole.h"
+#include "player/CServerTime.h"
 
 namespace tolvane {
 
@@ -32,6 +34,16 @@ MainProbeLogic& MainProbeLogic::Create() {
 }
 void MainProbeLogic::Reset() { ProbeSlot().reset(); }
 
+bool MainProbeLogic::IsEndAdsBuff() {
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    if (!role || !role->IsOpenAdsBuff()) return true;
+    return CServerTime::Instance().GetNowTime() >= role->GetTime(eRT_AdsBuffEndTime);
+}
+
+void MainProbeLogic::ReqAddAdsBuff() {
+    if (auto msg = NetworkUtility::CreateMsg<Msg_C_S_Req_AdsBuff>(82)) MsgMgr::InsertMsg(msg, 0, true);
+}
+
 BigMinimapLogic* BigMinimapLogic::GetInstance() { return MinimapSlot().get(); }
 BigMinimapLogic& BigMinimapLogic::Create() {
     if (!MinimapSlot()) MinimapSlot() = std::make_unique<BigMinimapLogic>();
@@ -43,6 +55,7 @@ void BigMinimapLogic::Reset() { MinimapSlot().reset(); }
 
 void MainProbeLogic::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
     m_lstReturnCity.push_back({bDie, bUseSilver, bStuck, bAds});
+    m_bDie = bDie;
     if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->SetIsFlyMap(true);
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReturnMainCity>(Msg_C_S_ReturnMainCity::kCode);
     if (!msg) return;

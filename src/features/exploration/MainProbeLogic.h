@@ -32,6 +32,12 @@ public:
             if (*button) (*button)->SetActive(!bSkin);
     }
 
+    // ---- the advert buff and the return to the city ----
+    // Whether the advert buff has run out: no main role, the switch off, or
+    // the server time at the buff's end.
+    static bool IsEndAdsBuff();
+    // Client message 82.
+    static void ReqAddAdsBuff();
     MainProbeUI m_MainProbeUI;
 
     // ---- the return to the city that the battle result window asks for
@@ -47,6 +53,8 @@ public:
     std::vector<ReturnCityRequest> m_lstReturnCity;
     // A return to the city was asked and its answer is awaited.
     bool m_bWaitReturnCity = false;
+    // The last return to the city was for a dead character.
+    bool m_bDie = false;
 };
 
 // The big minimap's logic: its view is hidden in the alternate skin.

@@ -30,6 +30,13 @@ public:
     void ShowInfo(const CNpcOperatePair* pRow, uint64_t uNpcID, int32_t nTaskID, int32_t nNeed, bool bSliver,
                   bool bSectPoint);
     void Hide() { ++m_nHides; }
+    // The question's animation has shown it whole.
+    void OnNpcAsk_End() { m_bTalkEnd = true; }
+    // The gambling animation ended; the result waits for the server's
+    // answer, which the panel shows once it is built.
+    void DuBoAnimCallBack() { m_bDuBoAnimEnd = true; }
+    bool m_bTalkEnd = false;
+    bool m_bDuBoAnimEnd = false;
     void StartSearch() { ++m_nSearches; }
     void TrySlider(const CNpcOperatePair* pRow);
 

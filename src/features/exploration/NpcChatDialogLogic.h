@@ -29,6 +29,10 @@ public:
         m_lastTalk = {nTaskID, pQuest, std::move(questCallBack), std::move(endCallBack)};
         ++m_nQuestTalks;
     }
+    // The dialogue's typewriter reached the end of the current line.
+    void OnWriterEnd() { m_bTalkEnd = true; }
+    bool m_bTalkEnd = false;
+
     // The player closes the talk.
     void CloseTalk() {
         if (const auto end = m_lastTalk.endCallBack) end();

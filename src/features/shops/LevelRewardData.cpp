@@ -1,0 +1,45 @@
+#include "features/shops/LevelRewardData.h"
+
+#include "core/CompositeFormat.h"
+#include "frame/GameMain.h"
+#include "messages/MailRecords.h"
+#include "player/CMainRole.h"
+#include "player/CServerTime.h"
+#include "ui/UIUpdate.h"
+
+namespace tolvane {
+
+void LevelRewardData::InitGiftData(const S_LevelGiftInfo& info) {
+    if (!m_levelGift) m_levelGift.emplace();
+    m_levelGift->SetServerData(&info);
+    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+        role->SetActiveGiftID(info.nID);
+        role->SetLevelGiftTime(info.lStartTime);
+        role->SetActiveGiftSkillType(info.nSkillType);
+    }
+}
+
+void LevelRewardData::ClearGiftData(bool bSuccAdd) {
+    if (m_levelGift) m_levelGift->Clear();
+    if (CMainRole* role = GameMain::m_GameMainPlayer.get(); role && bSuccAdd) {
+        role->SetActiveGiftID(0);
+        role->SetLevelGiftTime(0);
+        role->SetActiveGiftSkillType(0);
+    }
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+}
+
+std::string LevelRewardData::GetLevelRewardTime() const {
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    if (!m_levelGift || !role) return {};
+    const int64_t s = role->GetLevelGiftTime();
+    const int64_t d = m_levelGift->m_nNeedTime;
+    if (s <= 0 || d <= 0) return {};
+    const CServerTime& clock = CServerTime::Instance();
+    if (s + d < clock.GetNowTime()) return {};
+    const int64_t lTicks = clock.secondToDataTime(s + d).ticks - clock.GetServerTime().ticks;
+    const int64_t lSeconds = lTicks / GameDateTime::kTicksPerSecond;
+    return FormatComposite("{0:d2}:{1:d2}:{2:d2}", {lSeconds / 3600 % 24, lSeconds / 60 % 60, lSeconds % 60});
+}
+
+}  // namespace tolvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "character/CLevelGiftInfo.h"
+#include "core/Singleton.h"
+
+namespace tolvane {
+
+struct S_LevelGiftInfo;
+
+// The one time-limited level gift the server offers. The record is created
+// by the first offer and then overwritten; a gift is on offer while its id
+// is above 0.
+class LevelRewardData : public StaticInstance<LevelRewardData> {
+public:
+    static LevelRewardData& Instance() { return GetInstance(); }
+
+    // Takes the offer; the main role keeps the gift's id, start and skill
+    // type in its saved data.
+    void InitGiftData(const S_LevelGiftInfo& info);
+    // Empties the gift; with bSuccAdd the role's gift values go too.
+    void ClearGiftData(bool bSuccAdd);
+    const CLevelGiftInfo* GetLevelGiftInfo() const { return m_levelGift ? &*m_levelGift : nullptr; }
+    bool IsOnOffer() const { return m_levelGift && m_levelGift->m_nID > 0; }
+    // "hh:mm:ss" left of the offer, empty when there is none or it ran out.
+    // Only the hours of the last day show: whole days are dropped.
+    std::string GetLevelRewardTime() const;
+
+    std::optional<CLevelGiftInfo> m_levelGift;
+};
+
+}  // namespace tolvane
