@@ -50,6 +50,13 @@ public:
         (void)y;
         return true;
     }
+    // The fog around a point is kept by the fog of war itself: nothing here.
+    void UpdateMaskInfo(float x, float y, float z, int32_t nRadius) const {
+        (void)x;
+        (void)y;
+        (void)z;
+        (void)nRadius;
+    }
     bool IsFristEnterTheMap() const { return m_dicDone.Count() == 0; }
     // Forgets the explored points, the image and the key; then every point of
     // the live table is entered as not done.

@@ -106,6 +106,7 @@ public:
     void SetGameEditorUI(std::shared_ptr<platform::GameObject> ui) { m_EditorUI = std::move(ui); }
     void SetGameMainCamera(platform::SceneCamera* camera) { m_GameMainCamera = CameraRef(camera); }
     void SetGameMainUICamera(platform::SceneCamera* camera) { m_GameMainUICamera = CameraRef(camera); }
+    void SetGameMainRoleCamera(platform::SceneCamera* camera) { m_GameMainRoleCamera = CameraRef(camera); }
 
     // The light maps of the select screen and of the login screen, one
     // record per texture of their necessary light-map resources.
@@ -119,6 +120,9 @@ public:
     void ChangeFogOfWar(bool bShow, bool bFightToExplore);
     bool m_bLastFogShow = false;
     bool m_bLastFogFightToExplore = false;
+    // The world entry lands on an explore or building map: the fog keeps the
+    // first-entry flag for its first refresh. Nothing without the fog.
+    void ChangeFristEnterWorldIsExporeMap(bool bExplore);
 
 private:
     friend class StaticInstance<GameData>;

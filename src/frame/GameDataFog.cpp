@@ -21,4 +21,10 @@ void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
         fog->ChangeBrushSizeByView(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal());
 }
 
+void GameData::ChangeFristEnterWorldIsExporeMap(bool bExplore) {
+    const auto owner = platform::SceneObjects::Find("GameMainCamera");
+    if (FogOfWar3D* fog = owner ? owner->GetComponent<FogOfWar3D>() : nullptr)
+        fog->SetFristEnterWorldIsExporeMap(bExplore);
+}
+
 }  // namespace tolvane

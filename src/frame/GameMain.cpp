@@ -84,8 +84,7 @@ void GameMain::UnInitDataBlock() { CharInfo::UnInitDataBlock(DataBlockFactoryMan
 void GameMain::SingletonBeforeUpdate(float fTime, float fDTime) {
     (void)fTime;
     (void)fDTime;
-    // The see-through pass and the scene block name of the main role's
-    // position join here while a main role exists.
+    ProcessTransparentObjs();
     // The roaming states pick before the input pump of the same frame.
     if (IsPickingState()) ProcessRayCheck();
 }

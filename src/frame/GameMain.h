@@ -29,6 +29,9 @@ class CMainRole;
 class CMonster;
 class CHeroMonster;
 class CPlayer;
+struct CWorldMapCfgPair;
+struct SceneData;
+class Entity;
 
 // The start-up map-change record: where the first map change goes and how
 // the client loads. Fields in declaration order; the boot object overwrites
@@ -354,6 +357,15 @@ public:
     DictionaryView<int32_t, platform::Vector3> g_VecFightTitle;
     std::weak_ptr<platform::GameObject> g_goCurFightTitle;
 
+    // ---- the see-through pass (GameMainTransparency.cpp) ----
+    // Scene entities near the main camera drawn transparent; false while the
+    // pass is off or no main role exists. Entities are held weakly: a scene
+    // change may destroy them between two frames.
+    bool ProcessTransparentObjs();
+    std::vector<std::weak_ptr<Entity>> m_lstTransparencyEntity;
+    std::vector<std::weak_ptr<Entity>> m_lstCurFrameTransObjs;
+
+
     // ---- creature creation, placement and lookup (GameMainCreatures.cpp) ----
     // The monster search radius of FindNearestBiology.
     static constexpr float kNearestBiologyRange = 9999.0f;
@@ -463,6 +475,35 @@ public:
     // The cameras, the creature tilt and the navigation agent for the kind
     // of the map being loaded (the hub's current map for 0).
     void SetUpCamerasForMap(int32_t nMapID);
+    // Camera distances and view angles of the scene being entered; the
+    // fight flag is the hub's current map being a fight map.
+    void SetCameraForScene(const SceneData& data, bool bFight, int32_t nMapID);
+    // The switches the map kinds set on the cameras and the role's agent.
+    struct CameraSwitches {
+        static constexpr int32_t kLayer19Mask = 0x80000;
+        bool bRoleCamera = true;
+        bool bOrthographic = true;
+        float fOrthographicSize = 0.0f;  // 0: unchanged
+        bool bShowLayer19 = false;
+        bool bZoom = true;
+        bool bNavAgent = true;
+        void Apply(platform::SceneCamera* camera, platform::SceneCamera* roleCamera) const;
+    };
+    static void PauseSunAndWeather(bool bPause);
+    void SetMainLight(bool bMainCity);
+    void PreLoadCut(uint32_t iSceneID);
+    void DestroyPreLoadCut();
+    void PreLoadResouce();
+    void UnloadPreLoadResource();
+    void CheckMainRoleEquipModel();
+    // The explore or building branch of the world entry; false when the
+    // entry ends there (a generated map whose saved position is lost).
+    bool EnterSavedExploreMap(const CWorldMapCfgPair& row, int32_t nMapID, bool bFristEnterTheWorld,
+                              bool bDirectEnterWorld);
+    void EnterAdventureMap(int32_t nAdventureMapID);
+    void ChangeLandByMsg(uint32_t nMapID, uint32_t nX, uint32_t nY);
+    // A local set-up without a server (no caller in the game).
+    void SetPlayerInfo();
     uint32_t m_uOldSceneID = 0;
     uint32_t m_uNewSceneID = 0;
     uint32_t m_uOldMapID = 0;

@@ -5,6 +5,8 @@
 // kind. Also the entry points that pick the target map and the bookkeeping
 // of the scene and map ids with its entity cache rules.
 
+#include "attributes/DataWeight.h"
+#include "battle/DoneBattleLogic.h"
 #include "battle/FightVerifyMgr.h"
 #include "character/AutoSceneDataInfo.h"
 #include "character/BaseDataInfo.h"
@@ -17,25 +19,44 @@
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/MathEx.h"
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
 #include "creatures/CBiology.h"
+#include "environment/CameraZoom.h"
+#include "environment/GameMainCamera.h"
 #include "environment/GameTime.h"
+#include "environment/WeatherInstance.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/TournData.h"
+#include "features/exploration/BigMapData.h"
+#include "features/exploration/MainProbeData.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
+#include "messages/enumPartId.h"
 #include "platform/Camera.h"
+#include "platform/RenderSettings.h"
 #include "platform/SceneComponents.h"
+#include "platform/UIWidgets.h"
+#include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "resources/BackDownLoadMgr.h"
+#include "resources/GlobleConfig_IP.h"
 #include "resources/ResourceManagerFactory.h"
+#include "scene/AutoGenMapInfo.h"
 #include "scene/EntityManager.h"
+#include "scene/Scene.h"
 #include "scene/SceneManager.h"
+#include "scripted/CutSceneMgr.h"
 #include "settings/CommonXML.h"
+#include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapAreaTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
+#include "ui/GameMainLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
@@ -50,6 +71,16 @@ constexpr float kExploreCacheSeconds = 180.0f;
 constexpr float kExploreCameraSize = 10.0f;
 // "{0}" names the area whose arena level opens the treasure house.
 constexpr int32_t kLockedTHouseTip = 1047;
+// The fight camera's view and the main city's view when its scene row is
+// missing (view angle, x-angle looking straight down).
+constexpr float kFightView = 20.0f;
+constexpr float kDefaultCityViewAngle = 25.0f;
+constexpr float kTopDownAngleX = -90.0f;
+// The UI's design scale: a smaller root scale means a screen wider than the
+// design, and the main city's camera backs off for it.
+constexpr float kDesignUIScale = 0.0015625f;
+// A saved explore position 5 units or more from the born point (squared).
+constexpr float kFirstMoveSquaredDistance = 25.0f;
 
 const CWorldMapCfgPair* MapRow(int32_t nMapID) {
     const CWorldMapCfgTable* table = CWorldMapCfgTable::Instance();
@@ -89,6 +120,7 @@ bool GameMain::ChangeLand(uint32_t uSceneID, float fx, float fy, float dir, int3
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* mainCity = maps ? maps->GetMainCity() : nullptr;
     const bool bTargetMainCity = mainCity && static_cast<uint32_t>(mainCity->m_nSceneID) == uSceneID;
+    DestroyPreLoadCut();
     if (!bDirectEnterWorld && !bTargetMainCity && !IsWorldLoadComplete() && !bFirstEnterWorld) return false;
 
     SceneManager& scenes = SceneManager::GetInstance();
@@ -115,10 +147,15 @@ bool GameMain::ChangeLand(uint32_t uSceneID, float fx, float fy, float dir, int3
 void GameMain::SetUpCamerasForMap(int32_t nMapID) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const CWorldMapCfgPair* row = MapRow(nMapID != 0 ? nMapID : hub.m_nCurMapID);
-    platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
-    if (camera) camera->orthographic = true;
-    SetNavAgent(true);
-    if (!row) return;
+    GameData& data = GameData::GetInstance();
+    platform::SceneCamera* camera = data.GetGameMainCamera();
+    platform::SceneCamera* roleCamera = data.GetGameMainRoleCamera();
+    // The defaults, which a map kind below may change.
+    CameraSwitches set;
+    if (!row) {
+        set.Apply(camera, roleCamera);
+        return;
+    }
     CMainRole* role = m_GameMainPlayer.get();
     SceneManager& scenes = SceneManager::GetInstance();
     if (row->IsMainCity()) GameTime::Instance().ReLoadLightInfo();
@@ -129,32 +166,61 @@ void GameMain::SetUpCamerasForMap(int32_t nMapID) {
         lastFly->IsMainCity() && scenes.GetCurScene())
         scenes.GetCurScene()->SetSceneCacheTime(true, kExploreCacheSeconds);
 
+    bool bPauseWorld = true;
+    RotateInWorld = 60;
     if (row->IsFightMap()) {
-        RotateInWorld = 60;
-        if (camera) camera->orthographic = false;
+        set.bRoleCamera = false;
+        set.bOrthographic = false;
+        set.bShowLayer19 = true;
     } else if (row->IsExploreMap() || row->IsBuildMap()) {
-        SetNavAgent(false);
-        if (Is2DScene(*row)) {
-            RotateInWorld = 60;
-        } else {
+        set.bNavAgent = false;
+        if (!Is2DScene(*row)) {
             RotateInWorld = 0;
-            if (camera) camera->orthographicSize = kExploreCameraSize;
+            set.bRoleCamera = false;
+            set.fOrthographicSize = kExploreCameraSize;
+            set.bShowLayer19 = true;
+            set.bZoom = false;
         }
-    } else if (!bInBuilding && row->IsMainCity()) {
-        RotateInWorld = 60;
+    } else if (bInBuilding) {
+        // The building keeps the defaults.
+    } else if (row->IsMainCity()) {
+        bPauseWorld = false;
+        set.Apply(camera, roleCamera);
         UpdateGameMainCamera(true);
+        PauseSunAndWeather(false);
+        return;
     } else {
-        RotateInWorld = 60;
+        bPauseWorld = false;
     }
+    set.Apply(camera, roleCamera);
+    PauseSunAndWeather(bPauseWorld);
+}
+
+void GameMain::CameraSwitches::Apply(platform::SceneCamera* camera, platform::SceneCamera* roleCamera) const {
+    if (roleCamera) roleCamera->enabled = bRoleCamera;
+    if (camera) {
+        camera->orthographic = bOrthographic;
+        if (fOrthographicSize > 0.0f) camera->orthographicSize = fOrthographicSize;
+        if (bShowLayer19) camera->cullingMask |= kLayer19Mask;
+        else camera->cullingMask &= ~kLayer19Mask;
+        if (camera->hasGameObject())
+            if (CameraZoom* zoom = camera->gameObject().GetComponent<CameraZoom>()) zoom->SetEnabled(bZoom);
+    }
+    SetNavAgent(bNavAgent);
+}
+
+void GameMain::PauseSunAndWeather(bool bPause) {
+    WeatherInstance& weather = WeatherInstance::GetInstance();
+    weather.PauseSun(bPause);
+    weather.PauseWeather(bPause);
 }
 
 bool GameMain::BeforeLandChanged(uint32_t uSceneID, float fx, float fy, float dir, int32_t iTimes, bool bMainCity,
                                  int32_t nMapID) {
-    (void)fx;
-    (void)fy;
     (void)dir;
     (void)iTimes;
     (void)bMainCity;
+    DestroyPreLoadCut();
     SceneManager& scenes = SceneManager::GetInstance();
     const auto data = scenes.GetMapData(uSceneID);
     if (!data) {
@@ -169,18 +235,56 @@ bool GameMain::BeforeLandChanged(uint32_t uSceneID, float fx, float fy, float di
     CleanBiologyManager(true);
     GameEffectMgr::GetInstance().DeleteAllEffect(false);
     if (m_sceneProcessInfo) m_sceneProcessInfo->ResetLoadProcess();
+    const CWorldMapCfgPair* current = MapRow(GameLogicManager::GetInstance().m_nCurMapID);
+    const bool bFight = current && current->IsFightMap();
     if (CMainRole* role = m_GameMainPlayer.get()) {
         role->PushCommand(StateID_Stand);
         if (data->uType != 0) role->DownRide();
+        SetCameraForScene(*data, bFight, nMapID);
         role->ClearState();
         // A soul stays the target across the change; anything else is gone
         // with the old world.
         if (const auto target = role->GetTarget(); target && !target->IsSoul()) role->SetTarget(nullptr);
         GamePointMgr::GetInstance().s_TargetBiology(nullptr);
+    } else if (const auto main = platform::Camera::main()) {
+        // No role to follow: the camera looks straight down on the target.
+        main->position = platform::Vector3{fx, static_cast<float>(data->iSize_H), fy};
+        main->rotation = platform::Quaternion::Euler(90.0f, 0.0f, 0.0f);
     }
     ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
     scenes.m_bReCreateMap = NeedUpdateGenMap();
     return true;
+}
+
+void GameMain::SetCameraForScene(const SceneData& data, bool bFight, int32_t nMapID) {
+    GameMainCamera::SetFightCamera(bFight);
+    GameMainCamera* controller = GameMainCamera::getSingleton();
+    if (bFight) controller->SetView(kFightView);
+    if (data.uType == 1) {
+        controller->CompetionView();
+        return;
+    }
+    GameData& game = GameData::GetInstance();
+    const platform::SceneCamera* ui = game.GetGameMainUICamera();
+    const float s = ui ? ui->orthographicSize : 0.0f;
+    float d = s * data.fDistance;
+    if (nMapID == 1) {
+        // A UI scaled below the design scale pulls the main city's camera
+        // back by half the missing factor.
+        if (const auto& root = game.GetGameMainUI(); root && root->GetComponent<platform::UIRoot>()) {
+            const float fScale = root->transform().localScale.x;
+            if (fScale < kDesignUIScale) d = data.fDistance * ((kDesignUIScale / fScale - 1.0f) * 0.5f + 1.0f);
+        }
+    }
+    controller->m_FreeDistMin = 4.0f * s;
+    controller->m_FreeDistMax = d;
+    controller->m_LockDistMin = d;
+    controller->m_LockDistMax = d;
+    controller->_CurDistance = d;
+    controller->_ViewAngleXLock = data.fAngleY;
+    controller->_ViewAngleYLock = data.fViewAngle;
+    controller->roleCentreOffsetYLock = data.fOffsetY;
+    controller->UpdateScrollWheelView();
 }
 
 void GameMain::RecordSceneID(uint32_t uSceneID, uint32_t nMapID) {
@@ -224,7 +328,17 @@ void GameMain::AfterChangeLanded() {
     SendMapLoaded(false);
     SceneManager& scenes = SceneManager::GetInstance();
     if (const auto data = scenes.GetMapData(scenes.GetCurSceneID())) DebugCustom::Log(data->strName + "地图加载完成");
+    GameMainCamera::getSingleton()->SetEditorReferenceTransform();
+    UnloadPreLoadResource();
+    PreLoadResouce();
 }
+
+void GameMain::UnloadPreLoadResource() {
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_RoleDepend);
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_SceneDepend);
+}
+
+void GameMain::PreLoadResouce() { ResourceManagerFactory::DestroyAllUnloadedResourceAndGC(); }
 
 void GameMain::SendMapLoaded(bool bChangeMap) {
     (void)bChangeMap;
@@ -240,10 +354,18 @@ void GameMain::SendMapLoaded(bool bChangeMap) {
         DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + IntToString(hub.m_nCurMapID));
         return;
     }
+    role->SetNewRot(
+        MathEx::CalDirection(row->m_fBronDirPoinX, row->m_fBronDirPoinY, row->m_fBronPointX, row->m_fBronPointY));
+    if (row->IsExploreMap())
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->BuildBorder();
     role->SetBoomStopMove(false);
     std::shared_ptr<CMapInfo> record;
     if (const WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) record = fog->GetMapInfoPair(row->m_nMapId);
-    if (record && row->IsExploreMap()) role->SetIsEnterFightMap(true);
+    if (record && row->IsExploreMap()) {
+        const float fView = DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal();
+        record->UpdateMaskInfo(row->m_fBronPointX, 0.0f, row->m_fBronPointY, SaturatingFloatToInt32(fView));
+        role->SetIsEnterFightMap(true);
+    }
     const platform::Vector3 pos = role->GetPos();
     role->ChangeMapIDAndPos(row->m_nMapId, pos.x, pos.y, pos.z);
     hub.ChangeMapInfo(record);
@@ -255,6 +377,7 @@ void GameMain::SendMapLoaded(bool bChangeMap) {
     } else {
         ClearHeroPosModel();
     }
+    CheckMainRoleEquipModel();
 }
 
 // ---- entry points ----------------------------------------------------------------------
@@ -268,6 +391,8 @@ void GameMain::EnterMainCity(bool bFristEnterTheWorld, bool bDirectEnterWorld) {
     int32_t nMapID = static_cast<int32_t>(role->GetCharAttr(eCharAttr_CurMapID));
     if (nMapID < 2) nMapID = 1;
     if (bFristEnterTheWorld) {
+        if (GlobleConfig::IsLoadResourceFromHttp() && GlobleConfig_IP::m_bUseDownloadScene)
+            BackDownLoadMgr::Instance().CheckNeedDownLoad(nMapID);
         hub.m_nLastFlyMapID = static_cast<int32_t>(role->GetCharAttr(eCharAttr_LastMapID));
         UIUpdate::Instance().m_bNowUpdateAlert = true;
     } else {
@@ -283,6 +408,7 @@ void GameMain::EnterMainCity(bool bFristEnterTheWorld, bool bDirectEnterWorld) {
     }
     hub.ClearBossDropItemPoint();
     hub.m_nCurRandAdventureID = 0;
+    if (bFristEnterTheWorld) role->CheckEnterWorld(false);
     const CWorldMapCfgPair* row = MapRow(nMapID);
     LogicCommonNet& net = LogicCommonNet::Instance();
     if (!row) {
@@ -299,19 +425,83 @@ void GameMain::EnterMainCity(bool bFristEnterTheWorld, bool bDirectEnterWorld) {
             DebugCustom::Log("-------------EnterMainCity.ReqSendMapLoader----bLoaderSucc=true------------");
         }
     } else if (row->IsExploreMap() || row->IsBuildMap()) {
-        const BaseDataInfo* base = role->GetBaseInfo();
-        platform::Vector3 pos{base ? base->m_vecPos.x : 0.0f, 0.0f, base ? base->m_vecPos.z : 0.0f};
-        if (pos.x == 0.0f && pos.z == 0.0f) {
-            pos = {row->m_fBronPointX, 0.0f, row->m_fBronPointY};
-            DebugCustom::LogError("当前探索地图保存的坐标位置不对！ID=" + IntToString(nMapID));
-        }
-        ChangeLand(static_cast<uint32_t>(hub.GetEnterMapSceneID(row)), pos.x, pos.z, 0.0f, 0, bFristEnterTheWorld,
-                   bDirectEnterWorld, false, nMapID, 0, 0.0f);
-        net.ReqChangeMainRolePos("GameMain-EnterMainCity-AutoMap-ChangeLand", pos);
+        if (!EnterSavedExploreMap(*row, nMapID, bFristEnterTheWorld, bDirectEnterWorld)) return;
     } else {
         DebugCustom::LogError("当前地图不是探索地图！ID=" + IntToString(nMapID));
     }
     hub.SetCurMapID(nMapID);
+    BigMapData::GetInstance().m_nCurSelWorldMapID = nMapID;
+}
+
+bool GameMain::EnterSavedExploreMap(const CWorldMapCfgPair& row, int32_t nMapID, bool bFristEnterTheWorld,
+                                    bool bDirectEnterWorld) {
+    CMainRole* role = m_GameMainPlayer.get();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const bool bGenerated = IsAutoGenMap(nMapID);
+    if (bGenerated) {
+        hub.SetCurAutoSceneData(&row, false);
+        // A generated layout saved for another map is stale: drop it with
+        // that map's points and saved spawns, and save at once so the stale
+        // layout cannot come back on the next start.
+        AutoSceneDataInfo* record = role->GetCharInfo().m_autoSceneinfo;
+        const auto& current = record ? record->CurAutoSceneData : nullptr;
+        if (current && current->m_nMapID > 0 && current->m_nMapID != nMapID) {
+            record->ClearMapInfo();
+            LogicCommon::Instance().ClearMapPointInfo(nMapID);
+            TableCommon::Instance().ClearSaveData(nMapID);
+            UIUpdate::Instance().m_bNowSave = true;
+        }
+        if (!hub.RecoverSceneMap(true)) role->SetNeedReResetPos(nMapID);
+    }
+    GameData::GetInstance().ChangeFristEnterWorldIsExporeMap(true);
+    const BaseDataInfo* base = role->GetBaseInfo();
+    platform::Vector3 pos{base ? base->m_vecPos.x : 0.0f, 0.0f, base ? base->m_vecPos.z : 0.0f};
+    if (pos.x == 0.0f && pos.z == 0.0f) {
+        pos = {row.m_fBronPointX, 0.0f, row.m_fBronPointY};
+        DebugCustom::LogError("当前探索地图保存的坐标位置不对！ID=" + IntToString(nMapID));
+        if (bGenerated) {
+            // The saved layout is lost with the position: the server brings
+            // the role home instead of dropping it on a stale layout.
+            MainProbeLogic::Create().ReqReturnMainCity(false, false, true, false);
+            return false;
+        }
+    }
+    if (MathEx::FastDistance(pos.x, pos.z, row.m_fBronPointX, row.m_fBronPointY) >= kFirstMoveSquaredDistance)
+        role->SetIsFristMoveing(true);
+    ChangeLand(static_cast<uint32_t>(hub.GetEnterMapSceneID(&row)), pos.x, pos.z, 0.0f, 0, bFristEnterTheWorld,
+               bDirectEnterWorld, false, nMapID, 0, 0.0f);
+    LogicCommonNet::Instance().ReqChangeMainRolePos("GameMain-EnterMainCity-AutoMap-ChangeLand", pos);
+    return true;
+}
+
+void GameMain::EnterAdventureMap(int32_t nAdventureMapID) {
+    GameData::GetInstance().ChangeFogOfWar(false, false);
+    const CWorldMapCfgPair* row = MapRow(nAdventureMapID);
+    if (!row) return;
+    if (CMainRole* role = m_GameMainPlayer.get()) {
+        const float fView = row->m_fDefineView > 0.0f
+                                ? row->m_fDefineView
+                                : DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal();
+        role->UpdateView(fView);
+    }
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const int32_t nOldMapID = hub.m_nCurMapID;
+    hub.SetCurMapID(nAdventureMapID);
+    MainProbeData::GetInstance().m_bCanShowTips = true;
+    ChangeLand(static_cast<uint32_t>(row->m_nSceneID), row->m_fBronPointX, row->m_fBronPointY, 0.0f, 0, false, true,
+               false, 0, nOldMapID, 0.0f);
+    LogicCommonNet::Instance().ReqChangeMainRolePos("GameMain-EnterAdventureMap-ChangeLand",
+                                                    platform::Vector3{row->m_fBronPointX, 0.0f, row->m_fBronPointY});
+}
+
+void GameMain::ChangeLandByMsg(uint32_t nMapID, uint32_t nX, uint32_t nY) {
+    const float fTile = GlobleConfig::ServerMapTileSize();
+    m_stChangeLandInfo.m_uSceneID = nMapID;
+    m_stChangeLandInfo.m_x = SaturatingFloatToInt32(static_cast<float>(nX) * 2.0f * fTile);
+    m_stChangeLandInfo.m_y = SaturatingFloatToInt32(static_cast<float>(nY) * 2.0f * fTile);
+    ChangeLand(m_stChangeLandInfo.m_uSceneID, static_cast<float>(m_stChangeLandInfo.m_x),
+               static_cast<float>(m_stChangeLandInfo.m_y), m_stChangeLandInfo.m_dir, m_stChangeLandInfo.m_iTimes, false,
+               false, false, 0, 0, 0.0f);
 }
 
 void GameMain::EnterWineHouseMap(int32_t nWineHouseMapID) {
@@ -336,11 +526,113 @@ void GameMain::EnterTreasureHouseMap(int32_t nTHouseMapID) {
 
 void GameMain::UpdateGameMainCamera(bool bMainCity) {
     m_bShowGameMianView = bMainCity;
-    if (!MapRow(1)) return;
-    platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
+    const CWorldMapCfgPair* city = MapRow(1);
+    if (!city) return;
+    float fViewAngle = kDefaultCityViewAngle;
+    float fAngleX = kTopDownAngleX;
+    if (bMainCity) {
+        const SceneInfo* scenes = SceneInfo::Instance();
+        if (const SceneData* scene = scenes ? scenes->GetSceneData(city->m_nSceneID) : nullptr) {
+            fViewAngle = scene->fViewAngle;
+            fAngleX = scene->fAngleY;
+        }
+    } else {
+        fViewAngle = static_cast<float>(CommonXML::Instance().m_nWSViewAngle);
+    }
+    if (m_GameMainPlayer)
+        if (const auto logic = GameMainLogic::GetInstance()) logic->ResetMainRolePos(bMainCity);
+    GameData& data = GameData::GetInstance();
+    if (platform::SceneCamera* roleCamera = data.GetGameMainRoleCamera()) roleCamera->enabled = false;
+    platform::SceneCamera* camera = data.GetGameMainCamera();
     if (!camera) return;
     camera->orthographic = false;
     camera->fieldOfView = 60.0f;
+    if (!camera->hasGameObject()) return;
+    if (CameraZoom* zoom = camera->gameObject().GetComponent<CameraZoom>()) zoom->SetEnabled(false);
+    if (GameMainCamera* controller = camera->gameObject().GetComponent<GameMainCamera>()) {
+        controller->_ViewAngleYLock = fViewAngle;
+        controller->_ViewAngleXLock = fAngleX;
+    }
+}
+
+void GameMain::SetMainLight(bool bMainCity) {
+    if (!GlobleConfig::s_MainLight.Get()) return;
+    if (bMainCity) {
+        if (!m_bInitColor) {
+            m_ambientLight = platform::RenderSettings::ambientLight;
+            m_bInitColor = true;
+        }
+        platform::RenderSettings::ambientLight = platform::Color{1.0f, 1.0f, 1.0f, 1.0f};
+        return;
+    }
+    SceneManager& scenes = SceneManager::GetInstance();
+    const Scene* scene = scenes.GetCurScene();
+    const SceneData* data = scene ? scene->GetSceneData().get() : nullptr;
+    if (!data) return;
+    if (data->m_bAutoGenerateMap && scenes.GetAutoMapGenerator()) {
+        const AutoSceneMapInfos* infos = scenes.GetAutoSceneMapInfos();
+        if (const auto info = infos ? infos->GetAutoGenMapInfo(data->m_strAutoSceneCfgName) : nullptr) {
+            info->ApplyLight();
+            info->ApplyRenderring();
+        }
+        return;
+    }
+    const CWorldMapCfgPair* current = MapRow(GameLogicManager::GetInstance().m_nCurMapID);
+    if (!current || data->nMapID != static_cast<uint32_t>(current->m_nSceneID)) return;
+    if (m_bInitColor) {
+        platform::RenderSettings::ambientLight = m_ambientLight;
+    } else {
+        m_ambientLight = platform::RenderSettings::ambientLight;
+        m_bInitColor = true;
+    }
+}
+
+// ---- cut scenes after fights -------------------------------------------------------------
+
+namespace {
+
+// The end cuts play only where the map point names no cut of its own.
+bool UsesEndCuts() {
+    const CSceneMapPointTable* points = CSceneMapPointTable::Instance();
+    const CSceneMapPointPair* point =
+        points ? points->GetSceneMapPointPair(GameLogicManager::GetInstance().CurSceneMapPointID) : nullptr;
+    return point && point->m_strCutAfterFight.empty();
+}
+
+std::string EndCutName(uint32_t uSceneID, const char* side) {
+    return "CutScene_" + IntToString(uSceneID) + "_endEffect_" + side;
+}
+
+}  // namespace
+
+void GameMain::PreLoadCut(uint32_t iSceneID) {
+    DoneBattleLogic::Instance().PlayEndCut = true;
+    if (!UsesEndCuts()) return;
+    CutSceneMgr& cuts = CutSceneMgr::GetInstance();
+    cuts.LoadCut(EndCutName(iSceneID, "right"), false);
+    cuts.LoadCut(EndCutName(iSceneID, "left"), false);
+}
+
+void GameMain::DestroyPreLoadCut() {
+    if (!UsesEndCuts()) return;
+    const uint32_t uSceneID = SceneManager::GetInstance().GetCurSceneID();
+    CutSceneMgr& cuts = CutSceneMgr::GetInstance();
+    cuts.DestroyCut(EndCutName(uSceneID, "right"));
+    cuts.DestroyCut(EndCutName(uSceneID, "left"));
+}
+
+// ---- the main role's weapon model ----------------------------------------------------------
+
+void GameMain::CheckMainRoleEquipModel() {
+    CMainRole* role = m_GameMainPlayer.get();
+    if (!role) return;
+    const int32_t nTreasureModel = CommonXML::Instance().GetTreasureResID();
+    if (nTreasureModel < 1) return;
+    if (role->IsInTHouseMap()) {
+        role->ChangeEquip(eWeaponItemPart, nTreasureModel, -1, role->GetEntity());
+    } else if (const auto& hero = role->GetMainHero()) {
+        hero->UpdateEquipModel();
+    }
 }
 
 }  // namespace tolvane

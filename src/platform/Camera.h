@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -36,6 +37,10 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     // The texture the camera draws into; null draws to the screen.
     std::shared_ptr<Texture2D> targetTexture;
+    // A disabled camera draws nothing. The culling mask holds one bit per
+    // layer the camera draws (all by default).
+    bool enabled = true;
+    int32_t cullingMask = -1;
 
     // Null when no main camera is installed.
     static std::shared_ptr<Camera> main();

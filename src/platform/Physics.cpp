@@ -279,4 +279,20 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     return hits;
 }
 
+std::vector<std::shared_ptr<Collider>> Physics::OverlapSphere(Vector3 position, float radius, int32_t layerMask) {
+    std::vector<std::shared_ptr<Collider>> found;
+    for (const auto& c : Registry()) {
+        if (!InMask(*c, layerMask)) continue;
+        bool bTouches = false;
+        if (const auto* sphere = dynamic_cast<const SphereCollider*>(c.get())) {
+            const float reach = radius + sphere->radius;
+            bTouches = (sphere->center - position).sqrMagnitude() <= reach * reach;
+        } else {
+            bTouches = c->bounds().SqrDistance(position) <= radius * radius;
+        }
+        if (bTouches) found.push_back(c);
+    }
+    return found;
+}
+
 }  // namespace tolvane::platform

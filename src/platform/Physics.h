@@ -40,6 +40,9 @@ public:
     // onTriggerEnter with the entering object.
     bool isTrigger = false;
     std::function<void(GameObject& entering)> onTriggerEnter;
+    // The scene object the collider stands for; empty for a collider on its
+    // own. Held weakly: the object may go before its collider.
+    std::weak_ptr<GameObject> gameObject;
 
     // The first crossing of the ray with the shape within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
@@ -113,6 +116,11 @@ public:
     // by distance).
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                               int32_t layerMask = kAllLayers);
+
+    // Every collider whose box reaches into the sphere, in collider order;
+    // triggers count, as they do in the engine's default query.
+    static std::vector<std::shared_ptr<Collider>> OverlapSphere(Vector3 position, float radius,
+                                                                int32_t layerMask = kAllLayers);
 
     // The layer collision table: whether contacts between two layers (0 to
     // 31) are ignored. Every call is also recorded, in order, for the

@@ -12,6 +12,8 @@ void CutSceneMgr::LoadCut(const std::string& strName, bool bPlayOnLoad) {
     if (bPlayOnLoad) PlayCut(strName);
 }
 
+void CutSceneMgr::DestroyCut(const std::string& strName) { std::erase(m_lstLoaded, strName); }
+
 bool CutSceneMgr::IsLoaded(const std::string& strName) const {
     return std::find(m_lstLoaded.begin(), m_lstLoaded.end(), strName) != m_lstLoaded.end();
 }

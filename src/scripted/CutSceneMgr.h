@@ -8,15 +8,19 @@
 
 namespace tolvane {
 
-// The cut scenes of fights and stories. So far a head: the names asked to
-// load, and a play that starts a loaded cut through the installed handler.
+// The cut scenes of fights and stories: loaded by name ahead of the moment
+// they play and destroyed by name. So far a head: the names loaded (in load
+// order) and a play that starts a loaded cut through the installed handler.
 class CutSceneMgr : public StaticInstance<CutSceneMgr> {
 public:
     static CutSceneMgr& Instance() { return GetInstance(); }
 
-    // Nothing for an empty name.
+    // Nothing for an empty name; a cut loaded already is not loaded twice.
     void LoadCut(const std::string& strName, bool bPlayOnLoad);
+    // Nothing when no cut of that name is loaded.
+    void DestroyCut(const std::string& strName);
     bool IsLoaded(const std::string& strName) const;
+    const std::vector<std::string>& LoadedCuts() const { return m_lstLoaded; }
     // True when the cut is loaded and a play handler took it; a cut that is
     // not ready is logged as a warning.
     bool PlayCut(const std::string& strName);

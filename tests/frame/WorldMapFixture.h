@@ -23,6 +23,8 @@ protected:
         float fBornY = 0.0f;
         int32_t nFightMapID = 0;
         bool bCacheMap = false;  // a fight map that the random draw may pick
+        float fBornDirX = 0.0f;  // the point the role faces on arrival
+        float fBornDirY = 0.0f;
     };
     static void LoadWorld(const std::vector<WorldMap>& maps) {
         TableText text(56);
@@ -32,7 +34,9 @@ protected:
                                    {CWorldMapCfgTable::eWor_BronPointX, std::to_string(map.fBornX)},
                                    {CWorldMapCfgTable::eWor_BronPointY, std::to_string(map.fBornY)},
                                    {CWorldMapCfgTable::eWor_FightMapID, std::to_string(map.nFightMapID)},
-                                   {CWorldMapCfgTable::eWor_IsCacheMap, map.bCacheMap ? "TRUE" : "FALSE"}};
+                                   {CWorldMapCfgTable::eWor_IsCacheMap, map.bCacheMap ? "TRUE" : "FALSE"},
+                                   {CWorldMapCfgTable::eWor_BronDirPoinX, std::to_string(map.fBornDirX)},
+                                   {CWorldMapCfgTable::eWor_BronDirPoinY, std::to_string(map.fBornDirY)}};
             switch (map.kind) {
                 case Kind::MainCity:
                     cells[CWorldMapCfgTable::eWor_FightBack] = "0";

@@ -74,6 +74,10 @@ public:
     // view is built.
     void InitWeightInfo() { ++m_nInitWeightInfoCalls; }
     int32_t m_nInitWeightInfoCalls = 0;
+    // Rebuilds the border of a generated map; counted until the map view is
+    // built.
+    void BuildBorder() { ++m_nBuildBorderCalls; }
+    int32_t m_nBuildBorderCalls = 0;
 };
 
 }  // namespace tolvane
