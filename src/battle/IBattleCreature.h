@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/FightMonsterRecords.h"
 #include "fight/AttackResult.h"
 #include "platform/Vector3.h"
 
@@ -48,6 +49,14 @@ public:
     virtual void SetArenaStatus(bool bOn) = 0;
     // The HP the server says the creature has after the step.
     virtual void SetAttackHP(int32_t nHP) = 0;
+
+    // The record the battle display shows of this fighter; a creature that
+    // knows nothing more than its id gives just that.
+    virtual void GetFightMonsterInfo(CFightMonsterInfo* info) const {
+        if (!info) return;
+        info->Clear();
+        info->m_lOnlyID = GetBattleID();
+    }
 };
 
 }  // namespace tolvane

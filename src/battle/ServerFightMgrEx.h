@@ -256,6 +256,12 @@ public:
     std::vector<CharPtr> m_lstHero;
     std::vector<CharPtr> m_lstMonster;
 
+    // ---- Display records of the fighters (ServerFightMgrExRegistration.cpp) ----
+    // Once per creature id: the record the creature fills, kept under its id.
+    void AddFightMonsterInfo(const IBattleCreature* pCreature);
+    // None for id 0, an empty map or an unknown id.
+    std::shared_ptr<CFightMonsterInfo> GetFightMonsterInfo(uint64_t uId) const;
+
 private:
     std::vector<float> LookUpMods() const;
     void OverWait();

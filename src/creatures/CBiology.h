@@ -172,8 +172,9 @@ public:
     virtual void SetMaxHp(int32_t nMaxHp);
     virtual void SetMaxMp(int32_t nMaxMp);
     virtual void UpdateHp();
-    virtual int32_t GetHp() { return 0; }
-    virtual int32_t GetMaxHp() { return 0; }
+    // The HP attributes of the fight data; 0 without.
+    virtual int32_t GetHp();
+    virtual int32_t GetMaxHp();
     virtual void SetHp(int32_t nHp);
     virtual int32_t GetMp();
     virtual void SetMp(int32_t nMp);
@@ -697,6 +698,9 @@ public:
     }
     // The animation callback of the strike reactions; nothing in the base.
     virtual void Strike() {}
+    // Plays a strike reaction on a loaded body, with the aim bones put on
+    // first; nothing before the model has loaded.
+    virtual void Strike(AnimationAction& animation);
     // Runs once a dodge has been planned; the creature classes act on it.
     virtual void DoDodge() {}
     // Whether the body knows the clip; false without a body.

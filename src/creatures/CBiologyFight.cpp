@@ -4,6 +4,7 @@
 #include "fight/CPhalanx.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
+#include "scene/DynamicEntity.h"
 #include "scene/SceneManager.h"
 #include "world/GameLogicManager.h"
 
@@ -164,6 +165,13 @@ void CBiology::AimBone(eComponent component, eBone bone) {
 void CBiology::DoStrike(const std::shared_ptr<CBiology>& /*striker*/, StrikeType strikeType) {
     StrikeTypes = strikeType;
     PushCommand(StateID_Strike);
+}
+
+void CBiology::Strike(AnimationAction& animation) {
+    DynamicEntity* body = m_ent.get();
+    if (!body || !body->IsInited()) return;
+    for (const auto& [component, bone] : m_AimBones) body->AttachComponentToBone(component, bone);
+    body->SyncCallbackAction(animation);
 }
 
 void CBiology::RestoreComboeBattle(float /*fTime*/, float /*fDelayTime*/, int32_t /*nComboeIndex*/) {

@@ -2,8 +2,12 @@
 #include <cmath>
 #include <string>
 
+#include "battle/MainBattleLogic.h"
+#include "character/CCustomSkillInfo.h"
+#include "character/TableCommon.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/Rounding.h"
 #include "creatures/CBiology.h"
 #include "creatures/CMonster.h"
 #include "creatures/GameHUDMgr.h"
@@ -16,7 +20,12 @@
 #include "frame/GameMain.h"
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
+#include "player/GameCustomSkillMgr.h"
+#include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
+#include "tables/CSkillTable.h"
 #include "tables/CStatusTable.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
@@ -40,6 +49,9 @@ void ResetScratch() { Scratch() = KillScratch{}; }
 const bool kScratchReset = platform::RegisterProcessReset(&ResetScratch);
 
 float Now() { return platform::Time::GetInstance().time; }
+
+// The last level-2 kind a share-of-own-values status scales.
+constexpr int32_t kAllAttr2Last = 15;
 
 int32_t SpecialKind(const CStatusPair& row) { return CStatusTable::GetSpecialType(row.m_strSpecialType); }
 
@@ -81,6 +93,18 @@ std::vector<int32_t>& CBiology::g_lstKillStatus() {
 }
 
 LV2Deltas& CBiology::g_lstKillLV2() { return Scratch().lv2; }
+
+// ---- Life from the fight data ----------------------------------------------------------------
+
+int32_t CBiology::GetHp() {
+    const auto data = GetFormularData();
+    return data && data->CharAttr() ? static_cast<int32_t>(data->GetCharAttr(eCharAttr_HP)) : 0;
+}
+
+int32_t CBiology::GetMaxHp() {
+    const auto data = GetFormularData();
+    return data && data->CharAttr() ? static_cast<int32_t>(data->GetCharAttr(eCharAttr_HPMax)) : 0;
+}
 
 // ---- Adding statuses ----------------------------------------------------------------------
 
@@ -131,13 +155,86 @@ void FinishAdd(CBiology& self, const AddContext& ctx, int32_t nStatusID) {
 
 }  // namespace
 
-void CBiology::AddStatus(int32_t /*nSkillID*/, int32_t nStatusID, int32_t nStatusLevel, uint64_t uMasterID) {
+namespace {
+
+// Attributes 1 to 15 of the creature's level-2 set, each scaled by the
+// status's percentage and cut toward zero.
+LV2Deltas ScaledOwnAttributes(CFightingLV2& lv2, int32_t nPercent) {
+    LV2Deltas out;
+    for (int32_t i = eFightingLV2_HPMax; i <= kAllAttr2Last; ++i) {
+        const auto eType = static_cast<enumFightingLV2>(i);
+        const float fValue = lv2.GetFloatData(eType) * static_cast<float>(nPercent) / GlobleConfig::m_fRate_Per_100;
+        out.Set(eType, DataWeight::SingleUnion::FromInt(SaturatingFloatToInt32(fValue)));
+    }
+    return out;
+}
+
+// What a skill's status deals each tick: the battle's selected hero unit's
+// value of the skill, raised by its skill bonus; a life skill heals, with
+// the special weapon's addition when that feature is on.
+int32_t SkillContinuesDamage(int64_t lSkillID, const CCustomSkill* custom, const CSkillPair* row) {
+    GameHeroMgr& heroes = GameHeroMgr::GetInstance();
+    const auto hero = heroes.FindHero(MainBattleLogic::Instance().m_nOnlyID, false);
+    int32_t nBase = 0;
+    if (hero) {
+        const auto tricks = hero->GetAddTrickProInfo(lSkillID, false);
+        const int32_t v =
+            heroes.GetHeroSkillValue(lSkillID, hero->GetSkillLevel(lSkillID), tricks ? &*tricks : nullptr, 0);
+        nBase = SaturatingFloatToInt32((hero->GetSkillJiaCheng() + 1.0f) * static_cast<float>(v));
+    }
+    const int32_t nBufferType =
+        custom ? custom->nBufferType : (row ? CSkillTable::GetBufferType(NullableText(row->m_strBufferType)) : 0);
+    if (nBufferType != eBufferType_ShengMing) return nBase;
+    if (custom || !hero) return -nBase;
+    const auto& role = GameMain::m_GameMainPlayer;
+    if (!role || !role->IsOpenSpeWeapon()) return -nBase;
+    bool bPercent = false;
+    int32_t nAmount = 0;
+    heroes.UpdateSpeWeaponAddDam(hero->OnlyID(), lSkillID, bPercent, nAmount);
+    if (bPercent) {
+        const float fScale = static_cast<float>(nAmount) / GlobleConfig::m_fRate_Per_100 + 1.0f;
+        return -SaturatingFloatToInt32(fScale * static_cast<float>(nBase));
+    }
+    return -(nAmount + nBase);
+}
+
+}  // namespace
+
+void CBiology::AddStatus(int32_t nSkillID, int32_t nStatusID, int32_t nStatusLevel, uint64_t uMasterID) {
     AddContext ctx;
     if (!Begin(*this, nStatusID, uMasterID, true, ctx)) return;
+    const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(nSkillID);
+    const CSkillTable* skills = CSkillTable::Instance();
+    const CSkillPair* row = custom || !skills ? nullptr : skills->GetSkillPair(nSkillID);
+    const bool bNormal = GameLogicManager::GetInstance().IsNormalAttack(nSkillID);
+
+    int32_t nContinuesDamage = 0;
+    bool bIsWaiGong = false;
+    if (!bNormal) {
+        nContinuesDamage = SkillContinuesDamage(nSkillID, custom, row);
+        if (custom) bIsWaiGong = custom->nSkillType == static_cast<int32_t>(eSkill_Type::eType_WaiGong);
+        else if (row) bIsWaiGong = row->m_eSkillType == eSkill_Type::eType_WaiGong;
+    }
+
+    LV2Deltas deltas;
+    if (SpecialKind(*ctx.row) == eSpecialType_AllAttr2) {
+        const auto data = GetFormularData();
+        if (CFightingLV2* lv2 = data->LV2()) deltas = ScaledOwnAttributes(*lv2, ctx.row->m_nSpecialValue);
+    } else {
+        std::string strBufferType;
+        if (custom) {
+            std::string strNameCN;
+            CSkillTable::GetBufferTypeString(custom->nBufferType, strBufferType, strNameCN);
+        } else if (row) {
+            strBufferType = row->m_strBufferType;
+        }
+        deltas = TableCommon::Instance().GetLV2(nSkillID, strBufferType);
+    }
+
     const float fDuration = static_cast<float>(ctx.row->m_nKeepTimeOfStatus) / GlobleConfig::m_fRate_Per_1000;
     // The row's stack limit: a limit of 0 would refuse every status.
     if (!ctx.store->ApplyStatus(static_cast<int16_t>(nStatusID), static_cast<int16_t>(nStatusLevel), uMasterID, false,
-                                static_cast<uint32_t>(uMasterID), &ctx.row->m_dicLV2, 0, fDuration, false,
+                                static_cast<uint32_t>(uMasterID), &deltas, nContinuesDamage, fDuration, bIsWaiGong,
                                 ctx.row->m_nMaxCount, 1, 0, 0, 0, true, 0))
         return;
     FinishAdd(*this, ctx, nStatusID);
@@ -230,6 +327,18 @@ void CBiology::ApplySpecialStatusFlag(CCharaFightStatus& fightstatus, const CSta
         case eSpecialType_JieChuLiuXue: {
             const auto ids = StatusesOfKind(fightstatus, eSpecialType_LiuXue);
             fightstatus.ClearBuffer(&ids, eSSF_ElementDamage);
+            break;
+        }
+        case eSpecialType_AllAttr2: {
+            // A fighting monster grows by a share of its own values.
+            if (!TimeMember(*this)) break;
+            const auto data = GetFormularData();
+            CFightingLV2* lv2 = data ? data->LV2() : nullptr;
+            if (!lv2) break;
+            const LV2Deltas grow = ScaledOwnAttributes(*lv2, statuspair.m_nSpecialValue);
+            for (const auto& [eType, value] : grow)
+                lv2->UpdateSingleData(eType, value, DataWeight::DataFlag_status, false);
+            lv2->Updatefinal();
             break;
         }
         default: break;

@@ -7,24 +7,33 @@
 #include "attributes/CCharAttr.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/FightMonsterRecords.h"
+#include "character/CCharSkill.h"
+#include "character/CCustomSkillInfo.h"
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
+#include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
 #include "core/Rounding.h"
+#include "creatures/CPlayer.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CCharaFightStatus.h"
+#include "fight/CFormula.h"
 #include "fight/CFormularData.h"
 #include "frame/GameMain.h"
 #include "messages/ArenaRecords.h"
 #include "platform/ProcessState.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CSkillLvUpTable.h"
+#include "tables/CSkillTable.h"
+#include "tables/CTrickTables.h"
 
 namespace tolvane {
 
@@ -52,6 +61,10 @@ namespace {
 
 void ResetClassValues() { CMonster::bChangedResIDForCOMCORE = false; }
 
+// Cultivation kinds of the inner and body arts.
+constexpr int32_t kNeiGongXiuWei = 6;
+constexpr int32_t kShenFaXiuWei = 5;
+
 const bool kClassValuesReset = platform::RegisterProcessReset(&ResetClassValues);
 
 void SetBase(CFightingLV2& lv2, enumFightingLV2 eType, int32_t nValue) {
@@ -67,6 +80,136 @@ template <class Array>
 auto Entry(const Array& values, size_t nIndex) -> std::optional<typename Array::value_type> {
     if (nIndex >= values.size()) return std::nullopt;
     return values[nIndex];
+}
+
+void AddTo(CFightingLV2& lv2, int32_t nType, int32_t nValue, int32_t nLayer) {
+    if (!CFightingLV2::HasStorage(nType)) return;
+    lv2.UpdateSingleData(static_cast<enumFightingLV2>(nType), DataWeight::SingleUnion::FromInt(nValue), nLayer, false);
+}
+
+const CSkillPair* SkillRow(int64_t lSkillID) {
+    const CSkillTable* skills = CSkillTable::Instance();
+    return skills && lSkillID > 0 ? skills->GetSkillPair(static_cast<int32_t>(lSkillID)) : nullptr;
+}
+
+int32_t ChildTypeOf(const CSkillPair& row) { return CSkillTable::GetChildType(NullableText(row.m_strChildType)); }
+
+// A monster row's skill: level 1, its school, and its growth entries
+// counted at level 1 in the skill layer.
+void FillRowSkill(CCharSkillOther& skill, int64_t lSkillID) {
+    skill.m_nSkillID = lSkillID;
+    skill.m_nSkillLv = 1;
+    const CSkillPair* row = SkillRow(lSkillID);
+    if (!row) return;
+    skill.m_nGongFaType = ChildTypeOf(*row);
+    skill.m_nSkillXiuWei = 0;
+    skill.m_bHaveSkillWeapon = true;
+    skill.m_lv2.Clear();
+    for (const CSkillProInfo& growth : row->m_lstAddPro) {
+        const float fAdd =
+            CFormula::Formular_SkillProAdd(growth.m_nProValue, 1, row->m_fChengZhangMod, growth.m_nProIndex, 0, 0.0f);
+        AddTo(skill.m_lv2, growth.m_nProIndex, SaturatingFloatToInt32(static_cast<double>(fAdd)),
+              DataWeight::DataFlag_skill);
+    }
+    skill.m_lv2.Updatefinal();
+}
+
+// The roster skill of one slot: level, school, quality, act count, star
+// bonus, the template's extra powers and the tricks set into it.
+void FillHeroSkill(CCharSkillOther& skill, CHero& hero, int32_t nSlot) {
+    const int64_t lSkillID = hero.GetSelSkill(nSlot);
+    GameCustomSkillMgr& customs = GameCustomSkillMgr::GetInstance();
+    const bool bCustom = customs.IsCustomSkill(lSkillID);
+    const int32_t nLevel = hero.GetSkillLevel(lSkillID);
+    skill.m_nSkillLv = nLevel;
+    skill.m_nSkillID = lSkillID;
+    skill.m_bCustomSkill = bCustom;
+    skill.m_bHaveSkillWeapon = hero.HaveSkillWeapon(lSkillID);
+    skill.m_lv2.Clear();
+
+    const CSkillPair* tmpl = nullptr;
+    int32_t nQuality = 1;
+    if (bCustom) {
+        if (const CCustomSkill* custom = customs.GetCustomSkill(lSkillID)) {
+            skill.m_nGongFaType = custom->nChildType;
+            nQuality = custom->nQuality;
+            tmpl = SkillRow(custom->nSkillIcon);
+        }
+    } else if ((tmpl = SkillRow(lSkillID))) {
+        skill.m_nGongFaType = ChildTypeOf(*tmpl);
+        nQuality = tmpl->m_nQuality;
+    }
+    skill.m_nCurActIndex = 0;
+    skill.m_nMaxActIndex = tmpl ? tmpl->GetActCount() : 0;
+
+    CCharSkill* learnt = hero.GetSkillByID(lSkillID);
+    if (learnt && nQuality >= 1 && learnt->GetSkillStar() != 0) {
+        const CSkillLvUpTable* lvUps = CSkillLvUpTable::Instance();
+        if (const CSkillLvUpPair* lvUp =
+                lvUps ? lvUps->GetSkillLvUpByStar(static_cast<int32_t>(lSkillID), nQuality, learnt->GetSkillStar())
+                      : nullptr) {
+            skill.m_fSkillLvUpStarDamPer = lvUp->m_fDamMod;
+            skill.m_nSkillLvUpStarAddDam = lvUp->m_nADDDam;
+        }
+    }
+
+    if (tmpl) {
+        if (tmpl->m_nOtherPowerAttr >= 1 && tmpl->m_nOtherPower >= 1) {
+            const int32_t nValue =
+                LogicCommon::GetSkillOtherPower(nLevel, tmpl->m_nOtherPower, tmpl->m_fOtherPowerScale);
+            AddTo(skill.m_lv2, tmpl->m_nOtherPowerAttr, nValue, DataWeight::DataFlag_skill);
+            DebugCustom::Log(
+                FormatComposite("OtherPower.m_nAttrIndex = {0}, value = {1}", {tmpl->m_nOtherPowerAttr, nValue}));
+        }
+        if (tmpl->m_nAddPointAttr >= 1 && tmpl->m_nAddPointValue >= 1 && tmpl->m_nAddPointLv2Attr >= 1 &&
+            tmpl->m_nAddPointLv2Attr <= 35) {
+            const float fValue =
+                LogicCommon::GetSkillAddPointPower(nLevel, tmpl->m_nAddPointValue, tmpl->m_fAddPointScale) *
+                static_cast<float>(hero.GetFightLv1(static_cast<enumFightingLV1>(tmpl->m_nAddPointAttr)));
+            if (fValue > 0.0f) {
+                const int32_t nValue = SaturatingFloatToInt32(static_cast<double>(fValue));
+                AddTo(skill.m_lv2, tmpl->m_nAddPointLv2Attr, nValue, DataWeight::DataFlag_skill);
+                DebugCustom::Log(
+                    FormatComposite("AddPoint.m_nAttrIndex = {0}, value = {1}", {tmpl->m_nAddPointLv2Attr, nValue}));
+            }
+        }
+        const CTrickTable* tricks = CTrickTable::Instance();
+        for (int32_t i = 0; learnt && tricks && i < 10; ++i) {
+            const CSkillTrick* trick = learnt->GetTrickData(i);
+            if (!trick || trick->GetTrickID() < 1 || trick->GetTrickLv() < 1) continue;
+            const CTrickPair* row = tricks->GetTrickPair(trick->GetTrickID());
+            if (!row || row->m_bIsHeroAttr) continue;
+            if (row->m_nProIndex >= 1 && row->m_nProValue >= 1)
+                AddTo(skill.m_lv2, row->m_nProIndex, row->m_nProValue, DataWeight::DataFlag_skill);
+            if (row->m_nExtraIndex >= 1 && row->m_nExtraValue >= 1)
+                AddTo(skill.m_lv2, row->m_nExtraIndex, row->m_nExtraValue, DataWeight::DataFlag_auras);
+        }
+    }
+    skill.m_lv2.Updatefinal();
+    skill.m_nSkillXiuWei = hero.GetHeroInfo().GetXiuWeiValue(skill.m_nGongFaType);
+}
+
+// The main role's buffers on every own unit, in the aura layer.
+void AddRoleBuffers(CFightingLV2& lv2, const CHeroPair& heroRow) {
+    const auto& role = GameMain::m_GameMainPlayer;
+    if (!role) return;
+    const LogicCommon& logic = LogicCommon::Instance();
+    const auto add = [&](enumFightingLV2 eType, float fValue, bool bRatePer) {
+        AddTo(lv2, eType, logic.GetAttrValue(fValue, bRatePer), DataWeight::DataFlag_auras);
+    };
+    add(eFightingLV2_AttackPer, role->GetBufferAttackChange(heroRow.GetExpertSkillByIndex(0)), true);
+    add(eFightingLV2_DefPer, role->GetBufferDefendChange(), true);
+    add(eFightingLV2_HPMaxPer, role->GetBufferHPChange(), true);
+    add(eFightingLV2_DamDeepenPer, role->GetBufferDamDeepChange(), true);
+    add(eFightingLV2_DamCutPer, role->GetBuffeDamCutChange(), true);
+    add(eFightingLV2_HitPer, role->GetBuffeHitChange(), true);
+    add(eFightingLV2_DodgePer, role->GetBuffeMissChange(), true);
+    add(eFightingLV2_CritPer, role->GetBufferCritChange(), true);
+    add(eFightingLV2_CritDefPer, role->GetBufferCritDefChange(), true);
+    add(eFightingLV2_Toughness, role->GetBufferToughnessChange(), false);
+    add(eFightingLV2_StrickBack, role->GetBufferStrickBackChange(), false);
+    add(eFightingLV2_DoubleHit, role->GetBufferDoubleHitChange(), false);
+    add(eFightingLV2_RestoreHPAfterBattle, role->GetBufferHPAfterBattleChange(), false);
 }
 
 }  // namespace
@@ -108,7 +251,22 @@ bool CMonster::InitConfigureAndChangeModel() {
             SetBase(lv2, eFightingLV2_CritDef, r.m_nCritDef);
             SetBase(lv2, eFightingLV2_DamDeepen, r.m_nDamDeepen);
             SetBase(lv2, eFightingLV2_DamCut, r.m_nDamCut);
-            m_formulardata->CharOtherData()->m_nStrikeID = r.GetSkillID(0);
+            SetBase(lv2, eFightingLV2_HitPer, r.m_nHitPer);
+            SetBase(lv2, eFightingLV2_DodgePer, r.m_nDogePer);
+            SetBase(lv2, eFightingLV2_CritPer, r.m_nCritPer);
+            SetBase(lv2, eFightingLV2_CritDefPer, r.m_nCritDefPer);
+            SetBase(lv2, eFightingLV2_DamDeepenPer, r.m_nDamDeepenPer);
+            SetBase(lv2, eFightingLV2_DamCutPer, r.m_nDamCutPer);
+            CCharOtherData& other = *m_formulardata->CharOtherData();
+            for (int32_t slot = 0; slot < CCharOtherData::kSlotCount; ++slot) {
+                const int64_t id = r.GetSkillID(slot);
+                CCharSkillOther* skill = other.GetSkill(slot);
+                if (id >= 1 && skill) FillRowSkill(*skill, id);
+            }
+            other.m_dicSkillYaZhi.reset();
+            other.m_nStrikeID = static_cast<int32_t>(r.GetSkillID(0));
+            m_dicEquip.Clear();
+            if (r.m_nEquipResID >= 1) m_dicEquip.Set(enumPartId::eWeaponItemPart, r.m_nEquipResID);
         }
         m_formulardata->CharAttr(std::make_unique<CCharAttr>());
         m_formulardata->SetCharAttr(eCharAttr_OnlyID, static_cast<int64_t>(m_uId));
@@ -126,32 +284,76 @@ void CMonster::SetArenaHero(bool bMonster, std::shared_ptr<const SArenaHeroInfo>
 }
 
 void CMonster::SetArenaHeroData() {
-    if (!m_pArenaHero || !m_formulardata || !m_formulardata->LV2()) return;
+    if (!m_pArenaHero || !m_MonsterInfo) return;
     const SArenaHeroInfo& record = *m_pArenaHero;
-    CFightingLV2& lv2 = *m_formulardata->LV2();
-    if (TournData::IsTournFight()) {
-        SetBase(lv2, eFightingLV2_HP, record.nHP);
-        SetBase(lv2, eFightingLV2_HPMax, record.GetvAttr(1));
+    CFightingLV2* lv2 = m_formulardata ? m_formulardata->LV2() : nullptr;
+    CCharOtherData* other = m_formulardata ? m_formulardata->CharOtherData() : nullptr;
+    if (m_bArenaHero) {
+        CHeroTable* heroTable = CHeroTable::Instance();
+        const CHeroPair* heroRow = heroTable ? heroTable->GetPair(m_nMonsterID) : nullptr;
+        if (!heroRow) {
+            DebugCustom::LogError("SetArenaHeroData not find hero ,id = " + std::to_string(m_nMonsterID));
+            return;
+        }
+        std::string strRival;
+        if (m_nMonsterID <= 5) strRival = ArenaFightMgr::Instance().GetRivalName(IsRed());
+        m_MonsterInfo->m_strName = strRival.empty() ? heroRow->GetHeroName() : strRival;
+        m_MonsterInfo->m_strNameES = m_MonsterInfo->m_strName;
+        m_MonsterInfo->m_nResID = heroRow->m_nResID;
+        m_MonsterInfo->m_fBodyScaleRate = heroRow->m_fBodyScaleRate;
+        if (other) other->m_nStrikeID = heroRow->m_nStrikeID;
+        m_dicEquip = record.GetHeroEquipResInfo();
     } else {
-        SetBase(lv2, eFightingLV2_HPMax, record.nHP);
+        const CMonsterTable* monsters = CMonsterTable::Instance();
+        const CMonsterPair* row = monsters ? monsters->GetMonsterPair(m_nMonsterID) : nullptr;
+        if (!row) {
+            DebugCustom::LogError("SetArenaHeroData not find monster ,id = " + std::to_string(m_nMonsterID));
+            return;
+        }
+        m_MonsterInfo->m_nResID = row->m_nResID;
+        m_MonsterInfo->m_fBodyScaleRate = row->m_fBodyScaleRate;
+        m_MonsterInfo->m_strName = row->m_strName;
+        m_MonsterInfo->m_strNameES = row->m_strNameES;
+        if (lv2) SetBase(*lv2, eFightingLV2_HPMax, record.nHP);
+        if (other) other->m_nStrikeID = static_cast<int32_t>(row->GetSkillID(0));
+        m_dicEquip.Clear();
+        if (row->m_nEquipResID > 0) m_dicEquip.Set(enumPartId::eWeaponItemPart, row->m_nEquipResID);
     }
-    SetBase(lv2, eFightingLV2_Attack, record.GetvAttr(3));
-    SetBase(lv2, eFightingLV2_Def, record.GetvAttr(4));
-    SetBase(lv2, eFightingLV2_Hit, record.GetvAttr(6));
-    SetBase(lv2, eFightingLV2_Dodge, record.GetvAttr(5));
-    SetBase(lv2, eFightingLV2_Crit, record.GetvAttr(7));
-    SetBase(lv2, eFightingLV2_CritDef, record.GetvAttr(8));
-    SetBase(lv2, eFightingLV2_DamDeepen, record.GetvAttr(9));
-    SetBase(lv2, eFightingLV2_DamCut, record.GetvAttr(10));
-    if (CCharOtherData* other = m_formulardata->CharOtherData()) {
-        for (size_t slot = 0; slot < 3; ++slot) {
-            CCharSkillOther* skill = other->GetSkill(static_cast<int32_t>(slot));
-            const auto id = Entry(record.vSkillID, slot);
-            if (!skill || !id) continue;
-            skill->m_nSkillLv = 1;
-            skill->m_nSkillID = *id;
+    if (!lv2) return;
+    if (TournData::IsTournFight()) {
+        SetBase(*lv2, eFightingLV2_HP, record.nHP);
+        SetBase(*lv2, eFightingLV2_HPMax, record.GetvAttr(1));
+    } else {
+        SetBase(*lv2, eFightingLV2_HPMax, record.nHP);
+    }
+    SetBase(*lv2, eFightingLV2_Attack, record.GetvAttr(3));
+    SetBase(*lv2, eFightingLV2_Def, record.GetvAttr(4));
+    SetBase(*lv2, eFightingLV2_Hit, record.GetvAttr(6));
+    SetBase(*lv2, eFightingLV2_Dodge, record.GetvAttr(5));
+    SetBase(*lv2, eFightingLV2_Crit, record.GetvAttr(7));
+    SetBase(*lv2, eFightingLV2_CritDef, record.GetvAttr(8));
+    SetBase(*lv2, eFightingLV2_DamDeepen, record.GetvAttr(9));
+    SetBase(*lv2, eFightingLV2_DamCut, record.GetvAttr(10));
+    if (!other) return;
+    for (size_t slot = 0; slot < CCharOtherData::kSlotCount; ++slot) {
+        CCharSkillOther* skill = other->GetSkill(static_cast<int32_t>(slot));
+        const auto id = Entry(record.vSkillID, slot);
+        if (!skill || !id) continue;
+        skill->m_nSkillLv = 1;
+        skill->m_nSkillID = *id;
+        const CSkillPair* row = *id > 0 ? SkillRow(*id) : nullptr;
+        if (!row) continue;
+        skill->m_nGongFaType = ChildTypeOf(*row);
+        // The cultivation list is indexed by school; a school past its end
+        // has none.
+        if (skill->m_nGongFaType >= 0) {
+            if (const auto xiuWei = Entry(record.lstSkillXiuWei, static_cast<size_t>(skill->m_nGongFaType)))
+                skill->m_nSkillXiuWei = *xiuWei;
         }
     }
+    other->m_dicSkillYaZhi.reset();
+    other->m_nNeiGongXiuWei = record.nNeiGongXiuWei;
+    other->m_nShenFaXiuWei = record.nShenFaXiuWei;
 }
 
 bool CMonster::CheckMonsterInfo() {
@@ -174,13 +376,20 @@ bool CMonster::CheckMonsterInfo() {
     m_MonsterInfo->m_nResID = heroRow->m_nResID;
     // The alternate content draws one monster model for the first own unit
     // of the run and leaves it on that unit's hero row.
-    if (CommonDefine::ComCore() && !bChangedResIDForCOMCORE && LogicCommon::NotExploreMap) {
-        const CMonsterTable* monsters = CMonsterTable::Instance();
-        if (const CMonsterPair* drawn = monsters ? monsters->RandomGetMonsterPair() : nullptr) {
-            m_MonsterInfo->m_nResID = drawn->m_nResID;
-            heroRow->m_nResID = drawn->m_nResID;
+    // Without the explore setting every own unit wears the role model drawn
+    // for that mode, at every configuration.
+    if (CommonDefine::ComCore() && !bChangedResIDForCOMCORE) {
+        if (LogicCommon::NotExploreMap) {
+            const CMonsterTable* monsters = CMonsterTable::Instance();
+            if (const CMonsterPair* drawn = monsters ? monsters->RandomGetMonsterPair() : nullptr) {
+                m_MonsterInfo->m_nResID = drawn->m_nResID;
+                heroRow->m_nResID = drawn->m_nResID;
+            }
+            bChangedResIDForCOMCORE = true;
+        } else {
+            m_MonsterInfo->m_nResID = CPlayer::iRoleResIDForComCore;
+            heroRow->m_nResID = CPlayer::iRoleResIDForComCore;
         }
-        bChangedResIDForCOMCORE = true;
     }
     m_MonsterInfo->m_fBodyScaleRate = heroRow->m_fBodyScaleRate;
     const auto& role = GameMain::m_GameMainPlayer;
@@ -190,7 +399,25 @@ bool CMonster::CheckMonsterInfo() {
         m_MonsterInfo->m_strName = heroRow->GetHeroName();
     }
     m_MonsterInfo->m_strNameES = m_MonsterInfo->m_strName;
-    *m_formulardata->LV2() = hero->GetHeroInfo().m_cFightLV2;
+    CFightingLV2& lv2 = *m_formulardata->LV2();
+    lv2 = hero->GetHeroInfo().m_cFightLV2 * 1.0f;
+    AddRoleBuffers(lv2, *heroRow);
+
+    CCharOtherData* other = m_formulardata->CharOtherData();
+    if (other) {
+        for (int32_t slot = 0; slot < CCharOtherData::kSlotCount; ++slot)
+            if (CCharSkillOther* skill = other->GetSkill(slot)) FillHeroSkill(*skill, *hero, slot);
+        other->m_dicSkillYaZhi = hero->GetSkillYaZhi();
+        other->m_nDefSkillID = hero->GetSelSkill(eSel_XinFa);
+        other->m_nDefSkillLv = hero->GetSkillLevel(other->m_nDefSkillID);
+        other->m_nDogSkillID = hero->GetSelSkill(eSel_ShenFa);
+        other->m_nDogSkillLv = hero->GetSkillLevel(other->m_nDogSkillID);
+        other->m_nNeiGongXiuWei = hero->GetHeroInfo().GetXiuWeiValue(kNeiGongXiuWei);
+        other->m_nShenFaXiuWei = hero->GetHeroInfo().GetXiuWeiValue(kShenFaXiuWei);
+        other->m_nStrikeID = heroRow->m_nStrikeID;
+    }
+    m_dicEquip.Clear();
+    for (const auto& [part, resId] : hero->GetHeroEquipResInfo()) m_dicEquip.Set(static_cast<enumPartId>(part), resId);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/IBattleCreature.h"
 #include "creatures/CBiology.h"
 #include "creatures/CSeeDameInfo.h"
 #include "platform/GameObject.h"
@@ -26,7 +27,7 @@ class CHero;
 // Monsters (HP, sides, configuration) are CMonster.cpp; the fight behaviour
 // (damage queue and display, return to the born position, second attacks,
 // turn-order questions, poison numbers, death) is CMonsterBattle.cpp.
-class CMonster : public CBiology {
+class CMonster : public CBiology, public IBattleCreature {
 public:
     using CSeeDameInfo = tolvane::CSeeDameInfo;
 
@@ -88,7 +89,31 @@ public:
     // The roster hero unit (or the arena hero) this fighter stands for.
     std::shared_ptr<CHero> GetHero() const;
     // The fight record the server-fight manager keeps of this fighter.
-    void GetFightMonsterInfo(CFightMonsterInfo* info) const;
+    void GetFightMonsterInfo(CFightMonsterInfo* info) const override;
+
+    // ---- What the battle managers read (CMonsterBattle.cpp) ---------------------------
+    uint64_t GetBattleID() const override { return m_uId; }
+    int32_t GetPosition() const override { return m_nPosition; }
+    int64_t GetHeroMonsterID() const override { return m_lHeroMonsterID; }
+    int32_t GetMonsterID() const override { return m_nMonsterID; }
+    const CMonsterPair* GetMonsterInfo() const override { return m_MonsterInfo.get(); }
+    float GetSkillCDTime() const override { return m_fSkillCDTime; }
+    void SetSkillCDTime(float fSeconds) override { m_fSkillCDTime = fSeconds; }
+    // The managers ask through the creature's own (virtual) answers, so a
+    // derived class that keeps its HP or side elsewhere is still asked.
+    int32_t GetHp() const override { return const_cast<CMonster*>(this)->GetHp(); }
+    int32_t GetMaxHp() const override { return const_cast<CMonster*>(this)->GetMaxHp(); }
+    bool IsRed() const override { return const_cast<CMonster*>(this)->IsRed(); }
+    CFormularData* GetFormularData() const override { return m_formulardata.get(); }
+    // A copy of the current cast's results, refreshed at each call.
+    const std::vector<CAttTargetResult>* GetCastResults() const override;
+    platform::Vector3 GetBattlePos() const override { return GetPos(); }
+    int32_t GetActIndex() const override { return m_nActIndex; }
+    void SetArenaStatus(bool bOn) override { m_bArenaStatus = bOn; }
+    // A fighter whose model has loaded: the fight recorder (a verified fight)
+    // or the server-fight manager (any other) learns of it, then the battle
+    // set-up. Only fighters with a battle position register.
+    void RegisterFighter();
 
     // ---- Damage results (CMonsterBattle.cpp) ----------------------------------------
     bool AddDamageResult(const CAttTargetDamResult& element) override;
@@ -129,12 +154,12 @@ public:
     // Every caller passes false: the member waits no longer, the time manager
     // 0.5 s.
     void SetWaitUseSkill(bool bWaitUseSkill);
-    void AddActCount() { ++m_nActIndex; }
+    void AddActCount() override { ++m_nActIndex; }
     void ResetActCount() { m_nActIndex = 0; }
     int32_t GetActCount() const { return m_nActIndex; }
 
     // ---- Poison numbers of server-decided fights (CMonsterBattle.cpp) ---------------
-    void SetAttackHP(int32_t nHp) { m_nSetAttackHP = nHp; }
+    void SetAttackHP(int32_t nHp) override { m_nSetAttackHP = nHp; }
     // Shows a positive poison value and lowers the HP by it, not below 0.
     void ShowZhongDuFlag(int32_t nZhongDuDam);
     // After a skill: the poison numbers of the fight step that goes with it.
@@ -185,6 +210,10 @@ public:
     std::shared_ptr<CHero> m_pArenaHeroInfo;
     // Death reported to the server already (message 51 goes once).
     bool m_bSentDie = false;
+    // Equipment model per body part, put on when the model loads.
+    DictionaryView<enumPartId, int32_t> m_dicEquip;
+    // What GetCastResults last handed out.
+    mutable std::vector<CAttTargetResult> m_lstCastCopy;
 
     // ---- In the world (CMonsterWorld.cpp) ----------------------------------------------
     // Colour ids of the name plate.

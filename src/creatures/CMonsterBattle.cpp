@@ -52,6 +52,30 @@ CTimeManger::CMember* FightMember(uint64_t uId, CTimeManger** pManager = nullptr
 
 }  // namespace
 
+// ---- Registration with the battle managers ------------------------------------------------
+
+const std::vector<CAttTargetResult>* CMonster::GetCastResults() const {
+    if (!m_SkillCastInfo) return nullptr;
+    m_lstCastCopy.clear();
+    for (const auto& result : m_SkillCastInfo->m_listResult)
+        if (result) m_lstCastCopy.push_back(*result);
+    return &m_lstCastCopy;
+}
+
+void CMonster::RegisterFighter() {
+    if (m_nPosition <= 0) return;
+    const std::weak_ptr<CBiology> weak = weak_from_this();
+    const auto self = std::dynamic_pointer_cast<CMonster>(weak.lock());
+    if (!self) return;
+    // The attack state and the replays find fighters by id through the
+    // monster registry.
+    GameMonsterMgr::GetInstance().AddFighter(self);
+    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    if (verify.NeedFightVersify()) verify.AddMonster(self, IsRed());
+    else ServerFightMgrEx::Instance().AddFightMonsterInfo(self.get());
+    GameMain::GetInstance().CheckStartFightTime(m_uId);
+}
+
 // ---- Damage results ---------------------------------------------------------------------
 
 bool CMonster::AddDamageResult(const CAttTargetDamResult& element) {

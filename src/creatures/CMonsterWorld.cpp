@@ -83,6 +83,7 @@ void CMonster::OnEntityLoaded() {
     if (body) body->SetLayer(kMonsterLayer);
     if (m_nPosition > 0) PushCommand(StateID_Stand);
     UpdateNameColor();
+    RegisterFighter();
     // A rival fighter is picked apart from the monsters of the world.
     if (body && m_nPosition > 0 && !IsRed()) body->SetLayer(kRivalFighterLayer);
 }

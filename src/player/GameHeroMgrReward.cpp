@@ -1,12 +1,16 @@
 // What a won fight gives: experience for the fighting units, practice points
 // and money for the main role, all from the rivals' monster rows.
+#include <algorithm>
+
 #include "core/Rounding.h"
+#include "creatures/CMonster.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CMonsterTable.h"
 #include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane {
 
@@ -62,6 +66,18 @@ int32_t GameHeroMgr::CalculateExp(DictionaryView<int64_t, CDoneBattleHeroLevelUp
         results.Set(hero->OnlyID(), record);
         const int32_t money = hero->GetAttribute(eFightingLV2_AddMoneyEx);
         if (money > 0 && role) role->SetMoney(money, EScriptKeyWord::SKW_SETADD, true);
+        // A unit that did not level up keeps the HP its fighter ended with,
+        // raised by its after-battle restore.
+        if (!levelled) {
+            if (const auto fighter = GameMonsterMgr::GetInstance().Get(static_cast<uint64_t>(hero->OnlyID()))) {
+                const int32_t hpMax =
+                    SaturatingFloatToInt32(hero->GetHeroInfo().m_cFightLV2.GetFloatData(eFightingLV2_HPMax));
+                const int32_t restored =
+                    static_cast<int32_t>(static_cast<uint32_t>(fighter->GetHp()) +
+                                         static_cast<uint32_t>(hero->GetAttribute(eFightingLV2_RestoreHPAfterBattle)));
+                hero->SetHP(std::min(hpMax, restored));
+            }
+        }
     }
     return base;
 }

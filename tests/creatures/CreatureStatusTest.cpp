@@ -7,6 +7,7 @@
 #include "../tables/TableText.h"
 #include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
+#include "battle/MainBattleLogic.h"
 #include "core/CsvManager.h"
 #include "creatures/CMonster.h"
 #include "creatures/GameHUDMgr.h"
@@ -16,7 +17,10 @@
 #include "fight/CTimeManger.h"
 #include "fight/Fight.h"
 #include "platform/Time.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CSkillTable.h"
 #include "tables/CStatusTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -53,6 +57,8 @@ protected:
         row("313", "true", "1000", "0", "JieChuZhongDu", "0", "1");
         row("318", "true", "9000", "0", "JianQi", "5", "2");
         row("317", "true", "9000", "0", "DaoQi", "7", "2");
+        row("315", "true", "9000", "0", "AllAttr2", "50", "1");
+        row("320", "false", "9000", "1000", "", "0", "1");
         auto* table = dynamic_cast<ST*>(CsvManager::GetInstance().GetOrCreateGetCsv(ST::kTableId));
         ASSERT_TRUE(table);
         ASSERT_TRUE(rows.LoadInto(*table));
@@ -293,6 +299,109 @@ TEST_F(CreatureStatusTest, TheFrameUpdateRunsTheStatusesOnTheEngineClockAtMostOn
     clock.deltaTime = 0.0f;
     target->Update(99.0f, 0.0f);
     EXPECT_EQ(target->GetHp(), 86);
+}
+
+// ---- A skill's status --------------------------------------------------------------------
+
+TEST_F(CreatureStatusTest, ASkillsStatusDealsTheSelectedHeroUnitsValueOfTheSkill) {
+    CFightingLV2::LoadString();
+    TableText skills(CSkillTable::eSki_Count);
+    skills.Row({{CSkillTable::eSki_ID, "1201"},
+                {CSkillTable::eSki_Type, "WaiGong"},
+                {CSkillTable::eSki_BufferType, "ShangHai"},
+                {CSkillTable::eSki_ExtraAtt, "10"},
+                {CSkillTable::eSki_WeiLiMod, "1.5"}});
+    skills.Row(
+        {{CSkillTable::eSki_ID, "1202"}, {CSkillTable::eSki_ExtraAtt, "10"}, {CSkillTable::eSki_WeiLiMod, "1.5"}});
+    auto* table = dynamic_cast<CSkillTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillTable::kTableId));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(skills.LoadInto(*table));
+    auto hero = std::make_shared<CHero>();
+    hero->OnlyID(77);
+    hero->AddSkill(1201, 15, 20);
+    hero->AddSkill(1202, 15, 20);
+    GameHeroMgr::GetInstance().AddHero(hero);
+    const int32_t v = GameHeroMgr::GetInstance().GetHeroSkillValue(1201, 15, nullptr, 0);
+    ASSERT_GT(v, 0);
+    const int32_t expected = static_cast<int32_t>((hero->GetSkillJiaCheng() + 1.0f) * static_cast<float>(v));
+
+    struct Case {
+        const char* name;
+        int64_t lSelected;
+        int32_t nSkillID;
+        int32_t nDamage;
+        bool bWaiGong;
+    };
+    const Case cases[] = {
+        {"outer skill of the selected unit", 77, 1201, expected, true},
+        {"a skill of no outer type", 77, 1202, expected, false},
+        {"no unit selected", 78, 1201, 0, true},
+    };
+    Fighter(2);
+    uint64_t uId = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainBattleLogic::Instance().m_nOnlyID = c.lSelected;
+        auto target = Fighter(++uId);
+        target->AddStatus(c.nSkillID, 320, 1, 2);
+        const auto* status = Store(target).GetStateDataByID(320);
+        ASSERT_NE(status, nullptr) << "the row's stack limit lets the status in";
+        EXPECT_EQ(status->nContinuesDamage, c.nDamage);
+        EXPECT_EQ(status->bIsWaiGong, c.bWaiGong);
+    }
+}
+
+TEST_F(CreatureStatusTest, AShareOfOwnValuesGrowsOnlyAFightingMonster) {
+    const auto withAttack = [](uint64_t uId) {
+        auto monster = Fighter(uId);
+        monster->GetFormularData()->LV2()->UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion::FromInt(40),
+                                                            DataWeight::DataFlag_Base, true);
+        return monster;
+    };
+    StartFight();
+    auto fighting = withAttack(31);
+    Timed(31);
+    auto idle = withAttack(32);
+
+    fighting->AddStatus(315, 31, 31, false, 1, 0, false, true);
+    idle->AddStatus(315, 32, 32, false, 1, 0, false, true);
+    ASSERT_TRUE(Has(fighting, 315));
+    ASSERT_TRUE(Has(idle, 315));
+    CFightingLV2& grown = *fighting->GetFormularData()->LV2();
+    EXPECT_EQ(grown.GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 20) << "50 % of 40";
+    EXPECT_FLOAT_EQ(grown.GetFloatData(eFightingLV2_Attack), 60.0f);
+    EXPECT_EQ(grown.GetData(eFightingLV2_Def, DataWeight::DataFlag_status), 0) << "nothing to share";
+    EXPECT_EQ(idle->GetFormularData()->LV2()->GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 0);
+
+    // A skill's share-of-own-values status hands the store the scaled values.
+    auto target = withAttack(33);
+    target->AddStatus(1201, 315, 1, 33);
+    const auto* delta = Store(target).GetDataLV2().Find(eFightingLV2_Attack);
+    ASSERT_NE(delta, nullptr);
+    EXPECT_EQ(delta->_iVal(), 20);
+}
+
+// ---- Life from the fight data ----------------------------------------------------------------
+
+// A creature class that keeps no HP of its own.
+class DataOnlyCreature : public CBiology {
+public:
+    using CBiology::CBiology;
+    std::shared_ptr<CFormularData> GetFormularData() override { return m_data; }
+    std::shared_ptr<CFormularData> m_data;
+};
+
+TEST_F(CreatureStatusTest, ACreaturesLifeIsTheFightDatasAttributes) {
+    auto plain = std::make_shared<DataOnlyCreature>(40);
+    EXPECT_EQ(plain->GetHp(), 0) << "no fight data";
+    EXPECT_EQ(plain->GetMaxHp(), 0);
+    plain->m_data = std::make_shared<CFormularData>();
+    EXPECT_EQ(plain->GetHp(), 0) << "no attribute record";
+    plain->m_data->CharAttr(std::make_unique<CCharAttr>());
+    plain->m_data->SetCharAttr(eCharAttr_HP, 12);
+    plain->m_data->SetCharAttr(eCharAttr_HPMax, 30);
+    EXPECT_EQ(plain->GetHp(), 12);
+    EXPECT_EQ(plain->GetMaxHp(), 30);
 }
 
 }  // namespace

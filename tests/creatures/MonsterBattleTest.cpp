@@ -392,5 +392,45 @@ TEST_F(MonsterBattleTest, AfterASkillTheNextArenaStepsPoisonShowsOnItsPositions)
     EXPECT_EQ(Shown().size(), 2u);
 }
 
+TEST_F(MonsterBattleTest, AfterAHitTheServersHpLandsAndTheLastStepsPoisonShows) {
+    auto own = Fighter(2, 100);
+    auto rival = Fighter(21, 100);
+    ServerFightMgrEx::Instance().AddTeamMember(1, 2);
+    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    auto data = std::make_shared<SArenaFightData>();
+    data->sFightDetail.resize(2);
+    data->sFightDetail[0].nFightTime = 1;
+    data->sFightDetail[1].nFightTime = 1;
+    data->sFightDetail[1].sHeroZhongDuDam = std::array<int32_t, 5>{6, 0, 0, 0, 0};
+    arena.m_pFightData = data;
+
+    // A step with a next one: only the server's HP.
+    arena.m_nFightIndex = 0;
+    rival->SetAttackHP(70);
+    rival->UpdateAttackHP();
+    EXPECT_EQ(rival->GetHp(), 70);
+    EXPECT_TRUE(Shown().empty());
+
+    // The last step: its poison shows through the server-fight line-up.
+    arena.m_nFightIndex = 1;
+    rival->SetAttackHP(0);
+    rival->UpdateAttackHP();
+    EXPECT_EQ(rival->GetHp(), 70) << "no HP from the server keeps the HP";
+    EXPECT_EQ(own->GetHp(), 94);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].eType, FNT_ZhongDu);
+}
+
+TEST_F(MonsterBattleTest, AStrikeReactionWaitsForTheModel) {
+    auto monster = Fighter(3);
+    monster->AimBone(eComponent_SkinMesh_hand, EB_hand_r);
+    AnimationAction action;
+    bool bCalled = false;
+    action.m_EventCallBack = [&bCalled](AnimationAction&) { bCalled = true; };
+    monster->Strike(action);
+    EXPECT_FALSE(bCalled);
+    EXPECT_EQ(monster->GetEntity(), nullptr);
+}
+
 }  // namespace
 }  // namespace tolvane::test

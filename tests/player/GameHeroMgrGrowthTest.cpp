@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "MainRoleFixture.h"
+#include "attributes/CCharAttr.h"
 #include "character/LogicCommon.h"
+#include "creatures/CMonster.h"
 #include "features/activities/GameAchieveMgr.h"
 #include "features/activities/GameQuestMgr.h"
+#include "fight/CFormularData.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
 #include "messages/QuestRequests.h"
@@ -300,6 +303,39 @@ TEST_F(FightRewardTest, WithoutALineUpListNobodyGainsAndNoMoneyComes) {
     EXPECT_EQ(results.Count(), 0);
     EXPECT_EQ(Roster().CalculatePlayerMoney(), 0);
     EXPECT_EQ(role->GetMoney(), money);
+}
+
+TEST_F(FightRewardTest, AUnitThatDidNotLevelUpKeepsItsFightersHpPlusItsRestore) {
+    const auto fighterOf = [](int64_t onlyID, int32_t hp) {
+        auto fighter = std::make_shared<CMonster>(tEntity_Class_Monster, static_cast<uint64_t>(onlyID), true);
+        fighter->m_formulardata = std::make_shared<CFormularData>();
+        fighter->m_formulardata->CharAttr(std::make_unique<CCharAttr>());
+        fighter->SetMaxHp(100);
+        fighter->SetHp(hp);
+        GameMonsterMgr::GetInstance().MonsterMgr().Set(static_cast<uint64_t>(onlyID), fighter);
+    };
+    const auto unit = [](int64_t onlyID) {
+        auto hero = Unit(onlyID, eHS_Fight, 1);
+        CFightingLV2& lv2 = hero->GetHeroInfo().m_cFightLV2;
+        lv2.UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(100), DataWeight::DataFlag_Base,
+                             true);
+        lv2.UpdateSingleData(eFightingLV2_RestoreHPAfterBattle, DataWeight::SingleUnion::FromInt(15),
+                             DataWeight::DataFlag_Base, true);
+        hero->SetHP(100);
+        return hero;
+    };
+    const auto hurt = unit(2);
+    const auto nearlyFull = unit(3);
+    const auto unseen = unit(4);
+    fighterOf(2, 60);
+    fighterOf(3, 95);
+    Rivals({{8, 1}});  // worth nothing: nobody levels up
+    DictionaryView<int64_t, CDoneBattleHeroLevelUp> results;
+    Roster().CalculateExp(results);
+    ASSERT_FALSE(results.Get(2).m_bLevelUpSucc);
+    EXPECT_EQ(hurt->HP(), 75);
+    EXPECT_EQ(nearlyFull->HP(), 100) << "no more than the maximum";
+    EXPECT_EQ(unseen->HP(), 100) << "no fighter, no change";
 }
 
 // ---- skill queries ---------------------------------------------------------------
