@@ -57,6 +57,15 @@ public:
         info->Clear();
         info->m_lOnlyID = GetBattleID();
     }
+
+    // ---- Asked by the server-fight replay when it joins a running fight ----
+    // HP at the start of the fight.
+    virtual int32_t GetInitHP() const { return GetMaxHp(); }
+    // Queues a damage result the creature shows; false when it shows none.
+    virtual bool AddDamageResult(const CAttTargetDamResult& element) {
+        (void)element;
+        return false;
+    }
 };
 
 }  // namespace tolvane

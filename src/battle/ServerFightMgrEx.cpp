@@ -126,12 +126,13 @@ void ServerFightMgrEx::AddMonster(const CharPtr& pFighter, bool bMy,
     fighter->nBeginHP = fighter->nHP;
     fighter->formulardata = std::make_shared<CFormularData>();
     if (const CFormularData* source = pCreature->GetFormularData()) fighter->formulardata->InitFightData(*source);
+    CheckRectifyCharSkillData(*fighter, bMy, pCreature->GetHeroMonsterID());
+    InitFighterSkills(*fighter, bMy, *pCreature);
     for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot) {
-        auto& time = fighter->vSkillTime[static_cast<std::size_t>(slot)];
-        if (!time) time = std::make_shared<SFightSkillTime>();
-        fighter->lstSkillData[static_cast<std::size_t>(slot)] = std::make_shared<CSkillData>();
-        if (fighter->lstSkillID[static_cast<std::size_t>(slot)] > 0 && time->nInitCDTime > 0)
-            AddFightMonsterTime(pCreature->GetBattleID(), fighter->nPosition, slot, time->nInitCDTime);
+        const auto s = static_cast<std::size_t>(slot);
+        if (fighter->lstSkillID[s] > 0)
+            AddFightMonsterTime(pCreature->GetBattleID(), fighter->nPosition, slot,
+                                fighter->vSkillTime[s]->nInitCDTime);
     }
     AddSimFighter(fighter, bMy);
 }

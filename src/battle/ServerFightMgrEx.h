@@ -67,14 +67,17 @@ public:
     void ClearStrike() { m_pStrikeTarget.reset(); }
 
     // ---- What an attack asks of the current step ----
-    // The current step is this attacker's and asks for a double hit.
-    bool NeedDoubleHit(const IBattleCreature* pAttacker) const;
-    // Whether the current step is this attacker's: its results then decide
-    // the hit and no local formula runs.
-    bool GetServerFightData(const IBattleCreature* pAttacker, std::vector<CAttTargetResult>& results) const;
-    // Asked after every hit point; the simulated fight ends with its step
-    // list, so nothing is settled here yet.
-    void CheckOver() const {}
+    // The step this attacker plays next asks for a double hit; a step of
+    // another creature in between is passed over.
+    bool NeedDoubleHit(const IBattleCreature* pAttacker);
+    // At a hit point of a replayed attack: moves the cursor to the
+    // attacker's step and fills the results the attack shows. False leaves
+    // the hit to the local rules (not replaying, the attacker out of step
+    // with the list, no skill row).
+    bool GetServerFightData(IBattleCreature* pAttacker, std::vector<CAttTargetResult>& results);
+    // After every hit point: once compared, the end of the steps ends the
+    // fight with the server's verdict.
+    void CheckOver();
     void ClearFightMonsterInfo() { m_dicFightMonsterInfo.clear(); }
     void ClearFightTime() { m_lstFightTime.clear(); }
 
@@ -87,6 +90,15 @@ public:
     // A simulation fighter built by hand (tests, tools): both lists, no
     // creature, no tables.
     void AddSimFighter(const CharPtr& pFighter, bool bMy);
+    // The skill ids, levels and intervals of a new fighter's three slots:
+    // an own hero unit's selected skills, a monster's row skills.
+    static void InitFighterSkills(SVersifyFightCharData& fighter, bool bMy, const IBattleCreature& creature);
+    // The skill data of the three slots, completed from the skill rows of
+    // the slot's attack skill, the inner and the movement skill.
+    static void CheckRectifyCharSkillData(SVersifyFightCharData& fighter, bool bMy, int64_t lHeroOnlyID);
+    static void CheckRectifyCharSkillDataByType(SVersifyFightCharData& fighter, CSkillData& data, int32_t nSlot,
+                                                bool bMy, int64_t lHeroOnlyID);
+    static void CheckRectifyCharSkillDataByID(CSkillData& data, int64_t lSkillID, int32_t nLevel);
     // The interval of an own-side skill slot from the hero's speed and the
     // skill's speed, in whole milliseconds (halves to even).
     static int32_t HeroSkillCDTime(float fHeroSpeed, float fSkillSpeed);
@@ -174,6 +186,9 @@ public:
     bool CheckNextAttack(int32_t nAttackPos, int32_t nTargetPos) const;
     // An own hero unit died in the fight: its only id and roster HP, once.
     void AddDieHero(int64_t lOnlyID);
+    // On entering a fight map: every recorded hero unit still dead in the
+    // roster is back in the fight with its recorded HP; the record empties.
+    void CheckDieHero();
     std::vector<std::pair<int64_t, int32_t>> m_lstDieHero;
     bool CheckAttack(int32_t nPosition, bool bNext);
     bool IsAllDie(bool bMy) const;
@@ -182,7 +197,15 @@ public:
     void SetOver(bool bWin);
     void SetOverEx() { SetOver(IsServerWin()); }
     bool CanUseItem() const;
-    bool UF_TryUseItem(int32_t n);
+    // An item used at round n + 1 becomes an item step of the record.
+    bool UF_TryUseItem(SVersifyFightData* pRecord, int32_t n);
+    // The item step: position 99, the item's status effect on every living
+    // fighter of its side. False without a record, an item row or a status.
+    bool UF_AddUseFightItem(SVersifyFightData* pRecord, int32_t nItemID);
+    // Re-simulates the whole fight with the items on the working copy.
+    void UF_Refresh();
+    void UF_ReAutoFight();
+    void UF_CopyFightDataBegin();
     // A fight item used during the replay, under the fight engine's round.
     void UseFightItem(int32_t nItemID);
     // The recorded rounds and item ids, when both lists are given and items

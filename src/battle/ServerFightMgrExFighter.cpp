@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/ServerFightMgrEx.h"
+#include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 
 namespace tolvane {
@@ -18,6 +19,18 @@ void ServerFightMgrEx::AddDieHero(int64_t lOnlyID) {
     if (bKnown) return;
     const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID);
     m_lstDieHero.emplace_back(lOnlyID, hero ? hero->HP() : 0);
+}
+
+void ServerFightMgrEx::CheckDieHero() {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    for (const auto& [lOnlyID, nHP] : m_lstDieHero) {
+        const auto hero = roster.FindHero(lOnlyID);
+        if (!hero || !hero->Die()) continue;
+        hero->Die(false);
+        hero->State(eHS_Fight);
+        hero->HP(nHP);
+    }
+    m_lstDieHero.clear();
 }
 
 }  // namespace tolvane

@@ -8,11 +8,17 @@
 #include "battle/ServerFightMgrEx.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
+#include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 #include "fight/AttackResult.h"
 #include "fight/CTimeManger.h"
 #include "fight/Fight.h"
+#include "platform/Time.h"
+#include "tables/CItemTable.h"
+#include "tables/CStatusTable.h"
 #include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane {
 
@@ -41,7 +47,10 @@ void ServerFightMgrEx::VersifyFightData() {
     m_bCheckSucc = true;
     ++m_nVersifyCount;
     CheckFightAttackQueueEx();
-    if (m_bWaitRefreshUF) m_bWaitRefreshUF = false;
+    if (m_bWaitRefreshUF) {
+        m_bWaitRefreshUF = false;
+        UF_Refresh();
+    }
 }
 
 bool ServerFightMgrEx::GetAttackQueue(CTimeManger::AttackQueue& queue, int32_t nStartRound) {
@@ -81,6 +90,8 @@ bool ServerFightMgrEx::GetAttackQueue(CTimeManger::AttackQueue& queue, int32_t n
 
 void ServerFightMgrEx::CheckFightAttackQueueEx() {
     auto queue = std::make_shared<CTimeManger::AttackQueue>();
+    // The order starts where the fight engine stands now.
+    m_nStartRound = FightVerifyMgr::Instance().GetFightRound();
     const int32_t round = m_nStartRound;
     if (!GetAttackQueue(*queue, round)) return;
     m_pAttackQueue = queue;
@@ -94,12 +105,17 @@ void ServerFightMgrEx::CheckFightAttackQueueEx() {
 }
 
 void ServerFightMgrEx::SynRoundHP(int32_t n) {
-    // The replay starts after n + 1 played rounds; the shown HP catches up
-    // with the simulation over those steps.
+    // The replay starts after n + 1 played rounds; the creatures' HP catches
+    // up with the simulation over those steps. Item uses that are still to
+    // be re-simulated hold no step of the list yet.
+    const int32_t k = m_bWaitRefreshUF || m_bReCalculate ? static_cast<int32_t>(m_dicUseItemRound.size()) : 0;
+    const GameMonsterMgr& monsters = GameMonsterMgr::GetInstance();
     m_dicSynHP.clear();
     for (const auto* side : {&m_pFightData->lstHero, &m_pFightData->lstMonster})
         for (const CharPtr& c : *side)
-            if (c) m_dicSynHP[c->nPosition] = SynHPData{c->nBeginHP, c->nMaxHP};
+            if (c)
+                if (const auto creature = monsters.GetFighter(GetMemberID(c->nPosition)))
+                    m_dicSynHP[c->nPosition] = SynHPData{creature->GetInitHP(), creature->GetMaxHp()};
     const auto& steps = m_pFightData->lstFightDetail;
     for (int32_t i = 0; i <= n && i < static_cast<int32_t>(steps.size()); ++i) {
         const SVersifyFightDetail* step = steps[static_cast<std::size_t>(i)].get();
@@ -116,7 +132,21 @@ void ServerFightMgrEx::SynRoundHP(int32_t n) {
             if (step->nSrcValue > 0) src->second.SetHP(src->second.nHP - std::min(step->nSrcValue, src->second.nHP));
         }
     }
-    m_nFightIndex = n < 0 ? -1 : n;
+    const float fNow = platform::Time::GetInstance().realtimeSinceStartup;
+    for (const auto& [position, pair] : m_dicSynHP) {
+        const uint64_t id = GetMemberID(position);
+        const auto creature = monsters.GetFighter(id);
+        if (!creature || creature->GetHp() == pair.nHP) continue;
+        if (pair.nHP > 0 && creature->IsDied()) DebugCustom::LogError("SynRoundHP, target is die");
+        // The creature shows the change as one damage result.
+        CAttTargetDamResult element;
+        element.fTime = fNow;
+        element.result.stTargetWho = id;
+        element.result.stTagNum = creature->GetHp() - pair.nHP;
+        element.result.nTagHp = pair.nHP;
+        creature->AddDamageResult(element);
+    }
+    m_nFightIndex = n - k < 0 ? -1 : n - k;
 }
 
 SVersifyFightDetail* ServerFightMgrEx::GetFightDetail(bool bNext, bool bLast) const {
@@ -181,12 +211,8 @@ bool ServerFightMgrEx::CanUseItem() const { return !(m_nFightServerVer >= 2 && m
 void ServerFightMgrEx::UseFightItem(int32_t nItemID) {
     // One item per round: a second use in a round replaces nothing.
     m_dicUseItemRound.emplace(FightVerifyMgr::Instance().GetFightRound(), nItemID);
-    if (!m_lstFightRandMod.empty() && m_bCheckSucc) {
-        // The re-simulation with the item needs the item rows; until they
-        // are loaded the replay goes on as it was.
-        return;
-    }
-    m_bWaitRefreshUF = true;
+    if (!m_lstFightRandMod.empty() && m_bCheckSucc) UF_Refresh();
+    else m_bWaitRefreshUF = true;
 }
 
 void ServerFightMgrEx::GetUseFightItemList(std::vector<int32_t>* items, std::vector<int32_t>* rounds) const {
@@ -199,11 +225,72 @@ void ServerFightMgrEx::GetUseFightItemList(std::vector<int32_t>* items, std::vec
     }
 }
 
-bool ServerFightMgrEx::UF_TryUseItem(int32_t n) {
-    (void)n;
-    // Item steps need the item rows; until they are loaded a re-simulation
-    // inserts none.
-    return false;
+bool ServerFightMgrEx::UF_TryUseItem(SVersifyFightData* pRecord, int32_t n) {
+    const auto hit = m_dicUseItemRound.find(n + 1);
+    return hit != m_dicUseItemRound.end() && UF_AddUseFightItem(pRecord, hit->second);
+}
+
+bool ServerFightMgrEx::UF_AddUseFightItem(SVersifyFightData* pRecord, int32_t nItemID) {
+    const CItemTable* items = CItemTable::Instance();
+    const CItemPair* row = items ? items->GetItemPair(nItemID) : nullptr;
+    if (!pRecord || !row) return false;
+    auto step = std::make_shared<SVersifyFightDetail>();
+    step->nFightTime = 1;
+    step->nAttackPos = 99;
+    step->bMyHero = true;
+    step->nUseItemID = nItemID;
+    pRecord->lstFightDetail.push_back(step);
+    const std::vector<CharPtr>* side = nullptr;
+    int32_t nStatusID = 0;
+    if (row->m_nAddMeStatus >= 1) {
+        nStatusID = row->m_nAddMeStatus;
+        side = &pRecord->lstHero;
+    } else if (row->m_nAddTargetStatus >= 1) {
+        nStatusID = row->m_nAddTargetStatus;
+        side = &pRecord->lstMonster;
+    } else {
+        return false;
+    }
+    const CStatusTable* statuses = CStatusTable::Instance();
+    const CStatusPair* status = statuses ? statuses->GetStatusPair(nStatusID) : nullptr;
+    for (const CharPtr& c : *side) {
+        if (!c || c->IsDied() || !status) continue;
+        int32_t nPer = 0;
+        for (const auto& [kind, value] : status->GetLV2()) {
+            if (kind != eFightingLV2_HPPer) continue;
+            nPer = value._iVal();
+            break;
+        }
+        const float h = static_cast<float>(nPer) / GlobleConfig::m_fRate_Per_1000 * static_cast<float>(c->nMaxHP);
+        const int32_t v = SaturatingFloatToInt32(-h);
+        c->nHP = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(c->nHP) - v, 0, c->nMaxHP));
+        auto r = std::make_shared<SVersifyFightResult>();
+        r->nTargetPos = c->nPosition;
+        r->nTargetValue = v;
+        r->nTagHP = c->nHP;
+        step->lstResult.push_back(r);
+        if (v < 0) step->bJiaXue = true;
+    }
+    return true;
+}
+
+void ServerFightMgrEx::UF_CopyFightDataBegin() {
+    m_pFightDataEx->SetDataEx(m_pFightData.get());
+    // Same fighters, back at their start: slot 0, begin HP, no fight data or
+    // statuses, timers at their initial values; no steps.
+    m_pFightDataEx->Clear(false);
+}
+
+void ServerFightMgrEx::UF_Refresh() {
+    m_bReCalculate = true;
+    UF_CopyFightDataBegin();
+    UF_ReAutoFight();
+}
+
+void ServerFightMgrEx::UF_ReAutoFight() {
+    m_bReFight = true;
+    m_pTmpFightData = m_pFightDataEx;
+    CreateFightCoroutine();
 }
 
 void ServerFightMgrEx::UF_FinishReFight() {

@@ -17,6 +17,7 @@
 #include "fight/CSkillData.h"
 #include "player/GameCustomSkillMgr.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStatusTable.h"
 
 namespace tolvane {
@@ -302,13 +303,40 @@ void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, std::vect
 
 void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, std::vector<CharPtr>& lstTarget,
                                                 SVersifyFightDetail* pStep, bool bLog) {
-    (void)lstTarget;
-    (void)pStep;
-    // The special property table is not loaded by this client yet; without
-    // its rows no equipment attribute applies and nothing is drawn.
-    if (bLog && a && !a->m_lstEquipSpeAttr.empty())
-        DebugCustom::LogError(
-            FormatComposite("ProcessEquipSpeAttrState, no special property rows, pos:{0}", {a->nPosition}));
+    if (!a || !pStep || a->m_lstEquipSpeAttr.empty()) return;
+    const CSpecialProTable* properties = CSpecialProTable::Instance();
+    const CStatusTable* statuses = CStatusTable::Instance();
+    for (const int32_t nSpeID : a->m_lstEquipSpeAttr) {
+        if (nSpeID <= 0) continue;
+        const CSpecialProPair* pro = properties ? properties->GetSpecialProPair(nSpeID) : nullptr;
+        if (!pro || pro->m_nRate <= 0 || pro->m_nBindBuffID <= 0) continue;
+        const CStatusPair* status = statuses ? statuses->GetStatusPair(pro->m_nBindBuffID) : nullptr;
+        if (!status || status->m_bIfStatusAdvantageous) continue;
+        const int32_t nSpecialType = CStatusTable::GetSpecialType(status->m_strSpecialType);
+        for (std::size_t i = 0; i < 5 && i < lstTarget.size(); ++i) {
+            SVersifyFightCharData* t = lstTarget[i].get();
+            if (!t || t->IsDied()) continue;
+            // The draw is made for every living target, taken or not.
+            if (GetFightRandMod(true, 0, bLog) >= pro->m_nRate) continue;
+            if (!t->AddStatus_ByServerFight(status->m_nID, t->GetUid(), a->GetUid(), t, a, true, 1,
+                                            status->m_nClearCount, true, true))
+                continue;
+            if (nSpecialType == eSpecialType_ChiHuan && pro->m_nValue > 0) {
+                t->nSpeSpeedPer = pro->m_nValue;
+                t->CheckFightCDTimeChange(false);
+            } else if (nSpecialType == eSpecialType_XuRuo && pro->m_nValue > 0) {
+                t->m_fXuRuoScale = static_cast<float>(pro->m_nValue) / GlobleConfig::m_fRate_Per_1000;
+            } else if (nSpecialType == eSpecialType_ZhongDu) {
+                const SVersifyFightResult* last = pStep->GetTargetLastResult(static_cast<int32_t>(i));
+                if (last && last->nTargetValue > 0) {
+                    t->nZhongDuDam = RoundHalfEvenToInt32(static_cast<float>(last->nTargetValue) *
+                                                          static_cast<float>(pro->m_nValue) /
+                                                          GlobleConfig::m_fRate_Per_1000);
+                    t->nZhongDuStateID = status->m_nID;
+                }
+            }
+        }
+    }
 }
 
 // ---- Status counters ------------------------------------------------------
@@ -416,7 +444,7 @@ void ServerFightMgrEx::AutoFight() {
                 opp = attacker && attacker->nPosition < 10 ? &monsters : &heroes;
             }
             if (!Living(attacker)) break;
-            if (m_bReFight) n += UF_TryUseItem(n) ? 1 : 0;
+            if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
             auto step = std::make_shared<SVersifyFightDetail>();
             step->nAttackPos = attacker->nPosition;
             step->bJiaXue = bJiaXue;
@@ -461,7 +489,7 @@ void ServerFightMgrEx::AutoFight() {
             else if (c->lstSkillID[1] > 0) c->nSkillIndex = 1;
         }
         if (n > 999 || attacker->IsDied()) break;
-        if (m_bReFight) n += UF_TryUseItem(n) ? 1 : 0;
+        if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
         auto step = std::make_shared<SVersifyFightDetail>();
         step->bMyHero = bRed;
         step->bJiaXue = bJiaXue;

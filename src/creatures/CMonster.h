@@ -65,7 +65,7 @@ public:
     int32_t GetMp() override { return 0; }
     // Reads GetHp, so a class that keeps its HP elsewhere is asked.
     bool IsDied() const override { return const_cast<CMonster*>(this)->GetHp() < 1; }
-    int32_t GetInitHP() const { return m_nInitHP; }
+    int32_t GetInitHP() const override { return m_nInitHP; }
     // On the player's side: an own hero unit, unless the player is the one
     // challenged in a tournament fight, where the sides swap.
     bool IsRed() override;

@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "SimFighters.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
+#include "core/CsvManager.h"
 #include "fight/AttackResult.h"
+#include "fight/CSkillData.h"
 #include "platform/ProcessState.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CMonsterTable.h"
+#include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
@@ -78,13 +84,71 @@ TEST_F(ServerFightMgrExTest, VersionTwoAddsTheFighterOncePerPosition) {
     EXPECT_EQ(Mgr().GetServerFightState(), eSF_wait);
     EXPECT_EQ(Mgr().GetNeedWaitLv(), eSFW_MinRand);
     ASSERT_EQ(Mgr().m_lstFightTime.size(), 1u);
-    EXPECT_EQ(Mgr().m_lstFightTime[0]->m_vSkillTime[0]->nCDTime, 1200);
+    EXPECT_EQ(Mgr().m_lstFightTime[0]->m_vSkillTime[0]->nCDTime, 1000)
+        << "a hero unit not in the roster keeps its skills, at the skill's speed (1 s without a row)";
+    EXPECT_EQ(record->vSkillTime[0]->nCDTime, 1200) << "the recorder's timers are its own";
 
     Mgr().ClearData_Re();
     EXPECT_TRUE(Mgr().m_bNeedWaitAtuoFight) << "a loaded team waits for the values";
     Mgr().ClearData();
     Mgr().ClearData_Re();
     EXPECT_FALSE(Mgr().m_bNeedWaitAtuoFight);
+}
+
+TEST_F(ServerFightMgrExTest, MonsterSlotsAndSkillDataComeFromTheRows) {
+    AllTableDefines::RegisteAllTables();
+    using S = CSkillTable;
+    test::TableText text(S::eSki_Count);
+    text.Row({{S::eSki_ID, "101"},
+              {S::eSki_Type, "WaiGong"},
+              {S::eSki_Action, "1|2|3"},
+              {S::eSki_SkillPowerStartNum, "0.5"},
+              {S::eSki_SkillPowerUpNum, "0.25"}});
+    text.Row({{S::eSki_ID, "102"}, {S::eSki_Type, "NeiGong"}, {S::eSki_SkillPowerStartNum, "0.75"}});
+    auto* table = dynamic_cast<S*>(CsvManager::GetInstance().GetOrCreateGetCsv(S::kTableId));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(text.LoadInto(*table));
+    Mgr().InitServerDataEx("2|0|0|10");
+
+    auto creature = std::make_shared<test::FakeCreature>(950, 11, 300);
+    auto row = std::make_shared<CMonsterPair>();
+    row->m_fSpeed = 1.2345f;  // 1234.5 ms: halves to even
+    *row->m_lstSkillID = {101, 103};
+    creature->m_pRow = row;
+    CCharOtherData& other = creature->Other();
+    other.m_lstSkill[0].m_nSkillID = 101;
+    other.m_lstSkill[0].m_nSkillLv = 10;
+    other.m_lstSkill[0].m_bHaveSkillWeapon = true;
+    other.m_lstSkill[1].m_nSkillID = 104;  // differs from the slot's data id
+    other.m_nDefSkillID = 102;
+    other.m_nDefSkillLv = 1;
+    auto record = SimFighter(11, 300);
+    record->lstSkillID = {101, 103, 0};
+
+    test::CapturedLog log;
+    Mgr().AddMonster(record, false, creature);
+    ASSERT_EQ(Mgr().m_lstAllList.size(), 1u);
+    const SVersifyFightCharData& f = *Mgr().m_lstAllList[0];
+    EXPECT_EQ(f.lstSkillID[0], 101);
+    EXPECT_EQ(f.lstSkillID[1], 103);
+    EXPECT_EQ(f.lstSkillID[2], 0) << "the row has two skills";
+    EXPECT_EQ(f.lstSkillLv[0], 1);
+    for (std::size_t s : {0u, 1u}) {
+        EXPECT_EQ(f.vSkillTime[s]->nInitCDTime, 1234) << "every row skill takes the monster's speed";
+        EXPECT_EQ(f.vSkillTime[s]->nTempFightTime, 0);
+    }
+    EXPECT_EQ(f.vSkillTime[2]->nInitCDTime, 0);
+
+    const CSkillData& slot0 = *f.lstSkillData[0];
+    EXPECT_EQ(slot0.m_nID, 101);
+    EXPECT_EQ(slot0.m_nCount, 3) << "an outer skill hits once per action";
+    EXPECT_FLOAT_EQ(slot0.m_fSkillDamPer, 0.5f + 0.25f * 1 + 0.75f) << "level 10 is one ten; the inner skill adds";
+    EXPECT_TRUE(slot0.m_bHaveSkillWeapon);
+    const CSkillData& slot1 = *f.lstSkillData[1];
+    EXPECT_EQ(slot1.m_nID, 104) << "the data takes the slot's outer skill";
+    EXPECT_FLOAT_EQ(slot1.m_fSkillDamPer, 1.0f) << "raised to at least 1";
+    EXPECT_EQ(f.lstSkillData[2]->m_nID, 0) << "an empty slot keeps plain data";
+    EXPECT_FALSE(log.Contains("attack skill error")) << "the slot's skill is its attack skill";
 }
 
 TEST_F(ServerFightMgrExTest, WaitTenPutsTheVerificationOffFiveSeconds) {
@@ -190,6 +254,9 @@ TEST_F(VerifyTest, WinOrRoundMismatchIsLoggedAndTheServerDecides) {
 }
 
 TEST_F(VerifyTest, ReplayFromRoundThreeSyncsHpAndSkipsAFollowUp) {
+    // The HP of fighters that stand in the scene is aligned.
+    test::Registered(701, 1, 100);
+    test::Registered(711, 11, 100);
     CTimeManger::AttackQueue queue;
     ASSERT_TRUE(Mgr().GetAttackQueue(queue, 3));
     ASSERT_EQ(queue.size(), 3u) << "steps 3, 4 and 5";

@@ -1,0 +1,224 @@
+// A replayed server fight seen from the attack state: the hit point takes
+// the step's results instead of the local formulas, and the last step ends
+// the fight.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../creatures/ActingCreatureKit.h"
+#include "../tables/SparseTableText.h"
+#include "attributes/CCharAttr.h"
+#include "battle/IBattleCreature.h"
+#include "battle/ServerFightMgrEx.h"
+#include "creatures/AttackState.h"
+#include "creatures/CMonster.h"
+#include "fight/CFormularData.h"
+#include "fight/Fight.h"
+#include "frame/GameMain.h"
+#include "player/CMainRole.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CSkillInfoTable.h"
+#include "tables/CSkillTable.h"
+#include "testsupport/ScriptedRandom.h"
+#include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
+#include "world/SkillCastInfo.h"
+
+namespace tolvane::test {
+namespace {
+
+constexpr int32_t kSkill = 601;
+
+// A fighting monster that hits the creatures it is told to.
+class ReplayMonster : public CMonster {
+public:
+    explicit ReplayMonster(uint64_t uId) : CMonster(tEntity_Class_Monster, uId, true) {}
+    void FillTargets(int32_t, const CSkillInfoPair*, int32_t, int32_t, float, float,
+                     const std::shared_ptr<CBiology>&) override {
+        m_Targets.clear();
+        m_Targets_FormularData.clear();
+        for (const auto& weak : fillWith)
+            if (const auto creature = weak.lock()) {
+                m_Targets.push_back(creature);
+                m_Targets_FormularData.push_back(creature->GetFormularData());
+            }
+    }
+    bool AddDamageResult(const CAttTargetDamResult& element) override {
+        taken.push_back(element.result);
+        return CMonster::AddDamageResult(element);
+    }
+    bool SyncAction(AnimationAction&, bool) override { return true; }
+    std::vector<std::weak_ptr<CBiology>> fillWith;
+    std::vector<CAttTargetResult> taken;
+};
+
+// The battle side of a monster, as the fighter registry hands it out.
+class MonsterFighter : public IBattleCreature {
+public:
+    explicit MonsterFighter(std::shared_ptr<CMonster> monster) : m(std::move(monster)) {}
+    uint64_t GetBattleID() const override { return m->GetUId(); }
+    int32_t GetPosition() const override { return m->m_nPosition; }
+    int64_t GetHeroMonsterID() const override { return m->m_lHeroMonsterID; }
+    int32_t GetMonsterID() const override { return m->m_nMonsterID; }
+    const CMonsterPair* GetMonsterInfo() const override { return nullptr; }
+    float GetSkillCDTime() const override { return 1.0f; }
+    void SetSkillCDTime(float) override {}
+    int32_t GetHp() const override { return m->GetHp(); }
+    int32_t GetMaxHp() const override { return m->GetMaxHp(); }
+    CFormularData* GetFormularData() const override { return m->GetFormularData().get(); }
+    const std::vector<CAttTargetResult>* GetCastResults() const override { return nullptr; }
+    platform::Vector3 GetBattlePos() const override { return m->GetPos(); }
+    void AddActCount() override { m->AddActCount(); }
+    int32_t GetActIndex() const override { return m->GetActCount(); }
+    void SetArenaStatus(bool) override {}
+    void SetAttackHP(int32_t nHP) override { m->SetAttackHP(nHP); }
+    std::shared_ptr<CMonster> m;
+};
+
+class PerHitAttackStateTest : public ActingStatesTest {
+protected:
+    void SetUp() override {
+        ActingStatesTest::SetUp();
+        AllTableDefines::RegisteAllTables();
+        ASSERT_NE(LoadRegistered<CSkillTable>(
+                      SparseTableText(CSkillTable::eSki_Count).Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}})),
+                  nullptr);
+        ASSERT_NE(
+            LoadRegistered<CSkillInfoTable>(
+                SparseTableText(CSkillInfoTable::eSki_Count).Row({{CSkillInfoTable::eSki_ID, std::to_string(kSkill)}})),
+            nullptr);
+        GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
+        GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        OneReaction();
+        // Any local roll would come from here: the replay must draw nothing.
+        platform::SetRandomSource(std::make_shared<ScriptedRandom>());
+    }
+    void TearDown() override {
+        GameMain::m_GameMainPlayer.reset();
+        ActingStatesTest::TearDown();
+    }
+
+    static ServerFightMgrEx& Mgr() { return ServerFightMgrEx::Instance(); }
+    static CSkillInfoPair& Info() { return *CSkillInfoTable::Instance()->GetPair(kSkill); }
+
+    static void OneReaction() {
+        HitPointFeedback reaction;
+        reaction.m_strClipName = "attack_clip";
+        HitPointFeedbackParam param;
+        param.m_strEventName = "HitPoint";
+        reaction.m_ListFeedbackParam.push_back(param);
+        Info().m_listHitPointReAction = {reaction};
+        Info().m_strcastAction = "attack";
+        Info().m_fcastActionDuration = 1.0f;
+        Info().m_uAttackActionLoopCount = 1;
+    }
+
+    std::shared_ptr<ReplayMonster> Fighter(uint64_t uId, int32_t nPosition, int32_t nHp = 100) {
+        auto monster = std::make_shared<ReplayMonster>(uId);
+        monster->m_formulardata = std::make_shared<CFormularData>();
+        monster->m_formulardata->CharAttr(std::make_unique<CCharAttr>());
+        monster->m_formulardata->CharAttr()->SetCharAttr(eCharAttr_OnlyID, static_cast<int64_t>(uId));
+        monster->m_formulardata->LV2(std::make_unique<CFightingLV2>());
+        monster->m_formulardata->CharOtherData(std::make_unique<CCharOtherData>());
+        monster->m_formulardata->CharOtherData()->m_lstSkill[0].m_nSkillID = kSkill;
+        monster->SetMaxHp(100);
+        monster->SetHp(nHp);
+        monster->m_nPosition = nPosition;
+        monster->m_ent = Model("mdl_fighter" + std::to_string(uId), eDynamicEntity, false, monster);
+        LoadAll();
+        GameMonsterMgr::GetInstance().MonsterMgr().Set(uId, monster);
+        GameMonsterMgr::GetInstance().AddFighter(std::make_shared<MonsterFighter>(monster));
+        Mgr().AddTeamMember(nPosition, uId);
+        return monster;
+    }
+
+    static std::shared_ptr<SVersifyFightDetail> Step(int32_t attacker, int32_t target, int32_t value, int32_t hpAfter) {
+        auto step = std::make_shared<SVersifyFightDetail>();
+        step->nFightTime = 1000;
+        step->nAttackPos = static_cast<uint8_t>(attacker);
+        step->nMoveTargetPos = target;
+        step->nDamCount = 1;
+        auto r = std::make_shared<SVersifyFightResult>();
+        r->nTargetPos = static_cast<uint8_t>(target);
+        r->nTargetValue = value;
+        r->nTagHP = hpAfter;
+        step->lstResult.push_back(r);
+        return step;
+    }
+
+    // A compared version-2 replay of these steps with the server's verdict.
+    static void Replay(std::vector<std::shared_ptr<SVersifyFightDetail>> steps, bool bServerWin) {
+        Mgr().InitServerDataEx("2|0|0|10");
+        auto& data = *Mgr().m_pFightData;
+        data.lstFightDetail = std::move(steps);
+        data.bCanFight = true;
+        SServerFightData_v2 server;
+        server.lKey = 9;
+        server.bWin = bServerWin;
+        server.nRounds = static_cast<int32_t>(data.lstFightDetail.size());
+        Mgr().m_pServerFightData = server;
+        Mgr().m_bCheckSucc = Mgr().m_bSetAccackQueue = Mgr().m_bSynAccackQueue = true;
+        Mgr().m_nFightIndex = -1;
+        ASSERT_TRUE(Mgr().IsCanServerFight());
+    }
+
+    std::shared_ptr<AttackState> Attack(const std::shared_ptr<CBiology>& attacker,
+                                        const std::shared_ptr<CBiology>& target, float fTime) {
+        attacker->SetTarget(target);
+        attacker->m_SkillCastInfo = std::make_shared<SkillCastInfo>();
+        attacker->m_SkillCastInfo->uSkillID = kSkill;
+        auto state = std::make_shared<AttackState>(attacker);
+        state->StartCommand(fTime, StateID_BattleIng);
+        return state;
+    }
+    static void Raise(CBiology& creature, const std::string& strEvent, float fTime) {
+        creature.GetEntity()->GetObjectHelper()->SetActionRecord(fTime, strEvent, false);
+    }
+};
+
+TEST_F(PerHitAttackStateTest, AHitPointShowsTheStepsResultsAndTheLastStepEndsTheFight) {
+    auto a = Fighter(21, 1);
+    auto b = Fighter(22, 11);
+    a->fillWith = {b};
+    b->fillWith = {a};
+    Replay({Step(1, 11, 37, 63), Step(11, 1, 15, 85)}, false);
+
+    const auto first = Attack(a, b, 1.0f);
+    Raise(*a, "HitPoint", 1.2f);
+    EXPECT_EQ(Mgr().m_nFightIndex, 0);
+    ASSERT_EQ(b->taken.size(), 1u) << "the target is given the step's result";
+    EXPECT_EQ(b->taken[0].stTagNum, 37);
+    EXPECT_EQ(b->taken[0].nTagHp, 63);
+    EXPECT_EQ(b->taken[0].stAttackerWho, a->GetUId());
+    EXPECT_EQ(a->GetActCount(), 1);
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 0) << "a step is left";
+
+    const auto second = Attack(b, a, 2.0f);
+    Raise(*b, "HitPoint", 2.2f);
+    EXPECT_EQ(Mgr().m_nFightIndex, 1);
+    ASSERT_EQ(a->taken.size(), 1u);
+    EXPECT_EQ(a->taken[0].stTagNum, 15);
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 1) << "the last hit ends the fight";
+    EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los) << "with the server's verdict";
+}
+
+TEST_F(PerHitAttackStateTest, AStepOfAnotherAttackerLeavesTheHitToTheLocalRules) {
+    auto a = Fighter(21, 1);
+    auto b = Fighter(22, 11);
+    a->fillWith = {b};
+    Replay({Step(11, 1, 15, 85), Step(11, 1, 15, 70)}, true);
+    platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+    CapturedLog log;
+    const auto state = Attack(a, b, 1.0f);
+    Raise(*a, "HitPoint", 1.2f);
+    EXPECT_TRUE(log.Contains("GetServerFightData, attack pos err"));
+    for (const CAttTargetResult& r : b->taken)
+        EXPECT_NE(r.stTagNum, 15) << "no result of the other creature's step is shown";
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 0);
+}
+
+}  // namespace
+}  // namespace tolvane::test
