@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/IBattleCreature.h"
+#include "core/DictionaryView.h"
 #include "creatures/CBiology.h"
 #include "creatures/CSeeDameInfo.h"
 #include "platform/GameObject.h"
@@ -257,6 +258,27 @@ public:
     // The HP bar fills from the other side for a fighter the running fight
     // does not count on the red side.
     void ChangeHPSilder();
+    // ---- Model dressing (CMonsterModel.cpp; additive block of the display-model work) ----
+    // The equipment effect of the special weapon the roster hero unit
+    // wears; 0 when it wears none (or no such unit, row or effect).
+    static int32_t SpeWeaponEffectOf(int64_t lHeroOnlyID);
+    // A fighter standing for a roster hero unit shows its special weapon's
+    // effect bound to the body.
+    void UpdateSpeWeaponEffect();
+    // The loaded model's dressing: foot shadow on the root bone, name plate
+    // and state object, equipment, navigation agent and 2D collision.
+    void BindFootShadow();
+    void CreateHeadPlates();
+    void PutOnEquipment();
+    void SetUpNavigation();
+    static constexpr float kBattleNavRadius = 0.2f;
+    // Name plate: built for every monster but a boss; shows the name, not
+    // the HP bar or statuses. The name is always the row's.
+    void _InitNameModule() override;
+    void SetName(const std::string& strName) override;
+    void ChangeNameState();
+    void ShowLive(bool bShow) override;
+    void ShowHeadTopInfo(bool bShow) override;
 };
 
 }  // namespace tolvane

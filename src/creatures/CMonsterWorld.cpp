@@ -79,8 +79,14 @@ void CMonster::OnEntityLoaded() {
     DynamicEntity* body = m_ent.get();
     if (body && m_MonsterInfo) body->SetScale(m_MonsterInfo->m_fBodyScaleRate);
     CBiology::OnEntityLoaded();
+    BindFootShadow();
+    if (const auto& role = GameMain::m_GameMainPlayer; role && role->IsOpenSpeWeapon()) UpdateSpeWeaponEffect();
+    CreateHeadPlates();
     body = m_ent.get();
     if (body) body->SetLayer(kMonsterLayer);
+    ChangeNameState();
+    PutOnEquipment();
+    SetUpNavigation();
     if (m_nPosition > 0) PushCommand(StateID_Stand);
     UpdateNameColor();
     RegisterFighter();

@@ -1,54 +1,80 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 
+#include "creatures/CPhotoModel.h"
 #include "creatures/CPlayer.h"
 #include "creatures/PhotoStageIndex.h"
 #include "platform/GameObject.h"
+#include "platform/Vector3.h"
 
 namespace tolvane {
 
-// A hero unit's portrait: an animated model shown in a window, on the scene
-// object the window hands over. So far what its creation sets and the
-// teardown of its display object; the model set-up grows here.
+struct CHeroPair;
+
+// A hero unit of the hero table shown in a window (hero windows, line-up,
+// gym stakes, tournament, role creation), hanging under the widget object
+// the window hands over. Kept and updated every frame by the hero photo
+// manager; its model is both the display copy and the body.
 class CPhotoPlayer : public CPlayer {
 public:
-    CPhotoPlayer(int32_t nHeroID, const std::shared_ptr<platform::GameObject>& pModel,
-                 const std::shared_ptr<platform::GameObject>& pEffect, int64_t lHeroOnlyID, bool bSitState,
-                 bool bChangeLayer, bool bFightState)
-        : CPlayer(tEntity_Class_HeroPhoto, 0),
-          m_nHeroID(nHeroID),
-          m_pModelObj(pModel),
-          m_pEffectObj(pEffect),
-          m_lHeroOnlyID(lHeroOnlyID),
-          m_bSitState(bSitState),
-          m_bChangeLayer(bChangeLayer),
-          m_bFightState(bFightState) {}
+    // Without a widget object nothing is set and no model is asked for.
+    CPhotoPlayer(int32_t nHeroID, const std::shared_ptr<platform::GameObject>& obj,
+                 const std::shared_ptr<platform::GameObject>& EffObj, int64_t lHeroOnlyID, bool bSitState,
+                 bool bChangeLayer, bool bFightState);
 
+    void Destroy() override { CBiology::Destroy(); }
     bool IsNative() const override { return true; }
-    // The display copy is the portrait's picture; deleting it twice deletes
-    // nothing the second time.
-    void DestoryPhotoObject(int32_t /*nStage*/) override { m_copyEnt.Delete(); }
+    // Keeps the hero row and asks for its model; false without a row or
+    // model id, true without a new request when a model is there.
+    bool InitConfigureAndChangeModel() override;
+    // With the special-weapon switch on the weapon effect goes first.
+    void DestoryPhotoObject(int32_t nStage) override;
+    // Keeps the model's loop animation going; no creature update.
+    void Update(float fTime, float fElsp) override;
+    void OnCopyLoaded();
+    // Alive exactly as long as the model: the load callback checks it.
+    std::shared_ptr<void> m_pLoadGuard = photo::MakeGuard();
+
+    // ---- Turning (ignored while seated) ----
+    void ChangeEulerAngles(float fDeltaX, float fDeltaY);
+    void ClearModelAngles();
+    void ChangeParentEulerAngles(platform::Vector3 vecAngles);
+    // Moves the model under another widget object (nPos is not used).
+    void ChangeParentObj(const std::shared_ptr<platform::GameObject>& obj, int32_t nPos);
+
+    // ---- Special weapon ----
+    // Replaces the weapon effect: shown at the effect object while the
+    // roster hero unit wears a special weapon with an effect.
+    void UpdateSpeWeaponEffect();
+    void DeleteSpeWeaponEffect();
+    void PlayAnim();
+
+    int32_t HeroID() const { return m_nHeroID; }
+    int32_t HeroResID() const { return m_nResID; }
+    std::shared_ptr<platform::GameObject> ParterObj() const { return parterObj.lock(); }
+    int64_t HeroOnlyID() const { return m_lHeroOnlyID; }
+    uint32_t EffectOnlyID() const { return m_uEffectOnlyID; }
+    int32_t WineHouseHeroPos() const { return m_nWineHouseHeroPos; }
+    bool IsAttackState() const { return m_bAttackState; }
 
     int32_t m_nHeroID = 0;
+    int32_t m_nResID = 0;
     // The window's objects; the window owns them.
-    std::weak_ptr<platform::GameObject> m_pModelObj;
-    std::weak_ptr<platform::GameObject> m_pEffectObj;
+    std::weak_ptr<platform::GameObject> parterObj;
+    std::weak_ptr<platform::GameObject> parterEffObj;
+    platform::Vector3 m_vecCurEulerAngles{};
+    std::shared_ptr<const CHeroPair> m_pHeroPair;
     int64_t m_lHeroOnlyID = 0;
+    uint32_t m_uEffectOnlyID = 0;
     bool m_bSitState = false;
     bool m_bChangeLayer = false;
-    bool m_bFightState = false;
-    // ---- turning by a swipe ----
-    // Unless seated, the yaw drops by dx modulo 360 (the remainder keeps the
-    // sign of the dividend); dy is not used.
-    void ChangeEulerAngles(float dx, float dy) {
-        (void)dy;
-        if (m_bSitState) return;
-        m_fPhotoYaw = std::fmod(m_fPhotoYaw - dx, 360.0f);
-    }
-    float m_fPhotoYaw = 0.0f;
+    int32_t m_nWineHouseHeroPos = -1;
+    bool m_bAttackState = false;
+
+    // The layer of a hero model that does not take its widget's.
+    static constexpr int32_t kPhotoLayer = 21;
 };
 
 }  // namespace tolvane

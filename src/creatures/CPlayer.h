@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,26 @@ public:
     void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override;
     void SetHide(bool bNeedHide, bool bNative) override;
     float CalcTimePerTile() override;
+
+    // ---- Moves, skills and the alternate-content light (CPlayerMove.cpp;
+    // additive block of the player-move work) ----
+    // Keyboard, mouse-pick, dodge and automatic moves; fun is not used.
+    void MoveToPos(float fx, float fz, eControlMode mode, int32_t dir, std::function<void()> fun,
+                   bool bCheckValidRadius) override;
+    // The avatar figure (id 100) stands for the player's side in a fight:
+    // putting it back also wakes the hero side's turn order.
+    void RestoreBattling(float fTime, float fDelayTime) override;
+    using CBiology::UseSkill;
+    void UseSkill(int64_t lSkillID, int32_t nSkillLevel) override { UseSkill(lSkillID, nSkillLevel, 0, false); }
+    // Players show no battle notice, hit mark or poison numbers.
+    void UseSkill(int64_t lSkillID, int32_t nSkillLevel, int32_t uTrick, bool bStrike);
+    void PushSkill(int64_t lSkillID, int32_t nSkillLevel);
+    // In the alternate content the drawn role model carries its own light.
+    void AddComCoreLight();
+    static constexpr float kComCoreLightRange = 16.0f;
+    static constexpr float kComCoreLightIntensity = 3.0f;
+    static constexpr float kComCoreLightLift = 6.0f;
+    static constexpr float kPickSampleDistance = 100.0f;
 
     std::shared_ptr<CFormularData> m_formulardata;
     std::map<std::pair<float, uint64_t>, CAttTargetDamResult> m_mapSeeDam;

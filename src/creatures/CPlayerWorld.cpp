@@ -117,6 +117,7 @@ void CPlayer::OnEntityLoaded() {
     CBiology::OnEntityLoaded();
     DynamicEntity* body = m_ent.get();
     if (!body) return;
+    AddComCoreLight();
     // The avatar figure stands in for the player on fight maps, unseen.
     if (GetUId() == kAvatarID && GameLogicManager::GetInstance().MapShowType() == eMapShowType::eMapType_Fight) {
         if (const auto& object = body->GetObject()) {

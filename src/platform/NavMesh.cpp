@@ -18,6 +18,7 @@ struct Added {
 struct NavMeshState {
     std::vector<Added> added;
     uint64_t nextId = 1;
+    std::vector<Vector3> walkable;
 };
 
 NavMeshState& State() {
@@ -48,5 +49,52 @@ void NavMesh::RemoveNavMeshData(NavMeshDataInstance instance) {
 size_t NavMesh::Count() { return State().added.size(); }
 
 void NavMesh::Reset() { State() = NavMeshState{}; }
+
+void NavMesh::SetWalkablePoints(std::vector<Vector3> points) { State().walkable = std::move(points); }
+
+bool NavMesh::IsWalkable(Vector3 point) {
+    const auto& walkable = State().walkable;
+    if (walkable.empty()) return true;
+    return std::any_of(walkable.begin(), walkable.end(),
+                       [&](Vector3 p) { return Vector3::Distance(p, point) <= kOnMeshDistance; });
+}
+
+bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int32_t /*areaMask*/) {
+    hit = NavMeshHit{};
+    const auto& walkable = State().walkable;
+    if (walkable.empty()) {
+        hit = {source, 0.0f, true};
+        return true;
+    }
+    for (Vector3 p : walkable) {
+        const float d = Vector3::Distance(p, source);
+        if (d <= maxDistance && (!hit.hit || d < hit.distance)) hit = {p, d, true};
+    }
+    return hit.hit;
+}
+
+bool NavMesh::CalculatePath(Vector3 from, Vector3 to, int32_t /*areaMask*/, NavMeshPath& path) {
+    path = NavMeshPath{};
+    if (!IsWalkable(from) || !IsWalkable(to)) return false;
+    path.corners = {from, to};
+    path.status = NavMeshPathStatus::PathComplete;
+    return true;
+}
+
+bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
+    path = NavMeshPath{};
+    if (!isOnNavMesh || !hasGameObject() || !NavMesh::IsWalkable(target)) return false;
+    path.corners = {gameObject().transform().position, target};
+    path.status = NavMeshPathStatus::PathComplete;
+    return true;
+}
+
+bool NavMeshAgent::SetPath(const NavMeshPath& path) {
+    if (path.status == NavMeshPathStatus::PathInvalid || path.corners.empty()) return false;
+    destination = path.corners.back();
+    hasPath = true;
+    ++setPathCount;
+    return true;
+}
 
 }  // namespace tolvane::platform

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/AssetBundle.h"
+#include "platform/SceneComponents.h"
+#include "platform/Vector3.h"
 
 namespace tolvane::platform {
 
@@ -12,6 +15,13 @@ namespace tolvane::platform {
 struct NavMeshDataInstance {
     uint64_t id = 0;
     friend bool operator==(NavMeshDataInstance, NavMeshDataInstance) = default;
+};
+
+// The answer of a nearest-point query.
+struct NavMeshHit {
+    Vector3 position;
+    float distance = 0.0f;
+    bool hit = false;
 };
 
 // The navigation meshes added to the engine. Data without bytes is refused
@@ -25,6 +35,20 @@ public:
     static void RemoveNavMeshData(NavMeshDataInstance instance);
     static size_t Count();
     static void Reset();
+
+    // ---- Queries --------------------------------------------------------------
+    // The walkable surface is not modelled: a test lays out the walkable
+    // points. Without any, every point is walkable (each query answers with
+    // the point asked); with some, a point is walkable within kOnMeshDistance
+    // of one of them.
+    static constexpr int32_t AllAreas = -1;
+    static constexpr float kOnMeshDistance = 0.01f;
+    static void SetWalkablePoints(std::vector<Vector3> points);
+    static bool IsWalkable(Vector3 point);
+    // The nearest walkable point within maxDistance of source.
+    static bool SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int32_t areaMask);
+    // A straight path when both ends are walkable.
+    static bool CalculatePath(Vector3 from, Vector3 to, int32_t areaMask, NavMeshPath& path);
 };
 
 }  // namespace tolvane::platform

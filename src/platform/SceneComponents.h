@@ -165,11 +165,20 @@ public:
     Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
+// A planned navigation path: its corners from start to end.
+enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
+struct NavMeshPath {
+    std::vector<Vector3> corners;
+    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+};
+
 class NavMeshAgent : public CloneableComponent<NavMeshAgent> {
 public:
     bool enabled = true;
     // The agent's move speed in units a second (the engine's default).
     float speed = 3.5f;
+    // The agent's avoidance radius (the engine's default).
+    float radius = 0.5f;
     // Where the agent was last put directly, and how often.
     Vector3 warpedTo;
     int32_t warpCount = 0;
@@ -198,6 +207,14 @@ public:
         hasPath = true;
         return true;
     }
+    // Plans a path from the object to the target over the navigation mesh
+    // (NavMesh.cpp): false, an invalid path, off the mesh or when the target
+    // is not on it.
+    bool CalculatePath(Vector3 target, NavMeshPath& path) const;
+    // Takes a planned path: its end becomes the destination. False for an
+    // invalid or empty path.
+    bool SetPath(const NavMeshPath& path);
+    int32_t setPathCount = 0;
     void ResetPath() {
         hasPath = false;
         ++resetPathCount;

@@ -172,7 +172,7 @@ TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait)
         swipe.SetCurShowHeroPhoto(photo);
         swipe.OnDrag({c.firstDx, 0.0f});
         swipe.OnDragMove({c.laterDx, 0.0f});
-        EXPECT_FLOAT_EQ(photo->m_fPhotoYaw, std::fmod(-(c.firstDx + c.laterDx), 360.0f)) << c.firstDx;
+        EXPECT_FLOAT_EQ(photo->m_vecCurEulerAngles.y, std::fmod(-(c.firstDx + c.laterDx), 360.0f)) << c.firstDx;
         swipe.OnPress();
         const auto& pages = HeroDetailLogic::Instance().m_lstPageTurns;
         ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << c.firstDx;

@@ -26,13 +26,11 @@ TEST_F(PhotoMgrTest, TheSameHeroTwiceGivesTwoPortraitsBothUpdatedEveryFrame) {
     EXPECT_TRUE(first->m_bChangeLayer);
     EXPECT_EQ(Heroes().Photos().size(), 2u);
 
-    // Each runs its frame update, every frame.
+    // The frame update only keeps a model's pose looping: a portrait is no
+    // live creature and runs no creature update.
     Heroes().Update(2.5f, 0.1f);
-    EXPECT_FLOAT_EQ(first->m_fUpdateTime, 2.5f);
-    EXPECT_FLOAT_EQ(second->m_fUpdateTime, 2.5f);
-    Heroes().Update(2.6f, 0.1f);
-    EXPECT_FLOAT_EQ(first->m_fUpdateTime, 2.6f);
-    EXPECT_FLOAT_EQ(second->m_fUpdateTime, 2.6f);
+    EXPECT_FLOAT_EQ(first->m_fUpdateTime, 0.0f);
+    EXPECT_FLOAT_EQ(second->m_fUpdateTime, 0.0f);
 
     // Clean-up destroys every portrait (their bodies go) and unlists it.
     first->m_ent = Model("mdl_first");
@@ -70,10 +68,10 @@ TEST_F(PhotoMgrTest, CleaningAnEmptyListDoesNothing) {
 
 TEST_F(PhotoMgrTest, MonsterAndCartPortraitsAreListedAndRemovedTheSameWay) {
     GameCommonPhotoMgr& monsters = GameCommonPhotoMgr::GetInstance();
-    auto monster = monsters.CreatePhoto(3001, nullptr, 44, 12, 13, false, 1.5f, true);
+    auto monster = monsters.CreatePhoto(3001, platform::GameObject::Create("cell"), 44, 12, 13, false, 1.5f, true);
     EXPECT_EQ(monster->m_nMonsterID, 3001);
-    EXPECT_FALSE(monster->m_bCallBack);
-    EXPECT_FLOAT_EQ(monster->m_fScale, 1.5f);
+    EXPECT_FALSE(monster->m_bIsNeedCallBack);
+    EXPECT_FLOAT_EQ(monster->m_fPhotoScale, 1.5f);
     EXPECT_TRUE(monster->IsNative());
     monster->m_copyEnt = Model("mdl_monster_portrait");
     const uint32_t uPicture = monster->m_copyEnt.handle();
