@@ -149,10 +149,8 @@ void HeroPosExCtrl::ShowHeroPhotoModel(const std::shared_ptr<platform::GameObjec
 
 void HeroPosExCtrl::ResetPhotoModelAngle() {
     if (!m_pHeroPhoto) return;
-    m_pHeroPhoto->m_fPhotoYaw = 0.0f;
-    if (const auto model = m_pHeroPhoto->m_pModelObj.lock())
-        if (platform::Transform* parent = model->transform().parent())
-            parent->rotation = platform::Quaternion::Euler(0.0f, -25.0f, 0.0f);
+    m_pHeroPhoto->ClearModelAngles();
+    m_pHeroPhoto->ChangeParentEulerAngles({0.0f, -25.0f, 0.0f});
 }
 
 void HeroPosExCtrl::Button_HeroPosOnClick(platform::GameObject& obj) {
