@@ -5,7 +5,8 @@
 // BM_WalkVsBareParse times the JSON reader's parse and full walk against a
 // bare DOM parse of the same bytes, side by side in one run; its counters give
 // the reader's ratio and, for reference, the parser's own walk. BM_IsJson
-// gives the pre-check's throughput (bytes_per_second).
+// gives the pre-check's throughput (bytes_per_second, printed in binary units),
+// BM_IsJsonPlainWalk that of the plain walk it answers as.
 
 #include <benchmark/benchmark.h>
 
@@ -151,6 +152,58 @@ const std::string& SampleText() {
     static const std::string text = JSON::stringify(SampleBody());
     return text;
 }
+
+// The check by the plain walk, one SetCharState per character: the side the
+// table walk is measured against (the tests hold it to the same answers).
+std::size_t PlainLength(std::string_view text, std::size_t& errIndex, int32_t depth) {
+    errIndex = 0;
+    if (text.empty() || depth > JsonHelper::kMaxDepth) return 0;
+    JsonHelper::CharState s;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool r = JsonHelper::SetCharState(text[i], s);
+        if (r && s.childrenStart) {
+            const std::size_t n = PlainLength(text.substr(i), errIndex, depth + 1);
+            s.childrenStart = false;
+            s.valueStart = 0;
+            if (n == 0) return 0;
+            i = i + n - 1;
+        }
+        if (!r && !s.jsonStart && !s.arrayStart) return 0;
+        if (s.isError) {
+            errIndex = i;
+            return i;
+        }
+        ++i;
+        if (!s.jsonStart && !s.arrayStart) return i;
+    }
+    return 0;
+}
+
+bool PlainIsJson(std::string_view text) {
+    if (!JsonHelper::IsJsonStart(text)) return false;
+    JsonHelper::CharState s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool r = JsonHelper::SetCharState(text[i], s);
+        if (r && s.childrenStart) {
+            std::size_t e = 0;
+            const std::size_t n = PlainLength(text.substr(i), e, 1);
+            s.childrenStart = false;
+            if (e > 0 || n == 0) return false;
+            i = i + n - 1;
+        }
+        if (s.isError) return false;
+    }
+    return !s.arrayStart && !s.jsonStart;
+}
+
+void BM_IsJsonPlainWalk(benchmark::State& state) {
+    const std::string& text = SampleText();
+    if (!PlainIsJson(text) || !JsonHelper::IsJson(text)) state.SkipWithError("the sample is not JSON");
+    for (auto _ : state) benchmark::DoNotOptimize(PlainIsJson(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_IsJsonPlainWalk);
 
 void BM_IsJson(benchmark::State& state) {
     const std::string& text = SampleText();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -341,10 +342,10 @@ struct PairTable {
     std::array<uint16_t, kDenseCount << kDenseShift> next{};
     std::array<uint16_t, kDenseCount> toCode{};
     std::array<uint16_t, kStateCount> toDense{};
+    uint16_t count = 0;  // dense states in use
 
     explicit PairTable(const StepTable& steps) {
         toDense.fill(kNoDense);
-        uint16_t count = 0;
         const auto add = [&](uint16_t code) {
             if (toDense[code] != kNoDense || count == kDenseCount - 1) return;
             toDense[code] = count;
@@ -411,6 +412,91 @@ std::size_t WalkPairs(const PairTable& pairs, std::string_view text, std::size_t
     return i;
 }
 
+// ---- Three characters per lookup ----
+//
+// Even at two characters per lookup the chain of dependent lookups is what
+// bounds the walk. Over the same dense states a table of class triples
+// takes three characters per lookup. It is larger than the first level
+// cache, but a body meets only a few hundred of its entries, so the lines
+// it uses stay cached. A triple whose steps report anything ends the walk
+// here; the pair walk and then the single-character walk take over, so the
+// answers stay the single walk's.
+
+constexpr uint32_t kTripleCount = kClassCount * kClassCount * kClassCount;
+// A row's length, padded to a multiple of 4 so that an entry (the next row's
+// start over 4) fits 16 bits and the next row's address is one scaled add.
+constexpr uint32_t kTripleRow = (kTripleCount + 3) & ~3u;
+constexpr uint32_t kTripleRowScale = 4;
+constexpr uint16_t kTripleEvent = 0xFFFF;
+static_assert(kDenseCount * kTripleRow / kTripleRowScale < kTripleEvent);
+
+struct TripleTable {
+    std::vector<uint16_t> next;
+
+    TripleTable(const StepTable& steps, const PairTable& pairs) {
+        const uint16_t count = pairs.count;
+        next.assign(static_cast<std::size_t>(count) * kTripleRow, kTripleEvent);
+        const auto quiet = [&](uint16_t entry) {
+            return (entry & (kError | kChildren | kOutside)) == 0 && pairs.toDense[entry & kStateMask] != kNoDense;
+        };
+        const auto step = [&](uint16_t code, uint8_t k) {
+            return steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
+        };
+        for (uint16_t d = 0; d < count; ++d) {
+            for (uint8_t a = 0; a < kClassCount; ++a) {
+                const uint16_t first = step(pairs.toCode[d], a);
+                if (!quiet(first)) continue;
+                for (uint8_t b = 0; b < kClassCount; ++b) {
+                    const uint16_t second = step(first & kStateMask, b);
+                    if (!quiet(second)) continue;
+                    for (uint8_t c = 0; c < kClassCount; ++c) {
+                        const uint16_t third = step(second & kStateMask, c);
+                        if (!quiet(third)) continue;
+                        next[d * kTripleRow + (a * kClassCount + b) * kClassCount + c] =
+                            static_cast<uint16_t>(pairs.toDense[third & kStateMask] * kTripleRow / kTripleRowScale);
+                    }
+                }
+            }
+        }
+    }
+};
+
+const TripleTable& Triples() {
+    static const TripleTable table(Steps(), Pairs());
+    return table;
+}
+
+// Walks triples of characters from `i` on while their steps report nothing,
+// moving the dense state `dense` along; returns where the pair walk takes
+// over.
+std::size_t WalkTriples(const TripleTable& triples, std::string_view text, std::size_t i, uint16_t& dense) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    const uint16_t* next = triples.next.data();
+    const uint16_t* at = next + std::size_t{dense} * kTripleRow;
+    while (i + 2 < n) {
+        const std::size_t triple =
+            (std::size_t{kClassOf[p[i]]} * kClassCount + kClassOf[p[i + 1]]) * kClassCount + kClassOf[p[i + 2]];
+        const uint16_t to = at[triple];
+        if (to == kTripleEvent) break;
+        at = next + std::size_t{to} * kTripleRowScale;
+        i += 3;
+    }
+    dense = static_cast<uint16_t>(static_cast<std::size_t>(at - next) / kTripleRow);
+    return i;
+}
+
+// From a dense state: the triple walk, then the pair walk; returns where the
+// single walk takes the next character, and that state's code.
+std::size_t WalkQuiet(std::string_view text, std::size_t i, uint16_t dense, uint16_t& code) {
+    const PairTable& pairs = Pairs();
+    i = WalkTriples(Triples(), text, i, dense);
+    uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
+    i = WalkPairs(pairs, text, i, row);
+    code = pairs.toCode[row >> kDenseShift];
+    return i;
+}
+
 }  // namespace
 
 void JsonHelper::CharState::CheckIsError(char c) { CheckIsErrorOf(*this, c); }
@@ -439,9 +525,7 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     uint16_t code = Encode(CharState{});
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
-            i = WalkPairs(pairs, text, i, row);
-            code = pairs.toCode[row >> kDenseShift];
+            i = WalkQuiet(text, i, dense, code);
             if (i >= text.size()) break;
         }
         const uint16_t entry = Step(steps, code, text[i]);
@@ -513,9 +597,7 @@ std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& err
     std::size_t i = 0;
     while (i < text.size()) {
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
-            i = WalkPairs(pairs, text, i, row);
-            code = pairs.toCode[row >> kDenseShift];
+            i = WalkQuiet(text, i, dense, code);
             if (i >= text.size()) break;
         }
         const uint16_t entry = Step(steps, code, text[i]);

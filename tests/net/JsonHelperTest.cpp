@@ -272,5 +272,57 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnEveryFixture) {
     }
 }
 
+// Bodies shaped like the server's answers (members of decimal texts, a list
+// of records, a Chinese name), each walked as written and then with a few
+// seeded mutations, so that every kind of character meets the walk at every
+// place of a pair and of a triple, deep inside long texts.
+TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnMutatedBodies) {
+    std::mt19937 random(1155);
+    const auto body = [&] {
+        std::string text = "{";
+        const std::size_t members = 1 + random() % 12;
+        for (std::size_t m = 0; m < members; ++m) {
+            if (m > 0) text += ',';
+            text += "\"" + std::to_string(m + 1) + static_cast<char>('A' + m % 26) + "X\":";
+            switch (random() % 4) {
+                case 0: text += "\"" + std::to_string(random()) + "\""; break;
+                case 1: text += "\"少林寺 武当派\""; break;
+                case 2: {
+                    text += "[";
+                    const std::size_t units = random() % 4;
+                    for (std::size_t u = 0; u < units; ++u) {
+                        if (u > 0) text += ',';
+                        text += "{\"1AX\":\"" + std::to_string(random()) + "\",\"2BX\":\"-" +
+                                std::to_string(random() % 1000) + ".5\"}";
+                    }
+                    text += "]";
+                    break;
+                }
+                default: text += "{\"k\":\"v\\\"w\",\"n\":null}"; break;
+            }
+        }
+        return text + "}";
+    };
+    constexpr char kAlphabet[] = "{}[]\"':,\\ \t\r\nab1\0";  // NUL is white space here
+    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = body();
+        ExpectSameAnswer(text);
+        const std::size_t mutations = 1 + random() % 3;
+        for (std::size_t m = 0; m < mutations; ++m) {
+            const std::size_t at = random() % text.size();
+            const char c = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+                case 0: text[at] = c; break;
+                case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+                default: text.erase(at, 1); break;
+            }
+            if (text.empty()) text = "{";
+        }
+        ExpectSameAnswer(text);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
