@@ -60,15 +60,13 @@ constexpr std::array<KindInfo, CFightingLV2::kKinds> kKindInfo = {{
 
 const KindInfo& Info(enumFightingLV2 eType) { return kKindInfo[static_cast<size_t>(eType - 1)]; }
 
-// The percentage that raises a kind's effective value, or none.
-enumFightingLV2 RaisingPercent(enumFightingLV2 eType) {
-    switch (eType) {
-        case eFightingLV2_HPMax: return eFightingLV2_HPMaxPer;
-        case eFightingLV2_Attack: return eFightingLV2_AttackPer;
-        case eFightingLV2_Def: return eFightingLV2_DefPer;
-        default: return eFightingLV2_None;
-    }
+constexpr bool PerMilleMaskMatches() {
+    for (int32_t kind = 1; kind <= CFightingLV2::kKinds; ++kind)
+        if (kKindInfo[static_cast<size_t>(kind - 1)].perMille != (((CFightingLV2::kPerMilleMask >> kind) & 1u) != 0))
+            return false;
+    return (CFightingLV2::kPerMilleMask & 1u) == 0 && (CFightingLV2::kPerMilleMask >> eFightingLV2_Max) == 0;
 }
+static_assert(PerMilleMaskMatches());
 
 void LogUnknownKind(int32_t eType) {
     DebugCustom::LogError("严重错误!找不到当前类型 attrType=" + EnumFightingLV2Name(eType));
@@ -127,19 +125,9 @@ float CFightingLV2::GetFloatData(enumFightingLV2 eType) {
     return static_cast<float>(FreshFinal(eType));
 }
 
-float CFightingLV2::GetFloatDataEx(enumFightingLV2 eType) {
-    if (!HasStorage(eType)) {
-        LogUnknownKind(eType);
-        return -1.0f;
-    }
-    const float rate = GlobleConfig::m_fRate_Per_1000;
-    if (const enumFightingLV2 percent = RaisingPercent(eType); percent != eFightingLV2_None) {
-        const float final = static_cast<float>(FreshFinal(eType));
-        const float per = static_cast<float>(FreshFinal(percent)) / rate;
-        return (per + 1.0f) * final;
-    }
-    const float final = static_cast<float>(FreshFinal(eType));
-    return Info(eType).perMille ? final / rate : final;
+float CFightingLV2::UnknownKind(int32_t eType) {
+    LogUnknownKind(eType);
+    return -1.0f;
 }
 
 void CFightingLV2::UpdateSingleData(enumFightingLV2 eType, DataWeight::SingleUnion value, int32_t layer, bool bReset) {

@@ -9,6 +9,7 @@
 #include "core/CsvEx.h"
 #include "core/DataBlock.h"
 #include "core/DictionaryView.h"
+#include "core/GlobleConfig.h"
 
 namespace tolvane {
 
@@ -108,7 +109,17 @@ public:
     float GetFloatData(enumFightingLV2 eType);
     // The effective value: life maximum, attack and defence raised by their
     // percentages, per-mille kinds divided by 1000, the rest as they are.
-    float GetFloatDataEx(enumFightingLV2 eType);
+    // Inline: the fight formulas read several per attack and target.
+    float GetFloatDataEx(enumFightingLV2 eType) {
+        if (!HasStorage(eType)) return UnknownKind(eType);
+        const float rate = GlobleConfig::m_fRate_Per_1000;
+        const float final = static_cast<float>(FreshFinal(eType));
+        if (const enumFightingLV2 percent = RaisingPercent(eType); percent != eFightingLV2_None) {
+            const float per = static_cast<float>(FreshFinal(percent)) / rate;
+            return (per + 1.0f) * final;
+        }
+        return (kPerMilleMask >> eType) & 1u ? final / rate : final;
+    }
 
     // Sets (reset) or adds to one layer with the value's int32 view; a layer
     // outside 0..5 resets the attribute to base = value.
@@ -147,7 +158,23 @@ public:
     static std::string_view EnglishName(enumFightingLV2 eType);
     static std::string_view ChineseName(enumFightingLV2 eType);
 
+    // Bit k set for the kinds read as final / 1000 (checked against the kind
+    // table where it is defined).
+    static constexpr uint64_t kPerMilleMask =
+        (1ull << 17) | (((1ull << 31) - 1) & ~((1ull << 19) - 1)) | (1ull << 33) | (1ull << 34);
+
 private:
+    // The percentage that raises a kind's effective value, or none.
+    static enumFightingLV2 RaisingPercent(enumFightingLV2 eType) {
+        switch (eType) {
+            case eFightingLV2_HPMax: return eFightingLV2_HPMaxPer;
+            case eFightingLV2_Attack: return eFightingLV2_AttackPer;
+            case eFightingLV2_Def: return eFightingLV2_DefPer;
+            default: return eFightingLV2_None;
+        }
+    }
+    // Logs a kind without storage; answers -1.
+    static float UnknownKind(int32_t eType);
     void UpdateFinal(enumFightingLV2 eType) { Store(eType).UpdateFinal(); }
     int32_t FreshFinal(enumFightingLV2 eType) { return Store(eType).GetFinalVal(); }
 

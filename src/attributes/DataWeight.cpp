@@ -25,12 +25,6 @@ void SStoreIntData::Init(NativeCursor& p) {
     final = IntptrToObject::GetInt(p);
 }
 
-int32_t SStoreIntData::LayerSum() const {
-    uint32_t sum = 0;
-    for (auto layer : kLayers) sum += static_cast<uint32_t>(this->*layer);
-    return static_cast<int32_t>(sum);
-}
-
 SStoreIntData operator*(const SStoreIntData& s, float f) {
     SStoreIntData r;
     for (auto layer : SStoreIntData::kLayers) r.*layer = Scale(s.*layer, f);

@@ -57,8 +57,17 @@ struct SStoreIntData {
     // Seven int32 in field order, final included.
     void Init(NativeCursor& p);
     void Clear() { *this = SStoreIntData{}; }
-    // The wrapping sum of the six layers, not stored.
-    int32_t LayerSum() const;
+    // The wrapping sum of the six layers, not stored. Inline: the fight
+    // formulas read it many times per attack.
+    int32_t LayerSum() const {
+        uint32_t sum = static_cast<uint32_t>(nbase);
+        sum += static_cast<uint32_t>(item_extra);
+        sum += static_cast<uint32_t>(status_extra);
+        sum += static_cast<uint32_t>(skill_extra);
+        sum += static_cast<uint32_t>(other_extra);
+        sum += static_cast<uint32_t>(auras_extra);
+        return static_cast<int32_t>(sum);
+    }
     void UpdateFinal() { final = LayerSum(); }
     int32_t GetFinalVal() {
         UpdateFinal();

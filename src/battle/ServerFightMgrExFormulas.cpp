@@ -275,7 +275,8 @@ void ServerFightMgrEx::ProcessSkillSpeAttr_ByServerFight(SVersifyFightCharData* 
     if (!a || a->IsDied() || !lstOpp || !pStep) return;
     CCharOtherData* ao = Other(a);
     if (!ao) return;
-    const uint64_t id = OnlyID(a);
+    // The id is read only when a marker is set, which most hits do not do.
+    const auto id = [a] { return OnlyID(a); };
     for (std::size_t i = 0; i < lstOpp->size(); ++i) {
         SVersifyFightCharData* opp = (*lstOpp)[i].get();
         const SVersifyFightResult* r = pStep->GetTargetLastResult(static_cast<int32_t>(i));
@@ -285,20 +286,20 @@ void ServerFightMgrEx::ProcessSkillSpeAttr_ByServerFight(SVersifyFightCharData* 
         const bool bPre14 = ao->m_ePreAttackType >= ePreAttack_Miss && ao->m_ePreAttackType <= ePreAttack_BeAttack;
         if (r->nTargetValue < 1) {
             if (r->bMiss != 1) {
-                if (bPre14) ao->SetPreSkillInfo(ePreAttack_Normal, 0, id);
+                if (bPre14) ao->SetPreSkillInfo(ePreAttack_Normal, 0, id());
             } else if (spe->m_eCurSpeAttrType == eSpeAttr_DodgeDam && spe->m_nSpeAttrValue > 0) {
-                ao->SetPreSkillInfo(ePreAttack_Miss, spe->m_nSpeAttrValue, id);
+                ao->SetPreSkillInfo(ePreAttack_Miss, spe->m_nSpeAttrValue, id());
             }
             continue;
         }
         if (r->bCriticalHit) {
             if (spe->m_eCurSpeAttrType == eSpeAttr_CriteRate && spe->m_nSpeAttrValue > 0)
-                ao->SetPreSkillInfo(ePreAttack_Crit, spe->m_nSpeAttrValue, id);
+                ao->SetPreSkillInfo(ePreAttack_Crit, spe->m_nSpeAttrValue, id());
         } else if (r->bWard != 1) {
             if (ao->m_ePreAttackType >= ePreAttack_Miss && ao->m_ePreAttackType <= ePreAttack_Dodge)
-                ao->SetPreSkillInfo(ePreAttack_Normal, 0, id);
+                ao->SetPreSkillInfo(ePreAttack_Normal, 0, id());
         } else if (spe->m_eCurSpeAttrType == eSpeAttr_WardDam && spe->m_nSpeAttrValue > 0) {
-            ao->SetPreSkillInfo(ePreAttack_Dodge, spe->m_nSpeAttrValue, id);
+            ao->SetPreSkillInfo(ePreAttack_Dodge, spe->m_nSpeAttrValue, id());
         }
         if (CCharOtherData* oo = Other(opp);
             oo && (oo->m_ePreAttackType == ePreAttack_Normal || oo->m_ePreAttackType == ePreAttack_BeAttack)) {

@@ -134,7 +134,7 @@ void ServerFightMgrEx::SortList() {
 // ---- Choices --------------------------------------------------------------
 
 CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    CharPtr best;
+    const CharPtr* best = nullptr;
     int32_t bestTime = 0;
     nSlot = 0;
     for (const CharPtr& c : m_lstAllList) {
@@ -143,16 +143,17 @@ CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime,
             const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
             if (!time || time->nTempFightTime < 1) continue;
             if (!best || time->nTempFightTime < bestTime) {
-                best = c;
+                best = &c;
                 bestTime = time->nTempFightTime;
                 nSlot = slot;
             }
         }
     }
-    if (best && bLog && bestTime < nCurFightTime)
+    if (!best) return nullptr;
+    if (bLog && bestTime < nCurFightTime)
         DebugCustom::LogError(FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
-                                              {best->nPosition, bestTime, nCurFightTime}));
-    return best;
+                                              {(*best)->nPosition, bestTime, nCurFightTime}));
+    return *best;
 }
 
 bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
@@ -193,14 +194,15 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
             lstTarget.push_back(c);
         }
     }
-    std::array<CharPtr, 5> byIndex{};
+    // Plain pointers into the list: the choice copies one handle at the end.
+    std::array<const CharPtr*, 5> byIndex{};
     for (const CharPtr& c : *lstOpp) {
         if (!Living(c)) continue;
         const int32_t k = c->nPosition % 10 - 1;
-        if (k >= 0 && k < 5 && !byIndex[static_cast<std::size_t>(k)]) byIndex[static_cast<std::size_t>(k)] = c;
+        if (k >= 0 && k < 5 && !byIndex[static_cast<std::size_t>(k)]) byIndex[static_cast<std::size_t>(k)] = &c;
     }
     const int32_t p = a->nPosition % 10;
-    CharPtr target;
+    const CharPtr* target = nullptr;
     if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
     else if (p == 2 || p == 5) target = byIndex[1] ? byIndex[1] : byIndex[0];
     if (!target) {
@@ -209,11 +211,11 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
             target = byIndex[static_cast<std::size_t>(p - 1)];
     }
     if (!target) return false;
-    pTarget = target;
+    pTarget = *target;
     if (bMuchAtt) return true;
     if (pStep->lstResult.empty()) pStep->lstResult.push_back(std::make_shared<SVersifyFightResult>());
-    pStep->lstResult.front()->nTargetPos = target->nPosition;
-    lstTarget.push_back(target);
+    pStep->lstResult.front()->nTargetPos = pTarget->nPosition;
+    lstTarget.push_back(pTarget);
     return true;
 }
 
@@ -249,7 +251,15 @@ bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<Ch
                                           bool bPaTa, int32_t& nTargetPos, bool bLog, Mods m) {
     (void)bPaTa;
     if (!a || !lstOpp || lstOpp->empty() || !pRecord || !pStep) return false;
-    std::vector<CharPtr> targets;
+    // One target buffer for every attack (no allocation per step); its
+    // handles are dropped when the attack ends.
+    thread_local std::vector<CharPtr> buffer;
+    struct Release {
+        std::vector<CharPtr>& v;
+        ~Release() { v.clear(); }
+    } release{buffer};
+    std::vector<CharPtr>& targets = buffer;
+    targets.clear();
     if (bNeedFightTarget) {
         if (!FindServerFightTarget(a.get(), pTarget, lstOpp, pStep, targets, bMuchAtt, false)) {
             DebugCustom::LogError("BalanceServerFight, not find target");
@@ -329,9 +339,9 @@ void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, std::v
             } else if (nSpecialType == eSpecialType_ZhongDu) {
                 const SVersifyFightResult* last = pStep->GetTargetLastResult(static_cast<int32_t>(i));
                 if (last && last->nTargetValue > 0) {
-                    t->nZhongDuDam = RoundHalfEvenToInt32(static_cast<float>(last->nTargetValue) *
-                                                          static_cast<float>(pro->m_nValue) /
-                                                          GlobleConfig::m_fRate_Per_1000);
+                    t->nZhongDuDam =
+                        RoundHalfEvenToInt32(static_cast<float>(last->nTargetValue) *
+                                             static_cast<float>(pro->m_nValue) / GlobleConfig::m_fRate_Per_1000);
                     t->nZhongDuStateID = status->m_nID;
                 }
             }
@@ -480,7 +490,7 @@ void ServerFightMgrEx::AutoFight() {
         const auto s = static_cast<std::size_t>(slot);
         const int64_t skillId = attacker->lstSkillID[s];
         if (!attacker->lstSkillData[s] || skillId <= 0) continue;
-        if (!SkillRow(skillId) || !CheckCharSkill(skillId, bJiaXue, bMuchAtt, nDamCount, bLog) || n > 999) break;
+        if (!CheckCharSkill(skillId, bJiaXue, bMuchAtt, nDamCount, bLog) || n > 999) break;
         opp = bJiaXue ? (bRed ? &heroes : &monsters) : (bRed ? &monsters : &heroes);
         attacker->nSkillIndex = slot;
         for (const CharPtr& c : *opp) {

@@ -1,6 +1,8 @@
 #include "fight/CFormula.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
@@ -16,6 +18,27 @@ int32_t DeckSize() { return static_cast<int32_t>(GlobleConfig::m_fRate_Per_100);
 
 // The power of the fight rules: taken in double precision, narrowed to float.
 float Pow(double base, double exponent) { return static_cast<float>(std::pow(base, exponent)); }
+
+// The power of a rate. Rates raise the same few ratios to the row's exponent
+// attack after attack, so a small memo keyed by the exact bits of both inputs
+// answers most of them; a hit gives the very float the power gave before.
+float RatePow(float ratio, float exponent) {
+    struct Entry {
+        uint32_t ratio = 0;
+        uint32_t exponent = 0;
+        float value = 0.0f;
+        bool used = false;
+    };
+    thread_local std::array<Entry, 64> memo{};
+    uint32_t r = 0;
+    uint32_t e = 0;
+    std::memcpy(&r, &ratio, sizeof r);
+    std::memcpy(&e, &exponent, sizeof e);
+    Entry& slot = memo[((r ^ (e * 0x85EBCA6Bu)) * 0x9E3779B1u) >> 26];
+    if (slot.used && slot.ratio == r && slot.exponent == e) return slot.value;
+    slot = {r, e, Pow(ratio, exponent), true};
+    return slot.value;
+}
 
 float Buff(const CFormularData& unit, enumFightingLV2 eType) {
     const CCharOtherData* other = unit.CharOtherData();
@@ -87,7 +110,7 @@ float CFormula::FormularValueToRate(float fValue, float fPer, enumFightingLV2 eT
                                     int32_t nPos) {
     if (!(fValue > 0.0f) || !HasMods(m)) return 0.0f;
     const float ratio = fValue / m[23];
-    const float r = m[24] * Pow(ratio, m[25]) + fPer;
+    const float r = m[24] * RatePow(ratio, m[25]) + fPer;
     if (bLog)
         DebugCustom::LogError(
             FormatComposite("Pos:{7}  ----{0}: {1} = {2} * （{3} / {4}）^{5} + {6}",

@@ -365,7 +365,6 @@ public:
     std::vector<std::weak_ptr<Entity>> m_lstTransparencyEntity;
     std::vector<std::weak_ptr<Entity>> m_lstCurFrameTransObjs;
 
-
     // ---- creature creation, placement and lookup (GameMainCreatures.cpp) ----
     // The monster search radius of FindNearestBiology.
     static constexpr float kNearestBiologyRange = 9999.0f;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,27 @@ TEST_F(FormulaTest, ValueToRateCurve) {
     test::CapturedLog log;
     CFormula::FormularValueToRate(300.0f, 0.05f, eFightingLV2_Hit, mods, true, 4);
     EXPECT_TRUE(log.Contains("Pos:4  ----eFightingLV2_Hit: 0.2 = 0.5 * （300 / 1000）^1 + 0.05"));
+}
+
+// Rates remember recent powers; every answer, first or repeated, colliding or
+// not, must be the float the power in double precision gives.
+TEST_F(FormulaTest, ValueToRateMatchesThePowerOverManyInputs) {
+    std::vector<float> m = mods;
+    for (const float exponent : {0.5f, 0.7f, 1.3f, 2.0f}) {
+        m[25] = exponent;
+        for (int32_t pass = 0; pass < 3; ++pass) {
+            for (int32_t i = 1; i <= 4000; i += (pass == 1 ? 7 : 1)) {
+                const float v = static_cast<float>(i) * 0.37f;
+                const float per = static_cast<float>(i % 13) / 100.0f;
+                const float ratio = v / m[23];
+                const float expected =
+                    m[24] * static_cast<float>(std::pow(static_cast<double>(ratio), static_cast<double>(exponent))) +
+                    per;
+                const float got = CFormula::FormularValueToRate(v, per, eFightingLV2_Hit, m);
+                ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << "value " << v << ", exponent " << exponent;
+            }
+        }
+    }
 }
 
 TEST_F(FormulaTest, BaseDamageAndRates) {
