@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "battle/ServerFightMgrEx.h"
+
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "creatures/AttackState.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
@@ -128,34 +130,9 @@ void ServerFightMgrEx::CheckRectifyCharSkillDataByType(SVersifyFightCharData& fi
     if (attack) data.m_lv2 = attack->m_lv2;
 }
 
+// The same custom-skill and table-row additions the attack state makes.
 void ServerFightMgrEx::CheckRectifyCharSkillDataByID(CSkillData& data, int64_t lSkillID, int32_t nLevel) {
-    const CSkillTable* skills = CSkillTable::Instance();
-    if (!skills) return;
-    const CSkillPair* row = nullptr;
-    auto& custom = GameCustomSkillMgr::Instance();
-    if (custom.IsCustomSkill(lSkillID)) {
-        const CCustomSkill* skill = custom.GetCustomSkill(lSkillID);
-        if (!skill) return;
-        data.m_nExtraAtt +=
-            LogicCommon::GetExtraAtt(nLevel, skill->nExtraAtt, skill->fWeiLiMod, 0, &skill->mapStrengthenMe);
-        data.m_nExtraDam += LogicCommon::GetExtraDam_New(nLevel, skill->nExtraDamage, skill->fWeiLiMod);
-        data.m_nExtraHit += LogicCommon::GetExtraValue(nLevel, skill->nExtraHit, 0);
-        data.m_nExtraDamDeepen += LogicCommon::GetExtraValue(nLevel, skill->nExtraDamDeepen, 0);
-        data.m_nExtraCrit += LogicCommon::GetExtraValue(nLevel, skill->nExtraCrit, 0);
-        data.m_nExtraWard += LogicCommon::GetExtraDam(nLevel, skill->nExtraWard, skill->fWeiLiMod, 0);
-        data.m_nExtraDodge += LogicCommon::GetExtraDam(nLevel, skill->nExtraMiss, skill->fWeiLiMod, 0);
-        data.m_fSkillDamPer += LogicCommon::GetSkillDamPer(nLevel, skill->fSkillPowerStartMod, skill->fSkillPowerUpMod);
-        row = skills->GetSkillPair(skill->nSkillIcon);
-        if (!row) return;
-        data.m_nAddSkillTypeDamPer += row->GetSkillTypeDamPer(skill->nChildType);
-    } else {
-        row = skills->GetSkillPair(static_cast<int32_t>(lSkillID));
-        if (!row) return;
-        data.m_fSkillDamPer += LogicCommon::GetSkillDamPer(nLevel, row->m_fSkillPowerStartNum, row->m_fSkillPowerUpNum);
-        data.m_nAddSkillTypeDamPer +=
-            row->GetSkillTypeDamPer(CSkillTable::GetChildType(NullableText(row->m_strChildType)));
-    }
-    if (row->m_eSkillType == eSkill_Type::eType_WaiGong) data.m_nCount = row->GetActCount();
+    AttackState::CheckSkillDataByID(data, lSkillID, nLevel);
 }
 
 }  // namespace tolvane
