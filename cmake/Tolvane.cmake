@@ -5,6 +5,14 @@ if(TOLVANE_WERROR)
   list(APPEND TOLVANE_WARNINGS -Werror)
 endif()
 
+# The sanitizer build links every test binary against the whole game; as
+# shared objects the libraries exist once per build instead of once per binary.
+if(TOLVANE_SHARED_LIBS)
+  set(TOLVANE_LIBRARY_KIND SHARED)
+else()
+  set(TOLVANE_LIBRARY_KIND STATIC)
+endif()
+
 # Warnings and the project-wide definitions for a target of our own code.
 function(tolvane_own_target target)
   target_compile_options(${target} PRIVATE ${TOLVANE_WARNINGS})
@@ -14,7 +22,7 @@ function(tolvane_own_target target)
 endfunction()
 
 # tolvane_add_folder(<folder> <links...>)
-# Makes the static library tolvane_<folder> from every source under src/<folder>
+# Makes the library tolvane_<folder> from every source under src/<folder>
 # and links it to the given targets. A folder with no sources yet is an
 # interface library that passes its links on, so the list of subsystems can be
 # written once and filled in as the folders arrive. Records the folder and its
@@ -24,7 +32,7 @@ function(tolvane_add_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${dir}/*.h")
   if(sources)
-    add_library(tolvane_${folder} STATIC ${sources} ${headers})
+    add_library(tolvane_${folder} ${TOLVANE_LIBRARY_KIND} ${sources} ${headers})
     target_include_directories(tolvane_${folder} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(tolvane_${folder} PUBLIC ${ARGN})
     tolvane_own_target(tolvane_${folder})
@@ -49,7 +57,7 @@ function(tolvane_engine_tier)
 endfunction()
 
 # tolvane_game_tier(<folders...>)
-# One static library tolvane_game from every source of the game folders, over
+# One library tolvane_game from every source of the game folders, over
 # the whole engine tier. Each folder still gets its own test binary.
 function(tolvane_game_tier)
   get_property(engine GLOBAL PROPERTY TOLVANE_ENGINE_TOP)
@@ -64,7 +72,7 @@ function(tolvane_game_tier)
     set_property(GLOBAL PROPERTY TOLVANE_TEST_LIB_${folder} tolvane_game)
   endforeach()
   if(sources)
-    add_library(tolvane_game STATIC ${sources} ${headers})
+    add_library(tolvane_game ${TOLVANE_LIBRARY_KIND} ${sources} ${headers})
     target_include_directories(tolvane_game PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(tolvane_game PUBLIC ${engine})
     tolvane_own_target(tolvane_game)

@@ -22,10 +22,15 @@ markers=(
   VerifyBoxCommands  # the console's test puzzle command
 )
 
+# A build with shared libraries keeps our code in the libtolvane_* objects the
+# binary loads, so they are searched with it.
+files=("$binary")
+while read -r lib; do files+=("$lib"); done < <(ldd "$binary" 2>/dev/null | awk '$1 ~ /^libtolvane_/ {print $3}')
+
 found=0
 for m in "${markers[@]}"; do
   # grep reads all its input (no -q): an early exit would fail the pipe under pipefail.
-  if nm -C "$binary" 2>/dev/null | grep -- "$m" >/dev/null || strings -a "$binary" | grep -- "$m" >/dev/null; then
+  if nm -C "${files[@]}" 2>/dev/null | grep -- "$m" >/dev/null || strings -a "${files[@]}" | grep -- "$m" >/dev/null; then
     echo "check-no-dev-tools: $binary contains $m"
     found=1
   fi
