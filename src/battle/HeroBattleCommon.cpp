@@ -2,6 +2,7 @@
 
 #include "core/CompositeFormat.h"
 #include "settings/CColor_Configure.h"
+#include "tables/CHeroTable.h"
 #include "tables/CStringTable.h"
 #include "tables/eString_EnumType.h"
 #include "ui/MessageTipsLogic.h"
@@ -15,6 +16,11 @@ ColorConfigure QualityKey(int32_t nQuality) {
 }
 
 }  // namespace
+
+const CHeroPair* HeroRow(int32_t nHeroID) {
+    const CHeroTable* heroes = CHeroTable::Instance();
+    return heroes ? heroes->GetPair(nHeroID) : nullptr;
+}
 
 platform::Color QualityColor(int32_t nQuality) { return CColor_Configure::Instance().getColorex(QualityKey(nQuality)); }
 

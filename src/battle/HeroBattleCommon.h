@@ -11,6 +11,10 @@
 // What the line-up window and its cells share: finding a cell's parts, the
 // quality colours, the texts and the button tints.
 
+namespace tolvane {
+struct CHeroPair;
+}
+
 namespace tolvane::hero_battle {
 
 template <class T>
@@ -24,6 +28,8 @@ inline platform::GameObject* DirectObject(platform::GameObject& obj, const char*
     return child ? &child->gameObject() : nullptr;
 }
 
+// The hero table's row of that id; null without the table or the row.
+const CHeroPair* HeroRow(int32_t nHeroID);
 // The named colour of quality q, and its colour tag.
 platform::Color QualityColor(int32_t nQuality);
 std::string QualityColorTag(int32_t nQuality);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleItemInfoCtrl.h"
+#include "battle/BoomBirthTipsLogic.h"
 #include "battle/HeroBattleCommon.h"
 #include "battle/HeroBattleData.h"
 #include "battle/HeroBattleNet.h"
@@ -10,6 +11,7 @@
 #include "battle/HeroPosExCtrl.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
+#include "core/CommonDefine.h"
 #include "core/CompositeFormat.h"
 #include "core/NumberText.h"
 #include "features/activities/ArenaLogic.h"
@@ -169,8 +171,19 @@ void HeroBattleLogic::RegisterPackItemInfo(platform::GameObject& obj) {
 // ---- showing and closing ----------------------------------------------------------
 
 void HeroBattleLogic::SetVisible(bool bShow) {
-    Logic::SetVisible(bShow);
-    if (!bShow) return;
+    GameMain& game = GameMain::GetInstance();
+    if (!bShow) {
+        // The tower and the arena open the line-up over themselves and keep
+        // the window lighting while they stay.
+        const GameLogicManager& hub = GameLogicManager::GetInstance();
+        const auto tower = hub.FindLogicModule(eAllUIs::eUI_PaTa);
+        const auto arena = hub.FindLogicModule(eAllUIs::eUI_Arena);
+        if (tower && arena && !tower->IsShow() && !arena->IsShow()) game.SetMainLight(false);
+        Logic::SetVisible(false);
+        return;
+    }
+    Logic::SetVisible(true);
+    game.SetMainLight(true);
     Clear();
     Refresh(true, true);
     if (const auto money = CommonMoneyLogic::GetInstance(); money && money->IsShow()) money->SetVisible(false);
@@ -699,6 +712,12 @@ bool HeroBattleLogic::CanBattle() {
 void HeroBattleLogic::TryBattle() {
     LogicCommon& logic = LogicCommon::Instance();
     logic.Info(kFightStep);
+    // Without exploration maps the alternate content fights the burst
+    // encounter instead.
+    if (CommonDefine::ComCore() && LogicCommon::NotExploreMap) {
+        if (const auto boom = BoomBirthTipsLogic::GetInstance()) boom->DoneBoom();
+        return;
+    }
     if (!CanBattle()) {
         // Let the player add hero units to the prepared fight.
         if (logic.IsSpeedFight() || ArenaLogic::IsArenaFight()) SetVisible(true);

@@ -2,6 +2,7 @@
 
 #include "battle/HeroBattleCommon.h"
 #include "battle/HeroBattleLogic.h"
+#include "features/activities/TournData.h"
 #include "player/CHero.h"
 #include "tables/CHeroTable.h"
 #include "ui/ComAtlasLogic.h"
@@ -32,30 +33,52 @@ HeroHeadInfoCtrl& HeroHeadInfoCtrl::Attach(platform::GameObject& obj) {
 void HeroHeadInfoCtrl::InitBattleHeroData(const CHero* pHero, const CHero* pSelHero, bool bMainCity) {
     if (!pHero) return;
     m_lOnlyID = pHero->OnlyID();
-    const CHeroTable* heroes = CHeroTable::Instance();
-    const CHeroPair* row = heroes ? heroes->GetPair(pHero->ID()) : nullptr;
+    const CHeroPair* row = HeroRow(pHero->ID());
     if (!row) return;
-    const bool bLit = bMainCity && !pHero->Die();
+    ShowHead(*pHero, *row, pSelHero, pHero->GetQuality(true), pHero->GetLevel(true), bMainCity && !pHero->Die(),
+             bMainCity);
+    if (m_Sprite_BattleState) m_Sprite_BattleState->gameObject().SetActive(pHero->State() == eHS_Fight);
+    if (m_Sprite_DeadState) m_Sprite_DeadState->gameObject().SetActive(pHero->State() == eHS_Dead);
+    if (m_Sprite_ExpState) m_Sprite_ExpState->gameObject().SetActive(!pHero->IsCanExperience());
+    if (m_Sprite_Camp) m_Sprite_Camp->gameObject().SetActive(false);
+}
+
+void HeroHeadInfoCtrl::InitTournHeroData(const CHero* pHero, const CHero* pSelHero) {
+    if (!pHero) return;
+    m_lOnlyID = pHero->OnlyID();
+    const CHeroPair* row = HeroRow(pHero->ID());
+    if (!row) return;
+    const SArenaHeroInfo* record = TournData::GetInstance().GetArenaHeroInfoByOnlyID(pHero->OnlyID());
+    const bool bDead = record ? record->IsDie() : pHero->Die();
+    ShowHead(*pHero, *row, pSelHero, record ? record->nQuality : pHero->GetQuality(true),
+             record ? record->nLevel : pHero->GetLevel(true), !bDead, true);
+    if (m_Sprite_BattleState) m_Sprite_BattleState->gameObject().SetActive(record != nullptr);
+    if (m_Sprite_DeadState) m_Sprite_DeadState->gameObject().SetActive(bDead);
+    if (m_Sprite_ExpState) m_Sprite_ExpState->gameObject().SetActive(false);
+    if (m_Sprite_Camp) m_Sprite_Camp->gameObject().SetActive(false);
+}
+
+void HeroHeadInfoCtrl::ShowHead(const CHero& hero, const CHeroPair& row, const CHero* pSelHero, int32_t nQuality,
+                                int32_t nLevel, bool bLit, bool bQualityBadge) {
     const float v = bLit ? 1.0f : 0.0f;
     const platform::Color dark{v, v, v, 1.0f};
-    const int32_t nQuality = pHero->GetQuality(true);
     const platform::Color quality = QualityColor(nQuality);
     const platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
 
     if (m_Sprite_HeroHead) {
         if (const auto atlases = ComAtlasLogic::GetInstance())
             m_Sprite_HeroHead->atlas =
-                atlases->GetItemAtlas(row->m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
-        m_Sprite_HeroHead->spriteName = row->m_strSmallIconName;
+                atlases->GetItemAtlas(row.m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
+        m_Sprite_HeroHead->spriteName = row.m_strSmallIconName;
     }
     if (m_Sprite_HeroHeadQuality) {
         m_Sprite_HeroHeadQuality->spriteName = UICommon::GetIconQualityName(nQuality, false);
         m_Sprite_HeroHeadQuality->color = dark;
     }
-    if (m_Sprite_HeroLevelQuality) m_Sprite_HeroLevelQuality->color = bMainCity ? quality : white;
-    if (m_Label_HeroLevel) m_Label_HeroLevel->text = IntToString(pHero->GetLevel(true));
+    if (m_Sprite_HeroLevelQuality) m_Sprite_HeroLevelQuality->color = bQualityBadge ? quality : white;
+    if (m_Label_HeroLevel) m_Label_HeroLevel->text = IntToString(nLevel);
 
-    const int32_t nStar = pHero->GetStarLevel(true);
+    const int32_t nStar = hero.GetStarLevel(true);
     if (m_Sprite_StarLevelBg) {
         m_Sprite_StarLevelBg->gameObject().SetActive(nStar >= 1);
         m_Sprite_StarLevelBg->color = !bLit ? dark : (nStar >= 1 ? quality : white);
@@ -65,14 +88,10 @@ void HeroHeadInfoCtrl::InitBattleHeroData(const CHero* pHero, const CHero* pSelH
         if (nStar >= 1) m_Label_HeroStarLevel->text = StarText(nStar);
     }
     if (m_obj_Lock) {
-        if (platform::GameObject* lock = DirectObject(*m_obj_Lock, "Sprite_Lock")) lock->SetActive(pHero->IsLock());
-        if (platform::GameObject* open = DirectObject(*m_obj_Lock, "Sprite_UnLock")) open->SetActive(!pHero->IsLock());
+        if (platform::GameObject* lock = DirectObject(*m_obj_Lock, "Sprite_Lock")) lock->SetActive(hero.IsLock());
+        if (platform::GameObject* open = DirectObject(*m_obj_Lock, "Sprite_UnLock")) open->SetActive(!hero.IsLock());
     }
-    if (m_obj_Sel) m_obj_Sel->SetActive(pSelHero && pSelHero->OnlyID() == pHero->OnlyID());
-    if (m_Sprite_BattleState) m_Sprite_BattleState->gameObject().SetActive(pHero->State() == eHS_Fight);
-    if (m_Sprite_DeadState) m_Sprite_DeadState->gameObject().SetActive(pHero->State() == eHS_Dead);
-    if (m_Sprite_ExpState) m_Sprite_ExpState->gameObject().SetActive(!pHero->IsCanExperience());
-    if (m_Sprite_Camp) m_Sprite_Camp->gameObject().SetActive(false);
+    if (m_obj_Sel) m_obj_Sel->SetActive(pSelHero && pSelHero->OnlyID() == hero.OnlyID());
 }
 
 void HeroHeadInfoCtrl::Button_HeroHeadInfoOnClick(platform::GameObject& obj) {

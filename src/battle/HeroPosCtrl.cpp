@@ -2,6 +2,7 @@
 
 #include "battle/HeroBattleCommon.h"
 #include "battle/HeroBattleLogic.h"
+#include "features/activities/TournData.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "tables/CHeroTable.h"
@@ -39,6 +40,38 @@ HeroPosCtrl& HeroPosCtrl::Attach(platform::GameObject& obj) {
 }
 
 void HeroPosCtrl::InitBattleHeroInfo(int32_t nIndex, CHero* pHero, const std::string& strHeroName) {
+    const CHeroPair* row = ShowFrame(nIndex, pHero);
+    if (!row) return;
+    ShowHero(*pHero, *row, strHeroName,
+             {.nQuality = pHero->GetQuality(true),
+              .nLevel = pHero->GetLevel(true),
+              .bDead = pHero->Die(),
+              .bHideCamp = true,
+              .bShowHP = pHero->State() == eHS_Fight,
+              .nHP = pHero->HP(),
+              .nHPMax = pHero->GetAttribute(eFightingLV2_HPMax)});
+}
+
+void HeroPosCtrl::InitTournHeroInfo(int32_t nIndex, CHero* pHero, const std::string& strHeroName) {
+    const CHeroPair* row = ShowFrame(nIndex, pHero);
+    if (!row) return;
+    const SArenaHeroInfo* record = TournData::GetInstance().GetArenaHeroInfoByOnlyID(pHero->OnlyID());
+    Look look{.nQuality = pHero->GetQuality(true),
+              .nLevel = pHero->GetLevel(true),
+              .bDead = pHero->Die(),
+              .bHideCamp = false};
+    if (record) {
+        look.nQuality = record->nQuality;
+        look.nLevel = record->nLevel;
+        look.bDead = record->IsDie();
+        look.bShowHP = record->nPosition >= 1;
+        look.nHP = record->nHP;
+        look.nHPMax = record->GetvAttr(1);
+    }
+    ShowHero(*pHero, *row, strHeroName, look);
+}
+
+const CHeroPair* HeroPosCtrl::ShowFrame(int32_t nIndex, const CHero* pHero) {
     m_nIndex = nIndex;
     const bool bHas = pHero != nullptr;
     Show(m_Sprite_HeroHead, bHas);
@@ -52,31 +85,28 @@ void HeroPosCtrl::InitBattleHeroInfo(int32_t nIndex, CHero* pHero, const std::st
     Show(m_Slider_posHP, bHas);
     Show(m_Label_HeroName, bHas);
     Show(m_Sprite_Pos, !bHas);
-    if (!pHero) return;
-    const CHeroTable* heroes = CHeroTable::Instance();
-    const CHeroPair* row = heroes ? heroes->GetPair(pHero->ID()) : nullptr;
-    if (!row) return;
+    return pHero ? HeroRow(pHero->ID()) : nullptr;
+}
 
+void HeroPosCtrl::ShowHero(const CHero& hero, const CHeroPair& row, const std::string& strHeroName, const Look& look) {
     // The main role's own figures (table ids 0 and 1) carry the given name.
-    if (m_Label_HeroName) m_Label_HeroName->text = pHero->ID() == 0 || pHero->ID() == 1 ? strHeroName : row->m_strName;
+    if (m_Label_HeroName) m_Label_HeroName->text = hero.ID() == 0 || hero.ID() == 1 ? strHeroName : row.m_strName;
     if (m_Sprite_HeroHead) {
         if (const auto atlases = ComAtlasLogic::GetInstance())
             m_Sprite_HeroHead->atlas =
-                atlases->GetItemAtlas(row->m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
-        m_Sprite_HeroHead->spriteName = row->m_strSmallIconName;
+                atlases->GetItemAtlas(row.m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
+        m_Sprite_HeroHead->spriteName = row.m_strSmallIconName;
     }
-    if (m_Label_HeroLevel) m_Label_HeroLevel->text = IntToString(pHero->GetLevel(true));
+    if (m_Label_HeroLevel) m_Label_HeroLevel->text = IntToString(look.nLevel);
 
-    const bool bDead = pHero->Die();
-    const int32_t nQuality = pHero->GetQuality(true);
-    const platform::Color quality = QualityColor(nQuality);
+    const platform::Color quality = QualityColor(look.nQuality);
     const platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    if (m_Sprite_HeroLevelQuality) m_Sprite_HeroLevelQuality->color = bDead ? white : quality;
+    if (m_Sprite_HeroLevelQuality) m_Sprite_HeroLevelQuality->color = look.bDead ? white : quality;
     if (m_Sprite_HeroHeadQuality) {
-        m_Sprite_HeroHeadQuality->spriteName = UICommon::GetIconQualityName(nQuality, false);
-        m_Sprite_HeroHeadQuality->color = bDead ? platform::Color{0.0f, 0.0f, 0.0f, 1.0f} : white;
+        m_Sprite_HeroHeadQuality->spriteName = UICommon::GetIconQualityName(look.nQuality, false);
+        m_Sprite_HeroHeadQuality->color = look.bDead ? platform::Color{0.0f, 0.0f, 0.0f, 1.0f} : white;
     }
-    const int32_t nStar = pHero->GetStarLevel(true);
+    const int32_t nStar = hero.GetStarLevel(true);
     if (m_Sprite_StarLevelBg) {
         m_Sprite_StarLevelBg->gameObject().SetActive(nStar >= 1);
         if (nStar >= 1) m_Sprite_StarLevelBg->color = quality;
@@ -85,13 +115,12 @@ void HeroPosCtrl::InitBattleHeroInfo(int32_t nIndex, CHero* pHero, const std::st
         m_Label_HeroStarLevel->gameObject().SetActive(nStar >= 1);
         if (nStar >= 1) m_Label_HeroStarLevel->text = StarText(nStar);
     }
-    Show(m_Sprite_Camp, false);
-    Show(m_Sprite_DeadState, bDead);
+    if (look.bHideCamp) Show(m_Sprite_Camp, false);
+    Show(m_Sprite_DeadState, look.bDead);
     if (m_Slider_posHP) {
-        m_Slider_posHP->gameObject().SetActive(pHero->State() == eHS_Fight);
-        const int32_t nHP = pHero->HP();
-        const int32_t nMax = pHero->GetAttribute(eFightingLV2_HPMax);
-        m_Slider_posHP->value = nHP >= 1 && nMax >= 1 ? static_cast<float>(nHP) / static_cast<float>(nMax) : 0.0f;
+        m_Slider_posHP->gameObject().SetActive(look.bShowHP);
+        m_Slider_posHP->value =
+            look.nHP >= 1 && look.nHPMax >= 1 ? static_cast<float>(look.nHP) / static_cast<float>(look.nHPMax) : 0.0f;
     }
 }
 

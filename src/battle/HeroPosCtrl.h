@@ -10,6 +10,7 @@
 namespace tolvane {
 
 class CHero;
+struct CHeroPair;
 
 // A line-up position of the older, flat design: the portrait, level, hit
 // points and name of the unit standing there, or the empty-position mark.
@@ -21,6 +22,10 @@ public:
     static HeroPosCtrl& Attach(platform::GameObject& obj);
 
     void InitBattleHeroInfo(int32_t nIndex, CHero* pHero, const std::string& strHeroName);
+    // The tournament's position: quality, level, death and hit points come
+    // from the player's tournament snapshot of the unit when it has one, and
+    // the hit point bar shows only while that snapshot stands at a position.
+    void InitTournHeroInfo(int32_t nIndex, CHero* pHero, const std::string& strHeroName);
     // In the playing state, the window's position click.
     void Button_CancelOnClick(platform::GameObject& obj);
     void Button_TournCancelOnClick(platform::GameObject& obj) { (void)obj; }
@@ -40,6 +45,22 @@ public:
     platform::UISlider* m_Slider_posHP = nullptr;
     platform::UILabel* m_Label_HeroName = nullptr;
     int32_t m_nIndex = 0;
+
+private:
+    // How a unit shows at the position.
+    struct Look {
+        int32_t nQuality = 0;
+        int32_t nLevel = 0;
+        bool bDead = false;
+        bool bHideCamp = true;
+        bool bShowHP = false;
+        int32_t nHP = 0;
+        int32_t nHPMax = 0;
+    };
+    // Stores the position and shows the parts of a filled or an empty cell;
+    // the unit's table row when there is one to show.
+    const CHeroPair* ShowFrame(int32_t nIndex, const CHero* pHero);
+    void ShowHero(const CHero& hero, const CHeroPair& row, const std::string& strHeroName, const Look& look);
 };
 
 }  // namespace tolvane

@@ -4,10 +4,15 @@
 #include "battle/HeroBattleLogic.h"
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
+#include "creatures/CPhotoMonster.h"
 #include "creatures/CPhotoPlayer.h"
+#include "creatures/PhotoStageIndex.h"
 #include "frame/GameMain.h"
 #include "platform/Quaternion.h"
+#include "platform/UITweenPosition.h"
+#include "platform/UIWidgetTweens.h"
 #include "player/CHero.h"
+#include "player/CMainRole.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/eString_EnumType.h"
@@ -19,9 +24,9 @@ using namespace hero_battle;
 
 namespace {
 
-const CHeroPair* HeroRow(int32_t nHeroID) {
-    const CHeroTable* heroes = CHeroTable::Instance();
-    return heroes ? heroes->GetPair(nHeroID) : nullptr;
+const CMonsterPair* MonsterRow(int32_t nMonsterID) {
+    const CMonsterTable* monsters = CMonsterTable::Instance();
+    return monsters ? monsters->GetMonsterPair(nMonsterID) : nullptr;
 }
 
 }  // namespace
@@ -39,6 +44,7 @@ HeroPosExCtrl::~HeroPosExCtrl() {
     // The manager keeps listed models alive: a cell that goes takes its
     // model along.
     if (m_pHeroPhoto && GameHeroPhotoMgr::HasInstance()) GameHeroPhotoMgr::GetInstance().RemovePhoto(m_pHeroPhoto);
+    DestroyMonsterPhoto();
 }
 
 void HeroPosExCtrl::UpdateData(int32_t nIndex, std::shared_ptr<CHero> pHero, const std::string& strHeroName) {
@@ -74,8 +80,7 @@ void HeroPosExCtrl::UpdateDataMonster(int32_t nIndex, int32_t nMonsterID, int32_
     m_nLevel = nLevel;
     UpdateButtonColor();
     if (m_Label_Name) {
-        const CMonsterTable* monsters = CMonsterTable::Instance();
-        const CMonsterPair* row = monsters ? monsters->GetMonsterPair(nMonsterID) : nullptr;
+        const CMonsterPair* row = MonsterRow(nMonsterID);
         m_Label_Name->text =
             row ? FormatComposite("{0}{1}[-]", {QualityColorTag(nQuality), row->m_strName}) : std::string();
     }
@@ -84,6 +89,7 @@ void HeroPosExCtrl::UpdateDataMonster(int32_t nIndex, int32_t nMonsterID, int32_
         if (nLevel >= 1)
             m_Label_Level->text = FormatComposite(Text(eEnumType_SpeWeaponNameInfo), {nLevel, std::string()});
     }
+    ShowMonsterPhotoModel(GetSprite_ModelBgObj(), nullptr);
 }
 
 void HeroPosExCtrl::UpdateButtonColor() {
@@ -113,6 +119,18 @@ void HeroPosExCtrl::SetHeroSelAnim(bool bSel) {
     }
 }
 
+void HeroPosExCtrl::PlayHeroPosAnim(bool bSel) {
+    m_bSelHero = bSel;
+    UpdateAnimPos();
+    UpdateButtonColor();
+    const auto* play = m_SelAnim ? m_SelAnim->GetComponent<platform::UIPlayTween>() : nullptr;
+    const auto target = play ? play->tweenTarget.lock() : nullptr;
+    if (auto* tween = target ? target->GetComponent<platform::TweenPosition>() : nullptr) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
 void HeroPosExCtrl::UpdateAnimPos() {
     if (!m_SelAnim) return;
     if (m_pHero) m_bSelHero = false;
@@ -126,8 +144,15 @@ void HeroPosExCtrl::RemoveHeroPhoto() {
     m_pHeroPhoto.reset();
 }
 
+void HeroPosExCtrl::DestroyMonsterPhoto() {
+    if (!m_pMonsterPhoto) return;
+    m_pMonsterPhoto->DestoryPhotoObject(eRTBG_RoleProperty);
+    m_pMonsterPhoto.reset();
+}
+
 void HeroPosExCtrl::ShowHeroPhotoModel(const std::shared_ptr<platform::GameObject>& obj,
                                        const std::shared_ptr<platform::GameObject>& EffObj) {
+    DestroyMonsterPhoto();
     if (!m_pHero) {
         RemoveHeroPhoto();
         if (obj) obj->SetActive(false);
@@ -147,10 +172,37 @@ void HeroPosExCtrl::ShowHeroPhotoModel(const std::shared_ptr<platform::GameObjec
     if (obj) obj->SetActive(true);
 }
 
+void HeroPosExCtrl::ShowMonsterPhotoModel(const std::shared_ptr<platform::GameObject>& obj,
+                                          const std::shared_ptr<platform::GameObject>& EffObj) {
+    (void)EffObj;
+    RemoveHeroPhoto();
+    // A model of another resource cannot show this monster; without a row
+    // nothing can be kept either.
+    if (m_pMonsterPhoto) {
+        const CMonsterPair* row = MonsterRow(m_nMonsterID);
+        if (!row || m_pMonsterPhoto->MonsterResID() != row->m_nResID) DestroyMonsterPhoto();
+    }
+    if (!m_pMonsterPhoto)
+        m_pMonsterPhoto = std::make_shared<CPhotoMonster>(m_nMonsterID, GetSprite_ModelBgObj(),
+                                                          static_cast<uint64_t>(m_nMonsterID), false, 1.0f);
+    m_pMonsterPhoto->m_nMonsterID = m_nMonsterID;
+    m_pMonsterPhoto->ClearModelAngles();
+    if (obj) obj->SetActive(true);
+}
+
 void HeroPosExCtrl::ResetPhotoModelAngle() {
     if (!m_pHeroPhoto) return;
     m_pHeroPhoto->ClearModelAngles();
     m_pHeroPhoto->ChangeParentEulerAngles({0.0f, -25.0f, 0.0f});
+}
+
+void HeroPosExCtrl::UpdateHeroEffect() {
+    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    if (role && role->IsOpenSpeWeapon() && m_pHeroPhoto) m_pHeroPhoto->UpdateSpeWeaponEffect();
+}
+
+void HeroPosExCtrl::DeleteSpeWeaponEffect() {
+    if (m_pHeroPhoto) m_pHeroPhoto->DeleteSpeWeaponEffect();
 }
 
 void HeroPosExCtrl::Button_HeroPosOnClick(platform::GameObject& obj) {

@@ -4,35 +4,50 @@
 #include <memory>
 #include <string>
 
+#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
 
 namespace tolvane {
 
 class CHero;
+class CPhotoMonster;
 class CPhotoPlayer;
 
 // One of the five line-up positions: the display model, name and level of
-// the hero unit standing there, the selection animation of an empty
-// position, and the tint that marks empty and picked cells.
-class HeroPosExCtrl : public platform::Component {
+// the hero unit (or rival monster) standing there, the selection animation
+// of an empty position, and the tint that marks empty and picked cells.
+class HeroPosExCtrl : public platform::Behaviour {
 public:
     // Binds its parts among the object's direct children.
     static HeroPosExCtrl& Attach(platform::GameObject& obj);
     ~HeroPosExCtrl() override;
 
     void UpdateData(int32_t nIndex, std::shared_ptr<CHero> pHero, const std::string& strHeroName);
-    // A rival's monster at the position: name in its quality colour and
-    // level (the arena shows its opponents this way).
+    // A rival's monster at the position: name in its quality colour, level
+    // and model (the arena shows its opponents this way).
     void UpdateDataMonster(int32_t nIndex, int32_t nMonsterID, int32_t nQuality, int32_t nLevel);
     void SetSelect(bool bSel);
     void SetHeroSelAnim(bool bSel);
+    // Selects or un-selects the empty position (a cell with a unit stays
+    // unselected) and retints it, then replays the selection animation's
+    // position tween from its start.
+    void PlayHeroPosAnim(bool bSel);
     // Also once per frame while the cell is active.
     void UpdateAnimPos();
+    void Update() override { UpdateAnimPos(); }
     void UpdateButtonColor();
     void ShowHeroPhotoModel(const std::shared_ptr<platform::GameObject>& obj,
                             const std::shared_ptr<platform::GameObject>& EffObj);
+    // The cell shows one model at a time: each of these drops the other kind
+    // first.
+    void ShowMonsterPhotoModel(const std::shared_ptr<platform::GameObject>& obj,
+                               const std::shared_ptr<platform::GameObject>& EffObj);
     void ResetPhotoModelAngle();
+    // The hero model's special-weapon effect: redrawn only while the
+    // feature is open, removable at any time.
+    void UpdateHeroEffect();
+    void DeleteSpeWeaponEffect();
     // The click wired by the older design: places the picked unit here, picks
     // this cell's unit, or drops the selection of an empty cell.
     void Button_HeroPosOnClick(platform::GameObject& obj);
@@ -55,6 +70,8 @@ public:
     int32_t m_nMonsterID = 0;
     int32_t m_nQuality = 0;
     int32_t m_nLevel = 0;
+    // Owned by the cell alone: no manager keeps monster models.
+    std::shared_ptr<CPhotoMonster> m_pMonsterPhoto;
     std::string m_strName;
 
     // The tint of an empty cell, and of the picked unit's cell.
@@ -62,6 +79,7 @@ public:
 
 private:
     void RemoveHeroPhoto();
+    void DestroyMonsterPhoto();
 };
 
 }  // namespace tolvane

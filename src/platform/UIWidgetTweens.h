@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
@@ -50,6 +51,14 @@ public:
         enabled = true;
         ++playForwardCount;
     }
+};
+
+// The toolkit's play-tween component: names the object whose tweens a
+// widget replays. The stand-in only holds the target; whoever replays it
+// drives the target's tween components itself.
+class UIPlayTween : public CloneableComponent<UIPlayTween> {
+public:
+    std::weak_ptr<GameObject> tweenTarget;
 };
 
 }  // namespace tolvane::platform

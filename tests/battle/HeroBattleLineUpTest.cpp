@@ -5,12 +5,21 @@
 #include <vector>
 
 #include "HeroBattleFixture.h"
+#include "battle/BoomBirthTipsLogic.h"
 #include "battle/HeroBattleData.h"
 #include "battle/HeroPosExCtrl.h"
 #include "character/LogicCommon.h"
+#include "core/CommonDefine.h"
+#include "core/GlobleConfig.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/exploration/BigMapData.h"
 #include "messages/TravelRequests.h"
+#include "platform/Light.h"
+#include "platform/RenderSettings.h"
+#include "scene/Scene.h"
+#include "scene/SceneManager.h"
+#include "tables/CWorldMapCfgTable.h"
+#include "tables/SceneInfo.h"
 
 namespace tolvane::test {
 namespace {
@@ -212,6 +221,66 @@ TEST_F(HeroBattleLineUpTest, TryBattleNeedsAFighterAndTheMainHero) {
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0]->nMapID, 31);
     EXPECT_TRUE(flights[0]->bNewExploreMap);
+}
+
+TEST_F(HeroBattleLineUpTest, WithoutExplorationMapsTheAlternateContentHandsTheFightToTheBurstAlert) {
+    const auto alert = BoomBirthTipsLogic::GetInstance();
+    ASSERT_TRUE(alert);
+    struct Case {
+        bool bComCore;
+        bool bNotExploreMap;
+        bool bHandsOver;
+    };
+    for (const Case& c :
+         {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+        CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = c.bComCore;
+        LogicCommon::NotExploreMap = c.bNotExploreMap;
+        alert->SetVisible(true);
+        const std::size_t nTips = Tips().size();
+        window->TryBattle();
+        // The hand-over ends the alert at once; otherwise the empty line-up
+        // is refused as usual.
+        EXPECT_EQ(alert->IsShow(), !c.bHandsOver) << c.bComCore << c.bNotExploreMap;
+        EXPECT_EQ(Tips().size(), nTips + (c.bHandsOver ? 0u : 1u)) << c.bComCore << c.bNotExploreMap;
+    }
+}
+
+TEST_F(HeroBattleLineUpTest, TheWindowLightsTheSceneAndGivesTheLightBackUnlessTheTowerOrArenaStays) {
+    // A loaded field map (20 on scene 80) whose own ambient is 0.3 grey.
+    TableText scenes(30);
+    scenes.Row({{eSce_SceneId, "80"}, {eSce_SceneName, "s80"}, {eSce_Size, "128x128x32"}});
+    Registered<SceneInfo>(scenes);
+    SceneManager& manager = SceneManager::GetInstance();
+    manager.InitModule();
+    SceneData data;
+    data.nMapID = 80;
+    data.strName = "s80";
+    manager.FillSceneData(data);
+    Registered<CWorldMapCfgTable>(
+        TableText(56).Row({{CWorldMapCfgTable::eWor_MapId, "20"}, {CWorldMapCfgTable::eWor_SceneID, "80"}}));
+    manager.GoScene(80, std::make_shared<LoadProcessInfo>(), 0);
+    for (int i = 0; i < 4 && !manager.IsLoaded(); ++i) manager.SingletonUpdate(0.0f, Scene::kLoadTimeOut);
+    ASSERT_EQ(manager.GetCurSceneID(), 80u);
+    Hub().m_nCurMapID = 20;
+    auto lightObject = platform::GameObject::Create("MainLight");
+    GlobleConfig::s_MainLight = platform::LightHandle(lightObject->AddComponent<platform::Light>());
+    platform::RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1.0f};
+    Hero(kMain, eHS_Fight, 1);
+
+    struct Case {
+        eAllUIs eStays;  // shown under the line-up, or none
+        float fAmbientAfter;
+    };
+    for (const Case& c :
+         {Case{eAllUIs::eUI_PaTa, 1.0f}, Case{eAllUIs::eUI_Arena, 1.0f}, Case{eAllUIs::eUI_None, 0.3f}}) {
+        if (c.eStays != eAllUIs::eUI_None) Window(c.eStays)->SetVisible(true);
+        window->SetVisible(true);
+        EXPECT_FLOAT_EQ(platform::RenderSettings::ambientLight.r, 1.0f) << static_cast<int>(c.eStays);
+        window->SetVisible(false);
+        EXPECT_FLOAT_EQ(platform::RenderSettings::ambientLight.r, c.fAmbientAfter) << static_cast<int>(c.eStays);
+        if (c.eStays != eAllUIs::eUI_None) Window(c.eStays)->SetVisible(false);
+    }
+    GlobleConfig::s_MainLight = platform::LightHandle();
 }
 
 TEST_F(HeroBattleLineUpTest, ClosingReleasesTheLockAndAPendingArenaFightOnlyHides) {

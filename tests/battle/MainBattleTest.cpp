@@ -283,16 +283,17 @@ TEST_F(MainBattleTest, CellsPastTheAllowedCountAreLockedAndDeadUnitsFollowTheFig
 
 TEST_F(MainBattleTest, ATournamentFightShowsOnlyTheRecordsAtPositionsOneToFive) {
     TournData::GetInstance().m_bTournFight = true;
-    std::vector<SArenaHeroInfo> records(4);
+    STournDataServer own;
     const int32_t positions[] = {0, 1, 5, 6};
-    for (size_t i = 0; i < records.size(); ++i) {
-        records[i].nHeroID = 11;
-        records[i].nQuality = 1;
-        records[i].nLevel = 10 + static_cast<int32_t>(i);
-        records[i].nPosition = positions[i];
-        records[i].nOnlyID = 700 + static_cast<int64_t>(i);
+    for (size_t i = 0; i < std::size(positions); ++i) {
+        SArenaHeroInfo& record = own.sHeros.sHeroData[i].emplace();
+        record.nHeroID = 11;
+        record.nQuality = 1;
+        record.nLevel = 10 + static_cast<int32_t>(i);
+        record.nPosition = positions[i];
+        record.nOnlyID = 700 + static_cast<int64_t>(i);
     }
-    TournData::GetInstance().m_lstFightHero = records;
+    TournData::GetInstance().SetMyTournData(&own);
     Unit(201, 11, 5, eHS_Fight);
     window->SetVisible(true);
     std::vector<uint64_t> shown;

@@ -16,12 +16,14 @@
 #include "creatures/AttackState.h"
 #include "creatures/CMonster.h"
 #include "fight/CFormularData.h"
+#include "fight/CPhalanx.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/CSpecialPassiveProTables.h"
 #include "testsupport/ScriptedRandom.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -32,7 +34,8 @@ namespace {
 
 constexpr int32_t kSkill = 601;
 
-// A fighting monster that hits the creatures it is told to.
+// A fighting monster that hits the creatures it is told to and records the
+// results, statuses and status icons it is given.
 class ReplayMonster : public CMonster {
 public:
     explicit ReplayMonster(uint64_t uId) : CMonster(tEntity_Class_Monster, uId, true) {}
@@ -50,9 +53,27 @@ public:
         taken.push_back(element.result);
         return CMonster::AddDamageResult(element);
     }
+    void AddStatus(int32_t nSkillID, int32_t nStatusID, int32_t nStatusLevel, uint64_t uMasterID) override {
+        statuses.push_back(nStatusID);
+        CMonster::AddStatus(nSkillID, nStatusID, nStatusLevel, uMasterID);
+    }
+    bool ApplyStatusResult(const std::shared_ptr<CBiology>& pCharTarget, const std::shared_ptr<CBiology>& pCharAttacker,
+                           SResult* pFormulaResult, CAttTargetDamResult* pAttTargetResult, float fPercentPlus,
+                           bool bNeedTestBackStrike) override {
+        ++statusResults;
+        return CMonster::ApplyStatusResult(pCharTarget, pCharAttacker, pFormulaResult, pAttTargetResult, fPercentPlus,
+                                           bNeedTestBackStrike);
+    }
+    // Only the window fighters draw icons: here they are counted.
+    void UpdateStatusIcon(const std::vector<int32_t>& /*lstStatus*/, int32_t nStatusID) override {
+        icons.push_back(nStatusID);
+    }
     bool SyncAction(AnimationAction&, bool) override { return true; }
     std::vector<std::weak_ptr<CBiology>> fillWith;
     std::vector<CAttTargetResult> taken;
+    std::vector<int32_t> statuses;
+    int statusResults = 0;
+    std::vector<int32_t> icons;
 };
 
 // The battle side of a monster, as the fighter registry hands it out.
@@ -218,6 +239,59 @@ TEST_F(PerHitAttackStateTest, AStepOfAnotherAttackerLeavesTheHitToTheLocalRules)
     for (const CAttTargetResult& r : b->taken)
         EXPECT_NE(r.stTagNum, 15) << "no result of the other creature's step is shown";
     EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 0);
+}
+
+TEST_F(PerHitAttackStateTest, AServerSimulatedStepWithDataComputesNothingButStillRunsPassivesStatusesAndIcons) {
+    // The skill puts status 77 on its target; its passive steals life.
+    CSkillPair& skill = *CSkillTable::Instance()->GetPair(kSkill);
+    skill.m_nAddStatuID_Target = 77;
+    skill.m_nAddStatuRate_Target = 100;
+    skill.m_nSpecialPassiveID = 9;
+    using enum CSpecialPassiveTable::eSpecialPassiveCSV_Enum;
+    ASSERT_NE(LoadRegistered<CSpecialPassiveTable>(SparseTableText(eSpe_SkillInfoID + 1)
+                                                       .Row({{eSpe_ID, "9"},
+                                                             {eSpe_PassiveConditionType, "BaiFenBiJiLv"},
+                                                             {eSpe_PassiveConditionValue, "100"},
+                                                             {eSpe_PassiveEffectType, "AddHP"},
+                                                             {eSpe_IsMutAttack, "True"},
+                                                             {eSpe_PassiveEffectValue, "0"},
+                                                             {eSpe_PassiveEffectValue2, "0.1"}})),
+              nullptr);
+    // Own fighter a at position 1 on the red side, rival b at 11.
+    auto a = Fighter(21, 1);
+    auto b = Fighter(22, 11);
+    a->m_lHeroMonsterID = 1;
+    a->fillWith = {b};
+    auto& fight = GameLogicManager::GetInstance().m_Fight;
+    fight->Init({});
+    for (const auto& [creature, eCamp] : {std::pair{a.get(), eCamp_Red}, std::pair{b.get(), eCamp_Bule}}) {
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->OnlyID(creature->GetUId());
+        member->Flag(eCamp);
+        fight->Phalanx()->AddMember(member);
+    }
+    auto step = Step(1, 11, 37, 63);
+    step->m_dicHitPointEffSecretStateID[a->GetUId()] = {0, 41, 42};
+    step->m_dicHitPointEffSecretStateID[b->GetUId()] = {43};
+    step->m_lstShowEffSecretStateID = {51};
+    step->lstResult[0]->m_lstSecretStateID = {-1, 52};
+    Replay({step, Step(11, 1, 15, 85)}, true);
+    // The passive's and the status's chances are rolled here, as in any fight.
+    platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+
+    const auto state = Attack(a, b, 1.0f);
+    Raise(*a, "HitPoint", 1.2f);
+    EXPECT_EQ(state->HitPointCount(), 1);
+    ASSERT_EQ(b->taken.size(), 1u);
+    EXPECT_EQ(b->taken[0].stTagNum, 37) << "the step's result, no formula's";
+    EXPECT_EQ(b->statuses, (std::vector<int32_t>{77}));
+    EXPECT_EQ(a->statusResults, 1) << "life steal still tried";
+    EXPECT_EQ(a->icons, (std::vector<int32_t>{41, 42})) << "the red side shows its hit-point icons";
+    EXPECT_TRUE(b->icons.empty());
+
+    state->ShowServerFightSecretStateEffect();
+    EXPECT_EQ(a->icons, (std::vector<int32_t>{41, 42, 51}));
+    EXPECT_EQ(b->icons, (std::vector<int32_t>{52}));
 }
 
 }  // namespace

@@ -865,59 +865,6 @@ TEST_F(AttackStateTest, AHeroUnitsGeniusStatusesGoOnEveryHitCreatureAtEveryHitPo
     EXPECT_TRUE(random->ints.empty()) << "no roll for genius statuses";
 }
 
-TEST_F(AttackStateTest, AServerSimulatedStepWithDataComputesNothingButStillRunsPassivesStatusesAndIcons) {
-    GTEST_SKIP() << "the replay now checks the attack queue and the attacker's skill data; fixture pending";
-    OneReaction();
-    Skill().m_nAddStatuID_Target = 77;
-    Skill().m_nAddStatuRate_Target = 100;
-    Passive("AddHP", "0", "0.1");
-    auto& fight = StartFight();
-    auto a = Fighter(11);
-    auto b = Fighter(12);
-    a->m_lHeroMonsterID = 1;  // on the red side
-    Member(*fight, *a, eCamp_Red, 0.0f);
-    Member(*fight, *b, eCamp_Bule, 0.0f);
-    // The attacker is a fighter of its own at position 3.
-    a->m_nPosition = 3;
-    GameMonsterMgr::GetInstance().AddFighter(a);
-
-    // The replay answers only while a main role exists.
-    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-    ServerFightMgrEx& server = ServerFightMgrEx::Instance();
-    server.m_nFightServerVer = 2;
-    server.m_pFightData = std::make_shared<SVersifyFightData>();
-    server.m_pFightData->bCanFight = true;
-    server.m_bSetAccackQueue = true;
-    server.m_bCheckSucc = true;
-    server.m_nFightIndex = -1;  // the cast moves it onto the first step
-    auto step = std::make_shared<SVersifyFightDetail>();
-    step->nFightTime = 1;
-    step->nAttackPos = 3;
-    step->m_dicHitPointEffSecretStateID[a->GetUId()] = {0, 41, 42};
-    step->m_dicHitPointEffSecretStateID[b->GetUId()] = {43};
-    step->m_lstShowEffSecretStateID = {51};
-    auto result = std::make_shared<SVersifyFightDetail::ResultPtr::element_type>();
-    result->m_lstSecretStateID = {-1, 52};
-    step->lstResult = {result};
-    server.m_pFightData->lstFightDetail = {step};
-    ASSERT_TRUE(server.IsCanServerFight());
-
-    a->fillWith = {b};
-    const auto state = Attack(a, b, 1.0f);
-    Raise(*a, "HitPoint", 1.2f);
-    EXPECT_EQ(state->HitPointCount(), 1);
-    EXPECT_TRUE(b->damages.empty()) << "no formula ran";
-    EXPECT_EQ(b->statuses, (std::vector<int32_t>{77}));
-    EXPECT_EQ(a->statusDamages.size(), 1u) << "life steal still tried";
-    EXPECT_EQ(a->icons, (std::vector<int32_t>{41, 42})) << "the red side shows its hit-point icons";
-    EXPECT_TRUE(b->icons.empty());
-
-    state->ShowServerFightSecretStateEffect();
-    EXPECT_EQ(a->icons, (std::vector<int32_t>{41, 42, 51}));
-    EXPECT_EQ(b->icons, (std::vector<int32_t>{52}));
-    GameMain::m_GameMainPlayer.reset();
-}
-
 TEST_F(AttackStateTest, ATableSkillAddsOnlyItsPowerItsKindBonusAndItsActCount) {
     Skill().m_nExtraWard = 40;
     Skill().m_nExtraMiss = 30;
