@@ -3,8 +3,12 @@
 #include <array>
 
 #include "character/LogicCommon.h"
+#include "features/activities/AchievementData.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/activities/TaskPoolData.h"
 #include "features/exploration/GuideData.h"
+#include "features/hero/HeroData.h"
+#include "features/shops/SigninLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
@@ -254,13 +258,13 @@ void GameMainHomeLogic::CheckAlertShow() {
     if (!GameMain::m_GameMainPlayer || !m_GameMainHomeUI) return;
     const LogicCommon& common = LogicCommon::Instance();
     SetShowTiShi(eShowTiShiType_SMShop, common.IsHaveMarket() || !m_bMarket);
-    SetShowTiShi(eShowTiShiType_Ach, common.IsHaveAchReward());
+    SetShowTiShi(eShowTiShiType_Ach, AchievementData::Instance().IsHaveFinishAchieve() || common.IsHaveAchReward());
     if (!m_bWineHouse) SetShowTiShi(eShowTiShiType_WineHouse, common.IsHaveWineHouseCount());
-    // The hero and task predicates belong to their windows, which are not in
-    // the client yet: until then nothing there asks for the player.
-    SetShowTiShi(eShowTiShiType_Hero, false);
+    // The genius reset counts for the hero units until the genius page has
+    // been opened once.
+    SetShowTiShi(eShowTiShiType_Hero, HeroData::Instance().IsHaveOpeHero(!m_bHeroGenius));
     SetShowTiShi(eShowTiShiType_Store, common.IsHaveHeChengCount());
-    SetShowTiShi(eShowTiShiType_Task, false);
+    SetShowTiShi(eShowTiShiType_Task, TaskPoolData::Instance().IsHaveFinishTask());
     SetShowTiShi(eShowTiShiType_Arena, common.IsHaveArenaCount());
     SetShowTiShi(eShowTiShiType_WuLiang, common.IsHaveWuLiangCount());
     SetShowTiShi(eShowTiShiType_TongTian, common.IsHaveTongTianTa());
@@ -278,8 +282,8 @@ void GameMainHomeLogic::CheckAlertShow() {
         m_bFirstCh = true;
         SetShowTiShi(eShowTiShiType_FirstCh, false);
     }
-    // The sign-in window's check is not in the client yet.
-    SetShowTiShi(eShowTiShiType_Sign, false);
+    // The badge only asks: the row to sign stays the sign-in window's.
+    SetShowTiShi(eShowTiShiType_Sign, SigninLogic::Instance().IsCanSignin(false, false));
     if (!m_bGift) SetShowTiShi(eShowTiShiType_Gift, common.IsHaveGift());
     RecomputeRecharge();
 }
