@@ -15,6 +15,8 @@
 #include "core/NumberText.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/shops/LevelRewardData.h"
+#include "features/shops/LevelRewardLogic.h"
 #include "messages/AdvertMessages.h"
 #include "messages/AdvertRequests.h"
 #include "messages/LoginRequests.h"
@@ -225,14 +227,34 @@ bool LogicCommonNet::OnMsgAckAddMarketNpc(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckActiveLevelGift(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckLevelGift*>(msg);
     if (!ack) return false;
-    if (ack->levelGift) NeedUpdateUI();
+    // The offer only shows on the buttons; its window stays as it is.
+    if (ack->levelGift) {
+        LevelRewardData::Instance().InitGiftData(*ack->levelGift);
+        NeedUpdateUI();
+    }
     return true;
 }
 
 bool LogicCommonNet::OnMsgAckDeleteLevelGift(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckDeleteLevelGift*>(msg);
     if (!ack) return false;
-    if (ack->nResult == 16) ShowTip(eEnumType_NoFullInBagByLvReward);
+    LevelRewardData& gift = LevelRewardData::Instance();
+    switch (ack->nResult) {
+        case 0:  // bought
+        case 3:  // timed out
+            if (const CMainRole* role = Role(); role && role->GetActiveGiftID() > 0) {
+                gift.ClearGiftData(true);
+                if (ack->nResult == 3) ShowTip(eEnumType_LevelRewardTimeOut);
+            }
+            break;
+        case 16:
+            // No bag room: the offer goes, the role keeps the gift it holds.
+            ShowTip(eEnumType_NoFullInBagByLvReward);
+            gift.ClearGiftData(false);
+            break;
+        default: break;
+    }
+    LevelRewardLogic::ShowLevelReward(false);
     return true;
 }
 

@@ -9,8 +9,10 @@
 #include "core/Rounding.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/activities/GymLogic.h"
 #include "features/exploration/GuideData.h"
 #include "features/shops/LevelRewardData.h"
+#include "features/shops/LevelRewardLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -176,6 +178,7 @@ void GameMainLogic::InitLogic(const std::string& rootName) {
     });
     update.Bind(UIUpdate::eJobList::eCountdown, eAllUIs::eUI_GameMain, [](Logic& logic) {
         if (auto* screen = dynamic_cast<GameMainLogic*>(&logic)) screen->UpdateLvGiftTime();
+        GymLogic::UpdateGymHeroIdleState();
     });
     // Closing all windows hides only the panel, so the root starts hidden
     // here and waits for the game state to show it.
@@ -523,10 +526,7 @@ void GameMainLogic::ActBtn_GiftOnButtonClick(platform::GameObject&) {
 
 void GameMainLogic::ActBtn_SigninOnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Signin, true); }
 
-void GameMainLogic::ActBtn_LevelRewardOnButtonClick(platform::GameObject&) {
-    const auto reward = Hub().FindLogicModule(eAllUIs::eUI_LevelReward);
-    if (reward && !reward->IsShow()) reward->SetVisible(true);
-}
+void GameMainLogic::ActBtn_LevelRewardOnButtonClick(platform::GameObject&) { LevelRewardLogic::ShowLevelReward(true); }
 
 void GameMainLogic::Button_V1OnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Card, true); }
 void GameMainLogic::Button_V2OnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Card, true); }

@@ -122,9 +122,19 @@ TEST_F(HomeTabTest, PressingTheCurrentTabRedrawsOnlyUnlessTheShowFlagAsksToShowI
         log.Clear();
         home->SetCurShowType(c.tab, false);
         EXPECT_EQ(CountOf(c.name), 0) << c.name << ": a second press reports nothing";
+        // A window opened after the tab's own: hiding and showing the tab's
+        // window again puts it after that one in the opening order.
+        Window(eUI_Sleep)->SetVisible(true);
         home->SetCurShowType(c.tab, true);
         EXPECT_EQ(CountOf(c.name), 1) << c.name;
         EXPECT_TRUE(Window(c.window)->IsShow()) << c.name;
+        if (c.window != eUI_GameMain) {
+            const auto ids = OpenIds();
+            EXPECT_GT(std::find(ids.begin(), ids.end(), c.window) - ids.begin(),
+                      std::find(ids.begin(), ids.end(), eUI_Sleep) - ids.begin())
+                << c.name << ": hidden and shown again";
+        }
+        Window(eUI_Sleep)->SetVisible(false);
         EXPECT_TRUE(driver.ToggleValue(std::string("GameMainHome/") + c.toggle)) << c.name;
         EXPECT_EQ(driver.ToggleValue("GameMainHome/MainButton_Hero"), c.tab == eMainHome_Hero) << c.name;
         log.Clear();

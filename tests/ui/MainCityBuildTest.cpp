@@ -244,3 +244,34 @@ TEST_F(MainCityBuildTest, TheGymShortcutFollowsTheTitleOfFormationPositionThree)
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// While the gym window is shown the city view holds the gym position every
+// frame, whatever the drag view did, and the gym shortcut keeps its place.
+TEST_F(MainCityBuildTest, WhileTheGymIsShownEachFrameHoldsTheRoleAtTheGymPosition) {
+    CommonXML::Instance().m_vecWSPlayerPos = platform::Vector3{1.0f, 2.0f, 3.0f};
+    main->InitPos();
+    auto title = platform::GameObject::Create("HeroTitle3");
+    title->transform().position = platform::Vector3{5.0f, 6.0f, 7.0f};
+    GameMain::GetInstance().g_VecHeroPosTitle.Add(3, title);
+    const auto drag = Widget("ScrollView_DragMove");
+    Window(eUI_Gym)->SetVisible(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        drag->transform().position = platform::Vector3{40.0f, 30.0f, 0.0f};
+        role->SetPos(platform::Vector3{9.0f, 14.2f, 9.0f});
+        main->UpdateMainRolePos();
+        EXPECT_EQ(role->GetPos(), (platform::Vector3{1.0f, 2.0f, 3.0f})) << frame;
+        EXPECT_EQ(drag->transform().position, platform::Vector3{}) << "the drag view starts again";
+        EXPECT_EQ(Widget("Button_LianWuEx")->transform().position, (platform::Vector3{5.0f, 6.0f, 7.0f}));
+    }
+
+    Window(eUI_Gym)->SetVisible(false);
+    drag->transform().position = platform::Vector3{100.0f, 0.0f, 0.0f};
+    main->UpdateMainRolePos();
+    EXPECT_EQ(role->GetPos(), (platform::Vector3{10.0f - 100.0f * 0.03f, 14.2f, 20.0f})) << "the drag leads again";
+}
+
+}  // namespace
+}  // namespace tolvane::test

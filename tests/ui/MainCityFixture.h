@@ -44,6 +44,8 @@ protected:
                                      .Row({{0, "284"}, {2, "exp level {0}"}})
                                      .Row({{0, "421"}, {2, "Fishing"}})
                                      .Row({{0, "693"}, {2, "locked"}})
+                                     .Row({{0, "732"}, {2, "bag full for the gift"}})
+                                     .Row({{0, "733"}, {2, "gift timed out"}})
                                      .Row({{0, "988"}, {2, "bowl level {0}"}})
                                      .Row({{0, "1351"}, {2, "bounties done"}})
                                      .Row({{0, "1396"}, {2, "{0} gives {1}%"}}));

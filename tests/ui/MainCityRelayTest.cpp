@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,8 @@
 #include "features/exploration/NpcAskLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/hero/HeroData.h"
+#include "platform/Random.h"
+#include "testsupport/ScriptedRandom.h"
 #include "ui/HeroAnim.h"
 
 namespace tolvane::test {
@@ -163,13 +167,85 @@ TEST_F(MainCityRelayTest, TheDialogueAndQuestionEndsReachTheirPanelsOnlyWhenThey
     } kCases[] = {
         {[&anim] { anim.OnWriterEnd(); }, &chat.m_bTalkEnd},
         {[&anim] { anim.OnNpcAsk_End(); }, &ask.m_bTalkEnd},
-        {[&anim] { anim.OnDuBoAnim_End(); }, &ask.m_bDuBoAnimEnd},
+        {[&anim] { anim.OnDuBoAnim_End(); }, &ask.m_bIsFinishAnim},
     };
     for (const auto& c : kCases) {
         EXPECT_FALSE(*c.flag);
         c.step();
         EXPECT_TRUE(*c.flag);
     }
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// The dice of the big-or-small bet: the outcome and the end of the roll
+// (the relay's "OnDuBoAnim_End") come in either order, the faces follow
+// once both are there.
+class DiceTest : public MainCityRelayTest {
+protected:
+    static NpcAskLogic& Ask() { return NpcAskLogic::Instance(); }
+    using Faces = std::array<int32_t, NpcAskLogic::kDuBoShaiZiCount>;
+};
+
+TEST_F(DiceTest, TheFacesWaitForBothTheOutcomeAndTheRollsEnd) {
+    auto script = std::make_shared<ScriptedRandom>();
+    platform::SetRandomSource(script);
+    Ask().SetFinishDuBo(true, true);
+    EXPECT_TRUE(NpcAskNet::Instance().IsFinishDuBo());
+    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{6, 6, 6})) << "the roll still runs";
+
+    // Won on big: a total of 12 from [10, 19), then 4 of [1, 6] and 3 of [2, 6].
+    script->ints = {12, 4, 3};
+    relay->OnDuBoAnim_End();
+    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{4, 3, 5}));
+    EXPECT_TRUE(script->ints.empty());
+
+    // The outcome stays known: a later roll redraws from the stored flags,
+    // which ClearDuBo left on lost-on-small, a big total too.
+    Ask().ClearDuBo();
+    script->ints = {18};
+    relay->OnDuBoAnim_End();
+    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{6, 6, 6})) << "18 is three sixes without more draws";
+
+    // Roll first, outcome second: lost on big gives a small total.
+    Ask().ClearDuBo();
+    NpcAskNet::Instance().IsFinishDuBo(false);
+    relay->OnDuBoAnim_End();
+    script->ints = {3, 1, 1};
+    Ask().SetFinishDuBo(false, true);
+    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{1, 1, 1}));
+}
+
+TEST_F(DiceTest, EveryOutcomeShowsFacesOfOneToSixAddingUpToItsSide) {
+    struct Case {
+        bool bSucc, bBig;
+        int32_t nLow, nHigh;
+    };
+    for (const Case& c :
+         {Case{true, true, 10, 18}, Case{false, false, 10, 18}, Case{true, false, 3, 9}, Case{false, true, 3, 9}}) {
+        SCOPED_TRACE(testing::Message() << "won " << c.bSucc << " big " << c.bBig);
+        Ask().m_bIsFinishAnim = true;
+        for (int nRoll = 0; nRoll < 300; ++nRoll) {
+            Ask().PlayFinishDuBoAnim(c.bSucc, c.bBig);
+            int32_t nSum = 0;
+            for (const int32_t nFace : Ask().m_arrDuBoFace) {
+                EXPECT_GE(nFace, 1);
+                EXPECT_LE(nFace, 6);
+                nSum += nFace;
+            }
+            EXPECT_GE(nSum, c.nLow);
+            EXPECT_LE(nSum, c.nHigh);
+        }
+    }
+    // Before the roll has ended nothing is drawn.
+    Ask().m_arrDuBoFace = {6, 6, 6};
+    Ask().m_bIsFinishAnim = false;
+    Ask().PlayFinishDuBoAnim(true, false);
+    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{6, 6, 6}));
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "MainCityFixture.h"
+#include "character/CWSInfo.h"
+#include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNet.h"
+#include "creatures/CHeroMonster.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/shops/LevelRewardData.h"
+#include "messages/AdvertMessages.h"
 #include "messages/MailRecords.h"
 #include "player/CServerTime.h"
 #include "tables/CActivityTables.h"
@@ -17,6 +22,7 @@
 #include "tables/CQualityTable.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIUpdate.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane::test {
 namespace {
@@ -69,11 +75,15 @@ TEST_F(MainCityTest, OneMonthCardShowsOnlyTheFirstAndClosedRechargeHidesCardsAnd
                                                          {CDiamondTable::eDia_RMBES, "1"},
                                                          {CDiamondTable::eDia_TimesCard, "1"},
                                                          {CDiamondTable::eDia_CradTimeID, "1"}}));
+    S_LevelGiftInfo gift;
+    gift.nID = 3;
+    LevelRewardData::Instance().InitGiftData(gift);
     ShowCity();
     EXPECT_TRUE(Active("Button_V1"));
     EXPECT_FALSE(Active("Button_V2"));
     EXPECT_TRUE(Active("ActBtn_Rc"));
     EXPECT_TRUE(Active("ActBtn_FirstRc"));
+    EXPECT_TRUE(Active("ActBtn_LevelReward"));
     EXPECT_EQ(main->GetUI()->Get<platform::UISprite>("Sprite_V1")->color, (platform::Color{0.0f, 0.0f, 0.0f, 1.0f}))
         << "no card runs";
 
@@ -288,6 +298,150 @@ TEST_F(MainCityTest, TheLevelGiftButtonShowsWhileAGiftIsOnOfferWithItsCountDown)
     main->Refresh();
     EXPECT_FALSE(Active("ActBtn_LevelReward"));
     EXPECT_FALSE(effect.IsEnabled());
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+// The server offers and withdraws the level gift through the common
+// request hub; the main screen only shows what the record holds.
+class LevelGiftAnswerTest : public MainCityTest {
+protected:
+    static constexpr int64_t kStart = 77;
+
+    void Offer(int32_t nID) {
+        Msg_S_C_AckLevelGift msg;
+        msg.m_sMsgHead.m_stMsgType = static_cast<int16_t>(Msg_S_C_AckLevelGift::kCode);
+        msg.levelGift.emplace();
+        msg.levelGift->nID = nID;
+        msg.levelGift->strName = "Gift";
+        msg.levelGift->lStartTime = kStart;
+        msg.levelGift->nNeedTime = 600;
+        EXPECT_TRUE(LogicCommonNet::Instance().ProcessMsg(&msg));
+    }
+    static void Withdraw(int32_t nResult) {
+        Msg_S_C_AckDeleteLevelGift msg;
+        msg.m_sMsgHead.m_stMsgType = static_cast<int16_t>(Msg_S_C_AckDeleteLevelGift::kCode);
+        msg.nResult = nResult;
+        EXPECT_TRUE(LogicCommonNet::Instance().ProcessMsg(&msg));
+    }
+    static const LevelRewardData& Gift() { return LevelRewardData::Instance(); }
+};
+
+TEST_F(LevelGiftAnswerTest, AnOfferFillsTheRecordAndTheButtonButLeavesItsWindowClosed) {
+    Qualities(30);
+    ShowCity();
+    driver.Frame();
+    ASSERT_FALSE(Active("ActBtn_LevelReward"));
+    UIUpdate::Instance().m_bNeedUpdateUI = false;
+    Offer(5);
+    EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
+    ASSERT_TRUE(Gift().IsOnOffer());
+    EXPECT_EQ(Gift().GetLevelGiftInfo()->m_strName, "Gift");
+    EXPECT_EQ(role->GetActiveGiftID(), 5);
+    EXPECT_EQ(role->GetLevelGiftTime(), kStart);
+    driver.Frame();
+    EXPECT_TRUE(Active("ActBtn_LevelReward")) << "the refresh pass redraws the screen";
+    EXPECT_FALSE(Window(eUI_LevelReward)->IsShow());
+
+    ASSERT_TRUE(driver.Click("GameMain/ActBtn_LevelReward"));
+    EXPECT_TRUE(Window(eUI_LevelReward)->IsShow());
+    Offer(6);
+    EXPECT_TRUE(Window(eUI_LevelReward)->IsShow()) << "a new offer leaves an open window open";
+    EXPECT_EQ(role->GetActiveGiftID(), 6);
+}
+
+TEST_F(LevelGiftAnswerTest, AWithdrawalClearsByItsResultAndAlwaysClosesTheWindow) {
+    struct Case {
+        int32_t nResult;
+        int32_t nActive;       // the role's active gift id when it arrives
+        bool bOnOffer;         // afterwards
+        int32_t nActiveAfter;  // and the role's values
+        int64_t lStartAfter;
+        const char* tip;  // none: nullptr
+    };
+    for (const Case& c : {
+             Case{0, 5, false, 0, 0, nullptr},
+             Case{3, 5, false, 0, 0, "gift timed out"},
+             Case{16, 5, false, 5, kStart, "bag full for the gift"},
+             Case{0, 0, true, 0, kStart, nullptr},
+             Case{3, 0, true, 0, kStart, nullptr},
+             Case{7, 5, true, 5, kStart, nullptr},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.nResult << " with active gift " << c.nActive);
+        Offer(5);
+        role->SetActiveGiftID(c.nActive);
+        Window(eUI_LevelReward)->SetVisible(true);
+        const size_t nTips = Tips().size();
+        Withdraw(c.nResult);
+        EXPECT_EQ(Gift().IsOnOffer(), c.bOnOffer);
+        EXPECT_EQ(role->GetActiveGiftID(), c.nActiveAfter);
+        EXPECT_EQ(role->GetLevelGiftTime(), c.lStartAfter);
+        EXPECT_FALSE(Window(eUI_LevelReward)->IsShow());
+        if (c.tip) {
+            ASSERT_EQ(Tips().size(), nTips + 1);
+            EXPECT_EQ(Tips().back(), c.tip);
+        } else {
+            EXPECT_EQ(Tips().size(), nTips);
+        }
+    }
+    // Without a main role nothing is cleared and nothing breaks.
+    Offer(5);
+    GameMain::m_GameMainPlayer.reset();
+    Withdraw(0);
+    EXPECT_TRUE(Gift().IsOnOffer());
+}
+
+// Once a second while the main-city screen is shown, each stake's unit
+// trains exactly while the stake's idle hours run.
+TEST_F(MainCityTest, EachSecondOfTheCityTheStakeUnitsTrainExactlyWhileTheirIdleHoursRun) {
+    CServerTime::Instance().SetServerTime("Wed Mar 04 10:00:00 2026");
+    ASSERT_TRUE(CServerTime::Instance().IsInitedTime());
+    const int64_t lNow = CServerTime::Instance().GetNowTime();
+    CommonXML::Instance().m_sWStakeCfg.nIdleTime = 2;
+    HeroDataInfo* block = role->GetCharInfo().m_heroinfo;
+    ASSERT_NE(block, nullptr);
+    struct Case {
+        int64_t lOnlyID;
+        int64_t lStartedAgo;
+        bool bTrains;
+    };
+    const Case kCases[] = {
+        {7001, 3600, true},       // an hour of two gone
+        {7002, 2 * 3600, false},  // the idle hours end this second
+        {7003, 3 * 3600, false},
+    };
+    std::vector<std::shared_ptr<CHeroMonster>> models;
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        const Case& c = kCases[i];
+        auto stake = std::make_shared<CWSInfo>();
+        stake->n64HeroOnlyID = c.lOnlyID;
+        stake->nStartTime = lNow - c.lStartedAgo;
+        block->m_vWsInfo[i] = stake;
+        auto model = std::dynamic_pointer_cast<CHeroMonster>(
+            GameMonsterMgr::GetInstance().Create(tEntity_Class_HeroMonster, tEntity_Class_HeroMonster,
+                                                 static_cast<uint64_t>(c.lOnlyID), false, 10, c.lOnlyID));
+        ASSERT_NE(model, nullptr);
+        model->IsStrain(!c.bTrains);
+        models.push_back(model);
+    }
+    // A unit on a stake whose creature is not in the city is passed over.
+    auto away = std::make_shared<CWSInfo>();
+    away->n64HeroOnlyID = 7004;
+    away->nStartTime = lNow;
+    block->m_vWsInfo[3] = away;
+
+    UIUpdate::Instance().RefeashUI(true);
+    for (size_t i = 0; i < models.size(); ++i)
+        EXPECT_EQ(models[i]->IsStrain(), !kCases[i].bTrains) << "the screen is not shown: " << i;
+
+    ShowCity();
+    UIUpdate::Instance().RefeashUI(true);
+    for (size_t i = 0; i < models.size(); ++i) EXPECT_EQ(models[i]->IsStrain(), kCases[i].bTrains) << i;
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Get(7004u), nullptr);
 }
 
 }  // namespace

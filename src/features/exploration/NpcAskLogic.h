@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/Singleton.h"
@@ -32,11 +33,30 @@ public:
     void Hide() { ++m_nHides; }
     // The question's animation has shown it whole.
     void OnNpcAsk_End() { m_bTalkEnd = true; }
-    // The gambling animation ended; the result waits for the server's
-    // answer, which the panel shows once it is built.
-    void DuBoAnimCallBack() { m_bDuBoAnimEnd = true; }
     bool m_bTalkEnd = false;
-    bool m_bDuBoAnimEnd = false;
+
+    // ---- the dice of the big-or-small bet ----
+    // The outcome and the end of the roll may come in either order; the
+    // faces show the outcome once both are there.
+    static constexpr int32_t kDuBoShaiZiCount = 3;
+    // The roll ended (the relay's "OnDuBoAnim_End").
+    void DuBoAnimCallBack();
+    // The outcome is known.
+    void SetFinishDuBo(bool bSucc, bool bBig);
+    // After the roll only: a total that matches the outcome (won on big or
+    // lost on small 10 to 18, else 3 to 9) split over the three faces.
+    void PlayFinishDuBoAnim(bool bSucc, bool bBig);
+    void ClearDuBo() {
+        m_bDuBoSucc = false;
+        m_bDuBoBig = false;
+        m_bIsFinishAnim = false;
+    }
+    bool m_bDuBoSucc = false;
+    bool m_bDuBoBig = false;
+    bool m_bIsFinishAnim = false;
+    // The faces shown; the still dice show six until an outcome is drawn.
+    std::array<int32_t, kDuBoShaiZiCount> m_arrDuBoFace{6, 6, 6};
+
     void StartSearch() { ++m_nSearches; }
     void TrySlider(const CNpcOperatePair* pRow);
 
@@ -69,6 +89,12 @@ public:
     int32_t m_nSleeps = 0;
     int32_t m_nLastFlyMapID = 0;
     int32_t m_nFlyMaps = 0;
+
+    // The dice outcome has arrived. Nothing clears it, so once an outcome
+    // came every later roll end redraws the faces from the stored one.
+    bool IsFinishDuBo() const { return m_bIsFinishDoBu; }
+    void IsFinishDuBo(bool bFinish) { m_bIsFinishDoBu = bFinish; }
+    bool m_bIsFinishDoBu = false;
 };
 
 }  // namespace tolvane

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tolvane {
+
+// The gym window (68). So far what the main-city screen asks of it; the
+// window itself is a plain window of the window table until it is built.
+class GymLogic {
+public:
+    // The hero unit on each occupied stake whose creature stands in the
+    // city shows its training look exactly while the stake's idle hours
+    // still run. The main-city screen's once-a-second pass calls it, so the
+    // look ends within a second of the idle time, gym window open or not.
+    static void UpdateGymHeroIdleState();
+};
+
+}  // namespace tolvane
