@@ -8,6 +8,7 @@
 #include "platform/UIWidgets.h"
 #include "settings/PersonalXML.h"
 #include "ui/UIMessageManager.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -130,8 +131,7 @@ void AgreementLogic::ShowAgreeText(bool bUse, bool bPrivacy, bool bThird) {
         strTitle = texts.m_strPrivacyPolicy_Title.value_or(std::string());
         paragraphs = &texts.m_lstPrivacyPolicy_Text;
     }
-    if (m_labelAgreeTitle)
-        if (auto* label = m_labelAgreeTitle->GetComponent<platform::UILabel>()) label->text = strTitle;
+    widget::SetLabel(m_labelAgreeTitle, strTitle);
     if (m_labelAgreeText && m_tableAgree && paragraphs && !paragraphs->empty()) {
         m_labelAgreeText->SetActive(false);
         std::vector<std::shared_ptr<platform::GameObject>> labels = ParagraphLabels();

@@ -8,6 +8,7 @@
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -41,15 +42,10 @@ std::shared_ptr<platform::GameObject> BindAccountLogic::Widget(const char* name)
     return FindWidgetUnder(m_RootObj, name);
 }
 
-std::string BindAccountLogic::FieldText(const char* name) const {
-    const auto obj = Widget(name);
-    const platform::UIInput* input = obj ? obj->GetComponent<platform::UIInput>() : nullptr;
-    return input ? input->value : std::string();
-}
+std::string BindAccountLogic::FieldText(const char* name) const { return widget::InputText(Widget(name)); }
 
 void BindAccountLogic::SetFieldText(const char* name, const std::string& text) {
-    if (const auto obj = Widget(name))
-        if (auto* input = obj->GetComponent<platform::UIInput>()) input->value = text;
+    widget::SetInputText(Widget(name), text);
 }
 
 void BindAccountLogic::InitLogic(const std::string& rootName) {
@@ -105,10 +101,7 @@ void BindAccountLogic::Show(eOpeBindType eType) {
     SetVisible(true);
 }
 
-void BindAccountLogic::ShowError(const std::string& strText) {
-    if (auto obj = Widget("Label_Error"))
-        if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = strText;
-}
+void BindAccountLogic::ShowError(const std::string& strText) { widget::SetLabel(Widget("Label_Error"), strText); }
 
 void BindAccountLogic::Refeash() {
     if (!BindSwitchOn()) return;
@@ -118,15 +111,14 @@ void BindAccountLogic::Refeash() {
 
 void BindAccountLogic::ApplyLook(const char* toggle, const char* field) {
     const auto obj = Widget(toggle);
-    const platform::UIToggle* look = obj ? obj->GetComponent<platform::UIToggle>() : nullptr;
+    const platform::UIToggle* look = widget::Get<platform::UIToggle>(obj);
     const bool bOn = look && look->value;
     ApplyPasswordLook(obj.get(), Widget(field).get(), bOn);
 }
 
 void BindAccountLogic::ClearLookPass() {
     for (const auto& look : kLooks) {
-        if (const auto obj = Widget(look[0]))
-            if (auto* toggle = obj->GetComponent<platform::UIToggle>()) toggle->Set(false, false);
+        widget::SetToggle(Widget(look[0]), false);
         ApplyLook(look[0], look[1]);
     }
 }

@@ -17,6 +17,7 @@
 #include "settings/BaiJiaXingXML.h"
 #include "tables/CHeroTable.h"
 #include "tables/CSoundTable.h"
+#include "ui/WidgetValues.h"
 #include "world/GameHeroPhotoMgr.h"
 #include "world/GameLogicManager.h"
 
@@ -29,23 +30,8 @@ const CHeroPair* HeroRow(int32_t nHeroID) {
     return table ? table->GetHeroPair(nHeroID) : nullptr;
 }
 
-platform::UIToggle* Toggle(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<platform::UIToggle>() : nullptr;
-}
-
-void SetToggle(const std::shared_ptr<platform::GameObject>& obj, bool bOn) {
-    if (auto* toggle = Toggle(obj)) toggle->Set(bOn, false);
-}
-
-void SetSprite(const std::shared_ptr<platform::GameObject>& obj, const std::string& name) {
-    if (!obj) return;
-    if (auto* sprite = obj->GetComponent<platform::UISprite>()) sprite->spriteName = name;
-}
-
-void SetText(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (!obj) return;
-    if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = text;
-}
+using widget::SetSprite;
+using widget::SetToggle;
 
 // The label under a style toggle.
 void SetChildLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
@@ -230,7 +216,7 @@ void CreateLogic::RefreshOther() {
         SetChildLabel(job2, StyleText(nType2));
         SetSprite(icon2, GetJobIconName(nType2, bStyle2Chosen));
     }
-    SetText(Widget("Label_Desc"), StyleText(bStyle2Chosen ? nType2 : nType1));
+    widget::SetLabel(Widget("Label_Desc"), StyleText(bStyle2Chosen ? nType2 : nType1));
 }
 
 bool CreateLogic::CheckName(const std::string& strName) {
@@ -254,7 +240,7 @@ bool CreateLogic::CheckNameOnButton(const std::string& strName, eString_EnumType
 
 void CreateLogic::Button_EnterOnButtonClick() {
     const auto obj = Widget("Label_InputName");
-    const platform::UIInput* input = obj ? obj->GetComponent<platform::UIInput>() : nullptr;
+    const platform::UIInput* input = widget::Get<platform::UIInput>(obj);
     const std::string strName = input ? input->value : std::string();
     eString_EnumType eError = eEnumType_None;
     if (!CheckNameOnButton(strName, eError)) {

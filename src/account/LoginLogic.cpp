@@ -37,7 +37,7 @@
 #include "settings/ServerListXML.h"
 #include "tables/CStringTable.h"
 #include "ui/MessageTipsLogic.h"
-#include "ui/UIMessageManager.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -63,14 +63,7 @@ void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAll
 
 std::string Stored(std::string_view key) { return Config::GetInstance().GetValue(key).value_or(std::string()); }
 
-platform::UIInput* Input(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<platform::UIInput>() : nullptr;
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (!obj) return;
-    if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = text;
-}
+using widget::SetLabel;
 
 // A guest password: each character drawn from the device's secure random
 // source, from the same set the generated names use (digits 2-9, letters
@@ -100,13 +93,6 @@ bool IsNineteenDigits(const std::string& text) {
 }
 
 }  // namespace
-
-void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
-    Logic::RegisterEventClick(obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(obj, std::move(onClick));
-    events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
-}
 
 void ApplyPasswordLook(platform::GameObject* toggle, platform::GameObject* field, bool bPlain) {
     if (field)
@@ -263,8 +249,8 @@ void LoginLogic::CheckConfig() {
         m_strLastAccount = strAccount;
         m_stAccount.szID = strAccount;
         m_stAccount.szPwd = strPassword;
-        if (auto* input = Input(m_inputUser)) input->value = strAccount;
-        if (auto* input = Input(m_inputPassword)) input->value = strPassword;
+        if (auto* input = widget::Get<platform::UIInput>(m_inputUser)) input->value = strAccount;
+        if (auto* input = widget::Get<platform::UIInput>(m_inputPassword)) input->value = strPassword;
     }
     const int32_t nServer = !strServer.empty() ? ParseInt32OrZero(strServer) : (!strAccount.empty() ? 1 : 0);
     if (SelectServerLogic* select = SelectServerLogic::GetInstance()) {
@@ -273,10 +259,10 @@ void LoginLogic::CheckConfig() {
     }
     m_bInitConfig = true;
     if (strAccount.empty())
-        if (auto* input = Input(m_inputUser))
+        if (auto* input = widget::Get<platform::UIInput>(m_inputUser))
             input->value = RandomString::Instance().GetRandomString(10, true, false, false, false, "vq");
     if (strPassword.empty())
-        if (auto* input = Input(m_inputPassword)) input->value = SecureGuestPassword(6);
+        if (auto* input = widget::Get<platform::UIInput>(m_inputPassword)) input->value = SecureGuestPassword(6);
 }
 
 void LoginLogic::CheckReqServerData() {
@@ -366,13 +352,10 @@ void LoginLogic::RefreshLastServerInfo() {
     }
 }
 
-void LoginLogic::SetEnterEnabled(bool bEnabled) {
-    if (!m_btnEnter) return;
-    if (auto* button = m_btnEnter->GetComponent<platform::UIButton>()) button->isEnabled = bEnabled;
-}
+void LoginLogic::SetEnterEnabled(bool bEnabled) { widget::EnableButton(m_btnEnter, bEnabled); }
 
 bool LoginLogic::IsEnterEnabled() const {
-    const auto* button = m_btnEnter ? m_btnEnter->GetComponent<platform::UIButton>() : nullptr;
+    const auto* button = widget::Get<platform::UIButton>(m_btnEnter);
     return !button || button->isEnabled;
 }
 
@@ -385,8 +368,8 @@ void LoginLogic::Button_EnterOnClick(platform::GameObject* obj) {
     }
     LastLoginClickTime = Now();
     LogicCommon::Instance().Info("qingqiudenglu");
-    const platform::UIInput* user = Input(m_inputUser);
-    const platform::UIInput* pass = Input(m_inputPassword);
+    const platform::UIInput* user = widget::Get<platform::UIInput>(m_inputUser);
+    const platform::UIInput* pass = widget::Get<platform::UIInput>(m_inputPassword);
     if (!TryLogin(user ? user->value : std::string(), pass ? pass->value : std::string()) && m_bShowNewAccount)
         SetEnterEnabled(true);
 }
@@ -416,8 +399,8 @@ void LoginLogic::SaveData() {
 }
 
 void LoginLogic::SetAccountInfo(const std::string& strName, const std::string& strPassword) {
-    if (auto* input = Input(m_inputUser)) input->value = strName;
-    if (auto* input = Input(m_inputPassword)) input->value = strPassword;
+    if (auto* input = widget::Get<platform::UIInput>(m_inputUser)) input->value = strName;
+    if (auto* input = widget::Get<platform::UIInput>(m_inputPassword)) input->value = strPassword;
     Button_EnterOnClick(nullptr);
 }
 

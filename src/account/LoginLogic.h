@@ -19,9 +19,6 @@ std::string AccountText(eString_EnumType eType);
 // A queued box titled eEnumType_WarmAlarm with the entry's text.
 void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::MessageBoxBtnClickCallBack callback = {},
                  eShowYesOrNoType eType = eTypeConfirm, bool bNoClick = false);
-// Makes the widget clickable: the click goes to onClick, presses to the
-// window's OnBtnPress.
-void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic);
 // The widget of that name under the root (inactive ones too), depth first.
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
                                                       const std::string& name);

@@ -7,6 +7,7 @@
 #include "platform/UIWidgets.h"
 #include "settings/Config.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/WidgetValues.h"
 
 #if defined(TOLVANE_DEV_TOOLS)
 #include <cstdlib>
@@ -26,17 +27,15 @@ const bool kReset = platform::RegisterProcessReset(&LoginLogic::ResetTapTap);
 std::string StoredValue(std::string_view key) { return Config::GetInstance().GetValue(key).value_or(std::string()); }
 
 void Show(const std::shared_ptr<platform::GameObject>& root, const char* name, bool bShow) {
-    if (auto obj = FindWidgetUnder(root, name)) obj->SetActive(bShow);
+    widget::SetActive(FindWidgetUnder(root, name), bShow);
 }
 
 platform::UIButton* Button(const std::shared_ptr<platform::GameObject>& root, const char* name) {
-    auto obj = FindWidgetUnder(root, name);
-    return obj ? obj->GetComponent<platform::UIButton>() : nullptr;
+    return widget::Get<platform::UIButton>(FindWidgetUnder(root, name));
 }
 
 void SetInput(const std::shared_ptr<platform::GameObject>& root, const char* name, const std::string& value) {
-    if (auto obj = FindWidgetUnder(root, name))
-        if (auto* input = obj->GetComponent<platform::UIInput>()) input->value = value;
+    if (auto* input = widget::Get<platform::UIInput>(FindWidgetUnder(root, name))) input->value = value;
 }
 
 #if defined(TOLVANE_DEV_TOOLS)
@@ -78,9 +77,7 @@ void LoginLogic::OpenTapLoginUI(bool bShow) {
     const bool bNoNick = TapInfo.NickName.empty();
     Show(m_RootObj, "login_Tap_NoNickName", bNoNick);
     Show(m_RootObj, "login_Tap_LastLogin", !bNoNick);
-    if (!bNoNick)
-        if (auto label = FindWidgetUnder(m_RootObj, "Label_UserName_taptap"))
-            if (auto* text = label->GetComponent<platform::UILabel>()) text->text = TapInfo.NickName;
+    if (!bNoNick) widget::SetLabel(FindWidgetUnder(m_RootObj, "Label_UserName_taptap"), TapInfo.NickName);
 }
 
 void LoginLogic::SelectLoginType(bool bTapTap) {

@@ -62,6 +62,18 @@ void SendDirect(const std::shared_ptr<T>& msg) {
     if (msg) NetworkUtility::SendMessage(msg.get(), 0);
 }
 
+// Binding and password change share the common request lock: neither is made
+// while it is held, and making one takes it.
+template <class T>
+std::shared_ptr<T> LockedAccountRequest(int32_t code, int64_t lLoginKey) {
+    if (LogicCommonNet::IsLock()) return nullptr;
+    auto msg = NetworkUtility::CreateMsg<T>(code);
+    if (!msg) return nullptr;
+    SetLock(true);
+    msg->lLoginKey = lLoginKey;
+    return msg;
+}
+
 template <class T>
 const T* As(MsgBase* msg) {
     return dynamic_cast<const T*>(msg);
@@ -171,10 +183,7 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
     } else if (m_bPlatLogined) {
         ReqLoginEx(role->OnlyID(), role->AccountName(), base ? base->m_strPassword : std::string(), bReconnection);
     }
-    if (LoginLogic* login = LoginLogic::GetInstance()) {
-        login->m_fStartLoginTime = 0.0f;
-        login->m_bEnterWorld = false;
-    }
+    StartLoginTimer();
 }
 
 void LoginNet::SendLoginVefiryCode(bool bReconnection) {
@@ -182,10 +191,7 @@ void LoginNet::SendLoginVefiryCode(bool bReconnection) {
     if (bReconnection) SendDirect(msg);
     else Queue(msg);
     m_bDataLoaded = false;
-    if (LoginLogic* login = LoginLogic::GetInstance()) {
-        login->m_fStartLoginTime = 0.0f;
-        login->m_bEnterWorld = false;
-    }
+    StartLoginTimer();
 }
 
 void LoginNet::ReqLoginEx(int64_t lOnlyID, const std::string& strAccount, const std::string& strPassword,
@@ -227,10 +233,7 @@ void LoginNet::ReqLoginNewEx() {
     if (SelectServerLogic* select = SelectServerLogic::GetInstance()) msg->nServerID = select->GetSelectServerID();
     SendDirect(msg);
     m_bDataLoaded = false;
-    if (LoginLogic* login = LoginLogic::GetInstance()) {
-        login->m_fStartLoginTime = 0.0f;
-        login->m_bEnterWorld = false;
-    }
+    StartLoginTimer();
 }
 
 void LoginNet::CloseNetwork() { NetworkUtility::Close(0); }
@@ -246,22 +249,16 @@ void LoginNet::ReqIDCardCheck(const std::string& strName, const std::string& str
 }
 
 void LoginNet::ReqBindAccount(const std::string& strAccount, const std::string& strPassword) {
-    if (LogicCommonNet::IsLock()) return;
-    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqBindAccount>(149);
+    auto msg = LockedAccountRequest<Msg_C_S_ReqBindAccount>(149, m_lVersifyRandKey);
     if (!msg) return;
-    SetLock(true);
-    msg->lLoginKey = m_lVersifyRandKey;
     msg->strAccount = strAccount;
     msg->strPassword = strPassword;
     Queue(msg);
 }
 
 void LoginNet::ReqChangePassword(const std::string& strOldPassword, const std::string& strNewPassword) {
-    if (LogicCommonNet::IsLock()) return;
-    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqChangePassword>(150);
+    auto msg = LockedAccountRequest<Msg_C_S_ReqChangePassword>(150, m_lVersifyRandKey);
     if (!msg) return;
-    SetLock(true);
-    msg->lLoginKey = m_lVersifyRandKey;
     msg->strNewPassword = strNewPassword;
     msg->strOldPassword = strOldPassword;
     Queue(msg);
@@ -396,6 +393,13 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
 void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
     if (msg.szData.empty()) return;
     if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->OnServerPerm(msg.szData);
+}
+
+void LoginNet::StartLoginTimer() {
+    if (LoginLogic* login = LoginLogic::GetInstance()) {
+        login->m_fStartLoginTime = 0.0f;
+        login->m_bEnterWorld = false;
+    }
 }
 
 void LoginNet::StopLoginTimer() {
@@ -547,23 +551,27 @@ void LoginNet::DataLoaded() {
     StopLoginTimer();
 }
 
-void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
-    SetLock(false);
-    if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
-    std::string strText;
-    if (!UnCompressData(strText)) return;
-    CMainRole* role = Role();
-    if (m_bUseServerData && role) role->ClearCharData(true);
-    if (!ApplyCharInfo(strText)) {
+bool LoginNet::ApplyFirstCharData(const std::string& strText, bool bSplit) {
+    if (CMainRole* role = Role(); m_bUseServerData && role) role->ClearCharData(true);
+    if (!(bSplit ? ApplyCharInfoPz(0, strText) : ApplyCharInfo(strText))) {
         m_pServerCharData.Clear();
-        return;
+        return false;
     }
     GameTime::Instance().InitGameTime();
     LoginLogic* login = LoginLogic::GetInstance();
     m_pServerCharData.Clear();
     if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && login && login->m_bCanEnter) login->AckLogin();
     DataLoaded();
-    if (login && login->m_bShowNewAccount) login->SetEnterEnabled(true);
+    return true;
+}
+
+void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
+    SetLock(false);
+    if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
+    std::string strText;
+    if (!UnCompressData(strText)) return;
+    if (!ApplyFirstCharData(strText, false)) return;
+    if (LoginLogic* login = LoginLogic::GetInstance(); login && login->m_bShowNewAccount) login->SetEnterEnabled(true);
     m_bReLogin = true;
 }
 
@@ -574,24 +582,15 @@ void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
     if (msg.nDataType != 0 && msg.nDataType != 1) return;  // the complete buffer stays
     std::string strText;
     if (!UnCompressData(strText)) return;
-    CMainRole* role = Role();
     if (msg.nDataType == 0) {
-        if (m_bUseServerData && role) role->ClearCharData(true);
-        if (!ApplyCharInfoPz(0, strText)) {
-            m_pServerCharData.Clear();
-            return;
-        }
-        GameTime::Instance().InitGameTime();
-        LoginLogic* login = LoginLogic::GetInstance();
-        m_pServerCharData.Clear();
-        if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && login && login->m_bCanEnter) login->AckLogin();
-        DataLoaded();
+        if (!ApplyFirstCharData(strText, true)) return;
     } else {
         if (!ApplyCharInfoPz(1, strText)) {
             m_pServerCharData.Clear();
             return;
         }
         m_pServerCharData.Clear();
+        CMainRole* role = Role();
         if (role && !role->IsEnterWorld()) role->CheckEnterWorld(true);
     }
     m_bReLogin = true;

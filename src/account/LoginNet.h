@@ -151,6 +151,13 @@ private:
     // The assembled bytes decompressed into text; false (logged) on failure.
     bool UnCompressData(std::string& strText);
     void DataLoaded();
+    // The whole snapshot, or the first part of a split one: replaces the
+    // role's data when asked to, starts the game clock and enters the world
+    // when the login allows it. False, with the buffer dropped, when the
+    // text does not apply.
+    bool ApplyFirstCharData(const std::string& strText, bool bSplit);
+    // The login window's timer counts from now, before the world is entered.
+    void StartLoginTimer();
     void StopLoginTimer();
 
     LoginParameter m_Parameter;

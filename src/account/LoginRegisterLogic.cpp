@@ -5,6 +5,7 @@
 #include "character/LogicCommon.h"
 #include "platform/UIWidgets.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -55,9 +56,7 @@ void LoginRegisterLogic::ShowError(const std::string& strText) {
 }
 
 std::string LoginRegisterLogic::FieldText(const char* name) const {
-    const auto obj = FindWidgetUnder(m_RootObj, name);
-    const platform::UIInput* input = obj ? obj->GetComponent<platform::UIInput>() : nullptr;
-    return input ? input->value : std::string();
+    return widget::InputText(FindWidgetUnder(m_RootObj, name));
 }
 
 void LoginRegisterLogic::Button_RegisterOnButtonClick() {

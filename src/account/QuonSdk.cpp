@@ -50,32 +50,9 @@ void QuonSdk::Init() {
 void QuonSdk::OnLoginCallBack(int32_t iValue) { DebugCustom::Log("OnLoginCallBack " + IntToString(iValue)); }
 void QuonSdk::OnRegisterCallBack(int32_t iValue) { DebugCustom::Log("OnRegisterCallBack " + IntToString(iValue)); }
 
-void QuonSdk::Login() { QuonSDKBridge::Login(); }
-void QuonSdk::RegisterALiApp(const std::string& AppID) { QuonSDKBridge::RegisterALiApp(AppID); }
-void QuonSdk::StartAliPay(const std::string& orderInfo) { QuonSDKBridge::StartAliPay(orderInfo); }
 void QuonSdk::StartWXPay(const std::string& orderInfo) {
     DebugCustom::Log("StartWXPay" + orderInfo);
     QuonSDKBridge::StartWXPay(orderInfo);
-}
-void QuonSdk::InitByteDanceAds(const std::string& appid, const std::string& appName, int32_t bShowNotify,
-                               int32_t bDebug) {
-    QuonSDKBridge::InitByteDanceAds(appid, appName, bShowNotify, bDebug);
-}
-void QuonSdk::InitGrowMoreAds(const std::string& appid, const std::string& appName, int32_t bOpenTest, int32_t bDebug) {
-    QuonSDKBridge::InitGrowMoreAds(appid, appName, bOpenTest, bDebug);
-}
-void QuonSdk::requestPermissionIfNecessary() { QuonSDKBridge::requestPermissionIfNecessary(); }
-void QuonSdk::GrowthDispatcher(const std::string& appName, const std::string& unique_id, const std::string& imei,
-                               const std::string& oaid, const std::string& androidID, const std::string& adPlatform) {
-    QuonSDKBridge::GrowthDispatcher(appName, unique_id, imei, oaid, androidID, adPlatform);
-}
-bool QuonSdk::GetActiveInfo() { return QuonSDKBridge::GetActiveInfo(); }
-void QuonSdk::GetOAID(const std::string& gameObjectName, const std::string& cbFuncName, const std::string& Cert) {
-    QuonSDKBridge::GetOAID(gameObjectName, cbFuncName, Cert);
-}
-void QuonSdk::InitAndroid_CN_OAID() { QuonSDKBridge::InitAndroid_CN_OAID(); }
-void QuonSdk::GetAndroid_CN_OAID(const std::string& gameObjectName, const std::string& cbFuncName) {
-    QuonSDKBridge::GetAndroid_CN_OAID(gameObjectName, cbFuncName);
 }
 
 }  // namespace tolvane

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "account/QuonSDKBridge.h"
+
 namespace tolvane {
 
 // The publisher's payment platforms.
@@ -25,9 +27,11 @@ enum AdvertisePlatform : int32_t {
 };
 
 // The game's side of the publisher SDK: the build's platform settings, which
-// the boot object hands over at wake-up, the forwarders to the bridge, and the
-// singleton that registers the callback listener with the library.
-class QuonSdk {
+// the boot object hands over at wake-up, the bridge calls the game makes
+// (taken over from the bridge as they are, but for the logged WeChat
+// payment), and the singleton that registers the callback listener with the
+// library.
+class QuonSdk : private QuonSDKBridge {
 public:
     // Defined in the .cpp, so that every user links the reset with them.
     static PLATFORM g_platform;
@@ -42,21 +46,19 @@ public:
     static void OnLoginCallBack(int32_t iValue);
     static void OnRegisterCallBack(int32_t iValue);
 
-    static void Login();
-    static void RegisterALiApp(const std::string& AppID);
-    static void StartAliPay(const std::string& orderInfo);
+    using QuonSDKBridge::Login;
+    using QuonSDKBridge::RegisterALiApp;
+    using QuonSDKBridge::StartAliPay;
+    // Logs the order, then pays through the bridge.
     static void StartWXPay(const std::string& orderInfo);
-    static void InitByteDanceAds(const std::string& appid, const std::string& appName, int32_t bShowNotify,
-                                 int32_t bDebug);
-    static void InitGrowMoreAds(const std::string& appid, const std::string& appName, int32_t bOpenTest,
-                                int32_t bDebug);
-    static void requestPermissionIfNecessary();
-    static void GrowthDispatcher(const std::string& appName, const std::string& unique_id, const std::string& imei,
-                                 const std::string& oaid, const std::string& androidID, const std::string& adPlatform);
-    static bool GetActiveInfo();
-    static void GetOAID(const std::string& gameObjectName, const std::string& cbFuncName, const std::string& Cert);
-    static void InitAndroid_CN_OAID();
-    static void GetAndroid_CN_OAID(const std::string& gameObjectName, const std::string& cbFuncName);
+    using QuonSDKBridge::GetActiveInfo;
+    using QuonSDKBridge::GetAndroid_CN_OAID;
+    using QuonSDKBridge::GetOAID;
+    using QuonSDKBridge::GrowthDispatcher;
+    using QuonSDKBridge::InitAndroid_CN_OAID;
+    using QuonSDKBridge::InitByteDanceAds;
+    using QuonSDKBridge::InitGrowMoreAds;
+    using QuonSDKBridge::requestPermissionIfNecessary;
 
     static void Reset();
 

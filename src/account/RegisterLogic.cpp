@@ -12,6 +12,7 @@
 #include "platform/ProcessState.h"
 #include "platform/UIWidgets.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -75,15 +76,10 @@ std::shared_ptr<platform::GameObject> RegisterLogic::Widget(const char* name) co
     return FindWidgetUnder(m_RootObj, name);
 }
 
-std::string RegisterLogic::FieldText(const char* name) const {
-    const auto obj = Widget(name);
-    const platform::UIInput* input = obj ? obj->GetComponent<platform::UIInput>() : nullptr;
-    return input ? input->value : std::string();
-}
+std::string RegisterLogic::FieldText(const char* name) const { return widget::InputText(Widget(name)); }
 
 void RegisterLogic::SetFieldText(const char* name, const std::string& text) {
-    if (const auto obj = Widget(name))
-        if (auto* input = obj->GetComponent<platform::UIInput>()) input->value = text;
+    widget::SetInputText(Widget(name), text);
 }
 
 void RegisterLogic::InitLogic(const std::string& rootName) {

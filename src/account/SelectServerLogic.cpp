@@ -15,6 +15,7 @@
 #include "player/CMainRole.h"
 #include "settings/ServerListXML.h"
 #include "ui/UIMessageManager.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -144,8 +145,8 @@ void SelectServerLogic::ClearAll() {
 
 void SelectServerLogic::Refresh() {
     ServerListXML& servers = ServerListXML::Instance();
-    if (const auto last = servers.GetServerList().Find(m_nLastServerID); last && *last && m_labelLastServer)
-        if (auto* label = m_labelLastServer->GetComponent<platform::UILabel>()) label->text = (*last)->strServerName;
+    if (const auto last = servers.GetServerList().Find(m_nLastServerID); last && *last)
+        widget::SetLabel(m_labelLastServer, (*last)->strServerName);
     if (!m_grid || !m_serverItem) return;
     m_serverItem->SetActive(false);
     const ServerListXML::ServerMap list = servers.GetServerList();

@@ -3,6 +3,7 @@
 #include "account/SelectServerLogic.h"
 #include "platform/UIWidgets.h"
 #include "settings/ServerListXML.h"
+#include "ui/WidgetValues.h"
 
 namespace tolvane {
 
@@ -27,8 +28,7 @@ void ServerItemCtrl::Init() {
 void ServerItemCtrl::InitServerData(const ServerInfo* info, bool bSelected) {
     if (!info) return;
     m_nServerID = info->nServerID;
-    if (m_Label_ServerName)
-        if (auto* label = m_Label_ServerName->GetComponent<platform::UILabel>()) label->text = info->strServerName;
+    widget::SetLabel(m_Label_ServerName, info->strServerName);
     SetNew(info->bNew);
     SetCurSelect(bSelected);
 }

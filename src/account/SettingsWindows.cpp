@@ -12,64 +12,60 @@ namespace {
 
 using K = UIWidgetKind;
 
-UIWidgetDecl W(const char* name, UIWidgetKind kind, const char* parent, const char* text = "", bool active = true) {
-    return UIWidgetDecl{name, kind, parent, text, active};
-}
-
 UIWindowLayout SystemSettingLayout() {
     return {"SystemSetting",
             {
-                W("Button_Close", K::Button, ""),
-                W("Button_Music", K::Toggle, ""),
-                W("Button_Sound", K::Toggle, ""),
-                W("Label_DeviceID", K::Label, ""),
-                W("Button_CopyID", K::Button, ""),
-                W("Label_Version", K::Label, ""),
-                W("Button_RecordNumber", K::Button, ""),
-                W("Label_RecordNumber", K::Label, "Button_RecordNumber"),
-                W("Button_GuardAgreeLook1", K::Button, ""),
-                W("Button_GuardAgreeLook2", K::Button, ""),
-                W("Grid_SysButton", K::Grid, ""),
-                W("Button_CDKey", K::Button, "Grid_SysButton"),
-                W("Button_Downloadfile", K::Button, "Grid_SysButton"),
-                W("Button_BindAccount", K::Button, "Grid_SysButton"),
-                W("Button_ChangePass", K::Button, "Grid_SysButton"),
-                W("Button_LogOut", K::Button, "Grid_SysButton"),
-                W("Button_DelRole", K::Button, "Grid_SysButton"),
-                W("Button_DelAccount", K::Button, "Grid_SysButton"),
-                W("Button_ClearCache", K::Button, "Grid_SysButton"),
-                W("Button_SelServer", K::Button, "Grid_SysButton"),
-                W("Button_Help", K::Button, "Grid_SysButton"),
-                W("Label", K::Label, ""),
-                W("Button_Advertise", K::Button, ""),
-                W("Label_BtnTitle", K::Label, "Button_Advertise"),
-                W("Label_Cnt", K::Label, "Button_Advertise"),
-                W("Sprite_RedTips", K::Sprite, "Button_Advertise"),
-                W("Button_AdvBox", K::Button, ""),
-                W("Label_BoxBtnTitle", K::Label, "Button_AdvBox"),
-                W("Label_BoxCnt", K::Label, "Button_AdvBox"),
-                W("Slider_CDTime", K::Slider, "Button_AdvBox"),
-                W("Value_CDTime", K::Label, "Button_AdvBox"),
-                W("Label_BoxName", K::Label, "Button_AdvBox"),
-                W("Sprite_ServerDataBg", K::Sprite, ""),
-                W("Label_info", K::Label, "Sprite_ServerDataBg"),
+                DeclWidget("Button_Close", K::Button, ""),
+                DeclWidget("Button_Music", K::Toggle, ""),
+                DeclWidget("Button_Sound", K::Toggle, ""),
+                DeclWidget("Label_DeviceID", K::Label, ""),
+                DeclWidget("Button_CopyID", K::Button, ""),
+                DeclWidget("Label_Version", K::Label, ""),
+                DeclWidget("Button_RecordNumber", K::Button, ""),
+                DeclWidget("Label_RecordNumber", K::Label, "Button_RecordNumber"),
+                DeclWidget("Button_GuardAgreeLook1", K::Button, ""),
+                DeclWidget("Button_GuardAgreeLook2", K::Button, ""),
+                DeclWidget("Grid_SysButton", K::Grid, ""),
+                DeclWidget("Button_CDKey", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_Downloadfile", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_BindAccount", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_ChangePass", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_LogOut", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_DelRole", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_DelAccount", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_ClearCache", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_SelServer", K::Button, "Grid_SysButton"),
+                DeclWidget("Button_Help", K::Button, "Grid_SysButton"),
+                DeclWidget("Label", K::Label, ""),
+                DeclWidget("Button_Advertise", K::Button, ""),
+                DeclWidget("Label_BtnTitle", K::Label, "Button_Advertise"),
+                DeclWidget("Label_Cnt", K::Label, "Button_Advertise"),
+                DeclWidget("Sprite_RedTips", K::Sprite, "Button_Advertise"),
+                DeclWidget("Button_AdvBox", K::Button, ""),
+                DeclWidget("Label_BoxBtnTitle", K::Label, "Button_AdvBox"),
+                DeclWidget("Label_BoxCnt", K::Label, "Button_AdvBox"),
+                DeclWidget("Slider_CDTime", K::Slider, "Button_AdvBox"),
+                DeclWidget("Value_CDTime", K::Label, "Button_AdvBox"),
+                DeclWidget("Label_BoxName", K::Label, "Button_AdvBox"),
+                DeclWidget("Sprite_ServerDataBg", K::Sprite, ""),
+                DeclWidget("Label_info", K::Label, "Sprite_ServerDataBg"),
             }};
 }
 
 UIWindowLayout BullLayout() {
     return {"Bull",
             {
-                W("Label", K::Label, ""),
-                W("Button_Close", K::Button, ""),
+                DeclWidget("Label", K::Label, ""),
+                DeclWidget("Button_Close", K::Button, ""),
             }};
 }
 
 UIWindowLayout ReviewLayout() {
     return {"Review",
             {
-                W("Label_RewardInfo", K::Label, ""),
-                W("Button_Good", K::Button, ""),
-                W("Button_Close", K::Button, ""),
+                DeclWidget("Label_RewardInfo", K::Label, ""),
+                DeclWidget("Button_Good", K::Button, ""),
+                DeclWidget("Button_Close", K::Button, ""),
             }};
 }
 

@@ -36,6 +36,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIMessageManager.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -173,8 +174,7 @@ void SystemSettingLogic::SetActive(const std::string& name, bool bActive) const 
 }
 
 void SystemSettingLogic::SetLabel(const std::string& name, const std::string& strText) const {
-    if (auto obj = Widget(name))
-        if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = strText;
+    widget::SetLabel(Widget(name), strText);
 }
 
 void SystemSettingLogic::InitLogic(const std::string& rootName) {
@@ -270,12 +270,8 @@ void SystemSettingLogic::Refeash() {
                           : FormatComposite(AccountText(eEnumType_JoinQQGroup), {strGroup}));
     CMainRole* role = Role();
     if (role) {
-        const auto setToggle = [this](const char* name, bool bOn) {
-            if (auto obj = Widget(name))
-                if (auto* box = obj->GetComponent<platform::UIToggle>()) box->Set(bOn, false);
-        };
-        setToggle("Button_Music", role->GetCharAttr(eCharAttr_CloseBGSound) == 0);
-        setToggle("Button_Sound", role->GetCharAttr(eCharAttr_CloseSoundEffect) == 0);
+        widget::SetToggle(Widget("Button_Music"), role->GetCharAttr(eCharAttr_CloseBGSound) == 0);
+        widget::SetToggle(Widget("Button_Sound"), role->GetCharAttr(eCharAttr_CloseSoundEffect) == 0);
     }
     const bool bFreeAds = TaskCount(eResetTaskID_FreeAds) < 1 && IsFreeAdsDays();
     const bool bOpenAds = role && role->IsOpenAds();
@@ -329,8 +325,7 @@ void SystemSettingLogic::ShowBg(bool bShow) {
 void SystemSettingLogic::ShowLoadText(const std::string& strText) { SetLabel("Label_info", strText); }
 
 void SystemSettingLogic::SetDownLoadButtonEnabled(bool bEnabled) {
-    if (auto obj = Widget("Button_Downloadfile"))
-        if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = bEnabled;
+    widget::EnableButton(Widget("Button_Downloadfile"), bEnabled);
 }
 
 void SystemSettingLogic::ShowDownLoadButton(bool bShow) {

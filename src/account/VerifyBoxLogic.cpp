@@ -15,6 +15,7 @@
 #include "ui/AllUIDefines.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UIMessageManager.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -29,20 +30,8 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void SetActive(const std::shared_ptr<platform::GameObject>& obj, bool bActive) {
-    if (obj) obj->SetActive(bActive);
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (!obj) return;
-    if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = text;
-}
-
-void EnableButton(const std::shared_ptr<platform::GameObject>& obj, bool bEnable) {
-    if (!obj) return;
-    if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = bEnable;
-    if (auto* collider = obj->GetComponent<platform::UICollider>()) collider->enabled = bEnable;
-}
+using widget::SetActive;
+using widget::SetLabel;
 
 }  // namespace
 
@@ -320,7 +309,7 @@ void VerifyBoxLogic::AckRePlay(bool bCan, bool bShowBtn, int64_t lEndTime) {
     }
     m_bCanSend = true;
     m_lEndTime = lEndTime;
-    EnableButton(W("Button_RePlay"), bShowBtn);
+    widget::EnableButtonAndCollider(W("Button_RePlay"), bShowBtn);
     UpDateTime();
 }
 

@@ -13,59 +13,55 @@ namespace {
 
 using K = UIWidgetKind;
 
-UIWidgetDecl W(const char* name, UIWidgetKind kind, const char* parent, bool active = true) {
-    return UIWidgetDecl{name, kind, parent, "", active};
-}
-
 UIWindowLayout VerifyBoxLayout() {
     return {"VerifyBox",
             {
-                W("Sprite_ComBoxBg", K::Sprite, ""),
-                W("Sprite_ComGridBg", K::Sprite, ""),
-                W("Sprite_Combg", K::Sprite, ""),
-                W("ScrollView_VerifyBox", K::Panel, ""),  // the scroll view's clipping panel
-                W("Grid_VerifyBox", K::Grid, "ScrollView_VerifyBox"),
+                DeclWidget("Sprite_ComBoxBg", K::Sprite, ""),
+                DeclWidget("Sprite_ComGridBg", K::Sprite, ""),
+                DeclWidget("Sprite_Combg", K::Sprite, ""),
+                DeclWidget("ScrollView_VerifyBox", K::Panel, ""),  // the scroll view's clipping panel
+                DeclWidget("Grid_VerifyBox", K::Grid, "ScrollView_VerifyBox"),
                 // The cell template lies beside the grid, so that the grid's
                 // children are the cells alone.
-                W("VerifyBoxItem", K::Sprite, "ScrollView_VerifyBox", false),
-                W("Sprite_Bg", K::Sprite, "VerifyBoxItem"),
-                W("Sprite_Icon", K::Sprite, "VerifyBoxItem"),
-                W("Sprite_Select", K::Sprite, "VerifyBoxItem", false),
-                W("Sprite_IconTip", K::Sprite, "VerifyBoxItem", false),
-                W("Sprite_Single", K::Sprite, "VerifyBoxItem"),
-                W("Panel_ShowTips", K::Object, "", false),
-                W("Label_Tips", K::Label, "Panel_ShowTips"),
-                W("Label_BoxTitle", K::Label, ""),
-                W("Label_BoxDesc", K::Label, ""),
-                W("Label_CDTime", K::Label, "", false),
-                W("Button_Start", K::Button, ""),
-                W("Button_RePlay", K::Button, "", false),
-                W("Button_Clear", K::Button, ""),
-                W("Button_OK", K::Button, "", false),
-                W("Slider_Box", K::Slider, ""),
-                W("Panel_SaveShow", K::Object, "", false),
-                W("ScrollView_SaveShow", K::Panel, "Panel_SaveShow"),
-                W("SaveCenter", K::Animated, "ScrollView_SaveShow"),
+                DeclWidget("VerifyBoxItem", K::Sprite, "ScrollView_VerifyBox", false),
+                DeclWidget("Sprite_Bg", K::Sprite, "VerifyBoxItem"),
+                DeclWidget("Sprite_Icon", K::Sprite, "VerifyBoxItem"),
+                DeclWidget("Sprite_Select", K::Sprite, "VerifyBoxItem", false),
+                DeclWidget("Sprite_IconTip", K::Sprite, "VerifyBoxItem", false),
+                DeclWidget("Sprite_Single", K::Sprite, "VerifyBoxItem"),
+                DeclWidget("Panel_ShowTips", K::Object, "", false),
+                DeclWidget("Label_Tips", K::Label, "Panel_ShowTips"),
+                DeclWidget("Label_BoxTitle", K::Label, ""),
+                DeclWidget("Label_BoxDesc", K::Label, ""),
+                DeclWidget("Label_CDTime", K::Label, "", false),
+                DeclWidget("Button_Start", K::Button, ""),
+                DeclWidget("Button_RePlay", K::Button, "", false),
+                DeclWidget("Button_Clear", K::Button, ""),
+                DeclWidget("Button_OK", K::Button, "", false),
+                DeclWidget("Slider_Box", K::Slider, ""),
+                DeclWidget("Panel_SaveShow", K::Object, "", false),
+                DeclWidget("ScrollView_SaveShow", K::Panel, "Panel_SaveShow"),
+                DeclWidget("SaveCenter", K::Animated, "ScrollView_SaveShow"),
             }};
 }
 
 UIWindowLayout VerifySoundBoxLayout() {
     return {"VerifySoundBox",
             {
-                W("Toggle_Sound", K::Toggle, ""),
-                W("Toggle_Shake", K::Toggle, ""),
-                W("Label_Shake", K::Label, "Toggle_Shake"),
-                W("Label_InputCount", K::Input, ""),
-                W("Button_Input", K::Button, ""),
-                W("Button_Start", K::Button, ""),
-                W("Button_RePlay", K::Button, "", false),
-                W("Button_OK", K::Button, ""),
-                W("Label_Desc", K::Label, ""),
-                W("Label_StyleTitle", K::Label, ""),
-                W("Label_InputTitle", K::Label, ""),
-                W("Label_Step", K::Label, ""),
-                W("Label_StyleWarm", K::Label, ""),
-                W("Label_InputWarm", K::Label, ""),
+                DeclWidget("Toggle_Sound", K::Toggle, ""),
+                DeclWidget("Toggle_Shake", K::Toggle, ""),
+                DeclWidget("Label_Shake", K::Label, "Toggle_Shake"),
+                DeclWidget("Label_InputCount", K::Input, ""),
+                DeclWidget("Button_Input", K::Button, ""),
+                DeclWidget("Button_Start", K::Button, ""),
+                DeclWidget("Button_RePlay", K::Button, "", false),
+                DeclWidget("Button_OK", K::Button, ""),
+                DeclWidget("Label_Desc", K::Label, ""),
+                DeclWidget("Label_StyleTitle", K::Label, ""),
+                DeclWidget("Label_InputTitle", K::Label, ""),
+                DeclWidget("Label_Step", K::Label, ""),
+                DeclWidget("Label_StyleWarm", K::Label, ""),
+                DeclWidget("Label_InputWarm", K::Label, ""),
             }};
 }
 

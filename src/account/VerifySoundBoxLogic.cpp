@@ -16,6 +16,7 @@
 #include "ui/AllUIDefines.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIMessageManager.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -28,24 +29,12 @@ constexpr int32_t kSignalSound = 1;
 constexpr int32_t kDefaultInterval = 1000;
 constexpr int32_t kDefaultSeries = 10;
 
-void SetActive(const std::shared_ptr<platform::GameObject>& obj, bool bActive) {
-    if (obj) obj->SetActive(bActive);
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (!obj) return;
-    if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = text;
-}
-
-void EnableButton(const std::shared_ptr<platform::GameObject>& obj, bool bEnable) {
-    if (!obj) return;
-    if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = bEnable;
-}
-
-void SetToggle(const std::shared_ptr<platform::GameObject>& obj, bool bOn) {
-    if (!obj) return;
-    if (auto* toggle = obj->GetComponent<platform::UIToggle>()) toggle->Set(bOn, false);
-}
+using widget::SetActive;
+using widget::SetLabel;
+using widget::SetToggle;
+// The sound puzzle's buttons switch their own flag only: their colliders
+// keep answering touches.
+using widget::EnableButton;
 
 std::string ReplaceEscapedBreaks(const std::string& text) {
     std::string out;

@@ -1,8 +1,8 @@
 #include "ui/InputMessageBoxLogic.h"
 
 #include "platform/UIWidgets.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -14,15 +14,8 @@ constexpr const char* kWindow = "InputMessageBox";
 }  // namespace
 
 InputMessageBoxUI::InputMessageBoxUI(platform::GameObject& root)
-    : m_InputMessageBox(UIView::FindTagged(root, kWindow, "InputMessageBox")),
-      m_Label_Title(UIView::FindTagged(root, kWindow, "Label_Title")),
-      m_Button_Confirm(UIView::FindTagged(root, kWindow, "Button_Confirm")),
-      m_Button_Cancle(UIView::FindTagged(root, kWindow, "Button_Cancle")),
-      m_Button_Yes(UIView::FindTagged(root, kWindow, "Button_Yes")),
-      m_Button_No(UIView::FindTagged(root, kWindow, "Button_No")),
-      m_Button_Reject(UIView::FindTagged(root, kWindow, "Button_Reject")),
-      m_Button_Accept(UIView::FindTagged(root, kWindow, "Button_Accept")),
-      m_Label_MessageInfo(UIView::FindTagged(root, kWindow, "Label_MessageInfo")),
+    : MessageBoxParts(root, kWindow),
+      m_InputMessageBox(UIView::FindTagged(root, kWindow, "InputMessageBox")),
       m_InputLabel(UIView::FindTagged(root, kWindow, "InputLabel")) {}
 
 UIWindowLayout InputMessageBoxUI::Layout() {
@@ -50,25 +43,10 @@ void InputMessageBoxLogic::InitLogic(const std::string& rootName) {
     InitData();
 }
 
-void InputMessageBoxLogic::BindButton(const std::shared_ptr<platform::GameObject>& button,
-                                      void (InputMessageBoxLogic::*handler)(platform::GameObject&)) {
-    if (!button) return;
-    RegisterEventClick(*button);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*button, [this, handler](platform::GameObject& obj) { (this->*handler)(obj); });
-    events.AddPressNotify(*button, [this](platform::GameObject& obj, bool bDown) { OnBtnPress(obj, bDown); });
-}
-
 void InputMessageBoxLogic::InitData() {
     if (!m_RootObj) return;
     m_InputMessageBoxUI = std::make_unique<InputMessageBoxUI>(*m_RootObj);
-    const InputMessageBoxUI& ui = *m_InputMessageBoxUI;
-    BindButton(ui.GetButton_ConfirmObject(), &InputMessageBoxLogic::Button_ConfirmOnButtonClick);
-    BindButton(ui.GetButton_CancleObject(), &InputMessageBoxLogic::Button_CancleOnButtonClick);
-    BindButton(ui.GetButton_YesObject(), &InputMessageBoxLogic::Button_YesOnButtonClick);
-    BindButton(ui.GetButton_NoObject(), &InputMessageBoxLogic::Button_NoOnButtonClick);
-    BindButton(ui.GetButton_AcceptObject(), &InputMessageBoxLogic::Button_AcceptOnButtonClick);
-    BindButton(ui.GetButton_RejectObject(), &InputMessageBoxLogic::Button_RejectOnButtonClick);
+    BindAnswerButtons(*m_InputMessageBoxUI, *this);
 }
 
 void InputMessageBoxLogic::Show(const std::string& strTitle, const std::string& strMessage, eShowYesOrNoType eType,
@@ -76,26 +54,20 @@ void InputMessageBoxLogic::Show(const std::string& strTitle, const std::string& 
     m_MessageBoxOnClickCallBack = std::move(callback);
     if (m_InputMessageBoxUI) {
         const InputMessageBoxUI& ui = *m_InputMessageBoxUI;
-        if (const auto obj = ui.GetLabel_TitleObject())
-            if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = strTitle;
-        if (const auto obj = ui.GetLabel_MessageInfoObject())
-            if (auto* label = obj->GetComponent<platform::UILabel>()) label->text = strMessage;
-        if (const auto obj = ui.GetInputLabelObject())
-            if (auto* input = obj->GetComponent<platform::UIInput>()) {
-                input->value.clear();
-                input->caret = 0;
-            }
-        ShowLayoutButtons(eType, ui.GetButton_ConfirmObject().get(), ui.GetButton_CancleObject().get(),
-                          ui.GetButton_YesObject().get(), ui.GetButton_NoObject().get(),
-                          ui.GetButton_AcceptObject().get(), ui.GetButton_RejectObject().get());
+        widget::SetLabel(ui.GetLabel_TitleObject(), strTitle);
+        widget::SetLabel(ui.GetLabel_MessageInfoObject(), strMessage);
+        if (auto* input = widget::Get<platform::UIInput>(ui.GetInputLabelObject())) {
+            input->value.clear();
+            input->caret = 0;
+        }
+        ui.ShowLayoutButtons(eType);
     }
     SetVisible(true);
 }
 
 std::string InputMessageBoxLogic::InputValue() const {
     if (!m_InputMessageBoxUI) return {};
-    const auto obj = m_InputMessageBoxUI->GetInputLabelObject();
-    const auto* input = obj ? obj->GetComponent<platform::UIInput>() : nullptr;
+    const auto* input = widget::Get<platform::UIInput>(m_InputMessageBoxUI->GetInputLabelObject());
     return input ? input->value : std::string();
 }
 

@@ -11,32 +11,16 @@
 
 namespace tolvane {
 
-class InputMessageBoxUI {
+class InputMessageBoxUI : public MessageBoxParts {
 public:
     explicit InputMessageBoxUI(platform::GameObject& root);
     static UIWindowLayout Layout();
 
     std::shared_ptr<platform::GameObject> GetInputMessageBoxObject() const { return m_InputMessageBox.lock(); }
-    std::shared_ptr<platform::GameObject> GetLabel_TitleObject() const { return m_Label_Title.lock(); }
-    std::shared_ptr<platform::GameObject> GetButton_ConfirmObject() const { return m_Button_Confirm.lock(); }
-    std::shared_ptr<platform::GameObject> GetButton_CancleObject() const { return m_Button_Cancle.lock(); }
-    std::shared_ptr<platform::GameObject> GetButton_YesObject() const { return m_Button_Yes.lock(); }
-    std::shared_ptr<platform::GameObject> GetButton_NoObject() const { return m_Button_No.lock(); }
-    std::shared_ptr<platform::GameObject> GetButton_RejectObject() const { return m_Button_Reject.lock(); }
-    std::shared_ptr<platform::GameObject> GetButton_AcceptObject() const { return m_Button_Accept.lock(); }
-    std::shared_ptr<platform::GameObject> GetLabel_MessageInfoObject() const { return m_Label_MessageInfo.lock(); }
     std::shared_ptr<platform::GameObject> GetInputLabelObject() const { return m_InputLabel.lock(); }
 
 private:
     std::weak_ptr<platform::GameObject> m_InputMessageBox;
-    std::weak_ptr<platform::GameObject> m_Label_Title;
-    std::weak_ptr<platform::GameObject> m_Button_Confirm;
-    std::weak_ptr<platform::GameObject> m_Button_Cancle;
-    std::weak_ptr<platform::GameObject> m_Button_Yes;
-    std::weak_ptr<platform::GameObject> m_Button_No;
-    std::weak_ptr<platform::GameObject> m_Button_Reject;
-    std::weak_ptr<platform::GameObject> m_Button_Accept;
-    std::weak_ptr<platform::GameObject> m_Label_MessageInfo;
     std::weak_ptr<platform::GameObject> m_InputLabel;
 };
 
@@ -78,8 +62,6 @@ public:
 
 private:
     void InitData();
-    void BindButton(const std::shared_ptr<platform::GameObject>& button,
-                    void (InputMessageBoxLogic::*handler)(platform::GameObject&));
 
     std::unique_ptr<InputMessageBoxUI> m_InputMessageBoxUI;
     InputMessageBoxBtnClickCallBack m_MessageBoxOnClickCallBack;

@@ -9,6 +9,7 @@
 #include "tables/CSoundTable.h"
 #include "ui/EventNotify.h"
 #include "ui/GameUIManager.h"
+#include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -123,6 +124,13 @@ void Logic::SetUiUpdateNotify(UIUpdateCallBack callback) {
 void Logic::RegisterEventClick(platform::GameObject& obj) {
     if (obj.GetComponent<platform::UIEventListener>()) return;
     obj.AddComponent<EventNotify>().BindInstanceID(obj.GetInstanceID());
+}
+
+void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
+    Logic::RegisterEventClick(obj);
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    events.AddClickNotify(obj, std::move(onClick));
+    events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
 }
 
 void Logic::PanleOffset(int32_t nOffset) {

@@ -87,4 +87,8 @@ private:
     static void PlayPressSound(int32_t nSound, bool bIsPressDown);
 };
 
+// Makes the widget clickable: the click goes to onClick, presses to the
+// window's OnBtnPress (the click sound on touch-down).
+void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic);
+
 }  // namespace tolvane

@@ -6,8 +6,8 @@
 #include "platform/ProcessState.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -34,39 +34,33 @@ void ResetBoxState() {
 
 const bool kReset = platform::RegisterProcessReset(&ResetBoxState);
 
-void SetActive(platform::GameObject* obj, bool bActive) {
-    if (obj) obj->SetActive(bActive);
-}
-
-platform::UILabel* LabelOf(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<platform::UILabel>() : nullptr;
-}
+using widget::SetActive;
 
 }  // namespace
 
-bool ShowLayoutButtons(eShowYesOrNoType eType, platform::GameObject* confirm, platform::GameObject* cancel,
-                       platform::GameObject* yes, platform::GameObject* no, platform::GameObject* accept,
-                       platform::GameObject* reject) {
+MessageBoxParts::MessageBoxParts(platform::GameObject& root, const char* window)
+    : m_Label_Title(UIView::FindTagged(root, window, "Label_Title")),
+      m_Label_MessageInfo(UIView::FindTagged(root, window, "Label_MessageInfo")),
+      m_Button_Confirm(UIView::FindTagged(root, window, "Button_Confirm")),
+      m_Button_Cancle(UIView::FindTagged(root, window, "Button_Cancle")),
+      m_Button_Yes(UIView::FindTagged(root, window, "Button_Yes")),
+      m_Button_No(UIView::FindTagged(root, window, "Button_No")),
+      m_Button_Accept(UIView::FindTagged(root, window, "Button_Accept")),
+      m_Button_Reject(UIView::FindTagged(root, window, "Button_Reject")) {}
+
+bool MessageBoxParts::ShowLayoutButtons(eShowYesOrNoType eType) const {
     if (eType < eTypeConfirm || eType > eTypeAcceptReject) return false;
-    SetActive(confirm, eType == eTypeConfirm);
-    SetActive(cancel, eType == eTypeCancel);
-    SetActive(yes, eType == eTypeYesNo);
-    SetActive(no, eType == eTypeYesNo);
-    SetActive(accept, eType == eTypeAcceptReject);
-    SetActive(reject, eType == eTypeAcceptReject);
+    SetActive(GetButton_ConfirmObject(), eType == eTypeConfirm);
+    SetActive(GetButton_CancleObject(), eType == eTypeCancel);
+    SetActive(GetButton_YesObject(), eType == eTypeYesNo);
+    SetActive(GetButton_NoObject(), eType == eTypeYesNo);
+    SetActive(GetButton_AcceptObject(), eType == eTypeAcceptReject);
+    SetActive(GetButton_RejectObject(), eType == eTypeAcceptReject);
     return true;
 }
 
 MessageBoxUI::MessageBoxUI(platform::GameObject& root)
-    : m_MessageBox(UIView::FindTagged(root, kWindow, "MessageBox")),
-      m_Label_Title(UIView::FindTagged(root, kWindow, "Label_Title")),
-      m_Label_MessageInfo(UIView::FindTagged(root, kWindow, "Label_MessageInfo")),
-      m_Button_Confirm(UIView::FindTagged(root, kWindow, "Button_Confirm")),
-      m_Button_Cancle(UIView::FindTagged(root, kWindow, "Button_Cancle")),
-      m_Button_Yes(UIView::FindTagged(root, kWindow, "Button_Yes")),
-      m_Button_No(UIView::FindTagged(root, kWindow, "Button_No")),
-      m_Button_Accept(UIView::FindTagged(root, kWindow, "Button_Accept")),
-      m_Button_Reject(UIView::FindTagged(root, kWindow, "Button_Reject")) {}
+    : MessageBoxParts(root, kWindow), m_MessageBox(UIView::FindTagged(root, kWindow, "MessageBox")) {}
 
 UIWindowLayout MessageBoxUI::Layout() {
     return {kWindow,
@@ -98,26 +92,12 @@ void MessageBoxLogic::InitLogic(const std::string& rootName) {
     InitData();
 }
 
-void MessageBoxLogic::BindButton(const std::shared_ptr<platform::GameObject>& button,
-                                 void (MessageBoxLogic::*handler)(platform::GameObject&)) {
-    if (!button) return;
-    RegisterEventClick(*button);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*button, [this, handler](platform::GameObject& obj) { (this->*handler)(obj); });
-    events.AddPressNotify(*button, [this](platform::GameObject& obj, bool bDown) { OnBtnPress(obj, bDown); });
-}
-
 void MessageBoxLogic::InitData() {
     if (!m_RootObj) return;
     m_MessageBoxUI = std::make_unique<MessageBoxUI>(*m_RootObj);
     const MessageBoxUI& ui = *m_MessageBoxUI;
-    BindButton(ui.GetButton_ConfirmObject(), &MessageBoxLogic::Button_ConfirmOnButtonClick);
-    BindButton(ui.GetButton_CancleObject(), &MessageBoxLogic::Button_CancleOnButtonClick);
-    BindButton(ui.GetButton_YesObject(), &MessageBoxLogic::Button_YesOnButtonClick);
-    BindButton(ui.GetButton_NoObject(), &MessageBoxLogic::Button_NoOnButtonClick);
-    BindButton(ui.GetButton_AcceptObject(), &MessageBoxLogic::Button_AcceptOnButtonClick);
-    BindButton(ui.GetButton_RejectObject(), &MessageBoxLogic::Button_RejectOnButtonClick);
-    if (const auto* label = LabelOf(ui.GetLabel_MessageInfoObject())) m_defColor = label->color;
+    BindAnswerButtons(ui, *this);
+    if (const auto* label = widget::Get<platform::UILabel>(ui.GetLabel_MessageInfoObject())) m_defColor = label->color;
 }
 
 void MessageBoxLogic::Show(const std::string& strTitleInfo, const std::string& strInfo,
@@ -145,14 +125,12 @@ void MessageBoxLogic::ShowBox(const CMessShowInfo& info, bool bDefColor) {
     m_bNoClick = info.bNoClick;
     m_bDisableNeedCall = info.bDisableNeedCall;
     const MessageBoxUI& ui = *m_MessageBoxUI;
-    if (auto* title = LabelOf(ui.GetLabel_TitleObject())) title->text = info.strTitleInfo;
-    if (auto* message = LabelOf(ui.GetLabel_MessageInfoObject())) {
+    widget::SetLabel(ui.GetLabel_TitleObject(), info.strTitleInfo);
+    if (auto* message = widget::Get<platform::UILabel>(ui.GetLabel_MessageInfoObject())) {
         message->text = info.strInfo;
         message->color = bDefColor ? m_defColor : platform::Color{1.0f, 1.0f, 1.0f, 1.0f};
     }
-    ShowLayoutButtons(info.eType, ui.GetButton_ConfirmObject().get(), ui.GetButton_CancleObject().get(),
-                      ui.GetButton_YesObject().get(), ui.GetButton_NoObject().get(), ui.GetButton_AcceptObject().get(),
-                      ui.GetButton_RejectObject().get());
+    ui.ShowLayoutButtons(info.eType);
     m_MessageBoxOnClickCallBackInvoker = info.callback;
     m_nShownEntry = info.nEntry;
     SetVisible(true);

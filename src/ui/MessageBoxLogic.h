@@ -21,18 +21,12 @@ enum eShowYesOrNoType : int32_t {
     eTypeAcceptReject = 3,  // Accept: true, Reject: false
 };
 
-// Shows exactly the buttons of the layout and hides the others. Any other
-// value leaves the buttons as they are; false then.
-bool ShowLayoutButtons(eShowYesOrNoType eType, platform::GameObject* confirm, platform::GameObject* cancel,
-                       platform::GameObject* yes, platform::GameObject* no, platform::GameObject* accept,
-                       platform::GameObject* reject);
-
-class MessageBoxUI {
+// What the message box and the input box share: the title, the message and
+// the six answer buttons, each bound from the window's object of that name.
+class MessageBoxParts {
 public:
-    explicit MessageBoxUI(platform::GameObject& root);
-    static UIWindowLayout Layout();
+    MessageBoxParts(platform::GameObject& root, const char* window);
 
-    std::shared_ptr<platform::GameObject> GetMessageBoxObject() const { return m_MessageBox.lock(); }
     std::shared_ptr<platform::GameObject> GetLabel_TitleObject() const { return m_Label_Title.lock(); }
     std::shared_ptr<platform::GameObject> GetLabel_MessageInfoObject() const { return m_Label_MessageInfo.lock(); }
     std::shared_ptr<platform::GameObject> GetButton_ConfirmObject() const { return m_Button_Confirm.lock(); }
@@ -42,8 +36,11 @@ public:
     std::shared_ptr<platform::GameObject> GetButton_AcceptObject() const { return m_Button_Accept.lock(); }
     std::shared_ptr<platform::GameObject> GetButton_RejectObject() const { return m_Button_Reject.lock(); }
 
+    // Shows exactly the buttons of the layout and hides the others. Any
+    // other value leaves the buttons as they are; false then.
+    bool ShowLayoutButtons(eShowYesOrNoType eType) const;
+
 private:
-    std::weak_ptr<platform::GameObject> m_MessageBox;
     std::weak_ptr<platform::GameObject> m_Label_Title;
     std::weak_ptr<platform::GameObject> m_Label_MessageInfo;
     std::weak_ptr<platform::GameObject> m_Button_Confirm;
@@ -52,6 +49,35 @@ private:
     std::weak_ptr<platform::GameObject> m_Button_No;
     std::weak_ptr<platform::GameObject> m_Button_Accept;
     std::weak_ptr<platform::GameObject> m_Button_Reject;
+};
+
+// Registers each answer button the box's view has with the box's handler of
+// that name, in the order Confirm, Cancle, Yes, No, Accept, Reject.
+template <class Box>
+void BindAnswerButtons(const MessageBoxParts& ui, Box& box) {
+    using Handler = void (Box::*)(platform::GameObject&);
+    const auto bind = [&box](const std::shared_ptr<platform::GameObject>& button, Handler handler) {
+        if (button)
+            RegisterButton(
+                *button, [&box, handler](platform::GameObject& obj) { (box.*handler)(obj); }, box);
+    };
+    bind(ui.GetButton_ConfirmObject(), &Box::Button_ConfirmOnButtonClick);
+    bind(ui.GetButton_CancleObject(), &Box::Button_CancleOnButtonClick);
+    bind(ui.GetButton_YesObject(), &Box::Button_YesOnButtonClick);
+    bind(ui.GetButton_NoObject(), &Box::Button_NoOnButtonClick);
+    bind(ui.GetButton_AcceptObject(), &Box::Button_AcceptOnButtonClick);
+    bind(ui.GetButton_RejectObject(), &Box::Button_RejectOnButtonClick);
+}
+
+class MessageBoxUI : public MessageBoxParts {
+public:
+    explicit MessageBoxUI(platform::GameObject& root);
+    static UIWindowLayout Layout();
+
+    std::shared_ptr<platform::GameObject> GetMessageBoxObject() const { return m_MessageBox.lock(); }
+
+private:
+    std::weak_ptr<platform::GameObject> m_MessageBox;
 };
 
 // The one modal dialog (window 33): a title, a text, one of four button
@@ -130,8 +156,6 @@ public:
 
 private:
     void InitData();
-    void BindButton(const std::shared_ptr<platform::GameObject>& button,
-                    void (MessageBoxLogic::*handler)(platform::GameObject&));
     void ShowBox(const CMessShowInfo& info, bool bDefColor);
     void OnBtnClick(bool bAnswer);
     void CheckShowInfo(uint64_t nClosedEntry);

@@ -42,6 +42,12 @@ struct UIWidgetDecl {
     platform::Color color{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
+// A declared widget without an initial text, as most entries of a layout
+// list are.
+inline UIWidgetDecl DeclWidget(const char* name, UIWidgetKind kind, const char* parent, bool active = true) {
+    return UIWidgetDecl{name, kind, parent, "", active};
+}
+
 // A window's widget tree, declared once in code beside its view. The window
 // root is named after the window; every object carries the tag "UI/" plus
 // the window name, by which the view finds its widgets.
