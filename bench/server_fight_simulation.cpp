@@ -32,6 +32,7 @@ void Prepare() {
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
     mgr.m_nFightServerVer = 2;
     mgr.m_lstModsOverride = test::PlainMods();
+    test::InstallFightHost();
 }
 
 void Add(const ServerFightMgrEx::CharPtr& c) { ServerFightMgrEx::Instance().AddSimFighter(c, c->nPosition < 10); }

@@ -7,6 +7,7 @@
 #include "battle/DoneBattleUI.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/HeroDoneInfoCtrl.h"
+#include "battle/MainBattleLogic.h"
 #include "battle/ServerFightMgrEx.h"
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommonNet.h"
@@ -127,13 +128,18 @@ void DoneBattleLogic::SetVisible(bool bVisable) {
 
 void DoneBattleLogic::DoneBattleType(int32_t nType) {
     m_eDoneBattleType = nType;
-    // The after-fight cut scene opens the result from its timeline; until the
-    // cut-scene player is built no cut plays, and the result opens at once.
-    OnDoneBattle();
+    // A playing after-fight cut scene opens the result from its timeline.
+    if (!PlayEndCut || !GameMain::GetInstance().PlayCut(false, nType == eDoneBattleType_Succed)) OnDoneBattle();
     if (nType != eDoneBattleType_Succed) ArenaFightMgr::Instance().m_bIsArenaFight = false;
 }
 
-void DoneBattleLogic::OnDoneBattle() { m_fDelayedShowEndFight = 0.0f; }
+void DoneBattleLogic::OnDoneBattle() {
+    m_fDelayedShowEndFight = 0.0f;
+    const auto battle = MainBattleLogic::GetInstance();
+    if (!battle || !battle->IsGiveUp()) return;
+    GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_MessageBox, false);
+    battle->ReqEnter(false);
+}
 
 void DoneBattleLogic::UpdateUI(float fTime, float fDTime) {
     (void)fTime;
@@ -204,8 +210,9 @@ void DoneBattleLogic::UpdateDoneBattleVisable() {
 }
 
 void DoneBattleLogic::ReqResult(bool bServer) {
-    // The after-battle HP of version 1 is computed by the roster when its
-    // fight creatures are reachable from it; the request carries what waits.
+    // Version 1 reports the HP the units keep after the battle; the server
+    // decides it from version 2 on.
+    if (ServerFightMgrEx::Instance().m_nFightServerVer <= 1) GameHeroMgr::Instance().SynHeroHP();
     if (m_bBoomFight && m_nElementPointID > 0) {
         m_bBoomFight = false;
         GameLogicManager& hub = GameLogicManager::GetInstance();

@@ -21,6 +21,8 @@
 #include "net/JasonMsgProcess.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "scripted/CutSceneMgr.h"
+#include "tables/CSceneMapPointTable.h"
 #include "tables/eString_EnumType.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -59,10 +61,21 @@ void OnServerFightData(int32_t nResult, const SServerFightData& data, const std:
     if (!replay.SetServerFightData(std::make_shared<const SServerFightData>(data),
                                    std::make_shared<const ServerFightMgr::StepList>(steps)))
         return;
-    // The encounter's cut scenes are loaded by the cut-scene manager when it
-    // is built; the fight map does not wait for them.
-    GameMain::GetInstance().EnterFightMap(2, 0);
-    if (replay.m_bNeedLoadTeam) replay.m_bNeedLoadTeam = false;
+    if (hub.CurSceneMapPointID > 0) {
+        const CSceneMapPointTable* points = CSceneMapPointTable::Instance();
+        if (const CSceneMapPointPair* point = points ? points->GetSceneMapPointPair(hub.CurSceneMapPointID) : nullptr) {
+            CutSceneMgr& cuts = CutSceneMgr::Instance();
+            cuts.LoadCut(point->m_strCutBeforeFight, false);
+            cuts.LoadCut(point->m_strCutAfterFight, false);
+        }
+    }
+    GameMain& driver = GameMain::GetInstance();
+    driver.EnterFightMap(2, 0);
+    // The fight map laid out before the data came: the teams come now.
+    if (replay.m_bNeedLoadTeam) {
+        driver.LoadTeamMember();
+        replay.m_bNeedLoadTeam = false;
+    }
     NeedUpdateUI();
 }
 

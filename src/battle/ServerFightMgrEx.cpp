@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleNet.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
@@ -11,13 +12,41 @@
 #include "core/Rounding.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
+#include "frame/GameData.h"
+#include "platform/Routine.h"
 #include "tables/CCharModulusTable.h"
+#include "ui/UIGameMainUI.h"
 
 namespace tolvane {
 
 int64_t ServerFightMgrEx::MillisecondClock() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+namespace {
+
+// One whole run as a frame-driven routine: a run never pauses, so starting
+// it computes the fight at once.
+platform::Routine AutoFightRoutine(ServerFightMgrEx* mgr) {
+    mgr->AutoFight();
+    co_return;
+}
+
+}  // namespace
+
+void ServerFightMgrEx::CreateFightCoroutine() {
+    if (!m_pUI) {
+        const auto& ui = GameData::GetInstance().GetGameMainUI();
+        m_pUI = ui ? ui->GetComponent<UIGameMainUI>() : nullptr;
+    }
+    UIGameMainUI* host = m_pUI.Get();
+    if (!host) {
+        DebugCustom::LogError("CreateFightCoroutine, no main UI to run the fight on");
+        return;
+    }
+    host->StopFightCoroutine();
+    host->CreateFightCoroutine(AutoFightRoutine(this));
 }
 
 ServerFightMgrEx::ServerFightMgrEx()
@@ -120,6 +149,7 @@ void ServerFightMgrEx::AddMonster(const CharPtr& pFighter, bool bMy,
     // The recorder's hand-over list, kept at every version.
     (bMy ? m_lstHero : m_lstMonster).push_back(pFighter);
     if (!pCreature || m_nFightServerVer < 2) return;
+    AddFightMonsterInfo(pCreature.get());
     if (!AddTeamMember(pFighter->nPosition, pCreature->GetBattleID())) return;
     auto fighter = std::make_shared<SVersifyFightCharData>();
     fighter->SetData(pFighter.get());
@@ -169,7 +199,7 @@ void ServerFightMgrEx::Update(float fTime, float fElapsed) {
 
 void ServerFightMgrEx::OverWait() {
     ++m_nOverWaitCount;
-    if (m_fnOverWait) m_fnOverWait();
+    DoneBattleNet::Instance().ReqFightVerify_v2(true);
 }
 
 std::vector<float> ServerFightMgrEx::LookUpMods() const {

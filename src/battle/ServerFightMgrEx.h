@@ -17,8 +17,11 @@
 #include "fight/AttackResult.h"
 #include "fight/CTimeManger.h"
 #include "messages/FightRecords.h"
+#include "platform/ComponentRef.h"
 
 namespace tolvane {
+
+class UIGameMainUI;
 
 enum E_ServerFightType : int32_t { eSF_normal = 0, eSF_no = 1, eSF_wait = 2, eSF_ok = 3, eSF_max = 4 };
 enum E_ServerFightWaitType : int32_t { eSFW_normal = 0, eSFW_AllMiss = 1, eSFW_MinRand = 2, eSFW_max = 3 };
@@ -254,17 +257,15 @@ public:
     std::map<uint64_t, std::shared_ptr<CFightMonsterInfo>> m_dicFightMonsterInfo;
     std::vector<FightTimePtr> m_lstFightTime;
     std::map<uint64_t, std::vector<int32_t>> m_dicStartFightState;
+    // The main UI component that runs the simulation routine, found once.
+    platform::ComponentRef<UIGameMainUI> m_pUI;
 
     // The modifier row a run uses; tests and tools may set it in place of
     // the table's row 2.
     std::optional<std::vector<float>> m_lstModsOverride;
-    // Asks the fight protocol to send the version-2 verification now.
-    std::function<void()> m_fnOverWait;
     // How many times the wait-for-result timer ran out.
     int32_t m_nOverWaitCount = 0;
 
-    // The fight protocol still waits for its start answer.
-    bool m_bIsReqBattle = false;
     // A cart, tournament or arena fight: the replays show it.
     bool m_bArenaKind = false;
     // Rounds the fight engine had played when the order was handed over.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleNet.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
@@ -86,7 +87,7 @@ void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
     }
     if (m_bNeedWaitAtuoFight) {
         m_bNeedWaitAtuoFight = false;
-        if (!m_bIsReqBattle) SimulationFight();
+        if (!DoneBattleNet::Instance().m_bIsReqBattle) SimulationFight();
     }
 }
 
@@ -111,12 +112,6 @@ void ServerFightMgrEx::SimulationFight() {
     m_pFightData->bCanFight = false;
     m_pTmpFightData = m_pFightData;
     CreateFightCoroutine();
-}
-
-void ServerFightMgrEx::CreateFightCoroutine() {
-    // A started routine runs to its first pause at once, and a run never
-    // pauses before its end, so the whole fight is computed here.
-    AutoFight();
 }
 
 void ServerFightMgrEx::SortList() {

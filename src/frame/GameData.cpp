@@ -236,6 +236,8 @@ void GameData::InitNetWork() {
     RegisterAllMessages();
     NetworkHooks& net = NetworkHooks::Get();
     if (!net.GetGameState) net.GetGameState = [] { return GameMain::GetInstance().GetGameState(); };
+    // The control messages and the resend timer wait for a main role.
+    if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::m_GameMainPlayer != nullptr; };
     NetworkHelper::InitNetWork();
     InstallGameMessageHandlers();
     // The login road: its windows and the login answers.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleNet.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgr.h"
 #include "battle/ServerFightMgrEx.h"
@@ -649,9 +650,8 @@ void GameMain::CheckStartFightTime(uint64_t uId) {
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();
     FightVerifyMgr::Instance().SortList();
-    ServerFightMgrEx& serverEx = ServerFightMgrEx::Instance();
-    serverEx.SetStartFight();
-    serverEx.m_bIsReqBattle = false;
+    ServerFightMgrEx::Instance().SetStartFight();
+    DoneBattleNet::Instance().m_bIsReqBattle = false;
 }
 
 void GameMain::CheckFightAttackQueue() {

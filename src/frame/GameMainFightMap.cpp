@@ -2,6 +2,7 @@
 // change to it.
 
 #include "battle/FightVerifyMgr.h"
+#include "battle/ServerFightMgrEx.h"
 #include "character/LogicCommonNet.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -54,10 +55,13 @@ void GameMain::EnterFightMap(int32_t nFightMapID, int32_t nParam) {
         return;
     }
     FightVerifyMgr::Instance().ClearData(false);
+    // Units that died in the last replayed fight stand up again for this one.
+    ServerFightMgrEx::Instance().CheckDieHero();
     ChangeLand(static_cast<uint32_t>(fight->m_nSceneID), fight->m_fBronPointX, fight->m_fBronPointY, 0.0f, 0, false,
                true, false, nFight, nOld, 0.0f);
     LogicCommonNet::Instance().ReqChangeMainRolePos(
         "GameMain-EnterFightMap-ChangeLand", platform::Vector3{fight->m_fBronPointX, 0.0f, fight->m_fBronPointY});
+    PreLoadCut(static_cast<uint32_t>(fight->m_nSceneID));
 }
 
 }  // namespace tolvane

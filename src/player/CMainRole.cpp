@@ -11,6 +11,7 @@
 #include "account/Purchase.h"
 #include "account/SystemSettingLogic.h"
 #include "attributes/DataWeight.h"
+#include "battle/ServerFightMgrEx.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
@@ -277,6 +278,7 @@ void CMainRole::Update(float fTime, float fElsp) {
         if (pos.y < kMainCityMinHeight) CPlayer::SetPos(pos.x, pos.z, kMainCityMinHeight);
         SetActive(false);
     }
+    ServerFightMgrEx::Instance().Update(fTime, fElsp);
 }
 
 void CMainRole::UpdateStatus(float fTime, float fElsp) {

@@ -6,6 +6,8 @@
 
 #include "account/BullLogic.h"
 #include "account/SystemSettingLogic.h"
+#include "battle/FightVerifyMgr.h"
+#include "battle/ServerFightMgrEx.h"
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
@@ -76,10 +78,8 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_SettingSwitchList: SystemSettingLogic::Instance().ParseVersionByServerContorl(strText); break;
         case eCtrl_SettingSwitchListEx: SystemSettingLogic::Instance().ParseVersionByServerContorlEx(strText); break;
         case eCtrl_SettingAdsStrategy: SystemSettingLogic::Instance().ParseAdsStrategyConfig(strText); break;
-        // Their receivers (fight verification and server fights) read these
-        // texts once they are built.
-        case eCtrl_FightVerify:
-        case eCtrl_ServerFight:
+        case eCtrl_FightVerify: FightVerifyMgr::Instance().InitServerData(strText); break;
+        case eCtrl_ServerFight: ServerFightMgrEx::Instance().InitServerDataEx(strText); break;
         default: break;
     }
     return true;

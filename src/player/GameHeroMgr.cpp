@@ -20,6 +20,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane {
 
@@ -503,6 +504,22 @@ void GameHeroMgr::SetFullHP() {
     }
     if (revived) ResetHeroList();
     m_bAllDeath = false;
+}
+
+void GameHeroMgr::SynHeroHP() {
+    m_dicWaitSynHeroHP.Clear();
+    const HeroList* list = FindHeroList(eHS_Fight);
+    if (!list) return;
+    const GameMonsterMgr& monsters = GameMonsterMgr::GetInstance();
+    for (const HeroPtr& hero : *list) {
+        if (!hero) continue;
+        // The fight creature of a hero unit carries its only id.
+        const auto creature = monsters.Get(static_cast<uint64_t>(hero->OnlyID()));
+        if (!creature) continue;
+        const int32_t nMaxHP = hero->GetAttribute(eFightingLV2_HPMax);
+        const int32_t nHP = creature->GetHp() + hero->GetAttribute(eFightingLV2_RestoreHPAfterBattle);
+        m_dicWaitSynHeroHP.Set(hero->OnlyID(), std::min(nMaxHP, nHP));
+    }
 }
 
 void GameHeroMgr::SynHeroHPEx() {

@@ -6,6 +6,7 @@
 
 #include "../tables/TableText.h"
 #include "../ui/UiFixture.h"
+#include "attributes/CCharAttr.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/DoneBattleNet.h"
@@ -21,9 +22,11 @@
 #include "core/CommonDefine.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
+#include "creatures/CMonster.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/items/ItemInfoTipsLogic.h"
+#include "fight/CFormularData.h"
 #include "frame/GameMain.h"
 #include "messages/BattleMessages.h"
 #include "messages/BattleRequests.h"
@@ -50,6 +53,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane {
 namespace {
@@ -613,6 +617,69 @@ TEST_F(DoneBattleTest, RemovedPointStoresItsRefreshTwoSecondsLate) {
     EXPECT_GE(stored, now + 302);
     EXPECT_LE(stored, CServerTime::Instance().GetNowTime(false) + 302);
     EXPECT_EQ(Window().m_nDelMapPointID, 21);
+}
+
+// ---- loose ends of the exchange ----
+
+TEST_F(DoneBattleTest, VersionOneReportsTheHpTheUnitsKeepAfterTheBattle) {
+    struct Case {
+        int32_t nVersion;
+        int32_t nRestore;
+        std::vector<std::pair<int64_t, int32_t>> hp;
+    };
+    // Creature HP 40 of a maximum 100, plus what the unit restores after a
+    // battle; version 2 leaves the HP to the server.
+    const Case cases[] = {{1, 30, {{501, 70}}}, {1, 80, {{501, 100}}}, {2, 30, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.nVersion << " restore " << c.nRestore);
+        MsgMgrInstance::GetInstance().m_lstMsg.clear();
+        GameHeroMgr::GetInstance().ClearAll();
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        ServerFightMgrEx::Instance().m_nFightServerVer = c.nVersion;
+        auto hero = Hero(501, 90);
+        hero->SetAttribute(eFightingLV2_HPMax, 100);
+        hero->SetAttribute(eFightingLV2_RestoreHPAfterBattle, c.nRestore);
+        Hero(502, 90);  // no fight creature: nothing to report
+        GameHeroMgr::GetInstance().ResetHeroList();
+        auto creature = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 501, true);
+        ASSERT_TRUE(creature);
+        creature->m_formulardata = std::make_shared<CFormularData>();
+        creature->m_formulardata->CharAttr(std::make_unique<CCharAttr>());
+        creature->SetMaxHp(100);
+        creature->SetHp(40);
+        Window().ReqResult(false);
+        const auto sent = LastSent<Msg_C_S_ReqBattleResult>();
+        ASSERT_TRUE(sent);
+        std::vector<std::pair<int64_t, int32_t>> hp;
+        for (const auto& entry : sent->dicHeroHP) hp.emplace_back(entry.Key, entry.Value);
+        EXPECT_EQ(hp, c.hp);
+        LogicCommonNet::IsLock(false);
+    }
+}
+
+TEST_F(DoneBattleTest, TheWaitTenRunOutSendsTheHeldShortVerification) {
+    ServerFightMgrEx& server = ServerFightMgrEx::Instance();
+    server.InitServerDataEx("2|0|1|10");
+    EndFight(true);
+    EXPECT_EQ(SentCodes(), (std::vector<int32_t>{223, 42}));
+    for (int32_t i = 0; i < 5; ++i) server.Update(0.0f, 1.0f);
+    EXPECT_EQ(SentCodes(), (std::vector<int32_t>{223, 42, 320}));
+}
+
+TEST_F(DoneBattleTest, EnteringAFightMapRevivesTheUnitsTheLastReplayKilled) {
+    using W = CWorldMapCfgTable;
+    Load<W>(TableText(56)
+                .Row({{W::eWor_MapId, "20"}, {W::eWor_FightBack, "1"}, {W::eWor_FightMapID, "2"}})
+                .Row({{W::eWor_MapId, "2"}, {W::eWor_FightBack, "1"}, {W::eWor_SceneID, "5"}}));
+    auto hero = Hero(501, 80);
+    ServerFightMgrEx::Instance().AddDieHero(501);
+    hero->SetDie();
+    GameLogicManager::GetInstance().m_nCurMapID = 20;
+    GameMain::GetInstance().EnterFightMap(2, 0);
+    EXPECT_FALSE(hero->Die());
+    EXPECT_EQ(hero->State(), eHS_Fight);
+    EXPECT_EQ(hero->HP(), 80);
+    EXPECT_TRUE(ServerFightMgrEx::Instance().m_lstDieHero.empty());
 }
 
 }  // namespace

@@ -406,6 +406,7 @@ protected:
     void SetUp() override {
         PerHitReplayTest::SetUp();
         Mgr().m_lstModsOverride = test::PlainMods();
+        test::InstallFightHost();
         using ST = CStatusTable;
         test::TableText status(ST::eSta_Desc + 1);
         status.Row({{ST::eSta_ID, "9001"},

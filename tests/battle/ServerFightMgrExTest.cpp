@@ -153,8 +153,7 @@ TEST_F(ServerFightMgrExTest, MonsterSlotsAndSkillDataComeFromTheRows) {
 
 TEST_F(ServerFightMgrExTest, WaitTenPutsTheVerificationOffFiveSeconds) {
     Mgr().InitServerDataEx("2|0|1|10");
-    int32_t sent = 0;
-    Mgr().m_fnOverWait = [&sent] { ++sent; };
+    const int32_t& sent = Mgr().m_nOverWaitCount;
     EXPECT_FALSE(Mgr().CanSendWin());
     for (int32_t i = 0; i < 4; ++i) Mgr().Update(0.0f, 1.0f);
     EXPECT_EQ(sent, 0);

@@ -35,6 +35,7 @@ protected:
         ASSERT_TRUE(text.LoadInto(*table));
         Mgr().m_nFightServerVer = 2;
         Mgr().m_lstModsOverride = test::PlainMods();
+        test::InstallFightHost();
     }
     void TearDown() override { platform::ResetProcessState(); }
 

@@ -12,6 +12,9 @@
 #include "fight/CCharaFightStatus.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
+#include "frame/GameData.h"
+#include "platform/GameObject.h"
+#include "ui/UIGameMainUI.h"
 
 namespace tolvane::test {
 
@@ -48,6 +51,14 @@ inline std::shared_ptr<SVersifyFightCharData> SimFighter(int32_t position, int32
     c->lstSkillData[0]->m_nID = skill;
     c->vSkillTime[0]->nInitCDTime = c->vSkillTime[0]->nCDTime = c->vSkillTime[0]->nTempFightTime = interval;
     return c;
+}
+
+// The main UI object and its component, on which the simulation runs as a
+// frame-driven routine.
+inline void InstallFightHost() {
+    auto ui = platform::GameObject::Create("ui_game_main(Clone)");
+    ui->AddComponent<UIGameMainUI>();
+    GameData::GetInstance().SetGameMainUI(ui);
 }
 
 // A modifier row whose rate conversion is value / 100 (+ percent), every
