@@ -267,7 +267,42 @@ float SVersifyFightCharData::GetSkillExAttrPer(enumFightingLV2 eType) const {
     }
 }
 
+namespace {
+
+template <class Compute>
+float Remembered(bool bOn, std::array<float, eFightingLV2_Max>& sums, uint64_t& known, enumFightingLV2 eType,
+                 Compute compute) {
+    // Kinds without storage log on every read; they are never remembered.
+    if (!bOn || !CFightingLV2::HasStorage(eType)) return compute();
+    const uint64_t bit = uint64_t{1} << eType;
+    if (!(known & bit)) {
+        sums[static_cast<std::size_t>(eType)] = compute();
+        known |= bit;
+    }
+    return sums[static_cast<std::size_t>(eType)];
+}
+
+}  // namespace
+
+void SVersifyFightCharData::BeginRunMemo() const {
+    m_memo.attrKnown = {};
+    m_memo.perKnown = {};
+    m_memo.bOn = true;
+}
+
 float SVersifyFightCharData::GetCurSkillAttr(enumFightingLV2 eType) const {
+    const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
+    return Remembered(m_memo.bOn, m_memo.attr[slot], m_memo.attrKnown[slot], eType,
+                      [&] { return ComputeCurSkillAttr(eType); });
+}
+
+float SVersifyFightCharData::GetCurSkillAttrPer(enumFightingLV2 eType) const {
+    const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
+    return Remembered(m_memo.bOn, m_memo.per[slot], m_memo.perKnown[slot], eType,
+                      [&] { return ComputeCurSkillAttrPer(eType); });
+}
+
+float SVersifyFightCharData::ComputeCurSkillAttr(enumFightingLV2 eType) const {
     CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
     float value = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
     value += GetLv2FloatData(eType);
@@ -279,7 +314,7 @@ float SVersifyFightCharData::GetCurSkillAttr(enumFightingLV2 eType) const {
     return value;
 }
 
-float SVersifyFightCharData::GetCurSkillAttrPer(enumFightingLV2 eType) const {
+float SVersifyFightCharData::ComputeCurSkillAttrPer(enumFightingLV2 eType) const {
     CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
     const float skill = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
     float value = GetSkillExAttrPer(eType) + (skill + GetLv2FloatData(eType));

@@ -199,12 +199,32 @@ struct SVersifyFightCharData {
     // buffs and fate bonds, added in that order.
     float GetCurSkillAttr(enumFightingLV2 eType) const;
     float GetCurSkillAttrPer(enumFightingLV2 eType) const;
+    // A simulated run reads the same sums thousands of times, and nothing it
+    // does changes what they are summed from (the level-2 sets, the skill
+    // data, the buff and bond bonuses). Between these two calls the sums are
+    // remembered per slot and kind; Begin forgets what an earlier run knew,
+    // End goes back to computing every read.
+    void BeginRunMemo() const;
+    void EndRunMemo() const { m_memo.bOn = false; }
     // Applies a status from the status table in a simulated fight; true when
     // it took.
     bool AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
                                  const SVersifyFightCharData* pBiology, const SVersifyFightCharData* pAttackBiology,
                                  bool bWaiGong, int32_t nAddCount, int32_t nMaxClear, bool bIsTarget,
                                  bool bCanRepeatAdd);
+
+private:
+    struct RunMemo {
+        using Sums = std::array<std::array<float, eFightingLV2_Max>, kSkillCount>;
+        Sums attr{};
+        Sums per{};
+        std::array<uint64_t, kSkillCount> attrKnown{};  // bit k: kind k of the slot is remembered
+        std::array<uint64_t, kSkillCount> perKnown{};
+        bool bOn = false;
+    };
+    float ComputeCurSkillAttr(enumFightingLV2 eType) const;
+    float ComputeCurSkillAttrPer(enumFightingLV2 eType) const;
+    mutable RunMemo m_memo;
 };
 
 // One fight. The fighters and steps are shared pointers because SetDataEx

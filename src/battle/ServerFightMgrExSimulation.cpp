@@ -62,6 +62,59 @@ bool CanFollowUp(const SVersifyFightCharData* a, const SVersifyFightCharData* b)
     return true;
 }
 
+// A full run makes a step and a result or more for each of its couple of
+// hundred attacks, and the next run drops them all to make them again. The
+// pool hands out the previous run's objects instead, reset to their
+// defaults, once nothing but the pool holds them any more; objects a caller
+// kept are left to it and replaced by new ones.
+class StepPool {
+public:
+    using DetailPtr = SVersifyFightData::DetailPtr;
+    using ResultPtr = SVersifyFightDetail::ResultPtr;
+
+    // At a run's start: the last run's objects nobody else holds become spare.
+    void Recycle() {
+        for (DetailPtr& step : m_lastRun) {
+            if (step.use_count() != 1) continue;
+            std::vector<ResultPtr> results = std::move(step->lstResult);
+            for (ResultPtr& r : results)
+                if (r && r.use_count() == 1) {
+                    *r = SVersifyFightResult{};
+                    m_spareResults.push_back(std::move(r));
+                }
+            results.clear();
+            *step = SVersifyFightDetail{};
+            step->lstResult = std::move(results);  // its capacity serves again
+            m_spareSteps.push_back(std::move(step));
+        }
+        m_lastRun.clear();
+    }
+    DetailPtr NewStep() {
+        DetailPtr step = Take(m_spareSteps);
+        m_lastRun.push_back(step);
+        return step;
+    }
+    ResultPtr NewResult() { return Take(m_spareResults); }
+
+private:
+    template <class Ptr>
+    static Ptr Take(std::vector<Ptr>& spare) {
+        if (spare.empty()) return std::make_shared<typename Ptr::element_type>();
+        Ptr p = std::move(spare.back());
+        spare.pop_back();
+        return p;
+    }
+
+    std::vector<DetailPtr> m_lastRun;
+    std::vector<DetailPtr> m_spareSteps;
+    std::vector<ResultPtr> m_spareResults;
+};
+
+StepPool& Pool() {
+    thread_local StepPool pool;
+    return pool;
+}
+
 }  // namespace
 
 // ---- Random values --------------------------------------------------------
@@ -183,7 +236,7 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
         pStep->lstResult.clear();
         for (const CharPtr& c : *lstOpp) {
             if (!Living(c)) continue;
-            auto r = std::make_shared<SVersifyFightResult>();
+            auto r = Pool().NewResult();
             r->nTargetPos = c->nPosition;
             pStep->lstResult.push_back(std::move(r));
             lstTarget.push_back(c);
@@ -208,7 +261,7 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
     if (!target) return false;
     pTarget = *target;
     if (bMuchAtt) return true;
-    if (pStep->lstResult.empty()) pStep->lstResult.push_back(std::make_shared<SVersifyFightResult>());
+    if (pStep->lstResult.empty()) pStep->lstResult.push_back(Pool().NewResult());
     pStep->lstResult.front()->nTargetPos = pTarget->nPosition;
     lstTarget.push_back(pTarget);
     return true;
@@ -265,7 +318,7 @@ bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<Ch
             return false;
         }
     } else if (Living(pTarget)) {
-        if (pStep->lstResult.empty()) pStep->lstResult.push_back(std::make_shared<SVersifyFightResult>());
+        if (pStep->lstResult.empty()) pStep->lstResult.push_back(Pool().NewResult());
         pStep->lstResult.front()->nTargetPos = pTarget->nPosition;
         targets.push_back(pTarget);
     }
@@ -409,6 +462,7 @@ void ServerFightMgrEx::AutoFight() {
     auto& monsters = record->lstMonster;
 
     record->Clear(false);
+    Pool().Recycle();
     // A run starts where the server's did: no weakness, poison or slow left
     // over from an earlier run on the same fighters.
     for (const auto* side : {&heroes, &monsters})
@@ -416,7 +470,18 @@ void ServerFightMgrEx::AutoFight() {
             if (c) {
                 c->m_fXuRuoScale = 0.0f;
                 c->nZhongDuDam = c->nZhongDuStateID = c->nSpeSpeedPer = 0;
+                c->BeginRunMemo();
             }
+    // However the run ends, its fighters compute their sums afresh after it.
+    struct EndMemo {
+        const std::vector<CharPtr>& heroes;
+        const std::vector<CharPtr>& monsters;
+        ~EndMemo() {
+            for (const auto* side : {&heroes, &monsters})
+                for (const CharPtr& c : *side)
+                    if (c) c->EndRunMemo();
+        }
+    } endMemo{heroes, monsters};
     m_dicStartFightState.clear();
     m_bSynAccackQueue = false;
     m_nRandIndex = 0;
@@ -450,7 +515,7 @@ void ServerFightMgrEx::AutoFight() {
             }
             if (!Living(attacker)) break;
             if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
-            auto step = std::make_shared<SVersifyFightDetail>();
+            auto step = Pool().NewStep();
             step->nAttackPos = attacker->nPosition;
             step->bJiaXue = bJiaXue;
             step->bMyHero = attacker->nPosition < 10;
@@ -495,7 +560,7 @@ void ServerFightMgrEx::AutoFight() {
         }
         if (n > 999 || attacker->IsDied()) break;
         if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
-        auto step = std::make_shared<SVersifyFightDetail>();
+        auto step = Pool().NewStep();
         step->bMyHero = bRed;
         step->bJiaXue = bJiaXue;
         step->nAttackPos = attacker->nPosition;

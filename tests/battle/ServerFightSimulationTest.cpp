@@ -214,6 +214,35 @@ TEST_F(ServerFightSimulationTest, GoldenFight) {
     EXPECT_EQ(CountedBody(*Mgr().m_pFightData), first) << "a second run on the same fighters";
 }
 
+TEST_F(ServerFightSimulationTest, AnAttributeChangedBetweenRunsCountsInTheNextRun) {
+    // A run remembers its fighters' sums; neither a read after it nor the
+    // next run may see what it remembered.
+    const auto raise = [] {
+        for (const CharPtr& c : Mgr().m_pFightData->lstHero)
+            if (c->nPosition == 1)
+                c->formulardata->LV2()->UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion::FromInt(300),
+                                                         DataWeight::DataFlag_Base, true);
+    };
+    AddGoldenFighters();
+    raise();
+    Run(kGoldenValues);
+    const std::vector<uint8_t> raised = CountedBody(*Mgr().m_pFightData);
+    const int32_t raisedRounds = Mgr().m_nSumFightRound;
+
+    SetUp();
+    AddGoldenFighters();
+    Run(kGoldenValues);
+    const std::vector<uint8_t> golden = CountedBody(*Mgr().m_pFightData);
+    raise();
+    const CharPtr h1 = Mgr().m_pFightData->lstHero.front();
+    ASSERT_EQ(h1->nPosition, 1);
+    EXPECT_EQ(h1->GetCurSkillAttr(eFightingLV2_Attack), 300.0f) << "a read outside a run";
+    Run(kGoldenValues);
+    EXPECT_NE(raised, golden) << "the fixture must change the fight";
+    EXPECT_EQ(CountedBody(*Mgr().m_pFightData), raised);
+    EXPECT_EQ(Mgr().m_nSumFightRound, raisedRounds);
+}
+
 TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
     AddGoldenFighters();
     SServerFightData_v2 result;
