@@ -87,9 +87,7 @@ protected:
 
     template <class T>
     static void Load(const TableText& text) {
-        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        test::LoadIntoRegistered<T>(text);
     }
     static void LoadMaps(const std::vector<std::pair<int32_t, int32_t>>& idAndKind) {
         using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;

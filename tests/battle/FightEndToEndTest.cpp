@@ -129,9 +129,7 @@ protected:
 
     template <class T>
     static void Load(const TableText& text) {
-        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        test::LoadIntoRegistered<T>(text);
     }
     static void LoadTables() {
         TableText scenes(30);

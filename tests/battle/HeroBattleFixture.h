@@ -63,9 +63,7 @@ protected:
 
     template <class T>
     static void Registered(const TableText& text) {
-        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        test::LoadIntoRegistered<T>(text);
     }
     static void LoadStrings(const std::vector<std::pair<int32_t, std::string>>& rows) {
         TableText text(4);

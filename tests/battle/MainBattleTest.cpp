@@ -135,9 +135,7 @@ protected:
 
     template <class T>
     static void Registered(const TableText& text) {
-        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        test::LoadIntoRegistered<T>(text);
     }
     template <class T>
     static TableText Rows() {

@@ -59,10 +59,7 @@ protected:
 
     template <class T>
     static T& Registered(const TableText& text) {
-        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
-        EXPECT_NE(table, nullptr);
-        EXPECT_TRUE(text.LoadInto(*table));
-        return *table;
+        return *test::LoadIntoRegistered<T>(text);
     }
 
     // Columns by number: id 0, name 1, quality rates 3, type 4, equip type 9,

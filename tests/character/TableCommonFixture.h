@@ -26,10 +26,7 @@ protected:
 
     template <class T>
     static T& Registered(const TableText& text) {
-        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
-        EXPECT_NE(table, nullptr);
-        EXPECT_TRUE(text.LoadInto(*table));
-        return *table;
+        return *test::LoadIntoRegistered<T>(text);
     }
 
     // The fog record of a map, made when missing.

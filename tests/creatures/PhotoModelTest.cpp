@@ -78,9 +78,7 @@ protected:
 
     template <class T>
     static void Load(TableText& rows) {
-        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(rows.LoadInto(*table));
+        test::LoadIntoRegistered<T>(rows);
     }
     // The loaded copy's scene object.
     static platform::GameObject* Copy(const CBiology& photo) {

@@ -33,9 +33,7 @@ protected:
 
     template <class T>
     static void Load(const TableText& text) {
-        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        test::LoadIntoRegistered<T>(text);
     }
 
     // A fighting unit of that hero id in the roster.

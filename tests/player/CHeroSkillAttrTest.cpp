@@ -32,9 +32,7 @@ protected:
 
     template <class T>
     static void Load(const TableText& text) {
-        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        test::LoadIntoRegistered<T>(text);
     }
 
     // A unit that has learned skill 101 at level 5 and placed it in the slot,

@@ -36,10 +36,7 @@ protected:
     // The registry's table of that class, loaded from the text.
     template <class T>
     static T& Registered(const TableText& text) {
-        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
-        EXPECT_NE(table, nullptr);
-        EXPECT_TRUE(text.LoadInto(*table));
-        return *table;
+        return *test::LoadIntoRegistered<T>(text);
     }
 
     // The shared item rows. The item table's header is left out on purpose

@@ -47,10 +47,7 @@ protected:
     // rules that read other tables find it through Instance().
     template <class T>
     static T& Registered(const TableText& text) {
-        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
-        EXPECT_NE(table, nullptr);
-        EXPECT_TRUE(text.LoadInto(*table));
-        return *table;
+        return *test::LoadIntoRegistered<T>(text);
     }
 
     // Quality 3 scales base values by 1.5; intensify level 2 scales attack

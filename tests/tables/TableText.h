@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/ByteStream.h"
 #include "core/CsvExWrapper.h"
+#include "core/CsvManager.h"
 
 namespace tolvane::test {
 
@@ -50,6 +53,18 @@ private:
     int32_t m_nWidth;
     std::string m_strRows;
 };
+
+// Loads the text into the registry's own instance of table T, the one the code
+// under test reads; the table. A missing table or a failed load fails the test.
+template <class T>
+T* LoadIntoRegistered(const TableText& text) {
+    auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
+    EXPECT_NE(table, nullptr) << "no registered table " << T::kTableId;
+    if (table) {
+        EXPECT_TRUE(text.LoadInto(*table)) << "table " << T::kTableId << " did not load";
+    }
+    return table;
+}
 
 // What the table's writer puts out.
 inline std::string SavedText(CsvExWrapper& table) {

@@ -71,9 +71,7 @@ protected:
 
     template <class T>
     static void Registered(const TableText& text) {
-        auto* table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        test::LoadIntoRegistered<T>(text);
     }
     // Items by column: id 0, name 1, quality rates 3, type 4, equip type 9,
     // icon 15, fragment badge 25.

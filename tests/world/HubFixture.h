@@ -114,10 +114,7 @@ protected:
 
     template <class T>
     static T& Registered(const TableText& text) {
-        auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
-        EXPECT_NE(table, nullptr);
-        EXPECT_TRUE(text.LoadInto(*table));
-        return *table;
+        return *test::LoadIntoRegistered<T>(text);
     }
 
     // World maps: id, display code (0 main city, 1 explore, -2 extended
