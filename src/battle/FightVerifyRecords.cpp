@@ -4,6 +4,7 @@
 
 #include "core/DebugCustom.h"
 #include "fight/CCharOtherData.h"
+#include "fight/CFormula.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
 #include "net/IntptrToObject.h"
@@ -284,10 +285,31 @@ float Remembered(bool bOn, std::array<float, eFightingLV2_Max>& sums, uint64_t& 
 
 }  // namespace
 
-void SVersifyFightCharData::BeginRunMemo() const {
+void SVersifyFightCharData::BeginRunMemo(std::span<const float> mods) const {
     m_memo.attrKnown = {};
     m_memo.perKnown = {};
+    m_memo.rateKnown = {};
+    m_memo.mods = mods;
     m_memo.bOn = true;
+}
+
+float SVersifyFightCharData::RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const {
+    const auto compute = [&] {
+        const float fPer = nPer < 0 ? 0.0f : GetCurSkillAttrPer(static_cast<enumFightingLV2>(nPer));
+        return CFormula::FormularValueToRate(GetCurSkillAttr(eValue), fPer, eValue, mods);
+    };
+    // Only a rate whose sums are remembered, under the mods the run began
+    // with, is remembered itself.
+    const bool bSameMods = mods.data() == m_memo.mods.data() && mods.size() == m_memo.mods.size();
+    if (!m_memo.bOn || !bSameMods || !CFightingLV2::HasStorage(eValue) ||
+        (nPer >= 0 && !CFightingLV2::HasStorage(nPer)))
+        return compute();
+    const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
+    const auto k = static_cast<std::size_t>(eValue);
+    m_memo.rate[slot][k] = compute();
+    m_memo.ratePer[slot][k] = static_cast<int8_t>(nPer);
+    m_memo.rateKnown[slot] |= uint64_t{1} << eValue;
+    return m_memo.rate[slot][k];
 }
 
 float SVersifyFightCharData::GetCurSkillAttr(enumFightingLV2 eType) const {

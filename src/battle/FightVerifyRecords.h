@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "attributes/CFightingLV2.h"
@@ -199,12 +200,21 @@ struct SVersifyFightCharData {
     // buffs and fate bonds, added in that order.
     float GetCurSkillAttr(enumFightingLV2 eType) const;
     float GetCurSkillAttrPer(enumFightingLV2 eType) const;
+    // The kind's rate for the current skill: FormularValueToRate over the
+    // kind's sum, plus the per kind's sum (or 0 without one), under mods.
+    float GetCurSkillRate(enumFightingLV2 eValue, enumFightingLV2 ePer, std::span<const float> mods) const {
+        return CurSkillRate(eValue, ePer, mods);
+    }
+    float GetCurSkillRate(enumFightingLV2 eValue, std::span<const float> mods) const {
+        return CurSkillRate(eValue, -1, mods);
+    }
     // A simulated run reads the same sums thousands of times, and nothing it
     // does changes what they are summed from (the level-2 sets, the skill
     // data, the buff and bond bonuses). Between these two calls the sums are
-    // remembered per slot and kind; Begin forgets what an earlier run knew,
-    // End goes back to computing every read.
-    void BeginRunMemo() const;
+    // remembered per slot and kind, and so are the rates over them under the
+    // run's mods (a rate asked under other mods is computed); Begin forgets
+    // what an earlier run knew, End goes back to computing every read.
+    void BeginRunMemo(std::span<const float> mods) const;
     void EndRunMemo() const { m_memo.bOn = false; }
     // Applies a status from the status table in a simulated fight; true when
     // it took.
@@ -218,10 +228,24 @@ private:
         using Sums = std::array<std::array<float, eFightingLV2_Max>, kSkillCount>;
         Sums attr{};
         Sums per{};
+        Sums rate{};
+        std::array<std::array<int8_t, eFightingLV2_Max>, kSkillCount> ratePer{};  // the per kind, -1 none
         std::array<uint64_t, kSkillCount> attrKnown{};  // bit k: kind k of the slot is remembered
         std::array<uint64_t, kSkillCount> perKnown{};
+        std::array<uint64_t, kSkillCount> rateKnown{};
+        std::span<const float> mods;
         bool bOn = false;
     };
+    // The remembered rate when there is one; the rest is out of line.
+    float CurSkillRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const {
+        const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
+        const auto k = static_cast<std::size_t>(eValue);
+        if (m_memo.bOn && k < eFightingLV2_Max && (m_memo.rateKnown[slot] >> k & 1) != 0 &&
+            m_memo.ratePer[slot][k] == nPer && mods.data() == m_memo.mods.data() && mods.size() == m_memo.mods.size())
+            return m_memo.rate[slot][k];
+        return RememberRate(eValue, nPer, mods);
+    }
+    float RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const;
     float ComputeCurSkillAttr(enumFightingLV2 eType) const;
     float ComputeCurSkillAttrPer(enumFightingLV2 eType) const;
     mutable RunMemo m_memo;

@@ -25,11 +25,7 @@ using Mods = ServerFightMgrEx::Mods;
 float Mod(Mods m, std::size_t i) { return i < m.size() ? m[i] : 0.0f; }
 
 float Rate(const SVersifyFightCharData& c, enumFightingLV2 value, enumFightingLV2 per, Mods m) {
-    return CFormula::FormularValueToRate(c.GetCurSkillAttr(value), c.GetCurSkillAttrPer(per), value, m);
-}
-
-float Rate(const SVersifyFightCharData& c, enumFightingLV2 value, float fPer, Mods m) {
-    return CFormula::FormularValueToRate(c.GetCurSkillAttr(value), fPer, value, m);
+    return c.GetCurSkillRate(value, per, m);
 }
 
 CCharOtherData* Other(const SVersifyFightCharData* c) {
@@ -92,10 +88,16 @@ float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, c
                                                bool bLog) {
     (void)bLog;
     if (!a || !t) return 0.0f;
-    float per = a->GetCurSkillAttrPer(eFightingLV2_CritPer);
-    if (const CCharOtherData* other = Other(a); other && other->m_ePreAttackType == ePreAttack_Crit)
-        per += static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
-    const float c = Rate(*a, eFightingLV2_Crit, per, m) - Rate(*t, eFightingLV2_CritDef, eFightingLV2_CritDefPer, m);
+    // A critical bonus from the previous attack adds to the rate's own share.
+    float rate = 0.0f;
+    if (const CCharOtherData* other = Other(a); other && other->m_ePreAttackType == ePreAttack_Crit) {
+        const float per = a->GetCurSkillAttrPer(eFightingLV2_CritPer) +
+                          static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
+        rate = CFormula::FormularValueToRate(a->GetCurSkillAttr(eFightingLV2_Crit), per, eFightingLV2_Crit, m);
+    } else {
+        rate = Rate(*a, eFightingLV2_Crit, eFightingLV2_CritPer, m);
+    }
+    const float c = rate - Rate(*t, eFightingLV2_CritDef, eFightingLV2_CritDefPer, m);
     if (c > 1.0f) return 1.0f;
     return c > 0.0f ? c : 0.0f;
 }

@@ -3,6 +3,8 @@
 // the end test. Every random decision takes the next server value.
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleNet.h"
@@ -31,13 +33,105 @@ CCharOtherData* Other(const SVersifyFightCharData* c) {
     return c && c->formulardata ? c->formulardata->CharOtherData() : nullptr;
 }
 
-const CSkillPair* SkillRow(int64_t lSkillID, const CCustomSkill** custom = nullptr) {
-    const CCustomSkill* cs = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID);
-    if (custom) *custom = cs;
+const CSkillPair* LookUpSkillRow(int64_t lSkillID, const CCustomSkill*& custom) {
+    custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID);
     const CSkillTable* table = CSkillTable::Instance();
     if (!table) return nullptr;
-    const int64_t row = cs ? cs->nSkillIcon : lSkillID;
+    const int64_t row = custom ? custom->nSkillIcon : lSkillID;
     return table->GetSkillPair(static_cast<int32_t>(row));
+}
+
+// A run asks for the rows of its fighters' few skills a few hundred times,
+// and no table or custom skill changes while it runs. During a run the
+// answers are remembered per skill id; outside one every call looks up.
+class RunSkillRows {
+public:
+    void Begin() {
+        m_rows.clear();
+        m_bOn = true;
+    }
+    void End() { m_bOn = false; }
+    const CSkillPair* Row(int64_t lSkillID, const CCustomSkill*& custom) {
+        if (!m_bOn) return LookUpSkillRow(lSkillID, custom);
+        for (const Entry& e : m_rows)
+            if (e.id == lSkillID) {
+                custom = e.custom;
+                return e.row;
+            }
+        Entry& e = m_rows.emplace_back();
+        e.id = lSkillID;
+        e.row = LookUpSkillRow(lSkillID, e.custom);
+        custom = e.custom;
+        return e.row;
+    }
+
+private:
+    struct Entry {
+        int64_t id = 0;
+        const CSkillPair* row = nullptr;
+        const CCustomSkill* custom = nullptr;
+    };
+    std::vector<Entry> m_rows;
+    bool m_bOn = false;
+};
+
+RunSkillRows& SkillRows() {
+    thread_local RunSkillRows rows;
+    return rows;
+}
+
+const CSkillPair* SkillRow(int64_t lSkillID, const CCustomSkill*& custom) { return SkillRows().Row(lSkillID, custom); }
+
+// The attack clocks of the fighters, in list order and then slot order, as
+// one flat list: the next attacker is the first clock due soonest. Through a
+// run the fighters' clock objects stay the same (a clock made during a run
+// starts at 0 and never comes due) and the list does not change, so the
+// list made at the run's start serves every pass of it.
+class AttackClocks {
+public:
+    struct Clock {
+        const SFightSkillTime* time = nullptr;
+        const CharPtr* fighter = nullptr;
+        int32_t slot = 0;
+    };
+
+    void Fill(const std::vector<CharPtr>& fighters) {
+        m_clocks.clear();
+        for (const CharPtr& c : fighters) {
+            if (!c) continue;
+            for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot)
+                if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)])
+                    m_clocks.push_back({time.get(), &c, slot});
+        }
+    }
+    // The living fighter's clock due first at 1 ms or later; ties go to the
+    // earlier clock. Null when none is due. Nothing brings a fighter back to
+    // life within a run, so the clocks of the dead are dropped once one of
+    // them comes first, and the rest keep their order.
+    const Clock* Next() {
+        for (;;) {
+            const Clock* best = nullptr;
+            int64_t bestTime = INT64_MAX;
+            for (const Clock& c : m_clocks) {
+                const int32_t t = c.time->nTempFightTime;
+                if (t < 1 || t >= bestTime) continue;
+                best = &c;
+                bestTime = t;
+            }
+            if (!best || !(*best->fighter)->IsDied()) return best;
+            std::erase_if(m_clocks, [](const Clock& c) { return (*c.fighter)->IsDied(); });
+        }
+    }
+
+    bool m_bRun = false;  // filled for the run under way
+
+private:
+    std::vector<Clock> m_clocks;
+};
+
+AttackClocks& Clocks() {
+    thread_local AttackClocks clocks;
+    return clocks;
 }
 
 bool Living(const CharPtr& c) { return c && !c->IsDied(); }
@@ -52,7 +146,7 @@ int32_t SideIndex(int32_t nPosition, const char* what) {
 }
 
 float Rate(const SVersifyFightCharData& c, enumFightingLV2 e, ServerFightMgrEx::Mods m) {
-    return CFormula::FormularValueToRate(c.GetCurSkillAttr(e), 0.0f, e, m);
+    return c.GetCurSkillRate(e, m);
 }
 
 bool CanFollowUp(const SVersifyFightCharData* a, const SVersifyFightCharData* b) {
@@ -182,32 +276,23 @@ void ServerFightMgrEx::SortList() {
 // ---- Choices --------------------------------------------------------------
 
 CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    const CharPtr* best = nullptr;
-    int32_t bestTime = 0;
+    AttackClocks& clocks = Clocks();
+    if (!clocks.m_bRun) clocks.Fill(m_lstAllList);
     nSlot = 0;
-    for (const CharPtr& c : m_lstAllList) {
-        if (!Living(c)) continue;
-        for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot) {
-            const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)];
-            if (!time || time->nTempFightTime < 1) continue;
-            if (!best || time->nTempFightTime < bestTime) {
-                best = &c;
-                bestTime = time->nTempFightTime;
-                nSlot = slot;
-            }
-        }
-    }
+    const AttackClocks::Clock* best = clocks.Next();
     if (!best) return nullptr;
-    if (bLog && bestTime < nCurFightTime)
-        DebugCustom::LogError(FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
-                                              {(*best)->nPosition, bestTime, nCurFightTime}));
-    return *best;
+    nSlot = best->slot;
+    if (bLog && best->time->nTempFightTime < nCurFightTime)
+        DebugCustom::LogError(
+            FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
+                            {(*best->fighter)->nPosition, best->time->nTempFightTime, nCurFightTime}));
+    return *best->fighter;
 }
 
 bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
     (void)bLog;
     const CCustomSkill* custom = nullptr;
-    const CSkillPair* row = SkillRow(lSkillID, &custom);
+    const CSkillPair* row = SkillRow(lSkillID, custom);
     if (!row) return false;
     const int32_t childType = custom ? custom->nChildType : CSkillTable::GetChildType(row->m_strChildType);
     const int32_t objectType =
@@ -271,7 +356,7 @@ bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFi
     (void)bLog;
     if (!CanFollowUp(d, a)) return false;
     const CCustomSkill* custom = nullptr;
-    const CSkillPair* row = SkillRow(a->GetCurSkillID(), &custom);
+    const CSkillPair* row = SkillRow(a->GetCurSkillID(), custom);
     if (row ? row->m_bIsLongRange : (custom && custom->bIsLongRange)) return false;
     const float r = std::clamp(Rate(*d, eFightingLV2_StrickBack, m) - Rate(*a, eFightingLV2_Toughness, m), 0.0f, 1.0f);
     int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
@@ -463,6 +548,8 @@ void ServerFightMgrEx::AutoFight() {
 
     record->Clear(false);
     Pool().Recycle();
+    const std::vector<float> modList = LookUpMods();
+    const Mods m(modList);
     // A run starts where the server's did: no weakness, poison or slow left
     // over from an earlier run on the same fighters.
     for (const auto* side : {&heroes, &monsters})
@@ -470,9 +557,18 @@ void ServerFightMgrEx::AutoFight() {
             if (c) {
                 c->m_fXuRuoScale = 0.0f;
                 c->nZhongDuDam = c->nZhongDuStateID = c->nSpeSpeedPer = 0;
-                c->BeginRunMemo();
+                c->BeginRunMemo(m);
             }
-    // However the run ends, its fighters compute their sums afresh after it.
+    // Poison and slow come only from equipment special properties; a run
+    // whose fighters have none (and carry none over) skips their passes.
+    const bool bPoisonOrSlow = std::any_of(m_lstAllList.begin(), m_lstAllList.end(), [](const CharPtr& c) {
+        return c && (!c->m_lstEquipSpeAttr.empty() || c->nZhongDuDam != 0 || c->nSpeSpeedPer != 0);
+    });
+    SkillRows().Begin();
+    Clocks().Fill(m_lstAllList);
+    Clocks().m_bRun = true;
+    // However the run ends, its fighters compute their sums afresh after it
+    // and the lookups go back to the tables.
     struct EndMemo {
         const std::vector<CharPtr>& heroes;
         const std::vector<CharPtr>& monsters;
@@ -480,14 +576,14 @@ void ServerFightMgrEx::AutoFight() {
             for (const auto* side : {&heroes, &monsters})
                 for (const CharPtr& c : *side)
                     if (c) c->EndRunMemo();
+            SkillRows().End();
+            Clocks().m_bRun = false;
         }
     } endMemo{heroes, monsters};
     m_dicStartFightState.clear();
     m_bSynAccackQueue = false;
     m_nRandIndex = 0;
     m_lstStepRandIndex.clear();
-    const std::vector<float> modList = LookUpMods();
-    const Mods m(modList);
     const bool bLog = false;
 
     enum class Follow { None, Strike, Double };
@@ -525,7 +621,7 @@ void ServerFightMgrEx::AutoFight() {
             step->nDamCount = static_cast<uint8_t>(nDamCount);
             BalanceServerFight(attacker, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, false,
                                false, nTargetPos, bLog, m);
-            record->lstFightDetail.push_back(step);
+            record->lstFightDetail.push_back(std::move(step));
             m_lstStepRandIndex.push_back(m_nRandIndex);
             ++n;
             if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
@@ -534,7 +630,7 @@ void ServerFightMgrEx::AutoFight() {
             continue;
         }
 
-        BalanceSpeAttrZhongDu(record.get(), bLog);
+        if (bPoisonOrSlow) BalanceSpeAttrZhongDu(record.get(), bLog);
         if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
         int32_t slot = 0;
         attacker = GetServerFightAttack(bLog, nCurFightTime, slot);
@@ -581,15 +677,18 @@ void ServerFightMgrEx::AutoFight() {
                                 false, nTargetPos, bLog, m) ||
             nTargetPos < 0)
             continue;
-        record->lstFightDetail.push_back(step);
+        SVersifyFightDetail* const pStep = step.get();
+        record->lstFightDetail.push_back(std::move(step));
         m_lstStepRandIndex.push_back(m_nRandIndex);
         ++n;
         if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
-        for (const CharPtr& c : m_lstAllList) {
-            if (!Living(c) || c->nSpeSpeedPer <= 0) continue;
-            if (const int32_t i = SideIndex(c->nPosition, "AutoFight slow"); i >= 0)
-                (c->IsRed() ? step->sHeroCDTime : step->sMonsterCDTime)[static_cast<std::size_t>(i)] = c->nSpeSpeedPer;
-        }
+        if (bPoisonOrSlow)
+            for (const CharPtr& c : m_lstAllList) {
+                if (!Living(c) || c->nSpeSpeedPer <= 0) continue;
+                if (const int32_t i = SideIndex(c->nPosition, "AutoFight slow"); i >= 0)
+                    (c->IsRed() ? pStep->sHeroCDTime : pStep->sMonsterCDTime)[static_cast<std::size_t>(i)] =
+                        c->nSpeSpeedPer;
+            }
         if (!target) break;
         if (const auto& time = attacker->vSkillTime[s]) {
             nCurFightTime = time->nTempFightTime;
@@ -604,12 +703,12 @@ void ServerFightMgrEx::AutoFight() {
             if (CanFanJi(target.get(), attacker.get(), m, bLog)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
-                step->bNeedStrike = true;
+                pStep->bNeedStrike = true;
                 bStrikeSet = true;
                 follow = Follow::Strike;
             } else if (CanDoubleHit(attacker.get(), target.get(), m, bLog)) {
                 if (ao) ao->m_bDoubleHit = true;
-                step->bNeedDoubleHit = true;
+                pStep->bNeedDoubleHit = true;
                 bDoubleSet = true;
                 follow = Follow::Double;
             }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "SimFighters.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
+#include "fight/CFormula.h"
 #include "messages/BinaryMessages.h"
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
@@ -241,6 +243,34 @@ TEST_F(ServerFightSimulationTest, AnAttributeChangedBetweenRunsCountsInTheNextRu
     EXPECT_NE(raised, golden) << "the fixture must change the fight";
     EXPECT_EQ(CountedBody(*Mgr().m_pFightData), raised);
     EXPECT_EQ(Mgr().m_nSumFightRound, raisedRounds);
+}
+
+TEST_F(ServerFightSimulationTest, RememberedRatesMatchTheFormulaForEveryShareModsAndSlot) {
+    // During a run a rate is remembered per slot and kind; asking for the
+    // same kind with another share, under other mods or for another slot
+    // must still give what the formula gives.
+    const CharPtr c = SimFighter(1, 100, {{eFightingLV2_Hit, 40}, {eFightingLV2_HitPer, 1}, {eFightingLV2_Dodge, 25}});
+    const std::vector<float> runMods = test::PlainMods();
+    std::vector<float> otherMods = runMods;
+    otherMods[24] *= 2.0f;
+    const auto formula = [&](enumFightingLV2 e, float per, std::span<const float> m) {
+        return CFormula::FormularValueToRate(c->GetCurSkillAttr(e), per, e, m);
+    };
+    const float hitPer = c->GetCurSkillAttrPer(eFightingLV2_HitPer);
+    ASSERT_NE(hitPer, 0.0f) << "the fixture needs a share";
+    c->BeginRunMemo(runMods);
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first remembered
+        for (int32_t slot : {0, 1}) {
+            c->nSkillIndex = slot;
+            EXPECT_EQ(c->GetCurSkillRate(eFightingLV2_Hit, eFightingLV2_HitPer, runMods),
+                      formula(eFightingLV2_Hit, hitPer, runMods));
+            EXPECT_EQ(c->GetCurSkillRate(eFightingLV2_Hit, runMods), formula(eFightingLV2_Hit, 0.0f, runMods));
+            EXPECT_EQ(c->GetCurSkillRate(eFightingLV2_Hit, eFightingLV2_HitPer, otherMods),
+                      formula(eFightingLV2_Hit, hitPer, otherMods));
+            EXPECT_EQ(c->GetCurSkillRate(eFightingLV2_Dodge, runMods), formula(eFightingLV2_Dodge, 0.0f, runMods));
+        }
+    }
+    c->EndRunMemo();
 }
 
 TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
