@@ -300,8 +300,7 @@ float SVersifyFightCharData::RememberRate(enumFightingLV2 eValue, int32_t nPer, 
     };
     // Only a rate whose sums are remembered, under the mods the run began
     // with, is remembered itself.
-    const bool bSameMods = mods.data() == m_memo.mods.data() && mods.size() == m_memo.mods.size();
-    if (!m_memo.bOn || !bSameMods || !CFightingLV2::HasStorage(eValue) ||
+    if (!m_memo.bOn || !IsRunMods(mods) || !CFightingLV2::HasStorage(eValue) ||
         (nPer >= 0 && !CFightingLV2::HasStorage(nPer)))
         return compute();
     const auto slot = static_cast<std::size_t>(GetCurSkillIndex());

@@ -241,9 +241,14 @@ private:
         const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
         const auto k = static_cast<std::size_t>(eValue);
         if (m_memo.bOn && k < eFightingLV2_Max && (m_memo.rateKnown[slot] >> k & 1) != 0 &&
-            m_memo.ratePer[slot][k] == nPer && mods.data() == m_memo.mods.data() && mods.size() == m_memo.mods.size())
+            m_memo.ratePer[slot][k] == nPer && IsRunMods(mods))
             return m_memo.rate[slot][k];
         return RememberRate(eValue, nPer, mods);
+    }
+    // Whether mods are the ones the run began with (the same list, not an
+    // equal one).
+    bool IsRunMods(std::span<const float> mods) const {
+        return mods.data() == m_memo.mods.data() && mods.size() == m_memo.mods.size();
     }
     float RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const;
     float ComputeCurSkillAttr(enumFightingLV2 eType) const;

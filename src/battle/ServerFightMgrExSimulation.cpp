@@ -95,6 +95,19 @@ public:
         int32_t slot = 0;
     };
 
+    // For a run: the list is made once and serves every pass until End.
+    void Begin(const std::vector<CharPtr>& fighters) {
+        Fill(fighters);
+        m_bRun = true;
+    }
+    void End() { m_bRun = false; }
+    // Outside a run the list is made again for every question.
+    const Clock* Next(const std::vector<CharPtr>& fighters) {
+        if (!m_bRun) Fill(fighters);
+        return Soonest();
+    }
+
+private:
     void Fill(const std::vector<CharPtr>& fighters) {
         m_clocks.clear();
         for (const CharPtr& c : fighters) {
@@ -108,7 +121,7 @@ public:
     // earlier clock. Null when none is due. Nothing brings a fighter back to
     // life within a run, so the clocks of the dead are dropped once one of
     // them comes first, and the rest keep their order.
-    const Clock* Next() {
+    const Clock* Soonest() {
         for (;;) {
             const Clock* best = nullptr;
             int64_t bestTime = INT64_MAX;
@@ -123,10 +136,8 @@ public:
         }
     }
 
-    bool m_bRun = false;  // filled for the run under way
-
-private:
     std::vector<Clock> m_clocks;
+    bool m_bRun = false;  // made for the run under way
 };
 
 AttackClocks& Clocks() {
@@ -276,10 +287,8 @@ void ServerFightMgrEx::SortList() {
 // ---- Choices --------------------------------------------------------------
 
 CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
-    AttackClocks& clocks = Clocks();
-    if (!clocks.m_bRun) clocks.Fill(m_lstAllList);
     nSlot = 0;
-    const AttackClocks::Clock* best = clocks.Next();
+    const AttackClocks::Clock* best = Clocks().Next(m_lstAllList);
     if (!best) return nullptr;
     nSlot = best->slot;
     if (bLog && best->time->nTempFightTime < nCurFightTime)
@@ -565,8 +574,7 @@ void ServerFightMgrEx::AutoFight() {
         return c && (!c->m_lstEquipSpeAttr.empty() || c->nZhongDuDam != 0 || c->nSpeSpeedPer != 0);
     });
     SkillRows().Begin();
-    Clocks().Fill(m_lstAllList);
-    Clocks().m_bRun = true;
+    Clocks().Begin(m_lstAllList);
     // However the run ends, its fighters compute their sums afresh after it
     // and the lookups go back to the tables.
     struct EndMemo {
@@ -577,7 +585,7 @@ void ServerFightMgrEx::AutoFight() {
                 for (const CharPtr& c : *side)
                     if (c) c->EndRunMemo();
             SkillRows().End();
-            Clocks().m_bRun = false;
+            Clocks().End();
         }
     } endMemo{heroes, monsters};
     m_dicStartFightState.clear();
