@@ -37,6 +37,7 @@
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
 #include "tables/CQuestTable.h"
+#include "tables/CRequirementTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeClock.h"
 #include "testsupport/LoopbackGameServer.h"
@@ -374,6 +375,19 @@ TEST_F(QuestCountersTest, TheManWangEntriesLeftCountTodaysDailyCounter) {
     EXPECT_EQ(m_role->GetLeftCountEnteryManWang(), 2);
     Tasks().SetTask_Server(eResetTaskID_ManWang, 5);
     EXPECT_EQ(m_role->GetLeftCountEnteryManWang(), 0);
+}
+
+TEST_F(QuestCountersTest, ApplyingTheCharacterDataFilesTheQuestsByRequirementType) {
+    using enum CRequirementTable::eRequirementCSV_Enum;
+    using enum CQuestTable::eQuestCSV_Enum;
+    Registered<CRequirementTable>(test::TableText(8).Row({{eReq_ID, "1"}, {eReq_Type, "Monster"}}));
+    const auto& quests = Registered<CQuestTable>(test::TableText(32).Row({{eQue_ID, "10"}, {eQue_Requirement, "1"}}));
+    ASSERT_EQ(quests.GetQuestList(eRequirement_TypeScope::eType_Monster), nullptr);
+    m_role->ApplyDataFile();
+    const auto* listed = quests.GetQuestList(eRequirement_TypeScope::eType_Monster);
+    ASSERT_NE(listed, nullptr);
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_EQ(listed->front()->m_nID, 10);
 }
 
 TEST_F(QuestCountersTest, QuestOperationsThisClientAnswersWithFixedResults) {
