@@ -342,6 +342,10 @@ def main(argv):
         root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
         return report(source_violations(root), "sources")
     if argv[:1] == ["objects"] and len(argv) > 1:
+        missing = [path for path in argv[1:] if not os.path.isfile(path)]
+        if missing:
+            print("check-odr: not built: " + ", ".join(missing), file=sys.stderr)
+            return 2
         if not symbolizer():
             print("check-odr: llvm-symbolizer not found; source files of inline code are not compared", file=sys.stderr)
         return report(object_violations(argv[1:]), "objects")
