@@ -10,9 +10,9 @@ lets one destructor or one vtable serve both. Two checks keep that out:
                                  (default: this checkout) is defined in one
                                  file only; anonymous namespaces and function
                                  bodies are local and not counted
-    check-odr.py objects FILE... in the built shared objects and programs, a
-                                 symbol of namespace tolvane defined by two of
-                                 them is defined once strongly at most, has
+    check-odr.py objects FILE... in the built shared objects (compiled
+                                 alike, -fPIC), a symbol of namespace tolvane
+                                 defined by two of them is defined once strongly at most, has
                                  one size, and (for code with line tables)
                                  comes from one source file
     check-odr.py --self-test [--cxx COMPILER]
