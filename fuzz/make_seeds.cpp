@@ -1,6 +1,6 @@
 // Writes the binary seeds of fuzz/corpus/ with the project's own writers, so
 // that the seeds follow the formats when they change:
-//   tolvane_fuzz_make_seeds <corpus folder> <sample table folder>
+//   tolvane_fuzz_make_seeds <corpus folder> <sample content folder>
 // The text seeds (JSON bodies, format texts, table files, patch lists) are
 // kept by hand beside them.
 #include <cstdint>
@@ -15,9 +15,16 @@
 
 #include "core/ByteStream.h"
 #include "core/StreamWrapper.h"
+#include "mapgen/DungeonMap.h"
+#include "mapgen/Generator2D.h"
+#include "mapgen/MapGenerator.h"
+#include "mapgen/MeshGenerator.h"
+#include "platform/GameObject.h"
 #include "platform/ProcessState.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
+#include "scene/GeneratedMapDungeon.h"
+#include "scene/SavedMapGrid.h"
 #include "scene/SceneCfg.h"
 #include "tables/AllTableDefines.h"
 
@@ -91,16 +98,75 @@ std::vector<uint8_t> Scene() {
     return memory.ToArray();
 }
 
+// The sample XML settings files as one XML pack, and small INI and quest
+// packs.
+std::vector<uint8_t> XmlPackOf(const fs::path& xml) {
+    DataPackWriter writer;
+    for (const char* name : {"color.xml", "common.xml", "serverlist.xml", "hero.xml", "Personal.xml"})
+        writer.AddXml(name, Text(xml / name));
+    return writer.Build();
+}
+
+std::vector<uint8_t> IniPackOf() {
+    DataPackWriter writer;
+    writer.AddIni(7, "[a]\nb=1");
+    writer.AddQuest(QuestPack::kMainQuestId, "main text");
+    return writer.Build();
+}
+
+// A generated cave and room dungeon in the character file's layout.
+std::vector<uint8_t> SavedMap() {
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    auto caveObject = platform::GameObject::Create("ProducalMapGenerator");
+    MapGenerator& cave = caveObject->AddComponent<MapGenerator>();
+    MeshGenerator& mesh = caveObject->AddComponent<MeshGenerator>();
+    auto cfg = std::make_shared<AutoSceneCfgInfo>();
+    cfg->m_iWidth = 32;
+    cfg->m_iBorderWidth = 4;
+    cfg->m_fSquareWidth = 4.0f;
+    cfg->WalkableGridExpandWidth = 2;
+    cave.SetMapMeshCfg(cfg);
+    cave.useRandomSeed = false;
+    cave.seed = "seed";
+    cave.CreateMap(nullptr);
+    WriteSavedGrid(stream, cave.GetSavedGrid().get());
+    WriteSavedGrid(stream, mesh.m_brushNoiseMap.get());
+    const auto block = mesh.m_iBaseBrushBlock;
+    stream.WriteInt(block ? static_cast<int32_t>(block->size()) : 0);
+    if (block)
+        for (int32_t v : *block) stream.WriteInt(v);
+    WriteSavedDecorations(stream, mesh.m_lstBorderGameObjects.get());
+
+    auto dungeonObject = platform::GameObject::Create("MapGenerator2D");
+    dungeonObject->AddComponent<Generator2D>();
+    DungeonMap& dungeon = dungeonObject->AddComponent<DungeonMap>();
+    DungeonMap::MapCfg walls;
+    const platform::Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
+                                     {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
+    for (size_t d = 0; d < 8; ++d) walls.walls[d] = {"Wall", at[d], platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+    dungeon.MapCfgs = {walls};
+    dungeon.CreateMap(0, {16, 16}, 16, 0.5f);
+    WriteSavedDungeon(stream, dungeon.SavedRecoverData.get());
+    return memory.ToArray();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: tolvane_fuzz_make_seeds <corpus folder> <sample table folder>\n";
+        std::cerr << "usage: tolvane_fuzz_make_seeds <corpus folder> <sample content folder>\n";
         return 2;
     }
     const fs::path root = argv[1];
     Put(root / "resource_index" / "two_entries", Index());
-    Put(root / "data_pack" / "two_tables", Pack(argv[2]));
+    const fs::path sample = argv[2];
+    Put(root / "data_pack" / "two_tables", Pack(sample / "csv"));
+    platform::ResetProcessState();
+    Put(root / "resource_pack" / "sample_xml", XmlPackOf(sample / "xml"));
+    Put(root / "resource_pack" / "ini_and_quest", IniPackOf());
+    platform::ResetProcessState();
+    Put(root / "saved_map" / "cave_and_dungeon", SavedMap());
     platform::ResetProcessState();
     Put(root / "scene_file" / "empty_scene", Scene());
     const std::pair<int16_t, std::string_view> frames[] = {
