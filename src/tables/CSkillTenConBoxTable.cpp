@@ -31,9 +31,4 @@ void CSkillTenConBoxTable::LoadPair(CSkillTenConBoxPair& pair) {
     ++m_nMaxBoxCount;
 }
 
-void CSkillTenConBoxTable::ClearData() {
-    CsvTable::ClearData();
-    m_nMaxBoxCount = 0;
-}
-
 }  // namespace tolvane
