@@ -10,6 +10,7 @@
 #include "resources/BackDownLoadMgr.h"
 #include "resources/DownLoadFileList.h"
 #include "resources/LauncherCfg.h"
+#include "resources/LauncherVerList.h"
 #include "resources/LauncherVerLog.h"
 #include "resources/PathchFileList.h"
 #include "resources/SingleFileCfg.h"
@@ -121,6 +122,32 @@ TEST_F(PatchListsTest, DownloadedXmlOverSixteenMebibytesIsRefusedUnread) {
         c.read(c.text + "</" + closing + ">");
         EXPECT_TRUE(c.kept());
     }
+}
+
+TEST_F(PatchListsTest, FirstProtocolVersionIndexAndServerListCopy) {
+    ASSERT_TRUE(LauncherVerList::ReadVerList(
+        "<Root><VersionIndex Number=\"3\"><File Name=\"a.kestra\"/><Other Name=\"x\"/><File Name=\"b.kestra\"/>"
+        "</VersionIndex><Note/><VersionIndex Number=\"1\"><File Name=\"c.kestra\"/></VersionIndex>"
+        "<VersionIndex Number=\"3\"><File/></VersionIndex></Root>"));
+    ASSERT_NE(LauncherVerList::GetFileList(3), nullptr);
+    EXPECT_EQ(*LauncherVerList::GetFileList(3), (std::vector<std::string>{"a.kestra", "b.kestra", ""}));
+    EXPECT_EQ(*LauncherVerList::GetFileList(1), std::vector<std::string>{"c.kestra"});
+    EXPECT_EQ(LauncherVerList::GetFileList(2), nullptr);
+    CapturedLog log;
+    EXPECT_FALSE(LauncherVerList::ReadVerList("<Root><VersionIndex Number=\"x\"/></Root>"));
+    EXPECT_FALSE(LauncherVerList::ReadVerList("not xml"));
+    EXPECT_TRUE(log.Contains("Number is not an integer: x"));
+    LauncherVerList::SetCheckVersion(1, 3);
+    EXPECT_EQ(LauncherVerList::m_nMaxVer, 3);
+    LauncherVerList::ClearList();
+    EXPECT_EQ(LauncherVerList::Files().Count(), 0);
+
+    LauncherServerList::ReadServerList("[servers]\n1=game.example.net:7000\n");
+    EXPECT_EQ(FileText("serverlist.ini"), "[servers]\n1=game.example.net:7000\n");
+
+    // Both are resource types of their own.
+    EXPECT_EQ(LauncherVerListResourceManager().GetResType(), eRT_launch_verlist);
+    EXPECT_EQ(LauncherServerListResourceManager().GetResType(), eRT_launch_serverlist);
 }
 
 TEST_F(PatchListsTest, TextThatIsNotAFileListReportsFailure) {
