@@ -3,6 +3,7 @@
 //   tolvane_fuzz_make_seeds <corpus folder> <sample content folder>
 // The text seeds (JSON bodies, format texts, table files, patch lists) are
 // kept by hand beside them.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "character/CharInfo.h"
 #include "core/ByteStream.h"
+#include "core/CMD5DLL.h"
+#include "core/DataBlockFactoryManager.h"
 #include "core/StreamWrapper.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
@@ -151,6 +155,50 @@ std::vector<uint8_t> SavedMap() {
     return memory.ToArray();
 }
 
+// A fresh character as the save file holds it.
+std::vector<uint8_t> CharSave() {
+    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    CharInfo info;
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    info.WriteFile(stream);
+    return memory.ToArray();
+}
+
+// A small snapshot compressed and sent in two chunks.
+std::vector<uint8_t> LoginChunks() {
+    const std::string text = R"({"1BO":{},"2IO":{},"3HO":{"1HO":[]},"4OO":{},"5WO":{}})";
+    const auto packed =
+        CMD5DLL::Compress(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 1 << 20)
+            .value_or(std::vector<uint8_t>{});
+    const size_t half = packed.size() / 2;
+    std::vector<uint8_t> out;
+    const auto chunk = [&](int32_t index, size_t from, size_t to) {
+        PutLE(out, static_cast<uint32_t>(index), 4);
+        PutLE(out, to - from, 4);
+        PutLE(out, packed.size(), 4);
+        out.insert(out.end(), packed.begin() + static_cast<std::ptrdiff_t>(from),
+                   packed.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    chunk(0, 0, half);
+    chunk(1, half, packed.size());
+    return out;
+}
+
+// Two against two, then a list of server values.
+std::vector<uint8_t> Fight() {
+    std::vector<uint8_t> out{2};
+    const uint8_t rows[4][12] = {{1, 150, 0, 100, 0, 0, 0, 0, 0, 0, 0xE8, 0x03},
+                                 {2, 150, 0, 60, 0, 0, 0, 0, 0, 0, 0xDC, 0x05},
+                                 {11, 100, 0, 50, 0, 100, 0, 0, 0, 0, 0xB0, 0x04},
+                                 {12, 80, 0, 50, 0, 100, 0, 0, 0, 0, 0xD0, 0x07}};
+    out[0] = 2;  // 2 % 10 + 2 fighters
+    for (const auto& row : rows) out.insert(out.end(), row, row + 12);
+    for (int32_t v : {5, 5, 50, 50, 5, 0, 50, 50, 96, 5, 10, 50, 50, 5, 5, 50, 50, 5, 5, 50})
+        PutLE(out, static_cast<uint32_t>(v), 4);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,6 +215,11 @@ int main(int argc, char** argv) {
     Put(root / "resource_pack" / "ini_and_quest", IniPackOf());
     platform::ResetProcessState();
     Put(root / "saved_map" / "cave_and_dungeon", SavedMap());
+    platform::ResetProcessState();
+    Put(root / "char_save" / "fresh_character", CharSave());
+    platform::ResetProcessState();
+    Put(root / "login_chunks" / "two_chunks", LoginChunks());
+    Put(root / "server_fight" / "two_against_two", Fight());
     platform::ResetProcessState();
     Put(root / "scene_file" / "empty_scene", Scene());
     const std::pair<int16_t, std::string_view> frames[] = {
