@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/FightVerifyDigest.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CompositeFormat.h"
@@ -43,6 +44,11 @@ void ServerFightMgrEx::VersifyFightData() {
     if (bRoundDiffers)
         DebugCustom::LogError("VersifyFightData round err, server: " + IntToString(m_pServerFightData->nRounds) +
                               ", local: " + IntToString(m_nSumFightRound));
+    // The server decides: the replay goes on and its verdict ends the fight,
+    // but what went another way is named by its first hit.
+    const std::string diff =
+        FightDigest::FirstDifferenceFromServer(*m_pServerFightData, FightDigest::Of(*m_pFightData, m_nSumFightRound));
+    if (!diff.empty()) DebugCustom::LogError("VersifyFightData first differing hit: " + diff);
     if (bWinDiffers || bRoundDiffers) DebugCustom::LogError(MismatchReport());
     m_bCheckSucc = true;
     ++m_nVersifyCount;
