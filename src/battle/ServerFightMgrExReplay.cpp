@@ -15,6 +15,7 @@
 #include "fight/AttackResult.h"
 #include "fight/CTimeManger.h"
 #include "fight/Fight.h"
+#include "frame/GameMain.h"
 #include "platform/Time.h"
 #include "tables/CItemTable.h"
 #include "tables/CStatusTable.h"
@@ -105,6 +106,9 @@ void ServerFightMgrEx::CheckFightAttackQueueEx() {
         if (CTimeManger* time = fight->TimeManger()) {
             time->SetArenaFight(true);
             time->SetArenaAttackQueue(queue);
+            // A replay that drifts out of step ends when its order runs out,
+            // with the server's verdict, not at the fight's count-down.
+            time->SetOverFightCommandFun([] { GameMain::GetInstance().ServerFightOverCommand(); });
         }
     }
     m_bSetAccackQueue = m_bSynAccackQueue = true;
