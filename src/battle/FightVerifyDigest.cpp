@@ -269,7 +269,7 @@ std::string FightDigest::FirstDifferenceFromServer(const SServerFightData_v2& se
     }
     if (server.bWin != local.bWin) {
         if (const FightDigestHit* last = lastHitBefore(local.nRounds))
-            return Where(server.lKey, *last) + ", the last hit," + verdicts;
+            return Where(server.lKey, *last) + ", the last hit" + verdicts;
         return key + verdicts;
     }
     return {};

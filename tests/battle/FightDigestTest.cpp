@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -371,6 +372,58 @@ TEST_F(FightDigestTest, AChangedHitIsNamed) {
     ASSERT_TRUE(parsed && parsed->size() == 1u);
     EXPECT_EQ((*parsed)[0], expected);
     EXPECT_FALSE(FightDigest::Parse("fight x key 1 win 1 rounds 2 hits 3 hash 0\n1 1>11 h v=1"));
+}
+
+TEST_F(FightDigestTest, AServerVerdictThatDiffersNamesTheHitItShowsWentAnotherWay) {
+    FightDigest local;
+    local.lKey = 77;
+    local.bWin = true;
+    local.nRounds = 3;
+    const auto hit = [](int32_t round, int32_t attacker, int32_t target, int32_t hp) {
+        FightDigestHit h;
+        h.nRound = round;
+        h.nAttacker = attacker;
+        h.nTarget = target;
+        h.nValue = 10;
+        h.nTagHP = hp;
+        h.strFlags = std::string(8, '-');
+        return h;
+    };
+    local.lstHit = {hit(0, 1, 11, 40), hit(1, 11, 1, 90), hit(2, 1, 11, 0)};
+    SServerFightData_v2 server;
+    server.lKey = 77;
+    server.bWin = true;
+    server.nRounds = 3;
+    SServerFightHeroData unit;
+    unit.nPosition = 1;
+    unit.nEndHP = 90;
+    server.lstHero = {unit};
+    EXPECT_EQ(FightDigest::FirstDifferenceFromServer(server, local), "") << "the same fight";
+
+    struct Case {
+        const char* what;
+        std::function<void(SServerFightData_v2&)> change;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"shorter", [](SServerFightData_v2& s) { s.nRounds = 2; },
+         "fight key 77, round 2, attacker 1, target 11, expected the end of the fight (win in 2 rounds), got h v=10 "
+         "hp=0 f=-------- n=1 r=0 s=0 i=0"},
+        {"longer", [](SServerFightData_v2& s) { s.nRounds = 5; },
+         "fight key 77, round 2, attacker 1, target 11, expected the fight to go on to round 5 (win in 5 rounds), got "
+         "its end after h v=10 hp=0 f=-------- n=1 r=0 s=0 i=0 (win in 3 rounds)"},
+        {"end hp", [](SServerFightData_v2& s) { s.lstHero[0].nEndHP = 80; },
+         "fight key 77, round 1, attacker 11, target 1, expected hp=80 at the end, got h v=10 hp=90 f=-------- n=1 "
+         "r=0 s=0 i=0"},
+        {"winner", [](SServerFightData_v2& s) { s.bWin = false; },
+         "fight key 77, round 2, attacker 1, target 11, the last hit, expected loss in 3 rounds, got win in 3 rounds"},
+        {"key", [](SServerFightData_v2& s) { s.lKey = 78; }, "fight key 78, expected the key, got key 77"},
+    };
+    for (const Case& c : cases) {
+        SServerFightData_v2 changed = server;
+        c.change(changed);
+        EXPECT_EQ(FightDigest::FirstDifferenceFromServer(changed, local), c.expected) << c.what;
+    }
 }
 
 // The object type a skill row names is read the same inside a run (whether
