@@ -321,7 +321,9 @@ bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMu
     const int32_t objectType =
         custom ? custom->nSkillObjectType : CSkillTable::GetSkilObjectType(row->m_strSkilObjectType);
     bJiaXue = childType == eSkill_ChildType::eChildType_YiLiao;
-    bMuchAtt = objectType == eSkilObjectType_DiFangQuanTi || objectType == eSkilObjectType_WoFangQuanTi;
+    // The table's own test of a whole-side kind, so that this reading does
+    // not depend on which definition of the kinds a file sees.
+    bMuchAtt = CSkillTable::IsMuchAtt(objectType);
     if (row->m_nAddStatuID_Target >= 1) {
         const int32_t draw = GetFightRandMod(true);
         const CStatusTable* statuses = CStatusTable::Instance();
