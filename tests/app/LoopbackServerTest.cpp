@@ -22,6 +22,7 @@
 #include "ClientRun.h"
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
+#include "messages/BattleMessages.h"
 #include "platform/LogSink.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/TempFolder.h"
@@ -191,14 +192,35 @@ TEST(LoopbackWorldScript, AnswersAnEncounterAndItsResultInBothFightVersions) {
         EXPECT_EQ(line, nVersion == 1 ? "loopback: 201 start fight -> 1252 1303"
                                       : "loopback: 201 start fight -> 1252 1303 1393");
         EXPECT_NE(ParseFrame(start[0]).BodyText().find(R"("1FY":"5001")"), std::string::npos) << "the first fight key";
-        EXPECT_NE(ParseFrame(start[1]).BodyText().find(R"("1ED":"900")"), std::string::npos) << "the point's line-up";
+        // The client reads every answer.
+        Msg_S_C_Ack_StartFight ackStart;
+        ASSERT_TRUE(ackStart.DecodeJson(ParseFrame(start[0]).BodyText()));
+        EXPECT_EQ(ackStart.nResult, 0);
+        Msg_S_C_FightMonsterID lineUp;
+        ASSERT_TRUE(lineUp.DecodeJson(ParseFrame(start[1]).BodyText())) << ParseFrame(start[1]).BodyText();
+        const SFightMonsterID* rivals = lineUp.dicMonsterID.Find(900);
+        ASSERT_TRUE(rivals) << "the point's line-up";
+        ASSERT_EQ(rivals->lstMonster.size(), 1u);
+        EXPECT_EQ(rivals->lstMonster[0].nMonsterID, LoopbackWorldScript::kRival);
+        if (nVersion == 2) {
+            Msg_S_C_Send_ServerFightResult verdict;
+            ASSERT_TRUE(verdict.DecodeJson(ParseFrame(start[2]).BodyText()));
+            ASSERT_TRUE(verdict.sData && verdict.vFightRandMod);
+            EXPECT_EQ(verdict.sData->lKey, ackStart.lFightKey);
+            EXPECT_EQ((*verdict.vFightRandMod)[0], 5);
+        }
 
         const auto result = script.Answer(ParseFrame(MakeTextFrame(42, R"({"4ED":"900"})")), &line);
         ASSERT_EQ(result.size(), 1u);
         const WireFrame ack = ParseFrame(result[0]);
         EXPECT_EQ(ack.code, 1050);
-        EXPECT_NE(ack.BodyText().find(std::to_string(LoopbackWorldScript::kDropItem)), std::string::npos)
-            << ack.BodyText();
+        MSG_S_C_AckBattleResult battle;
+        ASSERT_TRUE(battle.DecodeJson(ack.BodyText())) << ack.BodyText();
+        ASSERT_TRUE(battle.nDropItemID && battle.sBattleHeroExp);
+        EXPECT_EQ((*battle.nDropItemID)[0], LoopbackWorldScript::kDropItem);
+        ASSERT_EQ(battle.sBattleHeroExp->size(), 1u);
+        EXPECT_EQ((*battle.sBattleHeroExp)[0].m_lOnlyID, 7) << "experience for the unit that fought";
+        EXPECT_EQ(battle.nElementPointID, 900);
 
         EXPECT_TRUE(script.Answer(ParseFrame(MakeTextFrame(205, "{}")), &line).empty());
         EXPECT_EQ(line, "loopback: 205 (unknown) -> no answer");
