@@ -1,7 +1,6 @@
 #include "character/OtherDataInfo.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "account/LoginNet.h"
@@ -14,46 +13,6 @@ namespace {
 template <class T, size_t N, size_t M>
 void CopyArray(std::array<T, N>& to, const std::array<T, M>& from) {
     std::copy_n(from.begin(), std::min(N, M), to.begin());
-}
-
-template <class T, size_t N>
-void WriteCounters(StreamWrapper& out, const std::array<T, N>& data) {
-    out.WriteInt(static_cast<int32_t>(N));
-    for (const T value : data) {
-        if constexpr (sizeof(T) == 8) out.WriteLong(value);
-        else out.WriteInt(value);
-    }
-}
-
-template <class T, size_t N>
-void ReadCounters(BlockReader& in, std::array<T, N>& into) {
-    int32_t count = 0;
-    if (!in.Count(static_cast<int32_t>(sizeof(T)), count)) return;
-    for (int32_t i = 0; i < count && in.Ok(); ++i) {
-        T value{};
-        bool arrived = false;
-        if constexpr (sizeof(T) == 8) arrived = in.Long(value);
-        else arrived = in.Int(value);
-        if (arrived && static_cast<size_t>(i) < N) into[static_cast<size_t>(i)] = value;
-    }
-}
-
-void CopyCounters(OtherDataInfo& to, const OtherDataInfo& from) {
-    to.m_Data_Quest = from.m_Data_Quest;
-    to.m_Data_TaskCnt = from.m_Data_TaskCnt;
-    to.m_Data_Time = from.m_Data_Time;
-    to.m_Data_TaskPool = from.m_Data_TaskPool;
-    to.m_Data_TaskDay = from.m_Data_TaskDay;
-    to.m_Data_Ach = from.m_Data_Ach;
-    to.m_Data_Diamond = from.m_Data_Diamond;
-    to.m_Data_Fund = from.m_Data_Fund;
-    to.m_Data_Shop = from.m_Data_Shop;
-    to.m_Data_TournShop = from.m_Data_TournShop;
-    to.m_Data_DiamondLv = from.m_Data_DiamondLv;
-    to.m_Data_Arena = from.m_Data_Arena;
-    to.m_Data_Active = from.m_Data_Active;
-    to.m_Data_MapTips = from.m_Data_MapTips;
-    to.m_Data_CDKeyReward = from.m_Data_CDKeyReward;
 }
 
 }  // namespace
@@ -200,14 +159,13 @@ bool OtherDataInfo::WriteBlockData(StreamWrapper& stream) {
     }
     stream.WriteInt(static_cast<int32_t>(m_TLPlayedAnims.size()));
     for (const std::string& name : m_TLPlayedAnims) stream.WriteString(name);
-    ForEachCounterArray(*this, [&stream](const auto& data) { WriteCounters(stream, data); });
     return true;
 }
 
 bool OtherDataInfo::ReadBlockData(StreamWrapper& stream) {
     if (LoginNet::GetInstance().m_bUseServerData) return true;
     const uint32_t version = m_uVersion;
-    if (version < 1 || version > 3) return true;
+    if (version != 1 && version != 2) return true;
 
     BlockReader in(stream, "OtherDataInfo");
     DictionaryView<int32_t, int32_t> guide = m_dicGuide;
@@ -223,24 +181,16 @@ bool OtherDataInfo::ReadBlockData(StreamWrapper& stream) {
             if (in.Int(id) && in.Int(steps) && !guide.ContainsKey(id)) guide.Add(id, steps);
         }
     }
-    if (version >= 2 && in.Count(4, count)) {
+    if (version == 2 && in.Count(4, count)) {
         played.reserve(played.size() + static_cast<size_t>(count));
         for (int32_t i = 0; i < count && in.Ok(); ++i) {
             std::optional<std::string> name;
             if (in.Text(name)) played.push_back(name.value_or(std::string()));
         }
     }
-    // The counters go to a copy first, so that a cut body changes none.
-    std::unique_ptr<OtherDataInfo> counters;
-    if (version >= 3) {
-        counters = std::make_unique<OtherDataInfo>(m_strBlockType, m_eBlockType, m_pCreate);
-        CopyCounters(*counters, *this);
-        ForEachCounterArray(*counters, [&in](auto& data) { ReadCounters(in, data); });
-    }
     if (!in.Ok()) return false;
     m_dicGuide = std::move(guide);
     m_TLPlayedAnims = std::move(played);
-    if (counters) CopyCounters(*this, *counters);
     return true;
 }
 

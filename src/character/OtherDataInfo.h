@@ -19,17 +19,12 @@ namespace tolvane {
 // tables only the client keeps, which are all the block writes: the guide
 // steps and the names of the cut scenes already played.
 //
-// Body, version 3: int32 guide count, then per guide int32 id and int32 steps
-// (-1 finished); int32 count of played scenes, then each name as a text;
-// then the counter arrays of the fifteen quest kinds in kind order (quest,
-// task, time, task pool, task day, achievement, diamond, fund, shop,
-// tournament shop, diamond level, arena, active, map tips, gift-code
-// reward), each an int32 length and its values (int64 for the time stamps,
-// int32 for the others). Version 2 ends after the played scenes, version 1
-// after the guides.
+// Body, version 2: int32 guide count, then per guide int32 id and int32 steps
+// (-1 finished); int32 count of played scenes, then each name as a text.
+// Version 1 is the guide part only.
 class OtherDataInfo : public DataBlock {
 public:
-    static constexpr uint32_t kCurVersion = 3;
+    static constexpr uint32_t kCurVersion = 2;
 
     // One entry of a box shop list.
     struct SBoxShopItem {
@@ -67,29 +62,7 @@ public:
     void SetServerData(const SOtherDataInfo* data);
     bool WriteBlockData(StreamWrapper& stream) override;
     // Reads nothing while the login uses the server's copy of the character.
-    // A stored array longer than the one here gives its first values; a
-    // shorter one leaves the rest as it was.
     bool ReadBlockData(StreamWrapper& stream) override;
-
-    // f(array) for each counter array of the quest kinds, in kind order.
-    template <class Self, class F>
-    static void ForEachCounterArray(Self& self, F&& f) {
-        f(self.m_Data_Quest);
-        f(self.m_Data_TaskCnt);
-        f(self.m_Data_Time);
-        f(self.m_Data_TaskPool);
-        f(self.m_Data_TaskDay);
-        f(self.m_Data_Ach);
-        f(self.m_Data_Diamond);
-        f(self.m_Data_Fund);
-        f(self.m_Data_Shop);
-        f(self.m_Data_TournShop);
-        f(self.m_Data_DiamondLv);
-        f(self.m_Data_Arena);
-        f(self.m_Data_Active);
-        f(self.m_Data_MapTips);
-        f(self.m_Data_CDKeyReward);
-    }
 
     std::array<int32_t, 100> m_Data_Quest{};
     std::array<int32_t, 100> m_Data_TaskCnt{};

@@ -52,22 +52,13 @@ TEST_F(BlockBodyTest, GuideStepsAndPlayedScenesWriteTheirBytesAndReadBackEqual) 
     const auto body = Body(other);
     EXPECT_EQ(Ints(body, 0, 7), (std::vector<int32_t>{3, 1, 3, 2, -1, 5, 7}));
     EXPECT_EQ(Ints(body, 28, 1), std::vector<int32_t>{2});
-    // Then the counter arrays: fourteen of int32 and the time stamps of int64.
-    constexpr size_t kScenesEnd = 28u + 4u + (4u + 5u) + (4u + 4u);
-    EXPECT_EQ(Ints(body, kScenesEnd, 1), std::vector<int32_t>{100});
-    EXPECT_EQ(body.size(), kScenesEnd + 15u * 4u + 2385u * 4u + 100u * 8u);
+    EXPECT_EQ(body.size(), 28u + 4u + (4u + 5u) + (4u + 4u));
 
     OtherDataInfo back("other", eDB_Other, nullptr);
-    ASSERT_TRUE(ReadBody(back, body, 3));
+    ASSERT_TRUE(ReadBody(back, body, 2));
     EXPECT_EQ(back.m_dicGuide.Get(2), -1);
     EXPECT_EQ(back.m_dicGuide.Get(5), 7);
     EXPECT_EQ(back.m_TLPlayedAnims, other.m_TLPlayedAnims);
-
-    OtherDataInfo v2("other", eDB_Other, nullptr);
-    v2.m_Data_Quest[1] = 4;
-    ASSERT_TRUE(ReadBody(v2, std::vector<uint8_t>(body.begin(), body.begin() + kScenesEnd), 2));
-    EXPECT_EQ(v2.m_TLPlayedAnims, other.m_TLPlayedAnims);
-    EXPECT_EQ(v2.m_Data_Quest[1], 4) << "a version-2 body holds no counters";
 
     OtherDataInfo v1("other", eDB_Other, nullptr);
     v1.m_TLPlayedAnims = {"kept"};

@@ -54,19 +54,9 @@ TEST_F(CharInfoTest, AFreshCharacterIsTheGoldenFileAndReadsBackToTheSameBytes) {
         out.WriteString("hero");
         out.WriteUInt(1);
         out.WriteString("other");
-        out.WriteUInt(3);
+        out.WriteUInt(2);
         out.WriteInt(0);  // guides
         out.WriteInt(0);  // played scenes
-        // The counter arrays of the fifteen quest kinds, all zero; the
-        // third, the time stamps, of int64.
-        const int32_t lengths[] = {100, 100, 100, 1000, 100, 500, 50, 100, 50, 20, 200, 5, 50, 10, 100};
-        for (int32_t kind = 0; kind < 15; ++kind) {
-            out.WriteInt(lengths[kind]);
-            for (int32_t i = 0; i < lengths[kind]; ++i) {
-                if (kind == 2) out.WriteLong(0);
-                else out.WriteInt(0);
-            }
-        }
         out.WriteString("waroffog");
         out.WriteUInt(2);
         out.WriteInt(0);

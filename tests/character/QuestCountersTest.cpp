@@ -1,6 +1,6 @@
 // The role's progress counters: every kind read and written within its
 // array's bound, the set-counter request and the server's counter messages,
-// the daily reset, and the counters in the local save.
+// the daily reset, and what the local save keeps of them.
 
 #include <gtest/gtest.h>
 
@@ -524,80 +524,36 @@ TEST_F(QuestCountersWireTest, TheDailyResetEmptiesTheDailyAndDayCountersAndZeroe
     EXPECT_EQ(SetQuestBodies()[1], R"({"1TE":"2","2TD":"39","3VE":"0"})");
 }
 
-// ---- the counters in the local save ----
+// ---- the counters and the local save ----
 
 using QuestCountersSaveTest = test::CharDataTest;
 
-TEST_F(QuestCountersSaveTest, EveryKindSurvivesASaveAndAReloadOfTheCharacterFile) {
+// The counters are the server's: the character file keeps only the two
+// tables the client owns (guide steps, played scenes), and the login
+// snapshot fills every counter again.
+TEST_F(QuestCountersSaveTest, TheCharacterFileKeepsTheGuideAndLeavesTheCountersToTheServer) {
     CharInfo saved;
     OtherDataInfo& other = *saved.m_otherinfo;
-    int32_t nNext = 1;
-    OtherDataInfo::ForEachCounterArray(other, [&nNext](auto& data) {
-        data.front() = nNext++;
-        data.back() = -nNext++;
-    });
+    other.m_Data_Quest[99] = 7;
+    other.m_Data_TaskPool[999] = 8;
+    other.m_Data_Arena[4] = 9;
+    other.m_Data_CDKeyReward[0] = 1;
     other.m_Data_Time[48] = 5000000000;
     other.m_dicGuide.Add(3, -1);
+    other.m_TLPlayedAnims = {"intro"};
     ASSERT_EQ(RWCharData::Instance().WriteCharData(saved, false), RWCharData::eSave_Ok);
 
     CharInfo loaded;
     ASSERT_TRUE(RWCharData::Instance().ReadCharData(loaded));
     const OtherDataInfo& back = *loaded.m_otherinfo;
-    EXPECT_EQ(back.m_Data_Quest, other.m_Data_Quest);
-    EXPECT_EQ(back.m_Data_TaskCnt, other.m_Data_TaskCnt);
-    EXPECT_EQ(back.m_Data_Time, other.m_Data_Time);
-    EXPECT_EQ(back.m_Data_TaskPool, other.m_Data_TaskPool);
-    EXPECT_EQ(back.m_Data_TaskDay, other.m_Data_TaskDay);
-    EXPECT_EQ(back.m_Data_Ach, other.m_Data_Ach);
-    EXPECT_EQ(back.m_Data_Diamond, other.m_Data_Diamond);
-    EXPECT_EQ(back.m_Data_Fund, other.m_Data_Fund);
-    EXPECT_EQ(back.m_Data_Shop, other.m_Data_Shop);
-    EXPECT_EQ(back.m_Data_TournShop, other.m_Data_TournShop);
-    EXPECT_EQ(back.m_Data_DiamondLv, other.m_Data_DiamondLv);
-    EXPECT_EQ(back.m_Data_Arena, other.m_Data_Arena);
-    EXPECT_EQ(back.m_Data_Active, other.m_Data_Active);
-    EXPECT_EQ(back.m_Data_MapTips, other.m_Data_MapTips);
-    EXPECT_EQ(back.m_Data_CDKeyReward, other.m_Data_CDKeyReward);
+    EXPECT_EQ(back.GetVersion(), 2u);
     EXPECT_EQ(back.m_dicGuide.Get(3), -1);
-}
-
-TEST_F(QuestCountersSaveTest, AStoredArrayGivesWhatFitsAndACutOneChangesNoCounter) {
-    // No guides, no played scenes, then the fifteen arrays: two quest
-    // counters, seven arena values (two more than the client keeps) and one
-    // gift-code reward; the others empty.
-    auto body = Bytes([](StreamWrapper& out) {
-        out.WriteInt(0);
-        out.WriteInt(0);
-        for (int32_t kind = 0; kind < 15; ++kind) {
-            std::vector<int32_t> values;
-            if (kind == eQT_quest) values = {5, 6};
-            if (kind == eQT_Arena) values = {1, 2, 3, 4, 5, 6, 7};
-            if (kind == eQT_CDKeyReward) values = {9};
-            out.WriteInt(static_cast<int32_t>(values.size()));
-            for (const int32_t v : values) out.WriteInt(v);
-        }
-    });
-    const auto read = [](OtherDataInfo& other, std::vector<uint8_t> bytes) {
-        StreamWrapper in{std::span<uint8_t>(bytes)};
-        other.m_uVersion = 3;
-        return other.ReadBlockData(in);
-    };
-    OtherDataInfo other("other", eDB_Other, nullptr);
-    other.m_Data_Quest[2] = 3;
-    ASSERT_TRUE(read(other, body));
-    EXPECT_EQ(other.m_Data_Quest[0], 5);
-    EXPECT_EQ(other.m_Data_Quest[1], 6);
-    EXPECT_EQ(other.m_Data_Quest[2], 3) << "past the stored values nothing changes";
-    EXPECT_EQ(other.m_Data_Arena, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(other.m_Data_CDKeyReward[0], 9) << "the arrays after a longer one still line up";
-
-    OtherDataInfo cut("other", eDB_Other, nullptr);
-    body.resize(body.size() - 2);
-    CapturedLog log;
-    EXPECT_FALSE(read(cut, body));
-    EXPECT_TRUE(log.Contains("OtherDataInfo"));
-    EXPECT_EQ(cut.m_Data_Quest[0], 0);
-    EXPECT_EQ(cut.m_Data_Arena[0], 0);
+    EXPECT_EQ(back.m_TLPlayedAnims, other.m_TLPlayedAnims);
+    EXPECT_EQ(back.m_Data_Quest[99], 0);
+    EXPECT_EQ(back.m_Data_TaskPool[999], 0);
+    EXPECT_EQ(back.m_Data_Arena[4], 0);
+    EXPECT_EQ(back.m_Data_CDKeyReward[0], 0);
+    EXPECT_EQ(back.m_Data_Time[48], 0);
 }
 
 }  // namespace
