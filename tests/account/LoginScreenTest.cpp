@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -292,6 +294,51 @@ TEST_F(SaveSwapTest, ASecondAccountKeepsTheFirstsSaveAndLoggingBackRestoresIt) {
     LogInAs("firstone", 11, 1);
     EXPECT_EQ(Role().AccountName(), "firstone") << "the old copy came back";
     EXPECT_EQ(Role().OnlyID(), 11);
+    EXPECT_EQ(Role().Name(), "甲") << "with the role's name";
+
+    LogInAs("secondone", 22, 1);
+    EXPECT_EQ(Role().Name(), "乙");
+}
+
+TEST_F(SaveSwapTest, AnOldSaveThatCannotBeSetAsideStopsTheSwapAndKeepsBothFiles) {
+    StartUI();
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("secondone");
+    Role().SetOnlyID(22);
+    Select().m_nLastServerID = 1;
+    Net().m_bDataLoaded = true;
+    Role().SaveData();
+    LogInAs("firstone", 11, 1);  // sets the second account's save aside
+    Role().SetName("甲");
+    Role().SaveData();
+
+    // The first account's save can no longer be moved (the save is a link
+    // now, and only a regular file is moved).
+    const std::filesystem::path save = RWCharData::Instance().SavePath();
+    const std::filesystem::path kept = folder.Path() / "save" / "kept.bytes";
+    std::filesystem::rename(save, kept);
+    std::filesystem::create_symlink(kept, save);
+    std::vector<std::filesystem::path> copiesBefore;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        copiesBefore.push_back(entry.path());
+
+    test::CapturedLog log;
+    Login().m_stAccount.szID = "secondone";
+    Select().m_nSelectServerID = 1;
+    Login().AckLoginSucc();
+    EXPECT_TRUE(
+        log.Contains("AckLoginSucc: the old save could not be set aside; saving stops and both saves are kept"));
+    std::vector<std::filesystem::path> copiesAfter;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        copiesAfter.push_back(entry.path());
+    std::sort(copiesBefore.begin(), copiesBefore.end());
+    std::sort(copiesAfter.begin(), copiesAfter.end());
+    EXPECT_EQ(copiesAfter, copiesBefore) << "the set-aside copy was not restored over the old save";
+    EXPECT_TRUE(std::filesystem::is_symlink(save));
+    const auto sizeBefore = std::filesystem::file_size(kept);
+    Role().SetAccountName("secondone");
+    Role().SaveData();
+    EXPECT_EQ(std::filesystem::file_size(kept), sizeBefore) << "nor does a later save write over it";
 }
 
 TEST_F(SaveSwapTest, TheHundredAndFirstCopyRemovesTheOldest) {

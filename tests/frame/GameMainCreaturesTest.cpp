@@ -88,6 +88,31 @@ TEST_F(GameMainCreaturesTest, CreateBiologyDispatchesByClass) {
     EXPECT_EQ(GameMonsterMgr::GetInstance().Get(503)->GetChildId(), tEntity_Class_Npc);
 }
 
+TEST_F(GameMainCreaturesTest, ACreatureKeepsTheClassItWasMadeWith) {
+    struct Case {
+        tEntity_Class type;
+        bool bAttackable;
+        bool (CThing::*classTest)() const;
+    };
+    const Case cases[] = {
+        {tEntity_Class_BreakItem, true, &CThing::IsBreakItem},  {tEntity_Class_Soul, false, &CThing::IsSoul},
+        {tEntity_Class_Trap, false, &CThing::IsTrap},           {tEntity_Class_Collect, false, &CThing::IsCollection},
+        {tEntity_Class_BlockItem, false, &CThing::IsBlockItem},
+    };
+    uint64_t uID = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const auto creature = Main().CreateBiology(c.type, ++uID, false, 0);
+        ASSERT_NE(creature, nullptr);
+        EXPECT_EQ(creature->GetClassId(), c.type);
+        EXPECT_TRUE(((*creature).*c.classTest)());
+        EXPECT_EQ(GameMain::IsTargetCanBeAttacked(creature, false), c.bAttackable);
+    }
+    const auto monster = Main().CreateBiology(tEntity_Class_Monster, ++uID, false, 0);
+    EXPECT_EQ(monster->GetClassId(), tEntity_Class_Monster);
+    EXPECT_TRUE(GameMain::IsTargetCanBeAttacked(monster, false));
+}
+
 TEST_F(GameMainCreaturesTest, EnterSceneBeforePlacesOnBlock32) {
     const auto player = GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 77, 0);
     player->SetPos(1.0f, 1.0f, 1.0f);
