@@ -12,6 +12,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
+#include "platform/RenderSettings.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
@@ -30,7 +31,6 @@
 #include "world/GamePlayerMgr.h"
 #include "world/GamePointMgr.h"
 #include "world/GameSceneItemMgr.h"
-#include "platform/RenderSettings.h"
 
 namespace tolvane {
 

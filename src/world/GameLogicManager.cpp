@@ -256,8 +256,9 @@ void GameLogicManager::CheckAllHeroesDead() {
     GameHeroMgr& heroes = GameHeroMgr::Instance();
     heroes.CheckFightHeroList();
     // No hero unit left standing: the lost fight's result is taken for the
-    // player.
-    if (heroes.IsAllDeath()) DoneBattleLogic::Instance().Button_DoneBattleFailureOnButtonClick();
+    // player. A roster not filled yet has lost nothing.
+    if (heroes.IsAllDeath() && heroes.GetHeroCount() > 0)
+        DoneBattleLogic::Instance().Button_DoneBattleFailureOnButtonClick();
 }
 
 void GameLogicManager::EndUnfinishedFight() {

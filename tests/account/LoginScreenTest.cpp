@@ -282,22 +282,34 @@ TEST_F(SaveSwapTest, ASecondAccountKeepsTheFirstsSaveAndLoggingBackRestoresIt) {
     Role().SetAccountName("firstone");
     Role().SetOnlyID(11);
     Role().SetName("甲");
+    Role().SetMoney(111, EScriptKeyWord::SKW_SET, false);
     Select().m_nLastServerID = 1;
     Net().m_bDataLoaded = true;
     Role().SaveData();
 
     LogInAs("secondone", 22, 1);
     EXPECT_EQ(Role().AccountName(), "secondone");
-    Role().SetName("乙");
+    EXPECT_EQ(Role().GetMoney(), 0) << "the first account's data went aside with it";
+    Role().SetMoney(222, EScriptKeyWord::SKW_SET, false);
     Role().SaveData();
+    // The first account's copy is named after that account.
+    bool named = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        named |= entry.path().filename().string().rfind("charinfo_old_firstone_1_", 0) == 0;
+    EXPECT_TRUE(named);
 
-    LogInAs("firstone", 11, 1);
+    Login().m_stAccount.szID = "firstone";
+    Select().m_nSelectServerID = 1;
+    Login().AckLoginSucc();
     EXPECT_EQ(Role().AccountName(), "firstone") << "the old copy came back";
     EXPECT_EQ(Role().OnlyID(), 11);
-    EXPECT_EQ(Role().Name(), "甲") << "with the role's name";
+    EXPECT_EQ(Role().GetMoney(), 111);
+    EXPECT_TRUE(Role().Name().empty()) << "the role's name is the server's: the snapshot brings it back";
 
+    Select().m_nLastServerID = 1;
+    Role().SaveData();
     LogInAs("secondone", 22, 1);
-    EXPECT_EQ(Role().Name(), "乙");
+    EXPECT_EQ(Role().GetMoney(), 222);
 }
 
 TEST_F(SaveSwapTest, AnOldSaveThatCannotBeSetAsideStopsTheSwapAndKeepsBothFiles) {

@@ -31,9 +31,13 @@ constexpr int32_t kOre = 303;    // 40 in the warehouse
 // A character that has played before: the server's snapshot holds its bags,
 // the record of an unlocked explore map and its view.
 std::string ReturningSnapshot(const std::string& account) {
+    // A played character: its view and a set encounter rate (an unset rate
+    // would give it the first-game values again).
     std::string attrs;
-    for (int32_t i = 0; i <= eCharAttr_View; ++i) {
-        const int64_t value = i == eCharAttr_View ? DataWeight::SingleUnion::FromFloat(kView)._lVal : 0;
+    for (int32_t i = 0; i <= eCharAttr_BoomRate; ++i) {
+        int64_t value = 0;
+        if (i == eCharAttr_View) value = DataWeight::SingleUnion::FromFloat(kView)._lVal;
+        if (i == eCharAttr_BoomRate) value = DataWeight::SingleUnion::FromFloat(30.0f)._lVal;
         attrs += (i ? "," : "") + ("\"" + std::to_string(value) + "\"");
     }
     return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"501","6AE":")" + account +

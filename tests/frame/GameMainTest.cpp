@@ -10,6 +10,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/GlobleConfig.h"
 #include "frame/GameLaunch.h"
+#include "platform/RenderSettings.h"
 #include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
@@ -18,7 +19,6 @@
 #include "ui/LoadingMapLogic.h"
 #include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
-#include "platform/RenderSettings.h"
 
 namespace tolvane {
 namespace {

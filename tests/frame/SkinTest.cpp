@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FrameFixture.h"
 #include "../tables/TableText.h"
+#include "FrameFixture.h"
 #include "LaunchPackage.h"
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
@@ -159,8 +159,9 @@ TEST_F(SkinTest, TheSkinsMusicReplacesTheBackgroundMusicAndTheNormalSkinRestores
     SoundManager& sounds = SoundManager::GetInstance();
     sounds.IsCloseBgMusic(false);
     skin->Init();  // remembers the open background music
-    test::LoadIntoRegistered<CSoundTable>(test::TableText(4).Row(
-        {{CSoundTable::eSou_id, "5"}, {CSoundTable::eSou_ResourceID, "77"}}));
+    AllTableDefines::RegisteAllTables();
+    test::LoadIntoRegistered<CSoundTable>(
+        test::TableText(4).Row({{CSoundTable::eSou_id, "5"}, {CSoundTable::eSou_ResourceID, "77"}}));
     skin->m_music.CloseMusic = true;
     skin->m_music.sound = 5;
     skin->ChangeSkin(true);

@@ -20,11 +20,11 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
-#include "player/CHero.h"
-#include "player/GameHeroMgr.h"
 
 namespace tolvane {
 namespace {
