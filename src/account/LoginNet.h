@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "character/CClientData.h"
 #include "core/Singleton.h"
+#include "messages/CClientData.h"
 
 namespace tolvane {
 

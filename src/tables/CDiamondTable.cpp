@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/StringHelper.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -210,5 +211,7 @@ bool CDiamondTable::InitServerData(std::string_view strData) {
     }
     return true;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CDiamondTable>();
 
 }  // namespace tolvane

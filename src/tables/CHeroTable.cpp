@@ -9,6 +9,7 @@
 #include "core/UnManagedHelper.h"
 #include "tables/CHero_WuXingTable.h"
 #include "tables/CStringTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -280,5 +281,7 @@ std::string CHeroTable::GetHeroSpeSkillInfo_Custom(const DictionaryView<int32_t,
     if (!dicHero || dicHero->Count() == 0) return {};
     return SpeSkillLines(*dicHero, bFirstShow, true);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CHeroTable>();
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include "core/UnManagedHelper.h"
 #include "platform/Animator.h"
 #include "tables/CStringTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -456,5 +457,7 @@ void CSkillTable::ClearData() {
     m_nSliverSumRate = 0;
     m_dicChildTypeName.Clear();
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillTable>();
 
 }  // namespace tolvane

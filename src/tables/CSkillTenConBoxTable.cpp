@@ -1,4 +1,5 @@
 #include "tables/CSkillTenConBoxTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -35,5 +36,7 @@ void CSkillTenConBoxTable::ClearData() {
     CsvTable::ClearData();
     m_nMaxBoxCount = 0;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillTenConBoxTable>();
 
 }  // namespace tolvane

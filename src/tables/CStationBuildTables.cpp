@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -129,5 +130,8 @@ bool CBuildTable::IsFlyToMap(int32_t nMapID) const {
         if (id == nMapID) return true;
     return false;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CBuildTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CStationTable>();
 
 }  // namespace tolvane
