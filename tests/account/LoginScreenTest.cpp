@@ -13,6 +13,7 @@
 #include "character/LogicCommonNet.h"
 #include "character/RWCharData.h"
 #include "core/GlobleConfig.h"
+#include "messages/MainRoleMessages.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/UIWidgets.h"

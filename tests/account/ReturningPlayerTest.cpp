@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneObjects.h"
 #include "player/CPack.h"
+#include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "world/GameLogicManager.h"
 
@@ -51,14 +52,20 @@ class ReturningPlayerTest : public LoginRoadTest {
 protected:
     void SetUp() override {
         LoginRoadTest::SetUp();
+        // Each game hour the view returns to the common base: the role's own
+        // view here is that base, kept as a float.
+        CommonXML::Instance().m_dicAttr.Set(eCharAttr_View, {kView, 20.0f});
         using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
         LoadIntoRegistered<CWorldMapCfgTable>(
             TableText(56).Row({{eWor_MapId, std::to_string(kMap)}, {eWor_FightBack, "3"}, {eWor_SceneID, "40"}}));
     }
 
     // Logs in through the loopback server into the world.
-    void LogIn() {
+    void LogIn(bool bEarlierSave = false) {
         ToTheForm();
+        // The device has played this character before: its save left the
+        // first game behind (the relaunch reads that from its own save).
+        if (bEarlierSave) Role().GetBaseInfo()->m_bFirstGame = false;
         const std::string account = driver.InputText("Login/usename");
         ASSERT_FALSE(account.empty());
         script.strSnapshot = ReturningSnapshot(account);
@@ -99,7 +106,7 @@ protected:
 };
 
 TEST_F(ReturningPlayerTest, BagsFogAndViewComeBackAfterQuitAndRelaunch) {
-    LogIn();
+    LogIn(true);
     ExpectTheBags(Role());
     EXPECT_FLOAT_EQ(View(Role().GetBaseInfo()->m_cCharAttr), kView);
     ASSERT_NE(Role().GetMapInfoByID(kMap), nullptr);
