@@ -138,6 +138,9 @@ TEST_F(SettingsTest, TheNextStartReadsTheStoredPatchValues) {
     EXPECT_TRUE(log.Contains("VerPatch:0 miniVerPatch:"));
     EXPECT_EQ(SystemSettingLogic::VerPatch(), 0);
 
+    // The values are stored by a developer build's commands; any build reads
+    // them at the next start.
+    SystemSettingLogic::ProfileCommandAllowed() = true;
     ASSERT_TRUE(SystemSettingLogic::ProfileCommand("VerPatch 3"));
     ASSERT_TRUE(SystemSettingLogic::ProfileCommand("miniVerPatch beta"));
     SystemSettingLogic::ReadProfileCommand();

@@ -11,6 +11,7 @@
 #include "character/LogicCommon.h"
 #include "character/OtherDataInfo.h"
 #include "core/CMD5DLL.h"
+#include "core/GlobleConfig.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "messages/AdvertMessages.h"
@@ -43,6 +44,9 @@ protected:
 };
 
 TEST_F(LogicCommonNetTest, TheLockDropsASecondRequestAndFreesItselfAfterTwoTickingSeconds) {
+    // The main city's music waits a fixed time between its pieces: no draw.
+    const float fMax = GlobleConfig::s_fIntervalRandomMax;
+    GlobleConfig::s_fIntervalRandomMax = GlobleConfig::s_fIntervalRandomMin;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     ClickBoxShop();
     ClickBoxShop();
@@ -72,6 +76,7 @@ TEST_F(LogicCommonNetTest, TheLockDropsASecondRequestAndFreesItselfAfterTwoTicki
     EXPECT_TRUE(LogicCommonNet::IsLock());
     Frame(0.5f);
     EXPECT_FALSE(LogicCommonNet::IsLock());
+    GlobleConfig::s_fIntervalRandomMax = fMax;
 }
 
 TEST_F(LogicCommonNetTest, ServerDataInflatesWithinItsLengthOrNotAtAll) {

@@ -113,8 +113,6 @@ TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
     ASSERT_TRUE(strings.LoadInto(*stringTable));
     WarOfFogDataInfo fog("WarOfFogDataInfo", 0, nullptr);
     fog.m_MapData.Set(10, std::make_shared<CMapInfo>());
-    // The cases give map 10's row its next map and explore need in place.
-    auto& row = const_cast<CWorldMapCfgPair&>(*CWorldMapCfgTable::Instance()->GetWorldMapCfgPair(10));
     role->GetCharInfo().m_waroffoginfo = &fog;
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
     GameLogicManager::GetInstance().SetCurMapID(10);
@@ -128,8 +126,19 @@ TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
                  {12, 50, "Explore 50% first", eTypeConfirm, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strText);
-        row.m_nNextMap = c.nNextMap;
-        row.m_nEntenNextMapExploreNeed = c.nExploreNeed;
+        // A table takes its text once: each case loads map 10's row afresh.
+        CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
+        maps->ClearData();
+        maps->SetLoad(false);
+        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+        ASSERT_TRUE(test::TableText(56)
+                        .Row({{eWor_MapId, "10"},
+                              {eWor_MapName, "Field"},
+                              {eWor_NextMap, std::to_string(c.nNextMap)},
+                              {eWor_EntenNextMapExploreNeed, std::to_string(c.nExploreNeed)}})
+                        .Row({{eWor_MapId, "12"}, {eWor_MapName, "Pass"}})
+                        .LoadInto(*maps));
+        ASSERT_EQ(maps->GetWorldMapCfgPair(10)->m_nNextMap, c.nNextMap);
         GameNpcMgr::GetInstance().FateEnterPointID(7);
         MessageBoxLogic::Instance().Clear();
         auto gate = Npc(5, 0.5f, 0.0f, true);

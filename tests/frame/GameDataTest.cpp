@@ -6,9 +6,11 @@
 #include "core/CsvManager.h"
 #include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
+#include "environment/FogOfWar3D.h"
 #include "features/activities/GameRandEventMgr.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
+#include "platform/Audio.h"
 #include "platform/SceneObjects.h"
 #include "resources/ResourceManagerFactory.h"
 #include "scene/MapMusic.h"
@@ -185,6 +187,10 @@ TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOf
     ui.orthographicSize = 1.25f;
     platform::SceneCamera& tips = addCamera("GameUITipsCamera");
     platform::SceneCamera& effect = addCamera("GameEffectCamera");
+    FogOfWar3D& fog = addCamera("GameMainCamera").gameObject().AddComponent<FogOfWar3D>();
+    auto audio = platform::GameObject::Create("GameMainAudioSource");
+    audio->transform().SetParent(&root->transform());
+    platform::AudioSource& source = audio->AddComponent<platform::AudioSource>();
     platform::SceneObjects::Add(root);
 
     GameData& data = GameData::GetInstance();
@@ -192,7 +198,8 @@ TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOf
     EXPECT_EQ(data.GetGameEffectCamera(), &effect);
     EXPECT_FALSE(effect.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(tips.orthographicSize, 1.25f);
-    EXPECT_EQ(data.GetGameMainCamera(), nullptr);
+    EXPECT_EQ(data.GetFogOfWar(), &fog) << "on the main camera's object";
+    EXPECT_EQ(data.GetGameMainAudioSource(), &source);
     EXPECT_FALSE(data.GetGameMainLightIsActive());
 
     data.InitCompleted();
