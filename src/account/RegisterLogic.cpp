@@ -159,7 +159,7 @@ void RegisterLogic::UpdateUI(float fTime, float fDTime) {
 
 void RegisterLogic::IDCardCheckResult_Success() {
     SetVisible(false);
-    if (LoginNet::Instance().m_bDataLoaded)
+    if (LoginNet::GetInstance().m_bDataLoaded)
         if (LoginLogic* login = LoginLogic::GetInstance()) login->AckLogin();
 }
 
@@ -258,7 +258,7 @@ void RegisterLogic::Button_OKOnButtonClick() {
         ShowWarmBox(eError);
         return;
     }
-    LoginNet::Instance().ReqIDCardCheck(strCleanName, strCleanCard);
+    LoginNet::GetInstance().ReqIDCardCheck(strCleanName, strCleanCard);
     SetCheckIDWaiting(true, kWaitSeconds);
 }
 

@@ -254,11 +254,11 @@ void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
 void ServerFightMgrEx::SetStartFight() {
     if (m_bArenaKind) {
         SortList();
-        ArenaFightMgr::Instance().SetStartFight(true);
+        ArenaFightMgr::GetInstance().SetStartFight(true);
         return;
     }
     // The recorder's fights keep releasing the arena replay as before.
-    ArenaFightMgr::Instance().SetStartFight(true);
+    ArenaFightMgr::GetInstance().SetStartFight(true);
     m_lStartFightTime = MillisecondClock();
     SortList();
     if (!m_lstFightRandMod.empty()) SimulationFight();

@@ -640,8 +640,6 @@ protected:
     DynamicEntity* ShownEntity() const;
     // The replacement body when present, else the body.
     DynamicEntity* AnimatedEntity() const;
-    // The main role as a creature; null without one.
-    static std::shared_ptr<CBiology> MainRole();
 
     platform::Vector3 m_vPos;
     platform::Vector3 m_vRotation;

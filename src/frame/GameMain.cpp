@@ -112,7 +112,7 @@ void GameMain::Update(float fTime, float fElapseTime) {
         GameNpcMgr::GetInstance().Update(fTime, fElapseTime);
         GameSceneItemMgr::Update(fTime, fElapseTime);
         GameHeroPhotoMgr::GetInstance().Update(fTime, fElapseTime);
-        JasonMsgProcess::Instance().Update(fTime, fElapseTime);
+        JasonMsgProcess::GetInstance().Update(fTime, fElapseTime);
     }
     LogicCommon::Instance().Update(fTime, fElapseTime);
     UpdateGyroInfo(fTime, fElapseTime);
@@ -178,7 +178,7 @@ bool GameMain::IsWorldLoadComplete() const {
 void GameMain::OpenGameLogicUI() {
     const float now = static_cast<float>(platform::Time::GetInstance().time);
     DebugCustom::Log("InitAllXml Time=" + FloatToString(now));
-    GameXMLMgr::GetInstance().InitAllXml();
+    GameXMLMgr::Instance().InitAllXml();
     DebugCustom::Log("SwitchGameState Login ");
     SwitchGameState(eGameState::eLogin);
     DebugCustom::Log("InitCompleted");

@@ -13,8 +13,6 @@ namespace tolvane {
 // order) and a play that starts a loaded cut through the installed handler.
 class CutSceneMgr : public StaticInstance<CutSceneMgr> {
 public:
-    static CutSceneMgr& Instance() { return GetInstance(); }
-
     // Nothing for an empty name; a cut loaded already is not loaded twice.
     void LoadCut(const std::string& strName, bool bPlayOnLoad);
     // Nothing when no cut of that name is loaded.

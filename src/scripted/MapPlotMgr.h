@@ -13,8 +13,6 @@ namespace tolvane {
 // to (whether a plot runs and the result of its fight).
 class MapPlotMgr : public StaticInstance<MapPlotMgr> {
 public:
-    static MapPlotMgr& Instance() { return GetInstance(); }
-
     struct PlotRequest {
         int32_t nPointIndex = 0;
         int32_t nTaskID = 0;

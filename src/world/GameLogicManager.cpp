@@ -98,7 +98,7 @@ void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
 }
 
 void GameLogicManager::UpdateOtherModel() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !m_bEnterGame) return;
     const eGameState eState = GameMain::GetInstance().GetGameState();
     const CWorldMapCfgPair* row = CurMapRow();
@@ -156,7 +156,7 @@ void GameLogicManager::SetMapShowType(eMapShowType eType) {
 }
 
 bool GameLogicManager::IsAdventureMap() const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return role && role->IsOpenAdventure() && m_nCurRandAdventureID > 0;
 }
 
@@ -214,12 +214,12 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
         case eGameState::eGame:
             SwitchToGame();
             GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight);
-            if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
+            if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             return;
         case eGameState::eProbe:
             if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
-            if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
+            if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             FightTail(bCheckBetterEquip);
             break;
         case eGameState::eFight:
@@ -242,7 +242,7 @@ void ReportRolePos(const CMainRole& role, const std::string& strTag) {
 }  // namespace
 
 void GameLogicManager::SwitchToGame() {
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         const CWorldMapCfgPair* row = CurMapRow();
         if (!row) {
             role->ChangeMapIDAndPos(0, 0.0f, 0.0f, 0.0f);
@@ -258,7 +258,7 @@ void GameLogicManager::SwitchToGame() {
             }
             role->ChangeMapIDAndPos(row->m_nMapId, fX, 0.0f, fZ);
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos1");
-            ArenaFightMgr::Instance().m_bIsArenaFight = false;
+            ArenaFightMgr::GetInstance().m_bIsArenaFight = false;
         } else {
             role->ChangeMapIDAndPos(row->m_nMapId, row->m_fBronPointX, 0.0f, row->m_fBronPointY);
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos2");
@@ -266,7 +266,7 @@ void GameLogicManager::SwitchToGame() {
     }
     if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(true);
     SetUIVisable(eAllUIs::eUI_CommonMoney, true);
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckEnterWorld(false);
+    if (CMainRole* role = GameMain::MainRole()) role->CheckEnterWorld(false);
     if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(eAllUIs::eUI_Login, eAllUIs::eUI_GameMain);
 }
 

@@ -80,20 +80,20 @@ void GameLogicManager::ParseVersionByServerContorl(std::string_view strText) {
     EnterPairs(m_dicVersionByServerContorl, strText, "ParseVersionByServerContorl");
     SetVersionByServerContorl(GetVersionInfo(0));
     const auto on = [this](int32_t nKey) { return GetVersionInfo(nKey) != 0; };
-    ShareTextXML::Instance().m_bOpenAdver = on(32);
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    ShareTextXML::GetInstance().m_bOpenAdver = on(32);
+    CMainRole* role = GameMain::MainRole();
     if (role) ApplyRoleSwitches(role, on);
     RefreshShowOtherUI();
-    UIUpdate::GetInstance().m_bNeedUpdateUI = true;
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
 void GameLogicManager::ParseVersionByServerContorlEx(std::string_view strText) {
     EnterPairs(m_dicVersionByServerContorl, strText, "ParseVersionByServerContorlEx");
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetIsOpenFirst(GetVersionInfo(21) != 0);
         role->SetIsOpenSecond(GetVersionInfo(22) != 0);
     }
-    UIUpdate::GetInstance().m_bNeedUpdateUI = true;
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
 void GameLogicManager::RefreshShowOtherUI() {

@@ -181,7 +181,7 @@ TEST_F(BindAccountTest, BindingChecksItsInputs) {
 }
 
 TEST_F(BindAccountTest, AForbiddenAccountNameShowsInTheLabelAndAsATip) {
-    UndueWordXML::Instance().m_lstUndueWordList = {"admin"};
+    UndueWordXML::GetInstance().m_lstUndueWordList = {"admin"};
     BindMode();
     FillBind("admin1", "pass12", "pass12");
     ASSERT_TRUE(driver.Click("BindAccount/obj_Bind/Button_Bind"));

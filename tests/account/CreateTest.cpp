@@ -54,7 +54,7 @@ TEST_F(RoleWindowsTest, ANewAccountCreatesItsRoleOverTheLoopbackAndEntersTheWorl
         EXPECT_NE(body.find(field), std::string::npos) << field << " in " << body;
 
     EXPECT_EQ(Role().Name(), "柳如烟");
-    const auto hero = GameHeroMgr::Instance().GetMainHero();
+    const auto hero = GameHeroMgr::GetInstance().GetMainHero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->ID(), 5);
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(0), 35);
@@ -183,7 +183,7 @@ TEST_F(RoleWindowsTest, RefusedCreationsShowTheirTipAndKeepTheWindow) {
         Msg_S_C_Ack_Create ack;
         ack.m_sMsgHead.m_stMsgType = 1183;
         ack.nResult = c.result;
-        EXPECT_TRUE(CreateNet::Instance().ProcessMsg(&ack));
+        EXPECT_TRUE(CreateNet::GetInstance().ProcessMsg(&ack));
         EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
         EXPECT_FALSE(LogicCommonNet::IsLock()) << "the lock clears";
         EXPECT_TRUE(Create().IsShow());

@@ -107,7 +107,7 @@ TEST_F(LoginScreenTest, StoredChoicesFillTheFormAndPickTheServer) {
 }
 
 TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     StartUI();
     ShowLogin();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"YoungTip1"});
@@ -126,7 +126,7 @@ TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
 }
 
 TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentialsAreStored) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     Role().SetAccountName("1234567890123456789");
@@ -139,7 +139,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
 
     ResetProcessState();
     SetUp();
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     Config::GetInstance().SetValue("AccountName", "player01");
     Config::GetInstance().SetValue("AccountPassWord", "secret1");
@@ -152,7 +152,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
 }
 
 TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     StartUI();
     ShowLogin();
@@ -179,7 +179,7 @@ TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
 }
 
 TEST_F(LoginScreenTest, ThePasswordToggleShowsThePlainTextAndHidesItsMarker) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     StartUI();
     ShowLogin();
@@ -218,7 +218,7 @@ TEST_F(LoginScreenTest, TheAgeTipShowsTheLegalTextsTitleAndTextAndCloses) {
 
 TEST_F(LoginScreenTest, CheckYoungAndCheckOldPlayer) {
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-    FCMData& fcm = FCMData::Instance();
+    FCMData& fcm = FCMData::GetInstance();
     for (const int32_t young : {0, 2}) {
         Role().SetYoung(young);
         EXPECT_FALSE(fcm.CheckYoung()) << young;

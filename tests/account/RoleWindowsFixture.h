@@ -36,7 +36,7 @@ protected:
         LoginRoadTest::SetUp();
         CreateNet::InstallMsgHandlers();
         LoadHeroes();
-        BaiJiaXingXML& names = BaiJiaXingXML::Instance();
+        BaiJiaXingXML& names = BaiJiaXingXML::GetInstance();
         names.m_vecString_Xing = {"林"};
         names.m_vecString_Ming = {"青"};
         names.m_vecString_Ming_Gril = {"月"};

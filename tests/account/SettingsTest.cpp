@@ -148,7 +148,7 @@ TEST_F(SettingsTest, TheNextStartReadsTheStoredPatchValues) {
 
 // Writes a save the deletion can move aside.
 void WriteSave() {
-    const std::filesystem::path save = RWCharData::Instance().SavePath();
+    const std::filesystem::path save = RWCharData::GetInstance().SavePath();
     std::filesystem::create_directories(save.parent_path());
     std::ofstream(save, std::ios::binary) << "save";
 }
@@ -159,8 +159,8 @@ TEST_F(SettingsTest, RoleDeletionAnsweredWithZeroMovesTheSaveAsideAndQuitsOnConf
     ack.nCode = 0;
     ASSERT_TRUE(LogicCommonNet::Instance().OnMsgAckDeleteRole(&ack));
 
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
-    EXPECT_FALSE(RWCharData::Instance().m_bCanSave);
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
+    EXPECT_FALSE(RWCharData::GetInstance().m_bCanSave);
     const auto& boxes = MessageBoxLogic::Instance().Boxes();
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"DeleteRole_Tips_Success"});
     EXPECT_EQ(boxes.back().eType, eTypeConfirm);
@@ -189,9 +189,9 @@ TEST_F(SettingsTest, ANonZeroDeletionAnswerShowsTheKeyTipAndKeepsTheSave) {
             LogicCommonNet::Instance().OnMsgAckDeleteAccount(&ack);
         }
         EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
-        EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+        EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
         EXPECT_TRUE(BoxTexts().empty());
-        EXPECT_TRUE(RWCharData::Instance().m_bCanSave);
+        EXPECT_TRUE(RWCharData::GetInstance().m_bCanSave);
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
         SCOPED_TRACE(testing::Message() << c.bOpenBindAcc << c.bBound << c.nPasswordChanges);
         Role().SetIsOpenBindAcc(c.bOpenBindAcc);
         if (c.bBound) Role().SetBindAccount();
-        GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
+        GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
         OpenSettings();
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_Downloadfile"), c.bDownload);
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_BindAccount"), c.bBind);
@@ -221,7 +221,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
 TEST_F(SettingsTest, FreeAdvertDaysFillTheRewardLabelsWhileTheAdvertButtonStaysHidden) {
     CommonXML::Instance().m_nAdsDaysQuestID = 5;
     GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View, 8);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View, 8);
     Role().SetIsOpenAds(false);
     OpenSettings();
 

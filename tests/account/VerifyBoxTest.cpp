@@ -157,7 +157,7 @@ TEST_F(VerifyBoxTest, TheRouterHandsTheChallengeToTheHubAndRequestsIgnoreTheLock
     msg.sData.emplace();
     msg.sData->nRows = 3;
     msg.sData->vResult = {0, 1};
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
     EXPECT_TRUE(Box().IsShow());
     LogicCommonNet::IsLock(true);
     ASSERT_TRUE(driver.Click("VerifyBox/Button_Start"));

@@ -48,7 +48,7 @@ protected:
 
     static void Hand(MsgBase& msg, int16_t code) {
         msg.m_sMsgHead.SetMsgType(code);
-        ASSERT_TRUE(VerifyBoxNet::Instance().ProcessMsg(&msg));
+        ASSERT_TRUE(VerifyBoxNet::GetInstance().ProcessMsg(&msg));
     }
     // A path challenge: side n, the path, passes, step milliseconds, deadline.
     static void Challenge(int32_t nRows, std::vector<int32_t> path, int32_t nPlayCnt = 2, int32_t nBlinkTime = 150,

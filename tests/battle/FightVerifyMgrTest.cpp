@@ -47,7 +47,7 @@ protected:
         platform::ResetProcessState();
     }
 
-    static FightVerifyMgr& Mgr() { return FightVerifyMgr::Instance(); }
+    static FightVerifyMgr& Mgr() { return FightVerifyMgr::GetInstance(); }
 
     // Skill rows: id and speed.
     static void LoadSkills(const std::vector<std::pair<int32_t, std::string>>& rows) {

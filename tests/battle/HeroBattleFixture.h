@@ -92,7 +92,7 @@ protected:
             hero->IsMainHero(true);
             role->SetMainHero(hero);
         }
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 

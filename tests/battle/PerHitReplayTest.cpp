@@ -512,7 +512,7 @@ TEST_F(PerHitSimulationTest, ItemUsedDuringTheReplayReSimulatesWithAnItemStep) {
     Mgr().m_bCheckSucc = true;
 
     // The fight engine has played two rounds: the item counts for round 3.
-    FightVerifyMgr::Instance().m_nFightIndex = 2;
+    FightVerifyMgr::GetInstance().m_nFightIndex = 2;
     Mgr().UseFightItem(3001);
     EXPECT_FALSE(Mgr().m_bReCalculate) << "the re-simulation has ended";
     const auto& steps = Mgr().m_pFightData->lstFightDetail;

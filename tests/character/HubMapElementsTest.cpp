@@ -167,7 +167,7 @@ TEST_F(HubMapElementsTest, ARemovedPointIsCountedOnceInTheFogRecord) {
 TEST_F(HubMapElementsTest, TheRemovalClearsTheWaitsAndTheMapPlots) {
     LogicCommonNet::IsLock(true);
     DoneBattleLogic::Instance().m_bWaitServerResult = true;
-    MapPlotMgr::Instance().m_bIn = true;
+    MapPlotMgr::GetInstance().m_bIn = true;
     AddHubPoint(13);
     auto ack = Removal(13, 0);
     ack.bSucceed = false;
@@ -175,11 +175,11 @@ TEST_F(HubMapElementsTest, TheRemovalClearsTheWaitsAndTheMapPlots) {
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_FALSE(DoneBattleLogic::Instance().m_bWaitServerResult);
     EXPECT_NE(GameLogicManager::GetInstance().GetScenePoint(13), nullptr) << "a failed removal keeps the point";
-    EXPECT_TRUE(MapPlotMgr::Instance().m_bIn);
+    EXPECT_TRUE(MapPlotMgr::GetInstance().m_bIn);
 
     ack.bSucceed = true;
     EXPECT_TRUE(Net().ProcessMsg(&ack));
-    EXPECT_FALSE(MapPlotMgr::Instance().m_bIn);
+    EXPECT_FALSE(MapPlotMgr::GetInstance().m_bIn);
 }
 
 TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExploring) {

@@ -67,11 +67,11 @@ TEST_F(LogicCommonCoreTest, TheAdsBuffTakesEightPartsAndIgnoresTheRest) {
 }
 
 TEST_F(LogicCommonCoreTest, TheParameterTextSwitchesTheAntiAddictionRules) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     Logic().InitVerifyParameter("A*1|FCM*1|B");
-    EXPECT_TRUE(FCMData::Instance().OpenFCM());
+    EXPECT_TRUE(FCMData::GetInstance().OpenFCM());
     Logic().InitVerifyParameter("FCM*0");
-    EXPECT_FALSE(FCMData::Instance().OpenFCM());
+    EXPECT_FALSE(FCMData::GetInstance().OpenFCM());
 }
 
 TEST_F(LogicCommonCoreTest, TheBagHoldsThreeHundredPlusBoughtSlotsWithinTheLimits) {

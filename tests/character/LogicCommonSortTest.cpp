@@ -230,7 +230,7 @@ TEST_F(LogicCommonSortTest, LearnableSkillsGroupedByTheSelectedSkillType) {
     // Outer arts 5 and 3 (by quality), movement 1, inner 2, not learnable 6, 4.
     for (const Case& c :
          {Case{1, {5, 3, 1, 2, 6, 4}}, Case{2, {1, 5, 3, 2, 6, 4}}, Case{3, {2, 5, 3, 1, 6, 4}}, Case{0, {6, 4}}}) {
-        HeroData::Instance().m_eCurSelSkillType = c.type;
+        HeroData::GetInstance().m_eCurSelSkillType = c.type;
         std::vector<CCanLearnSkill> lst = all;
         Logic().SortLearnSkill(lst);
         std::vector<int64_t> got;

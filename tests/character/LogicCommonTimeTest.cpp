@@ -55,8 +55,8 @@ TEST_F(LogicCommonTimeTest, DailyResetCountsToTheServersMidnight) {
     UnderEachZone([&](const char* zone) {
         SetServerClock("Mon Dec 28 23:59:30 2026");
         // The zone does reach the device's reading, and only that one.
-        localReadings.push_back(CServerTime::GetInstance().DayToDataTime(Now(), true));
-        EXPECT_EQ(CServerTime::GetInstance().DayToDataTime(Now(), false), "2026-12-28 23:59:30") << zone;
+        localReadings.push_back(CServerTime::Instance().DayToDataTime(Now(), true));
+        EXPECT_EQ(CServerTime::Instance().DayToDataTime(Now(), false), "2026-12-28 23:59:30") << zone;
         std::string text = "old";
         EXPECT_FALSE(Logic().CheckReset(eRT_Enure, text)) << zone;
         EXPECT_EQ(text, "00:00:30") << zone;

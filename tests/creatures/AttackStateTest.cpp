@@ -846,7 +846,7 @@ TEST_F(AttackStateTest, AHeroUnitsGeniusStatusesGoOnEveryHitCreatureAtEveryHitPo
     hero->ID(10);
     hero->m_eState = eHS_Fight;
     for (int32_t id : {1, 2, 3}) hero->GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
-    GameHeroMgr::Instance().AddHero(hero);
+    GameHeroMgr::GetInstance().AddHero(hero);
     InstallMainRole({});
     auto a = Fighter(11);
     auto b = Fighter(12);

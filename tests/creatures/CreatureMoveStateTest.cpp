@@ -326,10 +326,10 @@ TEST_F(CreatureMoveStateTest, TheStopCallbackOfANativeCreatureOrTheMainRoleRunsO
 TEST_F(CreatureMoveStateTest, AStopTellsTheMainRolesServerWhereItStands) {
     auto role = Role();
     Prepare(*role, Row(4, 5, 4));
-    const int nBefore = GameMainNet::Instance().m_nSynCharPosMoving;
+    const int nBefore = GameMainNet::GetInstance().m_nSynCharPosMoving;
     Command(*role, StateID_Move);
     for (int i = 0; i < 10 && !role->movePaths.empty(); ++i) Step(*role);
-    EXPECT_EQ(GameMainNet::Instance().m_nSynCharPosMoving, nBefore + 1);
+    EXPECT_EQ(GameMainNet::GetInstance().m_nSynCharPosMoving, nBefore + 1);
 }
 
 TEST_F(CreatureMoveStateTest, NoCallbackRunsWhenAnotherCommandReplacesTheWalk) {

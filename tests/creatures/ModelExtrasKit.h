@@ -49,7 +49,7 @@ inline std::shared_ptr<CHero> WearingSpecialWeapon(int32_t nHeroID, int64_t lOnl
     auto weapon = std::make_shared<CCharItem>();
     weapon->SetItemID(kSpecialWeaponID);
     unit->SetEquip(eWeaponItemPart, weapon);
-    GameHeroMgr::Instance().AddHero(unit);
+    GameHeroMgr::GetInstance().AddHero(unit);
     return unit;
 }
 

@@ -86,7 +86,7 @@ protected:
         lv2.UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(nHpMax), DataWeight::DataFlag_Base,
                              true);
         lv2.UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(nHp), DataWeight::DataFlag_Base, true);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
     void TearDown() override {
@@ -283,7 +283,7 @@ TEST_F(MonsterConfigureTest, AnArenaHeroRecordTakesItsHeroRowAndTheRecordsSkills
         SCOPED_TRACE(c.name);
         auto fight = std::make_shared<SArenaFightData>();
         fight->strCharName = c.bRivalName ? "Rival" : "";
-        ArenaFightMgr::Instance().m_pFightData = fight;
+        ArenaFightMgr::GetInstance().m_pFightData = fight;
         auto record = Record(70, 0);
         record->vSkillID = {301, 302};
         record->lstSkillXiuWei = {5, 6, 7, 8};

@@ -116,7 +116,7 @@ TEST_F(WorldMonsterTest, TheNamePlateTakesTheColourOfItsSideAndLevel) {
     hero->OnlyID(900);
     hero->IsMainHero(true);
     hero->GetHeroInfo().SetLevel(20);
-    GameHeroMgr::Instance().AddHero(hero);
+    GameHeroMgr::GetInstance().AddHero(hero);
 
     struct Case {
         const char* what;
@@ -260,8 +260,8 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
     DoneBattleLogic::Instance().m_bWaitServerResult = false;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 
-    GameHeroMgr::Instance().CheckFightHeroList();  // no hero unit fights: all are dead
-    ASSERT_TRUE(GameHeroMgr::Instance().IsAllDeath());
+    GameHeroMgr::GetInstance().CheckFightHeroList();  // no hero unit fights: all are dead
+    ASSERT_TRUE(GameHeroMgr::GetInstance().IsAllDeath());
     auto monster = Monster({1.0f, 0.0f, 0.0f});
     monster->CheckMainRoleDistance();
     EXPECT_FALSE(monster->m_bCheckMessage) << "every hero unit dead";

@@ -26,7 +26,7 @@ protected:
         PointerFixture::SetUp();
         SceneManager::GetInstance();
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
-        finger = &CFingerMgr::Instance();
+        finger = &CFingerMgr::GetInstance();
     }
     // A release on the scene, as the pointer manager hands it on.
     void Tap() {
@@ -144,7 +144,7 @@ TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMa
     AStar::Init(block);
     ASSERT_TRUE(SceneManager::GetInstance().IsBlockInBlockSpace(7, 2));
     GamePointMgr::GetInstance();
-    CFingerMgr& finger = CFingerMgr::Instance();
+    CFingerMgr& finger = CFingerMgr::GetInstance();
     finger.OnSingleTap(0.0f, 0.0f, false);
     EXPECT_EQ(finger.m_nMarkerCount, 0);
     EXPECT_FALSE(role->m_bNeedMove);

@@ -174,7 +174,7 @@ TEST_F(CHeroReadinessTest, AnInnerSkillIsNeverOfferedToAUnitHoldingNone) {
 
     // The learnable list: the inner book; the knife is already known.
     Hold(kKnife, 1, 61);
-    const auto list = GameHeroMgr::Instance().GetCanLearnSkill(&hero);
+    const auto list = GameHeroMgr::GetInstance().GetCanLearnSkill(&hero);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].nSkillID, kInner1);
     EXPECT_TRUE(list[0].bCanLearnSkill);

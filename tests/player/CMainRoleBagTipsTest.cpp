@@ -204,7 +204,7 @@ TEST_F(CMainRoleBagTipsTest, APlayerMadeManualPassesByItsOwnSkill) {
     }
     // A manual whose skill the manager does not know passes nothing.
     ASSERT_EQ(Bag().PushItem(Item(5000, 1, 1, 7004)), ePR_Done);
-    GameCustomSkillMgr::Instance().InitCustomSkill();
+    GameCustomSkillMgr::GetInstance().InitCustomSkill();
 
     const auto onlyIDs = [](const std::optional<CPack::ItemList>& list) {
         std::vector<int64_t> ids;

@@ -119,7 +119,7 @@ TEST_F(CMainRoleMapTest, LastPositionsAreStoredAndReported) {
     role->SetLastExpPos();
     EXPECT_EQ(role->GetLastPos(), (platform::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(role->GetLastExpPos(), (platform::Vector3{4.0f, 5.0f, 6.0f}));
-    EXPECT_EQ(GameMainNet::Instance().m_nSynCharLastPos, 2);
+    EXPECT_EQ(GameMainNet::GetInstance().m_nSynCharLastPos, 2);
 }
 
 TEST_F(CMainRoleMapTest, TheViewDistanceIncludesItsEdge) {

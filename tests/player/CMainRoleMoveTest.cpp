@@ -201,9 +201,9 @@ TEST_F(CMainRoleGateTest, HoldsStopTheRoleOnlyOnANewSquare) {
         SetUp();
         role->SetColliderStopMove(c.bCollider);
         role->SetBoomStopMove(c.bBoom);
-        MapPlotMgr::Instance().m_bIn = c.bPlot;
-        if (c.bAllDead) GameHeroMgr::Instance().CheckFightHeroList();  // no unit fights
-        ASSERT_EQ(GameHeroMgr::Instance().IsAllDeath(), c.bAllDead);
+        MapPlotMgr::GetInstance().m_bIn = c.bPlot;
+        if (c.bAllDead) GameHeroMgr::GetInstance().CheckFightHeroList();  // no unit fights
+        ASSERT_EQ(GameHeroMgr::GetInstance().IsAllDeath(), c.bAllDead);
         EXPECT_FALSE(Check()) << "the same square never stops";
         WalkOn();
         EXPECT_TRUE(Check());

@@ -44,7 +44,7 @@ public:
 
 class CMainRoleTest : public test::MainRoleFixture {
 protected:
-    static int32_t Syncs() { return GameMainNet::Instance().m_nSynCharPosMoving; }
+    static int32_t Syncs() { return GameMainNet::GetInstance().m_nSynCharPosMoving; }
     static int64_t MainHeroMisses(const test::CapturedLog& log) {
         int64_t n = 0;
         for (const auto& text : log.Texts(LogLevel::Error)) n += text == "mainhero is null";
@@ -130,7 +130,7 @@ TEST_F(CMainRoleTest, ASetEncounterRateKeepsTheStoredValues) {
 
 TEST_F(CMainRoleTest, EnteringFillsTheCounterTables) {
     role->CheckEnterWorld(true);
-    const Calculate& calculate = Calculate::Instance();
+    const Calculate& calculate = Calculate::GetInstance();
     const std::pair<int32_t, int32_t> gongFa[] = {{1, 2}, {10, 9}, {11, 4}, {2, 11}, {4, 10}, {9, 7}, {3, 1}, {7, 3}};
     for (int32_t attacker = 0; attacker <= 12; ++attacker)
         for (int32_t target = 0; target <= 12; ++target) {
@@ -319,11 +319,11 @@ TEST_F(CMainRoleSaveTest, ASaveBeforeTheCharacterDataIsLoadedDoesNothing) {
     test::CapturedLog log;
     role->SaveData();
     EXPECT_TRUE(log.Texts().empty());
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     role->SaveData();
-    EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     EXPECT_TRUE(log.Contains("SaveData Start"));
     EXPECT_TRUE(log.Contains("SaveDataEnd,Time = "));
     EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
@@ -333,12 +333,12 @@ TEST_F(CMainRoleSaveTest, ClearingTheCharacterDataDropsTheSaveFileOnlyWhenAsked)
     LoginNet::GetInstance().m_bDataLoaded = true;
     role->SetMoney(10, EScriptKeyWord::SKW_SET, false);
     role->SaveData();
-    ASSERT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    ASSERT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     role->ClearCharData(false);
     EXPECT_EQ(role->GetMoney(), 0);
-    EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     role->ReLoadGameData();
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
 }
 
 TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {

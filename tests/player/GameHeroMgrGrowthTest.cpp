@@ -41,7 +41,7 @@ namespace {
 
 class GameHeroMgrGrowthTest : public MainRoleFixture {
 protected:
-    static GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
+    static GameHeroMgr& Roster() { return GameHeroMgr::GetInstance(); }
 
     static std::shared_ptr<CHero> Unit(int64_t onlyID, eHeroState state, int32_t level = 1) {
         auto hero = std::make_shared<CHero>();
@@ -471,7 +471,7 @@ TEST_F(GameHeroMgrGrowthTest, ABagItemsTextComesFromItsSkillOrItsCustomSkill) {
     CCustomSkill custom;
     custom.lOnlyID = 88;
     custom.nExtraAtt = 7;
-    GameCustomSkillMgr::Instance().AddCustomSkill(custom);
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
     role->GetBag()->m_dicPackItem.Set(88, Item(5000, 1, 1, 88));
     role->GetBag()->m_dicPackItem.Set(89, Item(1201, 1, 1, 89));
 
@@ -597,7 +597,7 @@ TEST_F(AchievementTest, TheMainHerosLevelUpSetsTheLevelAchievementAndRecoloursMo
 TEST_F(AchievementTest, AddingSendsTheStoredCounterPlusTheGainAndRedrawsOnceTheTargetWasReached) {
     LoadAchievements({{40, "Map", 9, 3}, {41, "Trick", 500, 1}});
     GameQuestMgr::GetInstance().SetAch_Server(9, 3);
-    GameAchieveMgr& achieve = GameAchieveMgr::Instance();
+    GameAchieveMgr& achieve = GameAchieveMgr::GetInstance();
     EXPECT_EQ(achieve.GetAchieve(40), 3);
     EXPECT_EQ(achieve.GetAchieve(99), 0) << "no row";
     achieve.AddAchieve(40, 2);

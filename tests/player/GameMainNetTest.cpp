@@ -41,7 +41,7 @@ protected:
         MessageTipsLogic::Instance().Clear();
     }
 
-    static GameMainNet& Net() { return GameMainNet::Instance(); }
+    static GameMainNet& Net() { return GameMainNet::GetInstance(); }
     static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
     template <class T>
     static T Push(int16_t code) {
@@ -232,7 +232,7 @@ TEST_F(GameMainNetTest, TheRouterHandsTheNinePushesToTheHub) {
     InstallGameMessageHandlers();
     auto msg = std::make_shared<Msg_S_C_Ack_GetWater>(Push<Msg_S_C_Ack_GetWater>(1334));
     msg->nCount = 7;
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(*msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(*msg));
     EXPECT_EQ(role->GetWater(), 7);
 }
 

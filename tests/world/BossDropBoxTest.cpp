@@ -90,7 +90,7 @@ TEST_F(BossDropBoxTest, TheRouterHandsAnswer1081ToTheHub) {
     Msg_S_C_AckBossBox ack;
     ack.m_sMsgHead.m_stMsgType = 1081;
     ack.lstBoxInfo = {Record(40001, 1.0f, 2.0f), Record(40002, 3.0f, 4.0f)};
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(ack));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(ack));
     EXPECT_EQ(Hub().m_DicBossDropItemPoint.size(), 2u);
 }
 

@@ -204,11 +204,11 @@ TEST_F(SwitchGameStateUITest, EnteringTheGameWithoutAWorldMapRowMovesTheRoleToMa
 TEST_F(SwitchGameStateUITest, AMainCityUsesTheBirthPointOnlyForASavedOrigin) {
     LoadMaps({{1, 0, 12.0f, 34.0f}, {4, 1, 7.0f, 8.0f}});
     Hub().SetCurMapID(1);
-    ArenaFightMgr::Instance().m_bIsArenaFight = true;
+    ArenaFightMgr::GetInstance().m_bIsArenaFight = true;
     role->GetBaseInfo()->m_vecPos = {0.0f, 3.0f, 0.0f};
     Hub().SwitchGameStateUI(eGameState::eGame, true);
     EXPECT_EQ(role->GetBaseInfo()->m_vecPos, (platform::Vector3{12.0f, 0.0f, 34.0f}));
-    EXPECT_FALSE(ArenaFightMgr::Instance().m_bIsArenaFight);
+    EXPECT_FALSE(ArenaFightMgr::GetInstance().m_bIsArenaFight);
 
     role->GetBaseInfo()->m_vecPos = {5.0f, 3.0f, 0.0f};
     Hub().SwitchGameStateUI(eGameState::eGame, true);

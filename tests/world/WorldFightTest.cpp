@@ -223,7 +223,7 @@ protected:
             hero->SetEquip(2, weapon);
         }
         if (bSkill) hero->SetSelSkill(0, kMelee, 1);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 };

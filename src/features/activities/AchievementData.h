@@ -10,8 +10,6 @@ namespace tolvane {
 // the client only tells whether a reward can be asked for.
 class AchievementData : public StaticInstance<AchievementData> {
 public:
-    static AchievementData& Instance() { return GetInstance(); }
-
     // The row's progress counter has reached its target. A ranking goal
     // counts a rank, so there a smaller value is better and 0 is no rank.
     static bool IsReach(const CAchievementPair& pair);

@@ -17,7 +17,7 @@ namespace tolvane {
 namespace {
 
 OtherDataInfo* RoleOther() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     return role ? role->GetCharInfo().m_otherinfo : nullptr;
 }
 

@@ -37,8 +37,6 @@ enum eResetTaskID : int32_t {
 // the daily reset.
 class GameTaskCountMgr : public StaticInstance<GameTaskCountMgr> {
 public:
-    static GameTaskCountMgr& Instance() { return GetInstance(); }
-
     // 0 without a main role, for an id out of range or one never sent.
     int32_t GetTaskCount(int32_t nID) const;
     int32_t GetTaskDayCount(int32_t nID) const;

@@ -10,8 +10,6 @@ namespace tolvane {
 // the map chosen to fly to.
 class BigMapData : public StaticInstance<BigMapData> {
 public:
-    static BigMapData& Instance() { return GetInstance(); }
-
     // -1: none chosen.
     int32_t m_nCurSelWorldMapID = -1;
 };

@@ -72,8 +72,6 @@ public:
 // The requests of the NPC operations.
 class NpcAskNet : public StaticInstance<NpcAskNet> {
 public:
-    static NpcAskNet& Instance() { return GetInstance(); }
-
     // Rest at the NPC: the operation entry's id.
     void ReqSleep(int32_t nOpeID) {
         m_nLastSleepID = nOpeID;

@@ -12,8 +12,6 @@ namespace tolvane {
 // callers (and tests) read. And the hero badge of the main city.
 class HeroData : public StaticInstance<HeroData> {
 public:
-    static HeroData& Instance() { return GetInstance(); }
-
     // Whether a fighting hero unit has something to do (better equipment in
     // the bag, points, a meridian step, a skill to raise or learn). Asking
     // renews the badge flags of each fighting unit up to the first that
