@@ -558,8 +558,8 @@ void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
     TouTiaoAds::TTADS_SetUserID(IntToString(role->OnlyID()));
     if (const BaseDataInfo* base = role->GetBaseInfo(); base && base->m_bFirstGame)
         LogicCommon::Instance().Info("EnterMainCity");
-    // The first entry into the world: the main city's map change is not in
-    // the client yet, so the world state opens directly.
+    // The first entry into the world: the world state opens directly, with
+    // no map change to the main city.
     role->CheckEnterWorld(true);
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 }

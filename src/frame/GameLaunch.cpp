@@ -257,7 +257,7 @@ void GameLaunch::LoadNecessaryResources() {
         ++requested;
     }
     // Nothing but the main UI is left to load: no other count-down will ask
-    // for it, so it is asked for now.
+    // for it, so it is asked for here.
     if (requested == 0 && m_iNecessaryCount == 1) RequestMainUI();
 }
 

@@ -170,7 +170,7 @@ bool GameMain::InGameStateMask(uint32_t mask) const { return InMask(m_eGameState
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;
     if (shifted >= 0 && shifted < 32 && ((kLoadedAtOnceStates >> shifted) & 1u) != 0) return true;
-    // No cut scene is bound to a scene yet, so the scene and its progress
+    // No cut scene is bound to a scene, so the scene and its progress
     // record decide.
     return SceneManager::GetInstance().IsLoaded() && m_sceneProcessInfo && m_sceneProcessInfo->m_bDone;
 }

@@ -144,9 +144,9 @@ public:
     void ChangeMainRoleAndAvatar(int32_t nShowType);
 
     // ---- entering the fight map ----
-    // Starts the change to the fight map of the given kind. So far: the fight
-    // record is cleared for the new fight (its key stays) and the request is
-    // kept for the map change to pick up.
+    // Starts the change to the fight map of the given kind: the fight record
+    // is cleared for the new fight (its key stays) and the request is kept for
+    // the map change to pick up.
     void EnterFightMap(int32_t nFightType, int32_t nParam);
     int32_t m_nEnterFightMapCount = 0;
     int32_t m_nEnterFightType = 0;

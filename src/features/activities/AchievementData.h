@@ -6,8 +6,8 @@
 namespace tolvane {
 
 // What the achievement window and the main city's achievement badge ask of
-// the achievements. So far the claim test: the server keeps every counter,
-// the client only tells whether a reward can be asked for.
+// the achievements: the claim test. The server keeps every counter; the
+// client only tells whether a reward can be asked for.
 class AchievementData : public StaticInstance<AchievementData> {
 public:
     // The row's progress counter has reached its target. A ranking goal

@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// The world map window's state. So far what the line-up reads and writes:
-// the map chosen to fly to.
+// The world map window's state that the line-up reads and writes: the map
+// chosen to fly to.
 class BigMapData : public StaticInstance<BigMapData> {
 public:
     // -1: none chosen.

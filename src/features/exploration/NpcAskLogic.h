@@ -10,8 +10,8 @@ namespace tolvane {
 class CNpc;
 struct CNpcOperatePair;
 
-// The NPC operations panel. So far a head: what the NPC manager asks it to
-// open, kept until the panel is built.
+// The NPC operations panel: what the NPC manager asks it to open, kept for
+// the panel to show.
 class NpcAskLogic : public StaticInstance<NpcAskLogic> {
 public:
     static NpcAskLogic& Instance() { return GetInstance(); }
