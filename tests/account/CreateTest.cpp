@@ -99,7 +99,7 @@ TEST_F(RoleWindowsTest, TheNameCheckRefusesInItsOrder) {
         Retype("Create/Label_InputName", c.name);
         ASSERT_TRUE(driver.Click("Create/Button_Enter"));
         EXPECT_EQ(LastBox(), c.box);
-        const auto sent = Queued<Msg_C_S_ReqCreate>();
+        const auto sent = Sent<Msg_C_S_ReqCreate>();
         ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
         if (c.bSent) {
             EXPECT_EQ(sent[0]->strName, c.name);
@@ -197,7 +197,7 @@ TEST_F(RoleWindowsTest, TwoQuickPressesSendTwoRequests) {
     LogicCommonNet::IsLock(true);  // the hub does not look at the lock
     ASSERT_TRUE(driver.Click("Create/Button_Enter"));
     ASSERT_TRUE(driver.Click("Create/Button_Enter"));
-    EXPECT_EQ(Queued<Msg_C_S_ReqCreate>().size(), 2u);
+    EXPECT_EQ(Sent<Msg_C_S_ReqCreate>().size(), 2u);
 }
 
 TEST_F(RoleWindowsTest, AnAcceptedCreationWithoutAMainHeroLogsIt) {

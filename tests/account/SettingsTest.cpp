@@ -84,7 +84,7 @@ TEST_F(SettingsTest, TheRoleDeletionBoxTakesTheProfileCommandsAndSendsOnlyTheRig
 
         EXPECT_EQ(PlayerPrefs::GetString("VerPatch"), c.storedVerPatch);
         EXPECT_EQ(PlayerPrefs::GetString("miniVerPatch"), std::string(c.storedMini) == "-" ? "old" : c.storedMini);
-        const auto sent = Queued<Msg_C_S_Req_Delete_Role>();
+        const auto sent = Sent<Msg_C_S_Req_Delete_Role>();
         ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
         if (c.bSent) {
             EXPECT_EQ(sent[0]->szConfirmDelKey, c.typed);
@@ -109,7 +109,7 @@ TEST_F(SettingsTest, TheAccountDeletionBoxTakesNoProfileCommand) {
 
         EXPECT_FALSE(PlayerPrefs::HasKey("VerPatch"));
         EXPECT_FALSE(PlayerPrefs::HasKey("miniVerPatch"));
-        const auto sent = Queued<Msg_C_S_Req_Delete_Account>();
+        const auto sent = Sent<Msg_C_S_Req_Delete_Account>();
         ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
         EXPECT_EQ(Tips().empty(), c.bSent);
         if (!c.bSent) {
@@ -129,7 +129,7 @@ TEST_F(SettingsTest, NoOnTheInputBoxOrTheSecondBoxSendsNothing) {
     ASSERT_TRUE(driver.Type("InputMessageBox/InputLabel", "DeleteRole_ConfirmKey"));
     ASSERT_TRUE(driver.Click("InputMessageBox/Button_Yes"));
     ASSERT_TRUE(Answer(false));
-    EXPECT_TRUE(Queued<Msg_C_S_Req_Delete_Role>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Req_Delete_Role>().empty());
     EXPECT_TRUE(Tips().empty());
 }
 

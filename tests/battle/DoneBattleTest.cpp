@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "attributes/CCharAttr.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleLogic.h"
@@ -51,6 +49,8 @@
 #include "tables/CQualityTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "SimFighters.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/DoneBattleNet.h"
@@ -63,6 +61,8 @@
 #include "testsupport/FakeClock.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/UiFixture.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "../tables/TableText.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
@@ -13,6 +12,7 @@
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
+#include "testsupport/TableText.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
 

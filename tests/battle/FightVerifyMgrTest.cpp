@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
@@ -29,6 +28,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

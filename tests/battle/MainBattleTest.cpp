@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/BattleHeroCtrl.h"
 #include "battle/Btn_buffCtrl.h"
@@ -48,6 +46,8 @@
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIEffectCtrl.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/ServerFightMgr.h"
@@ -21,6 +20,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

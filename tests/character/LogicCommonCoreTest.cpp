@@ -76,11 +76,11 @@ TEST_F(LogicCommonCoreTest, TheParameterTextSwitchesTheAntiAddictionRules) {
 
 TEST_F(LogicCommonCoreTest, TheBagHoldsThreeHundredPlusBoughtSlotsWithinTheLimits) {
     CommonXML& common = CommonXML::Instance();
-    m_role->SetCharAttr(eCharAttr_BagCount, -5);
+    role->SetCharAttr(eCharAttr_BagCount, -5);
     common.m_nMaxItemBagCount = 0;
     common.m_nBagMaxCount = 0;
     EXPECT_EQ(Logic().GetBagCount(), 300);
-    m_role->SetCharAttr(eCharAttr_BagCount, 80);
+    role->SetCharAttr(eCharAttr_BagCount, 80);
     common.m_nMaxItemBagCount = 50;
     common.m_nBagMaxCount = 340;
     EXPECT_EQ(Logic().GetBagCount(), 340);

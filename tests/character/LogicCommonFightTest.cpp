@@ -50,7 +50,7 @@ protected:
         mainHero->IsMainHero(true);
         mainHero->GetHeroInfo().m_bState = eHS_Fight;
         GameHeroMgr::GetInstance().AddHero(mainHero);
-        m_role->SetMainHero(mainHero);
+        role->SetMainHero(mainHero);
         return HeroBattleLogic::GetInstance();
     }
     static Fight Last() {
@@ -74,7 +74,7 @@ TEST_F(LogicCommonFightTest, FightSpeedInTenthsBecomesTheTimeScale) {
     CartData::GetInstance().m_bCartFight = true;
     CommonXML& common = CommonXML::Instance();
     common.m_nVIPAddFightSpeed = 10;
-    ASSERT_EQ(m_role->GetCurFightSpeed(true), 25);
+    ASSERT_EQ(role->GetCurFightSpeed(true), 25);
     EXPECT_FLOAT_EQ(Logic().GetTimeScale(true), 2.5f);
     platform::Time& time = platform::Time::GetInstance();
     Logic().CheckTimeScale(true);

@@ -285,10 +285,10 @@ TEST_F(LogicCommonSortTest, WeaponHeroesFightingFirstInTheCommonOrderAboveTheOpe
     b->SetEquip(eWeaponItemPart, Item(test::kForgedSword, 1, 1));
     auto inBag = Item(test::kSpecialSword, 1, 2);
     inBag->nOnlyInt(55);
-    m_role->GetBag()->m_dicPackItem.Set(55, inBag);
+    role->GetBag()->m_dicPackItem.Set(55, inBag);
     auto plain = Item(test::kForgedSword, 1, 2);
     plain->nOnlyInt(56);
-    m_role->GetBag()->m_dicPackItem.Set(56, plain);
+    role->GetBag()->m_dicPackItem.Set(56, plain);
     EXPECT_EQ(roster.GetSpeWeaponList(false), (std::vector<CCharItem*>{special.get()}));
     EXPECT_EQ(roster.GetSpeWeaponList(true), (std::vector<CCharItem*>{special.get(), inBag.get()}));
 }

@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    void Stamp(int32_t eSlot, int64_t lSeconds) { m_role->SetTime_Server(eSlot, lSeconds); }
+    void Stamp(int32_t eSlot, int64_t lSeconds) { role->SetTime_Server(eSlot, lSeconds); }
 
     std::optional<std::string> m_oldTZ;
 };
@@ -197,8 +197,8 @@ TEST_F(LogicCommonTimeTest, PaidRefreshShowsWhatIsMissing) {
                                                {T::eRef_AdventureSliver, "7"}})
                                          .Row({{T::eRef_id, "1"}, {T::eRef_ShopMoney, "900"}}));
     constexpr int32_t kWineHouse = 3, kMarket = 7, kAdventure = 33, kForge = 5;
-    m_role->SetCharAttr(eCharAttr_Money, 120);
-    m_role->SetCharAttr(eCharAttr_Sliver, 10);
+    role->SetCharAttr(eCharAttr_Money, 120);
+    role->SetCharAttr(eCharAttr_Sliver, 10);
     MessageTipsLogic& tips = MessageTipsLogic::Instance();
     struct Case {
         int32_t building;

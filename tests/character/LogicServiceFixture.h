@@ -57,7 +57,7 @@ protected:
     std::vector<uint8_t> Saved() {
         MemoryStream memory;
         StreamWrapper out(&memory);
-        EXPECT_TRUE(m_role->GetCharInfo().WriteFile(out));
+        EXPECT_TRUE(role->GetCharInfo().WriteFile(out));
         return memory.ToArray();
     }
 

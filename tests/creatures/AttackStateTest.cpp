@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "ActingCreatureKit.h"
 #include "attributes/CCharAttr.h"
 #include "battle/FightVerifyRecords.h"
 #include "battle/IBattleCreature.h"
@@ -41,6 +39,8 @@
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"

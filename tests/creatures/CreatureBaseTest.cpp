@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "creatures/CBiology.h"
 #include "creatures/GameHUDMgr.h"
 #include "platform/CameraViews.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
 
 namespace tolvane {

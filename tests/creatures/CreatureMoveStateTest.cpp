@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "ActingCreatureKit.h"
 #include "character/CharInfo.h"
 #include "core/DataBlockFactoryManager.h"
 #include "core/GlobleConfig.h"
@@ -20,6 +19,7 @@
 #include "scene/SceneManager.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {

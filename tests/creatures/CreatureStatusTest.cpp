@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
 #include "battle/MainBattleLogic.h"
 #include "core/CsvManager.h"
@@ -22,6 +20,8 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStatusTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

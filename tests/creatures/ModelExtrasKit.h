@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../tables/SparseTableText.h"
-#include "../tables/TableText.h"
 #include "core/CsvManager.h"
 #include "messages/enumPartId.h"
 #include "player/CCharItem.h"
@@ -15,6 +13,8 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CEffectTable.h"
 #include "tables/CEquipTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 

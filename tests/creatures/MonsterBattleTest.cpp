@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/MainBattleLogic.h"
@@ -30,6 +29,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillInfoTable.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

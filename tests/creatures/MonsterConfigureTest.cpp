@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/FightMonsterRecords.h"
 #include "character/LogicCommon.h"
@@ -28,6 +26,8 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 
 namespace tolvane::test {
 namespace {

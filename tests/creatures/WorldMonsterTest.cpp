@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "CreatureTestKit.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/LogicCommon.h"
 #include "core/GameState.h"
@@ -23,6 +22,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

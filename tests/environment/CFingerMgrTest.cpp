@@ -3,7 +3,6 @@
 #include <limits>
 #include <memory>
 
-#include "../creatures/CreatureTestKit.h"
 #include "PointerTestKit.h"
 #include "creatures/CPhotoPlayer.h"
 #include "environment/CFingerMgr.h"
@@ -13,6 +12,7 @@
 #include "scene/AStar.h"
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GamePointMgr.h"
 
 namespace tolvane::test {

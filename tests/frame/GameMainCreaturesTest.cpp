@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../world/HubFixture.h"
 #include "core/GlobleConfig.h"
 #include "creatures/CMonster.h"
 #include "creatures/CPlayer.h"
@@ -12,6 +11,7 @@
 #include "scene/SceneManager.h"
 #include "tables/CMonsterTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GamePlayerMgr.h"
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../world/HubFixture.h"
 #include "character/CWSInfo.h"
 #include "character/ItemDataInfo.h"
 #include "creatures/CHeroMonster.h"
@@ -13,6 +12,7 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 
 namespace tolvane {
 namespace {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "features/hero/HeroData.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
@@ -15,6 +13,8 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSuitTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroNet.h"
 #include "messages/CultivationMessages.h"
@@ -23,6 +21,8 @@
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 

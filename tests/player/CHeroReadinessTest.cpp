@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "platform/Random.h"
 #include "player/CHero.h"
 #include "player/CServerTime.h"
@@ -17,6 +15,8 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/ItemDataInfo.h"
 #include "features/exploration/GuideData.h"
@@ -19,6 +18,7 @@
 #include "player/GameHeroMgr.h"
 #include "scripted/MapPlotMgr.h"
 #include "tables/CSkillTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/WarOfFogDataInfo.h"
 #include "player/GameMainNet.h"
 #include "settings/CommonXML.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "MainRoleFixture.h"
 #include "attributes/DataWeight.h"
 #include "core/GlobleConfig.h"
 #include "features/activities/GameQuestMgr.h"
@@ -15,6 +14,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

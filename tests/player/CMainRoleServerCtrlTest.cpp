@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "account/BullLogic.h"
 #include "account/SystemSettingLogic.h"
 #include "character/LogicCommon.h"
@@ -16,6 +15,7 @@
 #include "platform/LogSink.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "account/LoginNet.h"
 #include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
@@ -24,6 +23,7 @@
 #include "tables/CShopTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/CCustomSkillInfo.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
@@ -12,6 +11,7 @@
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {

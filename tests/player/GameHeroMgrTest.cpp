@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "account/FCMData.h"
 #include "character/CWSInfo.h"
 #include "character/CharInfo.h"
@@ -15,6 +14,7 @@
 #include "player/CServerTime.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 

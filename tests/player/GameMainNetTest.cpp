@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "features/activities/ArenaLogic.h"
@@ -20,6 +19,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"

@@ -2,9 +2,9 @@
 #include <sstream>
 #include <string>
 
-#include "ResourceTestKit.h"
 #include "resources/LauncherCfg.h"
 #include "resources/LauncherINI.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "resources/DownLoadFileList.h"
 #include "resources/LauncherCfg.h"
 #include "resources/LauncherVerLog.h"
 #include "resources/PathchFileList.h"
 #include "resources/SingleFileCfg.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "TableText.h"
 #include "platform/ProcessState.h"
 #include "tables/CActivityTables.h"
 #include "tables/CCartTables.h"
@@ -16,6 +15,7 @@
 #include "tables/CWorldMapAreaTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

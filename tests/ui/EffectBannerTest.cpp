@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../tables/TableText.h"
 #include "EffectTestKit.h"
 #include "character/CharInfo.h"
 #include "core/CsvManager.h"
@@ -14,6 +13,7 @@
 #include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
+#include "testsupport/TableText.h"
 #include "ui/CenterEffectUI.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UiDriver.h"

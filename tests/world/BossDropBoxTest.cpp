@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "HubFixture.h"
 #include "frame/GameMessageHandlers.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
@@ -15,6 +14,7 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameEffectMgr.h"

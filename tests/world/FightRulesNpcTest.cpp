@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "HubFixture.h"
 #include "battle/DoneBattleLogic.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/exploration/NpcAskLogic.h"
@@ -16,6 +15,7 @@
 #include "tables/CNpcOperateTable.h"
 #include "tables/CQuestTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameNpcMgr.h"
 
 namespace tolvane::test {

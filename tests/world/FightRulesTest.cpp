@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "HubFixture.h"
 #include "WorldTestKit.h"
 #include "attributes/CFightingLV2.h"
 #include "battle/ArenaFightMgr.h"
@@ -25,6 +24,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameMonsterMgr.h"
 
 namespace tolvane::test {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "HubFixture.h"
 #include "settings/ShareTextXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "HubFixture.h"
 #include "battle/ArenaFightMgr.h"
 #include "frame/GameData.h"
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
 

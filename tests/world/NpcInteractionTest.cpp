@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "HubFixture.h"
 #include "battle/DoneBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "features/exploration/NpcAskLogic.h"
@@ -18,6 +17,7 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameNpcMgr.h"
 
