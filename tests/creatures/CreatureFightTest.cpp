@@ -12,6 +12,7 @@
 #include "scene/AStar.h"
 #include "scene/TerrainBlocks.h"
 #include "tables/CSkillInfoTable.h"
+#include "tables/CSkillTable.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
