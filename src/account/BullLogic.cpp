@@ -21,7 +21,7 @@ std::unique_ptr<BullLogic>& Detached() {
 const bool kReset = platform::RegisterProcessReset([] { Detached().reset(); });
 
 bool InWorld() {
-    if (!GameMain::m_GameMainPlayer) return false;
+    if (!GameMain::MainRole()) return false;
     switch (GameMain::GetInstance().GetGameState()) {
         case eGameState::eGame:
         case eGameState::eProbe:

@@ -52,8 +52,6 @@ int32_t LocalDayOfMonth() { return GameDateTime{platform::GetWallClock().LocalTi
 
 const bool kReset = platform::RegisterProcessReset([] { LoginLogic::TodayOfMonth() = &LocalDayOfMonth; });
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 float Now() { return platform::Time::GetInstance().time; }
 
 void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
@@ -212,8 +210,8 @@ void LoginLogic::InitLogic(const std::string& rootName) {
 
 void LoginLogic::SetVisible(bool bShow) {
     if (bShow) {
-        if (!GameMain::m_GameMainPlayer) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-        if (CMainRole* role = Role()) role->Init();
+        if (!GameMain::MainRole()) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        if (CMainRole* role = GameMain::MainRole()) role->Init();
         TapTapLogin = Stored(Config::kLastLoginType) == "taptap";
         if (const std::string strNick = Stored(Config::kTapNickName); !strNick.empty()) TapInfo.NickName = strNick;
         Logic::SetVisible(bShow);
@@ -226,9 +224,9 @@ void LoginLogic::SetVisible(bool bShow) {
 }
 
 void LoginLogic::OnLogin() {
-    if (!Role()) return;
+    if (!GameMain::MainRole()) return;
     if (!m_bInitConfig) CheckConfig();
-    if (!FCMData::Instance().OpenFCM() || FCMData::CheckOldPlayer()) {
+    if (!FCMData::GetInstance().OpenFCM() || FCMData::CheckOldPlayer()) {
         CheckReqServerData();
         return;
     }
@@ -287,9 +285,9 @@ void LoginLogic::FCMTipCallBack() {
 }
 
 bool LoginLogic::IsOldAccount() const {
-    if (LoginNet::Instance().m_bUseGMLogin) return true;
+    if (LoginNet::GetInstance().m_bUseGMLogin) return true;
     if (!Stored(Config::kAccountName).empty() && !Stored(Config::kAccountPassWord).empty()) return false;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     const BaseDataInfo* base = role->GetBaseInfo();
     const bool bBound = base && base->m_nBindAccount != 0;
@@ -302,14 +300,14 @@ void LoginLogic::FCMTipCallBack_1() {
 }
 
 void LoginLogic::ReqServerData() {
-    if (CMainRole* role = Role()) role->CheckData();
+    if (CMainRole* role = GameMain::MainRole()) role->CheckData();
     if (QuonSdk::g_platform == ePlatform_xiao7) return;
     m_strMustUpdateURL.clear();
     m_strUpdateText.clear();
     m_bForceUpdate = false;
     m_bCanEnter = true;
     m_bEnterWorld = false;
-    LoginNet::Instance().ReqLogin(false, false);
+    LoginNet::GetInstance().ReqLogin(false, false);
 }
 
 void LoginLogic::ShowLoginUI() {
@@ -384,7 +382,7 @@ bool LoginLogic::TryLogin(const std::string& strAccount, const std::string& strP
     SetAccountInfoID(strAccount);
     SetAccountInfoPwd(strPassword);
     SaveData();
-    LoginNet::Instance().ReqLoginNew(strAccount, strPassword);
+    LoginNet::GetInstance().ReqLoginNew(strAccount, strPassword);
     return true;
 }
 
@@ -431,7 +429,7 @@ void LoginLogic::SetDictConfigValue(const std::string& strKey, const std::string
 
 void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) {
     if (strAccount.empty() || strPassword.empty()) return;
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetAccountName(strAccount);
         role->SetPassword(strPassword);
     }
@@ -442,7 +440,7 @@ void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::st
 
 void LoginLogic::SetChangePassSucc(const std::string& strPassword) {
     if (strPassword.empty()) return;
-    if (CMainRole* role = Role()) role->SetPassword(strPassword);
+    if (CMainRole* role = GameMain::MainRole()) role->SetPassword(strPassword);
     SetAccountInfoPwd(strPassword);
     SaveConfigInfo();
 }
@@ -477,7 +475,7 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
             return;
         }
     }
-    LoginNet& net = LoginNet::Instance();
+    LoginNet& net = LoginNet::GetInstance();
     SystemSettingLogic* settings = SystemSettingLogic::GetInstance();
     if (net.m_eCurState != eCS_Normal) {
         // The settings window stays dimmed under the transfer's progress.
@@ -503,7 +501,7 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
 
 void LoginLogic::ShowLoadText() {
     eString_EnumType eText = eEnumType_ChangeChecking;
-    switch (LoginNet::Instance().m_eCurState) {
+    switch (LoginNet::GetInstance().m_eCurState) {
         case eCS_UpLoading: eText = eEnumType_DataUpLoading; break;
         case eCS_DownLoading: eText = eEnumType_DataDownLoading; break;
         default: break;
@@ -513,7 +511,7 @@ void LoginLogic::ShowLoadText() {
 }
 
 void LoginLogic::AckLoginSucc() {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || role->OnlyID() < 1) return;
     SelectServerLogic* select = SelectServerLogic::GetInstance();
     const int32_t nSelect = select ? select->GetSelectServerID() : 0;
@@ -523,7 +521,7 @@ void LoginLogic::AckLoginSucc() {
     // clear empties it.
     const std::string strOldAccount = role->AccountName();
     role->GetCharInfo().Clear();
-    RWCharData& files = RWCharData::Instance();
+    RWCharData& files = RWCharData::GetInstance();
     // Seconds of the device's local clock: they name and order the old copies.
     const int64_t lNow =
         (platform::GetWallClock().LocalTicks() - platform::kUnixEpochTicks) / platform::kTicksPerSecond;
@@ -540,7 +538,7 @@ void LoginLogic::AckLoginSucc() {
 }
 
 void LoginLogic::AckLogin() {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     ++m_nAckLoginCount;
     m_bEnterWorld = true;
@@ -563,22 +561,22 @@ void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
     (void)bCreate;
     // A new entry may show the download-failed box again.
     LogicCommon::Instance().m_bNeedShowDownloadFailed = false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     TouTiaoAds::TTADS_SetUserID(IntToString(role->OnlyID()));
     if (const BaseDataInfo* base = role->GetBaseInfo(); base && base->m_bFirstGame)
         LogicCommon::Instance().Info("EnterMainCity");
-    // The first entry into the world: the main city's map change is not in
-    // the client yet, so the world state opens directly.
+    // The first entry into the world: the world state opens directly, with
+    // no map change to the main city.
     role->CheckEnterWorld(true);
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 }
 
 void LoginLogic::MustUpdate() {
-    const LoginNet& net = LoginNet::Instance();
+    const LoginNet& net = LoginNet::GetInstance();
     std::string strAccount = net.m_strTmpAccount;
     if (strAccount.empty())
-        if (const CMainRole* role = Role()) strAccount = role->AccountName();
+        if (const CMainRole* role = GameMain::MainRole()) strAccount = role->AccountName();
     std::string text = AccountText(eEnumType_MustUpdate) + "\n" + strAccount;
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
     MessageBoxLogic::Instance().Show(
@@ -599,7 +597,7 @@ void LoginLogic::JumpDownCallBack(bool bPress) {
 
 void LoginLogic::OnUpdateEnterWorld() {
     m_bCanEnter = true;
-    if (!m_bEnterWorld && LoginNet::Instance().m_bDataLoaded) AckLogin();
+    if (!m_bEnterWorld && LoginNet::GetInstance().m_bDataLoaded) AckLogin();
 }
 
 void LoginLogic::LoginErrorBox(eString_EnumType eText, bool bNoClick) {
@@ -609,7 +607,7 @@ void LoginLogic::LoginErrorBox(eString_EnumType eText, bool bNoClick) {
 
 void LoginLogic::LoginError() {
     LoginErrorBox(eEnumType_NeedLogin, false);
-    LoginNet::Instance().CloseNetwork();
+    LoginNet::GetInstance().CloseNetwork();
     LogicCommon::m_bNotGame = true;
     MsgMgr::GetInstance().SetCanSendMsg(false);
 }
@@ -622,16 +620,16 @@ void LoginLogic::PleaseQuit() { ShowWarmBox(eEnumType_ChangeAccountSucceed, {}, 
 
 void LoginLogic::LogOut() {
     DebugCustom::Log("LogOut");
-    if (CMainRole* role = Role()) role->SaveData();
-    LoginNet::Instance().CloseNetwork();
+    if (CMainRole* role = GameMain::MainRole()) role->SaveData();
+    LoginNet::GetInstance().CloseNetwork();
     m_fLogOutTime = kLogOutDelay;
-    LoginNet::Instance().m_eCurState = eCS_LogOut;
+    LoginNet::GetInstance().m_eCurState = eCS_LogOut;
 }
 
 void LoginLogic::LogOut2() {
     ClearState();
     ClearAllData();
-    LoginNet& net = LoginNet::Instance();
+    LoginNet& net = LoginNet::GetInstance();
     net.m_bReLogin = false;
     net.m_bPlatLogined = false;
     GameMain::GetInstance().SwitchGameState(eGameState::eLogin);
@@ -639,13 +637,13 @@ void LoginLogic::LogOut2() {
 }
 
 void LoginLogic::ClearState() {
-    LoginNet::Instance().m_eCurState = eCS_Normal;
+    LoginNet::GetInstance().m_eCurState = eCS_Normal;
     m_curTime = 0.0f;
     m_nPoint = 0;
 }
 
 void LoginLogic::ClearAllData() {
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->LeaveScene();
         role->ClearCharData(false);
     }
@@ -658,15 +656,15 @@ void LoginLogic::ClearAllData() {
 }
 
 void LoginLogic::CoverSaveDataCallBack(bool bPress) {
-    LoginNet& net = LoginNet::Instance();
+    LoginNet& net = LoginNet::GetInstance();
     if (!bPress) {
         net.m_pChangeAccountInfo.reset();
         return;
     }
     if (const auto& info = net.m_pChangeAccountInfo) {
         const int32_t nResult =
-            RWCharData::Instance().ChangeAccount(info->lOnlyID, info->strAccount, info->strPassWord);
-        if (CMainRole* role = Role()) role->CheckWriteSaveFileResult(nResult);
+            RWCharData::GetInstance().ChangeAccount(info->lOnlyID, info->strAccount, info->strPassWord);
+        if (CMainRole* role = GameMain::MainRole()) role->CheckWriteSaveFileResult(nResult);
     }
     PleaseQuit();
 }

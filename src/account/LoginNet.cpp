@@ -45,8 +45,6 @@ namespace tolvane {
 
 namespace {
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
 
 void SetLock(bool bLock) { LogicCommonNet::IsLock(bLock); }
@@ -82,18 +80,18 @@ const T* As(MsgBase* msg) {
 }  // namespace
 
 void LoginNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("LoginNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("LoginNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return GetInstance().ProcessMsg(&msg); });
     NetworkHooks& hooks = NetworkHooks::Get();
-    hooks.ReqLogin = [](bool bReLogin, bool bReconnect) { Instance().ReqLogin(bReLogin, bReconnect); };
-    hooks.IsReLogin = [] { return Instance().m_bReLogin; };
-    hooks.IsDataLoaded = [] { return Instance().m_bDataLoaded; };
+    hooks.ReqLogin = [](bool bReLogin, bool bReconnect) { GetInstance().ReqLogin(bReLogin, bReconnect); };
+    hooks.IsReLogin = [] { return GetInstance().m_bReLogin; };
+    hooks.IsDataLoaded = [] { return GetInstance().m_bDataLoaded; };
     MessagesHooks& records = MessagesHooks::Get();
     records.SetServerCharData = [](SCharInfo& data) {
-        if (CMainRole* role = Role()) role->GetCharInfo().SetServerCharData(data);
+        if (CMainRole* role = GameMain::MainRole()) role->GetCharInfo().SetServerCharData(data);
     };
     records.SetServerCharDataFirst = [](SCharInfo_First& data) {
-        CMainRole* role = Role();
+        CMainRole* role = GameMain::MainRole();
         if (!role) return;
         CharInfo& info = role->GetCharInfo();
         if (info.m_baseinfo && data.baseinfo) info.m_baseinfo->SetServerData(&*data.baseinfo);
@@ -101,7 +99,7 @@ void LoginNet::InstallMsgHandlers() {
         if (info.m_otherinfo && data.otherinfo) info.m_otherinfo->SetServerData(&*data.otherinfo);
     };
     records.SetServerCharDataSecond = [](SCharInfo_Second& data) {
-        CMainRole* role = Role();
+        CMainRole* role = GameMain::MainRole();
         if (!role) return;
         CharInfo& info = role->GetCharInfo();
         if (info.m_iteminfo && data.iteminfo) info.m_iteminfo->SetServerData(&*data.iteminfo);
@@ -156,7 +154,7 @@ bool LoginNet::IsNeedReConnectNetWork() const {
 }
 
 void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (bReconnection) {
         SetLock(true);
@@ -270,7 +268,7 @@ bool LoginNet::CheckPassword(const std::string& strText) const {
     // password it sent is the role's stored one.
     std::string strCurrent = m_strTmpPass;
     if (strCurrent.empty())
-        if (const CMainRole* role = Role())
+        if (const CMainRole* role = GameMain::MainRole())
             if (const BaseDataInfo* base = role->GetBaseInfo()) strCurrent = base->m_strPassword;
     if (strCurrent.empty())
         if (const LoginLogic* login = LoginLogic::GetInstance()) strCurrent = login->GetAccountPwd();
@@ -306,7 +304,7 @@ void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     m_eCurState = eCS_ChangeAccount;
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ChangeAccount>(61);
     if (!msg) return;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     msg->lOnlyID = role ? role->OnlyID() : 0;
     msg->strAccount = m_strTmpAccount;
     msg->strPassWord = m_strTmpPass;
@@ -448,7 +446,7 @@ void LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
 }
 
 void LoginNet::OnMsgVefiryCode(const Msg_S_C_VerifyCode& msg) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     BaseDataInfo* base = role ? role->GetBaseInfo() : nullptr;
     if (!base) return;
     base->m_nID = msg.m_nIndex;
@@ -484,7 +482,7 @@ void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nCl
                 ShowWarmBox(eEnumType_ChangeAccountError);
             } else {
                 StopLoginTimer();
-                if (CMainRole* role = Role()) role->ReLoadGameData();
+                if (CMainRole* role = GameMain::MainRole()) role->ReLoadGameData();
                 ReqLogin(true, true);
             }
             break;
@@ -552,7 +550,7 @@ void LoginNet::DataLoaded() {
 }
 
 bool LoginNet::ApplyFirstCharData(const std::string& strText, bool bSplit) {
-    if (CMainRole* role = Role(); m_bUseServerData && role) role->ClearCharData(true);
+    if (CMainRole* role = GameMain::MainRole(); m_bUseServerData && role) role->ClearCharData(true);
     if (!(bSplit ? ApplyCharInfoPz(0, strText) : ApplyCharInfo(strText))) {
         m_pServerCharData.Clear();
         return false;
@@ -577,7 +575,7 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
 
 void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
     SetLock(false);
-    if (CMainRole* role = Role()) role->SetUseSplitCharData(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetUseSplitCharData(true);
     if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
     if (msg.nDataType != 0 && msg.nDataType != 1) return;  // the complete buffer stays
     std::string strText;
@@ -590,7 +588,7 @@ void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
             return;
         }
         m_pServerCharData.Clear();
-        CMainRole* role = Role();
+        CMainRole* role = GameMain::MainRole();
         if (role && !role->IsEnterWorld()) role->CheckEnterWorld(true);
     }
     m_bReLogin = true;
@@ -667,7 +665,7 @@ void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
         case 29: ShowAccountRefusal({eEnumType_BindAcc_PassLeng, eEnumType_BindAcc_Text}); return;
         default: return;
     }
-    if (CMainRole* role = Role()) role->SetBindAccount();
+    if (CMainRole* role = GameMain::MainRole()) role->SetBindAccount();
     ShowWarmBox(eEnumType_BindAcc_BindSucc);
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     HideBindWindow();

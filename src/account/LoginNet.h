@@ -49,8 +49,6 @@ struct CAccountData {
 // (m_strTmpPass, the debug login's password) never reach a log line.
 class LoginNet : public StaticInstance<LoginNet> {
 public:
-    static LoginNet& Instance() { return GetInstance(); }
-
     // The debug login's values as text (the frame's start-up test reads them).
     struct LoginParameter {
         std::string strBundleID;

@@ -158,7 +158,7 @@ void RegisterLogic::UpdateUI(float fTime, float fDTime) {
 
 void RegisterLogic::IDCardCheckResult_Success() {
     SetVisible(false);
-    if (LoginNet::Instance().m_bDataLoaded)
+    if (LoginNet::GetInstance().m_bDataLoaded)
         if (LoginLogic* login = LoginLogic::GetInstance()) login->AckLogin();
 }
 
@@ -257,7 +257,7 @@ void RegisterLogic::Button_OKOnButtonClick() {
         ShowWarmBox(eError);
         return;
     }
-    LoginNet::Instance().ReqIDCardCheck(strCleanName, strCleanCard);
+    LoginNet::GetInstance().ReqIDCardCheck(strCleanName, strCleanCard);
     SetCheckIDWaiting(true, kWaitSeconds);
 }
 

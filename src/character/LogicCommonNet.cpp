@@ -115,7 +115,7 @@ bool LogicCommonNet::ProcessMsg(MsgBase* msg) {
 }
 
 void LogicCommonNet::InstallMsgHandlers() {
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("LogicCommonNet.ProcessMsg", [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
     router.InstallHandler("LogicCommonNet.GameError", [](MsgBase&) {
         GameError(true);
@@ -127,7 +127,7 @@ void LogicCommonNet::InstallMsgHandlers() {
 
 void LogicCommonNet::GameError(bool bMsg) {
     LogicCommon::m_bNotGame = true;
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     std::string strText =
         FormatComposite(common_net::Text(eEnumType_GameDataError1), {BullLogic::Instance().m_strGroupNubmer});
     const std::string& strAccount = LoginNet::GetInstance().m_strTmpAccount;
@@ -143,7 +143,7 @@ void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, int64_t nClearTi
         return;
     }
     LogicCommon::m_bNotGame = true;
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     const std::string strTime = CServerTime::Instance().DayToDataTime(nClearTime, true);
     common_net::ShowFatalBox(FormatComposite(common_net::Text(eEnumType_NotLoginErrMsg),
                                              {LoginNet::GetInstance().m_strTmpAccount, strTime, strErrMsg}));
@@ -158,7 +158,7 @@ void LogicCommonNet::ServerWorkError() {
 // ---- rename ------------------------------------------------------------------------
 
 void LogicCommonNet::ReqReName(const std::string& strName) {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->Name().empty() || strName.empty()) return;
     auto msg = common_net::Create<Msg_C_S_ReqReName>();
     if (!msg) return;

@@ -17,6 +17,7 @@
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
+#include "frame/GameMain.h"
 #include "messages/AdvertMessages.h"
 #include "messages/AdvertRequests.h"
 #include "messages/LoginRequests.h"
@@ -145,7 +146,7 @@ bool LogicCommonNet::OnMsgAckSetResetTaskCount(MsgBase* msg) {
     GameTaskCountMgr::GetInstance().Reset();
     SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
         GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetTime(kOnlineTodayTime, 0, true);
         if (OtherDataInfo* other = role->GetCharInfo().m_otherinfo) other->ClearNpcShop();
     }
@@ -165,7 +166,7 @@ bool LogicCommonNet::OnMsgAckQuest(MsgBase* msg) {
         case eQT_quest: quests.SetQuest_Server(nID, nValue); break;
         case eQT_task: tasks.SetTask_Server(nID, nValue); break;
         case eQT_time:
-            if (CMainRole* role = Role()) role->SetTime_Server(nID, ack->lValue);
+            if (CMainRole* role = GameMain::MainRole()) role->SetTime_Server(nID, ack->lValue);
             break;
         case eQT_TaskPool: quests.SetTaskPool_Server(nID, nValue); break;
         case eQT_TaskDay: tasks.SetTaskDay_Server(nID, nValue); break;
@@ -191,7 +192,7 @@ bool LogicCommonNet::OnMsgAckCreateBoxShop(MsgBase* msg) {
     // The shop comes with every result: the server made it either way.
     auto shop = std::make_shared<CNpcShopDataInfo>();
     if (ack->sShopData) shop->SetServerData(&*ack->sShopData);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
     if (other) other->AddBoxShop(shop);
     return true;
@@ -229,7 +230,7 @@ bool LogicCommonNet::OnMsgAckActiveLevelGift(MsgBase* msg) {
     if (!ack) return false;
     // The offer only shows on the buttons; its window stays as it is.
     if (ack->levelGift) {
-        LevelRewardData::Instance().InitGiftData(*ack->levelGift);
+        LevelRewardData::GetInstance().InitGiftData(*ack->levelGift);
         NeedUpdateUI();
     }
     return true;
@@ -238,11 +239,11 @@ bool LogicCommonNet::OnMsgAckActiveLevelGift(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckDeleteLevelGift(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckDeleteLevelGift*>(msg);
     if (!ack) return false;
-    LevelRewardData& gift = LevelRewardData::Instance();
+    LevelRewardData& gift = LevelRewardData::GetInstance();
     switch (ack->nResult) {
         case 0:  // bought
         case 3:  // timed out
-            if (const CMainRole* role = Role(); role && role->GetActiveGiftID() > 0) {
+            if (const CMainRole* role = GameMain::MainRole(); role && role->GetActiveGiftID() > 0) {
                 gift.ClearGiftData(true);
                 if (ack->nResult == 3) ShowTip(eEnumType_LevelRewardTimeOut);
             }
@@ -280,7 +281,7 @@ bool LogicCommonNet::OnMsgAckAdsDaysReward(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckAdsDaysEndTime(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckAdsDaysEndTime*>(msg);
     if (!ack) return false;
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetAdsDaysEndTime(ack->lEndTime);
         NeedUpdateUI();
     }
@@ -308,14 +309,14 @@ bool LogicCommonNet::AckWuLiangRewardBuffResult(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuffResult*>(msg);
     if (!ack) return false;
     if (ack->nResult == 0)
-        if (CMainRole* role = Role()) role->AddWuLiangBuff(ack->nMapID, ack->nBuffID);
+        if (CMainRole* role = GameMain::MainRole()) role->AddWuLiangBuff(ack->nMapID, ack->nBuffID);
     return true;
 }
 
 bool LogicCommonNet::AckWuLiangData(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangData*>(msg);
     if (!ack) return false;
-    if (CMainRole* role = Role()) role->SetWuLiangData(ack->nMaxMapID, ack->dicBuffID);
+    if (CMainRole* role = GameMain::MainRole()) role->SetWuLiangData(ack->nMaxMapID, ack->dicBuffID);
     NeedUpdateUI();
     return true;
 }
@@ -323,7 +324,7 @@ bool LogicCommonNet::AckWuLiangData(MsgBase* msg) {
 bool LogicCommonNet::AckArenaShopBuy(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_ArenaShopBuy*>(msg);
     if (!ack) return false;
-    if (Role()) NeedUpdateUI();
+    if (GameMain::MainRole()) NeedUpdateUI();
     IsLock(false);
     return true;
 }

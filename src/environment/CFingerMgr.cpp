@@ -41,7 +41,7 @@ bool CFingerMgr::CheckClick(float vPos_x, float vPos_y) {
                   {eGameState::eProbe, eGameState::eGame, eGameState::eTreasureHouse, eGameState::ePetProbe}))
         return false;
     m_MainMaster = GameMain::m_GameMainPlayer;
-    if (!GameMain::m_GameMainPlayer || CanTouchUI(false)) return false;
+    if (!GameMain::MainRole() || CanTouchUI(false)) return false;
     m_bIsDouble = false;
     OnSingleTap(vPos_x, vPos_y, false);
     return true;
@@ -54,7 +54,7 @@ bool CFingerMgr::CheckClickHold(float vPos_x, float vPos_y) {
     if (!InStates(game.GetGameState(), {eGameState::eProbe, eGameState::eTreasureHouse, eGameState::ePetProbe}))
         return false;
     m_MainMaster = GameMain::m_GameMainPlayer;
-    if (!GameMain::m_GameMainPlayer || CanTouchUI(false)) return false;
+    if (!GameMain::MainRole() || CanTouchUI(false)) return false;
     OnSingleTap(vPos_x, vPos_y, true);
     return true;
 }
@@ -113,7 +113,7 @@ void CFingerMgr::ShowMoveEffect(bool bInvalid) {
 }
 
 Vector3 CFingerMgr::GetClickWorldPos(Vector3 vScreenPos) const {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
     if (!IsSet(vScreenPos) || !role || !camera) return {};
     const platform::Ray ray = platform::CameraRays::ScreenPointToRay(*camera, platform::Input::mousePosition());
@@ -124,7 +124,7 @@ Vector3 CFingerMgr::GetClickWorldPos(Vector3 vScreenPos) const {
 }
 
 void CFingerMgr::ChangeRot(Vector3 vPos) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!IsSet(vPos) || !role) return;
     const Vector3 from = role->GetPos();
     const Vector3 look{vPos.x - from.x, 0.0f, vPos.z - from.z};
@@ -141,7 +141,7 @@ bool CFingerMgr::CanTouchUI(bool /*bCheckNsx*/) const {
 }
 
 void CFingerMgr::OnSingleTap_Lua(float x, float y) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
     m_vMoveTarget = {CellCentre(x), CellCentre(y)};
     m_bShowMoveEffect = true;
@@ -151,7 +151,7 @@ void CFingerMgr::OnSingleTap_Lua(float x, float y) {
 }
 
 void CFingerMgr::OnDoubleTap_Lua(float x, float y) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
     if (!role || !camera) return;
     const Vector3 screen = platform::CameraProjection::WorldToScreenPoint(*camera, {x, role->GetPos().y, y});

@@ -47,7 +47,7 @@ struct ViewValues {
 };
 
 ViewValues ReadViewValues() {
-    const CommonXML& xml = CommonXML::GetInstance();
+    const CommonXML& xml = CommonXML::Instance();
     ViewValues v;
     v.base = SaturatingFloatToInt32(xml.GetCharAttrValue1(eCharAttr_View));
     v.cap = SaturatingFloatToInt32(xml.GetCharAttrValue2(eCharAttr_View));
@@ -122,7 +122,7 @@ void GameTime::TimeTrigger() {
 void GameTime::RandomWeather(int32_t iTime) {
     if (iTime == iLastCheckTime) return;
     iLastCheckTime = iTime;
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const CStationTable* table = CStationTable::Instance();
     if (!role || !table) return;
     const CStationPair* row = table->GetStationPair(role->GetCurStationID());
@@ -160,7 +160,7 @@ void GameTime::RandomWeather(int32_t iTime) {
 }
 
 bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return false;
     const bool night = IsNight(ToHour());
     const ViewValues v = ReadViewValues();
@@ -176,7 +176,7 @@ bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
 }
 
 void GameTime::UpdateView() {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
     const ViewValues v = ReadViewValues();
     const auto view = static_cast<float>(std::min(v.base + ViewBonus(*role), v.cap));
@@ -209,7 +209,7 @@ void GameTime::TransLightMapOnTimeInited(int32_t nHourTime) {
 
 int64_t GameTime::GetGameTime() const {
     if (const auto role = Master()) return role->GetTime(eRT_GameTime);
-    if (const auto role = GameMain::m_GameMainPlayer) return role->GetTime(eRT_GameTime);
+    if (CMainRole* const role = GameMain::MainRole()) return role->GetTime(eRT_GameTime);
     return 0;
 }
 

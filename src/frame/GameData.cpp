@@ -186,7 +186,7 @@ void GameData::InstallLauncherHooks() {
     hooks.SetLauncherInfoVisable = [](bool visible) { GameLaunch::GetInstance().SetLauncherInfoVisable(visible); };
     hooks.SetGameDownLoadWarm = [](bool visible) { GameMain::GetInstance().SetGameDownLoadWarm(visible); };
     hooks.GetXmlFile = [](const std::string& name) {
-        const std::string* text = GameXMLMgr::GetInstance().GetFileEx(name);
+        const std::string* text = GameXMLMgr::Instance().GetFileEx(name);
         return text ? *text : std::string();
     };
     hooks.IsCsvParsed = [](Resource&) { return CSVListResource::ResParsed(); };
@@ -240,7 +240,7 @@ void GameData::InitNetWork() {
     NetworkHooks& net = NetworkHooks::Get();
     if (!net.GetGameState) net.GetGameState = [] { return GameMain::GetInstance().GetGameState(); };
     // The control messages and the resend timer wait for a main role.
-    if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::m_GameMainPlayer != nullptr; };
+    if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::MainRole() != nullptr; };
     NetworkHelper::InitNetWork();
     InstallGameMessageHandlers();
     // The login road: its windows and the login answers.

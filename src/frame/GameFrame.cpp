@@ -155,7 +155,7 @@ void GameFrame::ReleaseResource() {
     DebugCustom::LogWarning("Res Unloaded :" + ResourceManagerFactory::PrintUnLoadResources());
 }
 
-void GameFrame::OnApplicationPause(bool bPause) { CServerTime::GetInstance().GamePause(bPause); }
+void GameFrame::OnApplicationPause(bool bPause) { CServerTime::Instance().GamePause(bPause); }
 
 bool GameFrame::isLandLoadCompleted() const { return GameMain::GetInstance().IsWorldLoadComplete(); }
 

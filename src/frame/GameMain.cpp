@@ -117,7 +117,7 @@ void GameMain::Update(float fTime, float fElapseTime) {
         GameNpcMgr::GetInstance().Update(fTime, fElapseTime);
         GameSceneItemMgr::Update(fTime, fElapseTime);
         GameHeroPhotoMgr::GetInstance().Update(fTime, fElapseTime);
-        JasonMsgProcess::Instance().Update(fTime, fElapseTime);
+        JasonMsgProcess::GetInstance().Update(fTime, fElapseTime);
     }
     LogicCommon::Instance().Update(fTime, fElapseTime);
     UpdateGyroInfo(fTime, fElapseTime);
@@ -175,7 +175,7 @@ bool GameMain::InGameStateMask(uint32_t mask) const { return InMask(m_eGameState
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;
     if (shifted >= 0 && shifted < 32 && ((kLoadedAtOnceStates >> shifted) & 1u) != 0) return true;
-    // No cut scene is bound to a scene yet, so the scene and its progress
+    // No cut scene is bound to a scene, so the scene and its progress
     // record decide.
     return SceneManager::GetInstance().IsLoaded() && m_sceneProcessInfo && m_sceneProcessInfo->m_bDone;
 }
@@ -183,7 +183,7 @@ bool GameMain::IsWorldLoadComplete() const {
 void GameMain::OpenGameLogicUI() {
     const float now = static_cast<float>(platform::Time::GetInstance().time);
     DebugCustom::Log("InitAllXml Time=" + FloatToString(now));
-    GameXMLMgr::GetInstance().InitAllXml();
+    GameXMLMgr::Instance().InitAllXml();
     DebugCustom::Log("SwitchGameState Login ");
     SwitchGameState(eGameState::eLogin);
     DebugCustom::Log("InitCompleted");

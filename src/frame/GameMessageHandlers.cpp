@@ -13,7 +13,7 @@
 namespace tolvane {
 
 void InstallGameMessageHandlers() {
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("CServerTime.OnAckServerTime",
                           [](MsgBase& msg) { return CServerTime::Instance().OnAckServerTime(msg); });
     CMainRole::InstallMsgHandlers();

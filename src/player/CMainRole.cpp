@@ -121,10 +121,10 @@ void CMainRole::ClearCharData(bool bDelSaveFile) {
     // The stand-in block, when it is the one in use, empties with the rest.
     GetItemInfo()->Clear();
     m_lstAddNewItem.clear();
-    GameHeroMgr::Instance().ClearAll();
-    GameCustomSkillMgr::Instance().ClearAll();
+    GameHeroMgr::GetInstance().ClearAll();
+    GameCustomSkillMgr::GetInstance().ClearAll();
     ClearOtherData();
-    if (bDelSaveFile) RWCharData::Instance().DeleteCharData();
+    if (bDelSaveFile) RWCharData::GetInstance().DeleteCharData();
 }
 
 void CMainRole::ClearOtherData() {
@@ -211,10 +211,10 @@ void CMainRole::ApplyDataFile() {
     if (other && other->m_Data_Time[eRT_GameTime] == 0) other->m_Data_Time[eRT_GameTime] = 2400;
     // The hero units' skill lists ask which ids are custom skills, and the
     // custom-skill levels ask the roster: this order.
-    GameCustomSkillMgr::Instance().InitCustomSkill();
-    GameHeroMgr::Instance().InitHeroMgr();
-    GameCustomSkillMgr::Instance().InitCustomSkillLv();
-    m_pMainHero = GameHeroMgr::Instance().GetMainHero();
+    GameCustomSkillMgr::GetInstance().InitCustomSkill();
+    GameHeroMgr::GetInstance().InitHeroMgr();
+    GameCustomSkillMgr::GetInstance().InitCustomSkillLv();
+    m_pMainHero = GameHeroMgr::GetInstance().GetMainHero();
     if (!m_pMainHero) DebugCustom::LogError("mainhero is null");
     GameQuestMgr::GetInstance().InitQuestByType();
     // Hero turns cast by themselves.
@@ -232,7 +232,7 @@ void CMainRole::ApplyDataFile() {
 }
 
 void CMainRole::InitKeZhiData() {
-    Calculate& calculate = Calculate::Instance();
+    Calculate& calculate = Calculate::GetInstance();
     if (const CSkillTable* skills = CSkillTable::Instance())
         for (const auto& row : skills->GetList())
             if (row->m_dicKeZhiSkill.Count() > 0) {
@@ -275,7 +275,7 @@ void CMainRole::Update(float fTime, float fElsp) {
         s_fLastSynTime += fElsp;
         if (s_fLastSynTime >= kSynPosInterval) {
             s_fLastSynTime -= kSynPosInterval;
-            GameMainNet::Instance().ReqSynCharPos(true);
+            GameMainNet::GetInstance().ReqSynCharPos(true);
         }
     }
     if (eState == eGameState::eGame) {
@@ -300,7 +300,7 @@ void CMainRole::UpdateStatus(float fTime, float fElsp) {
 bool CMainRole::Init() { return LoadDataFile(); }
 
 bool CMainRole::LoadDataFile() {
-    RWCharData::Instance().ReadCharData(*m_charinfo);
+    RWCharData::GetInstance().ReadCharData(*m_charinfo);
     return true;
 }
 
@@ -327,7 +327,7 @@ void CMainRole::SaveData() {
         SaveExploredMapData(false, hub.m_nCurMapID);
         hub.m_bExitGameAutoSave = false;
     }
-    CheckWriteSaveFileResult(RWCharData::Instance().WriteCharData(*m_charinfo, false));
+    CheckWriteSaveFileResult(RWCharData::GetInstance().WriteCharData(*m_charinfo, false));
     DebugCustom::Log(FormatComposite("SaveDataEnd,Time = {0}ms", {UnManagedHelper::HQ_TimeGetTime() - s_lLastTime}));
 }
 
@@ -436,7 +436,7 @@ void CMainRole::SetIsUnLockMutDamage(bool b) {
 
 void CMainRole::SetIsOpenAdventure(bool b) {
     m_bOpenAdventure = b;
-    if (b) GameHeroMgr::Instance().UpdateAllHeroValue();
+    if (b) GameHeroMgr::GetInstance().UpdateAllHeroValue();
 }
 
 }  // namespace tolvane

@@ -77,7 +77,7 @@ void CMainRole::UnLockMap(int32_t nMapID) {
 }
 
 void CMainRole::SaveExploredMapData(bool bClear, int32_t nMapID) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const CWorldMapCfgPair* row = MapRow(nMapID);
     WarOfFogDataInfo* fog = role->m_charinfo->m_waroffoginfo;
@@ -122,7 +122,7 @@ platform::Vector3 CMainRole::GetLastPos() const {
 
 void CMainRole::SetLastPos() {
     if (BaseDataInfo* base = GetBaseInfo()) base->m_vecLastPos = GetPos();
-    GameMainNet::Instance().ReqSynCharLastPos();
+    GameMainNet::GetInstance().ReqSynCharLastPos();
 }
 
 platform::Vector3 CMainRole::GetLastExpPos() const {
@@ -134,7 +134,7 @@ void CMainRole::SetLastExpPos() {
     if (BaseDataInfo* base = GetBaseInfo()) base->m_vecLastExpPos = GetPos();
     // The sync carries the last position, not this one: the server keeps
     // only that.
-    GameMainNet::Instance().ReqSynCharLastPos();
+    GameMainNet::GetInstance().ReqSynCharLastPos();
 }
 
 // ---- place tests ------------------------------------------------------------------------

@@ -67,7 +67,7 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_HubSwitchList: hub.ParseVersionByServerContorl(strText); break;
         case eCtrl_GroupNumber: BullLogic::Instance().GroupNumber(strText); break;
         case eCtrl_VipText: BullLogic::Instance().CheckShowVipText(strText); break;
-        case eCtrl_CacheMsg: CacheMsg::Instance().InitServerData(strText); break;
+        case eCtrl_CacheMsg: CacheMsg::GetInstance().InitServerData(strText); break;
         case eCtrl_Diamond:
             if (CDiamondTable* table = CDiamondTable::Instance()) table->InitServerData(strText);
             break;
@@ -78,7 +78,7 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_SettingSwitchList: SystemSettingLogic::Instance().ParseVersionByServerContorl(strText); break;
         case eCtrl_SettingSwitchListEx: SystemSettingLogic::Instance().ParseVersionByServerContorlEx(strText); break;
         case eCtrl_SettingAdsStrategy: SystemSettingLogic::Instance().ParseAdsStrategyConfig(strText); break;
-        case eCtrl_FightVerify: FightVerifyMgr::Instance().InitServerData(strText); break;
+        case eCtrl_FightVerify: FightVerifyMgr::GetInstance().InitServerData(strText); break;
         case eCtrl_ServerFight: ServerFightMgrEx::Instance().InitServerDataEx(strText); break;
         default: break;
     }
@@ -94,7 +94,7 @@ void CMainRole::AckControl_Model(int32_t nIndex, int32_t nWorkType) {
     switch (nIndex) {
         case 0: m_bUseServerMoney = nWorkType != 0; break;
         case 1: m_bErrorMoneyDel = nWorkType != 0; break;
-        case 3: GameHeroMgr::Instance().m_bUsePseudoRandPlus = nWorkType == 1; break;
+        case 3: GameHeroMgr::GetInstance().m_bUsePseudoRandPlus = nWorkType == 1; break;
         case 6: SystemSettingLogic::Instance().ShowDownLoadButton(nWorkType > 0); break;
         default: break;
     }
@@ -110,13 +110,13 @@ bool CMainRole::OnMsgError(MsgBase& msg) {
 }
 
 void CMainRole::InstallMsgHandlers() {
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("CMainRole.OnMsgAckControl_Model", [](MsgBase& msg) {
-        CMainRole* role = GameMain::m_GameMainPlayer.get();
+        CMainRole* role = GameMain::MainRole();
         return role && role->OnMsgAckControl_Model(msg);
     });
     router.InstallHandler("CMainRole.OnMsgAckControl_ModelEx", [](MsgBase& msg) {
-        CMainRole* role = GameMain::m_GameMainPlayer.get();
+        CMainRole* role = GameMain::MainRole();
         return role && role->OnMsgAckControl_ModelEx(&msg);
     });
 }

@@ -168,7 +168,7 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
     const CHeroTable* table = CHeroTable::Instance();
     if (const CHeroPair* row = table ? table->GetHeroPair(pHero->ID()) : nullptr) {
         std::string name = row->strName();
-        const CMainRole* role = GameMain::m_GameMainPlayer.get();
+        const CMainRole* role = GameMain::MainRole();
         if (pHero->IsMainHero() && role && !role->Name().empty()) name = role->Name();
         m_lstLvUpWaitTips.push_back(
             FormatComposite(Text(kTextHeroLevelUp), {QualityColour(pHero->GetQuality()), name}));
@@ -176,7 +176,7 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
     if (IsWindowShown(eAllUIs::eUI_MainProbe) || IsWindowShown(eAllUIs::eUI_GameMain)) ShowHeroLevelUpTips();
     pHero->CheckHP(true);
     if (pHero->IsMainHero()) {
-        GameAchieveMgr::Instance().CheckAchieve(eAchievement_TypeScope::eType_level, pHero->GetLevel(), 0, true);
+        GameAchieveMgr::GetInstance().CheckAchieve(eAchievement_TypeScope::eType_level, pHero->GetLevel(), 0, true);
         // Monster names are coloured by the level gap to the main hero.
         GameMonsterMgr::GetInstance().UpdateMonsterName();
     }

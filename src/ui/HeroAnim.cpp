@@ -40,7 +40,7 @@ bool TakeClose(bool& bFlag) {
 
 void HeroAnim::CloseHeroHead() {
     if (!HeroData::HasInstance()) return;
-    HeroData& data = HeroData::Instance();
+    HeroData& data = HeroData::GetInstance();
     if (data.m_eCurShowHeroDetalType == kHeroDetailView || !TakeClose(data.m_bIsCloseHeroHead)) return;
     if (!Hub().m_pAllUIDefines) return;
     const bool bProbe = GameMain::GetInstance().GetGameState() == eGameState::eProbe;
@@ -50,15 +50,16 @@ void HeroAnim::CloseHeroHead() {
 }
 
 void HeroAnim::CloseEquipIntensify() {
-    if (TakeClose(HeroData::Instance().m_bIsCloseEquipIntensify)) Hub().SetUIVisable(eAllUIs::eUI_ItemInfoTips, false);
+    if (TakeClose(HeroData::GetInstance().m_bIsCloseEquipIntensify))
+        Hub().SetUIVisable(eAllUIs::eUI_ItemInfoTips, false);
 }
 
 void HeroAnim::CloseHeroEquip() {
-    if (TakeClose(HeroData::Instance().m_bIsCloseHeroEquip)) Hub().SetUIVisable(eAllUIs::eUI_HeroEquip, false);
+    if (TakeClose(HeroData::GetInstance().m_bIsCloseHeroEquip)) Hub().SetUIVisable(eAllUIs::eUI_HeroEquip, false);
 }
 
 void HeroAnim::CloseShop() {
-    if (!TakeClose(HeroData::Instance().m_bIsCloseShop) || !Hub().m_pAllUIDefines) return;
+    if (!TakeClose(HeroData::GetInstance().m_bIsCloseShop) || !Hub().m_pAllUIDefines) return;
     // Over the wine-house scene only the shop goes; the scene stays as it is.
     if (Shown(eAllUIs::eUI_WineHouseScene)) Hub().SetUIVisable(eAllUIs::eUI_Shop, false);
     else ChangeTo(eAllUIs::eUI_Shop, eAllUIs::eUI_GameMain);
@@ -68,7 +69,7 @@ void HeroAnim::CloseTaskPool() { ChangeTo(eAllUIs::eUI_TaskPool, eAllUIs::eUI_Ga
 
 void HeroAnim::CloseAchievement() { ChangeTo(eAllUIs::eUI_Achievement, eAllUIs::eUI_GameMain); }
 
-void HeroAnim::CloseWineHouse() { TakeClose(HeroData::Instance().m_bIsCloseWineHouse); }
+void HeroAnim::CloseWineHouse() { TakeClose(HeroData::GetInstance().m_bIsCloseWineHouse); }
 
 void HeroAnim::CloseSleepCallBack() {
     DebugCustom::Log("CloseSleepCallBack");

@@ -104,7 +104,7 @@ void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
 }
 
 void GameLogicManager::UpdateOtherModel() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !m_bEnterGame) return;
     const eGameState eState = GameMain::GetInstance().GetGameState();
     const CWorldMapCfgPair* row = CurMapRow();
@@ -162,7 +162,7 @@ void GameLogicManager::SetMapShowType(eMapShowType eType) {
 }
 
 bool GameLogicManager::IsAdventureMap() const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return role && role->IsOpenAdventure() && m_nCurRandAdventureID > 0;
 }
 
@@ -219,16 +219,16 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             SwitchToGame();
             AfterFight(true);
             GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight);
-            if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
+            if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             return;
         case eGameState::eProbe:
             // A fight's speed ends with the fight.
             LogicCommon::Instance().CheckTimeScale(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
-            GameHeroMgr::Instance().ShowHeroLevelUpTips();
+            GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
             if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
             EndUnfinishedFight();
-            if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
+            if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
             FightTail(bCheckBetterEquip);
             break;
@@ -253,7 +253,7 @@ void ReportRolePos(const CMainRole& role, const std::string& strTag) {
 }  // namespace
 
 void GameLogicManager::CheckAllHeroesDead() {
-    GameHeroMgr& heroes = GameHeroMgr::Instance();
+    GameHeroMgr& heroes = GameHeroMgr::GetInstance();
     heroes.CheckFightHeroList();
     // No hero unit left standing: the lost fight's result is taken for the
     // player. A roster not filled yet has lost nothing.
@@ -268,15 +268,15 @@ void GameLogicManager::EndUnfinishedFight() {
 void GameLogicManager::AfterFight(bool bTips) {
     CheckAllHeroesDead();
     EndUnfinishedFight();
-    GameHeroMgr::Instance().SetFullHP();
+    GameHeroMgr::GetInstance().SetFullHP();
     LogicCommon::Instance().CheckTimeScale(false);
     if (!bTips) return;
     DoneBattleLogic::Instance().ShowDropTips();
-    GameHeroMgr::Instance().ShowHeroLevelUpTips();
+    GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
 }
 
 void GameLogicManager::SwitchToGame() {
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         const CWorldMapCfgPair* row = CurMapRow();
         if (!row) {
             role->ChangeMapIDAndPos(0, 0.0f, 0.0f, 0.0f);
@@ -292,7 +292,7 @@ void GameLogicManager::SwitchToGame() {
             }
             role->ChangeMapIDAndPos(row->m_nMapId, fX, 0.0f, fZ);
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos1");
-            ArenaFightMgr::Instance().m_bIsArenaFight = false;
+            ArenaFightMgr::GetInstance().m_bIsArenaFight = false;
             // Back from a tower battle: the tower window comes again.
             if (PaTaLogic::HasInstance() && PaTaLogic::Instance().m_bIsPaTaBattle) {
                 PaTaLogic::Instance().m_bIsPaTaBattle = false;
@@ -306,7 +306,7 @@ void GameLogicManager::SwitchToGame() {
     LogicCommon::Instance().PlayFrontBgSound(false, kMainCityMusic);
     if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(true);
     SetUIVisable(eAllUIs::eUI_CommonMoney, true);
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckEnterWorld(false);
+    if (CMainRole* role = GameMain::MainRole()) role->CheckEnterWorld(false);
     if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(eAllUIs::eUI_Login, eAllUIs::eUI_GameMain);
 }
 

@@ -50,7 +50,7 @@ std::shared_ptr<CMonster> GameMonsterMgr::Create(tEntity_Class eTypeID, tEntity_
 void GameMonsterMgr::Update(float fTime, float fElsp) {
     const bool bAny = m_registry.Count() > 0;
     if (bAny) {
-        if (const auto& role = GameMain::m_GameMainPlayer) m_registry.UpdateHUDVisible(role->GetPos(), fRadiaus);
+        if (CMainRole* const role = GameMain::MainRole()) m_registry.UpdateHUDVisible(role->GetPos(), fRadiaus);
     }
     m_registry.Update(
         fTime, fElsp,
@@ -122,7 +122,7 @@ std::shared_ptr<CMonster> GameMonsterMgr::FindMapPointMonster(int32_t nPointID) 
 }
 
 void GameMonsterMgr::UpdateMatRefTime() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->m_bIsRefStationModel) return;
     const int32_t nMapID = GameLogicManager::GetInstance().m_nCurMapID;
     if (nMapID < 1) return;
@@ -152,7 +152,7 @@ void GameMonsterMgr::AckUpdateMonster(int64_t lMapPointID) {
     if (lMapPointID < 1) return;
     const int32_t nMapID = GameLogicManager::GetInstance().m_nCurMapID;
     if (nMapID < 1) return;
-    MasterDataInfo* master = MasterOf(GameMain::m_GameMainPlayer.get());
+    MasterDataInfo* master = MasterOf(GameMain::MainRole());
     if (!master) return;
     master->RemoveMatRefTime(lMapPointID);
     std::shared_ptr<SceneItemPoint> point;

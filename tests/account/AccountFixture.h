@@ -70,7 +70,7 @@ protected:
     static LoginLogic& Login() { return *LoginLogic::GetInstance(); }
     static SelectServerLogic& Select() { return *SelectServerLogic::GetInstance(); }
     static AgreementLogic& Agreement() { return *AgreementLogic::GetInstance(); }
-    static LoginNet& Net() { return LoginNet::Instance(); }
+    static LoginNet& Net() { return LoginNet::GetInstance(); }
     static CMainRole& Role() { return *GameMain::m_GameMainPlayer; }
 
     static std::vector<std::string> BoxTexts() {

@@ -32,12 +32,12 @@ TEST_F(AccountRequestsTest, TakingOverAnotherSaveAsksFirst) {
     ASSERT_TRUE(Answer(false));
     EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);
     EXPECT_TRUE(SystemSettingLogic::Instance().IsDownLoadButtonShown()) << "the download may be tried again";
-    EXPECT_TRUE(Queued<Msg_C_S_ChangeAccount>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ChangeAccount>().empty());
 
     Net().InputCall("other01", "key123");
     ASSERT_TRUE(Answer(true));
     EXPECT_EQ(Net().m_eCurState, eCS_ChangeAccount);
-    const auto sent = Queued<Msg_C_S_ChangeAccount>();
+    const auto sent = Sent<Msg_C_S_ChangeAccount>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->lOnlyID, Role().OnlyID());
     EXPECT_EQ(sent[0]->strAccount, "other01");
@@ -66,14 +66,14 @@ TEST_F(AccountRequestsTest, AttributionAndCertificateRequestsCarryTheirTexts) {
     Net().ReqTapCert("oaid unreadable");
     Net().SendTTData("click-7");
     Net().SendMergeADData("com.example.game", "idfv-1", "aid-2");
-    const auto cert = Queued<Msg_C_S_Req_TapCert>();
+    const auto cert = Sent<Msg_C_S_Req_TapCert>();
     ASSERT_EQ(cert.size(), 1u);
     EXPECT_EQ(cert[0]->szData, "oaid unreadable");
-    const auto tt = Queued<Msg_C_S_SendTTData>();
+    const auto tt = Sent<Msg_C_S_SendTTData>();
     ASSERT_EQ(tt.size(), 1u);
     EXPECT_EQ(tt[0]->szTTData, "click-7");
     EXPECT_EQ(tt[0]->nLoginType, 0);
-    const auto merge = Queued<Msg_C_S_SendMergeASData>();
+    const auto merge = Sent<Msg_C_S_SendMergeASData>();
     ASSERT_EQ(merge.size(), 1u);
     EXPECT_EQ(merge[0]->szPackName, "com.example.game");
     EXPECT_EQ(merge[0]->szIDFV, "idfv-1");

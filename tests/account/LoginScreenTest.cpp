@@ -110,7 +110,7 @@ TEST_F(LoginScreenTest, StoredChoicesFillTheFormAndPickTheServer) {
 }
 
 TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     StartUI();
     ShowLogin();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"YoungTip1"});
@@ -129,7 +129,7 @@ TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
 }
 
 TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentialsAreStored) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     Role().SetAccountName("1234567890123456789");
@@ -142,7 +142,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
 
     ResetProcessState();
     SetUp();
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     Config::GetInstance().SetValue("AccountName", "player01");
     Config::GetInstance().SetValue("AccountPassWord", "secret1");
@@ -155,7 +155,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
 }
 
 TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     StartUI();
     ShowLogin();
@@ -182,7 +182,7 @@ TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
 }
 
 TEST_F(LoginScreenTest, ThePasswordToggleShowsThePlainTextAndHidesItsMarker) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     StartUI();
     ShowLogin();
@@ -221,7 +221,7 @@ TEST_F(LoginScreenTest, TheAgeTipShowsTheLegalTextsTitleAndTextAndCloses) {
 
 TEST_F(LoginScreenTest, CheckYoungAndCheckOldPlayer) {
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-    FCMData& fcm = FCMData::Instance();
+    FCMData& fcm = FCMData::GetInstance();
     for (const int32_t young : {0, 2}) {
         Role().SetYoung(young);
         EXPECT_FALSE(fcm.CheckYoung()) << young;
@@ -327,7 +327,7 @@ TEST_F(SaveSwapTest, AnOldSaveThatCannotBeSetAsideStopsTheSwapAndKeepsBothFiles)
 
     // The first account's save can no longer be moved (the save is a link
     // now, and only a regular file is moved).
-    const std::filesystem::path save = RWCharData::Instance().SavePath();
+    const std::filesystem::path save = RWCharData::GetInstance().SavePath();
     const std::filesystem::path kept = folder.Path() / "save" / "kept.bytes";
     std::filesystem::rename(save, kept);
     std::filesystem::create_symlink(kept, save);

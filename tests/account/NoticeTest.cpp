@@ -38,7 +38,7 @@ protected:
     // The task counters the client asked the server to set, as id=value.
     static std::vector<std::string> CounterRequests() {
         std::vector<std::string> asked;
-        for (const auto& msg : Queued<Msg_C_S_SetQuest>())
+        for (const auto& msg : Sent<Msg_C_S_SetQuest>())
             if (msg->stType == 1) asked.push_back(std::to_string(msg->nTaskID) + "=" + std::to_string(msg->lValue));
         return asked;
     }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
+#include "testsupport/TableText.h"
 #include "LoginRoadFixture.h"
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
@@ -122,7 +122,7 @@ TEST_F(ReturningPlayerTest, BagsFogAndViewComeBackAfterQuitAndRelaunch) {
     // The saved file holds the explored fog, the view and where the role stood.
     {
         CharInfo saved;
-        ASSERT_TRUE(RWCharData::Instance().ReadCharData(saved));
+        ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(saved));
         const auto record = saved.m_waroffoginfo->GetMapInfoPair(kMap);
         ASSERT_NE(record, nullptr);
         ASSERT_TRUE(record->m_byte.has_value());

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../tables/TableText.h"
+#include "testsupport/TableText.h"
 #include "SimFighters.h"
 #include "battle/FightVerifyDigest.h"
 #include "battle/ServerFightMgrEx.h"
@@ -109,7 +109,7 @@ void LoadTables() {
     heal.nChildType = eSkill_ChildType::eChildType_YiLiao;
     heal.nSkillObjectType = eSkilObjectType_WoFangDanTi;
     heal.fSpeed = 1.0f;
-    GameCustomSkillMgr::Instance().AddCustomSkill(heal);
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(heal);
 
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
     mgr.m_nFightServerVer = 2;
@@ -464,7 +464,7 @@ TEST_F(FightDigestTest, ASkillsObjectTypeIsTheSameInsideARunAndOutside) {
         EXPECT_EQ(CSkillTable::GetSkilObjectType(row->m_strSkilObjectType), outside) << "after the run, " << c.skill;
     }
     // A player-made skill carries its kind as a number.
-    const CCustomSkill* heal = GameCustomSkillMgr::Instance().GetCustomSkill(kHeal);
+    const CCustomSkill* heal = GameCustomSkillMgr::GetInstance().GetCustomSkill(kHeal);
     ASSERT_NE(heal, nullptr);
     bool bJiaXue = false, bMuchAtt = true;
     int32_t nDamCount = 0;

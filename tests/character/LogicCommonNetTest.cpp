@@ -118,7 +118,7 @@ TEST_F(LogicCommonNetTest, RenameAnswersTipByResultAndAlwaysFreeTheLock) {
         EXPECT_TRUE(Net().ProcessMsg(&ack));
         EXPECT_EQ(Tips(), c.tips) << "string 358 is empty here: no tip";
         EXPECT_FALSE(LogicCommonNet::IsLock());
-        EXPECT_EQ(m_role->Name(), c.nResult == 0 ? "Li" : "");
+        EXPECT_EQ(role->Name(), c.nResult == 0 ? "Li" : "");
     }
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 
@@ -126,7 +126,7 @@ TEST_F(LogicCommonNetTest, RenameAnswersTipByResultAndAlwaysFreeTheLock) {
     Net().ReqReName("Wang");
     Net().ReqReName("");
     EXPECT_EQ(SentCount(), 0u);
-    m_role->SetName("");
+    role->SetName("");
     Net().ReqReName("Wang");
     ASSERT_EQ(Sent<Msg_C_S_ReqReName>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_ReqReName>()[0]->strName, "Wang");
@@ -141,7 +141,7 @@ TEST_F(LogicCommonNetTest, TheDataErrorStopsTheGameAndShowsItsBoxOnlyOnceTheRole
     EXPECT_TRUE(LogicCommon::m_bNotGame);
     EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
 
-    GameMain::m_GameMainPlayer = m_role;
+    GameMain::m_GameMainPlayer = role;
     LoginNet::GetInstance().m_strTmpAccount = "acc9";
     auto error = Answer<Msg_S_C_DataError>();
     EXPECT_TRUE(Net().ProcessMsg(&error));
@@ -172,7 +172,7 @@ TEST_F(LogicCommonNetTest, AServerTipThatMayNotBeClosedEndsTheSession) {
 
 TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNpc) {
     LogicCommonNet::InstallMsgHandlers();
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     auto build = Answer<Msg_S_C_InitBuildInfo>();
     build.lstNpcIDs = {4};
     EXPECT_TRUE(router.ProcessJasonMsg(build)) << "1220 is handled without effect";
@@ -199,7 +199,7 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
     ack.nTaskID = 5;
     ack.lValue = 5000000000;
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(m_role->GetTime(5), 5000000000) << "time stamps keep 64 bits";
+    EXPECT_EQ(role->GetTime(5), 5000000000) << "time stamps keep 64 bits";
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 
     ack.stType = 0;
@@ -221,13 +221,13 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
     Net().ProcessMsg(&ack);
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(3, eQT_quest), 7);
-    EXPECT_EQ(m_role->GetTime(3), 0);
+    EXPECT_EQ(role->GetTime(3), 0);
 
     // Owners ask for a change; nothing changes before the answer.
     Net().ReqSetQuest(2, 6, 123);
     ASSERT_EQ(Sent<Msg_C_S_SetQuest>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->lValue, 123);
-    EXPECT_EQ(m_role->GetTime(6), 0);
+    EXPECT_EQ(role->GetTime(6), 0);
 }
 
 TEST_F(LogicCommonNetTest, TheDailyResetAsksTheServerToZeroTodaysOnlineTime) {
@@ -242,7 +242,7 @@ TEST_F(LogicCommonNetTest, TheDailyResetAsksTheServerToZeroTodaysOnlineTime) {
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->stType, 2);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->nTaskID, 39);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->lValue, 0);
-    EXPECT_EQ(m_role->GetTime(39), 3600) << "the server's answer sets it";
+    EXPECT_EQ(role->GetTime(39), 3600) << "the server's answer sets it";
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 }
 
@@ -278,7 +278,7 @@ TEST_F(LogicCommonNetTest, ABoxShopAnswerAddsItsShopWhateverTheResult) {
     ack.sShopData->nNpcID = 88;
     ack.sShopData->dicItemData.Add(1001, 3);
     Net().ProcessMsg(&ack);
-    const OtherDataInfo* other = m_role->GetCharInfo().m_otherinfo;
+    const OtherDataInfo* other = role->GetCharInfo().m_otherinfo;
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->HasBoxShop(88));
 }

@@ -454,7 +454,7 @@ protected:
         clock->Advance(0.02);
         MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.0f);
         NetworkUtility::RecvMessage(0);
-        for (int i = 0; i < 4; ++i) JasonMsgProcess::Instance().Update(0.0f, 0.0f);
+        for (int i = 0; i < 4; ++i) JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
     }
     bool FramesUntil(const std::function<bool()>& done) {
         return test::PollUntil([&] {
@@ -541,10 +541,10 @@ TEST_F(QuestCountersSaveTest, TheCharacterFileKeepsTheGuideAndLeavesTheCountersT
     other.m_Data_Time[48] = 5000000000;
     other.m_dicGuide.Add(3, -1);
     other.m_TLPlayedAnims = {"intro"};
-    ASSERT_EQ(RWCharData::Instance().WriteCharData(saved, false), RWCharData::eSave_Ok);
+    ASSERT_EQ(RWCharData::GetInstance().WriteCharData(saved, false), RWCharData::eSave_Ok);
 
     CharInfo loaded;
-    ASSERT_TRUE(RWCharData::Instance().ReadCharData(loaded));
+    ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(loaded));
     const OtherDataInfo& back = *loaded.m_otherinfo;
     EXPECT_EQ(back.GetVersion(), 2u);
     EXPECT_EQ(back.m_dicGuide.Get(3), -1);

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "ActingCreatureKit.h"
 #include "attributes/CCharAttr.h"
 #include "battle/FightVerifyRecords.h"
 #include "battle/IBattleCreature.h"
@@ -43,6 +41,8 @@
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -862,7 +862,7 @@ TEST_F(AttackStateTest, AHeroUnitsGeniusStatusesGoOnEveryHitCreatureAtEveryHitPo
     hero->ID(10);
     hero->m_eState = eHS_Fight;
     for (int32_t id : {1, 2, 3}) hero->GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
-    GameHeroMgr::Instance().AddHero(hero);
+    GameHeroMgr::GetInstance().AddHero(hero);
     InstallMainRole({});
     auto a = Fighter(11);
     auto b = Fighter(12);

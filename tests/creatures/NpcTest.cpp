@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "character/CharInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CsvManager.h"
@@ -17,6 +15,8 @@
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"

@@ -3,9 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/SparseTableText.h"
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "ModelExtrasKit.h"
 #include "core/CsvManager.h"
 #include "creatures/CPhotoCart.h"
@@ -24,6 +21,9 @@
 #include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameHeroPhotoMgr.h"
 

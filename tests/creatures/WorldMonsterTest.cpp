@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "CreatureTestKit.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/LogicCommon.h"
 #include "core/GameState.h"
@@ -23,6 +22,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 
@@ -116,7 +116,7 @@ TEST_F(WorldMonsterTest, TheNamePlateTakesTheColourOfItsSideAndLevel) {
     hero->OnlyID(900);
     hero->IsMainHero(true);
     hero->GetHeroInfo().SetLevel(20);
-    GameHeroMgr::Instance().AddHero(hero);
+    GameHeroMgr::GetInstance().AddHero(hero);
 
     struct Case {
         const char* what;
@@ -241,7 +241,7 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
     auto fighter = std::make_shared<CHero>();
     fighter->OnlyID(31);
     fighter->m_eState = eHS_Fight;
-    GameHeroMgr::Instance().AddHero(fighter);
+    GameHeroMgr::GetInstance().AddHero(fighter);
     for (const Case& c : {
              Case{"game", eGameState::eGame, false, false, true},
              Case{"probe", eGameState::eProbe, false, false, true},
@@ -265,9 +265,9 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
     DoneBattleLogic::Instance().m_bWaitServerResult = false;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 
-    GameHeroMgr::Instance().ClearAll();
-    GameHeroMgr::Instance().CheckFightHeroList();  // no hero unit fights: all are dead
-    ASSERT_TRUE(GameHeroMgr::Instance().IsAllDeath());
+    GameHeroMgr::GetInstance().ClearAll();
+    GameHeroMgr::GetInstance().CheckFightHeroList();  // no hero unit fights: all are dead
+    ASSERT_TRUE(GameHeroMgr::GetInstance().IsAllDeath());
     auto monster = Monster({1.0f, 0.0f, 0.0f});
     monster->CheckMainRoleDistance();
     EXPECT_FALSE(monster->m_bCheckMessage) << "every hero unit dead";

@@ -3,7 +3,6 @@
 #include <limits>
 #include <memory>
 
-#include "../creatures/CreatureTestKit.h"
 #include "PointerTestKit.h"
 #include "creatures/CPhotoPlayer.h"
 #include "environment/CFingerMgr.h"
@@ -13,6 +12,7 @@
 #include "scene/AStar.h"
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GamePointMgr.h"
 
 namespace tolvane::test {
@@ -26,7 +26,7 @@ protected:
         PointerFixture::SetUp();
         SceneManager::GetInstance();
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
-        finger = &CFingerMgr::Instance();
+        finger = &CFingerMgr::GetInstance();
     }
     // A release on the scene, as the pointer manager hands it on.
     void Tap() {
@@ -144,7 +144,7 @@ TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMa
     AStar::Init(block);
     ASSERT_TRUE(SceneManager::GetInstance().IsBlockInBlockSpace(7, 2));
     GamePointMgr::GetInstance();
-    CFingerMgr& finger = CFingerMgr::Instance();
+    CFingerMgr& finger = CFingerMgr::GetInstance();
     finger.OnSingleTap(0.0f, 0.0f, false);
     EXPECT_EQ(finger.m_nMarkerCount, 0);
     EXPECT_FALSE(role->m_bNeedMove);

@@ -38,7 +38,7 @@ class GameTimeTest : public EnvFixture {
 protected:
     void SetUp() override {
         EnvFixture::SetUp();
-        CommonXML& xml = CommonXML::GetInstance();
+        CommonXML& xml = CommonXML::Instance();
         xml.m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
         xml.m_fLightTime = 2.0f;
         xml.m_fLightIntensify = 1.5f;

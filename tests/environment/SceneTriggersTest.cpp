@@ -123,7 +123,7 @@ TEST_F(SceneTriggersTest, AFlyPointConfiguredAtHeightThreeIsUsedAtTen) {
 }
 
 TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntry) {
-    CommonXML::GetInstance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
+    CommonXML::Instance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
     // The fly points wait for the main-city screen of the window table.
     UiDriver().StartUI();
     ASSERT_NE(GameMainLogic::GetInstance(), nullptr);

@@ -166,11 +166,11 @@ TEST_F(GameFrameTest, QuitWithoutMainRoleClosesTheGameChannelAndReleasesEverythi
 
 TEST_F(GameFrameTest, PauseHandsItsFlagToTheServerClockAndFocusDoesNothing) {
     GameFrame::GetInstance().OnApplicationPause(true);
-    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
+    EXPECT_TRUE(CServerTime::Instance().IsInactive());
     GameFrame::GetInstance().OnApplicationFocus(false);
-    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
+    EXPECT_TRUE(CServerTime::Instance().IsInactive());
     GameFrame::GetInstance().OnApplicationPause(false);
-    EXPECT_FALSE(CServerTime::GetInstance().IsInactive());
+    EXPECT_FALSE(CServerTime::Instance().IsInactive());
 }
 
 TEST_F(GameFrameTest, GateOperationsKeepTheirFields) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../world/HubFixture.h"
 #include "core/GlobleConfig.h"
 #include "creatures/CItem.h"
 #include "creatures/CMonster.h"
@@ -52,7 +51,7 @@ TEST_F(GameMainCreaturesTest, TheMainRoleIs1001AndIsKeptOnceSet) {
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->GetUId(), 1001u);
     ASSERT_NE(GameMain::m_GameMainPlayer, nullptr);
-    EXPECT_EQ(GameMain::m_GameMainPlayer.get(), created.get());
+    EXPECT_EQ(GameMain::MainRole(), created.get());
 
     const auto kept = GameMain::m_GameMainPlayer;
     Main().CreateLocalPlayer();

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../world/HubFixture.h"
 #include "character/CWSInfo.h"
 #include "character/ItemDataInfo.h"
 #include "creatures/CHeroMonster.h"

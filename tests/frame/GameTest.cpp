@@ -282,7 +282,7 @@ TEST_F(GameTest, QuitLogsItsStepsAroundTheFrameDriversQuit) {
 
 TEST_F(GameTest, PauseAndFocusReachTheFrameDriverAndLog) {
     game->OnApplicationPause(true);
-    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
+    EXPECT_TRUE(CServerTime::Instance().IsInactive());
     EXPECT_TRUE(log.Contains("Analyst: OnApplicationPause"));
     game->OnApplicationFocus(true);
     EXPECT_TRUE(log.Contains("Analyst: OnApplicationFocus"));

@@ -252,7 +252,7 @@ TEST_F(MapChangeEntriesTest, QuitStoresWhereTheRoleStandsBeforeTheExitSave) {
         GameFrame::GetInstance().SendExitMsg();
 
         CharInfo reread;
-        ASSERT_TRUE(RWCharData::Instance().ReadCharData(reread));
+        ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(reread));
         EXPECT_EQ(reread.m_baseinfo->m_cCharAttr.GetCharAttr(eCharAttr_CurMapID), c.nCurMapAfter);
         EXPECT_EQ(reread.m_baseinfo->m_vecPos, c.posAfter);
     }
@@ -260,7 +260,7 @@ TEST_F(MapChangeEntriesTest, QuitStoresWhereTheRoleStandsBeforeTheExitSave) {
     role->SetPos(9.0f, 9.0f, 0.0f);
     GameFrame::GetInstance().SendExitMsg();
     CharInfo reread;
-    ASSERT_TRUE(RWCharData::Instance().ReadCharData(reread));
+    ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(reread));
     EXPECT_EQ(reread.m_baseinfo->m_vecPos, (platform::Vector3{3.0f, 0.0f, 4.0f})) << "no map, no place stored";
     platform::SetPersistentDataPath(saved);
 }

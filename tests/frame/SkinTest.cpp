@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
+#include "testsupport/TableText.h"
 #include "FrameFixture.h"
 #include "LaunchPackage.h"
 #include "character/LogicCommon.h"

@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/WarOfFogDataInfo.h"
 #include "environment/FogOfWar3D.h"
 #include "platform/GameObject.h"
 #include "platform/SceneObjects.h"
 #include "player/GameMainNet.h"
 #include "settings/CommonXML.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -139,7 +139,7 @@ TEST_F(CMainRoleMapTest, LastPositionsAreStoredAndReported) {
     role->SetLastExpPos();
     EXPECT_EQ(role->GetLastPos(), (platform::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(role->GetLastExpPos(), (platform::Vector3{4.0f, 5.0f, 6.0f}));
-    EXPECT_EQ(GameMainNet::Instance().m_nSynCharLastPos, 2);
+    EXPECT_EQ(GameMainNet::GetInstance().m_nSynCharLastPos, 2);
 }
 
 TEST_F(CMainRoleMapTest, TheViewDistanceIncludesItsEdge) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "account/LoginNet.h"
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommon.h"
@@ -29,6 +28,7 @@
 #include "tables/CShopTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
@@ -49,7 +49,7 @@ public:
 
 class CMainRoleTest : public test::MainRoleFixture {
 protected:
-    static int32_t Syncs() { return GameMainNet::Instance().m_nSynCharPosMoving; }
+    static int32_t Syncs() { return GameMainNet::GetInstance().m_nSynCharPosMoving; }
     static int64_t MainHeroMisses(const test::CapturedLog& log) {
         int64_t n = 0;
         for (const auto& text : log.Texts(LogLevel::Error)) n += text == "mainhero is null";
@@ -141,7 +141,7 @@ TEST_F(CMainRoleTest, EnteringLetsHeroTurnsCastByThemselves) {
 
 TEST_F(CMainRoleTest, EnteringFillsTheCounterTables) {
     role->CheckEnterWorld(true);
-    const Calculate& calculate = Calculate::Instance();
+    const Calculate& calculate = Calculate::GetInstance();
     const std::pair<int32_t, int32_t> gongFa[] = {{1, 2}, {10, 9}, {11, 4}, {2, 11}, {4, 10}, {9, 7}, {3, 1}, {7, 3}};
     for (int32_t attacker = 0; attacker <= 12; ++attacker)
         for (int32_t target = 0; target <= 12; ++target) {
@@ -364,11 +364,11 @@ TEST_F(CMainRoleSaveTest, ASaveBeforeTheCharacterDataIsLoadedDoesNothing) {
     test::CapturedLog log;
     role->SaveData();
     EXPECT_TRUE(log.Texts().empty());
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     role->SaveData();
-    EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     EXPECT_TRUE(log.Contains("SaveData Start"));
     EXPECT_TRUE(log.Contains("SaveDataEnd,Time = "));
     EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
@@ -378,12 +378,12 @@ TEST_F(CMainRoleSaveTest, ClearingTheCharacterDataDropsTheSaveFileOnlyWhenAsked)
     LoginNet::GetInstance().m_bDataLoaded = true;
     role->SetMoney(10, EScriptKeyWord::SKW_SET, false);
     role->SaveData();
-    ASSERT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    ASSERT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     role->ClearCharData(false);
     EXPECT_EQ(role->GetMoney(), 0);
-    EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     role->ReLoadGameData();
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
 }
 
 TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/ItemDataInfo.h"
 #include "frame/GameMain.h"
 #include "messages/SnapshotRecords.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "features/activities/ArenaLogic.h"
@@ -43,7 +42,7 @@ protected:
         MessageTipsLogic::Instance().Clear();
     }
 
-    static GameMainNet& Net() { return GameMainNet::Instance(); }
+    static GameMainNet& Net() { return GameMainNet::GetInstance(); }
     static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
     template <class T>
     static T Push(int16_t code) {
@@ -206,7 +205,7 @@ TEST_F(GameMainNetTest, AMoveReportIsSkippedOnTheBornPointOfAnExploreMap) {
     auto fighter = std::make_shared<CHero>();
     fighter->OnlyID(31);
     fighter->m_eState = eHS_Fight;
-    GameHeroMgr::Instance().AddHero(fighter);
+    GameHeroMgr::GetInstance().AddHero(fighter);
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     Net().ReqSynCharPos(true);
     EXPECT_EQ(Queued(122).size(), 2u);
@@ -240,7 +239,7 @@ TEST_F(GameMainNetTest, TheRouterHandsTheNinePushesToTheHub) {
     InstallGameMessageHandlers();
     auto msg = std::make_shared<Msg_S_C_Ack_GetWater>(Push<Msg_S_C_Ack_GetWater>(1334));
     msg->nCount = 7;
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(*msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(*msg));
     EXPECT_EQ(role->GetWater(), 7);
 }
 

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
 #include "SceneResourceKit.h"
-#include "SceneTestSupport.h"
 #include "core/GlobleConfig.h"
 #include "platform/Camera.h"
 #include "platform/Light.h"
@@ -18,6 +16,8 @@
 #include "scene/MapMusic.h"
 #include "scene/ShaderManager.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
+#include "testsupport/SceneTestSupport.h"
 #include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "HubFixture.h"
 #include "battle/ArenaFightMgr.h"
 #include "features/exploration/PaTaLogic.h"
 #include "frame/GameData.h"
@@ -13,6 +12,7 @@
 #include "resources/ResInfosResource.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
 
@@ -206,11 +206,11 @@ TEST_F(SwitchGameStateUITest, EnteringTheGameWithoutAWorldMapRowMovesTheRoleToMa
 TEST_F(SwitchGameStateUITest, AMainCityUsesTheBirthPointOnlyForASavedOrigin) {
     LoadMaps({{1, 0, 12.0f, 34.0f}, {4, 1, 7.0f, 8.0f}});
     Hub().SetCurMapID(1);
-    ArenaFightMgr::Instance().m_bIsArenaFight = true;
+    ArenaFightMgr::GetInstance().m_bIsArenaFight = true;
     role->GetBaseInfo()->m_vecPos = {0.0f, 3.0f, 0.0f};
     Hub().SwitchGameStateUI(eGameState::eGame, true);
     EXPECT_EQ(role->GetBaseInfo()->m_vecPos, (platform::Vector3{12.0f, 0.0f, 34.0f}));
-    EXPECT_FALSE(ArenaFightMgr::Instance().m_bIsArenaFight);
+    EXPECT_FALSE(ArenaFightMgr::GetInstance().m_bIsArenaFight);
 
     role->GetBaseInfo()->m_vecPos = {5.0f, 3.0f, 0.0f};
     Hub().SwitchGameStateUI(eGameState::eGame, true);

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "HubFixture.h"
 #include "WorldTestKit.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/MainBattleLogic.h"
@@ -22,6 +21,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameMonsterMgr.h"
 
@@ -223,7 +223,7 @@ protected:
             hero->SetEquip(2, weapon);
         }
         if (bSkill) hero->SetSelSkill(0, kMelee, 1);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 };

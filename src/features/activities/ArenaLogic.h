@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// The arena feature's data. So far the part the battle flow reads: whether the
-// fight being played is a arena fight.
+// The arena feature's data that the battle flow reads: whether the fight being
+// played is an arena fight.
 class ArenaLogic : public StaticInstance<ArenaLogic> {
 public:
     static bool IsArenaFight() { return GetInstance().m_bArenaFight; }

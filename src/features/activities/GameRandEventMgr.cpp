@@ -18,7 +18,7 @@ void GameRandEventMgr::Clear() {
 }
 
 bool GameRandEventMgr::CheckOpenMapInfo(int32_t nMapID) const {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     const WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
     if (!fog) return false;
     const auto map = fog->GetMapInfoPair(nMapID);

@@ -2,8 +2,8 @@
 
 namespace tolvane {
 
-// The gym window (68). So far what the main-city screen asks of it; the
-// window itself is a plain window of the window table until it is built.
+// The gym window (68): what the main-city screen asks of it; the window
+// itself is a plain window of the window table.
 class GymLogic {
 public:
     // The hero unit on each occupied stake whose creature stands in the

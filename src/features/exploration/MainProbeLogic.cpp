@@ -35,7 +35,7 @@ MainProbeLogic& MainProbeLogic::Create() {
 void MainProbeLogic::Reset() { ProbeSlot().reset(); }
 
 bool MainProbeLogic::IsEndAdsBuff() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenAdsBuff()) return true;
     return CServerTime::Instance().GetNowTime() >= role->GetTime(eRT_AdsBuffEndTime);
 }
@@ -56,7 +56,7 @@ void BigMinimapLogic::Reset() { MinimapSlot().reset(); }
 void MainProbeLogic::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
     m_lstReturnCity.push_back({bDie, bUseSilver, bStuck, bAds});
     m_bDie = bDie;
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->SetIsFlyMap(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetIsFlyMap(true);
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReturnMainCity>(Msg_C_S_ReturnMainCity::kCode);
     if (!msg) return;
     msg->bDie = bDie;

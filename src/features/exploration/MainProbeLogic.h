@@ -17,7 +17,7 @@ struct MainProbeUI {
     const std::shared_ptr<platform::GameObject>& GetButton_PackObject() const { return m_PackObject; }
 };
 
-// The exploration screen's logic. So far what the skin switches: in the
+// The exploration screen's logic: what the skin switches. In the
 // alternate skin the bag, line-up and hero buttons are hidden.
 class MainProbeLogic {
 public:

@@ -10,8 +10,8 @@ namespace tolvane {
 class CNpc;
 struct CNpcOperatePair;
 
-// The NPC operations panel. So far a head: what the NPC manager asks it to
-// open, kept until the panel is built.
+// The NPC operations panel: what the NPC manager asks it to open, kept for
+// the panel to show.
 class NpcAskLogic : public StaticInstance<NpcAskLogic> {
 public:
     static NpcAskLogic& Instance() { return GetInstance(); }
@@ -72,8 +72,6 @@ public:
 // The requests of the NPC operations.
 class NpcAskNet : public StaticInstance<NpcAskNet> {
 public:
-    static NpcAskNet& Instance() { return GetInstance(); }
-
     // Rest at the NPC: the operation entry's id.
     void ReqSleep(int32_t nOpeID) {
         m_nLastSleepID = nOpeID;

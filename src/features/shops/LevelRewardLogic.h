@@ -2,8 +2,8 @@
 
 namespace tolvane {
 
-// The level-gift window (18). So far its opening and closing: the window
-// itself is a plain window of the window table until it is built.
+// The level-gift window (18): its opening and closing; the window itself is
+// a plain window of the window table.
 class LevelRewardLogic {
 public:
     // true opens the window when it is not shown, false closes it when it

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
-#include "SceneTestSupport.h"
 #include "core/XML.h"
 #include "platform/Animator.h"
 #include "platform/Physics.h"
@@ -17,6 +15,8 @@
 #include "scene/EntityFactories.h"
 #include "scene/SceneCfg.h"
 #include "scene/SceneManager.h"
+#include "testsupport/EntityTestKit.h"
+#include "testsupport/SceneTestSupport.h"
 
 namespace tolvane::test {
 
