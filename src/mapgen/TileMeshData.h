@@ -131,6 +131,11 @@ public:
     // Raising the ground is not done yet: finds the point's tiles, changes nothing.
     void Smooth(platform::Vector3 vPaintVertex, int32_t iRaiseRange, int32_t iRaiseHeight);
 
+    // The walkable tiles by small-grid position (SmallKey), as GetTileInfo finds them.
+    const std::unordered_map<int64_t, TilePtr>& WalkableTilesByPosition() const { return m_DicWalkableTiles; }
+    static int32_t SmallKeyX(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key >> 32)); }
+    static int32_t SmallKeyY(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key)); }
+
 private:
     int32_t Len0() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(0) : 0; }
     int32_t Len1() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(1) : 0; }
