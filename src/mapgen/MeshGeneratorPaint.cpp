@@ -37,15 +37,15 @@ std::vector<Vector2> PositionsAtOrAbove(const FloatGrid& noiseMap, float thresho
 class WalkableReach {
 public:
     explicit WalkableReach(const TileMeshData& meshdata) {
-        const auto& byPosition = meshdata.WalkableTilesByPosition();
-        if (byPosition.empty()) return;
+        const std::vector<int64_t>& positions = meshdata.WalkablePositions();
+        if (positions.empty()) return;
         int32_t maxX = INT32_MIN;
         int32_t maxY = INT32_MIN;
         m_minX = INT32_MAX;
         m_minY = INT32_MAX;
-        for (const auto& entry : byPosition) {
-            const int32_t x = TileMeshData::SmallKeyX(entry.first);
-            const int32_t y = TileMeshData::SmallKeyY(entry.first);
+        for (const int64_t position : positions) {
+            const int32_t x = TileMeshData::SmallKeyX(position);
+            const int32_t y = TileMeshData::SmallKeyY(position);
             m_minX = std::min(m_minX, x);
             m_minY = std::min(m_minY, y);
             maxX = std::max(maxX, x);
@@ -54,9 +54,9 @@ public:
         m_w = static_cast<int64_t>(maxX) - m_minX + 1;
         m_h = static_cast<int64_t>(maxY) - m_minY + 1;
         m_reach.assign(static_cast<size_t>(m_w * m_h), 0);
-        for (const auto& entry : byPosition)
-            At(TileMeshData::SmallKeyX(entry.first) - static_cast<int64_t>(m_minX),
-               TileMeshData::SmallKeyY(entry.first) - static_cast<int64_t>(m_minY)) = 1;
+        for (const int64_t position : positions)
+            At(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
+               TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)) = 1;
         // Two chamfer passes with unit steps to all eight neighbours give the
         // exact Chebyshev distance; outside the grid counts as 0.
         const auto reach = [this](int64_t x, int64_t y) -> int32_t {
@@ -359,6 +359,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // the tiles one pass added and keeps the least box distance of its tiles.
     struct Batch {
         float nearest = kNone;
+        size_t from = 0;  // the main tiles [from, to), or those listed in `tiles`
+        size_t to = 0;
         std::vector<size_t> tiles;
     };
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
@@ -395,11 +397,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         if (from >= mainSeg.tiles.size()) return;
         for (Candidate& c : candidates) {
             Batch batch;
-            batch.tiles.reserve(mainSeg.tiles.size() - from);
-            for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai) {
-                batch.tiles.push_back(ai);
+            batch.from = from;
+            batch.to = mainSeg.tiles.size();
+            for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai)
                 batch.nearest = std::min(batch.nearest, c.BoxDistance(*mainSeg.tiles[ai]));
-            }
             c.pending.push_back(std::move(batch));
             std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
         }
@@ -415,17 +416,21 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
     };
     std::vector<Pair> pairs;
+    std::vector<Batch> rest;
     // Compares the pending main tiles within box distance `within` of the
     // piece; the others stay pending.
     const auto compare = [&](const Segment& piece, Candidate& c, float within) {
         pairs.clear();
-        std::vector<Batch> rest;
+        rest.clear();
         while (!c.pending.empty() && c.pending.front().nearest <= within) {
             std::pop_heap(c.pending.begin(), c.pending.end(), laterBatch);
             Batch batch = std::move(c.pending.back());
             c.pending.pop_back();
             Batch& left = rest.emplace_back();
-            for (const size_t ai : batch.tiles) {
+            const bool listed = batch.from == batch.to;
+            const size_t count = listed ? batch.tiles.size() : batch.to - batch.from;
+            for (size_t k = 0; k < count; ++k) {
+                const size_t ai = listed ? batch.tiles[k] : batch.from + k;
                 const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
                 const float box = c.BoxDistance(a);
                 if (box > within) {
