@@ -21,6 +21,8 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/RandomString.h"
+#include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "frame/GameMain.h"
 #include "net/MsgMgr.h"
 #include "net/MsgMgrInstance.h"
@@ -643,6 +645,8 @@ void LoginLogic::ClearAllData() {
     }
     GameMain::GetInstance().Clean(true);
     GameMain::m_GameMainPlayer.reset();
+    GameQuestMgr::GetInstance().ClearAll();
+    GameTaskCountMgr::GetInstance().ClearAll();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.m_pAllUIDefines) hub.m_pAllUIDefines->ClearUIData();
 }

@@ -10,6 +10,7 @@
 #include "creatures/ObjectState.h"
 #include "environment/HotKeyManager.h"
 #include "environment/MouseStateManager.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "frame/GameMessageHandlers.h"
@@ -141,7 +142,7 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
         {"ShaderMgr", &Get<ShaderManager>, {}},
         {"EffectMgr", &Get<GameEffectMgr>, {}},
         {"LogicMgr", &Get<GameLogicManager>, {}},
-        {"GameRandEventMgr", {}, {}},
+        {"GameRandEventMgr", &Get<GameRandEventMgr>, {}},
         {"SceneAnimationMgr", {}, {}},
         {"MapPlotMgr", {}, {}},
         {"MsgMgr", [] { return static_cast<Singleton*>(&MsgMgr::GetInstance()); }, {}},

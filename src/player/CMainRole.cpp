@@ -28,6 +28,7 @@
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
+#include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
@@ -184,7 +185,7 @@ void CMainRole::EnterWorld(bool bReLoad) {
         purchase->ReadyToLoadByteDanceAds();
         // Today's video-platform plays survive a restart in the counters.
         SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
-            GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
+            GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
     }
 }
 
@@ -214,6 +215,7 @@ void CMainRole::ApplyDataFile() {
     GameCustomSkillMgr::Instance().InitCustomSkillLv();
     m_pMainHero = GameHeroMgr::Instance().GetMainHero();
     if (!m_pMainHero) DebugCustom::LogError("mainhero is null");
+    GameQuestMgr::GetInstance().InitQuestByType();
     UpdateSoundswitch();
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     InitKeZhiData();

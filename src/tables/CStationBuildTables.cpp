@@ -46,14 +46,10 @@ void CStationPair::Init() {
 
     ListWeatherInfo.clear();
     for (const auto& [kind, percent] : TableCell::Tuples<2>(m_strWeather)) {
-        // The cell counts the kinds from 1; a kind outside the enumeration
-        // would make the weather draw show something that does not exist.
-        const int64_t type = static_cast<int64_t>(kind) - 1;
-        if (type < 0 || type >= WeatherTypeMax) {
-            DebugCustom::LogError("Station.CSV ID=" + IntToString(m_nID) + " weather kind " + IntToString(kind) +
-                                  " is out of range, entry skipped");
-            continue;
-        }
+        // The cell counts the kinds from 1. A kind outside the enumeration is
+        // stored too: it keeps its share of the draw, and the weather draw
+        // shows nothing for it. The step down wraps as the table tools do.
+        const auto type = static_cast<int32_t>(static_cast<uint32_t>(kind) - 1u);
         ListWeatherInfo.push_back({static_cast<eWeatherType>(type), percent});
     }
 

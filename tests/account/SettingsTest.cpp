@@ -210,7 +210,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
         SCOPED_TRACE(testing::Message() << c.bOpenBindAcc << c.bBound << c.nPasswordChanges);
         Role().SetIsOpenBindAcc(c.bOpenBindAcc);
         if (c.bBound) Role().SetBindAccount();
-        GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
+        GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
         OpenSettings();
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_Downloadfile"), c.bDownload);
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_BindAccount"), c.bBind);
@@ -221,7 +221,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
 TEST_F(SettingsTest, FreeAdvertDaysFillTheRewardLabelsWhileTheAdvertButtonStaysHidden) {
     CommonXML::Instance().m_nAdsDaysQuestID = 5;
     GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View, 8);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View, 8);
     Role().SetIsOpenAds(false);
     OpenSettings();
 

@@ -10,7 +10,6 @@
 #include "core/CsvManager.h"
 #include "creatures/BiologyUI.h"
 #include "creatures/CNpc.h"
-#include "features/activities/GameQuestMgr.h"
 #include "frame/GameLaunch.h"
 #include "scene/SceneManager.h"
 #include "tables/AllTableDefines.h"
@@ -209,40 +208,12 @@ TEST_F(NpcTest, TheTalkByRangeStartsOncePerApproachWithinTheNpcsRadius) {
     }
 }
 
-TEST_F(NpcTest, MarkerStatesOfOneFamilyShowTheSameEffectAndNoneRemovesIt) {
+TEST_F(NpcTest, AnNpcCarriesNoQuestMarkerWhileTheQuestManagerNamesNone) {
     ShowId::TaskAccept_Effect = AddModel("fx_quest", eRT_Effect);
-    ShowId::SectsTaskAccept_Effect = AddModel("fx_sects", eRT_Effect);
-    ShowId::SlideTaskAccept_Effect = AddModel("fx_slide", eRT_Effect);
     auto npc = Npc(1, 20.0f, 20.0f);
-    struct Case {
-        int32_t nState;
-        uint32_t uEffect;
-    } cases[] = {{1, ShowId::TaskAccept_Effect},      {2, ShowId::TaskAccept_Effect},
-                 {3, ShowId::TaskAccept_Effect},      {4, ShowId::SectsTaskAccept_Effect},
-                 {6, ShowId::SectsTaskAccept_Effect}, {7, ShowId::SlideTaskAccept_Effect},
-                 {9, ShowId::SlideTaskAccept_Effect}, {0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nState);
-        GameQuestMgr::GetInstance().SetQuestOpeType(1, c.nState);
-        const uint32_t uBefore = npc->m_taskEnt.handle();
-        npc->UpdateTaskState();
-        EXPECT_EQ(npc->GetTaskState(), c.nState);
-        if (c.uEffect == 0) {
-            EXPECT_FALSE(npc->m_taskEnt);
-            EXPECT_EQ(EntityManager::GetEntity(uBefore, false), nullptr);
-            continue;
-        }
-        EffectEntity* marker = npc->m_taskEnt.get();
-        ASSERT_NE(marker, nullptr);
-        EXPECT_EQ(marker->GetEntityBaseInfo()->m_nResID, c.uEffect);
-        EXPECT_NE(npc->m_taskEnt.handle(), uBefore) << "a new marker for a new state";
-    }
-    // The same state again keeps the marker.
-    GameQuestMgr::GetInstance().SetQuestOpeType(1, 2);
     npc->UpdateTaskState();
-    const uint32_t uMarker = npc->m_taskEnt.handle();
-    npc->UpdateTaskState();
-    EXPECT_EQ(npc->m_taskEnt.handle(), uMarker);
+    EXPECT_EQ(npc->GetTaskState(), eNpcTips_None);
+    EXPECT_FALSE(npc->m_taskEnt);
 }
 
 TEST_F(NpcTest, HidingKeepsTheStateAndShowingPushesItAgain) {

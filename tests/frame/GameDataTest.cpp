@@ -6,6 +6,7 @@
 #include "core/CsvManager.h"
 #include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
 #include "platform/SceneObjects.h"
@@ -71,6 +72,7 @@ TEST_F(GameDataTest, RegistryHoldsTheSeventeenUpdateSingletonsInTickOrder) {
     // The built classes are fetched through their own instances.
     EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("GameMain"), &GameMain::GetInstance());
     EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("CSVMgr"), &CsvManager::GetInstance());
+    EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("GameRandEventMgr"), &GameRandEventMgr::GetInstance());
 }
 
 TEST_F(GameDataTest, FactoryHoldsTwentyEightManagersWithTheTablesCacheTimes) {
@@ -164,12 +166,12 @@ TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
     GameData::GetInstance().RegisterAllUpdateSingletons();
     // MouseMgr, KeyMgr, GamePointMgr, SceneMgr, GameMain,
     // DownLoadHelperManager, CSVMgr, DatablockMgr, SoundMgr, ShaderMgr,
-    // EffectMgr, LogicMgr, MsgMgr.
-    EXPECT_EQ(SingletonManager::GetInstance().Count(), 13);
+    // EffectMgr, LogicMgr, GameRandEventMgr, MsgMgr.
+    EXPECT_EQ(SingletonManager::GetInstance().Count(), 14);
     int skipped = 0;
     for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
-    EXPECT_EQ(skipped, 4);
+    EXPECT_EQ(skipped, 3);
 }
 
 TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOff) {
