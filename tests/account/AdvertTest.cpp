@@ -335,7 +335,7 @@ TEST_F(AdvertTest, AWatchedAdvertIsReportedCountedAndRewarded) {
     EXPECT_EQ(logs[0]->bNetAdv, 1);
     EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_All), 1);
     EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao), 1);
-    EXPECT_EQ(Queued<Msg_C_S_AdvertiseMoney>().size(), 1u);
+    EXPECT_EQ(Sent<Msg_C_S_AdvertiseMoney>().size(), 1u);
 
     Settings().CallBackView(false, ADSType_Unity);
     EXPECT_EQ(Sent<Msg_C_S_Adv_Log>().size(), 1u) << "a failed advert is not reported";

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "testsupport/TableText.h"
 #include "LoginRoadFixture.h"
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
@@ -18,6 +17,7 @@
 #include "player/CPack.h"
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {

@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "testsupport/TableText.h"
 #include "SimFighters.h"
 #include "battle/FightVerifyDigest.h"
 #include "battle/ServerFightMgrEx.h"
@@ -33,6 +32,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 extern char** environ;
 

@@ -26,6 +26,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
+#include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
 #include "core/UnManagedHelper.h"
 #include "creatures/CMonster.h"
@@ -120,9 +121,14 @@ protected:
         role->SetMainHero(Unit(kMainHero, 1));
         Unit(kSecondHero, 2);
         GameHeroMgr::GetInstance().ResetHeroList();
+        // The background music's pause between tunes is fixed here, so the
+        // scripted source serves only the fight's own draws.
+        fIntervalRandomMax = GlobleConfig::s_fIntervalRandomMax;
+        GlobleConfig::s_fIntervalRandomMax = GlobleConfig::s_fIntervalRandomMin;
         platform::SetRandomSource(random);
     }
     void TearDown() override {
+        GlobleConfig::s_fIntervalRandomMax = fIntervalRandomMax;
         GameMain::m_GameMainPlayer.reset();
         UiTest::TearDown();
     }
@@ -388,6 +394,7 @@ protected:
 
     std::shared_ptr<test::FakeClock> clock;
     std::shared_ptr<test::ScriptedRandom> random = std::make_shared<test::ScriptedRandom>();
+    float fIntervalRandomMax = 0.0f;
     test::LoopbackGameServer server{std::chrono::seconds(60)};
     std::shared_ptr<CMainRole> role;
 };

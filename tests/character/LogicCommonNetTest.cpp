@@ -232,7 +232,7 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
 
 TEST_F(LogicCommonNetTest, TheDailyResetAsksTheServerToZeroTodaysOnlineTime) {
     GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_FreeAds, 1);
-    OtherDataInfo* other = m_role->GetCharInfo().m_otherinfo;
+    OtherDataInfo* other = role->GetCharInfo().m_otherinfo;
     ASSERT_NE(other, nullptr);
     other->m_Data_Time[39] = 3600;
     auto reset = Answer<MSG_S_C_AckSetResetTaskCount>();

@@ -105,7 +105,7 @@ void ServerSet(eQuestType eType, int32_t nID, int32_t nValue) {
 
 class QuestCountersTest : public test::LogicCommonNetFixture {
 protected:
-    OtherDataInfo& Other() { return *m_role->GetCharInfo().m_otherinfo; }
+    OtherDataInfo& Other() { return *role->GetCharInfo().m_otherinfo; }
     static GameQuestMgr& Quests() { return GameQuestMgr::GetInstance(); }
     static GameTaskCountMgr& Tasks() { return GameTaskCountMgr::GetInstance(); }
     // The error lines logged, in order.
@@ -280,7 +280,7 @@ TEST_F(QuestCountersTest, DailyAndDayCountersWithinTheirLength) {
 
 TEST_F(QuestCountersTest, WithoutAMainRoleNothingIsReadOrSent) {
     GameMain::m_GameMainPlayer.reset();
-    m_role.reset();
+    role.reset();
     CapturedLog log;
     EXPECT_EQ(Tasks().GetTaskCount(3), 0);
     Tasks().SetTaskCount(3, 1, true);
@@ -321,7 +321,7 @@ TEST_F(QuestCountersTest, CounterMessagesOfEveryKindLandInTheirArrayAndPastItAre
     const Case cases[] = {
         {0, 99, 0x100000007, [] { return Quests().GetQuestCount(99, eQT_quest); }, 7},
         {1, 99, 3, [] { return Tasks().GetTaskCount(99); }, 3},
-        {2, 48, 5000000000, [this] { return m_role->GetTime(48); }, 5000000000},
+        {2, 48, 5000000000, [this] { return role->GetTime(48); }, 5000000000},
         {3, 999, 4, [] { return Quests().GetQuestCount(999, eQT_TaskPool); }, 4},
         {4, 99, 5, [] { return Tasks().GetTaskDayCount(99); }, 5},
         {5, 499, 6, [] { return Quests().GetQuestCount(499, eQT_Achievement); }, 6},
@@ -351,7 +351,7 @@ TEST_F(QuestCountersTest, CounterMessagesOfEveryKindLandInTheirArrayAndPastItAre
         // The time stamps past type 48 are ignored without a line.
         EXPECT_EQ(Errors(log).size(), c.stType == 2 ? 0u : 1u) << c.stType;
     }
-    EXPECT_EQ(m_role->GetTime(49), 0);
+    EXPECT_EQ(role->GetTime(49), 0);
 }
 
 TEST_F(QuestCountersTest, TheDailyResetEmptiesEveryDailyAndDayCounter) {
@@ -372,9 +372,9 @@ TEST_F(QuestCountersTest, TheDailyResetEmptiesEveryDailyAndDayCounter) {
 TEST_F(QuestCountersTest, TheManWangEntriesLeftCountTodaysDailyCounter) {
     CommonXML::Instance().m_nManWangFreeCnt = 3;
     Tasks().SetTask_Server(eResetTaskID_ManWang, 1);
-    EXPECT_EQ(m_role->GetLeftCountEnteryManWang(), 2);
+    EXPECT_EQ(role->GetLeftCountEnteryManWang(), 2);
     Tasks().SetTask_Server(eResetTaskID_ManWang, 5);
-    EXPECT_EQ(m_role->GetLeftCountEnteryManWang(), 0);
+    EXPECT_EQ(role->GetLeftCountEnteryManWang(), 0);
 }
 
 TEST_F(QuestCountersTest, ApplyingTheCharacterDataFilesTheQuestsByRequirementType) {
@@ -383,7 +383,7 @@ TEST_F(QuestCountersTest, ApplyingTheCharacterDataFilesTheQuestsByRequirementTyp
     Registered<CRequirementTable>(test::TableText(8).Row({{eReq_ID, "1"}, {eReq_Type, "Monster"}}));
     const auto& quests = Registered<CQuestTable>(test::TableText(32).Row({{eQue_ID, "10"}, {eQue_Requirement, "1"}}));
     ASSERT_EQ(quests.GetQuestList(eRequirement_TypeScope::eType_Monster), nullptr);
-    m_role->ApplyDataFile();
+    role->ApplyDataFile();
     const auto* listed = quests.GetQuestList(eRequirement_TypeScope::eType_Monster);
     ASSERT_NE(listed, nullptr);
     ASSERT_EQ(listed->size(), 1u);
@@ -475,7 +475,7 @@ protected:
         ServerSends(1080, R"({"1TE":")" + std::to_string(nType) + R"(","2TD":")" + std::to_string(nID) +
                               R"(","3VE":")" + std::to_string(lValue) + R"("})");
     }
-    OtherDataInfo& Other() { return *m_role->GetCharInfo().m_otherinfo; }
+    OtherDataInfo& Other() { return *role->GetCharInfo().m_otherinfo; }
 
     test::LoopbackGameServer server;
     std::shared_ptr<test::FakeClock> clock;
@@ -500,7 +500,7 @@ TEST_F(QuestCountersWireTest, CounterMessagesAreBoundedByTheirKindAndTimeStampsK
     Counter(14, 99, 4);
     Counter(2, 49, 6);
     Counter(2, 7, 5000000000);
-    ASSERT_TRUE(FramesUntil([&] { return m_role->GetTime(7) == 5000000000; }));
+    ASSERT_TRUE(FramesUntil([&] { return role->GetTime(7) == 5000000000; }));
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(99, eQT_CDKeyReward), 4);
     EXPECT_EQ(Other().m_Data_CDKeyReward.back(), 4);
     EXPECT_EQ(Other().m_Data_Time[49], 0) << "time types from 49 on are ignored";

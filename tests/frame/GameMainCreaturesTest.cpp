@@ -12,6 +12,7 @@
 #include "scene/SceneManager.h"
 #include "tables/CMonsterTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GamePlayerMgr.h"

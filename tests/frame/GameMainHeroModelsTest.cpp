@@ -12,6 +12,7 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/WoodEffCtrl.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/TableText.h"
 #include "FrameFixture.h"
 #include "LaunchPackage.h"
 #include "character/LogicCommon.h"
@@ -22,6 +21,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSoundTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

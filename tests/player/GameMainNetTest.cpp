@@ -21,6 +21,7 @@
 #include "net/NetworkUtility.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "testsupport/game/HubFixture.h"
 #include "features/hero/HeroData.h"
 #include "settings/ShareTextXML.h"
 #include "testsupport/CapturedLog.h"
