@@ -1,8 +1,6 @@
 #include "account/LoginLogic.h"
 
 #include <array>
-#include <chrono>
-#include <ctime>
 
 #include "account/AgreementLogic.h"
 #include "account/FCMData.h"
@@ -21,6 +19,8 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/RandomString.h"
+#include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "frame/GameMain.h"
 #include "net/MsgMgr.h"
 #include "net/MsgMgrInstance.h"
@@ -31,7 +31,9 @@
 #include "platform/SecureRandom.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
+#include "platform/WallClock.h"
 #include "player/CMainRole.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "settings/Config.h"
 #include "settings/PersonalXML.h"
 #include "settings/ServerListXML.h"
@@ -46,12 +48,7 @@ namespace {
 
 constexpr std::string_view kFcmTip = "fcmtishi";
 
-int32_t LocalDayOfMonth() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
+int32_t LocalDayOfMonth() { return GameDateTime{platform::GetWallClock().LocalTicks()}.Day(); }
 
 const bool kReset = platform::RegisterProcessReset([] { LoginLogic::TodayOfMonth() = &LocalDayOfMonth; });
 
@@ -522,11 +519,22 @@ void LoginLogic::AckLoginSucc() {
     const int32_t nSelect = select ? select->GetSelectServerID() : 0;
     const int32_t nLast = select ? select->GetLastServerID() : 0;
     if ((role->AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return;
+    // The old copy is named by the account it belongs to: read before the
+    // clear empties it.
+    const std::string strOldAccount = role->AccountName();
     role->GetCharInfo().Clear();
     RWCharData& files = RWCharData::Instance();
+    // Seconds of the device's local clock: they name and order the old copies.
     const int64_t lNow =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    files.ChangOldDataName(role->AccountName(), lNow, nLast);
+        (platform::GetWallClock().LocalTicks() - platform::kUnixEpochTicks) / platform::kTicksPerSecond;
+    if (!files.ChangOldDataName(strOldAccount, lNow, nLast)) {
+        // The old account's save still lies where the restore and this run's
+        // saves would write: both files stay as they are.
+        files.m_bCanSave = false;
+        DebugCustom::LogError(
+            "AckLoginSucc: the old save could not be set aside; saving stops and both saves are kept");
+        return;
+    }
     if (files.FindNewDataName(m_stAccount.szID, nSelect)) role->Init();
     files.CheckFileCount(kMaxOldSaves);
 }
@@ -644,6 +652,8 @@ void LoginLogic::ClearAllData() {
     }
     GameMain::GetInstance().Clean(true);
     GameMain::m_GameMainPlayer.reset();
+    GameQuestMgr::GetInstance().ClearAll();
+    GameTaskCountMgr::GetInstance().ClearAll();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.m_pAllUIDefines) hub.m_pAllUIDefines->ClearUIData();
 }

@@ -126,6 +126,7 @@ void LoginNet::ReqLoginNew(const std::string& strAccount, const std::string& str
     ShowWaiting(true);
     m_strTmpAccount = strAccount;
     m_strTmpPass = strPassword;
+    m_oTypedLogin.reset();
     CheckNeedCloseNetwork(false);
 }
 
@@ -278,6 +279,9 @@ bool LoginNet::CheckPassword(const std::string& strText) const {
 
 void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
     if (strID.empty() || strKey.empty()) return;
+    // The typed login's credentials come back when the takeover is declined
+    // or refused: the password checks of this run go on with them.
+    if (!m_oTypedLogin) m_oTypedLogin = std::make_pair(m_strTmpAccount, m_strTmpPass);
     m_strTmpAccount = strID;
     m_strTmpPass = strKey;
     MessageBoxLogic::Instance().Show(
@@ -285,8 +289,16 @@ void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
         [this](bool bPress) { CoverChangeAccountCallBack(bPress); }, eTypeYesNo, false);
 }
 
+void LoginNet::RestoreTypedLogin() {
+    if (!m_oTypedLogin) return;
+    m_strTmpAccount = std::move(m_oTypedLogin->first);
+    m_strTmpPass = std::move(m_oTypedLogin->second);
+    m_oTypedLogin.reset();
+}
+
 void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     if (!bPress) {
+        RestoreTypedLogin();
         m_pChangeAccountInfo.reset();
         SystemSettingLogic::Instance().ShowDownLoadButton(true);
         return;
@@ -620,8 +632,9 @@ void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
         m_pChangeAccountInfo =
             std::make_shared<CAccountData>(CAccountData{msg.lOnlyID, msg.strAccount, msg.strPassWord});
         if (login) login->CoverSaveDataCallBack(true);
-    } else if (login) {
-        ShowWarmBox(eEnumType_ChangeAccountError);
+    } else {
+        RestoreTypedLogin();
+        if (login) ShowWarmBox(eEnumType_ChangeAccountError);
     }
     if (login) login->ClearState();
 }

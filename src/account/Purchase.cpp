@@ -1,7 +1,6 @@
 #include "account/Purchase.h"
 
 #include <array>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -34,7 +33,9 @@
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
+#include "platform/WallClock.h"
 #include "player/CMainRole.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "settings/SettingsHooks.h"
 
 namespace tolvane {
@@ -44,10 +45,10 @@ namespace {
 constexpr std::string_view kRestoreDay = "day";
 
 int32_t LocalDayOfYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_yday + 1;
+    const GameDateTime now{platform::GetWallClock().LocalTicks()};
+    GameDateTime first;
+    GameDateTime::FromParts(now.Year(), 1, 1, 0, 0, 0, first);
+    return static_cast<int32_t>((now.ticks - first.ticks) / GameDateTime::kTicksPerDay) + 1;
 }
 
 const bool kReset = platform::RegisterProcessReset(&Purchase::Reset);

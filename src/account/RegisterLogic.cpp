@@ -1,7 +1,6 @@
 #include "account/RegisterLogic.h"
 
 #include <cmath>
-#include <ctime>
 #include <regex>
 
 #include "account/LoginLogic.h"
@@ -11,6 +10,8 @@
 #include "core/Utf16Text.h"
 #include "platform/ProcessState.h"
 #include "platform/UIWidgets.h"
+#include "platform/WallClock.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
@@ -20,10 +21,8 @@ namespace tolvane {
 namespace {
 
 RegisterLogic::SDate LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const GameDateTime now{platform::GetWallClock().LocalTicks()};
+    return {now.Year(), now.Month(), now.Day()};
 }
 
 const bool kReset = platform::RegisterProcessReset([] { RegisterLogic::Today() = &LocalToday; });

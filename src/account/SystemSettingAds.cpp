@@ -58,7 +58,7 @@ int64_t LocalNow() { return SystemSettingLogic::LocalClock()(); }
 
 bool ServerClockSet() { return CServerTime::Instance().IsInitedTime(); }
 
-int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::Instance().GetTaskCount(nID); }
+int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskCount(nID); }
 
 std::vector<std::string> Split(const std::string& strText, char cSep) {
     std::vector<std::string> parts;
@@ -422,7 +422,7 @@ void SystemSettingLogic::CallBackView(bool bSucceed, ADSType adsType) {
         msg->szGame = CommonDefine::GetBundleID();
         Queue(msg);
     }
-    GameTaskCountMgr& counters = GameTaskCountMgr::Instance();
+    GameTaskCountMgr& counters = GameTaskCountMgr::GetInstance();
     counters.SetTaskCount(eResetTaskID_View_All, counters.GetTaskCount(eResetTaskID_View_All) + 1, false);
     if (adsType == ADSType_ByteDance)
         counters.SetTaskCount(eResetTaskID_View_TouTiao, counters.GetTaskCount(eResetTaskID_View_TouTiao) + 1, false);

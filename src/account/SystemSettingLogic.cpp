@@ -66,7 +66,7 @@ const bool kReset = platform::RegisterProcessReset([] {
 
 CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
 
-int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::Instance().GetTaskCount(nID); }
+int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskCount(nID); }
 
 void ShowTip(eString_EnumType eType) { MessageTipsLogic::Instance().ShowTips(AccountText(eType)); }
 

@@ -94,7 +94,7 @@ void LogicCommonNet::ReqUpdateMonster(const std::vector<int64_t>& lstMonsterID) 
 void LogicCommonNet::ReqAdsDaysReward() {
     const int32_t nQuestID = CommonXML::Instance().m_nAdsDaysQuestID;
     if (nQuestID <= 0) return;
-    if (GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds) > 0) {
+    if (GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_FreeAds) > 0) {
         ShowTip(eEnumType_NoDaysToGetReward);
         return;
     }
@@ -142,9 +142,9 @@ void LogicCommonNet::ReqMapRewardBuff(int32_t nMapID, int32_t nBuffID) {
 
 bool LogicCommonNet::OnMsgAckSetResetTaskCount(MsgBase* msg) {
     if (!msg) return false;
-    GameTaskCountMgr::Instance().Reset();
+    GameTaskCountMgr::GetInstance().Reset();
     SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
-        GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
+        GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
     if (CMainRole* role = Role()) {
         role->SetTime(kOnlineTodayTime, 0, true);
         if (OtherDataInfo* other = role->GetCharInfo().m_otherinfo) other->ClearNpcShop();
@@ -160,7 +160,7 @@ bool LogicCommonNet::OnMsgAckQuest(MsgBase* msg) {
     const int32_t nID = ack->nTaskID;
     const int32_t nValue = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ack->lValue)));
     GameQuestMgr& quests = GameQuestMgr::GetInstance();
-    GameTaskCountMgr& tasks = GameTaskCountMgr::Instance();
+    GameTaskCountMgr& tasks = GameTaskCountMgr::GetInstance();
     switch (ack->stType) {
         case eQT_quest: quests.SetQuest_Server(nID, nValue); break;
         case eQT_task: tasks.SetTask_Server(nID, nValue); break;

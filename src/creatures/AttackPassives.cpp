@@ -10,6 +10,7 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
 #include "creatures/AttackState.h"
 #include "creatures/AttackStateDetail.h"
@@ -220,7 +221,7 @@ void AttackState::ReturnDamage(const std::shared_ptr<CBiology>& source, const st
     if (!receiver || !formula) return;
     formula->SetStatusTarget(static_cast<int64_t>(receiver->GetUId()));
     formula->SetStatusSrc(source ? static_cast<int64_t>(source->GetUId()) : 0);
-    formula->BalanceStatusDamage(static_cast<int32_t>(fValue));
+    formula->BalanceStatusDamage(SaturatingFloatToInt32(fValue));
     CAttTargetDamResult entry;
     entry.fTime = platform::Time::GetInstance().time;
     if (!receiver->IsDied() &&

@@ -215,6 +215,8 @@ void CBiology::Destroy() {
     m_showTargetEnt.Delete();
     m_dirEnt.Delete();
     m_footshadowEnt.Delete();
+    // The display copy goes with the creature: nothing else deletes it.
+    m_copyEnt.Delete();
     // Deleting an effect runs its destroy callback, which takes the id out of
     // the sets: walk copies, and forget whatever had no callback so that a
     // second teardown deletes nothing again.

@@ -1,5 +1,7 @@
 #include "environment/CFingerMgr.h"
 
+#include "battle/BoomBirthTipsLogic.h"
+
 #include "core/GlobleConfig.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameData.h"
@@ -130,6 +132,8 @@ void CFingerMgr::ChangeRot(Vector3 vPos) {
 }
 
 bool CFingerMgr::CanTouchUI(bool /*bCheckNsx*/) const {
+    // The burst alert owns touches while it is shown.
+    if (const auto tips = BoomBirthTipsLogic::GetInstance(); tips && tips->IsShow()) return true;
     // The big minimap owns touches while its big map is open.
     if (const BigMinimapLogic* minimap = BigMinimapLogic::GetInstance())
         if (minimap->m_BigMinimapUI && minimap->m_BigMinimapUI->activeInHierarchy()) return true;

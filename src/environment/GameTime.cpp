@@ -1,8 +1,11 @@
 #include "environment/GameTime.h"
 
+#include "attributes/DataWeight.h"
+
 #include <algorithm>
 
 #include "account/LoginNet.h"
+#include "attributes/DataWeight.h"
 #include "core/CompositeFormat.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
@@ -162,7 +165,9 @@ bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
     const bool night = IsNight(ToHour());
     const ViewValues v = ReadViewValues();
     const int32_t range = std::min(v.cap, v.base + ViewBonus(*role));
-    if (bWriteData) role->SetCharAttr(eCharAttr_View, v.base);
+    // The view attribute holds a float, like every reader takes it.
+    if (bWriteData)
+        role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(static_cast<float>(v.base))._lVal);
     const CWorldMapCfgPair* row = CurMapRow();
     if (row && row->IsExploreMap())
         return role->SetHeroExploreLight(static_cast<float>(range), v.intensity, v.time, bLerpLight);
@@ -175,7 +180,7 @@ void GameTime::UpdateView() {
     if (!role) return;
     const ViewValues v = ReadViewValues();
     const auto view = static_cast<float>(std::min(v.base + ViewBonus(*role), v.cap));
-    role->SetCharAttr(eCharAttr_View, SaturatingFloatToInt64(view));
+    role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(view)._lVal);
     role->SetHeroLight(view, v.intensity, v.time, true);
     const CWorldMapCfgPair* row = CurMapRow();
     if (row && (row->IsExploreMap() || row->IsBuildMap())) role->SetHeroExploreLight(view, v.intensity, v.time, true);

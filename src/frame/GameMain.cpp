@@ -12,6 +12,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
+#include "platform/RenderSettings.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
@@ -85,6 +86,10 @@ void GameMain::SingletonBeforeUpdate(float fTime, float fDTime) {
     (void)fTime;
     (void)fDTime;
     ProcessTransparentObjs();
+    // The scene block the role stands in: its light maps and its station.
+    if (m_GameMainPlayer && SceneManager::HasInstance())
+        m_GameMainPlayer->m_strCurSceneBlockName =
+            SceneManager::GetInstance().UpdateCurSceneBlockName(m_GameMainPlayer->GetPos());
     // The roaming states pick before the input pump of the same frame.
     if (IsPickingState()) ProcessRayCheck();
 }
@@ -195,6 +200,8 @@ void GameMain::ExitGameCallBack(bool bPressYes) {
     scenes.UnloadScene();
     scenes.ClearSceneInfo();
     m_GameMainPlayer.reset();
+    // The login screen has no scene fog.
+    if (platform::RenderSettings::fog) platform::RenderSettings::fog = false;
     if (platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera()) camera->farClipPlane = 300.0f;
     SwitchGameState(eGameState::eLogin);
 }

@@ -27,7 +27,9 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
+#include "core/StringHelper.h"
 #include "core/UnManagedHelper.h"
+#include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
@@ -42,6 +44,7 @@
 #include "resources/GlobleConfig_IP.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
+#include "tables/CQuestTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillTable.h"
 #include "ui/MessageBoxLogic.h"
@@ -88,10 +91,6 @@ void CMainRole::ResetStatics() {
 
 CMainRole::CMainRole(uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId),
-      m_cItemBag(std::make_unique<CPack>(ePackType::eType_Pack)),
-      m_cSpoilBag(std::make_unique<CPack>(ePackType::eType_Spoil)),
-      m_cShopBag(std::make_unique<CPack>(ePackType::eType_Shop)),
-      m_cMarketBag(std::make_unique<CPack>(ePackType::eType_Market)),
       m_pItemInfo(
           std::make_shared<ItemDataInfo>(strDBType::Name(eDB_Item), eDB_Item, &DataBlockFactoryManager::GetInstance())),
       m_charinfo(std::make_unique<CharInfo>()) {}
@@ -119,6 +118,9 @@ bool CMainRole::InUnContorl() const {
 
 void CMainRole::ClearCharData(bool bDelSaveFile) {
     m_charinfo->Clear();
+    // The stand-in block, when it is the one in use, empties with the rest.
+    GetItemInfo()->Clear();
+    m_lstAddNewItem.clear();
     GameHeroMgr::Instance().ClearAll();
     GameCustomSkillMgr::Instance().ClearAll();
     ClearOtherData();
@@ -184,7 +186,7 @@ void CMainRole::EnterWorld(bool bReLoad) {
         purchase->ReadyToLoadByteDanceAds();
         // Today's video-platform plays survive a restart in the counters.
         SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
-            GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
+            GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
     }
 }
 
@@ -214,6 +216,9 @@ void CMainRole::ApplyDataFile() {
     GameCustomSkillMgr::Instance().InitCustomSkillLv();
     m_pMainHero = GameHeroMgr::Instance().GetMainHero();
     if (!m_pMainHero) DebugCustom::LogError("mainhero is null");
+    GameQuestMgr::GetInstance().InitQuestByType();
+    // Hero turns cast by themselves.
+    GameLogicManager::GetInstance().CheckAutoUseSkill(true);
     UpdateSoundswitch();
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     InitKeZhiData();
@@ -303,6 +308,12 @@ bool CMainRole::CheckData() {
     BaseDataInfo* base = GetBaseInfo();
     if (!base) return true;
     if (base->m_bFirstGame) base->m_strProjectName = GlobleConfig_IP::m_strProjectName;
+    // A save of another project is not this client's: an empty name on
+    // either side never matches.
+    if (LogicCommon::Instance().IsNeedCheckProName() &&
+        StringHelper::EngineFunc_Strncmp(base->m_strProjectName, GlobleConfig_IP::m_strProjectName) != 0)
+        return false;
+    if (base->m_strDeviceID.empty()) base->m_strDeviceID = LogicCommon::GetDeviceID();
     if (base->m_strIDFA.empty()) base->m_strIDFA = CommonDefine::m_strIDFA;
     return true;
 }
@@ -373,10 +384,7 @@ void CMainRole::ReturnMainCityCallBack2(bool bPress) {
     ReturnToMainCity();
 }
 
-void CMainRole::ReturnToMainCity() {
-    // The main city entry belongs to the map change; it is asked for here.
-    ++m_nMainCityRequests;
-}
+void CMainRole::ReturnToMainCity() { GameMain::GetInstance().EnterMainCity(false, false); }
 
 // ---- other operations -----------------------------------------------------------------
 

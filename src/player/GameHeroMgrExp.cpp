@@ -48,13 +48,10 @@ const CExp_HeroStarPair* StarRow(int32_t nQuality, int32_t nStar) {
     return nullptr;
 }
 
+// The star table's own rule: the quality's last row in file order.
 int32_t StarMax(int32_t nQuality) {
     const CExp_HeroStarTable* table = CExp_HeroStarTable::Instance();
-    int32_t best = 0;
-    if (!table) return best;
-    for (const auto& row : table->GetList())
-        if (row->m_nQuality == nQuality && row->m_nStar > best) best = row->m_nStar;
-    return best;
+    return table ? table->GetStarMax(nQuality) : 0;
 }
 
 const CExp_HeroPair* LevelRow(int32_t nLevel) {

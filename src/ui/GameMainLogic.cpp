@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/GymLogic.h"
 #include "features/exploration/GuideData.h"
@@ -241,6 +242,8 @@ void GameMainLogic::SetVisible(bool bShow) {
     if (m_RootObj) {
         m_RootObj->transform().position = platform::Vector3{};
     }
+    // A window over the city while the main screen is hidden.
+    GameRandEventMgr::GetInstance().OpenUI(!bShow);
     if (!bShow) return;
     if (const auto home = GameMainHomeLogic::GetInstance()) home->SetVisible(true);
     Refresh();

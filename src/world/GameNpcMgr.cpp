@@ -157,7 +157,7 @@ void GameNpcMgr::RouteNpcDialog(const std::shared_ptr<CNpc>& pNpc, const CNpcPai
         }
         case CNpcTable::eNPCType_JuQing: {
             m_nTmpTaskID = 0;
-            const int32_t nProgress = GameTaskCountMgr::Instance().GetTaskCount(row->m_nTaskID);
+            const int32_t nProgress = GameTaskCountMgr::GetInstance().GetTaskCount(row->m_nTaskID);
             int32_t nTask = row->m_nDefineTaskID;
             if (nProgress >= 0 && static_cast<std::size_t>(nProgress) < row->m_lstBindTaskID.size()) {
                 const int32_t nBound = row->m_lstBindTaskID[static_cast<std::size_t>(nProgress)];
@@ -190,7 +190,7 @@ void GameNpcMgr::CheckNpcDialogByID(int32_t nNpcID) {
 bool GameNpcMgr::GetMapLevelNeedMoney(int32_t& nNeed) const {
     nNeed = 0;
     const CRefreshConsumeTable* table = CRefreshConsumeTable::Instance();
-    const int32_t nToday = GameTaskCountMgr::Instance().GetTaskCount(kResetTaskAdventureRefSliver);
+    const int32_t nToday = GameTaskCountMgr::GetInstance().GetTaskCount(kResetTaskAdventureRefSliver);
     const CRefreshConsumePair* row = table ? table->GetRefreshConsumePairEx(nToday) : nullptr;
     if (!row) return false;
     const float* pVip = CommonXML::Instance().m_dicVipCount.Find(VPRcLogic::GetInstance().ByVPCount());

@@ -44,6 +44,24 @@ TEST_F(AccountRequestsTest, TakingOverAnotherSaveAsksFirst) {
     EXPECT_EQ(sent[0]->strPassWord, "key123");
 }
 
+TEST_F(AccountRequestsTest, ATakeoverThatDoesNotHappenLeavesTheTypedPasswordInForce) {
+    Net().m_strTmpAccount = "me01";
+    Net().m_strTmpPass = "mypass";
+    Net().InputCall("other01", "key123");
+    ASSERT_TRUE(Answer(false));
+    EXPECT_TRUE(Net().CheckPassword("mypass"));
+    EXPECT_FALSE(Net().CheckPassword("key123")) << "the declined account's key is not this login's";
+    EXPECT_EQ(Net().m_strTmpAccount, "me01");
+
+    Net().InputCall("other01", "key123");
+    ASSERT_TRUE(Answer(true));
+    Msg_S_C_ChangeAccount refused;
+    refused.bSucceed = false;
+    Net().OnMsgAckChangeAccount(refused);
+    EXPECT_TRUE(Net().CheckPassword("mypass"));
+    EXPECT_FALSE(Net().CheckPassword("key123")) << "nor is a refused one's";
+}
+
 TEST_F(AccountRequestsTest, AttributionAndCertificateRequestsCarryTheirTexts) {
     Net().ReqTapCert("oaid unreadable");
     Net().SendTTData("click-7");

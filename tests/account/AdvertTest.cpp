@@ -203,7 +203,7 @@ TEST_F(AdvertTest, TheAdvertCoolDownTipShowsTheTimeLeftAndAFunctionAdvertSkipsIt
 
     GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
     Settings().m_eFuncAdsType = FAT_AdsBuff;
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View_All, 7);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View_All, 7);
     Settings().Button_AdvertiseOnButtonClick();
     const auto sent = Queued<Msg_C_S_Ads_ReqPlay1>();
     ASSERT_EQ(sent.size(), 1u);
@@ -300,7 +300,7 @@ TEST_F(AdvertTest, TheRewardBoxAsksOnlyWithTheKeyItemAndOpensWhenItsCoolDownEnds
     Settings().StartOpenAdvBox();
     EXPECT_TRUE(Queued<Msg_C_S_ReqAdsBox>().empty());
 
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_AdsBox, 3);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_AdsBox, 3);
     Settings().StartOpenAdvBox();
     EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "AdsBoxMaxCount");
     EXPECT_TRUE(Queued<Msg_C_S_ReqAdsBox>().empty());
@@ -333,8 +333,8 @@ TEST_F(AdvertTest, AWatchedAdvertIsReportedCountedAndRewarded) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0]->nAdvType, ADSType_ByteDance);
     EXPECT_EQ(logs[0]->bNetAdv, 1);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_All), 1);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao), 1);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_All), 1);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao), 1);
     EXPECT_EQ(Queued<Msg_C_S_AdvertiseMoney>().size(), 1u);
 
     Settings().CallBackView(false, ADSType_Unity);
@@ -617,7 +617,7 @@ TEST_F(AdvertTest, AWatchedFunctionAdvertGetsItsEffectThenAdvertsAreOrdinaryAgai
 }
 
 TEST_F(AdvertTest, WorldEntryReloadsTodaysByteDancePlaysWhileThePaymentObjectExists) {
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View_TouTiao, 12);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View_TouTiao, 12);
     Info().CurByteDancePlayedCount = 40;
     Role().EnterWorld(false);
     EXPECT_EQ(Info().CurByteDancePlayedCount, 40) << "no payment object";

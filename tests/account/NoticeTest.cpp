@@ -43,7 +43,7 @@ protected:
         return asked;
     }
     // The server stores what the client asked for.
-    static void ServerStores(int32_t nID) { GameTaskCountMgr::Instance().SetTask_Server(nID, 1); }
+    static void ServerStores(int32_t nID) { GameTaskCountMgr::GetInstance().SetTask_Server(nID, 1); }
 };
 
 TEST_F(NoticeTest, ANoticeOnTheLoginScreenWaitsForTheFirstFrameInTheWorld) {
@@ -93,7 +93,7 @@ TEST_F(NoticeTest, ANoticeAlreadyCountedIsDroppedUntilAnotherArrives) {
     EXPECT_FALSE(Bull().m_bNeedShowBull) << "dropped, not kept waiting";
 
     // The counter going back to 0 alone brings nothing back.
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_Bull, 0);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_Bull, 0);
     driver.Frame();
     EXPECT_FALSE(BullShown());
 
@@ -125,7 +125,7 @@ TEST_F(NoticeTest, ALiteralBackslashNBreaksTheLine) {
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.sent);
-        GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_Bull, 0);
+        GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_Bull, 0);
         ASSERT_TRUE(Control(1100, c.sent));
         driver.Frame();
         EXPECT_EQ(driver.LabelText("Bull/Label"), c.shown);

@@ -138,6 +138,9 @@ TEST_F(SettingsTest, TheNextStartReadsTheStoredPatchValues) {
     EXPECT_TRUE(log.Contains("VerPatch:0 miniVerPatch:"));
     EXPECT_EQ(SystemSettingLogic::VerPatch(), 0);
 
+    // The values are stored by a developer build's commands; any build reads
+    // them at the next start.
+    SystemSettingLogic::ProfileCommandAllowed() = true;
     ASSERT_TRUE(SystemSettingLogic::ProfileCommand("VerPatch 3"));
     ASSERT_TRUE(SystemSettingLogic::ProfileCommand("miniVerPatch beta"));
     SystemSettingLogic::ReadProfileCommand();
@@ -210,7 +213,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
         SCOPED_TRACE(testing::Message() << c.bOpenBindAcc << c.bBound << c.nPasswordChanges);
         Role().SetIsOpenBindAcc(c.bOpenBindAcc);
         if (c.bBound) Role().SetBindAccount();
-        GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
+        GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
         OpenSettings();
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_Downloadfile"), c.bDownload);
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_BindAccount"), c.bBind);
@@ -221,7 +224,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
 TEST_F(SettingsTest, FreeAdvertDaysFillTheRewardLabelsWhileTheAdvertButtonStaysHidden) {
     CommonXML::Instance().m_nAdsDaysQuestID = 5;
     GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View, 8);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View, 8);
     Role().SetIsOpenAds(false);
     OpenSettings();
 

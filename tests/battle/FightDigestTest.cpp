@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../tables/TableText.h"
@@ -331,7 +332,15 @@ TEST_F(FightDigestTest, TheSameFightsInAnotherProcess) {
     ASSERT_GE(fd, 0);
     close(fd);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    // The other process runs the one writer test: a shard or a filter this
+    // process was started with must not pass on to it.
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        if (entry.starts_with("GTEST_SHARD_INDEX=") || entry.starts_with("GTEST_TOTAL_SHARDS=") ||
+            entry.starts_with("GTEST_FILTER="))
+            continue;
+        env.emplace_back(*e);
+    }
     env.push_back(std::string(kOtherProcessOut) + "=" + path);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());

@@ -32,6 +32,7 @@
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "platform/Time.h"
 #include "platform/UIWidgetTweens.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -208,6 +209,22 @@ TEST_F(MainBattleTest, TheSpeedLabelShowsTheStepAtLeastOne) {
         window->UpdateFightSpeed();
         EXPECT_EQ(Text("Label_speed"), strShown) << nStep;
     }
+}
+
+TEST_F(MainBattleTest, ANewSpeedCounterReachesTheClockOnlyWhileTheWindowIsShown) {
+    CommonXML::Instance().m_bTestOpenSpeed = true;
+    CommonXML::Instance().m_fTestFightSpeed = 3.0f;
+    platform::Time& time = platform::Time::GetInstance();
+    time.timeScale = 1.0f;
+    GameQuestMgr::GetInstance().SetQuest_Server(kSpeedQuest, 3);
+    EXPECT_EQ(time.timeScale, 1.0f) << "no fight on screen";
+    window->SetVisible(true);
+    ASSERT_TRUE(window->IsShow());
+    time.timeScale = 1.0f;
+    GameQuestMgr::GetInstance().SetQuest_Server(kSpeedQuest + 1, 3);
+    EXPECT_EQ(time.timeScale, 1.0f) << "another counter";
+    GameQuestMgr::GetInstance().SetQuest_Server(kSpeedQuest, 3);
+    EXPECT_EQ(time.timeScale, 3.0f);
 }
 
 TEST_F(MainBattleTest, TheCountDownShowsWholeSecondsColouredByWhetherItIsAboveNinetyNine) {

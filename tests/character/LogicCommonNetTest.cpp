@@ -11,6 +11,7 @@
 #include "character/LogicCommon.h"
 #include "character/OtherDataInfo.h"
 #include "core/CMD5DLL.h"
+#include "core/GlobleConfig.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "messages/AdvertMessages.h"
@@ -43,6 +44,9 @@ protected:
 };
 
 TEST_F(LogicCommonNetTest, TheLockDropsASecondRequestAndFreesItselfAfterTwoTickingSeconds) {
+    // The main city's music waits a fixed time between its pieces: no draw.
+    const float fMax = GlobleConfig::s_fIntervalRandomMax;
+    GlobleConfig::s_fIntervalRandomMax = GlobleConfig::s_fIntervalRandomMin;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     ClickBoxShop();
     ClickBoxShop();
@@ -72,6 +76,7 @@ TEST_F(LogicCommonNetTest, TheLockDropsASecondRequestAndFreesItselfAfterTwoTicki
     EXPECT_TRUE(LogicCommonNet::IsLock());
     Frame(0.5f);
     EXPECT_FALSE(LogicCommonNet::IsLock());
+    GlobleConfig::s_fIntervalRandomMax = fMax;
 }
 
 TEST_F(LogicCommonNetTest, ServerDataInflatesWithinItsLengthOrNotAtAll) {
@@ -207,7 +212,7 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
     ack.nTaskID = eResetTaskID_FreeAds;
     ack.lValue = 2;
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds), 2);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_FreeAds), 2);
 
     UIUpdate::Instance().m_bNeedUpdateUI = false;
     ack.stType = 15;
@@ -226,13 +231,13 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
 }
 
 TEST_F(LogicCommonNetTest, TheDailyResetAsksTheServerToZeroTodaysOnlineTime) {
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_FreeAds, 1);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_FreeAds, 1);
     OtherDataInfo* other = m_role->GetCharInfo().m_otherinfo;
     ASSERT_NE(other, nullptr);
     other->m_Data_Time[39] = 3600;
     auto reset = Answer<MSG_S_C_AckSetResetTaskCount>();
     Net().ProcessMsg(&reset);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds), 0);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_FreeAds), 0);
     ASSERT_EQ(Sent<Msg_C_S_SetQuest>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->stType, 2);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->nTaskID, 39);
@@ -248,11 +253,11 @@ TEST_F(LogicCommonNetTest, RequestsWithNothingToSayStayHome) {
     Net().ReqDeleteRole("");
     EXPECT_EQ(SentCount(), 0u);
 
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_FreeAds, 1);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_FreeAds, 1);
     Net().ReqAdsDaysReward();
     EXPECT_EQ(SentCount(), 0u);
     EXPECT_EQ(Tips(), std::vector<std::string>{"no days"});
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_FreeAds, 0);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_FreeAds, 0);
     Net().ReqAdsDaysReward();
     ASSERT_EQ(Sent<Msg_C_S_ReqAdsDaysReward>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_ReqAdsDaysReward>()[0]->nQuestID, 2939);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -807,6 +809,20 @@ TEST_F(AttackStateTest, LifeStealHealsTheAttackerByTheMainTargetsDamageForEveryC
     EXPECT_EQ(a->statusDamages, (std::vector<int32_t>{-50, -50}));
     EXPECT_TRUE(b->statusDamages.empty());
     EXPECT_TRUE(c->statusDamages.empty());
+}
+
+TEST_F(AttackStateTest, AReturnedAmountBeyondTheIntRangeSaturates) {
+    Passive("AddHP", "0", "1e30");
+    StartFight();
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    const auto state = Attack(a, b, 1.0f);
+    CAttTargetDamResult taken;
+    taken.result.stTargetWho = b->GetUId();
+    taken.result.stTagNum = 500;
+    b->AddDamageResult(taken);
+    state->ApplyPassive_AddHP(b, a);
+    EXPECT_EQ(a->statusDamages, (std::vector<int32_t>{std::numeric_limits<int32_t>::min()}));
 }
 
 // ---- Statuses and skill records ---------------------------------------------------------------------

@@ -133,6 +133,16 @@ TEST_F(PhotoModelTest, EachModelHangsUnderItsWidgetAtItsWindowScaleOnceLoaded) {
     }
 }
 
+TEST_F(PhotoModelTest, DestroyingTheCreatureDeletesItsDisplayCopy) {
+    auto photo = std::make_shared<CPhotoMonster>(31, widget, 40, false, 3.0f);
+    LoadAll();
+    ASSERT_NE(Copy(*photo), nullptr);
+    ASSERT_EQ(widget->transform().childCount(), 1);
+    photo->Destroy();
+    EXPECT_EQ(photo->GetCopyEntity(), nullptr);
+    EXPECT_EQ(widget->transform().childCount(), 0) << "the copy's model left the window";
+}
+
 TEST_F(PhotoModelTest, ADragTurnsTheWidgetByTheSignedRemainderUnlessSeated) {
     struct Case {
         const char* what;

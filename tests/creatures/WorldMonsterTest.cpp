@@ -237,6 +237,11 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
         bool bNotGame, bWaitResult;
         bool bStarts;
     };
+    // One hero unit stands in the line-up: the state switches count it.
+    auto fighter = std::make_shared<CHero>();
+    fighter->OnlyID(31);
+    fighter->m_eState = eHS_Fight;
+    GameHeroMgr::Instance().AddHero(fighter);
     for (const Case& c : {
              Case{"game", eGameState::eGame, false, false, true},
              Case{"probe", eGameState::eProbe, false, false, true},
@@ -260,6 +265,7 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
     DoneBattleLogic::Instance().m_bWaitServerResult = false;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 
+    GameHeroMgr::Instance().ClearAll();
     GameHeroMgr::Instance().CheckFightHeroList();  // no hero unit fights: all are dead
     ASSERT_TRUE(GameHeroMgr::Instance().IsAllDeath());
     auto monster = Monster({1.0f, 0.0f, 0.0f});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EnvTestSupport.h"
+#include "attributes/DataWeight.h"
 #include "environment/GameTime.h"
 #include "environment/SceneTriggers.h"
 #include "settings/CommonXML.h"
@@ -135,7 +136,7 @@ TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntr
     platform::BehaviourLoop::TriggerEnter(*point, *model);
     EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
     platform::BehaviourLoop::TriggerExit(*point, *model);
-    EXPECT_EQ(role->GetCharAttr(eCharAttr_View), 12);
+    EXPECT_FLOAT_EQ(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal(), 12.0f);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入碰撞fly", "MainRoleModel离开碰撞fly"}));
 }
 

@@ -237,6 +237,20 @@ TEST_F(GameHeroMgrGrowthTest, StarExperienceFillsStarsUpToTheQualitysMaximum) {
     EXPECT_FALSE(Roster().AddStarExp(1, 0));
 }
 
+TEST_F(GameHeroMgrGrowthTest, TheStarMaximumIsTheQualitysLastRowInFileOrder) {
+    // Quality 1 lists its stars 1, 3, 2: the maximum is 2, not 3.
+    LoadText(eTable_Exp_HeroStar, TableText(9)
+                                      .Row({{0, "1"}, {1, "1"}, {2, "1"}, {3, "50"}})
+                                      .Row({{0, "2"}, {1, "1"}, {2, "3"}, {3, "100"}})
+                                      .Row({{0, "3"}, {1, "1"}, {2, "2"}, {3, "80"}}));
+    const auto hero = Unit(1, eHS_Fight);
+    EXPECT_TRUE(Roster().AddStarExp(1, 1000));
+    EXPECT_EQ(hero->GetStarLevel(), 2);
+    EXPECT_EQ(hero->GetStarExp(), 0);
+    EXPECT_FALSE(Roster().AddStarExp(1, 10)) << "star 2 is the maximum";
+    EXPECT_EQ(hero->GetStarLevel(), 2);
+}
+
 // ---- fight rewards ---------------------------------------------------------------
 
 // Monster 7 is worth 100 experience, 9 practice and 40 money; monster 8 none.

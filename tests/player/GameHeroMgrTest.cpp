@@ -289,7 +289,7 @@ protected:
     void SetUp() override {
         GameHeroMgrTest::SetUp();
         role->SetYoung(1);
-        GameTaskCountMgr::Instance();
+        GameTaskCountMgr::GetInstance();
         CsvExWrapper* strings = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String);
         ASSERT_TRUE(TableText(4)
                         .Row({{0, "74"}, {2, "warning"}})

@@ -20,6 +20,8 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -199,6 +201,12 @@ TEST_F(GameMainNetTest, AMoveReportIsSkippedOnTheBornPointOfAnExploreMap) {
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     Net().ReqSynCharPos(true);
     EXPECT_EQ(Queued(122).size(), 1u);
+    // A hero unit stands in the line-up: the main city takes no lost fight
+    // for the player.
+    auto fighter = std::make_shared<CHero>();
+    fighter->OnlyID(31);
+    fighter->m_eState = eHS_Fight;
+    GameHeroMgr::Instance().AddHero(fighter);
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     Net().ReqSynCharPos(true);
     EXPECT_EQ(Queued(122).size(), 2u);

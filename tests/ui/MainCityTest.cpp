@@ -11,6 +11,7 @@
 #include "character/LogicCommonNet.h"
 #include "creatures/CHeroMonster.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "features/shops/LevelRewardData.h"
 #include "messages/AdvertMessages.h"
 #include "messages/MailRecords.h"
@@ -214,6 +215,15 @@ TEST_F(MainCityTest, TheSkinCallbacksAreStoredAndCalledOnly) {
     EXPECT_EQ(shows, 1) << "called at each show of the panel only";
     main->VersionByServerControlCallback(nullptr, false);
     EXPECT_EQ(visible, (std::vector<bool>{false}));
+}
+
+TEST_F(MainCityTest, ARandomEventWindowMayOpenOnlyWhileTheMainScreenIsHidden) {
+    ShowCity();
+    EXPECT_FALSE(GameRandEventMgr::GetInstance().OpenUI());
+    main->SetVisible(false);
+    EXPECT_TRUE(GameRandEventMgr::GetInstance().OpenUI());
+    main->SetVisible(true);
+    EXPECT_FALSE(GameRandEventMgr::GetInstance().OpenUI());
 }
 
 TEST_F(MainCityTest, TheSigninButtonTurnsWhenTheSevenDaySigninIsBehindTheThirtyDayOne) {

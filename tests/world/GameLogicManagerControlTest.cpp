@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "HubFixture.h"
+#include "features/hero/HeroData.h"
 #include "settings/ShareTextXML.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/UIUpdate.h"
@@ -20,6 +21,16 @@ TEST_F(GameLogicManagerControlTest, BeforeAnyTextEveryFeatureIsOpenButTheVersion
     EXPECT_EQ(Hub().VersionByServerContorl(), 2);
     EXPECT_FALSE(role->IsOpenArena());
     EXPECT_TRUE(UIUpdate::GetInstance().m_bNeedUpdateUI);
+}
+
+TEST_F(GameLogicManagerControlTest, KeyTwoSwitchesSkillForgetting) {
+    Hub().ParseVersionByServerContorl("2*1");
+    EXPECT_TRUE(HeroData::Instance().m_bIsCanShowForget);
+    HeroData::ResetInstance();
+    Hub().m_dicVersionByServerContorl.Clear();
+    HeroData::Instance().m_bIsCanShowForget = true;
+    Hub().ParseVersionByServerContorl("2*0");
+    EXPECT_FALSE(HeroData::Instance().m_bIsCanShowForget);
 }
 
 TEST_F(GameLogicManagerControlTest, TheFirstValueOfAKeyWinsForTheWholeProcess) {

@@ -6,10 +6,12 @@
 
 #include "HubFixture.h"
 #include "battle/ArenaFightMgr.h"
+#include "features/exploration/PaTaLogic.h"
 #include "frame/GameData.h"
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
+#include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
@@ -250,6 +252,28 @@ TEST_F(SwitchGameStateUITest, AFightStateEndsTheReLogin) {
     Hub().SwitchGameStateUI(eGameState::eFight, true);
     EXPECT_FALSE(GameMain::GetInstance().m_bIsReLogining);
     EXPECT_TRUE(Shown(eAllUIs::eUI_MainBattle));
+}
+
+TEST_F(SwitchGameStateUITest, AFightsSpeedEndsWithTheFight) {
+    CommonXML::Instance().m_bTestOpenSpeed = true;
+    CommonXML::Instance().m_fTestFightSpeed = 3.0f;
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_FLOAT_EQ(platform::Time::GetInstance().timeScale, 3.0f);
+    Hub().SwitchGameStateUI(eGameState::eProbe, true);
+    EXPECT_FLOAT_EQ(platform::Time::GetInstance().timeScale, 1.0f);
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FLOAT_EQ(platform::Time::GetInstance().timeScale, 1.0f);
+}
+
+TEST_F(SwitchGameStateUITest, BackInTheMainCityFromATowerBattleTheTowerWindowComesAgain) {
+    LoadMaps({{1, 0, 12.0f, 34.0f}});
+    Hub().SetCurMapID(1);
+    PaTaLogic::Instance().m_bIsPaTaBattle = true;
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FALSE(PaTaLogic::Instance().m_bIsPaTaBattle);
+    EXPECT_TRUE(Shown(eAllUIs::eUI_PaTa));
+    EXPECT_TRUE(Shown(eAllUIs::eUI_GameMain));
 }
 
 // ---- small helpers ----

@@ -40,6 +40,10 @@ public:
     static void ReqAddAdsBuff();
     MainProbeUI m_MainProbeUI;
 
+    // The map-tip box follows the map-tip counters; the screen has no
+    // map-tip box yet, so there is nothing to show or hide.
+    void UpdateMapTips() {}
+
     // ---- the return to the city that the battle result window asks for
     // (recorded until the exploration window is built) ----
     struct ReturnCityRequest {

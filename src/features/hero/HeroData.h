@@ -23,6 +23,9 @@ public:
     void UpdateHeroEffect() { ++m_nHeroEffectUpdates; }
     int32_t m_nHeroEffectUpdates = 0;
 
+    // The server's switch for forgetting skills in the hero windows.
+    bool m_bIsCanShowForget = false;
+
     // The skill type (eSkill_Type) the hero skill page shows; the learning
     // list is ordered by it.
     int32_t m_eCurSelSkillType = 0;
