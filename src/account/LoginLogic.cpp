@@ -566,13 +566,12 @@ void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
     CMainRole* role = Role();
     if (!role) return;
     TouTiaoAds::TTADS_SetUserID(IntToString(role->OnlyID()));
-    GameMain& game = GameMain::GetInstance();
-    game.EnterScene_Before(role);
     if (const BaseDataInfo* base = role->GetBaseInfo(); base && base->m_bFirstGame)
         LogicCommon::Instance().Info("EnterMainCity");
-    // The first entry into the world goes straight to the role's map; the
-    // world state opens once that map has loaded.
-    game.EnterMainCity(true, true);
+    // The first entry into the world: the main city's map change is not in
+    // the client yet, so the world state opens directly.
+    role->CheckEnterWorld(true);
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 }
 
 void LoginLogic::MustUpdate() {
