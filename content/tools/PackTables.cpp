@@ -42,6 +42,7 @@
 #include "platform/GameObject.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
+#include "scene/SceneCfg.h"
 #include "tables/AllTableDefines.h"
 
 namespace fs = std::filesystem;
@@ -144,6 +145,16 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
     return true;
 }
 
+// A scene configuration with the default blocks, which the scene reads from
+// a text pack.
+std::vector<uint8_t> SceneCfgFile() {
+    SceneCfg cfg;
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    cfg.WriteFile(stream);
+    return Bytes(memory);
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
@@ -187,9 +198,12 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     MemoryStream indexMemory;
     StreamWrapper index(&indexMemory);
     index.WriteInt(static_cast<int32_t>(manifest.resources.size()));
+    SceneCfg::RegBlockFactories();
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
-            platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(info.strName)).Finish();
+            info.iType == eRT_SceneCfg
+                ? Bundle(info.strName, SceneCfgFile())
+                : platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(info.strName)).Finish();
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;
         info.Save(index);

@@ -47,7 +47,8 @@ class AnimatedEntityTest : public EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
-        for (ResType type : {eRT_SceneCfg, eRT_LightMap, eRT_Material, eRT_NavMeshData, eRT_Terrain}) {
+        ResourceManagerFactory::RegManager(eRT_SceneCfg, std::make_shared<SceneCfgResourceManager>());
+        for (ResType type : {eRT_LightMap, eRT_Material, eRT_NavMeshData, eRT_Terrain}) {
             auto manager = std::make_shared<TemplateManager>(type);
             ResourceManagerFactory::RegManager(type, manager);
         }
