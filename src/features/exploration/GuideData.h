@@ -22,6 +22,8 @@ public:
 
     bool m_bGuideOver = false;
     bool m_bGuiding = false;
+    // The NPC dialog checks for a main-screen guide when it ends.
+    bool m_bNeedCheck = false;
 
     // Drops the running guide (a fly point entered mid-guide ends it).
     void ClearGuild() { m_bGuiding = false; }
