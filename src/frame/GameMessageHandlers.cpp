@@ -4,6 +4,8 @@
 #include "battle/HeroBattleNet.h"
 #include "battle/MainBattleNet.h"
 #include "character/LogicCommonNet.h"
+#include "features/activities/AchievementNet.h"
+#include "features/activities/TaskPoolNet.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
@@ -23,6 +25,8 @@ void InstallGameMessageHandlers() {
     MainBattleNet::InstallMsgHandlers();
     HeroBattleNet::InstallMsgHandlers();
     DoneBattleNet::InstallMsgHandlers();
+    TaskPoolNet::InstallMsgHandlers();
+    AchievementNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane
