@@ -30,8 +30,9 @@ enum class UIWidgetKind : int32_t {
 };
 
 // One declared widget: its name, kind, the name of its parent among the
-// widgets declared before it ("" for the window root) and its initial text
-// (a label key, a sprite name).
+// widgets declared before it ("" for the window root; "A/B" for the B under
+// A, where several templates hold children of one name) and its initial
+// text (a label key, a sprite name).
 struct UIWidgetDecl {
     std::string name;
     UIWidgetKind kind = UIWidgetKind::Object;
