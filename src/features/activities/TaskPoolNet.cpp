@@ -13,6 +13,7 @@
 #include "core/DictionaryView.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskMgr.h"
+#include "features/activities/TaskRewardLogic.h"
 #include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "messages/BinaryMessages.h"
@@ -204,6 +205,10 @@ void TaskPoolNet::AckTaskReward(MsgBase& msg) {
     if (!role) return;
     if (ack->sRewardTask) role->SetRewardTaskData(&*ack->sRewardTask);
     else role->SetRewardTaskData(0, 0);
+    if (GameLogicManager::HasInstance())
+        if (auto* window = dynamic_cast<TaskRewardLogic*>(
+                GameLogicManager::GetInstance().FindLogicModule(TaskRewardLogic::kWindowID).get()))
+            window->ShowRefTask(false);
     NeedUpdateUI();
 }
 

@@ -1,0 +1,42 @@
+#include "features/activities/ActivitiesModule.h"
+
+#include <memory>
+
+#include "features/activities/AchievementLogic.h"
+#include "features/activities/TaskPoolLogic.h"
+#include "features/activities/TaskRewardLogic.h"
+#include "ui/AllUIDefines.h"
+#include "ui/UILayout.h"
+#include "ui/UIUpdate.h"
+
+namespace tolvane {
+
+namespace {
+
+template <class W, class Job>
+void Bind(UIUpdate::eJobList eList, Job job) {
+    UIUpdate::Instance().Bind(eList, W::kWindowID, [job](Logic& logic) {
+        if (auto* window = dynamic_cast<W*>(&logic)) job(*window);
+    });
+}
+
+}  // namespace
+
+void RegisterActivitiesWindows() {
+    using eJob = UIUpdate::eJobList;
+    UILayouts::Declare(TaskPoolUI::Layout());
+    UILayouts::Declare(TaskRewardUI::Layout());
+    UILayouts::Declare(AchievementUI::Layout());
+    AllUIDefines::SetLogicMaker(TaskPoolLogic::kWindowID, [] { return std::make_shared<TaskPoolLogic>(); });
+    AllUIDefines::SetLogicMaker(TaskRewardLogic::kWindowID, [] { return std::make_shared<TaskRewardLogic>(); });
+    AllUIDefines::SetLogicMaker(AchievementLogic::kWindowID, [] { return std::make_shared<AchievementLogic>(); });
+    Bind<TaskPoolLogic>(eJob::eRefresh, [](TaskPoolLogic& w) { w.Refresh(false); });
+    Bind<TaskPoolLogic>(eJob::eCountdown, [](TaskPoolLogic& w) { w.UpDateTime(); });
+    Bind<TaskRewardLogic>(eJob::eRefresh, [](TaskRewardLogic& w) { w.Refresh(false); });
+    Bind<TaskRewardLogic>(eJob::eCountdown, [](TaskRewardLogic& w) { w.UpDateTime(); });
+    Bind<AchievementLogic>(eJob::eRefresh, [](AchievementLogic& w) { w.Refeash(false); });
+}
+
+void InstallActivitiesModule() { RegisterActivitiesWindows(); }
+
+}  // namespace tolvane

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tolvane {
+
+// The activity windows: the task window (6), the bounty window (78) and the
+// achievement window (1), as controllers in the window table, with their
+// layouts and their rows of the refresh pass.
+void RegisterActivitiesWindows();
+void InstallActivitiesModule();
+
+}  // namespace tolvane
