@@ -5,6 +5,7 @@
 #include "battle/MainBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "features/activities/AchievementNet.h"
+#include "features/activities/GymNet.h"
 #include "features/activities/TaskPoolNet.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
@@ -27,6 +28,7 @@ void InstallGameMessageHandlers() {
     DoneBattleNet::InstallMsgHandlers();
     TaskPoolNet::InstallMsgHandlers();
     AchievementNet::InstallMsgHandlers();
+    GymNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

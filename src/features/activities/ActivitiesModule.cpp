@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/activities/AchievementLogic.h"
+#include "features/activities/GymLogic.h"
 #include "features/activities/TaskPoolLogic.h"
 #include "features/activities/TaskRewardLogic.h"
 #include "ui/AllUIDefines.h"
@@ -27,14 +28,18 @@ void RegisterActivitiesWindows() {
     UILayouts::Declare(TaskPoolUI::Layout());
     UILayouts::Declare(TaskRewardUI::Layout());
     UILayouts::Declare(AchievementUI::Layout());
+    UILayouts::Declare(GymUI::Layout());
     AllUIDefines::SetLogicMaker(TaskPoolLogic::kWindowID, [] { return std::make_shared<TaskPoolLogic>(); });
     AllUIDefines::SetLogicMaker(TaskRewardLogic::kWindowID, [] { return std::make_shared<TaskRewardLogic>(); });
     AllUIDefines::SetLogicMaker(AchievementLogic::kWindowID, [] { return std::make_shared<AchievementLogic>(); });
+    AllUIDefines::SetLogicMaker(GymLogic::kWindowID, [] { return std::make_shared<GymLogic>(); });
     Bind<TaskPoolLogic>(eJob::eRefresh, [](TaskPoolLogic& w) { w.Refresh(false); });
     Bind<TaskPoolLogic>(eJob::eCountdown, [](TaskPoolLogic& w) { w.UpDateTime(); });
     Bind<TaskRewardLogic>(eJob::eRefresh, [](TaskRewardLogic& w) { w.Refresh(false); });
     Bind<TaskRewardLogic>(eJob::eCountdown, [](TaskRewardLogic& w) { w.UpDateTime(); });
     Bind<AchievementLogic>(eJob::eRefresh, [](AchievementLogic& w) { w.Refeash(false); });
+    Bind<GymLogic>(eJob::eRefresh, [](GymLogic& w) { w.Refresh(false); });
+    Bind<GymLogic>(eJob::eCountdown, [](GymLogic& w) { w.UpDateTime(); });
 }
 
 void InstallActivitiesModule() { RegisterActivitiesWindows(); }
