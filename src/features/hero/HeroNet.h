@@ -19,6 +19,9 @@ public:
     // Ends the unit's wait for the answer; a done answer (result 0) covers
     // the meridian. Nothing without a main role or the hero unit.
     void AckCoverEnd(MsgBase& msg);
+
+    // A wine-house draw of the kind (339): 0 free, 1 single, 2 ten.
+    void ReqTenConHero(int32_t nType);
 };
 
 }  // namespace tolvane
