@@ -7,6 +7,8 @@
 #include "features/activities/AchievementNet.h"
 #include "features/activities/GymNet.h"
 #include "features/activities/TaskPoolNet.h"
+#include "features/activities/WineHouseNet.h"
+#include "features/hero/HeroNet.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
@@ -29,6 +31,12 @@ void InstallGameMessageHandlers() {
     TaskPoolNet::InstallMsgHandlers();
     AchievementNet::InstallMsgHandlers();
     GymNet::InstallMsgHandlers();
+    WineHouseNet::InstallMsgHandlers();
+    // The hero hub's answers: the wine-house draw so far.
+    router.InstallHandler("HeroNet.ProcessMsg", [](MsgBase& msg) {
+        if (msg.m_sMsgHead.m_stMsgType == 1558) HeroNet::Instance().AckTenConHero(msg);
+        return true;
+    });
 }
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include "features/activities/GymLogic.h"
 #include "features/activities/TaskPoolLogic.h"
 #include "features/activities/TaskRewardLogic.h"
+#include "features/activities/WineHouseSceneLogic.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
@@ -29,10 +30,12 @@ void RegisterActivitiesWindows() {
     UILayouts::Declare(TaskRewardUI::Layout());
     UILayouts::Declare(AchievementUI::Layout());
     UILayouts::Declare(GymUI::Layout());
+    UILayouts::Declare(WineHouseSceneUI::Layout());
     AllUIDefines::SetLogicMaker(TaskPoolLogic::kWindowID, [] { return std::make_shared<TaskPoolLogic>(); });
     AllUIDefines::SetLogicMaker(TaskRewardLogic::kWindowID, [] { return std::make_shared<TaskRewardLogic>(); });
     AllUIDefines::SetLogicMaker(AchievementLogic::kWindowID, [] { return std::make_shared<AchievementLogic>(); });
     AllUIDefines::SetLogicMaker(GymLogic::kWindowID, [] { return std::make_shared<GymLogic>(); });
+    AllUIDefines::SetLogicMaker(WineHouseSceneLogic::kWindowID, [] { return std::make_shared<WineHouseSceneLogic>(); });
     Bind<TaskPoolLogic>(eJob::eRefresh, [](TaskPoolLogic& w) { w.Refresh(false); });
     Bind<TaskPoolLogic>(eJob::eCountdown, [](TaskPoolLogic& w) { w.UpDateTime(); });
     Bind<TaskRewardLogic>(eJob::eRefresh, [](TaskRewardLogic& w) { w.Refresh(false); });
@@ -40,6 +43,8 @@ void RegisterActivitiesWindows() {
     Bind<AchievementLogic>(eJob::eRefresh, [](AchievementLogic& w) { w.Refeash(false); });
     Bind<GymLogic>(eJob::eRefresh, [](GymLogic& w) { w.Refresh(false); });
     Bind<GymLogic>(eJob::eCountdown, [](GymLogic& w) { w.UpDateTime(); });
+    Bind<WineHouseSceneLogic>(eJob::eRefresh, [](WineHouseSceneLogic& w) { w.Refresh(); });
+    Bind<WineHouseSceneLogic>(eJob::eCountdown, [](WineHouseSceneLogic& w) { w.UpDateTime(); });
 }
 
 void InstallActivitiesModule() { RegisterActivitiesWindows(); }

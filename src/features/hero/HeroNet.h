@@ -22,6 +22,9 @@ public:
 
     // A wine-house draw of the kind (339): 0 free, 1 single, 2 ten.
     void ReqTenConHero(int32_t nType);
+    // The draw's answer (1558): the wine house reveals a done draw, a
+    // refusal tips; the request lock is released either way.
+    void AckTenConHero(MsgBase& msg);
 };
 
 }  // namespace tolvane
