@@ -219,6 +219,12 @@ void GymLogic::Button_CloseOnButtonClick() {
     GameMain::GetInstance().UpdateGameMainCamera(true);
 }
 
+void GymLogic::UpdatePos() {
+    if (!m_GymUI) return;
+    for (int32_t i = 0; i < GameHeroMgr::kWoodenStakeSlots; ++i)
+        if (auto* ctrl = m_GymUI->Get<WoodenStakeCtrl>(kStakes[i])) ctrl->UpdateWSPos(i);
+}
+
 void GymLogic::SetShowType(eGymShowType eType, bool bReset) {
     m_eShowType = eType;
     Refresh(bReset);

@@ -57,6 +57,8 @@ public:
     void Refresh(bool bReset);
     void UpDateTime();
     void Button_CloseOnButtonClick();
+    // Puts the five stake widgets over their stakes.
+    void UpdatePos();
 
     // ---- the player's actions ----
 

@@ -5,6 +5,7 @@
 #include "character/CWSInfo.h"
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
+#include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -13,6 +14,7 @@
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "ui/UICommon.h"
+#include "ui/WoodEffCtrl.h"
 
 namespace tolvane {
 
@@ -86,6 +88,7 @@ void WoodenStakeCtrl::UpdateData(int32_t nIndex, int32_t nLevel, int64_t lHeroOn
         SetActive(m_Sprite_WaitTeach, false);
         if (m_Label_Time)
             if (auto* label = m_Label_Time->GetComponent<platform::UILabel>()) label->text.clear();
+        if (!bBig) UpdateWSPos(nIndex);
         return;
     }
     m_lHeroOnlyID = lHeroOnlyID;
@@ -98,6 +101,25 @@ void WoodenStakeCtrl::UpdateData(int32_t nIndex, int32_t nLevel, int64_t lHeroOn
     if (bEmptySmall) ShowAdd(true);
     else SetActive(m_Button_Add, false);
     SetLevelText(nLevel, !bEmptySmall);
+    if (!bBig) UpdateWSPos(nIndex);
+}
+
+void WoodenStakeCtrl::UpdateWSPos(int32_t nIndex) {
+    const auto marker = GameMain::GetInstance().GetHeroPosTitle(nIndex + 1);
+    if (!marker) return;
+    platform::Vector3 vPos = marker->transform().position;
+    if (const auto* eff = marker->GetComponent<WoodEffCtrl>())
+        if (const auto stand = eff->m_StandObj.lock()) vPos.x = stand->transform().position.x;
+    if (GameData::GetInstance().GetGameMainUICamera())
+        if (CMainRole* role = GameMain::MainRole()) vPos = role->WorldToUI(vPos);
+    // Each stake's widget sits a little off its marker, clear of the model.
+    static constexpr float kOffset[5][2] = {
+        {30.0f, 10.0f}, {-30.0f, 10.0f}, {0.0f, 38.0f}, {50.0f, 38.0f}, {-50.0f, 38.0f}};
+    if (nIndex >= 0 && nIndex < 5) {
+        vPos.x += kOffset[nIndex][0];
+        vPos.y += kOffset[nIndex][1];
+    }
+    gameObject().transform().position = vPos;
 }
 
 void WoodenStakeCtrl::UpdateTeachTime() {

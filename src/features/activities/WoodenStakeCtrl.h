@@ -20,6 +20,8 @@ public:
     void UpdateData(int32_t nIndex, int32_t nLevel, int64_t lHeroOnlyID, bool bEnable, bool bBig);
     // The seconds left of a running teaching, else nothing.
     void UpdateTeachTime();
+    // Puts the small widget over the training-ground marker of its stake.
+    void UpdateWSPos(int32_t nIndex);
 
     platform::GameObject* GetButton_WaitTeach() const { return m_Button_WaitTeach; }
 

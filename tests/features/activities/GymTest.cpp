@@ -15,6 +15,7 @@
 #include "features/activities/GymNet.h"
 #include "messages/ArenaMessages.h"
 #include "net/MsgMgrInstance.h"
+#include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
 #include "player/CPack.h"
@@ -354,6 +355,34 @@ TEST_F(GymWindowTest, TheDetailViewShowsTheRateWithTheStateBonusAndTheIdleHoursL
 
     Gym().SetShowType(GymLogic::eGST_TrickBag, true);
     EXPECT_EQ(driver.LabelText("Gym/Label_BagSize"), "3/250");
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(GymWindowTest, EachSmallStakeWidgetStandsOverItsOwnMarkerAlsoAfterItsStakeChanges) {
+    std::vector<std::shared_ptr<platform::GameObject>> markers;
+    for (int32_t n = 1; n <= 5; ++n) {
+        auto marker = platform::GameObject::Create(std::to_string(n));
+        marker->tag = "SceneHeroPos";
+        marker->transform().position = {100.0f * static_cast<float>(n), 5.0f, 0.0f};
+        platform::SceneObjects::Add(marker);
+        markers.push_back(marker);
+    }
+    GameMain::GetInstance().UpdateHeroPosTitle();
+    Slots()[1] = Stake(1, 0);
+    Open();
+    const auto widget = driver.Find("Gym/obj_WStake2");
+    ASSERT_TRUE(widget);
+    EXPECT_FLOAT_EQ(widget->transform().position.x, 170.0f) << "marker 2, 30 to the left";
+    EXPECT_FLOAT_EQ(widget->transform().position.y, 15.0f);
+    Slots()[1] = Stake(2, 700);
+    Gym().Refresh(false);
+    EXPECT_FLOAT_EQ(widget->transform().position.x, 170.0f);
+    EXPECT_FLOAT_EQ(driver.Find("Gym/obj_WStake3")->transform().position.x, 300.0f);
 }
 
 }  // namespace
