@@ -12,6 +12,7 @@
 #include "scene/SceneManager.h"
 #include "world/GameEffectMgr.h"
 #include "world/GamePointMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -131,7 +132,7 @@ void CFingerMgr::ChangeRot(Vector3 vPos) {
 
 bool CFingerMgr::CanTouchUI(bool /*bCheckNsx*/) const {
     // The big minimap owns touches while its big map is open.
-    if (const BigMinimapLogic* minimap = BigMinimapLogic::GetInstance())
+    if (const BigMinimapLogic* minimap = Window<BigMinimapLogic>())
         if (minimap->m_BigMinimapUI && minimap->m_BigMinimapUI->activeInHierarchy()) return true;
     return false;
 }

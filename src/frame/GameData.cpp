@@ -1,6 +1,5 @@
 #include "frame/GameData.h"
 
-#include "account/AccountWindows.h"
 #include "attributes/CFightingLV2.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
@@ -12,7 +11,7 @@
 #include "environment/MouseStateManager.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "mapgen/MapGenObjects.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
@@ -239,9 +238,7 @@ void GameData::InitNetWork() {
     // The control messages and the resend timer wait for a main role.
     if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::m_GameMainPlayer != nullptr; };
     NetworkHelper::InitNetWork();
-    InstallGameMessageHandlers();
-    // The login road: its windows and the login answers.
-    InstallAccountModule();
+    InstallGameModules();
 }
 
 void GameData::InitOthers() {

@@ -48,6 +48,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -183,8 +184,9 @@ void CMainRole::EnterWorld(bool bReLoad) {
         purchase->ReqCheckRestoreProduct();
         purchase->ReadyToLoadByteDanceAds();
         // Today's video-platform plays survive a restart in the counters.
-        SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
-            GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
+            settings->AdsInfoData.CurByteDancePlayedCount =
+                GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
     }
 }
 
@@ -250,7 +252,7 @@ void CMainRole::UpdateSoundswitch() {
     sound.IsCloseSoundEffect((GetCharAttr(eCharAttr_CloseSoundEffect) & 0xFF) != 0);
 }
 
-void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = VPRcLogic::GetInstance().GetByFightSpeed(); }
+void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = VPRcLogic::GetByFightSpeed(); }
 
 // ---- per frame ----------------------------------------------------------------------
 
@@ -332,9 +334,8 @@ void CMainRole::CheckWriteSaveFileResult(int32_t nResult) {
     }
     const std::string& strReason = RoleText(eReason);
     if (strReason.empty()) return;
-    MessageBoxLogic::Instance().Show(RoleText(eRoleText::WarmAlarm),
-                                     FormatComposite(RoleText(eRoleText::SaveFileError), {nResult, strReason}), {},
-                                     eTypeConfirm);
+    MessageBoxLogic::Show(RoleText(eRoleText::WarmAlarm),
+                          FormatComposite(RoleText(eRoleText::SaveFileError), {nResult, strReason}), {}, eTypeConfirm);
 }
 
 // ---- main hero ------------------------------------------------------------------------
@@ -357,7 +358,7 @@ void CMainRole::ReturnMainCityCallBack(bool bPress) {
     const int32_t nPrice = row->m_nPrice;
     const bool bHasToken = GetItemCount(nToken) > 0;
     if (!bHasToken && GetSliver() < nPrice) {
-        MessageTipsLogic::Instance().ShowTips(
+        MessageTipsLogic::ShowTips(
             FormatComposite(RoleText(eRoleText::notsliver), {static_cast<int64_t>(nPrice) - GetSliver()}));
         return;
     }

@@ -23,6 +23,7 @@
 #include "tables/CSoundTable.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UIEffectCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -217,13 +218,13 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
             return;
         case eGameState::eProbe:
-            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
+            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
             if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
             FightTail(bCheckBetterEquip);
             break;
         case eGameState::eFight:
-            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
+            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainBattle);
             FightTail(bCheckBetterEquip);
             break;
@@ -264,7 +265,7 @@ void GameLogicManager::SwitchToGame() {
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos2");
         }
     }
-    if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(true);
+    if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(true);
     SetUIVisable(eAllUIs::eUI_CommonMoney, true);
     if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckEnterWorld(false);
     if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(eAllUIs::eUI_Login, eAllUIs::eUI_GameMain);

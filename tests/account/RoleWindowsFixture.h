@@ -18,6 +18,7 @@
 #include "settings/BaiJiaXingXML.h"
 #include "tables/CHeroTable.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -83,10 +84,10 @@ protected:
         ASSERT_TRUE(text.LoadInto(*table));
     }
 
-    static CreateLogic& Create() { return *CreateLogic::GetInstance(); }
-    static RegisterLogic& RealName() { return *RegisterLogic::GetInstance(); }
-    static BindAccountLogic& Bind() { return *BindAccountLogic::GetInstance(); }
-    static LoginRegisterLogic& Registration() { return *LoginRegisterLogic::GetInstance(); }
+    static CreateLogic& Create() { return *Window<CreateLogic>(); }
+    static RegisterLogic& RealName() { return *Window<RegisterLogic>(); }
+    static BindAccountLogic& Bind() { return *Window<BindAccountLogic>(); }
+    static LoginRegisterLogic& Registration() { return *Window<LoginRegisterLogic>(); }
 
     // The windows built, a main role, and the game state the test names.
     void StartWithRole(eGameState state = eGameState::eLogin) {
@@ -119,10 +120,10 @@ protected:
             if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
         return found;
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
     static void ClearShown() {
-        MessageTipsLogic::Instance().Clear();
-        MessageBoxLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
+        MessageBoxLogic::Clear();
     }
 };
 

@@ -22,6 +22,7 @@
 #include "tables/CSkillTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UIEffectCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -52,7 +53,7 @@ protected:
         role = std::make_shared<CMainRole>();
         GameMain::m_GameMainPlayer = role;
 
-        atlas = ComAtlasLogic::GetInstance();
+        atlas = Window<ComAtlasLogic>();
         ASSERT_TRUE(atlas);
         atlasRoot = atlas->GetRootObj();
         ASSERT_TRUE(atlasRoot);
@@ -148,7 +149,7 @@ protected:
     ComAtlasUI* view = nullptr;
     std::shared_ptr<platform::UIAtlas> itemAtlas;
     std::shared_ptr<platform::UIAtlas> materialAtlas;
-    std::shared_ptr<ComAtlasLogic> atlas;
+    ComAtlasLogic* atlas = nullptr;
 };
 
 }  // namespace tolvane::test

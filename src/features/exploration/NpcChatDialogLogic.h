@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -13,9 +13,10 @@ struct CQuestPair;
 // The NPC chat dialog. So far a head: the quest talks it is asked to show,
 // kept with their call-backs until the dialog is built; the end call-back
 // runs when the talk is closed.
-class NpcChatDialogLogic : public StaticInstance<NpcChatDialogLogic> {
+class NpcChatDialogLogic : public Logic {
 public:
-    static NpcChatDialogLogic& Instance() { return GetInstance(); }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_NpcChatDialog;
+    NpcChatDialogLogic() : Logic(kWindowID) {}
 
     struct QuestTalk {
         int32_t nTaskID = 0;
