@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "FightRun.h"
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "frame/Game.h"
@@ -175,6 +176,7 @@ int RunClient(const ClientOptions& opt) {
 
     ProgressLog progress(opt.dumpUi);
     std::unique_ptr<LoginWalk> walk;
+    std::unique_ptr<FightWalk> fight;
     if (opt.login) {
         auto out = opt.stageOut;
         if (!out)
@@ -182,7 +184,8 @@ int RunClient(const ClientOptions& opt) {
                 std::printf("tolvane: stage %s\n", stage.c_str());
                 std::fflush(stdout);
             };
-        walk = std::make_unique<LoginWalk>(*opt.login, std::move(out));
+        walk = std::make_unique<LoginWalk>(*opt.login, out);
+        if (opt.playFight) fight = std::make_unique<FightWalk>(data, std::move(out));
     }
     game.Awake();
     game.Start();
@@ -206,7 +209,12 @@ int RunClient(const ClientOptions& opt) {
         progress.Frame(i + 1);
         if (walk) {
             walk->Frame();
-            if (walk->InWorld() || walk->Failed()) {
+            bool bEnd = walk->Failed() || (walk->InWorld() && !fight);
+            if (fight && walk->InWorld()) {
+                fight->Frame();
+                bEnd = fight->Done() || fight->Failed();
+            }
+            if (bEnd) {
                 ++i;
                 break;
             }
@@ -228,6 +236,9 @@ int RunClient(const ClientOptions& opt) {
     } else if (walk && !walk->InWorld()) {
         if (walk->Failed()) DebugCustom::LogError("tolvane: the login was refused: " + walk->Failure());
         DebugCustom::LogError("tolvane: login run stopped after stage " + walk->LastStage());
+        code = kExitLoginStopped;
+    } else if (fight && !fight->Done()) {
+        DebugCustom::LogError("tolvane: login run stopped after stage " + fight->LastStage());
         code = kExitLoginStopped;
     }
     // The boot object goes while the scheduler and the registries it talks

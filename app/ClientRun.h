@@ -16,7 +16,8 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoLogin = 3;
-// The login run ended before the world (the last stage reached is named).
+// The login run ended before the world, or before the end of its fight (the
+// last stage reached is named).
 constexpr int kExitLoginStopped = 4;
 
 struct ClientOptions {
@@ -37,6 +38,9 @@ struct ClientOptions {
     std::shared_ptr<platform::ILogSink> logSink;
     // Walk the login road into the world.
     std::optional<LoginRunOptions> login;
+    // With the login run: once in the world, play one fight on the field map
+    // and come back (FightWalk).
+    bool playFight = false;
     // With the login run, frames keep to the wall clock, so that the game
     // time the login timers measure passes no faster than the server's
     // answers can come (off for a loopback server inside a test).

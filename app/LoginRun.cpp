@@ -147,7 +147,8 @@ void LoginWalk::Frame() {
         m_bCreated = true;
         Stage("role created");
     }
-    if (state == eGameState::eGame) {
+    // The world is the main city (eGame) or an exploration map (eProbe).
+    if (state == eGameState::eGame || state == eGameState::eProbe) {
         m_bInWorld = true;
         Stage("in the world");
     }

@@ -8,7 +8,8 @@
 //
 // With --login it walks the login road against the game server of --server
 // (credentials from the environment or a private file, never the command
-// line), creating the role when it has none, and reports each stage.
+// line), creating the role when it has none, and reports each stage; with
+// --fight it then plays one fight on the field map and comes back.
 //
 // Exit codes: 0 the run finished (with --login: in the world), 1 it could not
 // run or failed at run time (an unusable content or data folder), 2 the
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
     app.add_option("--role-name", roleName, "the name of a new role (default: the drawn name)");
     app.add_option("--look", look, "the hero of a new role: 0 to 5")->default_str(look);
     app.add_option("--credentials", credentials, "a file only its owner may read, with account= and password= lines");
+    bool fight = false;
+    app.add_flag("--fight", fight,
+                 "with --login: once in the world, meet the field map's monster, play one fight and come back");
 
     try {
         app.parse(argc, argv);
@@ -138,8 +142,9 @@ int main(int argc, char** argv) {
         const auto creds = tolvane::app::LoadCredentials(credentials, error);
         if (!creds) return UsageError(error);
         opt.login = tolvane::app::LoginRunOptions{*address, *creds, roleName, *nLook};
-    } else if (!server.empty() || !credentials.empty() || !roleName.empty()) {
-        return UsageError("--server, --credentials and --role-name go with --login");
+        opt.playFight = fight;
+    } else if (!server.empty() || !credentials.empty() || !roleName.empty() || fight) {
+        return UsageError("--server, --credentials, --role-name and --fight go with --login");
     }
     return tolvane::app::RunClient(opt);
 }

@@ -1,8 +1,9 @@
 // Writes the binary seeds of fuzz/corpus/ with the project's own writers, so
 // that the seeds follow the formats when they change:
-//   tolvane_fuzz_make_seeds <corpus folder> <sample table folder>
+//   tolvane_fuzz_make_seeds <corpus folder> <sample content folder>
 // The text seeds (JSON bodies, format texts, table files, patch lists) are
 // kept by hand beside them.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,11 +14,21 @@
 #include <string_view>
 #include <vector>
 
+#include "character/CharInfo.h"
 #include "core/ByteStream.h"
+#include "core/CMD5DLL.h"
+#include "core/DataBlockFactoryManager.h"
 #include "core/StreamWrapper.h"
+#include "mapgen/DungeonMap.h"
+#include "mapgen/Generator2D.h"
+#include "mapgen/MapGenerator.h"
+#include "mapgen/MeshGenerator.h"
+#include "platform/GameObject.h"
 #include "platform/ProcessState.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
+#include "scene/GeneratedMapDungeon.h"
+#include "scene/SavedMapGrid.h"
 #include "scene/SceneCfg.h"
 #include "tables/AllTableDefines.h"
 
@@ -91,16 +102,124 @@ std::vector<uint8_t> Scene() {
     return memory.ToArray();
 }
 
+// The sample XML settings files as one XML pack, and small INI and quest
+// packs.
+std::vector<uint8_t> XmlPackOf(const fs::path& xml) {
+    DataPackWriter writer;
+    for (const char* name : {"color.xml", "common.xml", "serverlist.xml", "hero.xml", "Personal.xml"})
+        writer.AddXml(name, Text(xml / name));
+    return writer.Build();
+}
+
+std::vector<uint8_t> IniPackOf() {
+    DataPackWriter writer;
+    writer.AddIni(7, "[a]\nb=1");
+    writer.AddQuest(QuestPack::kMainQuestId, "main text");
+    return writer.Build();
+}
+
+// A generated cave and room dungeon in the character file's layout.
+std::vector<uint8_t> SavedMap() {
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    auto caveObject = platform::GameObject::Create("ProducalMapGenerator");
+    MapGenerator& cave = caveObject->AddComponent<MapGenerator>();
+    MeshGenerator& mesh = caveObject->AddComponent<MeshGenerator>();
+    auto cfg = std::make_shared<AutoSceneCfgInfo>();
+    cfg->m_iWidth = 32;
+    cfg->m_iBorderWidth = 4;
+    cfg->m_fSquareWidth = 4.0f;
+    cfg->WalkableGridExpandWidth = 2;
+    cave.SetMapMeshCfg(cfg);
+    cave.useRandomSeed = false;
+    cave.seed = "seed";
+    cave.CreateMap(nullptr);
+    WriteSavedGrid(stream, cave.GetSavedGrid().get());
+    WriteSavedGrid(stream, mesh.m_brushNoiseMap.get());
+    const auto block = mesh.m_iBaseBrushBlock;
+    stream.WriteInt(block ? static_cast<int32_t>(block->size()) : 0);
+    if (block)
+        for (int32_t v : *block) stream.WriteInt(v);
+    WriteSavedDecorations(stream, mesh.m_lstBorderGameObjects.get());
+
+    auto dungeonObject = platform::GameObject::Create("MapGenerator2D");
+    dungeonObject->AddComponent<Generator2D>();
+    DungeonMap& dungeon = dungeonObject->AddComponent<DungeonMap>();
+    DungeonMap::MapCfg walls;
+    const platform::Vector3 at[8] = {{-1, 0, 0}, {-1, 0, 1}, {0, 0, 1},  {1, 0, 1},
+                                     {1, 0, 0},  {1, 0, -1}, {0, 0, -1}, {-1, 0, -1}};
+    for (size_t d = 0; d < 8; ++d) walls.walls[d] = {"Wall", at[d], platform::Bounds({0, 0, 0}, {0.2f, 1, 0.2f})};
+    dungeon.MapCfgs = {walls};
+    dungeon.CreateMap(0, {16, 16}, 16, 0.5f);
+    WriteSavedDungeon(stream, dungeon.SavedRecoverData.get());
+    return memory.ToArray();
+}
+
+// A fresh character as the save file holds it.
+std::vector<uint8_t> CharSave() {
+    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    CharInfo info;
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    info.WriteFile(stream);
+    return memory.ToArray();
+}
+
+// A small snapshot compressed and sent in two chunks.
+std::vector<uint8_t> LoginChunks() {
+    const std::string text = R"({"1BO":{},"2IO":{},"3HO":{"1HO":[]},"4OO":{},"5WO":{}})";
+    const auto packed =
+        CMD5DLL::Compress(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 1 << 20)
+            .value_or(std::vector<uint8_t>{});
+    const size_t half = packed.size() / 2;
+    std::vector<uint8_t> out;
+    const auto chunk = [&](int32_t index, size_t from, size_t to) {
+        PutLE(out, static_cast<uint32_t>(index), 4);
+        PutLE(out, to - from, 4);
+        PutLE(out, packed.size(), 4);
+        out.insert(out.end(), packed.begin() + static_cast<std::ptrdiff_t>(from),
+                   packed.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    chunk(0, 0, half);
+    chunk(1, half, packed.size());
+    return out;
+}
+
+// Two against two, then a list of server values.
+std::vector<uint8_t> Fight() {
+    std::vector<uint8_t> out{2};
+    const uint8_t rows[4][12] = {{1, 150, 0, 100, 0, 0, 0, 0, 0, 0, 0xE8, 0x03},
+                                 {2, 150, 0, 60, 0, 0, 0, 0, 0, 0, 0xDC, 0x05},
+                                 {11, 100, 0, 50, 0, 100, 0, 0, 0, 0, 0xB0, 0x04},
+                                 {12, 80, 0, 50, 0, 100, 0, 0, 0, 0, 0xD0, 0x07}};
+    out[0] = 2;  // 2 % 10 + 2 fighters
+    for (const auto& row : rows) out.insert(out.end(), row, row + 12);
+    for (int32_t v : {5, 5, 50, 50, 5, 0, 50, 50, 96, 5, 10, 50, 50, 5, 5, 50, 50, 5, 5, 50})
+        PutLE(out, static_cast<uint32_t>(v), 4);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: tolvane_fuzz_make_seeds <corpus folder> <sample table folder>\n";
+        std::cerr << "usage: tolvane_fuzz_make_seeds <corpus folder> <sample content folder>\n";
         return 2;
     }
     const fs::path root = argv[1];
     Put(root / "resource_index" / "two_entries", Index());
-    Put(root / "data_pack" / "two_tables", Pack(argv[2]));
+    const fs::path sample = argv[2];
+    Put(root / "data_pack" / "two_tables", Pack(sample / "csv"));
+    platform::ResetProcessState();
+    Put(root / "resource_pack" / "sample_xml", XmlPackOf(sample / "xml"));
+    Put(root / "resource_pack" / "ini_and_quest", IniPackOf());
+    platform::ResetProcessState();
+    Put(root / "saved_map" / "cave_and_dungeon", SavedMap());
+    platform::ResetProcessState();
+    Put(root / "char_save" / "fresh_character", CharSave());
+    platform::ResetProcessState();
+    Put(root / "login_chunks" / "two_chunks", LoginChunks());
+    Put(root / "server_fight" / "two_against_two", Fight());
     platform::ResetProcessState();
     Put(root / "scene_file" / "empty_scene", Scene());
     const std::pair<int16_t, std::string_view> frames[] = {

@@ -20,6 +20,9 @@ markers=(
   EditorComponents
   GameTimeCommands  # the console's clock commands
   VerifyBoxCommands  # the console's test puzzle command
+  # The loopback game server is a program of its own, never in the client.
+  LoopbackGameServer
+  LoopbackWorldScript
 )
 
 # A build with shared libraries keeps our code in the libtolvane_* objects the

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libssl-dev libsimdjson-dev libpugixml-dev
   libcurl4-openssl-dev libcpp-httplib-dev libpng-dev libjpeg-dev libcli11-dev
-  clang libclang-rt-14-dev lld tzdata
+  clang libclang-rt-14-dev lld llvm tzdata
 )
 
 missing=()

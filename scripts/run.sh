@@ -1,10 +1,60 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset (the client and the
-# sample package it launches from) and runs the headless client on the
-# sample package. Extra arguments go to the client.
+# Installs what is missing, builds the release preset (the client, the
+# loopback game server and the sample package) and plays the client on the
+# sample package against the loopback game server on a free local port:
+# boot, launch chain, login, role creation, the world. The server ends with
+# the run; the exit code is the client's. Extra arguments go to the client
+# (--fight also plays one fight on the field map).
+#
+# --offline (first argument): the client alone, from boot to the login
+# screen, without a game server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+offline=0
+if [[ "${1:-}" == "--offline" ]]; then
+  offline=1
+  shift
+fi
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target tolvane -j "$(scripts/build-jobs.sh)"
-exec build/release/app/tolvane --content build/release/content/sample "$@"
+cmake --build --preset release --target tolvane tolvane-loopback-server -j "$(scripts/build-jobs.sh)"
+client=build/release/app/tolvane
+content=build/release/content/sample
+if ((offline)); then
+  exec "$client" --content "$content" "$@"
+fi
+
+# The server prints "port N" once it listens; its request log goes to
+# standard error, prefixed, beside the client's.
+work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-run.XXXXXX")
+server_pid=
+cleanup() {
+  if [[ -n "$server_pid" ]]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkfifo "$work/port"
+build/release/loopback/tolvane-loopback-server --port 0 --lifetime 600 >"$work/port" &
+server_pid=$!
+port=
+read -r word port <"$work/port" || true
+if [[ "${word:-}" != "port" || -z "$port" ]]; then
+  echo "run.sh: the loopback game server did not start" >&2
+  exit 1
+fi
+# A fresh role on a fresh data folder each run; the account is the server's
+# fake one, never a real one.
+mkdir -m 0700 "$work/data"
+# The run ends in the world; the frames only bound a run that cannot get there.
+frames=(--frames 1800)
+for arg in "$@"; do
+  [[ "$arg" == --frames || "$arg" == --frames=* ]] && frames=()
+done
+status=0
+TOLVANE_ACCOUNT=runner01 TOLVANE_PASSWORD=loopback01 \
+  "$client" --content "$content" --data "$work/data" --login --server "127.0.0.1:$port" \
+  --role-name 柳如烟 --look 5 "${frames[@]}" "$@" || status=$?
+exit "$status"

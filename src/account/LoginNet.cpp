@@ -510,25 +510,13 @@ void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nCl
 
 bool LoginNet::TakeChunk(const SDBCharInfo& info, const std::vector<uint8_t>& data) {
     // The lengths come from the peer: a chunk that claims more than its own
-    // payload area, or a transfer beyond what the decompressor accepts, would
-    // size the buffer from outside input. It is dropped before anything is
-    // allocated; the login timer then reports the failed login.
+    // payload area is dropped before anything is read, and the buffer refuses
+    // a transfer beyond what the decompressor accepts; the login timer then
+    // reports the failed login.
     if (info.m_nDataLength > SDBCharInfo::kMaxChunkData || info.m_nDataLength > data.size()) {
         DebugCustom::LogError("LoginNet: chunk " + IntToString(info.m_nIndex) + " claims " +
                               IntToString(info.m_nDataLength) + " bytes, more than it carries");
         return false;
-    }
-    if (info.m_nIndex == 0) {
-        if (info.m_nMAXDataLength == 0 || info.m_nMAXDataLength > CClientData::kMaxLength) {
-            DebugCustom::LogError("LoginNet: a transfer of " + IntToString(info.m_nMAXDataLength) +
-                                  " bytes is outside 1 to " + IntToString(CClientData::kMaxLength));
-            return false;
-        }
-        // A chunk 0 in the middle of a transfer starts it over.
-        m_pServerCharData.Clear();
-    } else if (info.m_nIndex != m_pServerCharData.m_nIndex + 1 ||
-               m_pServerCharData.nCurLength + info.m_nDataLength > m_pServerCharData.nMaxLength) {
-        return false;  // out of order, repeated or overflowing: dropped
     }
     const std::span<const uint8_t> bytes(data.data(), info.m_nDataLength);
     if (!m_pServerCharData.AddChunk(info.m_nIndex, info.m_nMAXDataLength, bytes)) return false;

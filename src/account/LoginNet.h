@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "character/CClientData.h"
 #include "core/Singleton.h"
+#include "messages/CClientData.h"
 
 namespace tolvane {
 

@@ -1,5 +1,6 @@
 #include "battle/ServerFightMgrEx.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -26,11 +27,18 @@ int64_t ServerFightMgrEx::MillisecondClock() {
 
 namespace {
 
-// One whole run as a frame-driven routine: a run never pauses, so starting
-// it computes the fight at once.
-platform::Routine AutoFightRoutine(ServerFightMgrEx* mgr) {
-    mgr->AutoFight();
-    co_return;
+// One whole run as a frame-driven routine. Starting it normally computes
+// the fight at once; a record to fill whose own side is not armed yet (a
+// unit with no skill in its first two slots, or none with one) gets one
+// frame's grace first. The manager is asked for again after every wait.
+platform::Routine AutoFightRoutine() {
+    if (!ServerFightMgrEx::Instance().m_pTmpFightData) {
+        co_await platform::NextFrame{};
+        co_return;
+    }
+    if (ServerFightMgrEx::Instance().AutoFightWaitsAFrame()) co_await platform::NextFrame{};
+    ServerFightMgrEx::Instance().AutoFight();
+    co_await platform::NextFrame{};
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ void ServerFightMgrEx::CreateFightCoroutine() {
         return;
     }
     host->StopFightCoroutine();
-    host->CreateFightCoroutine(AutoFightRoutine(this));
+    host->CreateFightCoroutine(AutoFightRoutine());
 }
 
 ServerFightMgrEx::ServerFightMgrEx()
@@ -73,6 +81,13 @@ void ServerFightMgrEx::InitServerDataEx(std::string_view text) {
         ++field;
         begin = end + 1;
     }
+}
+
+bool ServerFightMgrEx::AutoFightWaitsAFrame() const {
+    if (!m_pTmpFightData) return false;
+    const auto& heroes = m_pTmpFightData->lstHero;
+    const auto armed = [](const CharPtr& c) { return c && (c->lstSkillID[0] > 0 || c->lstSkillID[1] > 0); };
+    return !std::all_of(heroes.begin(), heroes.end(), armed) || !std::any_of(heroes.begin(), heroes.end(), armed);
 }
 
 bool ServerFightMgrEx::IsReady() const { return m_pFightData && m_pFightData->bCanFight && m_bSetAccackQueue; }

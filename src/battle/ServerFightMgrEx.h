@@ -119,6 +119,9 @@ public:
     void CreateFightCoroutine();
     // One whole run over m_pTmpFightData.
     void AutoFight();
+    // The record to fill has an own-side unit without a skill in its first
+    // two slots, or no unit with one: the routine waits a frame first.
+    bool AutoFightWaitsAFrame() const;
     int32_t GetFightRandMod(bool b100, int32_t nMax = 0, bool bLog = false);
     void SortList();
     bool CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog);

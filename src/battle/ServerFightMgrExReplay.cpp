@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/FightVerifyDigest.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CompositeFormat.h"
@@ -14,6 +15,7 @@
 #include "fight/AttackResult.h"
 #include "fight/CTimeManger.h"
 #include "fight/Fight.h"
+#include "frame/GameMain.h"
 #include "platform/Time.h"
 #include "tables/CItemTable.h"
 #include "tables/CStatusTable.h"
@@ -43,6 +45,11 @@ void ServerFightMgrEx::VersifyFightData() {
     if (bRoundDiffers)
         DebugCustom::LogError("VersifyFightData round err, server: " + IntToString(m_pServerFightData->nRounds) +
                               ", local: " + IntToString(m_nSumFightRound));
+    // The server decides: the replay goes on and its verdict ends the fight,
+    // but what went another way is named by its first hit.
+    const std::string diff =
+        FightDigest::FirstDifferenceFromServer(*m_pServerFightData, FightDigest::Of(*m_pFightData, m_nSumFightRound));
+    if (!diff.empty()) DebugCustom::LogError("VersifyFightData first differing hit: " + diff);
     if (bWinDiffers || bRoundDiffers) DebugCustom::LogError(MismatchReport());
     m_bCheckSucc = true;
     ++m_nVersifyCount;
@@ -99,6 +106,9 @@ void ServerFightMgrEx::CheckFightAttackQueueEx() {
         if (CTimeManger* time = fight->TimeManger()) {
             time->SetArenaFight(true);
             time->SetArenaAttackQueue(queue);
+            // A replay that drifts out of step ends when its order runs out,
+            // with the server's verdict, not at the fight's count-down.
+            time->SetOverFightCommandFun([] { GameMain::GetInstance().ServerFightOverCommand(); });
         }
     }
     m_bSetAccackQueue = m_bSynAccackQueue = true;

@@ -9,15 +9,21 @@
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleNet.h"
 #include "battle/ServerFightMgrEx.h"
+#include "character/LogicCommonNet.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
+#include "features/activities/ArenaLogic.h"
+#include "features/activities/CartData.h"
+#include "features/activities/TournData.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CCharaFightStatus.h"
 #include "fight/CFormula.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
+#include "frame/GameMain.h"
+#include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSpecialPassiveProTables.h"
@@ -243,22 +249,30 @@ void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
         if (v == -1 || m_lstFightRandMod.size() >= 100) break;
         m_lstFightRandMod.push_back(v);
     }
-    if (m_bNeedWaitAtuoFight) {
-        m_bNeedWaitAtuoFight = false;
-        if (!DoneBattleNet::Instance().m_bIsReqBattle) SimulationFight();
-    }
+    if (!m_bNeedWaitAtuoFight) return;
+    m_bNeedWaitAtuoFight = false;
+    const bool bStarted = !DoneBattleNet::Instance().m_bIsReqBattle;
+    if (bStarted) SimulationFight();
+    // The server learns whether the values found their fighters.
+    const auto count = static_cast<int32_t>(m_lstAllList.size());
+    const auto& role = GameMain::m_GameMainPlayer;
+    LogicCommonNet::Instance().ReqChangeMainRolePos(
+        FormatComposite(
+            bStarted ? "InitFightRandMod.SimulationFight Succ LoadCount:{0}" : "InitFightRandMod Fail LoadCount:{0}",
+            {count}),
+        role ? role->GetPos() : platform::Vector3{});
 }
 
 // ---- Start ----------------------------------------------------------------
 
 void ServerFightMgrEx::SetStartFight() {
+    // Cart, tournament and arena fights replay the arena record instead.
+    m_bArenaKind = CartData::IsCartFight() || TournData::IsTournFight() || ArenaLogic::IsArenaFight();
     if (m_bArenaKind) {
         SortList();
         ArenaFightMgr::Instance().SetStartFight(true);
         return;
     }
-    // The recorder's fights keep releasing the arena replay as before.
-    ArenaFightMgr::Instance().SetStartFight(true);
     m_lStartFightTime = MillisecondClock();
     SortList();
     if (!m_lstFightRandMod.empty()) SimulationFight();
@@ -307,7 +321,9 @@ bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMu
     const int32_t objectType =
         custom ? custom->nSkillObjectType : CSkillTable::GetSkilObjectType(row->m_strSkilObjectType);
     bJiaXue = childType == eSkill_ChildType::eChildType_YiLiao;
-    bMuchAtt = objectType == eSkilObjectType_DiFangQuanTi || objectType == eSkilObjectType_WoFangQuanTi;
+    // The table's own test of a whole-side kind, so that this reading does
+    // not depend on which definition of the kinds a file sees.
+    bMuchAtt = CSkillTable::IsMuchAtt(objectType);
     if (row->m_nAddStatuID_Target >= 1) {
         const int32_t draw = GetFightRandMod(true);
         const CStatusTable* statuses = CStatusTable::Instance();
@@ -403,12 +419,14 @@ bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<Ch
     std::vector<CharPtr>& targets = buffer;
     targets.clear();
     if (bNeedFightTarget) {
+        // A failed pass is normal (the same choice comes again), so these
+        // lines only go out with the run's log switch.
         if (!FindServerFightTarget(a.get(), pTarget, lstOpp, pStep, targets, bMuchAtt, false)) {
-            DebugCustom::LogError("BalanceServerFight, not find target");
+            if (bLog) DebugCustom::LogError("BalanceServerFight, not find target");
             return false;
         }
         if (targets.empty()) {
-            DebugCustom::LogError("BalanceServerFight, target is empty");
+            if (bLog) DebugCustom::LogError("BalanceServerFight, target is empty");
             return false;
         }
     } else if (Living(pTarget)) {

@@ -171,13 +171,18 @@ bool OtherDataInfo::ReadBlockData(StreamWrapper& stream) {
     DictionaryView<int32_t, int32_t> guide = m_dicGuide;
     std::vector<std::string> played = m_TLPlayedAnims;
     int32_t count = 0;
+    // The counts are checked against the bytes left, so the room taken for
+    // them once is bounded by the save; growing by doubling would cost up to
+    // three times the records at the peak.
     if (in.Count(8, count)) {
+        guide.Reserve(static_cast<size_t>(count));
         for (int32_t i = 0; i < count && in.Ok(); ++i) {
             int32_t id = 0, steps = 0;
             if (in.Int(id) && in.Int(steps) && !guide.ContainsKey(id)) guide.Add(id, steps);
         }
     }
     if (version == 2 && in.Count(4, count)) {
+        played.reserve(played.size() + static_cast<size_t>(count));
         for (int32_t i = 0; i < count && in.Ok(); ++i) {
             std::optional<std::string> name;
             if (in.Text(name)) played.push_back(name.value_or(std::string()));

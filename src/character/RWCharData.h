@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "character/CClientData.h"
 #include "core/Singleton.h"
+#include "messages/CClientData.h"
 
 namespace tolvane {
 

@@ -103,7 +103,10 @@ bool CMapInfo::ReadBody(BlockReader& in) {
     if (in.Count(1, length) && length > 0) in.Bytes(length, image);
     DictionaryView<int32_t, bool> masks = m_dicMask;
     int32_t count = 0;
+    // The count is checked against the bytes left: room for it is taken once
+    // (growing by doubling would cost up to three times the masks at the peak).
     if (in.Count(5, count)) {
+        masks.Reserve(static_cast<size_t>(count));
         for (int32_t i = 0; i < count && in.Ok(); ++i) {
             int32_t point = 0;
             bool mask = false;
@@ -216,6 +219,7 @@ bool WarOfFogDataInfo::ReadBlockData(StreamWrapper& stream) {
     if (!in.Count(version == 2 ? 19 : 11, count)) return false;
     // Stored only once the whole body has been read.
     std::vector<std::shared_ptr<CMapInfo>> read;
+    read.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         auto info = std::make_shared<CMapInfo>();
         info->m_uVersion = version;

@@ -224,7 +224,9 @@ bool CsvEx::Load(IByteStream* stream, TextEncoding encoding) {
         size_t position = 0;
         std::string_view cell;
         bool hasContent = false;
-        row.reserve(width);
+        // A line holds at most one cell more than it has commas; a short
+        // line in a wide table must not keep room for the header's width.
+        row.reserve(std::min(width, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1));
         while (NextCell(line, position, cell)) {
             hasContent = hasContent || !IsEmptyOrSpace(cell);
             row.emplace_back(cell);

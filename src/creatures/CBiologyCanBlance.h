@@ -9,16 +9,6 @@ namespace tolvane {
 
 class CBiology;
 
-// Whom a skill hits.
-enum eSkill_SkilObjectType : int32_t {
-    eSkilObjectType_None = 0,
-    eSkilObjectType_DiFangDanTi = 1,   // one enemy
-    eSkilObjectType_DiFangQuanTi = 2,  // all enemies
-    eSkilObjectType_WoFangDanTi = 3,   // one ally
-    eSkilObjectType_WoFangQuanTi = 4,  // all allies
-    eSkilObjectType_Max = 5,
-};
-
 // A balance candidate with its distance.
 struct CBiologyCanBlance {
     float m_fCanBlanceDistance = 9999.0f;

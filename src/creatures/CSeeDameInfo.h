@@ -1,18 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 #include "fight/AttackResult.h"
+#include "fight/CSeeDamgeCompare.h"
 
 namespace tolvane {
 
-// When a queued damage result is due, and whose it is.
-struct CSeeDamgeCompare {
-    float m_fTime = 0.0f;
-    uint64_t m_uOnlyID = 0;  // the attacker
-};
-
-// A damage result waiting to be shown, held by value.
+// A damage result waiting to be shown, held by value, under when it is due
+// and the attacker's unique id.
 struct CSeeDameInfo {
     CSeeDamgeCompare sKey;
     CAttTargetDamResult sValue;

@@ -55,8 +55,10 @@ bool DungeonMap::RecoverMap(std::shared_ptr<RecoverData> data, int32_t mapCfgInd
     if (data) {
         for (const Generator2D::RoomPtr& room : data->SavedRooms) {
             const Generator2D::RectInt& b = room ? room->bounds : Generator2D::RectInt{-1, -1, 0, 0};
-            if (!room || b.width < 1 || b.height < 1 || b.x < 0 || b.y < 0 || b.x + b.width >= gridSize.x ||
-                b.y + b.height >= gridSize.y) {
+            // Compared as gridSize - width so that a room near the int limit
+            // cannot overflow the check (all four values are known positive).
+            if (!room || b.width < 1 || b.height < 1 || b.x < 0 || b.y < 0 || b.width >= gridSize.x ||
+                b.height >= gridSize.y || b.x >= gridSize.x - b.width || b.y >= gridSize.y - b.height) {
                 fault = "a room outside the grid";
                 break;
             }

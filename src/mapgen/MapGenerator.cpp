@@ -103,14 +103,12 @@ bool MapGenerator::RecoverMap(int32_t iBorderWidth, int32_t iWalkableGridExpandW
     borderSize = iBorderWidth;
     WalkableGridExpandWidth = iWalkableGridExpandWidth;
 
-    // The grid comes from the save file: a smaller one is framed with border
-    // cells, but one larger than the map, an empty one or one holding
-    // anything but floor and wall does not belong to this map.
+    // The grid comes from the save file: framing fits it to the map (a
+    // smaller one gets border cells, a larger one is cut), but an empty one
+    // or one holding anything but floor and wall does not belong to a map.
     const char* fault = nullptr;
     if (!recoverMap || recoverMap->GetLength(0) == 0 || recoverMap->GetLength(1) == 0) {
         fault = "no saved grid";
-    } else if (recoverMap->GetLength(0) > width || recoverMap->GetLength(1) > height) {
-        fault = "saved grid larger than the map";
     } else if (std::any_of(recoverMap->Cells().begin(), recoverMap->Cells().end(),
                            [](int32_t v) { return v != 0 && v != 1; })) {
         fault = "saved grid holds cells other than floor and wall";

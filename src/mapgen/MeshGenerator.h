@@ -326,8 +326,6 @@ public:
     static platform::Quaternion CalDirection(platform::Vector3 a, platform::Vector3 b);
 
 private:
-    bool IsInsideMap(const TileMeshData& meshData, platform::Vector3 pos) const;
-
     std::shared_ptr<platform::GameObject> m_borderObjectsFolder;
 
     static platform::MeshRenderer* RendererOf(const LayerMesh& layer);

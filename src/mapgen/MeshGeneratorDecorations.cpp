@@ -23,15 +23,6 @@ void MeshGenerator::LayOutBorderGameObjects(AutoSceneCfgInfo& cfg) {
     if (meshdata) UpdateBoaderGameObjects(*meshdata, &cfg, nullptr);
 }
 
-bool MeshGenerator::IsInsideMap(const TileMeshData& meshData, Vector3 pos) const {
-    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || !std::isfinite(pos.z)) return false;
-    const IntGrid* config = meshData.m_tileConfiguration.get();
-    if (config == nullptr) return false;
-    const float halfW = meshData.m_fSquareSize * static_cast<float>(config->GetLength(0)) / 2.0f;
-    const float halfH = meshData.m_fSquareSize * static_cast<float>(config->GetLength(1)) / 2.0f;
-    return pos.x >= -halfW && pos.x <= halfW && pos.z >= -halfH && pos.z <= halfH;
-}
-
 void MeshGenerator::UpdateBoaderGameObjects(TileMeshData& meshData, const AutoSceneCfgInfo* cfg,
                                             std::shared_ptr<MapGameObjeInfoList> saved) {
     // A map's decorations are laid out once.
@@ -55,22 +46,20 @@ void MeshGenerator::UpdateBoaderGameObjects(TileMeshData& meshData, const AutoSc
     const std::shared_ptr<platform::GameObject>& folder = m_borderObjectsFolder;
 
     if (saved) {
-        // The list comes from the save file: a record naming a resource the
-        // settings do not use, or standing off the map, cannot be planted.
-        const std::vector<int32_t> known = cfg ? CollectDecorationResIDs(*cfg) : std::vector<int32_t>{};
+        // The list comes from the save file and is kept as saved: a record of
+        // a resource the settings no longer use or standing off the map is
+        // the player's and stays. Only what cannot be placed at all is left
+        // out: no record, or a position that is no number (planting turns it
+        // into terrain and tree cells).
         std::erase_if(*saved, [&](const std::shared_ptr<MapGameObjeInfo>& record) {
             if (!record) {
                 DebugCustom::LogError("saved decoration without record skipped");
                 return true;
             }
-            if (cfg != nullptr && std::find(known.begin(), known.end(), record->m_iResID) == known.end()) {
-                DebugCustom::LogError("saved decoration " + IntToString(record->m_iIndex) + " names unknown resource " +
-                                      IntToString(record->m_iResID) + ", skipped");
-                return true;
-            }
-            if (!IsInsideMap(meshData, record->m_vPos)) {
+            const Vector3& p = record->m_vPos;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
                 DebugCustom::LogError("saved decoration " + IntToString(record->m_iIndex) +
-                                      " lies outside the map, skipped");
+                                      " has no finite position, skipped");
                 return true;
             }
             return false;

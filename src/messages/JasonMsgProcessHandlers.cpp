@@ -1,6 +1,6 @@
 #include "messages/JasonMsgProcessHandlers.h"
 
-#include <cstring>
+#include <span>
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -52,26 +52,11 @@ bool JasonMsgProcessHandlers::OnMsgNetServerList(MsgBase& msg) {
     ServerListState& list = ServerList();
     if (list.m_bLoadNetServerList) return true;
     CClientData& data = list.m_pNetServerListData;
-    if (chunk->nIndex == 0) {
-        if (chunk->nMAXDataLength > kMaxServerListLength) {
-            DebugCustom::LogError("server list too long: " + UIntToString(chunk->nMAXDataLength));
-            return true;
-        }
-        data.nMaxLength = chunk->nMAXDataLength;
-        data.byServerData.assign(static_cast<std::size_t>(data.nMaxLength), 0);
-        // A transfer that starts over is assembled from its first chunk.
-        data.nCurLength = 0;
-        data.m_nIndex = -1;
-    }
-    if (chunk->nIndex != data.m_nIndex + 1) return true;
-    if (data.nCurLength + chunk->nDataLength > data.nMaxLength) return true;
     if (chunk->szDataInfo.size() < chunk->nDataLength) return true;  // the message ended early
-    if (chunk->nDataLength > 0)
-        std::memcpy(data.byServerData.data() + data.nCurLength, chunk->szDataInfo.data(), chunk->nDataLength);
-    data.m_nIndex = chunk->nIndex;
-    data.nCurLength += chunk->nDataLength;
-    if (data.nCurLength == data.nMaxLength) {
-        const std::string xml(data.byServerData.begin(), data.byServerData.end());
+    const std::span<const uint8_t> bytes(chunk->szDataInfo.data(), chunk->nDataLength);
+    if (!data.AddChunk(chunk->nIndex, chunk->nMAXDataLength, bytes, kMaxServerListLength)) return true;
+    if (data.IsComplete()) {
+        const std::string xml(data.byServerData->begin(), data.byServerData->end());
         MessagesHooks::ServerListXML(xml);
         list.m_bLoadNetServerList = true;
     }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "messages/Msg_S_C_Ack_ServerList.h"
+#include "messages/CClientData.h"
 #include "net/MsgBase.h"
 
 namespace tolvane {
@@ -23,9 +23,10 @@ public:
     static bool OnMsgAliOrder(MsgBase& msg);
     static bool OnMsgHWOrder(MsgBase& msg);
     static bool OnMsgAckChangeSave(MsgBase& msg);
-    // Joins the server-list chunks. Chunk 0 starts the list afresh (a
-    // transfer that starts over completes); a chunk out of order, one that
-    // would overflow the announced total, or one shorter than it says is
+    // Joins the server-list chunks (CClientData::AddChunk). Chunk 0 starts
+    // the list afresh (a transfer that starts over completes); an announced
+    // total of 0 or above kMaxServerListLength, a chunk out of order, one
+    // that would overflow the announced total, or one shorter than it says is
     // ignored; once the list has loaded, further chunks change nothing.
     static bool OnMsgNetServerList(MsgBase& msg);
 

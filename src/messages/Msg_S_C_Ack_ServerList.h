@@ -9,7 +9,8 @@ namespace tolvane {
 
 // One chunk of the server list, code 2678, binary: int32 nIndex, uint32
 // nDataLength, uint32 nMAXDataLength, then nDataLength bytes. The router
-// joins the chunks (JasonMsgProcessHandlers::OnMsgNetServerList).
+// joins the chunks into a CClientData
+// (JasonMsgProcessHandlers::OnMsgNetServerList).
 class Msg_S_C_Ack_ServerList : public ServerBinaryMsg<Msg_S_C_Ack_ServerList, 2678> {
 public:
     int32_t nIndex = 0;
@@ -27,16 +28,6 @@ public:
     }
 
     static void Register();
-};
-
-// Assembly state of a payload that arrives in numbered chunks (the server
-// list).
-class CClientData {
-public:
-    int64_t nMaxLength = 0;  // total announced by chunk 0
-    int64_t nCurLength = 0;  // bytes assembled so far
-    int32_t m_nIndex = -1;   // index of the last accepted chunk
-    std::vector<uint8_t> byServerData;
 };
 
 }  // namespace tolvane

@@ -114,12 +114,12 @@ bool DownloadCache::Store(const std::string& address, int32_t version, std::stri
     return SaveIndex();
 }
 
-void DownloadCache::Clear() {
+bool DownloadCache::Clear() {
     LoadIndex();
     if (m_remove)
         for (const auto& e : m_entries) m_remove(m_folder + "/" + e.file);
     m_entries.clear();
-    SaveIndex();
+    return SaveIndex();
 }
 
 size_t DownloadCache::Count() {

@@ -33,8 +33,9 @@ public:
     // False (nothing stored) when the address holds a control byte or the
     // writes fail.
     bool Store(const std::string& address, int32_t version, std::string_view bytes);
-    // Forgets every stored file.
-    void Clear();
+    // Forgets every stored file; false when the emptied index could not be
+    // written (the files may still be there).
+    bool Clear();
     size_t Count();
 
     static std::string FileNameOf(const std::string& address);

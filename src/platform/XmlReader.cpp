@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
+
 namespace tolvane::platform {
 
 namespace {
@@ -14,6 +16,16 @@ XmlElement Convert(const pugi::xml_node& node, int depth) {
     if (depth > kMaxDepth) throw XmlParseError("XML: elements nested too deep");
     XmlElement element;
     element.Tag = node.name();
+    // Counted first so that each list is allocated once at its size: the
+    // tree is several times the text, and growing by doubling would leave it
+    // up to twice that with the old and new storage both alive at the peak.
+    size_t attributes = 0;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) ++attributes;
+    size_t elements = 0;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) ++elements;
+    element.Attributes.reserve(attributes);
+    element.Children.reserve(elements);
     for (const pugi::xml_attribute& attribute : node.attributes())
         element.Attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node& child : node.children()) {

@@ -1,5 +1,7 @@
 #include "resources/DownLoadFileList.h"
 
+#include <functional>
+
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "resources/GlobleConfig_IP.h"
@@ -17,20 +19,64 @@ bool DownLoadFileList::ReadFileList() {
         DebugCustom::LogError(error);
         return false;
     }
-    const std::string names = restext::TextOf(text);
+    std::string names = restext::TextOf(text);
+    std::string().swap(text);
+    // Every non-empty line may be a new name: room for them all is taken
+    // once (a line costs at least two bytes of the file, an entry about
+    // twelve).
+    size_t lines = 0;
+    for (std::string_view line : restext::Lines(names)) lines += line.empty() ? 0 : 1;
+    Reserve(lines);
+    m_strNames.reserve(m_strNames.size() + names.size() + 1);
     for (std::string_view line : restext::Lines(names)) {
-        if (line.empty()) continue;
-        const std::string name(line);
-        m_dicFileList.Add(name, name);
+        if (!line.empty() && !Contains(line)) Insert(line);
     }
     return true;
 }
 
 bool DownLoadFileList::AddFile(const std::string& strName) {
-    if (m_dicFileList.ContainsKey(strName)) return false;
-    m_dicFileList.Add(strName, strName);
+    if (Contains(strName)) return false;
+    Insert(strName);
     WriteOne(strName);
     return true;
+}
+
+bool DownLoadFileList::Contains(std::string_view name) const {
+    if (m_buckets.empty()) return false;
+    const size_t mask = m_buckets.size() - 1;
+    for (size_t b = std::hash<std::string_view>()(name) & mask;; b = (b + 1) & mask) {
+        const uint32_t slot = m_buckets[b];
+        if (slot == 0) return false;
+        if (NameAt(m_entries[slot - 1]) == name) return true;
+    }
+}
+
+void DownLoadFileList::Reserve(size_t more) {
+    const size_t want = m_entries.size() + more;
+    m_entries.reserve(want);
+    // At most three quarters of the buckets are taken.
+    size_t buckets = 16;
+    while (buckets * 3 < want * 4) buckets *= 2;
+    if (buckets <= m_buckets.size()) return;
+    m_buckets.assign(buckets, 0);
+    const size_t mask = buckets - 1;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        size_t b = std::hash<std::string_view>()(NameAt(m_entries[i])) & mask;
+        while (m_buckets[b] != 0) b = (b + 1) & mask;
+        m_buckets[b] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+void DownLoadFileList::Insert(std::string_view name) {
+    if ((m_entries.size() + 1) * 4 > m_buckets.size() * 3) Reserve(m_entries.size() + 1);
+    const Entry entry{static_cast<uint32_t>(m_strNames.size()), static_cast<uint32_t>(name.size())};
+    m_strNames.append(name);
+    m_strNames += '\n';
+    m_entries.push_back(entry);
+    const size_t mask = m_buckets.size() - 1;
+    size_t b = std::hash<std::string_view>()(name) & mask;
+    while (m_buckets[b] != 0) b = (b + 1) & mask;
+    m_buckets[b] = static_cast<uint32_t>(m_entries.size());
 }
 
 void DownLoadFileList::WriteOne(const std::string& strName) {
@@ -44,21 +90,21 @@ void DownLoadFileList::WriteOne(const std::string& strName) {
 
 bool DownLoadFileList::HasFile(const std::string& strName) const {
     if (!GlobleConfig::IsLoadResourceFromHttp()) return false;
-    return m_dicFileList.ContainsKey(strName);
+    return Contains(strName);
 }
 
 void DownLoadFileList::ClearFileList() {
-    m_dicFileList.Clear();
+    m_strNames.clear();
+    m_entries.clear();
+    m_buckets.clear();
     localfiles::Delete(GlobleConfig_IP::s_strDownFileList);
 }
 
 void DownLoadFileList::ClearPatchVersionFile() { localfiles::Delete(GlobleConfig_IP::m_strPersistVersionInfo); }
 
 void DownLoadFileList::WriteFileList() {
-    std::string text;
-    for (const auto& entry : m_dicFileList) text += entry.Key + "\n";
     std::string error;
-    if (!localfiles::WriteText(GlobleConfig_IP::s_strDownFileList, text, &error)) DebugCustom::LogError(error);
+    if (!localfiles::WriteText(GlobleConfig_IP::s_strDownFileList, m_strNames, &error)) DebugCustom::LogError(error);
 }
 
 }  // namespace tolvane

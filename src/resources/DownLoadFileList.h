@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "core/DictionaryView.h"
 #include "core/Singleton.h"
 
 namespace tolvane {
@@ -30,14 +33,30 @@ public:
     // Rewrites the file from the set.
     void WriteFileList();
 
-    int32_t Count() const { return m_dicFileList.Count(); }
+    int32_t Count() const { return static_cast<int32_t>(m_entries.size()); }
 
 private:
     friend class StaticInstance<DownLoadFileList>;
     DownLoadFileList() = default;
     void WriteOne(const std::string& strName);
 
-    DictionaryView<std::string, std::string> m_dicFileList;
+    // The set is kept in the file's own form: every name followed by a line
+    // end, in the order added, with an index of where each starts. A record
+    // of many short names costs little more than its file.
+    struct Entry {
+        uint32_t offset;
+        uint32_t length;
+    };
+    std::string_view NameAt(const Entry& entry) const { return {m_strNames.data() + entry.offset, entry.length}; }
+    bool Contains(std::string_view name) const;
+    // Lists a name that is not listed yet.
+    void Insert(std::string_view name);
+    // Room for `more` names without moving the ones there.
+    void Reserve(size_t more);
+
+    std::string m_strNames;
+    std::vector<Entry> m_entries;
+    std::vector<uint32_t> m_buckets;  // entry index + 1, 0 for empty; never walked
     bool m_bCanWrite = true;
 };
 

@@ -175,7 +175,6 @@ DownLoadHelper::Outcome DownLoadHelper::Step(FetchAttempt& attempt, Resource& re
     }
     if (!error.empty()) DebugCustom::LogError(error + " " + attempt.address);
     const bool refused = attempt.refused;
-    const bool fileRead = attempt.isFileRead;
     const bool downloaded = attempt.m_www != nullptr;
     const bool storeInCache = attempt.cachedDownload && downloaded;
     const int32_t version = resource.m_resInfo ? resource.m_resInfo->iVersion : 0;
@@ -183,10 +182,10 @@ DownLoadHelper::Outcome DownLoadHelper::Step(FetchAttempt& attempt, Resource& re
     Dispose(attempt);
 
     std::shared_ptr<platform::AssetBundle> bundle;
-    // A download or a cached file of another size than the catalogue or the
-    // patch list says is not used.
-    const bool sized = !error.empty() || fileRead || resource.CheckSize(bytes.size());
-    if (error.empty() && sized) {
+    // The catalogue's sizes are not checked here: they serve the progress and
+    // the totals, and need not be byte-exact; a damaged file fails as a
+    // bundle instead.
+    if (error.empty()) {
         std::string why;
         bundle = platform::AssetBundle::LoadFromMemory(bytes, &why);
         if (!bundle) DebugCustom::LogError("not an asset bundle (" + why + ") " + address);

@@ -1,6 +1,7 @@
 #include "resources/Launcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
@@ -368,10 +369,43 @@ void Launcher::CompareVersions() {
 
 void Launcher::CleanCache() {
     DebugCustom::Log("launcher CleanCache");
-    DownLoadHelperManager::GetInstance().Cache().Clear();
-    DebugCustom::Log("Succeed to Clean Cache");
+    if (DownLoadHelperManager::GetInstance().Cache().Clear()) {
+        DebugCustom::Log("Succeed to Clean Cache");
+    } else {
+        DebugCustom::LogError("Failed to Clean Cache");
+    }
     DownLoadFileList::Instance().ClearFileList();
     DownLoadFileList::ClearPatchVersionFile();
+}
+
+void Launcher::GeneratePatchedFileList() {
+    const int32_t packMain = MainVersionResource::m_iPackMainVersion;
+    for (const auto& [version, list] : PathchFileList::GetFileDictionary()) {
+        if (version.m_nMainVersion <= packMain) continue;
+        for (const FileDetail& file : list.GetFileList()) {
+            const auto info = ResInfosResource::GetResInfo(NameOf(file.strPath), true);
+            if (!info) {
+                DebugCustom::Log(file.strPath + "not found patched file in res records.");
+                continue;
+            }
+            info->SetLoadFromLocal(false);
+        }
+    }
+}
+
+int32_t Launcher::GetFileType(std::string_view strFileName) {
+    constexpr std::pair<std::string_view, int32_t> kTypes[] = {
+        {"csv.kestra", eRT_CsvList},
+        {"quest.kestra", eRT_QuestRes},
+        {"ulua.kestra", eRT_uLuaRes},
+        {"xml.kestra", eRT_XMLRes},
+        {"ini.kestra", eRT_IniRes},
+        {"luainfo.kestra", eRT_ConfigRes},
+        {"utilitesextend.kestra", eRT_UtilitesExtend},
+    };
+    for (const auto& [name, type] : kTypes)
+        if (strFileName == name) return type;
+    return -1;
 }
 
 int32_t Launcher::BuildDownloadList() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -69,6 +70,16 @@ public:
         RetryDownload(resource, std::move(callback));
     }
     int32_t GetFileUpdateState() const;
+    // Marks as remote every catalogue entry that a patch of a main version
+    // above the pack's names (logged when the catalogue lacks it).
+    void GeneratePatchedFileList();
+    // The pack type of a configuration file of the first launcher protocol,
+    // -1 for any other file.
+    static int32_t GetFileType(std::string_view strFileName);
+    // The launch needs no network check of its own, and no opening film is
+    // played.
+    static bool CheckNetWork() { return true; }
+    static void PlayCG() {}
     static int32_t GetConfigResIDByType(ResType type);
 
     int32_t LocalMainVersion() const { return m_local.m_nLocalMainVersion; }

@@ -68,10 +68,13 @@ bool LauncherINI::ReadLauncherINI(std::string_view strText) {
     Launcher_Config& cfg = LauncherCfg::Instance().m_LauncherINI;
     for (std::string_view line : restext::Lines(strText)) {
         if (line.empty()) continue;
-        const auto parts = restext::Split(line, '=');
-        if (parts.size() < 2) continue;
-        const std::string_view key = restext::Trim(parts[0]);
-        const std::string_view value = restext::Trim(parts[1]);
+        // The key is the part before the first "=", the value the part up to
+        // the next one; the rest of the line is not read.
+        const size_t first = line.find('=');
+        if (first == std::string_view::npos) continue;
+        const std::string_view rest = line.substr(first + 1);
+        const std::string_view key = restext::Trim(line.substr(0, first));
+        const std::string_view value = restext::Trim(rest.substr(0, rest.find('=')));
         bool known = false;
         for (const auto& [name, field] : kTextKeys) {
             if (!restext::EqualsIgnoreCase(key, name)) continue;

@@ -11,10 +11,13 @@ bool LauncherVerLog::ReadVerLog(std::string_view strText) {
     SVersionLog& log = LauncherCfg::Instance().m_VersionLog;
     std::vector<std::string>* current = nullptr;
     for (std::string_view line : restext::Lines(strText)) {
-        const auto parts = restext::Split(line, '=');
-        if (parts.size() < 2) continue;
-        const std::string_view key = restext::Trim(parts[0]);
-        const std::string value(restext::Trim(parts[1]));
+        // The key is the part before the first "=", the value the part up to
+        // the next one.
+        const size_t first = line.find('=');
+        if (first == std::string_view::npos) continue;
+        const std::string_view rest = line.substr(first + 1);
+        const std::string_view key = restext::Trim(line.substr(0, first));
+        const std::string value(restext::Trim(rest.substr(0, rest.find('='))));
         if (restext::EqualsIgnoreCase(key, "filename")) {
             if (current) current->push_back(value);
             continue;

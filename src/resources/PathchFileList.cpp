@@ -1,5 +1,9 @@
 #include "resources/PathchFileList.h"
 
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/XML.h"
@@ -10,10 +14,28 @@ namespace tolvane {
 
 namespace {
 
-PathchFileList::FileDictionary& Dictionary() {
-    static PathchFileList::FileDictionary dictionary;
-    return dictionary;
+struct VersionHash {
+    size_t operator()(const SVersionInfo& v) const {
+        const uint64_t a = static_cast<uint32_t>(v.m_nMainVersion);
+        const uint64_t b = static_cast<uint32_t>(v.m_nPatchVersion);
+        const uint64_t c = static_cast<uint32_t>(v.m_nUtilitesPatchVersion);
+        return std::hash<uint64_t>()((a << 32 | b) ^ (c * 0x9E3779B97F4A7C15ull));
+    }
+};
+
+// The lists in first-met order, and where each triple's list sits, so that a
+// list of many versions reads in linear time. The index is never walked.
+struct Records {
+    PathchFileList::FileDictionary dictionary;
+    std::unordered_map<SVersionInfo, size_t, VersionHash> slot;
+};
+
+Records& Store() {
+    static Records records;
+    return records;
 }
+
+PathchFileList::FileDictionary& Dictionary() { return Store().dictionary; }
 
 bool VersionAttribute(const XmlElement& patch, std::string_view name, int32_t& value) {
     const std::string* text = patch.Attribute(name);
@@ -25,7 +47,10 @@ bool VersionAttribute(const XmlElement& patch, std::string_view name, int32_t& v
 
 }  // namespace
 
-void PathchFileList::ClearFileDictionary() { Dictionary().clear(); }
+void PathchFileList::ClearFileDictionary() {
+    Store().dictionary.clear();
+    Store().slot.clear();
+}
 
 namespace {
 const bool kReset = platform::RegisterProcessReset(&PathchFileList::ClearFileDictionary);
@@ -34,19 +59,18 @@ const bool kReset = platform::RegisterProcessReset(&PathchFileList::ClearFileDic
 const PathchFileList::FileDictionary& PathchFileList::GetFileDictionary() { return Dictionary(); }
 
 const VersionFileList* PathchFileList::Find(const SVersionInfo& version) {
-    for (const auto& [key, list] : Dictionary())
-        if (key == version) return &list;
-    return nullptr;
+    const auto at = Store().slot.find(version);
+    return at == Store().slot.end() ? nullptr : &Store().dictionary[at->second].second;
 }
 
 void PathchFileList::AddRecord(const SVersionInfo& version, FileDetail record) {
-    for (auto& [key, list] : Dictionary()) {
-        if (key == version) {
-            list.m_listFileList.push_back(std::move(record));
-            return;
-        }
+    Records& store = Store();
+    const auto [at, added] = store.slot.try_emplace(version, store.dictionary.size());
+    if (!added) {
+        store.dictionary[at->second].second.m_listFileList.push_back(std::move(record));
+        return;
     }
-    Dictionary().emplace_back(version, VersionFileList{{std::move(record)}});
+    store.dictionary.emplace_back(version, VersionFileList{{std::move(record)}});
 }
 
 bool PathchFileList::ParseFileList(std::string_view strText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,7 +22,59 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string_view Trim(std::string_view text);
 // Every part between separators, empty parts included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
-// Lines split at LF, CR or CR LF; the line ends are not part of the lines.
-std::vector<std::string_view> Lines(std::string_view text);
+// The lines of a text, split at LF, CR or CR LF, as views into it (the line
+// ends are not part of the lines; a last line without an end counts, an
+// empty tail does not). Walked in place: a file of many short lines costs
+// nothing beyond its text.
+class LineRange {
+public:
+    class iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(std::string_view text, size_t start) : m_text(text), m_start(start) { Find(); }
+        std::string_view operator*() const { return m_text.substr(m_start, m_end - m_start); }
+        iterator& operator++() {
+            m_start = m_next;
+            Find();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return m_start == other.m_start; }
+
+    private:
+        void Find() {
+            if (m_start >= m_text.size()) {
+                m_start = m_end = m_next = m_text.size();
+                return;
+            }
+            const size_t at = m_text.find_first_of("\r\n", m_start);
+            m_end = at == std::string_view::npos ? m_text.size() : at;
+            m_next = m_end;
+            if (m_next < m_text.size()) {
+                const bool crlf = m_text[m_next] == '\r' && m_next + 1 < m_text.size() && m_text[m_next + 1] == '\n';
+                m_next += crlf ? 2 : 1;
+            }
+        }
+        std::string_view m_text;
+        size_t m_start = 0;
+        size_t m_end = 0;
+        size_t m_next = 0;
+    };
+
+    explicit LineRange(std::string_view text) : m_text(text) {}
+    iterator begin() const { return iterator(m_text, 0); }
+    iterator end() const { return iterator(m_text, m_text.size()); }
+
+private:
+    std::string_view m_text;
+};
+
+inline LineRange Lines(std::string_view text) { return LineRange(text); }
 
 }  // namespace tolvane::restext

@@ -38,6 +38,9 @@ void TextureResource::ReadSetResource(std::shared_ptr<platform::AssetBundle> bun
 void TextureResource::ReadSetResourceLocalRaw() {
     auto object = LoadRawObject(*this);
     if (!object) return;
+    // A loose texture reaches the raw-mode loader as an object holding it.
+    if (const auto* holder = object->GetComponent<platform::Texture2DHolder>(); holder && !holder->texs.empty())
+        m_tex = holder->texs.front();
     SetAsset_LocalRaw(std::move(object));
     AddSize(*this);
 }

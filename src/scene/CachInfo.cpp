@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "platform/AssetBundle.h"
 #include "platform/ProcessState.h"
 #include "resources/Resource.h"
 
@@ -100,11 +101,24 @@ void BuildResCacheInfo(ResInfo& resInfo, platform::Transform* persistParent, pla
 }
 
 std::shared_ptr<platform::GameObject> InstantiateResource(const Resource& res) {
-    const std::shared_ptr<platform::GameObject>& asset = res.m_LoadedAsset ? res.m_LoadedAsset : res.m_ObjectNoPack;
-    if (!asset || !res.IsLoaded()) return nullptr;
-    if (res.m_resInfo && GlobleConfig::m_bOptimzieLoad)
-        if (auto* cache = dynamic_cast<CachInfo*>(res.m_resInfo->m_CacheInfo.get()))
-            return cache->Instantiate(asset, false, 0.0f, 0.0f, 0.0f);
+    CachInfo* cache = res.m_resInfo ? dynamic_cast<CachInfo*>(res.m_resInfo->m_CacheInfo.get()) : nullptr;
+    if (Resource::IsLoadLocalRes()) {
+        if (!res.m_ObjectNoPack) {
+            DebugCustom::LogWarning("failed to  instantiate " +
+                                    (res.m_resInfo ? res.m_resInfo->strUrl : std::string()));
+            return nullptr;
+        }
+        if (cache && GlobleConfig::m_bOptimzieLoad)
+            return cache->Instantiate(res.m_ObjectNoPack, false, 0.0f, 0.0f, 0.0f);
+        return platform::GameObject::Instantiate(*res.m_ObjectNoPack);
+    }
+    // The kept bundle's main object first, else the object read from it; the
+    // state is not asked: whatever is held can be copied.
+    const platform::BundleAsset* main = res.m_AssertBundle ? res.m_AssertBundle->mainAsset() : nullptr;
+    const std::shared_ptr<platform::GameObject>& asset =
+        main && main->gameObject ? main->gameObject : res.m_LoadedAsset;
+    if (!asset) return nullptr;
+    if (cache) return cache->Instantiate(asset, false, 0.0f, 0.0f, 0.0f);
     return platform::GameObject::Instantiate(*asset);
 }
 

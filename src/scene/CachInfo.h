@@ -78,8 +78,10 @@ public:
 void BuildResCacheInfo(ResInfo& resInfo, platform::Transform* persistParent, platform::Transform* nonPersistParent,
                        const PrefabPoolSetting* setting);
 
-// A new object made from the resource's main object: through the entry's
-// pool when it has one, else a plain copy; null when nothing is loaded.
+// A new object made from the resource's main object (the raw object in
+// raw-resource mode, else the kept bundle's main object or the object read
+// from it): through the entry's pool when it has one, else a plain copy;
+// null when there is none (in raw mode with a warning).
 class Resource;
 std::shared_ptr<platform::GameObject> InstantiateResource(const Resource& res);
 

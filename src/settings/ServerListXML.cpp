@@ -1,7 +1,5 @@
 #include "settings/ServerListXML.h"
 
-#include <arpa/inet.h>
-
 #include "core/CommonDefine.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
@@ -12,65 +10,11 @@
 
 namespace tolvane {
 
-namespace {
-
-bool IsHostName(std::string_view host) {
-    if (host.empty() || host.size() > 253) return false;
-    size_t label = 0;
-    for (size_t i = 0; i <= host.size(); ++i) {
-        if (i == host.size() || host[i] == '.') {
-            // A label neither empty nor longer than 63; a trailing dot is not
-            // taken.
-            if (label == 0 || label > 63) return false;
-            if (host[i - 1] == '-') return false;
-            label = 0;
-            continue;
-        }
-        const char c = host[i];
-        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!alnum && !(c == '-' && label > 0)) return false;
-        ++label;
-    }
-    return true;
-}
-
-std::string Describe(const ServerInfo& info) {
-    return "server " + IntToString(info.nServerID) + " (" + info.strServerName + ")";
-}
-
-// Blanks an optional address that is given but unusable.
-void CheckOptional(const ServerInfo& info, std::string_view what, std::string& host, int32_t& port) {
-    if (host.empty() || ServerListXML::IsUsableAddress(host, port)) return;
-    DebugCustom::LogWarning(Describe(info) + ": the " + std::string(what) + " address \"" + host + ":" +
-                            IntToString(port) + "\" is not usable; left out");
-    host.clear();
-    port = 0;
-}
-
-bool CheckMain(const ServerInfo& info) {
-    if (ServerListXML::IsUsableAddress(info.strServerIP, info.nServerPort)) return true;
-    DebugCustom::LogWarning(Describe(info) + ": the address \"" + info.strServerIP + ":" +
-                            IntToString(info.nServerPort) + "\" is not usable; the entry is left out");
-    return false;
-}
-
-}  // namespace
-
-bool ServerListXML::IsUsableAddress(std::string_view strHost, int32_t nPort) {
-    if (nPort < 1 || nPort > 65535) return false;
-    const std::string host(strHost);
-    in_addr v4{};
-    in6_addr v6{};
-    if (inet_pton(AF_INET, host.c_str(), &v4) == 1 || inet_pton(AF_INET6, host.c_str(), &v6) == 1) return true;
-    // A dotted all-digit text that is no IPv4 address ("1.2.3.999") is no
-    // host name either.
-    if (host.find_first_not_of("0123456789.") == std::string::npos) return false;
-    return IsHostName(host);
-}
-
 void ServerListXML::LoadXML(const std::string* strContent) {
     if (JasonMsgProcessHandlers::ServerList().m_bLoadNetServerList) return;
     m_lstServerInfo.clear();
+    // Every entry is kept as written: an address that cannot be reached
+    // fails when it is connected to, with its own log line.
     using R = XmlSettingsReader;
     R::Load("serverlist.xml", strContent, [this](const XmlElement& root) {
         for (const XmlElement& element : root.Children) {
@@ -88,9 +32,6 @@ void ServerListXML::LoadXML(const std::string* strContent) {
                 info->nVersion = R::Int(element, "ver");
                 info->bNew = R::FlagAtLeastOne(element, "new");
                 info->bDefaultSelect = R::FlagAtLeastOne(element, "defsel");
-                if (!CheckMain(*info)) continue;
-                CheckOptional(*info, "back-up", info->strBackIP, info->nBackPort);
-                CheckOptional(*info, "common core", info->strComCoreIP, info->nComCorePort);
                 m_lstServerInfo.push_back(std::move(info));
             } else if (element.Tag == "test") {
                 auto info = std::make_shared<ServerInfo>();
@@ -103,8 +44,6 @@ void ServerListXML::LoadXML(const std::string* strContent) {
                 info->nBackPort = R::Int(element, "Backport");
                 info->nVersion = R::Int(element, "ver");
                 info->bNew = R::FlagAtLeastOne(element, "new");
-                if (!CheckMain(*info)) continue;
-                CheckOptional(*info, "back-up", info->strBackIP, info->nBackPort);
                 m_sTestServer = std::move(info);
             }
         }

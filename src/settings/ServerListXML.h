@@ -59,11 +59,6 @@ public:
     std::shared_ptr<ServerInfo> GetServerInfo(int32_t nServerID);
     int32_t GetServerCount() const { return GetServerList().Count(); }
 
-    // Whether a host and port from outside may be connected to: a host name
-    // (letters, digits, '-' and '.' in labels of 1 to 63, at most 253 long) or
-    // an IPv4 or IPv6 literal, and a port from 1 to 65535.
-    static bool IsUsableAddress(std::string_view strHost, int32_t nPort);
-
     std::vector<std::shared_ptr<ServerInfo>> m_lstServerInfo;
     std::shared_ptr<ServerInfo> m_sServerInfo;
     std::shared_ptr<ServerInfo> m_sTestServer;

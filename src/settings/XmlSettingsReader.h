@@ -36,7 +36,7 @@ public:
     XmlSettingsReader() = delete;
 
     // No settings file comes near this; a larger text is damaged or hostile.
-    static constexpr size_t kMaxTextBytes = 16u * 1024u * 1024u;
+    static constexpr size_t kMaxTextBytes = XML::kMaxTextBytes;
 
     // Parses the text and runs walk on its root element. A null text (the
     // file is missing), an oversized or malformed text and every error the

@@ -3,174 +3,205 @@
 #include <array>
 
 #include "platform/ProcessState.h"
-#include "tables/CAchievementTables.h"
-#include "tables/CActivityTables.h"
-#include "tables/CCartTables.h"
-#include "tables/CCharModulusTable.h"
-#include "tables/CCustomSkillModuleTable.h"
-#include "tables/CDiamondTable.h"
-#include "tables/CDropItemTable.h"
-#include "tables/CEffectTable.h"
-#include "tables/CEquipMakeTable.h"
-#include "tables/CEquipQualityTable.h"
-#include "tables/CEquipTable.h"
-#include "tables/CExp_HeroStarTable.h"
-#include "tables/CExp_HeroTable.h"
-#include "tables/CFateTables.h"
-#include "tables/CFettersProTable.h"
-#include "tables/CFormularTable.h"
-#include "tables/CFundGiftSigninTables.h"
-#include "tables/CGameAnimtionsTable.h"
-#include "tables/CGeniusProTable.h"
-#include "tables/CGuideTables.h"
-#include "tables/CHeroStateTable.h"
-#include "tables/CHeroTable.h"
-#include "tables/CHero_JingMaiTable.h"
-#include "tables/CHero_WuXingTable.h"
-#include "tables/CHero_XueWeiTable.h"
-#include "tables/CHero_ZiZhiTable.h"
-#include "tables/CIntensifyTable.h"
-#include "tables/CItemTable.h"
-#include "tables/CLoadingTipsTable.h"
-#include "tables/CMapColliderTipsTables.h"
-#include "tables/CMapPointTable.h"
-#include "tables/CMonsterTable.h"
-#include "tables/CNecessaryResTable.h"
-#include "tables/CNpcOperateTable.h"
-#include "tables/CNpcTable.h"
-#include "tables/CPreloadResourceTable.h"
-#include "tables/CQualityTable.h"
-#include "tables/CQuestTable.h"
-#include "tables/CRankRewardArenaTables.h"
-#include "tables/CRefreshConsumeTable.h"
-#include "tables/CRequirementTable.h"
-#include "tables/CSceneMapPointTable.h"
-#include "tables/CShopTable.h"
-#include "tables/CSkillInfoTable.h"
-#include "tables/CSkillLvUpTable.h"
-#include "tables/CSkillSecretTable.h"
-#include "tables/CSkillSpeAttrTable.h"
-#include "tables/CSkillTable.h"
-#include "tables/CSkillTenConBoxTable.h"
-#include "tables/CSkillTuPoTable.h"
-#include "tables/CSoundTable.h"
-#include "tables/CSpecialPassiveProTables.h"
-#include "tables/CSpecificHeroTable.h"
-#include "tables/CStationBuildTables.h"
-#include "tables/CStatusTable.h"
-#include "tables/CStoryTable.h"
-#include "tables/CStringTable.h"
-#include "tables/CString_UITable.h"
-#include "tables/CSuitEquipTable.h"
-#include "tables/CSuitTable.h"
-#include "tables/CSuit_LevelTable.h"
-#include "tables/CTaskPoolTables.h"
-#include "tables/CTaskTable.h"
-#include "tables/CTestFieldTypeTable.h"
-#include "tables/CTrickTables.h"
-#include "tables/CWorldMapAreaTables.h"
-#include "tables/CWorldMapCfgTable.h"
-#include "tables/SceneInfo.h"
 
 namespace tolvane {
+
+// The registered tables' factory (tables/TableFactory.h), instantiated in
+// each table's own .cpp.
+template <class T>
+std::unique_ptr<CsvExWrapper> CreateTableOf();
+
+class CAchLevelTable;
+class CAchievementTable;
+class CAltarBuffTable;
+class CArenaShopTable;
+class CArenaTable;
+class CBuildTable;
+class CCartMapTable;
+class CCartShopTable;
+class CCartTable;
+class CCharModulusTable;
+class CCustomSkillModuleTable;
+class CDiamondTable;
+class CDropItemTable;
+class CEffectTable;
+class CEquipMakeTable;
+class CEquipQualityTable;
+class CEquipTable;
+class CExp_HeroStarTable;
+class CExp_HeroTable;
+class CFateCopyTable;
+class CFateLevelTable;
+class CFateMonsterTable;
+class CFateTable;
+class CFettersProTable;
+class CFlyMapTable;
+class CFormularTable;
+class CFundTable;
+class CGameAnimtionsTable;
+class CGeniusProTable;
+class CGiftTable;
+class CGuideStepCfgTable;
+class CGuideTable;
+class CHeroStateTable;
+class CHeroTable;
+class CHero_JingMaiTable;
+class CHero_WuXingTable;
+class CHero_XueWeiTable;
+class CHero_ZiZhiTable;
+class CIntensifyTable;
+class CItemTable;
+class CLoadingTipsTable;
+class CMapColliderTable;
+class CMapPointTable;
+class CMapTipsTable;
+class CMonsterTable;
+class CNecessaryResTable;
+class CNpcOperateTable;
+class CNpcTable;
+class CPaTaTable;
+class CPreloadResourceTable;
+class CQiFuTable;
+class CQualityTable;
+class CQuestTable;
+class CRankRewardTable;
+class CRefreshConsumeTable;
+class CRequirementTable;
+class CSceneMapPointTable;
+class CSecretShopTable;
+class CShopTable;
+class CSigninTable;
+class CSkillInfoTable;
+class CSkillLvUpTable;
+class CSkillQualityLvUpTable;
+class CSkillSecretTable;
+class CSkillSpeAttrTable;
+class CSkillTable;
+class CSkillTenConBoxTable;
+class CSkillTuPoTable;
+class CSoundTable;
+class CSpecialPassiveTable;
+class CSpecialProTable;
+class CSpecificHeroTable;
+class CStationTable;
+class CStatusTable;
+class CStoryTable;
+class CStringTable;
+class CString_UITable;
+class CSuitEquipTable;
+class CSuitTable;
+class CSuit_LevelTable;
+class CTaskPoolExTable;
+class CTaskPoolNewTable;
+class CTaskScoreGiftTable;
+class CTaskTable;
+class CTestFieldTypeTable;
+class CTournShopTable;
+class CTrickLvTable;
+class CTrickTable;
+class CWoodenStakeTable;
+class CWorldMapAreaCfgTable;
+class CWorldMapCfgTable;
+class CWorldMapExporeCfgTable;
+class SceneInfo;
 
 namespace {
 
 // A table class added later replaces its nullptr by its CreateTable.
 constexpr std::array<TableDefine, AllTableDefines::kTableCount> kDefines{{
-    {eTable_Achievement, "Achievement", &CAchievementTable::CreateTable},
-    {eTable_AchLevel, "AchLevel", &CAchLevelTable::CreateTable},
-    {eTable_AltarBuff, "AltarBuff", &CAltarBuffTable::CreateTable},
-    {eTable_Arena, "Arena", &CArenaTable::CreateTable},
-    {eTable_ArenaShop, "ArenaShop", &CArenaShopTable::CreateTable},
-    {eTable_Build, "Build", &CBuildTable::CreateTable},
-    {eTable_Cart, "Cart", &CCartTable::CreateTable},
-    {eTable_CartMap, "CartMap", &CCartMapTable::CreateTable},
-    {eTable_CartShop, "CartShop", &CCartShopTable::CreateTable},
-    {eTable_CharModulus, "CharModulus", &CCharModulusTable::CreateTable},
-    {eTable_CustomSkillModule, "CustomSkillModule", &CCustomSkillModuleTable::CreateTable},
-    {eTable_Diamond, "Diamond", &CDiamondTable::CreateTable},
-    {eTable_DropItem, "DropItem", &CDropItemTable::CreateTable},
-    {eTable_Effect, "Effect", &CEffectTable::CreateTable},
-    {eTable_Equip, "Equip", &CEquipTable::CreateTable},
-    {eTable_EquipMake, "EquipMake", &CEquipMakeTable::CreateTable},
-    {eTable_EquipQuality, "EquipQuality", &CEquipQualityTable::CreateTable},
-    {eTable_Exp_Hero, "Exp_Hero", &CExp_HeroTable::CreateTable},
-    {eTable_Exp_HeroStar, "Exp_HeroStar", &CExp_HeroStarTable::CreateTable},
-    {eTable_Fate, "Fate", &CFateTable::CreateTable},
-    {eTable_FateCopy, "FateCopy", &CFateCopyTable::CreateTable},
-    {eTable_FateLevel, "FateLevel", &CFateLevelTable::CreateTable},
-    {eTable_FateMonster, "FateMonster", &CFateMonsterTable::CreateTable},
-    {eTable_FettersPro, "FettersPro", &CFettersProTable::CreateTable},
-    {eTable_FlyMap, "FlyMap", &CFlyMapTable::CreateTable},
-    {eTable_Formular, "Formular", &CFormularTable::CreateTable},
-    {eTable_Fund, "Fund", &CFundTable::CreateTable},
-    {eTable_GameAnimtions, "GameAnimtions", &CGameAnimtionsTable::CreateTable},
-    {eTable_GeniusPro, "GeniusPro", &CGeniusProTable::CreateTable},
-    {eTable_Gift, "Gift", &CGiftTable::CreateTable},
-    {eTable_Guide, "Guide", &CGuideTable::CreateTable},
-    {eTable_GuideStepCfg, "GuideStepCfg", &CGuideStepCfgTable::CreateTable},
-    {eTable_Hero, "Hero", &CHeroTable::CreateTable},
-    {eTable_HeroState, "HeroState", &CHeroStateTable::CreateTable},
-    {eTable_Hero_JingMai, "Hero_JingMai", &CHero_JingMaiTable::CreateTable},
-    {eTable_Hero_WuXing, "Hero_WuXing", &CHero_WuXingTable::CreateTable},
-    {eTable_Hero_XueWei, "Hero_XueWei", &CHero_XueWeiTable::CreateTable},
-    {eTable_Hero_ZiZhi, "Hero_ZiZhi", &CHero_ZiZhiTable::CreateTable},
-    {eTable_Intensify, "Intensify", &CIntensifyTable::CreateTable},
-    {eTable_Item, "Item", &CItemTable::CreateTable},
-    {eTable_LoadingTips, "LoadingTips", &CLoadingTipsTable::CreateTable},
-    {eTable_MapCollider, "MapCollider", &CMapColliderTable::CreateTable},
-    {eTable_MapPoint, "MapPoint", &CMapPointTable::CreateTable},
-    {eTable_MapTips, "MapTips", &CMapTipsTable::CreateTable},
-    {eTable_Monster, "Monster", &CMonsterTable::CreateTable},
-    {eTable_NecessaryRes, "NecessaryRes", &CNecessaryResTable::CreateTable},
-    {eTable_Npc, "Npc", &CNpcTable::CreateTable},
-    {eTable_NpcOperate, "NpcOperate", &CNpcOperateTable::CreateTable},
-    {eTable_PaTa, "PaTa", &CPaTaTable::CreateTable},
-    {eTable_PreloadResource, "PreloadResource", &CPreloadResourceTable::CreateTable},
-    {eTable_QiFu, "QiFu", &CQiFuTable::CreateTable},
-    {eTable_Quality, "Quality", &CQualityTable::CreateTable},
-    {eTable_Quest, "Quest", &CQuestTable::CreateTable},
-    {eTable_RankReward, "RankReward", &CRankRewardTable::CreateTable},
-    {eTable_RefreshConsume, "RefreshConsume", &CRefreshConsumeTable::CreateTable},
-    {eTable_Requirement, "Requirement", &CRequirementTable::CreateTable},
-    {eTable_Scene, "Scene", &SceneInfo::CreateTable},
-    {eTable_SceneMapPoint, "SceneMapPoint", &CSceneMapPointTable::CreateTable},
-    {eTable_SecretShop, "SecretShop", &CSecretShopTable::CreateTable},
-    {eTable_Shop, "Shop", &CShopTable::CreateTable},
-    {eTable_Signin, "Signin", &CSigninTable::CreateTable},
-    {eTable_Skill, "Skill", &CSkillTable::CreateTable},
-    {eTable_SkillInfo, "SkillInfo", &CSkillInfoTable::CreateTable},
-    {eTable_SkillLvUp, "SkillLvUp", &CSkillLvUpTable::CreateTable},
-    {eTable_SkillQualityLvUp, "SkillQualityLvUp", &CSkillQualityLvUpTable::CreateTable},
-    {eTable_SkillSecret, "SkillSecret", &CSkillSecretTable::CreateTable},
-    {eTable_SkillSpeAttr, "SkillSpeAttr", &CSkillSpeAttrTable::CreateTable},
-    {eTable_SkillTenConBox, "SkillTenConBox", &CSkillTenConBoxTable::CreateTable},
-    {eTable_SkillTuPo, "SkillTuPo", &CSkillTuPoTable::CreateTable},
-    {eTable_Sound, "Sound", &CSoundTable::CreateTable},
-    {eTable_SpecialPassive, "SpecialPassive", &CSpecialPassiveTable::CreateTable},
-    {eTable_SpecialPro, "SpecialPro", &CSpecialProTable::CreateTable},
-    {eTable_SpecificHero, "SpecificHero", &CSpecificHeroTable::CreateTable},
-    {eTable_Station, "Station", &CStationTable::CreateTable},
-    {eTable_Status, "Status", &CStatusTable::CreateTable},
-    {eTable_Story, "Story", &CStoryTable::CreateTable},
-    {eTable_String, "String", &CStringTable::CreateTable},
-    {eTable_String_UI, "String_UI", &CString_UITable::CreateTable},
-    {eTable_Suit, "Suit", &CSuitTable::CreateTable},
-    {eTable_SuitEquip, "SuitEquip", &CSuitEquipTable::CreateTable},
-    {eTable_Suit_Level, "Suit_Level", &CSuit_LevelTable::CreateTable},
-    {eTable_Task, "Task", &CTaskTable::CreateTable},
-    {eTable_TaskPoolEx, "TaskPoolEx", &CTaskPoolExTable::CreateTable},
-    {eTable_TaskPoolNew, "TaskPoolNew", &CTaskPoolNewTable::CreateTable},
-    {eTable_TaskScoreGift, "TaskScoreGift", &CTaskScoreGiftTable::CreateTable},
-    {eTable_TestFieldType, "TestFieldType", &CTestFieldTypeTable::CreateTable},
-    {eTable_TournShop, "TournShop", &CTournShopTable::CreateTable},
-    {eTable_Trick, "Trick", &CTrickTable::CreateTable},
-    {eTable_TrickLv, "TrickLv", &CTrickLvTable::CreateTable},
-    {eTable_WoodenStake, "WoodenStake", &CWoodenStakeTable::CreateTable},
-    {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", &CWorldMapAreaCfgTable::CreateTable},
-    {eTable_WorldMapCfg, "WorldMapCfg", &CWorldMapCfgTable::CreateTable},
-    {eTable_WorldMapExporeCfg, "WorldMapExporeCfg", &CWorldMapExporeCfgTable::CreateTable},
+    {eTable_Achievement, "Achievement", &CreateTableOf<CAchievementTable>},
+    {eTable_AchLevel, "AchLevel", &CreateTableOf<CAchLevelTable>},
+    {eTable_AltarBuff, "AltarBuff", &CreateTableOf<CAltarBuffTable>},
+    {eTable_Arena, "Arena", &CreateTableOf<CArenaTable>},
+    {eTable_ArenaShop, "ArenaShop", &CreateTableOf<CArenaShopTable>},
+    {eTable_Build, "Build", &CreateTableOf<CBuildTable>},
+    {eTable_Cart, "Cart", &CreateTableOf<CCartTable>},
+    {eTable_CartMap, "CartMap", &CreateTableOf<CCartMapTable>},
+    {eTable_CartShop, "CartShop", &CreateTableOf<CCartShopTable>},
+    {eTable_CharModulus, "CharModulus", &CreateTableOf<CCharModulusTable>},
+    {eTable_CustomSkillModule, "CustomSkillModule", &CreateTableOf<CCustomSkillModuleTable>},
+    {eTable_Diamond, "Diamond", &CreateTableOf<CDiamondTable>},
+    {eTable_DropItem, "DropItem", &CreateTableOf<CDropItemTable>},
+    {eTable_Effect, "Effect", &CreateTableOf<CEffectTable>},
+    {eTable_Equip, "Equip", &CreateTableOf<CEquipTable>},
+    {eTable_EquipMake, "EquipMake", &CreateTableOf<CEquipMakeTable>},
+    {eTable_EquipQuality, "EquipQuality", &CreateTableOf<CEquipQualityTable>},
+    {eTable_Exp_Hero, "Exp_Hero", &CreateTableOf<CExp_HeroTable>},
+    {eTable_Exp_HeroStar, "Exp_HeroStar", &CreateTableOf<CExp_HeroStarTable>},
+    {eTable_Fate, "Fate", &CreateTableOf<CFateTable>},
+    {eTable_FateCopy, "FateCopy", &CreateTableOf<CFateCopyTable>},
+    {eTable_FateLevel, "FateLevel", &CreateTableOf<CFateLevelTable>},
+    {eTable_FateMonster, "FateMonster", &CreateTableOf<CFateMonsterTable>},
+    {eTable_FettersPro, "FettersPro", &CreateTableOf<CFettersProTable>},
+    {eTable_FlyMap, "FlyMap", &CreateTableOf<CFlyMapTable>},
+    {eTable_Formular, "Formular", &CreateTableOf<CFormularTable>},
+    {eTable_Fund, "Fund", &CreateTableOf<CFundTable>},
+    {eTable_GameAnimtions, "GameAnimtions", &CreateTableOf<CGameAnimtionsTable>},
+    {eTable_GeniusPro, "GeniusPro", &CreateTableOf<CGeniusProTable>},
+    {eTable_Gift, "Gift", &CreateTableOf<CGiftTable>},
+    {eTable_Guide, "Guide", &CreateTableOf<CGuideTable>},
+    {eTable_GuideStepCfg, "GuideStepCfg", &CreateTableOf<CGuideStepCfgTable>},
+    {eTable_Hero, "Hero", &CreateTableOf<CHeroTable>},
+    {eTable_HeroState, "HeroState", &CreateTableOf<CHeroStateTable>},
+    {eTable_Hero_JingMai, "Hero_JingMai", &CreateTableOf<CHero_JingMaiTable>},
+    {eTable_Hero_WuXing, "Hero_WuXing", &CreateTableOf<CHero_WuXingTable>},
+    {eTable_Hero_XueWei, "Hero_XueWei", &CreateTableOf<CHero_XueWeiTable>},
+    {eTable_Hero_ZiZhi, "Hero_ZiZhi", &CreateTableOf<CHero_ZiZhiTable>},
+    {eTable_Intensify, "Intensify", &CreateTableOf<CIntensifyTable>},
+    {eTable_Item, "Item", &CreateTableOf<CItemTable>},
+    {eTable_LoadingTips, "LoadingTips", &CreateTableOf<CLoadingTipsTable>},
+    {eTable_MapCollider, "MapCollider", &CreateTableOf<CMapColliderTable>},
+    {eTable_MapPoint, "MapPoint", &CreateTableOf<CMapPointTable>},
+    {eTable_MapTips, "MapTips", &CreateTableOf<CMapTipsTable>},
+    {eTable_Monster, "Monster", &CreateTableOf<CMonsterTable>},
+    {eTable_NecessaryRes, "NecessaryRes", &CreateTableOf<CNecessaryResTable>},
+    {eTable_Npc, "Npc", &CreateTableOf<CNpcTable>},
+    {eTable_NpcOperate, "NpcOperate", &CreateTableOf<CNpcOperateTable>},
+    {eTable_PaTa, "PaTa", &CreateTableOf<CPaTaTable>},
+    {eTable_PreloadResource, "PreloadResource", &CreateTableOf<CPreloadResourceTable>},
+    {eTable_QiFu, "QiFu", &CreateTableOf<CQiFuTable>},
+    {eTable_Quality, "Quality", &CreateTableOf<CQualityTable>},
+    {eTable_Quest, "Quest", &CreateTableOf<CQuestTable>},
+    {eTable_RankReward, "RankReward", &CreateTableOf<CRankRewardTable>},
+    {eTable_RefreshConsume, "RefreshConsume", &CreateTableOf<CRefreshConsumeTable>},
+    {eTable_Requirement, "Requirement", &CreateTableOf<CRequirementTable>},
+    {eTable_Scene, "Scene", &CreateTableOf<SceneInfo>},
+    {eTable_SceneMapPoint, "SceneMapPoint", &CreateTableOf<CSceneMapPointTable>},
+    {eTable_SecretShop, "SecretShop", &CreateTableOf<CSecretShopTable>},
+    {eTable_Shop, "Shop", &CreateTableOf<CShopTable>},
+    {eTable_Signin, "Signin", &CreateTableOf<CSigninTable>},
+    {eTable_Skill, "Skill", &CreateTableOf<CSkillTable>},
+    {eTable_SkillInfo, "SkillInfo", &CreateTableOf<CSkillInfoTable>},
+    {eTable_SkillLvUp, "SkillLvUp", &CreateTableOf<CSkillLvUpTable>},
+    {eTable_SkillQualityLvUp, "SkillQualityLvUp", &CreateTableOf<CSkillQualityLvUpTable>},
+    {eTable_SkillSecret, "SkillSecret", &CreateTableOf<CSkillSecretTable>},
+    {eTable_SkillSpeAttr, "SkillSpeAttr", &CreateTableOf<CSkillSpeAttrTable>},
+    {eTable_SkillTenConBox, "SkillTenConBox", &CreateTableOf<CSkillTenConBoxTable>},
+    {eTable_SkillTuPo, "SkillTuPo", &CreateTableOf<CSkillTuPoTable>},
+    {eTable_Sound, "Sound", &CreateTableOf<CSoundTable>},
+    {eTable_SpecialPassive, "SpecialPassive", &CreateTableOf<CSpecialPassiveTable>},
+    {eTable_SpecialPro, "SpecialPro", &CreateTableOf<CSpecialProTable>},
+    {eTable_SpecificHero, "SpecificHero", &CreateTableOf<CSpecificHeroTable>},
+    {eTable_Station, "Station", &CreateTableOf<CStationTable>},
+    {eTable_Status, "Status", &CreateTableOf<CStatusTable>},
+    {eTable_Story, "Story", &CreateTableOf<CStoryTable>},
+    {eTable_String, "String", &CreateTableOf<CStringTable>},
+    {eTable_String_UI, "String_UI", &CreateTableOf<CString_UITable>},
+    {eTable_Suit, "Suit", &CreateTableOf<CSuitTable>},
+    {eTable_SuitEquip, "SuitEquip", &CreateTableOf<CSuitEquipTable>},
+    {eTable_Suit_Level, "Suit_Level", &CreateTableOf<CSuit_LevelTable>},
+    {eTable_Task, "Task", &CreateTableOf<CTaskTable>},
+    {eTable_TaskPoolEx, "TaskPoolEx", &CreateTableOf<CTaskPoolExTable>},
+    {eTable_TaskPoolNew, "TaskPoolNew", &CreateTableOf<CTaskPoolNewTable>},
+    {eTable_TaskScoreGift, "TaskScoreGift", &CreateTableOf<CTaskScoreGiftTable>},
+    {eTable_TestFieldType, "TestFieldType", &CreateTableOf<CTestFieldTypeTable>},
+    {eTable_TournShop, "TournShop", &CreateTableOf<CTournShopTable>},
+    {eTable_Trick, "Trick", &CreateTableOf<CTrickTable>},
+    {eTable_TrickLv, "TrickLv", &CreateTableOf<CTrickLvTable>},
+    {eTable_WoodenStake, "WoodenStake", &CreateTableOf<CWoodenStakeTable>},
+    {eTable_WorldMapAreaCfg, "WorldMapAreaCfg", &CreateTableOf<CWorldMapAreaCfgTable>},
+    {eTable_WorldMapCfg, "WorldMapCfg", &CreateTableOf<CWorldMapCfgTable>},
+    {eTable_WorldMapExporeCfg, "WorldMapExporeCfg", &CreateTableOf<CWorldMapExporeCfgTable>},
 }};
 
 std::string ToLowerAscii(std::string_view text) {

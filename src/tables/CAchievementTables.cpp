@@ -1,6 +1,7 @@
 #include "tables/CAchievementTables.h"
 
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -83,5 +84,8 @@ const std::vector<CTableColumn<CAchLevelPair>>& CAchLevelTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CAchLevelTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CAchievementTable>();
 
 }  // namespace tolvane

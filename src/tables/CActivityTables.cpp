@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -179,5 +180,10 @@ const CPaTaPair* CPaTaTable::GetNextGiftPair(int32_t nGiftLayer) const {
         if (pair->m_nID > nGiftLayer && !pair->m_lstGiftReward.empty()) return pair.get();
     return nullptr;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CAltarBuffTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CPaTaTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CQiFuTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CWoodenStakeTable>();
 
 }  // namespace tolvane

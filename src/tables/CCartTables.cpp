@@ -1,6 +1,7 @@
 #include "tables/CCartTables.h"
 
 #include "core/NumberText.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -50,5 +51,8 @@ const std::vector<CTableColumn<CCartMapPair>>& CCartMapTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CCartMapTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CCartTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CCharModulusTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -74,5 +75,7 @@ void CCharModulusTable::LoadPair(CCharModulusPair& pair) {
     pair.AddMod(pair.m_fValueToRateMod1);
     pair.AddMod(pair.m_fValueToRateMod2);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CCharModulusTable>();
 
 }  // namespace tolvane

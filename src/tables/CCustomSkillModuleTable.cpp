@@ -1,4 +1,5 @@
 #include "tables/CCustomSkillModuleTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -43,5 +44,7 @@ const std::vector<CTableColumn<CCustomSkillModulePair>>& CCustomSkillModuleTable
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CCustomSkillModuleTable>();
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/StringHelper.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -27,44 +28,13 @@ std::vector<FullExplore> ItemList(const std::string& text) {
     return TableCell::Records<FullExplore>(text, {}, &FullExplore::nItemID, &FullExplore::nCnt);
 }
 
-// The float for display and the exact cents; a text that is either no
-// number or no amount in cents ends the load.
-void ParsePrice(const std::string& text, float& value, int64_t& cents) {
-    value = TableCell::ParseFloat(text);
-    const auto exact = CDiamondPair::ParseCents(text);
-    if (!exact) throw TableCellError("\"" + text + "\" is not a price in cents");
-    cents = *exact;
-}
-
 }  // namespace
 
-std::optional<int64_t> CDiamondPair::ParseCents(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    int64_t whole = 0;
-    std::size_t at = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        if (whole > 100'000'000'000LL) return std::nullopt;
-        whole = whole * 10 + (text[at] - '0');
-    }
-    if (at == 0) return std::nullopt;
-    int64_t fraction = 0;
-    if (at < text.size()) {
-        if (text[at] != '.') return std::nullopt;
-        const std::string_view digits = text.substr(at + 1);
-        if (digits.empty() || digits.size() > 2) return std::nullopt;
-        for (char c : digits) {
-            if (c < '0' || c > '9') return std::nullopt;
-            fraction = fraction * 10 + (c - '0');
-        }
-        if (digits.size() == 1) fraction *= 10;
-    }
-    return whole * 100 + fraction;
-}
-
 void CDiamondPair::ParseRMB() {
-    ParsePrice(WithoutSign(m_strRMBES, "$"), m_fRMBES, m_nRMBESCents);
-    ParsePrice(WithoutSign(m_strRMB, "\xEF\xBF\xA5"), m_fRMB, m_nRMBCents);
+    // Only a text that is no decimal number ends the load: the prices are
+    // shown and ordered, never charged (the server fixes what is paid).
+    m_fRMBES = TableCell::ParseFloat(WithoutSign(m_strRMBES, "$"));
+    m_fRMB = TableCell::ParseFloat(WithoutSign(m_strRMB, "\xEF\xBF\xA5"));
 }
 
 void CDiamondPair::ParseGetBuff() {
@@ -210,5 +180,7 @@ bool CDiamondTable::InitServerData(std::string_view strData) {
     }
     return true;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CDiamondTable>();
 
 }  // namespace tolvane

@@ -28,8 +28,7 @@ using eDiamond_ShowType = eDiamond_ShowTypeScope::eDiamond_ShowType;
 
 // One pack bought with real money. The price fields are for display and
 // ordering only: a purchase sends the product id and the server fixes the
-// price. Where an amount must be shown or sent exactly, use the cents,
-// parsed from the price text without going through a float.
+// price.
 struct CDiamondPair {
     int32_t m_nID = 0;
     std::string m_strName;
@@ -74,8 +73,6 @@ struct CDiamondPair {
 
     float m_fRMB = 0.0f;
     float m_fRMBES = 0.0f;
-    int64_t m_nRMBCents = 0;
-    int64_t m_nRMBESCents = 0;
     std::vector<int32_t> m_lstGetBuff;
     std::vector<FullExplore> m_lstGetItem;
     std::vector<FullExplore> m_lstOnceDayGetItem;
@@ -86,8 +83,8 @@ struct CDiamondPair {
     const std::string& strDesc() const { return m_strDesc; }
     const std::string& strSnatchDesc() const { return m_strSnatchDesc; }
 
-    // The prices without their currency signs; a text that is no amount
-    // (an empty one included) ends the load.
+    // The prices without their currency signs; a text that is no decimal
+    // number (an empty one included) ends the load.
     void ParseRMB();
     void ParseGetBuff();
     void ParseGetItem();
@@ -96,10 +93,6 @@ struct CDiamondPair {
     // 0 for an id below 1, else the position of the id in the buff list or -1.
     int32_t GetBuffIndexByID(int32_t nBuffID) const;
     bool HaveItem() const { return !m_lstGetItem.empty(); }
-
-    // A price text as whole cents: digits, optionally a point and one or two
-    // digits ("6" 600, "0.99" 99); none for any other text.
-    static std::optional<int64_t> ParseCents(std::string_view text);
 };
 
 class CDiamondTable : public CsvTable<CDiamondTable, CDiamondPair, &CDiamondPair::m_nID> {

@@ -1,4 +1,5 @@
 #include "tables/CDropItemTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -20,5 +21,7 @@ void CDropItemPair::ParseRandInfo() {
          TableCell::Records<CElement>(m_strRandInfo, {}, &E::m_nType, &E::m_nItemID, &E::m_nMaxRandMod))
         m_lstElement.push_back(element);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CDropItemTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CEffectTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -41,5 +42,7 @@ std::unique_ptr<EffectData> CEffectTable::GetEffect(int32_t nID) const {
     data->AddMoodSound(pair->m_strmoodsoundid);
     return data;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CEffectTable>();
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include "core/CRandom.h"
 #include "core/Rounding.h"
 #include "tables/CItemTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -166,5 +167,7 @@ int32_t CEquipTable::GetEquipByMat(int32_t nMatID) const {
         if (pair->m_dicNeedMaterial.ContainsKey(nMatID)) return pair->m_nID;
     return 0;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CEquipTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CExp_HeroStarTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -36,5 +37,7 @@ int32_t CExp_HeroStarTable::GetStarMax(int32_t nQuality) const {
         if (pair->m_nQuality == nQuality) star = pair->m_nStar;
     return star;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CExp_HeroStarTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CExp_HeroTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -12,5 +13,7 @@ const std::vector<CTableColumn<CExp_HeroPair>>& CExp_HeroTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CExp_HeroTable>();
 
 }  // namespace tolvane

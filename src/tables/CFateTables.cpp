@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Rounding.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -90,5 +91,10 @@ const std::vector<CTableColumn<CFateMonsterPair>>& CFateMonsterTable::Columns() 
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFateCopyTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFateLevelTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFateMonsterTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFateTable>();
 
 }  // namespace tolvane

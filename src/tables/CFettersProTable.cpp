@@ -1,4 +1,5 @@
 #include "tables/CFettersProTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -30,5 +31,7 @@ const std::vector<CTableColumn<CFettersProPair>>& CFettersProTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFettersProTable>();
 
 }  // namespace tolvane

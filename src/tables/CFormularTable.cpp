@@ -1,4 +1,5 @@
 #include "tables/CFormularTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -11,5 +12,7 @@ const std::vector<CTableColumn<CFormularPair>>& CFormularTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFormularTable>();
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "tables/CFundGiftSigninTables.h"
 
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -109,5 +110,9 @@ const std::vector<CTableColumn<CSigninPair>>& CSigninTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFundTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CGiftTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSigninTable>();
 
 }  // namespace tolvane

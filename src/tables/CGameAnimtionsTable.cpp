@@ -1,4 +1,5 @@
 #include "tables/CGameAnimtionsTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -16,5 +17,7 @@ const CGameAnimtionsPair* CGameAnimtionsTable::GetGameAnimtionsPair(std::string_
         if (pair->m_strTimeLinePrefab == aniName) return pair.get();
     return nullptr;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CGameAnimtionsTable>();
 
 }  // namespace tolvane

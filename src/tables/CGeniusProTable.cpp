@@ -1,4 +1,5 @@
 #include "tables/CGeniusProTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -54,5 +55,7 @@ const std::vector<CTableColumn<CGeniusProPair>>& CGeniusProTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CGeniusProTable>();
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "tables/CGuideTables.h"
 
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -137,5 +138,8 @@ void CGuideStepCfgPair::InitData() {
 }
 
 int32_t CGuideStepCfgPair::GetQuestID(int32_t nIndex) const { return At(m_lstQuestID, nIndex); }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CGuideStepCfgTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CGuideTable>();
 
 }  // namespace tolvane

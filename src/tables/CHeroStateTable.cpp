@@ -1,4 +1,5 @@
 #include "tables/CHeroStateTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -39,5 +40,7 @@ void CHeroStateTable::LoadPair(CHeroStatePair& pair) {
     if (pair.m_nID > m_nMaxState) m_nMaxState = pair.m_nID;
     pair.PareMaterial();
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CHeroStateTable>();
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 #include "core/UnManagedHelper.h"
 #include "tables/CHero_WuXingTable.h"
 #include "tables/CStringTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -223,15 +224,13 @@ void CHeroTable::LoadPair(CHeroPair& pair) {
     if (!pair.m_bIsBattle && pair.m_nID >= 6 && m_nStateLvUpHeroID <= 0) m_nStateLvUpHeroID = pair.m_nID;
 }
 
-// Every index goes back with the rows: a reload after it would otherwise
-// find the special-skill bonuses and the state hero of the old rows first.
+// The rows, the hero-unit list and the weight sums go; the special-skill
+// bonuses and the state hero stay until a load replaces them.
 void CHeroTable::ClearData() {
     CsvTable::ClearData();
     m_lstHero.clear();
     m_nMoneySumRate = 0;
     m_nSliverSumRate = 0;
-    m_dicSpeSkillHero.Clear();
-    m_nStateLvUpHeroID = 0;
 }
 
 const CHeroPair* CHeroTable::RandHero(bool bMoney, bool bSliver) const {
@@ -280,5 +279,7 @@ std::string CHeroTable::GetHeroSpeSkillInfo_Custom(const DictionaryView<int32_t,
     if (!dicHero || dicHero->Count() == 0) return {};
     return SpeSkillLines(*dicHero, bFirstShow, true);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CHeroTable>();
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "core/CompositeFormat.h"
 #include "core/Rounding.h"
 #include "tables/CStringTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -124,5 +125,7 @@ void CHero_JingMaiTable::SortJingMai() {
     std::stable_sort(m_lst.begin(), m_lst.end(),
                      [](const auto& lhs, const auto& rhs) { return ComparisonJingMai(lhs.get(), rhs.get()) < 0; });
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CHero_JingMaiTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CHero_WuXingTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -45,5 +46,7 @@ void CHero_WuXingTable::LoadPair(CHero_WuXingPair& pair) {
     AddWuXingRange(&pair);
     if (pair.m_nWuXingValue > m_nMaxWuXingValue) m_nMaxWuXingValue = pair.m_nWuXingValue;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CHero_WuXingTable>();
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include "core/CompositeFormat.h"
 #include "core/Rounding.h"
 #include "tables/CStringTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -71,5 +72,7 @@ const std::vector<CTableColumn<CHero_XueWeiPair>>& CHero_XueWeiTable::Columns() 
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CHero_XueWeiTable>();
 
 }  // namespace tolvane

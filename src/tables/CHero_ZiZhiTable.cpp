@@ -1,4 +1,5 @@
 #include "tables/CHero_ZiZhiTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -51,5 +52,7 @@ void CHero_ZiZhiTable::LoadPair(CHero_ZiZhiPair& pair) {
     if (pair.m_nZiZhiEndValue > m_nMaxZiZhiValue) m_nMaxZiZhiValue = pair.m_nZiZhiEndValue;
     if (pair.m_nGeniusCount > m_nMaxZiZhiCount) m_nMaxZiZhiCount = pair.m_nGeniusCount;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CHero_ZiZhiTable>();
 
 }  // namespace tolvane

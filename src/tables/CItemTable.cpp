@@ -5,6 +5,7 @@
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -310,5 +311,7 @@ void CItemTable::ClearData() {
     m_dicMarketRand.Clear();
     m_dicAddExpItem.Clear();
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CItemTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CLoadingTipsTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -8,5 +9,7 @@ const std::vector<CTableColumn<CLoadingTipsPair>>& CLoadingTipsTable::Columns() 
     static const std::vector<C> columns{C::Int(eLoa_ID, &P::m_nID), C::Text(eLoa_info, &P::m_strinfo)};
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CLoadingTipsTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CMapColliderTipsTables.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -50,5 +51,8 @@ const std::vector<CTableColumn<CMapTipsPair>>& CMapTipsTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CMapColliderTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CMapTipsTable>();
 
 }  // namespace tolvane

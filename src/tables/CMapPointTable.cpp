@@ -4,6 +4,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -132,5 +133,7 @@ void CMapPointTable::ParseOnlyID(uint32_t uOnlyID, uint16_t& nMapID, uint16_t& n
     Helper::_GEN_ID_PARSE(uOnlyID, nMapID, nIndex);
     nIndex = static_cast<uint16_t>(nIndex % 10000);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CMapPointTable>();
 
 }  // namespace tolvane

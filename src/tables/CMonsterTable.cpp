@@ -3,6 +3,7 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "platform/Random.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -136,5 +137,7 @@ void CMonsterTable::ClearData() {
     CsvTable::ClearData();
     m_lstMonster.clear();
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CMonsterTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CNecessaryResTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -9,5 +10,7 @@ const std::vector<CTableColumn<CNecessaryResPair>>& CNecessaryResTable::Columns(
                                         C::Text(eNec_intro, &P::m_strintro)};
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CNecessaryResTable>();
 
 }  // namespace tolvane

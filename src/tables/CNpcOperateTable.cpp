@@ -4,6 +4,7 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -128,5 +129,7 @@ const CNpcOperatePair* CNpcOperateTable::GetStationNpcOpePair(int32_t nStationID
     const auto hit = m_dicStationOpe.find(nStationID);
     return hit == m_dicStationOpe.end() ? nullptr : hit->second;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CNpcOperateTable>();
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "tables/CNpcOperateTable.h"
 #include "tables/CStringTable.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -144,5 +145,7 @@ void CNpcTable::LoadPair(CNpcPair& pair) {
     if (!m_dicBuildNpc) m_dicBuildNpc = std::make_unique<std::map<int32_t, std::vector<int32_t>>>();
     if (pair.m_nBindBuildID >= 1) (*m_dicBuildNpc)[pair.m_nBindBuildID].push_back(pair.m_nID);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CNpcTable>();
 
 }  // namespace tolvane

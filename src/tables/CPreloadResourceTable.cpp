@@ -1,6 +1,7 @@
 #include "tables/CPreloadResourceTable.h"
 
 #include "resources/ResInfosResource.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -38,5 +39,7 @@ std::vector<uint32_t> CPreloadResourceTable::GetPersistentPreloadIDs() const {
     }
     return ids;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CPreloadResourceTable>();
 
 }  // namespace tolvane

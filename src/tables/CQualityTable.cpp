@@ -1,4 +1,5 @@
 #include "tables/CQualityTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -39,5 +40,7 @@ void CQualityTable::ClearData() {
 void CQualityTable::LoadPair(CQualityPair& pair) {
     if (pair.m_nQuality > m_nMaxQuality) m_nMaxQuality = pair.m_nQuality;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CQualityTable>();
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "tables/CMapPointTable.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -162,5 +163,7 @@ const CQuestPair* CQuestTable::GetQuestByStateID(int32_t nID, int32_t nState) co
         if (pair->m_nQuestID == nID && pair->m_nStateID == nState) return pair;
     return nullptr;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CQuestTable>();
 
 }  // namespace tolvane

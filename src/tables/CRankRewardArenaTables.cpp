@@ -1,4 +1,5 @@
 #include "tables/CRankRewardArenaTables.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -62,5 +63,8 @@ const std::vector<CTableColumn<CArenaPair>>& CArenaTable::Columns() {
 }
 
 void CArenaPair::Init() { m_lstReward = TableCell::Rewards(m_strRankingReward); }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CArenaTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CRankRewardTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CRefreshConsumeTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -79,5 +80,7 @@ int32_t CRefreshConsumeTable::FreeCount(int32_t CRefreshConsumePair::*column) co
         if (pair && (*pair).*column == 0) ++count;
     return count;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CRefreshConsumeTable>();
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CMonsterTable.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -84,5 +85,7 @@ std::string CRequirementTable::GetRequireText(int32_t nID, int32_t nCount, bool 
     if (eType == RT::eType_Give && !bShow) return {};
     return FormatComposite("{0}  {1}/{2}", {strName, nCount, pair->m_nCount});
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CRequirementTable>();
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include "core/CRandom.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -172,5 +173,7 @@ bool CSceneMapPointPair::CreateMonsterIDAndNum(int32_t& nMonsterID, int32_t& nMo
     nMonsterNumber = UnManagedHelper::rand(m_nMonsterCountMin, UpperEnd(m_nMonsterCountMax));
     return true;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSceneMapPointTable>();
 
 }  // namespace tolvane

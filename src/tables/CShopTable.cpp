@@ -1,4 +1,5 @@
 #include "tables/CShopTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -113,5 +114,11 @@ const std::vector<CTableColumn<CArenaShopPair>>& CArenaShopTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CArenaShopTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CCartShopTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSecretShopTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CShopTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTournShopTable>();
 
 }  // namespace tolvane

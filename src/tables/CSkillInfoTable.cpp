@@ -1,6 +1,7 @@
 #include "tables/CSkillInfoTable.h"
 
 #include "core/NumberText.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -251,5 +252,7 @@ void CSkillInfoTable::LoadPair(CSkillInfoPair& pair) {
     pair.m_eCameraEffectType =
         static_cast<eSkillInfo_cameraEffectType>(GetcameraEffectType(pair.m_strcameraEffectType));
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillInfoTable>();
 
 }  // namespace tolvane

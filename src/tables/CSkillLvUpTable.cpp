@@ -2,6 +2,7 @@
 
 #include "attributes/CFightingLV2.h"
 #include "core/NumberText.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -135,5 +136,8 @@ const std::vector<CTableColumn<CSkillQualityLvUpPair>>& CSkillQualityLvUpTable::
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillLvUpTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillQualityLvUpTable>();
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -324,5 +325,7 @@ int32_t CSkillSecretTable::GetSecretChildType(int32_t nSkillChildType) {
         default: return 0;
     }
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillSecretTable>();
 
 }  // namespace tolvane

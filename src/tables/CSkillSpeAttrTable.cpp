@@ -1,4 +1,5 @@
 #include "tables/CSkillSpeAttrTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -46,5 +47,7 @@ const CSkillSpePro* CSkillSpeAttrTable::GetSkillSpePro(int32_t nSpeID, int32_t n
 void CSkillSpeAttrTable::LoadPair(CSkillSpeAttrPair& pair) {
     pair.m_eSpeAttrType = static_cast<eSkillSpeAttr_Type>(GetType(pair.m_strType));
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillSpeAttrTable>();
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include "core/UnManagedHelper.h"
 #include "platform/Animator.h"
 #include "tables/CStringTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -448,13 +449,14 @@ void CSkillTable::LoadPair(CSkillPair& pair) {
     pair.CalcLastActStateHash();
 }
 
-// The captions go with the rows: a reload after it would otherwise show the
-// old file's captions first.
+// The rows and their weight sums go; the captions stay (a reload sets a
+// caption again only where its row gives one).
 void CSkillTable::ClearData() {
     CsvTable::ClearData();
     m_nMoneySumRate = 0;
     m_nSliverSumRate = 0;
-    m_dicChildTypeName.Clear();
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillTable>();
 
 }  // namespace tolvane

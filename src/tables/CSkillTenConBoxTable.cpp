@@ -1,4 +1,5 @@
 #include "tables/CSkillTenConBoxTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -31,9 +32,6 @@ void CSkillTenConBoxTable::LoadPair(CSkillTenConBoxPair& pair) {
     ++m_nMaxBoxCount;
 }
 
-void CSkillTenConBoxTable::ClearData() {
-    CsvTable::ClearData();
-    m_nMaxBoxCount = 0;
-}
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillTenConBoxTable>();
 
 }  // namespace tolvane

@@ -46,10 +46,6 @@ public:
 
     int32_t m_nMaxBoxCount = 0;  // the rows loaded
 
-    // Empties the rows and the box count with them, so that a reload counts
-    // its own rows only.
-    void ClearData() override;
-
 protected:
     void LoadPair(CSkillTenConBoxPair& pair) override;
 };

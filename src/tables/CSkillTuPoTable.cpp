@@ -1,4 +1,5 @@
 #include "tables/CSkillTuPoTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -55,5 +56,7 @@ const std::vector<CTableColumn<CSkillTuPoPair>>& CSkillTuPoTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSkillTuPoTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CSoundTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -65,5 +66,7 @@ const std::vector<CTableColumn<CSoundPair>>& CSoundTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSoundTable>();
 
 }  // namespace tolvane

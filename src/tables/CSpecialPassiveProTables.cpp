@@ -1,6 +1,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 
 #include "core/CompositeFormat.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -63,5 +64,8 @@ const std::vector<CTableColumn<CSpecialProPair>>& CSpecialProTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSpecialPassiveTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSpecialProTable>();
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -31,5 +32,7 @@ void CSpecificHeroTable::ClearData() {
     CsvTable::ClearData();
     m_dicHero.Clear();
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSpecificHeroTable>();
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -45,14 +46,10 @@ void CStationPair::Init() {
 
     ListWeatherInfo.clear();
     for (const auto& [kind, percent] : TableCell::Tuples<2>(m_strWeather)) {
-        // The cell counts the kinds from 1; a kind outside the enumeration
-        // would make the weather draw show something that does not exist.
-        const int64_t type = static_cast<int64_t>(kind) - 1;
-        if (type < 0 || type >= WeatherTypeMax) {
-            DebugCustom::LogError("Station.CSV ID=" + IntToString(m_nID) + " weather kind " + IntToString(kind) +
-                                  " is out of range, entry skipped");
-            continue;
-        }
+        // The cell counts the kinds from 1. A kind outside the enumeration is
+        // stored too: it keeps its share of the draw, and the weather draw
+        // shows nothing for it. The step down wraps as the table tools do.
+        const auto type = static_cast<int32_t>(static_cast<uint32_t>(kind) - 1u);
         ListWeatherInfo.push_back({static_cast<eWeatherType>(type), percent});
     }
 
@@ -129,5 +126,8 @@ bool CBuildTable::IsFlyToMap(int32_t nMapID) const {
         if (id == nMapID) return true;
     return false;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CBuildTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CStationTable>();
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -112,5 +113,7 @@ const std::vector<CTableColumn<CStatusPair>>& CStatusTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CStatusTable>();
 
 }  // namespace tolvane

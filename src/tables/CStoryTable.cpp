@@ -1,4 +1,5 @@
 #include "tables/CStoryTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -20,5 +21,7 @@ const std::vector<CTableColumn<CStoryPair>>& CStoryTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CStoryTable>();
 
 }  // namespace tolvane

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "tables/TableFactory.h"
+
 namespace tolvane {
 
 namespace {
@@ -61,5 +63,7 @@ eString_EnumType CStringTable::GetEnumType(NullableText str) {
 bool CStringTable::GetEnumTypeString(int32_t nType, std::string& strName, std::string& strNameCN) {
     return EnumTypeKeys().GetTypeString(nType, strName, strNameCN);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CStringTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CString_UITable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -24,5 +25,7 @@ void CString_UITable::ClearData() {
 void CString_UITable::LoadPair(CString_UIPair& pair) {
     if (!m_dicEx.ContainsKey(pair.m_strInfo)) m_dicEx.Add(pair.m_strInfo, &pair);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CString_UITable>();
 
 }  // namespace tolvane

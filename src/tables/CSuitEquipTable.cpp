@@ -1,4 +1,5 @@
 #include "tables/CSuitEquipTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -79,5 +80,7 @@ const CSuitEquipPair* CSuitEquipTable::GetNextSuitEquipPairByLevel(int32_t nItem
     }
     return nullptr;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSuitEquipTable>();
 
 }  // namespace tolvane

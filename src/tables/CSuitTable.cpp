@@ -1,4 +1,5 @@
 #include "tables/CSuitTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -31,5 +32,7 @@ void CSuitPair::InitSuitProperty(const std::string& strInfo) {
     lstSuitProperty = TableCell::Records<CSuitActive>(strInfo, bonuses, &A::m_nAttrType, &A::m_nProType,
                                                       &A::m_nProValue, &A::m_nCount, &A::m_nQuality, &A::m_nLevel);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CSuitTable>();
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "tables/CTaskPoolTables.h"
 
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -136,5 +137,9 @@ void CTaskScoreGiftPair::InitData() {
         m_nItemCount = reward->second;
     }
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTaskPoolExTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTaskPoolNewTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTaskScoreGiftTable>();
 
 }  // namespace tolvane

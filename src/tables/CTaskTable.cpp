@@ -2,6 +2,7 @@
 
 #include "core/GlobleConfig.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -81,5 +82,7 @@ const CTaskPair* CTaskTable::GetOpeTaskPair(int32_t nPlotID) const {
         if (pair->m_nPlotID == nPlotID && !pair->m_lstOpeID.empty()) return pair.get();
     return nullptr;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTaskTable>();
 
 }  // namespace tolvane

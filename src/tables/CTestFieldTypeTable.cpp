@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DebugCustom.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -82,5 +83,7 @@ int32_t CTestFieldTypeTable::GetShowMapNeedLv(int32_t nTypeID, int32_t nIndex) c
     if (!pair || nIndex < 0 || nIndex >= static_cast<int32_t>(pair->m_lstNeedLv.size())) return 0;
     return pair->m_lstNeedLv[static_cast<size_t>(nIndex)];
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTestFieldTypeTable>();
 
 }  // namespace tolvane

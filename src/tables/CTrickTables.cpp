@@ -1,4 +1,5 @@
 #include "tables/CTrickTables.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -109,5 +110,8 @@ void CTrickLvTable::LoadPair(CTrickLvPair& pair) {
     if (pair.m_nLevel > m_nMaxTrickLv) m_nMaxTrickLv = pair.m_nLevel;
     AddToIndex(m_dicQualityTrick, pair.m_nQuality, pair);
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTrickLvTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CTrickTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CWorldMapAreaTables.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -112,5 +113,9 @@ const std::vector<CTableColumn<CFlyMapPair>>& CFlyMapTable::Columns() {
     };
     return columns;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CFlyMapTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CWorldMapAreaCfgTable>();
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CWorldMapExporeCfgTable>();
 
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include "tables/CWorldMapCfgTable.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -174,5 +175,7 @@ std::vector<int32_t> CWorldMapCfgTable::GetResetTimeMap() const {
         if (pair->m_nOnceDayLimitCount > 0) maps.push_back(pair->m_nMapId);
     return maps;
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<CWorldMapCfgTable>();
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "tables/TableCell.h"
+#include "tables/TableFactory.h"
 
 namespace tolvane {
 
@@ -109,5 +110,7 @@ void SceneInfo::_Save() {
                                                    : "");
     }
 }
+
+template std::unique_ptr<CsvExWrapper> CreateTableOf<SceneInfo>();
 
 }  // namespace tolvane

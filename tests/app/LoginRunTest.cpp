@@ -251,7 +251,10 @@ TEST(LoginRunCommandLine, UsageErrors) {
         {{"--login", "--server", "127.0.0.1:9000", "--look", "6"},
          {"TOLVANE_ACCOUNT=a", "TOLVANE_PASSWORD=b"},
          "tolvane: --look: expected 0 to 5, got 6"},
-        {{"--server", "127.0.0.1:9000"}, {}, "tolvane: --server, --credentials and --role-name go with --login"},
+        {{"--server", "127.0.0.1:9000"},
+         {},
+         "tolvane: --server, --credentials, --role-name and --fight go with --login"},
+        {{"--fight"}, {}, "tolvane: --server, --credentials, --role-name and --fight go with --login"},
         {{"--password"}, {}, "tolvane: The following argument was not expected: --password"},
     };
     for (const Case& c : cases) {

@@ -209,14 +209,17 @@ protected:
         clock->Advance(1.0 / 30.0);
         driver.Frame();
     }
-    // Frames until the condition holds (at most 20 s of wall time).
+    // Frames until the condition holds. A scene without configs gives up
+    // loading after 60 s of game time, about 1,800 frames: on a loaded
+    // machine under the sanitizers that can take well over the usual 5 s of
+    // wall time, so the bound here is generous; only a failing run waits it.
     bool FramesUntil(const std::function<bool()>& done) {
         return test::PollUntil(
             [&] {
                 Frame();
                 return done();
             },
-            std::chrono::seconds(5));
+            std::chrono::seconds(60));
     }
     // The server answers with this message.
     template <class T>

@@ -2,18 +2,30 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "SimFighters.h"
+#include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleNet.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
+#include "features/activities/ArenaLogic.h"
+#include "features/activities/CartData.h"
+#include "features/activities/TournData.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
+#include "messages/MapMessages.h"
+#include "messages/MessageRegistry.h"
+#include "messages/NetworkHelper.h"
+#include "net/MsgMgrInstance.h"
+#include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
+#include "platform/Routine.h"
 #include "platform/Time.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -534,6 +546,184 @@ TEST_F(PerHitSimulationTest, ItemUsedDuringTheReplayReSimulatesWithAnItemStep) {
     EXPECT_EQ(record.lstFightDetail.size(), 1u) << "its empty step stays";
     EXPECT_FALSE(Mgr().UF_AddUseFightItem(&record, 4040)) << "no row";
     EXPECT_FALSE(Mgr().UF_AddUseFightItem(nullptr, 3001));
+}
+
+// ---- From the server's fight data to the end ----------------------------------
+
+// The road a version-2 fight takes: the fighters are in and the fight starts,
+// the server's result message brings the random values and the verdict, the
+// local run is compared and its order handed to the fight engine; nothing is
+// set by hand.
+class ServerDataReplayTest : public PerHitReplayTest {
+protected:
+    void SetUp() override {
+        PerHitReplayTest::SetUp();
+        NetworkUtility::Reset();
+        RegisterAllMessages();
+        NetworkHelper::InitNetWork();
+        GameMain::m_GameMainPlayer->SetIsOpenRolePosLog(true);
+        GameMain::m_GameMainPlayer->SetPos(3.0f, 0.0f, 4.0f);
+        Mgr().m_lstModsOverride = test::PlainMods();
+        test::InstallFightHost();
+        CTimeManger& time = Time();
+        for (const auto& [position, hp, attack, def, interval] : {std::tuple{1, 150, 100, 0, 1000},
+                                                                  {2, 150, 60, 0, 1500},
+                                                                  {11, 100, 50, 100, 1200},
+                                                                  {12, 80, 50, 100, 2000}}) {
+            creatures.push_back(Member(position, hp));
+            auto member = std::make_shared<CTimeManger::CMember>();
+            member->m_nOnlyID = creatures.back()->GetBattleID();
+            member->m_lstFightSkill[0].m_nSkillID = kSkill;  // an armed member
+            member->m_lstFightSkill[0].m_fCDTime = 1.0f;
+            time.AddMember(member);
+            std::vector<test::Lv2> attrs{{eFightingLV2_Attack, attack}};
+            if (def > 0) attrs.emplace_back(eFightingLV2_Def, def);
+            auto fighter = SimFighter(position, hp, {}, interval);
+            for (const auto& [kind, value] : attrs)
+                fighter->formulardata->LV2()->UpdateSingleData(kind, DataWeight::SingleUnion::FromInt(value),
+                                                               DataWeight::DataFlag_Base, true);
+            Mgr().AddSimFighter(fighter, position < 10);
+        }
+        time.StartTime(20.0f);
+        Mgr().SetStartFight();  // every model is in; the values are still to come
+    }
+
+    static CTimeManger& Time() { return *GameLogicManager::GetInstance().m_Fight->TimeManger(); }
+    static int32_t EndFlag() { return GameLogicManager::GetInstance().m_Fight->EndFlag(); }
+    static std::vector<std::string> PositionReports() {
+        std::vector<std::string> texts;
+        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
+            if (auto report = std::dynamic_pointer_cast<Msg_C_S_ReqChangeMainRolePos>(msg))
+                texts.push_back(report->strInfo);
+        return texts;
+    }
+
+    // The server's fight result message (1393): values, then the verdict.
+    void ServerResult(bool bWin, int32_t nRounds) {
+        const std::vector<int32_t> values = {5,  5,  50, 50, 5,  0,  50, 50, 96, 5,  10, 50, 50, 5, 5,
+                                             50, 50, 5,  5,  50, 50, 5,  5,  50, 50, 5,  5,  50, 50};
+        Mgr().InitFightRandMod(&values);
+        SServerFightData_v2 verdict;
+        verdict.lKey = 77;
+        verdict.bWin = bWin;
+        verdict.nRounds = nRounds;
+        Mgr().SetServerFightData_v2(&verdict);
+    }
+
+    // Each queued attacker plays its step's hit, as the attack state does.
+    int32_t PlayEveryStep() {
+        int32_t played = 0;
+        for (std::size_t guard = 0; guard < 32 && !Mgr().IsOver(true); ++guard) {
+            const SVersifyFightDetail* next = Mgr().GetFightDetail(true);
+            if (!next) break;
+            IBattleCreature* attacker = nullptr;
+            for (const auto& c : creatures)
+                if (c->GetBattleID() == Mgr().GetMemberID(next->nAttackPos)) attacker = c.get();
+            std::vector<CAttTargetResult> results;
+            if (!attacker || !Mgr().GetServerFightData(attacker, results)) break;
+            ++played;
+            Mgr().CheckOver();
+        }
+        return played;
+    }
+
+    std::vector<std::shared_ptr<ShownCreature>> creatures;
+};
+
+TEST_F(ServerDataReplayTest, TheServersResultStartsTheRunAndItsOrderPlaysToTheVerdict) {
+    ServerResult(true, 8);
+    EXPECT_EQ(PositionReports(), (std::vector<std::string>{"InitFightRandMod.SimulationFight Succ LoadCount:4"}));
+    ASSERT_TRUE(Mgr().IsCanServerFight()) << Mgr().MismatchReport();
+    EXPECT_EQ(Mgr().m_nSumFightRound, 8);
+    ASSERT_TRUE(Mgr().m_pAttackQueue);
+    EXPECT_TRUE(Time().IsArenaFight()) << "the engine follows the order";
+    EXPECT_EQ(Mgr().m_pAttackQueue->size(), 8u);
+    EXPECT_EQ(Time().GetArenaAttack(), Mgr().GetMemberID(Mgr().m_pFightData->lstFightDetail[0]->nAttackPos));
+    EXPECT_EQ(PlayEveryStep(), 8);
+    EXPECT_EQ(EndFlag(), eWinOrLos_Win);
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 1);
+}
+
+TEST_F(ServerDataReplayTest, AReplayOutOfStepEndsWhenItsOrderRunsOutNotAtTheCountDown) {
+    ServerResult(false, 8);
+    ASSERT_TRUE(Mgr().IsCanServerFight());
+    test::CapturedLog log;
+    // Nobody plays the steps: the engine drops each queued turn it cannot
+    // show, and with the order used up asks for the fight's end.
+    while (!Time().IsArenaOver()) Mgr().SkipAttack();
+    Time().Update(1.0f, 1.0f);
+    Time().Update(2.0f, 1.0f);
+    EXPECT_EQ(EndFlag(), eWinOrLos_Los) << "the server's verdict, at once";
+    EXPECT_TRUE(log.Contains("SetOver Ex fight"));
+    EXPECT_TRUE(log.Contains("server fightex over"));
+}
+
+TEST_F(ServerDataReplayTest, AVerdictThatDiffersIsReportedByItsFirstHitAndTheServerDecides) {
+    test::CapturedLog log;
+    ServerResult(false, 7);
+    EXPECT_TRUE(log.Contains("VersifyFightData result no same"));
+    EXPECT_TRUE(log.Contains("VersifyFightData round err, server: 7, local: 8"));
+    const auto& last = *Mgr().m_pFightData->lstFightDetail[7];
+    EXPECT_TRUE(log.Contains("VersifyFightData first differing hit: fight key 77, round 7, attacker " +
+                             std::to_string(last.nAttackPos) + ", target " +
+                             std::to_string(last.lstResult[0]->nTargetPos) +
+                             ", expected the end of the fight (loss in 7 rounds), got h v="))
+        << log.Texts().size();
+    ASSERT_TRUE(Mgr().IsCanServerFight()) << "the replay goes on";
+    PlayEveryStep();
+    EXPECT_EQ(EndFlag(), eWinOrLos_Los) << "the server's verdict ends it";
+}
+
+TEST_F(ServerDataReplayTest, ValuesBeforeTheStartAnswerAreReportedAsNotRun) {
+    DoneBattleNet::Instance().m_bIsReqBattle = true;
+    ServerResult(true, 8);
+    EXPECT_EQ(PositionReports(), (std::vector<std::string>{"InitFightRandMod Fail LoadCount:4"}));
+    EXPECT_FALSE(Mgr().m_pFightData->bCanFight) << "no run while the start answer is outstanding";
+}
+
+TEST_F(ServerDataReplayTest, FailedPassesLogNothing) {
+    test::CapturedLog log;
+    // The only rival left stands where no attacker looks (the back corner):
+    // every pass fails and the run ends after its thousand passes.
+    for (const CharPtr& c : Mgr().m_pFightData->lstMonster) c->nBeginHP = 0;
+    Mgr().AddSimFighter(SimFighter(16, 50), false);
+    Mgr().SortList();
+    ServerResult(false, 0);
+    EXPECT_EQ(Mgr().m_nSumFightRound, 0);
+    EXPECT_FALSE(log.Contains("BalanceServerFight, not find target"));
+    EXPECT_FALSE(log.Contains("BalanceServerFight, target is empty"));
+}
+
+TEST_F(ServerDataReplayTest, CartTournamentAndArenaFightsTakeTheArenaStart) {
+    for (bool* kind : {&CartData::GetInstance().m_bCartFight, &TournData::GetInstance().m_bTournFight,
+                       &ArenaLogic::GetInstance().m_bArenaFight}) {
+        *kind = true;
+        ArenaFightMgr::Instance().m_bCanFight = false;
+        Mgr().m_bNeedWaitAtuoFight = false;
+        Mgr().SetStartFight();
+        EXPECT_TRUE(Mgr().m_bArenaKind);
+        EXPECT_TRUE(ArenaFightMgr::Instance().m_bCanFight) << "the arena replay is released";
+        EXPECT_FALSE(Mgr().m_bNeedWaitAtuoFight) << "no server values are waited for";
+        *kind = false;
+    }
+    ArenaFightMgr::Instance().m_bCanFight = false;
+    Mgr().SetStartFight();
+    EXPECT_FALSE(Mgr().m_bArenaKind);
+    EXPECT_FALSE(ArenaFightMgr::Instance().m_bCanFight) << "a map fight waits for the server's values";
+    EXPECT_TRUE(Mgr().m_bNeedWaitAtuoFight);
+}
+
+TEST_F(ServerDataReplayTest, AnUnarmedOwnSideGetsOneFramesGraceBeforeTheRun) {
+    for (const CharPtr& c : Mgr().m_pFightData->lstHero)
+        if (c->nPosition == 2) c->lstSkillID[0] = 0;  // its skills still to come from the roster
+    ServerResult(true, 8);
+    EXPECT_FALSE(Mgr().m_pFightData->bCanFight) << "the run waits a frame";
+    for (const CharPtr& c : Mgr().m_pFightData->lstHero)
+        if (c->nPosition == 2) c->lstSkillID[0] = 101;
+    platform::RoutineScheduler::GetInstance().Tick(1.0);
+    EXPECT_TRUE(Mgr().m_pFightData->bCanFight);
+    EXPECT_TRUE(Mgr().IsCanServerFight()) << "the verdict held meanwhile is compared at the run's end";
+    EXPECT_EQ(Mgr().m_nSumFightRound, 8);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "CharTestSupport.h"
 #include "account/LoginNet.h"
 #include "character/BaseDataInfo.h"
-#include "character/CClientData.h"
 #include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
 #include "core/HashHelper.h"
+#include "messages/CClientData.h"
 #include "platform/Random.h"
 #include "testsupport/CapturedLog.h"
 
@@ -366,7 +366,9 @@ TEST_F(RWCharDataTest, ServerChunksAreTakenInOrderWithinTheAnnouncedLength) {
     const std::vector<uint8_t> part(4, 1);
     EXPECT_FALSE(data.AddChunk(1, 8, part));
     EXPECT_TRUE(data.AddChunk(0, 8, part));
-    EXPECT_FALSE(data.AddChunk(0, 8, part));
+    EXPECT_FALSE(data.AddChunk(2, 8, part));  // out of order
+    EXPECT_TRUE(data.AddChunk(0, 8, part));   // chunk 0 starts the transfer over
+    EXPECT_EQ(data.nCurLength, 4);
     EXPECT_FALSE(data.AddChunk(1, 8, std::vector<uint8_t>(5, 1)));
     EXPECT_TRUE(data.AddChunk(1, 8, part));
     EXPECT_TRUE(data.IsComplete());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testsupport/CapturedLog.h"
+#include "testsupport/PeakHeap.h"
 #include "testsupport/TempFolder.h"
 
 namespace tolvane {
@@ -144,6 +145,34 @@ TEST(CsvEx, AVeryWideHeaderIsCheckedForRepeats) {
     ASSERT_EQ(parsed.log.size(), 2u);
     EXPECT_EQ(parsed.log[0].text, "第5列c5和第100000列c5重复");
     EXPECT_EQ(parsed.log[1].text, "表头第一行重复！读取失败!");
+}
+
+TEST(CsvEx, AWideHeaderOverShortRowsCostsWhatTheRowsHold) {
+    // 20,000 columns over 2,000 one-cell rows: each row keeps room only for
+    // the cells its line holds, not for the header's width.
+    std::string names;
+    std::string types;
+    for (int i = 0; i < 20000; ++i) {
+        names += (i ? ",c" : "c") + std::to_string(i);
+        types += i ? ",int" : "int";
+    }
+    std::string text = names + "\n" + names + "\n" + types + "\n";
+    for (int r = 0; r < 2000; ++r) text += std::to_string(r) + "\n";
+    const std::vector<uint8_t> bytes = Bytes(text);
+
+    MemoryStream stream;
+    stream.Write(bytes);
+    stream.SetPosition(0);
+    test::PeakHeap heap;
+    {
+        CsvEx csv;
+        ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
+        ASSERT_EQ(csv.GetRows(), 2000);
+        EXPECT_EQ(csv.GetData(1999, 0), "1999");
+        if (test::PeakHeap::Available()) {
+            EXPECT_LT(heap.Peak(), 16 * bytes.size() + (1u << 20)) << "bytes at the peak for " << bytes.size();
+        }
+    }
 }
 
 TEST(CsvEx, ByteOrderMarkOverridesTheEncoding) {

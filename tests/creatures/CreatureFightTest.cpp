@@ -13,6 +13,7 @@
 #include "scene/AStar.h"
 #include "scene/TerrainBlocks.h"
 #include "tables/CSkillInfoTable.h"
+#include "tables/CSkillTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

@@ -374,13 +374,16 @@ TEST_F(BorderDecorationsTest, RestoringASavedListKeepsEveryRecordAndOnlySetsTheP
     EXPECT_EQ(d.object->transform().childCount(), 1);
 }
 
-TEST_F(BorderDecorationsTest, SavedRecordsOfUnknownResourcesOrOffTheMapAreSkipped) {
+TEST_F(BorderDecorationsTest, SavedRecordsAreKeptUnlessTheyHaveNoPosition) {
+    // Unknown resources and positions off the map are the player's saved
+    // layout and stay; a position that is no number cannot be placed.
     const MapGameObjeInfoList original = {
         Record(0, 201, {1, 0, 2}, BorderObjType::BorderObjType_Wall),
         Record(1, 999, {1, 0, 2}, BorderObjType::BorderObjType_Wall),    // no such resource
         Record(2, 201, {500, 0, 2}, BorderObjType::BorderObjType_Wall),  // off the 22-unit map
         Record(3, 201, {std::numeric_limits<float>::quiet_NaN(), 0, 0}, BorderObjType::BorderObjType_Wall),
-        Record(4, 301, {-2, 0, -2}, BorderObjType::BorderObjType_Ground)};
+        Record(4, 301, {-2, 0, -2}, BorderObjType::BorderObjType_Ground),
+        Record(5, 201, {0, std::numeric_limits<float>::infinity(), 0}, BorderObjType::BorderObjType_Wall)};
     Decorated d({});
     AutoSceneCfgInfo cfg;
     cfg.m_lstResIDs = {201};
@@ -389,10 +392,11 @@ TEST_F(BorderDecorationsTest, SavedRecordsOfUnknownResourcesOrOffTheMapAreSkippe
     d.mesh.GenerateMesh(&cfg, 0, SmallCave(), 2.0f, 1, nullptr, nullptr, SavedRecords(original));
     std::vector<int32_t> kept;
     for (const auto& r : *d.mesh.m_lstBorderGameObjects) kept.push_back(r->m_iIndex);
-    EXPECT_EQ(kept, (std::vector<int32_t>{0, 4}));
-    EXPECT_TRUE(log.Contains("saved decoration 1 names unknown resource 999, skipped"));
-    EXPECT_TRUE(log.Contains("saved decoration 2 lies outside the map, skipped"));
-    EXPECT_TRUE(log.Contains("saved decoration 3 lies outside the map, skipped"));
+    EXPECT_EQ(kept, (std::vector<int32_t>{0, 1, 2, 4}));
+    EXPECT_FALSE(log.Contains("decoration 1"));
+    EXPECT_FALSE(log.Contains("decoration 2"));
+    EXPECT_TRUE(log.Contains("saved decoration 3 has no finite position, skipped"));
+    EXPECT_TRUE(log.Contains("saved decoration 5 has no finite position, skipped"));
 }
 
 TEST_F(BorderDecorationsTest, SavedRecordListReadIsBoundsChecked) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "MapGenTestSupport.h"
@@ -371,6 +372,34 @@ TEST_F(MapGeneratorTest, SmallerSavedGridIsFramedWithBorderCells) {
     EXPECT_EQ(o.gen.width, 20);
 }
 
+TEST_F(MapGeneratorTest, LargerSavedGridIsTakenAndCutToTheMap) {
+    // A save made for a larger map keeps the player's layout: the cells
+    // inside the map are used, the rest are left out of the mesh.
+    for (const auto& [len0, len1] : {std::pair{31, 20}, std::pair{10, 31}, std::pair{40, 40}}) {
+        GeneratorObject o;
+        o.gen.SetMapMeshCfg(Settings(20));
+        auto saved = std::make_shared<IntGrid>(len0, len1, 1);
+        for (int32_t x = 2; x < std::min(len0, 18); ++x)
+            for (int32_t y = 2; y < std::min(len1, 18); ++y) (*saved)(x, y) = 0;
+        std::shared_ptr<MapGameObjeInfoList> decorations;
+        CapturedLog log;
+        ASSERT_TRUE(o.gen.RecoverMap(3, 1, saved, nullptr, nullptr, decorations));
+        EXPECT_FALSE(log.Contains("generating a new map")) << len0 << "x" << len1;
+        EXPECT_EQ(o.gen.map, saved) << "the saved grid itself is kept";
+        const IntGrid& framed = *o.gen.GetBorderedMap();
+        ASSERT_EQ(framed.GetLength(0), 26);
+        ASSERT_EQ(framed.GetLength(1), 26);
+        for (int32_t x = 0; x < 26; ++x) {
+            for (int32_t y = 0; y < 26; ++y) {
+                const int32_t mx = x - 3;
+                const int32_t my = y - 3;
+                const bool inside = mx >= 0 && my >= 0 && mx < std::min(len0, 20) && my < std::min(len1, 20);
+                ASSERT_EQ(framed(x, y), inside ? (*saved)(mx, my) : 1001) << x << "," << y;
+            }
+        }
+    }
+}
+
 struct RefusedGridCase {
     const char* name;
     int32_t len0;
@@ -406,9 +435,7 @@ TEST_P(RefusedSavedGridTest, IsLoggedAndTheMapGeneratedAnew) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedSavedGridTest,
-    ::testing::Values(RefusedGridCase{"wider", 31, 30, 0, "saved grid larger than the map"},
-                      RefusedGridCase{"taller", 10, 31, 0, "saved grid larger than the map"},
-                      RefusedGridCase{"missing", -1, 0, 0, "no saved grid"},
+    ::testing::Values(RefusedGridCase{"missing", -1, 0, 0, "no saved grid"},
                       RefusedGridCase{"empty", 0, 0, 0, "no saved grid"},
                       RefusedGridCase{"border cell", 30, 30, 1001, "cells other than floor and wall"},
                       RefusedGridCase{"negative cell", 30, 30, -1, "cells other than floor and wall"}),

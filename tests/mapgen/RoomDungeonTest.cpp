@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -178,11 +179,18 @@ TEST_F(RoomDungeonTest, DamagedRecordsAreRefusedAndANewMapIsMade) {
     ASSERT_TRUE(made.map.CreateMap(0, {16, 16}, 16, 0.5f));
     ASSERT_FALSE(made.map.SavedRecoverData->RandomHallRate.empty());
 
-    {
-        // A room outside the grid (a save made for a larger map).
+    // A room outside the grid: a save made for a larger map, and rooms whose
+    // far edge lies beyond the int range (a damaged or forged save).
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const std::pair<Vector2Int, Vector2Int> outsideRooms[] = {
+        {{40, 3}, {1, 1}},   {{kMax, 3}, {1, 1}}, {{3, kMax}, {1, 1}},
+        {{5, 3}, {kMax, 1}}, {{3, 5}, {1, kMax}}, {{kMax - 1, kMax - 1}, {kMax, kMax}},
+    };
+    for (const auto& [at, size] : outsideRooms) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y << " " << size.x << "x" << size.y);
         auto outside = std::make_shared<DungeonMap::RecoverData>();
         made.map.SavedRecoverData->CopyTo(outside.get());
-        outside->SavedRooms.push_back(std::make_shared<Generator2D::Room>(Vector2Int{40, 3}, Vector2Int{1, 1}));
+        outside->SavedRooms.push_back(std::make_shared<Generator2D::Room>(at, size));
         DungeonObject d;
         CapturedLog log;
         EXPECT_TRUE(d.map.RecoverMap(outside, 0, {16, 16}, 16, 0.5f));

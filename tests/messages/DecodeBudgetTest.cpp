@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "PeakHeap.h"
 #include "WireFixtures.h"
 #include "messages/ArenaMessages.h"
 #include "messages/SnapshotRecords.h"
 #include "net/MsgHeader.h"
 #include "net/NetworkBuffer.h"
 #include "platform/ProcessState.h"
+#include "testsupport/PeakHeap.h"
 #include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {

@@ -155,8 +155,11 @@ TEST_F(HandlersTest, ChunksThatDoNotFitAreIgnored) {
     MessagesHooks::Get().LoadServerListXML = [&](const std::string& xml) { loaded.push_back(xml); };
     test::CapturedLog log;
     Receive(Chunk(0, "", 0xFFFFFFF0u));  // an announced total far beyond any list
-    EXPECT_TRUE(log.Contains("server list too long"));
-    EXPECT_TRUE(H::ServerList().m_pNetServerListData.byServerData.empty());
+    EXPECT_TRUE(log.Contains("outside 1 to 16777216"));
+    EXPECT_FALSE(H::ServerList().m_pNetServerListData.byServerData.has_value());
+    Receive(Chunk(0, "", 0));  // an empty list would stand in for the file's
+    EXPECT_FALSE(H::ServerList().m_pNetServerListData.byServerData.has_value());
+    EXPECT_FALSE(H::ServerList().m_bLoadNetServerList);
     Receive(Chunk(0, "abcd", 6));
     Receive(Chunk(1, "efg", 6));   // would overflow
     Receive(Chunk(1, "e", 6, 2));  // claims more bytes than it carries

@@ -73,6 +73,31 @@ protected:
     platform::RoutineScheduler routines;
 };
 
+TEST_F(AssetResourceTypesTest, InRawModeATextureIsTheOneTheLooseFileHolds) {
+    GlobleConfig::m_bLoadRawResource = true;
+    std::vector<std::string> asked;
+    ResourceHooks::Get().ReadSetLocalResource = [&asked](const std::string& path) {
+        asked.push_back(path);
+        return path.find("tex_sky") != std::string::npos ? WithTextures("tex_sky", 2) : nullptr;
+    };
+    auto info = MakeEntry(1, "tex_sky", eRT_Tex);
+    info->strUrl = "res/tex_sky.kestra";
+    TextureResource tex(info);
+    tex.ReadSetResourceLocalRaw();
+    ASSERT_NE(tex.GetTexture(), nullptr);
+    EXPECT_EQ(tex.GetTexture()->name, "lightmap_0");
+    EXPECT_TRUE(tex.IsValildResource());
+
+    auto missingInfo = MakeEntry(2, "tex_none", eRT_Tex);
+    missingInfo->strUrl = "res/tex_none.kestra";
+    TextureResource missing(missingInfo);
+    CapturedLog log;
+    missing.ReadSetResourceLocalRaw();
+    EXPECT_EQ(missing.GetTexture(), nullptr);
+    EXPECT_TRUE(log.Contains("failed to load Assets/"));
+    ASSERT_EQ(asked.size(), 2u);
+}
+
 TEST_F(AssetResourceTypesTest, ALightMapBundleGivesTheHoldersTexturesInOrder) {
     auto manager = Register<LightMapResourceManager>(eRT_LightMap);
     const auto info = Ship(1, "ltm_scene", eRT_LightMap,

@@ -121,7 +121,21 @@ TEST_F(DownloadSchedulerTest, FourFailuresDeliverTheCallbacksFailedInAndOutOfThe
     EXPECT_EQ(server.Hits("res/mdl_gone.kestra"), 4);
 }
 
-TEST_F(DownloadSchedulerTest, CutWrongSizedForeignAndStalledDownloadsAreFailedAttempts) {
+TEST_F(DownloadSchedulerTest, ADownloadOfAnotherSizeThanTheCatalogueSaysIsUsed) {
+    // Catalogue sizes are for progress and totals; an index whose sizes are
+    // not byte-exact must not fail good files.
+    server.Put("res/mdl_size.kestra", ModelBundle("mdl_size"));
+    auto info = Remote(1, "mdl_size");
+    info->iSize = 7;
+    const auto res = Request(info);
+    ASSERT_TRUE(RunUntil([&] { return callbacks == 1; }));
+    EXPECT_EQ(states.back(), eRS_Loaded);
+    EXPECT_TRUE(res->m_bDownloadSucceed);
+    EXPECT_EQ(server.Hits("res/mdl_size.kestra"), 1);
+    EXPECT_FALSE(log.Contains("大小和服务器不一致"));
+}
+
+TEST_F(DownloadSchedulerTest, CutForeignAndStalledDownloadsAreFailedAttempts) {
     struct Case {
         std::string name;
         std::function<void(const std::string& path, ResInfo& info)> arrange;
@@ -129,8 +143,6 @@ TEST_F(DownloadSchedulerTest, CutWrongSizedForeignAndStalledDownloadsAreFailedAt
     };
     const std::vector<Case> cases = {
         {"mdl_cut", [this](const std::string& path, ResInfo&) { server.Truncate(path, 5); }, "res/mdl_cut.kestra"},
-        {"mdl_size", [](const std::string&, ResInfo& info) { info.iSize = 7; },
-         "下载的资源--" + server.BaseUrl() + "res/mdl_size.kestra---大小和服务器不一致"},
         {"mdl_text", [this](const std::string& path, ResInfo&) { server.Put(path, "plain text"); },
          "not an asset bundle"},
         {"mdl_stall", [this](const std::string& path, ResInfo&) { server.Stall(path); },

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "ResourceTestKit.h"
+#include "resources/DownLoadFileList.h"
 #include "resources/LauncherCfg.h"
 #include "resources/LauncherINI.h"
+#include "testsupport/PeakHeap.h"
 
 namespace tolvane::test {
 namespace {
@@ -51,6 +53,37 @@ TEST_F(LauncherSettingsTest, SavedSettingsAreReadFromLocalStorage) {
     EXPECT_TRUE(LauncherINI::ReadLauncherINI());
     EXPECT_EQ(Settings().strTitleName, "packed");
     EXPECT_EQ(Settings().strVerLogURL, "http://v");
+}
+
+TEST_F(LauncherSettingsTest, LinesAreReadInPlaceWithinTheirBudget) {
+    // A megabyte of empty lines, and one line of a megabyte of "=": the
+    // reader holds no list of lines or of parts.
+    const std::string texts[] = {std::string(1u << 20, '\n'), "title" + std::string(1u << 20, '=') + "\n"};
+    for (const std::string& text : texts) {
+        PeakHeap heap;
+        EXPECT_TRUE(LauncherINI::ReadLauncherINI(text));
+        if (PeakHeap::Available()) {
+            EXPECT_LT(heap.Peak(), text.size() + (64u << 10)) << "bytes at the peak for " << text.size();
+        }
+    }
+    EXPECT_EQ(Settings().strTitleName, "");
+}
+
+TEST_F(LauncherSettingsTest, TheDownloadedFileRecordStaysWithinSixteenTimesItsFile) {
+    std::string text;
+    for (int i = 0; i < 50000; ++i) text += "mdl_" + std::to_string(i) + "\n";
+    {
+        std::ofstream out(m_dir / "downloadfilelist.txt", std::ios::binary);
+        out << text;
+    }
+    DownLoadFileList::ResetInstance();
+    PeakHeap heap;
+    auto& record = DownLoadFileList::Instance();
+    ASSERT_TRUE(record.ReadFileList());
+    if (PeakHeap::Available()) {
+        EXPECT_LT(heap.Peak(), 16 * text.size() + (1u << 20)) << "bytes at the peak for " << text.size();
+    }
+    EXPECT_EQ(record.Count(), 50000);
 }
 
 }  // namespace

@@ -249,5 +249,58 @@ TEST_F(LauncherTest, AnUnreadablePackMainVersionStopsInsteadOfPatchingBelowVMinu
     EXPECT_EQ(server.Hits("proj/Windows/V-1/config/versions.kestra"), 0);
 }
 
+TEST_F(LauncherTest, ANewerPackCleansTheCacheAndSaysWhetherThatWorked) {
+    // The last patch run was for an older pack: the cache is cleaned.
+    for (const bool blocked : {false, true}) {
+        Restart(true);
+        log.Clear();
+        std::filesystem::create_directories(m_dir / "data");
+        std::ofstream(m_dir / "data" / "MainVersion.txt")
+            << "MainVersion=0\nPatchVersion=5\nUtilitesPatchVersion=0\nPatchFinished=1\n";
+        std::filesystem::remove_all(m_dir / "data" / "downloadcache");
+        // A file where the cache folder belongs: its index cannot be written.
+        if (blocked) std::ofstream(m_dir / "data" / "downloadcache") << "x";
+        Launcher::Instance().OnLaunch();
+        ASSERT_TRUE(RunUntil([this] { return log.Contains("Clean Cache"); })) << blocked;
+        EXPECT_TRUE(log.Contains("patch:小版本更新，删除之前的一些下载的文件记录，重新设置本地版本号"));
+        EXPECT_EQ(log.Contains("Succeed to Clean Cache"), !blocked);
+        EXPECT_EQ(log.Contains("Failed to Clean Cache"), blocked);
+        ASSERT_TRUE(RunUntil([] { return GlobleConfig::m_bInitResOk; })) << blocked;
+        std::filesystem::remove_all(m_dir / "data" / "downloadcache");
+    }
+}
+
+TEST_F(LauncherTest, PatchesAboveThePackMainVersionMarkTheirFilesRemote) {
+    MainVersionResource::m_iPackMainVersion = 1;
+    PathchFileList::ParseFileList(
+        "<L><Patch MainVersion=\"1\" PatchVersion=\"3\" UtilitesPatchVersion=\"0\"><File Path=\"res/mdl_a.kestra\"/>"
+        "</Patch><Patch MainVersion=\"2\" PatchVersion=\"1\" UtilitesPatchVersion=\"0\"><File "
+        "Path=\"res/MDL_B.kestra\"/>"
+        "<File Path=\"res/mdl_gone.kestra\"/></Patch></L>");
+    for (const char* name : {"mdl_a", "mdl_b"}) {
+        auto info = std::make_shared<ResInfo>();
+        info->strName = name;
+        info->strUrl = std::string("res/") + name + ".kestra";
+        info->iType = eRT_Model;
+        info->SetLoadFromLocal(true);
+        ResInfosResource::AddDependResInfo(info);
+    }
+    Launcher::Instance().GeneratePatchedFileList();
+    EXPECT_TRUE(ResInfosResource::GetResInfo("mdl_a", false)->IsLoadFromLocal()) << "a patch of the pack's version";
+    EXPECT_FALSE(ResInfosResource::GetResInfo("mdl_b", false)->IsLoadFromLocal());
+    EXPECT_TRUE(log.Contains("res/mdl_gone.kestranot found patched file in res records."));
+
+    EXPECT_EQ(Launcher::GetFileType("csv.kestra"), eRT_CsvList);
+    EXPECT_EQ(Launcher::GetFileType("quest.kestra"), eRT_QuestRes);
+    EXPECT_EQ(Launcher::GetFileType("ulua.kestra"), eRT_uLuaRes);
+    EXPECT_EQ(Launcher::GetFileType("xml.kestra"), eRT_XMLRes);
+    EXPECT_EQ(Launcher::GetFileType("ini.kestra"), eRT_IniRes);
+    EXPECT_EQ(Launcher::GetFileType("luainfo.kestra"), eRT_ConfigRes);
+    EXPECT_EQ(Launcher::GetFileType("utilitesextend.kestra"), eRT_UtilitesExtend);
+    EXPECT_EQ(Launcher::GetFileType("res.kestra"), -1);
+    EXPECT_EQ(Launcher::GetFileType("CSV.kestra"), -1);
+    EXPECT_TRUE(Launcher::CheckNetWork());
+}
+
 }  // namespace
 }  // namespace tolvane::test

@@ -1,14 +1,20 @@
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ResourceTestKit.h"
+#include "core/XML.h"
+#include "resources/AssetDependenceResource.h"
+#include "resources/BackDownLoadMgr.h"
 #include "resources/DownLoadFileList.h"
 #include "resources/LauncherCfg.h"
+#include "resources/LauncherVerList.h"
 #include "resources/LauncherVerLog.h"
 #include "resources/PathchFileList.h"
 #include "resources/SingleFileCfg.h"
+#include "testsupport/PeakHeap.h"
 
 namespace tolvane::test {
 namespace {
@@ -47,6 +53,101 @@ TEST_F(PatchListsTest, PatchFileListGroupsFilesByVersionTriple) {
     EXPECT_EQ(
         Paths(PathchFileList::Find({3, 1, 0})),
         (std::vector<std::string>{"ui/ui_login.kestra#2048", "models/mdl_hero.kestra#0", "ui/ui_login.kestra#0"}));
+}
+
+TEST_F(PatchListsTest, AListOfManyVersionsKeepsItsOrderAndStaysWithinItsBudget) {
+    // 10,000 versions of two files each, every version met twice.
+    std::string text = "<Patches>";
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int v = 0; v < 10000; ++v) {
+            text += "<Patch MainVersion=\"1\" PatchVersion=\"" + std::to_string(v) +
+                    "\" UtilitesPatchVersion=\"0\"><File Path=\"ui/ui_" + std::to_string(v) + "_" +
+                    std::to_string(pass) + ".kestra\" Size=\"4096\"/></Patch>\n";
+        }
+    }
+    text += "</Patches>";
+    PeakHeap heap;
+    ASSERT_TRUE(PathchFileList::ParseFileList(text));
+    if (PeakHeap::Available()) {
+        EXPECT_LT(heap.Peak(), 16 * text.size() + (1u << 20)) << "bytes at the peak for " << text.size();
+    }
+    const auto& dictionary = PathchFileList::GetFileDictionary();
+    ASSERT_EQ(dictionary.size(), 10000u);
+    EXPECT_EQ(dictionary[0].first, (SVersionInfo{1, 0, 0}));
+    EXPECT_EQ(dictionary[9999].first, (SVersionInfo{1, 9999, 0}));
+    EXPECT_EQ(Paths(PathchFileList::Find({1, 4321, 0})),
+              (std::vector<std::string>{"ui/ui_4321_0.kestra#4096", "ui/ui_4321_1.kestra#4096"}));
+    EXPECT_EQ(PathchFileList::Find({1, 10000, 0}), nullptr);
+    PathchFileList::ClearFileDictionary();
+    EXPECT_EQ(PathchFileList::Find({1, 4321, 0}), nullptr);
+}
+
+TEST_F(PatchListsTest, DownloadedXmlOverSixteenMebibytesIsRefusedUnread) {
+    // Each text opens with a record the reader would keep, then pads the
+    // document past the cap.
+    const std::string pad(XML::kMaxTextBytes, ' ');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::function<void(const std::string&)> read;
+        std::function<bool()> kept;
+    };
+    const Case cases[] = {
+        {"patch list",
+         "<P><Patch MainVersion=\"3\" PatchVersion=\"1\" UtilitesPatchVersion=\"0\"><File Path=\"a\"/></Patch>",
+         [](const std::string& t) { PathchFileList::ParseFileList(t); },
+         [] {
+             return PathchFileList::Find({3, 1, 0}) != nullptr;
+         }},
+        {"ResDepend", "<ResDependence><B Path=\"res/a\"><D Path=\"res/b\"/></B>",
+         [](const std::string& t) { AssetDependenceResource::LoadResDepend(t); },
+         [] { return AssetDependenceResource::HasDependence("res/a"); }},
+        {"filecfg", "<cfg><pack name=\"p\" Diamond=\"d.csv\"/>",
+         [](const std::string& t) { SingleFileCfg::ReadFileCfg(t); },
+         [] { return LauncherCfg::Instance().m_sSingleFileCfg.dicFileCfg.Count() > 0; }},
+        {"backdownload", "<root><scene name=\"town\"><file path=\"a.kestra\"/></scene>",
+         [](const std::string& t) { BackDownLoadMgr::Instance().ReadXML(t); },
+         [] { return BackDownLoadMgr::Instance().GetBackDownloadFileList().Count() > 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string closing = c.text.substr(1, c.text.find_first_of(" >") - 1);
+        {
+            CapturedLog log;
+            c.read(c.text + pad + "</" + closing + ">");
+            EXPECT_TRUE(log.Contains("bytes is over the limit"));
+            EXPECT_FALSE(c.kept());
+        }
+        // The same record without the padding is read.
+        c.read(c.text + "</" + closing + ">");
+        EXPECT_TRUE(c.kept());
+    }
+}
+
+TEST_F(PatchListsTest, FirstProtocolVersionIndexAndServerListCopy) {
+    ASSERT_TRUE(LauncherVerList::ReadVerList(
+        "<Root><VersionIndex Number=\"3\"><File Name=\"a.kestra\"/><Other Name=\"x\"/><File Name=\"b.kestra\"/>"
+        "</VersionIndex><Note/><VersionIndex Number=\"1\"><File Name=\"c.kestra\"/></VersionIndex>"
+        "<VersionIndex Number=\"3\"><File/></VersionIndex></Root>"));
+    ASSERT_NE(LauncherVerList::GetFileList(3), nullptr);
+    EXPECT_EQ(*LauncherVerList::GetFileList(3), (std::vector<std::string>{"a.kestra", "b.kestra", ""}));
+    EXPECT_EQ(*LauncherVerList::GetFileList(1), std::vector<std::string>{"c.kestra"});
+    EXPECT_EQ(LauncherVerList::GetFileList(2), nullptr);
+    CapturedLog log;
+    EXPECT_FALSE(LauncherVerList::ReadVerList("<Root><VersionIndex Number=\"x\"/></Root>"));
+    EXPECT_FALSE(LauncherVerList::ReadVerList("not xml"));
+    EXPECT_TRUE(log.Contains("Number is not an integer: x"));
+    LauncherVerList::SetCheckVersion(1, 3);
+    EXPECT_EQ(LauncherVerList::m_nMaxVer, 3);
+    LauncherVerList::ClearList();
+    EXPECT_EQ(LauncherVerList::Files().Count(), 0);
+
+    LauncherServerList::ReadServerList("[servers]\n1=game.example.net:7000\n");
+    EXPECT_EQ(FileText("serverlist.ini"), "[servers]\n1=game.example.net:7000\n");
+
+    // Both are resource types of their own.
+    EXPECT_EQ(LauncherVerListResourceManager().GetResType(), eRT_launch_verlist);
+    EXPECT_EQ(LauncherServerListResourceManager().GetResType(), eRT_launch_serverlist);
 }
 
 TEST_F(PatchListsTest, TextThatIsNotAFileListReportsFailure) {

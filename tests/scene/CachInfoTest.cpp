@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/GlobleConfig.h"
+#include "platform/AssetBundle.h"
 #include "platform/ProcessState.h"
 #include "resources/Resource.h"
 #include "scene/CookData.h"
@@ -144,6 +145,39 @@ TEST_F(CachInfoTest, CookingWithoutARendererFailsAndWithoutDataSucceedsUnchanged
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(renderer.enabled);
     EXPECT_TRUE(dynamic_cast<CookData&>(*slot).multiMeshBaker->objectsInCombinedMesh.empty());
+}
+
+TEST_F(CachInfoTest, InstantiatingCopiesWhatTheResourceHoldsWhateverItsState) {
+    ResInfo entry;
+    entry.strName = "mdl_i";
+    entry.strUrl = "res/mdl_i.kestra";
+    {
+        // Outside raw mode: the kept bundle's main object, else the read
+        // object; a resource not yet marked loaded is copied too.
+        auto res = std::make_shared<Resource>(std::make_shared<ResInfo>(entry));
+        EXPECT_EQ(InstantiateResource(*res), nullptr);
+        res->m_LoadedAsset = GameObject::Create("read");
+        ASSERT_FALSE(res->IsLoaded());
+        auto copy = InstantiateResource(*res);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->name, "read(Clone)");
+        EXPECT_NE(copy, res->m_LoadedAsset);
+        const auto bytes = platform::AssetBundleWriter().AddObject(*GameObject::Create("main")).Finish();
+        res->SetAsset(platform::AssetBundle::LoadFromMemory(bytes));
+        ASSERT_NE(res->m_AssertBundle, nullptr);
+        EXPECT_EQ(InstantiateResource(*res)->name, "main(Clone)");
+    }
+    {
+        // Raw mode: the raw object only.
+        GlobleConfig::m_bLoadRawResource = true;
+        auto res = std::make_shared<Resource>(std::make_shared<ResInfo>(entry));
+        res->m_LoadedAsset = GameObject::Create("read");
+        test::CapturedLog log;
+        EXPECT_EQ(InstantiateResource(*res), nullptr);
+        EXPECT_TRUE(log.Contains("failed to  instantiate res/mdl_i.kestra"));
+        res->SetAsset_LocalRaw(GameObject::Create("raw"));
+        EXPECT_EQ(InstantiateResource(*res)->name, "raw(Clone)");
+    }
 }
 
 }  // namespace

@@ -131,5 +131,92 @@ TEST_F(QuadtreeTest, APropThatLeavesTheViewAndReturnsWithinItsCountdownKeepsItsE
     EXPECT_EQ(Quadtree::Root(), nullptr);
 }
 
+TEST_F(QuadtreeTest, EntitiesGoDownTheQuartersAndNodesExistOnlyWhereEntitiesAre) {
+    // 128 wide: root (64, 64) 140.8 wide; quarter 0 is +x +z, 3 is -x -z.
+    SceneCfg cfg;
+    cfg.GetEntityInfoListModel()->GetListEntity() = {
+        Prop("ne", {120, 0, 120}, {1, 1, 1}), Prop("ne2", {121, 0, 121}, {1, 1, 1}), Prop("sw", {5, 0, 5}, {1, 1, 1}),
+        // On the line between two depth-2 quarters of quarter 0: held at depth 1.
+        Prop("seam", {99.2f, 0, 110}, {2, 1, 2})};
+    SceneStrategy strategy(eSST_Quadtree, 30.0f, Square(128));
+    ASSERT_TRUE(strategy.BuildFromSceneCfg(&cfg));
+    Quadtree* root = Quadtree::Root();
+    ASSERT_NE(root->qChildren[0], nullptr);
+    ASSERT_NE(root->qChildren[3], nullptr);
+    EXPECT_EQ(root->qChildren[1], nullptr);
+    EXPECT_EQ(root->qChildren[2], nullptr);
+    EXPECT_EQ(root->qChildren[0]->Nodebound.center, (platform::Vector3{99.2f, 16, 99.2f}));
+    EXPECT_EQ(root->qChildren[3]->m_iLOD, 1);
+
+    const auto all = Quadtree::GetmScenEntitiesObjs();
+    ASSERT_EQ(all.size(), 4u);
+    Quadtree* leaf = all[0]->parent;
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(all[1]->parent, leaf) << "both in the same deepest node";
+    EXPECT_EQ(leaf->m_iLOD, 3);
+    EXPECT_EQ(leaf->gameObject().name, "Quad Node LOD:3 ChildNum_2");
+    EXPECT_EQ(leaf->m_ChildEntites.size(), 2u);
+    ASSERT_NE(all[2]->parent, nullptr);
+    EXPECT_EQ(all[2]->parent->m_iLOD, 3);
+    EXPECT_EQ(all[3]->parent, root->qChildren[0]);
+    EXPECT_EQ(root->qChildren[0]->gameObject().name, "Quad Node LOD:1 ChildNum_1");
+    EXPECT_EQ(root->m_ChildEntites.size(), 0u);
+}
+
+TEST_F(QuadtreeTest, ABoxIsFoundInTheNodeThatWouldHoldIt) {
+    SceneCfg cfg;
+    cfg.GetEntityInfoListModel()->GetListEntity() = {Prop("sw", {5, 0, 5}, {1, 1, 1})};
+    SceneStrategy strategy(eSST_Quadtree, 30.0f, Square(128));
+    ASSERT_TRUE(strategy.BuildFromSceneCfg(&cfg));
+    Quadtree* root = Quadtree::Root();
+    const Quadtree* sw = Quadtree::GetmScenEntitiesObjs()[0]->parent;
+    EXPECT_EQ(root->Tracing(platform::Bounds({6, 0, 6}, {1, 1, 1})), sw);
+    EXPECT_EQ(root->Tracing(platform::Bounds({64, 0, 64}, {4, 1, 4})), root) << "across the centre";
+    EXPECT_EQ(root->Tracing(platform::Bounds({500, 0, 500}, {1, 1, 1})), nullptr) << "outside the map";
+    // A box where no entity stands gets its nodes made on the way.
+    EXPECT_EQ(root->qChildren[0], nullptr);
+    Quadtree* ne = root->Tracing(platform::Bounds({120, 0, 120}, {1, 1, 1}));
+    ASSERT_NE(ne, nullptr);
+    EXPECT_EQ(ne->m_iLOD, 3);
+    ASSERT_NE(root->qChildren[0], nullptr);
+    EXPECT_EQ(root->qChildren[0]->gameObject().name, "Quad Node1_0");
+}
+
+TEST_F(QuadtreeTest, MovingTheViewAcrossTheMapShowsOneCellsSceneryAndHidesTheOthers) {
+    const uint32_t res = AddModel("mdl_rock");
+    SceneCfg cfg;
+    cfg.GetEntityInfoListModel()->GetListEntity() = {Prop("west", {10, 0, 10}, {1, 1, 1}, res),
+                                                     Prop("east", {120, 0, 10}, {1, 1, 1}, res)};
+    SceneStrategy strategy(eSST_Quadtree, 30.0f, Square(128));
+    ASSERT_TRUE(strategy.BuildFromSceneCfg(&cfg));
+    EntityMonoInfo& west = *Quadtree::GetmScenEntitiesObjs()[0];
+    EntityMonoInfo& east = *Quadtree::GetmScenEntitiesObjs()[1];
+    ASSERT_NE(west.parent, east.parent);
+
+    Look({10, 0, 10});
+    strategy.RebuildSceneEntity(0.1f);
+    EXPECT_EQ(west.flag, eDSEF_INNER);
+    EXPECT_EQ(east.flag, eDSEF_NONE);
+    EXPECT_EQ(east.entity, 0xFFFFFFFFu) << "nothing is made out of view";
+    Frame();  // the model arrives
+
+    Look({120, 0, 10});
+    strategy.RebuildSceneEntity(0.1f);
+    EXPECT_EQ(east.flag, eDSEF_INNER);
+    EXPECT_EQ(west.flag, eDSEF_OUTTER);
+    ASSERT_NE(EntityManager::GetEntity(west.entity, true), nullptr);
+    EXPECT_FALSE(EntityManager::GetEntity(west.entity, true)->IsActive());
+    EXPECT_TRUE(EntityManager::GetEntity(east.entity, true)->IsActive());
+
+    // Tearing the tree down deletes every entity and every node.
+    const uint32_t westHandle = west.entity;
+    const uint32_t eastHandle = east.entity;
+    strategy.Destroy();
+    EXPECT_EQ(EntityManager::GetEntity(westHandle, true), nullptr);
+    EXPECT_EQ(EntityManager::GetEntity(eastHandle, true), nullptr);
+    EXPECT_TRUE(Quadtree::GetmScenEntitiesObjs().empty());
+    EXPECT_EQ(Quadtree::Root(), nullptr);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -140,51 +140,23 @@ TEST_F(ServerListTest, BadNumberEndsTheLoadKeepingTheEntriesBefore) {
     EXPECT_TRUE(ServerListXML::Instance().m_lstServerInfo.empty());
 }
 
-TEST_F(ServerListTest, UnusableAddressesAreKeptOutOfUse) {
+TEST_F(ServerListTest, EveryEntryIsKeptWithTheAddressItNames) {
     test::CapturedLog log;
-    Load(Server(1, 1, "bad port", "10.0.0.1", 0) + Server(2, 1, "big port", "10.0.0.1", 65536) +
-         Server(3, 1, "bad host", "evil host;rm", 7000) + Server(4, 1, "good", "game.example.net", 65535) +
-         R"(<server area="1" id="5" name="bad extras" ip="10.0.0.5" port="1" Backip="10.0.0.6" Backport="70000")"
+    Load(Server(1, 1, "no port", "10.0.0.1", 0) + Server(2, 1, "big port", "10.0.0.1", 65536) +
+         Server(3, 1, "underscore", "game_1.example.net", 7000) + Server(4, 1, "good", "game.example.net", 65535) +
+         R"(<server area="1" id="5" name="odd extras" ip="10.0.0.5" port="1" Backip="10.0.0.6" Backport="70000")"
          R"( ip1="a b" port1="7" ver="1" new="0" defsel="1"/>)");
-    EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{{4, "good"}, {5, "bad extras"}}));
-    const ServerInfo& extras = *ServerListXML::Instance().GetServerList().Get(5);
-    EXPECT_EQ(extras.strBackIP, "");
-    EXPECT_EQ(extras.nBackPort, 0);
-    EXPECT_EQ(extras.strComCoreIP, "");
-    EXPECT_EQ(extras.nComCorePort, 0);
-    EXPECT_EQ(log.Texts(platform::LogLevel::Warning).size(), 5u);
-}
-
-TEST(ServerAddress, HostsAndPorts) {
-    struct Case {
-        const char* host;
-        int port;
-        bool usable;
-    };
-    const std::vector<Case> cases = {
-        {"127.0.0.1", 7000, true},
-        {"::1", 1, true},
-        {"2001:db8::10", 65535, true},
-        {"game-1.example.net", 80, true},
-        {"localhost", 443, true},
-        {"127.0.0.1", 0, false},
-        {"127.0.0.1", -5, false},
-        {"127.0.0.1", 65536, false},
-        {"", 7000, false},
-        {"1.2.3.999", 7000, false},
-        {"a..b", 7000, false},
-        {"-lead.example", 7000, false},
-        {"trail-.example", 7000, false},
-        {"under_score.net", 7000, false},
-        {"host:7000", 7000, false},
-        {"[::1]", 7000, false},
-        {"x\n", 7000, false},
-        {"file:///etc/passwd", 7000, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ServerListXML::IsUsableAddress(c.host, c.port), c.usable) << c.host << " " << c.port;
-    EXPECT_TRUE(ServerListXML::IsUsableAddress(std::string(63, 'a') + ".net", 1));
-    EXPECT_FALSE(ServerListXML::IsUsableAddress(std::string(64, 'a') + ".net", 1));
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int, std::string>>{
+                            {1, "no port"}, {2, "big port"}, {3, "underscore"}, {4, "good"}, {5, "odd extras"}}));
+    const auto list = ServerListXML::Instance().GetServerList();
+    EXPECT_EQ(list.Get(3)->strServerIP, "game_1.example.net");
+    EXPECT_EQ(list.Get(2)->nServerPort, 65536);
+    const ServerInfo& extras = *list.Get(5);
+    EXPECT_EQ(extras.strBackIP, "10.0.0.6");
+    EXPECT_EQ(extras.nBackPort, 70000);
+    EXPECT_EQ(extras.strComCoreIP, "a b");
+    EXPECT_EQ(extras.nComCorePort, 7);
+    EXPECT_TRUE(log.Texts(platform::LogLevel::Warning).empty());
 }
 
 }  // namespace

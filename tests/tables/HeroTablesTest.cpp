@@ -191,10 +191,16 @@ TEST_F(HeroTablesTest, CompoundCellsOfAHeroRow) {
     EXPECT_EQ(table.GetHeroList()[0], &hero);
     EXPECT_EQ(table.GetHeroSpeSkillInfo(5, true, false), "");
 
+    // Clearing takes the rows, the hero-unit list and the weight sums; the
+    // state hero and the special-skill bonuses stay for the next load.
+    table.m_dicSpeSkillHero.Add(21, {});
+    const int32_t bonuses = table.m_dicSpeSkillHero.Count();
     table.ClearData();
     EXPECT_TRUE(table.GetHeroList().empty());
-    EXPECT_EQ(table.m_nStateLvUpHeroID, 0);
+    EXPECT_EQ(table.m_nStateLvUpHeroID, 7);
+    EXPECT_EQ(table.m_dicSpeSkillHero.Count(), bonuses);
     EXPECT_EQ(table.m_nMoneySumRate, 0);
+    EXPECT_EQ(table.m_nSliverSumRate, 0);
     EXPECT_EQ(table.GetHeroPair(3), nullptr);
 }
 

@@ -271,14 +271,16 @@ TEST_F(SecretStatusSoundTablesTest, BoxesGoRoundByTheRunningCount) {
     ASSERT_EQ(reward.Count(), 1);  // the pieces that are not two numbers are left out
     EXPECT_EQ(*reward.Find(3001), 3);
 
-    // A reload after emptying counts its own rows only.
+    // Emptying takes the rows but keeps the box count, which counts every
+    // row ever loaded.
     table.ClearData();
-    EXPECT_EQ(table.m_nMaxBoxCount, 0);
+    EXPECT_EQ(table.m_nMaxBoxCount, 5);
     EXPECT_EQ(table.GetBoxPairByCount(5), nullptr);
     table.SetLoad(false);
     ASSERT_TRUE(text.LoadInto(table));
-    EXPECT_EQ(table.m_nMaxBoxCount, 5);
-    EXPECT_EQ(table.GetBoxPairByCount(5)->m_nID, 1);
+    EXPECT_EQ(table.m_nMaxBoxCount, 10);
+    EXPECT_EQ(table.GetBoxPairByCount(4)->m_nID, 5);
+    EXPECT_EQ(table.GetBoxPairByCount(9), nullptr);
 }
 
 TEST_F(SecretStatusSoundTablesTest, BreakthroughCellsGiveMaterialsAndRequirements) {

@@ -118,12 +118,10 @@ TEST_F(ShopRechargeTablesTest, DiamondPacksAreUnshownUntilTheServerListsThem) {
     const CDiamondPair& pack = *table.GetDiamondPair(12);
     EXPECT_FALSE(pack.m_bIsShow);
     EXPECT_EQ(pack.m_fRMB, 6.0f);
-    EXPECT_EQ(pack.m_nRMBCents, 600);
     EXPECT_EQ(pack.m_fRMBES, 0.99f);
-    EXPECT_EQ(pack.m_nRMBESCents, 99);
     EXPECT_EQ(pack.strRMB(), "￥6");
     EXPECT_EQ(pack.m_strDesc, "a\nb");
-    EXPECT_EQ(table.GetDiamondPair(15)->m_nRMBESCents, 450);
+    EXPECT_EQ(table.GetDiamondPair(15)->m_fRMBES, 4.5f);
     EXPECT_EQ(table.m_lstRecover, (std::vector<int32_t>{12}));
 
     EXPECT_TRUE(table.InitServerData(""));
@@ -147,9 +145,10 @@ TEST_F(ShopRechargeTablesTest, DiamondPacksAreUnshownUntilTheServerListsThem) {
     EXPECT_FALSE(log.Lines().empty());
 }
 
-TEST_F(ShopRechargeTablesTest, DiamondPriceThatIsNoAmountEndsTheLoad) {
+TEST_F(ShopRechargeTablesTest, DiamondPriceThatIsNoNumberEndsTheLoad) {
     using T = CDiamondTable;
-    for (const char* price : {"", "￥", "6元", "1.999", "$1"}) {
+    // The home-currency column drops only its own sign.
+    for (const char* price : {"", "￥", "6元", "$1", "1..5"}) {
         platform::ResetProcessState();
         test::CapturedLog log;
         CDiamondTable table;
@@ -160,6 +159,22 @@ TEST_F(ShopRechargeTablesTest, DiamondPriceThatIsNoAmountEndsTheLoad) {
             << price;
         EXPECT_NE(table.GetDiamondPair(1), nullptr);
     }
+}
+
+TEST_F(ShopRechargeTablesTest, DiamondPricesThatAreNumbersButNotCentsLoadWithTheLaterPacks) {
+    using T = CDiamondTable;
+    CDiamondTable table;
+    ASSERT_TRUE(TableText(40)
+                    .Row({{T::eDia_ID, "1"}, {T::eDia_RMB, "￥6.000"}, {T::eDia_RMBES, "$0.999"}})
+                    .Row({{T::eDia_ID, "2"}, {T::eDia_RMB, "￥-1"}, {T::eDia_RMBES, "1.25"}})
+                    .Row({{T::eDia_ID, "3"}, {T::eDia_RMB, "￥30"}, {T::eDia_RMBES, "$4.99"}})
+                    .LoadInto(table));
+    EXPECT_EQ(table.GetDiamondPair(1)->m_fRMB, 6.0f);
+    EXPECT_EQ(table.GetDiamondPair(1)->m_fRMBES, 0.999f);
+    EXPECT_EQ(table.GetDiamondPair(1)->strRMB(), "￥6.000");
+    EXPECT_EQ(table.GetDiamondPair(2)->m_fRMB, -1.0f);
+    ASSERT_NE(table.GetDiamondPair(3), nullptr);
+    EXPECT_EQ(table.GetDiamondPair(3)->m_fRMBES, 4.99f);
 }
 
 TEST_F(ShopRechargeTablesTest, DiamondIndexesAndLookups) {

@@ -195,9 +195,12 @@ TEST_F(SkillTablesTest, CompoundCellsAndEnumerationKeys) {
     EXPECT_NE(saved.find("\n1,,,,WaiGong|WaiGong,,,JianFa|JianFa,剑法"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\n2,,,,XinFa|XinFa,,,JianFa|JianFa,另一剑法,,0,0,,,,0,False,,"), std::string::npos) << saved;
 
+    // Clearing takes the rows and the weight sums; the captions stay.
     table.ClearData();
-    EXPECT_EQ(table.GetChildTypeShow(eSkill_ChildType::eChildType_JianFa), "");
+    EXPECT_EQ(table.GetSkillPair(1), nullptr);
+    EXPECT_EQ(table.GetChildTypeShow(eSkill_ChildType::eChildType_JianFa), "剑法");
     EXPECT_EQ(table.m_nMoneySumRate, 0);
+    EXPECT_EQ(table.m_nSliverSumRate, 0);
 }
 
 TEST_F(SkillTablesTest, RaceAndSexBonusesAddUpInTheCallersSums) {

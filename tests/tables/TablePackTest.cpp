@@ -337,7 +337,7 @@ TEST_F(TablePackTest, TheBundledPackLoadsWithoutAnErrorLine) {
     ASSERT_NE(CArenaShopTable::Instance(), nullptr);
     EXPECT_EQ(CArenaShopTable::Instance()->GetArenaShopPair(2)->m_nBuyCount, 3);
     ASSERT_NE(CDiamondTable::Instance(), nullptr);
-    EXPECT_EQ(CDiamondTable::Instance()->GetDiamondPair(1)->m_nRMBCents, 600);
+    EXPECT_EQ(CDiamondTable::Instance()->GetDiamondPair(1)->m_fRMB, 6.0f);
     EXPECT_EQ(CDiamondTable::Instance()->GetCardPair(1)->m_nID, 2);
     ASSERT_NE(CFundTable::Instance(), nullptr);
     EXPECT_EQ(CFundTable::Instance()->m_dicFund.Find(3)->size(), 2u);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TableText.h"
@@ -243,19 +245,23 @@ TEST_F(WorldActivityTablesTest, StationGatesWeatherAndHours) {
     EXPECT_EQ(table.GetMapStationID("Block_B"), -1);  // the index goes with its rows
 }
 
-TEST_F(WorldActivityTablesTest, AWeatherKindOutsideTheKindsIsLoggedAndSkipped) {
+TEST_F(WorldActivityTablesTest, AWeatherKindOutsideTheKindsIsStoredWithItsShare) {
+    // Every entry keeps its place in the consecutive shares of 100; the
+    // step down from the cell's count wraps at the int limit.
     using T = CStationTable;
     T table;
     test::CapturedLog log;
     ASSERT_TRUE(
         TableText(18).Row({{T::eSta_ID, "7"}, {T::eSta_Weather, "0*10|3*50|4*20|-2147483648*5|2*20"}}).LoadInto(table));
     const auto& weather = table.GetStationPair(7)->ListWeatherInfo;
-    ASSERT_EQ(weather.size(), 2u);
-    EXPECT_EQ(weather[0].WeatherType, eSnow);
-    EXPECT_EQ(weather[1].WeatherType, eLightningRain);
-    const auto errors = log.Texts(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0], "Station.CSV ID=7 weather kind 0 is out of range, entry skipped");
+    ASSERT_EQ(weather.size(), 5u);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {
+        {-1, 10}, {eSnow, 50}, {3, 20}, {std::numeric_limits<int32_t>::max(), 5}, {eLightningRain, 20}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(static_cast<int32_t>(weather[i].WeatherType), expected[i].first) << i;
+        EXPECT_EQ(weather[i].Percent, expected[i].second) << i;
+    }
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }
 
 TEST_F(WorldActivityTablesTest, StationCellsThatEndTheLoad) {

@@ -83,7 +83,8 @@ bool PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 class LoopbackGameServer::Impl {
 public:
-    Impl(std::chrono::milliseconds lifetime, const TestTlsIdentity* tls) : m_deadline(Clock::now() + lifetime) {
+    Impl(std::chrono::milliseconds lifetime, const TestTlsIdentity* tls, uint16_t port = 0)
+        : m_deadline(Clock::now() + lifetime) {
         if (tls) SetUpTls(*tls);
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (m_listen < 0) throw std::runtime_error("loopback server: socket failed");
@@ -92,7 +93,7 @@ public:
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
+        addr.sin_port = htons(port);
         if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listen, 8) != 0) {
             ::close(m_listen);
             throw std::runtime_error("loopback server: bind failed");
@@ -331,6 +332,8 @@ LoopbackGameServer::LoopbackGameServer(std::chrono::milliseconds lifetime)
     : m_impl(std::make_unique<Impl>(lifetime, nullptr)) {}
 LoopbackGameServer::LoopbackGameServer(const TestTlsIdentity& tls, std::chrono::milliseconds lifetime)
     : m_impl(std::make_unique<Impl>(lifetime, &tls)) {}
+LoopbackGameServer::LoopbackGameServer(uint16_t port, std::chrono::milliseconds lifetime)
+    : m_impl(std::make_unique<Impl>(lifetime, nullptr, port)) {}
 
 TestTlsIdentity TestTlsIdentity::SelfSigned() {
     EVP_PKEY* key = EVP_EC_gen("P-256");

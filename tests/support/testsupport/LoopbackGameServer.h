@@ -37,7 +37,7 @@ std::vector<uint8_t> MakeTextFrame(int16_t code, std::string_view text, int16_t 
 // Parses the header of a whole frame (at least 17 bytes).
 WireFrame ParseFrame(std::vector<uint8_t> bytes);
 
-// A fake game server on 127.0.0.1 and an ephemeral port. It accepts one
+// A fake game server on 127.0.0.1 and an ephemeral port (or a given one). It accepts one
 // client at a time (a new connection replaces the old one), cuts what the
 // client sends into frames by the header's length, records them and answers
 // each with what the responder returns. Tests can also push any bytes
@@ -61,6 +61,8 @@ public:
     // Speaks TLS with the given identity.
     explicit LoopbackGameServer(const TestTlsIdentity& tls,
                                 std::chrono::milliseconds lifetime = std::chrono::seconds(30));
+    // Listens on the given port (0: a free one); throws when it is taken.
+    LoopbackGameServer(uint16_t port, std::chrono::milliseconds lifetime);
     ~LoopbackGameServer();
     LoopbackGameServer(const LoopbackGameServer&) = delete;
     LoopbackGameServer& operator=(const LoopbackGameServer&) = delete;

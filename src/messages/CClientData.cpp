@@ -1,4 +1,4 @@
-#include "character/CClientData.h"
+#include "messages/CClientData.h"
 
 #include <algorithm>
 #include <string>
@@ -15,23 +15,20 @@ void CClientData::Clear() {
     nCurLength = 0;
 }
 
-bool CClientData::AddChunk(int32_t nIndex, int64_t nTotal, std::span<const uint8_t> bytes) {
-    if (nIndex != m_nIndex + 1) {
-        DebugCustom::LogError("CClientData: chunk " + IntToString(nIndex) + " does not follow chunk " +
-                              IntToString(m_nIndex));
-        return false;
-    }
+bool CClientData::AddChunk(int32_t nIndex, int64_t nTotal, std::span<const uint8_t> bytes, int64_t nLimit) {
     if (nIndex == 0) {
-        if (nTotal <= 0 || nTotal > kMaxLength) {
+        if (nTotal <= 0 || nTotal > nLimit) {
             DebugCustom::LogError("CClientData: announced length " + IntToString(nTotal) + " is outside 1 to " +
-                                  IntToString(kMaxLength));
+                                  IntToString(nLimit));
             return false;
         }
+        Clear();
         nMaxLength = nTotal;
-        nCurLength = 0;
         byServerData.emplace(static_cast<size_t>(nTotal));
+    } else if (!byServerData || nIndex != m_nIndex + 1) {
+        return false;  // repeated, out of order, or no transfer under way
     }
-    if (!byServerData || static_cast<int64_t>(bytes.size()) > nMaxLength - nCurLength) {
+    if (static_cast<int64_t>(bytes.size()) > nMaxLength - nCurLength) {
         DebugCustom::LogError("CClientData: chunk " + IntToString(nIndex) + " of " + IntToString(bytes.size()) +
                               " bytes does not fit the " + IntToString(nMaxLength - nCurLength) + " bytes left");
         if (nIndex == 0) Clear();

@@ -1,0 +1,139 @@
+#include "FightRun.h"
+
+#include <limits>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "battle/DoneBattleLogic.h"
+#include "battle/DoneBattleUI.h"
+#include "battle/HeroBattleLogic.h"
+#include "core/DebugCustom.h"
+#include "creatures/CMonster.h"
+#include "frame/GameMain.h"
+#include "net/NetworkUtility.h"
+#include "platform/GameObject.h"
+#include "player/CMainRole.h"
+#include "scene/SceneManager.h"
+#include "ui/UiDriver.h"
+#include "world/GameMonsterMgr.h"
+
+namespace tolvane::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool OnTheMap(eGameState state) { return state == eGameState::eProbe || state == eGameState::eGame; }
+
+}  // namespace
+
+FightWalk::FightWalk(fs::path dataFolder, StageOut stageOut)
+    : m_dataFolder(std::move(dataFolder)), m_stageOut(std::move(stageOut)) {}
+
+void FightWalk::Stage(const std::string& strStage) {
+    m_strLastStage = strStage;
+    if (m_stageOut) m_stageOut(strStage);
+}
+
+fs::file_time_type FightWalk::NewestSave() const {
+    fs::file_time_type newest = fs::file_time_type::min();
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(m_dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const auto when = it->last_write_time(ec);
+        if (!ec && when > newest) newest = when;
+    }
+    return newest;
+}
+
+void FightWalk::Frame() {
+    if (m_bBack || Failed()) return;
+    if (!NetworkUtility::IsConnected(0)) {
+        m_strFailure = "the connection to the game server was lost";
+        DebugCustom::LogError("tolvane: " + m_strFailure + " after stage " + m_strLastStage);
+        return;
+    }
+    const eGameState state = GameMain::GetInstance().GetGameState();
+    SceneManager& scenes = SceneManager::GetInstance();
+    UiDriver driver;
+    if (!m_bStarted) {
+        if (state == eGameState::eFight) {
+            m_bStarted = true;
+            Stage("fight started");
+            return;
+        }
+        if (OnTheMap(state) && scenes.IsLoaded()) WalkToTheEncounter();
+        return;
+    }
+    // The line-up window asks before the fight: its start goes as it is.
+    if (const auto lineUp = HeroBattleLogic::GetInstance(); lineUp && lineUp->IsShow() && !m_bResult) {
+        driver.Click("HeroBattle/Button_Battle");
+    }
+    DoneBattleLogic& result = DoneBattleLogic::Instance();
+    if (!m_bResult) {
+        ++m_nFramesInFight;
+        // The server's result has come when the window no longer waits.
+        if (!result.IsShow() || result.m_bWaitServerResult) return;
+        const DoneBattleUI* ui = result.GetUI();
+        const bool bWon = ui && ui->GetDoneBattleSuccedObject() && ui->GetDoneBattleSuccedObject()->activeSelf();
+        m_bResult = true;
+        Stage(std::string("fight result ") + (bWon ? "1" : "0"));
+        return;
+    }
+    if (!m_bRewards) {
+        if (!result.m_mapRewardItemInfo.empty() || result.GetDropEquipCount() > 0) {
+            m_bRewards = true;
+            m_tSaveBefore = NewestSave();
+            Stage("rewards");
+        } else if (!result.IsShow()) {
+            m_bRewards = true;  // a lost fight has none to show
+            m_tSaveBefore = NewestSave();
+        }
+        return;
+    }
+    if (!m_bConfirmed) {
+        if (result.IsShow()) {
+            if (driver.Click("DoneBattle/Button_DoneBattle") || driver.Click("DoneBattle/Button_DoneBattleFailure"))
+                m_bConfirmed = true;
+        } else {
+            m_bConfirmed = true;
+        }
+        return;
+    }
+    if (!m_bSaved && NewestSave() > m_tSaveBefore) {
+        m_bSaved = true;
+        Stage("saved");
+    }
+    if (m_bSaved && OnTheMap(state) && scenes.IsLoaded() && scenes.GetCurSceneID() == m_uFieldScene) {
+        m_bBack = true;
+        Stage("back in the world");
+    }
+}
+
+void FightWalk::WalkToTheEncounter() {
+    const std::shared_ptr<CMainRole> role = GameMain::m_GameMainPlayer;
+    if (!role) return;
+    m_uFieldScene = SceneManager::GetInstance().GetCurSceneID();
+    // The nearest monster of the map that has its monster row.
+    const platform::Vector3 at = role->GetPos();
+    std::shared_ptr<CMonster> nearest;
+    float fBest = std::numeric_limits<float>::max();
+    for (const auto& [uId, monster] : GameMonsterMgr::GetInstance().MonsterMgr()) {
+        if (!monster || monster->m_nPosition > 0 || monster->GetHp() < 1) continue;
+        const platform::Vector3 pos = monster->GetPos();
+        const float fDistance = (pos.x - at.x) * (pos.x - at.x) + (pos.z - at.z) * (pos.z - at.z);
+        if (fDistance < fBest) {
+            fBest = fDistance;
+            nearest = monster;
+        }
+    }
+    if (!nearest || nearest->GetUId() == m_uTarget) return;
+    m_uTarget = nearest->GetUId();
+    const platform::Vector3 pos = nearest->GetPos();
+    DebugCustom::Log("tolvane: walking to the monster " + std::to_string(m_uTarget) + " at " +
+                     std::to_string(static_cast<int>(pos.x)) + "," + std::to_string(static_cast<int>(pos.z)));
+    role->MoveToPos(pos.x, pos.z, eCM_mouse, 0, nullptr, false);
+}
+
+}  // namespace tolvane::app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tolvane::app {
+
+// One fight from the world and back, played as a player would once the
+// login run is in the world: on the field map the role walks up to the
+// nearest map-point monster, the encounter starts the fight, the line-up
+// window's start is pressed when it asks, the creatures play the fight, the
+// result window's confirm is pressed once the server's result has come, and
+// the role is back on the field map. Each stage reached is reported once, in
+// order: "fight started", "fight result N" (1 won, 0 lost), "rewards",
+// "saved" (the character file written after the rewards), "back in the
+// world".
+class FightWalk {
+public:
+    using StageOut = std::function<void(const std::string&)>;
+
+    FightWalk(std::filesystem::path dataFolder, StageOut stageOut);
+
+    // After every frame of the client, once the login run is in the world.
+    void Frame();
+    bool Done() const { return m_bBack; }
+    // The connection to the game server was lost (the reason names it).
+    bool Failed() const { return !m_strFailure.empty(); }
+    const std::string& Failure() const { return m_strFailure; }
+    const std::string& LastStage() const { return m_strLastStage; }
+
+private:
+    void Stage(const std::string& strStage);
+    void WalkToTheEncounter();
+    // The newest write time of a file of the data folder.
+    std::filesystem::file_time_type NewestSave() const;
+
+    std::filesystem::path m_dataFolder;
+    StageOut m_stageOut;
+    std::string m_strLastStage = "in the world";
+    std::string m_strFailure;
+    uint32_t m_uFieldScene = 0;
+    uint64_t m_uTarget = 0;
+    int m_nFramesInFight = 0;
+    bool m_bStarted = false;
+    bool m_bResult = false;
+    bool m_bRewards = false;
+    bool m_bConfirmed = false;
+    bool m_bSaved = false;
+    bool m_bBack = false;
+    std::filesystem::file_time_type m_tSaveBefore{};
+};
+
+}  // namespace tolvane::app

@@ -1,0 +1,197 @@
+#include "LoopbackWorldScript.h"
+
+#include <algorithm>
+
+#include "messages/BattleMessages.h"
+#include "messages/BattleRequests.h"
+#include "messages/HeroMessages.h"
+#include "messages/MainRoleMessages.h"
+#include "net/JSON.h"
+
+namespace tolvane::test {
+
+namespace {
+
+template <class T>
+std::vector<uint8_t> Frame(const T& msg) {
+    return MakeTextFrame(static_cast<int16_t>(T::kCode), JSON::stringify(msg));
+}
+
+std::string Codes(const std::vector<std::vector<uint8_t>>& frames) {
+    std::string text;
+    for (const auto& bytes : frames) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(ParseFrame(bytes).code);
+    }
+    return text;
+}
+
+// The random values of a version-2 fight: a fixed deck, so that two runs
+// against this server play the same fight.
+constexpr int32_t kRandValues[] = {5,  5,  50, 50, 5,  0,  50, 50, 96, 5,  10, 50, 50, 5, 5,
+                                   50, 50, 5,  5,  50, 50, 5,  5,  50, 50, 5,  5,  50, 50};
+
+}  // namespace
+
+LoopbackWorldScript::LoopbackWorldScript(int32_t nFightVersion) : m_nFightVersion(nFightVersion) {
+    login.strSnapshot = Snapshot();
+    login.nCreateResult = 0;
+}
+
+std::string LoopbackWorldScript::Snapshot() {
+    // The character values by the server's attribute list: the current map
+    // is entry 4. The role stands at the field map's born point.
+    std::string attrs;
+    for (int i = 0; i < 25; ++i) {
+        if (i) attrs += ',';
+        attrs += '"' + std::to_string(i == 4 ? kFieldMap : 0) + '"';
+    }
+    const std::string hero = R"({"1SD":[{"1SD":")" + std::to_string(kHeroSkill) + R"(","2SV":"1"}],"10OD":")" +
+                             std::to_string(kHeroOnlyID) + R"(","11ID":")" + std::to_string(kHeroRow) +
+                             R"(","15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":"1","34SL":[")" +
+                             std::to_string(kHeroSkill) + R"(","0","0","0","0"]})";
+    return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":{},)" +
+           R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{}})";
+}
+
+LoopbackGameServer::Responder LoopbackWorldScript::Responder(std::function<void(const std::string&)> log) {
+    return [this, log = std::move(log)](const WireFrame& frame) {
+        std::string line;
+        auto out = Answer(frame, &line);
+        if (log) log(line);
+        return out;
+    };
+}
+
+std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& frame, std::string* line) {
+    std::string what;
+    std::vector<std::vector<uint8_t>> out;
+    switch (frame.code) {
+        case 2:
+        case 3:
+        case 4:
+        case 88:
+            out = login.Answer(frame);
+            what = frame.code == 2   ? "login"
+                   : frame.code == 3 ? "verification"
+                   : frame.code == 4 ? "ping"
+                                     : "create role";
+            if (frame.code == 2 && m_nFightVersion >= 2 && !out.empty()) {
+                // The fight setting follows the login: version, wait and end
+                // kinds, double-hit rate.
+                Msg_S_C_Control_ModelEX control;
+                control.control = ControlEX{};
+                control.control->m_nIndex = 1110;
+                control.control->m_szPerate = std::to_string(m_nFightVersion) + "|0|0|10";
+                out.push_back(Frame(control));
+            }
+            break;
+        default: {
+            std::lock_guard lock(m_mutex);
+            out = AnswerWorld(frame, what);
+            break;
+        }
+    }
+    if (line) {
+        *line = "loopback: " + std::to_string(frame.code) + " " + (what.empty() ? "(unknown)" : what) + " -> " +
+                (out.empty() ? "no answer" : Codes(out));
+    }
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFrame& frame, std::string& what) {
+    std::vector<std::vector<uint8_t>> out;
+    switch (frame.code) {
+        case 41: {
+            what = "line-up";
+            Msg_C_S_ReqSetHeroFightAndPos req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            Msg_S_C_AckSetHeroFightAndPos ack;
+            if (req.m_bCancle) ack.m_lCancleOnlyID = req.m_lOnlyID;
+            else ack.m_lFightOnlyID = req.m_lOnlyID;
+            ack.m_nFightIndex = req.m_nPosIndex;
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 201: {
+            what = "start fight";
+            Msg_C_S_ReqStartFight req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            m_nElementPointID = req.nElementPointID;
+            m_lstFighters.clear();
+            for (const auto& hero : req.lstHeroProData) m_lstFighters.push_back(hero.lHeroOnlyID);
+            Msg_S_C_Ack_StartFight start;
+            start.lFightKey = ++m_lFightKey;
+            start.nResult = 0;
+            out.push_back(Frame(start));
+            SFightMonsterID lineUp;
+            lineUp.nElementID = req.nElementPointID;
+            lineUp.nMapID = kFieldMap;
+            lineUp.nHardLv = req.nHardLv;
+            SMonsterInfo rival;
+            rival.nOnlyID = kRivalOnlyIDBase + 1;
+            rival.nMonsterID = kRival;
+            rival.nPos = 1;
+            lineUp.lstMonster.push_back(rival);
+            Msg_S_C_FightMonsterID monsters;
+            monsters.dicMonsterID.Set(lineUp.nElementID, lineUp);
+            out.push_back(Frame(monsters));
+            if (m_nFightVersion >= 2) {
+                Msg_S_C_Send_ServerFightResult verdict;
+                verdict.vFightRandMod.emplace();
+                verdict.vFightRandMod->fill(-1);
+                std::copy(std::begin(kRandValues), std::end(kRandValues), verdict.vFightRandMod->begin());
+                verdict.sData = SServerFightData_v2{};
+                verdict.sData->lKey = m_lFightKey;
+                verdict.sData->nElementPointID = req.nElementPointID;
+                verdict.sData->bWin = true;
+                out.push_back(Frame(verdict));
+            }
+            break;
+        }
+        case 223: {
+            what = "fight record";
+            Msg_S_C_Ack_FightVerify ack;
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 320: {
+            what = "fight report";
+            Msg_S_C_Ack_FightVerify1 ack;
+            out.push_back(Frame(ack));
+            break;
+        }
+        case 42: {
+            what = "battle result";
+            Msg_C_S_ReqBattleResult req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            MSG_S_C_AckBattleResult result;
+            std::vector<CDoneBattleHeroLevelUp> exp;
+            for (const int64_t lOnlyID : m_lstFighters) {
+                CDoneBattleHeroLevelUp entry;
+                entry.m_lOnlyID = lOnlyID;
+                entry.m_nAddExpValue = 20;  // Monster 5001's experience
+                exp.push_back(entry);
+            }
+            result.sBattleHeroExp = exp;
+            result.nMaterial = std::vector<int32_t>{0, 0, 0, 5};  // Monster 5001's training value
+            result.nDropItemID = std::array<int64_t, MSG_S_C_AckBattleResult::kDropSlots>{kDropItem, 0, 0, 0, 0};
+            result.nElementPointID = req.nElementPointID ? req.nElementPointID : m_nElementPointID;
+            out.push_back(Frame(result));
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
+}  // namespace tolvane::test

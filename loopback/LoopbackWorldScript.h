@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/LoopbackLoginScript.h"
+
+namespace tolvane::test {
+
+// The game server's side of a whole short session, for the loopback game
+// server: the login road and role creation (LoopbackLoginScript), a role
+// whose snapshot stands it on the sample content's field map with one hero
+// unit in the line-up, the line-up (41 -> 1049), the encounter of a map
+// point (201 -> 1252 and the point's monsters 1303; with fight version 2 also
+// the random values and the verdict 1393), the fight records (223 -> 1253,
+// 320 -> 1394) and the battle result with experience and the point's drop
+// (42 -> 1050). Pings are echoed; every other request is left unanswered.
+//
+// It is a fake of the server's wire, no game server: it checks nothing the
+// client sends and decides nothing the client does not also compute.
+class LoopbackWorldScript {
+public:
+    // The sample content's rows the answers stand on (content/sample/csv).
+    static constexpr int32_t kFieldMap = 2;    // WorldMapCfg: 青竹林, an exploration map
+    static constexpr int32_t kMapPoint = 1;    // MapPoint: 山贼营地 on map 2
+    static constexpr int32_t kRival = 5001;    // Monster: 山贼
+    static constexpr int32_t kDropItem = 101;  // DropItem 1 / Item: 铁矿
+    static constexpr int32_t kHeroRow = 1;     // Hero: 林远
+    static constexpr int32_t kHeroSkill = 1;   // Skill: 青锋剑法
+    static constexpr int64_t kHeroOnlyID = 7;  // the role's main hero unit
+    static constexpr int64_t kFirstFightKey = 5001;
+    static constexpr int32_t kRivalOnlyIDBase = 40;
+
+    // Fight version 1: the client verifies its own fight; 2: the server
+    // switches the version on after the login and decides each fight.
+    explicit LoopbackWorldScript(int32_t nFightVersion = 1);
+
+    LoopbackLoginScript login;
+
+    // The answer frames of one received frame; `line` (when given) gets a
+    // line naming the request and what answered it.
+    std::vector<std::vector<uint8_t>> Answer(const WireFrame& frame, std::string* line = nullptr);
+    // Answers every frame; each answer's line goes to the log function.
+    LoopbackGameServer::Responder Responder(std::function<void(const std::string&)> log = {});
+
+    // The snapshot of a nameless role on the field map.
+    static std::string Snapshot();
+
+    int32_t FightVersion() const { return m_nFightVersion; }
+
+private:
+    std::vector<std::vector<uint8_t>> AnswerWorld(const WireFrame& frame, std::string& what);
+
+    std::mutex m_mutex;
+    int32_t m_nFightVersion;
+    int64_t m_lFightKey = kFirstFightKey - 1;
+    int32_t m_nElementPointID = 0;
+    std::vector<int64_t> m_lstFighters;  // only ids of the hero units of the last start request
+};
+
+}  // namespace tolvane::test

@@ -1,0 +1,73 @@
+// A loopback game server for trying the client on one machine: it listens on
+// 127.0.0.1, answers the login road, role creation, the line-up, one
+// encounter's fight (both fight versions) and its result from the sample
+// content's rows, and logs each request it answers on standard error. It is
+// a test fake of the server's wire, never a game server.
+//
+// Standard output gets one line, "port N", as soon as it listens, so that a
+// script that asked for port 0 learns the free port it got. It runs until
+// SIGINT or SIGTERM, or until its lifetime runs out (exit code 0), so a
+// forgotten server cannot stay behind. Exit codes: 1 the port could not be
+// bound, 2 usage error.
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "LoopbackWorldScript.h"
+
+int main(int argc, char** argv) {
+    int port = 0;
+    int fightVersion = 1;
+    int lifetime = 600;
+    CLI::App app{"Tolvane loopback game server (a test fake of the server's side of the wire)"};
+    app.add_option("--port", port, "port on 127.0.0.1 (0: a free one, printed on standard output)")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--fight-version", fightVersion, "1: the client verifies its fights; 2: the server decides them")
+        ->check(CLI::Range(1, 2));
+    app.add_option("--lifetime", lifetime, "seconds before the server ends by itself")->check(CLI::Range(1, 86400));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);
+        std::fprintf(stderr, "tolvane-loopback-server: %s\n", e.what());
+        return 2;
+    }
+
+    // The signals are taken by sigtimedwait below; blocked before the server
+    // thread starts, so that no thread of the process catches them instead.
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quit, nullptr);
+
+    tolvane::test::LoopbackWorldScript script(fightVersion);
+    std::unique_ptr<tolvane::test::LoopbackGameServer> server;
+    try {
+        server = std::make_unique<tolvane::test::LoopbackGameServer>(static_cast<uint16_t>(port),
+                                                                     std::chrono::seconds(lifetime));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tolvane-loopback-server: cannot listen on 127.0.0.1:%d: %s\n", port, e.what());
+        return 1;
+    }
+    server->SetResponder(script.Responder([](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+    }));
+    std::printf("port %u\n", static_cast<unsigned>(server->Port()));
+    std::fflush(stdout);
+    std::fprintf(stderr, "tolvane-loopback-server: listening on 127.0.0.1:%u, fight version %d\n",
+                 static_cast<unsigned>(server->Port()), fightVersion);
+
+    timespec wait{lifetime, 0};
+    const int sig = sigtimedwait(&quit, nullptr, &wait);
+    std::fprintf(stderr, "tolvane-loopback-server: %s, %d requests received\n",
+                 sig > 0 ? "stopped by a signal" : "lifetime over", static_cast<int>(server->Frames().size()));
+    server->Stop();
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "resources/LauncherVerList.h"
+
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
+#include "core/XML.h"
+#include "platform/ProcessState.h"
+#include "resources/LocalFiles.h"
+#include "resources/ResText.h"
+
+namespace tolvane {
+
+namespace {
+
+LauncherVerList::FileMap& Map() {
+    static LauncherVerList::FileMap map;
+    return map;
+}
+
+void ResetStatics() {
+    Map().Clear();
+    LauncherVerList::m_nMinVer = 0;
+    LauncherVerList::m_nMaxVer = 0;
+}
+
+const bool kReset = platform::RegisterProcessReset(&ResetStatics);
+
+}  // namespace
+
+bool LauncherVerList::ReadVerList(std::string_view strText) {
+    XmlElement root;
+    try {
+        root = XML::Read(strText);
+    } catch (const XmlParseError& e) {
+        DebugCustom::LogError(std::string("version file index is not XML: ") + e.what());
+        return false;
+    }
+    for (const XmlElement& index : root.Children) {
+        if (index.Tag != "VersionIndex") continue;
+        const std::string* number = index.Attribute("Number");
+        int32_t version = 0;
+        if (!number || !TryParseInt32(*number, version)) {
+            DebugCustom::LogError("version file index: Number is not an integer: " +
+                                  (number ? *number : std::string("(missing)")));
+            return false;
+        }
+        for (const XmlElement& file : index.Children) {
+            if (file.Tag != "File") continue;
+            const std::string* name = file.Attribute("Name");
+            InsertData(version, name ? *name : std::string());
+        }
+    }
+    return true;
+}
+
+void LauncherVerList::InsertData(int32_t nVersion, const std::string& strName) {
+    if (auto* list = Map().Find(nVersion)) {
+        list->push_back(strName);
+        return;
+    }
+    Map().Add(nVersion, {strName});
+}
+
+void LauncherVerList::ClearList() { Map().Clear(); }
+
+const std::vector<std::string>* LauncherVerList::GetFileList(int32_t nVersion) { return Map().Find(nVersion); }
+
+const LauncherVerList::FileMap& LauncherVerList::Files() { return Map(); }
+
+void LauncherVerList::SetCheckVersion(int32_t nMinVer, int32_t nMaxVer) {
+    m_nMinVer = nMinVer;
+    m_nMaxVer = nMaxVer;
+}
+
+void LauncherVerList::ReadSetFetchedBytes(std::vector<uint8_t> bytes) {
+    if (bytes.empty()) return;
+    ReadVerList(restext::TextOf(bytes));
+    SetByte(std::move(bytes));
+}
+
+void LauncherServerList::ReadServerList(std::string_view strText) {
+    std::string error;
+    if (!localfiles::WriteText(kFileName, strText, &error)) DebugCustom::LogError(error);
+}
+
+void LauncherServerList::ReadSetFetchedBytes(std::vector<uint8_t> bytes) {
+    if (bytes.empty()) return;
+    ReadServerList(restext::TextOf(bytes));
+    SetByte(std::move(bytes));
+}
+
+}  // namespace tolvane

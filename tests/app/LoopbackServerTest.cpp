@@ -1,0 +1,253 @@
+// The loopback game server program and the client's runs against it: the
+// built server on a free port, the login road into the world, one request
+// log line per request, its end on SIGTERM; and a client whose server goes
+// away while it waits in the world for its fight.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ClientRun.h"
+#include "LoginRun.h"
+#include "LoopbackWorldScript.h"
+#include "messages/BattleMessages.h"
+#include "platform/LogSink.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/TempFolder.h"
+
+namespace tolvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingSink final : public platform::ILogSink {
+public:
+    void Write(platform::LogLevel, std::string_view text) override {
+        std::lock_guard lock(m_mutex);
+        m_text.append(text).push_back('\n');
+    }
+    std::string Text() {
+        std::lock_guard lock(m_mutex);
+        return m_text;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::string m_text;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The built server program, started with the given arguments; its standard
+// output and error go to files of a temporary folder.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::vector<std::string> args) {
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            std::freopen((m_dir.Path() / "out").c_str(), "w", stdout);
+            std::freopen((m_dir.Path() / "err").c_str(), "w", stderr);
+            std::vector<char*> argv{const_cast<char*>(TOLVANE_LOOPBACK_SERVER_PATH)};
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(TOLVANE_LOOPBACK_SERVER_PATH, argv.data());
+            ::_exit(127);
+        }
+    }
+    ~ServerProcess() {
+        if (m_pid > 0 && !m_bReaped) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    // The port of the "port N" line, 0 when none came in time.
+    uint16_t Port() {
+        uint16_t port = 0;
+        PollUntil([&] {
+            const std::string out = Out();
+            if (out.rfind("port ", 0) != 0 || out.find('\n') == std::string::npos) return false;
+            port = static_cast<uint16_t>(std::strtoul(out.c_str() + 5, nullptr, 10));
+            return true;
+        });
+        return port;
+    }
+    // Ends the server with the signal; its exit code (-1 when it died of it).
+    int Stop(int signal) {
+        ::kill(m_pid, signal);
+        return Wait();
+    }
+    int Wait() {
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_bReaped = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Out() const { return ReadFile(m_dir.Path() / "out"); }
+    std::string Err() const { return ReadFile(m_dir.Path() / "err"); }
+
+private:
+    TempFolder m_dir{"tolvane-loopback-server"};
+    pid_t m_pid = -1;
+    bool m_bReaped = false;
+};
+
+class LoopbackServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("TOLVANE_ACCOUNT", "runner01", 1);
+        ::setenv("TOLVANE_PASSWORD", "loopback01", 1);
+    }
+    void TearDown() override {
+        ::unsetenv("TOLVANE_ACCOUNT");
+        ::unsetenv("TOLVANE_PASSWORD");
+    }
+    int Run(uint16_t port, bool bFight, int frames = 3000) {
+        app::ClientOptions opt;
+        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+        opt.data = data.Path().string();
+        opt.frames = frames;
+        opt.seed = 7;
+        opt.quitSignals = false;
+        opt.paceWallClock = false;
+        opt.logSink = sink;
+        opt.login = app::LoginRunOptions{{"127.0.0.1", port}, {"runner01", "loopback01"}, "柳如烟", 5};
+        opt.playFight = bFight;
+        opt.stageOut = [this](const std::string& stage) {
+            stages.push_back(stage);
+            if (onStage) onStage(stage);
+        };
+        return app::RunClient(opt);
+    }
+
+    TempFolder data{"tolvane-loopback-run"};
+    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+    std::vector<std::string> stages;
+    std::function<void(const std::string&)> onStage;
+};
+
+TEST_F(LoopbackServerTest, TheProgramServesTheLoginRoadIntoTheWorldAndLogsEachRequest) {
+    ServerProcess server({"--port", "0", "--lifetime", "60"});
+    const uint16_t port = server.Port();
+    ASSERT_NE(port, 0) << server.Err();
+
+    EXPECT_EQ(Run(port, false), app::kExitDone) << sink->Text();
+    EXPECT_EQ(stages, (std::vector<std::string>{"connected", "verification answered", "login result 0", "data loaded",
+                                                "role created", "in the world"}));
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    const std::string log = server.Err();
+    EXPECT_NE(log.find("listening on 127.0.0.1:" + std::to_string(port)), std::string::npos) << log;
+    for (const char* line : {"loopback: 3 verification -> 1057\n", "loopback: 2 login -> 1272 1349 1002 1002 1002\n",
+                             "loopback: 88 create role -> 1183\n", "stopped by a signal"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(log.find("loopback01"), std::string::npos) << "the password reached the server's log";
+}
+
+TEST_F(LoopbackServerTest, TheProgramRefusesABadCommandLineAndATakenPort) {
+    LoopbackGameServer taken;
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {{"--port", "70000"}, 2, "--port"},
+        {{"--fight-version", "3"}, 2, "--fight-version"},
+        {{"--port", std::to_string(taken.Port())}, 1, "cannot listen on 127.0.0.1:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ServerProcess server(c.args);
+        EXPECT_EQ(server.Wait(), c.code);
+        EXPECT_NE(server.Err().find(c.text), std::string::npos) << server.Err();
+        EXPECT_EQ(server.Out(), "");
+    }
+}
+
+// Fight version 2: the fight setting follows the login.
+TEST(LoopbackWorldScript, AnswersAnEncounterAndItsResultInBothFightVersions) {
+    for (const int32_t nVersion : {1, 2}) {
+        SCOPED_TRACE(nVersion);
+        LoopbackWorldScript script(nVersion);
+        std::string line;
+        const auto start =
+            script.Answer(ParseFrame(MakeTextFrame(201, R"({"1ED":"900","2HV":"1","7HD":[{"1HD":"7"}]})")), &line);
+        std::vector<int16_t> codes;
+        for (const auto& frame : start) codes.push_back(ParseFrame(frame).code);
+        EXPECT_EQ(codes, nVersion == 1 ? (std::vector<int16_t>{1252, 1303}) : (std::vector<int16_t>{1252, 1303, 1393}));
+        EXPECT_EQ(line, nVersion == 1 ? "loopback: 201 start fight -> 1252 1303"
+                                      : "loopback: 201 start fight -> 1252 1303 1393");
+        EXPECT_NE(ParseFrame(start[0]).BodyText().find(R"("1FY":"5001")"), std::string::npos) << "the first fight key";
+        // The client reads every answer.
+        Msg_S_C_Ack_StartFight ackStart;
+        ASSERT_TRUE(ackStart.DecodeJson(ParseFrame(start[0]).BodyText()));
+        EXPECT_EQ(ackStart.nResult, 0);
+        Msg_S_C_FightMonsterID lineUp;
+        ASSERT_TRUE(lineUp.DecodeJson(ParseFrame(start[1]).BodyText())) << ParseFrame(start[1]).BodyText();
+        const SFightMonsterID* rivals = lineUp.dicMonsterID.Find(900);
+        ASSERT_TRUE(rivals) << "the point's line-up";
+        ASSERT_EQ(rivals->lstMonster.size(), 1u);
+        EXPECT_EQ(rivals->lstMonster[0].nMonsterID, LoopbackWorldScript::kRival);
+        if (nVersion == 2) {
+            Msg_S_C_Send_ServerFightResult verdict;
+            ASSERT_TRUE(verdict.DecodeJson(ParseFrame(start[2]).BodyText()));
+            ASSERT_TRUE(verdict.sData && verdict.vFightRandMod);
+            EXPECT_EQ(verdict.sData->lKey, ackStart.lFightKey);
+            EXPECT_EQ((*verdict.vFightRandMod)[0], 5);
+        }
+
+        const auto result = script.Answer(ParseFrame(MakeTextFrame(42, R"({"4ED":"900"})")), &line);
+        ASSERT_EQ(result.size(), 1u);
+        const WireFrame ack = ParseFrame(result[0]);
+        EXPECT_EQ(ack.code, 1050);
+        MSG_S_C_AckBattleResult battle;
+        ASSERT_TRUE(battle.DecodeJson(ack.BodyText())) << ack.BodyText();
+        ASSERT_TRUE(battle.nDropItemID && battle.sBattleHeroExp);
+        EXPECT_EQ((*battle.nDropItemID)[0], LoopbackWorldScript::kDropItem);
+        ASSERT_EQ(battle.sBattleHeroExp->size(), 1u);
+        EXPECT_EQ((*battle.sBattleHeroExp)[0].m_lOnlyID, 7) << "experience for the unit that fought";
+        EXPECT_EQ(battle.nElementPointID, 900);
+
+        EXPECT_TRUE(script.Answer(ParseFrame(MakeTextFrame(205, "{}")), &line).empty());
+        EXPECT_EQ(line, "loopback: 205 (unknown) -> no answer");
+    }
+}
+
+// The server goes away while the client waits in the world for its fight:
+// the client says so, keeps its save and stops naming the last stage.
+TEST_F(LoopbackServerTest, ALostServerEndsTheFightRunNamingTheLastStage) {
+    auto server = std::make_unique<LoopbackGameServer>();
+    LoopbackWorldScript script;
+    server->SetResponder(script.Responder());
+    onStage = [&](const std::string& stage) {
+        if (stage == "in the world") server->Stop();
+    };
+    EXPECT_EQ(Run(server->Port(), true), app::kExitLoginStopped) << sink->Text();
+    EXPECT_EQ(stages.back(), "in the world");
+    const std::string log = sink->Text();
+    EXPECT_NE(log.find("tolvane: the connection to the game server was lost after stage in the world"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("tolvane: login run stopped after stage in the world"), std::string::npos);
+    bool bSaved = false;
+    for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
+        if (entry.is_regular_file() && entry.file_size() > 0) bSaved = true;
+    EXPECT_TRUE(bSaved) << "the character file stays in the data folder";
+}
+
+}  // namespace
+}  // namespace tolvane::test
