@@ -26,6 +26,7 @@
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "resources/GlobleConfig_IP.h"
 #include "ui/UiDump.h"
 #if defined(TOLVANE_DEV_TOOLS)
 #include "tools/DevTools.h"
@@ -130,6 +131,15 @@ int RunClient(const ClientOptions& opt) {
     if (!fs::is_directory(opt.content, ec)) {
         DebugCustom::LogError("content folder not found: " + opt.content);
         return kExitFailure;
+    }
+    // A package launches from its main-version file; without one every frame
+    // would run to no end. A file server brings its own.
+    if (opt.fileServer.empty()) {
+        const fs::path mainVersion = fs::path(opt.content) / GlobleConfig_IP::m_strFakeMainVerURL;
+        if (!fs::is_regular_file(mainVersion, ec)) {
+            DebugCustom::LogError("content folder has no main-version file: " + mainVersion.string());
+            return kExitFailure;
+        }
     }
     const fs::path data = opt.data.empty() ? platform::GetPersistentDataPath() : fs::path(opt.data);
     if (auto problem = PrepareDataFolder(data)) {

@@ -121,7 +121,7 @@ bool LoginWalk::ConfirmBox() {
 void LoginWalk::Frame() {
     if (m_bInWorld || Failed()) return;
     const eGameState state = GameMain::GetInstance().GetGameState();
-    LoginNet& net = LoginNet::Instance();
+    LoginNet& net = LoginNet::GetInstance();
     if (!m_bConnected && m_bEntered && NetworkUtility::IsConnected(0)) {
         m_bConnected = true;
         Stage("connected");
@@ -143,7 +143,7 @@ void LoginWalk::Frame() {
     } else if (state == eGameState::eLogin) {
         WalkLogin();
     }
-    if (m_bCreatePressed && !m_bCreated && GameMain::m_GameMainPlayer && !GameMain::m_GameMainPlayer->Name().empty()) {
+    if (m_bCreatePressed && !m_bCreated && GameMain::MainRole() && !GameMain::MainRole()->Name().empty()) {
         m_bCreated = true;
         Stage("role created");
     }

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
                  "TOLVANE_PASSWORD or --credentials)");
     app.add_option("--server", server, "the game server HOST:PORT, standing for the server list");
     app.add_option("--role-name", roleName, "the name of a new role (default: the drawn name)");
-    app.add_option("--look", look, "the hero of a new role: 0 to 5")->default_str(look);
+    CLI::Option* lookOption = app.add_option("--look", look, "the hero of a new role: 0 to 5")->default_str(look);
     app.add_option("--credentials", credentials, "a file only its owner may read, with account= and password= lines");
     bool fight = false;
     app.add_flag("--fight", fight,
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     }
 
     const auto nFrames = ParseInt(frames);
-    if (!nFrames || *nFrames < 0) return UsageError("--frames: expected 0 or more, got " + frames);
+    if (!nFrames || *nFrames < 0) return UsageError("--frames: expected 0 to 2147483647, got " + frames);
     opt.frames = *nFrames;
     const auto fFps = ParseReal(fps);
     if (!fFps || *fFps <= 0.0 || *fFps > 1000.0) return UsageError("--fps: expected above 0 up to 1000, got " + fps);
@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         errno = 0;
         const unsigned long long value = std::strtoull(seed.c_str(), &end, 10);
-        if (errno != 0 || *end != '\0' || seed[0] == '-') return UsageError("--seed: expected 0 or more, got " + seed);
+        if (errno != 0 || *end != '\0' || seed[0] == '-')
+            return UsageError("--seed: expected 0 to 18446744073709551615, got " + seed);
         opt.seed = value;
     }
     if (login) {
@@ -143,8 +144,8 @@ int main(int argc, char** argv) {
         if (!creds) return UsageError(error);
         opt.login = tolvane::app::LoginRunOptions{*address, *creds, roleName, *nLook};
         opt.playFight = fight;
-    } else if (!server.empty() || !credentials.empty() || !roleName.empty() || fight) {
-        return UsageError("--server, --credentials, --role-name and --fight go with --login");
+    } else if (!server.empty() || !credentials.empty() || !roleName.empty() || lookOption->count() > 0 || fight) {
+        return UsageError("--server, --credentials, --role-name, --look and --fight go with --login");
     }
     return tolvane::app::RunClient(opt);
 }

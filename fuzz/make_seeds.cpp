@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SavedMapCfg.h"
 #include "character/CharInfo.h"
 #include "core/ByteStream.h"
 #include "core/CMD5DLL.h"
@@ -125,12 +126,7 @@ std::vector<uint8_t> SavedMap() {
     auto caveObject = platform::GameObject::Create("ProducalMapGenerator");
     MapGenerator& cave = caveObject->AddComponent<MapGenerator>();
     MeshGenerator& mesh = caveObject->AddComponent<MeshGenerator>();
-    auto cfg = std::make_shared<AutoSceneCfgInfo>();
-    cfg->m_iWidth = 32;
-    cfg->m_iBorderWidth = 4;
-    cfg->m_fSquareWidth = 4.0f;
-    cfg->WalkableGridExpandWidth = 2;
-    cave.SetMapMeshCfg(cfg);
+    cave.SetMapMeshCfg(fuzz::SavedMapCfg());
     cave.useRandomSeed = false;
     cave.seed = "seed";
     cave.CreateMap(nullptr);

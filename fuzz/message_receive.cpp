@@ -18,7 +18,7 @@ bool Setup() {
     tolvane::RegisterAllMessages();
     tolvane::NetworkHelper::InitNetWork();
     tolvane::MessagesHooks::Get().RouteServerMsg = [](tolvane::MsgBase& m) {
-        return tolvane::JasonMsgProcess::Instance().ProcessJasonMsg(m);
+        return tolvane::JasonMsgProcess::GetInstance().ProcessJasonMsg(m);
     };
     return true;
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "SavedMapCfg.h"
 #include "core/StreamWrapper.h"
 #include "mapgen/DungeonMap.h"
 #include "mapgen/Generator2D.h"
@@ -57,12 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto object = platform::GameObject::Create("ProducalMapGenerator");
         MapGenerator& cave = object->AddComponent<MapGenerator>();
         object->AddComponent<MeshGenerator>();
-        auto cfg = std::make_shared<AutoSceneCfgInfo>();
-        cfg->m_iWidth = 32;
-        cfg->m_iBorderWidth = 4;
-        cfg->m_fSquareWidth = 4.0f;
-        cfg->WalkableGridExpandWidth = 2;
-        cave.SetMapMeshCfg(cfg);
+        cave.SetMapMeshCfg(fuzz::SavedMapCfg());
         cave.useRandomSeed = false;
         cave.seed = "fuzz";
         cave.RecoverMap(4, 2, grid, block, noise, decorations);

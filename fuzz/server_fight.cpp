@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../tests/battle/SimFighters.h"
-#include "../tests/tables/TableText.h"
+#include "../tests/support/testsupport/TableText.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
 #include "platform/ProcessState.h"

@@ -19,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tolvane;
     platform::ResetProcessState();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    BaiJiaXingXML::Instance().LoadXML(&text);
+    BaiJiaXingXML::GetInstance().LoadXML(&text);
     CColor_Configure::Instance().LoadXML(&text);
     CommonXML::Instance().LoadXML(&text);
     HeroXML::Instance().LoadXML(&text);
     PersonalXML::Instance().LoadXML(&text);
     ServerListXML::Instance().LoadXML(&text);
-    ShareTextXML::Instance().LoadXML(&text);
-    UndueCharXML::Instance().LoadXML(&text);
-    UndueWordXML::Instance().LoadXML(&text);
+    ShareTextXML::GetInstance().LoadXML(&text);
+    UndueCharXML::GetInstance().LoadXML(&text);
+    UndueWordXML::GetInstance().LoadXML(&text);
     return 0;
 }

@@ -12,8 +12,9 @@
 // in which the installed package ships it.
 // Launch files: the manifest names the package's versions, the substitute
 // addresses of the configuration packs and the resource index; the tool
-// writes config/mainversion.kestra, an empty extension package
-// config/utilitesextend.kestra, the index config/res.kestra and one bundle
+// writes config/mainversion.kestra, the extension package
+// config/utilitesextend.kestra (the three metadata images the launch looks
+// up, no module), the index config/res.kestra and one bundle
 // per indexed resource (an object of the resource's name) into FOLDER.
 //
 // Without --file-key and --vector the client's default file key is used, so
@@ -35,11 +36,13 @@
 
 #include "core/AESHelper.h"
 #include "core/ByteStream.h"
+#include "core/Helper.h"
 #include "core/StreamWrapper.h"
 #include "platform/AssetBundle.h"
 #include "platform/GameObject.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
+#include "scene/SceneCfg.h"
 #include "tables/AllTableDefines.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +145,16 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
     return true;
 }
 
+// A scene configuration with the default blocks, which the scene reads from
+// a text pack.
+std::vector<uint8_t> SceneCfgFile() {
+    SceneCfg cfg;
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    cfg.WriteFile(stream);
+    return Bytes(memory);
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
@@ -163,18 +176,34 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     }
     if (!WriteBytes(out / "config" / "mainversion.kestra", Bundle("mainversion", Bytes(mainMemory)))) return 1;
 
+    // The extension package carries no module (nothing to verify or unlock),
+    // only the three metadata images the launch looks up by name.
     MemoryStream extensionMemory;
     StreamWrapper extension(&extensionMemory);
-    extension.WriteInt(0);  // no extension module: nothing to verify or unlock
+    const std::vector<std::string> images = {"mscorlib.dll.bytes", "system.dll.bytes", "system.core.dll.bytes"};
+    extension.WriteInt(static_cast<int32_t>(images.size()));
+    for (const std::string& image : images) {
+        const std::string name = AESHelper::AESEncrypt(image, true);
+        extension.WriteInt(static_cast<int32_t>(name.size()));
+        extension.Write(std::vector<uint8_t>(name.begin(), name.end()));
+        const std::string text = "metadata image " + image;
+        const std::vector<uint8_t> block =
+            AESHelper::AESEncryptBytes(Helper::CompressData(std::vector<uint8_t>(text.begin(), text.end())), true);
+        extension.WriteInt(static_cast<int32_t>(block.size()));
+        extension.Write(block);
+    }
     if (!WriteBytes(out / "config" / "utilitesextend.kestra", Bundle("utilitesextend", Bytes(extensionMemory))))
         return 1;
 
     MemoryStream indexMemory;
     StreamWrapper index(&indexMemory);
     index.WriteInt(static_cast<int32_t>(manifest.resources.size()));
+    SceneCfg::RegBlockFactories();
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
-            platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(info.strName)).Finish();
+            info.iType == eRT_SceneCfg
+                ? Bundle(info.strName, SceneCfgFile())
+                : platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(info.strName)).Finish();
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;
         info.Save(index);

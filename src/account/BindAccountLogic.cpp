@@ -23,10 +23,8 @@ constexpr const char* kLooks[][2] = {
     {"CheckBox_LookNewPassAgain", "Label_InputNewPasswordAgain"},
 };
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 bool BindSwitchOn() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     return role && role->IsOpenBindAcc();
 }
 
@@ -80,7 +78,7 @@ void BindAccountLogic::SetVisible(bool bShow) {
 }
 
 void BindAccountLogic::Show(eOpeBindType eType) {
-    if (!Role()) return;
+    if (!GameMain::MainRole()) return;
     if (eType == eOpeBT_BindAcc) {
         m_eOpeBindType = eType;
         for (const char* name : {"Label_InputAccount", "Label_InputPassword", "Label_InputPasswordAgain"})
@@ -133,7 +131,7 @@ void BindAccountLogic::Button_ChangeOnButtonClick() {
 }
 
 void BindAccountLogic::TryBindAccount() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!BindSwitchOn() || role->IsBindAccount()) return;
     const std::string strAccount = FieldText("Label_InputAccount");
     const std::string strPass = FieldText("Label_InputPassword");
@@ -155,18 +153,18 @@ void BindAccountLogic::TryBindAccount() {
         return;
     }
     ClearErrInfo();
-    LoginNet::Instance().ReqBindAccount(strAccount, strPass);
+    LoginNet::GetInstance().ReqBindAccount(strAccount, strPass);
 }
 
 void BindAccountLogic::TryChangePassword() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!BindSwitchOn() || !role->IsBindAccount()) return;
     const std::string strOld = FieldText("Label_InputOldPassword");
     const std::string strNew = FieldText("Label_InputNewPassword");
     const std::string strAgain = FieldText("Label_InputNewPasswordAgain");
     eString_EnumType eError = eEnumType_None;
     if (strOld.empty() || strNew.empty() || strAgain.empty()) eError = eEnumType_BindAcc_PassLeng;
-    else if (!LoginNet::Instance().CheckPassword(strOld)) eError = eEnumType_PasswordErr;
+    else if (!LoginNet::GetInstance().CheckPassword(strOld)) eError = eEnumType_PasswordErr;
     else if (strNew == strOld) eError = eEnumType_BindAcc_PassSame;
     else if (strNew != strAgain) eError = eEnumType_BindAcc_NoSame;
     else if (!LogicCommon::IsDigitOrNumber(strNew) || !LogicCommon::IsDigitOrNumber(strAgain))
@@ -176,7 +174,7 @@ void BindAccountLogic::TryChangePassword() {
         return;
     }
     ClearErrInfo();
-    LoginNet::Instance().ReqChangePassword(strOld, strNew);
+    LoginNet::GetInstance().ReqChangePassword(strOld, strNew);
 }
 
 }  // namespace tolvane

@@ -14,7 +14,7 @@ namespace tolvane {
 namespace {
 
 bool InWorld() {
-    if (!GameMain::m_GameMainPlayer) return false;
+    if (!GameMain::MainRole()) return false;
     switch (GameMain::GetInstance().GetGameState()) {
         case eGameState::eGame:
         case eGameState::eProbe:
@@ -64,7 +64,7 @@ void BullLogic::SetBull(const std::string& strText) {
 void BullLogic::ShowBull() {
     if (m_strBullText.empty() || !m_bNeedShowBull) return;
     m_bNeedShowBull = false;
-    GameTaskCountMgr& counters = GameTaskCountMgr::Instance();
+    GameTaskCountMgr& counters = GameTaskCountMgr::GetInstance();
     if (counters.GetTaskCount(eResetTaskID_Bull) > 0) return;
     counters.SetTaskCount(eResetTaskID_Bull, 1, true);
     if (!m_labelText) return;
@@ -73,7 +73,7 @@ void BullLogic::ShowBull() {
 }
 
 void BullLogic::CheckShowVipText(const std::string& strText) {
-    GameTaskCountMgr& counters = GameTaskCountMgr::Instance();
+    GameTaskCountMgr& counters = GameTaskCountMgr::GetInstance();
     if (strText.empty() || counters.GetTaskCount(eResetTaskID_VipText) > 0) return;
     counters.SetTaskCount(eResetTaskID_VipText, 1, true);
     MessageBoxLogic::Show(AccountText(eEnumType_WarmAlarm), strText, {}, eTypeConfirm);

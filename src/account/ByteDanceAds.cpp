@@ -26,7 +26,7 @@ void ByteDanceAds::OnDestroy() { Purchase::SetInitByteDanceAdsCallBack(nullptr);
 
 void ByteDanceAds::DoAllInit() {
     CrashReporter::Init();
-    if (TapTapData* tap = TapTapData::GetInstance()) tap->InitTapSdk();
+    if (TapTapData* tap = TapTapData::Instance()) tap->InitTapSdk();
     bCanInit = true;
 }
 

@@ -114,7 +114,7 @@ void CreateLogic::UpdateJobData() {
 }
 
 void CreateLogic::Button_RandNameOnButtonClick() {
-    const std::optional<std::string> name = BaiJiaXingXML::Instance().GetRandName(m_nSex == 0);
+    const std::optional<std::string> name = BaiJiaXingXML::GetInstance().GetRandName(m_nSex == 0);
     if (auto obj = Widget("Label_InputName"))
         if (auto* input = obj->GetComponent<platform::UIInput>()) input->value = name.value_or(std::string());
 }
@@ -242,14 +242,14 @@ void CreateLogic::Button_EnterOnButtonClick() {
         if (eError != eEnumType_None) ShowWarmBox(eError);
         return;
     }
-    CreateNet::Instance().ReqCreate(strName, m_nSex, m_nGenius, m_nHeroID);
+    CreateNet::GetInstance().ReqCreate(strName, m_nSex, m_nGenius, m_nHeroID);
 }
 
 void CreateLogic::AckCreate(const std::string& strName, int32_t nSex, int32_t nGeniusID, int32_t nHeroID) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     TouTiaoAds::TTADS_CreateGameRole(IntToString(role->OnlyID()));
-    GameHeroMgr& roster = GameHeroMgr::Instance();
+    GameHeroMgr& roster = GameHeroMgr::GetInstance();
     roster.InitHeroMgr();
     role->SetName(strName);
     role->SetSex(nSex);

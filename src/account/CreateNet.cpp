@@ -15,8 +15,8 @@
 namespace tolvane {
 
 void CreateNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("CreateNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("CreateNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return GetInstance().ProcessMsg(&msg); });
 }
 
 void CreateNet::ReqCreate(const std::string& strName, int32_t nSex, int32_t nGeniusID, int32_t nRoleID) {

@@ -15,8 +15,6 @@ class Msg_S_C_Ack_Create;
 // presses send two requests and the server's answers decide.
 class CreateNet : public StaticInstance<CreateNet> {
 public:
-    static CreateNet& Instance() { return GetInstance(); }
-
     // The router hands 1183 to ProcessMsg.
     static void InstallMsgHandlers();
 

@@ -9,7 +9,7 @@ namespace tolvane {
 
 bool FCMData::CheckYoung() const {
     if (!m_bOpenFCM) return false;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || role->Young() != 1) return false;
     ShowWarmBox(eEnumType_Young14);
     return true;
@@ -17,7 +17,7 @@ bool FCMData::CheckYoung() const {
 
 bool FCMData::CheckOldPlayer() {
     if (GlobleConfig::IsDebugMoney()) return true;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return role && role->OnlyID() > 0;
 }
 

@@ -8,8 +8,6 @@ namespace tolvane {
 // the server's parameter message turns it off or on.
 class FCMData : public StaticInstance<FCMData> {
 public:
-    static FCMData& Instance() { return GetInstance(); }
-
     bool OpenFCM() const { return m_bOpenFCM; }
     void OpenFCM(bool bOpen) { m_bOpenFCM = bOpen; }
 

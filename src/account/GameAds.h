@@ -7,7 +7,7 @@
 namespace tolvane {
 
 // The settings of the engine's own advert service; nothing in the client
-// reads them yet.
+// reads them.
 class GameAds : public platform::Behaviour {
 public:
     std::string iosGameId;

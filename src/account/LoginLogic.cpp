@@ -1,8 +1,6 @@
 #include "account/LoginLogic.h"
 
 #include <array>
-#include <chrono>
-#include <ctime>
 
 #include "account/AgreementLogic.h"
 #include "account/FCMData.h"
@@ -21,6 +19,8 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/RandomString.h"
+#include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "frame/GameMain.h"
 #include "net/MsgMgr.h"
 #include "net/MsgMgrInstance.h"
@@ -31,7 +31,9 @@
 #include "platform/SecureRandom.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
+#include "platform/WallClock.h"
 #include "player/CMainRole.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "settings/Config.h"
 #include "settings/PersonalXML.h"
 #include "settings/ServerListXML.h"
@@ -47,16 +49,9 @@ namespace {
 
 constexpr std::string_view kFcmTip = "fcmtishi";
 
-int32_t LocalDayOfMonth() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-}
+int32_t LocalDayOfMonth() { return GameDateTime{platform::GetWallClock().LocalTicks()}.Day(); }
 
 const bool kReset = platform::RegisterProcessReset([] { LoginLogic::TodayOfMonth() = &LocalDayOfMonth; });
-
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
 
 float Now() { return platform::Time::GetInstance().time; }
 
@@ -209,8 +204,8 @@ void LoginLogic::InitLogic(const std::string& rootName) {
 
 void LoginLogic::SetVisible(bool bShow) {
     if (bShow) {
-        if (!GameMain::m_GameMainPlayer) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-        if (CMainRole* role = Role()) role->Init();
+        if (!GameMain::MainRole()) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        if (CMainRole* role = GameMain::MainRole()) role->Init();
         TapTapLogin = Stored(Config::kLastLoginType) == "taptap";
         if (const std::string strNick = Stored(Config::kTapNickName); !strNick.empty()) TapInfo.NickName = strNick;
         Logic::SetVisible(bShow);
@@ -223,9 +218,9 @@ void LoginLogic::SetVisible(bool bShow) {
 }
 
 void LoginLogic::OnLogin() {
-    if (!Role()) return;
+    if (!GameMain::MainRole()) return;
     if (!m_bInitConfig) CheckConfig();
-    if (!FCMData::Instance().OpenFCM() || FCMData::CheckOldPlayer()) {
+    if (!FCMData::GetInstance().OpenFCM() || FCMData::CheckOldPlayer()) {
         CheckReqServerData();
         return;
     }
@@ -284,9 +279,9 @@ void LoginLogic::FCMTipCallBack() {
 }
 
 bool LoginLogic::IsOldAccount() const {
-    if (LoginNet::Instance().m_bUseGMLogin) return true;
+    if (LoginNet::GetInstance().m_bUseGMLogin) return true;
     if (!Stored(Config::kAccountName).empty() && !Stored(Config::kAccountPassWord).empty()) return false;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     const BaseDataInfo* base = role->GetBaseInfo();
     const bool bBound = base && base->m_nBindAccount != 0;
@@ -299,14 +294,14 @@ void LoginLogic::FCMTipCallBack_1() {
 }
 
 void LoginLogic::ReqServerData() {
-    if (CMainRole* role = Role()) role->CheckData();
+    if (CMainRole* role = GameMain::MainRole()) role->CheckData();
     if (QuonSdk::g_platform == ePlatform_xiao7) return;
     m_strMustUpdateURL.clear();
     m_strUpdateText.clear();
     m_bForceUpdate = false;
     m_bCanEnter = true;
     m_bEnterWorld = false;
-    LoginNet::Instance().ReqLogin(false, false);
+    LoginNet::GetInstance().ReqLogin(false, false);
 }
 
 void LoginLogic::ShowLoginUI() {
@@ -381,7 +376,7 @@ bool LoginLogic::TryLogin(const std::string& strAccount, const std::string& strP
     SetAccountInfoID(strAccount);
     SetAccountInfoPwd(strPassword);
     SaveData();
-    LoginNet::Instance().ReqLoginNew(strAccount, strPassword);
+    LoginNet::GetInstance().ReqLoginNew(strAccount, strPassword);
     return true;
 }
 
@@ -428,7 +423,7 @@ void LoginLogic::SetDictConfigValue(const std::string& strKey, const std::string
 
 void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) {
     if (strAccount.empty() || strPassword.empty()) return;
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetAccountName(strAccount);
         role->SetPassword(strPassword);
     }
@@ -439,7 +434,7 @@ void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::st
 
 void LoginLogic::SetChangePassSucc(const std::string& strPassword) {
     if (strPassword.empty()) return;
-    if (CMainRole* role = Role()) role->SetPassword(strPassword);
+    if (CMainRole* role = GameMain::MainRole()) role->SetPassword(strPassword);
     SetAccountInfoPwd(strPassword);
     SaveConfigInfo();
 }
@@ -474,7 +469,7 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
             return;
         }
     }
-    LoginNet& net = LoginNet::Instance();
+    LoginNet& net = LoginNet::GetInstance();
     SystemSettingLogic* settings = Window<SystemSettingLogic>();
     if (net.m_eCurState != eCS_Normal) {
         // The settings window stays dimmed under the transfer's progress.
@@ -500,7 +495,7 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
 
 void LoginLogic::ShowLoadText() {
     eString_EnumType eText = eEnumType_ChangeChecking;
-    switch (LoginNet::Instance().m_eCurState) {
+    switch (LoginNet::GetInstance().m_eCurState) {
         case eCS_UpLoading: eText = eEnumType_DataUpLoading; break;
         case eCS_DownLoading: eText = eEnumType_DataDownLoading; break;
         default: break;
@@ -510,23 +505,34 @@ void LoginLogic::ShowLoadText() {
 }
 
 void LoginLogic::AckLoginSucc() {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || role->OnlyID() < 1) return;
     SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nSelect = select ? select->GetSelectServerID() : 0;
     const int32_t nLast = select ? select->GetLastServerID() : 0;
     if ((role->AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return;
+    // The old copy is named by the account it belongs to: read before the
+    // clear empties it.
+    const std::string strOldAccount = role->AccountName();
     role->GetCharInfo().Clear();
-    RWCharData& files = RWCharData::Instance();
+    RWCharData& files = RWCharData::GetInstance();
+    // Seconds of the device's local clock: they name and order the old copies.
     const int64_t lNow =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    files.ChangOldDataName(role->AccountName(), lNow, nLast);
+        (platform::GetWallClock().LocalTicks() - platform::kUnixEpochTicks) / platform::kTicksPerSecond;
+    if (!files.ChangOldDataName(strOldAccount, lNow, nLast)) {
+        // The old account's save still lies where the restore and this run's
+        // saves would write: both files stay as they are.
+        files.m_bCanSave = false;
+        DebugCustom::LogError(
+            "AckLoginSucc: the old save could not be set aside; saving stops and both saves are kept");
+        return;
+    }
     if (files.FindNewDataName(m_stAccount.szID, nSelect)) role->Init();
     files.CheckFileCount(kMaxOldSaves);
 }
 
 void LoginLogic::AckLogin() {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     ++m_nAckLoginCount;
     m_bEnterWorld = true;
@@ -549,22 +555,22 @@ void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
     (void)bCreate;
     // A new entry may show the download-failed box again.
     LogicCommon::Instance().m_bNeedShowDownloadFailed = false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     TouTiaoAds::TTADS_SetUserID(IntToString(role->OnlyID()));
     if (const BaseDataInfo* base = role->GetBaseInfo(); base && base->m_bFirstGame)
         LogicCommon::Instance().Info("EnterMainCity");
-    // The first entry into the world: the main city's map change is not in
-    // the client yet, so the world state opens directly.
+    // The first entry into the world: the world state opens directly, with
+    // no map change to the main city.
     role->CheckEnterWorld(true);
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 }
 
 void LoginLogic::MustUpdate() {
-    const LoginNet& net = LoginNet::Instance();
+    const LoginNet& net = LoginNet::GetInstance();
     std::string strAccount = net.m_strTmpAccount;
     if (strAccount.empty())
-        if (const CMainRole* role = Role()) strAccount = role->AccountName();
+        if (const CMainRole* role = GameMain::MainRole()) strAccount = role->AccountName();
     std::string text = AccountText(eEnumType_MustUpdate) + "\n" + strAccount;
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
     MessageBoxLogic::Show(
@@ -585,7 +591,7 @@ void LoginLogic::JumpDownCallBack(bool bPress) {
 
 void LoginLogic::OnUpdateEnterWorld() {
     m_bCanEnter = true;
-    if (!m_bEnterWorld && LoginNet::Instance().m_bDataLoaded) AckLogin();
+    if (!m_bEnterWorld && LoginNet::GetInstance().m_bDataLoaded) AckLogin();
 }
 
 void LoginLogic::LoginErrorBox(eString_EnumType eText, bool bNoClick) {
@@ -595,7 +601,7 @@ void LoginLogic::LoginErrorBox(eString_EnumType eText, bool bNoClick) {
 
 void LoginLogic::LoginError() {
     LoginErrorBox(eEnumType_NeedLogin, false);
-    LoginNet::Instance().CloseNetwork();
+    LoginNet::GetInstance().CloseNetwork();
     LogicCommon::m_bNotGame = true;
     MsgMgr::GetInstance().SetCanSendMsg(false);
 }
@@ -608,16 +614,16 @@ void LoginLogic::PleaseQuit() { ShowWarmBox(eEnumType_ChangeAccountSucceed, {}, 
 
 void LoginLogic::LogOut() {
     DebugCustom::Log("LogOut");
-    if (CMainRole* role = Role()) role->SaveData();
-    LoginNet::Instance().CloseNetwork();
+    if (CMainRole* role = GameMain::MainRole()) role->SaveData();
+    LoginNet::GetInstance().CloseNetwork();
     m_fLogOutTime = kLogOutDelay;
-    LoginNet::Instance().m_eCurState = eCS_LogOut;
+    LoginNet::GetInstance().m_eCurState = eCS_LogOut;
 }
 
 void LoginLogic::LogOut2() {
     ClearState();
     ClearAllData();
-    LoginNet& net = LoginNet::Instance();
+    LoginNet& net = LoginNet::GetInstance();
     net.m_bReLogin = false;
     net.m_bPlatLogined = false;
     GameMain::GetInstance().SwitchGameState(eGameState::eLogin);
@@ -625,32 +631,34 @@ void LoginLogic::LogOut2() {
 }
 
 void LoginLogic::ClearState() {
-    LoginNet::Instance().m_eCurState = eCS_Normal;
+    LoginNet::GetInstance().m_eCurState = eCS_Normal;
     m_curTime = 0.0f;
     m_nPoint = 0;
 }
 
 void LoginLogic::ClearAllData() {
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->LeaveScene();
         role->ClearCharData(false);
     }
     GameMain::GetInstance().Clean(true);
     GameMain::m_GameMainPlayer.reset();
+    GameQuestMgr::GetInstance().ClearAll();
+    GameTaskCountMgr::GetInstance().ClearAll();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.m_pAllUIDefines) hub.m_pAllUIDefines->ClearUIData();
 }
 
 void LoginLogic::CoverSaveDataCallBack(bool bPress) {
-    LoginNet& net = LoginNet::Instance();
+    LoginNet& net = LoginNet::GetInstance();
     if (!bPress) {
         net.m_pChangeAccountInfo.reset();
         return;
     }
     if (const auto& info = net.m_pChangeAccountInfo) {
         const int32_t nResult =
-            RWCharData::Instance().ChangeAccount(info->lOnlyID, info->strAccount, info->strPassWord);
-        if (CMainRole* role = Role()) role->CheckWriteSaveFileResult(nResult);
+            RWCharData::GetInstance().ChangeAccount(info->lOnlyID, info->strAccount, info->strPassWord);
+        if (CMainRole* role = GameMain::MainRole()) role->CheckWriteSaveFileResult(nResult);
     }
     PleaseQuit();
 }

@@ -46,8 +46,6 @@ namespace tolvane {
 
 namespace {
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 void ShowWaiting(bool bShow) { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Waiting, bShow); }
 
 void SetLock(bool bLock) { LogicCommonNet::IsLock(bLock); }
@@ -83,18 +81,18 @@ const T* As(MsgBase* msg) {
 }  // namespace
 
 void LoginNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("LoginNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("LoginNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return GetInstance().ProcessMsg(&msg); });
     NetworkHooks& hooks = NetworkHooks::Get();
-    hooks.ReqLogin = [](bool bReLogin, bool bReconnect) { Instance().ReqLogin(bReLogin, bReconnect); };
-    hooks.IsReLogin = [] { return Instance().m_bReLogin; };
-    hooks.IsDataLoaded = [] { return Instance().m_bDataLoaded; };
+    hooks.ReqLogin = [](bool bReLogin, bool bReconnect) { GetInstance().ReqLogin(bReLogin, bReconnect); };
+    hooks.IsReLogin = [] { return GetInstance().m_bReLogin; };
+    hooks.IsDataLoaded = [] { return GetInstance().m_bDataLoaded; };
     MessagesHooks& records = MessagesHooks::Get();
     records.SetServerCharData = [](SCharInfo& data) {
-        if (CMainRole* role = Role()) role->GetCharInfo().SetServerCharData(data);
+        if (CMainRole* role = GameMain::MainRole()) role->GetCharInfo().SetServerCharData(data);
     };
     records.SetServerCharDataFirst = [](SCharInfo_First& data) {
-        CMainRole* role = Role();
+        CMainRole* role = GameMain::MainRole();
         if (!role) return;
         CharInfo& info = role->GetCharInfo();
         if (info.m_baseinfo && data.baseinfo) info.m_baseinfo->SetServerData(&*data.baseinfo);
@@ -102,7 +100,7 @@ void LoginNet::InstallMsgHandlers() {
         if (info.m_otherinfo && data.otherinfo) info.m_otherinfo->SetServerData(&*data.otherinfo);
     };
     records.SetServerCharDataSecond = [](SCharInfo_Second& data) {
-        CMainRole* role = Role();
+        CMainRole* role = GameMain::MainRole();
         if (!role) return;
         CharInfo& info = role->GetCharInfo();
         if (info.m_iteminfo && data.iteminfo) info.m_iteminfo->SetServerData(&*data.iteminfo);
@@ -127,6 +125,7 @@ void LoginNet::ReqLoginNew(const std::string& strAccount, const std::string& str
     ShowWaiting(true);
     m_strTmpAccount = strAccount;
     m_strTmpPass = strPassword;
+    m_oTypedLogin.reset();
     CheckNeedCloseNetwork(false);
 }
 
@@ -156,7 +155,7 @@ bool LoginNet::IsNeedReConnectNetWork() const {
 }
 
 void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (bReconnection) {
         SetLock(true);
@@ -270,7 +269,7 @@ bool LoginNet::CheckPassword(const std::string& strText) const {
     // password it sent is the role's stored one.
     std::string strCurrent = m_strTmpPass;
     if (strCurrent.empty())
-        if (const CMainRole* role = Role())
+        if (const CMainRole* role = GameMain::MainRole())
             if (const BaseDataInfo* base = role->GetBaseInfo()) strCurrent = base->m_strPassword;
     if (strCurrent.empty())
         if (const LoginLogic* login = Window<LoginLogic>()) strCurrent = login->GetAccountPwd();
@@ -279,6 +278,9 @@ bool LoginNet::CheckPassword(const std::string& strText) const {
 
 void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
     if (strID.empty() || strKey.empty()) return;
+    // The typed login's credentials come back when the takeover is declined
+    // or refused: the password checks of this run go on with them.
+    if (!m_oTypedLogin) m_oTypedLogin = std::make_pair(m_strTmpAccount, m_strTmpPass);
     m_strTmpAccount = strID;
     m_strTmpPass = strKey;
     MessageBoxLogic::Show(
@@ -286,8 +288,16 @@ void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
         [this](bool bPress) { CoverChangeAccountCallBack(bPress); }, eTypeYesNo, false);
 }
 
+void LoginNet::RestoreTypedLogin() {
+    if (!m_oTypedLogin) return;
+    m_strTmpAccount = std::move(m_oTypedLogin->first);
+    m_strTmpPass = std::move(m_oTypedLogin->second);
+    m_oTypedLogin.reset();
+}
+
 void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     if (!bPress) {
+        RestoreTypedLogin();
         m_pChangeAccountInfo.reset();
         if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->ShowDownLoadButton(true);
         return;
@@ -295,7 +305,7 @@ void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     m_eCurState = eCS_ChangeAccount;
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ChangeAccount>(61);
     if (!msg) return;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     msg->lOnlyID = role ? role->OnlyID() : 0;
     msg->strAccount = m_strTmpAccount;
     msg->strPassWord = m_strTmpPass;
@@ -437,7 +447,7 @@ void LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
 }
 
 void LoginNet::OnMsgVefiryCode(const Msg_S_C_VerifyCode& msg) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     BaseDataInfo* base = role ? role->GetBaseInfo() : nullptr;
     if (!base) return;
     base->m_nID = msg.m_nIndex;
@@ -473,7 +483,7 @@ void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nCl
                 ShowWarmBox(eEnumType_ChangeAccountError);
             } else {
                 StopLoginTimer();
-                if (CMainRole* role = Role()) role->ReLoadGameData();
+                if (CMainRole* role = GameMain::MainRole()) role->ReLoadGameData();
                 ReqLogin(true, true);
             }
             break;
@@ -541,7 +551,7 @@ void LoginNet::DataLoaded() {
 }
 
 bool LoginNet::ApplyFirstCharData(const std::string& strText, bool bSplit) {
-    if (CMainRole* role = Role(); m_bUseServerData && role) role->ClearCharData(true);
+    if (CMainRole* role = GameMain::MainRole(); m_bUseServerData && role) role->ClearCharData(true);
     if (!(bSplit ? ApplyCharInfoPz(0, strText) : ApplyCharInfo(strText))) {
         m_pServerCharData.Clear();
         return false;
@@ -566,7 +576,7 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
 
 void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
     SetLock(false);
-    if (CMainRole* role = Role()) role->SetUseSplitCharData(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetUseSplitCharData(true);
     if (!TakeChunk(msg.m_data.m_charData, msg.m_data.m_nDataInfo)) return;
     if (msg.nDataType != 0 && msg.nDataType != 1) return;  // the complete buffer stays
     std::string strText;
@@ -579,7 +589,7 @@ void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
             return;
         }
         m_pServerCharData.Clear();
-        CMainRole* role = Role();
+        CMainRole* role = GameMain::MainRole();
         if (role && !role->IsEnterWorld()) role->CheckEnterWorld(true);
     }
     m_bReLogin = true;
@@ -621,8 +631,9 @@ void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
         m_pChangeAccountInfo =
             std::make_shared<CAccountData>(CAccountData{msg.lOnlyID, msg.strAccount, msg.strPassWord});
         if (login) login->CoverSaveDataCallBack(true);
-    } else if (login) {
-        ShowWarmBox(eEnumType_ChangeAccountError);
+    } else {
+        RestoreTypedLogin();
+        if (login) ShowWarmBox(eEnumType_ChangeAccountError);
     }
     if (login) login->ClearState();
 }
@@ -655,7 +666,7 @@ void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
         case 29: ShowAccountRefusal({eEnumType_BindAcc_PassLeng, eEnumType_BindAcc_Text}); return;
         default: return;
     }
-    if (CMainRole* role = Role()) role->SetBindAccount();
+    if (CMainRole* role = GameMain::MainRole()) role->SetBindAccount();
     ShowWarmBox(eEnumType_BindAcc_BindSucc);
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     HideBindWindow();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Singleton.h"
 #include "messages/CClientData.h"
@@ -48,8 +49,6 @@ struct CAccountData {
 // (m_strTmpPass, the debug login's password) never reach a log line.
 class LoginNet : public StaticInstance<LoginNet> {
 public:
-    static LoginNet& Instance() { return GetInstance(); }
-
     // The debug login's values as text (the frame's start-up test reads them).
     struct LoginParameter {
         std::string strBundleID;
@@ -85,6 +84,9 @@ public:
     bool CheckPassword(const std::string& strText) const;
     // Another account's id and key for taking over its save: asks first.
     void InputCall(const std::string& strID, const std::string& strKey);
+    // Puts the typed login's credentials back after a takeover that did not
+    // happen.
+    void RestoreTypedLogin();
     // "Yes" sends the take-over (61); "no" drops the pending account.
     void CoverChangeAccountCallBack(bool bPress);
     void ReqTapCert(const std::string& strError);
@@ -123,6 +125,9 @@ public:
     eCurState m_eCurState = eCS_Normal;
     std::string m_strTmpAccount;
     std::string m_strTmpPass;
+    // The typed login's credentials while a takeover account stands in
+    // their place.
+    std::optional<std::pair<std::string, std::string>> m_oTypedLogin;
     bool m_bPlatLogined = false;
     bool m_bUseGMLogin = false;
     std::string m_P_BundleID;

@@ -1,7 +1,6 @@
 #include "account/Purchase.h"
 
 #include <array>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -34,7 +33,9 @@
 #include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
+#include "platform/WallClock.h"
 #include "player/CMainRole.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "settings/SettingsHooks.h"
 #include "world/Window.h"
 
@@ -45,15 +46,13 @@ namespace {
 constexpr std::string_view kRestoreDay = "day";
 
 int32_t LocalDayOfYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_yday + 1;
+    const GameDateTime now{platform::GetWallClock().LocalTicks()};
+    GameDateTime first;
+    GameDateTime::FromParts(now.Year(), 1, 1, 0, 0, 0, first);
+    return static_cast<int32_t>((now.ticks - first.ticks) / GameDateTime::kTicksPerDay) + 1;
 }
 
 const bool kReset = platform::RegisterProcessReset(&Purchase::Reset);
-
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
 
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -188,7 +187,7 @@ void Purchase::StartPay(const std::string& strPlatform, const std::string& appID
 
 void Purchase::RecvOrder(const std::string& orderInfo, int32_t nPayType, const std::string& OrderID) {
     if (OrderID.empty()) return;
-    if (CMainRole* role = Role()) role->AddAliOrderID(OrderID, OrderID, true);
+    if (CMainRole* role = GameMain::MainRole()) role->AddAliOrderID(OrderID, OrderID, true);
     switch (nPayType) {
         case 4: return;
         case 0: QuonSDKBridge::StartAliPay(orderInfo); return;
@@ -332,7 +331,7 @@ void Purchase::VerifyAllReceiptInfo() {
 void Purchase::SendReceiptVerifyMsg(const std::string& strReceipt, int32_t nServerID, const std::string& strAccount,
                                     const std::string& strTransID, bool bRestore) {
     (void)strAccount;
-    if (!Window<LoginLogic>() || !Role()) return;
+    if (!Window<LoginLogic>() || !GameMain::MainRole()) return;
     VPRcNet::GetInstance().ReqRc(strReceipt, nServerID, strTransID, bRestore);
 }
 
@@ -453,7 +452,7 @@ void Purchase::AddProduct(const std::string& s) {
 void Purchase::OnAliPayResultSync(const std::string& s) {
     std::string strAliOrder, strOrder;
     if (!SplitSeperator(s, strAliOrder, strOrder)) return;
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->AddAliOrderID(strOrder, strAliOrder, false);
         role->ReSetOrderWaitState();
     }
@@ -462,21 +461,21 @@ void Purchase::OnAliPayResultSync(const std::string& s) {
 void Purchase::OnWXPayResultSync(const std::string& s) {
     (void)s;
     DebugCustom::Log("OnWXPayResultSync");
-    if (CMainRole* role = Role()) role->ReSetOrderWaitState();
+    if (CMainRole* role = GameMain::MainRole()) role->ReSetOrderWaitState();
 }
 
 // ---- restore report -----------------------------------------------------------
 
 std::string Purchase::CheckRestoreText(const std::string& strTail) const {
     std::string text = IntToString(TableCommon::Instance().GetRecoverVipCount()) + kSeperator + strTail;
-    if (const CMainRole* role = Role()) text = IntToString(role->OnlyID()) + kSeperator + text;
+    if (const CMainRole* role = GameMain::MainRole()) text = IntToString(role->OnlyID()) + kSeperator + text;
     return text;
 }
 
 void Purchase::ReqCheckRestoreProduct() {
     const int32_t nToday = TodayOfYear()();
     if (ParseInt32OrZero(platform::PlayerPrefs::GetString(kRestoreDay, "0")) == nToday) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     BaseDataInfo* base = role ? role->GetBaseInfo() : nullptr;
     if (!base) {
         DebugCustom::LogError("RestoreCheck:CheckRestoreProduct player info null ");
@@ -495,7 +494,7 @@ void Purchase::WithoutResponseCheckRestoreProduct() {
 }
 
 void Purchase::CheckRestoreContent(const std::string& s) {
-    if (CMainRole* role = Role())
+    if (CMainRole* role = GameMain::MainRole())
         if (BaseDataInfo* base = role->GetBaseInfo()) base->m_nRestoreCheckCount = 0;
     if (s.empty()) {
         DebugCustom::LogError("RestoreCheck:checkretorecontent info null ");

@@ -57,7 +57,7 @@ void Purchase::OnGetAndroid_CN_OAID(const std::string& oaid) {
 void Purchase::OnGetOAID(const std::string& oaid) {
     DebugCustom::LogError("OAID:" + MaskDeviceId(oaid));
     if (oaid.find(kOAIDError) != std::string::npos) {
-        LoginNet::Instance().ReqTapCert(platform::AndroidBridge::OperatingSystem() + "&&" + oaid);
+        LoginNet::GetInstance().ReqTapCert(platform::AndroidBridge::OperatingSystem() + "&&" + oaid);
         return;
     }
     StoreOAID(oaid);

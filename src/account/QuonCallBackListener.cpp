@@ -90,7 +90,7 @@ void QuonCallBackListener::OnSyncCharge(const std::string& strChargeInfo, int32_
         if (WaitingVPLogic* waiting = Window<WaitingVPLogic>()) waiting->ShowWaitInfo(false, "");
         return;
     }
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (iPayType != 0) {
         DebugCustom::Log("ReSetOrderWaitState");

@@ -1,7 +1,6 @@
 #include "account/RegisterLogic.h"
 
 #include <cmath>
-#include <ctime>
 #include <regex>
 
 #include "account/LoginLogic.h"
@@ -11,6 +10,8 @@
 #include "core/Utf16Text.h"
 #include "platform/ProcessState.h"
 #include "platform/UIWidgets.h"
+#include "platform/WallClock.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
@@ -21,10 +22,8 @@ namespace tolvane {
 namespace {
 
 RegisterLogic::SDate LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    const GameDateTime now{platform::GetWallClock().LocalTicks()};
+    return {now.Year(), now.Month(), now.Day()};
 }
 
 const bool kReset = platform::RegisterProcessReset([] { RegisterLogic::Today() = &LocalToday; });
@@ -154,7 +153,7 @@ void RegisterLogic::UpdateUI(float fTime, float fDTime) {
 
 void RegisterLogic::IDCardCheckResult_Success() {
     SetVisible(false);
-    if (LoginNet::Instance().m_bDataLoaded)
+    if (LoginNet::GetInstance().m_bDataLoaded)
         if (LoginLogic* login = Window<LoginLogic>()) login->AckLogin();
 }
 
@@ -253,7 +252,7 @@ void RegisterLogic::Button_OKOnButtonClick() {
         ShowWarmBox(eError);
         return;
     }
-    LoginNet::Instance().ReqIDCardCheck(strCleanName, strCleanCard);
+    LoginNet::GetInstance().ReqIDCardCheck(strCleanName, strCleanCard);
     SetCheckIDWaiting(true, kWaitSeconds);
 }
 

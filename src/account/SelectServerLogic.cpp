@@ -98,7 +98,7 @@ void SelectServerLogic::InitDefaultServer() {
 }
 
 bool SelectServerLogic::InitOldServerID() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     BaseDataInfo* base = role->GetBaseInfo();
     if (!base || role->OnlyID() <= 0) return false;
@@ -128,7 +128,7 @@ void SelectServerLogic::TrySelect(int32_t nServerID) {
 }
 
 bool SelectServerLogic::IsMiniGameNewAccount() const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return m_bNoDefServerID && (!role || role->OnlyID() < 1);
 }
 
@@ -195,7 +195,7 @@ void SelectServerLogic::Button_OKSelServerOnButtonClick() {
         if (m_nTmpSelectServerID > 0) {
             m_nSelectServerID = m_nTmpSelectServerID;
             if (LoginLogic* login = Window<LoginLogic>()) login->RefreshLastServerInfo();
-            LoginNet::Instance().CheckNeedCloseNetwork(true);
+            LoginNet::GetInstance().CheckNeedCloseNetwork(true);
         }
         ShowServerList(false, false);
         return;

@@ -51,15 +51,13 @@ const bool kReset = platform::RegisterProcessReset([] {
     SystemSettingLogic::LocalClock() = &DeviceTime;
 });
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 float Now() { return SystemSettingLogic::RunClock()(); }
 
 int64_t LocalNow() { return SystemSettingLogic::LocalClock()(); }
 
 bool ServerClockSet() { return CServerTime::Instance().IsInitedTime(); }
 
-int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::Instance().GetTaskCount(nID); }
+int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskCount(nID); }
 
 std::vector<std::string> Split(const std::string& strText, char cSep) {
     std::vector<std::string> parts;
@@ -178,7 +176,7 @@ void SystemSettingLogic::ParseAdsStrategyConfig(const std::string& strText) {
 void SystemSettingLogic::InstallMsgHandlers() {
     // The settings window takes the advert and account answers; before the
     // window table exists nobody does.
-    JasonMsgProcess::Instance().InstallHandler("SystemSettingLogic.ProcessMsg", [](MsgBase& msg) {
+    JasonMsgProcess::GetInstance().InstallHandler("SystemSettingLogic.ProcessMsg", [](MsgBase& msg) {
         SystemSettingLogic* settings = Window<SystemSettingLogic>();
         return settings && settings->ProcessMsg(&msg);
     });
@@ -334,7 +332,7 @@ void SystemSettingLogic::UpdateAdvertise(eAdsState eState) {
 }
 
 void SystemSettingLogic::Button_AdvertiseOnButtonClick() {
-    if (!ServerClockSet() || !Role()) return;
+    if (!ServerClockSet() || !GameMain::MainRole()) return;
     if (m_eFuncAdsType == FAT_Normal) {
         const int32_t nQuest = CommonXML::Instance().m_nAdsDaysQuestID;
         if (nQuest >= 1 && IsFreeAdsDays()) {
@@ -348,7 +346,7 @@ void SystemSettingLogic::Button_AdvertiseOnButtonClick() {
 bool SystemSettingLogic::IsCanViewAds() {
     if (m_eFuncAdsType != FAT_Normal) return true;
     const int32_t nMinutes = m_pAdsInfoDataEx.nAdsCDTime;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (nMinutes < 1 || !role) return true;
     const int64_t lNow = CServerTime::Instance().GetNowTime();
     const int64_t lLast = std::min(role->GetTime(eRT_LastAdsTime), lNow);
@@ -364,7 +362,7 @@ void SystemSettingLogic::ReqAdsPlay() {
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_Ads_ReqPlay1>(148);
     if (!msg) return;
     msg->szGame = CommonDefine::GetBundleID();
-    if (const CMainRole* role = Role()) msg->szAccountName = role->AccountName();
+    if (const CMainRole* role = GameMain::MainRole()) msg->szAccountName = role->AccountName();
     msg->nPlayCount = TaskCount(eResetTaskID_View_All);
     msg->szType = AdsCodeName(m_eFuncAdsType);
     Queue(msg);
@@ -417,7 +415,7 @@ void SystemSettingLogic::OnPlayEnd(bool bSucceed, ADSType adsType) {
 }
 
 void SystemSettingLogic::CallBackView(bool bSucceed, ADSType adsType) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ServerClockSet() || !bSucceed || !role) return;
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_Adv_Log>(145);
     if (msg) {
@@ -427,7 +425,7 @@ void SystemSettingLogic::CallBackView(bool bSucceed, ADSType adsType) {
         msg->szGame = CommonDefine::GetBundleID();
         Queue(msg);
     }
-    GameTaskCountMgr& counters = GameTaskCountMgr::Instance();
+    GameTaskCountMgr& counters = GameTaskCountMgr::GetInstance();
     counters.SetTaskCount(eResetTaskID_View_All, counters.GetTaskCount(eResetTaskID_View_All) + 1, false);
     if (adsType == ADSType_ByteDance)
         counters.SetTaskCount(eResetTaskID_View_TouTiao, counters.GetTaskCount(eResetTaskID_View_TouTiao) + 1, false);
@@ -440,7 +438,7 @@ void SystemSettingLogic::CallBackView(bool bSucceed, ADSType adsType) {
 }
 
 void SystemSettingLogic::CheckFuncAds() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     switch (m_eFuncAdsType) {
         case FAT_AdsBuff:
             if (role && role->IsOpenAdsBuff()) MainProbeLogic::ReqAddAdsBuff();
@@ -457,7 +455,7 @@ void SystemSettingLogic::CheckFuncAds() {
 }
 
 void SystemSettingLogic::CallBackViewEx(int32_t nType) {
-    if (!ServerClockSet() || !Role()) return;
+    if (!ServerClockSet() || !GameMain::MainRole()) return;
     if (nType == 1) MessageTipsLogic::ShowTips(AccountText(eEnumType_ShowAds1));
     if (nType == 2) MessageTipsLogic::ShowTips(AccountText(eEnumType_ShowAds2));
 }
@@ -466,7 +464,7 @@ void SystemSettingLogic::SendAdsError(ADSType adsType, int32_t nErrorCode, const
     if (!ServerClockSet()) return;
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_Adv_ErrLog>(146);
     if (!msg) return;
-    if (const CMainRole* role = Role()) msg->szAccountName = role->AccountName();
+    if (const CMainRole* role = GameMain::MainRole()) msg->szAccountName = role->AccountName();
     msg->nAdvType = adsType;
     msg->bNetAdv = m_bNetAdv;
     msg->szGame = CommonDefine::GetBundleID();
@@ -484,7 +482,7 @@ void SystemSettingLogic::StartOpenAdvBox() {
         return;
     }
     if (common.m_nAdsBoxNeedItemID < 1) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (role && role->GetItemCount(common.m_nAdsBoxNeedItemID) >= 1) {
         ReqAdsBox(common.m_nAdsBoxNeedItemID);
         SetAdsBoxEnable(false);
@@ -510,7 +508,7 @@ void SystemSettingLogic::SetAdsBoxEnable(bool bEnable) {
 void SystemSettingLogic::UpdateCDTime() {
     const int32_t nCD = CommonXML::Instance().m_nAdsBoxCDTime;
     const auto box = Widget("Button_AdvBox");
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!box || !box->activeInHierarchy() || nCD < 1 || !role) return;
     const int64_t t = CServerTime::Instance().GetNowTime() - role->GetTime(eRT_ReqAdsBoxTime);
     const float r = std::max(0.0f, static_cast<float>(nCD - t) / static_cast<float>(nCD));

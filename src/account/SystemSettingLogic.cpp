@@ -59,9 +59,7 @@ const bool kReset = platform::RegisterProcessReset([] {
     SystemSettingLogic::miniVerPatch().clear();
 });
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
-int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::Instance().GetTaskCount(nID); }
+int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskCount(nID); }
 
 void ShowTip(eString_EnumType eType) { MessageTipsLogic::ShowTips(AccountText(eType)); }
 
@@ -235,7 +233,7 @@ void SystemSettingLogic::InitShow() {
         box->transform().position = at;
         box->SetActive(true);
     }
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     SetActive("Button_CDKey", role && role->IsOpenCDKeyReward());
     SetLabel("Label_Version", platform::Application::version);
     SetActive("Button_BindAccount", false);
@@ -251,7 +249,7 @@ void SystemSettingLogic::Refeash() {
     SetLabel("Label", CommonDefine::ComCore() || CommonDefine::m_bComCoreEx || strGroup.empty()
                           ? std::string()
                           : FormatComposite(AccountText(eEnumType_JoinQQGroup), {strGroup}));
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (role) {
         widget::SetToggle(Widget("Button_Music"), role->GetCharAttr(eCharAttr_CloseBGSound) == 0);
         widget::SetToggle(Widget("Button_Sound"), role->GetCharAttr(eCharAttr_CloseSoundEffect) == 0);
@@ -353,7 +351,7 @@ void SystemSettingLogic::OnDownLoadFileEnd(bool bSucceed) {
 }
 
 bool SystemSettingLogic::CheckCanWorkData() const {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return true;
     const int64_t lLast = role->GetTime(eRT_LastUpLoadDataTime);
     if (lLast > 0 && CServerTime::Instance().GetNowTime() - lLast < 60) {
@@ -368,18 +366,18 @@ bool SystemSettingLogic::CheckCanWorkData() const {
 void SystemSettingLogic::Button_CloseOnButtonClick() {
     LogicCommonNet::IsLock(false);
     // A save-data transfer in progress keeps the window open over it.
-    if (LoginNet::Instance().m_eCurState != eCS_Normal) return;
+    if (LoginNet::GetInstance().m_eCurState != eCS_Normal) return;
     PlayAnim(false);
 }
 
 void SystemSettingLogic::Button_MusicOnCheckBoxChecked(bool bOn) {
     SoundManager::GetInstance().IsCloseBgMusic(!bOn);
-    if (CMainRole* role = Role()) role->SetCharAttr(eCharAttr_CloseBGSound, bOn ? 0 : 1);
+    if (CMainRole* role = GameMain::MainRole()) role->SetCharAttr(eCharAttr_CloseBGSound, bOn ? 0 : 1);
 }
 
 void SystemSettingLogic::Button_SoundOnCheckBoxChecked(bool bOn) {
     SoundManager::GetInstance().IsCloseSoundEffect(!bOn);
-    if (CMainRole* role = Role()) role->SetCharAttr(eCharAttr_CloseSoundEffect, bOn ? 0 : 1);
+    if (CMainRole* role = GameMain::MainRole()) role->SetCharAttr(eCharAttr_CloseSoundEffect, bOn ? 0 : 1);
 }
 
 void SystemSettingLogic::Button_DownloadfileOnButtonClick() {
@@ -396,7 +394,7 @@ void SystemSettingLogic::Button_CopyIDOnButtonClick() {
 }
 
 void SystemSettingLogic::Button_BindAccountOnButtonClick() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenBindAcc()) return;
     if (BindAccountLogic* bind = Window<BindAccountLogic>())
         bind->Show(role->IsBindAccount() ? eOpeBT_ChangePassword : eOpeBT_BindAcc);
@@ -477,7 +475,7 @@ void SystemSettingLogic::AckDelete(bool bRole, int32_t nCode) {
         ShowTip(bRole ? eEnumType_DeleteRole_Tips_Err_ConfirmKey : eEnumType_DeleteAccount_Tips_Err_ConfirmKey);
         return;
     }
-    RWCharData::Instance().DeleteAccount();
+    RWCharData::GetInstance().DeleteAccount();
     if (!bRole)
         if (LoginLogic* login = Window<LoginLogic>(); login && login->IsUseNewAccount()) login->ClearAccountInfo();
     MessageBoxLogic::Show(
@@ -489,7 +487,7 @@ void SystemSettingLogic::AckDelete(bool bRole, int32_t nCode) {
 // ---- adverts ----
 
 bool SystemSettingLogic::IsFreeAdsDays() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     if (role->GetFreeAdsDays() > 0) return true;
     const int32_t nQuest = CommonXML::Instance().m_nAdsDaysQuestID;

@@ -26,7 +26,7 @@ void TapLog(const std::string& text) { DebugCustom::Log(std::string(TapTapData::
 template <class F>
 void OnMain(F work) {
     platform::AndroidBridge::RunOnMainThread([work = std::move(work)]() mutable {
-        if (TapTapData* tap = TapTapData::GetInstance()) work(*tap);
+        if (TapTapData* tap = TapTapData::Instance()) work(*tap);
     });
 }
 
@@ -34,14 +34,14 @@ void OnMain(F work) {
 
 void TapTapData::Reset() { Current() = nullptr; }
 
-TapTapData* TapTapData::GetInstance() { return Current(); }
+TapTapData* TapTapData::Instance() { return Current(); }
 
 void TapTapData::Start() {
     LoginLogic::m_TapTapLoginCallback = [] {
-        if (TapTapData* tap = GetInstance()) tap->Login();
+        if (TapTapData* tap = Instance()) tap->Login();
     };
     LoginLogic::m_TapTapLoginOutCallback = [] {
-        if (TapTapData* tap = GetInstance()) tap->LoginOut();
+        if (TapTapData* tap = Instance()) tap->LoginOut();
     };
     Current() = this;
 }

@@ -27,8 +27,7 @@ public:
     bool showSwitchAccount = false;
 
     // The component that started last, or null.
-    static TapTapData* GetInstance();
-    static TapTapData* Instance() { return GetInstance(); }
+    static TapTapData* Instance();
 
     // Becomes the instance and installs Login and LoginOut as the login
     // window's TapTap callbacks.

@@ -279,10 +279,10 @@ void VerifyBoxLogic::UpdateShowWaveColor() {
 void VerifyBoxLogic::Button_StartOnButtonClick() {
     if (m_lEndTime >= 1) return;
     m_bFirst = true;
-    VerifyBoxNet::Instance().ReqVCodeLookTips(true, 0, 0);
+    VerifyBoxNet::GetInstance().ReqVCodeLookTips(true, 0, 0);
 }
 
-void VerifyBoxLogic::Button_RePlayOnButtonClick() { VerifyBoxNet::Instance().ReqVCodeLookTips(false, 0, 0); }
+void VerifyBoxLogic::Button_RePlayOnButtonClick() { VerifyBoxNet::GetInstance().ReqVCodeLookTips(false, 0, 0); }
 
 void VerifyBoxLogic::ClearAllSelCtrl() {
     for (VerifyBoxItemCtrl* cell : Cells()) cell->SetSelect(false);
@@ -314,7 +314,7 @@ void VerifyBoxLogic::UpDateTime() {
         const int64_t lNow = CServerTime::Instance().GetNowTime();
         if (m_lEndTime < lNow) {
             m_bCanSend = false;
-            VerifyBoxNet::Instance().ReqVerifyCode(&m_lstCurSelIndex, m_eCurShowVerifyType, false);
+            VerifyBoxNet::GetInstance().ReqVerifyCode(&m_lstCurSelIndex, m_eCurShowVerifyType, false);
         } else {
             const int64_t lLeft = m_lEndTime - lNow;
             SetLabel(W("Label_CDTime"),
@@ -471,7 +471,7 @@ void VerifyBoxLogic::Button_OKOnButtonClick() { TryVerifyBoxList(); }
 
 bool VerifyBoxLogic::TryVerifyBoxList() {
     if (m_lstCurSelIndex.size() > 1) {
-        VerifyBoxNet::Instance().ReqVerifyCode(&m_lstCurSelIndex, m_eCurShowVerifyType, false);
+        VerifyBoxNet::GetInstance().ReqVerifyCode(&m_lstCurSelIndex, m_eCurShowVerifyType, false);
         return true;
     }
     ShowTips(true, AccountText(eEnumType_NoRightfinger));

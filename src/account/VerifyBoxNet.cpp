@@ -16,8 +16,8 @@
 namespace tolvane {
 
 void VerifyBoxNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("VerifyBoxNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("VerifyBoxNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return GetInstance().ProcessMsg(&msg); });
 }
 
 bool VerifyBoxNet::ProcessMsg(MsgBase* msg) {

@@ -19,8 +19,6 @@ class Msg_S_C_Ack_VCode_LookTips;
 // another request is outstanding, and every press sends.
 class VerifyBoxNet : public StaticInstance<VerifyBoxNet> {
 public:
-    static VerifyBoxNet& Instance() { return GetInstance(); }
-
     // The router hands 1403, 1404 and 1406 to ProcessMsg.
     static void InstallMsgHandlers();
 

@@ -158,7 +158,7 @@ void VerifySoundBoxLogic::Button_StartOnButtonClick() {
     m_bIsCanInput = false;
     m_eSelVerifyType = m_eVersifyType;
     m_bFirst = true;
-    VerifyBoxNet::Instance().ReqVCodeLookTips(true, eSVCT_sound, static_cast<int32_t>(m_lstCurInput.size()));
+    VerifyBoxNet::GetInstance().ReqVCodeLookTips(true, eSVCT_sound, static_cast<int32_t>(m_lstCurInput.size()));
 }
 
 void VerifySoundBoxLogic::Button_RePlayOnButtonClick() {
@@ -168,7 +168,7 @@ void VerifySoundBoxLogic::Button_RePlayOnButtonClick() {
         return;
     }
     m_bIsCanInput = false;
-    VerifyBoxNet::Instance().ReqVCodeLookTips(false, eSVCT_sound, static_cast<int32_t>(m_lstCurInput.size()));
+    VerifyBoxNet::GetInstance().ReqVCodeLookTips(false, eSVCT_sound, static_cast<int32_t>(m_lstCurInput.size()));
 }
 
 void VerifySoundBoxLogic::AckRePlay(bool bCan, bool bShowBtn, int64_t lEndTime, bool bBegin) {
@@ -283,7 +283,7 @@ void VerifySoundBoxLogic::TryVerifySoundBox() {
         ContinueShowSoundBox();
         return;
     }
-    VerifyBoxNet::Instance().ReqVerifyCode(&m_lstCurInput, m_eSelVerifyType, m_bUseShake);
+    VerifyBoxNet::GetInstance().ReqVerifyCode(&m_lstCurInput, m_eSelVerifyType, m_bUseShake);
 }
 
 void VerifySoundBoxLogic::ContinueShowSoundBox() {

@@ -166,7 +166,7 @@ void ArenaFightMgr::CheckSkipAttack() {
 void ArenaFightMgr::GetArenaFightData(const CreaturePtr& pAttacker, std::vector<CAttTargetResult>& results) {
     if (LogicCommon::m_bNotGame) return;
     results.clear();
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role || !(role->IsOpenArena() || role->IsOpenCart()) || !pAttacker) return;
 
     ++m_nFightIndex;

@@ -27,8 +27,6 @@ class ArenaFightMgr : public StaticInstance<ArenaFightMgr> {
 public:
     using CreaturePtr = std::shared_ptr<IBattleCreature>;
 
-    static ArenaFightMgr& Instance() { return GetInstance(); }
-
     void ClearData();
     void ClearStrike() { m_pStrikeTarget.reset(); }
     void ClearTournData();

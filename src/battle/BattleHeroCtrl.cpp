@@ -115,7 +115,7 @@ void BattleHeroCtrl::InitHeroData(bool bLock, const CHero* pHero, int32_t nCount
     const auto& steps = CommonXML::Instance().m_dicMaxFightHero;
     const int32_t nNeedLevel =
         m_nIndex >= 0 && static_cast<size_t>(m_nIndex) < steps.size() ? steps[static_cast<size_t>(m_nIndex)].nLevel : 0;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const auto& mainHero = role ? role->GetMainHero() : nullptr;
     const int32_t nMainLevel = mainHero ? mainHero->GetLevel() : 0;
     const bool bReached = nMainLevel >= nNeedLevel;

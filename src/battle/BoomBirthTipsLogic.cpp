@@ -24,7 +24,7 @@ void BoomBirthTipsLogic::InitData() {
 void BoomBirthTipsLogic::UpdateUI(float fTime, float fDTime) {
     (void)fTime;
     (void)fDTime;
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->BoomStopMove()) return;
     role->SetBoomStopMove(false);
     SetVisible(true);

@@ -78,7 +78,7 @@ void Btn_buffCtrl::UpdateTime(const CMRStatusInfo* pInfo) {
         const auto obj = m_Label_Time.lock();
         return obj ? obj->GetComponent<platform::UILabel>() : nullptr;
     }();
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (role && m_nBufferID > 0 && role->IsDiamondBuff(m_nBufferID)) {
         if (label)
             label->text = CColor_Configure::Instance().getColorString(CC_CHATCHN_HYPER_QUALITY_2) +

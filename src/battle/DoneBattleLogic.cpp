@@ -44,8 +44,6 @@ constexpr int32_t kTextFailDesc = 1340;  // the loss description
 constexpr int32_t kColourShort = 16;     // the relive price while the silver is short
 constexpr int32_t kColourEnough = 1;
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 const CWorldMapCfgPair* MapRow(int32_t nMapID) {
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     return maps ? maps->GetWorldMapCfgPair(nMapID) : nullptr;
@@ -124,7 +122,7 @@ void DoneBattleLogic::DoneBattleType(int32_t nType) {
     m_eDoneBattleType = nType;
     // A playing after-fight cut scene opens the result from its timeline.
     if (!PlayEndCut || !GameMain::GetInstance().PlayCut(false, nType == eDoneBattleType_Succed)) OnDoneBattle();
-    if (nType != eDoneBattleType_Succed) ArenaFightMgr::Instance().m_bIsArenaFight = false;
+    if (nType != eDoneBattleType_Succed) ArenaFightMgr::GetInstance().m_bIsArenaFight = false;
 }
 
 void DoneBattleLogic::OnDoneBattle() {
@@ -154,7 +152,7 @@ void DoneBattleLogic::UpdateUI(float fTime, float fDTime) {
 
 void DoneBattleLogic::UpdateDoneBattleVisable() {
     if (!m_DoneBattleUI) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (role) {
         const BaseDataInfo* base = role->GetBaseInfo();
         if (base && base->m_bFirstGame) {
@@ -166,7 +164,7 @@ void DoneBattleLogic::UpdateDoneBattleVisable() {
     const bool bWin = m_eDoneBattleType == eDoneBattleType_Succed;
     Activate(m_DoneBattleUI->GetDoneBattleSuccedObject(), bWin);
     Activate(m_DoneBattleUI->GetDoneBattleFailureObject(), !bWin);
-    if (role && role->IsOpenServerFight() && !FightVerifyMgr::Instance().NeedFightVersify()) {
+    if (role && role->IsOpenServerFight() && !FightVerifyMgr::GetInstance().NeedFightVersify()) {
         if (bWin) {
             DoneBattleNet::Instance().ReqServerFightResult(true);
             return;
@@ -206,7 +204,7 @@ void DoneBattleLogic::UpdateDoneBattleVisable() {
 void DoneBattleLogic::ReqResult(bool bServer) {
     // Version 1 reports the HP the units keep after the battle; the server
     // decides it from version 2 on.
-    if (ServerFightMgrEx::Instance().m_nFightServerVer <= 1) GameHeroMgr::Instance().SynHeroHP();
+    if (ServerFightMgrEx::Instance().m_nFightServerVer <= 1) GameHeroMgr::GetInstance().SynHeroHP();
     if (m_bBoomFight && m_nElementPointID > 0) {
         m_bBoomFight = false;
         GameLogicManager& hub = GameLogicManager::GetInstance();
@@ -224,7 +222,7 @@ void DoneBattleLogic::RefeashDoneBattleInfo(bool bDoneBattleSuc) {
         return;
     }
     if (!m_DoneBattleUI) return;
-    const auto heroes = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const auto heroes = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     if (!heroes.empty()) {
         for (int32_t i = 0; i < kHeroCells; ++i) {
             const auto cell = m_DoneBattleUI->GetHeroInfoObject(i);
@@ -247,7 +245,7 @@ void DoneBattleLogic::RefeashDoneBattleInfo(bool bDoneBattleSuc) {
 void DoneBattleLogic::InitBattleReliveInfo() {
     if (!m_DoneBattleUI) return;
     const int32_t nPrice = CommonXML::Instance().m_nReliveDiamond;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     const int32_t nSliver = role ? role->GetSliver() : 0;
     if (const auto label = m_DoneBattleUI->GetLabel_DiamondCountObject()) {
         SetText(label, FormatComposite("X{0}", {nPrice}));
@@ -292,7 +290,7 @@ void DoneBattleLogic::ClearOtherData() {
     if (TournData::IsTournFight()) {
         TournData::GetInstance().m_bNeedShowTourn = true;
         TournData::GetInstance().ClearFightData();
-        ArenaFightMgr::Instance().ClearTournData();
+        ArenaFightMgr::GetInstance().ClearTournData();
     }
 }
 
@@ -342,7 +340,7 @@ void DoneBattleLogic::Button_DoneBattleFailureOnButtonClick() {
 
 void DoneBattleLogic::Button_DiamondReliveOnButtonClick() {
     const int32_t nPrice = CommonXML::Instance().m_nReliveDiamond;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     const int32_t nSliver = role ? role->GetSliver() : 0;
     if (nSliver < nPrice) {
         common_net::ShowTip(common_net::Text(kTipNotSliver) + IntToString(nPrice - nSliver));

@@ -63,7 +63,7 @@ void DoneBattleNet::ReqStartFight(int32_t nElementPointID, int32_t nHardLv, int3
     m_nNpcID = nNpcID;
     m_nNpcType = nNpcType;
     m_bNeedMonster = bNeedMonster;
-    FightVerifyMgr::Instance().ClearData(true);
+    FightVerifyMgr::GetInstance().ClearData(true);
     auto msg = Create<Msg_C_S_ReqStartFight>();
     if (!msg) return;
     msg->nElementPointID = nElementPointID;
@@ -72,13 +72,13 @@ void DoneBattleNet::ReqStartFight(int32_t nElementPointID, int32_t nHardLv, int3
     msg->nNpcID = nNpcID;
     msg->nNpcType = nNpcType;
     msg->bNeedMonster = bNeedMonster;
-    for (const auto& hero : GameHeroMgr::Instance().GetHeroListByState(eHS_Fight)) {
+    for (const auto& hero : GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight)) {
         if (!hero || hero->OnlyID() <= 0) continue;
         hero->Update();
         msg->lstHeroProData.push_back(HeroProData(*hero));
     }
     Send(msg);
-    FightVerifyMgr::Instance().SetStartFightTime(false);
+    FightVerifyMgr::GetInstance().SetStartFightTime(false);
     m_bIsReqBattle = true;
 }
 
@@ -103,7 +103,7 @@ void DoneBattleNet::ReqServerFightData(int32_t nElementPointID, int32_t nHardLv,
     ++m_nServerFightRequests;
     if (InGameState(eGameState::eFight)) return;
     GameLogicManager::GetInstance().CurSceneMapPointID = nHardLv;
-    ServerFightMgr& steps = ServerFightMgr::Instance();
+    ServerFightMgr& steps = ServerFightMgr::GetInstance();
     steps.ClearData();
     steps.m_bNeedLoadTeam = false;
     auto msg = Create<Msg_C_S_ReqFightDataEx>();
@@ -117,9 +117,9 @@ void DoneBattleNet::ReqServerFightData(int32_t nElementPointID, int32_t nHardLv,
 }
 
 void DoneBattleNet::ReqServerFightResult(bool bDoneSucc) {
-    const int64_t lKey = ServerFightMgr::Instance().GetKey();
+    const int64_t lKey = ServerFightMgr::GetInstance().GetKey();
     if (lKey < 1) return;
-    if (ServerFightMgr::Instance().IsWin() && bDoneSucc) {
+    if (ServerFightMgr::GetInstance().IsWin() && bDoneSucc) {
         if (DoneBattleLogic* result = Window<DoneBattleLogic>()) {
             result->m_bWaitServerResult = true;
             result->m_fWaitResultTime = 0.0f;
@@ -136,7 +136,7 @@ void DoneBattleNet::ReqServerFightResult(bool bDoneSucc) {
 void DoneBattleNet::ReqFightVerify() {
     auto msg = Create<Msg_C_S_ReqFightVersifyEx1>();
     if (!msg) return;
-    const FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    const FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
     auto record = std::make_shared<SVersifyFightData>();
     record->SetDataEx(verify.m_pFightData.get());
     msg->sData = record;
@@ -154,7 +154,7 @@ void DoneBattleNet::ReqFightVerify_v2(bool bCall) {
     msg->bWin = server.IsServerWin();
     msg->nRounds = server.m_nSumFightRound;
     msg->nFightRealTime = static_cast<int32_t>(server.GetFightRealTime());
-    msg->nFightTime = FightVerifyMgr::Instance().GetFightTimeEx();
+    msg->nFightTime = FightVerifyMgr::GetInstance().GetFightTimeEx();
     server.GetUseFightItemList(&msg->lstUseItemID, &msg->lstUseItemRound);
     // The server pairs each item with its turn: a list it cannot pair is not
     // reported as item use.
@@ -178,14 +178,14 @@ void DoneBattleNet::ReqBatleResult(int32_t nElementPointID, bool bBoomFight) {
     msg->bStartBoom = bBoomFight;
     msg->nElementPointID = nElementPointID;
     msg->nDiff = hub.CurSceneMapPointID;
-    msg->lKey = FightVerifyMgr::Instance().GetKey();
-    for (const auto& entry : GameHeroMgr::Instance().GetWaitSynHeroHP()) msg->dicHeroHP.Set(entry.Key, entry.Value);
+    msg->lKey = FightVerifyMgr::GetInstance().GetKey();
+    for (const auto& entry : GameHeroMgr::GetInstance().GetWaitSynHeroHP()) msg->dicHeroHP.Set(entry.Key, entry.Value);
     Send(msg);
     if (result) result->m_fWaitResultTime = 0.0f;
 }
 
 void DoneBattleNet::ReqUpdateHeroHP(int32_t nElementPointID) {
-    const auto heroes = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const auto heroes = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     if (heroes.empty()) return;
     auto msg = Create<Msg_C_S_ReqUpdateHP>();
     if (!msg) return;
@@ -206,8 +206,8 @@ void DoneBattleNet::ClearStartFightResult(bool bDelMonster) {
 }
 
 void DoneBattleNet::CheckFightKey() {
-    const int64_t lKey = FightVerifyMgr::Instance().GetKey();
-    const CacheMsg& cache = CacheMsg::Instance();
+    const int64_t lKey = FightVerifyMgr::GetInstance().GetKey();
+    const CacheMsg& cache = CacheMsg::GetInstance();
     // The cached record is shared with the request already written once: a
     // new key goes into a copy.
     auto rekey = [lKey](std::shared_ptr<const IVersifyFightData>& sData) {

@@ -59,14 +59,14 @@ void OnServerFightData(int32_t nResult, const SServerFightData& data, const std:
             result->DelMonsterMapPoint(0);
         return;
     }
-    ServerFightMgr& replay = ServerFightMgr::Instance();
+    ServerFightMgr& replay = ServerFightMgr::GetInstance();
     if (!replay.SetServerFightData(std::make_shared<const SServerFightData>(data),
                                    std::make_shared<const ServerFightMgr::StepList>(steps)))
         return;
     if (hub.CurSceneMapPointID > 0) {
         const CSceneMapPointTable* points = CSceneMapPointTable::Instance();
         if (const CSceneMapPointPair* point = points ? points->GetSceneMapPointPair(hub.CurSceneMapPointID) : nullptr) {
-            CutSceneMgr& cuts = CutSceneMgr::Instance();
+            CutSceneMgr& cuts = CutSceneMgr::GetInstance();
             cuts.LoadCut(point->m_strCutBeforeFight, false);
             cuts.LoadCut(point->m_strCutAfterFight, false);
         }
@@ -86,7 +86,7 @@ void OnServerFightData(int32_t nResult, const SServerFightData& data, const std:
 // without an only id.
 void ApplyHeroHP(const std::vector<CUpdateHeroHP>& list, bool bRecordHP, bool bNeedID) {
     if (list.empty()) return;
-    GameHeroMgr& roster = GameHeroMgr::Instance();
+    GameHeroMgr& roster = GameHeroMgr::GetInstance();
     bool bChanged = false;
     for (const CUpdateHeroHP& entry : list) {
         if (bNeedID && entry.m_lOnlyID <= 0) continue;
@@ -119,8 +119,8 @@ void ApplyHeroHP(const std::vector<CUpdateHeroHP>& list, bool bRecordHP, bool bN
 }  // namespace
 
 void DoneBattleNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("DoneBattleNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("DoneBattleNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
 }
 
 bool DoneBattleNet::ProcessMsg(MsgBase* msg) {
@@ -149,7 +149,7 @@ void DoneBattleNet::AckStartFight(MsgBase& msg) {
     switch (ack->nResult) {
         case 0:
             StartChangMap();
-            FightVerifyMgr::Instance().SetKey(ack->lFightKey);
+            FightVerifyMgr::GetInstance().SetKey(ack->lFightKey);
             CheckFightKey();
             NeedUpdateUI();
             return;
@@ -170,20 +170,20 @@ void DoneBattleNet::AckStartFight(MsgBase& msg) {
 
 void DoneBattleNet::AckVersifyHeroAttr() {
     DebugCustom::Log("-------------------AckVersifyHeroAttr---------------");
-    GameHeroMgr::Instance().UpdateFightHero();
+    GameHeroMgr::GetInstance().UpdateFightHero();
     ReqStartFight(m_nElementPointID, m_nHardLv, m_nMonsterID, m_nNpcID, m_nNpcType, m_bNeedMonster);
 }
 
 void DoneBattleNet::AckFightMonster(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_FightMonsterID*>(&msg);
     if (!ack) return;
-    FightVerifyMgr::Instance().AckServerFightMonster(&ack->dicMonsterID);
+    FightVerifyMgr::GetInstance().AckServerFightMonster(&ack->dicMonsterID);
 }
 
 void DoneBattleNet::AckFightMonster_Single(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_FightMonsterID_Single*>(&msg);
     if (!ack || !ack->sMonsterID) return;
-    FightVerifyMgr::Instance().AckServerFightMonster_Single(*ack->sMonsterID);
+    FightVerifyMgr::GetInstance().AckServerFightMonster_Single(*ack->sMonsterID);
 }
 
 void DoneBattleNet::AckServerFightResult_v2(MsgBase& msg) {
@@ -226,14 +226,14 @@ void DoneBattleNet::AckServerFightResult(MsgBase& msg) {
 void DoneBattleNet::AckFightVerify(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_FightVerify*>(&msg);
     if (!ack || ServerFightMgrEx::Instance().m_nFightServerVer > 1) return;
-    FightVerifyMgr::Instance().AckServerVersify(ack->nResult == 0, ack->bShowTip, ack->bKill);
+    FightVerifyMgr::GetInstance().AckServerVersify(ack->nResult == 0, ack->bShowTip, ack->bKill);
     if (ack->nResult != 0) common_net::ShowTip(kTipDataErrorReLogin);
 }
 
 void DoneBattleNet::AckFightVerify1(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_FightVerify1*>(&msg);
     if (!ack) return;
-    FightVerifyMgr::Instance().AckServerVersify(ack->nResult == 0, ack->bShowTip, ack->bKill);
+    FightVerifyMgr::GetInstance().AckServerVersify(ack->nResult == 0, ack->bShowTip, ack->bKill);
     if (ack->nResult != 0 && ack->nResult != kVerifyNotCounted) common_net::ShowTip(kTipDataErrorReLogin);
 }
 

@@ -50,8 +50,6 @@ const CItemPair* ItemRow(int32_t nItemID) {
     return items ? items->GetItemPair(nItemID) : nullptr;
 }
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 }  // namespace
 
 void DoneBattleLogic::AddDropItem(int32_t nItemID, int32_t nItemCount, int32_t nQuality) {
@@ -137,7 +135,7 @@ void DoneBattleLogic::FillMaterials(const std::vector<int32_t>* nMaterial, bool 
 
 void DoneBattleLogic::FillDropIds(const std::array<int64_t, 5>* nDropItemID, bool bRowFallback) {
     if (!nDropItemID) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     for (const int64_t lValue : *nDropItemID) {
         if (lValue <= 0) continue;
@@ -160,7 +158,7 @@ void DoneBattleLogic::FillDropIds(const std::array<int64_t, 5>* nDropItemID, boo
 
 void DoneBattleLogic::AddBattleResult(const MSG_S_C_AckBattleResult* msg) {
     ClearAllItemObj();
-    if (ServerFightMgrEx::Instance().m_nFightServerVer <= 1) GameHeroMgr::Instance().SynHeroHPEx();
+    if (ServerFightMgrEx::Instance().m_nFightServerVer <= 1) GameHeroMgr::GetInstance().SynHeroHPEx();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.m_bStartBoom) hub.SetStartBoomEnd(true);
     LogicCommon::Instance().FightCallBack(true);
@@ -210,7 +208,7 @@ void DoneBattleLogic::AddArenaResult(const std::vector<int32_t>* nMaterial, cons
 void DoneBattleLogic::CheckArenaReward() {
     m_nGetExp = 0;
     m_nGetLiLian = 0;
-    const ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    const ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     const int32_t nScoreItem = CommonXML::Instance().m_nArenaScoreItemID;
     for (const auto& entry : arena.m_dicDropMaterial) {
         if (entry.Key == kLiLianItemID) m_nGetLiLian = entry.Value;
@@ -221,7 +219,7 @@ void DoneBattleLogic::CheckArenaReward() {
         }
         AddDropItem(entry.Key, entry.Value, 1);
     }
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     for (const int64_t lOnlyID : arena.m_lstDropItem) {
         if (lOnlyID <= 0 || !bag) continue;
@@ -276,7 +274,7 @@ void DoneBattleLogic::RefeashItem() {
     };
     if (m_nGetLiLian >= 1) fillItem(kLiLianItemID, 1, m_nGetLiLian);
     for (const auto& entry : m_mapRewardItemCount) fillItem(entry.Key, GetDropQuality(entry.Key), entry.Value);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     const int32_t nEquipStart = nIndex;
     for (size_t i = 0; i < m_lstDropEquip.size(); ++i) {
@@ -324,7 +322,7 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
     if (!TryParseInt64(obj.name, lValue)) return;
     ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>();
     if (!tips) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (const auto item = bag ? bag->GetItemByOnlyeID(lValue) : nullptr) {
         tips->ShowItemInfo(item.get(), eType_SpoilPack, nullptr, true, true, false);
@@ -348,9 +346,9 @@ void DoneBattleLogic::ShowDropTips() {
     ++m_nDropTipsShown;
     if (!m_DoneBattleUI) return;
     LogicCommon& common = LogicCommon::Instance();
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const CHeroTable* heroes = CHeroTable::Instance();
-    for (const auto& hero : GameHeroMgr::Instance().GetHeroListByState(eHS_Fight)) {
+    for (const auto& hero : GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight)) {
         const CDoneBattleHeroLevelUp* exp = hero ? m_dicAddHeroExp.Find(hero->OnlyID()) : nullptr;
         if (!exp) continue;
         std::string strName;
@@ -386,7 +384,7 @@ void DoneBattleLogic::DelMonsterMapPoint(int32_t nElementPointID) {
     const CMapPointPair* point = points ? points->GetMapPointPair(nPoint) : nullptr;
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* map = maps ? maps->GetWorldMapCfgPair(hub.m_nLastFlyMapID) : nullptr;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
     if (point && map && role) {
         if (BaseDataInfo* base = role->GetBaseInfo()) base->DelMat(nPoint);
@@ -400,7 +398,7 @@ void DoneBattleLogic::DelMonsterMapPoint(int32_t nElementPointID) {
 
 std::shared_ptr<CHero> DoneBattleLogic::CerateRewardHero() {
     ++m_nRewardHeroes;
-    m_pRewardHero = GameHeroMgr::Instance().GetSpecificHero(m_TestFieldRewardHero);
+    m_pRewardHero = GameHeroMgr::GetInstance().GetSpecificHero(m_TestFieldRewardHero);
     return m_pRewardHero;
 }
 

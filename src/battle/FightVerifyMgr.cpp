@@ -421,7 +421,7 @@ void FightVerifyMgr::AckServerFightMonster_Single(const SFightMonsterID& entry) 
     if (!m_bNeedLoadTeam || entry.nElementID != m_nFightPointID) return;
     if (entry.nFightType == 0 || entry.nFightType == 2) {
         const auto creature = GameMonsterMgr::GetInstance().GetFighter(static_cast<uint64_t>(entry.nElementID));
-        const auto& role = GameMain::m_GameMainPlayer;
+        CMainRole* const role = GameMain::MainRole();
         if (creature && role) {
             int32_t radius = CommonXML::Instance().m_nMonsterDistance;
             if (radius < 1) radius = 10;

@@ -25,8 +25,6 @@ class FightVerifyMgr : public StaticInstance<FightVerifyMgr> {
 public:
     using CreaturePtr = std::shared_ptr<IBattleCreature>;
 
-    static FightVerifyMgr& Instance() { return GetInstance(); }
-
     // False for cart, tournament and arena fights: those are replayed from
     // the server's own data.
     bool NeedFightVersify() const;

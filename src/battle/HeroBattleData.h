@@ -22,8 +22,6 @@ using eOpenType_HeroBattle = eOpenType_HeroBattleScope::eOpenType_HeroBattle;
 
 class HeroBattleData : public StaticInstance<HeroBattleData> {
 public:
-    static HeroBattleData& Instance() { return GetInstance(); }
-
     eOpenType_HeroBattle CurOpenType() const { return m_eCurOpenType; }
     // Stores the type and opens the line-up: from the exploration window it
     // takes that window's place, from anywhere else it opens over it.

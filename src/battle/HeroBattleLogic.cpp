@@ -45,11 +45,9 @@ namespace {
 constexpr int32_t kMaxFightHeroTipsBase = 208;
 const char* const kFightStep = "zhandou";
 
-GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
+GameHeroMgr& Roster() { return GameHeroMgr::GetInstance(); }
 
 bool IsPosition(int32_t nPos) { return nPos >= 1 && nPos <= HeroBattleLogic::kPositions; }
-
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
 
 bool InPlayingState() { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }
 
@@ -197,7 +195,7 @@ void HeroBattleLogic::Clear() {
 void HeroBattleLogic::Button_CloseOnButtonClick(platform::GameObject& obj) {
     (void)obj;
     LogicCommonNet::IsLock(false);
-    BigMapData::Instance().m_nCurSelWorldMapID = -1;
+    BigMapData::GetInstance().m_nCurSelWorldMapID = -1;
     LogicCommon& logic = LogicCommon::Instance();
     if (logic.IsSpeedFight()) {
         logic.ClearSpeedFight();
@@ -208,7 +206,7 @@ void HeroBattleLogic::Button_CloseOnButtonClick(platform::GameObject& obj) {
         cart.m_bNeedShowCart = true;
         cart.ClearCartFightData();
     } else {
-        HeroBattleData::Instance().CloseHeroBattle();
+        HeroBattleData::GetInstance().CloseHeroBattle();
         return;
     }
     SetVisible(false);
@@ -216,7 +214,7 @@ void HeroBattleLogic::Button_CloseOnButtonClick(platform::GameObject& obj) {
 
 void HeroBattleLogic::Button_OKOnButtonClick(platform::GameObject& obj) {
     (void)obj;
-    HeroBattleData::Instance().CloseHeroBattle();
+    HeroBattleData::GetInstance().CloseHeroBattle();
 }
 
 void HeroBattleLogic::Button_BattleOnButtonClick(platform::GameObject& obj) {
@@ -455,9 +453,9 @@ void HeroBattleLogic::ClickHeroPos(int32_t nPos) {
     // An occupied position is cleared first, even with another unit picked.
     if (const HeroPtr occupant = GetBattleHero(nPos - 1)) {
         if (occupant->OnlyID() >= 1)
-            HeroBattleNet::Instance().ReqSetHeroFightAndPosIndex(occupant->OnlyID(), nPos, true);
+            HeroBattleNet::GetInstance().ReqSetHeroFightAndPosIndex(occupant->OnlyID(), nPos, true);
     } else if (m_pMoveHero) {
-        if (m_pMoveHero >= 1) HeroBattleNet::Instance().ReqSetHeroFightAndPosIndex(m_pMoveHero, nPos, false);
+        if (m_pMoveHero >= 1) HeroBattleNet::GetInstance().ReqSetHeroFightAndPosIndex(m_pMoveHero, nPos, false);
     }
     Refresh(false, false);
 }
@@ -465,7 +463,7 @@ void HeroBattleLogic::ClickHeroPos(int32_t nPos) {
 void HeroBattleLogic::MoveHeroPos(int32_t nSrcPos, int32_t nTargetPos) {
     if (nSrcPos == nTargetPos || !IsPosition(nSrcPos) || !IsPosition(nTargetPos)) return;
     if (const HeroPtr hero = GetBattleHero(nSrcPos - 1))
-        HeroBattleNet::Instance().ReqSetHeroFightAndPosIndex(hero->OnlyID(), nTargetPos, false);
+        HeroBattleNet::GetInstance().ReqSetHeroFightAndPosIndex(hero->OnlyID(), nTargetPos, false);
 }
 
 void HeroBattleLogic::OnDropItem(platform::GameObject* pDrag, platform::GameObject* pTarget) {
@@ -489,7 +487,7 @@ void HeroBattleLogic::Button_RemoveOnButtonClick(platform::GameObject& obj) {
     if (!cell || !cell->GetHero()) return;
     const CHero& hero = *cell->GetHero();
     if (hero.IsMainHero() || hero.OnlyID() < 1) return;
-    HeroBattleNet::Instance().ReqSetHeroFightAndPosIndex(hero.OnlyID(), cell->GetIndex(), true);
+    HeroBattleNet::GetInstance().ReqSetHeroFightAndPosIndex(hero.OnlyID(), cell->GetIndex(), true);
 }
 
 void HeroBattleLogic::AckSetHeroFight(int64_t lFightOnlyID, int64_t lCancleOnlyID, int32_t nIndex, bool bNewAdd) {
@@ -540,7 +538,7 @@ void HeroBattleLogic::AckSetHeroFight(int64_t lFightOnlyID, int64_t lCancleOnlyI
     }
     Clear();
     Refresh(true, true);
-    HeroData& heroes = HeroData::Instance();
+    HeroData& heroes = HeroData::GetInstance();
     if (heroes.m_lSelOnlyID != 0 && (heroes.m_lSelOnlyID == lFightOnlyID || heroes.m_lSelOnlyID == lCancleOnlyID))
         heroes.m_lSelOnlyID = 0;
 }
@@ -549,7 +547,7 @@ void HeroBattleLogic::AckSetHeroFight(int64_t lFightOnlyID, int64_t lCancleOnlyI
 
 void HeroBattleLogic::RefreshBattleItemInfo() {
     if (!m_HeroBattleUI) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const ObjPtr buttons[] = {m_HeroBattleUI->GetBattle_Item1Object(), m_HeroBattleUI->GetBattle_Item2Object()};
     for (int32_t nSlot = 0; nSlot < 2; ++nSlot) {
         const ObjPtr& obj = buttons[nSlot];
@@ -596,7 +594,7 @@ BattleItemInfoCtrl* HeroBattleLogic::ChosenItem() const {
 }
 
 void HeroBattleLogic::RefreshCanUseInBattleList(bool bReset) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     platform::UIGrid* grid = m_HeroBattleUI ? m_HeroBattleUI->GetGrid_RestoreItemObject() : nullptr;
     const ObjPtr templ = m_HeroBattleUI ? m_HeroBattleUI->GetRestoreItemObject() : nullptr;
@@ -644,7 +642,7 @@ void HeroBattleLogic::RefreshRestoreItemInfo() {
     BattleItemInfoCtrl* chosen = ChosenItem();
     if (chosen) chosen->SetSelect(true);
     const int32_t nItemID = chosen ? chosen->GetItemID() : 0;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const bool bInUse = nItemID >= 1 && role && role->IsRestoreItem(nItemID);
     if (!m_HeroBattleUI) return;
     if (const ObjPtr preview = m_HeroBattleUI->GetSelRestoreItemObject())
@@ -667,7 +665,7 @@ void HeroBattleLogic::Button_RestoreOKOnButtonClick(platform::GameObject& obj) {
 void HeroBattleLogic::ReqStartSetRestoreItem() {
     const BattleItemInfoCtrl* chosen = ChosenItem();
     if (!chosen || chosen->GetItemID() < 1 || m_nIndex < 0) return;
-    HeroBattleNet::Instance().ReqSetRestoreItemInBattle(chosen->GetItemID(), m_nIndex);
+    HeroBattleNet::GetInstance().ReqSetRestoreItemInBattle(chosen->GetItemID(), m_nIndex);
 }
 
 void HeroBattleLogic::Button_RestoreCancleOnButtonClick(platform::GameObject& obj) {
@@ -678,10 +676,10 @@ void HeroBattleLogic::Button_RestoreCancleOnButtonClick(platform::GameObject& ob
 
 void HeroBattleLogic::RemoveBattleItem() {
     const BattleItemInfoCtrl* chosen = ChosenItem();
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!chosen || chosen->GetItemID() < 1 || !role) return;
     const int32_t nSlot = role->GetRestoreIndex(chosen->GetItemID());
-    if (nSlot >= 0) HeroBattleNet::Instance().ReqSetRestoreItemInBattle(0, nSlot);
+    if (nSlot >= 0) HeroBattleNet::GetInstance().ReqSetRestoreItemInBattle(0, nSlot);
 }
 
 void HeroBattleLogic::Button_CloseRestoreOnButtonClick(platform::GameObject& obj) {
@@ -694,7 +692,8 @@ void HeroBattleLogic::Button_CloseRestoreOnButtonClick(platform::GameObject& obj
 void HeroBattleLogic::MovePackItemToBattleItem(platform::GameObject* pDrag, int32_t nIndex) {
     if (!pDrag || nIndex < 0) return;
     const auto* cell = pDrag->GetComponent<BattleItemInfoCtrl>();
-    if (cell && cell->GetItemID() >= 1) HeroBattleNet::Instance().ReqSetRestoreItemInBattle(cell->GetItemID(), nIndex);
+    if (cell && cell->GetItemID() >= 1)
+        HeroBattleNet::GetInstance().ReqSetRestoreItemInBattle(cell->GetItemID(), nIndex);
 }
 
 // ---- starting -------------------------------------------------------------------------
@@ -719,7 +718,7 @@ void HeroBattleLogic::TryBattle() {
         if (logic.IsSpeedFight() || ArenaLogic::IsArenaFight()) SetVisible(true);
         return;
     }
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->MainHeroIsFight()) {
         ShowTip(eEnumType_MainHeroMustFight);
         return;
@@ -733,7 +732,7 @@ void HeroBattleLogic::TryBattle() {
         return;
     }
     if (CartData::IsCartFight()) return;
-    const int32_t nMapID = BigMapData::Instance().m_nCurSelWorldMapID;
+    const int32_t nMapID = BigMapData::GetInstance().m_nCurSelWorldMapID;
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     if (const CWorldMapCfgPair* row = maps ? maps->GetWorldMapCfgPair(nMapID) : nullptr)
         if (CMainRole::IsInMainCity() && row->IsExploreMap() && !row->m_bCanCityIn) return;

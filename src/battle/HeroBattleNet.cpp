@@ -2,6 +2,7 @@
 
 #include "character/LogicCommonNet.h"
 #include "character/LogicCommonNetSend.h"
+#include "frame/GameMain.h"
 #include "messages/BattleRequests.h"
 #include "messages/TravelRequests.h"
 #include "player/CMainRole.h"
@@ -47,7 +48,7 @@ void HeroBattleNet::ReqEnterEctypeMap(int32_t nID, int32_t nMapID) {
     if (!TakeLock()) return;
     auto msg = Create<Msg_C_S_ReqEnterEctypeMap>();
     if (!msg) return;
-    if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetIsFlyMap(true);
     msg->nID = nID;
     msg->nMapID = nMapID;
     Send(msg);

@@ -18,8 +18,6 @@ class Msg_S_C_AckEnterEctypeMap;
 // (1043, 1049, 1085, 1223) are handled in HeroBattleNetReceive.cpp.
 class HeroBattleNet : public StaticInstance<HeroBattleNet> {
 public:
-    static HeroBattleNet& Instance() { return GetInstance(); }
-
     // The router hands 1043, 1049, 1085 and 1223 to ProcessMsg.
     static void InstallMsgHandlers();
 

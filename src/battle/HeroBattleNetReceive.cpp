@@ -8,6 +8,7 @@
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
 #include "features/exploration/BigMapData.h"
+#include "frame/GameMain.h"
 #include "messages/HeroMessages.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
@@ -48,8 +49,8 @@ std::string PreMapTip(int32_t nMapID) {
 }  // namespace
 
 void HeroBattleNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("HeroBattleNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("HeroBattleNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return GetInstance().ProcessMsg(&msg); });
 }
 
 bool HeroBattleNet::ProcessMsg(MsgBase* msg) {
@@ -80,7 +81,7 @@ bool HeroBattleNet::ProcessMsg(MsgBase* msg) {
 
 void HeroBattleNet::AckSetRestoreItemInBattle(const MSG_S_C_AckSetRestoreItemInBattle& msg) {
     if (msg.m_nResult == 0) {
-        if (CMainRole* role = Role()) {
+        if (CMainRole* role = GameMain::MainRole()) {
             if (msg.m_nItemID < 1) role->RemoveRestoreItemByIndex(msg.m_nIndex);
             else role->AddRestoreItem(msg.m_nItemID, msg.m_nIndex);
         }
@@ -105,7 +106,7 @@ void HeroBattleNet::AckSetHeroFight(const Msg_S_C_AckSetHeroFightAndPos& msg) {
 
 void HeroBattleNet::AckHeroDie(const Msg_S_C_AckHeroDie& msg) {
     // No result and no lock: the server tells of a death in battle.
-    const auto hero = GameHeroMgr::Instance().FindHero(msg.lOnlyID);
+    const auto hero = GameHeroMgr::GetInstance().FindHero(msg.lOnlyID);
     if (!hero) return;
     hero->SetDie();
     if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->UpdateHeroState(msg.lOnlyID);
@@ -116,7 +117,7 @@ void HeroBattleNet::AckEnterEctypeMap(const Msg_S_C_AckEnterEctypeMap& msg) {
     std::string strTip;
     switch (msg.nResult) {
         case 0:
-            BigMapData::Instance().m_nCurSelWorldMapID = msg.nMapID;
+            BigMapData::GetInstance().m_nCurSelWorldMapID = msg.nMapID;
             if (const auto window = Window<HeroBattleLogic>()) window->TryBattle();
             break;
         case 2: strTip = PreMapTip(msg.nMapID); break;

@@ -198,7 +198,7 @@ void HeroPosExCtrl::ResetPhotoModelAngle() {
 }
 
 void HeroPosExCtrl::UpdateHeroEffect() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (role && role->IsOpenSpeWeapon() && m_pHeroPhoto) m_pHeroPhoto->UpdateSpeWeaponEffect();
 }
 

@@ -104,7 +104,7 @@ int64_t CurrentSkill(const CTimeManger::CMember* member) {
 
 std::string SkillName(int64_t lSkillID) {
     if (lSkillID <= 0) return {};
-    if (const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID))
+    if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID))
         return custom->strSkillName;
     const CSkillTable* skills = CSkillTable::Instance();
     if (!skills || lSkillID > INT32_MAX) return {};
@@ -186,7 +186,7 @@ void MainBattleLogic::UpdateUI(float, float) {
 }
 
 void MainBattleLogic::UpdateFightSpeed() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     auto* label = WidgetOf<platform::UILabel>(Widget(static_cast<size_t>(W::Label_speed)));
     if (!role || !label) return;
     const int32_t nStep = role->GetCurVipAddSpeed();
@@ -208,7 +208,7 @@ void MainBattleLogic::UpdateLimitTime() {
 }
 
 void MainBattleLogic::RefreshMainHero() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const MainBattleUI* ui = CurUI();
     if (!role || !ui) return;
     const auto& hero = role->GetMainHero();
@@ -247,7 +247,7 @@ void MainBattleLogic::RefreshBuffer(bool bCanShow) {
         }
     }
 
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || role->GetAllBuffer().Count() == 0 || !bCanShow) {
         ClearAll();
         return;
@@ -324,7 +324,7 @@ BattleHeroCtrl* MainBattleLogic::CellCtrl(int32_t nIndex) const {
 }
 
 void MainBattleLogic::Refresh() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !CurUI()) return;
     const int32_t nAllowed = role->GetMaxBattleHero();
     std::vector<std::shared_ptr<CHero>> units;
@@ -338,7 +338,7 @@ void MainBattleLogic::Refresh() {
         }
         common.SortHero(units);
     } else {
-        const GameHeroMgr& roster = GameHeroMgr::Instance();
+        const GameHeroMgr& roster = GameHeroMgr::GetInstance();
         units = roster.GetHeroListByState(eHS_Fight);
         common.SortHero(units);
         auto dead = roster.GetHeroListByState(eHS_Dead);
@@ -396,7 +396,7 @@ void MainBattleLogic::UpdateHeroState(uint64_t uOnlyID) {
     const auto cell = GetBattleHeroByOnlyID(uOnlyID);
     auto* ctrl = WidgetOf<BattleHeroCtrl>(cell);
     if (!ctrl || uOnlyID == 0) return;
-    const auto hero = GameHeroMgr::Instance().FindHero(static_cast<int64_t>(uOnlyID), false);
+    const auto hero = GameHeroMgr::GetInstance().FindHero(static_cast<int64_t>(uOnlyID), false);
     ctrl->InitHeroData(false, hero.get(), 0, 0);
 }
 
@@ -407,7 +407,7 @@ void MainBattleLogic::RefeashSpeedShow() {
 void MainBattleLogic::Button_SpeedOnButtonClick(platform::GameObject&) {
     // The speed is fixed in cart and tournament fights.
     if (CartData::IsCartFight() || TournData::IsTournFight()) return;
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->TryOpeVipAddSpeed(true);
+    if (CMainRole* role = GameMain::MainRole()) role->TryOpeVipAddSpeed(true);
 }
 
 void MainBattleLogic::Btn_buffLiLianOnButtonClick(platform::GameObject&) {
@@ -443,7 +443,7 @@ void MainBattleLogic::ReqEnter(bool bPressYes) {
         result->DoneBattleType(1);
     }
     // Marking a unit dead moves it out of the fighting list: walk a copy.
-    for (const auto& hero : GameHeroMgr::Instance().GetHeroListByState(eHS_Fight)) {
+    for (const auto& hero : GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight)) {
         if (!hero) continue;
         if (auto msg = common_net::Create<Msg_C_S_ReqHeroDie>()) {
             msg->lOnlyID = hero->OnlyID();
@@ -482,14 +482,14 @@ void MainBattleLogic::RefeashFightHeroInfo(bool, uint32_t, const std::string& st
     CTimeManger* times = fight ? fight->TimeManger() : nullptr;
     auto* label = WidgetOf<platform::UILabel>(obj);
     if (!label || m_nOnlyID == 0 || !times) return;
-    const auto hero = GameHeroMgr::Instance().FindHero(m_nOnlyID, false);
+    const auto hero = GameHeroMgr::GetInstance().FindHero(m_nOnlyID, false);
     const auto member = times->GetMember(static_cast<uint64_t>(m_nOnlyID), true);
     std::string strHero;
     std::string strSkill;
     if (hero && member) {
         const CHeroPair* row = HeroRow(hero->ID());
         const std::string strRow = row ? row->strName() : std::string();
-        const CMainRole* role = GameMain::m_GameMainPlayer.get();
+        const CMainRole* role = GameMain::MainRole();
         const auto& mainHero = role ? role->GetMainHero() : nullptr;
         const bool bMain = mainHero && mainHero->OnlyID() == hero->OnlyID();
         strHero = bMain && !role->Name().empty() ? role->Name() : strRow;
@@ -527,7 +527,7 @@ void MainBattleLogic::SetFightShowInfo(bool bShow) {
 void MainBattleLogic::UpdateFightInfo(bool bShowAnim) {
     if (!IsShow()) return;
     const bool bQueue =
-        IsServerRunFight() ? ArenaFightMgr::Instance().m_bCanFight : ServerFightMgrEx::Instance().IsCanServerFight();
+        IsServerRunFight() ? ArenaFightMgr::GetInstance().m_bCanFight : ServerFightMgrEx::Instance().IsCanServerFight();
     Fight* fight = CurFight();
     CTimeManger* times = fight ? fight->TimeManger() : nullptr;
     if (!bQueue || !times) {

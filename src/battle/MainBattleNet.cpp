@@ -9,8 +9,8 @@
 namespace tolvane {
 
 void MainBattleNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("MainBattleNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("MainBattleNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return GetInstance().ProcessMsg(&msg); });
 }
 
 bool MainBattleNet::ProcessMsg(MsgBase* msg) {

@@ -13,8 +13,6 @@ class Msg_S_C_UseFightItem;
 // common request lock, released by the answer (1087).
 class MainBattleNet : public StaticInstance<MainBattleNet> {
 public:
-    static MainBattleNet& Instance() { return GetInstance(); }
-
     // The router hands 1087 to ProcessMsg.
     static void InstallMsgHandlers();
 

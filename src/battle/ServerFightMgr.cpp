@@ -123,7 +123,7 @@ bool ServerFightMgr::NeedDoubleHit(const IBattleCreature* pAttacker) {
 bool ServerFightMgr::GetAttackFightData(const CreaturePtr& pAttacker, std::vector<CAttTargetResult>& results) {
     if (LogicCommon::m_bNotGame) return false;
     results.clear();
-    if (!pAttacker || !GameMain::m_GameMainPlayer) return false;
+    if (!pAttacker || !GameMain::MainRole()) return false;
     ++m_nFightIndex;
 
     if (IsStrikingBack(*pAttacker)) {

@@ -23,8 +23,6 @@ public:
     using CreaturePtr = std::shared_ptr<IBattleCreature>;
     using StepList = std::vector<SArenaFightDetail>;
 
-    static ServerFightMgr& Instance() { return GetInstance(); }
-
     void ClearData();
     void ClearStrike() { m_pStrikeTarget.reset(); }
     int64_t GetKey() const { return m_pFightData ? m_pFightData->lKey : 0; }

@@ -37,7 +37,7 @@ bool ServerFightMgrEx::GetServerFightData(IBattleCreature* pAttacker, std::vecto
         LogicCommon::m_bNotGame)
         return false;
     results.clear();
-    if (!pAttacker || !GameMain::m_GameMainPlayer) return false;
+    if (!pAttacker || !GameMain::MainRole()) return false;
 
     ++m_nFightIndex;
     pAttacker->AddActCount();
@@ -103,7 +103,7 @@ bool ServerFightMgrEx::GetServerFightData(IBattleCreature* pAttacker, std::vecto
     m_bNeedStrike = step->bNeedStrike;
     if (m_bNeedStrike) m_pStrikeTarget = self;
     if (step->bConnect && step->nCurDanIndex == 0 && self && other)
-        FightVerifyMgr::Instance().SetConnectSkill(self, other->GetCurAttackSkillID(), step->nTriggerMod);
+        FightVerifyMgr::GetInstance().SetConnectSkill(self, other->GetCurAttackSkillID(), step->nTriggerMod);
 
     results = StepResults(*step, pAttacker->GetHp());
     return true;

@@ -17,12 +17,12 @@ void ServerFightMgrEx::AddDieHero(int64_t lOnlyID) {
     const bool bKnown = std::any_of(m_lstDieHero.begin(), m_lstDieHero.end(),
                                     [lOnlyID](const auto& entry) { return entry.first == lOnlyID; });
     if (bKnown) return;
-    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID);
+    const auto hero = GameHeroMgr::GetInstance().FindHero(lOnlyID);
     m_lstDieHero.emplace_back(lOnlyID, hero ? hero->HP() : 0);
 }
 
 void ServerFightMgrEx::CheckDieHero() {
-    GameHeroMgr& roster = GameHeroMgr::Instance();
+    GameHeroMgr& roster = GameHeroMgr::GetInstance();
     for (const auto& [lOnlyID, nHP] : m_lstDieHero) {
         const auto hero = roster.FindHero(lOnlyID);
         if (!hero || !hero->Die()) continue;

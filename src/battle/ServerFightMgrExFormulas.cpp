@@ -156,9 +156,10 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
     }
 
-    const float e = ao && to && Calculate::Instance().IsGongFaYaZhi(ao->GetCurAttackGongFa(), to->GetCurAttackGongFa())
-                        ? Mod(m, 4)
-                        : 1.0f;
+    const float e =
+        ao && to && Calculate::GetInstance().IsGongFaYaZhi(ao->GetCurAttackGongFa(), to->GetCurAttackGongFa())
+            ? Mod(m, 4)
+            : 1.0f;
     const float xiuWei = ao ? static_cast<float>(ao->GetCurSkillXiuWei()) : 0.0f;
     const float tShenFa = to ? static_cast<float>(to->m_nShenFaXiuWei) : 0.0f;
     const float tNeiGong = to ? static_cast<float>(to->m_nNeiGongXiuWei) : 0.0f;

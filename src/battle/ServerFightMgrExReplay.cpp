@@ -98,7 +98,7 @@ bool ServerFightMgrEx::GetAttackQueue(CTimeManger::AttackQueue& queue, int32_t n
 void ServerFightMgrEx::CheckFightAttackQueueEx() {
     auto queue = std::make_shared<CTimeManger::AttackQueue>();
     // The order starts where the fight engine stands now.
-    m_nStartRound = FightVerifyMgr::Instance().GetFightRound();
+    m_nStartRound = FightVerifyMgr::GetInstance().GetFightRound();
     const int32_t round = m_nStartRound;
     if (!GetAttackQueue(*queue, round)) return;
     m_pAttackQueue = queue;
@@ -220,7 +220,7 @@ bool ServerFightMgrEx::CanUseItem() const { return !(m_nFightServerVer >= 2 && m
 
 void ServerFightMgrEx::UseFightItem(int32_t nItemID) {
     // One item per round: a second use in a round replaces nothing.
-    m_dicUseItemRound.emplace(FightVerifyMgr::Instance().GetFightRound(), nItemID);
+    m_dicUseItemRound.emplace(FightVerifyMgr::GetInstance().GetFightRound(), nItemID);
     if (!m_lstFightRandMod.empty() && m_bCheckSucc) UF_Refresh();
     else m_bWaitRefreshUF = true;
 }

@@ -270,7 +270,7 @@ void ServerFightMgrEx::SetStartFight() {
     m_bArenaKind = CartData::IsCartFight() || TournData::IsTournFight() || ArenaLogic::IsArenaFight();
     if (m_bArenaKind) {
         SortList();
-        ArenaFightMgr::Instance().SetStartFight(true);
+        ArenaFightMgr::GetInstance().SetStartFight(true);
         return;
     }
     m_lStartFightTime = MillisecondClock();

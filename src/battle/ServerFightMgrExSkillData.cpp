@@ -46,7 +46,7 @@ void SetSlotTime(SVersifyFightCharData& fighter, std::size_t slot, int32_t nCD) 
 void ServerFightMgrEx::InitFighterSkills(SVersifyFightCharData& fighter, bool bMy, const IBattleCreature& creature) {
     const CSkillTable* skills = CSkillTable::Instance();
     if (bMy) {
-        const auto hero = GameHeroMgr::Instance().FindHero(creature.GetHeroMonsterID(), false);
+        const auto hero = GameHeroMgr::GetInstance().FindHero(creature.GetHeroMonsterID(), false);
         float fSpeed = 0.0f;
         if (hero) fSpeed = static_cast<float>(hero->GetAttribute(eFightingLV2_Speed));
         for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot) {
@@ -61,7 +61,7 @@ void ServerFightMgrEx::InitFighterSkills(SVersifyFightCharData& fighter, bool bM
                 continue;
             }
             float fSkillSpeed = 1.0f;
-            auto& custom = GameCustomSkillMgr::Instance();
+            auto& custom = GameCustomSkillMgr::GetInstance();
             if (custom.IsCustomSkill(lSkillID)) {
                 if (const CCustomSkill* c = custom.GetCustomSkill(lSkillID)) fSkillSpeed = c->fSpeed;
             } else if (const CSkillPair* row =
@@ -119,13 +119,13 @@ void ServerFightMgrEx::CheckRectifyCharSkillDataByType(SVersifyFightCharData& fi
     if (bMy && LogicCommon::Instance().IsSpeedFight()) data.m_fMutDamDec = CommonXML::Instance().m_fMutDamDec;
     data.m_bAddDamPer = false;
     data.m_nAddDam = 0;
-    const bool bCustom = attack && GameCustomSkillMgr::Instance().IsCustomSkill(attack->m_nSkillID);
-    const auto& role = GameMain::m_GameMainPlayer;
+    const bool bCustom = attack && GameCustomSkillMgr::GetInstance().IsCustomSkill(attack->m_nSkillID);
+    CMainRole* const role = GameMain::MainRole();
     if (!bCustom && bMy && role && role->IsOpenSpeWeapon()) {
         // The movement skill is the last one handled above; the server hands
         // over the same id.
-        GameHeroMgr::Instance().UpdateSpeWeaponAddDam(lHeroOnlyID, other->m_nDogSkillID, data.m_bAddDamPer,
-                                                      data.m_nAddDam);
+        GameHeroMgr::GetInstance().UpdateSpeWeaponAddDam(lHeroOnlyID, other->m_nDogSkillID, data.m_bAddDamPer,
+                                                         data.m_nAddDam);
     }
     if (attack) data.m_lv2 = attack->m_lv2;
 }

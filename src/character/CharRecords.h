@@ -18,9 +18,8 @@
 
 // The per-feature records that the master and other blocks hold, filled from
 // the character snapshot. They are server data only and never written to the
-// character file. This is what the blocks need of them so far: the fields,
-// the copy from the wire record and Clear; the features that use them grow
-// them here.
+// character file. Each carries its fields, the copy from the wire record and
+// Clear; a feature that needs more of a record adds it here.
 
 namespace tolvane {
 

@@ -182,7 +182,7 @@ void HeroInfo::SetLevelUpXueWei(int32_t nXueWeiID, int64_t lTime) {
     m_nCurLevelUpXueWeiID = nXueWeiID;
     m_lLevelUpXueWeiTime = lTime;
     // The meridian windows show the running acupoint's count-down.
-    UIUpdate::GetInstance().m_bNowUpdateAlert = true;
+    UIUpdate::Instance().m_bNowUpdateAlert = true;
 }
 
 void HeroInfo::SaveXueWeiTime() { m_lLevelUpXueWeiTime = NowSeconds(); }

@@ -68,6 +68,10 @@ int64_t ItemDataInfo::GetSearchOnlyID(int32_t nIndex) const {
 }
 
 void ItemDataInfo::Clear() {
+    m_cItemBag.Clear();
+    m_cShopBag.Clear();
+    m_cMarketBag.Clear();
+    m_cSpoilBag.Clear();
     m_lstTakeRestoreItem.fill(0);
     m_lstSearchItem.fill(0);
     m_mapCustomSkill->Clear();
@@ -77,6 +81,10 @@ void ItemDataInfo::Clear() {
 
 void ItemDataInfo::SetServerData(const SItemDataInfo* data) {
     if (!data) return;
+    m_cItemBag.SetServerData(data->cItemBag);
+    m_cMarketBag.SetServerData(data->cMarketBag);
+    m_cShopBag.SetServerData(data->cShopBag);
+    m_cSpoilBag.SetServerData(data->cSpoilBag);
     std::copy_n(data->lstTakeRestoreItem.begin(),
                 std::min(data->lstTakeRestoreItem.size(), m_lstTakeRestoreItem.size()), m_lstTakeRestoreItem.begin());
     std::copy_n(data->lstSearchItem.begin(), std::min(data->lstSearchItem.size(), m_lstSearchItem.size()),

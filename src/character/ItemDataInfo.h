@@ -9,6 +9,7 @@
 #include "character/CCustomSkillInfo.h"
 #include "core/DataBlock.h"
 #include "messages/SnapshotRecords.h"
+#include "player/CPack.h"
 
 namespace tolvane {
 
@@ -18,8 +19,7 @@ class CWSInfo;
 // The item block of the character data: the role's bags, two restore slots,
 // the player-made skills, five search slots, the skill-secret bag and the
 // fate bag. Filled from the server snapshot alone; in the file it is a bare
-// header. The bags and bag records join as the item classes are built; the
-// slots are here already.
+// header. The main role's bag operations work on these very bags.
 class ItemDataInfo : public DataBlock {
 public:
     static constexpr uint32_t kCurVersion = 1;
@@ -60,6 +60,10 @@ public:
         return true;
     }
 
+    CPack m_cItemBag{ePackType::eType_Pack};
+    CPack m_cShopBag{ePackType::eType_Shop};
+    CPack m_cMarketBag{ePackType::eType_Market};
+    CPack m_cSpoilBag{ePackType::eType_Spoil};  // warehouse
     std::array<int32_t, 2> m_lstTakeRestoreItem{};
     std::array<int64_t, 5> m_lstSearchItem{};
 

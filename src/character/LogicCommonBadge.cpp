@@ -38,8 +38,6 @@ namespace tolvane {
 
 namespace {
 
-CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
-
 int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskCount(nID); }
 int32_t QuestCount(int32_t nID, eQuestType eType) { return GameQuestMgr::GetInstance().GetQuestCount(nID, eType); }
 bool QuestDone(int32_t nID, eQuestType eType) { return QuestCount(nID, eType) == -1; }
@@ -75,13 +73,13 @@ const CRefreshConsumePair* RefreshRowEx(int32_t nCounterID) {
 }  // namespace
 
 bool LogicCommon::IsHaveMarket() const {
-    if (!MainRole()) return false;
+    if (!GameMain::MainRole()) return false;
     const CRefreshConsumePair* row = RefreshRowEx(eResetTaskID_MarketRef_Sliver);
     return row && row->m_nShopSliver == 0;
 }
 
 bool LogicCommon::IsHaveAchReward() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     const CAchLevelTable* table = CAchLevelTable::Instance();
     if (!role || !table) return false;
     const int32_t nReward = role->GetAchRewardLevel();
@@ -89,7 +87,7 @@ bool LogicCommon::IsHaveAchReward() const {
 }
 
 bool LogicCommon::IsHaveHeChengCount() const {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const CItemTable* items = CItemTable::Instance();
     if (!role || !items || !role->GetBag()) return false;
     for (const auto& item : role->GetBag()->GetPackItems()) {
@@ -101,7 +99,7 @@ bool LogicCommon::IsHaveHeChengCount() const {
 }
 
 bool LogicCommon::IsHaveWineHouseCount() const {
-    if (!MainRole() || !GameHeroMgr::GetInstance().GetMainHero()) return false;
+    if (!GameMain::MainRole() || !GameHeroMgr::GetInstance().GetMainHero()) return false;
     if (MainHeroLevel(0) < CommonXML::Instance().m_nOpenWineHouseLv) return false;
     return !IsFinishFree() || IsHaveTen();
 }
@@ -111,7 +109,7 @@ bool LogicCommon::IsFinishFree() const {
 }
 
 bool LogicCommon::IsHaveTen() const {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const CommonXML& common = CommonXML::Instance();
     if (!role || common.m_nHeroTenNeedItemID < 1 || common.m_nHeroTenNeedCount <= 0) return false;
     return role->GetItemCount(common.m_nHeroTenNeedItemID) >= common.m_nHeroTenNeedCount;
@@ -122,13 +120,13 @@ bool LogicCommon::IsFinishFreeFate() const {
 }
 
 bool LogicCommon::IsHaveTenFate() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     const int32_t nNeed = CommonXML::Instance().m_nFateTenNeedCount;
     return role && nNeed > 0 && role->GetFateMoney() >= nNeed;
 }
 
 bool LogicCommon::IsFinishTaskReward() const {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     constexpr int32_t kMaxBountiesPerDay = 10;
     const int32_t nTaken = TaskCount(eResetTaskID_RewardTask);
@@ -149,7 +147,7 @@ bool LogicCommon::IsFinishTaskReward() const {
 }
 
 bool LogicCommon::IsHaveArenaCount() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenArena()) return false;
     // Without a main hero the level is not tested.
     if (GameHeroMgr::GetInstance().GetMainHero() && MainHeroLevel(0) < CommonXML::Instance().m_nOpenArenaLv)
@@ -160,19 +158,19 @@ bool LogicCommon::IsHaveArenaCount() const {
 }
 
 bool LogicCommon::IsHaveWuLiangCount() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     return role && TaskCount(eResetTaskID_WuLiangEnterCount) < role->GetVIPWuLiangCount();
 }
 
 bool LogicCommon::IsHaveJiangHuXingCount() const {
     const CRefreshConsumeTable* table = CRefreshConsumeTable::Instance();
-    if (!MainRole() || !table) return false;
+    if (!GameMain::MainRole() || !table) return false;
     const int32_t nFree = table->GetPeachMapFreeCount();
     return nFree > 0 && TaskCount(eResetTaskID_PeachMapCnt) < nFree;
 }
 
 bool LogicCommon::IsHaveWSQuickCount() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     GameHeroMgr& heroes = GameHeroMgr::GetInstance();
     const CommonXML& common = CommonXML::Instance();
     if (!role || !role->IsOpenBowl() || !heroes.GetMainHero()) return false;
@@ -182,7 +180,7 @@ bool LogicCommon::IsHaveWSQuickCount() const {
         const CRefreshConsumePair* row = table->GetRefreshConsumePair(TaskCount(eResetTaskID_WSQuickCnt));
         if (row && row->m_nWSQuick == 0) return true;
     }
-    const int64_t lNow = CServerTime::GetInstance().GetNowTime();
+    const int64_t lNow = CServerTime::Instance().GetNowTime();
     for (int32_t i = 0; i < GameHeroMgr::kWoodenStakeSlots; ++i) {
         const CWSInfo* slot = heroes.GetWSData(i);
         if (slot && slot->n64HeroOnlyID > 0) {
@@ -201,11 +199,11 @@ bool LogicCommon::IsHaveWSQuickCount() const {
 }
 
 bool LogicCommon::IsHaveFirstCh() const {
-    return MainRole() && IsOpenRc() && !QuestDone(CommonXML::Instance().m_sFirstCh.nQuestID, eQT_quest);
+    return GameMain::MainRole() && IsOpenRc() && !QuestDone(CommonXML::Instance().m_sFirstCh.nQuestID, eQT_quest);
 }
 
 bool LogicCommon::IsHaveGift() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     const CGiftTable* table = CGiftTable::Instance();
     if (!role || !table) return false;
     for (const auto& row : table->GetList())
@@ -214,7 +212,7 @@ bool LogicCommon::IsHaveGift() const {
 }
 
 bool LogicCommon::IsHaveVipReward() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     const CDiamondTable* table = CDiamondTable::Instance();
     if (!role || !table) return false;
     for (int32_t nKey : {1, 2}) {
@@ -228,7 +226,7 @@ bool LogicCommon::IsHaveVipReward() const {
 
 bool LogicCommon::IsHaveDayReward() const {
     const CDiamondTable* table = CDiamondTable::Instance();
-    if (!MainRole() || !table) return false;
+    if (!GameMain::MainRole() || !table) return false;
     const auto home = Window<GameMainHomeLogic>();
     if (home && home->m_bRechargeDay) return false;
     const auto* packs = table->GetDiamondListByType(eDiamond_ShowTypeScope::eShowType_Day);
@@ -267,7 +265,7 @@ bool LogicCommon::IsHaveRecharge(bool bFirst, bool bFirstDay) const {
 }
 
 bool LogicCommon::IsEquipIntensity() const {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const CIntensifyTable* table = CIntensifyTable::Instance();
     if (!role || !table) return false;
     const SEquipIntensify& limits = CommonXML::Instance().m_sEquipIntensify;
@@ -292,7 +290,7 @@ bool LogicCommon::IsEquipIntensity() const {
 }
 
 bool LogicCommon::IsHaveActMap() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     const CWorldMapExporeCfgTable* table = CWorldMapExporeCfgTable::Instance();
     if (!role || !role->IsOpenPeachMap() || !table) return false;
     constexpr int32_t eMapType_PeachMap = 2;
@@ -317,7 +315,7 @@ bool LogicCommon::IsHaveActMap() const {
 }
 
 bool LogicCommon::IsHaveTianMing() const {
-    const CMainRole* role = MainRole();
+    const CMainRole* role = GameMain::MainRole();
     const CommonXML& common = CommonXML::Instance();
     if (!role || !role->IsOpenFate() || !GameHeroMgr::GetInstance().GetMainHero()) return false;
     if (MainHeroLevel(0) < common.m_nHeroFateOpenLv) return false;

@@ -161,7 +161,7 @@ void LogicCommon::InitVerifyParameter(const std::string& strText) {
             DebugCustom::LogError("InitVerifyParameter bad value:" + std::string(piece));
             return;
         }
-        FCMData::Instance().OpenFCM(nValue > 0);
+        FCMData::GetInstance().OpenFCM(nValue > 0);
     }
 }
 

@@ -40,7 +40,7 @@ const std::string& StringText(int32_t nID) {
 void SetReturnPoint() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     hub.m_nLastFlyMapID = -1;
-    if (const CMainRole* role = GameMain::m_GameMainPlayer.get()) hub.m_vLastFlyPos = role->GetPosition();
+    if (const CMainRole* role = GameMain::MainRole()) hub.m_vLastFlyPos = role->GetPosition();
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void LogicCommon::StartSpeedFight() {
 }
 
 void LogicCommon::FightCallBack(bool bWin) {
-    if (MapPlotMgr::HasInstance() && MapPlotMgr::Instance().m_bMapPlot) MapPlotMgr::Instance().FightWin(bWin);
+    if (MapPlotMgr::HasInstance() && MapPlotMgr::GetInstance().m_bMapPlot) MapPlotMgr::GetInstance().FightWin(bWin);
     // Called from a copy: the callback may store another one.
     if (m_pCall) {
         const CALLFightOver call = m_pCall;
@@ -100,10 +100,10 @@ void LogicCommon::ClearSpeedFight() {
 }
 
 void LogicCommon::ArenaFight(int32_t nRanking) {
-    ArenaFightMgr::Instance().m_nCurFightRanking = nRanking;
+    ArenaFightMgr::GetInstance().m_nCurFightRanking = nRanking;
     SetReturnPoint();
     GameMain::GetInstance().EnterFightMap(kArenaFightMap, 0);
-    ArenaFightMgr::Instance().m_bIsArenaFight = true;
+    ArenaFightMgr::GetInstance().m_bIsArenaFight = true;
 }
 
 void LogicCommon::SoloArenaFight(int32_t nSoloID) {
@@ -135,7 +135,7 @@ void LogicCommon::CheckTimeScale(bool bCanOpen) {
 }
 
 float LogicCommon::GetTimeScale(bool bAddBuff) const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return 1.0f;
     return TimeScaleOfFightSpeed(role->GetCurFightSpeed(bAddBuff));
 }

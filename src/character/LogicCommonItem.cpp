@@ -76,7 +76,7 @@ const std::string& StringText(int32_t nID) {
 
 const std::string& RoleName() {
     static const std::string empty;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return role ? role->Name() : empty;
 }
 
@@ -354,7 +354,7 @@ void LogicCommon::ShowGetItem_Quality(int32_t nItemID, int32_t nAmount, bool bRe
 
 int32_t LogicCommon::GetBagCount() {
     // The main hero's genius bag count joins once the hero units hold it.
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return GetBagCount(role ? role->GetBagCount() : 0, 0);
 }
 
@@ -368,7 +368,7 @@ int32_t LogicCommon::GetBagCount(int64_t lExtendCount, int32_t nGeniusBagCount) 
 }
 
 int32_t LogicCommon::GetSpoilBagCount() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return GetSpoilBagCount(role ? role->GetSpoilBagCount() : 0);
 }
 

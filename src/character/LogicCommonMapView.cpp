@@ -23,8 +23,6 @@ namespace tolvane {
 
 namespace {
 
-CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
-
 std::shared_ptr<platform::GameObject> Child(const platform::GameObject& parent, std::string_view name) {
     const platform::Transform* child = parent.transform().Find(name);
     return child ? child->gameObject().shared_from_this() : nullptr;
@@ -91,7 +89,7 @@ void LogicCommon::CreateAutoGenerateMapTex() {
 }
 
 void LogicCommon::CheckMapKey(int32_t nMapID, int64_t lMapKey, bool bReset) {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (nMapID > 0 && role)
         if (const auto record = role->GetMapInfoByID(nMapID); record && record->m_lMapKey != lMapKey)
             record->m_lMapKey = lMapKey;
@@ -102,7 +100,7 @@ void LogicCommon::CheckMapKey(int32_t nMapID, int64_t lMapKey, bool bReset) {
     if (const auto tile = hub.RandomGetWalkableTile(true); tile && role) {
         role->SetPos(tile->m_vLowerRight.x, tile->m_vLowerRight.z, 0.0f);
         role->SavePos();
-        GameMainNet::Instance().SendReqMovePos(false, "LogicCommonNet-CheckMapKey");
+        GameMainNet::GetInstance().SendReqMovePos(false, "LogicCommonNet-CheckMapKey");
     }
     hub.FillSceneMapPointRandom_Server(true);
 }
@@ -112,7 +110,7 @@ void LogicCommon::CheckClearAutoGenMapByte() {
 }
 
 void LogicCommon::ClearMapPointInfo(int32_t nMapID) {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (const auto record = role->GetMapInfoByID(nMapID)) record->ClearResetMapPointInfo();
 }

@@ -116,7 +116,7 @@ bool LogicCommonNet::ProcessMsg(MsgBase* msg) {
 }
 
 void LogicCommonNet::InstallMsgHandlers() {
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("LogicCommonNet.ProcessMsg", [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
     router.InstallHandler("LogicCommonNet.GameError", [](MsgBase&) {
         GameError(true);
@@ -145,7 +145,7 @@ void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, int64_t nClearTi
         return;
     }
     LogicCommon::m_bNotGame = true;
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     const std::string strTime = CServerTime::Instance().DayToDataTime(nClearTime, true);
     common_net::ShowFatalBox(FormatComposite(common_net::Text(eEnumType_NotLoginErrMsg),
                                              {LoginNet::GetInstance().m_strTmpAccount, strTime, strErrMsg}));
@@ -160,7 +160,7 @@ void LogicCommonNet::ServerWorkError() {
 // ---- rename ------------------------------------------------------------------------
 
 void LogicCommonNet::ReqReName(const std::string& strName) {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->Name().empty() || strName.empty()) return;
     auto msg = common_net::Create<Msg_C_S_ReqReName>();
     if (!msg) return;

@@ -146,7 +146,7 @@ void AddServerPoint(const S_SceneItemPoint& record) {
 // ---- position log and flights ----------------------------------------------------------
 
 void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const platform::Vector3& vecPos) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenRolePosLog()) return;
     auto msg = Create<Msg_C_S_ReqChangeMainRolePos>();
     if (!msg) return;
@@ -160,7 +160,7 @@ void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const plat
 }
 
 void LogicCommonNet::ReqFlyToMap(int32_t nMapID, bool bNewExploreMap) {
-    if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetIsFlyMap(true);
     // The boxes of a boss beaten here are not awaited on the next map.
     GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = Create<Msg_C_S_ReqFlyToMap>();
@@ -171,7 +171,7 @@ void LogicCommonNet::ReqFlyToMap(int32_t nMapID, bool bNewExploreMap) {
 }
 
 void LogicCommonNet::ReqFlyToFateMap(int32_t nElementPointID) {
-    if (CMainRole* role = Role()) role->SetIsFlyMap(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetIsFlyMap(true);
     // The boxes of a boss beaten here are not awaited on the next map.
     GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = Create<Msg_C_S_ReqFlyToFateMap>();
@@ -184,7 +184,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckFlyToMap*>(msg);
     if (!ack) return false;
     IsLock(false);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     ReqChangeMainRolePos(std::string("LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:") +
                              BoolText(ack->bNewExploreMap) + "  :nMapID=" + IntToString(ack->nMapID),
@@ -213,7 +213,7 @@ bool LogicCommonNet::OnMsgAckFlyToMap(MsgBase* msg) {
 }
 
 void LogicCommonNet::ReqSendMapLoader(int32_t nMapID) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     UIUpdate::Instance().m_bNowSave = true;
     const CWorldMapCfgPair* row = MapRow(nMapID);
@@ -244,7 +244,7 @@ void LogicCommonNet::ReqSendMapLoader(int32_t nMapID) {
     }
     role->SetIsFlyMap(false);
     const std::string strNeed = bNeedPlayerPos ? "NeedPlayerPos:true" : "NeedPlayerPos:false";
-    GameMainNet::Instance().SendReqMovePos(false, "ReqSendMapLoader-" + strNeed);
+    GameMainNet::GetInstance().SendReqMovePos(false, "ReqSendMapLoader-" + strNeed);
     ReqChangeMainRolePos(
         "LogicCommonNet-ReqSendMapLoader-" + strNeed + " :" + (bNewExp ? "bNewExp: true" : "bNewExp: false"), vecPos);
     role->SetIsLoadingMap(false);
@@ -255,7 +255,7 @@ void LogicCommonNet::ReqSendMapLoader(int32_t nMapID) {
 bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckMapElement*>(msg);
     if (!ack) return false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (!role || ack->nMapID != hub.CurMapID()) return false;
     AutoSceneDataInfo* scenes = role->GetCharInfo().m_autoSceneinfo;
@@ -308,13 +308,13 @@ bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
     }
     GameMain::GetInstance().UpdateAutoGenMap();
     if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ShowDropTips();
-    if (!ack->bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
+    if (!ack->bRecover) GameMainNet::GetInstance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated && fog && (ack->bRecover || fog->m_lMapKey == 0)) ReqSendMapKey(ack->nMapID, fog->m_lMapKey);
     return true;
 }
 
 bool LogicCommonNet::RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     SceneItemPointTable& table = HubPoints(hub);
@@ -329,7 +329,7 @@ bool LogicCommonNet::RecoverLayout(const Msg_S_C_AckMapElement& ack, bool bFits)
         }
         role->SetPos(tile->m_vLowerRight.x, tile->m_vLowerRight.z, 0.0f);
         role->SavePos();
-        GameMainNet::Instance().SendReqMovePos(false, "LogicCommonNet-OnMsgAckMapElement-Recover");
+        GameMainNet::GetInstance().SendReqMovePos(false, "LogicCommonNet-OnMsgAckMapElement-Recover");
     }
     bool bMadePos = false;
     if (ack.vecElement) {
@@ -383,7 +383,7 @@ void LogicCommonNet::ReqSaveMapElement(const std::vector<std::shared_ptr<SceneIt
 }
 
 void LogicCommonNet::ReqSaveMapNpcElement(const SceneItemPoint* pPoint) {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!pPoint || !role || !role->IsOpenDuBoNPC() || pPoint->m_iTileIndex <= 0) return;
     auto msg = Create<Msg_C_S_ReqSaveMapElementNpc>();
     if (!msg) return;
@@ -433,7 +433,7 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
     if (!ack) return false;
     IsLock(false);
     if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->m_bWaitServerResult = false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
     if (!ack->bSucceed || !row || !role) return false;
@@ -515,7 +515,7 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
             }
         }
     }
-    MapPlotMgr::Instance().Clear();
+    MapPlotMgr::GetInstance().Clear();
     if (const CWorldMapCfgPair* used = MapRow(nMapID); used && used->IsFateMap())
         GameMain::GetInstance().UpdateAutoGenMap();
     return true;
@@ -524,7 +524,7 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckFlyBuild(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckFlyBuild*>(msg);
     if (!ack) return false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     if (ack->bReLoginCheck && role->IsFlyMap()) return false;
     const eGameState eState = GameMain::GetInstance().GetGameState();
@@ -535,7 +535,7 @@ bool LogicCommonNet::OnMsgAckFlyBuild(MsgBase* msg) {
     if (ack->nResult == 0) {
         if (ack->nMapID != hub.CurMapID()) hub.SetCurMapID(ack->nMapID);
         role->SetPos(ack->fPosX, ack->fPosZ, ack->fPosY);
-        GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckFlyBuild");
+        GameMainNet::GetInstance().SendReqMovePos(false, "OnMsgAckFlyBuild");
     }
     role->SetFlyStopMove(false);
     role->SetIsFlyMap(false);
@@ -555,7 +555,7 @@ void LogicCommonNet::ReqSendMapKey(int32_t nMapID, int64_t lMapKey) {
 bool LogicCommonNet::OnMsgSendMapKey(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_SendMapKey*>(msg);
     if (!ack) return false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     if (const auto fog = FogRecord(*role, ack->nMapID)) fog->m_lMapKey = ack->lMapKey;
     return true;

@@ -17,6 +17,7 @@
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
+#include "frame/GameMain.h"
 #include "messages/AdvertMessages.h"
 #include "messages/AdvertRequests.h"
 #include "messages/LoginRequests.h"
@@ -95,7 +96,7 @@ void LogicCommonNet::ReqUpdateMonster(const std::vector<int64_t>& lstMonsterID) 
 void LogicCommonNet::ReqAdsDaysReward() {
     const int32_t nQuestID = CommonXML::Instance().m_nAdsDaysQuestID;
     if (nQuestID <= 0) return;
-    if (GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds) > 0) {
+    if (GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_FreeAds) > 0) {
         ShowTip(eEnumType_NoDaysToGetReward);
         return;
     }
@@ -143,11 +144,11 @@ void LogicCommonNet::ReqMapRewardBuff(int32_t nMapID, int32_t nBuffID) {
 
 bool LogicCommonNet::OnMsgAckSetResetTaskCount(MsgBase* msg) {
     if (!msg) return false;
-    GameTaskCountMgr::Instance().Reset();
+    GameTaskCountMgr::GetInstance().Reset();
     if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
         settings->AdsInfoData.CurByteDancePlayedCount =
-            GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
-    if (CMainRole* role = Role()) {
+            GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetTime(kOnlineTodayTime, 0, true);
         if (OtherDataInfo* other = role->GetCharInfo().m_otherinfo) other->ClearNpcShop();
     }
@@ -162,12 +163,12 @@ bool LogicCommonNet::OnMsgAckQuest(MsgBase* msg) {
     const int32_t nID = ack->nTaskID;
     const int32_t nValue = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ack->lValue)));
     GameQuestMgr& quests = GameQuestMgr::GetInstance();
-    GameTaskCountMgr& tasks = GameTaskCountMgr::Instance();
+    GameTaskCountMgr& tasks = GameTaskCountMgr::GetInstance();
     switch (ack->stType) {
         case eQT_quest: quests.SetQuest_Server(nID, nValue); break;
         case eQT_task: tasks.SetTask_Server(nID, nValue); break;
         case eQT_time:
-            if (CMainRole* role = Role()) role->SetTime_Server(nID, ack->lValue);
+            if (CMainRole* role = GameMain::MainRole()) role->SetTime_Server(nID, ack->lValue);
             break;
         case eQT_TaskPool: quests.SetTaskPool_Server(nID, nValue); break;
         case eQT_TaskDay: tasks.SetTaskDay_Server(nID, nValue); break;
@@ -193,7 +194,7 @@ bool LogicCommonNet::OnMsgAckCreateBoxShop(MsgBase* msg) {
     // The shop comes with every result: the server made it either way.
     auto shop = std::make_shared<CNpcShopDataInfo>();
     if (ack->sShopData) shop->SetServerData(&*ack->sShopData);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
     if (other) other->AddBoxShop(shop);
     return true;
@@ -231,7 +232,7 @@ bool LogicCommonNet::OnMsgAckActiveLevelGift(MsgBase* msg) {
     if (!ack) return false;
     // The offer only shows on the buttons; its window stays as it is.
     if (ack->levelGift) {
-        LevelRewardData::Instance().InitGiftData(*ack->levelGift);
+        LevelRewardData::GetInstance().InitGiftData(*ack->levelGift);
         NeedUpdateUI();
     }
     return true;
@@ -240,11 +241,11 @@ bool LogicCommonNet::OnMsgAckActiveLevelGift(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckDeleteLevelGift(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckDeleteLevelGift*>(msg);
     if (!ack) return false;
-    LevelRewardData& gift = LevelRewardData::Instance();
+    LevelRewardData& gift = LevelRewardData::GetInstance();
     switch (ack->nResult) {
         case 0:  // bought
         case 3:  // timed out
-            if (const CMainRole* role = Role(); role && role->GetActiveGiftID() > 0) {
+            if (const CMainRole* role = GameMain::MainRole(); role && role->GetActiveGiftID() > 0) {
                 gift.ClearGiftData(true);
                 if (ack->nResult == 3) ShowTip(eEnumType_LevelRewardTimeOut);
             }
@@ -282,7 +283,7 @@ bool LogicCommonNet::OnMsgAckAdsDaysReward(MsgBase* msg) {
 bool LogicCommonNet::OnMsgAckAdsDaysEndTime(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckAdsDaysEndTime*>(msg);
     if (!ack) return false;
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetAdsDaysEndTime(ack->lEndTime);
         NeedUpdateUI();
     }
@@ -310,14 +311,14 @@ bool LogicCommonNet::AckWuLiangRewardBuffResult(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuffResult*>(msg);
     if (!ack) return false;
     if (ack->nResult == 0)
-        if (CMainRole* role = Role()) role->AddWuLiangBuff(ack->nMapID, ack->nBuffID);
+        if (CMainRole* role = GameMain::MainRole()) role->AddWuLiangBuff(ack->nMapID, ack->nBuffID);
     return true;
 }
 
 bool LogicCommonNet::AckWuLiangData(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangData*>(msg);
     if (!ack) return false;
-    if (CMainRole* role = Role()) role->SetWuLiangData(ack->nMaxMapID, ack->dicBuffID);
+    if (CMainRole* role = GameMain::MainRole()) role->SetWuLiangData(ack->nMaxMapID, ack->dicBuffID);
     NeedUpdateUI();
     return true;
 }
@@ -325,7 +326,7 @@ bool LogicCommonNet::AckWuLiangData(MsgBase* msg) {
 bool LogicCommonNet::AckArenaShopBuy(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_ArenaShopBuy*>(msg);
     if (!ack) return false;
-    if (Role()) NeedUpdateUI();
+    if (GameMain::MainRole()) NeedUpdateUI();
     IsLock(false);
     return true;
 }

@@ -35,8 +35,6 @@ void ShowFatalBox(const std::string& strText) { MessageBoxLogic::Show(Text(eEnum
 
 void NeedUpdateUI() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 }  // namespace common_net
 
 using namespace common_net;
@@ -45,7 +43,7 @@ bool LogicCommonNet::OnMsgAckName(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_ReName*>(msg);
     if (!ack) return false;
     if (ack->nResult == 0) {
-        if (CMainRole* role = Role()) role->SetName(ack->strName);
+        if (CMainRole* role = GameMain::MainRole()) role->SetName(ack->strName);
         NeedUpdateUI();
     } else {
         int32_t nText = eEnumType_DataError_ReLogin;
@@ -89,14 +87,14 @@ bool LogicCommonNet::OnMsgAckDataError(MsgBase* msg) {
 
 bool LogicCommonNet::OnMsgAckBuffList(MsgBase* msg) {
     if (!msg) return false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     return role && role->InitBufferList(*msg);
 }
 
 bool LogicCommonNet::OnMsgAddBuffer(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AddBuffer*>(msg);
     if (!ack) return false;
-    if (CMainRole* role = Role()) role->ShowGetBufferTips(ack->nBufferID, true);
+    if (CMainRole* role = GameMain::MainRole()) role->ShowGetBufferTips(ack->nBufferID, true);
     return true;
 }
 

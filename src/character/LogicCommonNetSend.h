@@ -40,8 +40,6 @@ void ShowTip(int32_t nID);
 void ShowFatalBox(const std::string& strText);
 // Asks every shown window to refresh.
 void NeedUpdateUI();
-// The game driver's main role, or none.
-CMainRole* Role();
 // A point the server placed, added to the current map's points unless its
 // tile has one; the spawner makes its creature when the role comes near.
 void AddServerPoint(const S_SceneItemPoint& record);

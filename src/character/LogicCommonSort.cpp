@@ -77,7 +77,7 @@ const CTrickPair* TrickRow(int32_t nTrickID) {
 // false without either.
 bool SkillQuality(const CCharSkill& skill, int32_t& nQuality) {
     if (skill.bCustomSkill) {
-        const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(skill.GetSkillID());
+        const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(skill.GetSkillID());
         if (!custom) return false;
         nQuality = custom->nQuality;
         return true;
@@ -216,7 +216,7 @@ int32_t LogicCommon::ComLearnSkill(const CCanLearnSkill* l, const CCanLearnSkill
 int32_t LogicCommon::ComCustomSkill(const CCustomSkill* l, const CCustomSkill* r) {
     if (!l || !r) return 0;
     if (int32_t c = Desc(l->nQuality, r->nQuality)) return c;
-    const GameCustomSkillMgr& mgr = GameCustomSkillMgr::Instance();
+    const GameCustomSkillMgr& mgr = GameCustomSkillMgr::GetInstance();
     if (int32_t c = Desc(mgr.GetCustomSkillLv(l->lOnlyID), mgr.GetCustomSkillLv(r->lOnlyID))) return c;
     return Desc(l->lOnlyID, r->lOnlyID);
 }
@@ -340,7 +340,7 @@ void LogicCommon::SortLearnSkill(std::vector<CCanLearnSkill>& lst) {
     const auto com = [](const CCanLearnSkill& l, const CCanLearnSkill& r) { return ComLearnSkill(&l, &r); };
     for (auto* group : {&movement, &inner, &outer, &unlearnable}) InsertionSort(*group, com);
     std::vector<const std::vector<CCanLearnSkill>*> order;
-    switch (HeroData::Instance().m_eCurSelSkillType) {
+    switch (HeroData::GetInstance().m_eCurSelSkillType) {
         case eSkill_Type::eType_WaiGong: order = {&outer, &movement, &inner, &unlearnable}; break;
         case eSkill_Type::eType_ShenFa: order = {&movement, &outer, &inner, &unlearnable}; break;
         case eSkill_Type::eType_XinFa: order = {&inner, &outer, &movement, &unlearnable}; break;

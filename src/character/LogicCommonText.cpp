@@ -59,11 +59,11 @@ bool LogicCommon::IsDigitOrNumber(std::string_view strText) {
 }
 
 bool LogicCommon::CheckStringInLow(std::string_view strText) {
-    return UndueCharXML::Instance().CheckCharInLow(strText) && UndueWordXML::Instance().CheckCharInLow(strText);
+    return UndueCharXML::GetInstance().CheckCharInLow(strText) && UndueWordXML::GetInstance().CheckCharInLow(strText);
 }
 
 bool LogicCommon::CheckSameSkillName(const std::string& strName) {
-    if (GameCustomSkillMgr::Instance().CheckSameSkillName(strName)) return true;
+    if (GameCustomSkillMgr::GetInstance().CheckSameSkillName(strName)) return true;
     const CSkillTable* table = CSkillTable::Instance();
     return table && table->CheckSameSkillName(strName);
 }

@@ -32,14 +32,12 @@ enum ELvUpBud : int32_t {
 
 constexpr int64_t kSecondsPerDay = 86'400;
 
-CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
-
 // The main role exists and the server has set the clock.
-bool Ready() { return MainRole() && CServerTime::GetInstance().IsInitedTime(); }
+bool Ready() { return GameMain::MainRole() && CServerTime::Instance().IsInitedTime(); }
 
-GameDateTime Now() { return CServerTime::GetInstance().GetServerTime(); }
+GameDateTime Now() { return CServerTime::Instance().GetServerTime(); }
 
-GameDateTime StampTime(int64_t lStamp) { return CServerTime::GetInstance().secondToDataTime(lStamp); }
+GameDateTime StampTime(int64_t lStamp) { return CServerTime::Instance().secondToDataTime(lStamp); }
 
 GameDateTime DateOf(GameDateTime time) { return {time.ticks - time.ticks % GameDateTime::kTicksPerDay}; }
 
@@ -89,14 +87,14 @@ bool LogicCommon::CheckReset(int32_t eTimeType, std::string& strText) const {
     if (!Ready()) return false;
     const GameDateTime now = Now();
     strText = HoursMinutesSeconds(SpanParts(SpanSeconds(now, NextMidnight(now))));
-    AskForStamp(*MainRole(), eTimeType, MainRole()->GetTime(eTimeType), now);
+    AskForStamp(*GameMain::MainRole(), eTimeType, GameMain::MainRole()->GetTime(eTimeType), now);
     return false;
 }
 
 bool LogicCommon::CheckReset_Time(int32_t eTimeType, int64_t nValidSeconds, std::string& strText, bool bOnlyDay) const {
     strText.clear();
     if (!Ready()) return false;
-    CMainRole& role = *MainRole();
+    CMainRole& role = *GameMain::MainRole();
     const GameDateTime now = Now();
     const int64_t lStamp = role.GetTime(eTimeType);
     GameDateTime start = now;
@@ -116,7 +114,7 @@ bool LogicCommon::CheckReset_Time(int32_t eTimeType, int64_t nValidSeconds, std:
 bool LogicCommon::CheckReset_Share(int32_t eTimeType, std::string& strText) const {
     strText.clear();
     if (!Ready()) return false;
-    CMainRole& role = *MainRole();
+    CMainRole& role = *GameMain::MainRole();
     const int64_t lStamp = role.GetTime(eTimeType);
     if (lStamp <= 0) return true;
     const GameDateTime now = Now();
@@ -129,7 +127,7 @@ bool LogicCommon::CheckReset_Share(int32_t eTimeType, std::string& strText) cons
 bool LogicCommon::ChangeEarnings_VIP(int32_t eTimeType, int32_t nIndex, const CALLGetEarnings1& callback) const {
     if (!Ready()) return false;
     const GameDateTime now = Now();
-    const int64_t lStamp = MainRole()->GetTime(eTimeType);
+    const int64_t lStamp = GameMain::MainRole()->GetTime(eTimeType);
     // Without a stamp the earning started a day ago, so today's midnight is
     // the first boundary.
     GameDateTime boundary = lStamp > 0 ? NextMidnight(StampTime(lStamp)) : DateOf(now);
@@ -146,7 +144,7 @@ bool LogicCommon::ChangeEarnings_VIP(int32_t eTimeType, int32_t nIndex, const CA
 std::string LogicCommon::GetLeftTime(int64_t lEndTime) const {
     if (lEndTime < 1) return "--:--";
     if (!Ready()) return {};
-    const int64_t lLeft = lEndTime - CServerTime::GetInstance().GetNowTime();
+    const int64_t lLeft = lEndTime - CServerTime::Instance().GetNowTime();
     if (lLeft < 0) return {};
     // The days are not shown: a day and five minutes reads as five minutes.
     const SpanParts span(lLeft);
@@ -162,7 +160,7 @@ std::string LogicCommon::GetLeftTime_22() const {
 
 std::string LogicCommon::GetLeftMonthTime() const {
     if (!Ready()) return {};
-    const int64_t lStamp = MainRole()->GetTime(eRT_MonthTime);
+    const int64_t lStamp = GameMain::MainRole()->GetTime(eRT_MonthTime);
     if (lStamp <= 0) return {};
     // One calendar month on, the day kept or cut to the end of the shorter
     // month (31 January gives the last day of February).
@@ -184,7 +182,7 @@ std::string LogicCommon::GetLeftMonthTime() const {
 }
 
 bool LogicCommon::ReqResetUpdate(int32_t eBud, bool bMoney, int32_t nTaskCountID, bool /*bServer*/) const {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const CRefreshConsumeTable* table = CRefreshConsumeTable::Instance();
     if (!role || !table) return false;
     const CRefreshConsumePair* row =

@@ -33,8 +33,6 @@ class DataBlockFile;
 // 0600. Main thread only.
 class RWCharData : public StaticInstance<RWCharData> {
 public:
-    static RWCharData& Instance() { return GetInstance(); }
-
     // Result codes of WriteCharData and ChangeAccount.
     enum : int32_t {
         eSave_Ok = 0,

@@ -223,7 +223,7 @@ public:
     int32_t GetRecommendMapID(const std::vector<const CWorldMapAreaCfgPair*>& lstArea, int32_t nCurAreaID) const;
 
     // Whether the role may pass the map collider of that id, and the text
-    // shown when not; every collider is passable so far.
+    // shown when not; every collider is passable.
     static bool IsCanPassCollider(int32_t nID, std::string& strDesc) {
         (void)nID;
         (void)strDesc;

@@ -25,7 +25,7 @@ constexpr int32_t kKeyMoney = 1;
 constexpr int32_t kKeyLiLian = 3;
 
 bool MainBagHolds(int32_t nItemID) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (!bag || nItemID < 1 || nItemID > UINT16_MAX) return false;
     return bag->GetItemCount(static_cast<uint16_t>(nItemID)) > 0;

@@ -22,7 +22,6 @@
 namespace tolvane {
 
 namespace {
-CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
 
 // The needed-item entries that are listed: a real item, at least one of it.
 template <class Visit>
@@ -61,7 +60,7 @@ std::string TableCommon::GetNeedItemInfo(const CHero_XueWeiPair* pPair) const {
 std::string TableCommon::GetNeedItemInfo(const DictionaryView<int32_t, int32_t>* dicNeedItem) const {
     std::string text;
     if (!dicNeedItem) return text;
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const CColor_Configure& colours = CColor_Configure::Instance();
     ForListedNeedItems(*dicNeedItem, [&](const CItemPair& item, int32_t itemID, int32_t count) {
         const CPack* bag = role ? role->GetBag() : nullptr;
@@ -85,7 +84,7 @@ void TableCommon::GetDicNeedItemByIndex(const DictionaryView<int32_t, int32_t>* 
 // ---- market ----
 
 CItemPair* TableCommon::RandMarketItem(eMarketType eType, bool bByMoney) {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     std::optional<int32_t> level;
     if (const auto hero = GameHeroMgr::GetInstance().GetMainHero(); role && hero) level = hero->GetLevel();
     return RandMarketItem(eType, bByMoney, level);

@@ -30,12 +30,11 @@
 namespace tolvane {
 
 namespace {
-CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
 
 int32_t Counter(int32_t nID, eQuestType eType) { return GameQuestMgr::GetInstance().GetQuestCount(nID, eType); }
 
 std::shared_ptr<CMapInfo> MapRecord(int32_t nMapID) {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     return role ? role->GetMapInfoByID(nMapID) : nullptr;
 }
 
@@ -46,7 +45,7 @@ std::shared_ptr<CMapInfo> MapRecord(int32_t nMapID) {
 int32_t TableCommon::GetExperienceMaxCount() const {
     int32_t count = CommonXML::Instance().m_nExperienceCount;
     const CDiamondTable* table = CDiamondTable::Instance();
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (!table || table->GetDiamonList().empty() || !role || !GameHeroMgr::GetInstance().GetMainHero()) return count;
     for (const auto& row : table->GetDiamonList())
         if (row->m_nVipLevel > 0 && Counter(row->m_nQuestID, eQT_Diamond) > 0) ++count;
@@ -103,7 +102,7 @@ int32_t TableCommon::GetCanAddHeroLevel(const CHero* pHero, int64_t lAddExp, int
         ++added;
     }
     nOutLevel = level + added;
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const auto mainHero = GameHeroMgr::GetInstance().GetMainHero();
     const int32_t mainLevel = role && mainHero ? mainHero->GetLevel() : 1;
     // A hero never passes the player's own hero.
@@ -210,7 +209,7 @@ const CShopPair* TableCommon::GetShopPairByMatterID(int32_t nShopType, int32_t n
 
 std::string TableCommon::GetTalk(const CTaskPair* pPair) const {
     if (!pPair) return std::string();
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     std::string name = role ? role->Name() : std::string();
     if (name.empty()) name = BaiJiaXingXML::GetBornName();
     const std::string& title = role && role->Sex() != 0 ? pPair->m_strFemale : pPair->m_strMale;
@@ -246,7 +245,7 @@ std::optional<std::vector<int32_t>> TableCommon::GetRandMap(int32_t nMapID) cons
     if (const CWorldMapCfgPair* map = maps->GetWorldMapCfgPair(nMapID)) {
         if (!map->m_bResetMapPoint) return std::nullopt;
         if (!map->m_lstRandMapDiff.empty()) return map->m_lstRandMapDiff;
-        CMainRole* role = MainRole();
+        CMainRole* role = GameMain::MainRole();
         const WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
         const CWorldMapCfgPair* top = fog ? maps->GetWorldMapCfgPair(fog->GetTopMapID()) : nullptr;
         if (!top) return std::nullopt;

@@ -51,8 +51,6 @@ constexpr int32_t kFateTypeBox = 3;
 // Height over the ground at which NPCs and items are checked when placed.
 constexpr float kVerifyHeightStanding = 0.3f;
 
-CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
-
 CharInfo* RoleCharInfo(CMainRole* role) { return role ? &role->GetCharInfo() : nullptr; }
 
 // The task-NPC show flag the master record keeps for the point; shown unless
@@ -100,7 +98,7 @@ bool NameShown(const CMapInfo* fog, int32_t nPointID, bool bWithoutFog) {
 // ---- remembered rolls ----
 
 bool TableCommon::HasMat(int32_t nMapPointID, int32_t& nID, int32_t& nCount) const {
-    CharInfo* info = RoleCharInfo(MainRole());
+    CharInfo* info = RoleCharInfo(GameMain::MainRole());
     if (!info || !info->m_baseinfo || !info->m_autoSceneinfo) return false;
     if (!info->m_autoSceneinfo->HasPoint(nMapPointID)) return false;
     int32_t id = 0;
@@ -112,13 +110,13 @@ bool TableCommon::HasMat(int32_t nMapPointID, int32_t& nID, int32_t& nCount) con
 }
 
 const S_SceneItemPoint* TableCommon::GetFatePoint(int32_t nMapPointID) const {
-    CharInfo* info = RoleCharInfo(MainRole());
+    CharInfo* info = RoleCharInfo(GameMain::MainRole());
     if (!info || !info->m_baseinfo) return nullptr;
     return info->m_baseinfo->GetFateCopyMat(nMapPointID);
 }
 
 void TableCommon::ClearSaveData(int32_t nMapID) const {
-    CharInfo* info = RoleCharInfo(MainRole());
+    CharInfo* info = RoleCharInfo(GameMain::MainRole());
     if (!info || !info->m_baseinfo) return;
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* map = maps ? maps->GetWorldMapCfgPair(nMapID) : nullptr;
@@ -144,7 +142,7 @@ bool TableCommon::CreateBiology(const CMapPointPair& rPair, eMapPoint_MatchType 
                                 std::shared_ptr<SceneItemPoint>& pNewPoint, bool bTime, bool bCreate) {
     pNewPoint.reset();
     const CMapPointPair* pair = &rPair;
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     if (pair->m_nStationID > 0 && !bCreate && pair->m_nStationID != role->GetCurStationID()) return false;
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
@@ -352,7 +350,7 @@ std::optional<std::vector<const CMapPointPair*>> TableCommon::GetListMapPoint(in
     std::vector<const CMapPointPair*> list;
     const CMapPointTable* points = CMapPointTable::Instance();
     if (!points) return list;
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const bool filter = bDone && RoleCharInfo(role);
     const std::shared_ptr<CMapInfo> fog = filter ? role->GetMapInfoByID(nMapID) : nullptr;
     for (const auto& row : points->GetList()) {
@@ -374,7 +372,7 @@ std::vector<int32_t> TableCommon::GetBuildBindNpc(int32_t nBuildID) const {
     std::vector<int32_t> list;
     const CNpcTable* npcs = CNpcTable::Instance();
     const auto* bound = npcs ? npcs->GetBuildNpc() : nullptr;
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (!bound || !role) return list;
     const auto found = bound->find(nBuildID);
     if (found == bound->end()) return list;
@@ -387,7 +385,7 @@ void TableCommon::CheckMapPointIsMask(CMapInfo* pMapInfo, const platform::Vector
     const CMapPointTable* points = CMapPointTable::Instance();
     if (!pMapInfo || !points || points->GetList().empty()) return;
     if (pMapInfo->GetMaskCount() >= static_cast<int32_t>(points->GetList().size())) return;
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const float radius = role ? DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal() / 2.0f : 1.0f;
     const int32_t scene = SceneOfMap(pMapInfo->m_ustMapID);
     for (const auto& row : points->GetList()) {
@@ -424,7 +422,7 @@ void TableCommon::ProcessCollider(platform::GameObject* pObject, const std::stri
     if (Contains(strName, "NavPoint")) {
         // A role that just arrived on a navigation point stands in its
         // trigger: it must step out once before the next one transports it.
-        CMainRole* role = MainRole();
+        CMainRole* role = GameMain::MainRole();
         if (role && role->IsFristMoveing()) GameNpcMgr::GetInstance().TransportCallBack(true);
         return;
     }
@@ -435,7 +433,7 @@ void TableCommon::ProcessCollider(platform::GameObject* pObject, const std::stri
 void TableCommon::ProcessColliderExit(platform::GameObject* pObject, const std::string& strName) const {
     (void)pObject;
     if (strName.empty() || !Contains(strName, "NavPoint") || Contains(strName, "DropItem")) return;
-    if (CMainRole* role = MainRole()) role->SetIsFristMoveing(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetIsFristMoveing(true);
 }
 
 // ---- preloading ----

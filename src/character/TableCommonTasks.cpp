@@ -36,7 +36,7 @@ LV2Deltas TableCommon::GetLV2(int64_t lSkillID, std::string_view strBufferType) 
 }
 
 std::string TableCommon::GetSpeWeaponAddProInfo(const CSkillPair* pSkill, bool bActive, bool bOneLine) const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenSpeWeapon() || !pSkill || pSkill->m_nEquipID < 1) return std::string();
     const CEquipTable* equips = CEquipTable::Instance();
     const CEquipPair* equip = equips ? equips->GetEquipPair(pSkill->m_nEquipID) : nullptr;

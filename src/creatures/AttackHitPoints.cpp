@@ -137,7 +137,7 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     } else if (IsDoubleHit) {
         bCombo = true;
     } else if (obj->IsMainRole() && obj->m_SkillCastInfo) {
-        const CMainRole* role = GameMain::m_GameMainPlayer.get();
+        const CMainRole* role = GameMain::MainRole();
         bCombo = role && role->IsNormalAttack(static_cast<int32_t>(obj->m_SkillCastInfo->uSkillID));
     }
     if (!bCombo) {
@@ -217,13 +217,13 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             if (bServerSteps) {
                 if (obj->IsBaseMonster() && cast) {
                     bStepFound = serverResults([&](std::vector<CAttTargetResult>& results) {
-                        return ServerFightMgr::Instance().GetAttackFightData(FighterOf(obj), results);
+                        return ServerFightMgr::GetInstance().GetAttackFightData(FighterOf(obj), results);
                     });
                 }
             } else if (IsArenaStyle()) {
                 if (obj->IsBaseMonster() && cast) {
                     serverResults([&](std::vector<CAttTargetResult>& results) {
-                        ArenaFightMgr::Instance().GetArenaFightData(FighterOf(obj), results);
+                        ArenaFightMgr::GetInstance().GetArenaFightData(FighterOf(obj), results);
                         return true;
                     });
                 }
@@ -241,7 +241,7 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
                 }
             }
             if (cast) cast->FastDamageElement();
-            FightVerifyMgr& verify = FightVerifyMgr::Instance();
+            FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
             if (verify.NeedFightVersify() && obj->IsBaseMonster()) {
                 if (const auto fighter = FighterOf(obj))
                     verify.AddFightData(fighter.get(), facts.bMany, bFollowUp, DoubleHitIndex - 1);
@@ -255,10 +255,10 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     }
 
     if (!bServerSteps) {
-        if (IsArenaStyle()) ArenaFightMgr::Instance().CheckOver();
+        if (IsArenaStyle()) ArenaFightMgr::GetInstance().CheckOver();
         else if (IsServerSimulation()) ServerFightMgrEx::Instance().CheckOver();
     } else if (bStepFound) {
-        ServerFightMgr::Instance().CheckOver();
+        ServerFightMgr::GetInstance().CheckOver();
     }
 
     if (bFollowUp && m_iComboIndex >= nReactions) obj->RestoreComboeBattle(fTime, fDTime, m_iComboIndex);
@@ -514,7 +514,7 @@ void AttackState::OnHitPoint(const std::shared_ptr<AttackState>& state, const Hi
         state->CheckSkillData_Target(*tagSkill);
         state->CalcLocally(obj, itemSkill, tagSkill, bNormal, fMods, facts.bMany);
         obj->m_SkillCastInfo->FastDamageElement();
-        FightVerifyMgr& verify = FightVerifyMgr::Instance();
+        FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
         if (verify.NeedFightVersify() && obj->IsBaseMonster()) {
             if (const auto fighter = FighterOf(obj)) verify.AddFightData(fighter.get(), facts.bMany, false, 0);
         }

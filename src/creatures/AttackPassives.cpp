@@ -10,6 +10,7 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
 #include "creatures/AttackState.h"
 #include "creatures/AttackStateDetail.h"
@@ -220,7 +221,7 @@ void AttackState::ReturnDamage(const std::shared_ptr<CBiology>& source, const st
     if (!receiver || !formula) return;
     formula->SetStatusTarget(static_cast<int64_t>(receiver->GetUId()));
     formula->SetStatusSrc(source ? static_cast<int64_t>(source->GetUId()) : 0);
-    formula->BalanceStatusDamage(static_cast<int32_t>(fValue));
+    formula->BalanceStatusDamage(SaturatingFloatToInt32(fValue));
     CAttTargetDamResult entry;
     entry.fTime = platform::Time::GetInstance().time;
     if (!receiver->IsDied() &&
@@ -241,9 +242,9 @@ void AttackState::ProcessStatus(const std::shared_ptr<CBiology>& target, const s
         dynamic_cast<CMonster*>(target.get()))
         target->AddStatus(m_skill->m_nID, m_skill->m_nAddStatuID_Target, 1, target->GetUId());
 
-    if (!GameMain::m_GameMainPlayer || !attackerMonster) return;
+    if (!GameMain::MainRole() || !attackerMonster) return;
     if (attackerMonster->m_lHeroMonsterID >= 1) {
-        if (const auto hero = GameHeroMgr::Instance().FindHero(attackerMonster->m_lHeroMonsterID, true)) {
+        if (const auto hero = GameHeroMgr::GetInstance().FindHero(attackerMonster->m_lHeroMonsterID, true)) {
             for (int32_t nStatus : hero->GetGeniusStatus()) AddSideStatus(nStatus, attacker, target);
         }
     }
@@ -282,12 +283,12 @@ void AttackState::CheckSkillData(CSkillData& itemSkill) {
         itemSkill.m_fMutDamDec = CommonXML::Instance().m_fMutDamDec;
     itemSkill.m_bAddDamPer = false;
     itemSkill.m_nAddDam = 0;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!other->IsCustomSkill() && role && role->IsOpenSpeWeapon() && monster && monster->m_lHeroMonsterID > 0) {
         // The dodge skill is the last one applied above; the server's
         // simulation hands over the same id.
-        GameHeroMgr::Instance().UpdateSpeWeaponAddDam(monster->m_lHeroMonsterID, other->m_nDogSkillID,
-                                                      itemSkill.m_bAddDamPer, itemSkill.m_nAddDam);
+        GameHeroMgr::GetInstance().UpdateSpeWeaponAddDam(monster->m_lHeroMonsterID, other->m_nDogSkillID,
+                                                         itemSkill.m_bAddDamPer, itemSkill.m_nAddDam);
     }
     if (attack) itemSkill.m_lv2 = attack->m_lv2;
 }
@@ -306,7 +307,7 @@ void AttackState::CheckSkillDataByID(CSkillData& record, int64_t lSkillID, int32
     const CSkillTable* skills = CSkillTable::Instance();
     if (!skills) return;
     const CSkillPair* row = nullptr;
-    auto& custom = GameCustomSkillMgr::Instance();
+    auto& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lSkillID)) {
         const CCustomSkill* skill = custom.GetCustomSkill(lSkillID);
         if (!skill) return;
@@ -340,7 +341,7 @@ void AttackState::CheckSkillTargetDataByID(CSkillData& record, int64_t lSkillID,
     const CSkillTable* skills = CSkillTable::Instance();
     if (!skills) return;
     const CSkillPair* row = nullptr;
-    auto& custom = GameCustomSkillMgr::Instance();
+    auto& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lSkillID)) {
         const CCustomSkill* skill = custom.GetCustomSkill(lSkillID);
         if (!skill) return;

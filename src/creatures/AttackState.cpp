@@ -93,8 +93,8 @@ GameObjectHelper* RelayOf(const std::shared_ptr<CBiology>& obj) {
 AttackState::AttackState(const std::shared_ptr<CBiology>& obj) : ObjectState(obj) { m_aimStateID = StateID_Attack; }
 
 bool AttackState::IsServerSteps() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
-    return role && role->IsOpenServerFight() && !FightVerifyMgr::Instance().NeedFightVersify();
+    const CMainRole* role = GameMain::MainRole();
+    return role && role->IsOpenServerFight() && !FightVerifyMgr::GetInstance().NeedFightVersify();
 }
 
 bool AttackState::IsArenaStyle() {
@@ -106,7 +106,7 @@ bool AttackState::IsServerSimulation() { return ServerFightMgrEx::Instance().IsC
 const CSkillPair* AttackState::TableSkillOf(int64_t lSkillID) {
     const CSkillTable* skills = CSkillTable::Instance();
     if (!skills) return nullptr;
-    auto& custom = GameCustomSkillMgr::Instance();
+    auto& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lSkillID)) {
         const CCustomSkill* skill = custom.GetCustomSkill(lSkillID);
         return skill && skill->nSkillIcon >= 1 ? skills->GetSkillPair(skill->nSkillIcon) : nullptr;
@@ -137,7 +137,7 @@ void AttackState::StartCommand(float fTime, StateID /*FromId*/) {
     if (lCastID == GlobleConfig::s_nInvalidSkillID) return;
 
     int64_t lTableID = lCastID;
-    auto& custom = GameCustomSkillMgr::Instance();
+    auto& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lCastID)) {
         m_pCustomSkill = custom.GetCustomSkill(lCastID);
         if (!m_pCustomSkill) return;
@@ -253,8 +253,8 @@ void AttackState::_TimeEvent_PlayAction(float /*fTime*/, float /*fDelayTime*/) {
     const bool bServerSteps = IsServerSteps();
     if (!bServerSteps) {
         if (IsArenaStyle()) {
-            bMark =
-                InFightState() && obj->IsBaseMonster() && ArenaFightMgr::Instance().NeedDoubleHit(FighterOf(obj).get());
+            bMark = InFightState() && obj->IsBaseMonster() &&
+                    ArenaFightMgr::GetInstance().NeedDoubleHit(FighterOf(obj).get());
         } else if (IsServerSimulation()) {
             bMark = InFightState() && obj->IsBaseMonster() &&
                     ServerFightMgrEx::Instance().NeedDoubleHit(FighterOf(obj).get());
@@ -263,7 +263,7 @@ void AttackState::_TimeEvent_PlayAction(float /*fTime*/, float /*fDelayTime*/) {
         }
     } else {
         bMark =
-            InFightState() && obj->IsBaseMonster() && ServerFightMgr::Instance().NeedDoubleHit(FighterOf(obj).get());
+            InFightState() && obj->IsBaseMonster() && ServerFightMgr::GetInstance().NeedDoubleHit(FighterOf(obj).get());
     }
     if (bMark) {
         IsDoubleHit = true;
@@ -368,7 +368,7 @@ void AttackState::_TimeEvent_ExitState(float fTime, float fDelayTime) {
                 return;
             }
         } else if (IsArenaStyle()) {
-            ArenaFightMgr& arena = ArenaFightMgr::Instance();
+            ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
             if (arena.IsNeedStrike()) {
                 arena.IsNeedStrike(false);
                 strikeBack();
@@ -388,7 +388,7 @@ void AttackState::_TimeEvent_ExitState(float fTime, float fDelayTime) {
             }
         }
     } else {
-        ServerFightMgr& server = ServerFightMgr::Instance();
+        ServerFightMgr& server = ServerFightMgr::GetInstance();
         if (server.IsNeedStrike()) {
             server.IsNeedStrike(false);
             strikeBack();
@@ -428,7 +428,7 @@ void AttackState::_TimeEvent_ExitState(float fTime, float fDelayTime) {
             if (!IsAlive(target)) {
                 monster->MoveToBornPos(fTime, fDelayTime);
             } else if (targetMonster &&
-                       ArenaFightMgr::Instance().CheckNextAttack(monster->m_nPosition, targetMonster->m_nPosition)) {
+                       ArenaFightMgr::GetInstance().CheckNextAttack(monster->m_nPosition, targetMonster->m_nPosition)) {
                 monster->MoveToBornPosCallBack(obj, false);
             } else {
                 monster->MoveToBornPos(fTime, fDelayTime);
@@ -478,7 +478,7 @@ bool AttackState::PermitCommand(float /*fTime*/, StateID ToId) {
             bLeaving = false;
             bDecided = true;
         } else if (ToId == StateID_Move) {
-            const CMainRole* role = GameMain::m_GameMainPlayer.get();
+            const CMainRole* role = GameMain::MainRole();
             if (m_skillinfo && role && role->IsNormalAttack(m_skillinfo->m_nID)) return true;
             bDecided = true;
         }

@@ -329,7 +329,7 @@ public:
     // The creature's behaviour while in Auto: Stand, except in an arena map
     // before its battle.
     virtual void AutoExecuteAI(StateID eFromId, float fTime, float fDTime);
-    // Hooks of the rest states; nothing for every creature class so far.
+    // Hooks of the rest states; the base does nothing.
     virtual void DoFollow(float /*fDTime*/) {}
     virtual void DoBattle(const std::shared_ptr<CBiology>& /*pTarget*/) {}
     virtual void SimualtionSleep() {}
@@ -391,8 +391,7 @@ public:
     virtual void OnMsgExitMySight();
     virtual bool UpdateSingleData(int32_t /*nType*/, int64_t /*newValue*/) { return true; }
 
-    // ---- Kept from the first head: rotation by angles, the navigation agent and
-    // equipment ------------------------------------------------------------------------
+    // ---- Rotation by angles, the navigation agent and equipment ----------------------
     // The rotation as Euler angles in degrees.
     virtual void SetDirection(const platform::Vector3& vAngles, float fRotateUpAngel, float fVerifyHeight);
     virtual void SetNewRot(const platform::Vector3& vRotation);
@@ -640,8 +639,6 @@ protected:
     DynamicEntity* ShownEntity() const;
     // The replacement body when present, else the body.
     DynamicEntity* AnimatedEntity() const;
-    // The main role as a creature; null without one.
-    static std::shared_ptr<CBiology> MainRole();
 
     platform::Vector3 m_vPos;
     platform::Vector3 m_vRotation;

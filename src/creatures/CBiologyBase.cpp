@@ -215,6 +215,8 @@ void CBiology::Destroy() {
     m_showTargetEnt.Delete();
     m_dirEnt.Delete();
     m_footshadowEnt.Delete();
+    // The display copy goes with the creature: nothing else deletes it.
+    m_copyEnt.Delete();
     // Deleting an effect runs its destroy callback, which takes the id out of
     // the sets: walk copies, and forget whatever had no callback so that a
     // second teardown deletes nothing again.
@@ -227,7 +229,7 @@ void CBiology::Destroy() {
     m_setCopyBindEffect.clear();
     if (auto target = GetTarget(); !target || !target->IsSoul()) m_Target.reset();
     m_bHoldWeapon = false;
-    if (GameHUDMgr* hud = GameHUDMgr::Instance()) hud->DeleteHUDEffect(m_uId);
+    if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(m_uId);
     CThing::Destroy();
 }
 
@@ -247,10 +249,6 @@ DynamicEntity* CBiology::ShownEntity() const {
 DynamicEntity* CBiology::AnimatedEntity() const {
     if (DynamicEntity* rev = m_revEnt.get()) return rev;
     return m_ent.get();
-}
-
-std::shared_ptr<CBiology> CBiology::MainRole() {
-    return std::dynamic_pointer_cast<CBiology>(GameMain::m_GameMainPlayer);
 }
 
 }  // namespace tolvane

@@ -5,9 +5,11 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "creatures/CBiology.h"
+#include "frame/GameMain.h"
 #include "platform/Animator.h"
 #include "platform/SceneComponents.h"
 #include "platform/StateMachine.h"
+#include "player/CMainRole.h"
 #include "resources/ResInfosResource.h"
 #include "scene/AnimatorHasID.h"
 #include "scene/BoneEntity.h"
@@ -280,7 +282,7 @@ void CBiology::ChangeEquip(int32_t nPart, int32_t nModelResId, int32_t nReserved
 void CBiology::UnEquip(int32_t nPart) {
     DynamicEntity* body = m_ent.get();
     if (!body || body->GetEntityType() != eComponentEntity || nPart != eWeaponItemPart) return;
-    const auto mainRole = MainRole();
+    const auto mainRole = GameMain::MainRole();
     DynamicEntity* roleBody = mainRole ? mainRole->GetEntity() : nullptr;
     if (roleBody) roleBody->RemoveComponent(eComponent_Attatch_Hand_r);
 }

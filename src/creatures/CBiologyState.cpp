@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "scene/BiologyObjectHelper.h"
 #include "world/GameEffectMgr.h"
+#include "world/GamePointMgr.h"
 
 namespace tolvane {
 namespace {
@@ -205,6 +206,10 @@ void CBiology::SetTarget(const std::shared_ptr<CBiology>& pTarget) {
     if (old == pTarget) return;
     if (IsMainRole() && old && old->GetUid() != m_lockTargetID) m_lockTargetID = old->GetUid();
     m_Target = pTarget;
+    // The main role's target is the one the pointer shows its ring around,
+    // however it was chosen (a fight, Tab, a state).
+    if (IsMainRole() && GamePointMgr::HasInstance() && GamePointMgr::GetInstance().s_TargetBiology() != pTarget)
+        GamePointMgr::GetInstance().s_TargetBiology(pTarget);
     const DynamicEntity* body = m_ent.get();
     const DynamicEntity* targetBody = pTarget ? pTarget->m_ent.get() : nullptr;
     if (!body || !body->GetObject() || !targetBody || !targetBody->GetObject()) return;

@@ -186,7 +186,7 @@ int32_t SkillContinuesDamage(int64_t lSkillID, const CCustomSkill* custom, const
         custom ? custom->nBufferType : (row ? CSkillTable::GetBufferType(NullableText(row->m_strBufferType)) : 0);
     if (nBufferType != eBufferType_ShengMing) return nBase;
     if (custom || !hero) return -nBase;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role || !role->IsOpenSpeWeapon()) return -nBase;
     bool bPercent = false;
     int32_t nAmount = 0;

@@ -12,6 +12,7 @@
 #include "platform/AnimationCurve.h"
 #include "platform/CameraViews.h"
 #include "platform/Screen.h"
+#include "player/CMainRole.h"
 #include "scene/BiologyObjectHelper.h"
 #include "settings/CommonXML.h"
 #include "world/GameLogicManager.h"
@@ -93,7 +94,7 @@ void CBiology::CheckUpdateScaleAnimationCurve(float fTime) {
 
 void CBiology::CheckModelPosY() {
     if (!GameLogicManager::GetInstance().IsInExploreMap() || IsMainRole()) return;
-    const auto mainRole = MainRole();
+    const auto mainRole = GameMain::MainRole();
     DynamicEntity* body = m_ent.get();
     if (!mainRole || !body || !body->GetObject()) return;
     const float fLeast = mainRole->GetPos().y + kExploreLeastRise;
@@ -114,7 +115,7 @@ void CBiology::UpdatePlayerUIInfo() {
             const auto mainCamera = Camera::main();
             if (uiCamera && !uiCamera->orthographic && mainCamera) {
                 if (m_Fomat == 0.0f) {
-                    if (const auto mainRole = MainRole())
+                    if (const auto mainRole = GameMain::MainRole())
                         m_Fomat = Vector3::Distance(mainRole->GetPos(), mainCamera->position);
                 }
                 root.SetParent(&body->GetObject()->transform());
@@ -148,7 +149,7 @@ void CBiology::UpdatePlayerUIInfo() {
 
             if (vAnchor.z < 0.0f || !m_bActive || IsDied() || m_bNeedHide) {
                 hud->IsShowName(false);
-            } else if (!(IsPlayer() && GameMain::m_GameMainPlayer)) {
+            } else if (!(IsPlayer() && GameMain::MainRole())) {
                 const eGameState eState = CurGameState();
                 if (IsDropItem()) {
                     hud->IsShowName(true);
@@ -244,7 +245,7 @@ void CBiology::SetTaskFlagVisible(bool bVisible) {
 }
 
 void CBiology::CheckDialogItemShow() {
-    const auto mainRole = MainRole();
+    const auto mainRole = GameMain::MainRole();
     if (!mainRole) {
         m_bCheckMessage = false;
         return;

@@ -52,7 +52,7 @@ void CHeroMonster::OnEntityLoaded() {
     if (m_pParent.expired()) return;
     bool bStrain = false;
     if (m_lHeroOnlyID >= 1) {
-        const CWSInfo* stake = GameHeroMgr::Instance().GetWSDataByHeroOnlyID(m_lHeroOnlyID);
+        const CWSInfo* stake = GameHeroMgr::GetInstance().GetWSDataByHeroOnlyID(m_lHeroOnlyID);
         bStrain = stake && stake->GetIdleLeftTime() > 0;
     }
     m_bIsStrain = bStrain;

@@ -28,13 +28,13 @@ constexpr float kBossDropFirstPickRadius = 1.0f;
 
 ePickItemResult CItem::IsCanPick() const {
     if (!m_bSingleOwner) return PIR_Success;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return role ? IsCanPick(role->GetDBid()) : PIR_Fail;
 }
 
 void CItem::CheckInValid() {
     if (!m_bSend) return;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return;
     auto fRadius = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);
     if (GameLogicManager::GetInstance().IsBossDropPoint(m_uId) && m_bFirstPick) {
@@ -50,7 +50,7 @@ void CItem::Destroy() {
     m_ent.Delete();
     m_tempEnt.Delete();
     m_showTargetEnt.Delete();
-    if (GameHUDMgr* hud = GameHUDMgr::Instance()) hud->DeleteHUDEffect(m_uId);
+    if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(m_uId);
 }
 
 bool CItem::InitConfigureAndChangeModel() {
@@ -137,7 +137,7 @@ void CItem::Update(float fTime, float fElsp) {
     if (m_bProcessState) ProcessState(fTime, fElsp);
     if (m_tempEnt && m_ent.IsInited()) m_tempEnt.Delete();
 
-    const std::shared_ptr<CMainRole> role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const bool bTargeted = role && role->GetTarget().get() == this;
     if (bTargeted && !m_showTargetEnt) {
         m_showTargetEnt = CreateCreatureEffect(ShowId::Mouse_Show_Target_Effect, kItemLayer);

@@ -51,7 +51,7 @@ void CMonster::SetMaxHp(int32_t nMaxHp) {
 }
 
 bool CMonster::IsRed() {
-    if (ArenaFightMgr::Instance().m_bBeFight) return m_lHeroMonsterID == 0;
+    if (ArenaFightMgr::GetInstance().m_bBeFight) return m_lHeroMonsterID == 0;
     return m_lHeroMonsterID > 0;
 }
 
@@ -191,7 +191,7 @@ void FillHeroSkill(CCharSkillOther& skill, CHero& hero, int32_t nSlot) {
 
 // The main role's buffers on every own unit, in the aura layer.
 void AddRoleBuffers(CFightingLV2& lv2, const CHeroPair& heroRow) {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
     const LogicCommon& logic = LogicCommon::Instance();
     const auto add = [&](enumFightingLV2 eType, float fValue, bool bRatePer) {
@@ -296,7 +296,7 @@ void CMonster::SetArenaHeroData() {
             return;
         }
         std::string strRival;
-        if (m_nMonsterID <= 5) strRival = ArenaFightMgr::Instance().GetRivalName(IsRed());
+        if (m_nMonsterID <= 5) strRival = ArenaFightMgr::GetInstance().GetRivalName(IsRed());
         m_MonsterInfo->m_strName = strRival.empty() ? heroRow->GetHeroName() : strRival;
         m_MonsterInfo->m_strNameES = m_MonsterInfo->m_strName;
         m_MonsterInfo->m_nResID = heroRow->m_nResID;
@@ -358,7 +358,7 @@ void CMonster::SetArenaHeroData() {
 
 bool CMonster::CheckMonsterInfo() {
     if (!IsRed()) return false;
-    const auto hero = GameHeroMgr::Instance().FindHero(m_lHeroMonsterID, false);
+    const auto hero = GameHeroMgr::GetInstance().FindHero(m_lHeroMonsterID, false);
     if (!hero) {
         DebugCustom::LogError("CheckMonsterInfonot find hero ,id = " + std::to_string(m_lHeroMonsterID));
         return false;
@@ -392,7 +392,7 @@ bool CMonster::CheckMonsterInfo() {
         }
     }
     m_MonsterInfo->m_fBodyScaleRate = heroRow->m_fBodyScaleRate;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (hero->IsMainHero() && role && !role->Name().empty()) {
         m_MonsterInfo->m_strName = role->Name();
     } else {
@@ -439,7 +439,7 @@ std::shared_ptr<CHero> CMonster::GetHero() const {
         TournData::IsTournFight() || (CartData::IsCartFight() && !const_cast<CMonster*>(this)->IsRed());
     if (bArenaSide) return m_pArenaHeroInfo;
     if (m_lHeroMonsterID <= 0) return nullptr;
-    return GameHeroMgr::Instance().FindHero(m_lHeroMonsterID);
+    return GameHeroMgr::GetInstance().FindHero(m_lHeroMonsterID);
 }
 
 void CMonster::GetFightMonsterInfo(CFightMonsterInfo* info) const {
@@ -449,7 +449,7 @@ void CMonster::GetFightMonsterInfo(CFightMonsterInfo* info) const {
     auto* self = const_cast<CMonster*>(this);
     if (self->IsRed() && m_lHeroMonsterID > 0) {
         info->m_bIsMy = true;
-        const auto hero = GameHeroMgr::Instance().FindHero(m_lHeroMonsterID, false);
+        const auto hero = GameHeroMgr::GetInstance().FindHero(m_lHeroMonsterID, false);
         if (!hero) return;
         info->m_nHeroID = hero->ID();
         info->m_nQuality = hero->GetQuality();

@@ -71,7 +71,7 @@ void CMonster::RegisterFighter() {
     // The attack state and the replays find fighters by id through the
     // monster registry.
     GameMonsterMgr::GetInstance().AddFighter(self);
-    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
     if (verify.NeedFightVersify()) verify.AddMonster(self, IsRed());
     else ServerFightMgrEx::Instance().AddFightMonsterInfo(self.get());
     GameMain::GetInstance().CheckStartFightTime(m_uId);
@@ -170,7 +170,7 @@ void CMonster::RestoreBattling(float fTime, float fDelayTime) {
     const bool bTargetAlive = target && !target->IsDied();
     bool bStay = false;
     if (IsArenaKindFight()) {
-        bStay = bTargetAlive && ArenaFightMgr::Instance().CheckNextAttack(m_nPosition, target->m_nPosition);
+        bStay = bTargetAlive && ArenaFightMgr::GetInstance().CheckNextAttack(m_nPosition, target->m_nPosition);
     } else {
         ServerFightMgrEx& server = ServerFightMgrEx::Instance();
         bStay = server.IsCanServerFight() && bTargetAlive && server.CheckNextAttack(m_nPosition, target->m_nPosition);
@@ -209,7 +209,7 @@ void CMonster::UseSkill(int64_t lSkillID, int32_t nSkillLevel, int32_t uTrick, b
         PushCommand(StateID_Guide);
         return;
     }
-    if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::Instance().m_bBeFight) {
+    if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::GetInstance().m_bBeFight) {
         if (MainBattleLogic* battle = Window<MainBattleLogic>())
             battle->HeroUseSkill(m_lHeroMonsterID, uTrick, bStrike && info ? info->m_strname : std::string());
     } else if (CTimeManger::CMember* member = FightMember(m_uId)) {
@@ -237,7 +237,7 @@ void CMonster::CheckShowHitFlag() {
 }
 
 void CMonster::ShowSpecialTrick(int32_t uTrick) {
-    if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::Instance().m_bBeFight)
+    if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::GetInstance().m_bBeFight)
         if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->HeroUseSkill(m_lHeroMonsterID, uTrick, {});
 }
 
@@ -313,7 +313,7 @@ const T* Present(const std::optional<T>& value) {
 
 void CMonster::CheckZhongDuFlag() {
     if (IsArenaKindFight()) {
-        ArenaFightMgr& arena = ArenaFightMgr::Instance();
+        ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
         if (const SArenaFightDetail* step = arena.GetFightDetail(true, false))
             ShowStepPoison(Present(step->sHeroZhongDuDam), Present(step->sMonsterZhongDuDam),
                            [&arena](int32_t nPosition) { return arena.GetMemberID(nPosition); });
@@ -331,7 +331,7 @@ void CMonster::UpdateAttackHP() {
 }
 
 void CMonster::CheckLastZhongDuDam() {
-    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     const SArenaFightDetail* step = arena.GetFightDetail(false, false);
     if (!step || arena.GetFightDetail(true, false)) return;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
@@ -342,7 +342,7 @@ void CMonster::CheckLastZhongDuDam() {
 // ---- Death ------------------------------------------------------------------------------------
 
 void CMonster::OnDead() {
-    GameHeroMgr& heroes = GameHeroMgr::Instance();
+    GameHeroMgr& heroes = GameHeroMgr::GetInstance();
     const bool bServerRun =
         CartData::IsCartFight() || ServerFightMgrEx::Instance().IsCanServerFight() || ArenaLogic::IsArenaFight();
     bool bMayEnd = false;
@@ -376,7 +376,8 @@ void CMonster::OnDead() {
     ServerFightMgrEx::Instance().SetFightTimeDie(m_uId);
     if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->ShowDieAnim(m_uId);
     const auto& role = GameMain::m_GameMainPlayer;
-    const bool bRoleServerFight = role && role->IsOpenServerFight() && !FightVerifyMgr::Instance().NeedFightVersify();
+    const bool bRoleServerFight =
+        role && role->IsOpenServerFight() && !FightVerifyMgr::GetInstance().NeedFightVersify();
     if (bMayEnd && !bRoleServerFight && bRemoved) {
         fight->End();
         GameLogicManager::GetInstance().CallBackByCountDown();

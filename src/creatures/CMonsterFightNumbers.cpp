@@ -6,7 +6,7 @@ namespace tolvane {
 
 void GameHUDMgr::ShowFightNumber(const CBiology& target, const CBiology* attacker, FightNumberType eType,
                                  int32_t nNumber, int32_t nColor, int32_t nPosition) {
-    GameHUDMgr* hud = Instance();
+    GameHUDMgr* hud = getSingleton();
     if (!hud) return;
     const uint64_t uAttacker = attacker ? attacker->GetUId() : 0;
     hud->m_lstShown.push_back({target.GetUId(), uAttacker, eType, nNumber, nColor, nPosition, {}, 0.0f});
@@ -16,7 +16,7 @@ void GameHUDMgr::ShowFightNumber(const CBiology& target, const CBiology* attacke
 
 void GameHUDMgr::ShowFightNumberEx(const CBiology& target, const CBiology* attacker, const std::string& strPrefix,
                                    FightNumberType eType, int32_t nNumber, float fHeight) {
-    GameHUDMgr* hud = Instance();
+    GameHUDMgr* hud = getSingleton();
     if (!hud) return;
     const uint64_t uAttacker = attacker ? attacker->GetUId() : 0;
     hud->m_lstShown.push_back({target.GetUId(), uAttacker, eType, nNumber, 0, 0, strPrefix, fHeight});

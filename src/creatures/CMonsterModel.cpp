@@ -106,7 +106,7 @@ void CMonster::BindFootShadow() {
 
 int32_t CMonster::SpeWeaponEffectOf(int64_t lHeroOnlyID) {
     if (lHeroOnlyID < 1) return 0;
-    const auto hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false);
+    const auto hero = GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, false);
     const CCharItem* weapon = hero ? hero->GetEquip(eWeaponItemPart) : nullptr;
     const CEquipTable* equips = weapon ? CEquipTable::Instance() : nullptr;
     const CEquipPair* row = equips ? equips->GetEquipPair(weapon->GetItemID()) : nullptr;

@@ -63,7 +63,7 @@ void CMonster::UpdateNameColor() {
     if (!m_MonsterInfo) return;
     int32_t nColor = kNameColorMonster;
     if (!IsRed() && !CartData::IsCartFight() && !TournData::IsTournFight()) {
-        const auto mainHero = GameHeroMgr::Instance().GetMainHero();
+        const auto mainHero = GameHeroMgr::GetInstance().GetMainHero();
         const int32_t nHeroLevel = mainHero ? mainHero->GetLevel() : 0;
         nColor = NameColorByLevelGap(m_MonsterInfo->m_nNeedlv - nHeroLevel);
     }
@@ -81,7 +81,7 @@ void CMonster::OnEntityLoaded() {
     if (body && m_MonsterInfo) body->SetScale(m_MonsterInfo->m_fBodyScaleRate);
     CBiology::OnEntityLoaded();
     BindFootShadow();
-    if (const auto& role = GameMain::m_GameMainPlayer; role && role->IsOpenSpeWeapon()) UpdateSpeWeaponEffect();
+    if (CMainRole* const role = GameMain::MainRole(); role && role->IsOpenSpeWeapon()) UpdateSpeWeaponEffect();
     CreateHeadPlates();
     body = m_ent.get();
     if (body) body->SetLayer(kMonsterLayer);
@@ -116,7 +116,7 @@ float CMonster::SyncTotalTime(float fTimePerTile, const PathNode** pEnd) {
 void CMonster::CheckMainRoleDistance() {
     if (LogicCommon::m_bNotGame || DoneBattleLogic::WaitingServerResult()) return;
     if (!IsEncounterState(GameMain::GetInstance().GetGameState())) return;
-    if (GameHeroMgr::Instance().IsAllDeath()) return;
+    if (GameHeroMgr::GetInstance().IsAllDeath()) return;
     const std::shared_ptr<CMainRole> role = GameMain::m_GameMainPlayer;
     if (!role) return;
 
@@ -164,7 +164,7 @@ void CMonster::MapPointCallBack() {
     const platform::Vector3 vPos = GetPos();
     GameLogicManager::GetInstance().SetMapPointID(static_cast<int32_t>(GetUId()), nBossID, m_nTotalCount, vPos.x,
                                                   vPos.z);
-    if (const std::shared_ptr<CMainRole> role = GameMain::m_GameMainPlayer) role->SetTrigMonsterID(GetUId());
+    if (CMainRole* const role = GameMain::MainRole()) role->SetTrigMonsterID(GetUId());
     GameMonsterMgr::GetInstance().SetReadyFight(false);
 }
 

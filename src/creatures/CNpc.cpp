@@ -65,7 +65,7 @@ bool CNpc::InTravelState() {
 }
 
 bool CNpc::RoleWithin(float fRadius) const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     const Vector3 vRole = role->GetPos();
     return IsInValidRadius(vRole.x, vRole.z, fRadius);

@@ -68,8 +68,8 @@ public:
     // The character controller's, else the capsule's bounds; with a box
     // collider the creature's own; all zero otherwise.
     platform::Bounds GetNpcBounds() const;
-    // The pointer's selection highlight (a flag so far: the highlight
-    // widget is the UI's).
+    // The pointer's selection highlight: the creature keeps the flag, the UI
+    // draws the highlight widget.
     void CreateSelEff() { m_bSelEff = true; }
     void ClearSelEff() { m_bSelEff = false; }
     bool HasSelEff() const { return m_bSelEff; }

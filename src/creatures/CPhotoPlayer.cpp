@@ -17,7 +17,7 @@ namespace tolvane {
 namespace {
 
 bool SpeWeaponSwitchOn() {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     return role && role->IsOpenSpeWeapon();
 }
 

@@ -135,7 +135,7 @@ void CPlayer::PushSkill(int64_t lSkillID, int32_t nSkillLevel) {
 void CPlayer::UseSkill(int64_t lSkillID, int32_t nSkillLevel, int32_t /*uTrick*/, bool /*bStrike*/) {
     PushSkill(lSkillID, nSkillLevel);
     int64_t lInfoID = lSkillID;
-    GameCustomSkillMgr& custom = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lSkillID)) {
         const auto* record = custom.GetCustomSkill(lSkillID);
         if (!record) return;

@@ -46,7 +46,7 @@ int32_t CPlayer::GetRoleModelResID() const {
     const CommonXML& xml = CommonXML::Instance();
     int32_t nResID = xml.m_nResID_Role;
     if (IsMainRole()) {
-        if (const CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+        if (const CMainRole* role = GameMain::MainRole()) {
             if (const auto& hero = role->GetMainHero()) {
                 nResID = xml.GetRoleResID(hero->ID());
             } else if (const int32_t nHeroID = role->GetMainHeroID(); nHeroID >= 1) {

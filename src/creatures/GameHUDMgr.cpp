@@ -318,8 +318,8 @@ bool GameHUDMgr::PlaceForPerspective(uint64_t uId, GameObject& layer) {
     const auto creature = GameMain::FindBiology(uId);
     if (!creature) return false;
     const auto mainCamera = platform::Camera::main();
-    if (m_Fomat == 0.0f && mainCamera && GameMain::m_GameMainPlayer)
-        m_Fomat = Vector3::Distance(mainCamera->position, GameMain::m_GameMainPlayer->GetPos());
+    if (m_Fomat == 0.0f && mainCamera && GameMain::MainRole())
+        m_Fomat = Vector3::Distance(mainCamera->position, GameMain::MainRole()->GetPos());
     if (DynamicEntity* body = creature->GetEntity(); body && body->GetObject())
         layer.transform().SetParent(&body->GetObject()->transform());
     const float fDistance = mainCamera ? Vector3::Distance(mainCamera->position, creature->GetPos()) : 0.0f;

@@ -29,7 +29,6 @@ class GameHUDMgr : public platform::Behaviour {
 public:
     // The instance; null while none woke.
     static GameHUDMgr* getSingleton();
-    static GameHUDMgr* Instance() { return getSingleton(); }
     // Places a manager with the default settings in a scene object of its
     // own and wakes it (what the game scene does); keeps an existing one.
     static void Create();

@@ -50,7 +50,7 @@ Quaternion LookAlong(Vector2 dir) { return Quaternion::LookRotation(Vector3{dir.
 
 // The main role of the game when this creature is it.
 CMainRole* AsMainRole(const CBiology& obj) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     return role && obj.IsMainRole() ? role : nullptr;
 }
 
@@ -277,9 +277,9 @@ void MoveState::StopMove(float /*fTime*/) {
     ClearTouchMarker();
 
     if (!obj.IsNative() && !obj.IsMainRole()) return;
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SoundRun(true);
-        GameMainNet::Instance().ReqSynCharPos(true);
+        GameMainNet::GetInstance().ReqSynCharPos(true);
     }
     if (!Table()) return;
     if (GlobleConfig::m_bLogAllState) DebugCustom::Log("士兵Step2");
@@ -364,7 +364,7 @@ void MoveState::Destroy() { ClearTouchMarker(); }
 
 // The marker a touch walk leaves on the ground goes with the walk.
 void MoveState::ClearTouchMarker() {
-    if (CFingerMgr::HasInstance()) CFingerMgr::Instance().ClearMoveEffect();
+    if (CFingerMgr::HasInstance()) CFingerMgr::GetInstance().ClearMoveEffect();
 }
 
 // ---- Stop callbacks ----------------------------------------------------------------------------

@@ -127,7 +127,7 @@ public:
 };
 
 // A state of one number that aims at itself: what the states without rules
-// of their own so far share.
+// of their own share.
 template <StateID Id>
 class StateOfKind : public ObjectState {
 public:

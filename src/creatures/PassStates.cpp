@@ -56,7 +56,7 @@ const CSkillInfoPair* FindCastSkillInfo(const CBiology& obj) {
     if (!obj.m_SkillCastInfo) return nullptr;
     const int64_t lSkillID = obj.m_SkillCastInfo->uSkillID;
     int32_t nRowID = static_cast<int32_t>(static_cast<uint32_t>(lSkillID));
-    auto& custom = GameCustomSkillMgr::Instance();
+    auto& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lSkillID)) {
         const CCustomSkill* skill = custom.GetCustomSkill(lSkillID);
         if (!skill) return nullptr;
@@ -138,7 +138,7 @@ void DodgeState::StartCommand(float fTime, StateID /*FromId*/) {
     const auto obj = Obj();
     if (!obj || !obj->m_SkillCastInfo || !CSkillTable::Instance() || !CSkillInfoTable::Instance()) return;
     const int64_t lSkillID = obj->m_SkillCastInfo->uSkillID;
-    auto& custom = GameCustomSkillMgr::Instance();
+    auto& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lSkillID) && !custom.GetCustomSkill(lSkillID)) return;
     if (const CSkillInfoPair* row = FindCastSkillInfo(*obj)) m_newskillinfo = *row;
     if (CastSkillID(*obj) == GlobleConfig::s_nInvalidSkillID) return;

@@ -1,5 +1,7 @@
 #include "environment/CFingerMgr.h"
 
+#include "battle/BoomBirthTipsLogic.h"
+
 #include "core/GlobleConfig.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameData.h"
@@ -40,7 +42,7 @@ bool CFingerMgr::CheckClick(float vPos_x, float vPos_y) {
                   {eGameState::eProbe, eGameState::eGame, eGameState::eTreasureHouse, eGameState::ePetProbe}))
         return false;
     m_MainMaster = GameMain::m_GameMainPlayer;
-    if (!GameMain::m_GameMainPlayer || CanTouchUI(false)) return false;
+    if (!GameMain::MainRole() || CanTouchUI(false)) return false;
     m_bIsDouble = false;
     OnSingleTap(vPos_x, vPos_y, false);
     return true;
@@ -53,7 +55,7 @@ bool CFingerMgr::CheckClickHold(float vPos_x, float vPos_y) {
     if (!InStates(game.GetGameState(), {eGameState::eProbe, eGameState::eTreasureHouse, eGameState::ePetProbe}))
         return false;
     m_MainMaster = GameMain::m_GameMainPlayer;
-    if (!GameMain::m_GameMainPlayer || CanTouchUI(false)) return false;
+    if (!GameMain::MainRole() || CanTouchUI(false)) return false;
     OnSingleTap(vPos_x, vPos_y, true);
     return true;
 }
@@ -112,7 +114,7 @@ void CFingerMgr::ShowMoveEffect(bool bInvalid) {
 }
 
 Vector3 CFingerMgr::GetClickWorldPos(Vector3 vScreenPos) const {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
     if (!IsSet(vScreenPos) || !role || !camera) return {};
     const platform::Ray ray = platform::CameraRays::ScreenPointToRay(*camera, platform::Input::mousePosition());
@@ -123,7 +125,7 @@ Vector3 CFingerMgr::GetClickWorldPos(Vector3 vScreenPos) const {
 }
 
 void CFingerMgr::ChangeRot(Vector3 vPos) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!IsSet(vPos) || !role) return;
     const Vector3 from = role->GetPos();
     const Vector3 look{vPos.x - from.x, 0.0f, vPos.z - from.z};
@@ -131,6 +133,8 @@ void CFingerMgr::ChangeRot(Vector3 vPos) {
 }
 
 bool CFingerMgr::CanTouchUI(bool /*bCheckNsx*/) const {
+    // The burst alert owns touches while it is shown.
+    if (const auto tips = Window<BoomBirthTipsLogic>(); tips && tips->IsShow()) return true;
     // The big minimap owns touches while its big map is open.
     if (const BigMinimapLogic* minimap = Window<BigMinimapLogic>())
         if (minimap->m_BigMinimapUI && minimap->m_BigMinimapUI->activeInHierarchy()) return true;
@@ -138,7 +142,7 @@ bool CFingerMgr::CanTouchUI(bool /*bCheckNsx*/) const {
 }
 
 void CFingerMgr::OnSingleTap_Lua(float x, float y) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
     m_vMoveTarget = {CellCentre(x), CellCentre(y)};
     m_bShowMoveEffect = true;
@@ -148,7 +152,7 @@ void CFingerMgr::OnSingleTap_Lua(float x, float y) {
 }
 
 void CFingerMgr::OnDoubleTap_Lua(float x, float y) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
     if (!role || !camera) return;
     const Vector3 screen = platform::CameraProjection::WorldToScreenPoint(*camera, {x, role->GetPos().y, y});

@@ -26,8 +26,6 @@ public:
     static constexpr float kMarkerRise = 1.3f;
     static constexpr float kMarkerTilt = 45.0f;
 
-    static CFingerMgr& Instance() { return GetInstance(); }
-
     bool CheckClick(float vPos_x, float vPos_y);
     bool CheckClickHold(float vPos_x, float vPos_y);
     void OnSingleTap(float vPos_x, float vPos_y, bool bHold);

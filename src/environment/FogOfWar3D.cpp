@@ -42,7 +42,7 @@ const CWorldMapCfgPair* CurMapRow() {
 }
 
 WarOfFogDataInfo* RoleFogBlock() {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     return role ? role->GetCharInfo().m_waroffoginfo : nullptr;
 }
 

@@ -255,7 +255,7 @@ Vector3 GameMainCamera::PlayerPos() const {
 
 Vector3 GameMainCamera::GetPlayerPosition() {
     const Vector3 N = m_vShakePos;
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (bUse && role) {
         const Vector3 target = PlayerPos();
         if (role->IsInState(StateID_Attack)) {
@@ -349,7 +349,7 @@ void GameMainCamera::FightView() {
 }
 
 void GameMainCamera::FreezePlayerPos(bool bFreeze, float fSpeed, float fDistance) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role || !role->GetEntity()) return;
     NamedTweens::Stop(this, CAMERA_SHAKE);
     const Vector3 from = bFreeze ? Vector3{} : m_vShakePos;

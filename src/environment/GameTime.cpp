@@ -1,8 +1,11 @@
 #include "environment/GameTime.h"
 
+#include "attributes/DataWeight.h"
+
 #include <algorithm>
 
 #include "account/LoginNet.h"
+#include "attributes/DataWeight.h"
 #include "core/CompositeFormat.h"
 #include "core/Rounding.h"
 #include "core/UnManagedHelper.h"
@@ -44,7 +47,7 @@ struct ViewValues {
 };
 
 ViewValues ReadViewValues() {
-    const CommonXML& xml = CommonXML::GetInstance();
+    const CommonXML& xml = CommonXML::Instance();
     ViewValues v;
     v.base = SaturatingFloatToInt32(xml.GetCharAttrValue1(eCharAttr_View));
     v.cap = SaturatingFloatToInt32(xml.GetCharAttrValue2(eCharAttr_View));
@@ -119,7 +122,7 @@ void GameTime::TimeTrigger() {
 void GameTime::RandomWeather(int32_t iTime) {
     if (iTime == iLastCheckTime) return;
     iLastCheckTime = iTime;
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const CStationTable* table = CStationTable::Instance();
     if (!role || !table) return;
     const CStationPair* row = table->GetStationPair(role->GetCurStationID());
@@ -157,12 +160,14 @@ void GameTime::RandomWeather(int32_t iTime) {
 }
 
 bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return false;
     const bool night = IsNight(ToHour());
     const ViewValues v = ReadViewValues();
     const int32_t range = std::min(v.cap, v.base + ViewBonus(*role));
-    if (bWriteData) role->SetCharAttr(eCharAttr_View, v.base);
+    // The view attribute holds a float, like every reader takes it.
+    if (bWriteData)
+        role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(static_cast<float>(v.base))._lVal);
     const CWorldMapCfgPair* row = CurMapRow();
     if (row && row->IsExploreMap())
         return role->SetHeroExploreLight(static_cast<float>(range), v.intensity, v.time, bLerpLight);
@@ -171,11 +176,11 @@ bool GameTime::UpdateHeroLight(bool bWriteData, bool bLerpLight) {
 }
 
 void GameTime::UpdateView() {
-    const auto role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
     const ViewValues v = ReadViewValues();
     const auto view = static_cast<float>(std::min(v.base + ViewBonus(*role), v.cap));
-    role->SetCharAttr(eCharAttr_View, SaturatingFloatToInt64(view));
+    role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(view)._lVal);
     role->SetHeroLight(view, v.intensity, v.time, true);
     const CWorldMapCfgPair* row = CurMapRow();
     if (row && (row->IsExploreMap() || row->IsBuildMap())) role->SetHeroExploreLight(view, v.intensity, v.time, true);
@@ -204,7 +209,7 @@ void GameTime::TransLightMapOnTimeInited(int32_t nHourTime) {
 
 int64_t GameTime::GetGameTime() const {
     if (const auto role = Master()) return role->GetTime(eRT_GameTime);
-    if (const auto role = GameMain::m_GameMainPlayer) return role->GetTime(eRT_GameTime);
+    if (CMainRole* const role = GameMain::MainRole()) return role->GetTime(eRT_GameTime);
     return 0;
 }
 

@@ -34,7 +34,7 @@ bool MainScreenExists() { return Window<GameMainLogic>() != nullptr; }
 }  // namespace
 
 bool IsMainRoleCollider(const platform::GameObject& other) {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     return other.tag == "Player" && role && role->IsMainRoleObj(&other);
 }
 
@@ -54,7 +54,7 @@ void TriggerController::Update() {
         std::string ignored;
         m_bCanPass = Check(ignored);
     }
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (IsIn && role) {
         std::string strDesc;
         UIUpdate& ui = UIUpdate::Instance();
@@ -89,7 +89,7 @@ void TriggerController::OnTriggerExit(platform::GameObject& other) {
 
 void BuildColliderCtrl::Update() {
     if (!gameObject().activeInHierarchy()) return;
-    if (const auto& role = GameMain::m_GameMainPlayer) role->AddBuildName(this);
+    if (CMainRole* const role = GameMain::MainRole()) role->AddBuildName(this);
 }
 
 void BuildColliderCtrl::OnTriggerEnter(platform::GameObject& other) { LogTriggerLine(other, kEnter, gameObject()); }
@@ -101,13 +101,13 @@ void BuildColliderCtrl::OnTriggerExit(platform::GameObject& other) { LogTriggerL
 void FlyColliderCtrl::Update() {
     if (!gameObject().activeInHierarchy()) return;
     if (m_vecPos.y < kMinHeight) m_vecPos.y = kMinHeight;
-    if (const auto& role = GameMain::m_GameMainPlayer) role->AddFlyName(this);
+    if (CMainRole* const role = GameMain::MainRole()) role->AddFlyName(this);
 }
 
 void FlyColliderCtrl::OnTriggerEnter(platform::GameObject& other) {
     LogTriggerLine(other, kEnter, gameObject());
     if (!MainScreenExists() || !IsMainRoleCollider(other)) return;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     LogicCommonNet& net = LogicCommonNet::Instance();
     net.ReqChangeMainRolePos(std::string("FlyColliderCtrl-OnTriggerEnter-m_FlyMapID:") + IntToString(m_FlyMapID) +
                                  " m_bFlyStopMove:" + BoolText(role->FlyStopMove()) +
@@ -156,7 +156,7 @@ void FadeOut::Start() {
 void FadeOut::Update() {
     m_bOccluding = false;
     if (!m_cli || !m_mat) return;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const auto model = role ? role->GetModelObj() : nullptr;
     const auto camera = platform::Camera::main();
     if (!model || !camera) return;

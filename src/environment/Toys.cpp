@@ -131,7 +131,7 @@ void TySpiked::Start() {
 
 void TySpiked::OnTriggerExit(platform::GameObject& other) {
     if (!IsPlayer(other)) return;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (role && role->IsMainRoleObj(&other)) m_bRoleInColliderRace = false;
 }
 

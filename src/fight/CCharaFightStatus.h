@@ -60,7 +60,7 @@ public:
         void Clear();
         void DefInit() { Clear(); }
         bool IsNull() const { return StatusID < 1 || iLevel < 1; }
-        // Statuses have no saved form yet: both log "未完成".
+        // Statuses have no saved form: both log "未完成".
         void WriteBodyStatus() const;
         void ReadBodyStatus();
         // The 68-byte little-endian native record (bools as int32). False,

@@ -226,7 +226,7 @@ void CFormula::BalanceDamageEx(int32_t i, CFormularData* target, Coefficients m,
     }
 
     const float g =
-        Calculate::Instance().IsGongFaYaZhi(ao->GetCurAttackGongFa(), to->GetCurAttackGongFa()) ? m[4] : 1.0f;
+        Calculate::GetInstance().IsGongFaYaZhi(ao->GetCurAttackGongFa(), to->GetCurAttackGongFa()) ? m[4] : 1.0f;
 
     float k = std::max(skill->m_fSkillDamPer, 1.0f);
     if (const float starPer = ao->GetCurSkillLvUpStarDamPer(); starPer > 0.0f) k += starPer;

@@ -103,7 +103,7 @@ float CFormula::EvaluateFormular(int32_t nID, CFormularData* target, Coefficient
     bEmpty = text.empty();
     if (bEmpty) return 0.0f;
     InfoChangeToData(text, target, m);
-    return Calculate::Instance().Run(text);
+    return Calculate::GetInstance().Run(text);
 }
 
 int32_t CFormula::FormularMiss(CFormularData* target, Coefficients m, bool bIsNormalSkill) {

@@ -210,7 +210,7 @@ int32_t NormalAttackBuffer::BalanceMiss(int32_t nAccuracy, int32_t nDodge, bool 
     (void)nDodge;
     (void)bNormalAttack;
     if (Missing(mods, "NormalAttackBuffer::AttackHitRate Error")) return 0;
-    const int32_t rate = SaturatingFloatToInt32(Calculate::Instance().Run("1/2+3") * 100.0f);
+    const int32_t rate = SaturatingFloatToInt32(Calculate::GetInstance().Run("1/2+3") * 100.0f);
     return rate > 10000 ? 10000 : rate;
 }
 

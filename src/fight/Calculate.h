@@ -29,8 +29,6 @@ public:
     using SkillValues = DictionaryView<int64_t, float>;
     using SchoolMap = DictionaryView<int32_t, int32_t>;
 
-    static Calculate& Instance() { return GetInstance(); }
-
     // 0 for an empty text and for a text the evaluator refuses (logged).
     float Run(std::string_view text) const;
     // The same, telling a refused text apart from a result of 0.

@@ -61,6 +61,12 @@ stChangeLandInfo Game::BuildChangeLandInfo() const {
     info.m_bLoadLocalBundle = m_bLoadFromLocalBundle;
     info.m_bDebugMoney = m_bDebugMoney;
     info.m_strPlatformLoadPath = "jar:file://" + platform::Application::dataPath() + "!/assets/";
+    // The start-up record logs nothing of its own.
+    info.m_bLogState = false;
+    info.m_bLogAction = false;
+    info.m_bShowFPS = false;
+    info.m_bLogFile = false;
+    info.m_bLogLua = false;
     return info;
 }
 

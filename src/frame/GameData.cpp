@@ -7,8 +7,10 @@
 #include "core/DebugCustom.h"
 #include "core/SingletonManager.h"
 #include "creatures/ObjectState.h"
+#include "environment/FogOfWar3D.h"
 #include "environment/HotKeyManager.h"
 #include "environment/MouseStateManager.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "frame/GameModules.h"
@@ -17,6 +19,7 @@
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
+#include "platform/Audio.h"
 #include "platform/SceneObjects.h"
 #include "resources/AssetDependenceResource.h"
 #include "resources/AssetResources.h"
@@ -140,7 +143,7 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
         {"ShaderMgr", &Get<ShaderManager>, {}},
         {"EffectMgr", &Get<GameEffectMgr>, {}},
         {"LogicMgr", &Get<GameLogicManager>, {}},
-        {"GameRandEventMgr", {}, {}},
+        {"GameRandEventMgr", &Get<GameRandEventMgr>, {}},
         {"SceneAnimationMgr", {}, {}},
         {"MapPlotMgr", {}, {}},
         {"MsgMgr", [] { return static_cast<Singleton*>(&MsgMgr::GetInstance()); }, {}},
@@ -182,7 +185,7 @@ void GameData::InstallLauncherHooks() {
     hooks.SetLauncherInfoVisable = [](bool visible) { GameLaunch::GetInstance().SetLauncherInfoVisable(visible); };
     hooks.SetGameDownLoadWarm = [](bool visible) { GameMain::GetInstance().SetGameDownLoadWarm(visible); };
     hooks.GetXmlFile = [](const std::string& name) {
-        const std::string* text = GameXMLMgr::GetInstance().GetFileEx(name);
+        const std::string* text = GameXMLMgr::Instance().GetFileEx(name);
         return text ? *text : std::string();
     };
     hooks.IsCsvParsed = [](Resource&) { return CSVListResource::ResParsed(); };
@@ -236,7 +239,7 @@ void GameData::InitNetWork() {
     NetworkHooks& net = NetworkHooks::Get();
     if (!net.GetGameState) net.GetGameState = [] { return GameMain::GetInstance().GetGameState(); };
     // The control messages and the resend timer wait for a main role.
-    if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::m_GameMainPlayer != nullptr; };
+    if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::MainRole() != nullptr; };
     NetworkHelper::InitNetWork();
     InstallGameModules();
 }
@@ -284,8 +287,13 @@ void FindLight(const std::string& name, platform::LightHandle& field) {
 }  // namespace
 
 void GameData::FindGamePersistObject() {
+    const auto FindComponent = []<class T>(const char* name, ComponentRef<T>& field) {
+        if (const auto object = platform::SceneObjects::Find(name))
+            if (object->GetComponent<T>()) field = ComponentRef<T>(object);
+    };
     FindLight(GameMainLightName, m_GameMainLight);
     FindCamera("GameMainCamera", m_GameMainCamera);
+    FindComponent("GameMainCamera", m_FogOfWar);
     FindCamera("GameMainCamera_Role", m_GameMainRoleCamera);
     followCameraPrefab = platform::SceneObjects::Find("FollowCameras");
     FindCamera("GameMainCamera_Layer2", m_GameMainCamera_Layer2);
@@ -298,8 +306,13 @@ void GameData::FindGamePersistObject() {
     FindCamera("GameUINsxCamera", m_GameUINsxCamera);
     FindCamera("Camera_Minimap", m_GameMinimapCamera);
     FindLight("Directionallight_Photo", m_UIPhotoLight);
+    FindComponent("GameMainAudioSource", m_GameMainAudioSource);
     UpdateCameraOrthographicSize();
 }
+
+FogOfWar3D* GameData::GetFogOfWar() const { return m_FogOfWar.Get(); }
+
+platform::AudioSource* GameData::GetGameMainAudioSource() const { return m_GameMainAudioSource.Get(); }
 
 void GameData::UpdateCameraOrthographicSize() {
     platform::SceneCamera* ui = GetGameMainUICamera();

@@ -25,6 +25,11 @@ namespace tolvane {
 // Registration goes through two ordered lists. An entry whose class is not in
 // the client yet has no maker: it is skipped with one log line, and the
 // classes join the list where their row stands.
+class FogOfWar3D;
+namespace platform {
+class AudioSource;
+}
+
 class GameData : public StaticInstance<GameData> {
 public:
     static inline const std::string GameMainLightName = "GameMainLight";
@@ -89,6 +94,10 @@ public:
     void SetUIPhotoLight(float fIntensity);
 
     platform::Light* GetGameMainLight() const { return m_GameMainLight.Get(); }
+    // The fog of war on the main camera's object and the main audio source,
+    // as the persistent objects were found.
+    FogOfWar3D* GetFogOfWar() const;
+    platform::AudioSource* GetGameMainAudioSource() const;
     platform::SceneCamera* GetGameMainCamera() const { return m_GameMainCamera.Get(); }
     platform::SceneCamera* GetGameMainRoleCamera() const { return m_GameMainRoleCamera.Get(); }
     const std::shared_ptr<platform::GameObject>& GetFollowCameraPrefab() const { return followCameraPrefab; }
@@ -148,8 +157,25 @@ private:
         std::weak_ptr<platform::GameObject> m_object;
     };
 
+    // A component held through its object, like CameraRef.
+    template <class T>
+    class ComponentRef {
+    public:
+        ComponentRef() = default;
+        explicit ComponentRef(const std::shared_ptr<platform::GameObject>& object) : m_object(object) {}
+        T* Get() const {
+            const auto object = m_object.lock();
+            return object ? object->GetComponent<T>() : nullptr;
+        }
+
+    private:
+        std::weak_ptr<platform::GameObject> m_object;
+    };
+
     platform::LightHandle m_GameMainLight;
     CameraRef m_GameMainCamera;
+    ComponentRef<FogOfWar3D> m_FogOfWar;
+    ComponentRef<platform::AudioSource> m_GameMainAudioSource;
     CameraRef m_GameMainRoleCamera;
     std::shared_ptr<platform::GameObject> followCameraPrefab;
     CameraRef m_GameMainCamera_Layer2;

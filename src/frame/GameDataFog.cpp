@@ -17,7 +17,7 @@ void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
     if (!fog) return;
     fog->enabled = bShow;
     fog->Change(bShow, bFightToExplore);
-    if (const auto& role = GameMain::m_GameMainPlayer)
+    if (CMainRole* const role = GameMain::MainRole())
         fog->ChangeBrushSizeByView(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal());
 }
 

@@ -9,6 +9,7 @@
 #include "environment/InputMgr.h"
 #include "environment/MouseStateManager.h"
 #include "frame/GameData.h"
+#include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
 #include "platform/NamedTweens.h"
 #include "platform/Physics.h"
@@ -16,11 +17,15 @@
 #include "platform/Screen.h"
 #include "platform/Tween.h"
 #include "platform/UIEventSystem.h"
+#include "player/CMainRole.h"
 #include "player/CServerTime.h"
+#include "resources/BackDownLoadMgr.h"
 #include "resources/DownLoadHelper.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/ResourceManagerFactory.h"
+#include "scene/Quadtree.h"
 #include "ui/UIUpdate.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
@@ -78,6 +83,8 @@ void GameFrame::InitGameMainObject() {
 }
 
 void GameFrame::InitPhysic() {
+    // No focus radius: every quadtree node counts as near until a scene sets one.
+    Quadtree::fRadius = 0.0f;
     for (const int32_t layer : kRoleContactLayers) platform::Physics::IgnoreLayerCollision(kRoleLayer, layer, false);
 }
 
@@ -102,6 +109,7 @@ void GameFrame::SingletonBeforeUpdate(float fElapseTime, float fCurTime) {
 void GameFrame::SingletonUpdate(float fElapseTime, float fCurTime) {
     SingletonManager::GetInstance().SingletonsUpdate(fCurTime, fElapseTime);
     UIUpdate::Instance().Update(fCurTime, fElapseTime);
+    BackDownLoadMgr::Instance().CheckBackDownLoad(fElapseTime);
     // The toolkit's own frame: the widgets' listeners (hold timers), then
     // the tweens.
     platform::UIEventSystem::Tick(fElapseTime);
@@ -124,8 +132,13 @@ void GameFrame::OnApplicationQuit() {
 }
 
 void GameFrame::SendExitMsg() {
-    // The map and position are stored only for a main role on a map; the
-    // client has no main role yet, so only the exit save runs.
+    // The next login starts where the role stands; on a fight map the role
+    // keeps the map and position of its last flight instead.
+    if (const std::shared_ptr<CMainRole> role = GameMain::m_GameMainPlayer) {
+        const int32_t nMapID = GameLogicManager::GetInstance().m_nCurMapID;
+        const platform::Vector3 pos = role->GetPos();
+        if (nMapID > 0) role->ChangeMapIDAndPos(nMapID, pos.x, pos.y, pos.z);
+    }
     UIUpdate::Instance().ExitSave();
 }
 
@@ -142,7 +155,7 @@ void GameFrame::ReleaseResource() {
     DebugCustom::LogWarning("Res Unloaded :" + ResourceManagerFactory::PrintUnLoadResources());
 }
 
-void GameFrame::OnApplicationPause(bool bPause) { CServerTime::GetInstance().GamePause(bPause); }
+void GameFrame::OnApplicationPause(bool bPause) { CServerTime::Instance().GamePause(bPause); }
 
 bool GameFrame::isLandLoadCompleted() const { return GameMain::GetInstance().IsWorldLoadComplete(); }
 

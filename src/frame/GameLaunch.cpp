@@ -96,7 +96,7 @@ void GameLaunch::Waiting(const char* stage) {
 void GameLaunch::Request(const char* stage, const std::shared_ptr<ResInfo>& info, void (GameLaunch::*step)(Resource&)) {
     Waiting(stage);
     ResourceManagerFactory::LoadResource(info, [step](Resource& res) {
-        GameLaunch& launch = GameLaunch::Instance();
+        GameLaunch& launch = GameLaunch::GetInstance();
         if (!launch.StoppedByFailure(res)) (launch.*step)(res);
     });
 }
@@ -149,7 +149,7 @@ void GameLaunch::StartLoadData_MainVersion() {
     if (!GlobleConfig::IsLoadRawResource() && G::m_bUseFakeURL) info->strUrl = G::m_strFakeMainVerURL;
     Waiting("StartLoadData_MainVersion");
     ResourceManagerFactory::LoadResource(info, [](Resource& res) {
-        GameLaunch& launch = GameLaunch::Instance();
+        GameLaunch& launch = GameLaunch::GetInstance();
         if (!launch.StoppedByFailure(res)) launch.LoadedUtilitesExtend();
     });
 }
@@ -159,7 +159,7 @@ void GameLaunch::LoadedUtilitesExtend() {
     Waiting("LoadedUtilitesExtend");
     ResourceManagerFactory::LoadResource(LocalEntry(G::s_UtilitesExtendFile, eRT_UtilitesExtend, true),
                                          [](Resource& res) {
-                                             GameLaunch& launch = GameLaunch::Instance();
+                                             GameLaunch& launch = GameLaunch::GetInstance();
                                              if (!launch.StoppedByFailure(res)) launch.OnUtilitesExtendLoaded();
                                          });
 }
@@ -207,7 +207,7 @@ void GameLaunch::OnTableListLoaded_Eighth(Resource& res) {
 }
 
 void GameLaunch::OnTableListLoaded_LuaScript() {
-    const std::string* depend = GameXMLMgr::GetInstance().GetFileEx("ResDepend.xml");
+    const std::string* depend = GameXMLMgr::Instance().GetFileEx("ResDepend.xml");
     AssetDependenceResource::LoadResDepend(depend ? *depend : std::string());
     OnTableListLoaded_End();
 }
@@ -257,7 +257,7 @@ void GameLaunch::LoadNecessaryResources() {
         ++requested;
     }
     // Nothing but the main UI is left to load: no other count-down will ask
-    // for it, so it is asked for now.
+    // for it, so it is asked for here.
     if (requested == 0 && m_iNecessaryCount == 1) RequestMainUI();
 }
 
@@ -282,7 +282,7 @@ void GameLaunch::LoadNecessaryResource(const std::shared_ptr<ResInfo>& info) {
         info->bNeedAppendURL = false;
     }
     ResourceManagerFactory::LoadResource(info, [](Resource& res) {
-        GameLaunch& launch = GameLaunch::Instance();
+        GameLaunch& launch = GameLaunch::GetInstance();
         if (!launch.StoppedByFailure(res)) launch.OnFirstResLoadCallBack(res);
     });
 }

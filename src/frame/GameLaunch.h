@@ -45,8 +45,6 @@ struct ShowId {
 // never answers is named in an error line after kStageTimeOut seconds.
 class GameLaunch : public StaticInstance<GameLaunch> {
 public:
-    static GameLaunch& Instance() { return GetInstance(); }
-
     // Real seconds a stage may wait for its file before it is reported.
     static constexpr float kStageTimeOut = 30.0f;
 

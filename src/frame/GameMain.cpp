@@ -12,6 +12,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
+#include "platform/RenderSettings.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
@@ -86,6 +87,10 @@ void GameMain::SingletonBeforeUpdate(float fTime, float fDTime) {
     (void)fTime;
     (void)fDTime;
     ProcessTransparentObjs();
+    // The scene block the role stands in: its light maps and its station.
+    if (m_GameMainPlayer && SceneManager::HasInstance())
+        m_GameMainPlayer->m_strCurSceneBlockName =
+            SceneManager::GetInstance().UpdateCurSceneBlockName(m_GameMainPlayer->GetPos());
     // The roaming states pick before the input pump of the same frame.
     if (IsPickingState()) ProcessRayCheck();
 }
@@ -113,7 +118,7 @@ void GameMain::Update(float fTime, float fElapseTime) {
         GameNpcMgr::GetInstance().Update(fTime, fElapseTime);
         GameSceneItemMgr::Update(fTime, fElapseTime);
         GameHeroPhotoMgr::GetInstance().Update(fTime, fElapseTime);
-        JasonMsgProcess::Instance().Update(fTime, fElapseTime);
+        JasonMsgProcess::GetInstance().Update(fTime, fElapseTime);
     }
     LogicCommon::Instance().Update(fTime, fElapseTime);
     UpdateGyroInfo(fTime, fElapseTime);
@@ -171,7 +176,7 @@ bool GameMain::InGameStateMask(uint32_t mask) const { return InMask(m_eGameState
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;
     if (shifted >= 0 && shifted < 32 && ((kLoadedAtOnceStates >> shifted) & 1u) != 0) return true;
-    // No cut scene is bound to a scene yet, so the scene and its progress
+    // No cut scene is bound to a scene, so the scene and its progress
     // record decide.
     return SceneManager::GetInstance().IsLoaded() && m_sceneProcessInfo && m_sceneProcessInfo->m_bDone;
 }
@@ -179,7 +184,7 @@ bool GameMain::IsWorldLoadComplete() const {
 void GameMain::OpenGameLogicUI() {
     const float now = static_cast<float>(platform::Time::GetInstance().time);
     DebugCustom::Log("InitAllXml Time=" + FloatToString(now));
-    GameXMLMgr::GetInstance().InitAllXml();
+    GameXMLMgr::Instance().InitAllXml();
     DebugCustom::Log("SwitchGameState Login ");
     SwitchGameState(eGameState::eLogin);
     DebugCustom::Log("InitCompleted");
@@ -196,6 +201,8 @@ void GameMain::ExitGameCallBack(bool bPressYes) {
     scenes.UnloadScene();
     scenes.ClearSceneInfo();
     m_GameMainPlayer.reset();
+    // The login screen has no scene fog.
+    if (platform::RenderSettings::fog) platform::RenderSettings::fog = false;
     if (platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera()) camera->farClipPlane = 300.0f;
     SwitchGameState(eGameState::eLogin);
 }

@@ -97,8 +97,12 @@ public:
     static constexpr uint32_t kLoadedAtOnceStates = 0x363;  // over state - 2: 2, 3, 7, 8, 10, 11
     static constexpr int32_t BATTLE_POS_COUNT = 9;
 
-    // The main role; every part of the game reaches the player through it.
+    // The main role's owner. Code that only uses the role goes through
+    // MainRole(); the field is for whoever creates, drops or shares it.
     static std::shared_ptr<CMainRole> m_GameMainPlayer;
+    // The main role, or null before login made one: the one way the game
+    // reaches the player.
+    static CMainRole* MainRole() { return m_GameMainPlayer.get(); }
     static bool m_bHideClient;
 
     // ---- Ticks -------------------------------------------------------------
@@ -140,9 +144,9 @@ public:
     void ChangeMainRoleAndAvatar(int32_t nShowType);
 
     // ---- entering the fight map ----
-    // Starts the change to the fight map of the given kind. So far: the fight
-    // record is cleared for the new fight (its key stays) and the request is
-    // kept for the map change to pick up.
+    // Starts the change to the fight map of the given kind: the fight record
+    // is cleared for the new fight (its key stays) and the request is kept for
+    // the map change to pick up.
     void EnterFightMap(int32_t nFightType, int32_t nParam);
     int32_t m_nEnterFightMapCount = 0;
     int32_t m_nEnterFightType = 0;

@@ -78,8 +78,8 @@ bool IsFirstGame(const CMainRole* role) {
 // The version-1 server fight replays the server's steps instead of the
 // client's own fight; recorded fights never take it.
 bool CanUseServerFight() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
-    return role && role->IsOpenServerFight() && !FightVerifyMgr::Instance().NeedFightVersify();
+    const CMainRole* role = GameMain::MainRole();
+    return role && role->IsOpenServerFight() && !FightVerifyMgr::GetInstance().NeedFightVersify();
 }
 
 bool IsArenaStyleFight() { return CartData::IsCartFight() || TournData::IsTournFight() || ArenaLogic::IsArenaFight(); }
@@ -219,7 +219,7 @@ void FillArenaSlots(CTimeManger::CMember& member, const SArenaHeroInfo& info) {
 // ---- the whole set-up ------------------------------------------------------------------------
 
 void GameMain::LoadBattleTeam() {
-    if (IsFirstGame(m_GameMainPlayer.get())) return;
+    if (IsFirstGame(MainRole())) return;
     PlayCut(true, false);
     if (Fight* fight = CurFight()) fight->Reset();
     if (PaTaLogic* tower = Window<PaTaLogic>(); tower && tower->m_bPaTaFight) tower->FightLimitTime();
@@ -237,7 +237,7 @@ void GameMain::FightLimitTime(int32_t nSeconds) {
 
 void GameMain::LoadTeamFlag(bool bReset) {
     (void)bReset;
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     if (!role) return;
     g_VecFightTitle.Clear();
     const bool bFirstGame = IsFirstGame(role);
@@ -285,9 +285,9 @@ void GameMain::LoadTeamFlag(bool bReset) {
 }
 
 void GameMain::LoadTeamMember() {
-    if (CMainRole* role = m_GameMainPlayer.get()) role->CheckFightSpeedScale();
+    if (CMainRole* role = MainRole()) role->CheckFightSpeedScale();
     const bool bServerFight = CanUseServerFight();
-    ServerFightMgr& server = ServerFightMgr::Instance();
+    ServerFightMgr& server = ServerFightMgr::GetInstance();
     if (bServerFight && !server.HasData()) {
         // The fight data answer loads the teams once the data is in.
         server.m_bNeedLoadTeam = true;
@@ -321,13 +321,13 @@ void GameMain::LoadTeamMember() {
         const CFightingLV2 rival;
         GameLogicManager::GetInstance().ApplyPhalanx(&own, &rival);
     }
-    FightVerifyMgr::Instance().SetStartFightTime(true);
+    FightVerifyMgr::GetInstance().SetStartFightTime(true);
 }
 
 // ---- own side ----------------------------------------------------------------------------------
 
 void GameMain::LoadBattleHero() {
-    GameHeroMgr::HeroList heroes = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    GameHeroMgr::HeroList heroes = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     if (heroes.empty()) {
         DebugCustom::LogError(kNoTeamLog);
         return;
@@ -337,9 +337,9 @@ void GameMain::LoadBattleHero() {
     });
     const CHeroTable* heroTable = CHeroTable::Instance();
     const bool bArenaStyle = IsArenaStyleFight();
-    const CMainRole* role = m_GameMainPlayer.get();
+    const CMainRole* role = MainRole();
     const float fBuffCD = role ? role->GetBufferCDTimeChange() : 0.0f;
-    GameCustomSkillMgr& custom = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
     for (const GameHeroMgr::HeroPtr& hero : heroes) {
         if (!hero || hero->Die()) continue;
         const CHeroPair* row = heroTable ? heroTable->GetHeroPair(hero->ID()) : nullptr;
@@ -361,7 +361,9 @@ void GameMain::LoadBattleHero() {
         place.nPosIndex = p - 1;
         place.eCamp = eCamp_Red;
         if (bArenaStyle)
-            place.addTeamMember = [](int32_t nPos, uint64_t id) { ArenaFightMgr::Instance().AddTeamMember(nPos, id); };
+            place.addTeamMember = [](int32_t nPos, uint64_t id) {
+                ArenaFightMgr::GetInstance().AddTeamMember(nPos, id);
+            };
         place.szMissing = kOwnHeroMissing;
         place.nMissingNumber = p;
         place.fMemberCDTime =
@@ -410,15 +412,15 @@ void GameMain::LoadBattleHero() {
 }
 
 void GameMain::LoadServerFightHero() {
-    ServerFightMgr& server = ServerFightMgr::Instance();
+    ServerFightMgr& server = ServerFightMgr::GetInstance();
     std::vector<SServerFightCharData> list;
     if (!server.GetHeroRival(list) || list.empty()) return;
-    if (GameHeroMgr::Instance().GetHeroListByState(eHS_Fight).empty()) {
+    if (GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight).empty()) {
         DebugCustom::LogError(kNoTeamLog);
         return;
     }
     const CHeroTable* heroTable = CHeroTable::Instance();
-    GameCustomSkillMgr& custom = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
     for (const SServerFightCharData& entry : list) {
         if (!heroTable || !heroTable->GetHeroPair(entry.nID)) continue;
         const int32_t p = entry.nPosition;
@@ -430,7 +432,7 @@ void GameMain::LoadServerFightHero() {
         place.nTitleKey = p;
         place.nPosIndex = p - 1;
         place.eCamp = eCamp_Red;
-        place.addTeamMember = [](int32_t nPos, uint64_t id) { ServerFightMgr::Instance().AddTeamMember(nPos, id); };
+        place.addTeamMember = [](int32_t nPos, uint64_t id) { ServerFightMgr::GetInstance().AddTeamMember(nPos, id); };
         place.szMissing = kOwnHeroMissing;
         place.nMissingNumber = p;
         place.pServerHP = &entry;
@@ -458,7 +460,7 @@ void GameMain::LoadServerFightHero() {
 
 void GameMain::LoadTournHero() {
     ServerFightMgrEx::Instance().ClearFightMonsterInfo();
-    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     std::vector<SArenaHeroInfo> list;
     if (!arena.GetArenaHeroRival(list) || list.empty()) return;
     for (const SArenaHeroInfo& entry : list) {
@@ -476,7 +478,7 @@ void GameMain::LoadTournHero() {
         place.nTitleKey = p;
         place.nPosIndex = p;
         place.eCamp = eCamp_Red;
-        place.addTeamMember = [](int32_t nPos, uint64_t id) { ArenaFightMgr::Instance().AddTeamMember(nPos, id); };
+        place.addTeamMember = [](int32_t nPos, uint64_t id) { ArenaFightMgr::GetInstance().AddTeamMember(nPos, id); };
         place.szMissing = kTournHeroMissing;
         place.nMissingNumber = p;
         place.fMemberCDTime = Seconds(entry.vAttr[0]);
@@ -489,8 +491,8 @@ void GameMain::LoadTournHero() {
 
 void GameMain::LoadServerFightRival() {
     std::vector<SServerFightCharData> list;
-    if (!ServerFightMgr::Instance().GetMonsterRival(list) || list.empty()) return;
-    GameCustomSkillMgr& custom = GameCustomSkillMgr::Instance();
+    if (!ServerFightMgr::GetInstance().GetMonsterRival(list) || list.empty()) return;
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
     for (const SServerFightCharData& entry : list) {
         if (entry.lOnlyID <= 0) continue;
         const int32_t p = entry.nPosition;
@@ -501,7 +503,7 @@ void GameMain::LoadServerFightRival() {
         place.nTitleKey = p + 10;
         place.nPosIndex = p;
         place.eCamp = eCamp_Bule;
-        place.addTeamMember = [](int32_t nPos, uint64_t id) { ServerFightMgr::Instance().AddTeamMember(nPos, id); };
+        place.addTeamMember = [](int32_t nPos, uint64_t id) { ServerFightMgr::GetInstance().AddTeamMember(nPos, id); };
         place.szMissing = kRivalMonsterMissing;
         place.nMissingNumber = p;
         place.pServerHP = &entry;
@@ -526,7 +528,7 @@ void GameMain::LoadServerFightRival() {
 
 void GameMain::LoadArenaRival() {
     ServerFightMgrEx::Instance().ClearFightMonsterInfo();
-    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     std::vector<SArenaHeroInfo> list;
     if (!arena.GetArenaRival(list) || list.empty()) return;
     for (const SArenaHeroInfo& entry : list) {
@@ -543,7 +545,7 @@ void GameMain::LoadArenaRival() {
         place.nTitleKey = p + 10;
         place.nPosIndex = p + 10;
         place.eCamp = eCamp_Bule;
-        place.addTeamMember = [](int32_t nPos, uint64_t id) { ArenaFightMgr::Instance().AddTeamMember(nPos, id); };
+        place.addTeamMember = [](int32_t nPos, uint64_t id) { ArenaFightMgr::GetInstance().AddTeamMember(nPos, id); };
         place.szMissing = kRivalMonsterMissing;
         place.nMissingNumber = p;
         place.fMemberCDTime = Seconds(entry.vAttr[0]);
@@ -568,7 +570,7 @@ void GameMain::LoadArenaRival() {
 }
 
 void GameMain::LoadServerMonsterRival() {
-    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
     const SFightMonsterID* record = verify.GetServerFMonster(verify.m_nFightPointID);
     if (!record || record->lstMonster.empty()) return;
     // Copied: the placing below may not keep the record's list steady.
@@ -650,7 +652,7 @@ void GameMain::CheckStartFightTime(uint64_t uId) {
     }
     m_lstNeedLoadFightModel.clear();
     m_lstFightModelInited.clear();
-    FightVerifyMgr::Instance().SortList();
+    FightVerifyMgr::GetInstance().SortList();
     ServerFightMgrEx::Instance().SetStartFight();
     DoneBattleNet::Instance().m_bIsReqBattle = false;
 }
@@ -660,17 +662,17 @@ void GameMain::CheckFightAttackQueue() {
     CTimeManger* times = fight ? fight->TimeManger() : nullptr;
     if (!times) return;
     auto queue = std::make_shared<CTimeManger::AttackQueue>();
-    if (!ServerFightMgr::Instance().GetAttackQueue(*queue)) return;
+    if (!ServerFightMgr::GetInstance().GetAttackQueue(*queue)) return;
     times->SetArenaAttackQueue(queue);
     times->SetOverFightCommandFun([] { GameMain::GetInstance().ServerFightOverCommand(); });
 }
 
 void GameMain::ServerFightOverCommand() {
     if (CanUseServerFight()) {
-        ServerFightMgr::Instance().SetOver(false);
+        ServerFightMgr::GetInstance().SetOver(false);
         DebugCustom::Log("SetOver fight");
     } else if (IsArenaStyleFight()) {
-        ArenaFightMgr::Instance().SetOverEx();
+        ArenaFightMgr::GetInstance().SetOverEx();
     } else if (ServerFightMgrEx::Instance().IsCanServerFight()) {
         ServerFightMgrEx::Instance().SetOverEx();
         DebugCustom::Log("SetOver Ex fight");
@@ -725,7 +727,7 @@ bool GameMain::PlayCut(bool bBefore, bool bFightSucced) {
     if (!point) return false;
     const std::string& strCut = bBefore ? point->m_strCutBeforeFight : point->m_strCutAfterFight;
     if (strCut.empty()) return false;
-    return CutSceneMgr::Instance().PlayCut(strCut);
+    return CutSceneMgr::GetInstance().PlayCut(strCut);
 }
 
 void GameMain::RestoreHP(float fRate) {

@@ -27,7 +27,7 @@ void GameMain::EnterFightMap(int32_t nFightMapID, int32_t nParam) {
     const CWorldMapCfgPair* current = maps ? maps->GetWorldMapCfgPair(hub.m_nCurMapID) : nullptr;
     // The fight record is new for every fight, also when no map is known.
     if (!current) {
-        FightVerifyMgr::Instance().ClearData(false);
+        FightVerifyMgr::GetInstance().ClearData(false);
         return;
     }
     int32_t nFight = nFightMapID;
@@ -51,10 +51,10 @@ void GameMain::EnterFightMap(int32_t nFightMapID, int32_t nParam) {
     const CWorldMapCfgPair* fight = maps->GetWorldMapCfgPair(nFight);
     if (!fight) {
         DebugCustom::LogError("not find fightmap:" + IntToString(nFight));
-        FightVerifyMgr::Instance().ClearData(false);
+        FightVerifyMgr::GetInstance().ClearData(false);
         return;
     }
-    FightVerifyMgr::Instance().ClearData(false);
+    FightVerifyMgr::GetInstance().ClearData(false);
     // Units that died in the last replayed fight stand up again for this one.
     ServerFightMgrEx::Instance().CheckDieHero();
     ChangeLand(static_cast<uint32_t>(fight->m_nSceneID), fight->m_fBronPointX, fight->m_fBronPointY, 0.0f, 0, false,

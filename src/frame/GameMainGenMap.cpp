@@ -25,7 +25,7 @@ namespace tolvane {
 namespace {
 
 AutoSceneDataInfo* AutoSceneRecord() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     return role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
 }
 
@@ -69,7 +69,7 @@ void GameMain::UpdateAutoGenMap() {
         hub.LoadOtherModel();
         if (row && row->IsFightMap()) return;
         if (hub.IsAdventureMap()) {
-            MapPlotMgr::Instance().Clear();
+            MapPlotMgr::GetInstance().Clear();
             return;
         }
         if (AutoSceneDataInfo* record = AutoSceneRecord()) record->ClearMapInfo();
@@ -87,7 +87,7 @@ void GameMain::UpdateAutoGenMap() {
 
 void GameMain::RandomFillSceneMapItem() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     if (NeedUpdateGenMap()) {
         std::string strTag;
         if (hub.m_bRecoverSceneMap) {
@@ -102,7 +102,7 @@ void GameMain::RandomFillSceneMapItem() {
             }
             strTag = "RecoverSceneMap:false";
         }
-        if (role) GameMainNet::Instance().SendReqMovePos(false, "RandomFillSceneMapItem-" + strTag);
+        if (role) GameMainNet::GetInstance().SendReqMovePos(false, "RandomFillSceneMapItem-" + strTag);
         hub.SaveAutoMapInfo();
     }
     hub.LoadSceneMapPointResource();
@@ -119,7 +119,7 @@ void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
 void GameMain::RandomExploreMapPos() {
     platform::Vector3 pos;
     if (const auto tile = GameLogicManager::GetInstance().RandomGetWalkableTile(true)) pos = tile->m_vLowerRight;
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     if (!role) return;
     role->SetPos(pos.x, pos.z, 0.0f);
     role->SavePos();

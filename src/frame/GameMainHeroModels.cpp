@@ -11,6 +11,7 @@
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
+#include "ui/WoodEffCtrl.h"
 
 namespace tolvane {
 
@@ -131,6 +132,9 @@ void GameMain::DestoryHeroPosModel(int32_t nPos) {
     // never freed under a caller here.
     if (const auto model = GetHeroPosModel(nPos)) model->Killed(true);
     g_HeroPosModel.Remove(nPos);
+    // The stake stands idle again.
+    if (const auto marker = GetHeroPosTitle(nPos))
+        if (WoodEffCtrl* stake = marker->GetComponent<WoodEffCtrl>()) stake->SetShowEff(false);
 }
 
 }  // namespace tolvane

@@ -322,7 +322,7 @@ bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, b
         return true;
     if (pTarget->IsSlavePerson() || pTarget->IsCollection() || pTarget->IsTrap() || pTarget->IsBox() ||
         pTarget->IsDropItem() || pTarget->IsSceneItem() || pTarget->IsChunnel() || pTarget->IsNpc() ||
-        pTarget->IsFamilyGuard() || pTarget->IsSoul())
+        pTarget->IsFamilyGuard() || pTarget->IsSoul() || pTarget->IsBlockItem())
         return false;
     return !pTarget->IsNative();
 }

@@ -101,7 +101,7 @@ bool Is2DScene(const CWorldMapCfgPair& row) {
 }
 
 void SetNavAgent(bool bEnabled) {
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get())
+    if (CMainRole* role = GameMain::MainRole())
         if (platform::NavMeshAgent* agent = role->GetNav()) agent->enabled = bEnabled;
 }
 
@@ -116,7 +116,7 @@ bool GameMain::ChangeLand(uint32_t uSceneID, float fx, float fy, float dir, int3
     const CWorldMapCfgPair* target = MapRow(nMapID);
     GlobleConfig::g_CloseMonsterTrigger = target ? target->m_bIsDisableBoom : false;
     UIUpdate::Instance().SetLastSaveTime();
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     if (role && !bFirstEnterWorld) role->SaveExploredMapData(true, nOldMapID);
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* mainCity = maps ? maps->GetMainCity() : nullptr;
@@ -157,7 +157,7 @@ void GameMain::SetUpCamerasForMap(int32_t nMapID) {
         set.Apply(camera, roleCamera);
         return;
     }
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     SceneManager& scenes = SceneManager::GetInstance();
     if (row->IsMainCity()) GameTime::Instance().ReLoadLightInfo();
     const bool bInBuilding = role && role->GetEnterBuildID() > 0;
@@ -238,7 +238,7 @@ bool GameMain::BeforeLandChanged(uint32_t uSceneID, float fx, float fy, float di
     if (m_sceneProcessInfo) m_sceneProcessInfo->ResetLoadProcess();
     const CWorldMapCfgPair* current = MapRow(GameLogicManager::GetInstance().m_nCurMapID);
     const bool bFight = current && current->IsFightMap();
-    if (CMainRole* role = m_GameMainPlayer.get()) {
+    if (CMainRole* role = MainRole()) {
         role->PushCommand(StateID_Stand);
         if (data->uType != 0) role->DownRide();
         SetCameraForScene(*data, bFight, nMapID);
@@ -316,7 +316,7 @@ void GameMain::SetCacheTimeBySceneType(uint32_t uSceneID) {
 
 void GameMain::SceneLoadedCallBack() {
     AfterChangeLanded();
-    if (CMainRole* role = m_GameMainPlayer.get()) {
+    if (CMainRole* role = MainRole()) {
         role->SetIsLoadingMap(false);
         role->SetTrigMonsterID(0);
     }
@@ -347,7 +347,7 @@ void GameMain::SendMapLoaded(bool bChangeMap) {
     LogicCommon& common = LogicCommon::Instance();
     common.ShowAutoGenMapFogOfWar(bGenerated, false);
     if (bGenerated) common.CreateAutoGenerateMapTex();
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     if (!role) return;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const CWorldMapCfgPair* row = MapRow(hub.m_nCurMapID);
@@ -384,7 +384,7 @@ void GameMain::SendMapLoaded(bool bChangeMap) {
 // ---- entry points ----------------------------------------------------------------------
 
 void GameMain::EnterMainCity(bool bFristEnterTheWorld, bool bDirectEnterWorld) {
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     if (!role) return;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     role->SetIsLoadingMap(true);
@@ -436,7 +436,7 @@ void GameMain::EnterMainCity(bool bFristEnterTheWorld, bool bDirectEnterWorld) {
 
 bool GameMain::EnterSavedExploreMap(const CWorldMapCfgPair& row, int32_t nMapID, bool bFristEnterTheWorld,
                                     bool bDirectEnterWorld) {
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const bool bGenerated = IsAutoGenMap(nMapID);
     if (bGenerated) {
@@ -479,7 +479,7 @@ void GameMain::EnterAdventureMap(int32_t nAdventureMapID) {
     GameData::GetInstance().ChangeFogOfWar(false, false);
     const CWorldMapCfgPair* row = MapRow(nAdventureMapID);
     if (!row) return;
-    if (CMainRole* role = m_GameMainPlayer.get()) {
+    if (CMainRole* role = MainRole()) {
         const float fView = row->m_fDefineView > 0.0f
                                 ? row->m_fDefineView
                                 : DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal();
@@ -511,10 +511,10 @@ void GameMain::EnterWineHouseMap(int32_t nWineHouseMapID) {
 }
 
 void GameMain::EnterTreasureHouseMap(int32_t nTHouseMapID) {
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     const auto record = role ? role->GetMapInfoByID(nTHouseMapID) : nullptr;
     const int32_t nArea = CommonXML::Instance().GetTHouseCfg().nOpenDoneArena;
-    if ((!record || !record->UnLock()) && nArea > 0 && !TableCommon::GetInstance().IsPassMapArena(nArea)) {
+    if ((!record || !record->UnLock()) && nArea > 0 && !TableCommon::Instance().IsPassMapArena(nArea)) {
         // A locked house behind an arena level not passed yet: the tip names
         // the area, and nothing is asked of the server.
         const CWorldMapAreaCfgTable* areas = CWorldMapAreaCfgTable::Instance();
@@ -625,7 +625,7 @@ void GameMain::DestroyPreLoadCut() {
 // ---- the main role's weapon model ----------------------------------------------------------
 
 void GameMain::CheckMainRoleEquipModel() {
-    CMainRole* role = m_GameMainPlayer.get();
+    CMainRole* role = MainRole();
     if (!role) return;
     const int32_t nTreasureModel = CommonXML::Instance().GetTreasureResID();
     if (nTreasureModel < 1) return;

@@ -1,5 +1,6 @@
 // The game main driver's creation of map-point creatures and their placing.
 
+#include "character/LogicCommonNet.h"
 #include "core/GlobleConfig.h"
 #include "core/UnManagedHelper.h"
 #include "creatures/CItem.h"
@@ -55,7 +56,6 @@ uint64_t GameMain::CreateNpc(int32_t nNpcID, float fX, float fY, float fAngle, b
 
 uint64_t GameMain::CreateItem(int32_t nItemID, int32_t nCount, float fX, float fY, float fAngle, int32_t nIndex,
                               bool bBox, float fProtectTime, bool bBossDropBox, bool bTreasureBox) {
-    (void)bTreasureBox;
     const auto uID = static_cast<uint64_t>(UnManagedHelper::CreateOnlyID());
     const std::shared_ptr<CItem> item = GameItemMgr::GetInstance().Create(
         uID, static_cast<uint16_t>(nItemID), static_cast<uint16_t>(nCount), 0, false, fProtectTime, 1, 1);
@@ -63,6 +63,7 @@ uint64_t GameMain::CreateItem(int32_t nItemID, int32_t nCount, float fX, float f
     item->m_nPointIndex = nIndex;
     item->m_bBox = bBox;
     item->m_bBossDropBox = bBossDropBox;
+    item->m_bTreasureDigBox = bTreasureBox;
     EnterScene(item.get(), fX, fY, 0.0f, 0.0f, fAngle, 0.0f, 0.0f);
     return uID;
 }
@@ -73,8 +74,12 @@ bool GameMain::EnterScene(CBiology* pBiology, float fx, float fy, float dir, flo
     pBiology->SetPos(fx, fy, fPosY != 0.0f ? fPosY : fHeight);
     pBiology->SetDirection(platform::Vector3{static_cast<float>(RotateInWorld), dir, 0.0f}, fRotateUpAngel,
                            fVerifyHeight);
-    if (pBiology->IsMainRole())
+    if (pBiology->IsMainRole()) {
         if (auto* role = dynamic_cast<CMainRole*>(pBiology)) role->SavePos();
+        LogicCommonNet::Instance().ReqChangeMainRolePos("GameMain-EnterScene-1", pBiology->GetPos());
+    }
+    if (pBiology->IsNpc())
+        if (auto* npc = dynamic_cast<CNpc*>(pBiology)) npc->UpdateFirstEnter();
     if (m_GameMainPlayer) m_GameMainPlayer->SetTrigMonsterID(0);
     pBiology->EnterScene();
     return true;

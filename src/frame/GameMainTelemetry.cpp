@@ -120,8 +120,8 @@ void GameMain::UpdateGyroInfo() {
         lastSendGyroTime = fNow;
     }
     if (fNow - lastSendGyroTime <= gyroSendIntervalTime) return;
-    VerifyBoxNet::Instance().SendActiveLog(kGyroActiveLogType, platform::Gyroscope::supportsGyroscope ? 1 : 0,
-                                           GyroTotalCount, GyroChangedCount, 0, 0, 0);
+    VerifyBoxNet::GetInstance().SendActiveLog(kGyroActiveLogType, platform::Gyroscope::supportsGyroscope ? 1 : 0,
+                                              GyroTotalCount, GyroChangedCount, 0, 0, 0);
     gyroSendIntervalTime = random.Range(m_fGyroTotalUpdateTimeExMin, m_fGyroTotalUpdateTimeExMax);
     lastSendGyroTime = fNow;
     GyroTotalCount = 0;

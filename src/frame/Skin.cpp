@@ -14,6 +14,8 @@
 #include "scene/Entity.h"
 #include "scene/EntityBaseInfo.h"
 #include "scene/EntityManager.h"
+#include "scene/SoundManager.h"
+#include "tables/CSoundTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/GameMainLogic.h"
 #include "world/GameLogicManager.h"
@@ -69,6 +71,7 @@ void Skin::Awake() {
 
 void Skin::Init() {
     m_bInited = true;
+    if (SoundManager::HasInstance()) m_music.CloseMusicOrig = SoundManager::GetInstance().IsCloseBgMusic();
     LogicCommon& logic = LogicCommon::Instance();
     logic.m_CallbackUpdateSpriteAtlas = [this](platform::UISprite& sprite) { UpdateSpriteAtlas(sprite); };
     logic.m_CallbackComCore = [this](bool bFake) { ChangeSkin(bFake); };
@@ -249,13 +252,24 @@ void Skin::ChangeMainMenu(bool bFake) {
 }
 
 void Skin::ChangeMusic(bool bFake) {
-    // The sound manager's switches follow CloseMusic once it is in the
-    // client; the skin music is recorded for it already.
+    SoundManager* sounds = SoundManager::HasInstance() ? &SoundManager::GetInstance() : nullptr;
     if (bFake) {
         Show(m_music.musicGo, false);
+        if (sounds) {
+            sounds->IsCloseBgMusic(m_music.CloseMusic);
+            sounds->IsCloseSoundEffect(m_music.CloseMusic);
+        }
         LogicCommon::m_skinBgMusic = m_music.sound;
+        // The skin's own music plays in place of every background music.
+        const CSoundTable* table = CSoundTable::Instance();
+        const CSoundPair* row = table ? table->GetSoundPair(m_music.sound) : nullptr;
+        if (row && row->m_nResourceID > 0) SoundManager::m_iSkinBgMusicID = row->m_nResourceID;
     } else {
         Show(m_music.musicGo, true);
+        if (sounds) {
+            sounds->IsCloseBgMusic(m_music.CloseMusicOrig);
+            sounds->IsCloseSoundEffect(m_music.CloseMusic);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -28,6 +29,73 @@ std::vector<Vector2> PositionsAtOrAbove(const FloatGrid& noiseMap, float thresho
             if (noiseMap(x, y) >= threshold) positions.push_back(GridPoint(x, y));
     return positions;
 }
+
+// The walkable small tiles as a dense grid, each holding its reach: the
+// Chebyshev distance to the nearest position without a walkable tile (0 for
+// such a position, and for every position outside the grid). Every position
+// nearer than the reach holds a walkable tile.
+class WalkableReach {
+public:
+    explicit WalkableReach(const TileMeshData& meshdata) {
+        const std::vector<int64_t>& positions = meshdata.WalkablePositions();
+        if (positions.empty()) return;
+        int32_t maxX = INT32_MIN;
+        int32_t maxY = INT32_MIN;
+        m_minX = INT32_MAX;
+        m_minY = INT32_MAX;
+        for (const int64_t position : positions) {
+            const int32_t x = TileMeshData::SmallKeyX(position);
+            const int32_t y = TileMeshData::SmallKeyY(position);
+            m_minX = std::min(m_minX, x);
+            m_minY = std::min(m_minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+        m_w = static_cast<int64_t>(maxX) - m_minX + 1;
+        m_h = static_cast<int64_t>(maxY) - m_minY + 1;
+        m_reach.assign(static_cast<size_t>(m_w * m_h), 0);
+        for (const int64_t position : positions)
+            At(TileMeshData::SmallKeyX(position) - static_cast<int64_t>(m_minX),
+               TileMeshData::SmallKeyY(position) - static_cast<int64_t>(m_minY)) = 1;
+        // Two chamfer passes with unit steps to all eight neighbours give the
+        // exact Chebyshev distance; outside the grid counts as 0.
+        const auto reach = [this](int64_t x, int64_t y) -> int32_t {
+            return x < 0 || y < 0 || x >= m_w || y >= m_h ? 0 : At(x, y);
+        };
+        for (int64_t y = 0; y < m_h; ++y) {
+            for (int64_t x = 0; x < m_w; ++x) {
+                int32_t& r = At(x, y);
+                if (r == 0) continue;
+                r = 1 + std::min({reach(x - 1, y), reach(x - 1, y - 1), reach(x, y - 1), reach(x + 1, y - 1)});
+            }
+        }
+        for (int64_t y = m_h - 1; y >= 0; --y) {
+            for (int64_t x = m_w - 1; x >= 0; --x) {
+                int32_t& r = At(x, y);
+                if (r == 0) continue;
+                r = std::min(
+                    r, 1 + std::min({reach(x + 1, y), reach(x + 1, y + 1), reach(x, y + 1), reach(x - 1, y + 1)}));
+            }
+        }
+    }
+
+    int32_t Reach(int32_t x, int32_t y) const {
+        const int64_t gx = static_cast<int64_t>(x) - m_minX;
+        const int64_t gy = static_cast<int64_t>(y) - m_minY;
+        if (gx < 0 || gy < 0 || gx >= m_w || gy >= m_h) return 0;
+        return m_reach[static_cast<size_t>(gy * m_w + gx)];
+    }
+
+private:
+    int32_t& At(int64_t x, int64_t y) { return m_reach[static_cast<size_t>(y * m_w + x)]; }
+    int32_t At(int64_t x, int64_t y) const { return m_reach[static_cast<size_t>(y * m_w + x)]; }
+
+    int32_t m_minX = 0;
+    int32_t m_minY = 0;
+    int64_t m_w = 0;
+    int64_t m_h = 0;
+    std::vector<int32_t> m_reach;
+};
 
 }  // namespace
 
@@ -247,26 +315,72 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         line.steps = dirLength > 0.0f ? static_cast<int32_t>(std::sqrt(d2) / dirLength) : 0;
         return line;
     };
-    const auto tileAt = [&meshdata](const Line& line, int32_t i) {
-        return meshdata.GetTileInfo(static_cast<int32_t>(line.from.x + static_cast<float>(i) * line.dir.x),
-                                    static_cast<int32_t>(line.from.y + static_cast<float>(i) * line.dir.y));
+    const auto stepX = [](const Line& line, int32_t i) {
+        return static_cast<int32_t>(line.from.x + static_cast<float>(i) * line.dir.x);
+    };
+    const auto stepY = [](const Line& line, int32_t i) {
+        return static_cast<int32_t>(line.from.y + static_cast<float>(i) * line.dir.y);
+    };
+    const auto tileAt = [&](const Line& line, int32_t i) {
+        return meshdata.GetTileInfo(stepX(line, i), stepY(line, i));
+    };
+    // Whether every step of the line lands on a walkable tile. A step moves
+    // less than one position along each axis (the direction is a unit vector;
+    // the rounding of the positions stays far below one), so j steps from a
+    // tile of reach r end within j + 1 positions of it: the r − 2 steps after
+    // a checked step are walkable without looking.
+    const WalkableReach reach(meshdata);
+    const auto isClear = [&](const Line& line) {
+        for (int32_t i = 1; i <= line.steps;) {
+            const int32_t r = reach.Reach(stepX(line, i), stepY(line, i));
+            if (r == 0) return false;
+            i += std::max(1, r - 1);
+        }
+        return true;
     };
 
-    // Per remaining piece: its bounding box and its nearest clear pair with
-    // the main piece's tiles scanned so far. The main piece only grows and
-    // the walkable tiles do not change, so a pass scans just the tiles added
-    // since the last one; the pair taken is the same as a full scan's: the
-    // first (piece, main tile, piece tile) in list order with the smallest
-    // distance among those with a clear line.
+    // The pair a pass takes for a piece is the first (main tile, piece tile)
+    // in list order with the smallest distance among those with a clear line;
+    // the piece joined is the one whose pair is nearest, the first listed on a
+    // tie. Main tiles only get appended and the walkable tiles do not change,
+    // so each piece keeps the best pair of the main tiles it has compared and
+    // the main tiles it has not compared yet; a piece only compares them when
+    // they could decide the pass, nearest first (its bounding box bounds how
+    // near a tile can come). The result is the full scan's.
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    struct Best {
+        float d2 = kNone;
+        size_t ai = 0;
+        size_t bi = 0;
+        Line line;
+        bool found = false;
+    };
+    // Main tiles a piece has not compared yet, in batches: a batch starts as
+    // the tiles one pass added and keeps the least box distance of its tiles.
+    struct Batch {
+        float nearest = kNone;
+        size_t from = 0;  // the main tiles [from, to), or those listed in `tiles`
+        size_t to = 0;
+        std::vector<size_t> tiles;
+    };
+    const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
     struct Candidate {
         int32_t minX = INT32_MAX;
         int32_t maxX = INT32_MIN;
         int32_t minY = INT32_MAX;
         int32_t maxY = INT32_MIN;
-        size_t scanned = 0;  // main tiles already compared
-        float best = FLT_MAX;
-        bool found = false;
-        Line line;
+        std::vector<Batch> pending;  // a heap, the nearest batch first
+        Best best;
+
+        float BoxDistance(const TileMeshData::TileInfo& a) const {
+            const auto gx = static_cast<float>(std::max({0, minX - a.m_SmallGridX, a.m_SmallGridX - maxX}));
+            const auto gy = static_cast<float>(std::max({0, minY - a.m_SmallGridY, a.m_SmallGridY - maxY}));
+            return gx * gx + gy * gy;
+        }
+        float NearestPending() const { return pending.empty() ? kNone : pending.front().nearest; }
+        float Bound() const { return std::min(best.d2, NearestPending()); }
+        // No pending tile can give a nearer pair, nor an equally near one earlier in list order.
+        bool Settled() const { return pending.empty() || (best.found && NearestPending() > best.d2); }
     };
     std::vector<Candidate> candidates;
     candidates.reserve(allBrancheSegs.size());
@@ -279,50 +393,115 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             c.maxY = std::max(c.maxY, t->m_SmallGridY);
         }
     }
+    const auto addPending = [&](size_t from) {
+        if (from >= mainSeg.tiles.size()) return;
+        for (Candidate& c : candidates) {
+            Batch batch;
+            batch.from = from;
+            batch.to = mainSeg.tiles.size();
+            for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai)
+                batch.nearest = std::min(batch.nearest, c.BoxDistance(*mainSeg.tiles[ai]));
+            c.pending.push_back(std::move(batch));
+            std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
+        }
+    };
+    addPending(0);
 
-    bool removed = true;
-    while (removed && !allBrancheSegs.empty()) {
-        removed = false;
-        size_t bestPiece = allBrancheSegs.size();
-        for (size_t s = 0; s < allBrancheSegs.size(); ++s) {
-            const Segment& piece = allBrancheSegs[s];
-            Candidate& c = candidates[s];
-            for (size_t ai = c.scanned; ai < mainSeg.tiles.size(); ++ai) {
+    struct Pair {
+        float d2;
+        size_t ai;
+        size_t bi;
+        bool operator<(const Pair& o) const {
+            return d2 < o.d2 || (d2 == o.d2 && (ai < o.ai || (ai == o.ai && bi < o.bi)));
+        }
+    };
+    std::vector<Pair> pairs;
+    std::vector<Batch> rest;
+    // Compares the pending main tiles within box distance `within` of the
+    // piece; the others stay pending.
+    const auto compare = [&](const Segment& piece, Candidate& c, float within) {
+        pairs.clear();
+        rest.clear();
+        while (!c.pending.empty() && c.pending.front().nearest <= within) {
+            std::pop_heap(c.pending.begin(), c.pending.end(), laterBatch);
+            Batch batch = std::move(c.pending.back());
+            c.pending.pop_back();
+            Batch& left = rest.emplace_back();
+            const bool listed = batch.from == batch.to;
+            const size_t count = listed ? batch.tiles.size() : batch.to - batch.from;
+            for (size_t k = 0; k < count; ++k) {
+                const size_t ai = listed ? batch.tiles[k] : batch.from + k;
                 const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
-                // No tile of the piece comes nearer than its bounding box.
-                const auto gx = static_cast<float>(std::max({0, c.minX - a.m_SmallGridX, a.m_SmallGridX - c.maxX}));
-                const auto gy = static_cast<float>(std::max({0, c.minY - a.m_SmallGridY, a.m_SmallGridY - c.maxY}));
-                if (!(gx * gx + gy * gy < c.best)) continue;
-                for (const TileMeshData::TilePtr& bp : piece.tiles) {
-                    const TileMeshData::TileInfo& b = *bp;
+                const float box = c.BoxDistance(a);
+                if (box > within) {
+                    left.tiles.push_back(ai);
+                    left.nearest = std::min(left.nearest, box);
+                    continue;
+                }
+                if (!(box <= c.best.d2)) continue;
+                for (size_t bi = 0; bi < piece.tiles.size(); ++bi) {
+                    const TileMeshData::TileInfo& b = *piece.tiles[bi];
                     const auto dx = static_cast<float>(b.m_SmallGridX - a.m_SmallGridX);
                     const auto dy = static_cast<float>(b.m_SmallGridY - a.m_SmallGridY);
                     const float d2 = dx * dx + dy * dy;
-                    if (!(d2 < c.best)) continue;
-                    const Line line = lineTo(a, b, d2);
-                    bool clear = true;
-                    for (int32_t i = 1; i <= line.steps && clear; ++i) clear = tileAt(line, i) != nullptr;
-                    if (!clear) continue;
-                    c.best = d2;
-                    c.line = line;
-                    c.found = true;
+                    if (d2 <= c.best.d2) pairs.push_back({d2, ai, bi});
                 }
             }
-            c.scanned = mainSeg.tiles.size();
-            // Ties go to the piece listed first.
-            if (c.found && (bestPiece == allBrancheSegs.size() || c.best < candidates[bestPiece].best)) bestPiece = s;
         }
-        if (bestPiece == allBrancheSegs.size()) break;
-        const Line bestLine = candidates[bestPiece].line;
+        for (Batch& left : rest) {
+            if (left.tiles.empty()) continue;
+            c.pending.push_back(std::move(left));
+            std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
+        }
+        // Nearest first, list order among equals: the first clear pair ahead
+        // of the piece's best is its new best.
+        std::sort(pairs.begin(), pairs.end());
+        const Pair best{c.best.d2, c.best.ai, c.best.bi};
+        for (const Pair& pair : pairs) {
+            if (c.best.found && !(pair < best)) break;
+            const Line line = lineTo(*mainSeg.tiles[pair.ai], *piece.tiles[pair.bi], pair.d2);
+            if (!isClear(line)) continue;
+            c.best = Best{pair.d2, pair.ai, pair.bi, line, true};
+            break;
+        }
+    };
+
+    while (!allBrancheSegs.empty()) {
+        size_t winner = allBrancheSegs.size();
+        while (true) {
+            size_t first = allBrancheSegs.size();
+            float firstBound = kNone;
+            float nextBound = kNone;
+            for (size_t s = 0; s < candidates.size(); ++s) {
+                const float bound = candidates[s].Bound();
+                if (bound < firstBound) {
+                    nextBound = firstBound;
+                    firstBound = bound;
+                    first = s;
+                } else if (bound < nextBound) {
+                    nextBound = bound;
+                }
+            }
+            if (first == allBrancheSegs.size()) break;
+            Candidate& c = candidates[first];
+            if (c.Settled()) {
+                if (c.best.found) winner = first;
+                break;
+            }
+            compare(allBrancheSegs[first], c, c.best.found ? c.best.d2 : std::max(c.NearestPending(), nextBound));
+        }
+        if (winner == allBrancheSegs.size()) break;
+        const Line bestLine = candidates[winner].best.line;
         TileList bridge;
         for (int32_t i = 1; i <= bestLine.steps; ++i)
             if (TileMeshData::TilePtr tile = tileAt(bestLine, i)) bridge.push_back(std::move(tile));
-        Segment& joined = allBrancheSegs[bestPiece];
+        const size_t from = mainSeg.tiles.size();
+        Segment& joined = allBrancheSegs[winner];
         mainSeg.tiles.insert(mainSeg.tiles.end(), joined.tiles.begin(), joined.tiles.end());
         mainSeg.tiles.insert(mainSeg.tiles.end(), bridge.begin(), bridge.end());
-        allBrancheSegs.erase(allBrancheSegs.begin() + static_cast<std::ptrdiff_t>(bestPiece));
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(bestPiece));
-        removed = true;
+        allBrancheSegs.erase(allBrancheSegs.begin() + static_cast<std::ptrdiff_t>(winner));
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(winner));
+        addPending(from);
     }
 }
 

@@ -34,6 +34,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_allMeshedTileInfo.reserve(Count(iGridCount, 1) / 4 + 1);
     m_DicWalkableTiles.reserve(Count(iGridCount, 1));
+    m_walkablePositions.reserve(Count(iGridCount, 1));
     m_walkableTiles.reserve(Count(iGridCount, 1));
 }
 
@@ -70,7 +71,8 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
 
     if (!bWalkable) return;
     m_walkableTiles.push_back(tile);
-    m_DicWalkableTiles.emplace(SmallKey(tile->m_SmallGridX, tile->m_SmallGridY), tile);
+    const int64_t position = SmallKey(tile->m_SmallGridX, tile->m_SmallGridY);
+    if (m_DicWalkableTiles.emplace(position, tile).second) m_walkablePositions.push_back(position);
     if (bigTile.size() == 4 &&
         std::all_of(bigTile.begin(), bigTile.end(), [](const TilePtr& t) { return t->m_bWalkable; })) {
         if (m_bigTileWalkableSet.insert(key).second) {

@@ -131,6 +131,11 @@ public:
     // Raising the ground is not done yet: finds the point's tiles, changes nothing.
     void Smooth(platform::Vector3 vPaintVertex, int32_t iRaiseRange, int32_t iRaiseHeight);
 
+    // The small-grid positions (SmallKey) at which GetTileInfo finds a walkable tile, in the order they came.
+    const std::vector<int64_t>& WalkablePositions() const { return m_walkablePositions; }
+    static int32_t SmallKeyX(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key >> 32)); }
+    static int32_t SmallKeyY(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key)); }
+
 private:
     int32_t Len0() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(0) : 0; }
     int32_t Len1() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(1) : 0; }
@@ -142,6 +147,7 @@ private:
     // handed out share it, so a record outlives the data only through them.
     std::shared_ptr<std::vector<TileInfo>> m_tileStore;
     std::unordered_map<int64_t, TilePtr> m_DicWalkableTiles;  // by small-grid (x, y)
+    std::vector<int64_t> m_walkablePositions;                 // the keys of m_DicWalkableTiles
     std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
 };
 

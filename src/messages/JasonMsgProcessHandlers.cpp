@@ -73,7 +73,7 @@ const bool kReset = platform::RegisterProcessReset([] { JasonMsgProcessHandlers:
 }  // namespace
 
 void JasonMsgProcessHandlers::Install() {
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("OnMsgOrder", &OnMsgOrder);
     router.InstallHandler("OnMsgAliOrder", &OnMsgAliOrder);
     router.InstallHandler("OnMsgHWOrder", &OnMsgHWOrder);

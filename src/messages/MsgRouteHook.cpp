@@ -7,7 +7,7 @@ namespace tolvane {
 
 bool RouteServerMsg(MsgBase& msg) {
     if (auto& router = MessagesHooks::Get().RouteServerMsg) return router(msg);
-    return JasonMsgProcess::Instance().ProcessJasonMsg(msg);
+    return JasonMsgProcess::GetInstance().ProcessJasonMsg(msg);
 }
 
 }  // namespace tolvane

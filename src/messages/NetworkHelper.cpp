@@ -45,7 +45,7 @@ bool Accepted(eGameState state, int32_t code) {
 bool NetworkHelper::CanDoProcessMsg(int32_t code) {
     s_bTempCanUse = false;
     if (code == 4) {
-        CacheMsg::Instance().InitDelayTime(s_lPingTime);
+        CacheMsg::GetInstance().InitDelayTime(s_lPingTime);
         return false;
     }
     s_bTempCanUse = Accepted(NetworkHooks::GameState(), code);
@@ -55,7 +55,7 @@ bool NetworkHelper::CanDoProcessMsg(int32_t code) {
 bool NetworkHelper::IsJasonMsg(int32_t code) { return !In(kBinaryCodes, code); }
 
 void NetworkHelper::CheckCacheMsg(int16_t index) {
-    if (index < 0) CacheMsg::Instance().CheckPopCacheMsg(index);
+    if (index < 0) CacheMsg::GetInstance().CheckPopCacheMsg(index);
 }
 
 void NetworkHelper::RegisterProcessMsg() {

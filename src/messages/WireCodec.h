@@ -109,7 +109,7 @@ public:
     // What a full character snapshot charges is well under a tenth of its
     // text's size; a body that asks for eight times its size is hostile.
     static constexpr std::size_t kPerBodyByte = 8;
-    static constexpr std::size_t kFloor = std::size_t{1} << 20;
+    static constexpr std::size_t kFloor = std::size_t{64} << 10;
 
     struct Account {
         std::size_t charged = 0;

@@ -19,8 +19,6 @@ namespace tolvane {
 // The cached objects are the very objects that were queued.
 class CacheMsg : public StaticInstance<CacheMsg> {
 public:
-    static CacheMsg& Instance() { return GetInstance(); }
-
     DictionaryView<int32_t, int32_t> m_lstNeedCacheMsg;
     DictionaryView<int32_t, std::shared_ptr<MsgBase>> m_dicCacheMsg;
     int32_t nBegin = 100;

@@ -43,8 +43,6 @@ public:
         std::vector<int32_t> codes;
     };
 
-    static JasonMsgProcess& Instance() { return GetInstance(); }
-
     // Every route of the table, in the table's order.
     static const std::vector<Route>& Routes();
     // The route of a code; null for an ignored or unrouted code.

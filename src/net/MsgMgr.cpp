@@ -29,14 +29,14 @@ MsgMgr::MsgMgr() : Singleton(true) {
 
 bool MsgMgr::IsOnlyMsg(int32_t code) {
     return std::find(kOnlyMsgCodes.begin(), kOnlyMsgCodes.end(), code) != kOnlyMsgCodes.end() ||
-           CacheMsg::Instance().IsCacheMsg(code);
+           CacheMsg::GetInstance().IsCacheMsg(code);
 }
 
 void MsgMgr::InsertMsg(std::shared_ptr<MsgBase> msg, int32_t iChannel, bool bCheckCacheMsg) {
     if (!msg) return;
     bool only = IsOnlyMsg(msg->m_sMsgHead.m_stMsgType);
-    if (bCheckCacheMsg && CacheMsg::Instance().IsCacheMsg(msg->m_sMsgHead.m_stMsgType)) {
-        CacheMsg::Instance().CheckPushCacheMsg(msg);
+    if (bCheckCacheMsg && CacheMsg::GetInstance().IsCacheMsg(msg->m_sMsgHead.m_stMsgType)) {
+        CacheMsg::GetInstance().CheckPushCacheMsg(msg);
         only = true;
     }
     MsgMgrInstance::GetInstance().InsertMsg(std::move(msg), only, iChannel);
@@ -62,7 +62,7 @@ void MsgMgr::SetNeedReConnect() {
 
 void MsgMgr::SetLogOutLogin(bool value) {
     LogOutLogin = value;
-    if (value) CacheMsg::Instance().ClearCacheMsg();
+    if (value) CacheMsg::GetInstance().ClearCacheMsg();
 }
 
 void MsgMgr::OnConnectServer() {
@@ -75,7 +75,7 @@ void MsgMgr::ConnectServer() {
     const auto& hooks = NetworkHooks::Get();
     std::optional<ServerEntry> entry = hooks.GetSelectServerInfo ? hooks.GetSelectServerInfo() : std::nullopt;
     if (!entry) return;
-    if (LastConnectServerID && *LastConnectServerID != entry->nServerID) CacheMsg::Instance().ClearCacheMsg();
+    if (LastConnectServerID && *LastConnectServerID != entry->nServerID) CacheMsg::GetInstance().ClearCacheMsg();
     if (CommonDefine::m_bComCore) {
         NetworkUtility::ConnectServer(entry->strComCoreIP, entry->nComCorePort, entry->strComCoreIP,
                                       entry->nComCorePort, 0);
@@ -96,7 +96,7 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
     }
     const int64_t now = UnManagedHelper::SteadyTimeMs();
     const bool connected = NetworkUtility::IsConnected(0);
-    if ((connected || CacheMsg::Instance().HaveCacheMsg()) && Due(m_dwSendPingTime, now, kPingIntervalMs)) {
+    if ((connected || CacheMsg::GetInstance().HaveCacheMsg()) && Due(m_dwSendPingTime, now, kPingIntervalMs)) {
         SendPingMsg(false);
         m_dwSendPingTime = now;
         s_lPingTime = now;

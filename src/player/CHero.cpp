@@ -83,7 +83,7 @@ CHero::CHero() { Init(); }
 void CHero::State(eHeroState e) {
     const eHeroState old = m_HeroInfo.m_bState;
     m_HeroInfo.m_bState = e;
-    GameHeroMgr::Instance().ChangeHeroState(this, old, e);
+    GameHeroMgr::GetInstance().ChangeHeroState(this, old, e);
 }
 
 void CHero::SetDie() {
@@ -432,14 +432,14 @@ void CHero::ApplyTrickPro() {
                 moveSpeed += LogicCommon::GetTrickValueByType(eFightingLV2_MoveSpeed, &*tricks, true);
         }
     }
-    if (mainHero && GameMain::m_GameMainPlayer) {
-        GameMain::m_GameMainPlayer->SetAddMoveSpeed(moveSpeed);
-        GameMain::m_GameMainPlayer->SetAddMoveSpeedPer(moveSpeedPer);
+    if (mainHero && GameMain::MainRole()) {
+        GameMain::MainRole()->SetAddMoveSpeed(moveSpeed);
+        GameMain::MainRole()->SetAddMoveSpeedPer(moveSpeedPer);
     }
 }
 
 void CHero::ApplyGeniusMoveSpeedPer() {
-    if (!IsMainHero() || !GameMain::m_GameMainPlayer) return;
+    if (!IsMainHero() || !GameMain::MainRole()) return;
     const CGeniusProTable* table = CGeniusProTable::Instance();
     if (!table) return;
     float sum = 0.0f;
@@ -447,7 +447,7 @@ void CHero::ApplyGeniusMoveSpeedPer() {
         const CGeniusProPair* row = table->GetGeniusProPair(id);
         if (row && row->m_fMoveSpeedPer > 0.0f) sum += row->m_fMoveSpeedPer;
     }
-    CMainRole& role = *GameMain::m_GameMainPlayer;
+    CMainRole& role = *GameMain::MainRole();
     role.SetAddMoveSpeedPer(role.GetAddMoveSpeedPer() + sum);
 }
 

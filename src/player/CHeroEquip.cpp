@@ -122,7 +122,7 @@ void CHero::AddEquip(int32_t nPartID, int32_t nEquipID) {
 bool CHero::AddEquip(int32_t nPartID, const std::shared_ptr<CCharItem>& pItem, bool bOnlyEquip) {
     CCharItem* slot = EquipSlot(nPartID);
     if (!slot || !pItem) return false;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     const int64_t lOnlyID = pItem->nOnlyInt();
     if (!slot->IsNull()) {
@@ -144,7 +144,7 @@ bool CHero::AddEquip(int32_t nPartID, const std::shared_ptr<CCharItem>& pItem, b
             role->SetCurItemNoPush(nullptr);
             if (bag->GetNullBagCount() > 0) role->AddItem(pending, 1, ePackType::eType_Pack, false, false, false, -1);
         }
-        if (role->IsOpenSpeWeapon()) HeroData::Instance().UpdateHeroEffect();
+        if (role->IsOpenSpeWeapon()) HeroData::GetInstance().UpdateHeroEffect();
         if (IsMainHero()) {
             const int32_t nResID = ModelResID(*slot);
             if (nResID > 0) role->ChangeEquip(nPartID, nResID, -1, role->GetEntity());
@@ -166,7 +166,7 @@ CHero::eUnEquipResult CHero::UnEquipPart(int32_t nPartID, bool bUpdate, bool bOn
         const CHeroPair* row = heroes ? heroes->GetHeroPair(ID()) : nullptr;
         if (row && slot->GetItemID() > 0 && slot->GetItemID() == row->m_nInitWeaponID) return eUnEquipResult::Refused;
     }
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     // A removed item that the bag cannot take would be lost: it stays worn.
     if (!bag || (!bSwap && bag->GetNullBagCount() < 1)) return eUnEquipResult::NoRoom;
@@ -193,7 +193,7 @@ DictionaryView<int32_t, int32_t> CHero::GetHeroEquipResInfo() const {
 }
 
 void CHero::UpdateEquipModel() {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
     for (const auto& [part, nResID] : GetHeroEquipResInfo())
         if (part == eArmourPart || part == eWeaponItemPart) role->ChangeEquip(part, nResID, -1, role->GetEntity());
@@ -207,7 +207,7 @@ int32_t CHero::GetWeaponType() const {
 
 bool CHero::IsHaveEquipItem(const std::vector<std::shared_ptr<CCharItem>>* lstCharItem) const {
     if (!lstCharItem) return false;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const bool bSpeWeaponOn = role && role->IsOpenSpeWeapon();
     for (const auto& item : *lstCharItem) {
         if (!item) continue;

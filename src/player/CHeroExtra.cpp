@@ -48,7 +48,7 @@ const CGeniusProPair* GeniusRow(int32_t nID) {
 
 void CHero::ApplyFetterLv1() {
     const auto& fetters = m_HeroInfo.m_lstFetterID;
-    const auto fighting = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const auto fighting = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     const CFettersProTable* table = CFettersProTable::Instance();
     if (fetters.empty() || fighting.empty() || !table) return;
     bool wrote = false;
@@ -70,7 +70,7 @@ void CHero::ApplyFetterLv1() {
 
 bool CHero::ApplyFetterLv2() {
     const auto& fetters = m_HeroInfo.m_lstFetterID;
-    const auto fighting = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const auto fighting = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     const CFettersProTable* table = CFettersProTable::Instance();
     if (fetters.empty() || fighting.empty() || !table) return false;
     bool wrote = false;
@@ -233,7 +233,7 @@ void CHero::ApplySkillSpeAttrPro() {
 // ---- special weapon ----
 
 bool CHero::IsEquipSpeWeapon() const {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role || !role->IsOpenSpeWeapon()) return false;
     const CHeroTable* heroes = CHeroTable::Instance();
     const CHeroPair* row = heroes ? heroes->GetHeroPair(ID()) : nullptr;
@@ -297,7 +297,7 @@ float CHero::GetGeniusTuPoCDPer(int32_t nType) const {
 }
 
 float CHero::GetGeniusSkillDamPer(int32_t nType) const {
-    const auto fighting = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const auto fighting = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     int32_t sum = 0;
     for (int32_t id : m_HeroInfo.GetGeniusIDList()) {
         const CGeniusProPair* row = GeniusRow(id);
@@ -309,7 +309,7 @@ float CHero::GetGeniusSkillDamPer(int32_t nType) const {
 }
 
 std::vector<int32_t> CHero::GetGeniusStatus() const {
-    const auto fighting = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const auto fighting = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     std::vector<int32_t> out;
     for (int32_t id : m_HeroInfo.GetGeniusIDList()) {
         const CGeniusProPair* row = GeniusRow(id);
@@ -324,7 +324,7 @@ namespace {
 
 std::optional<DictionaryView<int32_t, float>> FetteredRates(const HeroInfo& info,
                                                             DictionaryView<int32_t, int32_t> CGeniusProPair::*column) {
-    const auto fighting = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const auto fighting = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     DictionaryView<int32_t, float> out;
     for (int32_t id : info.GetGeniusIDList()) {
         const CGeniusProPair* row = GeniusRow(id);
@@ -399,7 +399,7 @@ bool CHero::AddFate(int32_t nIndex, const CFate* pFate, bool bUpdate) {
     if (!slot->IsNull()) UnFate(nIndex, false);
     const int64_t onlyID = pFate->m_nOnlyInt;
     slot->InitData(pFate);
-    if (const auto& role = GameMain::m_GameMainPlayer) role->GetFateBag()->RemoveFate(onlyID);
+    if (CMainRole* const role = GameMain::MainRole()) role->GetFateBag()->RemoveFate(onlyID);
     if (bUpdate) Update();
     return true;
 }
@@ -409,7 +409,7 @@ bool CHero::UnFate(int32_t nIndex, bool bUpdate) {
     if (!slot || slot->m_nOnlyInt <= 0 || slot->IsNull()) return false;
     auto copy = std::make_shared<CFate>();
     copy->InitData(slot);
-    if (const auto& role = GameMain::m_GameMainPlayer) role->AddFateItem(std::move(copy), true);
+    if (CMainRole* const role = GameMain::MainRole()) role->AddFateItem(std::move(copy), true);
     slot->Clear();
     if (bUpdate) Update();
     return true;

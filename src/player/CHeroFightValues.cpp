@@ -46,7 +46,7 @@ int64_t TableSkillOf(int64_t lSkillID) {
 
 std::optional<DictionaryView<int32_t, int32_t>> CHero::GetAddTrickProInfo(int64_t nSkillID, bool bHeroAttr) const {
     CCharSkill* skill = GetSkillByID(nSkillID);
-    if (!GameMain::m_GameMainPlayer || !skill) return std::nullopt;
+    if (!GameMain::MainRole() || !skill) return std::nullopt;
     DictionaryView<int32_t, int32_t> out;
     const CTrickTable* tricks = CTrickTable::Instance();
     if (!SkillRow(nSkillID) || !tricks) return out;
@@ -68,7 +68,7 @@ std::optional<DictionaryView<int32_t, int32_t>> CHero::GetAddTrickProInfo(int64_
 
 std::optional<DictionaryView<int32_t, int32_t>> CHero::GetAddTrickProLv1(int64_t nSkillID) const {
     (void)nSkillID;
-    if (!GameMain::m_GameMainPlayer) return std::nullopt;
+    if (!GameMain::MainRole()) return std::nullopt;
     return DictionaryView<int32_t, int32_t>{};
 }
 
@@ -77,7 +77,7 @@ std::optional<DictionaryView<int32_t, int32_t>> CHero::GetSpeAttrProInfo(int64_t
     (void)bLv1;
     (void)bOtherUpdate;
     const CCharSkill* skill = GetSkillByID(nSkillID);
-    if (!GameMain::m_GameMainPlayer || !skill) return std::nullopt;
+    if (!GameMain::MainRole() || !skill) return std::nullopt;
     int64_t tableID = nSkillID;
     if (skill->bCustomSkill) {
         const CCustomSkill* custom = CustomSkill(nSkillID);
@@ -108,7 +108,7 @@ float CHero::GetSkillJiaCheng() const {
     const auto key = static_cast<int32_t>(GetSelSkill(0));
     float sum = 0.0f;
     for (int32_t slot : {3, 4}) {
-        const auto list = GameHeroMgr::Instance().GetStrengthenSkillList(GetSelSkill(slot));
+        const auto list = GameHeroMgr::GetInstance().GetStrengthenSkillList(GetSelSkill(slot));
         const float* value = list ? list->Find(key) : nullptr;
         if (value && *value > 0.0f) sum += *value;
     }
@@ -199,9 +199,9 @@ void CHero::CheckSkillData(CSkillData& data, const CFormularData& formuData, boo
     }
     data.m_bAddDamPer = false;
     data.m_nAddDam = 0;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (bHeroAttack && !bCustom && role && role->IsOpenSpeWeapon())
-        GameHeroMgr::Instance().UpdateSpeWeaponAddDam(OnlyID(), id, data.m_bAddDamPer, data.m_nAddDam);
+        GameHeroMgr::GetInstance().UpdateSpeWeaponAddDam(OnlyID(), id, data.m_bAddDamPer, data.m_nAddDam);
 }
 
 void CHero::InitArena(const SArenaHeroInfo* pInfo, uint64_t uOnlyID) {

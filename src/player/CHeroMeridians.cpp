@@ -39,7 +39,7 @@ const CHero_XueWeiPair* AcupointRow(int32_t nID) {
 
 // Every (item, count) of the list held in the main bag.
 bool BagHolds(const DictionaryView<int32_t, int32_t>& need) {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     for (const auto& [item, count] : need) {
         const int32_t held = bag ? bag->GetItemCount(static_cast<uint16_t>(item)) : 0;
@@ -181,7 +181,7 @@ bool CHero::TryAddXueWei(bool bShowMessage) {
     const int32_t id = m_HeroInfo.m_nCurLevelUpXueWeiID;
     if (!MeridianRow(id)) return false;
     const int32_t cost = GetNeedSilverOfLevelUpXueWei();
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const int32_t silver = role ? role->GetSliver() : 0;
     if (silver >= cost) {
         HeroNet::Instance().ReqCoverEnd(OnlyID(), id, 0);

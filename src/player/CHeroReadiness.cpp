@@ -27,7 +27,7 @@ namespace {
 constexpr int32_t kBreakthroughLittleLv = 10;
 
 CPack* MainBag() {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     return role ? role->GetBag() : nullptr;
 }
 
@@ -191,7 +191,7 @@ bool CHero::IsHaveLearnSkill() const {
     const CHeroTable* heroes = CHeroTable::Instance();
     const CHeroPair* heroRow = heroes ? heroes->GetHeroPair(ID()) : nullptr;
     if (!heroRow || free.Count() == 0) return false;
-    for (const CCanLearnSkill& entry : GameHeroMgr::Instance().GetCanLearnSkill(this)) {
+    for (const CCanLearnSkill& entry : GameHeroMgr::GetInstance().GetCanLearnSkill(this)) {
         if (entry.nSkillID <= 0 || !entry.bCanLearnSkill) continue;
         int32_t type = 0;
         int32_t weapon = 0;

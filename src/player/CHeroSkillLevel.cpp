@@ -38,7 +38,7 @@ std::string CHero::UnitName() const {
     const CHeroTable* heroes = CHeroTable::Instance();
     const CHeroPair* row = heroes ? heroes->GetHeroPair(ID()) : nullptr;
     if (!row) return {};
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (IsMainHero() && role && !role->Name().empty()) return role->Name();
     return row->GetHeroName();
 }
@@ -59,13 +59,13 @@ bool CHero::IsCanLevelUpSkill(int64_t lSkillID, bool bShowTips, bool bConMaxLv) 
     if (lv >= GetSkillMaxLevel(lSkillID, true)) return false;
     int32_t need = 0;
     if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID)) {
-        need = GameHeroMgr::Instance().GetLevelUpNeedExpEx_Custom(this, lv, custom, 0, 0);
+        need = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx_Custom(this, lv, custom, 0, 0);
     } else {
         if (!SkillRow(lSkillID)) return false;
-        need = GameHeroMgr::Instance().GetLevelUpNeedExpEx(this, lv, lSkillID, false, 0, 0);
+        need = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx(this, lv, lSkillID, false, 0, 0);
     }
     if (need < 1) return true;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     return role && role->GetLiLianExp() >= need;
 }
 
@@ -77,8 +77,8 @@ void CHero::SkillLevelUp(int64_t lSkillID) {
     // A tenth level is passed by a breakthrough, not a level-up.
     if (GameHeroMgr::GetLittleLv(level) == kBreakthroughLittleLv) return;
     if (!SkillRow(lSkillID)) return;
-    const int32_t need = GameHeroMgr::Instance().GetLevelUpNeedExpEx(this, level, lSkillID, false, 0, 0);
-    const auto& role = GameMain::m_GameMainPlayer;
+    const int32_t need = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx(this, level, lSkillID, false, 0, 0);
+    CMainRole* const role = GameMain::MainRole();
     if (need <= 0 || !role) return;
     role->DecLiLianExp(need);
     skill->SetSkillLv(static_cast<uint16_t>(level + 1));
@@ -101,7 +101,7 @@ int32_t CHero::GetTuPoTime() const {
     const int64_t id = m_HeroInfo.m_nTuPoSkillID;
     const CCharSkill* skill = GetSkillByID(id);
     if (!skill) return 0;
-    return GameHeroMgr::Instance().GetTuPoTime(this, skill->GetSkillLv(), id);
+    return GameHeroMgr::GetInstance().GetTuPoTime(this, skill->GetSkillLv(), id);
 }
 
 bool CHero::CheckTime_TuPo(std::string& strTime) {

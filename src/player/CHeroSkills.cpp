@@ -193,7 +193,7 @@ void CHero::SetSkillStar(int64_t lSkillID, int32_t nStar) {
 
 bool CHero::IsCanLearnSkill(int64_t lSkillID, bool bShow) const {
     const CSkillPair* row = SkillRow(lSkillID);
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!row || !role || !role->GetBag()) return false;
     if (role->GetBag()->GetItemCount(static_cast<uint16_t>(lSkillID)) < 1) return false;
     if (row->m_nNeedSex != -1) {
@@ -208,7 +208,7 @@ bool CHero::IsCanLearnSkill(int64_t lSkillID, bool bShow) const {
         if (sex != row->m_nNeedSex) return false;
     }
     if (row->m_nNeedPrestige > 0 && role->GetPrestige() < row->m_nNeedPrestige) return false;
-    const int32_t need = GameHeroMgr::Instance().GetLevelUpNeedExpEx(this, 0, lSkillID, bShow, 0, 0);
+    const int32_t need = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx(this, 0, lSkillID, bShow, 0, 0);
     if (!EnoughLiLian(*role, need)) return false;
     auto* self = const_cast<CHero*>(this);  // the fight values are read, not changed
     for (const auto& [kind, value] : row->m_dicStudyNeedPro2)
@@ -226,9 +226,9 @@ bool CHero::IsCanLearnSkill(int64_t lSkillID, bool bShow) const {
 bool CHero::IsCanLearnCustomSkill(const CHero* pHero, int64_t lOnlyID, bool bShow) const {
     (void)bShow;
     const CCustomSkill* custom = CustomSkill(lOnlyID);
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!pHero || !custom || !role || !role->GetBag() || !role->GetBag()->IsHaveItemByOnlyID(lOnlyID)) return false;
-    const int32_t need = GameHeroMgr::Instance().GetLevelUpNeedExpEx_Custom(pHero, 0, custom, 0, 0);
+    const int32_t need = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx_Custom(pHero, 0, custom, 0, 0);
     if (!EnoughLiLian(*role, need)) return false;
     const int32_t nNeedXiuWei = CommonXML::Instance().m_nCustomLearnXiuWei;
     if (nNeedXiuWei >= 1 && pHero->GetHeroInfo().GetXiuWeiValue(custom->nChildType) < nNeedXiuWei) return false;
@@ -238,18 +238,18 @@ bool CHero::IsCanLearnCustomSkill(const CHero* pHero, int64_t lOnlyID, bool bSho
 }
 
 bool CHero::LearnSkill(int64_t lSkillID) {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     int32_t need = 0;
     // The book (or the custom skill's item) is taken before the training
     // experience is paid, so a book that cannot be taken costs nothing.
     if (const CCustomSkill* custom = CustomSkill(lSkillID)) {
         if (!IsCanLearnCustomSkill(this, lSkillID, false) || !bag) return false;
-        need = GameHeroMgr::Instance().GetLevelUpNeedExpEx_Custom(this, 0, custom, 0, 0);
+        need = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx_Custom(this, 0, custom, 0, 0);
         if (bag->PopItemByOnlyID(lSkillID, false, false) != ePR_Done) return false;
     } else {
         if (!IsCanLearnSkill(lSkillID, false) || !SkillRow(lSkillID) || !bag) return false;
-        need = GameHeroMgr::Instance().GetLevelUpNeedExpEx(this, 0, lSkillID, false, 0, 0);
+        need = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx(this, 0, lSkillID, false, 0, 0);
         if (bag->PopItemByID(static_cast<uint16_t>(lSkillID), 1, false, false) != ePR_Done) return false;
     }
     if (need >= 1) role->DecLiLianExp(need);
@@ -276,7 +276,7 @@ bool CHero::TryDelSkill(int64_t lSkillID, int32_t eSelType, bool bConItem) const
     }
     if (!bConItem) return true;
     const CommonXML& xml = CommonXML::Instance();
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const CItemTable* items = CItemTable::Instance();
     bool enough = true;
     const std::pair<int32_t, int32_t> pairs[] = {{xml.m_nForgetItemID, xml.m_nForgetItemCnt},

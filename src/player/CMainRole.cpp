@@ -27,7 +27,9 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/Rounding.h"
+#include "core/StringHelper.h"
 #include "core/UnManagedHelper.h"
+#include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
@@ -42,6 +44,7 @@
 #include "resources/GlobleConfig_IP.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
+#include "tables/CQuestTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillTable.h"
 #include "ui/MessageBoxLogic.h"
@@ -89,10 +92,6 @@ void CMainRole::ResetStatics() {
 
 CMainRole::CMainRole(uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId),
-      m_cItemBag(std::make_unique<CPack>(ePackType::eType_Pack)),
-      m_cSpoilBag(std::make_unique<CPack>(ePackType::eType_Spoil)),
-      m_cShopBag(std::make_unique<CPack>(ePackType::eType_Shop)),
-      m_cMarketBag(std::make_unique<CPack>(ePackType::eType_Market)),
       m_pItemInfo(
           std::make_shared<ItemDataInfo>(strDBType::Name(eDB_Item), eDB_Item, &DataBlockFactoryManager::GetInstance())),
       m_charinfo(std::make_unique<CharInfo>()) {}
@@ -120,10 +119,13 @@ bool CMainRole::InUnContorl() const {
 
 void CMainRole::ClearCharData(bool bDelSaveFile) {
     m_charinfo->Clear();
-    GameHeroMgr::Instance().ClearAll();
-    GameCustomSkillMgr::Instance().ClearAll();
+    // The stand-in block, when it is the one in use, empties with the rest.
+    GetItemInfo()->Clear();
+    m_lstAddNewItem.clear();
+    GameHeroMgr::GetInstance().ClearAll();
+    GameCustomSkillMgr::GetInstance().ClearAll();
     ClearOtherData();
-    if (bDelSaveFile) RWCharData::Instance().DeleteCharData();
+    if (bDelSaveFile) RWCharData::GetInstance().DeleteCharData();
 }
 
 void CMainRole::ClearOtherData() {
@@ -186,7 +188,7 @@ void CMainRole::EnterWorld(bool bReLoad) {
         // Today's video-platform plays survive a restart in the counters.
         if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
             settings->AdsInfoData.CurByteDancePlayedCount =
-                GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao);
+                GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
     }
 }
 
@@ -211,11 +213,14 @@ void CMainRole::ApplyDataFile() {
     if (other && other->m_Data_Time[eRT_GameTime] == 0) other->m_Data_Time[eRT_GameTime] = 2400;
     // The hero units' skill lists ask which ids are custom skills, and the
     // custom-skill levels ask the roster: this order.
-    GameCustomSkillMgr::Instance().InitCustomSkill();
-    GameHeroMgr::Instance().InitHeroMgr();
-    GameCustomSkillMgr::Instance().InitCustomSkillLv();
-    m_pMainHero = GameHeroMgr::Instance().GetMainHero();
+    GameCustomSkillMgr::GetInstance().InitCustomSkill();
+    GameHeroMgr::GetInstance().InitHeroMgr();
+    GameCustomSkillMgr::GetInstance().InitCustomSkillLv();
+    m_pMainHero = GameHeroMgr::GetInstance().GetMainHero();
     if (!m_pMainHero) DebugCustom::LogError("mainhero is null");
+    GameQuestMgr::GetInstance().InitQuestByType();
+    // Hero turns cast by themselves.
+    GameLogicManager::GetInstance().CheckAutoUseSkill(true);
     UpdateSoundswitch();
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     InitKeZhiData();
@@ -229,7 +234,7 @@ void CMainRole::ApplyDataFile() {
 }
 
 void CMainRole::InitKeZhiData() {
-    Calculate& calculate = Calculate::Instance();
+    Calculate& calculate = Calculate::GetInstance();
     if (const CSkillTable* skills = CSkillTable::Instance())
         for (const auto& row : skills->GetList())
             if (row->m_dicKeZhiSkill.Count() > 0) {
@@ -272,7 +277,7 @@ void CMainRole::Update(float fTime, float fElsp) {
         s_fLastSynTime += fElsp;
         if (s_fLastSynTime >= kSynPosInterval) {
             s_fLastSynTime -= kSynPosInterval;
-            GameMainNet::Instance().ReqSynCharPos(true);
+            GameMainNet::GetInstance().ReqSynCharPos(true);
         }
     }
     if (eState == eGameState::eGame) {
@@ -297,7 +302,7 @@ void CMainRole::UpdateStatus(float fTime, float fElsp) {
 bool CMainRole::Init() { return LoadDataFile(); }
 
 bool CMainRole::LoadDataFile() {
-    RWCharData::Instance().ReadCharData(*m_charinfo);
+    RWCharData::GetInstance().ReadCharData(*m_charinfo);
     return true;
 }
 
@@ -305,6 +310,12 @@ bool CMainRole::CheckData() {
     BaseDataInfo* base = GetBaseInfo();
     if (!base) return true;
     if (base->m_bFirstGame) base->m_strProjectName = GlobleConfig_IP::m_strProjectName;
+    // A save of another project is not this client's: an empty name on
+    // either side never matches.
+    if (LogicCommon::Instance().IsNeedCheckProName() &&
+        StringHelper::EngineFunc_Strncmp(base->m_strProjectName, GlobleConfig_IP::m_strProjectName) != 0)
+        return false;
+    if (base->m_strDeviceID.empty()) base->m_strDeviceID = LogicCommon::GetDeviceID();
     if (base->m_strIDFA.empty()) base->m_strIDFA = CommonDefine::m_strIDFA;
     return true;
 }
@@ -318,7 +329,7 @@ void CMainRole::SaveData() {
         SaveExploredMapData(false, hub.m_nCurMapID);
         hub.m_bExitGameAutoSave = false;
     }
-    CheckWriteSaveFileResult(RWCharData::Instance().WriteCharData(*m_charinfo, false));
+    CheckWriteSaveFileResult(RWCharData::GetInstance().WriteCharData(*m_charinfo, false));
     DebugCustom::Log(FormatComposite("SaveDataEnd,Time = {0}ms", {UnManagedHelper::HQ_TimeGetTime() - s_lLastTime}));
 }
 
@@ -374,10 +385,7 @@ void CMainRole::ReturnMainCityCallBack2(bool bPress) {
     ReturnToMainCity();
 }
 
-void CMainRole::ReturnToMainCity() {
-    // The main city entry belongs to the map change; it is asked for here.
-    ++m_nMainCityRequests;
-}
+void CMainRole::ReturnToMainCity() { GameMain::GetInstance().EnterMainCity(false, false); }
 
 // ---- other operations -----------------------------------------------------------------
 
@@ -429,7 +437,7 @@ void CMainRole::SetIsUnLockMutDamage(bool b) {
 
 void CMainRole::SetIsOpenAdventure(bool b) {
     m_bOpenAdventure = b;
-    if (b) GameHeroMgr::Instance().UpdateAllHeroValue();
+    if (b) GameHeroMgr::GetInstance().UpdateAllHeroValue();
 }
 
 }  // namespace tolvane

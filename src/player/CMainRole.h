@@ -206,8 +206,6 @@ public:
 
     void ReturnMainCityCallBack(bool bPress);
     void ReturnMainCityCallBack2(bool bPress);
-    // How often the role asked to enter the main city.
-    int32_t MainCityRequests() const { return m_nMainCityRequests; }
 
     // Runs the default command text through the command parser; only a
     // developer build has the parser.
@@ -347,9 +345,6 @@ public:
     void UnLockMap(int32_t nMapID);
     int32_t GetNextChapterMapID() const { return 0; }
     void SaveExploredMapData(bool bClear, int32_t nMapID);
-    // How often the explored fog was saved into a record, and cleared.
-    int32_t ExploredSaves() const { return m_nExploredSaves; }
-    int32_t ExploredClears() const { return m_nExploredClears; }
     void ChangeMapIDAndPos(int32_t nCurMapID, float vecPos_x, float vecPos_y, float vecPos_z);
     void SavePos();
     platform::Vector3 GetLastPos() const;
@@ -438,10 +433,11 @@ public:
 
     // ---- bags ----
 
-    CPack* GetBag() { return m_cItemBag.get(); }
-    CPack* GetCangkuBag() { return m_cSpoilBag.get(); }
-    CPack* GetShopBag() { return m_cShopBag.get(); }
-    CPack* GetMarketBag() { return m_cMarketBag.get(); }
+    // The four bags of the item block.
+    CPack* GetBag();
+    CPack* GetCangkuBag();
+    CPack* GetShopBag();
+    CPack* GetMarketBag();
     // The bag of kind 0 to 3; null for any other kind.
     CPack* GetBagByType(ePackType pPackType);
     // False for the currency items, which live in the character attributes.
@@ -656,10 +652,8 @@ private:
     // The currency items: 1 to 4, the secret and the fate money items.
     static bool IsCurrencyItem(int32_t nItemID);
 
-    std::unique_ptr<CPack> m_cItemBag;
-    std::unique_ptr<CPack> m_cSpoilBag;
-    std::unique_ptr<CPack> m_cShopBag;
-    std::unique_ptr<CPack> m_cMarketBag;
+    // The item block when the character data was made without its block
+    // factories; otherwise the character data's own block is the one.
     std::shared_ptr<ItemDataInfo> m_pItemInfo;
     std::vector<int64_t> m_lstAddNewItem;
     CPack::ItemPtr m_pCurItemNoPush;
@@ -683,9 +677,6 @@ private:
 
     // Created with the role and never replaced.
     std::unique_ptr<CharInfo> m_charinfo;
-    int32_t m_nMainCityRequests = 0;
-    int32_t m_nExploredSaves = 0;
-    int32_t m_nExploredClears = 0;
     std::shared_ptr<CHero> m_pMainHero;
 
     bool m_bVisible = true;

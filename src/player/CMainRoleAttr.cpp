@@ -370,7 +370,7 @@ float CMainRole::GetAddMoveSpeedPer(bool /*bShow*/) const {
 
 float CMainRole::GetAddMoveSpeedTotal() const {
     const float fTotal = GetAddMoveSpeed() + GetAddMoveSpeedPer() + GetBufferMoveSpeedChange() -
-                         GameHeroMgr::Instance().MoveSpeedInjury();
+                         GameHeroMgr::GetInstance().MoveSpeedInjury();
     return std::min(1.0f, fTotal);
 }
 

@@ -54,6 +54,11 @@ ItemDataInfo* CMainRole::GetItemInfo() {
     return block ? block : m_pItemInfo.get();
 }
 
+CPack* CMainRole::GetBag() { return &GetItemInfo()->m_cItemBag; }
+CPack* CMainRole::GetCangkuBag() { return &GetItemInfo()->m_cSpoilBag; }
+CPack* CMainRole::GetShopBag() { return &GetItemInfo()->m_cShopBag; }
+CPack* CMainRole::GetMarketBag() { return &GetItemInfo()->m_cMarketBag; }
+
 CPack* CMainRole::GetBagByType(ePackType pPackType) {
     switch (pPackType) {
         case ePackType::eType_Pack: return GetBag();
@@ -116,17 +121,17 @@ void CMainRole::RemoveNewAddItem(int64_t lOnlyID) {
 }
 
 void CMainRole::ClearSpoilPack(bool bAddToStore) {
-    for (const CPack::ItemPtr& item : m_cItemBag->GetPackItems()) {
+    for (const CPack::ItemPtr& item : GetBag()->GetPackItems()) {
         if (!item->IsTempItem()) continue;
         if (bAddToStore) item->IsTempItem(false);
-        else m_cItemBag->PopItemByOnlyID(item->nOnlyInt());
+        else GetBag()->PopItemByOnlyID(item->nOnlyInt());
     }
 }
 
 void CMainRole::ClearSpoilPack_Server(const std::vector<int64_t>* nDelItemOnlyID) {
     if (nDelItemOnlyID) {
         for (int64_t lOnlyID : *nDelItemOnlyID)
-            if (lOnlyID > 0) m_cItemBag->PopItemByOnlyID(lOnlyID);
+            if (lOnlyID > 0) GetBag()->PopItemByOnlyID(lOnlyID);
     }
     ClearSpoilPack(true);
 }
@@ -140,7 +145,7 @@ bool CMainRole::IsRestoreItem(int32_t nItemID) { return GetItemInfo()->IsRestore
 int32_t CMainRole::GetRestoreIndex(int32_t nItemID) { return GetItemInfo()->GetRestoreIndex(nItemID); }
 
 CPack::ItemPtr CMainRole::GetRestoreItem(int32_t nIndex) {
-    return m_cItemBag->GetItemByItemID(GetItemInfo()->GetRestoreItem(nIndex));
+    return GetBag()->GetItemByItemID(GetItemInfo()->GetRestoreItem(nIndex));
 }
 
 // ---- equipment -----------------------------------------------------------------

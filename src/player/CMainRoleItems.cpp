@@ -122,12 +122,12 @@ int64_t CMainRole::GetItemCount(int32_t nItemID, bool bAll, bool bShow) {
     // server's value pushes set; as items they count nothing.
     if (IsCurrencyItem(nItemID)) return 0;
     if (bAll) return GetItemAllCount(nItemID);
-    return m_cItemBag->GetItemCount(static_cast<uint16_t>(nItemID));
+    return GetBag()->GetItemCount(static_cast<uint16_t>(nItemID));
 }
 
 int64_t CMainRole::GetItemAllCount(int32_t nItemID) {
     const auto ustItemID = static_cast<uint16_t>(nItemID);
-    int64_t nCount = static_cast<int64_t>(m_cItemBag->GetItemCount(ustItemID)) + m_cSpoilBag->GetItemCount(ustItemID);
+    int64_t nCount = static_cast<int64_t>(GetBag()->GetItemCount(ustItemID)) + GetCangkuBag()->GetItemCount(ustItemID);
     // Equipment also counts what the hero units wear.
     if (const CItemPair* row = ItemRow(nItemID); row && row->IsEquip())
         nCount += GameHeroMgr::GetInstance().GetItemCount(nItemID);
@@ -148,14 +148,14 @@ bool CMainRole::CheckItem(int32_t nID, int32_t nValue, ePackType pPackType, bool
 }
 
 bool CMainRole::HaveNullBagCount(int32_t nCount) {
-    if (nCount < 1 || m_cItemBag->GetNullBagCount() >= nCount) return true;
+    if (nCount < 1 || GetBag()->GetNullBagCount() >= nCount) return true;
     ShowPackIsFull();
     return false;
 }
 
 bool CMainRole::HaveNullBagCount(const DictionaryView<int32_t, int32_t>* dicReward) {
     if (!dicReward) return true;
-    const int32_t nFree = m_cItemBag->GetNullBagCount();
+    const int32_t nFree = GetBag()->GetNullBagCount();
     if (nFree >= dicReward->Count()) return true;
     int64_t nNeed = 0;
     for (const auto& entry : *dicReward) {
@@ -164,7 +164,7 @@ bool CMainRole::HaveNullBagCount(const DictionaryView<int32_t, int32_t>* dicRewa
         const CItemPair* row = ItemRow(nItemID);
         if (!row) continue;
         // What a partial stack of the id holds, and what it would then hold.
-        const int64_t nHeld = m_cItemBag->GetItemCount(static_cast<uint16_t>(nItemID)) % CPack::kStackMax;
+        const int64_t nHeld = GetBag()->GetItemCount(static_cast<uint16_t>(nItemID)) % CPack::kStackMax;
         const int64_t nJoined = entry.Value + nHeld;
         if (row->IsTaskItem() && nHeld < 1) continue;
         if (nJoined > CPack::kStackMax) nNeed += nJoined / CPack::kStackMax + (nJoined % CPack::kStackMax != 0 ? 1 : 0);

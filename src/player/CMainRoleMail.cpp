@@ -8,6 +8,7 @@
 #include "character/OtherDataInfo.h"
 #include "core/CompositeFormat.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "features/shops/VPRcLogic.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
@@ -20,8 +21,6 @@
 namespace tolvane {
 
 namespace {
-// The day's counter of ManWang entries among the daily task counts.
-constexpr int32_t eResetTaskID_ManWang = 22;
 // A card's end time sits in the time slot card id + 9.
 constexpr int32_t kCardTimeSlotOffset = 9;
 }  // namespace
@@ -166,7 +165,7 @@ int32_t CMainRole::GetManWangEnterCount() const {
 }
 
 int32_t CMainRole::GetLeftCountEnteryManWang() const {
-    const int32_t nUsed = GameQuestMgr::GetInstance().GetQuestCount(eResetTaskID_ManWang, eQT_TaskDay);
+    const int32_t nUsed = GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_ManWang);
     return std::max(GetManWangEnterCount() - nUsed, 0);
 }
 

@@ -7,7 +7,9 @@
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
 #include "character/WarOfFogDataInfo.h"
+#include "environment/FogOfWar3D.h"
 #include "frame/GameMain.h"
+#include "platform/SceneObjects.h"
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
 #include "settings/CommonXML.h"
@@ -75,15 +77,18 @@ void CMainRole::UnLockMap(int32_t nMapID) {
 }
 
 void CMainRole::SaveExploredMapData(bool bClear, int32_t nMapID) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const CWorldMapCfgPair* row = MapRow(nMapID);
     WarOfFogDataInfo* fog = role->m_charinfo->m_waroffoginfo;
     if (!row || !fog || row->IsFightMap() || GameLogicManager::GetInstance().IsAdventureMap()) return;
-    // The fog of war writes its explored texture into the record's image and
-    // clears its texture; these are the two requests it answers.
-    if (fog->GetMapInfoPair(row->m_nMapId)) ++role->m_nExploredSaves;
-    if (bClear) ++role->m_nExploredClears;
+    // The fog of war rides on the main game camera; without it there is no
+    // explored texture to keep.
+    const auto owner = platform::SceneObjects::Find("GameMainCamera");
+    FogOfWar3D* war = owner ? owner->GetComponent<FogOfWar3D>() : nullptr;
+    if (!war) return;
+    if (const auto record = fog->GetMapInfoPair(row->m_nMapId)) war->Save(record->m_byte, false);
+    if (bClear) war->ClearRTT();
 }
 
 // ---- map and position -----------------------------------------------------------------
@@ -117,7 +122,7 @@ platform::Vector3 CMainRole::GetLastPos() const {
 
 void CMainRole::SetLastPos() {
     if (BaseDataInfo* base = GetBaseInfo()) base->m_vecLastPos = GetPos();
-    GameMainNet::Instance().ReqSynCharLastPos();
+    GameMainNet::GetInstance().ReqSynCharLastPos();
 }
 
 platform::Vector3 CMainRole::GetLastExpPos() const {
@@ -129,7 +134,7 @@ void CMainRole::SetLastExpPos() {
     if (BaseDataInfo* base = GetBaseInfo()) base->m_vecLastExpPos = GetPos();
     // The sync carries the last position, not this one: the server keeps
     // only that.
-    GameMainNet::Instance().ReqSynCharLastPos();
+    GameMainNet::GetInstance().ReqSynCharLastPos();
 }
 
 // ---- place tests ------------------------------------------------------------------------

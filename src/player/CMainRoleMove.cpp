@@ -44,12 +44,12 @@ bool CMainRole::CheckMove(StateID fromstateid, float fDTime) {
         return CPlayer::CheckMove(fromstateid, fDTime);
     // A new whole-unit square: the map points around it are discovered.
     GameLogicManager::GetInstance().CheckMask(pos);
-    const bool bHold = IsBoomTipsShown() || MapPlotMgr::Instance().m_bIn || m_bColliderStopMove || m_bBoomStopMove;
+    const bool bHold = IsBoomTipsShown() || MapPlotMgr::GetInstance().m_bIn || m_bColliderStopMove || m_bBoomStopMove;
     // The collider's request is served by this stop; the encounter's stays
     // until the encounter window clears it.
     m_bColliderStopMove = false;
     if (bHold) return true;
-    if (GameHeroMgr::Instance().IsAllDeath()) return true;
+    if (GameHeroMgr::GetInstance().IsAllDeath()) return true;
     return CPlayer::CheckMove(fromstateid, fDTime);
 }
 

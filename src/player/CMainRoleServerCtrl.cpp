@@ -74,7 +74,7 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_VipText:
             if (BullLogic* bull = Window<BullLogic>()) bull->CheckShowVipText(strText);
             break;
-        case eCtrl_CacheMsg: CacheMsg::Instance().InitServerData(strText); break;
+        case eCtrl_CacheMsg: CacheMsg::GetInstance().InitServerData(strText); break;
         case eCtrl_Diamond:
             if (CDiamondTable* table = CDiamondTable::Instance()) table->InitServerData(strText);
             break;
@@ -93,7 +93,7 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_SettingAdsStrategy:
             if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->ParseAdsStrategyConfig(strText);
             break;
-        case eCtrl_FightVerify: FightVerifyMgr::Instance().InitServerData(strText); break;
+        case eCtrl_FightVerify: FightVerifyMgr::GetInstance().InitServerData(strText); break;
         case eCtrl_ServerFight: ServerFightMgrEx::Instance().InitServerDataEx(strText); break;
         default: break;
     }
@@ -109,7 +109,7 @@ void CMainRole::AckControl_Model(int32_t nIndex, int32_t nWorkType) {
     switch (nIndex) {
         case 0: m_bUseServerMoney = nWorkType != 0; break;
         case 1: m_bErrorMoneyDel = nWorkType != 0; break;
-        case 3: GameHeroMgr::Instance().m_bUsePseudoRandPlus = nWorkType == 1; break;
+        case 3: GameHeroMgr::GetInstance().m_bUsePseudoRandPlus = nWorkType == 1; break;
         case 6:
             if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
                 settings->ShowDownLoadButton(nWorkType > 0);
@@ -129,13 +129,13 @@ bool CMainRole::OnMsgError(MsgBase& msg) {
 }
 
 void CMainRole::InstallMsgHandlers() {
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("CMainRole.OnMsgAckControl_Model", [](MsgBase& msg) {
-        CMainRole* role = GameMain::m_GameMainPlayer.get();
+        CMainRole* role = GameMain::MainRole();
         return role && role->OnMsgAckControl_Model(msg);
     });
     router.InstallHandler("CMainRole.OnMsgAckControl_ModelEx", [](MsgBase& msg) {
-        CMainRole* role = GameMain::m_GameMainPlayer.get();
+        CMainRole* role = GameMain::MainRole();
         return role && role->OnMsgAckControl_ModelEx(&msg);
     });
 }

@@ -344,7 +344,7 @@ std::optional<CPack::ItemList> CPack::getSkillListByType(int32_t nSkillType, int
         if (!row) return false;
         if (row->IsCustomSkill()) {
             // A player-made manual is known by its own only-id.
-            const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(item.nOnlyInt());
+            const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(item.nOnlyInt());
             return custom && custom->nSkillType == nSkillType &&
                    (nSkillType != eSkill_Type::eType_WaiGong || custom->nChildType == nSkillChildType);
         }

@@ -33,7 +33,7 @@ int32_t CPack::Capacity() const {
 }
 
 CPack::ItemPtr CPack::GetItemByItemID(int32_t itemid, ePackType eType) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return nullptr;
     CPack* bag = nullptr;
     if (eType == ePackType::eType_Max) {

@@ -141,7 +141,7 @@ void CServerTime::RefreshTime_1sec(float fElapsed) {
 }
 
 void CServerTime::CheckReqServerTime() {
-    if (!GameMain::m_GameMainPlayer || !LoginNet::GetInstance().m_bDataLoaded) return;
+    if (!GameMain::MainRole() || !LoginNet::GetInstance().m_bDataLoaded) return;
     if (GameMain::GetInstance().GetGameState() == eGameState::eLogin) return;
     const int32_t minute = m_NowRealServerTime.Minute();
     if (minute != m_lastTime.Minute() && (minute == 0 || minute == 59)) ReqServerTime();

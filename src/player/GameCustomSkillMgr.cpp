@@ -32,14 +32,14 @@ void GameCustomSkillMgr::ClearAll() {
 }
 
 void GameCustomSkillMgr::InitCustomSkill() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->GetItemInfo()) return;
     m_mapCustomSkill = role->GetItemInfo()->m_mapCustomSkill;
 }
 
 void GameCustomSkillMgr::InitCustomSkillLv() {
-    m_mapCustomSkillLv = GameHeroMgr::Instance().GetAllCustomSkillLevel();
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    m_mapCustomSkillLv = GameHeroMgr::GetInstance().GetAllCustomSkillLevel();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (!bag) return;
     const auto items = bag->getItemListByType(eType_ZCWuXue);
@@ -53,7 +53,7 @@ void GameCustomSkillMgr::InitCustomSkillLv() {
 
 void GameCustomSkillMgr::AddCustomSkill(const S_CustomSkill* data) {
     if (!data) return;
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (role && role->GetItemInfo() && role->GetItemInfo()->m_mapCustomSkill == m_mapCustomSkill) {
         role->GetItemInfo()->AddCustomSkill(data);
     } else if (!m_mapCustomSkill->ContainsKey(data->lOnlyID)) {

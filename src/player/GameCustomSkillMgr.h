@@ -26,8 +26,6 @@ public:
     using SkillPtr = std::shared_ptr<CCustomSkill>;
     using LevelMap = DictionaryView<int64_t, SSkillLevel>;
 
-    static GameCustomSkillMgr& Instance() { return GetInstance(); }
-
     // Empties both maps; once attached, that empties the item block's map.
     void ClearAll();
     // Shares the main role's item-block map; nothing without a main role.

@@ -259,7 +259,7 @@ int32_t GameHeroMgr::GetHeroCountByID(int32_t nHeroID) const {
 }
 
 const CWSInfo* GameHeroMgr::GetWSData(int32_t nIndex) const {
-    const HeroDataInfo* block = HeroBlock(GameMain::m_GameMainPlayer.get());
+    const HeroDataInfo* block = HeroBlock(GameMain::MainRole());
     if (!block || nIndex < 0 || nIndex >= kWoodenStakeSlots) return nullptr;
     return block->m_vWsInfo[static_cast<size_t>(nIndex)].get();
 }
@@ -532,11 +532,11 @@ void GameHeroMgr::SynHeroHPEx() {
 // ---- online time of minors ----------------------------------------------------
 
 void GameHeroMgr::AddOnlineToday(float fSeconds) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !GameTaskCountMgr::HasInstance()) return;
     const int64_t today = role->GetTime(eRT_OnlineToday);
     const auto elapsed = static_cast<int64_t>(fSeconds);
-    if (role->Young() == 1 && FCMData::Instance().OpenFCM()) {
+    if (role->Young() == 1 && FCMData::GetInstance().OpenFCM()) {
         const int32_t hour = LocalHour();
         if (today <= kYoungSecondsPerDay && hour >= kYoungFirstHour && hour <= kYoungLastHour) {
             role->SetTime(eRT_OnlineToday, today + elapsed, false);

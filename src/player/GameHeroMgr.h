@@ -38,7 +38,6 @@ public:
 
     static constexpr int32_t kHeroMax = 150;
 
-    static GameHeroMgr& Instance() { return GetInstance(); }
     GameHeroMgr();
 
     // ---- lifecycle ----

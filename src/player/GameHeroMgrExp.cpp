@@ -48,13 +48,10 @@ const CExp_HeroStarPair* StarRow(int32_t nQuality, int32_t nStar) {
     return nullptr;
 }
 
+// The star table's own rule: the quality's last row in file order.
 int32_t StarMax(int32_t nQuality) {
     const CExp_HeroStarTable* table = CExp_HeroStarTable::Instance();
-    int32_t best = 0;
-    if (!table) return best;
-    for (const auto& row : table->GetList())
-        if (row->m_nQuality == nQuality && row->m_nStar > best) best = row->m_nStar;
-    return best;
+    return table ? table->GetStarMax(nQuality) : 0;
 }
 
 const CExp_HeroPair* LevelRow(int32_t nLevel) {
@@ -171,7 +168,7 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
     const CHeroTable* table = CHeroTable::Instance();
     if (const CHeroPair* row = table ? table->GetHeroPair(pHero->ID()) : nullptr) {
         std::string name = row->strName();
-        const CMainRole* role = GameMain::m_GameMainPlayer.get();
+        const CMainRole* role = GameMain::MainRole();
         if (pHero->IsMainHero() && role && !role->Name().empty()) name = role->Name();
         m_lstLvUpWaitTips.push_back(
             FormatComposite(Text(kTextHeroLevelUp), {QualityColour(pHero->GetQuality()), name}));
@@ -179,7 +176,7 @@ void GameHeroMgr::UpdateLevelUpHeroData(CHero* pHero) {
     if (IsWindowShown(eAllUIs::eUI_MainProbe) || IsWindowShown(eAllUIs::eUI_GameMain)) ShowHeroLevelUpTips();
     pHero->CheckHP(true);
     if (pHero->IsMainHero()) {
-        GameAchieveMgr::Instance().CheckAchieve(eAchievement_TypeScope::eType_level, pHero->GetLevel(), 0, true);
+        GameAchieveMgr::GetInstance().CheckAchieve(eAchievement_TypeScope::eType_level, pHero->GetLevel(), 0, true);
         // Monster names are coloured by the level gap to the main hero.
         GameMonsterMgr::GetInstance().UpdateMonsterName();
     }

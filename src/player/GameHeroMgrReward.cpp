@@ -51,7 +51,7 @@ int32_t GameHeroMgr::CalculateExp(DictionaryView<int64_t, CDoneBattleHeroLevelUp
     if (levels < 2) levels = 1;
     m_lstLvUpWaitTips.clear();
     const float mult = Multiplier(false);
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     for (const HeroPtr& hero : fighting) {
         if (!hero) continue;
         int32_t share = static_cast<int32_t>(static_cast<int64_t>(hero->GetLevel()) * base / levels);
@@ -87,7 +87,7 @@ int32_t GameHeroMgr::CalculatePlayerExp() {
     const float mult = Multiplier(true);
     int32_t amount = SaturatingFloatToInt32(static_cast<float>(total < 0 ? 0 : total) * (mult < 1.0f ? 1.0f : mult));
     if (amount < 2) amount = 1;
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->AddLiLianExp(amount);
+    if (CMainRole* role = GameMain::MainRole()) role->AddLiLianExp(amount);
     return amount;
 }
 
@@ -100,7 +100,7 @@ int32_t GameHeroMgr::CalculatePlayerMoney() {
         if (hero) factor += hero->GetGeniusMoneyPer();
     const int32_t money = SaturatingFloatToInt32(factor * static_cast<float>(total < 0 ? 0 : total));
     if (money > 0)
-        if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->SetMoney(money, EScriptKeyWord::SKW_SETADD, true);
+        if (CMainRole* role = GameMain::MainRole()) role->SetMoney(money, EScriptKeyWord::SKW_SETADD, true);
     return money;
 }
 

@@ -151,7 +151,7 @@ std::string GameHeroMgr::GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, 
 
 std::string GameHeroMgr::GetSkillAddProInfo(int64_t lItemOnlyID, bool bShowTitle, int32_t nMaxPro, int32_t nStartIndex,
                                             bool bOneLine, bool bShowColor) const {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     const CPack* bag = role ? role->GetBag() : nullptr;
     const auto item = bag ? bag->GetItemByOnlyeID(lItemOnlyID) : nullptr;
     const int32_t itemID = item ? item->GetItemID() : static_cast<int32_t>(lItemOnlyID);
@@ -169,7 +169,7 @@ std::string GameHeroMgr::GetSkillAddProInfo(int64_t lItemOnlyID, bool bShowTitle
 
 std::string GameHeroMgr::GetSkillAddProInfo_Custom(int64_t lCustomOnlyID, bool bShowTitle, bool bOneLine,
                                                    int32_t nMaxPro, int32_t nStartIndex, bool bShowColor) const {
-    const CCustomSkill* skill = GameCustomSkillMgr::Instance().GetCustomSkill(lCustomOnlyID);
+    const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(lCustomOnlyID);
     if (!skill) return {};
     return GetSkillAddProInfoText(bShowTitle, bOneLine, nMaxPro, nStartIndex, skill->nExtraAtt, skill->nExtraDamage,
                                   skill->nExtraHit, skill->fChengZhangMod, skill->nExtraDamDeepen, skill->nExtraCrit,
@@ -177,8 +177,8 @@ std::string GameHeroMgr::GetSkillAddProInfo_Custom(int64_t lCustomOnlyID, bool b
 }
 
 std::optional<DictionaryView<int32_t, float>> GameHeroMgr::GetStrengthenSkillList(int64_t lSkillID) const {
-    if (GameCustomSkillMgr::Instance().IsCustomSkill(lSkillID)) {
-        const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID);
+    if (GameCustomSkillMgr::GetInstance().IsCustomSkill(lSkillID)) {
+        const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID);
         if (!custom) return std::nullopt;
         return custom->mapStrengthenSkill;
     }
@@ -198,7 +198,7 @@ int32_t GameHeroMgr::GetHeroSkillValue(int64_t lSkillID, int32_t nSkillLevel,
                                        const DictionaryView<int32_t, int32_t>* dicTrickValue,
                                        int32_t /*nIndex*/) const {
     int32_t nValue = 0;
-    if (const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID)) {
+    if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID)) {
         nValue =
             LogicCommon::GetExtraAtt(nSkillLevel, custom->nExtraAtt, custom->fWeiLiMod, 0, &custom->mapStrengthenMe);
     } else if (const CSkillPair* row = SkillRow(lSkillID)) {
@@ -228,7 +228,7 @@ std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, int64_t lSkillID, bool
         }
     }
     int64_t shownAs = lSkillID;
-    if (const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID))
+    if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID))
         shownAs = custom->nSkillIcon;
     const CSkillPair* row = SkillRow(shownAs);
     if (bWithCounter && row && row->m_dicKeZhiSkill.Count() > 0) {
@@ -241,8 +241,8 @@ std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, int64_t lSkillID, bool
 }
 
 void GameHeroMgr::UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool& bPercent, int32_t& nDamage) const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
-    if (!role || !role->IsOpenSpeWeapon() || GameCustomSkillMgr::Instance().IsCustomSkill(lSkillID)) return;
+    const CMainRole* role = GameMain::MainRole();
+    if (!role || !role->IsOpenSpeWeapon() || GameCustomSkillMgr::GetInstance().IsCustomSkill(lSkillID)) return;
     const HeroPtr hero = FindHero(lOnlyID, true);
     const CCharItem* weapon = hero ? hero->GetEquip(kWeaponPart) : nullptr;
     const CSkillPair* row = weapon ? SkillRow(lSkillID) : nullptr;
@@ -254,7 +254,7 @@ void GameHeroMgr::UpdateSpeWeaponAddDam(int64_t lOnlyID, int64_t lSkillID, bool&
 int32_t GameHeroMgr::GetLevelUpNeedExpEx(const CHero* pHero, int32_t nLevel, int64_t lSkillID, bool bShow,
                                          int32_t nSecretID, int32_t nSecretLevel) const {
     (void)bShow;
-    if (const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID))
+    if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID))
         return GetLevelUpNeedExpEx_Custom(pHero, nLevel, custom, nSecretID, nSecretLevel);
     const CSkillPair* row = SkillRow(lSkillID);
     if (!pHero || !row) return -1;
@@ -273,7 +273,7 @@ int32_t GameHeroMgr::GetTuPoTime(const CHero* pHero, int32_t nLevel, int64_t lSk
     if (!pHero) return -1;
     int32_t quality = 0;
     int32_t childType = 0;
-    if (const CCustomSkill* custom = GameCustomSkillMgr::Instance().GetCustomSkill(lSkillID)) {
+    if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID)) {
         quality = custom->nQuality;
         childType = custom->nChildType;
     } else if (const CSkillPair* row = SkillRow(lSkillID)) {
@@ -341,7 +341,7 @@ void GameHeroMgr::ApplyFetters(CHero* pHero) const {
 
 std::vector<CCanLearnSkill> GameHeroMgr::GetCanLearnSkill(const CHero* pHero) const {
     std::vector<CCanLearnSkill> out;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (!pHero || !bag) return out;
     if (const auto books = bag->getItemListByType(eType_JiNeng)) {

@@ -48,7 +48,7 @@ std::vector<CCharItem*> GameHeroMgr::GetSpeWeaponList(bool bWithBag) const {
         if (equip && equip->m_nID == weapon->GetItemID()) result.push_back(weapon);
     }
     if (!bWithBag) return result;
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (!bag) return result;
     const CItemTable* items = CItemTable::Instance();

@@ -52,14 +52,14 @@ bool GameMainNet::ProcessMsg(MsgBase* msg) {
 }
 
 void GameMainNet::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("GameMainNet.ProcessMsg",
-                                               [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("GameMainNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return GetInstance().ProcessMsg(&msg); });
 }
 
 void GameMainNet::ReqSynCharPos(bool bMove) {
     ++m_nSynCharPos;
     if (bMove) ++m_nSynCharPosMoving;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || role->FlyStopMove() || !InFieldState()) return;
     const CWorldMapCfgPair* row = CurMapRow();
     if (!row || row->IsFightMap() || role->IsFlyMap()) return;
@@ -69,7 +69,7 @@ void GameMainNet::ReqSynCharPos(bool bMove) {
 void GameMainNet::SendReqMovePos(bool bMove, const std::string& strMoveInfo) {
     const CWorldMapCfgPair* row = CurMapRow();
     if (!row || row->IsFightMap()) return;
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const platform::Vector3 pos = role->GetPos();
     // Standing on the born point of an explore map is where every entry
@@ -95,7 +95,7 @@ void GameMainNet::SendReqMovePos(bool bMove, const std::string& strMoveInfo) {
 
 void GameMainNet::ReqSynCharLastPos() {
     ++m_nSynCharLastPos;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return;
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqSynLastPos>(120);
     if (!msg) return;
@@ -107,7 +107,7 @@ void GameMainNet::ReqSynCharLastPos() {
 }
 
 void GameMainNet::ReqGetWater(int32_t nCount) {
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqGetWater>(219);
     if (!msg) return;
     msg->nCount = nCount;

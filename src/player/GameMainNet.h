@@ -15,8 +15,6 @@ class MsgBase;
 // water request (219). Every handler acts on the game driver's main role.
 class GameMainNet : public StaticInstance<GameMainNet> {
 public:
-    static GameMainNet& Instance() { return GetInstance(); }
-
     // Dispatches by the header's code; false only for none.
     bool ProcessMsg(MsgBase* msg);
     // Installs ProcessMsg with the message router.

@@ -26,8 +26,6 @@ namespace tolvane {
 
 namespace {
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 void Refresh() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 
 bool InFightState() { return GameMain::GetInstance().GetGameState() == eGameState::eFight; }
@@ -46,7 +44,7 @@ void NamedTip(const std::string& strName, int64_t nValue) {
 
 void GameMainNet::AckMoneyChange(MsgBase& msg) {
     auto* ack = dynamic_cast<MSG_S_C_AckMoneyChange*>(&msg);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ack || !role) return;
     switch (ack->m_eType) {
         case EMatType_Enum::eMatT_LiLian: role->SetLiLian(ack->m_nTotalValue, EScriptKeyWord::SKW_SET); break;
@@ -71,7 +69,7 @@ void GameMainNet::AckMoneyChange(MsgBase& msg) {
 
 void GameMainNet::AckAddItem(MsgBase& msg) {
     const auto* ack = dynamic_cast<const MSG_S_C_AckAddItem*>(&msg);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ack || !role) return;
     const bool bShow = !ArenaLogic::IsArenaFight() && !InFightState();
     role->AddServerItem(ack->m_sItem ? &*ack->m_sItem : nullptr, ack->m_ePackType, bShow);
@@ -80,7 +78,7 @@ void GameMainNet::AckAddItem(MsgBase& msg) {
 
 void GameMainNet::AckRemoveItem(MsgBase& msg) {
     const auto* ack = dynamic_cast<const MSG_S_C_AckRemoveItem*>(&msg);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ack || !role) return;
     if (ack->m_lOnlyID < 1 && ack->m_nItemID > 0) {
         role->RemoveItem(static_cast<uint16_t>(ack->m_nItemID), ack->m_nItemCnt, ack->m_ePackType, !InFightState());
@@ -93,7 +91,7 @@ void GameMainNet::AckRemoveItem(MsgBase& msg) {
 
 void GameMainNet::AckUpdateItem(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_UpdateItem*>(&msg);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ack || !role || !ack->m_sItem) return;
     const int64_t lOnlyID = ack->m_sItem->nOnlyInt;
     CCharItem* item = nullptr;
@@ -102,7 +100,7 @@ void GameMainNet::AckUpdateItem(MsgBase& msg) {
         if (CPack* bag = role->GetBag()) held = bag->GetItemByOnlyeID(lOnlyID);
         item = held.get();
     } else {
-        const auto hero = GameHeroMgr::Instance().FindHero(ack->lHeroOnlyID, true);
+        const auto hero = GameHeroMgr::GetInstance().FindHero(ack->lHeroOnlyID, true);
         if (!hero) return;
         for (int32_t nPart = 0; nPart < CHero::kEquipParts && !item; ++nPart) {
             CCharItem* equip = hero->GetEquip(nPart);
@@ -116,7 +114,7 @@ void GameMainNet::AckUpdateItem(MsgBase& msg) {
 
 void GameMainNet::AckValueChange(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckValueChange*>(&msg);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ack || !role) return;
     constexpr EScriptKeyWord kSet = EScriptKeyWord::SKW_SET;
     const int64_t lTotal = ack->m_nTotalValue;
@@ -170,7 +168,7 @@ void GameMainNet::AckValueChange(MsgBase& msg) {
 
 void GameMainNet::AckServerMovePos(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_VerifyMovePos*>(&msg);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ack || !role) return;
     const eGameState eState = GameMain::GetInstance().GetGameState();
     if (!IsWorldState(eState)) return;
@@ -192,7 +190,7 @@ void GameMainNet::AckGetWater(MsgBase* msg) {
     if (const auto* ack = dynamic_cast<const Msg_S_C_Ack_GetWater*>(msg)) {
         switch (ack->nResult) {
             case 0:
-                if (CMainRole* role = Role()) role->SetWater(ack->nCount, EScriptKeyWord::SKW_SET);
+                if (CMainRole* role = GameMain::MainRole()) role->SetWater(ack->nCount, EScriptKeyWord::SKW_SET);
                 break;
             case 1: MessageTipsLogic::ShowTips(RoleText(eRoleText::NoItem)); break;
             case 4: MessageTipsLogic::ShowTips(RoleText(eRoleText::NoWater)); break;
@@ -205,7 +203,7 @@ void GameMainNet::AckGetWater(MsgBase* msg) {
 
 void GameMainNet::AckUpdateItemCount(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_UpdateItemCnt*>(&msg);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ack || !role) return;
     if (CPack* bag = role->GetBagByType(ack->m_ePackType))
         if (const CPack::ItemPtr item = bag->GetItemByOnlyeID(ack->nOnlyID)) item->SetItemCount(ack->nNewCount);

@@ -8,7 +8,7 @@
 namespace tolvane {
 
 void InstallPlayerModule() {
-    JasonMsgProcess::Instance().InstallHandler(
+    JasonMsgProcess::GetInstance().InstallHandler(
         "CServerTime.OnAckServerTime", [](MsgBase& msg) { return CServerTime::Instance().OnAckServerTime(msg); });
     CMainRole::InstallMsgHandlers();
     GameMainNet::InstallMsgHandlers();

@@ -6,7 +6,6 @@
 #include "core/GameSet.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
-#include "core/StreamWrapper.h"
 #include "platform/Camera.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -145,15 +144,12 @@ bool Scene::_CreateSceneCfg() {
 
 void Scene::OnSceneCfgLoaded(Resource& res) {
     if (m_bSceneCfgLoaded || !m_sceneData || !res.IsLoaded()) return;
-    // The configuration is read from the file's bytes once they are in.
-    if (!m_scenecfg) {
-        if (res.m_byte.empty()) return;
-        auto cfg = std::make_unique<SceneCfg>();
-        std::vector<uint8_t> bytes = res.m_byte;
-        StreamWrapper stream{std::span<uint8_t>(bytes)};
-        cfg->Initialize(stream);
-        m_scenecfg = std::move(cfg);
-    }
+    // The resource parsed the file when it arrived and released the bytes;
+    // anything else under the configuration's id is no configuration.
+    auto* cfgRes = dynamic_cast<SceneCfgResource*>(&res);
+    if (!cfgRes) return;
+    m_scenecfg = std::dynamic_pointer_cast<SceneCfg>(cfgRes->GetSceneCfg());
+    if (!m_scenecfg) return;
     LogStep("succeeded to load scene config!!!");
     auto camera = m_camera.lock();
     m_scenecfg->ApplyData(camera.get(), GlobleConfig::s_MainLight.Get());

@@ -214,7 +214,8 @@ private:
     std::shared_ptr<const SceneData> m_sceneData;
     std::shared_ptr<LoadProcessInfo> m_loadProcess;
     std::shared_ptr<Resource> m_rescfg;
-    std::unique_ptr<SceneCfg> m_scenecfg;
+    // The parsed file its resource holds.
+    std::shared_ptr<SceneCfg> m_scenecfg;
     std::shared_ptr<Resource> m_SkyBoxres;
     std::shared_ptr<Resource> m_resLightMap;
     std::shared_ptr<Resource> m_resNavRes;

@@ -1,7 +1,10 @@
 #include "scene/SceneCfg.h"
 
+#include <span>
+
 #include "core/DataBlockFactoryManager.h"
 #include "core/DebugCustom.h"
+#include "core/StreamWrapper.h"
 #include "platform/RenderSettings.h"
 
 namespace tolvane {
@@ -38,6 +41,19 @@ CreateBlock FactoryOf(int32_t code) {
 SceneCfg::SceneCfg(std::string strName) : DataBlockFile(std::move(strName), kFileType, eDB_MaxData, Creator()) {
     for (int32_t code : {eDB_CameraData, eDB_Shadow, eDB_Lights, eDB_EntityList, eDB_RenderSetting, eDB_MapPoint})
         CreateDataBlock(code, 0, 0);
+}
+
+std::shared_ptr<SceneCfg> SceneCfg::ReadFromBytes(const std::vector<uint8_t>& bytes) {
+    auto cfg = std::make_shared<SceneCfg>();
+    std::vector<uint8_t> copy = bytes;
+    StreamWrapper stream{std::span<uint8_t>(copy)};
+    cfg->Initialize(stream);
+    return cfg;
+}
+
+float SceneCfg::InterpolTerrainHeight(float x, float z) const {
+    const TerrainHeightData* heights = GetTerrainHeightData();
+    return heights ? heights->InterpolTerrainHeight(x, z) : 0.0f;
 }
 
 DirectionLightData* SceneCfg::GetDirLightData() const { return Block<DirectionLightData>(eDB_Lights); }

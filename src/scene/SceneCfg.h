@@ -8,6 +8,7 @@
 #include "core/DataBlockFile.h"
 #include "platform/Camera.h"
 #include "platform/Light.h"
+#include "resources/ResourceHooks.h"
 #include "scene/SceneCfgBlocks.h"
 #include "scene/TerrainBlocks.h"
 
@@ -21,7 +22,7 @@ namespace tolvane {
 // Block data carries no length, so a reader must hold every block the file
 // holds: the six default blocks, plus heights and block when the reader has
 // made them beforehand (CreateDataBlock with the grid size).
-class SceneCfg : public DataBlockFile {
+class SceneCfg : public DataBlockFile, public ISceneCfg {
 public:
     static constexpr int32_t kFileType = 0x7FFFFFFF;
     // The culling mask of the main light: layers 0, 4, 8 to 13, 15, 19, 29,
@@ -33,6 +34,15 @@ public:
     explicit SceneCfg(std::string strName = std::string());
 
     bool CheckType(int32_t iType) override { return iType == kFileType; }
+
+    // A configuration read from a downloaded file's bytes with an empty name.
+    // What the block reader reports is not consulted: a file with missing
+    // blocks answers what it has. The resources reach it through
+    // ResourceHooks::ReadSceneCfg.
+    static std::shared_ptr<SceneCfg> ReadFromBytes(const std::vector<uint8_t>& bytes);
+
+    // The heights block's interpolated height; 0 without that block.
+    float InterpolTerrainHeight(float x, float z) const override;
 
     DirectionLightData* GetDirLightData() const;
     ShadowData* GetShadowData() const;

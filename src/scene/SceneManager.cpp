@@ -22,6 +22,11 @@ SceneManager::SceneManager() : Singleton(true) {
 
 bool SceneManager::InitModule() {
     SceneCfg::RegBlockFactories();
+    // A configuration resource parses its file as it arrives, with the block
+    // factories just registered.
+    ResourceHooks::Get().ReadSceneCfg = [](const std::vector<uint8_t>& bytes) -> std::shared_ptr<ISceneCfg> {
+        return SceneCfg::ReadFromBytes(bytes);
+    };
     return true;
 }
 
@@ -29,6 +34,7 @@ bool SceneManager::UnInitModule() {
     m_mapSceneData.Clear();
     EntityManager::Shutdown();
     SceneCfg::UnRegBlockFactories();
+    ResourceHooks::Get().ReadSceneCfg = nullptr;
     DataBlockFactoryManager::ResetInstance();
     m_iCurSceneID = 0xFFFFFFFFu;
     m_iLastSceneID = 0xFFFFFFFFu;

@@ -9,12 +9,10 @@
 namespace tolvane {
 
 // The cut scenes of fights and stories: loaded by name ahead of the moment
-// they play and destroyed by name. So far a head: the names loaded (in load
-// order) and a play that starts a loaded cut through the installed handler.
+// they play and destroyed by name. It keeps the names loaded (in load order)
+// and plays a loaded cut through the installed handler.
 class CutSceneMgr : public StaticInstance<CutSceneMgr> {
 public:
-    static CutSceneMgr& Instance() { return GetInstance(); }
-
     // Nothing for an empty name; a cut loaded already is not loaded twice.
     void LoadCut(const std::string& strName, bool bPlayOnLoad);
     // Nothing when no cut of that name is loaded.

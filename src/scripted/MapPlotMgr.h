@@ -8,13 +8,11 @@
 namespace tolvane {
 
 // The map plots: the scripted dialogues, fights, encounters and gambling of a
-// map point. So far a head: the plots the NPCs start, kept as the last request
-// of each kind until the plots are played, and the part a fight's end reports
-// to (whether a plot runs and the result of its fight).
+// map point. It keeps the plots the NPCs start, the last request of each kind
+// until the plots are played, and takes what a fight's end reports (whether a
+// plot runs and the result of its fight).
 class MapPlotMgr : public StaticInstance<MapPlotMgr> {
 public:
-    static MapPlotMgr& Instance() { return GetInstance(); }
-
     struct PlotRequest {
         int32_t nPointIndex = 0;
         int32_t nTaskID = 0;

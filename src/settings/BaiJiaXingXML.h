@@ -13,8 +13,6 @@ namespace tolvane {
 // which role creation draws a random name.
 class BaiJiaXingXML : public StaticInstance<BaiJiaXingXML> {
 public:
-    static BaiJiaXingXML& Instance() { return GetInstance(); }
-
     // Reads "baijiaxing.xml" (null when the file is missing): every child of
     // <root_Xing>, <root_Ming_Boy> and <root_Ming_Gril>, whatever its tag,
     // adds its "str" (empty when absent) to the surnames, the male or the

@@ -53,10 +53,10 @@ void GameXMLMgr::InitAllXml() {
     const std::string* strBackDownLoad = GetFileEx("backdownloadfile.xml");
     BackDownLoadMgr::Instance().LoadXML(strBackDownLoad ? *strBackDownLoad : std::string());
     HeroXML::Instance().LoadXML(GetFileEx("hero.xml"));
-    UndueCharXML::Instance().LoadXML(GetFileEx("unduechar.xml"));
-    UndueWordXML::Instance().LoadXML(GetFileEx("undueword.xml"));
+    UndueCharXML::GetInstance().LoadXML(GetFileEx("unduechar.xml"));
+    UndueWordXML::GetInstance().LoadXML(GetFileEx("undueword.xml"));
     PersonalXML::Instance().LoadXML(GetFileEx("Personal.xml"));
-    BaiJiaXingXML::Instance().LoadXML(GetFileEx("baijiaxing.xml"));
+    BaiJiaXingXML::GetInstance().LoadXML(GetFileEx("baijiaxing.xml"));
     m_mapAllFileMgr.clear();
     Config::GetInstance().Load();
     Helper::PrintMemoryInfo("End InitAllXml ");

@@ -11,8 +11,6 @@ namespace tolvane {
 // the server's version control sets).
 class ShareTextXML : public StaticInstance<ShareTextXML> {
 public:
-    static ShareTextXML& Instance() { return GetInstance(); }
-
     // Empties the share texts and reads <share text> and <game name
     // openAdver> (null: no file); then, read or not, has the settings window
     // refresh what it shows.

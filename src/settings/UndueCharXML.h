@@ -13,8 +13,6 @@ namespace tolvane {
 // word list.
 class UndueCharXML : public StaticInstance<UndueCharXML> {
 public:
-    static UndueCharXML& Instance() { return GetInstance(); }
-
     // Reads "unduechar.xml" (null when the file is missing); the list is
     // emptied first.
     void LoadXML(const std::string* strContent);

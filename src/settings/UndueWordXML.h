@@ -13,8 +13,6 @@ namespace tolvane {
 // character list.
 class UndueWordXML : public StaticInstance<UndueWordXML> {
 public:
-    static UndueWordXML& Instance() { return GetInstance(); }
-
     // Reads "undueword.xml" (null when the file is missing); the list is
     // emptied first.
     void LoadXML(const std::string* strContent);

@@ -82,7 +82,7 @@ bool CenterEffectUI::IsShowCenterEffect() {
 }
 
 void CenterEffectUI::ShowMoneyEffect(int32_t eType) {
-    if (!GameMain::m_GameMainPlayer || (eType != e_Effect_Money && eType != e_Effect_Silver) || !g_inst) return;
+    if (!GameMain::MainRole() || (eType != e_Effect_Money && eType != e_Effect_Silver) || !g_inst) return;
     const auto effect = g_inst->m_money_effect.lock();
     if (!effect || !effect->hasGameObject()) return;
     platform::GameObject& obj = effect->gameObject();

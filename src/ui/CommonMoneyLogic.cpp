@@ -95,7 +95,7 @@ void CommonMoneyLogic::SetVisible(bool bShow) {
 }
 
 void CommonMoneyLogic::Refresh() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !m_CommonMoneyUI) return;
     UpdateMoney(role->GetMoney(true), role->GetSliver(true));
     SetText(m_CommonMoneyUI->GetLabel_TPObject(), IntToString(role->GetTP(false)));
@@ -124,12 +124,12 @@ void CommonMoneyLogic::OpenRecharge() {
 void CommonMoneyLogic::Button_GoldOnButtonClick(platform::GameObject&) { OpenRecharge(); }
 
 void CommonMoneyLogic::Button_DiamondOnButtonClick(platform::GameObject&) {
-    if (FCMData::Instance().CheckYoung()) return;
+    if (FCMData::GetInstance().CheckYoung()) return;
     OpenRecharge();
 }
 
 void CommonMoneyLogic::Button_TPOnButtonClick(platform::GameObject&) {
-    if (FCMData::Instance().CheckYoung()) return;
+    if (FCMData::GetInstance().CheckYoung()) return;
     if (!LogicCommon::IsOpenRc()) return;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (const auto shop = hub.FindLogicModule(eAllUIs::eUI_Shop)) shop->SetVisible(true);

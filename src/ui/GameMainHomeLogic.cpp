@@ -131,7 +131,7 @@ void GameMainHomeLogic::HideTab(int32_t eType) {
     switch (eType) {
         case eMainHome_Hero: SetWindow(eAllUIs::eUI_Hero, false); break;
         case eMainHome_Store:
-            if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->ClearNewAddItem();
+            if (CMainRole* role = GameMain::MainRole()) role->ClearNewAddItem();
             SetWindow(eAllUIs::eUI_Store, false);
             break;
         case eMainHome_Task:
@@ -168,7 +168,7 @@ void GameMainHomeLogic::SetCurShowType(int32_t eType, bool bShow) {
         RefreshBtnShow();
         return;
     }
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     if (const char* name = TabName(eType)) LogicCommon::Instance().Info(name);
     HideTab(m_eCurShowType);
     m_eCurShowType = eType;
@@ -251,16 +251,16 @@ void GameMainHomeLogic::RecomputeRecharge() {
 }
 
 void GameMainHomeLogic::CheckAlertShow() {
-    if (!GameMain::m_GameMainPlayer || !m_GameMainHomeUI) return;
+    if (!GameMain::MainRole() || !m_GameMainHomeUI) return;
     const LogicCommon& common = LogicCommon::Instance();
     SetShowTiShi(eShowTiShiType_SMShop, common.IsHaveMarket() || !m_bMarket);
-    SetShowTiShi(eShowTiShiType_Ach, AchievementData::Instance().IsHaveFinishAchieve() || common.IsHaveAchReward());
+    SetShowTiShi(eShowTiShiType_Ach, AchievementData::GetInstance().IsHaveFinishAchieve() || common.IsHaveAchReward());
     if (!m_bWineHouse) SetShowTiShi(eShowTiShiType_WineHouse, common.IsHaveWineHouseCount());
     // The genius reset counts for the hero units until the genius page has
     // been opened once.
-    SetShowTiShi(eShowTiShiType_Hero, HeroData::Instance().IsHaveOpeHero(!m_bHeroGenius));
+    SetShowTiShi(eShowTiShiType_Hero, HeroData::GetInstance().IsHaveOpeHero(!m_bHeroGenius));
     SetShowTiShi(eShowTiShiType_Store, common.IsHaveHeChengCount());
-    SetShowTiShi(eShowTiShiType_Task, TaskPoolData::Instance().IsHaveFinishTask());
+    SetShowTiShi(eShowTiShiType_Task, TaskPoolData::GetInstance().IsHaveFinishTask());
     SetShowTiShi(eShowTiShiType_Arena, common.IsHaveArenaCount());
     SetShowTiShi(eShowTiShiType_WuLiang, common.IsHaveWuLiangCount());
     SetShowTiShi(eShowTiShiType_TongTian, common.IsHaveTongTianTa());
@@ -286,7 +286,7 @@ void GameMainHomeLogic::CheckAlertShow() {
 }
 
 void GameMainHomeLogic::ChangeAlert() {
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     if (m_GameMainHomeUI) {
         const GameMainHomeUI& ui = *m_GameMainHomeUI;
         UICommon::ShowAlert(ui.GetMainButton_MainCityObject().get(), GetMainCityTiShi());

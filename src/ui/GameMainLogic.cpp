@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/GymLogic.h"
 #include "features/exploration/GuideData.h"
@@ -68,8 +69,6 @@ void SetActive(const std::shared_ptr<platform::GameObject>& obj, bool bActive) {
 bool Active(const std::shared_ptr<platform::GameObject>& obj) { return obj && obj->activeSelf(); }
 
 GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
-
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
 
 // The widgets of the view, with the kinds the template gives them.
 struct Decl {
@@ -238,6 +237,8 @@ void GameMainLogic::SetVisible(bool bShow) {
     if (m_RootObj) {
         m_RootObj->transform().position = platform::Vector3{};
     }
+    // A window over the city while the main screen is hidden.
+    GameRandEventMgr::GetInstance().OpenUI(!bShow);
     if (!bShow) return;
     if (const auto home = Window<GameMainHomeLogic>()) home->SetVisible(true);
     Refresh();
@@ -303,13 +304,13 @@ void GameMainLogic::Refresh() {
     if (!m_GameMainUI) return;
     SetActive(m_GameMainUI->Get("CenterBtn"), m_eCurShowType == eGameMainShow_Game);
     SetActive(m_GameMainUI->Get("Panel_JiangHu"), m_eCurShowType == eGameMainShow_JiangHu);
-    if (!Role()) return;
+    if (!GameMain::MainRole()) return;
     RefreshMainHero();
     RefreshBtn();
 }
 
 void GameMainLogic::RefreshMainHero() {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !m_GameMainUI) return;
     const auto& hero = role->GetMainHero();
     const CHeroTable* heroes = CHeroTable::Instance();
@@ -359,7 +360,7 @@ void GameMainLogic::ShowCard() {
     const int32_t nCards = diamonds ? diamonds->GetCardCount() : 0;
     SetActive(ui.Get("Button_V1"), nCards >= 1);
     SetActive(ui.Get("Button_V2"), nCards >= 2);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     for (int32_t nCard = 1; nCard <= 2; ++nCard) {
         auto* sprite = ui.Get<platform::UISprite>("Sprite_V" + IntToString(nCard));
         if (!sprite) continue;
@@ -394,21 +395,21 @@ void GameMainLogic::RefreshActBtn() {
     SetActive(ui.Get("ActBtn_Gift"), true);
     SetActive(ui.Get("ActBtn_Signin"), true);
     DrawSignin();
-    const bool bGift = bOpenRc && LevelRewardData::Instance().IsOnOffer();
+    const bool bGift = bOpenRc && LevelRewardData::GetInstance().IsOnOffer();
     SetActive(ui.Get("ActBtn_LevelReward"), bGift);
     if (auto* effect = ui.Get<UIEffectCtrl>("Sprite_LvGiftIcon")) effect->SetEnabled(bGift);
     if (bGift) UpdateLvGiftTime();
 }
 
 bool GameMainLogic::IsSignin7Behind() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenSignin30()) return false;
     const CommonXML& xml = CommonXML::Instance();
     const int32_t nDays = GameQuestMgr::GetInstance().GetQuestCount(xml.m_nSigninDayQuest7, eQT_quest);
     if (nDays > xml.m_nSigninDay) return true;
     if (nDays != xml.m_nSigninDay) return false;
     const int64_t lLast = role->GetTime(eRT_SigninTime7_LastTime);
-    const CServerTime& clock = CServerTime::GetInstance();
+    const CServerTime& clock = CServerTime::Instance();
     if (lLast <= 0 || !clock.IsInitedTime()) return false;
     // Calendar days of the server's wall clock (UTC+8).
     constexpr int64_t kZone = 8 * 3600;
@@ -437,7 +438,7 @@ void GameMainLogic::DrawSignin() {
 void GameMainLogic::UpdateLvGiftTime() {
     if (!m_GameMainUI || !IsShow() || !Active(m_GameMainUI->Get("ActBtn_LevelReward"))) return;
     const auto name = m_GameMainUI->Get("Label_LvGiftName");
-    const std::string strTime = LevelRewardData::Instance().GetLevelRewardTime();
+    const std::string strTime = LevelRewardData::GetInstance().GetLevelRewardTime();
     SetActive(name, !strTime.empty());
     if (strTime.empty() || !name) return;
     if (auto* label = name->GetComponent<platform::UILabel>()) label->text = strTime;
@@ -456,7 +457,7 @@ void GameMainLogic::ShowLiLianScaleInfo() {
 }
 
 void GameMainLogic::ChangeAlert() {
-    if (!Role() || !m_GameMainUI || !IsShow()) return;
+    if (!GameMain::MainRole() || !m_GameMainUI || !IsShow()) return;
     const auto home = Window<GameMainHomeLogic>();
     if (!home) return;
     const GameMainUI& ui = *m_GameMainUI;
@@ -482,7 +483,7 @@ void GameMainLogic::ChangeAlert() {
 // ---- buttons ---------------------------------------------------------------------------
 
 bool GameMainLogic::LevelTooLow(int32_t nLevel, int32_t eText) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->GetMainHero()) return true;
     if (role->GetMainHero()->GetLevel() >= nLevel) return false;
     Tip(FormatComposite(Text(eText), {FormatArg(nLevel)}));
@@ -537,7 +538,7 @@ void GameMainLogic::Button_SideBarRewardOnButtonClick(platform::GameObject&) {
 }
 
 void GameMainLogic::Button_LunJianOnButtonClick(platform::GameObject&) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || Locked(role->IsOpenArena())) return;
     if (LevelTooLow(CommonXML::Instance().m_nOpenArenaLv, eEnumType_OpenExpLevelInfo)) return;
     ChangeTo(eAllUIs::eUI_Arena);
@@ -547,7 +548,7 @@ void GameMainLogic::Button_LunJianOnButtonClick(platform::GameObject&) {
 void GameMainLogic::Button_TongTianOnButtonClick(platform::GameObject&) {
     // The badge goes with the first press, whether or not the tower opens.
     if (const auto home = Window<GameMainHomeLogic>()) home->SetShowTiShi(eShowTiShiType_TongTian, false);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || Locked(role->IsOpenPaTa())) return;
     if (LevelTooLow(CommonXML::Instance().m_nOpenPaTaLv, eEnumType_OpenExpLevelInfo)) return;
     ChangeTo(eAllUIs::eUI_PaTa);
@@ -562,7 +563,7 @@ void GameMainLogic::Button_WuLiangOnButtonClick(platform::GameObject&) {
 }
 
 void GameMainLogic::Button_TianMingOnButtonClick(platform::GameObject&) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || Locked(role->IsOpenFate())) return;
     if (LevelTooLow(CommonXML::Instance().m_nHeroFateOpenLv, eEnumType_OpenExpLevelInfo)) return;
     ChangeTo(eAllUIs::eUI_FateCopy);
@@ -614,14 +615,14 @@ void GameMainLogic::CenterButton_MarketOnButtonClick(platform::GameObject&) {
 }
 
 void GameMainLogic::CenterButton_LianGongFangOnButtonClick(platform::GameObject&) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || Locked(role->IsOpenBowl())) return;
     if (LevelTooLow(CommonXML::Instance().m_nJuBaoPenOpenLv, eEnumType_NoLvOpenJuBaoPen)) return;
     Hub().SetUIVisable(eAllUIs::eUI_LevelUpSkillQuality, true);
 }
 
 void GameMainLogic::CenterButton_QiFuOnButtonClick(platform::GameObject&) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsCanOpenQiFu(true)) return;
     Hub().SetUIVisable(eAllUIs::eUI_QiFu, true);
 }
@@ -632,7 +633,7 @@ void GameMainLogic::CenterButton_CangKuOnButtonClick(platform::GameObject&) {
 }
 
 void GameMainLogic::CenterButton_FateHouseOnButtonClick(platform::GameObject&) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || Locked(role->IsOpenFate())) return;
     if (LevelTooLow(CommonXML::Instance().m_nHeroFateOpenLv, eEnumType_NoLvOpenJuBaoPen)) return;
     ChangeTo(eAllUIs::eUI_FateHouse);

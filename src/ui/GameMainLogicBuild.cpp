@@ -138,7 +138,7 @@ void GameMainLogic::UpdateObjPos(const std::shared_ptr<platform::GameObject>& ob
     if (!obj) return;
     const platform::SceneCamera* uiCamera = GameData::GetInstance().GetGameMainUICamera();
     if (uiCamera && uiCamera->orthographic)
-        if (CMainRole* role = GameMain::m_GameMainPlayer.get()) vPos = role->WorldToUI(vPos);
+        if (CMainRole* role = GameMain::MainRole()) vPos = role->WorldToUI(vPos);
     obj->transform().position = vPos;
 }
 
@@ -225,7 +225,7 @@ void GameMainLogic::InitPos() {
 }
 
 void GameMainLogic::UpdateMainRolePos() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || CurMapID() >= 2 || !CityRow()) return;
     if (WindowShown(eAllUIs::eUI_Gym)) {
         ResetMainRolePos(false);
@@ -253,7 +253,7 @@ void GameMainLogic::ResetMainRolePos(bool bMainCity) {
             scroll.transform().position = platform::Vector3{};
             if (auto* panel = scroll.GetComponent<platform::UIPanel>()) panel->clipOffset = platform::Vector2{};
         }
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (bMainCity) role->SetPos(platform::Vector3{m_vecBornMainCityPos.x, kCityHeight, m_vecBornMainCityPos.y});
     else role->SetPos(m_vecWSPos);
@@ -266,7 +266,7 @@ void GameMainLogic::UpdateLianWuExPos() {
     if (!title) return;
     platform::Vector3 vPos = title->transform().position;
     if (GameData::GetInstance().GetGameMainUICamera())
-        if (CMainRole* role = GameMain::m_GameMainPlayer.get()) vPos = role->WorldToUI(vPos);
+        if (CMainRole* role = GameMain::MainRole()) vPos = role->WorldToUI(vPos);
     button->transform().position = vPos;
 }
 

@@ -22,7 +22,7 @@ const CHeroPair* MainHeroRow() {
 
 void MainRoleCtrl::OnFrame(float deltaTime) {
     (void)deltaTime;
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role || !hasGameObject()) return;
     if (auto* label = gameObject().GetComponent<platform::UILabel>()) {
         if (!role->Name().empty()) {

@@ -161,7 +161,7 @@ void MessageBoxLogic::SetVisible(bool bShow) {
     // Until a box has once been closed by a click (or cleared), a box open
     // while the main role is dead keeps out every outside show or hide.
     if (!m_bIsCanCloseUI && IsShow()) {
-        const auto& role = GameMain::m_GameMainPlayer;
+        CMainRole* const role = GameMain::MainRole();
         if (role && role->IsDied()) return;
     }
     if (bShow || !m_bNoClick) Logic::SetVisible(bShow);

@@ -8,7 +8,7 @@
 
 namespace tolvane {
 
-// How a chat input corrects what is typed; no style changes anything yet.
+// How a chat input corrects what is typed; no style changes anything.
 enum class CorrectStyle : int32_t { Null = 0, Health = 1, Energy = 2, Time = 3 };
 
 // The chat input field: the toolkit's input with text access for the chat

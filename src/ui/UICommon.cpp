@@ -237,7 +237,7 @@ void UICommon::SetItemBaseIcon(Slot slot, uint16_t ustItemID, int32_t nQuality, 
             }
         } else {
             int64_t owned = 0;
-            CMainRole* role = GameMain::m_GameMainPlayer.get();
+            CMainRole* role = GameMain::MainRole();
             if (bShowBagCount && role && role->GetBag()) {
                 owned = row.IsHuoBi() ? role->GetMaterial(ustItemID, false)
                                       : role->GetBag()->GetItemCount(ustItemID, false);
@@ -334,7 +334,7 @@ void UICommon::SetItemBaseIcon(Slot slot, const std::string& strIconName, int32_
 void UICommon::SetItemBaseIcon_Custom(Slot slot, int64_t lOnlyID, int32_t nDefItemID, bool bIsEffectEnable,
                                       bool bShowItemName, bool bShowGray) {
     if (!slot) return;
-    const CCustomSkill* skill = GameCustomSkillMgr::Instance().GetCustomSkill(lOnlyID);
+    const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(lOnlyID);
     if (!skill) return;
     s_pItemCom = ItemRow(nDefItemID);
     if (!s_pItemCom) {

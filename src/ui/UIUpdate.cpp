@@ -138,7 +138,7 @@ void UIUpdate::Update(float fTime, float fElsp) {
     (void)fTime;
     if (!GameLogicManager::GetInstance().m_bInited) return;
     CServerTime::Instance().UpdateUI(fElsp);
-    CacheMsg::Instance().UpdateTime(fElsp);
+    CacheMsg::GetInstance().UpdateTime(fElsp);
     if (!m_bNeedUpdateUI) return;
     // Cleared before the pass: a redraw that raises the flag again asks for
     // one more pass on the next frame, never a loop within this one.
@@ -158,7 +158,7 @@ bool UIUpdate::CanCheck() {
 }
 
 void UIUpdate::CheckAllAlert() {
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     // A forced check leaves the count where it is.
     if (!m_bNowUpdateAlert && !CanCheck()) return;
     RunRows(m_Alert, true);
@@ -175,7 +175,7 @@ void UIUpdate::RefeashUI(bool bInitTime) {
 }
 
 void UIUpdate::CheckSave() {
-    const auto& role = GameMain::m_GameMainPlayer;
+    CMainRole* const role = GameMain::MainRole();
     if (!role) return;
     const BaseDataInfo* base = role->GetCharInfo().m_baseinfo;
     // A role in its first game is never saved: the save would store a role
@@ -189,13 +189,13 @@ void UIUpdate::CheckSave() {
 }
 
 void UIUpdate::SaveNow() {
-    GameMain::m_GameMainPlayer->SaveDataFile();
+    GameMain::MainRole()->SaveDataFile();
     m_lLastSaveTime = UnManagedHelper::HQ_TimeGetTime();
     m_bNowSave = false;
 }
 
 void UIUpdate::ExitSave() {
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     GameLogicManager::GetInstance().m_bExitGameAutoSave = true;
     SaveNow();
 }

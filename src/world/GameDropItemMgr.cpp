@@ -43,7 +43,7 @@ std::shared_ptr<CItem> GameDropItemMgr::Get(uint64_t uId) const {
 
 bool GameDropItemMgr::CheckPickItem(uint64_t uId) {
     const auto item = Get(uId);
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!item || !role) return false;
     const platform::Vector3 rolePos = role->GetPos();
     const platform::Vector3 itemPos = item->GetPos();
@@ -61,7 +61,7 @@ int32_t GameDropItemMgr::PickItem(uint64_t uId, uint64_t uMasterID, bool bWalkPi
         DebugCustom::LogError("PickItem DropItem Fault! Item not found! ID:" + UIntToString(uId));
         return 1;
     }
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || role->IsDied() || role->Die()) return 1;
     // An entry whose item is gone can be nobody's to pick.
     const auto item = Get(uId);
@@ -81,7 +81,7 @@ void GameDropItemMgr::ProcessPickItemResult(uint64_t uId, uint32_t uItemID, uint
     const auto* item = dynamic_cast<const CItem*>(creature.get());
     const bool bBox = item ? item->m_bBox : false;
     if (bBox) {
-        CMainRole* role = GameMain::m_GameMainPlayer.get();
+        CMainRole* role = GameMain::MainRole();
         CPack* bag = role ? role->GetBag() : nullptr;
         // A box needs a free bag slot; a full bag leaves it where it is.
         if (!bag || bag->GetNullBagCount() < 1) return;

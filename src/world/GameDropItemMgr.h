@@ -17,7 +17,7 @@ class GameDropItemMgr : public StaticInstance<GameDropItemMgr> {
 public:
     // The main role picks an item automatically within this distance.
     int32_t nAutoPickDis = 2;
-    // Speed of the pick effect; kept for the effect, which reads nothing yet.
+    // Speed of the pick effect; the effect does not read it.
     uint32_t uAutoPickEffectFlySpeed = 10;
 
     // Registers the item (an item already in the item registry under that id

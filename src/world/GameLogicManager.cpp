@@ -5,18 +5,24 @@
 #include <cmath>
 
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleLogic.h"
+#include "battle/MainBattleLogic.h"
 #include "character/BaseDataInfo.h"
+#include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/Helper.h"
 #include "core/Rounding.h"
+#include "features/exploration/PaTaLogic.h"
 #include "fight/CFormula.h"
+#include "fight/Fight.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "player/CMainRole.h"
+#include "player/GameHeroMgr.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CFormularTable.h"
@@ -99,7 +105,7 @@ void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
 }
 
 void GameLogicManager::UpdateOtherModel() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !m_bEnterGame) return;
     const eGameState eState = GameMain::GetInstance().GetGameState();
     const CWorldMapCfgPair* row = CurMapRow();
@@ -157,7 +163,7 @@ void GameLogicManager::SetMapShowType(eMapShowType eType) {
 }
 
 bool GameLogicManager::IsAdventureMap() const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return role && role->IsOpenAdventure() && m_nCurRandAdventureID > 0;
 }
 
@@ -181,8 +187,6 @@ int32_t GameLogicManager::PlaySound(int32_t nSoundID, EntityInitNotify notify, b
 }
 
 void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEquip) {
-    m_eUIState = eState;
-    ++m_nUISwitches;
     GameMain& driver = GameMain::GetInstance();
     Helper::PrintGameLog("SwitchGameStateUI 1");
     if (!driver.m_bIsReLogining && m_pAllUIDefines) m_pAllUIDefines->CloseAllUI();
@@ -214,16 +218,23 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             return;
         case eGameState::eGame:
             SwitchToGame();
+            AfterFight(true);
             GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight);
-            if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
+            if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             return;
         case eGameState::eProbe:
-            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
+            // A fight's speed ends with the fight.
+            LogicCommon::Instance().CheckTimeScale(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
-            if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckShowTournTopOneEffect();
+            GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
+            if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
+            EndUnfinishedFight();
+            if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
+            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             FightTail(bCheckBetterEquip);
             break;
         case eGameState::eFight:
+            LogicCommon::Instance().CheckTimeScale(true);
             if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainBattle);
             FightTail(bCheckBetterEquip);
@@ -242,8 +253,32 @@ void ReportRolePos(const CMainRole& role, const std::string& strTag) {
 }
 }  // namespace
 
+void GameLogicManager::CheckAllHeroesDead() {
+    GameHeroMgr& heroes = GameHeroMgr::GetInstance();
+    heroes.CheckFightHeroList();
+    // No hero unit left standing: the lost fight's result is taken for the
+    // player. A roster not filled yet has lost nothing.
+    if (heroes.IsAllDeath() && heroes.GetHeroCount() > 0)
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->Button_DoneBattleFailureOnButtonClick();
+}
+
+void GameLogicManager::EndUnfinishedFight() {
+    if (!m_Fight || m_Fight->IsOver()) return;
+    if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->SetFightOver();
+}
+
+void GameLogicManager::AfterFight(bool bTips) {
+    CheckAllHeroesDead();
+    EndUnfinishedFight();
+    GameHeroMgr::GetInstance().SetFullHP();
+    LogicCommon::Instance().CheckTimeScale(false);
+    if (!bTips) return;
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ShowDropTips();
+    GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
+}
+
 void GameLogicManager::SwitchToGame() {
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         const CWorldMapCfgPair* row = CurMapRow();
         if (!row) {
             role->ChangeMapIDAndPos(0, 0.0f, 0.0f, 0.0f);
@@ -259,15 +294,21 @@ void GameLogicManager::SwitchToGame() {
             }
             role->ChangeMapIDAndPos(row->m_nMapId, fX, 0.0f, fZ);
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos1");
-            ArenaFightMgr::Instance().m_bIsArenaFight = false;
+            ArenaFightMgr::GetInstance().m_bIsArenaFight = false;
+            // Back from a tower battle: the tower window comes again.
+            if (PaTaLogic* tower = Window<PaTaLogic>(); tower && tower->m_bIsPaTaBattle) {
+                tower->m_bIsPaTaBattle = false;
+                SetUIVisable(eAllUIs::eUI_PaTa, true);
+            }
         } else {
             role->ChangeMapIDAndPos(row->m_nMapId, row->m_fBronPointX, 0.0f, row->m_fBronPointY);
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos2");
         }
     }
+    LogicCommon::Instance().PlayFrontBgSound(false, kMainCityMusic);
     if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(true);
     SetUIVisable(eAllUIs::eUI_CommonMoney, true);
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->CheckEnterWorld(false);
+    if (CMainRole* role = GameMain::MainRole()) role->CheckEnterWorld(false);
     if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(eAllUIs::eUI_Login, eAllUIs::eUI_GameMain);
 }
 

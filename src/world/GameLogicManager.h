@@ -88,9 +88,6 @@ public:
     void InitLogic(const std::string& strRootUIName, Logic* logic);
     // Swaps the window set for a game state.
     void SwitchGameStateUI(eGameState eState, bool bCheckBetterEquip);
-    // The state the windows were last switched to, and how often they were.
-    eGameState UIState() const { return m_eUIState; }
-    int32_t UISwitchCount() const { return m_nUISwitches; }
     void SetUIAllVisible(bool bVisible, Logic* logicUI, bool bShowMoney) {
         (void)bVisible;
         (void)logicUI;
@@ -417,6 +414,13 @@ private:
     void UpdateOtherModel();
     void SwitchToGame();
     void FightTail(bool bCheckBetterEquip);
+    // Back from a fight: a lost fight's failure, an unfinished fight ended,
+    // full hit points and normal speed, then (with bTips) the waiting tips.
+    void AfterFight(bool bTips);
+    void CheckAllHeroesDead();
+    void EndUnfinishedFight();
+    // Background music of the main city's sound entry.
+    static constexpr int32_t kMainCityMusic = 20;
     // The world-map row of the current map, or none.
     const CWorldMapCfgPair* CurMapRow() const;
     std::shared_ptr<SceneItemPoint> MakePoint(const GeneratedMapSpawnTile& tile, eMapPoint_MatchType type, int32_t nID,
@@ -431,8 +435,6 @@ private:
     std::optional<CRandom> m_RandValue100;
     std::optional<CRandom> m_RandValue1000;
     std::optional<CRandom> m_RandValue10000;
-    eGameState m_eUIState = eGameState::eLoadGameFirstData;
-    int32_t m_nUISwitches = 0;
 };
 
 }  // namespace tolvane

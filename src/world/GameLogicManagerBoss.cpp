@@ -39,15 +39,15 @@ constexpr float kBossBoxProtectTime = 3.0f;
 bool IsZero(const platform::Vector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 bool BossSwitchOn() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     return role && role->IsOpenBoss();
 }
 
 }  // namespace
 
 void GameLogicManager::InstallMsgHandlers() {
-    JasonMsgProcess::Instance().InstallHandler("GameLogicManager.OnMsgAckBossBox",
-                                               [](MsgBase& msg) { return GetInstance().OnMsgAckBossBox(&msg); });
+    JasonMsgProcess::GetInstance().InstallHandler("GameLogicManager.OnMsgAckBossBox",
+                                                  [](MsgBase& msg) { return GetInstance().OnMsgAckBossBox(&msg); });
 }
 
 bool GameLogicManager::OnMsgAckBossBox(MsgBase* msg) {
@@ -136,7 +136,7 @@ void GameLogicManager::ShowBossDropTips() {
 }
 
 void GameLogicManager::PlaceBossDropBoxes(bool bGenerated) {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const platform::Vector3 vCenter = role->GetPos();
     const auto fMin = static_cast<float>(GameDropItemMgr::GetInstance().nAutoPickDis);

@@ -8,9 +8,11 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "features/hero/HeroData.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "player/ControlPairs.h"
+#include "player/GameHeroMgr.h"
 #include "settings/ShareTextXML.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -80,20 +82,23 @@ void GameLogicManager::ParseVersionByServerContorl(std::string_view strText) {
     EnterPairs(m_dicVersionByServerContorl, strText, "ParseVersionByServerContorl");
     SetVersionByServerContorl(GetVersionInfo(0));
     const auto on = [this](int32_t nKey) { return GetVersionInfo(nKey) != 0; };
-    ShareTextXML::Instance().m_bOpenAdver = on(32);
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    HeroData::GetInstance().m_bIsCanShowForget = on(2);
+    ShareTextXML::GetInstance().m_bOpenAdver = on(32);
+    CMainRole* role = GameMain::MainRole();
     if (role) ApplyRoleSwitches(role, on);
+    // The switches change what the hero units may do: their values again.
+    GameHeroMgr::GetInstance().UpdateAll();
     RefreshShowOtherUI();
-    UIUpdate::GetInstance().m_bNeedUpdateUI = true;
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
 void GameLogicManager::ParseVersionByServerContorlEx(std::string_view strText) {
     EnterPairs(m_dicVersionByServerContorl, strText, "ParseVersionByServerContorlEx");
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetIsOpenFirst(GetVersionInfo(21) != 0);
         role->SetIsOpenSecond(GetVersionInfo(22) != 0);
     }
-    UIUpdate::GetInstance().m_bNeedUpdateUI = true;
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
 void GameLogicManager::RefreshShowOtherUI() {

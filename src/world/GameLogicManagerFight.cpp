@@ -76,15 +76,13 @@ enum ePKMode : int32_t {
     ePKMode_Personal = 7,
 };
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 // A cart, tournament or arena fight: its turns come from a replay.
 bool IsArenaStyleFight() {
-    return ArenaFightMgr::Instance().IsArenaFight() || TournData::IsTournFight() || CartData::IsCartFight();
+    return ArenaFightMgr::GetInstance().IsArenaFight() || TournData::IsTournFight() || CartData::IsCartFight();
 }
 
 // The fight needs the server's verification of its result.
-bool NeedVerify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
+bool NeedVerify() { return FightVerifyMgr::GetInstance().NeedFightVersify(); }
 
 // The server decides the fights: its switch is on and no verification is
 // asked.
@@ -96,7 +94,7 @@ std::string HeroName(const CHero& hero) {
     const CHeroTable* heroes = CHeroTable::Instance();
     const CHeroPair* row = heroes ? heroes->GetHeroPair(hero.ID()) : nullptr;
     if (!row) return {};
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (hero.IsMainHero() && role && !role->Name().empty()) return role->Name();
     return row->GetHeroName();
 }
@@ -111,13 +109,13 @@ const CSceneMapPointPair* ScenePointRow(int32_t nID) {
 // ---- starting fights ------------------------------------------------------------------
 
 bool GameLogicManager::IsCanFight(bool bShowTips) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const auto mainHero = role ? role->GetMainHero() : nullptr;
     if (!mainHero || (mainHero->State() != eHS_Fight && mainHero->State() != eHS_Dead)) {
         if (bShowTips) common_net::ShowTip(eEnumType_NoBattleByCount);
         return false;
     }
-    const GameHeroMgr::HeroList fighters = GameHeroMgr::Instance().GetHeroListByState(eHS_Fight);
+    const GameHeroMgr::HeroList fighters = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
     if (fighters.empty()) {
         // Shown whatever the caller asked: there is nobody to fight with.
         common_net::ShowTip(eEnumType_NoHeroFight);
@@ -144,7 +142,7 @@ bool GameLogicManager::IsCanFight(bool bShowTips) {
 bool GameLogicManager::CheckCanFight(int32_t nHardLv) {
     const CSceneMapPointPair* row = ScenePointRow(nHardLv);
     if (!row || row->m_nSubTP <= 0) return true;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (role && role->GetTP() >= row->m_nSubTP) return true;
     common_net::ShowTip(eEnumType_TPNone);
     return false;
@@ -153,10 +151,10 @@ bool GameLogicManager::CheckCanFight(int32_t nHardLv) {
 void GameLogicManager::SetLastFlyMapID() {
     const CWorldMapCfgPair* row = CurMapRow();
     m_nLastFlyMapID = row ? row->m_nMapId : -1;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     m_vLastFlyPos = role->GetPos();
-    GameMainNet::Instance().SendReqMovePos(false, "SetLastFlyMapID, LastFlyMapID = " + IntToString(m_nLastFlyMapID));
+    GameMainNet::GetInstance().SendReqMovePos(false, "SetLastFlyMapID, LastFlyMapID = " + IntToString(m_nLastFlyMapID));
 }
 
 void GameLogicManager::SetMapPointID(int32_t nMapPointID, int32_t nBossID, int32_t nLimitCoount, float x, float z) {
@@ -182,7 +180,7 @@ void GameLogicManager::SetMapPointID(int32_t nMapPointID, int32_t nBossID, int32
         nPairID = mapPoint->m_nNpcID;
     } else {
         // A task monster of the role's master record fights its own group.
-        CMainRole* role = Role();
+        CMainRole* role = GameMain::MainRole();
         MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
         const auto task = master && master->IsTaskMonster(m_nCurMapID, nMapPointID)
                               ? master->GetTaskMonsterInfo(m_nCurMapID, nMapPointID)
@@ -195,14 +193,14 @@ void GameLogicManager::SetMapPointID(int32_t nMapPointID, int32_t nBossID, int32
     }
     const CSceneMapPointPair* pair = ScenePointRow(nPairID);
     if (!pair || !CheckCanFight(pair->m_nHardLevel)) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (role && CanUseServerFight(*role)) {
         DoneBattleNet::Instance().ReqServerFightData(m_nCurMapPointID, pair->m_nID, nBossID, 0, 0);
         return;
     }
     bool bCanLoad = true;
     if (NeedVerify()) {
-        bCanLoad = FightVerifyMgr::Instance().CanLoadMonster(m_nCurMapPointID, 0);
+        bCanLoad = FightVerifyMgr::GetInstance().CanLoadMonster(m_nCurMapPointID, 0);
         DoneBattleNet::Instance().ReqStartFight(m_nCurMapPointID, pair->m_nHardLevel, nBossID, 0, 0, !bCanLoad);
     }
     DoneBattleNet::Instance().UpdateFightInfo(pair, nBossID, bCanLoad, true, false);
@@ -215,14 +213,14 @@ void GameLogicManager::SetRandMonsterID(int32_t nDiff, int32_t nMonsterID, bool 
     m_nCurRandMonsterID = nDiff;
     if (nDiff <= 0 || !CheckCanFight(nDiff)) return;
     SetLastFlyMapID();
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (role && CanUseServerFight(*role)) {
         DoneBattleNet::Instance().ReqServerFightData(nElementPoint, nDiff, nMonsterID, nNpcID, nNpcType);
         return;
     }
     bool bCanLoad = true;
     if (NeedVerify()) {
-        bCanLoad = FightVerifyMgr::Instance().CanLoadMonster(nElementPoint, nNpcID);
+        bCanLoad = FightVerifyMgr::GetInstance().CanLoadMonster(nElementPoint, nNpcID);
         DoneBattleNet::Instance().ReqStartFight(nElementPoint, nDiff, nMonsterID, nNpcID, nNpcType, !bCanLoad);
     }
     DoneBattleNet::Instance().UpdateFightInfo(ScenePointRow(m_nCurRandMonsterID), nMonsterID, bCanLoad, bBoss,
@@ -291,14 +289,14 @@ void GameLogicManager::DoneAttackCommand(const CTurnBased::CElement& element) {
         ResetTimeManger(false);
         // The replay moves on past the attack that cannot be played.
         if (ServerFightMgrEx::Instance().IsCanServerFight()) ServerFightMgrEx::Instance().CheckSkipAttack();
-        else if (IsArenaStyleFight()) ArenaFightMgr::Instance().CheckSkipAttack();
+        else if (IsArenaStyleFight()) ArenaFightMgr::GetInstance().CheckSkipAttack();
         DebugCustom::LogError("士兵找不到攻击对象或攻击目标!AttackerID=" + UIntToString(element.m_nAttackerID) +
                               "TargetID=" + UIntToString(element.m_nTargeterID));
         return;
     }
     int32_t nObjectType = eSkilObjectType_None;
     bool bLongRange = false;
-    GameCustomSkillMgr& custom = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(element.m_nSkillID)) {
         const CCustomSkill* skill = custom.GetCustomSkill(element.m_nSkillID);
         if (!skill) return;
@@ -366,7 +364,7 @@ void GameLogicManager::DoneAttackCommand_Hero(const CTurnBased::CElement& elemen
 }
 
 void GameLogicManager::AutoUseSkill(const CTurnBased::CElement& element) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const auto avatar = role ? role->AvatarBiology() : nullptr;
     const auto target = GameMain::FindBiology(element.m_nTargeterID);
     if (!avatar || !target) {
@@ -417,14 +415,14 @@ void GameLogicManager::CallBackByCountDown() {
 
 void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {
     const bool bWin = eflag == eWinOrLos_Win;
-    if (NeedVerify()) FightVerifyMgr::Instance().SetWin(bWin);
+    if (NeedVerify()) FightVerifyMgr::GetInstance().SetWin(bWin);
     DoneBattleLogic* result = Window<DoneBattleLogic>();
     if (result) {
         result->ClearAllItemObj();
         result->ClearDropEquip();
         result->ClearDropItem();
     }
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (bWin && m_bStartBoom) {
         SetStartBoomEnd(true);
@@ -432,15 +430,15 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {
     }
     role->SetAvatarBiology(nullptr);
     if (!bWin) {
-        LogicCommon::GetInstance().FightCallBack(false);
+        LogicCommon::Instance().FightCallBack(false);
         SetMapPointID(-1, 0);
         const BaseDataInfo* base = role->GetBaseInfo();
         if (base && !base->m_bFirstGame) UIUpdate::Instance().m_bNowSave = true;
         return;
     }
     // A quick fight reports its win through its own call-back.
-    if (LogicCommon::GetInstance().IsSpeedFight() || !result) return;
-    const MapPlotMgr& plots = MapPlotMgr::Instance();
+    if (LogicCommon::Instance().IsSpeedFight() || !result) return;
+    const MapPlotMgr& plots = MapPlotMgr::GetInstance();
     const auto point = plots.m_bMapPlot ? nullptr : GetScenePoint(m_nCurMapPointID);
     result->m_lElementOnlyID = plots.m_bMapPlot ? plots.GetNpcOnlyID() : point ? point->m_uOnlyID : 0;
     result->m_nElementPointID = m_nCurMapPointID;
@@ -449,7 +447,7 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {
 void GameLogicManager::SetStartBoomEnd(bool bEnd) {
     if (!bEnd) return;
     m_bStartBoom = false;
-    if (CMainRole* role = Role()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetCharAttr(eCharAttr_CurBoom, 0);
         role->SetCharAttr(eCharAttr_StartBoom, 0);
     }
@@ -466,7 +464,7 @@ bool GameLogicManager::IsTargetCanPK(const std::shared_ptr<CBiology>& cbiology, 
     if (c.IsSlavePerson() || c.IsCollection() || c.IsTrap() || c.IsBox() || c.IsDropItem() || c.IsSceneItem() ||
         c.IsChunnel() || c.IsNpc() || c.IsFamilyGuard() || c.IsSoul() || c.IsBlockItem() || c.IsNative())
         return false;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     switch (c.GetPKMode()) {
         case ePKMode_Unknown:
         case ePKMode_New:

@@ -136,7 +136,7 @@ bool GameLogicManager::FindRandomPos(platform::Vector2& pos, float fdepth) {
 }
 
 void GameLogicManager::ShakeCamera(float x, float y, float fcTime) {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const platform::Vector3 rolePos = role->GetPos();
     const float dx = x - rolePos.x;
@@ -154,7 +154,7 @@ void GameLogicManager::ApplyPhalanx(const CFightingLV2* sLV2, const CFightingLV2
     CTimeManger* times = m_Fight->TimeManger();
     if (!phalanx || !times) return;
     // Replayed fights keep the cool-downs the replay was recorded with.
-    if (ArenaFightMgr::Instance().IsArenaFight() || TournData::IsTournFight() || CartData::IsCartFight()) return;
+    if (ArenaFightMgr::GetInstance().IsArenaFight() || TournData::IsTournFight() || CartData::IsCartFight()) return;
     const CMonsterTable* monsters = CMonsterTable::Instance();
     for (int32_t i = 0; i < phalanx->GetBuleCount(); ++i) {
         const auto member = phalanx->GetBuleMemberByIndex(i);
@@ -177,7 +177,7 @@ void GameLogicManager::ApplyPhalanx(const CFightingLV2* sLV2, const CFightingLV2
 // ---- locally drawn drops ---------------------------------------------------------------------------
 
 void GameLogicManager::AddItemByDropItem(const std::vector<CDropItemPair::CElement>& dicDropItem, bool bPick) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     DoneBattleLogic* result = Window<DoneBattleLogic>();
     for (const CDropItemPair::CElement& drop : dicDropItem) {

@@ -46,8 +46,6 @@ constexpr int32_t kTriesPerUnit = 10;
 // Placed points face a random angle below this.
 constexpr int32_t kRotateRange = 180;
 
-CMainRole* MainRole() { return GameMain::m_GameMainPlayer.get(); }
-
 AutoSceneDataInfo* SceneBlock(CMainRole* role) { return role ? role->GetCharInfo().m_autoSceneinfo : nullptr; }
 
 bool NeedsRate(eMapPoint_MatchType type) {
@@ -78,12 +76,12 @@ int32_t FateMapOr(const CWorldMapCfgPair& pair, int32_t nDefault, bool bFight) {
 // ---- generated-scene records ---------------------------------------------------------
 
 void GameLogicManager::SaveAutoMapInfo() {
-    AutoSceneDataInfo* block = SceneBlock(MainRole());
+    AutoSceneDataInfo* block = SceneBlock(GameMain::MainRole());
     if (block && block->CurAutoSceneData) block->CurAutoSceneData->m_DicSceneItemPoint = m_DicSceneItemPoint;
 }
 
 bool GameLogicManager::RecoverSceneMap(bool bRecover) {
-    AutoSceneDataInfo* block = SceneBlock(MainRole());
+    AutoSceneDataInfo* block = SceneBlock(GameMain::MainRole());
     if (!block) return false;
     if (!block->IsSaved() && !m_bRecoverSceneMap) return false;
     m_bRecoverSceneMap = bRecover;
@@ -93,7 +91,7 @@ bool GameLogicManager::RecoverSceneMap(bool bRecover) {
 
 void GameLogicManager::SetCurAutoSceneData(const CWorldMapCfgPair* pair, bool bReset) {
     bool bRecover = false;
-    AutoSceneDataInfo* block = SceneBlock(MainRole());
+    AutoSceneDataInfo* block = SceneBlock(GameMain::MainRole());
     if (pair && pair->IsExploreMap()) {
         bRecover = AutoSceneDataInfo::HasSavedSceneData(pair->m_nMapId);
         if (block) block->SetCurAutoSceneData(AutoSceneDataInfo::GetAndUpdateCurSceneData(pair->m_nMapId));
@@ -105,9 +103,9 @@ void GameLogicManager::SetCurAutoSceneData(const CWorldMapCfgPair* pair, bool bR
 }
 
 void GameLogicManager::ClearAllAutoSceneData() {
-    if (!SceneBlock(MainRole())) return;
+    if (!SceneBlock(GameMain::MainRole())) return;
     AutoSceneDataInfo::ClearAllAutoMapData();
-    UIUpdate::GetInstance().m_bNowSave = true;
+    UIUpdate::Instance().m_bNowSave = true;
 }
 
 // ---- drawing tiles -------------------------------------------------------------------
@@ -179,7 +177,7 @@ int32_t GameLogicManager::FillItem(const DictionaryView<int32_t, int32_t>& dicTe
 
 std::shared_ptr<SceneItemPoint> GameLogicManager::FillNpcItem(int32_t nNpcID, eMapPoint_MatchType type,
                                                               int32_t nCount) {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (nNpcID <= 0 || !role || !role->IsOpenDuBoNPC()) return nullptr;
     if (type == eMatchType_NPC) {
         const CNpcTable* npcs = CNpcTable::Instance();
@@ -285,7 +283,7 @@ void GameLogicManager::UpdateSceneMapPoint(bool bInOldAutoMap) {
 void GameLogicManager::LoadSceneMapPointResource() {
     GameMain::ClearID();
     if (!m_DicSceneItemPoint) return;
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     const bool bServerMonsters = role && role->UseServerMonster();
     const CMonsterTable* monsters = CMonsterTable::Instance();
     GameMain& driver = GameMain::GetInstance();
@@ -335,7 +333,7 @@ void GameLogicManager::LoadSceneMapPointResource() {
 }
 
 void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint& record) {
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenDuBoNPC()) return;
     if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointTable>();
     if (m_DicSceneItemPoint->ContainsKey(record.m_iTileIndex)) return;
@@ -424,7 +422,7 @@ void GameLogicManager::CheckMask(const platform::Vector3& pos) {
 void GameLogicManager::CheckMapPointIsMask(CMapInfo* info, const platform::Vector3& pos) {
     if (!info || !m_DicSceneItemPoint) return;
     float fRange = 1.0f;
-    if (const CMainRole* role = MainRole())
+    if (const CMainRole* role = GameMain::MainRole())
         fRange = DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal() / 2.0f;
     for (const auto& entry : *m_DicSceneItemPoint) {
         const SceneItemPoint* point = entry.Value.get();
@@ -448,7 +446,7 @@ void GameLogicManager::ChangeMapInfo(std::shared_ptr<CMapInfo> info) {
         return;
     }
     const CWorldMapCfgPair* row = CurMapRow();
-    CMainRole* role = MainRole();
+    CMainRole* role = GameMain::MainRole();
     if (!row || !role) return;
     if (const WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo)
         m_curMapInfo = fog->GetMapInfoPair(row->m_nMapId);

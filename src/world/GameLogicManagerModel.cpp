@@ -48,7 +48,7 @@ int32_t NextCounter(int32_t& counter) {
 // 1; a type-1 multiplier needs a return map.
 int32_t Multiplier(int32_t nQuestID, int32_t nTimeType, int32_t nType, int64_t lLastFlyMapID, bool& bShowMutExp,
                    bool bKeep) {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     int32_t m = 1;
     const bool bRunning = role && role->GetTime(nTimeType) > CServerTime::Instance().GetNowTime();
     if (bRunning || nType != 0) m = GameQuestMgr::GetInstance().GetQuestCount(nQuestID, eQT_quest);
@@ -106,7 +106,7 @@ void GameLogicManager::LoadOtherModel() {
     int32_t nSceneID = row ? row->m_nSceneID : 0;
     if (row && row->IsFateMap() && row->m_nMapId != CommonXML::Instance().m_nFateCopyMapID)
         nSceneID = GetEnterMapSceneID(row);
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->GetBaseInfo()) return;
     if (eShow != eMapShowType::eMapType_Explore && eShow != eMapShowType::eMapType_MainCity &&
         eShow != eMapShowType::eMapType_ExploreEx)
@@ -143,7 +143,7 @@ void GameLogicManager::LoadOtherModel() {
 // ---- task monsters ---------------------------------------------------------------------
 
 void GameLogicManager::CreateTaskMonster(int32_t nCurStationID) {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     const MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
     if (!master) return;
     const std::vector<std::shared_ptr<CTaskMonster>> monsters = master->GetTaskMonsterList(m_nCurMapID);
@@ -193,7 +193,7 @@ int32_t GameLogicManager::GetMutExp(bool& bShowMutExp, bool bConCfgMutExp) const
     const CommonXML& common = CommonXML::Instance();
     const int32_t m =
         Multiplier(common.m_nMutExpID, eRT_MutExp, common.m_nMutExpType, m_nLastFlyMapID, bShowMutExp, bConCfgMutExp);
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const float fBuff = role ? role->GetBufferExpMutChange() : 0.0f;
     return m + SaturatingFloatToInt32(fBuff);
 }
@@ -202,7 +202,7 @@ int32_t GameLogicManager::GetMutLiLianExp(bool& bShowMutExp) const {
     const CommonXML& common = CommonXML::Instance();
     const int32_t m = Multiplier(common.m_nMutLiLianQuestID, eRT_MutLiLianExp, common.m_nMutLiLianType, m_nLastFlyMapID,
                                  bShowMutExp, true);
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const float fBuff = role ? role->GetBufferLiLianMutChange() : 0.0f;
     return m + SaturatingFloatToInt32(fBuff);
 }

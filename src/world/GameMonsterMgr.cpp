@@ -30,15 +30,19 @@ MasterDataInfo* MasterOf(CMainRole* role) { return role ? role->GetCharInfo().m_
 std::shared_ptr<CMonster> GameMonsterMgr::Create(tEntity_Class eTypeID, tEntity_Class eChildType, uint64_t uId,
                                                  bool bInBattle, int32_t nHeroID, int64_t lHeroOnlyID,
                                                  const std::shared_ptr<platform::GameObject>& pParent) {
-    // The type id names the monster kind the row belongs to; the class
-    // numbers the creature carries come from the child type.
-    (void)eTypeID;
+    // The type id is the creature's class (a break item, a trap, a soul...),
+    // the child type its kind within the class.
+    const auto plain = [&](tEntity_Class eChild, bool bBattle) {
+        auto monster = std::make_shared<CMonster>(eChild, uId, bBattle);
+        monster->m_classId = eTypeID;
+        return monster;
+    };
     return m_registry.Create(uId, [&]() -> std::shared_ptr<CMonster> {
         switch (eChildType) {
-            case tEntity_Class_Monster: return std::make_shared<CMonster>(tEntity_Class_Monster, uId, bInBattle);
+            case tEntity_Class_Monster: return plain(tEntity_Class_Monster, bInBattle);
             case tEntity_Class_HeroMonster: return std::make_shared<CHeroMonster>(nHeroID, lHeroOnlyID, uId, pParent);
             case tEntity_Class_Mast: m_dicTransport.Set(uId, nullptr); return nullptr;
-            default: return std::make_shared<CMonster>(eChildType, uId, false);
+            default: return plain(eChildType, false);
         }
     });
 }
@@ -46,20 +50,25 @@ std::shared_ptr<CMonster> GameMonsterMgr::Create(tEntity_Class eTypeID, tEntity_
 void GameMonsterMgr::Update(float fTime, float fElsp) {
     const bool bAny = m_registry.Count() > 0;
     if (bAny) {
-        if (const auto& role = GameMain::m_GameMainPlayer) m_registry.UpdateHUDVisible(role->GetPos(), fRadiaus);
+        if (CMainRole* const role = GameMain::MainRole()) m_registry.UpdateHUDVisible(role->GetPos(), fRadiaus);
     }
     m_registry.Update(
         fTime, fElsp,
         [this](CMonster& monster) {
             if (m_bUpdateMonsterName) monster.UpdateNameColor();
         },
-        [this](CMonster& monster) { m_dicTransport.Remove(monster.GetUId()); });
+        [this](CMonster& monster) {
+            m_dicTransport.Remove(monster.GetUId());
+            // A destroyed monster fights no more: the fighter table lets it go.
+            m_dicCreature.erase(monster.GetUId());
+        });
     if (bAny) m_bUpdateMonsterName = false;
 }
 
 void GameMonsterMgr::CleanUp(bool /*bNative*/) {
     m_registry.CleanUp();
     m_dicTransport.Clear();
+    m_dicCreature.clear();
     m_dicMapPointInfo.Clear();
     m_nCreateRef = 0;
     m_nDeadRef = 0;
@@ -113,7 +122,7 @@ std::shared_ptr<CMonster> GameMonsterMgr::FindMapPointMonster(int32_t nPointID) 
 }
 
 void GameMonsterMgr::UpdateMatRefTime() {
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->m_bIsRefStationModel) return;
     const int32_t nMapID = GameLogicManager::GetInstance().m_nCurMapID;
     if (nMapID < 1) return;
@@ -143,7 +152,7 @@ void GameMonsterMgr::AckUpdateMonster(int64_t lMapPointID) {
     if (lMapPointID < 1) return;
     const int32_t nMapID = GameLogicManager::GetInstance().m_nCurMapID;
     if (nMapID < 1) return;
-    MasterDataInfo* master = MasterOf(GameMain::m_GameMainPlayer.get());
+    MasterDataInfo* master = MasterOf(GameMain::MainRole());
     if (!master) return;
     master->RemoveMatRefTime(lMapPointID);
     std::shared_ptr<SceneItemPoint> point;

@@ -46,8 +46,6 @@ constexpr int32_t kNpcFightType = 2;
 // Talking starts from this many interaction radii in front of the NPC.
 constexpr float kTalkFrontRadii = 5.0f;
 
-CMainRole* Role() { return GameMain::m_GameMainPlayer.get(); }
-
 const CNpcPair* NpcRow(int32_t nID) {
     const CNpcTable* table = CNpcTable::Instance();
     return table ? table->GetNpcPair(nID) : nullptr;
@@ -69,7 +67,7 @@ int32_t PointIndexOf(const CNpc& npc) {
 
 void GameNpcMgr::Update(float fTime, float fElsp) {
     if (m_registry.Count() == 0) return;
-    if (const auto& role = GameMain::m_GameMainPlayer) {
+    if (CMainRole* const role = GameMain::MainRole()) {
         const platform::Vector3 vPos = role->GetPos();
         m_registry.ForEach([&vPos](CNpc& npc) {
             if (npc.m_bShowHUD || !npc.m_bNeedShowNpcName) return;
@@ -107,7 +105,7 @@ platform::Vector3 GameNpcMgr::GetNpcPos(int32_t nNpcID) const {
 void GameNpcMgr::TryTalkWithNpc(const std::shared_ptr<CBiology>& pCreature) {
     const auto npc = std::dynamic_pointer_cast<CNpc>(pCreature);
     if (!npc || npc->m_bIsTransport || npc->m_nHideMapEnterID >= 1) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const platform::Vector3 rolePos = role->GetPos();
     const platform::Vector3 npcPos = npc->GetPos();
@@ -134,8 +132,8 @@ void GameNpcMgr::CheckNpcDialog(const std::shared_ptr<CNpc>& pNpc) {
 void GameNpcMgr::RouteNpcDialog(const std::shared_ptr<CNpc>& pNpc, const CNpcPair& rowRef, int32_t nType) {
     if (!pNpc) return;
     const CNpcPair* row = &rowRef;
-    const CMainRole* role = Role();
-    MapPlotMgr& plots = MapPlotMgr::Instance();
+    const CMainRole* role = GameMain::MainRole();
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
     const int32_t nPoint = PointIndexOf(*pNpc);
     switch (nType) {
         case CNpcTable::eNPCType_JiTan:
@@ -163,7 +161,7 @@ void GameNpcMgr::RouteNpcDialog(const std::shared_ptr<CNpc>& pNpc, const CNpcPai
         }
         case CNpcTable::eNPCType_JuQing: {
             m_nTmpTaskID = 0;
-            const int32_t nProgress = GameTaskCountMgr::Instance().GetTaskCount(row->m_nTaskID);
+            const int32_t nProgress = GameTaskCountMgr::GetInstance().GetTaskCount(row->m_nTaskID);
             int32_t nTask = row->m_nDefineTaskID;
             if (nProgress >= 0 && static_cast<std::size_t>(nProgress) < row->m_lstBindTaskID.size()) {
                 const int32_t nBound = row->m_lstBindTaskID[static_cast<std::size_t>(nProgress)];
@@ -196,7 +194,7 @@ void GameNpcMgr::CheckNpcDialogByID(int32_t nNpcID) {
 bool GameNpcMgr::GetMapLevelNeedMoney(int32_t& nNeed) const {
     nNeed = 0;
     const CRefreshConsumeTable* table = CRefreshConsumeTable::Instance();
-    const int32_t nToday = GameTaskCountMgr::Instance().GetTaskCount(kResetTaskAdventureRefSliver);
+    const int32_t nToday = GameTaskCountMgr::GetInstance().GetTaskCount(kResetTaskAdventureRefSliver);
     const CRefreshConsumePair* row = table ? table->GetRefreshConsumePairEx(nToday) : nullptr;
     if (!row) return false;
     const float* pVip = CommonXML::Instance().m_dicVipCount.Find(VPRcLogic::ByVPCount());
@@ -214,7 +212,7 @@ void GameNpcMgr::ShowShortage(int32_t nText, int32_t nMissing) {
 }
 
 bool GameNpcMgr::HasMoneyAndSliver(const CNpcOperatePair& row) {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return false;
     if (row.m_nNeedMoney >= 1 && row.m_nNeedMoney - role->GetMoney() >= 1) {
         ShowShortage(eEnumType_notmoney, row.m_nNeedMoney - role->GetMoney());
@@ -228,7 +226,7 @@ bool GameNpcMgr::HasMoneyAndSliver(const CNpcOperatePair& row) {
 }
 
 bool GameNpcMgr::CheckFightReady() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     const auto hero = role ? role->GetMainHero() : nullptr;
     if (!hero) return false;
     if (hero->State() != eHS_Fight) {
@@ -250,7 +248,7 @@ bool GameNpcMgr::CheckFightReady() {
 
 void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const std::shared_ptr<CNpc>& pNpc) {
     if (info.m_eType == 0) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role || !role->GetMainHero()) return;
     const CNpcOperatePair* row = OperateRow(info.m_nID);
     if (!row) return;
@@ -275,10 +273,10 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
             return;
         }
         case CNpcOperateTable::eOperateType_Sleep:
-            if (HasMoneyAndSliver(*row)) NpcAskNet::Instance().ReqSleep(info.m_nID);
+            if (HasMoneyAndSliver(*row)) NpcAskNet::GetInstance().ReqSleep(info.m_nID);
             return;
         case CNpcOperateTable::eOperateType_FlyMap:
-            if (HasMoneyAndSliver(*row)) NpcAskNet::Instance().ReqFlyMap(row->m_nID);
+            if (HasMoneyAndSliver(*row)) NpcAskNet::GetInstance().ReqFlyMap(row->m_nID);
             return;
         case CNpcOperateTable::eOperateType_Close:
             if (panel) panel->Hide();
@@ -326,7 +324,7 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
 }
 
 void GameNpcMgr::StartMapFight(int32_t nOpeID, int32_t nMapID) {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     const auto hero = role ? role->GetMainHero() : nullptr;
     const CNpcOperatePair* row = OperateRow(nOpeID);
     if (!hero || !row) return;
@@ -347,12 +345,12 @@ void GameNpcMgr::StartMapFight(int32_t nOpeID, int32_t nMapID) {
     }
     const int32_t nMap = nMapID >= 1 ? nMapID : row->m_nMapID;
     if (nMap < 1) return;
-    HeroBattleNet::Instance().ReqEnterEctypeMap(nOpeID, nMap);
+    HeroBattleNet::GetInstance().ReqEnterEctypeMap(nOpeID, nMap);
 }
 
 void GameNpcMgr::TryOpeAltar(const CNpcOperatePair* pRow, const std::shared_ptr<CNpc>& pNpc) {
     if (!pRow) return;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!role) return;
     for (const auto& need : pRow->m_dicRemoveItem) {
         if (role->GetItemCount(need.Key & 0xFFFF) < need.Value) {
@@ -370,7 +368,7 @@ void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
 
 void GameNpcMgr::ShowTalk(int32_t nTaskID, const CQuestPair* pQuest) {
     if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
-        dialog->ShowQuestTalk(nTaskID, pQuest, {}, [] { MapPlotMgr::Instance().CallTaskOverEx(); });
+        dialog->ShowQuestTalk(nTaskID, pQuest, {}, [] { MapPlotMgr::GetInstance().CallTaskOverEx(); });
 }
 
 // ---- transporters and the task server ------------------------------------------------------
@@ -378,13 +376,13 @@ void GameNpcMgr::ShowTalk(int32_t nTaskID, const CQuestPair* pQuest) {
 void GameNpcMgr::TransportCallBack(bool bPressedOk) {
     if (!bPressedOk) return;
     ++m_nTransportCalls;
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;
     if (!role) return;
     if (!row || row->m_nNextMap <= 0 || !maps->GetWorldMapCfgPair(row->m_nNextMap)) {
         // No way on from here: the way home.
-        LogicCommon::GetInstance().CheckClearAutoGenMapByte();
+        LogicCommon::Instance().CheckClearAutoGenMapByte();
         if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ReturnMainCtiy();
         return;
     }
@@ -416,7 +414,7 @@ void GameNpcMgr::UpdateMapPointNpcShow(const DictionaryView<int32_t, bool>& dicS
             continue;
         }
         if (!entry.Value) continue;
-        const CMainRole* role = Role();
+        const CMainRole* role = GameMain::MainRole();
         if (role && role->GetEnterBuildID() > 0) {
             const CMapPointTable* points = CMapPointTable::Instance();
             const CMapPointPair* point = points ? points->GetMapPointPair(entry.Key) : nullptr;

@@ -21,7 +21,10 @@ void EraseHeld(List& list, const CPlayer& player) {
 
 std::shared_ptr<CPlayer> GamePlayerMgr::Create(tEntity_Class eType, uint64_t uId, uint32_t uDBid) {
     auto player = m_registry.Create(uId, [&] { return std::make_shared<CPlayer>(eType, uId); });
-    if (uDBid != 0 && !m_dicDBIDPlayer.ContainsKey(uDBid)) m_dicDBIDPlayer.Set(uDBid, uId);
+    if (uDBid != 0 && !m_dicDBIDPlayer.ContainsKey(uDBid)) {
+        m_dicDBIDPlayer.Set(uDBid, uId);
+        m_dicDBIDsOfPlayer[uId].push_back(uDBid);
+    }
     return player;
 }
 
@@ -118,10 +121,10 @@ void GamePlayerMgr::DropFromRenderList(const CPlayer& player) { EraseHeld(m_list
 // A player leaves the index by the entries that name it: an entry of the same
 // database id made for an earlier player stays.
 void GamePlayerMgr::DropFromIndex(uint64_t uId) {
-    std::vector<uint32_t> keys;
-    for (const auto& pair : m_dicDBIDPlayer)
-        if (pair.Value == uId) keys.push_back(pair.Key);
-    for (uint32_t key : keys) m_dicDBIDPlayer.Remove(key);
+    const auto held = m_dicDBIDsOfPlayer.find(uId);
+    if (held == m_dicDBIDsOfPlayer.end()) return;
+    for (uint32_t key : held->second) m_dicDBIDPlayer.Remove(key);
+    m_dicDBIDsOfPlayer.erase(held);
 }
 
 // ---- Dance teams -------------------------------------------------------------------------

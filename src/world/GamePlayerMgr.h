@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/DictionaryView.h"
@@ -92,6 +93,9 @@ private:
 
     CreatureRegistry<CPlayer> m_registry{RegistryTraits{false, RegistryTraits::eAfterPass::Every}};
     DictionaryView<uint32_t, uint64_t> m_dicDBIDPlayer;
+    // The database ids that name each player, so a removal drops its entries
+    // without a walk over the whole index; never enumerated.
+    std::unordered_map<uint64_t, std::vector<uint32_t>> m_dicDBIDsOfPlayer;
     DictionaryView<int32_t, std::vector<std::weak_ptr<CPlayer>>> m_dicDanceTeamPlayer;
     uint64_t m_masterId = 0;
     uint32_t m_dwAccountID = 0;

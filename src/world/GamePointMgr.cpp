@@ -47,13 +47,13 @@ void GamePointMgr::OnLeftButtonDown(float /*x*/, float /*y*/) {
     m_bIsInUI = platform::UIInputState::IsWidgetAt(platform::Input::mousePosition());
     // A press on a widget must not move the role through the scene.
     if (m_bIsInUI)
-        if (const auto role = GameMain::m_GameMainPlayer) role->SetColliderStopMove(true);
+        if (CMainRole* const role = GameMain::MainRole()) role->SetColliderStopMove(true);
 }
 
 void GamePointMgr::OnLeftButtonHold(float x, float y) {
     if (!GamePlayerMgr::GetInstance().GetMaster() || m_bIsInUI) return;
     bHold = true;
-    CFingerMgr::Instance().CheckClickHold(x, y);
+    CFingerMgr::GetInstance().CheckClickHold(x, y);
 }
 
 void GamePointMgr::OnLeftButtonUp(float x, float y, float /*fTime*/) {
@@ -72,13 +72,13 @@ void GamePointMgr::OnLeftButtonUp(float x, float y, float /*fTime*/) {
         selected = pick->CurPickCreature.lock();
     g_SelectedBiology = selected;
     if (selected && selected->IsNpc()) static_cast<CNpc&>(*selected).CreateSelEff();
-    if (!CFingerMgr::Instance().CheckClick(x, y) && selected &&
+    if (!CFingerMgr::GetInstance().CheckClick(x, y) && selected &&
         GlobleConfig::m_eVrelOperationMode != eVrelOperation_Touch)
         OnProcess_PickTarget(role);
 }
 
 void GamePointMgr::OnProcess_PickPos(float x, float z) {
-    if (const auto role = GameMain::m_GameMainPlayer) role->SetMoveTo(x, z, true);
+    if (CMainRole* const role = GameMain::MainRole()) role->SetMoveTo(x, z, true);
 }
 
 void GamePointMgr::OnProcess_PickTarget(const std::shared_ptr<CMainRole>& master) {
@@ -103,7 +103,7 @@ void GamePointMgr::OnProcess_PickTarget(const std::shared_ptr<CMainRole>& master
 
 void GamePointMgr::s_TargetBiology(const std::shared_ptr<CBiology>& pTarget) {
     m_TargetBiology = pTarget;
-    if (const auto role = GameMain::m_GameMainPlayer; role && role->GetTarget() != pTarget) role->SetTarget(pTarget);
+    if (CMainRole* const role = GameMain::MainRole(); role && role->GetTarget() != pTarget) role->SetTarget(pTarget);
 }
 
 void GamePointMgr::HightLightCreature(const std::shared_ptr<CBiology>& pCreature, float r, float g, float b, float a) {

@@ -152,7 +152,7 @@ bool GameSkillMgr::UpdateSkillAvailable() const {
 }
 
 void GameSkillMgr::SingletonAfterUpdate(float /*fTime*/, float fDTime) {
-    if (!GameMain::m_GameMainPlayer) return;
+    if (!GameMain::MainRole()) return;
     CountDown(m_fPublicCD, fDTime);
     const bool bAvailable = UpdateSkillAvailable();
     for (const auto& pair : m_mapSkill) {

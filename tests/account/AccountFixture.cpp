@@ -1,6 +1,6 @@
 #include "AccountFixture.h"
 
-#include "../tables/TableText.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 

@@ -72,7 +72,7 @@ protected:
     static LoginLogic& Login() { return *Window<LoginLogic>(); }
     static SelectServerLogic& Select() { return *Window<SelectServerLogic>(); }
     static AgreementLogic& Agreement() { return *Window<AgreementLogic>(); }
-    static LoginNet& Net() { return LoginNet::Instance(); }
+    static LoginNet& Net() { return LoginNet::GetInstance(); }
     static CMainRole& Role() { return *GameMain::m_GameMainPlayer; }
 
     static std::vector<std::string> BoxTexts() {

@@ -33,30 +33,48 @@ TEST_F(AccountRequestsTest, TakingOverAnotherSaveAsksFirst) {
     ASSERT_TRUE(Answer(false));
     EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);
     EXPECT_TRUE(Window<SystemSettingLogic>()->IsDownLoadButtonShown()) << "the download may be tried again";
-    EXPECT_TRUE(Queued<Msg_C_S_ChangeAccount>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ChangeAccount>().empty());
 
     Net().InputCall("other01", "key123");
     ASSERT_TRUE(Answer(true));
     EXPECT_EQ(Net().m_eCurState, eCS_ChangeAccount);
-    const auto sent = Queued<Msg_C_S_ChangeAccount>();
+    const auto sent = Sent<Msg_C_S_ChangeAccount>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->lOnlyID, Role().OnlyID());
     EXPECT_EQ(sent[0]->strAccount, "other01");
     EXPECT_EQ(sent[0]->strPassWord, "key123");
 }
 
+TEST_F(AccountRequestsTest, ATakeoverThatDoesNotHappenLeavesTheTypedPasswordInForce) {
+    Net().m_strTmpAccount = "me01";
+    Net().m_strTmpPass = "mypass";
+    Net().InputCall("other01", "key123");
+    ASSERT_TRUE(Answer(false));
+    EXPECT_TRUE(Net().CheckPassword("mypass"));
+    EXPECT_FALSE(Net().CheckPassword("key123")) << "the declined account's key is not this login's";
+    EXPECT_EQ(Net().m_strTmpAccount, "me01");
+
+    Net().InputCall("other01", "key123");
+    ASSERT_TRUE(Answer(true));
+    Msg_S_C_ChangeAccount refused;
+    refused.bSucceed = false;
+    Net().OnMsgAckChangeAccount(refused);
+    EXPECT_TRUE(Net().CheckPassword("mypass"));
+    EXPECT_FALSE(Net().CheckPassword("key123")) << "nor is a refused one's";
+}
+
 TEST_F(AccountRequestsTest, AttributionAndCertificateRequestsCarryTheirTexts) {
     Net().ReqTapCert("oaid unreadable");
     Net().SendTTData("click-7");
     Net().SendMergeADData("com.example.game", "idfv-1", "aid-2");
-    const auto cert = Queued<Msg_C_S_Req_TapCert>();
+    const auto cert = Sent<Msg_C_S_Req_TapCert>();
     ASSERT_EQ(cert.size(), 1u);
     EXPECT_EQ(cert[0]->szData, "oaid unreadable");
-    const auto tt = Queued<Msg_C_S_SendTTData>();
+    const auto tt = Sent<Msg_C_S_SendTTData>();
     ASSERT_EQ(tt.size(), 1u);
     EXPECT_EQ(tt[0]->szTTData, "click-7");
     EXPECT_EQ(tt[0]->nLoginType, 0);
-    const auto merge = Queued<Msg_C_S_SendMergeASData>();
+    const auto merge = Sent<Msg_C_S_SendMergeASData>();
     ASSERT_EQ(merge.size(), 1u);
     EXPECT_EQ(merge[0]->szPackName, "com.example.game");
     EXPECT_EQ(merge[0]->szIDFV, "idfv-1");

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "RoleWindowsFixture.h"
 #include "account/Purchase.h"
 #include "account/SystemSettingLogic.h"
@@ -21,6 +20,7 @@
 #include "net/MsgMgr.h"
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
+#include "testsupport/TableText.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
@@ -157,8 +157,8 @@ TEST_F(AdvertTest, WithoutInstalledNetworksAnOrderedAdvertPlaysNowhereAndNothing
     Msg_S_C_Ads_Play order;
     order.nAdsType = 1;
     EXPECT_TRUE(Settings().ProcessMsg(&order));
-    EXPECT_TRUE(Queued<Msg_C_S_Adv_Log>().empty());
-    EXPECT_TRUE(Queued<Msg_C_S_Adv_ErrLog>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Adv_Log>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Adv_ErrLog>().empty());
 }
 
 TEST_F(AdvertTest, AFailingNetworkFallsBackOnlyWithAutoFailChanger) {
@@ -194,23 +194,23 @@ TEST_F(AdvertTest, TheAdvertCoolDownTipShowsTheTimeLeftAndAFunctionAdvertSkipsIt
 
     // An ordinary advert: the free-days reward instead of an advert.
     Settings().Button_AdvertiseOnButtonClick();
-    EXPECT_EQ(Queued<Msg_C_S_ReqAdsDaysReward>().size(), 1u);
-    EXPECT_TRUE(Queued<Msg_C_S_Ads_ReqPlay1>().empty());
+    EXPECT_EQ(Sent<Msg_C_S_ReqAdsDaysReward>().size(), 1u);
+    EXPECT_TRUE(Sent<Msg_C_S_Ads_ReqPlay1>().empty());
 
     GameQuestMgr::GetInstance().SetQuest_Server(5, 0);
     Settings().Button_AdvertiseOnButtonClick();
     EXPECT_EQ(MessageTipsLogic::LastTips(), "冷却00:20:00");
-    EXPECT_TRUE(Queued<Msg_C_S_Ads_ReqPlay1>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Ads_ReqPlay1>().empty());
 
     GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
     Settings().m_eFuncAdsType = FAT_AdsBuff;
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View_All, 7);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View_All, 7);
     Settings().Button_AdvertiseOnButtonClick();
-    const auto sent = Queued<Msg_C_S_Ads_ReqPlay1>();
+    const auto sent = Sent<Msg_C_S_Ads_ReqPlay1>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->szType, "Buff");
     EXPECT_EQ(sent[0]->nPlayCount, 7);
-    EXPECT_EQ(Queued<Msg_C_S_ReqAdsDaysReward>().size(), 1u) << "no second free-days request";
+    EXPECT_EQ(Sent<Msg_C_S_ReqAdsDaysReward>().size(), 1u) << "no second free-days request";
 }
 
 TEST_F(AdvertTest, ARemainderOfManyHoursKeepsEveryHour) {
@@ -299,12 +299,12 @@ TEST_F(AdvertTest, TheRewardBoxAsksOnlyWithTheKeyItemAndOpensWhenItsCoolDownEnds
     common.m_nAdsBoxMaxCount = 3;
     common.m_nAdsBoxNeedItemID = 999999;  // no such item in the bags
     Settings().StartOpenAdvBox();
-    EXPECT_TRUE(Queued<Msg_C_S_ReqAdsBox>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqAdsBox>().empty());
 
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_AdsBox, 3);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_AdsBox, 3);
     Settings().StartOpenAdvBox();
     EXPECT_EQ(MessageTipsLogic::LastTips(), "AdsBoxMaxCount");
-    EXPECT_TRUE(Queued<Msg_C_S_ReqAdsBox>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqAdsBox>().empty());
 
     // The cool-down bar over a shown window.
     SetServerClock();
@@ -330,19 +330,19 @@ TEST_F(AdvertTest, AWatchedAdvertIsReportedCountedAndRewarded) {
     SetServerClock();
     Settings().m_bNetAdv = 1;
     Settings().CallBackView(true, ADSType_ByteDance);
-    const auto logs = Queued<Msg_C_S_Adv_Log>();
+    const auto logs = Sent<Msg_C_S_Adv_Log>();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0]->nAdvType, ADSType_ByteDance);
     EXPECT_EQ(logs[0]->bNetAdv, 1);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_All), 1);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_View_TouTiao), 1);
-    EXPECT_EQ(Queued<Msg_C_S_AdvertiseMoney>().size(), 1u);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_All), 1);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao), 1);
+    EXPECT_EQ(Sent<Msg_C_S_AdvertiseMoney>().size(), 1u);
 
     Settings().CallBackView(false, ADSType_Unity);
-    EXPECT_EQ(Queued<Msg_C_S_Adv_Log>().size(), 1u) << "a failed advert is not reported";
+    EXPECT_EQ(Sent<Msg_C_S_Adv_Log>().size(), 1u) << "a failed advert is not reported";
 
     Settings().SendAdsError(ADSType_Unity, 7, std::string(300, 'e'));
-    const auto errors = Queued<Msg_C_S_Adv_ErrLog>();
+    const auto errors = Sent<Msg_C_S_Adv_ErrLog>();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0]->nErrorCode, 7);
     EXPECT_EQ(errors[0]->szError.size(), 254u);
@@ -363,13 +363,13 @@ TEST_F(AdvertTest, TheBoxRequestGoesOutOnlyWithTheKeyItemInTheBags) {
     ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting));
 
     Settings().StartOpenAdvBox();
-    EXPECT_TRUE(Queued<Msg_C_S_ReqAdsBox>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqAdsBox>().empty());
     EXPECT_EQ(MessageTipsLogic::LastTips(), "NoPackItem") << "the item is known: the missing-item tip";
     EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_AdvBox"));
 
     ASSERT_NE(Role().AddItemByID(1001, 1, ePackType::eType_Pack, true, 0, false), -1);
     Settings().StartOpenAdvBox();
-    const auto sent = Queued<Msg_C_S_ReqAdsBox>();
+    const auto sent = Sent<Msg_C_S_ReqAdsBox>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nItemID, 1001);
     EXPECT_FALSE(driver.IsEnabled("SystemSetting/Button_AdvBox")) << "until the server answers";
@@ -417,7 +417,7 @@ protected:
     template <class T>
     static bool Route(T& msg, int32_t nCode) {
         msg.m_sMsgHead.SetMsgType(nCode);
-        return JasonMsgProcess::Instance().ProcessJasonMsg(msg);
+        return JasonMsgProcess::GetInstance().ProcessJasonMsg(msg);
     }
 };
 
@@ -427,7 +427,7 @@ TEST_F(AdvertRouterTest, AnOrderedAdvertPlaysOnItsNetworkAndWithoutNetworksNowhe
     Msg_S_C_Ads_Play order;
     order.nAdsType = 1;
     EXPECT_TRUE(Route(order, 2711));
-    EXPECT_TRUE(Queued<Msg_C_S_Adv_Log>().empty()) << "nothing installed: no advert, no report";
+    EXPECT_TRUE(Sent<Msg_C_S_Adv_Log>().empty()) << "nothing installed: no advert, no report";
 
     InstallNetworks();
     EXPECT_TRUE(Route(order, 2711));
@@ -600,8 +600,8 @@ TEST_F(AdvertTest, AWatchedFunctionAdvertGetsItsEffectThenAdvertsAreOrdinaryAgai
         Role().SetIsOpenAdsBuff(c.bBuffSwitch);
         Settings().m_eFuncAdsType = c.eType;
         Settings().CallBackView(true, ADSType_Unity);
-        EXPECT_EQ(Queued<Msg_C_S_Req_AdsBuff>().size(), static_cast<size_t>(c.nBuff));
-        const auto back = Queued<Msg_C_S_ReturnMainCity>();
+        EXPECT_EQ(Sent<Msg_C_S_Req_AdsBuff>().size(), static_cast<size_t>(c.nBuff));
+        const auto back = Sent<Msg_C_S_ReturnMainCity>();
         ASSERT_EQ(back.size(), static_cast<size_t>(c.nReturn));
         if (!back.empty()) {
             EXPECT_EQ(back[0]->bDie, c.bDie);
@@ -609,13 +609,13 @@ TEST_F(AdvertTest, AWatchedFunctionAdvertGetsItsEffectThenAdvertsAreOrdinaryAgai
             EXPECT_FALSE(back[0]->bStuck);
             EXPECT_TRUE(back[0]->bAds);
         }
-        EXPECT_TRUE(Queued<Msg_C_S_AdvertiseMoney>().empty()) << "no daily reward for a function advert";
+        EXPECT_TRUE(Sent<Msg_C_S_AdvertiseMoney>().empty()) << "no daily reward for a function advert";
         EXPECT_EQ(Settings().m_eFuncAdsType, FAT_Normal);
     }
 }
 
 TEST_F(AdvertTest, WorldEntryReloadsTodaysByteDancePlaysWhileThePaymentObjectExists) {
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View_TouTiao, 12);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View_TouTiao, 12);
     Info().CurByteDancePlayedCount = 40;
     Role().EnterWorld(false);
     EXPECT_EQ(Info().CurByteDancePlayedCount, 40) << "no payment object";

@@ -158,7 +158,7 @@ TEST_F(AnalyticsTest, TheAdvertStartUpWaitsForConsentThenStartsCrashReportsAndTa
     Frame(0.02f);  // the components start
     auto* ads = boot->GetComponent<ByteDanceAds>();
     ASSERT_NE(ads, nullptr);
-    ASSERT_NE(TapTapData::GetInstance(), nullptr);
+    ASSERT_NE(TapTapData::Instance(), nullptr);
     EXPECT_FALSE(ads->bCanInit);
     EXPECT_FALSE(CrashReporter::IsStarted());
     EXPECT_EQ(TouTiaoAds::Instance(), boot->GetComponent<TouTiaoAds>());

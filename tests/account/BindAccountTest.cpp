@@ -165,7 +165,7 @@ TEST_F(BindAccountTest, BindingChecksItsInputs) {
         FillBind(c.account, c.pass, c.again);
         ASSERT_TRUE(driver.Click("BindAccount/obj_Bind/Button_Bind"));
         EXPECT_EQ(Error(), c.error);
-        const auto sent = Queued<Msg_C_S_ReqBindAccount>();
+        const auto sent = Sent<Msg_C_S_ReqBindAccount>();
         ASSERT_EQ(sent.size(), *c.error ? 0u : 1u);
         if (!*c.error) {
             EXPECT_EQ(sent[0]->strAccount, c.account);
@@ -177,17 +177,17 @@ TEST_F(BindAccountTest, BindingChecksItsInputs) {
     // A held lock sends nothing more.
     MsgMgrInstance::GetInstance().m_lstMsg.clear();
     ASSERT_TRUE(driver.Click("BindAccount/obj_Bind/Button_Bind"));
-    EXPECT_TRUE(Queued<Msg_C_S_ReqBindAccount>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqBindAccount>().empty());
 }
 
 TEST_F(BindAccountTest, AForbiddenAccountNameShowsInTheLabelAndAsATip) {
-    UndueWordXML::Instance().m_lstUndueWordList = {"admin"};
+    UndueWordXML::GetInstance().m_lstUndueWordList = {"admin"};
     BindMode();
     FillBind("admin1", "pass12", "pass12");
     ASSERT_TRUE(driver.Click("BindAccount/obj_Bind/Button_Bind"));
     EXPECT_EQ(Error(), "BindAcc_Nolegal");
     EXPECT_EQ(Tips(), std::vector<std::string>{"BindAcc_Nolegal"});
-    EXPECT_TRUE(Queued<Msg_C_S_ReqBindAccount>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqBindAccount>().empty());
 }
 
 TEST_F(BindAccountTest, OnlyTheButtonOfTheModeActs) {
@@ -197,7 +197,7 @@ TEST_F(BindAccountTest, OnlyTheButtonOfTheModeActs) {
     SetInput("BindAccount/Label_InputNewPasswordAgain", "new123");
     Net().m_strTmpPass = "old123";
     Bind().Button_ChangeOnButtonClick();
-    EXPECT_TRUE(Queued<Msg_C_S_ReqChangePassword>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqChangePassword>().empty());
     EXPECT_EQ(Error(), "");
 
     ChangeMode();
@@ -206,7 +206,7 @@ TEST_F(BindAccountTest, OnlyTheButtonOfTheModeActs) {
     SetInput("BindAccount/Label_InputPasswordAgain", "pass12");
     Bind().m_eOpeBindType = eOpeBT_BindAcc;
     Bind().Button_BindOnButtonClick();  // the account is bound already
-    EXPECT_TRUE(Queued<Msg_C_S_ReqBindAccount>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ReqBindAccount>().empty());
     EXPECT_EQ(Error(), "");
 }
 
@@ -236,7 +236,7 @@ TEST_F(BindAccountTest, PasswordChangeChecksAgainstTheCurrentLogin) {
         FillChange(c.old, c.pass, c.again);
         ASSERT_TRUE(driver.Click("BindAccount/obj_Change/Button_Change"));
         EXPECT_EQ(Error(), c.error);
-        const auto sent = Queued<Msg_C_S_ReqChangePassword>();
+        const auto sent = Sent<Msg_C_S_ReqChangePassword>();
         ASSERT_EQ(sent.size(), *c.error ? 0u : 1u);
         if (!*c.error) {
             EXPECT_EQ(sent[0]->strOldPassword, c.old);
@@ -254,7 +254,7 @@ TEST_F(BindAccountTest, AfterAnAutomaticLoginTheStoredPasswordIsTheCurrentOne) {
     FillChange("auto12", "new123", "new123");
     ASSERT_TRUE(driver.Click("BindAccount/obj_Change/Button_Change"));
     EXPECT_EQ(Error(), "");
-    EXPECT_EQ(Queued<Msg_C_S_ReqChangePassword>().size(), 1u);
+    EXPECT_EQ(Sent<Msg_C_S_ReqChangePassword>().size(), 1u);
     EXPECT_FALSE(Net().CheckPassword("wrong1"));
     EXPECT_FALSE(Net().CheckPassword(""));
 }

@@ -54,7 +54,7 @@ TEST_F(RoleWindowsTest, ANewAccountCreatesItsRoleOverTheLoopbackAndEntersTheWorl
         EXPECT_NE(body.find(field), std::string::npos) << field << " in " << body;
 
     EXPECT_EQ(Role().Name(), "柳如烟");
-    const auto hero = GameHeroMgr::Instance().GetMainHero();
+    const auto hero = GameHeroMgr::GetInstance().GetMainHero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->ID(), 5);
     EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(0), 35);
@@ -99,7 +99,7 @@ TEST_F(RoleWindowsTest, TheNameCheckRefusesInItsOrder) {
         Retype("Create/Label_InputName", c.name);
         ASSERT_TRUE(driver.Click("Create/Button_Enter"));
         EXPECT_EQ(LastBox(), c.box);
-        const auto sent = Queued<Msg_C_S_ReqCreate>();
+        const auto sent = Sent<Msg_C_S_ReqCreate>();
         ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
         if (c.bSent) {
             EXPECT_EQ(sent[0]->strName, c.name);
@@ -183,7 +183,7 @@ TEST_F(RoleWindowsTest, RefusedCreationsShowTheirTipAndKeepTheWindow) {
         Msg_S_C_Ack_Create ack;
         ack.m_sMsgHead.m_stMsgType = 1183;
         ack.nResult = c.result;
-        EXPECT_TRUE(CreateNet::Instance().ProcessMsg(&ack));
+        EXPECT_TRUE(CreateNet::GetInstance().ProcessMsg(&ack));
         EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
         EXPECT_FALSE(LogicCommonNet::IsLock()) << "the lock clears";
         EXPECT_TRUE(Create().IsShow());
@@ -197,7 +197,7 @@ TEST_F(RoleWindowsTest, TwoQuickPressesSendTwoRequests) {
     LogicCommonNet::IsLock(true);  // the hub does not look at the lock
     ASSERT_TRUE(driver.Click("Create/Button_Enter"));
     ASSERT_TRUE(driver.Click("Create/Button_Enter"));
-    EXPECT_EQ(Queued<Msg_C_S_ReqCreate>().size(), 2u);
+    EXPECT_EQ(Sent<Msg_C_S_ReqCreate>().size(), 2u);
 }
 
 TEST_F(RoleWindowsTest, AnAcceptedCreationWithoutAMainHeroLogsIt) {

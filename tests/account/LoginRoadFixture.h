@@ -52,7 +52,7 @@ protected:
         clock->Advance(seconds);
         MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.0f);
         NetworkUtility::RecvMessage(0);
-        for (int i = 0; i < 8; ++i) JasonMsgProcess::Instance().Update(0.0f, 0.0f);
+        for (int i = 0; i < 8; ++i) JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
         driver.Frame(static_cast<float>(seconds));
     }
     bool FramesUntil(const std::function<bool()>& done, double seconds = 0.02) {
@@ -85,7 +85,7 @@ protected:
     }
     // A form-mode login screen past the agreement and the minors' tip.
     void ToTheForm() {
-        FCMData::Instance().OpenFCM(false);
+        FCMData::GetInstance().OpenFCM(false);
         platform::PlayerPrefs::SetString("fcmtishi", std::to_string(today));
         EnterLoginState();
         ASSERT_TRUE(Login().IsUseNewAccount());

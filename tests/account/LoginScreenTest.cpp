@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -11,6 +13,7 @@
 #include "character/LogicCommonNet.h"
 #include "character/RWCharData.h"
 #include "core/GlobleConfig.h"
+#include "messages/MainRoleMessages.h"
 #include "platform/Application.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/UIWidgets.h"
@@ -107,7 +110,7 @@ TEST_F(LoginScreenTest, StoredChoicesFillTheFormAndPickTheServer) {
 }
 
 TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     StartUI();
     ShowLogin();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"YoungTip1"});
@@ -126,7 +129,7 @@ TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
 }
 
 TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentialsAreStored) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
     Role().SetAccountName("1234567890123456789");
@@ -139,7 +142,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
 
     ResetProcessState();
     SetUp();
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     Config::GetInstance().SetValue("AccountName", "player01");
     Config::GetInstance().SetValue("AccountPassWord", "secret1");
@@ -152,7 +155,7 @@ TEST_F(LoginScreenTest, NineteenDigitUnboundAccountLogsInAtOnceUnlessCredentials
 }
 
 TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     StartUI();
     ShowLogin();
@@ -179,7 +182,7 @@ TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
 }
 
 TEST_F(LoginScreenTest, ThePasswordToggleShowsThePlainTextAndHidesItsMarker) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     platform::PlayerPrefs::SetString("fcmtishi", "12");
     StartUI();
     ShowLogin();
@@ -218,7 +221,7 @@ TEST_F(LoginScreenTest, TheAgeTipShowsTheLegalTextsTitleAndTextAndCloses) {
 
 TEST_F(LoginScreenTest, CheckYoungAndCheckOldPlayer) {
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
-    FCMData& fcm = FCMData::Instance();
+    FCMData& fcm = FCMData::GetInstance();
     for (const int32_t young : {0, 2}) {
         Role().SetYoung(young);
         EXPECT_FALSE(fcm.CheckYoung()) << young;
@@ -280,18 +283,75 @@ TEST_F(SaveSwapTest, ASecondAccountKeepsTheFirstsSaveAndLoggingBackRestoresIt) {
     Role().SetAccountName("firstone");
     Role().SetOnlyID(11);
     Role().SetName("甲");
+    Role().SetMoney(111, EScriptKeyWord::SKW_SET, false);
     Select().m_nLastServerID = 1;
     Net().m_bDataLoaded = true;
     Role().SaveData();
 
     LogInAs("secondone", 22, 1);
     EXPECT_EQ(Role().AccountName(), "secondone");
-    Role().SetName("乙");
+    EXPECT_EQ(Role().GetMoney(), 0) << "the first account's data went aside with it";
+    Role().SetMoney(222, EScriptKeyWord::SKW_SET, false);
     Role().SaveData();
+    // The first account's copy is named after that account.
+    bool named = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        named |= entry.path().filename().string().rfind("charinfo_old_firstone_1_", 0) == 0;
+    EXPECT_TRUE(named);
 
-    LogInAs("firstone", 11, 1);
+    Login().m_stAccount.szID = "firstone";
+    Select().m_nSelectServerID = 1;
+    Login().AckLoginSucc();
     EXPECT_EQ(Role().AccountName(), "firstone") << "the old copy came back";
     EXPECT_EQ(Role().OnlyID(), 11);
+    EXPECT_EQ(Role().GetMoney(), 111);
+    EXPECT_TRUE(Role().Name().empty()) << "the role's name is the server's: the snapshot brings it back";
+
+    Select().m_nLastServerID = 1;
+    Role().SaveData();
+    LogInAs("secondone", 22, 1);
+    EXPECT_EQ(Role().GetMoney(), 222);
+}
+
+TEST_F(SaveSwapTest, AnOldSaveThatCannotBeSetAsideStopsTheSwapAndKeepsBothFiles) {
+    StartUI();
+    GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    Role().SetAccountName("secondone");
+    Role().SetOnlyID(22);
+    Select().m_nLastServerID = 1;
+    Net().m_bDataLoaded = true;
+    Role().SaveData();
+    LogInAs("firstone", 11, 1);  // sets the second account's save aside
+    Role().SetName("甲");
+    Role().SaveData();
+
+    // The first account's save can no longer be moved (the save is a link
+    // now, and only a regular file is moved).
+    const std::filesystem::path save = RWCharData::GetInstance().SavePath();
+    const std::filesystem::path kept = folder.Path() / "save" / "kept.bytes";
+    std::filesystem::rename(save, kept);
+    std::filesystem::create_symlink(kept, save);
+    std::vector<std::filesystem::path> copiesBefore;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        copiesBefore.push_back(entry.path());
+
+    test::CapturedLog log;
+    Login().m_stAccount.szID = "secondone";
+    Select().m_nSelectServerID = 1;
+    Login().AckLoginSucc();
+    EXPECT_TRUE(
+        log.Contains("AckLoginSucc: the old save could not be set aside; saving stops and both saves are kept"));
+    std::vector<std::filesystem::path> copiesAfter;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        copiesAfter.push_back(entry.path());
+    std::sort(copiesBefore.begin(), copiesBefore.end());
+    std::sort(copiesAfter.begin(), copiesAfter.end());
+    EXPECT_EQ(copiesAfter, copiesBefore) << "the set-aside copy was not restored over the old save";
+    EXPECT_TRUE(std::filesystem::is_symlink(save));
+    const auto sizeBefore = std::filesystem::file_size(kept);
+    Role().SetAccountName("secondone");
+    Role().SaveData();
+    EXPECT_EQ(std::filesystem::file_size(kept), sizeBefore) << "nor does a later save write over it";
 }
 
 TEST_F(SaveSwapTest, TheHundredAndFirstCopyRemovesTheOldest) {

@@ -39,12 +39,12 @@ protected:
     // The task counters the client asked the server to set, as id=value.
     static std::vector<std::string> CounterRequests() {
         std::vector<std::string> asked;
-        for (const auto& msg : Queued<Msg_C_S_SetQuest>())
+        for (const auto& msg : Sent<Msg_C_S_SetQuest>())
             if (msg->stType == 1) asked.push_back(std::to_string(msg->nTaskID) + "=" + std::to_string(msg->lValue));
         return asked;
     }
     // The server stores what the client asked for.
-    static void ServerStores(int32_t nID) { GameTaskCountMgr::Instance().SetTask_Server(nID, 1); }
+    static void ServerStores(int32_t nID) { GameTaskCountMgr::GetInstance().SetTask_Server(nID, 1); }
 };
 
 TEST_F(NoticeTest, ANoticeOnTheLoginScreenWaitsForTheFirstFrameInTheWorld) {
@@ -94,7 +94,7 @@ TEST_F(NoticeTest, ANoticeAlreadyCountedIsDroppedUntilAnotherArrives) {
     EXPECT_FALSE(Bull().m_bNeedShowBull) << "dropped, not kept waiting";
 
     // The counter going back to 0 alone brings nothing back.
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_Bull, 0);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_Bull, 0);
     driver.Frame();
     EXPECT_FALSE(BullShown());
 
@@ -126,7 +126,7 @@ TEST_F(NoticeTest, ALiteralBackslashNBreaksTheLine) {
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.sent);
-        GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_Bull, 0);
+        GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_Bull, 0);
         ASSERT_TRUE(Control(1100, c.sent));
         driver.Frame();
         EXPECT_EQ(driver.LabelText("Bull/Label"), c.shown);

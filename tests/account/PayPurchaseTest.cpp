@@ -53,7 +53,7 @@ protected:
 
 TEST_F(PayPurchaseTest, TheOrderTextCarriesItsPairsInOrderWithTwoDecimals) {
     Pay("com.game");
-    const auto sent = Queued<MsgReqAliOrder>();
+    const auto sent = Sent<MsgReqAliOrder>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->m_szOrderInfo,
               "APPId=idfa&UserID=acc&UItemID=0&ItemName=pack.6&Money=0.01&Subject=Pack&PayType=1&CustomData=com.game&"
@@ -63,16 +63,16 @@ TEST_F(PayPurchaseTest, TheOrderTextCarriesItsPairsInOrderWithTwoDecimals) {
 
 TEST_F(PayPurchaseTest, AnOrderTextOfAtMost1024CharactersIsSent) {
     Pay("");
-    const size_t base = Queued<MsgReqAliOrder>().at(0)->m_szOrderInfo.size();
+    const size_t base = Sent<MsgReqAliOrder>().at(0)->m_szOrderInfo.size();
     MsgMgrInstance::GetInstance().m_lstMsg.clear();
 
     Pay(std::string(1024 - base, 'x'));
-    ASSERT_EQ(Queued<MsgReqAliOrder>().size(), 1u);
-    EXPECT_EQ(Queued<MsgReqAliOrder>()[0]->m_szOrderInfo.size(), 1024u);
+    ASSERT_EQ(Sent<MsgReqAliOrder>().size(), 1u);
+    EXPECT_EQ(Sent<MsgReqAliOrder>()[0]->m_szOrderInfo.size(), 1024u);
     MsgMgrInstance::GetInstance().m_lstMsg.clear();
 
     Pay(std::string(1025 - base, 'x'));
-    EXPECT_TRUE(Queued<MsgReqAliOrder>().empty());
+    EXPECT_TRUE(Sent<MsgReqAliOrder>().empty());
     EXPECT_TRUE(log.Contains("message length > 1024 "));
 }
 
@@ -115,7 +115,7 @@ TEST_F(PayPurchaseTest, AnOrderResultEndsTheOrderAndClearsItsReceipt) {
     Purchase::SetABSucceedCallBack([&succeeded](const std::string& id) { succeeded.push_back(id); });
 
     MessagesHooks::Get().UpdateReceiptInfo(5, 7, 1, true, false);
-    const auto ends = Queued<Msg_P_C_OrderEnd>();
+    const auto ends = Sent<Msg_P_C_OrderEnd>();
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0]->m_n64OrderID, 5);
     EXPECT_EQ(CachedIds(), std::vector<std::string>{"8"});
@@ -125,12 +125,12 @@ TEST_F(PayPurchaseTest, AnOrderResultEndsTheOrderAndClearsItsReceipt) {
 
     // A failed result still ends the order, and grants nothing.
     MessagesHooks::Get().UpdateReceiptInfo(6, 8, 1, false, false);
-    EXPECT_EQ(Queued<Msg_P_C_OrderEnd>().size(), 2u);
+    EXPECT_EQ(Sent<Msg_P_C_OrderEnd>().size(), 2u);
     EXPECT_TRUE(CachedIds().empty());
     EXPECT_EQ(succeeded.size(), 1u);
 
     MessagesHooks::Get().UpdateReceiptInfoHW("hw-1", 1, true, true);
-    const auto hw = Queued<Msg_C_P_HWOrderEnd>();
+    const auto hw = Sent<Msg_C_P_HWOrderEnd>();
     ASSERT_EQ(hw.size(), 1u);
     EXPECT_EQ(hw[0]->m_szHWOrderID, "hw-1");
     EXPECT_EQ(succeeded.size(), 1u) << "a restore is not a new purchase";
@@ -139,7 +139,7 @@ TEST_F(PayPurchaseTest, AnOrderResultEndsTheOrderAndClearsItsReceipt) {
 TEST_F(PayPurchaseTest, WithoutThePurchaseObjectTheOrderAnswersAreDropped) {
     platform::SceneObjects::Reset();
     MessagesHooks::Get().UpdateReceiptInfo(5, 7, 1, true, false);
-    EXPECT_TRUE(Queued<Msg_P_C_OrderEnd>().empty());
+    EXPECT_TRUE(Sent<Msg_P_C_OrderEnd>().empty());
 }
 
 // ---- the receipt cache ---------------------------------------------------------
@@ -193,7 +193,7 @@ TEST_F(PayPurchaseTest, EveryCachedReceiptIsSentAgainAtWorldEntry) {
     purchase->AddReceiptInfo("r1", "11");
     purchase->AddReceiptInfo("r2", "x12");
     purchase->VerifyAllReceiptInfo();
-    const auto sent = Queued<MsgC_PM_ComCoreB>();
+    const auto sent = Sent<MsgC_PM_ComCoreB>();
     ASSERT_EQ(sent.size(), 1u) << "an id that is no number is not sent";
     EXPECT_EQ(sent[0]->m_szComCore, "r1");
     EXPECT_EQ(sent[0]->m_n64Order, 11);
@@ -209,7 +209,7 @@ TEST_F(PayPurchaseTest, ProvidedAndRestoredReceiptsAreCachedAndSent) {
     purchase->CallByName("RestoreContent", "broken");
     EXPECT_FALSE(purchase->CallByName("DropTables", "x"));
     EXPECT_EQ(CachedIds(), (std::vector<std::string>{"31", "32"}));
-    const auto sent = Queued<MsgC_PM_ComCoreB>();
+    const auto sent = Sent<MsgC_PM_ComCoreB>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_TRUE(sent[0]->m_bBy);
     EXPECT_FALSE(sent[1]->m_bBy) << "a restore";
@@ -247,12 +247,12 @@ TEST_F(PayPurchaseTest, TheRestoreReportCountsOneWorldEntryPerDay) {
     EXPECT_EQ(platform::PlayerPrefs::GetString("day"), "40");
     for (day = 41; day <= 42; ++day) purchase->ReqCheckRestoreProduct();
     EXPECT_EQ(base.m_nRestoreCheckCount, 3);
-    EXPECT_TRUE(Queued<Msg_C_S_ComCoreOrder>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_ComCoreOrder>().empty());
 
     day = 43;
     purchase->ReqCheckRestoreProduct();
     EXPECT_EQ(base.m_nRestoreCheckCount, 0);
-    const auto sent = Queued<Msg_C_S_ComCoreOrder>();
+    const auto sent = Sent<Msg_C_S_ComCoreOrder>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->m_szItemCard, IntToString(Role().OnlyID()) + "Seperator1Seperator-1");
 }
@@ -263,8 +263,8 @@ TEST_F(PayPurchaseTest, TheStoresRestoreAnswerIsReportedAndResetsTheCount) {
     EXPECT_EQ(Role().GetBaseInfo()->m_nRestoreCheckCount, 0);
     EXPECT_TRUE(log.Contains("RestoreCheck:checkretorecontent info null "));
     purchase->CheckRestoreContent("store-data");
-    ASSERT_EQ(Queued<Msg_C_S_ComCoreOrder>().size(), 1u);
-    EXPECT_EQ(Queued<Msg_C_S_ComCoreOrder>()[0]->m_szItemCard,
+    ASSERT_EQ(Sent<Msg_C_S_ComCoreOrder>().size(), 1u);
+    EXPECT_EQ(Sent<Msg_C_S_ComCoreOrder>()[0]->m_szItemCard,
               IntToString(Role().OnlyID()) + "Seperator0Seperatorstore-data");
 }
 
@@ -280,13 +280,13 @@ TEST_F(PayPurchaseTest, PickingAPackShowsTheWaitingPanelAndOrdersIt) {
     EXPECT_EQ(events, std::vector<std::string>{"ClickedPay:pack.60"});
     EXPECT_TRUE(Window<WaitingVPLogic>()->m_bShow);
     EXPECT_EQ(Window<WaitingVPLogic>()->m_strTips, "WaitOpeDiamond");
-    const auto sent = Queued<MsgReqAliOrder>();
+    const auto sent = Sent<MsgReqAliOrder>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0]->m_szOrderInfo.find("ItemName=pack.60&Money=0.01&Subject=Pack of 60&PayType=1&"),
               std::string::npos);
 
     Window<VPRcLogic>()->ReqAB("unknown.pack");
-    EXPECT_EQ(Queued<MsgReqAliOrder>().size(), 1u);
+    EXPECT_EQ(Sent<MsgReqAliOrder>().size(), 1u);
 }
 
 TEST_F(PayPurchaseTest, AFailureTextHidesTheWaitingPanel) {

@@ -49,7 +49,7 @@ TEST_F(RealNameTest, WithoutTheTickATipAndABoxAndNothingSent) {
     Submit("张三", kCard, false);
     EXPECT_EQ(Tips(), std::vector<std::string>{"NotAgree"});
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"NotAgree"});
-    EXPECT_TRUE(Queued<Msg_C_S_Req_IDCard_Check>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Req_IDCard_Check>().empty());
 }
 
 TEST_F(RealNameTest, TheChecksRefuseInTheirOrder) {
@@ -88,7 +88,7 @@ TEST_F(RealNameTest, TheChecksRefuseInTheirOrder) {
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
         Submit(c.name, c.card);
         EXPECT_EQ(LastBox(), c.box);
-        const auto sent = Queued<Msg_C_S_Req_IDCard_Check>();
+        const auto sent = Sent<Msg_C_S_Req_IDCard_Check>();
         ASSERT_EQ(sent.size(), *c.box ? 0u : 1u);
         if (!*c.box) {
             EXPECT_EQ(sent[0]->szRealName, c.name);
@@ -101,7 +101,7 @@ TEST_F(RealNameTest, TheChecksRefuseInTheirOrder) {
 TEST_F(RealNameTest, LineBreaksAreRemovedAfterTheCardCheck) {
     Open();
     Submit("张\n三\\n", std::string(kCard) + "\n");
-    const auto sent = Queued<Msg_C_S_Req_IDCard_Check>();
+    const auto sent = Sent<Msg_C_S_Req_IDCard_Check>();
     ASSERT_EQ(sent.size(), 1u) << LastBox();
     EXPECT_EQ(sent[0]->szRealName, "张三");
     EXPECT_EQ(sent[0]->szIDCard, kCard);

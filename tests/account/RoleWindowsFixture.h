@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "LoginRoadFixture.h"
 #include "account/BindAccountLogic.h"
 #include "account/CreateLogic.h"
@@ -17,6 +16,8 @@
 #include "platform/UIWidgets.h"
 #include "settings/BaiJiaXingXML.h"
 #include "tables/CHeroTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
 
@@ -31,13 +32,16 @@ inline std::string NamelessSnapshot(const std::string& account, int64_t onlyId) 
 // The account windows beside the login: the hero table's six creation heroes
 // (0-2 male, 3-5 female; 1 and 2 share a model), one surname and one given
 // name of each sex, and the creation hub's answers routed.
-class RoleWindowsTest : public LoginRoadTest {
+class RoleWindowsTest : public LoginRoadTest, public WorldQueries {
 protected:
+    using LoginRoadTest::Sent;
+    using WorldQueries::Sent;
+
     void SetUp() override {
         LoginRoadTest::SetUp();
         CreateNet::InstallMsgHandlers();
         LoadHeroes();
-        BaiJiaXingXML& names = BaiJiaXingXML::Instance();
+        BaiJiaXingXML& names = BaiJiaXingXML::GetInstance();
         names.m_vecString_Xing = {"林"};
         names.m_vecString_Ming = {"青"};
         names.m_vecString_Ming_Gril = {"月"};
@@ -111,14 +115,6 @@ protected:
         auto widget = driver.Find(path);
         ASSERT_NE(widget, nullptr) << path;
         widget->GetComponent<platform::UIInput>()->value = text;
-    }
-    // The requests of class T queued for the server, oldest first.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Queued() {
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
-            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
-        return found;
     }
     static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
     static void ClearShown() {

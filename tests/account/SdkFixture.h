@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "AccountFixture.h"
 #include "account/Purchase.h"
 #include "account/QuonSdk.h"
@@ -19,12 +18,14 @@
 #include "platform/Behaviour.h"
 #include "tables/CDiamondTable.h"
 #include "testsupport/RecordingPublisherLibrary.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane::test {
 
 // The account windows, the "Purchase" object and, on the phone road, a
 // recording publisher library with the payment platform that pays through it.
-class SdkTest : public AccountTest {
+class SdkTest : public AccountTest, public WorldQueries {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
@@ -46,14 +47,6 @@ protected:
     }
     // One frame of the scene's behaviours (the component's delayed calls).
     static void Frame(float dt) { platform::BehaviourLoop::Tick(dt); }
-
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Queued() {
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
-            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
-        return found;
-    }
 
     // A diamond table of the given rows: id, name, price in yuan, diamonds,
     // send string, buy count and counter quest.

@@ -94,12 +94,12 @@ TEST_F(SdkStartUpTest, OaidAnswersAndTheLoginThatCarriesThem) {
 TEST_F(SdkStartUpTest, AnOaidErrorOnTheCertificateRoadAsksTheServerForACertificate) {
     platform::AndroidBridge::SetOperatingSystem("Android OS 12 / API-31");
     purchase->CallByName("OnGetOAID", "Error:1008611");
-    const auto sent = Queued<Msg_C_S_Req_TapCert>();
+    const auto sent = Sent<Msg_C_S_Req_TapCert>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->szData, "Android OS 12 / API-31&&Error:1008611");
     purchase->CallByName("OnGetOAID", "good-oaid");
     EXPECT_EQ(purchase->OAID, "good-oaid");
-    EXPECT_EQ(Queued<Msg_C_S_Req_TapCert>().size(), 1u);
+    EXPECT_EQ(Sent<Msg_C_S_Req_TapCert>().size(), 1u);
 }
 
 TEST_F(SdkStartUpTest, TheIdfaAnswerSignsInOnlyWhenEmpty) {
@@ -155,7 +155,7 @@ TEST_F(SdkStartUpTest, TheWorldEntryRunsTheStartUpTheReceiptsAndTheAdvertLoad) {
     purchase->AddReceiptInfo("r", "55");
     Role().EnterWorld(false);
     EXPECT_EQ(adsStarted, 1);
-    EXPECT_EQ(Queued<MsgC_PM_ComCoreB>().size(), 1u);
+    EXPECT_EQ(Sent<MsgC_PM_ComCoreB>().size(), 1u);
     Wait(4.8f);
     EXPECT_EQ(loads, 0);
     Wait(0.4f);

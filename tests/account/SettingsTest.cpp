@@ -85,7 +85,7 @@ TEST_F(SettingsTest, TheRoleDeletionBoxTakesTheProfileCommandsAndSendsOnlyTheRig
 
         EXPECT_EQ(PlayerPrefs::GetString("VerPatch"), c.storedVerPatch);
         EXPECT_EQ(PlayerPrefs::GetString("miniVerPatch"), std::string(c.storedMini) == "-" ? "old" : c.storedMini);
-        const auto sent = Queued<Msg_C_S_Req_Delete_Role>();
+        const auto sent = Sent<Msg_C_S_Req_Delete_Role>();
         ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
         if (c.bSent) {
             EXPECT_EQ(sent[0]->szConfirmDelKey, c.typed);
@@ -110,7 +110,7 @@ TEST_F(SettingsTest, TheAccountDeletionBoxTakesNoProfileCommand) {
 
         EXPECT_FALSE(PlayerPrefs::HasKey("VerPatch"));
         EXPECT_FALSE(PlayerPrefs::HasKey("miniVerPatch"));
-        const auto sent = Queued<Msg_C_S_Req_Delete_Account>();
+        const auto sent = Sent<Msg_C_S_Req_Delete_Account>();
         ASSERT_EQ(sent.size(), c.bSent ? 1u : 0u);
         EXPECT_EQ(Tips().empty(), c.bSent);
         if (!c.bSent) {
@@ -130,7 +130,7 @@ TEST_F(SettingsTest, NoOnTheInputBoxOrTheSecondBoxSendsNothing) {
     ASSERT_TRUE(driver.Type("InputMessageBox/InputLabel", "DeleteRole_ConfirmKey"));
     ASSERT_TRUE(driver.Click("InputMessageBox/Button_Yes"));
     ASSERT_TRUE(Answer(false));
-    EXPECT_TRUE(Queued<Msg_C_S_Req_Delete_Role>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Req_Delete_Role>().empty());
     EXPECT_TRUE(Tips().empty());
 }
 
@@ -139,6 +139,9 @@ TEST_F(SettingsTest, TheNextStartReadsTheStoredPatchValues) {
     EXPECT_TRUE(log.Contains("VerPatch:0 miniVerPatch:"));
     EXPECT_EQ(SystemSettingLogic::VerPatch(), 0);
 
+    // The values are stored by a developer build's commands; any build reads
+    // them at the next start.
+    SystemSettingLogic::ProfileCommandAllowed() = true;
     ASSERT_TRUE(SystemSettingLogic::ProfileCommand("VerPatch 3"));
     ASSERT_TRUE(SystemSettingLogic::ProfileCommand("miniVerPatch beta"));
     SystemSettingLogic::ReadProfileCommand();
@@ -149,7 +152,7 @@ TEST_F(SettingsTest, TheNextStartReadsTheStoredPatchValues) {
 
 // Writes a save the deletion can move aside.
 void WriteSave() {
-    const std::filesystem::path save = RWCharData::Instance().SavePath();
+    const std::filesystem::path save = RWCharData::GetInstance().SavePath();
     std::filesystem::create_directories(save.parent_path());
     std::ofstream(save, std::ios::binary) << "save";
 }
@@ -160,8 +163,8 @@ TEST_F(SettingsTest, RoleDeletionAnsweredWithZeroMovesTheSaveAsideAndQuitsOnConf
     ack.nCode = 0;
     ASSERT_TRUE(LogicCommonNet::Instance().OnMsgAckDeleteRole(&ack));
 
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
-    EXPECT_FALSE(RWCharData::Instance().m_bCanSave);
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
+    EXPECT_FALSE(RWCharData::GetInstance().m_bCanSave);
     const auto& boxes = MessageBoxLogic::Boxes();
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"DeleteRole_Tips_Success"});
     EXPECT_EQ(boxes.back().eType, eTypeConfirm);
@@ -190,9 +193,9 @@ TEST_F(SettingsTest, ANonZeroDeletionAnswerShowsTheKeyTipAndKeepsTheSave) {
             LogicCommonNet::Instance().OnMsgAckDeleteAccount(&ack);
         }
         EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
-        EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+        EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
         EXPECT_TRUE(BoxTexts().empty());
-        EXPECT_TRUE(RWCharData::Instance().m_bCanSave);
+        EXPECT_TRUE(RWCharData::GetInstance().m_bCanSave);
     }
 }
 
@@ -211,7 +214,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
         SCOPED_TRACE(testing::Message() << c.bOpenBindAcc << c.bBound << c.nPasswordChanges);
         Role().SetIsOpenBindAcc(c.bOpenBindAcc);
         if (c.bBound) Role().SetBindAccount();
-        GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
+        GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_ResetPassword, c.nPasswordChanges);
         OpenSettings();
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_Downloadfile"), c.bDownload);
         EXPECT_EQ(driver.IsActive("SystemSetting/Button_BindAccount"), c.bBind);
@@ -222,7 +225,7 @@ TEST_F(SettingsTest, TheBindSwitchChoosesBetweenDownloadAndBindButtons) {
 TEST_F(SettingsTest, FreeAdvertDaysFillTheRewardLabelsWhileTheAdvertButtonStaysHidden) {
     CommonXML::Instance().m_nAdsDaysQuestID = 5;
     GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_View, 8);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_View, 8);
     Role().SetIsOpenAds(false);
     OpenSettings();
 

@@ -76,7 +76,7 @@ TEST_F(VerifyBoxExtrasTest, AnErasurePuzzleShowsEachPictureSideTimesAndSwapsByDr
     EXPECT_EQ(Icons(), swapped);
     Box().VerifyBoxItemCtrlOnBtnPress(cells[4]->gameObject(), true);
     Box().Button_OKOnButtonClick();
-    EXPECT_TRUE(Queued<Msg_C_S_VCodeResult>().empty()) << "nothing traces an answer in this layout";
+    EXPECT_TRUE(Sent<Msg_C_S_VCodeResult>().empty()) << "nothing traces an answer in this layout";
     EXPECT_EQ(driver.LabelText("VerifyBox/Label_Tips"), "NoRightfinger");
 }
 

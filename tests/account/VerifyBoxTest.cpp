@@ -107,11 +107,11 @@ TEST_F(VerifyBoxTest, TheCountdownRunsOnTheServerClockAndAnswersWhenItPasses) {
     EXPECT_EQ(driver.LabelText("VerifyBox/Label_CDTime"), "00:00:02");
     driver.Seconds(1.05f);
     EXPECT_EQ(driver.LabelText("VerifyBox/Label_CDTime"), "00:00:01") << "the once-a-second pass";
-    EXPECT_TRUE(Queued<Msg_C_S_VCodeResult>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_VCodeResult>().empty());
     driver.Seconds(2.1f);
-    ASSERT_EQ(Queued<Msg_C_S_VCodeResult>().size(), 1u) << "the deadline answers by itself";
+    ASSERT_EQ(Sent<Msg_C_S_VCodeResult>().size(), 1u) << "the deadline answers by itself";
     driver.Seconds(2.0f);
-    EXPECT_EQ(Queued<Msg_C_S_VCodeResult>().size(), 1u) << "once";
+    EXPECT_EQ(Sent<Msg_C_S_VCodeResult>().size(), 1u) << "once";
     EXPECT_TRUE(Box().IsShow()) << "the window waits for the verdict";
 }
 
@@ -157,11 +157,11 @@ TEST_F(VerifyBoxTest, TheRouterHandsTheChallengeToTheHubAndRequestsIgnoreTheLock
     msg.sData.emplace();
     msg.sData->nRows = 3;
     msg.sData->vResult = {0, 1};
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
     EXPECT_TRUE(Box().IsShow());
     LogicCommonNet::IsLock(true);
     ASSERT_TRUE(driver.Click("VerifyBox/Button_Start"));
-    EXPECT_EQ(Queued<Msg_C_S_Req_VCode_LookTips>().size(), 1u) << "a held request lock does not hold it back";
+    EXPECT_EQ(Sent<Msg_C_S_Req_VCode_LookTips>().size(), 1u) << "a held request lock does not hold it back";
     LogicCommonNet::IsLock(false);
 }
 
@@ -237,7 +237,7 @@ TEST_F(VerifyBoxTest, OKNeedsTwoCellsAndEachPressSends) {
     PressOn(0);
     Frame(0.02f);
     ASSERT_TRUE(driver.Click("VerifyBox/Button_OK"));
-    EXPECT_TRUE(Queued<Msg_C_S_VCodeResult>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_VCodeResult>().empty());
     EXPECT_TRUE(driver.IsActive("VerifyBox/Panel_ShowTips"));
     EXPECT_EQ(driver.LabelText("VerifyBox/Label_Tips"), "NoRightfinger");
     for (int i = 0; i < 190; ++i) Frame(0.01f);
@@ -249,7 +249,7 @@ TEST_F(VerifyBoxTest, OKNeedsTwoCellsAndEachPressSends) {
     Frame(0.02f);
     ASSERT_TRUE(driver.Click("VerifyBox/Button_OK"));
     ASSERT_TRUE(driver.Click("VerifyBox/Button_OK"));
-    const auto sent = Queued<Msg_C_S_VCodeResult>();
+    const auto sent = Sent<Msg_C_S_VCodeResult>();
     ASSERT_EQ(sent.size(), 2u) << "no request lock: each press sends";
     EXPECT_EQ(sent[1]->lstResult, (std::vector<int32_t>{0, 3}));
     EXPECT_EQ(sent[1]->nType, eShowVerifyType_Finger);
@@ -259,27 +259,27 @@ TEST_F(VerifyBoxTest, OKNeedsTwoCellsAndEachPressSends) {
 TEST_F(VerifyBoxTest, ADeadlineAlreadyPastSendsTheAnswerOnceEvenEmpty) {
     Challenge(3, {0, 1}, 0, 100);
     LookTips(true, Now() - 1);
-    auto sent = Queued<Msg_C_S_VCodeResult>();
+    auto sent = Sent<Msg_C_S_VCodeResult>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0]->lstResult.empty());
     Box().UpDateTime();
-    EXPECT_EQ(Queued<Msg_C_S_VCodeResult>().size(), 1u) << "the deadline sends once";
+    EXPECT_EQ(Sent<Msg_C_S_VCodeResult>().size(), 1u) << "the deadline sends once";
 }
 
 TEST_F(VerifyBoxTest, StartAndReplayAskTheServerEveryTime) {
     Challenge(3, {0, 1}, 0, 100);
     ASSERT_TRUE(driver.Click("VerifyBox/Button_Start"));
     ASSERT_TRUE(driver.Click("VerifyBox/Button_Start"));
-    auto asks = Queued<Msg_C_S_Req_VCode_LookTips>();
+    auto asks = Sent<Msg_C_S_Req_VCode_LookTips>();
     ASSERT_EQ(asks.size(), 2u) << "an outstanding answer does not hold the second";
     EXPECT_TRUE(asks[0]->bStart);
     EXPECT_EQ(asks[0]->nType, 0);
     LookTips(true, Now() + 30);
     Box().Button_StartOnButtonClick();
-    EXPECT_EQ(Queued<Msg_C_S_Req_VCode_LookTips>().size(), 2u) << "start only before a deadline";
+    EXPECT_EQ(Sent<Msg_C_S_Req_VCode_LookTips>().size(), 2u) << "start only before a deadline";
     ASSERT_TRUE(driver.Click("VerifyBox/Button_RePlay"));
     ASSERT_TRUE(driver.Click("VerifyBox/Button_RePlay"));
-    asks = Queued<Msg_C_S_Req_VCode_LookTips>();
+    asks = Sent<Msg_C_S_Req_VCode_LookTips>();
     ASSERT_EQ(asks.size(), 4u);
     EXPECT_FALSE(asks[3]->bStart);
 }

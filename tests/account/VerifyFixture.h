@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "platform/UIPointerCamera.h"
 #include "player/CServerTime.h"
+#include "testsupport/game/GameWorldFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
 
@@ -25,7 +26,7 @@ namespace tolvane::test {
 // The account windows with both puzzle windows, a running server clock, the
 // UI camera with the finger over whatever cell the test names, and helpers
 // that hand the hub server messages and read back the queued requests.
-class VerifyTest : public AccountTest {
+class VerifyTest : public AccountTest, public WorldQueries {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
@@ -49,7 +50,7 @@ protected:
 
     static void Hand(MsgBase& msg, int16_t code) {
         msg.m_sMsgHead.SetMsgType(code);
-        ASSERT_TRUE(VerifyBoxNet::Instance().ProcessMsg(&msg));
+        ASSERT_TRUE(VerifyBoxNet::GetInstance().ProcessMsg(&msg));
     }
     // A path challenge: side n, the path, passes, step milliseconds, deadline.
     static void Challenge(int32_t nRows, std::vector<int32_t> path, int32_t nPlayCnt = 2, int32_t nBlinkTime = 150,
@@ -78,14 +79,6 @@ protected:
         Msg_S_C_Ack_VCodeResult msg;
         msg.bSucc = bSucc;
         Hand(msg, 1404);
-    }
-
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Queued() {
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
-            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
-        return found;
     }
 
     // One frame of the path window.

@@ -75,7 +75,7 @@ TEST_F(VerifySoundBoxTest, ThreeStepsPlayThreeSeriesAndSendTheThreeCountsTogethe
     EXPECT_EQ(driver.LabelText("VerifySoundBox/Label_Desc"), "数一数听声音的次数");
     EXPECT_EQ(StartStep().size(), 4u);
     TypeCount("4");
-    EXPECT_TRUE(Queued<Msg_C_S_VCodeResult>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_VCodeResult>().empty());
     EXPECT_TRUE(driver.IsActive("VerifySoundBox/Button_Start")) << "the next step waits for the start";
 
     platform::Handheld::Get().grantedPermissions = {platform::Handheld::kVibratePermission};
@@ -87,12 +87,12 @@ TEST_F(VerifySoundBoxTest, ThreeStepsPlayThreeSeriesAndSendTheThreeCountsTogethe
     ASSERT_TRUE(driver.SetToggle("VerifySoundBox/Toggle_Sound", true));
     EXPECT_EQ(StartStep().size(), 5u);
     TypeCount("5");
-    const auto sent = Queued<Msg_C_S_VCodeResult>();
+    const auto sent = Sent<Msg_C_S_VCodeResult>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->lstResult, (std::vector<int32_t>{4, 6, 5}));
     EXPECT_EQ(sent[0]->nType, eVersifySoundType_Sound) << "the last series' style";
     EXPECT_TRUE(sent[0]->bUseShock) << "one series vibrated";
-    const auto asks = Queued<Msg_C_S_Req_VCode_LookTips>();
+    const auto asks = Sent<Msg_C_S_Req_VCode_LookTips>();
     ASSERT_EQ(asks.size(), 3u);
     EXPECT_EQ(asks[2]->nIndex, 2) << "each start names its step";
     EXPECT_EQ(asks[2]->nType, eSVCT_sound);
@@ -111,7 +111,7 @@ TEST_F(VerifySoundBoxTest, AForbiddenVibrationKeepsAnEarlierShakeStyleWithTheSec
     EXPECT_EQ(StartStep().size(), 3u) << "the second list's count";
     EXPECT_EQ(platform::Handheld::Get().vibrations, 3);
     TypeCount("3");
-    const auto sent = Queued<Msg_C_S_VCodeResult>();
+    const auto sent = Sent<Msg_C_S_VCodeResult>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nType, eVersifySoundType_Shake);
     EXPECT_TRUE(sent[0]->bUseShock);
@@ -210,11 +210,11 @@ TEST_F(VerifySoundBoxTest, ARefusedReplayShowsATipAndSendsNothing) {
     LookTips(false, 100, eSVCT_sound, false);
     ASSERT_TRUE(driver.Click("VerifySoundBox/Button_RePlay"));
     EXPECT_EQ(Tips(), std::vector<std::string>{"MaxVersifyCount"});
-    EXPECT_TRUE(Queued<Msg_C_S_Req_VCode_LookTips>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Req_VCode_LookTips>().empty());
     LookTips(false, 100, eSVCT_sound, true);
     ASSERT_TRUE(driver.Click("VerifySoundBox/Button_RePlay"));
-    ASSERT_EQ(Queued<Msg_C_S_Req_VCode_LookTips>().size(), 1u);
-    EXPECT_FALSE(Queued<Msg_C_S_Req_VCode_LookTips>()[0]->bStart);
+    ASSERT_EQ(Sent<Msg_C_S_Req_VCode_LookTips>().size(), 1u);
+    EXPECT_FALSE(Sent<Msg_C_S_Req_VCode_LookTips>()[0]->bStart);
 }
 
 TEST_F(VerifySoundBoxTest, ACountThatIsNoNumberIsRefusedLikeAnEmptyField) {

@@ -67,8 +67,10 @@ struct BadForm {
 
 TEST(CommandLine, UsageErrorsNameTheOptionAndExit2) {
     const std::vector<BadForm> cases = {
-        {{"--frames", "-1"}, "tolvane: --frames: expected 0 or more, got -1"},
-        {{"--frames", "ten"}, "tolvane: --frames: expected 0 or more, got ten"},
+        {{"--frames", "-1"}, "tolvane: --frames: expected 0 to 2147483647, got -1"},
+        {{"--frames", "ten"}, "tolvane: --frames: expected 0 to 2147483647, got ten"},
+        {{"--frames", "99999999999"}, "tolvane: --frames: expected 0 to 2147483647, got 99999999999"},
+        {{"--seed", "-3"}, "tolvane: --seed: expected 0 to 18446744073709551615, got -3"},
         {{"--fps", "0"}, "tolvane: --fps: expected above 0 up to 1000, got 0"},
         {{"--fps", "nan"}, "tolvane: --fps: expected above 0 up to 1000, got nan"},
         {{"--log-level", "loud"}, "tolvane: --log-level: expected error, warning, info or debug, got loud"},
@@ -174,6 +176,19 @@ TEST_F(DataFolder, TheSampleRunReachesLoginThroughTheLaunchStagesAndExits0) {
         last += at;
     }
     EXPECT_NE(r.err.find("game state eLogin"), std::string::npos);
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << "a clean run reports no error:\n" << r.err;
+}
+
+TEST_F(DataFolder, AContentFolderWithoutItsMainVersionFileExits1NamingIt) {
+    const fs::path empty = root / "empty-content";
+    fs::create_directories(empty);
+    const RunResult r = RunApp({"--content", empty.string(), "--data", (root / "data").string(), "--frames", "30"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(
+        r.err.find("content folder has no main-version file: " + (empty / "config" / "mainversion.kestra").string()),
+        std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("frames,"), std::string::npos) << "no frame ran";
 }
 
 TEST_F(DataFolder, WithoutTheNecessaryTableTheRunStopsBeforeLoginAndExits3) {

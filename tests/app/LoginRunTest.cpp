@@ -253,8 +253,9 @@ TEST(LoginRunCommandLine, UsageErrors) {
          "tolvane: --look: expected 0 to 5, got 6"},
         {{"--server", "127.0.0.1:9000"},
          {},
-         "tolvane: --server, --credentials, --role-name and --fight go with --login"},
-        {{"--fight"}, {}, "tolvane: --server, --credentials, --role-name and --fight go with --login"},
+         "tolvane: --server, --credentials, --role-name, --look and --fight go with --login"},
+        {{"--fight"}, {}, "tolvane: --server, --credentials, --role-name, --look and --fight go with --login"},
+        {{"--look", "3"}, {}, "tolvane: --server, --credentials, --role-name, --look and --fight go with --login"},
         {{"--password"}, {}, "tolvane: The following argument was not expected: --password"},
     };
     for (const Case& c : cases) {

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "battle/BoomBirthTipsLogic.h"
 #include "battle/DoneBattleNet.h"
 #include "core/CsvManager.h"
@@ -13,6 +11,8 @@
 #include "player/CMainRole.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/UiFixture.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "attributes/CCharAttr.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleLogic.h"
@@ -51,6 +49,8 @@
 #include "tables/CQualityTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -172,7 +172,7 @@ TEST_F(DoneBattleTest, LostServerStepFightSends117AndTheReturnToTheCityInTheSame
     Window<ArenaLogic>()->m_bArenaFight = true;  // not a verified fight
     auto data = std::make_shared<SServerFightData>();
     data->lKey = 91;
-    ServerFightMgr::Instance().m_pFightData = data;
+    ServerFightMgr::GetInstance().m_pFightData = data;
     EndFight(false);
     EXPECT_EQ(SentCodes(), (std::vector<int32_t>{117, 50}));
     const auto result = LastSent<Msg_C_S_ReqFightResult>();
@@ -195,7 +195,7 @@ TEST_F(DoneBattleTest, WonStepFightWaitsForTheServerUnderTheLock) {
     auto data = std::make_shared<SServerFightData>();
     data->lKey = 91;
     data->bWin = true;
-    ServerFightMgr::Instance().m_pFightData = data;
+    ServerFightMgr::GetInstance().m_pFightData = data;
     Net().ReqServerFightResult(true);
     ASSERT_TRUE(LastSent<Msg_C_S_ReqFightResult>());
     EXPECT_TRUE(LastSent<Msg_C_S_ReqFightResult>()->bWin);
@@ -255,13 +255,13 @@ TEST_F(DoneBattleTest, StartAnswerCodes) {
         MessageTipsLogic::Clear();
         GameLogicManager& hub = GameLogicManager::GetInstance();
         hub.m_nCurMapPointID = 40;
-        FightVerifyMgr::Instance().SetKey(0);
+        FightVerifyMgr::GetInstance().SetKey(0);
         Result().m_nDelMapPointID = 0;
         auto ack = Answer<Msg_S_C_Ack_StartFight>();
         ack.nResult = c.nResult;
         ack.lFightKey = 77;
         ASSERT_TRUE(Net().ProcessMsg(&ack));
-        EXPECT_EQ(FightVerifyMgr::Instance().GetKey(), c.bKey ? 77 : 0);
+        EXPECT_EQ(FightVerifyMgr::GetInstance().GetKey(), c.bKey ? 77 : 0);
         EXPECT_EQ(Tips().size() > 0, c.bTip);
         EXPECT_EQ(hub.m_nCurMapPointID == 40, !c.bPointClear);
         EXPECT_EQ(Result().m_nDelMapPointID == 40, c.bMonsterGone) << "the point removed with its monster";
@@ -273,7 +273,7 @@ TEST_F(DoneBattleTest, StartAnswerWritesTheKeyIntoCachedRequests) {
     auto verify = std::make_shared<Msg_C_S_ReqFightVersify1>();
     auto record = std::make_shared<Msg_C_S_ReqFightVersifyEx1>();
     record->sData = std::make_shared<SVersifyFightData>();
-    CacheMsg& cache = CacheMsg::Instance();
+    CacheMsg& cache = CacheMsg::GetInstance();
     cache.m_dicCacheMsg.Add(42, result);
     cache.m_dicCacheMsg.Add(320, verify);
     cache.m_dicCacheMsg.Add(223, record);
@@ -313,7 +313,7 @@ TEST_F(DoneBattleTest, StepFightDataWithCodeOneGoesOnToTheReplay) {
     ack.sFightData.emplace();
     ack.sFightData->lKey = 64;  // bCanFight false: the replay refuses it
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(ServerFightMgr::Instance().GetKey(), 64) << "handed to the replay";
+    EXPECT_EQ(ServerFightMgr::GetInstance().GetKey(), 64) << "handed to the replay";
     EXPECT_EQ(Result().m_nChangeMaps, 0) << "not the failure path";
     EXPECT_TRUE(Tips().empty());
     EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 0) << "a refused fight is not entered";
@@ -558,7 +558,7 @@ TEST_F(DoneBattleTest, DropIdOutsideTheBagCountsThePushedItems) {
 }
 
 TEST_F(DoneBattleTest, ArenaLootGivesATrainingCellAndAnItemThreeCell) {
-    ArenaFightMgr::Instance().m_dicDropMaterial.Add(3, 40);
+    ArenaFightMgr::GetInstance().m_dicDropMaterial.Add(3, 40);
     Result().CheckArenaReward();
     Result().RandRewardItem();
     Result().RefeashItem();

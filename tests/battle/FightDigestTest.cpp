@@ -14,9 +14,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "SimFighters.h"
 #include "battle/FightVerifyDigest.h"
 #include "battle/ServerFightMgrEx.h"
@@ -32,6 +32,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 extern char** environ;
 
@@ -108,7 +109,7 @@ void LoadTables() {
     heal.nChildType = eSkill_ChildType::eChildType_YiLiao;
     heal.nSkillObjectType = eSkilObjectType_WoFangDanTi;
     heal.fSpeed = 1.0f;
-    GameCustomSkillMgr::Instance().AddCustomSkill(heal);
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(heal);
 
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
     mgr.m_nFightServerVer = 2;
@@ -331,7 +332,15 @@ TEST_F(FightDigestTest, TheSameFightsInAnotherProcess) {
     ASSERT_GE(fd, 0);
     close(fd);
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    // The other process runs the one writer test: a shard or a filter this
+    // process was started with must not pass on to it.
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        if (entry.starts_with("GTEST_SHARD_INDEX=") || entry.starts_with("GTEST_TOTAL_SHARDS=") ||
+            entry.starts_with("GTEST_FILTER="))
+            continue;
+        env.emplace_back(*e);
+    }
     env.push_back(std::string(kOtherProcessOut) + "=" + path);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
@@ -455,7 +464,7 @@ TEST_F(FightDigestTest, ASkillsObjectTypeIsTheSameInsideARunAndOutside) {
         EXPECT_EQ(CSkillTable::GetSkilObjectType(row->m_strSkilObjectType), outside) << "after the run, " << c.skill;
     }
     // A player-made skill carries its kind as a number.
-    const CCustomSkill* heal = GameCustomSkillMgr::Instance().GetCustomSkill(kHeal);
+    const CCustomSkill* heal = GameCustomSkillMgr::GetInstance().GetCustomSkill(kHeal);
     ASSERT_NE(heal, nullptr);
     bool bJiaXue = false, bMuchAtt = true;
     int32_t nDamCount = 0;

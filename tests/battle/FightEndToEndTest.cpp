@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "SimFighters.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/DoneBattleNet.h"
@@ -28,6 +26,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
+#include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
 #include "core/UnManagedHelper.h"
 #include "creatures/CMonster.h"
@@ -63,6 +62,8 @@
 #include "testsupport/FakeClock.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/UiFixture.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
@@ -120,10 +121,15 @@ protected:
         Main().SwitchGameState(eGameState::eGame);
         role->SetMainHero(Unit(kMainHero, 1));
         Unit(kSecondHero, 2);
-        GameHeroMgr::Instance().ResetHeroList();
+        GameHeroMgr::GetInstance().ResetHeroList();
+        // The background music's pause between tunes is fixed here, so the
+        // scripted source serves only the fight's own draws.
+        fIntervalRandomMax = GlobleConfig::s_fIntervalRandomMax;
+        GlobleConfig::s_fIntervalRandomMax = GlobleConfig::s_fIntervalRandomMin;
         platform::SetRandomSource(random);
     }
     void TearDown() override {
+        GlobleConfig::s_fIntervalRandomMax = fIntervalRandomMax;
         GameMain::m_GameMainPlayer.reset();
         UiTest::TearDown();
     }
@@ -198,7 +204,7 @@ protected:
         hero->SetEquip(2, weapon);
         hero->SetSelSkill(0, kSkill, 1);
         hero->IsMainHero(lOnlyID == kMainHero);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 
@@ -270,7 +276,7 @@ protected:
     // The line-up request 41 (the client's first message connects) and its
     // answer 1049.
     void LineUp(int64_t lOnlyID, int32_t nPlace) {
-        HeroBattleNet::Instance().ReqSetHeroFightAndPosIndex(lOnlyID, nPlace, false);
+        HeroBattleNet::GetInstance().ReqSetHeroFightAndPosIndex(lOnlyID, nPlace, false);
         ASSERT_TRUE(FramesUntil([&] { return ServerGot(41); }));
         Msg_S_C_AckSetHeroFightAndPos lineUp;
         lineUp.m_lFightOnlyID = lOnlyID;
@@ -287,7 +293,7 @@ protected:
         Msg_S_C_Ack_StartFight start;
         start.lFightKey = kFightKey;
         ServerAnswers(start);
-        ASSERT_TRUE(FramesUntil([] { return FightVerifyMgr::Instance().GetKey() == kFightKey; })) << Log();
+        ASSERT_TRUE(FramesUntil([] { return FightVerifyMgr::GetInstance().GetKey() == kFightKey; })) << Log();
         ServerAnswers(RivalLineUp(rivals));
         ASSERT_TRUE(FramesUntil([] {
             return SceneManager::GetInstance().GetCurSceneID() == kFightScene && SceneManager::GetInstance().IsLoaded();
@@ -368,7 +374,7 @@ protected:
         result->nTagHp = std::max(0, target->GetHp() - nDamage);
         cast->m_listResult.push_back(result);
         attacker->m_SkillCastInfo = cast;
-        FightVerifyMgr::Instance().AddFightData(monsters.GetFighter(uAttacker).get(), false, false, 0);
+        FightVerifyMgr::GetInstance().AddFightData(monsters.GetFighter(uAttacker).get(), false, false, 0);
         target->SetHp(result->nTagHp);
         if (result->nTagHp < 1) target->OnDead();
     }
@@ -389,6 +395,7 @@ protected:
 
     std::shared_ptr<test::FakeClock> clock;
     std::shared_ptr<test::ScriptedRandom> random = std::make_shared<test::ScriptedRandom>();
+    float fIntervalRandomMax = 0.0f;
     test::LoopbackGameServer server{std::chrono::seconds(60)};
     std::shared_ptr<CMainRole> role;
 };
@@ -396,14 +403,14 @@ protected:
 TEST_F(FightEndToEndTest, AVerifiedMapFightFromTheLineUpBackToTheMap) {
     // The line-up: the second unit moves to place 3.
     ASSERT_NO_FATAL_FAILURE(LineUp(kSecondHero, 3));
-    EXPECT_EQ(GameHeroMgr::Instance().FindHero(kSecondHero)->PosIndex(), 3);
+    EXPECT_EQ(GameHeroMgr::GetInstance().FindHero(kSecondHero)->PosIndex(), 3);
 
     ASSERT_NO_FATAL_FAILURE(TheFightMapIsLaidOut({{kRivalOnlyID, 2}}));
 
     // Both teams stand on the fight map; each fighter registers as its model
     // comes in, and the last one starts the fight.
     LoadFighterModels();
-    const auto& record = *FightVerifyMgr::Instance().GetFightData();
+    const auto& record = *FightVerifyMgr::GetInstance().GetFightData();
     ASSERT_EQ(record.lstHero.size(), 2u) << Log();
     ASSERT_EQ(record.lstMonster.size(), 1u);
     EXPECT_FALSE(DoneBattleNet::Instance().m_bIsReqBattle) << "every model is in";

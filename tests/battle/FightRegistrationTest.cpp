@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "../tables/TableText.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
@@ -13,6 +12,7 @@
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
@@ -51,7 +51,7 @@ TEST_F(FightRegistrationTest, AVerifiedFightRecordsTheFighterAndTheRegistryHands
     auto rival = Fighter(501, 12);
     rival->RegisterFighter();
 
-    const auto& data = FightVerifyMgr::Instance().GetFightData();
+    const auto& data = FightVerifyMgr::GetInstance().GetFightData();
     ASSERT_EQ(data->lstMonster.size(), 1u);
     EXPECT_TRUE(data->lstHero.empty()) << "a monster is on the rival side";
     EXPECT_EQ(data->lstMonster[0]->nPosition, 12);
@@ -86,7 +86,7 @@ TEST_F(FightRegistrationTest, AnUnverifiedFightGivesTheServerFightManagerOneDisp
         rival->m_nMonsterID = 1;
         rival->RegisterFighter();
         EXPECT_EQ(ServerFightMgrEx::Instance().GetFightMonsterInfo(502), info);
-        EXPECT_TRUE(FightVerifyMgr::Instance().GetFightData()->lstMonster.empty());
+        EXPECT_TRUE(FightVerifyMgr::GetInstance().GetFightData()->lstMonster.empty());
         *c.flag = false;
     }
     EXPECT_FALSE(ServerFightMgrEx::Instance().GetFightMonsterInfo(0));
@@ -101,7 +101,7 @@ TEST_F(FightRegistrationTest, AMonsterWithoutBattlePositionRegistersNowhere) {
     wanderer->RegisterFighter();
     EXPECT_FALSE(GameMonsterMgr::GetInstance().GetFighter(503));
     EXPECT_FALSE(ServerFightMgrEx::Instance().GetFightMonsterInfo(503));
-    EXPECT_TRUE(FightVerifyMgr::Instance().GetFightData()->lstMonster.empty());
+    EXPECT_TRUE(FightVerifyMgr::GetInstance().GetFightData()->lstMonster.empty());
 }
 
 TEST_F(FightRegistrationTest, TheBattleManagersReadTheCreatureThroughItsFighterFace) {

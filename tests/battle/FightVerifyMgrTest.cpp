@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
@@ -29,6 +28,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "world/Window.h"
 
@@ -49,7 +49,7 @@ protected:
         platform::ResetProcessState();
     }
 
-    static FightVerifyMgr& Mgr() { return FightVerifyMgr::Instance(); }
+    static FightVerifyMgr& Mgr() { return FightVerifyMgr::GetInstance(); }
 
     // Skill rows: id and speed.
     static void LoadSkills(const std::vector<std::pair<int32_t, std::string>>& rows) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "battle/FightVerifyRecords.h"
 #include "core/CsvManager.h"
 #include "fight/CCharOtherData.h"
@@ -16,6 +15,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "battle/HeroBattleLogic.h"
 #include "battle/HeroBattleNet.h"
 #include "character/CharInfo.h"
@@ -29,6 +27,9 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
 
@@ -37,21 +38,17 @@ namespace tolvane::test {
 // The line-up window built from its layout in the window table, every table
 // registered, the message catalogue, a main role and a roster the tests
 // fill; the requests queued are readable.
-class HeroBattleFixture : public UiTest {
+class HeroBattleFixture : public UiTest, public WorldQueries {
 protected:
     // The main hero unit's only id.
     static constexpr int64_t kMain = 100;
 
     void SetUp() override {
         UiTest::SetUp();
-        AllTableDefines::RegisteAllTables();
-        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
-        NetworkUtility::Reset();
-        RegisterAllMessages();
-        NetworkHelper::InitNetWork();
+        RegisterWorldTables();
+        StartMessageQueue();
         StartUI();
-        role = std::make_shared<CMainRole>();
-        GameMain::m_GameMainPlayer = role;
+        role = HoldMainRole();
         window = Window<HeroBattleLogic>();
         ASSERT_TRUE(window);
         CommonXML::Instance().m_dicMaxFightHero = {{1, 3}};
@@ -62,15 +59,6 @@ protected:
         UiTest::TearDown();
     }
 
-    template <class T>
-    static void Registered(const TableText& text) {
-        test::LoadIntoRegistered<T>(text);
-    }
-    static void LoadStrings(const std::vector<std::pair<int32_t, std::string>>& rows) {
-        TableText text(4);
-        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(id)}, {2, info}});
-        Registered<CStringTable>(text);
-    }
     // Hero rows: table id, name, model resource.
     static void LoadHeroes(const std::vector<std::tuple<int32_t, std::string, int32_t>>& rows) {
         using enum CHeroTable::eHeroCSV_Enum;
@@ -93,19 +81,10 @@ protected:
             hero->IsMainHero(true);
             role->SetMainHero(hero);
         }
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 
-    // The queued requests of that class, oldest first.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Sent() {
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
-            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
-        return found;
-    }
-    static std::size_t SentCount() { return MsgMgrInstance::GetInstance().m_lstMsg.size(); }
     static void Unlock() { LogicCommonNet::IsLock(false); }
 
     template <class T>

@@ -69,7 +69,7 @@ TEST_F(HeroBattleLineUpTest, TheLastFreePlaceIsKeptForTheMainHeroAndAFullLineUpO
     EXPECT_TRUE(Picked(kMain));
 
     // Three fight now: the limit is reached.
-    GameHeroMgr::Instance().FindHero(kMain)->State(eHS_Fight);
+    GameHeroMgr::GetInstance().FindHero(kMain)->State(eHS_Fight);
     window->SetVisible(true);
     window->ClickHeroState(203, true);
     EXPECT_EQ(LastTip(), "tip68");
@@ -148,7 +148,7 @@ TEST_F(HeroBattleLineUpTest, OpeningFreesPlacesOutsideOneToFiveAndTheGuideIsNeve
     EXPECT_EQ(window->m_vBattleHero, (std::array<int64_t, 5>{203, 204, 205, 0, 206}));
     EXPECT_EQ(window->GetEmptyHeroPos(), nullptr) << "only position 4 is empty";
 
-    GameHeroMgr::Instance().FindHero(204)->PosIndex(0);
+    GameHeroMgr::GetInstance().FindHero(204)->PosIndex(0);
     window->SetVisible(true);
     EXPECT_EQ(window->GetEmptyHeroPos(), PosCell(2));
 }
@@ -210,13 +210,13 @@ TEST_F(HeroBattleLineUpTest, TryBattleNeedsAFighterAndTheMainHero) {
     EXPECT_EQ(LastTip(), "tip168");
     EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 0);
 
-    GameHeroMgr::Instance().FindHero(kMain)->State(eHS_Fight);
+    GameHeroMgr::GetInstance().FindHero(kMain)->State(eHS_Fight);
     window->TryBattle();
     EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 1);
 
     // Without a prepared fight it flies to the chosen map as a new exploration.
     Window<ArenaLogic>()->m_bArenaFight = false;
-    BigMapData::Instance().m_nCurSelWorldMapID = 31;
+    BigMapData::GetInstance().m_nCurSelWorldMapID = 31;
     window->TryBattle();
     const auto flights = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(flights.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(HeroBattleLineUpTest, ClosingReleasesTheLockAndAPendingArenaFightOnlyHide
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_FALSE(ArenaLogic::IsArenaFight());
     EXPECT_FALSE(window->IsShow());
-    EXPECT_EQ(BigMapData::Instance().m_nCurSelWorldMapID, -1);
+    EXPECT_EQ(BigMapData::GetInstance().m_nCurSelWorldMapID, -1);
 }
 
 TEST_F(HeroBattleLineUpTest, ClosingReturnsToTheWindowItWasOpenedFrom) {
@@ -305,7 +305,7 @@ TEST_F(HeroBattleLineUpTest, ClosingReturnsToTheWindowItWasOpenedFrom) {
     for (const Case& c : {Case{eType_FromProbe, true}, Case{eType_None, false}, Case{eType_FromBigMap, false},
                           Case{eType_FromJiangHu, false}, Case{eType_FromArena, false}}) {
         WindowAt(eAllUIs::eUI_MainProbe)->SetVisible(c.eType == eType_FromProbe);
-        HeroBattleData::Instance().SetCurOpenType(c.eType);
+        HeroBattleData::GetInstance().SetCurOpenType(c.eType);
         EXPECT_TRUE(window->IsShow()) << c.eType;
         EXPECT_FALSE(WindowAt(eAllUIs::eUI_MainProbe)->IsShow()) << c.eType;
         ASSERT_TRUE(driver.Click("HeroBattle/Button_Close"));

@@ -36,7 +36,7 @@ protected:
                      {634, "tip634"},
                      {1047, "first pass {0}"}});
     }
-    static HeroBattleNet& Net() { return HeroBattleNet::Instance(); }
+    static HeroBattleNet& Net() { return HeroBattleNet::GetInstance(); }
     static MSG_S_C_AckSetRestoreItemInBattle Restore(int32_t nItemID, int32_t nIndex, int32_t nResult) {
         auto msg = Answer<MSG_S_C_AckSetRestoreItemInBattle>();
         msg.m_nItemID = nItemID;
@@ -112,7 +112,7 @@ TEST_F(HeroBattleNetTest, ALineUpAnswerReachesTheWindowThroughTheRouter) {
     msg.m_lFightOnlyID = 203;
     msg.m_nFightIndex = 4;
     msg.m_bNewAdd = true;
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
     EXPECT_EQ(joiner->State(), eHS_Fight);
     EXPECT_EQ(joiner->PosIndex(), 4);
     EXPECT_EQ(window->m_vBattleHero[3], 203);
@@ -202,7 +202,7 @@ TEST_F(HeroBattleNetTest, AnEntryAnswerFliesOrNamesTheMapToPassFirst) {
 
     auto entered = Enter(0, 41);
     Net().ProcessMsg(&entered);
-    EXPECT_EQ(BigMapData::Instance().m_nCurSelWorldMapID, 41);
+    EXPECT_EQ(BigMapData::GetInstance().m_nCurSelWorldMapID, 41);
     const auto flights = Sent<Msg_C_S_ReqFlyToMap>();
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0]->nMapID, 41);

@@ -196,7 +196,7 @@ TEST_F(HeroBattleWidgetsTest, APickedUnitsCellTurnsYellowOnlyWithTheNextSelectio
     Hero(kMain, eHS_Fight, 1);
     window->SetVisible(true);
     window->ClickHeroState(kMain, false);
-    PosCtrl(1).UpdateData(1, GameHeroMgr::Instance().FindHero(kMain), {});
+    PosCtrl(1).UpdateData(1, GameHeroMgr::GetInstance().FindHero(kMain), {});
     EXPECT_EQ(Tint(*PosCell(1)), (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     PosCtrl(1).SetSelect(false);
     EXPECT_EQ(Tint(*PosCell(1)), (platform::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}));
@@ -230,7 +230,7 @@ TEST_F(HeroBattleWidgetsTest, ListCellsAreKeptPerUnitAndDestroyedWhenTheUnitLeav
     const auto kept = driver.Find("HeroBattle/100");
     ASSERT_NE(kept, nullptr);
     ASSERT_NE(driver.Find("HeroBattle/202"), nullptr);
-    GameHeroMgr::Instance().FindHero(202)->State(eHS_WineHouse);
+    GameHeroMgr::GetInstance().FindHero(202)->State(eHS_WineHouse);
     window->SetVisible(true);
     EXPECT_EQ(driver.Find("HeroBattle/100"), kept);
     EXPECT_EQ(driver.Find("HeroBattle/202"), nullptr) << "units in the wine house are not listed";

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "../ui/UiFixture.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/BattleHeroCtrl.h"
 #include "battle/Btn_buffCtrl.h"
@@ -32,6 +30,7 @@
 #include "messages/NetworkHelper.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "platform/Time.h"
 #include "platform/UIWidgetTweens.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -48,6 +47,8 @@
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIEffectCtrl.h"
@@ -152,7 +153,7 @@ protected:
         hero->OnlyID(lOnlyID);
         hero->SetQuality(1);
         hero->SetLevel(nLevel);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         hero->State(eState);
         return hero;
     }
@@ -208,6 +209,22 @@ TEST_F(MainBattleTest, TheSpeedLabelShowsTheStepAtLeastOne) {
         window->UpdateFightSpeed();
         EXPECT_EQ(Text("Label_speed"), strShown) << nStep;
     }
+}
+
+TEST_F(MainBattleTest, ANewSpeedCounterReachesTheClockOnlyWhileTheWindowIsShown) {
+    CommonXML::Instance().m_bTestOpenSpeed = true;
+    CommonXML::Instance().m_fTestFightSpeed = 3.0f;
+    platform::Time& time = platform::Time::GetInstance();
+    time.timeScale = 1.0f;
+    GameQuestMgr::GetInstance().SetQuest_Server(kSpeedQuest, 3);
+    EXPECT_EQ(time.timeScale, 1.0f) << "no fight on screen";
+    window->SetVisible(true);
+    ASSERT_TRUE(window->IsShow());
+    time.timeScale = 1.0f;
+    GameQuestMgr::GetInstance().SetQuest_Server(kSpeedQuest + 1, 3);
+    EXPECT_EQ(time.timeScale, 1.0f) << "another counter";
+    GameQuestMgr::GetInstance().SetQuest_Server(kSpeedQuest, 3);
+    EXPECT_EQ(time.timeScale, 3.0f);
 }
 
 TEST_F(MainBattleTest, TheCountDownShowsWholeSecondsColouredByWhetherItIsAboveNinetyNine) {
@@ -266,7 +283,7 @@ TEST_F(MainBattleTest, CellsPastTheAllowedCountAreLockedAndDeadUnitsFollowTheFig
     EXPECT_NE(CellChild(0, "Sprite_BattleHeroLevelBg")->GetComponent<platform::UISprite>()->color, black);
 
     // Two units in three allowed cells: the third is an empty unlocked cell.
-    GameHeroMgr::Instance().ClearAll();
+    GameHeroMgr::GetInstance().ClearAll();
     Unit(201, 11, 5, eHS_Fight);
     Unit(202, 12, 7, eHS_Fight);
     window->Refresh();
@@ -304,7 +321,7 @@ TEST_F(MainBattleTest, ATournamentFightShowsOnlyTheRecordsAtPositionsOneToFive) 
 
 TEST_F(MainBattleTest, NextAttackersShowOnTheirSideAndMissingEntriesHideTheirIcons) {
     Window<ArenaLogic>()->m_bArenaFight = true;
-    ArenaFightMgr::Instance().m_bCanFight = true;
+    ArenaFightMgr::GetInstance().m_bCanFight = true;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
     window->SetVisible(true);
     EXPECT_TRUE(Shown("BattleMonsterInfo"));
@@ -335,7 +352,7 @@ TEST_F(MainBattleTest, NextAttackersShowOnTheirSideAndMissingEntriesHideTheirIco
         EXPECT_EQ(Shown(window->GetMonsterIcon(i)), !ownShown[i]) << i;
     }
     // Outside a queue-replayed fight the panel hides.
-    ArenaFightMgr::Instance().m_bCanFight = false;
+    ArenaFightMgr::GetInstance().m_bCanFight = false;
     window->UpdateFightInfo(false);
     EXPECT_FALSE(Shown("BattleMonsterInfo"));
 }
@@ -380,7 +397,7 @@ TEST_F(MainBattleTest, AGiveUpSucceedsOnADrawAboveTwentyNine) {
     };
     for (const Case& c : {Case{0, false}, Case{29, false}, Case{30, true}, Case{99, true}}) {
         SCOPED_TRACE(c.nDraw);
-        GameHeroMgr::Instance().ClearAll();
+        GameHeroMgr::GetInstance().ClearAll();
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
         MessageTipsLogic::Clear();
         Window<DoneBattleLogic>()->PlayEndCut = true;
@@ -476,23 +493,23 @@ TEST_F(MainBattleTest, ServerRunFightsShowNoBuffsAndNoGiveUpOthersShowTheBuffsTh
 
 TEST_F(MainBattleTest, AFightItemRequestWaitsForTheCommonLockAndItsAnswerReleasesIt) {
     LogicCommonNet::IsLock(true);
-    MainBattleNet::Instance().ReqUseFightItem(2);
+    MainBattleNet::GetInstance().ReqUseFightItem(2);
     EXPECT_TRUE(Sent<Msg_C_S_UseFightItem>().empty());
 
     LogicCommonNet::IsLock(false);
-    MainBattleNet::Instance().ReqUseFightItem(2);
+    MainBattleNet::GetInstance().ReqUseFightItem(2);
     const auto sent = Sent<Msg_C_S_UseFightItem>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nIndex, 2);
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    MainBattleNet::Instance().ReqUseFightItem(3);
+    MainBattleNet::GetInstance().ReqUseFightItem(3);
     EXPECT_EQ(Sent<Msg_C_S_UseFightItem>().size(), 1u);
 
     auto answer = NetworkUtility::CreateMsg<Msg_S_C_UseFightItem>(1087);
     ASSERT_TRUE(answer);
-    EXPECT_TRUE(MainBattleNet::Instance().ProcessMsg(answer.get()));
+    EXPECT_TRUE(MainBattleNet::GetInstance().ProcessMsg(answer.get()));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_FALSE(MainBattleNet::Instance().ProcessMsg(nullptr));
+    EXPECT_FALSE(MainBattleNet::GetInstance().ProcessMsg(nullptr));
 }
 
 // ---- Widgets --------------------------------------------------------------
@@ -595,7 +612,7 @@ TEST_F(MainBattleTest, TheExperienceSliderIsFullAtTheQualitysMaximumLevelOrWitho
 
 TEST_F(MainBattleTest, ADeadRivalAmongTheNextAttackersPlaysItsEffectAndThenHides) {
     Window<ArenaLogic>()->m_bArenaFight = true;
-    ArenaFightMgr::Instance().m_bCanFight = true;
+    ArenaFightMgr::GetInstance().m_bCanFight = true;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
     server.AddFightMonsterTime(1, 1, 0, 1000);
     server.AddFightMonsterTime(21, 11, 0, 1500);

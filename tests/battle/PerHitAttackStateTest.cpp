@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../creatures/ActingCreatureKit.h"
-#include "../tables/SparseTableText.h"
 #include "attributes/CCharAttr.h"
 #include "battle/IBattleCreature.h"
 #include "battle/ServerFightMgrEx.h"
@@ -25,6 +23,8 @@
 #include "tables/CSkillTable.h"
 #include "tables/CSpecialPassiveProTables.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"

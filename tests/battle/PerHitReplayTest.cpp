@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "SimFighters.h"
 #include "battle/ArenaFightMgr.h"
@@ -36,6 +35,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "world/GameLogicManager.h"
 
@@ -525,7 +525,7 @@ TEST_F(PerHitSimulationTest, ItemUsedDuringTheReplayReSimulatesWithAnItemStep) {
     Mgr().m_bCheckSucc = true;
 
     // The fight engine has played two rounds: the item counts for round 3.
-    FightVerifyMgr::Instance().m_nFightIndex = 2;
+    FightVerifyMgr::GetInstance().m_nFightIndex = 2;
     Mgr().UseFightItem(3001);
     EXPECT_FALSE(Mgr().m_bReCalculate) << "the re-simulation has ended";
     const auto& steps = Mgr().m_pFightData->lstFightDetail;
@@ -699,18 +699,18 @@ TEST_F(ServerDataReplayTest, CartTournamentAndArenaFightsTakeTheArenaStart) {
     for (bool* kind : {&CartData::GetInstance().m_bCartFight, &TournData::GetInstance().m_bTournFight,
                        &test::TableWindow<ArenaLogic>().m_bArenaFight}) {
         *kind = true;
-        ArenaFightMgr::Instance().m_bCanFight = false;
+        ArenaFightMgr::GetInstance().m_bCanFight = false;
         Mgr().m_bNeedWaitAtuoFight = false;
         Mgr().SetStartFight();
         EXPECT_TRUE(Mgr().m_bArenaKind);
-        EXPECT_TRUE(ArenaFightMgr::Instance().m_bCanFight) << "the arena replay is released";
+        EXPECT_TRUE(ArenaFightMgr::GetInstance().m_bCanFight) << "the arena replay is released";
         EXPECT_FALSE(Mgr().m_bNeedWaitAtuoFight) << "no server values are waited for";
         *kind = false;
     }
-    ArenaFightMgr::Instance().m_bCanFight = false;
+    ArenaFightMgr::GetInstance().m_bCanFight = false;
     Mgr().SetStartFight();
     EXPECT_FALSE(Mgr().m_bArenaKind);
-    EXPECT_FALSE(ArenaFightMgr::Instance().m_bCanFight) << "a map fight waits for the server's values";
+    EXPECT_FALSE(ArenaFightMgr::GetInstance().m_bCanFight) << "a map fight waits for the server's values";
     EXPECT_TRUE(Mgr().m_bNeedWaitAtuoFight);
 }
 

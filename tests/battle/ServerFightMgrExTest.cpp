@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "SimFighters.h"
 #include "battle/FightVerifyMgr.h"
@@ -17,6 +16,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {
@@ -329,7 +329,7 @@ TEST_F(VerifyTest, FightItemsAreListedByRound) {
     EXPECT_EQ(items, std::vector<int32_t>{9}) << "both lists are needed";
     Mgr().GetUseFightItemList(&items, &rounds);
     EXPECT_EQ(items, std::vector<int32_t>{3001});
-    EXPECT_EQ(rounds, std::vector<int32_t>{FightVerifyMgr::Instance().GetFightRound()});
+    EXPECT_EQ(rounds, std::vector<int32_t>{FightVerifyMgr::GetInstance().GetFightRound()});
     const auto result = Result(77, true, 6);
     Mgr().SetServerFightData_v2(&result);
     EXPECT_FALSE(Mgr().m_bWaitRefreshUF) << "the comparison takes the waiting item";

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "SimFighters.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
@@ -15,6 +14,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "BattleFakes.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/ServerFightMgr.h"
@@ -21,6 +20,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -82,7 +82,7 @@ protected:
 
 class ServerFightMgrTest : public ReplayTest {
 protected:
-    static ServerFightMgr& Mgr() { return ServerFightMgr::Instance(); }
+    static ServerFightMgr& Mgr() { return ServerFightMgr::GetInstance(); }
 
     // Loads a fight with a roster of one fighting hero matching the data.
     bool Load(int64_t key, Steps steps, bool win = true) {
@@ -166,9 +166,9 @@ TEST_F(ServerFightMgrTest, ATakenPositionKeepsItsFirstCreature) {
     Mgr().AddTeamMember(3, 31);
     EXPECT_EQ(Mgr().GetMemberID(3), 30u);
     EXPECT_TRUE(log.Contains("AddTeamMember, same key:3"));
-    ArenaFightMgr::Instance().AddTeamMember(13, 40);
-    ArenaFightMgr::Instance().AddTeamMember(13, 41);
-    EXPECT_EQ(ArenaFightMgr::Instance().GetMemberID(13), 40u);
+    ArenaFightMgr::GetInstance().AddTeamMember(13, 40);
+    ArenaFightMgr::GetInstance().AddTeamMember(13, 41);
+    EXPECT_EQ(ArenaFightMgr::GetInstance().GetMemberID(13), 40u);
     EXPECT_TRUE(log.Contains("AddTeamMember, same key:13"));
     Mgr().DelTeamMember(3);
     EXPECT_EQ(Mgr().GetMemberID(3), 0u);
@@ -352,7 +352,7 @@ TEST_F(ServerFightMgrTest, StoppedGameTouchesNothing) {
 
 class ArenaFightMgrTest : public ReplayTest {
 protected:
-    static ArenaFightMgr& Mgr() { return ArenaFightMgr::Instance(); }
+    static ArenaFightMgr& Mgr() { return ArenaFightMgr::GetInstance(); }
 
     void SetUp() override {
         ReplayTest::SetUp();

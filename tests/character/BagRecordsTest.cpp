@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "character/BagRecords.h"
 #include "core/CsvManager.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillSecretTable.h"
 #include "tables/CTrickTables.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 namespace {

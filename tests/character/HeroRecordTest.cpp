@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "character/HeroInfo.h"
 #include "core/CsvManager.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroStateTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 namespace {

@@ -119,20 +119,20 @@ TEST_F(HubCommonLogicTest, OnlyAGrantedRewardBuffReachesTheRole) {
     refused.nMapID = 3;
     refused.nBuffID = 9;
     EXPECT_TRUE(Net().ProcessMsg(&refused));
-    EXPECT_FALSE(m_role->IsWuLiangBuff(9));
+    EXPECT_FALSE(role->IsWuLiangBuff(9));
 
     auto granted = refused;
     granted.nResult = 0;
     EXPECT_TRUE(Net().ProcessMsg(&granted));
-    EXPECT_TRUE(m_role->IsWuLiangBuff(9));
+    EXPECT_TRUE(role->IsWuLiangBuff(9));
 
     // The whole table replaces what the role held.
     auto data = Answer<Msg_S_C_Ack_WuLiangData>();
     data.nMaxMapID = 6;
     data.dicBuffID.Set(5, 11);
     EXPECT_TRUE(Net().ProcessMsg(&data));
-    EXPECT_FALSE(m_role->IsWuLiangBuff(9));
-    EXPECT_TRUE(m_role->IsWuLiangBuff(11));
+    EXPECT_FALSE(role->IsWuLiangBuff(9));
+    EXPECT_TRUE(role->IsWuLiangBuff(11));
 }
 
 }  // namespace

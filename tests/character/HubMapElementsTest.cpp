@@ -130,7 +130,7 @@ protected:
         SceneManager::GetInstance().FillSceneData(scene);
         auto saved = std::make_shared<AutoSceneData>();
         saved->m_nMapID = nSavedMapID;
-        m_role->GetCharInfo().m_autoSceneinfo->SetCurAutoSceneData(saved);
+        role->GetCharInfo().m_autoSceneinfo->SetCurAutoSceneData(saved);
     }
 
     static Msg_S_C_AckMapElement Recover(std::vector<S_SceneItemPoint> elements) {
@@ -169,7 +169,7 @@ TEST_F(HubMapElementsTest, ARemovedPointIsCountedOnceInTheFogRecord) {
 TEST_F(HubMapElementsTest, TheRemovalClearsTheWaitsAndTheMapPlots) {
     LogicCommonNet::IsLock(true);
     test::TableWindow<DoneBattleLogic>().m_bWaitServerResult = true;
-    MapPlotMgr::Instance().m_bIn = true;
+    MapPlotMgr::GetInstance().m_bIn = true;
     AddHubPoint(13);
     auto ack = Removal(13, 0);
     ack.bSucceed = false;
@@ -177,11 +177,11 @@ TEST_F(HubMapElementsTest, TheRemovalClearsTheWaitsAndTheMapPlots) {
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_FALSE(test::TableWindow<DoneBattleLogic>().m_bWaitServerResult);
     EXPECT_NE(GameLogicManager::GetInstance().GetScenePoint(13), nullptr) << "a failed removal keeps the point";
-    EXPECT_TRUE(MapPlotMgr::Instance().m_bIn);
+    EXPECT_TRUE(MapPlotMgr::GetInstance().m_bIn);
 
     ack.bSucceed = true;
     EXPECT_TRUE(Net().ProcessMsg(&ack));
-    EXPECT_FALSE(MapPlotMgr::Instance().m_bIn);
+    EXPECT_FALSE(MapPlotMgr::GetInstance().m_bIn);
 }
 
 TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExploring) {
@@ -243,7 +243,7 @@ TEST_F(HubMapElementsTest, ALayoutSavedForAnotherMapIsLaidOutAnewAndStored) {
     TileCave& cave = InstallCave();
     GeneratedSceneSavedFor(5);
     Fog(4)->m_nMaxCount = 6;
-    m_role->SetPos(20.0f, 20.0f, 0.0f);
+    role->SetPos(20.0f, 20.0f, 0.0f);
     // The role's tile, then one tile per element, far enough apart.
     cave.Add(100, 3.0f, 5.0f);
     cave.Add(101, 10.0f, 10.0f);
@@ -251,9 +251,9 @@ TEST_F(HubMapElementsTest, ALayoutSavedForAnotherMapIsLaidOutAnewAndStored) {
     auto ack = Recover({Element(7, 1, 1.0f, 1.0f), Element(8, 2, 2.0f, 2.0f)});
     EXPECT_TRUE(Net().ProcessMsg(&ack));
 
-    EXPECT_FLOAT_EQ(m_role->GetPos().x, 3.0f);
-    EXPECT_FLOAT_EQ(m_role->GetPos().z, 5.0f);
-    EXPECT_FLOAT_EQ(m_role->GetBaseInfo()->m_vecPos.x, 3.0f) << "the new position is saved";
+    EXPECT_FLOAT_EQ(role->GetPos().x, 3.0f);
+    EXPECT_FLOAT_EQ(role->GetPos().z, 5.0f);
+    EXPECT_FLOAT_EQ(role->GetBaseInfo()->m_vecPos.x, 3.0f) << "the new position is saved";
     const auto& points = *GameLogicManager::GetInstance().m_DicSceneItemPoint;
     ASSERT_EQ(points.Count(), 2);
     ASSERT_NE(points.Find(101), nullptr);
@@ -266,21 +266,21 @@ TEST_F(HubMapElementsTest, ALayoutSavedForAnotherMapIsLaidOutAnewAndStored) {
     ASSERT_TRUE(save.vecElement);
     ASSERT_EQ(save.vecElement->size(), 2u);
     EXPECT_EQ((*save.vecElement)[0].m_iTileIndex, 101);
-    EXPECT_TRUE(m_role->GetCharInfo().m_autoSceneinfo->IsSaved());
-    EXPECT_EQ(m_role->GetCharInfo().m_autoSceneinfo->CurAutoSceneData->m_nMapID, 4);
+    EXPECT_TRUE(role->GetCharInfo().m_autoSceneinfo->IsSaved());
+    EXPECT_EQ(role->GetCharInfo().m_autoSceneinfo->CurAutoSceneData->m_nMapID, 4);
     EXPECT_GE(test::TableWindow<DoneBattleLogic>().m_nDropTipsShown, 1);
 }
 
 TEST_F(HubMapElementsTest, AFittingLayoutKeepsTheRoleAndPlacesOnlyElementsWithoutAPosition) {
     TileCave& cave = InstallCave();
     GeneratedSceneSavedFor(4);
-    m_role->SetPos(20.0f, 20.0f, 0.0f);
+    role->SetPos(20.0f, 20.0f, 0.0f);
     cave.Add(300, 6.0f, 9.0f);
     Script({33});  // the made element's rotation
     auto ack = Recover({Element(7, 1, 1.0f, 1.0f), Element(8, 2, 0.0f, 0.0f), Element(7, 3, 4.0f, 4.0f)});
     EXPECT_TRUE(Net().ProcessMsg(&ack));
 
-    EXPECT_FLOAT_EQ(m_role->GetPos().x, 20.0f) << "the role stays";
+    EXPECT_FLOAT_EQ(role->GetPos().x, 20.0f) << "the role stays";
     const auto& points = *GameLogicManager::GetInstance().m_DicSceneItemPoint;
     ASSERT_EQ(points.Count(), 2) << "the first element of a tile wins";
     EXPECT_EQ((*points.Find(7))->m_iID, 1);
@@ -296,7 +296,7 @@ TEST_F(HubMapElementsTest, AFittingLayoutKeepsTheRoleAndPlacesOnlyElementsWithou
 TEST_F(HubMapElementsTest, AFittingLayoutWithPositionsIsNotStoredAgain) {
     InstallCave();
     GeneratedSceneSavedFor(-1);
-    m_role->SetPos(20.0f, 20.0f, 0.0f);
+    role->SetPos(20.0f, 20.0f, 0.0f);
     auto ack = Recover({Element(7, 1, 1.0f, 1.0f)});
     EXPECT_TRUE(Net().ProcessMsg(&ack));
     EXPECT_EQ(GameLogicManager::GetInstance().m_DicSceneItemPoint->Count(), 1);

@@ -91,7 +91,7 @@ TEST_F(LogicCommonBadgeTest, BountyBoardCountsTheBagForCollectAndItemTasks) {
              Case{9, 77, 20, false, "a task without a row"},
          }) {
         Count(eResetTaskID_RewardTask, c.taken);
-        m_role->SetRewardTaskData(c.task, c.count);
+        role->SetRewardTaskData(c.task, c.count);
         EXPECT_EQ(Logic().IsFinishTaskReward(), c.want) << c.why;
     }
 }
@@ -100,7 +100,7 @@ TEST_F(LogicCommonBadgeTest, ArenaBadgeNeedsFreeFightsAndTestsTheLevelOnlyWithAM
     RefreshRows({{1, 0, 5}, {2, 0, 5}, {3, 10, 5}});  // two free fights a day
     CommonXML::Instance().m_nOpenArenaLv = 50;
     EXPECT_FALSE(Logic().IsHaveArenaCount()) << "the arena is not open";
-    m_role->SetIsOpenArena(true);
+    role->SetIsOpenArena(true);
     EXPECT_TRUE(Logic().IsHaveArenaCount()) << "without a main hero the level is not tested";
     SetMainHeroLevel(49);
     EXPECT_FALSE(Logic().IsHaveArenaCount());
@@ -128,7 +128,7 @@ TEST_F(LogicCommonBadgeTest, ForgeBadgeUsesTheHigherCeilingForQualitySixOnly) {
     CommonXML::Instance().m_sEquipIntensify.nMaxLevel = 5;
     CommonXML::Instance().m_sEquipIntensify.nMaxLevelEx = 8;
     GiveItem(kOre, 2, ePackTypeScope::eType_Pack);
-    m_role->SetCharAttr(eCharAttr_Money, 100);
+    role->SetCharAttr(eCharAttr_Money, 100);
     auto hero = Unit(7, eHS_Fight);
     GameHeroMgr::GetInstance().AddHero(hero);
     auto sword = std::make_shared<CCharItem>();
@@ -147,10 +147,10 @@ TEST_F(LogicCommonBadgeTest, ForgeBadgeUsesTheHigherCeilingForQualitySixOnly) {
     }
     sword->SetQuality(6);
     sword->SetQiangHuaLevel(5);
-    m_role->SetCharAttr(eCharAttr_Money, 99);
+    role->SetCharAttr(eCharAttr_Money, 99);
     EXPECT_FALSE(Logic().IsEquipIntensity()) << "money short";
     hero->m_eState = eHS_Normal;
-    m_role->SetCharAttr(eCharAttr_Money, 100);
+    role->SetCharAttr(eCharAttr_Money, 100);
     GameHeroMgr::GetInstance().ResetHeroList();
     EXPECT_FALSE(Logic().IsEquipIntensity()) << "only fighting units count";
 }
@@ -162,12 +162,12 @@ TEST_F(LogicCommonBadgeTest, WoodenStakeBadgeOnceAnIdlePeriodIsOverOrASlotIsFree
     CommonXML& common = CommonXML::Instance();
     common.m_nJuBaoPenOpenLv = 10;
     common.m_sWStakeCfg.nIdleTime = 2;
-    m_role->SetIsOpenBowl(true);
+    role->SetIsOpenBowl(true);
     SetMainHeroLevel(10);
     GameHeroMgr& heroes = GameHeroMgr::GetInstance();
     auto slot = std::make_shared<CWSInfo>();
     slot->n64HeroOnlyID = 7;
-    m_role->GetCharInfo().m_heroinfo->m_vWsInfo[0] = slot;
+    role->GetCharInfo().m_heroinfo->m_vWsInfo[0] = slot;
     heroes.AddHero(Unit(7, eHS_Normal));
 
     struct Case {
@@ -257,7 +257,7 @@ TEST_F(LogicCommonBadgeTest, FreeDrawsAndEntriesFollowTheirDailyCounters) {
 
     common.m_nFateTenNeedCount = 10;
     EXPECT_FALSE(Logic().IsHaveTenFate());
-    m_role->SetCharAttr(eCharAttr_FateMoney, 10);
+    role->SetCharAttr(eCharAttr_FateMoney, 10);
     EXPECT_TRUE(Logic().IsHaveTenFate());
     EXPECT_FALSE(Logic().IsHaveTongTianTa());
 }
@@ -272,7 +272,7 @@ TEST_F(LogicCommonBadgeTest, PeachMapBadgeWalksTheMapsInTableOrder) {
                   {T::eWor_PreMapID, "101"},
                   {T::eWor_OpenLevel, "20"}}));
     EXPECT_FALSE(Logic().IsHaveActMap()) << "the peach map is not open";
-    m_role->SetIsOpenPeachMap(true);
+    role->SetIsOpenPeachMap(true);
     auto first = Fog(101);
     struct Case {
         int32_t level;
@@ -314,7 +314,7 @@ TEST_F(LogicCommonBadgeTest, FirstChargeAndFateDungeonBadges) {
 
     common.m_nHeroFateOpenLv = 30;
     common.m_nFateCopyFree = 2;
-    m_role->SetIsOpenFate(true);
+    role->SetIsOpenFate(true);
     EXPECT_FALSE(Logic().IsHaveTianMing()) << "no main hero";
     SetMainHeroLevel(29);
     EXPECT_FALSE(Logic().IsHaveTianMing());
@@ -330,7 +330,7 @@ TEST_F(LogicCommonBadgeTest, GiftBadgeWhileSomePackOfItsListIsNotBought) {
                                .Row({{T::eGif_ID, "1"}, {T::eGif_GiftType, "Day"}})
                                .Row({{T::eGif_ID, "2"}, {T::eGif_GiftType, "Week"}})
                                .Row({{T::eGif_ID, "3"}, {T::eGif_GiftType, "Month"}}));
-    MasterDataInfo& master = *m_role->GetCharInfo().m_masterinfo;
+    MasterDataInfo& master = *role->GetCharInfo().m_masterinfo;
     EXPECT_TRUE(Logic().IsHaveGift());
     master.m_lstDayGift = {1};
     master.m_lstWeekGift = {2};
@@ -344,12 +344,12 @@ TEST_F(LogicCommonBadgeTest, GiftBadgeWhileSomePackOfItsListIsNotBought) {
 TEST_F(LogicCommonBadgeTest, ChecksLeaveTheRoleAsItWas) {
     SetServerClock("Mon Dec 28 23:59:30 2026");
     SetMainHeroLevel(60);
-    m_role->SetIsOpenArena(true);
-    m_role->SetIsOpenBowl(true);
-    m_role->SetIsOpenFate(true);
-    m_role->SetIsOpenPeachMap(true);
+    role->SetIsOpenArena(true);
+    role->SetIsOpenBowl(true);
+    role->SetIsOpenFate(true);
+    role->SetIsOpenPeachMap(true);
     GiveItem(kHerb, 3, ePackTypeScope::eType_Pack);
-    m_role->SetTime(eRT_RankWeekTime, Now() - 3600, false);
+    role->SetTime(eRT_RankWeekTime, Now() - 3600, false);
     const std::vector<uint8_t> before = Saved();
     LogicCommon& logic = Logic();
     logic.IsHaveMarket();

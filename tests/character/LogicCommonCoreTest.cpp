@@ -67,20 +67,20 @@ TEST_F(LogicCommonCoreTest, TheAdsBuffTakesEightPartsAndIgnoresTheRest) {
 }
 
 TEST_F(LogicCommonCoreTest, TheParameterTextSwitchesTheAntiAddictionRules) {
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     Logic().InitVerifyParameter("A*1|FCM*1|B");
-    EXPECT_TRUE(FCMData::Instance().OpenFCM());
+    EXPECT_TRUE(FCMData::GetInstance().OpenFCM());
     Logic().InitVerifyParameter("FCM*0");
-    EXPECT_FALSE(FCMData::Instance().OpenFCM());
+    EXPECT_FALSE(FCMData::GetInstance().OpenFCM());
 }
 
 TEST_F(LogicCommonCoreTest, TheBagHoldsThreeHundredPlusBoughtSlotsWithinTheLimits) {
     CommonXML& common = CommonXML::Instance();
-    m_role->SetCharAttr(eCharAttr_BagCount, -5);
+    role->SetCharAttr(eCharAttr_BagCount, -5);
     common.m_nMaxItemBagCount = 0;
     common.m_nBagMaxCount = 0;
     EXPECT_EQ(Logic().GetBagCount(), 300);
-    m_role->SetCharAttr(eCharAttr_BagCount, 80);
+    role->SetCharAttr(eCharAttr_BagCount, 80);
     common.m_nMaxItemBagCount = 50;
     common.m_nBagMaxCount = 340;
     EXPECT_EQ(Logic().GetBagCount(), 340);

@@ -53,8 +53,8 @@ protected:
         mainHero->OnlyID(1);
         mainHero->IsMainHero(true);
         mainHero->GetHeroInfo().m_bState = eHS_Fight;
-        GameHeroMgr::Instance().AddHero(mainHero);
-        m_role->SetMainHero(mainHero);
+        GameHeroMgr::GetInstance().AddHero(mainHero);
+        role->SetMainHero(mainHero);
         return Window<HeroBattleLogic>();
     }
     static Fight Last() {
@@ -78,7 +78,7 @@ TEST_F(LogicCommonFightTest, FightSpeedInTenthsBecomesTheTimeScale) {
     CartData::GetInstance().m_bCartFight = true;
     CommonXML& common = CommonXML::Instance();
     common.m_nVIPAddFightSpeed = 10;
-    ASSERT_EQ(m_role->GetCurFightSpeed(true), 25);
+    ASSERT_EQ(role->GetCurFightSpeed(true), 25);
     EXPECT_FLOAT_EQ(Logic().GetTimeScale(true), 2.5f);
     platform::Time& time = platform::Time::GetInstance();
     Logic().CheckTimeScale(true);
@@ -135,23 +135,23 @@ TEST_F(LogicCommonFightTest, QuickFightKeepsTheFirstCallbackAndReportsOnce) {
 }
 
 TEST_F(LogicCommonFightTest, MapPlotHearsTheResultBeforeTheFeature) {
-    MapPlotMgr::Instance().m_bMapPlot = true;
+    MapPlotMgr::GetInstance().m_bMapPlot = true;
     std::vector<std::string> order;
     Logic().SpeedyFight(
         1, 5, 300,
         [&](int32_t, bool win) {
-            const auto& plot = MapPlotMgr::Instance().m_bFightWin;
+            const auto& plot = MapPlotMgr::GetInstance().m_bFightWin;
             order.push_back(plot.has_value() && *plot == win ? "feature after plot" : "feature first");
         },
         false);
     Logic().FightCallBack(false);
     EXPECT_EQ(order, std::vector<std::string>{"feature after plot"});
-    EXPECT_FALSE(MapPlotMgr::Instance().m_bMapPlot);
+    EXPECT_FALSE(MapPlotMgr::GetInstance().m_bMapPlot);
 
     // Without a running plot the plot is not told.
     MapPlotMgr::ResetInstance();
     Logic().FightCallBack(true);
-    EXPECT_FALSE(MapPlotMgr::HasInstance() && MapPlotMgr::Instance().m_bFightWin.has_value());
+    EXPECT_FALSE(MapPlotMgr::HasInstance() && MapPlotMgr::GetInstance().m_bFightWin.has_value());
 }
 
 TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
@@ -209,8 +209,8 @@ TEST_F(LogicCommonFightTest, ArenaCartAndTournamentEntriesLeaveFromThePresentPos
         EXPECT_EQ(main.m_nEnterFightMapCount, before + 1);
         EXPECT_EQ(main.m_nEnterFightType, c.map);
     }
-    EXPECT_EQ(ArenaFightMgr::Instance().m_nCurFightRanking, 12);
-    EXPECT_TRUE(ArenaFightMgr::Instance().m_bIsArenaFight);
+    EXPECT_EQ(ArenaFightMgr::GetInstance().m_nCurFightRanking, 12);
+    EXPECT_TRUE(ArenaFightMgr::GetInstance().m_bIsArenaFight);
     EXPECT_EQ(CartData::GetInstance().m_lTargetCartDBID, int64_t{1} << 40);
     EXPECT_EQ(TournData::GetInstance().m_lTargetTournDBID, 99);
 }

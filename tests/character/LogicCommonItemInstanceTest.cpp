@@ -168,7 +168,7 @@ TEST_F(LogicCommonItemInstanceTest, SignedTextsAndColouredNames) {
                                .Row({{CHeroTable::eHer_ID, "20"}, {CHeroTable::eHer_Name, "Wanderer"}}));
     EXPECT_EQ(LogicCommon::GetHeroColorName(20, 4, false), Opener(4) + "Wanderer[-]");
     EXPECT_EQ(LogicCommon::GetHeroColorName(3, 4, false), Opener(4) + "Founder[-]");  // no role name yet
-    m_role->SetName("Ming");
+    role->SetName("Ming");
     EXPECT_EQ(LogicCommon::GetHeroColorName(3, 4, false), Opener(4) + "Ming[-]");
     EXPECT_EQ(LogicCommon::GetHeroColorName(20, 4, true), Opener(4) + "Ming[-]");
     EXPECT_EQ(LogicCommon::GetHeroColorName(21, 4, true), "");

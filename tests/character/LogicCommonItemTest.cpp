@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "../player/ItemFixture.h"
 #include "character/LogicCommon.h"
 #include "settings/CommonXML.h"
 #include "tables/CIntensifyTable.h"
+#include "testsupport/game/ItemFixture.h"
 
 namespace tolvane {
 namespace {

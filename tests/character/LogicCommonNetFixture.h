@@ -28,22 +28,10 @@ protected:
     void SetUp() override {
         TableCommonFixture::SetUp();
         MakeWindows();
-        NetworkUtility::Reset();
-        RegisterAllMessages();
-        NetworkHelper::InitNetWork();
+        StartMessageQueue();
     }
 
     static LogicCommonNet& Net() { return LogicCommonNet::Instance(); }
-
-    // The queued requests of that class, oldest first.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Sent() {
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
-            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
-        return found;
-    }
-    static std::size_t SentCount() { return MsgMgrInstance::GetInstance().m_lstMsg.size(); }
 
     // An answer of class T as the router hands it over (its code stamped).
     template <class T>

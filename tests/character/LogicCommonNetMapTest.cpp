@@ -27,7 +27,7 @@ protected:
         LoadMaps({{4, 3, 12.1f, 30.9f, 9, 40}, {1, 0}});
         GameLogicManager::GetInstance().SetCurMapID(4);
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
-        m_role->SetIsOpenRolePosLog(true);
+        role->SetIsOpenRolePosLog(true);
     }
 
     static std::vector<std::string> PosLogs() {
@@ -59,26 +59,26 @@ TEST_F(LogicCommonNetMapTest, StandingOnTheBirthPointCountsAsANewExploration) {
                           Case{12.7f, 29.9f, "bNewExp: false"}}) {
         SCOPED_TRACE(c.x);
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
-        m_role->SetIsFlyMap(true);
-        m_role->SetPos(c.x, c.z, 0.0f);
+        role->SetIsFlyMap(true);
+        role->SetPos(c.x, c.z, 0.0f);
         Net().ReqSendMapLoader(4);
         ASSERT_EQ(Sent<Msg_C_S_MapLoaded>().size(), 1u);
         EXPECT_FLOAT_EQ(Sent<Msg_C_S_MapLoaded>()[0]->fPosX, c.x);
         EXPECT_EQ(PosLogs(), std::vector<std::string>{
                                  std::string("LogicCommonNet-ReqSendMapLoader-NeedPlayerPos:false :") + c.tag});
-        EXPECT_FALSE(m_role->IsFlyMap());
+        EXPECT_FALSE(role->IsFlyMap());
     }
     // A flight answer's new-exploration mark counts once.
     MsgMgrInstance::GetInstance().m_lstMsg.clear();
-    m_role->m_bNewExploreMap = true;
+    role->m_bNewExploreMap = true;
     Net().ReqSendMapLoader(4);
     EXPECT_EQ(PosLogs(),
               std::vector<std::string>{"LogicCommonNet-ReqSendMapLoader-NeedPlayerPos:false :bNewExp: true"});
-    EXPECT_FALSE(m_role->m_bNewExploreMap);
+    EXPECT_FALSE(role->m_bNewExploreMap);
 }
 
 TEST_F(LogicCommonNetMapTest, WithThePositionLogOffNoPositionReportIsEverSent) {
-    m_role->SetIsOpenRolePosLog(false);
+    role->SetIsOpenRolePosLog(false);
     auto ack = Answer<Msg_S_C_AckFlyToMap>();
     ack.nMapID = 0;
     Net().ProcessMsg(&ack);
@@ -96,7 +96,7 @@ TEST_F(LogicCommonNetMapTest, TwoElementsOnOneTileKeepTheFirst) {
     scene.nMapID = 40;
     scene.m_bAutoGenerateMap = true;
     SceneManager::GetInstance().FillSceneData(scene);
-    m_role->SetUseServerMonster(true);
+    role->SetUseServerMonster(true);
     // The role flew in: the generated map's refresh rolls nothing.
     GameLogicManager::GetInstance().m_nLastFlyMapID = 4;
     auto ack = Answer<Msg_S_C_AckMapElement>();

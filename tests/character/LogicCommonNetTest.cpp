@@ -11,6 +11,7 @@
 #include "character/LogicCommon.h"
 #include "character/OtherDataInfo.h"
 #include "core/CMD5DLL.h"
+#include "core/GlobleConfig.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "messages/AdvertMessages.h"
@@ -45,6 +46,9 @@ protected:
 };
 
 TEST_F(LogicCommonNetTest, TheLockDropsASecondRequestAndFreesItselfAfterTwoTickingSeconds) {
+    // The main city's music waits a fixed time between its pieces: no draw.
+    const float fMax = GlobleConfig::s_fIntervalRandomMax;
+    GlobleConfig::s_fIntervalRandomMax = GlobleConfig::s_fIntervalRandomMin;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     ClickBoxShop();
     ClickBoxShop();
@@ -74,6 +78,7 @@ TEST_F(LogicCommonNetTest, TheLockDropsASecondRequestAndFreesItselfAfterTwoTicki
     EXPECT_TRUE(LogicCommonNet::IsLock());
     Frame(0.5f);
     EXPECT_FALSE(LogicCommonNet::IsLock());
+    GlobleConfig::s_fIntervalRandomMax = fMax;
 }
 
 TEST_F(LogicCommonNetTest, ServerDataInflatesWithinItsLengthOrNotAtAll) {
@@ -115,7 +120,7 @@ TEST_F(LogicCommonNetTest, RenameAnswersTipByResultAndAlwaysFreeTheLock) {
         EXPECT_TRUE(Net().ProcessMsg(&ack));
         EXPECT_EQ(Tips(), c.tips) << "string 358 is empty here: no tip";
         EXPECT_FALSE(LogicCommonNet::IsLock());
-        EXPECT_EQ(m_role->Name(), c.nResult == 0 ? "Li" : "");
+        EXPECT_EQ(role->Name(), c.nResult == 0 ? "Li" : "");
     }
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 
@@ -123,7 +128,7 @@ TEST_F(LogicCommonNetTest, RenameAnswersTipByResultAndAlwaysFreeTheLock) {
     Net().ReqReName("Wang");
     Net().ReqReName("");
     EXPECT_EQ(SentCount(), 0u);
-    m_role->SetName("");
+    role->SetName("");
     Net().ReqReName("Wang");
     ASSERT_EQ(Sent<Msg_C_S_ReqReName>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_ReqReName>()[0]->strName, "Wang");
@@ -138,7 +143,7 @@ TEST_F(LogicCommonNetTest, TheDataErrorStopsTheGameAndShowsItsBoxOnlyOnceTheRole
     EXPECT_TRUE(LogicCommon::m_bNotGame);
     EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
 
-    GameMain::m_GameMainPlayer = m_role;
+    GameMain::m_GameMainPlayer = role;
     LoginNet::GetInstance().m_strTmpAccount = "acc9";
     auto error = Answer<Msg_S_C_DataError>();
     EXPECT_TRUE(Net().ProcessMsg(&error));
@@ -169,7 +174,7 @@ TEST_F(LogicCommonNetTest, AServerTipThatMayNotBeClosedEndsTheSession) {
 
 TEST_F(LogicCommonNetTest, TheRouterAcceptsTheBuildingCodeAndHandsOverTheQuestNpc) {
     LogicCommonNet::InstallMsgHandlers();
-    JasonMsgProcess& router = JasonMsgProcess::Instance();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     auto build = Answer<Msg_S_C_InitBuildInfo>();
     build.lstNpcIDs = {4};
     EXPECT_TRUE(router.ProcessJasonMsg(build)) << "1220 is handled without effect";
@@ -196,7 +201,7 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
     ack.nTaskID = 5;
     ack.lValue = 5000000000;
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(m_role->GetTime(5), 5000000000) << "time stamps keep 64 bits";
+    EXPECT_EQ(role->GetTime(5), 5000000000) << "time stamps keep 64 bits";
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 
     ack.stType = 0;
@@ -209,7 +214,7 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
     ack.nTaskID = eResetTaskID_FreeAds;
     ack.lValue = 2;
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds), 2);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_FreeAds), 2);
 
     UIUpdate::Instance().m_bNeedUpdateUI = false;
     ack.stType = 15;
@@ -218,28 +223,28 @@ TEST_F(LogicCommonNetTest, CounterAnswersReachTheSetterOfTheirKind) {
     Net().ProcessMsg(&ack);
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(3, eQT_quest), 7);
-    EXPECT_EQ(m_role->GetTime(3), 0);
+    EXPECT_EQ(role->GetTime(3), 0);
 
     // Owners ask for a change; nothing changes before the answer.
     Net().ReqSetQuest(2, 6, 123);
     ASSERT_EQ(Sent<Msg_C_S_SetQuest>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->lValue, 123);
-    EXPECT_EQ(m_role->GetTime(6), 0);
+    EXPECT_EQ(role->GetTime(6), 0);
 }
 
 TEST_F(LogicCommonNetTest, TheDailyResetAsksTheServerToZeroTodaysOnlineTime) {
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_FreeAds, 1);
-    OtherDataInfo* other = m_role->GetCharInfo().m_otherinfo;
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_FreeAds, 1);
+    OtherDataInfo* other = role->GetCharInfo().m_otherinfo;
     ASSERT_NE(other, nullptr);
     other->m_Data_Time[39] = 3600;
     auto reset = Answer<MSG_S_C_AckSetResetTaskCount>();
     Net().ProcessMsg(&reset);
-    EXPECT_EQ(GameTaskCountMgr::Instance().GetTaskCount(eResetTaskID_FreeAds), 0);
+    EXPECT_EQ(GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_FreeAds), 0);
     ASSERT_EQ(Sent<Msg_C_S_SetQuest>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->stType, 2);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->nTaskID, 39);
     EXPECT_EQ(Sent<Msg_C_S_SetQuest>()[0]->lValue, 0);
-    EXPECT_EQ(m_role->GetTime(39), 3600) << "the server's answer sets it";
+    EXPECT_EQ(role->GetTime(39), 3600) << "the server's answer sets it";
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 }
 
@@ -250,11 +255,11 @@ TEST_F(LogicCommonNetTest, RequestsWithNothingToSayStayHome) {
     Net().ReqDeleteRole("");
     EXPECT_EQ(SentCount(), 0u);
 
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_FreeAds, 1);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_FreeAds, 1);
     Net().ReqAdsDaysReward();
     EXPECT_EQ(SentCount(), 0u);
     EXPECT_EQ(Tips(), std::vector<std::string>{"no days"});
-    GameTaskCountMgr::Instance().SetTask_Server(eResetTaskID_FreeAds, 0);
+    GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_FreeAds, 0);
     Net().ReqAdsDaysReward();
     ASSERT_EQ(Sent<Msg_C_S_ReqAdsDaysReward>().size(), 1u);
     EXPECT_EQ(Sent<Msg_C_S_ReqAdsDaysReward>()[0]->nQuestID, 2939);
@@ -275,7 +280,7 @@ TEST_F(LogicCommonNetTest, ABoxShopAnswerAddsItsShopWhateverTheResult) {
     ack.sShopData->nNpcID = 88;
     ack.sShopData->dicItemData.Add(1001, 3);
     Net().ProcessMsg(&ack);
-    const OtherDataInfo* other = m_role->GetCharInfo().m_otherinfo;
+    const OtherDataInfo* other = role->GetCharInfo().m_otherinfo;
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->HasBoxShop(88));
 }

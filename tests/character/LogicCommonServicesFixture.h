@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
 #include "character/CharInfo.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
@@ -16,6 +15,8 @@
 #include "player/CMainRole.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CStringTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane::test {
 
@@ -42,24 +43,11 @@ enum ServiceItem : int32_t {
 
 // A fresh process with every table registered, the shared item and
 // equipment rows loaded and a main role.
-class LogicCommonServicesFixture : public ::testing::Test {
+class LogicCommonServicesFixture : public GameWorldFixture {
 protected:
     void SetUp() override {
-        platform::ResetProcessState();
-        AllTableDefines::RegisteAllTables();
-        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        GameWorldFixture::SetUp();
         LoadItems();
-        m_role = std::make_shared<CMainRole>();
-        GameMain::m_GameMainPlayer = m_role;
-    }
-    void TearDown() override {
-        GameMain::m_GameMainPlayer.reset();
-        platform::ResetProcessState();
-    }
-
-    template <class T>
-    static T& Registered(const TableText& text) {
-        return *test::LoadIntoRegistered<T>(text);
     }
 
     // Columns by number: id 0, name 1, quality rates 3, type 4, equip type 9,
@@ -98,13 +86,6 @@ protected:
                         .LoadInto(*equips));
     }
 
-    // Strings by id: id 0, info 2.
-    static void LoadStrings(std::initializer_list<std::pair<int32_t, std::string>> rows) {
-        TableText text(4);
-        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(id)}, {2, info}});
-        Registered<CStringTable>(text);
-    }
-
     static std::shared_ptr<CCharItem> Item(int32_t nItemID, int32_t nCount, int32_t nQuality) {
         auto item = std::make_shared<CCharItem>();
         item->SetItemID(nItemID);
@@ -112,8 +93,6 @@ protected:
         item->SetQuality(nQuality);
         return item;
     }
-
-    std::shared_ptr<CMainRole> m_role;
 };
 
 }  // namespace tolvane::test

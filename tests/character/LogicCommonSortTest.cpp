@@ -230,7 +230,7 @@ TEST_F(LogicCommonSortTest, LearnableSkillsGroupedByTheSelectedSkillType) {
     // Outer arts 5 and 3 (by quality), movement 1, inner 2, not learnable 6, 4.
     for (const Case& c :
          {Case{1, {5, 3, 1, 2, 6, 4}}, Case{2, {1, 5, 3, 2, 6, 4}}, Case{3, {2, 5, 3, 1, 6, 4}}, Case{0, {6, 4}}}) {
-        HeroData::Instance().m_eCurSelSkillType = c.type;
+        HeroData::GetInstance().m_eCurSelSkillType = c.type;
         std::vector<CCanLearnSkill> lst = all;
         Logic().SortLearnSkill(lst);
         std::vector<int64_t> got;
@@ -285,10 +285,10 @@ TEST_F(LogicCommonSortTest, WeaponHeroesFightingFirstInTheCommonOrderAboveTheOpe
     b->SetEquip(eWeaponItemPart, Item(test::kForgedSword, 1, 1));
     auto inBag = Item(test::kSpecialSword, 1, 2);
     inBag->nOnlyInt(55);
-    m_role->GetBag()->m_dicPackItem.Set(55, inBag);
+    role->GetBag()->m_dicPackItem.Set(55, inBag);
     auto plain = Item(test::kForgedSword, 1, 2);
     plain->nOnlyInt(56);
-    m_role->GetBag()->m_dicPackItem.Set(56, plain);
+    role->GetBag()->m_dicPackItem.Set(56, plain);
     EXPECT_EQ(roster.GetSpeWeaponList(false), (std::vector<CCharItem*>{special.get()}));
     EXPECT_EQ(roster.GetSpeWeaponList(true), (std::vector<CCharItem*>{special.get(), inBag.get()}));
 }

@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    void Stamp(int32_t eSlot, int64_t lSeconds) { m_role->SetTime_Server(eSlot, lSeconds); }
+    void Stamp(int32_t eSlot, int64_t lSeconds) { role->SetTime_Server(eSlot, lSeconds); }
 
     std::optional<std::string> m_oldTZ;
 };
@@ -55,8 +55,8 @@ TEST_F(LogicCommonTimeTest, DailyResetCountsToTheServersMidnight) {
     UnderEachZone([&](const char* zone) {
         SetServerClock("Mon Dec 28 23:59:30 2026");
         // The zone does reach the device's reading, and only that one.
-        localReadings.push_back(CServerTime::GetInstance().DayToDataTime(Now(), true));
-        EXPECT_EQ(CServerTime::GetInstance().DayToDataTime(Now(), false), "2026-12-28 23:59:30") << zone;
+        localReadings.push_back(CServerTime::Instance().DayToDataTime(Now(), true));
+        EXPECT_EQ(CServerTime::Instance().DayToDataTime(Now(), false), "2026-12-28 23:59:30") << zone;
         std::string text = "old";
         EXPECT_FALSE(Logic().CheckReset(eRT_Enure, text)) << zone;
         EXPECT_EQ(text, "00:00:30") << zone;
@@ -197,8 +197,8 @@ TEST_F(LogicCommonTimeTest, PaidRefreshShowsWhatIsMissing) {
                                                {T::eRef_AdventureSliver, "7"}})
                                          .Row({{T::eRef_id, "1"}, {T::eRef_ShopMoney, "900"}}));
     constexpr int32_t kWineHouse = 3, kMarket = 7, kAdventure = 33, kForge = 5;
-    m_role->SetCharAttr(eCharAttr_Money, 120);
-    m_role->SetCharAttr(eCharAttr_Sliver, 10);
+    role->SetCharAttr(eCharAttr_Money, 120);
+    role->SetCharAttr(eCharAttr_Sliver, 10);
     using tips = MessageTipsLogic;
     struct Case {
         int32_t building;

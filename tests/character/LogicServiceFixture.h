@@ -48,16 +48,16 @@ protected:
 
     // The server's time text, e.g. "Mon Dec 28 23:59:30 2026" (UTC+8).
     static void SetServerClock(const std::string& strTime) {
-        CServerTime::GetInstance().SetServerTime(strTime);
-        ASSERT_TRUE(CServerTime::GetInstance().IsInitedTime()) << strTime;
+        CServerTime::Instance().SetServerTime(strTime);
+        ASSERT_TRUE(CServerTime::Instance().IsInitedTime()) << strTime;
     }
-    static int64_t Now() { return CServerTime::GetInstance().GetNowTime(); }
+    static int64_t Now() { return CServerTime::Instance().GetNowTime(); }
 
     // The character record as the save file holds it.
     std::vector<uint8_t> Saved() {
         MemoryStream memory;
         StreamWrapper out(&memory);
-        EXPECT_TRUE(m_role->GetCharInfo().WriteFile(out));
+        EXPECT_TRUE(role->GetCharInfo().WriteFile(out));
         return memory.ToArray();
     }
 

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "character/CLevelGiftInfo.h"
 #include "character/CQuestInfo.h"
 #include "character/CharRecords.h"
@@ -17,6 +16,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CDiamondTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 namespace {

@@ -38,11 +38,11 @@ protected:
         CharInfo info;
         info.m_baseinfo->m_strAccountName = account;
         info.m_otherinfo->m_dicGuide.Add(1, 2);
-        return RWCharData::Instance().WriteCharData(info, false);
+        return RWCharData::GetInstance().WriteCharData(info, false);
     }
     std::string LoadedAccount() {
         CharInfo info;
-        RWCharData::Instance().ReadCharData(info);
+        RWCharData::GetInstance().ReadCharData(info);
         return info.m_baseinfo->m_strAccountName;
     }
     static std::vector<uint8_t> Unscrambled(std::vector<uint8_t> bytes) {
@@ -119,7 +119,7 @@ TEST_F(RWCharDataTest, AFlippedByteInAVersionTwoSaveStillLoadsAndAsksForTheServe
     Store(Save(), raw);
     CapturedLog log;
     CharInfo info;
-    EXPECT_TRUE(RWCharData::Instance().ReadCharData(info));
+    EXPECT_TRUE(RWCharData::GetInstance().ReadCharData(info));
     EXPECT_TRUE(log.Contains("RWCharData md5 err"));
     EXPECT_TRUE(LoginNet::GetInstance().m_bUseServerData);
     EXPECT_EQ(info.m_baseinfo->m_strAccountName, "player");
@@ -146,7 +146,7 @@ TEST_F(RWCharDataTest, VersionOneSavesLoadAndAFlippedOneIsMovedAside) {
     Store(Save(), VersionOneSave(flipped, HashHelper::GetMD5(std::span<const uint8_t>(blocks))));
     Store(SaveFile("charinfo_error.bytes"), {1});
     CharInfo back;
-    EXPECT_FALSE(RWCharData::Instance().ReadCharData(back));
+    EXPECT_FALSE(RWCharData::GetInstance().ReadCharData(back));
     EXPECT_EQ(back.m_baseinfo->m_strAccountName, "");
     EXPECT_FALSE(fs::exists(Save()));
     EXPECT_TRUE(fs::exists(SaveFile("charinfo_error1.bytes")));
@@ -162,22 +162,22 @@ TEST_F(RWCharDataTest, TheFirstNumberChoosesTheFormat) {
     bare[0] = 3;
     Store(Save(), bare);
     CharInfo other;
-    EXPECT_FALSE(RWCharData::Instance().ReadCharData(other));
+    EXPECT_FALSE(RWCharData::GetInstance().ReadCharData(other));
     EXPECT_EQ(other.m_baseinfo->m_strAccountName, "");
 
     for (const std::vector<uint8_t>& shortFile : {std::vector<uint8_t>{2, 0}, std::vector<uint8_t>{2, 0, 0, 0, 9}}) {
         Store(Save(), shortFile);
         CharInfo cut;
-        EXPECT_FALSE(RWCharData::Instance().ReadCharData(cut));
+        EXPECT_FALSE(RWCharData::GetInstance().ReadCharData(cut));
     }
 }
 
 TEST_F(RWCharDataTest, AnEmptyOrMissingSaveReadsAsSuccess) {
     CharInfo info;
-    EXPECT_TRUE(RWCharData::Instance().ReadCharData(info));
+    EXPECT_TRUE(RWCharData::GetInstance().ReadCharData(info));
     Store(Save(), {});
-    EXPECT_TRUE(RWCharData::Instance().ReadCharData(info));
-    EXPECT_FALSE(RWCharData::Instance().m_bReadOldData);
+    EXPECT_TRUE(RWCharData::GetInstance().ReadCharData(info));
+    EXPECT_FALSE(RWCharData::GetInstance().m_bReadOldData);
 }
 
 TEST_F(RWCharDataTest, ADamagedSaveGoesToTheFirstFreeErrorName) {
@@ -185,7 +185,7 @@ TEST_F(RWCharDataTest, ADamagedSaveGoesToTheFirstFreeErrorName) {
     const auto saved = Load(Save());
     Store(SaveFile("charinfo_error.bytes"), {1});
     Store(SaveFile("charinfo_error1.bytes"), {2});
-    RWCharData::Instance().DeleteCharData();
+    RWCharData::GetInstance().DeleteCharData();
     EXPECT_FALSE(fs::exists(Save()));
     EXPECT_EQ(Load(SaveFile("charinfo_error2.bytes")), saved);
     EXPECT_EQ(Load(SaveFile("charinfo_error.bytes")), std::vector<uint8_t>{1});
@@ -193,20 +193,20 @@ TEST_F(RWCharDataTest, ADamagedSaveGoesToTheFirstFreeErrorName) {
 
 TEST_F(RWCharDataTest, AfterDeleteAccountOrdinarySavesAreRefused) {
     ASSERT_EQ(SaveAccount("player"), RWCharData::eSave_Ok);
-    RWCharData::Instance().DeleteAccount();
+    RWCharData::GetInstance().DeleteAccount();
     EXPECT_TRUE(fs::exists(SaveFile("charinfo_del.bytes")));
     EXPECT_EQ(SaveAccount("player"), RWCharData::eSave_Busy);
     EXPECT_FALSE(fs::exists(Save()));
     CharInfo info;
-    EXPECT_EQ(RWCharData::Instance().WriteCharData(info, true), RWCharData::eSave_Ok);
+    EXPECT_EQ(RWCharData::GetInstance().WriteCharData(info, true), RWCharData::eSave_Ok);
 }
 
 TEST_F(RWCharDataTest, ChangeAccountWritesAFreshSaveForTheNewAccount) {
     ASSERT_EQ(SaveAccount("player"), RWCharData::eSave_Ok);
-    EXPECT_EQ(RWCharData::Instance().ChangeAccount(77, "other", "pw-2"), RWCharData::eSave_Ok);
+    EXPECT_EQ(RWCharData::GetInstance().ChangeAccount(77, "other", "pw-2"), RWCharData::eSave_Ok);
     EXPECT_FALSE(Contains(Load(Save()), "pw-2"));
     CharInfo info;
-    RWCharData::Instance().ReadCharData(info);
+    RWCharData::GetInstance().ReadCharData(info);
     EXPECT_EQ(info.m_baseinfo->m_strAccountName, "other");
     EXPECT_EQ(info.m_baseinfo->m_strPassword, "pw-2");
     EXPECT_EQ(info.m_baseinfo->GetOnlyID(), 77);
@@ -222,9 +222,9 @@ TEST_F(RWCharDataTest, CheckFileCountDeletesOnlyTheOldestCopyBeyondTheLimit) {
         Store(SaveFile("charinfo_old_acc_1_" + std::to_string(stamp) + ".bytes"), {1});
     }
     Store(SaveFile("charinfo_old_acc_1_notanumber.bytes"), {1});
-    RWCharData::Instance().CheckFileCount(102);
+    RWCharData::GetInstance().CheckFileCount(102);
     EXPECT_TRUE(fs::exists(SaveFile("charinfo_old_acc_1_1700000000000.bytes")));
-    RWCharData::Instance().CheckFileCount(100);
+    RWCharData::GetInstance().CheckFileCount(100);
     EXPECT_FALSE(fs::exists(SaveFile("charinfo_old_acc_1_1700000000000.bytes")));
     EXPECT_TRUE(fs::exists(SaveFile("charinfo_old_acc_1_1700000001000.bytes")));
     EXPECT_TRUE(fs::exists(SaveFile("charinfo_old_acc_1_notanumber.bytes")));
@@ -235,13 +235,13 @@ TEST_F(RWCharDataTest, CheckFileCountDeletesOnlyTheOldestCopyBeyondTheLimit) {
 
 TEST_F(RWCharDataTest, ASetAsideSaveComesBackOnlyForItsOwnAccountAndServer) {
     ASSERT_EQ(SaveAccount("a_1"), RWCharData::eSave_Ok);
-    ASSERT_TRUE(RWCharData::Instance().ChangOldDataName("a_1", 1700000000000, 2));
+    ASSERT_TRUE(RWCharData::GetInstance().ChangOldDataName("a_1", 1700000000000, 2));
     EXPECT_FALSE(fs::exists(Save()));
     // With plain names, account "a" on server 1 would match this copy.
-    EXPECT_FALSE(RWCharData::Instance().FindNewDataName("a", 1));
-    EXPECT_FALSE(RWCharData::Instance().FindNewDataName("a_1", 1));
+    EXPECT_FALSE(RWCharData::GetInstance().FindNewDataName("a", 1));
+    EXPECT_FALSE(RWCharData::GetInstance().FindNewDataName("a_1", 1));
     EXPECT_FALSE(fs::exists(Save()));
-    EXPECT_TRUE(RWCharData::Instance().FindNewDataName("a_1", 2));
+    EXPECT_TRUE(RWCharData::GetInstance().FindNewDataName("a_1", 2));
     EXPECT_EQ(LoadedAccount(), "a_1");
 }
 
@@ -249,7 +249,7 @@ TEST_F(RWCharDataTest, ARestoredCopyNamingAnotherAccountIsRefused) {
     ASSERT_EQ(SaveAccount("eve"), RWCharData::eSave_Ok);
     fs::rename(Save(), SaveFile("charinfo_old_bob_1_1700000000000.bytes"));
     CapturedLog log;
-    EXPECT_FALSE(RWCharData::Instance().FindNewDataName("bob", 1));
+    EXPECT_FALSE(RWCharData::GetInstance().FindNewDataName("bob", 1));
     EXPECT_FALSE(fs::exists(Save()));
     EXPECT_TRUE(fs::exists(SaveFile("charinfo_old_bob_1_1700000000000.bytes")));
 }
@@ -269,7 +269,7 @@ TEST_F(RWCharDataTest, AccountNamesArePercentEncodedAndCapped) {
     EXPECT_EQ(longName.size() % 3, 0u);
 
     ASSERT_EQ(SaveAccount("../x"), RWCharData::eSave_Ok);
-    ASSERT_TRUE(RWCharData::Instance().ChangOldDataName("../x", 5, 1));
+    ASSERT_TRUE(RWCharData::GetInstance().ChangOldDataName("../x", 5, 1));
     EXPECT_TRUE(fs::exists(SaveFile("charinfo_old_%2E%2E%2Fx_1_5.bytes")));
 }
 
@@ -278,8 +278,8 @@ TEST_F(RWCharDataTest, MovingAsideTouchesNoSymbolicLink) {
     const fs::path outside = DataPath() / "outside.bytes";
     Store(outside, {5});
     fs::create_symlink(outside, Save());
-    RWCharData::Instance().DeleteCharData();
-    EXPECT_FALSE(RWCharData::Instance().ChangOldDataName("acc", 1, 1));
+    RWCharData::GetInstance().DeleteCharData();
+    EXPECT_FALSE(RWCharData::GetInstance().ChangOldDataName("acc", 1, 1));
     EXPECT_TRUE(fs::is_symlink(Save()));
     EXPECT_FALSE(fs::exists(SaveFile("charinfo_error.bytes")));
     EXPECT_EQ(Load(outside), std::vector<uint8_t>{5});
@@ -291,12 +291,12 @@ TEST_F(RWCharDataTest, ASaveInTheOldFolderLoadsAndIsRetiredByTheNextSave) {
     info.m_baseinfo->m_strAccountName = "legacy";
     Store(oldFolder / "save" / "charinfo.bytes", Write(info));
     EXPECT_EQ(LoadedAccount(), "legacy");
-    EXPECT_TRUE(RWCharData::Instance().m_bReadOldData);
+    EXPECT_TRUE(RWCharData::GetInstance().m_bReadOldData);
     ASSERT_EQ(SaveAccount("legacy"), RWCharData::eSave_Ok);
     EXPECT_TRUE(fs::exists(Save()));
     EXPECT_FALSE(fs::exists(oldFolder / "save" / "charinfo.bytes"));
     EXPECT_TRUE(fs::exists(oldFolder / "save" / "charinfo_old.bytes"));
-    EXPECT_FALSE(RWCharData::Instance().m_bReadOldData);
+    EXPECT_FALSE(RWCharData::GetInstance().m_bReadOldData);
 }
 
 // Files beyond the limit cannot grow; the signal a write past it raises is
@@ -329,10 +329,10 @@ TEST_F(RWCharDataTest, AWriteStoppedBeforeTheRenameLeavesThePreviousSaveReadable
     int32_t result = 0;
     {
         FileSizeLimit limit(before.size() + 16);
-        result = RWCharData::Instance().WriteCharData(big, false);
+        result = RWCharData::GetInstance().WriteCharData(big, false);
     }
     EXPECT_NE(result, RWCharData::eSave_Ok);
-    EXPECT_FALSE(RWCharData::Instance().m_bSaveing);
+    EXPECT_FALSE(RWCharData::GetInstance().m_bSaveing);
     EXPECT_EQ(Load(Save()), before);
     EXPECT_EQ(LoadedAccount(), "first");
     int32_t files = 0;
@@ -345,7 +345,7 @@ TEST_F(RWCharDataTest, AFolderThatCannotBeMadeReportsOpenFailure) {
     CapturedLog log;
     EXPECT_EQ(SaveAccount("player"), RWCharData::eSave_OpenFailed);
     EXPECT_TRUE(log.Contains(" save error!"));
-    EXPECT_FALSE(RWCharData::Instance().m_bSaveing);
+    EXPECT_FALSE(RWCharData::GetInstance().m_bSaveing);
 }
 
 TEST_F(RWCharDataTest, ServerChunksAreTakenInOrderWithinTheAnnouncedLength) {
@@ -378,7 +378,7 @@ TEST_F(RWCharDataTest, ServerChunksAreTakenInOrderWithinTheAnnouncedLength) {
 }
 
 TEST_F(RWCharDataTest, AServerCopyOfTheSaveIsReadIntoTheScratchRecordAndDiscarded) {
-    RWCharData& rw = RWCharData::Instance();
+    RWCharData& rw = RWCharData::GetInstance();
     EXPECT_FALSE(rw.ReadClientData());
     ASSERT_EQ(SaveAccount("copy"), RWCharData::eSave_Ok);
     const auto image = Load(Save());

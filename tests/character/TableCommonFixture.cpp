@@ -8,21 +8,15 @@
 namespace tolvane::test {
 
 void TableCommonFixture::SetUp() {
-    platform::ResetProcessState();
-    AllTableDefines::RegisteAllTables();
-    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    ProcessStateTest::SetUp();
+    RegisterWorldTables();
+    // The role is made with the scripted draws in place.
     platform::SetRandomSource(m_random);
-    m_role = std::make_shared<CMainRole>();
-    GameMain::m_GameMainPlayer = m_role;
-}
-
-void TableCommonFixture::TearDown() {
-    GameMain::m_GameMainPlayer.reset();
-    platform::ResetProcessState();
+    role = HoldMainRole();
 }
 
 std::shared_ptr<CMapInfo> TableCommonFixture::Fog(int32_t nMapID) {
-    WarOfFogDataInfo* fog = m_role->GetCharInfo().m_waroffoginfo;
+    WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo;
     if (auto found = fog->GetMapInfoPair(nMapID)) return found;
     auto record = std::make_shared<CMapInfo>();
     record->m_ustMapID = static_cast<uint16_t>(nMapID);

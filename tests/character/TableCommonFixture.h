@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "../tables/TableText.h"
 #include "character/TableCommon.h"
 #include "core/CsvManager.h"
 #include "platform/ProcessState.h"
@@ -14,21 +13,17 @@
 #include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane::test {
 
 // A fresh process with every table registered, a main role with an empty
 // character record standing at the origin, and scripted draws.
-class TableCommonFixture : public ::testing::Test {
+class TableCommonFixture : public GameWorldFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    template <class T>
-    static T& Registered(const TableText& text) {
-        return *test::LoadIntoRegistered<T>(text);
-    }
 
     // The fog record of a map, made when missing.
     std::shared_ptr<CMapInfo> Fog(int32_t nMapID);
@@ -44,7 +39,7 @@ protected:
     // not the script.
     void GiveItem(int32_t nItemID, int32_t nCount, ePackType eBag) {
         platform::SetRandomSource(nullptr);
-        EXPECT_GT(m_role->AddItemByID(static_cast<uint16_t>(nItemID), nCount, eBag, false), 0);
+        EXPECT_GT(role->AddItemByID(static_cast<uint16_t>(nItemID), nCount, eBag, false), 0);
         platform::SetRandomSource(m_random);
     }
 
@@ -61,7 +56,6 @@ protected:
     TableCommon& Common() { return TableCommon::Instance(); }
 
     std::shared_ptr<ScriptedRandom> m_random = std::make_shared<ScriptedRandom>();
-    std::shared_ptr<CMainRole> m_role;
 };
 
 }  // namespace tolvane::test

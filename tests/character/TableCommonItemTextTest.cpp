@@ -108,8 +108,8 @@ TEST_F(TableCommonItemTextTest, TalkTextsFillNameAndTitle) {
                                              .Row({{eTas_ID, "3"}, {eTas_Quest, "As {0} is"}}));
     Registered<CStringTable>(TableText(4).Row({{0, "903"}, {2, "Nameless"}}));
     EXPECT_EQ(Common().GetTalk(tasks.GetTaskPair(1)), "Nameless brother!") << "no name yet: the generated one";
-    m_role->SetName("Lin");
-    m_role->SetSex(1);
+    role->SetName("Lin");
+    role->SetSex(1);
     EXPECT_EQ(Common().GetTalk(tasks.GetTaskPair(1)), "Lin sister!");
     EXPECT_EQ(Common().GetTalk(tasks.GetTaskPair(2)), "Hello madam");
     EXPECT_EQ(Common().GetTalk(tasks.GetTaskPair(3)), "As {0} is");
@@ -124,7 +124,7 @@ TEST_F(TableCommonItemTextTest, SpecialWeaponLinesNeedTheFeatureAndTheWeapon) {
     skill.m_nEquipID = 2001;
     skill.m_nAddDam = 15;
     EXPECT_EQ(Common().GetSpeWeaponAddProInfo(&skill, true, false), "") << "special weapons closed";
-    m_role->SetIsOpenSpeWeapon(true);
+    role->SetIsOpenSpeWeapon(true);
     const CColor_Configure& colours = CColor_Configure::Instance();
     EXPECT_EQ(Common().GetSpeWeaponAddProInfo(&skill, true, false),
               colours.getColorString(CC_Meet_Color) + "Blade +15[-]\n");

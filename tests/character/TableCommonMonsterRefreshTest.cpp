@@ -57,13 +57,13 @@ protected:
         CServerTime::Instance().SetServerTime_Local(start);
         m_lNow = CServerTime::Instance().GetNowTime(false);
         GameLogicManager::GetInstance().SetCurMapID(101);
-        m_role->m_bIsRefStationModel = true;
+        role->m_bIsRefStationModel = true;
         Master().AddMatRefTime(1, m_lNow);       // due this second
         Master().AddMatRefTime(2, m_lNow - 60);  // due, but another scene
         Master().AddMatRefTime(3, m_lNow + 60);  // not due yet
     }
 
-    MasterDataInfo& Master() { return *m_role->GetCharInfo().m_masterinfo; }
+    MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
     static std::vector<std::shared_ptr<MsgBase>> Queued(int32_t code) {
         std::vector<std::shared_ptr<MsgBase>> found;
         for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
@@ -90,11 +90,11 @@ TEST_F(MonsterRefreshTest, ADuePointOfThisSceneIsAskedForEverySecondUntilTheAnsw
 }
 
 TEST_F(MonsterRefreshTest, NothingIsAskedOutsideTheStationRefreshModeOrWithoutAMap) {
-    m_role->m_bIsRefStationModel = false;
+    role->m_bIsRefStationModel = false;
     GameMonsterMgr::GetInstance().UpdateMatRefTime();
     EXPECT_TRUE(Queued(112).empty());
 
-    m_role->m_bIsRefStationModel = true;
+    role->m_bIsRefStationModel = true;
     GameLogicManager::GetInstance().SetCurMapID(0);
     GameMonsterMgr::GetInstance().UpdateMatRefTime();
     EXPECT_TRUE(Queued(112).empty());

@@ -99,12 +99,12 @@ protected:
         return Common().CreateBiology(nPointID, kMap, nIndex, m_point, true, bCreate);
     }
 
-    BaseDataInfo& Base() { return *m_role->GetCharInfo().m_baseinfo; }
+    BaseDataInfo& Base() { return *role->GetCharInfo().m_baseinfo; }
     // The current generated-scene record holds these points.
     void HoldPoints(std::initializer_list<int32_t> ids) {
         auto data = std::make_shared<AutoSceneData>();
         for (int32_t id : ids) data->m_DicSceneItemPoint->Set(id, std::make_shared<SceneItemPoint>());
-        m_role->GetCharInfo().m_autoSceneinfo->SetCurAutoSceneData(data);
+        role->GetCharInfo().m_autoSceneinfo->SetCurAutoSceneData(data);
     }
 
     std::shared_ptr<SceneItemPoint> m_point;
@@ -317,9 +317,9 @@ TEST_F(TableCommonSpawnTest, ABoxShopIsAskedForWhetherOrNotItsNpcStands) {
         std::vector<int32_t> boxShops;
         void AddBoxShop(int32_t nNpcID) override { boxShops.push_back(nNpcID); }
     };
-    auto role = std::make_shared<RecordingRole>();
-    m_role = role;
-    GameMain::m_GameMainPlayer = role;
+    auto recording = std::make_shared<RecordingRole>();
+    role = recording;
+    GameMain::m_GameMainPlayer = recording;
     Fog(kMap);
     CMapPointPair pair;
     pair.m_nID = 21;
@@ -331,7 +331,7 @@ TEST_F(TableCommonSpawnTest, ABoxShopIsAskedForWhetherOrNotItsNpcStands) {
     EXPECT_EQ(GameNpcMgr::GetInstance().FindMapPointNpc(21), GameNpcMgr::GetInstance().Get(21));
     EXPECT_FALSE(Common().CreateBiology(pair, eMatchType_BoxShop, kMap, -1, m_point, false, false));
     EXPECT_EQ(GameNpcMgr::GetInstance().Count(), 1);
-    EXPECT_EQ(role->boxShops, (std::vector<int32_t>{640, 640}));
+    EXPECT_EQ(recording->boxShops, (std::vector<int32_t>{640, 640}));
 }
 
 TEST_F(TableCommonSpawnTest, MinimapListsLeaveOutNavigationAndDonePoints) {
@@ -379,7 +379,7 @@ TEST_F(TableCommonSpawnTest, RevealingPointsShowsTheirNames) {
     ASSERT_TRUE(near && far);
     near->ShowName(false);
     far->ShowName(false);
-    m_role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(10.0f)._lVal);  // a radius of 5
+    role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(10.0f)._lVal);  // a radius of 5
     Common().CheckMapPointIsMask(fog.get(), platform::Vector3{0, 0, 0});
     EXPECT_TRUE(fog->IsMask(1));
     EXPECT_FALSE(fog->IsMask(2));
@@ -392,7 +392,7 @@ TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
     EXPECT_EQ(Common().GetBuildBindNpc(3), (std::vector<int32_t>{601, 602}));
     // The task NPC flags are kept by map point: point 7 stands NPC 602.
     LoadPoints({{7, "TaskNpc", 602}});
-    m_role->GetCharInfo().m_masterinfo->SetTaskNpc(7, false);
+    role->GetCharInfo().m_masterinfo->SetTaskNpc(7, false);
     EXPECT_EQ(Common().GetBuildBindNpc(3), std::vector<int32_t>{601});
     EXPECT_TRUE(Common().GetBuildBindNpc(5).empty());
 }

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "ActingCreatureKit.h"
 #include "attributes/CCharAttr.h"
 #include "battle/FightVerifyRecords.h"
 #include "battle/IBattleCreature.h"
@@ -41,7 +41,9 @@
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -812,6 +814,20 @@ TEST_F(AttackStateTest, LifeStealHealsTheAttackerByTheMainTargetsDamageForEveryC
     EXPECT_TRUE(c->statusDamages.empty());
 }
 
+TEST_F(AttackStateTest, AReturnedAmountBeyondTheIntRangeSaturates) {
+    Passive("AddHP", "0", "1e30");
+    StartFight();
+    auto a = Fighter(11);
+    auto b = Fighter(12);
+    const auto state = Attack(a, b, 1.0f);
+    CAttTargetDamResult taken;
+    taken.result.stTargetWho = b->GetUId();
+    taken.result.stTagNum = 500;
+    b->AddDamageResult(taken);
+    state->ApplyPassive_AddHP(b, a);
+    EXPECT_EQ(a->statusDamages, (std::vector<int32_t>{std::numeric_limits<int32_t>::min()}));
+}
+
 // ---- Statuses and skill records ---------------------------------------------------------------------
 
 TEST_F(AttackStateTest, ASkillStatusWithChanceHundredAlwaysAppliesWithZeroNever) {
@@ -849,7 +865,7 @@ TEST_F(AttackStateTest, AHeroUnitsGeniusStatusesGoOnEveryHitCreatureAtEveryHitPo
     hero->ID(10);
     hero->m_eState = eHS_Fight;
     for (int32_t id : {1, 2, 3}) hero->GetHeroInfo().m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>(id, false));
-    GameHeroMgr::Instance().AddHero(hero);
+    GameHeroMgr::GetInstance().AddHero(hero);
     InstallMainRole({});
     auto a = Fighter(11);
     auto b = Fighter(12);

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "core/CsvManager.h"
 #include "creatures/AttackState.h"
 #include "creatures/CMonster.h"
@@ -16,6 +14,8 @@
 #include "scene/EffectEntity.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CEffectTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"

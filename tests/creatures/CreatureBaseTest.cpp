@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "creatures/CBiology.h"
 #include "creatures/GameHUDMgr.h"
 #include "platform/CameraViews.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
 
 namespace tolvane {
@@ -276,8 +276,8 @@ TEST_F(CreatureBaseTest, DestroyReleasesEveryModelOnceAndReturnsTheDisplay) {
     creature->movePaths = {PathNode{1, 1, {}}, PathNode{2, 2, {}}};
     creature->m_discreteDir = 3;
     const int32_t pooled = BiologyHUDLogic::PooledCount();
-    GameHUDMgr::Instance()->ShowLevelupSprite(42);
-    ASSERT_NE(GameHUDMgr::Instance()->FindHUD(42), nullptr);
+    GameHUDMgr::getSingleton()->ShowLevelupSprite(42);
+    ASSERT_NE(GameHUDMgr::getSingleton()->FindHUD(42), nullptr);
 
     creature->Destroy();
     EXPECT_EQ(BiologyHUDLogic::PooledCount(), pooled + 1);
@@ -288,7 +288,7 @@ TEST_F(CreatureBaseTest, DestroyReleasesEveryModelOnceAndReturnsTheDisplay) {
     EXPECT_TRUE(creature->movePaths.empty());
     EXPECT_EQ(creature->m_discreteDir, -1);
     EXPECT_FALSE(creature->holdWeapon());
-    EXPECT_EQ(GameHUDMgr::Instance()->FindHUD(42), nullptr) << "the creature's floating numbers went with it";
+    EXPECT_EQ(GameHUDMgr::getSingleton()->FindHUD(42), nullptr) << "the creature's floating numbers went with it";
 
     // A second teardown finds nothing left to release.
     creature->Destroy();

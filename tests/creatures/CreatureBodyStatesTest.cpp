@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "ActingCreatureKit.h"
 #include "creatures/BodyStates.h"
 #include "fight/CCharaFightStatus.h"
 #include "platform/Animator.h"
 #include "platform/Random.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/game/ActingCreatureKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
 #include "creatures/CBiologyCanBlance.h"
 #include "creatures/CMonster.h"
@@ -14,6 +13,7 @@
 #include "scene/TerrainBlocks.h"
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

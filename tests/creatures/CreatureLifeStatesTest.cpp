@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "StateTestKit.h"
 #include "creatures/LifeStates.h"
 #include "creatures/RestStates.h"
+#include "testsupport/game/StateTestKit.h"
 
 namespace tolvane::test {
 namespace {

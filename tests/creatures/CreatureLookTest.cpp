@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "CreatureTestKit.h"
 #include "core/GlobleConfig.h"
 #include "creatures/CBiology.h"
 #include "platform/SceneComponents.h"
@@ -16,6 +15,7 @@
 #include "scene/StateMachinesResouceManager.h"
 #include "tables/EffectData.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
 
 namespace tolvane {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "ActingCreatureKit.h"
 #include "character/CharInfo.h"
 #include "core/DataBlockFactoryManager.h"
 #include "core/GlobleConfig.h"
@@ -20,6 +19,7 @@
 #include "scene/SceneManager.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -326,10 +326,10 @@ TEST_F(CreatureMoveStateTest, TheStopCallbackOfANativeCreatureOrTheMainRoleRunsO
 TEST_F(CreatureMoveStateTest, AStopTellsTheMainRolesServerWhereItStands) {
     auto role = Role();
     Prepare(*role, Row(4, 5, 4));
-    const int nBefore = GameMainNet::Instance().m_nSynCharPosMoving;
+    const int nBefore = GameMainNet::GetInstance().m_nSynCharPosMoving;
     Command(*role, StateID_Move);
     for (int i = 0; i < 10 && !role->movePaths.empty(); ++i) Step(*role);
-    EXPECT_EQ(GameMainNet::Instance().m_nSynCharPosMoving, nBefore + 1);
+    EXPECT_EQ(GameMainNet::GetInstance().m_nSynCharPosMoving, nBefore + 1);
 }
 
 TEST_F(CreatureMoveStateTest, NoCallbackRunsWhenAnotherCommandReplacesTheWalk) {

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "core/GlobleConfig.h"
 #include "creatures/CBiology.h"
 #include "creatures/MoveState.h"
@@ -15,6 +14,7 @@
 #include "scene/TerrainBlocks.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

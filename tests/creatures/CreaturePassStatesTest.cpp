@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "../tables/TableText.h"
-#include "ActingCreatureKit.h"
 #include "core/CsvManager.h"
 #include "core/NumberText.h"
 #include "creatures/PassStates.h"
@@ -19,6 +16,9 @@
 #include "tables/CSkillInfoTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/SkillCastInfo.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "StateTestKit.h"
 #include "creatures/RestStates.h"
+#include "testsupport/game/StateTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "StateTestKit.h"
 #include "core/GlobleConfig.h"
 #include "creatures/BodyStates.h"
 #include "creatures/ManualState.h"
@@ -16,6 +15,7 @@
 #include "platform/StateMachine.h"
 #include "scene/BiologyObjectHelper.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/StateTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
 #include "battle/MainBattleLogic.h"
 #include "core/CsvManager.h"
@@ -22,7 +20,9 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStatusTable.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -214,9 +214,9 @@ TEST_F(CreatureStatusTest, OneTickPerCheckHoweverMuchTimeGathered) {
     target->CheckCharaBodyStatusDamage(0.0f, 0.0f);
     EXPECT_FLOAT_EQ(Store(target).GetStateDataByID(301)->fPreDamage, 2.0f);
     EXPECT_EQ(target->GetHp(), 93);
-    ASSERT_EQ(GameHUDMgr::Instance()->m_lstShown.size(), 1u);
-    EXPECT_EQ(GameHUDMgr::Instance()->m_lstShown[0].nNumber, 7);
-    EXPECT_EQ(GameHUDMgr::Instance()->m_lstShown[0].uAttackerID, 2u);
+    ASSERT_EQ(GameHUDMgr::getSingleton()->m_lstShown.size(), 1u);
+    EXPECT_EQ(GameHUDMgr::getSingleton()->m_lstShown[0].nNumber, 7);
+    EXPECT_EQ(GameHUDMgr::getSingleton()->m_lstShown[0].uAttackerID, 2u);
     // Not a whole interval gathered: no tick.
     Store(target).GetStateDataByID(301)->fPreDamage = 0.5f;
     target->CheckCharaBodyStatusDamage(0.0f, 0.0f);

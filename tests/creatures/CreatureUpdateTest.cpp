@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "creatures/CBiology.h"
 #include "frame/GameMain.h"
 #include "platform/AnimationCurve.h"
 #include "platform/CameraViews.h"
 #include "settings/CommonXML.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

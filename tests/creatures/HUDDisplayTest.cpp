@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "HUDTestKit.h"
 #include "core/GlobleConfig.h"
 #include "creatures/BiologyHUDLogic.h"
 #include "creatures/UISceneCreatureChatCtrl.h"
@@ -16,6 +15,7 @@
 #include "platform/UISpriteAnimation.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/game/HUDTestKit.h"
 #include "ui/UIMessageManager.h"
 
 namespace tolvane {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "HUDTestKit.h"
 #include "creatures/CMonster.h"
 #include "creatures/UIHUDConfig.h"
 #include "creatures/UIHUDEffect.h"
@@ -14,6 +13,7 @@
 #include "platform/UITexture.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/game/HUDTestKit.h"
 #include "world/GameMonsterMgr.h"
 
 namespace tolvane {

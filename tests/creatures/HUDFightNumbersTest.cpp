@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "HUDTestKit.h"
 #include "core/GlobleConfig.h"
 #include "creatures/CMonster.h"
 #include "creatures/GameHUDMgr.h"
@@ -17,6 +16,7 @@
 #include "platform/UIFloatingText.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/game/HUDTestKit.h"
 #include "world/GameMonsterMgr.h"
 
 namespace tolvane {

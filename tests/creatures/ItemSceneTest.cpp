@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "core/CsvManager.h"
 #include "core/UnManagedHelper.h"
 #include "creatures/CSceneItem.h"
@@ -14,6 +12,8 @@
 #include "tables/CStoryTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeClock.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 
 namespace tolvane {
 namespace {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "CreatureTestKit.h"
 #include "creatures/CItem.h"
 #include "frame/GameLaunch.h"
 #include "platform/Animation.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameDropItemMgr.h"
 #include "world/GameItemMgr.h"
 #include "world/GameLogicManager.h"

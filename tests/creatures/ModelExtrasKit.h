@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../tables/SparseTableText.h"
-#include "../tables/TableText.h"
 #include "core/CsvManager.h"
 #include "messages/enumPartId.h"
 #include "player/CCharItem.h"
@@ -15,6 +13,8 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CEffectTable.h"
 #include "tables/CEquipTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 
@@ -49,7 +49,7 @@ inline std::shared_ptr<CHero> WearingSpecialWeapon(int32_t nHeroID, int64_t lOnl
     auto weapon = std::make_shared<CCharItem>();
     weapon->SetItemID(kSpecialWeaponID);
     unit->SetEquip(eWeaponItemPart, weapon);
-    GameHeroMgr::Instance().AddHero(unit);
+    GameHeroMgr::GetInstance().AddHero(unit);
     return unit;
 }
 

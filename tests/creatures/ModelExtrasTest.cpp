@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "ModelExtrasKit.h"
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
@@ -23,6 +22,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/SkillCastInfo.h"
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/MainBattleLogic.h"
@@ -31,6 +30,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -80,7 +80,7 @@ protected:
         r.result.nTagHp = nTagHp;
         return r;
     }
-    static std::vector<GameHUDMgr::ShownNumber>& Shown() { return GameHUDMgr::Instance()->m_lstShown; }
+    static std::vector<GameHUDMgr::ShownNumber>& Shown() { return GameHUDMgr::getSingleton()->m_lstShown; }
     // A fight whose time manager holds the monster with three skills.
     static CTimeManger::CMember& Member(const CMonster& monster) {
         auto& fight = GameLogicManager::GetInstance().m_Fight;
@@ -272,7 +272,7 @@ protected:
         hero = std::make_shared<CHero>();
         hero->ID(12);
         hero->OnlyID(500);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         auto& fight = GameLogicManager::GetInstance().m_Fight;
         fight = std::make_shared<Fight>();
         fight->Init({});
@@ -373,7 +373,7 @@ TEST_F(MonsterBattleTest, AfterASkillTheNextArenaStepsPoisonShowsOnItsPositions)
     auto attacker = Fighter(1);
     auto own = Fighter(2, 100);
     auto rival = Fighter(21, 100);
-    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     arena.AddTeamMember(2, 2);
     arena.AddTeamMember(11, 21);
     auto data = std::make_shared<SArenaFightData>();
@@ -400,7 +400,7 @@ TEST_F(MonsterBattleTest, AfterAHitTheServersHpLandsAndTheLastStepsPoisonShows) 
     auto own = Fighter(2, 100);
     auto rival = Fighter(21, 100);
     ServerFightMgrEx::Instance().AddTeamMember(1, 2);
-    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     auto data = std::make_shared<SArenaFightData>();
     data->sFightDetail.resize(2);
     data->sFightDetail[0].nFightTime = 1;

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/FightMonsterRecords.h"
 #include "character/LogicCommon.h"
@@ -28,6 +26,8 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 
 namespace tolvane::test {
 namespace {
@@ -86,7 +86,7 @@ protected:
         lv2.UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(nHpMax), DataWeight::DataFlag_Base,
                              true);
         lv2.UpdateSingleData(eFightingLV2_HP, DataWeight::SingleUnion::FromInt(nHp), DataWeight::DataFlag_Base, true);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
     void TearDown() override {
@@ -283,7 +283,7 @@ TEST_F(MonsterConfigureTest, AnArenaHeroRecordTakesItsHeroRowAndTheRecordsSkills
         SCOPED_TRACE(c.name);
         auto fight = std::make_shared<SArenaFightData>();
         fight->strCharName = c.bRivalName ? "Rival" : "";
-        ArenaFightMgr::Instance().m_pFightData = fight;
+        ArenaFightMgr::GetInstance().m_pFightData = fight;
         auto record = Record(70, 0);
         record->vSkillID = {301, 302};
         record->lstSkillXiuWei = {5, 6, 7, 8};

@@ -3,14 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "character/CharInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CsvManager.h"
 #include "creatures/BiologyUI.h"
 #include "creatures/CNpc.h"
-#include "features/activities/GameQuestMgr.h"
 #include "frame/GameData.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
@@ -25,6 +22,8 @@
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
@@ -121,8 +120,6 @@ TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
     ASSERT_TRUE(strings.LoadInto(*stringTable));
     WarOfFogDataInfo fog("WarOfFogDataInfo", 0, nullptr);
     fog.m_MapData.Set(10, std::make_shared<CMapInfo>());
-    // The cases give map 10's row its next map and explore need in place.
-    auto& row = const_cast<CWorldMapCfgPair&>(*CWorldMapCfgTable::Instance()->GetWorldMapCfgPair(10));
     role->GetCharInfo().m_waroffoginfo = &fog;
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
     GameLogicManager::GetInstance().SetCurMapID(10);
@@ -136,8 +133,19 @@ TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
                  {12, 50, "Explore 50% first", eTypeConfirm, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strText);
-        row.m_nNextMap = c.nNextMap;
-        row.m_nEntenNextMapExploreNeed = c.nExploreNeed;
+        // A table takes its text once: each case loads map 10's row afresh.
+        CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
+        maps->ClearData();
+        maps->SetLoad(false);
+        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+        ASSERT_TRUE(test::TableText(56)
+                        .Row({{eWor_MapId, "10"},
+                              {eWor_MapName, "Field"},
+                              {eWor_NextMap, std::to_string(c.nNextMap)},
+                              {eWor_EntenNextMapExploreNeed, std::to_string(c.nExploreNeed)}})
+                        .Row({{eWor_MapId, "12"}, {eWor_MapName, "Pass"}})
+                        .LoadInto(*maps));
+        ASSERT_EQ(maps->GetWorldMapCfgPair(10)->m_nNextMap, c.nNextMap);
         GameNpcMgr::GetInstance().FateEnterPointID(7);
         MessageBoxLogic::Clear();
         auto gate = Npc(5, 0.5f, 0.0f, true);
@@ -216,40 +224,12 @@ TEST_F(NpcTest, TheTalkByRangeStartsOncePerApproachWithinTheNpcsRadius) {
     }
 }
 
-TEST_F(NpcTest, MarkerStatesOfOneFamilyShowTheSameEffectAndNoneRemovesIt) {
+TEST_F(NpcTest, AnNpcCarriesNoQuestMarkerWhileTheQuestManagerNamesNone) {
     ShowId::TaskAccept_Effect = AddModel("fx_quest", eRT_Effect);
-    ShowId::SectsTaskAccept_Effect = AddModel("fx_sects", eRT_Effect);
-    ShowId::SlideTaskAccept_Effect = AddModel("fx_slide", eRT_Effect);
     auto npc = Npc(1, 20.0f, 20.0f);
-    struct Case {
-        int32_t nState;
-        uint32_t uEffect;
-    } cases[] = {{1, ShowId::TaskAccept_Effect},      {2, ShowId::TaskAccept_Effect},
-                 {3, ShowId::TaskAccept_Effect},      {4, ShowId::SectsTaskAccept_Effect},
-                 {6, ShowId::SectsTaskAccept_Effect}, {7, ShowId::SlideTaskAccept_Effect},
-                 {9, ShowId::SlideTaskAccept_Effect}, {0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nState);
-        GameQuestMgr::GetInstance().SetQuestOpeType(1, c.nState);
-        const uint32_t uBefore = npc->m_taskEnt.handle();
-        npc->UpdateTaskState();
-        EXPECT_EQ(npc->GetTaskState(), c.nState);
-        if (c.uEffect == 0) {
-            EXPECT_FALSE(npc->m_taskEnt);
-            EXPECT_EQ(EntityManager::GetEntity(uBefore, false), nullptr);
-            continue;
-        }
-        EffectEntity* marker = npc->m_taskEnt.get();
-        ASSERT_NE(marker, nullptr);
-        EXPECT_EQ(marker->GetEntityBaseInfo()->m_nResID, c.uEffect);
-        EXPECT_NE(npc->m_taskEnt.handle(), uBefore) << "a new marker for a new state";
-    }
-    // The same state again keeps the marker.
-    GameQuestMgr::GetInstance().SetQuestOpeType(1, 2);
     npc->UpdateTaskState();
-    const uint32_t uMarker = npc->m_taskEnt.handle();
-    npc->UpdateTaskState();
-    EXPECT_EQ(npc->m_taskEnt.handle(), uMarker);
+    EXPECT_EQ(npc->GetTaskState(), eNpcTips_None);
+    EXPECT_FALSE(npc->m_taskEnt);
 }
 
 TEST_F(NpcTest, HidingKeepsTheStateAndShowingPushesItAgain) {

@@ -3,9 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/SparseTableText.h"
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "ModelExtrasKit.h"
 #include "core/CsvManager.h"
 #include "creatures/CPhotoCart.h"
@@ -24,6 +21,9 @@
 #include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameHeroPhotoMgr.h"
 
@@ -131,6 +131,16 @@ TEST_F(PhotoModelTest, EachModelHangsUnderItsWidgetAtItsWindowScaleOnceLoaded) {
         photo->DestoryPhotoObject(eRTBG_RoleProperty);
         EXPECT_EQ(photo->GetCopyEntity(), nullptr);
     }
+}
+
+TEST_F(PhotoModelTest, DestroyingTheCreatureDeletesItsDisplayCopy) {
+    auto photo = std::make_shared<CPhotoMonster>(31, widget, 40, false, 3.0f);
+    LoadAll();
+    ASSERT_NE(Copy(*photo), nullptr);
+    ASSERT_EQ(widget->transform().childCount(), 1);
+    photo->Destroy();
+    EXPECT_EQ(photo->GetCopyEntity(), nullptr);
+    EXPECT_EQ(widget->transform().childCount(), 0) << "the copy's model left the window";
 }
 
 TEST_F(PhotoModelTest, ADragTurnsTheWidgetByTheSignedRemainderUnlessSeated) {

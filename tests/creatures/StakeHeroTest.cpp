@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
-#include "CreatureTestKit.h"
 #include "character/CWSInfo.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
@@ -18,6 +16,8 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/WoodEffCtrl.h"
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "CreatureTestKit.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/LogicCommon.h"
 #include "core/GameState.h"
@@ -24,6 +23,7 @@
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -118,7 +118,7 @@ TEST_F(WorldMonsterTest, TheNamePlateTakesTheColourOfItsSideAndLevel) {
     hero->OnlyID(900);
     hero->IsMainHero(true);
     hero->GetHeroInfo().SetLevel(20);
-    GameHeroMgr::Instance().AddHero(hero);
+    GameHeroMgr::GetInstance().AddHero(hero);
 
     struct Case {
         const char* what;
@@ -240,6 +240,11 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
         bool bNotGame, bWaitResult;
         bool bStarts;
     };
+    // One hero unit stands in the line-up: the state switches count it.
+    auto fighter = std::make_shared<CHero>();
+    fighter->OnlyID(31);
+    fighter->m_eState = eHS_Fight;
+    GameHeroMgr::GetInstance().AddHero(fighter);
     for (const Case& c : {
              Case{"game", eGameState::eGame, false, false, true},
              Case{"probe", eGameState::eProbe, false, false, true},
@@ -263,8 +268,9 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
     test::TableWindow<DoneBattleLogic>().m_bWaitServerResult = false;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 
-    GameHeroMgr::Instance().CheckFightHeroList();  // no hero unit fights: all are dead
-    ASSERT_TRUE(GameHeroMgr::Instance().IsAllDeath());
+    GameHeroMgr::GetInstance().ClearAll();
+    GameHeroMgr::GetInstance().CheckFightHeroList();  // no hero unit fights: all are dead
+    ASSERT_TRUE(GameHeroMgr::GetInstance().IsAllDeath());
     auto monster = Monster({1.0f, 0.0f, 0.0f});
     monster->CheckMainRoleDistance();
     EXPECT_FALSE(monster->m_bCheckMessage) << "every hero unit dead";

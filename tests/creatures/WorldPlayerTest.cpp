@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "CreatureTestKit.h"
 #include "attributes/CCharAttr.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
@@ -16,6 +15,7 @@
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {

@@ -3,7 +3,6 @@
 #include <limits>
 #include <memory>
 
-#include "../creatures/CreatureTestKit.h"
 #include "PointerTestKit.h"
 #include "creatures/CPhotoPlayer.h"
 #include "environment/CFingerMgr.h"
@@ -15,6 +14,7 @@
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GamePointMgr.h"
 #include "world/Window.h"
 
@@ -30,7 +30,7 @@ protected:
         test::MakeWindowTable();
         SceneManager::GetInstance();
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
-        finger = &CFingerMgr::Instance();
+        finger = &CFingerMgr::GetInstance();
     }
     // A release on the scene, as the pointer manager hands it on.
     void Tap() {
@@ -148,7 +148,7 @@ TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMa
     AStar::Init(block);
     ASSERT_TRUE(SceneManager::GetInstance().IsBlockInBlockSpace(7, 2));
     GamePointMgr::GetInstance();
-    CFingerMgr& finger = CFingerMgr::Instance();
+    CFingerMgr& finger = CFingerMgr::GetInstance();
     finger.OnSingleTap(0.0f, 0.0f, false);
     EXPECT_EQ(finger.m_nMarkerCount, 0);
     EXPECT_FALSE(role->m_bNeedMove);

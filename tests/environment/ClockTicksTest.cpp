@@ -28,7 +28,7 @@ class ClockTicksTest : public EnvFixture {
 protected:
     void SetUp() override {
         EnvFixture::SetUp();
-        CommonXML::GetInstance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
+        CommonXML::Instance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
         clock().m_fnTranslateLightMap = [this](int32_t from, int32_t to, int32_t type, int32_t time) {
             lightMaps.push_back({from, to, type, time});
         };

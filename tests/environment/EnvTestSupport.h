@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "account/LoginNet.h"
 #include "character/CharInfo.h"
 #include "core/CsvManager.h"
@@ -23,6 +22,8 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CStationBuildTables.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -30,24 +31,16 @@ namespace tolvane::test {
 // A small world for the scene environment: a main role with a model that
 // carries the hero lights, the tables the environment reads, and the scene
 // roots the behaviours run in.
-class EnvFixture : public ::testing::Test {
+class EnvFixture : public GameWorldFixture {
 protected:
     void SetUp() override {
-        platform::ResetProcessState();
-        AllTableDefines::RegisteAllTables();
-        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
-        role = std::make_shared<CMainRole>();
-        GameMain::m_GameMainPlayer = role;
+        GameWorldFixture::SetUp();
         model = platform::GameObject::Create("MainRoleModel");
         model->tag = "Player";
         heroLight = AddLight("HeroLight");
         exploreLight = AddLight("HeroExploreLight");
         role->SetModelObj(model);
         LoginNet::GetInstance().m_bDataLoaded = true;
-    }
-    void TearDown() override {
-        GameMain::m_GameMainPlayer.reset();
-        platform::ResetProcessState();
     }
 
     platform::Light* AddLight(const std::string& name) {
@@ -68,12 +61,6 @@ protected:
     static void Frame(float dt) {
         platform::Time::GetInstance().BeginFrame(dt);
         platform::BehaviourLoop::Tick(dt);
-    }
-
-    static void LoadStrings(const std::vector<std::pair<int32_t, std::string>>& rows) {
-        TableText text(4);
-        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(id)}, {2, info}});
-        ASSERT_TRUE(text.LoadInto(*CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String)));
     }
 
     // World maps: id, fight-back code (0 main city, 5 explore, -1 build),
@@ -97,7 +84,6 @@ protected:
         ASSERT_TRUE(text.LoadInto(*CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Station)));
     }
 
-    std::shared_ptr<CMainRole> role;
     std::shared_ptr<platform::GameObject> model;
     platform::Light* heroLight = nullptr;
     platform::Light* exploreLight = nullptr;

@@ -144,6 +144,18 @@ TEST_F(GamePointMgrTest, AHiddenOrUntargetableTargetIsDroppedWithItsRingTheNextF
     EXPECT_EQ(pointer->GetMouseStatue(), eCommon);
 }
 
+TEST_F(GamePointMgrTest, ATargetTheRoleTakesItselfShowsItsRing) {
+    EntityManager::Init();
+    auto monster = std::make_shared<Thing>(82, tEntity_Class_Monster, tEntity_Class_Monster);
+    role->SetTarget(monster);  // as a fight, Tab or a state sets it
+    EXPECT_EQ(pointer->s_TargetBiology(), monster);
+    pointer->Update(Now(), 0.1f);
+    ASSERT_NE(pointer->EnemyTargetRing(), nullptr);
+    EXPECT_TRUE(pointer->EnemyTargetRing()->IsActive());
+    role->SetTarget(nullptr);
+    EXPECT_EQ(pointer->s_TargetBiology(), nullptr);
+}
+
 TEST_F(GamePointMgrTest, ATargetThatIsGoneReadsAsNone) {
     auto monster = std::make_shared<Thing>(81, tEntity_Class_Monster, tEntity_Class_Monster);
     pointer->s_TargetBiology(monster);

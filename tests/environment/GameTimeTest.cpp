@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EnvTestSupport.h"
+#include "attributes/DataWeight.h"
 #include "environment/GameTime.h"
 #include "environment/WeatherInstance.h"
 #include "platform/Random.h"
@@ -37,7 +38,7 @@ class GameTimeTest : public EnvFixture {
 protected:
     void SetUp() override {
         EnvFixture::SetUp();
-        CommonXML& xml = CommonXML::GetInstance();
+        CommonXML& xml = CommonXML::Instance();
         xml.m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
         xml.m_fLightTime = 2.0f;
         xml.m_fLightIntensify = 1.5f;
@@ -52,6 +53,8 @@ protected:
     }
 
     static GameTime& clock() { return GameTime::Instance(); }
+    // The view attribute as every reader takes it: the float of its word.
+    float View() const { return DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal(); }
 
     // Binds the role with a stored time and forgets the start-up requests.
     void StartAt(int64_t t) {
@@ -103,7 +106,7 @@ TEST_F(GameTimeTest, TheDayWrapsToOneAndAsksForTheNightSetWithoutTheColliderRech
     EXPECT_EQ(role->GetTime(GameTime::eRT_GameTime), 1);
     EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{{0, 1, GameTime::eTransType_TransAll, -1}}));
     // The hero light is refreshed and the view attribute reset to its base.
-    EXPECT_EQ(role->GetCharAttr(eCharAttr_View), 10);
+    EXPECT_FLOAT_EQ(View(), 10.0f);
     // The weather check ran for hour 24 (a switch hour): draw 10 is little rain.
     EXPECT_EQ(clock().iLastCheckTime, 24);
     EXPECT_EQ(weather, (std::vector<WeatherCall>{{'r', 100.0f, 15.0f}}));
@@ -115,7 +118,7 @@ TEST_F(GameTimeTest, FiveOClockFadesTheDaySetInAndRaisesTheColliderRecheck) {
     clock().AddTime(1.0f, true);
     EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{{1, 0, GameTime::eTransType_TransAll, 16}}));
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedMapCollider);
-    EXPECT_EQ(role->GetCharAttr(eCharAttr_View), 10);
+    EXPECT_FLOAT_EQ(View(), 10.0f);
     // Day: the light is tweened to the base range with no intensity.
     platform::Tweens::Update(2.0f);
     EXPECT_FLOAT_EQ(heroLight->intensity, 0.0f);
@@ -211,7 +214,7 @@ TEST_F(GameTimeTest, UpdateViewSetsTheViewAndBothLightsOnBuildMaps) {
     role->SetMainHeroGeniusViewRange(1);
     StartAt(2400);
     clock().UpdateView();
-    EXPECT_EQ(role->GetCharAttr(eCharAttr_View), 11);
+    EXPECT_FLOAT_EQ(View(), 11.0f);
     platform::Tweens::Update(2.0f);
     EXPECT_FLOAT_EQ(exploreLight->range, 23.0f);
     EXPECT_FLOAT_EQ(exploreLight->intensity, 1.5f);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EnvTestSupport.h"
+#include "attributes/DataWeight.h"
 #include "environment/GameTime.h"
 #include "environment/SceneTriggers.h"
 #include "frame/GameModules.h"
@@ -124,7 +125,7 @@ TEST_F(SceneTriggersTest, AFlyPointConfiguredAtHeightThreeIsUsedAtTen) {
 }
 
 TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntry) {
-    CommonXML::GetInstance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
+    CommonXML::Instance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
     // The fly points wait for the main-city screen of the window table.
     RegisterGameWindows();
     UiDriver().StartUI();
@@ -138,7 +139,7 @@ TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntr
     platform::BehaviourLoop::TriggerEnter(*point, *model);
     EXPECT_EQ(MessageTipsLogic::Tips().size(), 1u);
     platform::BehaviourLoop::TriggerExit(*point, *model);
-    EXPECT_EQ(role->GetCharAttr(eCharAttr_View), 12);
+    EXPECT_FLOAT_EQ(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal(), 12.0f);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入碰撞fly", "MainRoleModel离开碰撞fly"}));
 }
 

@@ -264,7 +264,7 @@ TEST_F(FormulaTest, MissCriticalAndLuckFormulas) {
         EXPECT_EQ(f.FormularMiss(target.get(), mods, true), c.miss) << c.text;
         EXPECT_EQ(f.FormularMiss(target.get(), mods, false), 10000) << c.text;  // not a normal skill
         EXPECT_FLOAT_EQ(f.FormularCritical(target.get(), mods), c.critical) << c.text;
-        EXPECT_EQ(f.FormularLuck(target.get(), mods), Calculate::Instance().Run(c.text)) << c.text;
+        EXPECT_EQ(f.FormularLuck(target.get(), mods), Calculate::GetInstance().Run(c.text)) << c.text;
     }
 }
 
@@ -400,7 +400,7 @@ TEST_F(FormulaTest, DamageModifiers) {
     test::SetBase(*target->LV2(), {{eFightingLV2_Def, 100}});
     Calculate::SchoolMap schools;
     schools.Add(1, 2);
-    Calculate::Instance().InitGongFaKeZhi(schools);
+    Calculate::GetInstance().InitGongFaKeZhi(schools);
     attacker->CharOtherData()->m_lstSkill[0].m_nGongFaType = 1;
     target->CharOtherData()->m_lstSkill[0].m_nGongFaType = 2;
     CCharSkillOther& slot = attacker->CharOtherData()->m_lstSkill[0];

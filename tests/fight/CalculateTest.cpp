@@ -46,7 +46,7 @@ TEST_F(CalculateTest, ArithmeticFollowsRankBracketsAndTheSevenDigitText) {
         {" 2 * 3 ", 6.0f},
     };
     // Exact: every result is read back from its 7-digit text.
-    for (const Case& c : cases) EXPECT_EQ(Calculate::Instance().Run(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Calculate::GetInstance().Run(c.text), c.expected) << c.text;
 }
 
 TEST_F(CalculateTest, AnythingButArithmeticFailsTheFormulaWithALogLine) {
@@ -60,7 +60,7 @@ TEST_F(CalculateTest, AnythingButArithmeticFailsTheFormulaWithALogLine) {
         float value = 99.0f;
         EXPECT_FALSE(Calculate::TryRun(text, value)) << text;
         EXPECT_EQ(value, 0.0f) << text;
-        EXPECT_EQ(Calculate::Instance().Run(text), 0.0f) << text;
+        EXPECT_EQ(Calculate::GetInstance().Run(text), 0.0f) << text;
         EXPECT_TRUE(log.Contains("Calculate.Run: the formula is not plain arithmetic: " + text)) << text;
     }
     test::CapturedLog log;
@@ -71,14 +71,14 @@ TEST_F(CalculateTest, AnythingButArithmeticFailsTheFormulaWithALogLine) {
 }
 
 TEST_F(CalculateTest, DivisionByZeroCarriesOnAsInfinityAndByNaNGivesOne) {
-    EXPECT_EQ(Calculate::Instance().Run("1/0"), std::numeric_limits<float>::infinity());
-    EXPECT_EQ(Calculate::Instance().Run("0-1/0"), -std::numeric_limits<float>::infinity());
-    EXPECT_TRUE(std::isnan(Calculate::Instance().Run("0/0/0")));
-    EXPECT_EQ(Calculate::Instance().Run("1/(0/0)"), 1.0f);  // NaN as the divisor
+    EXPECT_EQ(Calculate::GetInstance().Run("1/0"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Calculate::GetInstance().Run("0-1/0"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(Calculate::GetInstance().Run("0/0/0")));
+    EXPECT_EQ(Calculate::GetInstance().Run("1/(0/0)"), 1.0f);  // NaN as the divisor
 }
 
 TEST_F(CalculateTest, SuppressionTables) {
-    Calculate& calc = Calculate::Instance();
+    Calculate& calc = Calculate::GetInstance();
     EXPECT_TRUE(calc.IsGongFaYaZhi(3, -1));  // empty map: only school -1
     EXPECT_FALSE(calc.IsGongFaYaZhi(3, 0));
     Calculate::SchoolMap schools;

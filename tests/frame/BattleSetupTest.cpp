@@ -126,7 +126,7 @@ protected:
         hero->ID(kHeroRow);
         hero->OnlyID(lOnlyID);
         hero->PosIndex(nPosIndex);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         hero->State(eHS_Fight);
         hero->Die(bDead);
         return hero;
@@ -139,7 +139,7 @@ protected:
         int32_t nPos;
     };
     static void ServerMonsters(const std::vector<Rival>& rivals) {
-        FightVerifyMgr& verify = FightVerifyMgr::Instance();
+        FightVerifyMgr& verify = FightVerifyMgr::GetInstance();
         SFightMonsterID record;
         record.nElementID = 77;
         for (const Rival& rival : rivals) {
@@ -224,7 +224,7 @@ TEST_F(BattleSetupTest, TheMapPointsCutScenePlaysBeforeAndAfterTheFight) {
                 {CSceneMapPointTable::eSce_CutAfterFight, "cut_after"}});
     points.Row({{CSceneMapPointTable::eSce_ID, "32"}});
     Registered<CSceneMapPointTable>(points);
-    CutSceneMgr& cuts = CutSceneMgr::Instance();
+    CutSceneMgr& cuts = CutSceneMgr::GetInstance();
     cuts.m_fnPlay = [](const std::string&) {};
     cuts.LoadCut("cut_before", false);
 
@@ -319,7 +319,7 @@ TEST_F(BattleSetupTest, AServerDecidedFightWaitsForItsDataThenReplaysTheSteps) {
     Unit(7001, 2);
     test::TableWindow<ArenaLogic>().m_bArenaFight = true;
     role->SetIsOpenServerFight(true);
-    ServerFightMgr& server = ServerFightMgr::Instance();
+    ServerFightMgr& server = ServerFightMgr::GetInstance();
     Main().LoadTeamMember();
     EXPECT_TRUE(server.m_bNeedLoadTeam) << "the data answer loads the team";
     EXPECT_TRUE(Main().m_lstNeedLoadFightModel.empty());
@@ -419,7 +419,7 @@ TEST_F(BattleSetupTest, AnArenaFightRegistersBothSidesAndHandsOverTheAttackQueue
     data->sFightDetail[0].nAttackPos = 13;
     data->sFightDetail[0].sResult.resize(1);
     data->sFightDetail[0].sResult[0].nTargetPos = 4;
-    ArenaFightMgr& arena = ArenaFightMgr::Instance();
+    ArenaFightMgr& arena = ArenaFightMgr::GetInstance();
     arena.m_pFightData = data;
     Main().LoadTeamMember();
 
@@ -653,7 +653,7 @@ TEST_F(BattleSetupTest, RestoreHPChangesOneSideByAFractionOfTheMaximum) {
     };
     const auto red = fighter(41, eCamp_Red, 101, 10);
     const auto blue = fighter(42, eCamp_Bule, 1000, 50);
-    auto& shown = GameHUDMgr::Instance()->m_lstShown;
+    auto& shown = GameHUDMgr::getSingleton()->m_lstShown;
 
     Main().RestoreHP(0.5f);
     EXPECT_EQ(red->GetHp(), 60) << "50.5 rounds to the even 50";

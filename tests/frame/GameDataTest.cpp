@@ -6,8 +6,11 @@
 #include "core/CsvManager.h"
 #include "core/GlobleConfig.h"
 #include "core/SingletonManager.h"
+#include "environment/FogOfWar3D.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "frame/GameMain.h"
 #include "net/NetworkUtility.h"
+#include "platform/Audio.h"
 #include "platform/SceneObjects.h"
 #include "resources/ResourceManagerFactory.h"
 #include "scene/MapMusic.h"
@@ -71,6 +74,7 @@ TEST_F(GameDataTest, RegistryHoldsTheSeventeenUpdateSingletonsInTickOrder) {
     // The built classes are fetched through their own instances.
     EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("GameMain"), &GameMain::GetInstance());
     EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("CSVMgr"), &CsvManager::GetInstance());
+    EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("GameRandEventMgr"), &GameRandEventMgr::GetInstance());
 }
 
 TEST_F(GameDataTest, FactoryHoldsTwentyEightManagersWithTheTablesCacheTimes) {
@@ -164,12 +168,12 @@ TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
     GameData::GetInstance().RegisterAllUpdateSingletons();
     // MouseMgr, KeyMgr, GamePointMgr, SceneMgr, GameMain,
     // DownLoadHelperManager, CSVMgr, DatablockMgr, SoundMgr, ShaderMgr,
-    // EffectMgr, LogicMgr, MsgMgr.
-    EXPECT_EQ(SingletonManager::GetInstance().Count(), 13);
+    // EffectMgr, LogicMgr, GameRandEventMgr, MsgMgr.
+    EXPECT_EQ(SingletonManager::GetInstance().Count(), 14);
     int skipped = 0;
     for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
-    EXPECT_EQ(skipped, 4);
+    EXPECT_EQ(skipped, 3);
 }
 
 TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOff) {
@@ -183,6 +187,10 @@ TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOf
     ui.orthographicSize = 1.25f;
     platform::SceneCamera& tips = addCamera("GameUITipsCamera");
     platform::SceneCamera& effect = addCamera("GameEffectCamera");
+    FogOfWar3D& fog = addCamera("GameMainCamera").gameObject().AddComponent<FogOfWar3D>();
+    auto audio = platform::GameObject::Create("GameMainAudioSource");
+    audio->transform().SetParent(&root->transform());
+    platform::AudioSource& source = audio->AddComponent<platform::AudioSource>();
     platform::SceneObjects::Add(root);
 
     GameData& data = GameData::GetInstance();
@@ -190,7 +198,8 @@ TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOf
     EXPECT_EQ(data.GetGameEffectCamera(), &effect);
     EXPECT_FALSE(effect.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(tips.orthographicSize, 1.25f);
-    EXPECT_EQ(data.GetGameMainCamera(), nullptr);
+    EXPECT_EQ(data.GetFogOfWar(), &fog) << "on the main camera's object";
+    EXPECT_EQ(data.GetGameMainAudioSource(), &source);
     EXPECT_FALSE(data.GetGameMainLightIsActive());
 
     data.InitCompleted();

@@ -14,6 +14,7 @@
 #include "player/CServerTime.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/ResourceManagerFactory.h"
+#include "scene/Quadtree.h"
 
 namespace tolvane {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(GameFrameTest, InitGameMainConfiguresServersQualityLightLayersAndRecord) 
     platform::Light& light = lightObject->AddComponent<platform::Light>();
     platform::SceneObjects::Add(lightObject);
 
+    Quadtree::fRadius = 12.0f;  // a radius left by an earlier scene
     stChangeLandInfo info;
     info.m_bLocalVersion = true;
     info.m_bLoadRawResource = true;
@@ -128,6 +130,7 @@ TEST_F(GameFrameTest, InitGameMainConfiguresServersQualityLightLayersAndRecord) 
         layers.push_back(call.layer2);
     }
     EXPECT_EQ(layers, (std::vector<int32_t>{8, 0, 30, 11, 13, 12, 10}));
+    EXPECT_EQ(Quadtree::fRadius, 0.0f);
 }
 
 TEST_F(GameFrameTest, MissingMainLightLeavesItEmpty) {
@@ -163,11 +166,11 @@ TEST_F(GameFrameTest, QuitWithoutMainRoleClosesTheGameChannelAndReleasesEverythi
 
 TEST_F(GameFrameTest, PauseHandsItsFlagToTheServerClockAndFocusDoesNothing) {
     GameFrame::GetInstance().OnApplicationPause(true);
-    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
+    EXPECT_TRUE(CServerTime::Instance().IsInactive());
     GameFrame::GetInstance().OnApplicationFocus(false);
-    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
+    EXPECT_TRUE(CServerTime::Instance().IsInactive());
     GameFrame::GetInstance().OnApplicationPause(false);
-    EXPECT_FALSE(CServerTime::GetInstance().IsInactive());
+    EXPECT_FALSE(CServerTime::Instance().IsInactive());
 }
 
 TEST_F(GameFrameTest, GateOperationsKeepTheirFields) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "../world/HubFixture.h"
 #include "core/GlobleConfig.h"
+#include "creatures/CItem.h"
 #include "creatures/CMonster.h"
 #include "creatures/CPlayer.h"
 #include "frame/GameMain.h"
@@ -12,6 +12,8 @@
 #include "scene/SceneManager.h"
 #include "tables/CMonsterTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
+#include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GamePlayerMgr.h"
 
@@ -50,7 +52,7 @@ TEST_F(GameMainCreaturesTest, TheMainRoleIs1001AndIsKeptOnceSet) {
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->GetUId(), 1001u);
     ASSERT_NE(GameMain::m_GameMainPlayer, nullptr);
-    EXPECT_EQ(GameMain::m_GameMainPlayer.get(), created.get());
+    EXPECT_EQ(GameMain::MainRole(), created.get());
 
     const auto kept = GameMain::m_GameMainPlayer;
     Main().CreateLocalPlayer();
@@ -86,6 +88,44 @@ TEST_F(GameMainCreaturesTest, CreateBiologyDispatchesByClass) {
     EXPECT_NE(GamePlayerMgr::GetInstance().Get(501), nullptr);
     EXPECT_EQ(GameMonsterMgr::GetInstance().Get(502)->GetChildId(), tEntity_Class_Monster);
     EXPECT_EQ(GameMonsterMgr::GetInstance().Get(503)->GetChildId(), tEntity_Class_Npc);
+}
+
+TEST_F(GameMainCreaturesTest, ACreatureKeepsTheClassItWasMadeWith) {
+    struct Case {
+        tEntity_Class type;
+        bool bAttackable;
+        bool (CThing::*classTest)() const;
+    };
+    const Case cases[] = {
+        {tEntity_Class_BreakItem, true, &CThing::IsBreakItem},  {tEntity_Class_Soul, false, &CThing::IsSoul},
+        {tEntity_Class_Trap, false, &CThing::IsTrap},           {tEntity_Class_Collect, false, &CThing::IsCollection},
+        {tEntity_Class_BlockItem, false, &CThing::IsBlockItem},
+    };
+    uint64_t uID = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const auto creature = Main().CreateBiology(c.type, ++uID, false, 0);
+        ASSERT_NE(creature, nullptr);
+        EXPECT_EQ(creature->GetClassId(), c.type);
+        EXPECT_TRUE(((*creature).*c.classTest)());
+        EXPECT_EQ(GameMain::IsTargetCanBeAttacked(creature, false), c.bAttackable);
+    }
+    const auto monster = Main().CreateBiology(tEntity_Class_Monster, ++uID, false, 0);
+    EXPECT_EQ(monster->GetClassId(), tEntity_Class_Monster);
+    EXPECT_TRUE(GameMain::IsTargetCanBeAttacked(monster, false));
+}
+
+TEST_F(GameMainCreaturesTest, AMapPointBoxKeepsItsKinds) {
+    const uint64_t uDig = Main().CreateItem(5001, 1, 3.0f, 4.0f, 0.0f, 7, true, 0.0f, false, true);
+    const uint64_t uBoss = Main().CreateItem(5001, 1, 3.0f, 4.0f, 0.0f, 8, true, 0.0f, true, false);
+    const auto dig = GameItemMgr::GetInstance().Get(uDig);
+    const auto boss = GameItemMgr::GetInstance().Get(uBoss);
+    ASSERT_TRUE(dig && boss);
+    EXPECT_TRUE(dig->IsTreasureDigBox());
+    EXPECT_FALSE(dig->IsBossDropBoxItem());
+    EXPECT_FALSE(boss->IsTreasureDigBox());
+    EXPECT_TRUE(boss->IsBossDropBoxItem());
+    EXPECT_EQ(dig->m_nPointIndex, 7);
 }
 
 TEST_F(GameMainCreaturesTest, EnterSceneBeforePlacesOnBlock32) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "../world/HubFixture.h"
 #include "character/CWSInfo.h"
 #include "character/ItemDataInfo.h"
 #include "creatures/CHeroMonster.h"
@@ -13,6 +12,9 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
+#include "ui/UIEffectCtrl.h"
+#include "ui/WoodEffCtrl.h"
 
 namespace tolvane {
 namespace {
@@ -111,6 +113,29 @@ TEST_F(GameMainHeroModelsTest, AnEmptySlotRemovesItsModel) {
     Main().UpdateHeroPosModel(1);
     EXPECT_EQ(Main().GetHeroPosModel(2), nullptr);
     EXPECT_TRUE(second->Killed()) << "the registry removes it on its next update";
+}
+
+TEST_F(GameMainHeroModelsTest, ARemovedModelLeavesItsStakeIdle) {
+    Marker("1", 0.0f, 0.0f);
+    const auto marker = Marker("2", 0.0f, 0.0f);
+    auto stand = platform::GameObject::Create("Stand");
+    auto fight = platform::GameObject::Create("Fight");
+    for (const auto& obj : {stand, fight}) {
+        UIEffectCtrl& effect = obj->AddComponent<UIEffectCtrl>();
+        effect.strResName = "eff_" + obj->name;
+        effect.enabled = false;
+    }
+    WoodEffCtrl& stake = marker->AddComponent<WoodEffCtrl>();
+    stake.m_StandObj = stand;
+    stake.m_FightObj = fight;
+    TrainAllFive();
+    Main().LoadHeroPosModel();
+    stake.SetShowEff(true);  // the trained hero works the stake
+    ASSERT_TRUE(stake.IsFightEff());
+    role->GetCharInfo().m_heroinfo->m_vWsInfo[1]->n64HeroOnlyID = 0;
+    Main().UpdateHeroPosModel(1);
+    EXPECT_TRUE(stake.IsStandEff());
+    EXPECT_FALSE(stake.IsFightEff());
 }
 
 TEST_F(GameMainHeroModelsTest, AReplacedUnitKeepsTheModelWhenTheHeroOrItsModelIsTheSame) {

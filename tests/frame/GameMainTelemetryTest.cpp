@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "../world/HubFixture.h"
 #include "frame/GameMain.h"
 #include "messages/AccountMessages.h"
 #include "messages/MainRoleMessages.h"
 #include "platform/Gyroscope.h"
 #include "platform/Time.h"
+#include "testsupport/game/HubFixture.h"
 
 namespace tolvane {
 namespace {

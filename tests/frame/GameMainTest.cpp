@@ -11,6 +11,7 @@
 #include "core/GlobleConfig.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameModules.h"
+#include "platform/RenderSettings.h"
 #include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
@@ -61,14 +62,19 @@ TEST_F(GameMainTest, ConstructionStartsInTheFirstStateWithTheRingsAndTheLaunchCa
 }
 
 TEST_F(GameMainTest, SwitchingToTheCurrentStateCallsNoWindowSwitch) {
+    const auto switches = [this] {
+        int n = 0;
+        for (const auto& text : log.Texts())
+            if (text == "GameLog SwitchGameStateUI 1") ++n;
+        return n;
+    };
     Main().SwitchGameState(eGameState::eLoadGameFirstData);
-    EXPECT_EQ(Hub().UISwitchCount(), 0);
+    EXPECT_EQ(switches(), 0);
     Main().SwitchGameState(eGameState::eLogin);
     Main().SwitchGameState(eGameState::eLogin);
-    EXPECT_EQ(Hub().UISwitchCount(), 1);
-    EXPECT_EQ(Hub().UIState(), eGameState::eLogin);
+    EXPECT_EQ(switches(), 1);
     Main().SwitchGameState(eGameState::eGame);
-    EXPECT_EQ(Hub().UISwitchCount(), 2);
+    EXPECT_EQ(switches(), 2);
     EXPECT_EQ(Main().GetGameState(), eGameState::eGame);
 }
 
@@ -191,7 +197,9 @@ TEST_F(GameMainTest, ExitGameCallBackReturnsToLoginAndDropsTheMainRole) {
     auto role = std::make_shared<CMainRole>();
     GameMain::m_GameMainPlayer = role;
     Main().SwitchGameState(eGameState::eProbe);
+    platform::RenderSettings::fog = true;
     Main().ExitGameCallBack(false);
+    EXPECT_FALSE(platform::RenderSettings::fog) << "the scene fog is off at login";
     EXPECT_FALSE(role->IsInScene());
     EXPECT_TRUE(role->IsCleaned());
     EXPECT_FALSE(GameMain::m_GameMainPlayer);

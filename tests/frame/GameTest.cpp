@@ -211,6 +211,8 @@ TEST_F(GameTest, WakeUpCopiesTheSettingsAndBuildsTheStartRecord) {
     EXPECT_EQ(info.m_iMoveSpeed, 5);
     EXPECT_TRUE(info.m_bLocalVersion);
     EXPECT_EQ(info.m_strPlatformLoadPath, "jar:file://" + platform::Application::dataPath() + "!/assets/");
+    for (const bool bSwitch : {info.m_bLogState, info.m_bLogAction, info.m_bShowFPS, info.m_bLogFile, info.m_bLogLua})
+        EXPECT_FALSE(bSwitch) << "the start record's log switches are off";
 
     LogicCommon::Instance().m_CallbackClipBoard("copied");
     EXPECT_EQ(platform::GetClipboardText(), "copied");
@@ -280,7 +282,7 @@ TEST_F(GameTest, QuitLogsItsStepsAroundTheFrameDriversQuit) {
 
 TEST_F(GameTest, PauseAndFocusReachTheFrameDriverAndLog) {
     game->OnApplicationPause(true);
-    EXPECT_TRUE(CServerTime::GetInstance().IsInactive());
+    EXPECT_TRUE(CServerTime::Instance().IsInactive());
     EXPECT_TRUE(log.Contains("Analyst: OnApplicationPause"));
     game->OnApplicationFocus(true);
     EXPECT_TRUE(log.Contains("Analyst: OnApplicationFocus"));

@@ -6,22 +6,29 @@
 #include <vector>
 
 #include "WorldMapFixture.h"
+#include "account/LoginNet.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/AutoSceneDataInfo.h"
+#include "character/BaseDataInfo.h"
+#include "character/CharInfo.h"
+#include "character/RWCharData.h"
 #include "features/exploration/BigMapData.h"
 #include "features/exploration/MainProbeData.h"
 #include "features/exploration/MainProbeLogic.h"
+#include "frame/GameFrame.h"
 #include "frame/GameMain.h"
 #include "messages/TravelRequests.h"
 #include "messages/enumPartId.h"
 #include "platform/Light.h"
 #include "platform/RenderSettings.h"
+#include "platform/Storage.h"
 #include "scene/EntityManager.h"
 #include "scene/Scene.h"
 #include "scripted/CutSceneMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CSceneMapPointTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TempFolder.h"
 #include "testsupport/WindowTable.h"
 #include "ui/UIUpdate.h"
 #include "world/AutoSceneData.h"
@@ -222,6 +229,43 @@ TEST_F(MapChangeEntriesTest, TheTreasureHouseDressesTheRoleInTheTreasureWeapon) 
     Main().CheckMainRoleEquipModel();
     EXPECT_EQ(dressed->calls.size(), 1u);
     GameMain::m_GameMainPlayer = role;
+}
+
+TEST_F(MapChangeEntriesTest, QuitStoresWhereTheRoleStandsBeforeTheExitSave) {
+    test::TempFolder folder;
+    const std::filesystem::path saved = platform::GetPersistentDataPath();
+    platform::SetPersistentDataPath(folder.Path());
+    RWCharData::ResetInstance();
+    LoginNet::GetInstance().m_bDataLoaded = true;
+    struct Case {
+        int32_t nMapID;
+        int64_t nCurMapAfter;
+        platform::Vector3 posAfter;
+    };
+    // On explore map 20 the role's own place is kept; on fight map 2 the
+    // last flight's map and place, and the current map id stays.
+    const Case cases[] = {{20, 20, {5.0f, 0.0f, 6.0f}}, {2, 24, {3.0f, 0.0f, 4.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nMapID);
+        role->SetCharAttr(eCharAttr_CurMapID, 24);
+        Hub().SetCurMapID(c.nMapID);
+        Hub().m_nLastFlyMapID = 20;
+        Hub().m_vLastFlyPos = {3.0f, 0.0f, 4.0f};
+        role->SetPos(5.0f, 6.0f, 0.0f);
+        GameFrame::GetInstance().SendExitMsg();
+
+        CharInfo reread;
+        ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(reread));
+        EXPECT_EQ(reread.m_baseinfo->m_cCharAttr.GetCharAttr(eCharAttr_CurMapID), c.nCurMapAfter);
+        EXPECT_EQ(reread.m_baseinfo->m_vecPos, c.posAfter);
+    }
+    Hub().SetCurMapID(0);
+    role->SetPos(9.0f, 9.0f, 0.0f);
+    GameFrame::GetInstance().SendExitMsg();
+    CharInfo reread;
+    ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(reread));
+    EXPECT_EQ(reread.m_baseinfo->m_vecPos, (platform::Vector3{3.0f, 0.0f, 4.0f})) << "no map, no place stored";
+    platform::SetPersistentDataPath(saved);
 }
 
 }  // namespace

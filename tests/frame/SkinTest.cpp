@@ -17,8 +17,11 @@
 #include "frame/GameMain.h"
 #include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
+#include "scene/SoundManager.h"
 #include "tables/AllTableDefines.h"
+#include "tables/CSoundTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -153,6 +156,26 @@ TEST_F(SkinTest, ASecondSwitchOnDoesNothingUnlessAlwaysFake) {
     EXPECT_EQ(Switches("New"), 2);
     skin->ChangeSkin(false);
     EXPECT_TRUE(skin->ChangedSkin) << "always fake keeps the alternate skin";
+}
+
+TEST_F(SkinTest, TheSkinsMusicReplacesTheBackgroundMusicAndTheNormalSkinRestoresItsSwitch) {
+    SoundManager& sounds = SoundManager::GetInstance();
+    sounds.IsCloseBgMusic(false);
+    skin->Init();  // remembers the open background music
+    AllTableDefines::RegisteAllTables();
+    test::LoadIntoRegistered<CSoundTable>(
+        test::TableText(4).Row({{CSoundTable::eSou_id, "5"}, {CSoundTable::eSou_ResourceID, "77"}}));
+    skin->m_music.CloseMusic = true;
+    skin->m_music.sound = 5;
+    skin->ChangeSkin(true);
+    EXPECT_TRUE(sounds.IsCloseBgMusic());
+    EXPECT_TRUE(sounds.IsCloseSoundEffect());
+    EXPECT_EQ(LogicCommon::m_skinBgMusic, 5);
+    EXPECT_EQ(SoundManager::m_iSkinBgMusicID, 77);
+    skin->ChangeSkin(false);
+    EXPECT_FALSE(sounds.IsCloseBgMusic()) << "the background music as it was";
+    EXPECT_TRUE(sounds.IsCloseSoundEffect());
+    SoundManager::ResetSkinMusic();
 }
 
 TEST_F(SkinTest, ASpriteMadeAfterTheSwitchFollowsTheCurrentSkin) {

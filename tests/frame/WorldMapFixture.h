@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "../world/HubFixture.h"
 #include "scene/SceneManager.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
+#include "testsupport/game/HubFixture.h"
 
 namespace tolvane::test {
 

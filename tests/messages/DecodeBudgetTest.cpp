@@ -61,6 +61,21 @@ TEST_F(DecodeBudgetTest, ATopListOfEmptyEntriesIsRefusedWithinTenMegabytes) {
     EXPECT_EQ((*list->sData)[49].sHeros.sHeroData.size(), 5u) << "the five empty slots are still made";
 }
 
+TEST_F(DecodeBudgetTest, HostileTopListsStayWithinSixteenTimesTheirSize) {
+    // Empty opponents are cheap on the wire and dear in memory; the floor of
+    // the allowance must not let a body of a few dozen kilobytes ask for many
+    // times its size.
+    for (const std::size_t entries : {7000u, 21000u}) {
+        const std::string body = R"({"1DA":[)" + EmptyObjects(entries) + "]}";
+        test::MessageHarness receiver;
+        test::PeakHeap heap;
+        receiver.ExpectRefused(1155, body, "1DA");
+        if (test::PeakHeap::Available()) {
+            EXPECT_LT(heap.Peak(), 16 * body.size()) << body.size() << " bytes of body";
+        }
+    }
+}
+
 TEST_F(DecodeBudgetTest, ASnapshotOfEmptyHeroesIsRefusedWithinTenMegabytes) {
     const std::string text = R"({"1BO":{},"2IO":{},"3HO":{"1HO":[)" + EmptyObjects(349510) + R"(]},"4OO":{},"5WO":{}})";
     ASSERT_GT(text.size(), 1000000u);
@@ -106,17 +121,20 @@ TEST_F(DecodeBudgetTest, CreatedDefaultsAreChargedToo) {
             return wire::Fields(wire::Records("1SS", &S::lstSlots));
         }
     };
-    // 4 KiB of defaults per three bytes of text.
+    // 4 KiB of defaults per three bytes of text: a few fit in the floor of
+    // the allowance, a hundred (400 KiB from 300 bytes) do not.
     Many few;
-    EXPECT_TRUE(few.InitJson(R"({"1SS":[)" + EmptyObjects(100) + "]}"));
-    ASSERT_EQ(few.lstSlots.size(), 100u);
-    EXPECT_EQ(few.lstSlots[99].vBlocks.size(), 8u);
+    EXPECT_TRUE(few.InitJson(R"({"1SS":[)" + EmptyObjects(10) + "]}"));
+    ASSERT_EQ(few.lstSlots.size(), 10u);
+    EXPECT_EQ(few.lstSlots[9].vBlocks.size(), 8u);
 
-    Many many;
-    DecodeError error;
-    EXPECT_FALSE(many.InitJson(R"({"1SS":[)" + EmptyObjects(20000) + "]}", &error));
-    EXPECT_EQ(error.reason, wire::detail::kTooLarge);
-    EXPECT_EQ(error.key.rfind("1SS[", 0), 0u) << error.key;
+    for (const std::size_t entries : {100u, 20000u}) {
+        Many many;
+        DecodeError error;
+        EXPECT_FALSE(many.InitJson(R"({"1SS":[)" + EmptyObjects(entries) + "]}", &error)) << entries;
+        EXPECT_EQ(error.reason, wire::detail::kTooLarge);
+        EXPECT_EQ(error.key.rfind("1SS", 0), 0u) << error.key;
+    }
 }
 
 // A character snapshot of the size a long-played account reaches: a full
@@ -157,7 +175,11 @@ TEST_F(DecodeBudgetTest, AFullSnapshotStillDecodes) {
     ASSERT_GT(text.size(), 3900u << 10);
     SCharInfo info;
     DecodeError error;
+    test::PeakHeap heap;
     ASSERT_TRUE(info.InitJson(text, &error)) << error.Text();
+    if (test::PeakHeap::Available()) {
+        EXPECT_LT(heap.Peak(), 16 * text.size()) << "bytes at the peak";
+    }
     ASSERT_TRUE(info.heroinfo);
     EXPECT_EQ(info.heroinfo->lstHero.size(), 700u);
     EXPECT_EQ(info.heroinfo->lstHero[699].vecEquip.size(), 6u);

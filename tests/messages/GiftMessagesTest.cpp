@@ -84,7 +84,7 @@ TEST_F(GiftReceiveTest, ARedeemedCodeWaitsWhileAMapLoads) {
     harness.Receive(1004, R"({"1IO":"钻石x10"})");
     EXPECT_TRUE(harness.hits.empty());
     harness.state = eGameState::eGame;
-    JasonMsgProcess::Instance().Update(0, 0);
+    JasonMsgProcess::GetInstance().Update(0, 0);
     ASSERT_EQ(harness.hits.size(), 1u);
     EXPECT_EQ(harness.hits[0].handler, "ExchangeLogic.OnMsgAckCDCode");
     EXPECT_EQ(items, "钻石x10");

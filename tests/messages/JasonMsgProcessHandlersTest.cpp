@@ -35,7 +35,7 @@ class AckReturnMainCity : public MsgJason {
 public:
     using MsgJason::Init;
     void Init(int32_t length) override { InitMsgHeader(1084, length); }
-    bool ProcessMsg() override { return JasonMsgProcess::Instance().ProcessJasonMsg(*this); }
+    bool ProcessMsg() override { return JasonMsgProcess::GetInstance().ProcessJasonMsg(*this); }
 };
 
 class HandlersTest : public ::testing::Test {
@@ -171,17 +171,17 @@ TEST_F(HandlersTest, ChunksThatDoNotFitAreIgnored) {
 
 TEST_F(HandlersTest, AnAnswerHeldWhileLoadingIsRoutedOneFrameAfterTheGameBegins) {
     std::vector<int32_t> routed;
-    JasonMsgProcess::Instance().InstallHandler("MainProbeLogic.OnMsgAckReturnMainCity", [&](MsgBase& m) {
+    JasonMsgProcess::GetInstance().InstallHandler("MainProbeLogic.OnMsgAckReturnMainCity", [&](MsgBase& m) {
         routed.push_back(m.m_sMsgHead.m_stMsgType);
         return true;
     });
     state = eGameState::eLoading;
     Receive(test::MakeTextFrame(1084, "{}"));
     EXPECT_TRUE(routed.empty());
-    JasonMsgProcess::Instance().Update(0.0f, 0.0f);
+    JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
     EXPECT_TRUE(routed.empty());
     state = eGameState::eGame;
-    JasonMsgProcess::Instance().Update(0.0f, 0.0f);
+    JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
     EXPECT_EQ(routed, std::vector<int32_t>{1084});
 }
 

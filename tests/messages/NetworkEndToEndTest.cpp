@@ -50,7 +50,7 @@ public:
         if (key == "1TM") strJ1 = test::ReadText(value);
     }
     void InitJson() override { JasonMsgProcess::ReadJasonParse(strJ1, lTime); }
-    bool ProcessMsg() override { return JasonMsgProcess::Instance().ProcessJasonMsg(*this); }
+    bool ProcessMsg() override { return JasonMsgProcess::GetInstance().ProcessJasonMsg(*this); }
 };
 
 class NetworkEndToEnd : public ::testing::Test {
@@ -85,12 +85,12 @@ protected:
         RegisterMainRoleMessages();
         RegisterBinaryMessages();
         JasonMsgProcessHandlers::Install();
-        JasonMsgProcess::Instance().InstallHandler("CServerTime.OnAckServerTime", [this](MsgBase& m) {
+        JasonMsgProcess::GetInstance().InstallHandler("CServerTime.OnAckServerTime", [this](MsgBase& m) {
             answers.push_back(dynamic_cast<AckTime&>(m).lTime);
             return true;
         });
         NetworkHelper::InitNetWork();
-        CacheMsg::Instance().InitServerData("5");
+        CacheMsg::GetInstance().InitServerData("5");
         MsgMgr::GetInstance();
     }
     void TearDown() override { test::ResetProcessState(); }
@@ -101,7 +101,7 @@ protected:
         clock->Advance(seconds);
         MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.0f);
         NetworkUtility::RecvMessage(0);
-        JasonMsgProcess::Instance().Update(0.0f, 0.0f);
+        JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
     }
 
     bool FramesUntil(const std::function<bool()>& done, double seconds = 0.016) {
@@ -129,11 +129,11 @@ TEST_F(NetworkEndToEnd, ConnectPingRequestAnswerDropAndReconnect) {
     EXPECT_EQ(answers[0], 41);
     EXPECT_EQ(server.Connections(), 1);
     // The request was cached under index 100 and the answer acknowledged it.
-    EXPECT_FALSE(CacheMsg::Instance().HaveCacheMsg());
+    EXPECT_FALSE(CacheMsg::GetInstance().HaveCacheMsg());
     // The ping made its round trip and set the resend interval.
-    ASSERT_TRUE(FramesUntil([] { return CacheMsg::Instance().m_fDelayTime > 0.0f; }));
-    EXPECT_GE(CacheMsg::Instance().m_fDelayTime, 3.0f);
-    EXPECT_LT(CacheMsg::Instance().m_fDelayTime, 4.0f);
+    ASSERT_TRUE(FramesUntil([] { return CacheMsg::GetInstance().m_fDelayTime > 0.0f; }));
+    EXPECT_GE(CacheMsg::GetInstance().m_fDelayTime, 3.0f);
+    EXPECT_LT(CacheMsg::GetInstance().m_fDelayTime, 4.0f);
     const auto codes = server.Codes();
     ASSERT_GE(codes.size(), 2u);
     EXPECT_EQ(codes[0], 5);

@@ -111,7 +111,7 @@ TEST_F(NetworkHelperTest, APingAnswerIsNeverDecodedButSetsTheResendInterval) {
     clock->Set(1.4);  // 400 ms after the ping was queued
     EXPECT_FALSE(NetworkHelper::CanDoProcessMsg(4));
     EXPECT_FALSE(NetworkHelper::s_bTempCanUse);
-    EXPECT_FLOAT_EQ(CacheMsg::Instance().m_fDelayTime, 3.4f);
+    EXPECT_FLOAT_EQ(CacheMsg::GetInstance().m_fDelayTime, 3.4f);
 }
 
 TEST_F(NetworkHelperTest, InTheSelectStateEverythingIsDroppedSilentlyButPingsStillCount) {
@@ -124,7 +124,7 @@ TEST_F(NetworkHelperTest, InTheSelectStateEverythingIsDroppedSilentlyButPingsSti
     Receive(Ping());
     EXPECT_TRUE(Handled().empty());
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_FLOAT_EQ(CacheMsg::Instance().m_fDelayTime, 3.25f);
+    EXPECT_FLOAT_EQ(CacheMsg::GetInstance().m_fDelayTime, 3.25f);
 }
 
 TEST_F(NetworkHelperTest, InTheLoginState1003IsHandledAnd1004Dropped) {
@@ -157,7 +157,7 @@ TEST_F(NetworkHelperTest, RegistersEveryFactoryEntryWithAHandlerAndGuardsTheAuxi
 }
 
 TEST_F(NetworkHelperTest, AnAcknowledgementOfAnUnregisteredCodeStillCounts) {
-    CacheMsg& cache = CacheMsg::Instance();
+    CacheMsg& cache = CacheMsg::GetInstance();
     cache.InitServerData("59");
     auto request = std::make_shared<Recording<59>>();
     request->Init(0);
@@ -183,10 +183,10 @@ TEST_F(NetworkHelperTest, ThroughTheLoopbackServerSelectDropsAllAndLaterStatesHa
     server.Send(all);
     ASSERT_TRUE(test::PollUntil([&] {
         NetworkUtility::RecvMessage(0);
-        return CacheMsg::Instance().m_fDelayTime > 0.0f;
+        return CacheMsg::GetInstance().m_fDelayTime > 0.0f;
     }));
     EXPECT_TRUE(Handled().empty());
-    EXPECT_FLOAT_EQ(CacheMsg::Instance().m_fDelayTime, 3.5f);
+    EXPECT_FLOAT_EQ(CacheMsg::GetInstance().m_fDelayTime, 3.5f);
 
     state = eGameState::eGame;
     server.Send(test::MakeTextFrame(1004, "{}"));

@@ -21,7 +21,7 @@ TEST(ProcessReset, PutsTheNetworkAndCatalogueStateBack) {
     NetworkHooks::Get().GetGameState = [] { return eGameState::eFight; };
     MessagesHooks::Get().ShowReview = [] {};
     MessagesHooks::Get().RouteServerMsg = [](MsgBase&) { return true; };
-    JasonMsgProcess::Instance().InstallHandler("HeroNet.ProcessMsg", [](MsgBase&) { return true; });
+    JasonMsgProcess::GetInstance().InstallHandler("HeroNet.ProcessMsg", [](MsgBase&) { return true; });
     ControlMsgState::m_bRecvedLoginInfo = true;
     JasonMsgProcessHandlers::ServerList().m_bLoadNetServerList = true;
 

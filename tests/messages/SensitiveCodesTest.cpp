@@ -82,7 +82,7 @@ protected:
     // The sensitive requests, sent while nothing is connected, too long, and
     // kept and dropped by the resend cache.
     static void SendEverySensitiveRequest() {
-        CacheMsg::Instance().InitServerData("2|6|155");
+        CacheMsg::GetInstance().InitServerData("2|6|155");
         auto receipt = std::make_shared<MsgC_PM_ComCoreB>();
         receipt->Init(0);
         receipt->m_szComCore = kSecret;
@@ -92,11 +92,11 @@ protected:
         for (const std::shared_ptr<MsgBase>& msg :
              {std::shared_ptr<MsgBase>(receipt), std::shared_ptr<MsgBase>(store)}) {
             NetworkUtility::SendMessage(msg.get(), 0);
-            CacheMsg::Instance().CheckPushCacheMsg(msg);
+            CacheMsg::GetInstance().CheckPushCacheMsg(msg);
         }
-        CacheMsg::Instance().UpdateTime(100.0f);
-        CacheMsg::Instance().CheckPopCacheMsg(-100);
-        CacheMsg::Instance().ClearCacheMsg();
+        CacheMsg::GetInstance().UpdateTime(100.0f);
+        CacheMsg::GetInstance().CheckPopCacheMsg(-100);
+        CacheMsg::GetInstance().ClearCacheMsg();
 
         auto huge = std::make_shared<MsgC_PM_ComCoreB>();
         huge->Init(0);

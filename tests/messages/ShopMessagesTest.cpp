@@ -214,8 +214,8 @@ TEST(ShopMessages, RechargeAnswersWaitWhileAMapLoads) {
     probe.Receive(1092, R"({"1PD":"6"})");
     EXPECT_TRUE(probe.hits.empty());
     state = eGameState::eGame;
-    JasonMsgProcess::Instance().Update(0.0f, 0.0f);
-    JasonMsgProcess::Instance().Update(0.0f, 0.0f);
+    JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
+    JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
     EXPECT_EQ(probe.hits,
               (std::vector<MessageHarness::Hit>{{"VPRcNet.ProcessMsg", 1091}, {"VPRcNet.ProcessMsg", 1092}}));
 }

@@ -43,7 +43,7 @@ protected:
         clock = std::make_shared<test::FakeClock>();
         UnManagedHelper::SetSteadyClock(clock);
     }
-    CacheMsg& Cache() { return CacheMsg::Instance(); }
+    CacheMsg& Cache() { return CacheMsg::GetInstance(); }
     void TearDown() override { test::ResetProcessState(); }
     std::shared_ptr<test::FakeClock> clock;
 };

@@ -24,7 +24,7 @@ public:
 // A server message class: its ProcessMsg hands it to the router.
 class RoutedMsg : public MsgJason {
 public:
-    bool ProcessMsg() override { return JasonMsgProcess::Instance().ProcessJasonMsg(*this); }
+    bool ProcessMsg() override { return JasonMsgProcess::GetInstance().ProcessJasonMsg(*this); }
 };
 
 std::shared_ptr<AnyMsg> Msg(int16_t code) { return std::make_shared<AnyMsg>(code); }
@@ -44,7 +44,7 @@ protected:
         }
     }
     void TearDown() override { test::ResetProcessState(); }
-    JasonMsgProcess& Router() { return JasonMsgProcess::Instance(); }
+    JasonMsgProcess& Router() { return JasonMsgProcess::GetInstance(); }
 
     struct Call {
         std::string handler;

@@ -199,7 +199,7 @@ TEST_F(MsgMgrTest, OnlyOnceCodesAreNotQueuedTwice) {
 }
 
 TEST_F(MsgMgrTest, ACachedRequestIsStampedAndKeptButNotQueuedTwice) {
-    CacheMsg::Instance().InitServerData("42|320");
+    CacheMsg::GetInstance().InitServerData("42|320");
     plugin->connectSucceeds = false;
     auto first = Make<42>(1);
     auto second = Make<42>(2);
@@ -208,9 +208,9 @@ TEST_F(MsgMgrTest, ACachedRequestIsStampedAndKeptButNotQueuedTwice) {
     EXPECT_EQ(Queue().m_lstMsg.size(), 1u);
     EXPECT_EQ(first->m_sMsgHead.uMsgServerSrc, 100);
     EXPECT_EQ(second->m_sMsgHead.uMsgServerSrc, 101);
-    EXPECT_EQ(CacheMsg::Instance().GetCacheMsg(42), second);
-    CacheMsg::Instance().CheckPopCacheMsg(-100);  // the replaced one: nothing
-    EXPECT_TRUE(CacheMsg::Instance().HaveCacheMsg());
+    EXPECT_EQ(CacheMsg::GetInstance().GetCacheMsg(42), second);
+    CacheMsg::GetInstance().CheckPopCacheMsg(-100);  // the replaced one: nothing
+    EXPECT_TRUE(CacheMsg::GetInstance().HaveCacheMsg());
     // Inserted without the cache check, a cached code is still only-once.
     MsgMgr::InsertMsg(Make<42>(3), 0, false);
     EXPECT_EQ(Queue().m_lstMsg.size(), 1u);
@@ -318,7 +318,7 @@ TEST_F(MsgMgrTest, AMessageThatCannotBeWrittenIsDroppedNotRetriedForever) {
 }
 
 TEST_F(MsgMgrTest, WaitingResendsAreForgottenAtLogOutAndOnAnotherServer) {
-    CacheMsg& cache = CacheMsg::Instance();
+    CacheMsg& cache = CacheMsg::GetInstance();
     cache.InitServerData("42");
     MsgMgr::InsertMsg(Make<42>(), 0, true);
     Tick();  // connects to server 7

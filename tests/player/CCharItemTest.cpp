@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ItemFixture.h"
 #include "core/ByteStream.h"
 #include "core/StreamWrapper.h"
 #include "messages/ItemRecords.h"
 #include "player/CCharItem.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/game/ItemFixture.h"
 
 namespace tolvane {
 namespace {

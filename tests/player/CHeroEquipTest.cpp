@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "features/hero/HeroData.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
@@ -15,6 +13,8 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CSuitTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -280,7 +280,7 @@ TEST_F(CHeroEquipTest, TheMainHerosWornItemsChangeTheRolesPartModels) {
     ASSERT_EQ(body->GetBag()->PushItem(knife), ePR_Done);
     EXPECT_TRUE(hero.AddEquip(eWeaponItemPart, knife, false));
     EXPECT_EQ(body->shown, (std::vector<std::pair<int32_t, int32_t>>{{eWeaponItemPart, 501}}));
-    EXPECT_EQ(HeroData::Instance().m_nHeroEffectUpdates, 1) << "the special-weapon effect is refreshed";
+    EXPECT_EQ(HeroData::GetInstance().m_nHeroEffectUpdates, 1) << "the special-weapon effect is refreshed";
     EXPECT_TRUE(hero.UnEquip(eWeaponItemPart, true, false, false));
     EXPECT_EQ(body->dropped, (std::vector<int32_t>{eWeaponItemPart}));
 

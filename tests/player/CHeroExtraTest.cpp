@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "core/CsvManager.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
@@ -13,6 +12,7 @@
 #include "tables/CGeniusProTable.h"
 #include "tables/CQualityTable.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "MainRoleFixture.h"
 #include "player/CHero.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
 #include "messages/ArenaRecords.h"
@@ -19,6 +17,8 @@
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroNet.h"
 #include "messages/CultivationMessages.h"
@@ -23,7 +21,9 @@
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
@@ -81,7 +81,7 @@ protected:
         hero = std::make_shared<CHero>();
         hero->ID(12);
         hero->OnlyID(500);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
     }
 
     template <class T>
@@ -181,9 +181,9 @@ TEST_F(CHeroMeridianTest, TheGeniusShortensTheOpeningAndEachStartedMinuteLeftCos
     EXPECT_EQ(idle.GetNeedSilverOfLevelUpXueWei(), 0);
     EXPECT_FALSE(idle.CheckTimeOfLevelUpXueWei(text, true));
     EXPECT_EQ(text, "--:--:--");
-    UIUpdate::GetInstance().m_bNowUpdateAlert = false;
+    UIUpdate::Instance().m_bNowUpdateAlert = false;
     idle.GetHeroInfo().SetLevelUpXueWei(1, 0);
-    EXPECT_TRUE(UIUpdate::GetInstance().m_bNowUpdateAlert) << "the windows redraw the count-down";
+    EXPECT_TRUE(UIUpdate::Instance().m_bNowUpdateAlert) << "the windows redraw the count-down";
     EXPECT_EQ(idle.GetNeedSilverOfLevelUpXueWei(), 0);
     idle.GetHeroInfo().SetLevelUpXueWei(77, Now());
     EXPECT_FALSE(idle.CheckTimeOfLevelUpXueWei(text, true));

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "character/CCustomSkillInfo.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
@@ -13,6 +11,8 @@
 #include "tables/CGeniusProTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "platform/Random.h"
 #include "player/CHero.h"
 #include "player/CServerTime.h"
@@ -17,6 +15,8 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -174,7 +174,7 @@ TEST_F(CHeroReadinessTest, AnInnerSkillIsNeverOfferedToAUnitHoldingNone) {
 
     // The learnable list: the inner book; the knife is already known.
     Hold(kKnife, 1, 61);
-    const auto list = GameHeroMgr::Instance().GetCanLearnSkill(&hero);
+    const auto list = GameHeroMgr::GetInstance().GetCanLearnSkill(&hero);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].nSkillID, kInner1);
     EXPECT_TRUE(list[0].bCanLearnSkill);

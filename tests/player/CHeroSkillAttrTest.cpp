@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../tables/TableText.h"
 #include "core/CsvManager.h"
 #include "player/CHero.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillSpeAttrTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CHero.h"
@@ -16,7 +14,9 @@
 #include "tables/CQualityTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
@@ -15,6 +13,8 @@
 #include "tables/CQualityTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane::test {

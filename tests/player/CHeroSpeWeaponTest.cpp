@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "player/CHero.h"
 #include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "../tables/TableText.h"
 #include "core/CsvManager.h"
 #include "core/GameState.h"
 #include "frame/GameMain.h"
@@ -13,6 +12,7 @@
 #include "tables/CExp_HeroStarTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane::test {
 namespace {

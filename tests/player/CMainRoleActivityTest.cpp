@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "MainRoleFixture.h"
 #include "character/CHeroExperience.h"
 #include "character/CWSInfo.h"
 #include "character/ItemDataInfo.h"
 #include "settings/CommonXML.h"
 #include "tables/CQuestTable.h"
 #include "tables/CSceneMapPointTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 

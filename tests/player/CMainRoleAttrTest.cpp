@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/OtherDataInfo.h"
@@ -13,6 +12,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CCharModulusTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/ItemDataInfo.h"
 #include "features/exploration/GuideData.h"
@@ -20,6 +19,7 @@
 #include "scripted/MapPlotMgr.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
@@ -207,7 +207,7 @@ TEST_F(CMainRoleBagTipsTest, APlayerMadeManualPassesByItsOwnSkill) {
     }
     // A manual whose skill the manager does not know passes nothing.
     ASSERT_EQ(Bag().PushItem(Item(5000, 1, 1, 7004)), ePR_Done);
-    GameCustomSkillMgr::Instance().InitCustomSkill();
+    GameCustomSkillMgr::GetInstance().InitCustomSkill();
 
     const auto onlyIDs = [](const std::optional<CPack::ItemList>& list) {
         std::vector<int64_t> ids;

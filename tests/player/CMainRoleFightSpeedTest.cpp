@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "MainRoleFixture.h"
 #include "character/CharInfo.h"
 #include "character/LogicCommonNet.h"
 #include "character/OtherDataInfo.h"
@@ -15,6 +14,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CActivityTables.h"
 #include "tables/CDiamondTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane {

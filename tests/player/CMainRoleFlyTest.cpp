@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "MainRoleFixture.h"
 #include "character/ItemDataInfo.h"
 #include "messages/MapMessages.h"
 #include "net/MsgMgrInstance.h"
 #include "player/CCtiy.h"
 #include "player/CHero.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 

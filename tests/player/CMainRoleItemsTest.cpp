@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ItemFixture.h"
 #include "core/DictionaryView.h"
 #include "frame/GameMain.h"
 #include "messages/ItemRecords.h"
@@ -13,6 +12,7 @@
 #include "player/CPack.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/ItemFixture.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/CharInfo.h"
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
@@ -20,6 +19,7 @@
 #include "tables/CQuestTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"

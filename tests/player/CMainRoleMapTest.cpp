@@ -4,10 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/WarOfFogDataInfo.h"
+#include "environment/FogOfWar3D.h"
+#include "platform/GameObject.h"
+#include "platform/SceneObjects.h"
 #include "player/GameMainNet.h"
 #include "settings/CommonXML.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -77,17 +80,15 @@ TEST_F(CMainRoleMapTest, ExploredFogIsSavedOnlyForRecordedNonFightMaps) {
         bool bClear;
         int32_t nMapID;
         bool bAdventure;
-        int32_t nSaves;
-        int32_t nClears;
+        bool bSaved;    // the record of map 4 holds the explored image
+        bool bCleared;  // the fog texture is black again
     };
-    Fog().UnLock(4);
-    Fog().UnLock(9);
     const Case cases[] = {
-        {true, 9, false, 0, 0},                           // a fight map
-        {true, 77, false, 0, 0},                          // no table row
-        {true, 4, true, 0, 0},                            // inside an adventure map
-        {false, 4, false, 1, 0},                          // the quit save keeps the texture
-        {true, 4, false, 1, 1},  {true, 3, false, 0, 1},  // no record: cleared all the same
+        {true, 9, false, false, false},                                  // a fight map
+        {true, 77, false, false, false},                                 // no table row
+        {true, 4, true, false, false},                                   // inside an adventure map
+        {false, 4, false, true, false},                                  // the quit save keeps the texture
+        {true, 4, false, true, true},    {true, 3, false, false, true},  // no record: cleared all the same
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nMapID);
@@ -95,11 +96,30 @@ TEST_F(CMainRoleMapTest, ExploredFogIsSavedOnlyForRecordedNonFightMaps) {
         SetUp();
         Fog().UnLock(4);
         Fog().UnLock(9);
+        auto camera = platform::GameObject::Create("GameMainCamera");
+        platform::SceneObjects::Add(camera);
+        FogOfWar3D& war = camera->AddComponent<FogOfWar3D>();
+        war.m_fogOfWarTexSize = 8;
+        war.CreateWarFogRTT(8, 8, 1);
+        war.m_warFogRTT->SetPixel(2, 3, platform::Color{0.0f, 0.0f, 0.0f, 0.0f});  // one texel explored
         Hub().m_nCurRandAdventureID = c.bAdventure ? 5 : 0;
         role->SetIsOpenAdventure(c.bAdventure);
         role->SaveExploredMapData(c.bClear, c.nMapID);
-        EXPECT_EQ(role->ExploredSaves(), c.nSaves);
-        EXPECT_EQ(role->ExploredClears(), c.nClears);
+
+        const auto& bytes = Fog().GetMapInfoPair(4)->m_byte;
+        EXPECT_EQ(bytes.has_value(), c.bSaved);
+        EXPECT_EQ(war.IsMask(2, 3), !c.bCleared);
+        if (c.bSaved) {
+            // The saved image brings the explored texel back into a fresh fog.
+            auto other = platform::GameObject::Create("OtherFog");
+            FogOfWar3D& reload = other->AddComponent<FogOfWar3D>();
+            reload.m_fogOfWarTexSize = 8;
+            reload.CreateWarFogRTT(8, 8, 1);
+            reload.CreateMask(8, 8, bytes);
+            EXPECT_TRUE(reload.IsMask(2, 3));
+            EXPECT_FALSE(reload.IsMask(5, 5));
+        }
+        platform::SceneObjects::Remove(camera.get());
     }
 }
 
@@ -119,7 +139,7 @@ TEST_F(CMainRoleMapTest, LastPositionsAreStoredAndReported) {
     role->SetLastExpPos();
     EXPECT_EQ(role->GetLastPos(), (platform::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(role->GetLastExpPos(), (platform::Vector3{4.0f, 5.0f, 6.0f}));
-    EXPECT_EQ(GameMainNet::Instance().m_nSynCharLastPos, 2);
+    EXPECT_EQ(GameMainNet::GetInstance().m_nSynCharLastPos, 2);
 }
 
 TEST_F(CMainRoleMapTest, TheViewDistanceIncludesItsEdge) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "MainRoleFixture.h"
 #include "attributes/DataWeight.h"
 #include "core/GlobleConfig.h"
 #include "features/activities/GameQuestMgr.h"
@@ -15,6 +14,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -201,9 +201,9 @@ TEST_F(CMainRoleGateTest, HoldsStopTheRoleOnlyOnANewSquare) {
         SetUp();
         role->SetColliderStopMove(c.bCollider);
         role->SetBoomStopMove(c.bBoom);
-        MapPlotMgr::Instance().m_bIn = c.bPlot;
-        if (c.bAllDead) GameHeroMgr::Instance().CheckFightHeroList();  // no unit fights
-        ASSERT_EQ(GameHeroMgr::Instance().IsAllDeath(), c.bAllDead);
+        MapPlotMgr::GetInstance().m_bIn = c.bPlot;
+        if (c.bAllDead) GameHeroMgr::GetInstance().CheckFightHeroList();  // no unit fights
+        ASSERT_EQ(GameHeroMgr::GetInstance().IsAllDeath(), c.bAllDead);
         EXPECT_FALSE(Check()) << "the same square never stops";
         WalkOn();
         EXPECT_TRUE(Check());

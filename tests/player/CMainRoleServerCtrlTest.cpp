@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "account/BullLogic.h"
 #include "account/SystemSettingLogic.h"
 #include "character/LogicCommon.h"
@@ -17,6 +16,7 @@
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(CMainRoleServerCtrlTest, ASwitchListAppliesOnlyPairsOfTwoFields) {
     role->ParseControlModel("3*1|x|6*1*2|6*1");
-    EXPECT_TRUE(GameHeroMgr::Instance().m_bUsePseudoRandPlus);
+    EXPECT_TRUE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
     EXPECT_TRUE(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown());
 
     role->ParseControlModel("6*1*2|6*0|x");
@@ -78,7 +78,7 @@ TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
         TearDown();
         SetUp();
         role->AckControl_Model(c.nIndex, c.nValue);
-        EXPECT_EQ(GameHeroMgr::Instance().m_bUsePseudoRandPlus, c.bPseudo);
+        EXPECT_EQ(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus, c.bPseudo);
         EXPECT_EQ(role->UseServerMoney(), c.bServerMoney);
         EXPECT_EQ(role->ErrorMoneyDel(), c.bErrorDel);
         EXPECT_EQ(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown(), c.bDownload);
@@ -120,7 +120,7 @@ TEST_F(CMainRoleServerCtrlTest, ATextWithoutAReceiverIsAcceptedAndChangesNothing
     auto unknown = Text(1014, "0*1|3*1");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&unknown));
     EXPECT_FALSE(role->UseServerMoney());
-    EXPECT_FALSE(GameHeroMgr::Instance().m_bUsePseudoRandPlus);
+    EXPECT_FALSE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
     EXPECT_EQ(Hub().m_dicVersionByServerContorl.Count(), 0);
     EXPECT_FALSE(role->OnMsgAckControl_ModelEx(nullptr));
     Msg_S_C_Control_ModelEX empty;
@@ -134,11 +134,11 @@ TEST_F(CMainRoleServerCtrlTest, TheRouterHandsTheControlMessagesToTheMainRole) {
     msg.m_sMsgHead.m_stMsgType = 1013;
     msg.stModelIndex = 0;
     msg.stWorkType = 1;
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
     EXPECT_TRUE(role->UseServerMoney());
 
     GameMain::m_GameMainPlayer.reset();
-    EXPECT_FALSE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_FALSE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
 }
 
 TEST_F(CMainRoleServerCtrlTest, TheDataErrorBoxNamesTheGroupAndTheRole) {
@@ -176,7 +176,7 @@ TEST_F(CMainRoleServerCtrlTest, AnEmptyTableTurnsEverySwitchOn) {
     EXPECT_TRUE(role->IsOpenBoss());
     EXPECT_TRUE(role->IsOpenFate());
     EXPECT_TRUE(role->m_bOpenEquipGem);
-    EXPECT_EQ(GameHeroMgr::Instance().m_nAllHeroUpdates, 1) << "opening adventures recomputes the heroes";
+    EXPECT_EQ(GameHeroMgr::GetInstance().m_nAllHeroUpdates, 1) << "opening adventures recomputes the heroes";
 }
 
 TEST_F(CMainRoleServerCtrlTest, EachKeyDrivesItsOwnSwitch) {

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
 #include "messages/MessageRegistry.h"
@@ -16,6 +15,7 @@
 #include "net/NetworkUtility.h"
 #include "tables/CNpcOperateTable.h"
 #include "tables/CNpcTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane::test {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
@@ -14,6 +13,7 @@
 #include "player/CServerTime.h"
 #include "tables/CActivityTables.h"
 #include "tables/CDiamondTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "account/LoginNet.h"
+#include "character/BaseDataInfo.h"
+#include "character/LogicCommon.h"
 #include "character/OtherDataInfo.h"
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
@@ -15,15 +16,19 @@
 #include "core/GlobleConfig.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
+#include "platform/DeviceInfo.h"
 #include "platform/LogSink.h"
 #include "platform/Storage.h"
 #include "player/GameMainNet.h"
 #include "player/PlayerHooks.h"
+#include "resources/GlobleConfig_IP.h"
+#include "resources/LauncherCfg.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CShopTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
@@ -44,7 +49,7 @@ public:
 
 class CMainRoleTest : public test::MainRoleFixture {
 protected:
-    static int32_t Syncs() { return GameMainNet::Instance().m_nSynCharPosMoving; }
+    static int32_t Syncs() { return GameMainNet::GetInstance().m_nSynCharPosMoving; }
     static int64_t MainHeroMisses(const test::CapturedLog& log) {
         int64_t n = 0;
         for (const auto& text : log.Texts(LogLevel::Error)) n += text == "mainhero is null";
@@ -128,9 +133,15 @@ TEST_F(CMainRoleTest, ASetEncounterRateKeepsTheStoredValues) {
     EXPECT_EQ(DataWeight::SingleUnion{fresh->GetCharAttr(eCharAttr_View)}._fVal(), 12.5f);
 }
 
+TEST_F(CMainRoleTest, EnteringLetsHeroTurnsCastByThemselves) {
+    GameLogicManager::GetInstance().CheckAutoUseSkill(false);
+    role->CheckEnterWorld(true);
+    EXPECT_TRUE(GameLogicManager::GetInstance().m_bIsAutoUseHeroSkill);
+}
+
 TEST_F(CMainRoleTest, EnteringFillsTheCounterTables) {
     role->CheckEnterWorld(true);
-    const Calculate& calculate = Calculate::Instance();
+    const Calculate& calculate = Calculate::GetInstance();
     const std::pair<int32_t, int32_t> gongFa[] = {{1, 2}, {10, 9}, {11, 4}, {2, 11}, {4, 10}, {9, 7}, {3, 1}, {7, 3}};
     for (int32_t attacker = 0; attacker <= 12; ++attacker)
         for (int32_t target = 0; target <= 12; ++target) {
@@ -298,6 +309,40 @@ TEST_F(CMainRoleTest, ClearingOtherDataKeepsTheFlyPauseRunning) {
     EXPECT_TRUE(role->IsOpenArena()) << "the arena switch waits for the next control message";
 }
 
+TEST_F(CMainRoleTest, ASaveOfAnotherProjectIsRefusedWhenTheFilesAskForTheCheck) {
+    GlobleConfig_IP::m_strProjectName = "Tolvane";
+    platform::SetDeviceUniqueIdentifier("device-7");
+    BaseDataInfo& base = *role->GetBaseInfo();
+    struct Case {
+        bool bCheck;
+        bool bFirstGame;
+        std::string strSaved;
+        bool bAccepted;
+    };
+    const Case cases[] = {
+        {true, false, "tolvane", true},  // case does not matter
+        {true, false, "Other", false},   // another project
+        {true, false, "", false},        // an empty name never matches
+        {true, true, "Other", true},     // a first game takes the configured name
+        {false, false, "Other", true},   // no check asked for
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strSaved);
+        auto use = std::make_shared<SFileUse>();
+        use->bCheckProName = c.bCheck;
+        LogicCommon::Instance().SetFileUse(use);
+        base.m_bFirstGame = c.bFirstGame;
+        base.m_strProjectName = c.strSaved;
+        base.m_strDeviceID.clear();
+        EXPECT_EQ(role->CheckData(), c.bAccepted);
+        // A refused save is left as it was; an accepted one learns the device.
+        EXPECT_EQ(base.m_strDeviceID, c.bAccepted ? "device-7" : "");
+    }
+    base.m_strDeviceID = "kept";
+    EXPECT_TRUE(role->CheckData());
+    EXPECT_EQ(base.m_strDeviceID, "kept");
+}
+
 // ---- saving ----
 
 class CMainRoleSaveTest : public test::MainRoleFixture {
@@ -319,11 +364,11 @@ TEST_F(CMainRoleSaveTest, ASaveBeforeTheCharacterDataIsLoadedDoesNothing) {
     test::CapturedLog log;
     role->SaveData();
     EXPECT_TRUE(log.Texts().empty());
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     role->SaveData();
-    EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     EXPECT_TRUE(log.Contains("SaveData Start"));
     EXPECT_TRUE(log.Contains("SaveDataEnd,Time = "));
     EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
@@ -333,12 +378,12 @@ TEST_F(CMainRoleSaveTest, ClearingTheCharacterDataDropsTheSaveFileOnlyWhenAsked)
     LoginNet::GetInstance().m_bDataLoaded = true;
     role->SetMoney(10, EScriptKeyWord::SKW_SET, false);
     role->SaveData();
-    ASSERT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    ASSERT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     role->ClearCharData(false);
     EXPECT_EQ(role->GetMoney(), 0);
-    EXPECT_TRUE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     role->ReLoadGameData();
-    EXPECT_FALSE(std::filesystem::exists(RWCharData::Instance().SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
 }
 
 TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {
@@ -398,6 +443,20 @@ protected:
                                          {eShelf_SubjectMatterID, std::to_string(test::kHerb)},
                                          {eShelf_Price, "50"}}));
         CommonXML::Instance().m_nReturnCityItemID = test::kHerb;
+        StayAway();
+    }
+    // Away on field map 7 (a saved map id below 2 means the main city, map 1).
+    void StayAway() {
+        role->SetIsLoadingMap(false);
+        role->SetCharAttr(eCharAttr_CurMapID, 0);
+        role->SetCharAttr(eCharAttr_LastMapID, 7);
+        GameLogicManager::GetInstance().m_nLastFlyMapID = 7;
+    }
+    // The main-city entry began: the role loads map 1 and that is its last
+    // flight now.
+    bool WentHome() const {
+        return role->IsLoadingMap() && role->GetCharAttr(eCharAttr_LastMapID) == 1 &&
+               GameLogicManager::GetInstance().m_nLastFlyMapID == 1;
     }
 };
 
@@ -407,28 +466,29 @@ TEST_F(CMainRoleReturnTest, ATokenInTheBagIsTakenBeforeSilver) {
     role->ReturnMainCityCallBack(true);
     EXPECT_EQ(role->GetItemCount(test::kHerb), 1);
     EXPECT_EQ(role->GetSliver(), 500);
-    EXPECT_EQ(role->MainCityRequests(), 1);
+    EXPECT_TRUE(WentHome());
 }
 
 TEST_F(CMainRoleReturnTest, WithoutATokenThePriceOfTheItemRowIsPaidInSilver) {
     role->SetSliver(80, K::SKW_SET, false);
     role->ReturnMainCityCallBack(true);
     EXPECT_EQ(role->GetSliver(), 30);
-    EXPECT_EQ(role->MainCityRequests(), 1);
+    EXPECT_TRUE(WentHome());
 
+    StayAway();
     MessageTipsLogic::Clear();
     role->ReturnMainCityCallBack(true);
     EXPECT_EQ(MessageTipsLogic::Tips(), std::vector<std::string>{"银两不足，还差20"});
     EXPECT_EQ(role->GetSliver(), 30);
-    EXPECT_EQ(role->MainCityRequests(), 1);
+    EXPECT_FALSE(WentHome()) << "no silver, no way home";
 }
 
 TEST_F(CMainRoleReturnTest, DecliningSetsForceMoveAndTheSecondPromptAlwaysGoesHome) {
     role->ReturnMainCityCallBack(false);
     EXPECT_TRUE(role->ForceMove());
-    EXPECT_EQ(role->MainCityRequests(), 0);
+    EXPECT_FALSE(WentHome());
     role->ReturnMainCityCallBack2(false);
-    EXPECT_EQ(role->MainCityRequests(), 1);
+    EXPECT_TRUE(WentHome());
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "battle/DoneBattleLogic.h"
 #include "character/ItemDataInfo.h"
 #include "frame/GameMain.h"
 #include "messages/SnapshotRecords.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"

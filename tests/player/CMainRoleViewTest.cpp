@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "MainRoleFixture.h"
 #include "attributes/DataWeight.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/Tween.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "ItemFixture.h"
 #include "character/LogicCommon.h"
 #include "messages/ItemRecords.h"
 #include "player/CPack.h"
 #include "settings/CommonXML.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/ItemFixture.h"
 
 namespace tolvane {
 namespace {

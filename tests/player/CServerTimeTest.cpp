@@ -187,13 +187,13 @@ TEST_F(CServerTimeTest, TheServerTimeMessageSetsTheClockAndTheMovementBase) {
     msg.m_sMsgHead.m_stMsgType = 1003;
     msg.strTime = "Fri Mar 01 10:00:00 2024";
     msg.lServerTime = 5000;
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
     EXPECT_EQ(Now(), "2024-03-01 10:00:00");
     EXPECT_EQ(Clock().GetSendServerTime(), 5000);
 
     msg.strTime = "Fri Mar 41 10:00:00 2024";  // no valid date: clock and base stay
     msg.lServerTime = 9000;
-    JasonMsgProcess::Instance().ProcessJasonMsg(msg);
+    JasonMsgProcess::GetInstance().ProcessJasonMsg(msg);
     EXPECT_EQ(Now(), "2024-03-01 10:00:00");
     EXPECT_EQ(Clock().GetSendServerTime(), 5000);
 }

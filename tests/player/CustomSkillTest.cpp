@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/CCustomSkillInfo.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
@@ -12,6 +11,7 @@
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {
@@ -123,9 +123,9 @@ protected:
 
     // What the main role runs when its data is applied.
     static void EnterWorld() {
-        GameCustomSkillMgr::Instance().InitCustomSkill();
-        GameHeroMgr::Instance().InitHeroMgr();
-        GameCustomSkillMgr::Instance().InitCustomSkillLv();
+        GameCustomSkillMgr::GetInstance().InitCustomSkill();
+        GameHeroMgr::GetInstance().InitHeroMgr();
+        GameCustomSkillMgr::GetInstance().InitCustomSkillLv();
     }
 
     static std::vector<int64_t> Ids(const std::optional<std::vector<GameCustomSkillMgr::SkillPtr>>& list) {
@@ -137,12 +137,12 @@ protected:
 };
 
 TEST_F(CustomSkillMgrTest, LearnedAndBagSkillsAreListedApartWithTheirHolders) {
-    GameCustomSkillMgr& mgr = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& mgr = GameCustomSkillMgr::GetInstance();
     mgr.InitCustomSkill();
     EXPECT_TRUE(mgr.IsCustomSkill(kLearned));
     EXPECT_FALSE(mgr.GetCustomSkillList(true, false).has_value()) << "no levels yet: none, though skills exist";
 
-    GameHeroMgr::Instance().InitHeroMgr();
+    GameHeroMgr::GetInstance().InitHeroMgr();
     mgr.InitCustomSkillLv();
     EXPECT_EQ(Ids(mgr.GetCustomSkillList(false, true)), std::vector<int64_t>{kLearned});
     EXPECT_EQ(Ids(mgr.GetCustomSkillList(false, false)), std::vector<int64_t>{kInBag});
@@ -164,20 +164,20 @@ TEST_F(CustomSkillMgrTest, LearnedAndBagSkillsAreListedApartWithTheirHolders) {
 TEST_F(CustomSkillMgrTest, ApplyingTheCharacterDataBuildsSkillsRosterAndLevelsInThatOrder) {
     role->GetCharInfo().m_heroinfo->m_lstHero.front()->IsMainHero(true);
     role->ApplyDataFile();
-    EXPECT_EQ(GameHeroMgr::Instance().GetHeroCount(), 1);
+    EXPECT_EQ(GameHeroMgr::GetInstance().GetHeroCount(), 1);
     ASSERT_NE(role->GetMainHero(), nullptr);
     EXPECT_EQ(role->GetMainHero()->OnlyID(), kHero);
-    EXPECT_EQ(GameCustomSkillMgr::Instance().GetCustomSkillHeroOnlyID(kLearned), kHero);
-    EXPECT_EQ(GameCustomSkillMgr::Instance().GetCustomSkillLv(kInBag), 1);
+    EXPECT_EQ(GameCustomSkillMgr::GetInstance().GetCustomSkillHeroOnlyID(kLearned), kHero);
+    EXPECT_EQ(GameCustomSkillMgr::GetInstance().GetCustomSkillLv(kInBag), 1);
 
     role->ClearCharData(false);
-    EXPECT_EQ(GameHeroMgr::Instance().GetHeroCount(), 0);
-    EXPECT_EQ(GameCustomSkillMgr::Instance().GetLevelMap().Count(), 0);
+    EXPECT_EQ(GameHeroMgr::GetInstance().GetHeroCount(), 0);
+    EXPECT_EQ(GameCustomSkillMgr::GetInstance().GetLevelMap().Count(), 0);
 }
 
 TEST_F(CustomSkillMgrTest, TheManagerSharesTheItemBlocksMap) {
     EnterWorld();
-    GameCustomSkillMgr& mgr = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& mgr = GameCustomSkillMgr::GetInstance();
     S_CustomSkill wire;
     wire.lOnlyID = 7003;
     mgr.AddCustomSkill(&wire);
@@ -201,7 +201,7 @@ TEST_F(CustomSkillMgrTest, TheManagerSharesTheItemBlocksMap) {
 
 TEST_F(CustomSkillMgrTest, NameAndTrickChecksFindTheFirstMatchingSkill) {
     EnterWorld();
-    GameCustomSkillMgr& mgr = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& mgr = GameCustomSkillMgr::GetInstance();
     EXPECT_TRUE(mgr.CheckSameSkillName("loose"));
     EXPECT_FALSE(mgr.CheckSameSkillName("Loose"));
     EXPECT_EQ(mgr.CheckCustomSkillReName(), 0);
@@ -229,7 +229,7 @@ TEST_F(CustomSkillMgrTest, TheDescriptionNamesTheWeaponOfAnActiveSkillOnly) {
                     .Row({{0, "328"}, {2, "passive {0}{1}"}})
                     .Row({{0, "330"}, {2, "/sabre"}})
                     .LoadInto(*strings));
-    GameCustomSkillMgr& mgr = GameCustomSkillMgr::Instance();
+    GameCustomSkillMgr& mgr = GameCustomSkillMgr::GetInstance();
     CCustomSkill* skill = mgr.GetCustomSkill(kInBag);
     skill->nQuality = 3;
     skill->nSkillType = 1;

@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "attributes/CCharAttr.h"
 #include "character/LogicCommon.h"
 #include "creatures/CMonster.h"
@@ -31,6 +30,8 @@
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/game/MainRoleFixture.h"
+#include "testsupport/game/RosterKit.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -39,31 +40,7 @@
 namespace tolvane::test {
 namespace {
 
-class GameHeroMgrGrowthTest : public MainRoleFixture {
-protected:
-    static GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
-
-    static std::shared_ptr<CHero> Unit(int64_t onlyID, eHeroState state, int32_t level = 1) {
-        auto hero = std::make_shared<CHero>();
-        hero->OnlyID(onlyID);
-        hero->m_eState = state;
-        hero->SetLevel(level);
-        Roster().AddHero(hero);
-        return hero;
-    }
-    static void LoadText(eAllTables id, const TableText& text) {
-        CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(id);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
-    }
-    // Level 2 needs 100, level 3 150, level 4 300; quality 1 stops at level 10.
-    static void LoadLevels(int32_t cap = 10) {
-        LoadText(eTable_Exp_Hero,
-                 TableText(5).Row({{0, "2"}, {1, "100"}}).Row({{0, "3"}, {1, "150"}}).Row({{0, "4"}, {1, "300"}}));
-        LoadText(eTable_Quality,
-                 TableText(16).Row({{0, "1"}, {2, std::to_string(cap)}}).Row({{0, "2"}, {2, "10"}, {7, "1.5"}}));
-    }
-};
+class GameHeroMgrGrowthTest : public MainRoleFixture, public RosterKit {};
 
 // ---- building hero units from the table -----------------------------------------
 
@@ -235,6 +212,20 @@ TEST_F(GameHeroMgrGrowthTest, StarExperienceFillsStarsUpToTheQualitysMaximum) {
     EXPECT_FALSE(Roster().AddStarExp(1, 10)) << "at the maximum";
     EXPECT_EQ(hero->GetStarExp(), 0);
     EXPECT_FALSE(Roster().AddStarExp(1, 0));
+}
+
+TEST_F(GameHeroMgrGrowthTest, TheStarMaximumIsTheQualitysLastRowInFileOrder) {
+    // Quality 1 lists its stars 1, 3, 2: the maximum is 2, not 3.
+    LoadText(eTable_Exp_HeroStar, TableText(9)
+                                      .Row({{0, "1"}, {1, "1"}, {2, "1"}, {3, "50"}})
+                                      .Row({{0, "2"}, {1, "1"}, {2, "3"}, {3, "100"}})
+                                      .Row({{0, "3"}, {1, "1"}, {2, "2"}, {3, "80"}}));
+    const auto hero = Unit(1, eHS_Fight);
+    EXPECT_TRUE(Roster().AddStarExp(1, 1000));
+    EXPECT_EQ(hero->GetStarLevel(), 2);
+    EXPECT_EQ(hero->GetStarExp(), 0);
+    EXPECT_FALSE(Roster().AddStarExp(1, 10)) << "star 2 is the maximum";
+    EXPECT_EQ(hero->GetStarLevel(), 2);
 }
 
 // ---- fight rewards ---------------------------------------------------------------
@@ -471,7 +462,7 @@ TEST_F(GameHeroMgrGrowthTest, ABagItemsTextComesFromItsSkillOrItsCustomSkill) {
     CCustomSkill custom;
     custom.lOnlyID = 88;
     custom.nExtraAtt = 7;
-    GameCustomSkillMgr::Instance().AddCustomSkill(custom);
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
     role->GetBag()->m_dicPackItem.Set(88, Item(5000, 1, 1, 88));
     role->GetBag()->m_dicPackItem.Set(89, Item(1201, 1, 1, 89));
 
@@ -543,84 +534,6 @@ TEST_F(GameHeroMgrGrowthTest, QuestExperienceGoesToEveryFightingUnit) {
     EXPECT_EQ(a->GetExp(), 20);
     EXPECT_EQ(b->GetLevel(), 2);
     EXPECT_EQ(Roster().FindHero(1, false)->GetExp(), 0) << "the idle main hero gets nothing";
-}
-
-// ---- achievements ------------------------------------------------------------
-
-class AchievementTest : public GameHeroMgrGrowthTest {
-protected:
-    void SetUp() override {
-        GameHeroMgrGrowthTest::SetUp();
-        NetworkUtility::Reset();
-        RegisterAllMessages();
-        NetworkHelper::InitNetWork();
-    }
-    // Achievement rows: (id, type key, counter index, target).
-    static void LoadAchievements(std::initializer_list<std::tuple<int32_t, const char*, int32_t, int32_t>> rows) {
-        TableText text(14);
-        for (const auto& [id, type, index, target] : rows)
-            text.Row({{0, std::to_string(id)},
-                      {5, type},
-                      {7, std::to_string(index)},
-                      {8, std::to_string(target)},
-                      {9, "0"}});
-        LoadText(eTable_Achievement, text);
-    }
-    // The achievement counters asked for, as index=value.
-    static std::vector<std::string> Asked() {
-        std::vector<std::string> asked;
-        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
-            if (auto set = std::dynamic_pointer_cast<Msg_C_S_SetQuest>(msg); set && set->stType == 5)
-                asked.push_back(std::to_string(set->nTaskID) + "=" + std::to_string(set->lValue));
-        return asked;
-    }
-};
-
-TEST_F(AchievementTest, TheMainHerosLevelUpSetsTheLevelAchievementAndRecoloursMonsterNames) {
-    LoadLevels();
-    LoadAchievements({{30, "Map", 3, 1}, {31, "Level", 7, 10}});
-    const auto main = Unit(1, eHS_Fight);
-    main->IsMainHero(true);
-    const auto other = Unit(2, eHS_Fight);
-    ASSERT_TRUE(Roster().AddExp(1, 250, false));
-    ASSERT_EQ(main->GetLevel(), 3);
-    EXPECT_EQ(Asked(), std::vector<std::string>{"7=3"}) << "set to the new level, once, after the last step";
-    EXPECT_TRUE(GameMonsterMgr::GetInstance().NeedUpdateMonsterName());
-    EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
-
-    MsgMgrInstance::GetInstance().m_lstMsg.clear();
-    ASSERT_TRUE(Roster().AddExp(2, 100, false));
-    EXPECT_EQ(other->GetLevel(), 2);
-    EXPECT_TRUE(Asked().empty()) << "another unit's level counts for nothing";
-}
-
-TEST_F(AchievementTest, AddingSendsTheStoredCounterPlusTheGainAndRedrawsOnceTheTargetWasReached) {
-    LoadAchievements({{40, "Map", 9, 3}, {41, "Trick", 500, 1}});
-    GameQuestMgr::GetInstance().SetAch_Server(9, 3);
-    GameAchieveMgr& achieve = GameAchieveMgr::Instance();
-    EXPECT_EQ(achieve.GetAchieve(40), 3);
-    EXPECT_EQ(achieve.GetAchieve(99), 0) << "no row";
-    achieve.AddAchieve(40, 2);
-    EXPECT_EQ(Asked(), std::vector<std::string>{"9=5"});
-    EXPECT_EQ(achieve.GetAchieve(40), 3) << "the counter waits for the server";
-    EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
-
-    UIUpdate::Instance().m_bNeedUpdateUI = false;
-    GameQuestMgr::GetInstance().SetAch_Server(9, 2);
-    achieve.AddAchieve(40, 2);
-    EXPECT_FALSE(UIUpdate::Instance().m_bNeedUpdateUI) << "2 is below the target 3";
-
-    MsgMgrInstance::GetInstance().m_lstMsg.clear();
-    CapturedLog log;
-    achieve.SetAchieve(41, 1);
-    achieve.CheckAchieve(eAchievement_TypeScope::eType_Trick, 4, 0, false);
-    EXPECT_TRUE(Asked().empty()) << "a counter index past 499 sends nothing";
-    EXPECT_TRUE(log.Contains("nQuestID out range,id = 500"));
-    EXPECT_EQ(achieve.GetAchieveQuest(-1), 0);
-
-    GameMain::m_GameMainPlayer.reset();
-    achieve.AddAchieve(40, 2);
-    EXPECT_TRUE(Asked().empty()) << "no main role, nothing asked";
 }
 
 }  // namespace

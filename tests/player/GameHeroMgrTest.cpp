@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "account/FCMData.h"
 #include "character/CWSInfo.h"
 #include "character/CharInfo.h"
@@ -15,6 +14,7 @@
 #include "player/CServerTime.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 class GameHeroMgrTest : public MainRoleFixture {
 protected:
-    static GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
+    static GameHeroMgr& Roster() { return GameHeroMgr::GetInstance(); }
 
     static std::shared_ptr<CHero> Unit(int64_t onlyID, eHeroState state, int32_t heroID = 10) {
         auto hero = std::make_shared<CHero>();
@@ -289,7 +289,7 @@ protected:
     void SetUp() override {
         GameHeroMgrTest::SetUp();
         role->SetYoung(1);
-        GameTaskCountMgr::Instance();
+        GameTaskCountMgr::GetInstance();
         CsvExWrapper* strings = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String);
         ASSERT_TRUE(TableText(4)
                         .Row({{0, "74"}, {2, "warning"}})
@@ -337,10 +337,10 @@ TEST_F(OnlineTodayTest, AMinorIsStoppedByTheDayLimitOrTheHours) {
 TEST_F(OnlineTodayTest, AdultsAndSwitchedOffRulesOnlyCount) {
     At(3, 0);
     role->SetTime(eRT_OnlineToday, 9000, false);
-    FCMData::Instance().OpenFCM(false);
+    FCMData::GetInstance().OpenFCM(false);
     Roster().AddOnlineToday(1.0f);
     EXPECT_EQ(role->GetTime(eRT_OnlineToday), 9001);
-    FCMData::Instance().OpenFCM(true);
+    FCMData::GetInstance().OpenFCM(true);
     role->SetYoung(0);
     Roster().AddOnlineToday(2.0f);
     EXPECT_EQ(role->GetTime(eRT_OnlineToday), 9003);

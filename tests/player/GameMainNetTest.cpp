@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "MainRoleFixture.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "features/activities/ArenaLogic.h"
@@ -20,7 +19,10 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgrInstance.h"
 #include "net/NetworkUtility.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -44,7 +46,7 @@ protected:
         MessageTipsLogic::Clear();
     }
 
-    static GameMainNet& Net() { return GameMainNet::Instance(); }
+    static GameMainNet& Net() { return GameMainNet::GetInstance(); }
     static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
     template <class T>
     static T Push(int16_t code) {
@@ -202,6 +204,12 @@ TEST_F(GameMainNetTest, AMoveReportIsSkippedOnTheBornPointOfAnExploreMap) {
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     Net().ReqSynCharPos(true);
     EXPECT_EQ(Queued(122).size(), 1u);
+    // A hero unit stands in the line-up: the main city takes no lost fight
+    // for the player.
+    auto fighter = std::make_shared<CHero>();
+    fighter->OnlyID(31);
+    fighter->m_eState = eHS_Fight;
+    GameHeroMgr::GetInstance().AddHero(fighter);
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     Net().ReqSynCharPos(true);
     EXPECT_EQ(Queued(122).size(), 2u);
@@ -235,7 +243,7 @@ TEST_F(GameMainNetTest, TheRouterHandsTheNinePushesToTheHub) {
     InstallGameModules();
     auto msg = std::make_shared<Msg_S_C_Ack_GetWater>(Push<Msg_S_C_Ack_GetWater>(1334));
     msg->nCount = 7;
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(*msg));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(*msg));
     EXPECT_EQ(role->GetWater(), 7);
 }
 

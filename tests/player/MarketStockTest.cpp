@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "ItemFixture.h"
 #include "player/MarketStock.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/ItemFixture.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "resources/AssetDependenceResource.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

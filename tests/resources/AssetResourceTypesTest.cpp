@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "platform/AssetBundle.h"
 #include "platform/HttpFetcher.h"
 #include "platform/Routine.h"
@@ -13,6 +12,7 @@
 #include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
 #include "resources/TypedAssetResources.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

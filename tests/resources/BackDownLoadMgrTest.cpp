@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "resources/BackDownLoadMgr.h"
 #include "resources/DownLoadFileList.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "CountTable.h"
-#include "ResourceTestKit.h"
 #include "core/CsvManager.h"
 #include "core/IniManager.h"
 #include "core/QuestManager.h"
 #include "core/XMLManager.h"
 #include "resources/ResourceManagerFactory.h"
 #include "resources/TablePack.h"
+#include "testsupport/CountTable.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

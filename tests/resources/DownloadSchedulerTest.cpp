@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "platform/AssetBundle.h"
 #include "platform/DownloadCache.h"
 #include "platform/HttpFetcher.h"
@@ -15,6 +14,7 @@
 #include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
 #include "testsupport/LoopbackHttpServer.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "core/AESHelper.h"
 #include "core/Helper.h"
 #include "platform/SignatureCheck.h"
 #include "resources/UtilitesExtend.h"
 #include "resources/UtilitesExtendData.h"
 #include "resources/UtilitesExtendResource.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "ResourceTestKit.h"
 #include "resources/InitGameCfg.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -2,11 +2,11 @@
 #include <sstream>
 #include <string>
 
-#include "ResourceTestKit.h"
 #include "resources/DownLoadFileList.h"
 #include "resources/LauncherCfg.h"
 #include "resources/LauncherINI.h"
 #include "testsupport/PeakHeap.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

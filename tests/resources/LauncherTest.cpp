@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "core/ByteStream.h"
 #include "core/NumberText.h"
 #include "core/StreamWrapper.h"
@@ -27,6 +26,7 @@
 #include "resources/UtilitesExtendResource.h"
 #include "resources/VersionResource.h"
 #include "testsupport/LoopbackHttpServer.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

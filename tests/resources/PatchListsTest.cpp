@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "core/XML.h"
 #include "resources/AssetDependenceResource.h"
 #include "resources/BackDownLoadMgr.h"
@@ -15,6 +14,7 @@
 #include "resources/PathchFileList.h"
 #include "resources/SingleFileCfg.h"
 #include "testsupport/PeakHeap.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "core/ByteStream.h"
 #include "core/CsvEx.h"
 #include "core/GlobleConfig.h"
 #include "resources/CsvAllResInfo.h"
 #include "resources/DownLoadFileList.h"
 #include "resources/ResInfosResource.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "resources/ResourceManagerFactory.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "platform/GameObject.h"
 #include "resources/ResourceHooks.h"
 #include "resources/ResourceManagerFactory.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ResourceTestKit.h"
 #include "core/ByteStream.h"
 #include "resources/LauncherCfg.h"
 #include "resources/LauncherVersion.h"
@@ -11,6 +10,7 @@
 #include "resources/LocalVersionFile.h"
 #include "resources/MainVersionResource.h"
 #include "resources/VersionResource.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 namespace {

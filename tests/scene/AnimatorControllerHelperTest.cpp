@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
 #include "core/XML.h"
 #include "platform/Animator.h"
 #include "platform/AssetBundle.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "AnimatedEntityTestKit.h"
 #include "platform/Animation.h"
 #include "scene/ComponentEntity.h"
+#include "testsupport/AnimatedEntityTestKit.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "AnimatedEntityTestKit.h"
 #include "core/GlobleConfig.h"
 #include "platform/Animation.h"
 #include "scene/AnimatorHasID.h"
+#include "testsupport/AnimatedEntityTestKit.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {

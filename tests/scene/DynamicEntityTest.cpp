@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "AnimatedEntityTestKit.h"
 #include "core/GlobleConfig.h"
 #include "platform/Animation.h"
 #include "scene/AnimatorHasID.h"
+#include "testsupport/AnimatedEntityTestKit.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {

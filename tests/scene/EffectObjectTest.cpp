@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "AnimatedEntityTestKit.h"
 #include "core/GlobleConfig.h"
 #include "platform/Audio.h"
 #include "scene/EffectEntity.h"
 #include "scene/SoundManager.h"
+#include "testsupport/AnimatedEntityTestKit.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {

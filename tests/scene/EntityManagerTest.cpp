@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
 #include "core/GlobleConfig.h"
 #include "scene/EntityParentSingleton.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

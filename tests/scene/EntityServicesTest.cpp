@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "EntityTestKit.h"
 #include "core/GlobleConfig.h"
 #include "platform/Animator.h"
 #include "platform/SceneComponents.h"
@@ -17,6 +16,7 @@
 #include "scene/StateMachinesResouceManager.h"
 #include "scene/StaticEntity.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

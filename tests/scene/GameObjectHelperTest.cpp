@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "AnimatedEntityTestKit.h"
 #include "platform/Time.h"
 #include "scene/AnimatorHasID.h"
+#include "testsupport/AnimatedEntityTestKit.h"
 
 namespace tolvane {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
 #include "SceneResourceKit.h"
 #include "core/GlobleConfig.h"
 #include "platform/RenderSettings.h"
 #include "platform/SceneObjects.h"
 #include "scene/SceneManager.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "EntityTestKit.h"
 #include "platform/Camera.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "SceneTestSupport.h"
 #include "platform/ProcessState.h"
 #include "platform/RenderSettings.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/SceneTestSupport.h"
 
 namespace tolvane {
 namespace {

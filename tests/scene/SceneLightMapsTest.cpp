@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
 #include "SceneResourceKit.h"
 #include "platform/Lightmapping.h"
 #include "platform/SceneObjects.h"
@@ -15,6 +14,7 @@
 #include "scene/Scene.h"
 #include "scene/SceneManager.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
 #include "SceneResourceKit.h"
-#include "SceneTestSupport.h"
 #include "core/GlobleConfig.h"
 #include "platform/Camera.h"
 #include "platform/Light.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/RenderSettings.h"
+#include "resources/TypedAssetResources.h"
 #include "scene/MapMusic.h"
 #include "scene/ShaderManager.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
+#include "testsupport/SceneTestSupport.h"
 #include "testsupport/ScriptedRandom.h"
 
 namespace tolvane {
@@ -29,7 +30,8 @@ class SceneManagerTest : public test::EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
-        for (ResType type : {eRT_SceneCfg, eRT_Material, eRT_Terrain}) {
+        ResourceManagerFactory::RegManager(eRT_SceneCfg, std::make_shared<SceneCfgResourceManager>());
+        for (ResType type : {eRT_Material, eRT_Terrain}) {
             auto manager = std::make_shared<test::TemplateManager>(type);
             ResourceManagerFactory::RegManager(type, manager);
             templates[type] = manager;
@@ -336,6 +338,40 @@ TEST_F(SceneManagerTest, TheConfigurationSetsTheMainCameraAndLight) {
     ASSERT_TRUE(manager.IsLoaded());
     EXPECT_FLOAT_EQ(lightObject->GetComponent<platform::Light>()->intensity, 1.25f);
     EXPECT_FLOAT_EQ(camera->farClipPlane, 400.0f);
+}
+
+TEST_F(SceneManagerTest, TheSceneTakesTheFileItsResourceParsedAndReleased) {
+    SceneCfg cfg("scene");
+    cfg.GetMapPointDataBlock()->ListPoints->push_back(MapPoint{{12.0f, -3.5f}, 2, 7});
+    cfgBytes = test::Emit([&](StreamWrapper& sw) { cfg.WriteFile(sw); });
+    auto& manager = SceneManager::GetInstance();
+    manager.FillSceneData(Row(7));
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 4 && !manager.IsLoaded(); ++i) Tick();
+    ASSERT_TRUE(manager.IsLoaded());
+    const auto cfgRes = std::dynamic_pointer_cast<SceneCfgResource>(
+        ResourceManagerFactory::GetManager(eRT_SceneCfg)
+            ->GetResourceRef(*ResInfosResource::GetResInfo(manager.GetMapData(7)->iSceneCfgResID)));
+    ASSERT_TRUE(cfgRes);
+    EXPECT_TRUE(cfgRes->m_byte.empty()) << "the bytes go once parsed";
+    EXPECT_EQ(manager.GetCurScene()->GetSceneCfg(), cfgRes->GetSceneCfg().get());
+    const auto points = manager.GetCurScene()->GetMapPoints();
+    ASSERT_TRUE(points);
+    ASSERT_EQ(points->size(), 1u);
+    EXPECT_FLOAT_EQ((*points)[0].vCenter.x, 12.0f);
+    EXPECT_EQ((*points)[0].type, 2);
+    EXPECT_EQ((*points)[0].index, 7);
+}
+
+TEST_F(SceneManagerTest, WithoutTheReaderAConfigurationNeverLoadsTheScene) {
+    ResourceHooks::Get().ReadSceneCfg = nullptr;
+    auto& manager = SceneManager::GetInstance();
+    manager.FillSceneData(Row(7));
+    test::CapturedLog log;
+    manager.GoScene(7, progress, 0);
+    for (int i = 0; i < 4; ++i) Tick();
+    EXPECT_FALSE(manager.IsLoaded());
+    EXPECT_TRUE(log.Contains("has no scene configuration reader"));
 }
 
 TEST_F(SceneManagerTest, BrokenNavigationDataIsReportedAndTheStepStillFinishes) {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "EntityTestKit.h"
 #include "platform/Camera.h"
 #include "resources/Resource.h"
 #include "scene/SceneManager.h"
 #include "scene/StaticEntity.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

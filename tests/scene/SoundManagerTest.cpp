@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "AnimatedEntityTestKit.h"
 #include "platform/Audio.h"
 #include "platform/PlayerPrefs.h"
 #include "scene/AudioMixerManager.h"
+#include "testsupport/AnimatedEntityTestKit.h"
 
 namespace tolvane {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "EntityTestKit.h"
 #include "platform/SceneComponents.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/EntityTestKit.h"
 
 namespace tolvane {
 namespace {

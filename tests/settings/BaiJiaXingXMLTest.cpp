@@ -17,8 +17,8 @@ using BaiJiaXingXMLTest = test::ProcessStateTest;
 
 BaiJiaXingXML& Load(const std::string& body) {
     const std::string text = "<root>" + body + "</root>";
-    BaiJiaXingXML::Instance().LoadXML(&text);
-    return BaiJiaXingXML::Instance();
+    BaiJiaXingXML::GetInstance().LoadXML(&text);
+    return BaiJiaXingXML::GetInstance();
 }
 
 TEST_F(BaiJiaXingXMLTest, EveryChildOfAListElementAddsItsName) {
@@ -48,21 +48,21 @@ TEST_F(BaiJiaXingXMLTest, RandomNameJoinsASurnameAndAGivenNameWithoutSpace) {
     auto random = std::make_shared<test::ScriptedRandom>();
     random->ints = {0, 0, 0, 0};
     platform::SetRandomSource(random);
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetRandName(true), "李龙");
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetRandName(false), "李梅");
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetRandName(true), "李龙");
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetRandName(false), "李梅");
 
     Load(R"(<root_Xing><a str="王"/><a str="张"/></root_Xing><root_Ming_Gril><a str="兰"/></root_Ming_Gril>)");
     random->ints = {2, 0, 1, 1};  // surname first, then the given name
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetRandName(true), "张龙");
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetRandName(false), "王兰");
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetRandName(true), "张龙");
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetRandName(false), "王兰");
 }
 
 TEST_F(BaiJiaXingXMLTest, NoRandomNameWhileAnyListIsEmpty) {
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetRandName(true), std::nullopt);
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetRandName(true), std::nullopt);
     Load(R"(<root_Xing><a str="李"/></root_Xing><root_Ming_Boy><a str="龙"/></root_Ming_Boy>)");
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetRandName(true), std::nullopt) << "no female names";
-    BaiJiaXingXML::Instance().LoadXML(nullptr);
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetXingCount(), 1);
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetRandName(true), std::nullopt) << "no female names";
+    BaiJiaXingXML::GetInstance().LoadXML(nullptr);
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetXingCount(), 1);
     EXPECT_EQ(BaiJiaXingXML::GetBornName(), "") << "no string table loaded";
 }
 

@@ -76,25 +76,25 @@ TEST_F(PersonalXMLTest, FailedLoadKeepsTheEarlierParagraphs) {
 TEST_F(PersonalXMLTest, ShareTextsAndTheSettingsWindowRefresh) {
     int refreshed = 0;
     SettingsHooks::Get().RefreshSystemSettingShow = [&] { ++refreshed; };
-    EXPECT_EQ(ShareTextXML::Instance().GetRandShareText(), "null");
+    EXPECT_EQ(ShareTextXML::GetInstance().GetRandShareText(), "null");
 
     const std::string text = R"(<root><share text="come and play"/><share text="join me"/>)"
                              R"(<game name="Tolvane" openAdver="2"/></root>)";
-    ShareTextXML::Instance().LoadXML(&text);
+    ShareTextXML::GetInstance().LoadXML(&text);
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(ShareTextXML::Instance().m_lstAllText, (Texts{"come and play", "join me"}));
-    EXPECT_EQ(ShareTextXML::Instance().m_strGameName, "Tolvane");
-    EXPECT_TRUE(ShareTextXML::Instance().m_bOpenAdver);
+    EXPECT_EQ(ShareTextXML::GetInstance().m_lstAllText, (Texts{"come and play", "join me"}));
+    EXPECT_EQ(ShareTextXML::GetInstance().m_strGameName, "Tolvane");
+    EXPECT_TRUE(ShareTextXML::GetInstance().m_bOpenAdver);
     auto random = std::make_shared<test::ScriptedRandom>();
     random->ints = {1};
     platform::SetRandomSource(random);
-    EXPECT_EQ(ShareTextXML::Instance().GetRandShareText(), "join me");
+    EXPECT_EQ(ShareTextXML::GetInstance().GetRandShareText(), "join me");
 
     // A failed read empties the texts and still refreshes the window.
     const std::string bad = R"(<root><share text="x"/><game name="n" openAdver="no"/></root>)";
-    ShareTextXML::Instance().LoadXML(&bad);
+    ShareTextXML::GetInstance().LoadXML(&bad);
     EXPECT_EQ(refreshed, 2);
-    EXPECT_EQ(ShareTextXML::Instance().m_lstAllText, (Texts{"x"}));
+    EXPECT_EQ(ShareTextXML::GetInstance().m_lstAllText, (Texts{"x"}));
 }
 
 }  // namespace

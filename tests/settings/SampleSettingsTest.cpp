@@ -69,11 +69,11 @@ TEST_F(SampleSettingsTest, SampleFilesLoadCleanlyAtTheEndOfStartUp) {
     EXPECT_EQ(servers.GetServerCount(), 2) << "client " << platform::Application::version;
     EXPECT_EQ(servers.GetServerInfo(2)->strServerName, "本地二服");
     EXPECT_EQ(HeroXML::Instance().GetAttrCount(), 7);
-    EXPECT_FALSE(UndueWordXML::Instance().CheckCharInLow("GM小王"));
-    EXPECT_FALSE(UndueCharXML::Instance().CheckCharInLow("a|b"));
-    EXPECT_TRUE(UndueCharXML::Instance().CheckCharInLow("李逍遥"));
+    EXPECT_FALSE(UndueWordXML::GetInstance().CheckCharInLow("GM小王"));
+    EXPECT_FALSE(UndueCharXML::GetInstance().CheckCharInLow("a|b"));
+    EXPECT_TRUE(UndueCharXML::GetInstance().CheckCharInLow("李逍遥"));
     EXPECT_EQ(PersonalXML::Instance().m_lstUserAgree_Text.size(), 3u);
-    EXPECT_EQ(BaiJiaXingXML::Instance().GetFemaleMingCount(), 4);
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetFemaleMingCount(), 4);
     EXPECT_EQ(Config::GetInstance().GetValue(Config::kServerID), "2");
     EXPECT_EQ(GameXMLMgr::Instance().GetFile("color.xml"), nullptr) << "the texts are dropped";
 }

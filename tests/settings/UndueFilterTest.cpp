@@ -30,16 +30,16 @@ TEST_F(UndueFilterTest, FixedCharactersAreRefusedWhateverTheList) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UndueFilter::Check(none, c.text), c.accepted) << c.text;
-        EXPECT_EQ(UndueCharXML::Instance().CheckCharInLow(c.text), c.accepted) << c.text;
-        EXPECT_EQ(UndueWordXML::Instance().CheckCharInLow(c.text), c.accepted) << c.text;
+        EXPECT_EQ(UndueCharXML::GetInstance().CheckCharInLow(c.text), c.accepted) << c.text;
+        EXPECT_EQ(UndueWordXML::GetInstance().CheckCharInLow(c.text), c.accepted) << c.text;
     }
 }
 
 TEST_F(UndueFilterTest, AnyTextHoldingAnEntryIsRefused) {
     const std::string text = File(R"(<word str="坏"/><other str="ignored"/><word str=""/><word/><word str="bad"/>)");
-    UndueWordXML::Instance().LoadXML(&text);
-    EXPECT_EQ(UndueWordXML::Instance().m_lstUndueWordList, (std::vector<std::string>{"坏", "bad"}));
-    const UndueWordXML& words = UndueWordXML::Instance();
+    UndueWordXML::GetInstance().LoadXML(&text);
+    EXPECT_EQ(UndueWordXML::GetInstance().m_lstUndueWordList, (std::vector<std::string>{"坏", "bad"}));
+    const UndueWordXML& words = UndueWordXML::GetInstance();
     EXPECT_FALSE(words.CheckCharInLow("坏人"));
     EXPECT_FALSE(words.CheckCharInLow("好坏"));
     EXPECT_FALSE(words.CheckCharInLow("xbadx"));
@@ -47,30 +47,30 @@ TEST_F(UndueFilterTest, AnyTextHoldingAnEntryIsRefused) {
     EXPECT_TRUE(words.CheckCharInLow("BAD")) << "the comparison is exact";
     EXPECT_TRUE(words.CheckCharInLow("ignored"));
     // The other list knows nothing of these.
-    EXPECT_TRUE(UndueCharXML::Instance().CheckCharInLow("坏人"));
+    EXPECT_TRUE(UndueCharXML::GetInstance().CheckCharInLow("坏人"));
 }
 
 TEST_F(UndueFilterTest, BackslashNMeansALineBreakInEntriesAndTexts) {
     const std::string text = File(R"(<word str="a\nb"/>)");
-    UndueCharXML::Instance().LoadXML(&text);
-    ASSERT_EQ(UndueCharXML::Instance().m_lstUndueCharList, std::vector<std::string>{"a\nb"});
-    EXPECT_FALSE(UndueCharXML::Instance().CheckCharInLow("xa\nbx"));
-    EXPECT_FALSE(UndueCharXML::Instance().CheckCharInLow("xa\\nbx"));
-    EXPECT_TRUE(UndueCharXML::Instance().CheckCharInLow("ab"));
+    UndueCharXML::GetInstance().LoadXML(&text);
+    ASSERT_EQ(UndueCharXML::GetInstance().m_lstUndueCharList, std::vector<std::string>{"a\nb"});
+    EXPECT_FALSE(UndueCharXML::GetInstance().CheckCharInLow("xa\nbx"));
+    EXPECT_FALSE(UndueCharXML::GetInstance().CheckCharInLow("xa\\nbx"));
+    EXPECT_TRUE(UndueCharXML::GetInstance().CheckCharInLow("ab"));
     EXPECT_EQ(UndueFilter::ExpandLineBreaks("\\n\\\\n\\"), "\n\\\n\\");
 }
 
 TEST_F(UndueFilterTest, EachLoadStartsAfreshAndAMissingFileLeavesTheListEmpty) {
     const std::string first = File(R"(<word str="one"/>)");
     const std::string second = File(R"(<word str="two"/>)");
-    UndueCharXML::Instance().LoadXML(&first);
-    UndueCharXML::Instance().LoadXML(&second);
-    EXPECT_EQ(UndueCharXML::Instance().m_lstUndueCharList, std::vector<std::string>{"two"});
+    UndueCharXML::GetInstance().LoadXML(&first);
+    UndueCharXML::GetInstance().LoadXML(&second);
+    EXPECT_EQ(UndueCharXML::GetInstance().m_lstUndueCharList, std::vector<std::string>{"two"});
 
     test::CapturedLog log;
-    UndueCharXML::Instance().LoadXML(nullptr);
-    EXPECT_TRUE(UndueCharXML::Instance().m_lstUndueCharList.empty());
-    EXPECT_TRUE(UndueCharXML::Instance().CheckCharInLow("two"));
+    UndueCharXML::GetInstance().LoadXML(nullptr);
+    EXPECT_TRUE(UndueCharXML::GetInstance().m_lstUndueCharList.empty());
+    EXPECT_TRUE(UndueCharXML::GetInstance().CheckCharInLow("two"));
     EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), 1u);
 }
 

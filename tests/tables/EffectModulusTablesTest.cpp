@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "TableText.h"
 #include "platform/ProcessState.h"
 #include "resources/ResInfo.h"
 #include "tables/CCharModulusTable.h"
@@ -15,6 +14,7 @@
 #include "tables/CPreloadResourceTable.h"
 #include "tables/TableCell.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

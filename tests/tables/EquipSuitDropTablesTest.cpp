@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "TableText.h"
 #include "core/CsvManager.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -20,6 +19,7 @@
 #include "tables/CSuit_LevelTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "SparseTableText.h"
-#include "TableText.h"
 #include "platform/ProcessState.h"
 #include "tables/CCustomSkillModuleTable.h"
 #include "tables/CFateTables.h"
@@ -17,6 +15,8 @@
 #include "tables/CStringTable.h"
 #include "tables/CTrickTables.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "SparseTableText.h"
 #include "core/CommonDefine.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -18,6 +17,7 @@
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
 
 namespace tolvane {
 namespace {

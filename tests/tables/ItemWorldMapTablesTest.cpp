@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TableText.h"
 #include "core/CommonDefine.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -12,6 +11,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "TableText.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
 #include "tables/CMapPointTable.h"
@@ -14,6 +13,7 @@
 #include "tables/CSceneMapPointTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

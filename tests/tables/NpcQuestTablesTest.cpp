@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "TableText.h"
 #include "core/CsvManager.h"
 #include "platform/ProcessState.h"
 #include "tables/CItemTable.h"
@@ -15,6 +14,7 @@
 #include "tables/CRequirementTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

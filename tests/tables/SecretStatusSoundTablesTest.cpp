@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "SparseTableText.h"
-#include "TableText.h"
 #include "attributes/CFightingLV2.h"
 #include "platform/ProcessState.h"
 #include "tables/CSkillSecretTable.h"
@@ -19,6 +17,8 @@
 #include "tables/CStatusTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

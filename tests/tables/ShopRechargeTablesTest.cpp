@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "TableText.h"
 #include "core/CommonDefine.h"
 #include "platform/ProcessState.h"
 #include "tables/CDiamondTable.h"
@@ -10,6 +9,7 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CShopTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

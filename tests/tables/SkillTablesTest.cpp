@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "SparseTableText.h"
 #include "attributes/CFightingLV2.h"
 #include "core/ByteStream.h"
 #include "core/CommonDefine.h"
@@ -17,6 +16,7 @@
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/SparseTableText.h"
 
 namespace tolvane {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../resources/CountTable.h"
 #include "core/AESHelper.h"
 #include "core/GlobleConfig.h"
 #include "core/Helper.h"
@@ -71,6 +70,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/CountTable.h"
 
 namespace tolvane {
 namespace {

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "TableText.h"
 #include "platform/ProcessState.h"
 #include "tables/CAchievementTables.h"
 #include "tables/CGuideTables.h"
 #include "tables/CTaskPoolTables.h"
 #include "tables/CTaskTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "TableText.h"
 #include "platform/ProcessState.h"
 #include "tables/CActivityTables.h"
 #include "tables/CCartTables.h"
@@ -18,6 +17,7 @@
 #include "tables/CWorldMapAreaTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 
 namespace tolvane {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../resources/ResourceTestKit.h"
 #include "ItemSlotFixture.h"
 #include "platform/AssetBundle.h"
 #include "platform/Storage.h"
 #include "platform/UITexture.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
+#include "testsupport/ResourceTestKit.h"
 #include "testsupport/TempFolder.h"
 #include "ui/UICommon.h"
 

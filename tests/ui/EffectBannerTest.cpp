@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../tables/TableText.h"
 #include "EffectTestKit.h"
 #include "character/CharInfo.h"
 #include "core/CsvManager.h"
@@ -15,6 +14,7 @@
 #include "player/GameHeroMgr.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
+#include "testsupport/TableText.h"
 #include "ui/CenterEffectUI.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UiDriver.h"
@@ -195,12 +195,12 @@ TEST_F(EffectBannerTest, AHeroLevelUpUnderTheMainScreenQueuesThePlayerLevelUpBan
         hero->ID(12);
         hero->m_eState = eHS_Fight;
         hero->SetLevel(level);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     };
     unit(1, 5)->IsMainHero(true);
     unit(2, 1);
-    ASSERT_TRUE(GameHeroMgr::Instance().AddExp(2, 120, false));
+    ASSERT_TRUE(GameHeroMgr::GetInstance().AddExp(2, 120, false));
     EXPECT_EQ(Queue(), std::vector<int32_t>{e_effect_PlayerLevelUp});
     GameMain::m_GameMainPlayer.reset();
 }

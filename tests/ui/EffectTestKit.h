@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "../resources/ResourceTestKit.h"
 #include "core/GlobleConfig.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -17,6 +16,7 @@
 #include "resources/ResourceManagerFactory.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
+#include "testsupport/ResourceTestKit.h"
 #include "testsupport/TempFolder.h"
 #include "ui/UIEffectCtrl.h"
 #include "world/GameLogicManager.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "core/CVrelGlobalCfg.h"
 #include "platform/UIEventSystem.h"
 #include "platform/UIWidgets.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/EventNotify.h"
 #include "ui/UIMessageManager.h"
 

@@ -236,9 +236,9 @@ TEST_F(HomeTabFeatureBadgeTest, TheSigninBadgeAllowsOneSigninPerServerDayAlongTh
     CommonXML::Instance().m_nSigninDayQuest7 = 9;
     CommonXML::Instance().m_nSigninDay = 7;
     // Thirty seconds into the server day: 31 seconds back is yesterday.
-    CServerTime::GetInstance().SetServerTime("Mon Dec 28 00:00:30 2026");
-    ASSERT_TRUE(CServerTime::GetInstance().IsInitedTime());
-    const int64_t now = CServerTime::GetInstance().GetNowTime();
+    CServerTime::Instance().SetServerTime("Mon Dec 28 00:00:30 2026");
+    ASSERT_TRUE(CServerTime::Instance().IsInitedTime());
+    const int64_t now = CServerTime::Instance().GetNowTime();
     const int64_t yesterday = now - 31;
     struct Case {
         bool open30;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "platform/UITweenPosition.h"
 #include "platform/UIWidgets.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/HelpLogic.h"
 #include "ui/InputMessageBoxLogic.h"
 #include "ui/LoadingMapLogic.h"

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
-#include "UiFixture.h"
 #include "character/CharInfo.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
@@ -20,6 +18,9 @@
 #include "tables/CItemTable.h"
 #include "tables/CShopTable.h"
 #include "tables/CSkillTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UIEffectCtrl.h"
 #include "world/Window.h"
@@ -39,19 +40,17 @@ enum SlotItem : int32_t {
 
 // The window table with the atlas window's view filled, the item, skill
 // and shop rows, the two count colours and a main role.
-class ItemSlotFixture : public UiTest {
+class ItemSlotFixture : public UiTest, public WorldQueries {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        AllTableDefines::RegisteAllTables();
-        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        RegisterWorldTables();
         StartUI();
         LoadTables();
         const std::string colours =
             "<root><configure id=\"16\" color=\"0,255,0,0\"/><configure id=\"20\" color=\"0,0,255,0\"/></root>";
         CColor_Configure::Instance().LoadXML(&colours);
-        role = std::make_shared<CMainRole>();
-        GameMain::m_GameMainPlayer = role;
+        role = HoldMainRole();
 
         atlas = Window<ComAtlasLogic>();
         ASSERT_TRUE(atlas);
@@ -70,10 +69,6 @@ protected:
         UiTest::TearDown();
     }
 
-    template <class T>
-    static void Registered(const TableText& text) {
-        test::LoadIntoRegistered<T>(text);
-    }
     // Items by column: id 0, name 1, quality rates 3, type 4, equip type 9,
     // icon 15, fragment badge 25.
     static void LoadTables() {

@@ -49,7 +49,7 @@ TEST_F(ItemSlotTest, TheQualityFrameFollowsTheFillAndItsFirstQuality) {
     art.nQuality = 1;
     art.strSkillName = "Palm";
     art.nSkillIcon = kSlotBook;
-    GameCustomSkillMgr::Instance().AddCustomSkill(art);
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(art);
     Slot custom = MakeSlot();
     UICommon::SetItemBaseIcon_Custom(custom.obj.get(), 77, kSlotArt, false, true, false);
     EXPECT_FALSE(Shown(custom.frame)) << "a custom skill shows frames from quality 2";

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
-#include "UiFixture.h"
 #include "character/CharInfo.h"
 #include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
@@ -19,6 +17,9 @@
 #include "settings/CommonXML.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CStringTable.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/CommonMoneyLogic.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/GameMainLogic.h"
@@ -31,14 +32,13 @@ namespace tolvane::test {
 // The window table with the main-city screen, the tab bar and the money
 // bar built from their layouts, the texts they show and a main role whose
 // main hero (id 10, quality 2) stands at level 20.
-class MainCityFixture : public UiTest {
+class MainCityFixture : public UiTest, public WorldQueries {
 protected:
     static constexpr const char* kTenThousand = "万";
 
     void SetUp() override {
         UiTest::SetUp();
-        AllTableDefines::RegisteAllTables();
-        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+        RegisterWorldTables();
         StartUI();
         Registered<CStringTable>(TableText(4)
                                      .Row({{0, "167"}, {2, kTenThousand}})
@@ -50,8 +50,7 @@ protected:
                                      .Row({{0, "988"}, {2, "bowl level {0}"}})
                                      .Row({{0, "1351"}, {2, "bounties done"}})
                                      .Row({{0, "1396"}, {2, "{0} gives {1}%"}}));
-        role = std::make_shared<CMainRole>();
-        GameMain::m_GameMainPlayer = role;
+        role = HoldMainRole();
         hero = std::make_shared<CHero>();
         hero->ID(10);
         hero->SetQuality(2);
@@ -67,10 +66,6 @@ protected:
         UiTest::TearDown();
     }
 
-    template <class T>
-    static void Registered(const TableText& text) {
-        test::LoadIntoRegistered<T>(text);
-    }
     template <class T>
     static TableText Rows() {
         return TableText(static_cast<int32_t>(T::Columns().size()));

@@ -28,7 +28,7 @@ protected:
         relayObj = platform::GameObject::Create("anim");
         relay = &relayObj->AddComponent<HeroAnim>();
     }
-    static HeroData& Data() { return HeroData::Instance(); }
+    static HeroData& Data() { return HeroData::GetInstance(); }
     bool Shown(eAllUIs id) { return WindowAt(id)->IsShow(); }
 
     std::shared_ptr<platform::GameObject> relayObj;
@@ -190,7 +190,7 @@ TEST_F(DiceTest, TheFacesWaitForBothTheOutcomeAndTheRollsEnd) {
     auto script = std::make_shared<ScriptedRandom>();
     platform::SetRandomSource(script);
     Ask().SetFinishDuBo(true, true);
-    EXPECT_TRUE(NpcAskNet::Instance().IsFinishDuBo());
+    EXPECT_TRUE(NpcAskNet::GetInstance().IsFinishDuBo());
     EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{6, 6, 6})) << "the roll still runs";
 
     // Won on big: a total of 12 from [10, 19), then 4 of [1, 6] and 3 of [2, 6].
@@ -208,7 +208,7 @@ TEST_F(DiceTest, TheFacesWaitForBothTheOutcomeAndTheRollsEnd) {
 
     // Roll first, outcome second: lost on big gives a small total.
     Ask().ClearDuBo();
-    NpcAskNet::Instance().IsFinishDuBo(false);
+    NpcAskNet::GetInstance().IsFinishDuBo(false);
     relay->OnDuBoAnim_End();
     script->ints = {3, 1, 1};
     Ask().SetFinishDuBo(false, true);

@@ -11,6 +11,7 @@
 #include "character/LogicCommonNet.h"
 #include "creatures/CHeroMonster.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameRandEventMgr.h"
 #include "features/shops/LevelRewardData.h"
 #include "messages/AdvertMessages.h"
 #include "messages/MailRecords.h"
@@ -78,7 +79,7 @@ TEST_F(MainCityTest, OneMonthCardShowsOnlyTheFirstAndClosedRechargeHidesCardsAnd
                                                          {CDiamondTable::eDia_CradTimeID, "1"}}));
     S_LevelGiftInfo gift;
     gift.nID = 3;
-    LevelRewardData::Instance().InitGiftData(gift);
+    LevelRewardData::GetInstance().InitGiftData(gift);
     ShowCity();
     EXPECT_TRUE(Active("Button_V1"));
     EXPECT_FALSE(Active("Button_V2"));
@@ -217,11 +218,20 @@ TEST_F(MainCityTest, TheSkinCallbacksAreStoredAndCalledOnly) {
     EXPECT_EQ(visible, (std::vector<bool>{false}));
 }
 
+TEST_F(MainCityTest, ARandomEventWindowMayOpenOnlyWhileTheMainScreenIsHidden) {
+    ShowCity();
+    EXPECT_FALSE(GameRandEventMgr::GetInstance().OpenUI());
+    main->SetVisible(false);
+    EXPECT_TRUE(GameRandEventMgr::GetInstance().OpenUI());
+    main->SetVisible(true);
+    EXPECT_FALSE(GameRandEventMgr::GetInstance().OpenUI());
+}
+
 TEST_F(MainCityTest, TheSigninButtonTurnsWhenTheSevenDaySigninIsBehindTheThirtyDayOne) {
     // Server time Mon Dec 28 2026 12:00 (UTC+8).
-    CServerTime::GetInstance().SetServerTime("Mon Dec 28 12:00:00 2026");
-    ASSERT_TRUE(CServerTime::GetInstance().IsInitedTime());
-    const int64_t now = CServerTime::GetInstance().GetNowTime();
+    CServerTime::Instance().SetServerTime("Mon Dec 28 12:00:00 2026");
+    ASSERT_TRUE(CServerTime::Instance().IsInitedTime());
+    const int64_t now = CServerTime::Instance().GetNowTime();
     auto atlas = std::make_shared<platform::UIAtlas>("Main");
     atlas->spriteList.push_back({.name = "Main_Shop06", .width = 80, .height = 60});
     auto* sprite = main->GetUI()->Get<platform::UISprite>("ActBtn_Signin");
@@ -282,7 +292,7 @@ TEST_F(MainCityTest, TheLevelGiftButtonShowsWhileAGiftIsOnOfferWithItsCountDown)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.lStart);
         gift.lStartTime = c.lStart;
-        LevelRewardData::Instance().InitGiftData(gift);
+        LevelRewardData::GetInstance().InitGiftData(gift);
         EXPECT_EQ(role->GetActiveGiftID(), 5);
         EXPECT_EQ(role->GetLevelGiftTime(), c.lStart);
         main->Refresh();
@@ -294,7 +304,7 @@ TEST_F(MainCityTest, TheLevelGiftButtonShowsWhileAGiftIsOnOfferWithItsCountDown)
         }
     }
 
-    LevelRewardData::Instance().ClearGiftData(true);
+    LevelRewardData::GetInstance().ClearGiftData(true);
     EXPECT_EQ(role->GetActiveGiftID(), 0);
     main->Refresh();
     EXPECT_FALSE(Active("ActBtn_LevelReward"));
@@ -329,7 +339,7 @@ protected:
         msg.nResult = nResult;
         EXPECT_TRUE(LogicCommonNet::Instance().ProcessMsg(&msg));
     }
-    static const LevelRewardData& Gift() { return LevelRewardData::Instance(); }
+    static const LevelRewardData& Gift() { return LevelRewardData::GetInstance(); }
 };
 
 TEST_F(LevelGiftAnswerTest, AnOfferFillsTheRecordAndTheButtonButLeavesItsWindowClosed) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UILayout.h"
 #include "world/Window.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "account/LoginNet.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -15,6 +14,7 @@
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane::test {

@@ -5,13 +5,13 @@
 #include <map>
 #include <set>
 
-#include "../resources/ResourceTestKit.h"
-#include "UiFixture.h"
 #include "frame/GameLaunch.h"
 #include "platform/UIWidgets.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
+#include "testsupport/ResourceTestKit.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/UIGameMainUI.h"
 #include "ui/UILayout.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "UiFixture.h"
 #include "platform/UITweens.h"
 #include "platform/UIWidgets.h"
+#include "testsupport/game/UiFixture.h"
 #include "ui/UILayout.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIView.h"

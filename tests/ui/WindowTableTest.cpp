@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.h"
 #include "character/LogicCommon.h"
 #include "platform/UIWidgets.h"
+#include "testsupport/game/UiFixture.h"
 
 namespace tolvane::test {
 namespace {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "HubFixture.h"
 #include "frame/GameModules.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
@@ -15,6 +14,7 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameEffectMgr.h"
@@ -90,7 +90,7 @@ TEST_F(BossDropBoxTest, TheRouterHandsAnswer1081ToTheHub) {
     Msg_S_C_AckBossBox ack;
     ack.m_sMsgHead.m_stMsgType = 1081;
     ack.lstBoxInfo = {Record(40001, 1.0f, 2.0f), Record(40002, 3.0f, 4.0f)};
-    EXPECT_TRUE(JasonMsgProcess::Instance().ProcessJasonMsg(ack));
+    EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(ack));
     EXPECT_EQ(Hub().m_DicBossDropItemPoint.size(), 2u);
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "HubFixture.h"
 #include "battle/DoneBattleLogic.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/exploration/NpcAskLogic.h"
@@ -17,6 +16,7 @@
 #include "tables/CQuestTable.h"
 #include "tables/CRefreshConsumeTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameNpcMgr.h"
 #include "world/Window.h"
 
@@ -74,14 +74,14 @@ TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTa
     EXPECT_NE(dialog.m_lastTalk.pQuest, nullptr);
     EXPECT_FALSE(dialog.m_lastTalk.endCallBack) << "the panel's talk has no call-backs";
     dialog.CloseTalk();
-    EXPECT_EQ(MapPlotMgr::Instance().m_nTaskOverCalls, 0);
+    EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskOverCalls, 0);
 
     const CQuestPair* quest = CQuestTable::Instance()->GetQuestPair(kQuest);
     Npcs().ShowTalk(66, quest);
     EXPECT_EQ(dialog.m_lastTalk.nTaskID, 66);
     EXPECT_EQ(dialog.m_lastTalk.pQuest, quest);
     dialog.CloseTalk();
-    EXPECT_EQ(MapPlotMgr::Instance().m_nTaskOverCalls, 1) << "the plots take the task back";
+    EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskOverCalls, 1) << "the plots take the task back";
 }
 
 TEST_F(FightRulesNpcTest, ATransporterWithNoWayOnGoesHomeAndTheEncounterBoxLeavesTheMap) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "HubFixture.h"
 #include "WorldTestKit.h"
 #include "attributes/CFightingLV2.h"
 #include "battle/ArenaFightMgr.h"
@@ -26,6 +25,7 @@
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
@@ -269,7 +269,7 @@ TEST_F(PhalanxCoolDownTest, ReplayedFightsAndMissingAttributeSetsKeepTheirCoolDo
     Hub().ApplyPhalanx(nullptr, &other);
     Hub().ApplyPhalanx(&own, nullptr);
     EXPECT_EQ(CoolDowns(*blue), (std::vector<float>{9.0f, 9.0f, 9.0f}));
-    ArenaFightMgr::Instance().m_bIsArenaFight = true;
+    ArenaFightMgr::GetInstance().m_bIsArenaFight = true;
     Hub().ApplyPhalanx(&own, &other);
     EXPECT_EQ(CoolDowns(*blue), (std::vector<float>{9.0f, 9.0f, 9.0f}));
 }
@@ -278,7 +278,7 @@ TEST_F(PhalanxCoolDownTest, ReplayedFightsAndMissingAttributeSetsKeepTheirCoolDo
 
 TEST_F(FightRulesTest, ALostFightTellsTheQuickFightAndAWonQuickFightBeatsNoElement) {
     std::vector<bool> results;
-    LogicCommon& common = LogicCommon::GetInstance();
+    LogicCommon& common = LogicCommon::Instance();
     common.m_pCall = [&results](int32_t, bool bWin) { results.push_back(bWin); };
     DoneBattleLogic& result = test::TableWindow<DoneBattleLogic>();
     Hub().m_nCurMapPointID = 40;
@@ -300,7 +300,7 @@ TEST_F(FightRulesTest, ALostFightTellsTheQuickFightAndAWonQuickFightBeatsNoEleme
 }
 
 TEST_F(FightRulesTest, AWonMapPlotFightNamesThePlotsNpc) {
-    MapPlotMgr& plots = MapPlotMgr::Instance();
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
     plots.ShowQiYuMapPlot(21, 44, true, 7001);
     plots.m_bMapPlot = true;
     Hub().m_nCurMapPointID = 21;
@@ -344,7 +344,7 @@ TEST_F(FightRulesTest, ATurnMovesTheTitleAndAMissingFighterSkipsTheServerReplays
     queue->push_back({32, 12, 0});
     queue->push_back({33, 12, 0});
     Hub().m_Fight->TimeManger()->SetArenaAttackQueue(queue);
-    ArenaFightMgr::Instance().m_bIsArenaFight = true;
+    ArenaFightMgr::GetInstance().m_bIsArenaFight = true;
 
     CTurnBased::CElement turn;
     turn.m_nAttackerID = 31;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "WorldTestKit.h"
 #include "core/CsvManager.h"
 #include "core/GlobleConfig.h"
@@ -15,6 +14,7 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CEffectTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 #include "world/GameMonsterMgr.h"
 
 namespace tolvane {

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "HubFixture.h"
+#include "features/hero/HeroData.h"
 #include "settings/ShareTextXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {
@@ -19,7 +20,17 @@ TEST_F(GameLogicManagerControlTest, BeforeAnyTextEveryFeatureIsOpenButTheVersion
     EXPECT_EQ(Hub().GetVersionInfo(13), 0);
     EXPECT_EQ(Hub().VersionByServerContorl(), 2);
     EXPECT_FALSE(role->IsOpenArena());
-    EXPECT_TRUE(UIUpdate::GetInstance().m_bNeedUpdateUI);
+    EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
+}
+
+TEST_F(GameLogicManagerControlTest, KeyTwoSwitchesSkillForgetting) {
+    Hub().ParseVersionByServerContorl("2*1");
+    EXPECT_TRUE(HeroData::GetInstance().m_bIsCanShowForget);
+    HeroData::ResetInstance();
+    Hub().m_dicVersionByServerContorl.Clear();
+    HeroData::GetInstance().m_bIsCanShowForget = true;
+    Hub().ParseVersionByServerContorl("2*0");
+    EXPECT_FALSE(HeroData::GetInstance().m_bIsCanShowForget);
 }
 
 TEST_F(GameLogicManagerControlTest, TheFirstValueOfAKeyWinsForTheWholeProcess) {
@@ -49,14 +60,14 @@ TEST_F(GameLogicManagerControlTest, ATextWithoutLinksAddsNothingButReappliesEver
     EXPECT_EQ(Hub().m_dicVersionByServerContorl.Count(), 0);
     EXPECT_TRUE(role->IsOpenBoss());
     EXPECT_TRUE(role->IsOpenFate());
-    EXPECT_TRUE(ShareTextXML::Instance().m_bOpenAdver);
+    EXPECT_TRUE(ShareTextXML::GetInstance().m_bOpenAdver);
 
     Hub().ParseVersionByServerContorl("3*1|32*0");
     role->SetIsOpenBoss(false);
     Hub().ParseVersionByServerContorl("x");
     EXPECT_TRUE(role->IsOpenBoss());
     EXPECT_FALSE(role->IsOpenFate()) << "a key missing from a filled table reads 0";
-    EXPECT_FALSE(ShareTextXML::Instance().m_bOpenAdver);
+    EXPECT_FALSE(ShareTextXML::GetInstance().m_bOpenAdver);
 }
 
 TEST_F(GameLogicManagerControlTest, ANumberThatDoesNotParseStopsTheTextAndKeepsThePairsBefore) {

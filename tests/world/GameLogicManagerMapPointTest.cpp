@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "HubFixture.h"
 #include "messages/WorldRecords.h"
 #include "platform/Physics.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "HubFixture.h"
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
 #include "core/GlobleConfig.h"
@@ -12,6 +11,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSceneMapPointTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
 

@@ -4,15 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "HubFixture.h"
 #include "battle/ArenaFightMgr.h"
+#include "features/exploration/PaTaLogic.h"
 #include "frame/GameData.h"
+#include "frame/GameModules.h"
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
+#include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -172,6 +176,7 @@ protected:
         // A root object for every window, as the UI template provides them.
         for (const UIWindowName& window : kAllUIWindows)
             platform::SceneObjects::Add(platform::GameObject::Create(std::string(window.name)));
+        RegisterGameWindows();
         Hub().InitAllLogicsData();
     }
     // Every registered window shown.
@@ -204,11 +209,11 @@ TEST_F(SwitchGameStateUITest, EnteringTheGameWithoutAWorldMapRowMovesTheRoleToMa
 TEST_F(SwitchGameStateUITest, AMainCityUsesTheBirthPointOnlyForASavedOrigin) {
     LoadMaps({{1, 0, 12.0f, 34.0f}, {4, 1, 7.0f, 8.0f}});
     Hub().SetCurMapID(1);
-    ArenaFightMgr::Instance().m_bIsArenaFight = true;
+    ArenaFightMgr::GetInstance().m_bIsArenaFight = true;
     role->GetBaseInfo()->m_vecPos = {0.0f, 3.0f, 0.0f};
     Hub().SwitchGameStateUI(eGameState::eGame, true);
     EXPECT_EQ(role->GetBaseInfo()->m_vecPos, (platform::Vector3{12.0f, 0.0f, 34.0f}));
-    EXPECT_FALSE(ArenaFightMgr::Instance().m_bIsArenaFight);
+    EXPECT_FALSE(ArenaFightMgr::GetInstance().m_bIsArenaFight);
 
     role->GetBaseInfo()->m_vecPos = {5.0f, 3.0f, 0.0f};
     Hub().SwitchGameStateUI(eGameState::eGame, true);
@@ -250,6 +255,28 @@ TEST_F(SwitchGameStateUITest, AFightStateEndsTheReLogin) {
     Hub().SwitchGameStateUI(eGameState::eFight, true);
     EXPECT_FALSE(GameMain::GetInstance().m_bIsReLogining);
     EXPECT_TRUE(Shown(eAllUIs::eUI_MainBattle));
+}
+
+TEST_F(SwitchGameStateUITest, AFightsSpeedEndsWithTheFight) {
+    CommonXML::Instance().m_bTestOpenSpeed = true;
+    CommonXML::Instance().m_fTestFightSpeed = 3.0f;
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_FLOAT_EQ(platform::Time::GetInstance().timeScale, 3.0f);
+    Hub().SwitchGameStateUI(eGameState::eProbe, true);
+    EXPECT_FLOAT_EQ(platform::Time::GetInstance().timeScale, 1.0f);
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FLOAT_EQ(platform::Time::GetInstance().timeScale, 1.0f);
+}
+
+TEST_F(SwitchGameStateUITest, BackInTheMainCityFromATowerBattleTheTowerWindowComesAgain) {
+    LoadMaps({{1, 0, 12.0f, 34.0f}});
+    Hub().SetCurMapID(1);
+    Window<PaTaLogic>()->m_bIsPaTaBattle = true;
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FALSE(Window<PaTaLogic>()->m_bIsPaTaBattle);
+    EXPECT_TRUE(Shown(eAllUIs::eUI_PaTa));
+    EXPECT_TRUE(Shown(eAllUIs::eUI_GameMain));
 }
 
 // ---- small helpers ----

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "HubFixture.h"
 #include "creatures/CItem.h"
 #include "messages/MapElementRequests.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/game/HubFixture.h"
 #include "world/GameDropItemMgr.h"
 #include "world/GameItemMgr.h"
 #include "world/GameSceneItemMgr.h"

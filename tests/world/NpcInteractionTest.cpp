@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "HubFixture.h"
 #include "battle/DoneBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "features/exploration/NpcAskLogic.h"
@@ -19,6 +18,7 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameNpcMgr.h"
 #include "world/Window.h"
@@ -155,7 +155,7 @@ TEST_F(NpcInteractionTest, AtTheDialogRadiusTheDialogOpensAndJustOutsideTheRoleW
 
 TEST_F(NpcInteractionTest, AltarsAndEncountersWithTheirSwitchOffFinishTheEncounter) {
     const auto npc = Npc(4, 0.0f, 0.0f);
-    MapPlotMgr& plots = MapPlotMgr::Instance();
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
     walker->SetIsOpenAltar(false);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_JiTan);
     EXPECT_EQ(plots.m_nDoneQiYu, 1);
@@ -200,14 +200,14 @@ TEST_F(NpcInteractionTest, RestingChecksMoneyThenSilverAndTipsTheShortage) {
             ASSERT_EQ(static_cast<int32_t>(Tips().size()), ++nTips);
             EXPECT_EQ(LastTip(), c.tip);
         }
-        EXPECT_EQ(NpcAskNet::Instance().m_nSleeps, c.nSleeps);
+        EXPECT_EQ(NpcAskNet::GetInstance().m_nSleeps, c.nSleeps);
     }
-    EXPECT_EQ(NpcAskNet::Instance().m_nLastSleepID, kRest);
+    EXPECT_EQ(NpcAskNet::GetInstance().m_nLastSleepID, kRest);
 
     CNpcEventInfo none = Entry(kRest);
     none.m_eType = eEventType_Quest;
     Npcs().CheckNpcAsk(none, kAskNpc, nullptr);
-    EXPECT_EQ(NpcAskNet::Instance().m_nSleeps, 1) << "an entry of type 0 does nothing";
+    EXPECT_EQ(NpcAskNet::GetInstance().m_nSleeps, 1) << "an entry of type 0 does nothing";
 }
 
 TEST_F(NpcInteractionTest, AFightOperationChecksLineUpThenSkillThenWeapon) {

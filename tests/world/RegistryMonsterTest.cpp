@@ -105,6 +105,36 @@ TEST_F(RegistryMonsterTest, RemovingTwiceDestroysOnceAndAnUnknownIdDoesNothing) 
     EXPECT_EQ(monster->destroys, 1);
 }
 
+TEST_F(RegistryMonsterTest, AFightersEntryGoesWithItsMonster) {
+    // Both fighters of a finished fight: one removed and destroyed by the
+    // pass, the other by the clean-up of the next land change.
+    std::weak_ptr<CMonster> gone, cleaned;
+    {
+        auto first = Monsters().Create(tEntity_Class_Monster, tEntity_Class_Monster, 5, true);
+        auto second = Monsters().Create(tEntity_Class_Monster, tEntity_Class_Monster, 6, true);
+        Monsters().AddFighter(first);
+        Monsters().AddFighter(second);
+        gone = first;
+        cleaned = second;
+    }
+    Monsters().RemoveMonster(5);
+    Pass();
+    EXPECT_EQ(Monsters().GetFighter(5), nullptr);
+    EXPECT_TRUE(gone.expired()) << "nothing keeps the destroyed fighter alive";
+    ASSERT_NE(Monsters().GetFighter(6), nullptr);
+    Monsters().CleanUp(false);
+    EXPECT_EQ(Monsters().GetFighter(6), nullptr);
+    EXPECT_TRUE(cleaned.expired());
+}
+
+TEST_F(RegistryMonsterTest, ChildTypesKeepTheClassTheCreationAskedFor) {
+    const auto breakItem = Monsters().Create(tEntity_Class_BreakItem, tEntity_Class_BreakItem, 7, false);
+    EXPECT_EQ(breakItem->GetClassId(), tEntity_Class_BreakItem);
+    EXPECT_TRUE(breakItem->IsBreakItem());
+    const auto boss = Monsters().Create(tEntity_Class_Monster, tEntity_Class_Boss, 8, false);
+    EXPECT_EQ(boss->GetClassId(), tEntity_Class_Monster);
+}
+
 TEST_F(RegistryMonsterTest, AMonsterMarkedInThePassIsDestroyedInItOnlyWhenItsTurnComesAfter) {
     auto early = Add(1);
     auto self = Add(2);

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "HubFixture.h"
 #include "WorldTestKit.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/MainBattleLogic.h"
@@ -23,6 +22,7 @@
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -227,7 +227,7 @@ protected:
             hero->SetEquip(2, weapon);
         }
         if (bSkill) hero->SetSelSkill(0, kMelee, 1);
-        GameHeroMgr::Instance().AddHero(hero);
+        GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
     }
 };

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "../creatures/CreatureTestKit.h"
 #include "creatures/CMonster.h"
 #include "creatures/CPlayer.h"
 #include "fight/AttackResult.h"
+#include "testsupport/game/CreatureTestKit.h"
 
 namespace tolvane::test {
 

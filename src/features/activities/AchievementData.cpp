@@ -8,7 +8,7 @@
 namespace tolvane {
 
 bool AchievementData::IsReach(const CAchievementPair& pair) {
-    const int32_t v = GameAchieveMgr::Instance().GetAchieveQuest(pair.m_nTaskID);
+    const int32_t v = GameAchieveMgr::GetInstance().GetAchieveQuest(pair.m_nTaskID);
     if (CAchievementTable::GetType(pair.m_strType) == eAchievement_TypeScope::eType_LunJian)
         return v >= 1 && pair.m_nValue >= v;
     return v >= pair.m_nValue;

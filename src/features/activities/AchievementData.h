@@ -6,12 +6,10 @@
 namespace tolvane {
 
 // What the achievement window and the main city's achievement badge ask of
-// the achievements. So far the claim test: the server keeps every counter,
-// the client only tells whether a reward can be asked for.
+// the achievements: the claim test. The server keeps every counter; the
+// client only tells whether a reward can be asked for.
 class AchievementData : public StaticInstance<AchievementData> {
 public:
-    static AchievementData& Instance() { return GetInstance(); }
-
     // The row's progress counter has reached its target. A ranking goal
     // counts a rank, so there a smaller value is better and 0 is no rank.
     static bool IsReach(const CAchievementPair& pair);

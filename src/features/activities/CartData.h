@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// The cart feature's data. So far the part the battle flow reads: whether the
-// fight being played is a cart fight.
+// The cart feature's data that the battle flow reads: whether the fight being
+// played is a cart fight.
 class CartData : public StaticInstance<CartData> {
 public:
     static bool IsCartFight() { return GetInstance().m_bCartFight; }

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kOutOfRange = "nQuestID out range,id = ";
 
-bool HasRole() { return GameMain::m_GameMainPlayer != nullptr; }
-
 const CAchievementPair* Row(int32_t nAchID) {
     const CAchievementTable* table = CAchievementTable::Instance();
     return table ? table->GetAchievementPair(nAchID) : nullptr;
@@ -40,13 +38,13 @@ void SendCounter(int32_t nIndex, int64_t lValue) {
 }  // namespace
 
 int32_t GameAchieveMgr::GetAchieve(int32_t nAchID) const {
-    if (!HasRole()) return 0;
+    if (!GameMain::MainRole()) return 0;
     const CAchievementPair* row = CountedRow(nAchID);
     return row ? GetAchieveQuest(row->m_nTaskID) : 0;
 }
 
 int32_t GameAchieveMgr::GetAchieveQuest(int32_t nQuestID) const {
-    if (!HasRole()) return 0;
+    if (!GameMain::MainRole()) return 0;
     if (nQuestID < 0 || nQuestID >= kCounterCount) {
         DebugCustom::LogError(kOutOfRange + IntToString(nQuestID));
         return 0;
@@ -55,7 +53,7 @@ int32_t GameAchieveMgr::GetAchieveQuest(int32_t nQuestID) const {
 }
 
 void GameAchieveMgr::CheckAchieve(eAchievement_Type eType, int32_t nValue, int32_t nValue2, bool bSet) {
-    if (!HasRole()) return;
+    if (!GameMain::MainRole()) return;
     const CAchievementTable* table = CAchievementTable::Instance();
     const CAchievementPair* row = table ? table->GetPairByType(eType, nValue2) : nullptr;
     if (!row) return;
@@ -64,7 +62,7 @@ void GameAchieveMgr::CheckAchieve(eAchievement_Type eType, int32_t nValue, int32
 }
 
 void GameAchieveMgr::SetAchieve(int32_t nAchID, int32_t nValue) {
-    if (!HasRole()) return;
+    if (!GameMain::MainRole()) return;
     const CAchievementPair* row = CountedRow(nAchID);
     if (!row) return;
     SendCounter(row->m_nTaskID, nValue);
@@ -72,7 +70,7 @@ void GameAchieveMgr::SetAchieve(int32_t nAchID, int32_t nValue) {
 }
 
 void GameAchieveMgr::AddAchieve(int32_t nAchID, int32_t nValue) {
-    if (!HasRole()) return;
+    if (!GameMain::MainRole()) return;
     const CAchievementPair* row = CountedRow(nAchID);
     if (!row) return;
     const int32_t nStored = GetAchieveQuest(row->m_nTaskID);

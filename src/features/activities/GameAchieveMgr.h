@@ -13,8 +13,6 @@ namespace tolvane {
 // a main role or a row every operation does nothing and reads 0.
 class GameAchieveMgr : public StaticInstance<GameAchieveMgr> {
 public:
-    static GameAchieveMgr& Instance() { return GetInstance(); }
-
     static constexpr int32_t kCounterCount = 500;
 
     // The counter of the row's progress index.

@@ -11,7 +11,7 @@
 namespace tolvane {
 
 void GymLogic::UpdateGymHeroIdleState() {
-    const GameHeroMgr& heroes = GameHeroMgr::Instance();
+    const GameHeroMgr& heroes = GameHeroMgr::GetInstance();
     const GameMonsterMgr& monsters = GameMonsterMgr::GetInstance();
     for (int32_t nIndex = 0; nIndex < GameHeroMgr::kWoodenStakeSlots; ++nIndex) {
         const CWSInfo* stake = heroes.GetWSData(nIndex);

@@ -33,7 +33,7 @@ bool IsDoneMainTask(const CMainRole& role, const CTaskPoolExPair& pair) {
 }  // namespace
 
 int32_t TaskPoolData::GetOfferedLevel() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->GetMainHero()) return 0;
     const int32_t nVar = CommonXML::Instance().m_nMainHeroLevelVar;
     return nVar > 0 ? GameQuestMgr::GetInstance().GetQuestCount(nVar, eQT_quest) : role->GetMainHero()->GetLevel();
@@ -45,7 +45,7 @@ bool TaskPoolData::IsDoneTaskPair(const CTaskPoolExPair* pPair) {
 }
 
 bool TaskPoolData::IsHaveFinishTaskPool() const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const int32_t nLevel = GetOfferedLevel();
     if (!role || nLevel <= 0) return false;
     // The main list carries the offered day tasks too; they are counted by
@@ -64,7 +64,7 @@ bool TaskPoolData::IsHaveFinishTaskDay() const {
 }
 
 bool TaskPoolData::IsHaveFinishTask() const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->GetMainHero() || role->GetMainHero()->GetLevel() < 1) return false;
     return IsHaveFinishTaskPool() || IsHaveFinishTaskDay();
 }

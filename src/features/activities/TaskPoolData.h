@@ -15,8 +15,6 @@ struct CTaskPoolExPair;
 // main role's map records for main tasks, day counters for day tasks).
 class TaskPoolData : public StaticInstance<TaskPoolData> {
 public:
-    static TaskPoolData& Instance() { return GetInstance(); }
-
     // A day task whose day counter has reached the target; never a main
     // task nor one without a counter.
     static bool IsDoneTaskPair(const CTaskPoolExPair* pPair);

@@ -10,8 +10,8 @@
 
 namespace tolvane {
 
-// The tournament feature's data. So far the part the battle flow reads: whether the
-// fight being played is a tournament fight, and the player's own tournament record
+// The tournament feature's data that the battle flow reads: whether the fight
+// being played is a tournament fight, and the player's own tournament record
 // with the line-up it fields.
 class TournData : public StaticInstance<TournData> {
 public:

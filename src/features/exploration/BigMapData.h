@@ -6,12 +6,10 @@
 
 namespace tolvane {
 
-// The world map window's state. So far what the line-up reads and writes:
-// the map chosen to fly to.
+// The world map window's state that the line-up reads and writes: the map
+// chosen to fly to.
 class BigMapData : public StaticInstance<BigMapData> {
 public:
-    static BigMapData& Instance() { return GetInstance(); }
-
     // -1: none chosen.
     int32_t m_nCurSelWorldMapID = -1;
 };

@@ -11,7 +11,7 @@
 namespace tolvane {
 
 bool MainProbeLogic::IsEndAdsBuff() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenAdsBuff()) return true;
     return CServerTime::Instance().GetNowTime() >= role->GetTime(eRT_AdsBuffEndTime);
 }
@@ -25,7 +25,7 @@ void MainProbeLogic::ReqAddAdsBuff() {
 void MainProbeLogic::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
     m_lstReturnCity.push_back({bDie, bUseSilver, bStuck, bAds});
     m_bDie = bDie;
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) role->SetIsFlyMap(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetIsFlyMap(true);
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReturnMainCity>(Msg_C_S_ReturnMainCity::kCode);
     if (!msg) return;
     msg->bDie = bDie;

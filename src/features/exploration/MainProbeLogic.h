@@ -18,7 +18,7 @@ struct MainProbeUI {
     const std::shared_ptr<platform::GameObject>& GetButton_PackObject() const { return m_PackObject; }
 };
 
-// The exploration screen's logic. So far what the skin switches: in the
+// The exploration screen's logic: what the skin switches. In the
 // alternate skin the bag, line-up and hero buttons are hidden.
 class MainProbeLogic : public Logic {
 public:
@@ -38,6 +38,10 @@ public:
     // Client message 82.
     static void ReqAddAdsBuff();
     MainProbeUI m_MainProbeUI;
+
+    // The map-tip box follows the map-tip counters; the screen has no
+    // map-tip box yet, so there is nothing to show or hide.
+    void UpdateMapTips() {}
 
     // ---- the return to the city that the battle result window asks for
     // (recorded until the exploration window is built) ----

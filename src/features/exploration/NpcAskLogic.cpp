@@ -21,11 +21,11 @@ void NpcAskLogic::ShowInfo(const CNpcOperatePair* pRow, uint64_t uNpcID, int32_t
 
 void NpcAskLogic::DuBoAnimCallBack() {
     m_bIsFinishAnim = true;
-    if (NpcAskNet::Instance().IsFinishDuBo()) SetFinishDuBo(m_bDuBoSucc, m_bDuBoBig);
+    if (NpcAskNet::GetInstance().IsFinishDuBo()) SetFinishDuBo(m_bDuBoSucc, m_bDuBoBig);
 }
 
 void NpcAskLogic::SetFinishDuBo(bool bSucc, bool bBig) {
-    NpcAskNet::Instance().IsFinishDuBo(true);
+    NpcAskNet::GetInstance().IsFinishDuBo(true);
     m_bDuBoSucc = bSucc;
     m_bDuBoBig = bBig;
     if (m_bIsFinishAnim) PlayFinishDuBoAnim(bSucc, bBig);

@@ -11,8 +11,8 @@ namespace tolvane {
 class CNpc;
 struct CNpcOperatePair;
 
-// The NPC operations panel. So far a head: what the NPC manager asks it to
-// open, kept until the panel is built.
+// The NPC operations panel: what the NPC manager asks it to open, kept for
+// the panel to show.
 class NpcAskLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_NpcAsk;
@@ -74,8 +74,6 @@ public:
 // The requests of the NPC operations.
 class NpcAskNet : public StaticInstance<NpcAskNet> {
 public:
-    static NpcAskNet& Instance() { return GetInstance(); }
-
     // Rest at the NPC: the operation entry's id.
     void ReqSleep(int32_t nOpeID) {
         m_nLastSleepID = nOpeID;

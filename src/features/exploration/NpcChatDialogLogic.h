@@ -10,9 +10,9 @@ namespace tolvane {
 
 struct CQuestPair;
 
-// The NPC chat dialog. So far a head: the quest talks it is asked to show,
-// kept with their call-backs until the dialog is built; the end call-back
-// runs when the talk is closed.
+// The NPC chat dialog: the quest talks it is asked to show, kept with their
+// call-backs for the dialog to show; the end call-back runs when the talk is
+// closed.
 class NpcChatDialogLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_NpcChatDialog;

@@ -4,8 +4,8 @@
 
 namespace tolvane {
 
-// The tower window. So far what the quick fights read and end: whether a
-// tower fight is running and its count-down. The window exists once made
+// The tower window: what the quick fights read and end, whether a tower
+// fight is running and its count-down. The window exists once made
 // (HasInstance).
 class PaTaLogic : public Logic {
 public:

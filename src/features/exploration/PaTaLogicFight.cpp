@@ -6,7 +6,7 @@
 namespace tolvane {
 
 void PaTaLogic::FightLimitTime() {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const CPaTaTable* table = CPaTaTable::Instance();
     const CPaTaPair* next = role && table ? table->GetPaTaPair(role->GetCurPaTaLayer() + 1) : nullptr;
     if (!next || next->m_fLimitTime <= 0.0f) {

@@ -12,9 +12,9 @@
 namespace tolvane {
 
 bool HeroData::IsHaveOpeHero(bool bHeroGenius) const {
-    const GameHeroMgr::HeroList* fighters = GameHeroMgr::Instance().FindHeroList(eHS_Fight);
+    const GameHeroMgr::HeroList* fighters = GameHeroMgr::GetInstance().FindHeroList(eHS_Fight);
     if (!fighters) return false;
-    CMainRole* role = GameMain::m_GameMainPlayer.get();
+    CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     const std::optional<CPack::ItemList> equip = bag ? bag->getItemListByType(eType_ZhuangBei) : std::nullopt;
     const CPack::ItemList* lstEquip = equip ? &*equip : nullptr;

@@ -6,14 +6,12 @@
 
 namespace tolvane {
 
-// The state the hero windows share. So far what a hero unit asks of it:
-// refreshing the special-weapon effect of the shown hero model, which has
-// no model to refresh until the hero windows exist; the count is what
-// callers (and tests) read. And the hero badge of the main city.
+// The state the hero windows share: refreshing the special-weapon effect of
+// the shown hero model, which a hero unit asks for (with no hero window open
+// there is no model, and the count of refreshes asked is what callers read),
+// and the hero badge of the main city.
 class HeroData : public StaticInstance<HeroData> {
 public:
-    static HeroData& Instance() { return GetInstance(); }
-
     // Whether a fighting hero unit has something to do (better equipment in
     // the bag, points, a meridian step, a skill to raise or learn). Asking
     // renews the badge flags of each fighting unit up to the first that
@@ -22,6 +20,9 @@ public:
 
     void UpdateHeroEffect() { ++m_nHeroEffectUpdates; }
     int32_t m_nHeroEffectUpdates = 0;
+
+    // The server's switch for forgetting skills in the hero windows.
+    bool m_bIsCanShowForget = false;
 
     // The skill type (eSkill_Type) the hero skill page shows; the learning
     // list is ordered by it.

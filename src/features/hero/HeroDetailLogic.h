@@ -7,8 +7,8 @@
 
 namespace tolvane {
 
-// The hero detail window. So far what a hero unit asks of it: the level-up
-// effect on a skill's icon, queued by skill id until the window draws it.
+// The hero detail window: the level-up effect on a skill's icon that a hero
+// unit asks for, queued by skill id until the window draws it.
 class HeroDetailLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_HeroDetail;

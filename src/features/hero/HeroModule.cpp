@@ -40,7 +40,7 @@ bool TakeClose(bool& bFlag) {
 void RegisterCloseSteps() {
     HeroAnim::SetStep("CloseHeroHead", [] {
         if (!HeroData::HasInstance()) return;
-        HeroData& data = HeroData::Instance();
+        HeroData& data = HeroData::GetInstance();
         if (data.m_eCurShowHeroDetalType == kHeroDetailView || !TakeClose(data.m_bIsCloseHeroHead)) return;
         if (!Hub().m_pAllUIDefines) return;
         const bool bProbe = GameMain::GetInstance().GetGameState() == eGameState::eProbe;
@@ -49,19 +49,19 @@ void RegisterCloseSteps() {
         Hub().SetUIVisable(eAllUIs::eUI_CommonMoney, true);
     });
     HeroAnim::SetStep("CloseEquipIntensify", [] {
-        if (TakeClose(HeroData::Instance().m_bIsCloseEquipIntensify))
+        if (TakeClose(HeroData::GetInstance().m_bIsCloseEquipIntensify))
             Hub().SetUIVisable(eAllUIs::eUI_ItemInfoTips, false);
     });
     HeroAnim::SetStep("CloseHeroEquip", [] {
-        if (TakeClose(HeroData::Instance().m_bIsCloseHeroEquip)) Hub().SetUIVisable(eAllUIs::eUI_HeroEquip, false);
+        if (TakeClose(HeroData::GetInstance().m_bIsCloseHeroEquip)) Hub().SetUIVisable(eAllUIs::eUI_HeroEquip, false);
     });
     HeroAnim::SetStep("CloseShop", [] {
-        if (!TakeClose(HeroData::Instance().m_bIsCloseShop) || !Hub().m_pAllUIDefines) return;
+        if (!TakeClose(HeroData::GetInstance().m_bIsCloseShop) || !Hub().m_pAllUIDefines) return;
         // Over the wine-house scene only the shop goes; the scene stays as it is.
         if (Shown(eAllUIs::eUI_WineHouseScene)) Hub().SetUIVisable(eAllUIs::eUI_Shop, false);
         else ChangeTo(eAllUIs::eUI_Shop, eAllUIs::eUI_GameMain);
     });
-    HeroAnim::SetStep("CloseWineHouse", [] { TakeClose(HeroData::Instance().m_bIsCloseWineHouse); });
+    HeroAnim::SetStep("CloseWineHouse", [] { TakeClose(HeroData::GetInstance().m_bIsCloseWineHouse); });
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ void HeroNet::ReqCoverEnd(int64_t lHeroOnlyID, int32_t nJingMaiID, int32_t nFlag
 
 void HeroNet::AckCoverEnd(MsgBase& msg) {
     auto* ack = dynamic_cast<Msg_S_C_AckCoverEnd*>(&msg);
-    if (!ack || !GameMain::m_GameMainPlayer) return;
-    const auto hero = GameHeroMgr::Instance().FindHero(ack->lHeroOnlyID, true);
+    if (!ack || !GameMain::MainRole()) return;
+    const auto hero = GameHeroMgr::GetInstance().FindHero(ack->lHeroOnlyID, true);
     if (!hero) return;
     hero->m_bWaitServerMsg = false;
     if (ack->nResult == 0) hero->CoverJingMai(ack->nJingMaiID);

@@ -8,8 +8,8 @@ namespace tolvane {
 
 class MsgBase;
 
-// The hero request hub. So far what the hero units ask of it: ending a
-// meridian opening, and the server's answer that covers the meridian.
+// The hero request hub: ending a meridian opening, and the server's answer
+// that covers the meridian.
 class HeroNet : public StaticInstance<HeroNet> {
 public:
     static HeroNet& Instance() { return GetInstance(); }

@@ -22,8 +22,8 @@ enum ItemShowType : int32_t {
     eType_ShowMax = 6,
 };
 
-// The item-tips window. So far its suit texts, which the item records and
-// the equipment windows show too.
+// The item-tips window: its suit texts, which the item records and the
+// equipment windows show too.
 class ItemInfoTipsLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_ItemInfoTips;

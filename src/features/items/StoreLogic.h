@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// The store window. So far a head: the give view it is asked to open for an
-// NPC, kept until the window is built. The window exists once it was made
+// The store window: the give view it is asked to open for an NPC, kept for
+// the window to show. The window exists once it was made
 // (HasInstance): callers that must not make it ask first.
 class StoreLogic : public Logic {
 public:

@@ -12,7 +12,7 @@ namespace tolvane {
 void LevelRewardData::InitGiftData(const S_LevelGiftInfo& info) {
     if (!m_levelGift) m_levelGift.emplace();
     m_levelGift->SetServerData(&info);
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get()) {
+    if (CMainRole* role = GameMain::MainRole()) {
         role->SetActiveGiftID(info.nID);
         role->SetLevelGiftTime(info.lStartTime);
         role->SetActiveGiftSkillType(info.nSkillType);
@@ -21,7 +21,7 @@ void LevelRewardData::InitGiftData(const S_LevelGiftInfo& info) {
 
 void LevelRewardData::ClearGiftData(bool bSuccAdd) {
     if (m_levelGift) m_levelGift->Clear();
-    if (CMainRole* role = GameMain::m_GameMainPlayer.get(); role && bSuccAdd) {
+    if (CMainRole* role = GameMain::MainRole(); role && bSuccAdd) {
         role->SetActiveGiftID(0);
         role->SetLevelGiftTime(0);
         role->SetActiveGiftSkillType(0);
@@ -30,7 +30,7 @@ void LevelRewardData::ClearGiftData(bool bSuccAdd) {
 }
 
 std::string LevelRewardData::GetLevelRewardTime() const {
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!m_levelGift || !role) return {};
     const int64_t s = role->GetLevelGiftTime();
     const int64_t d = m_levelGift->m_nNeedTime;

@@ -16,8 +16,6 @@ struct S_LevelGiftInfo;
 // is above 0.
 class LevelRewardData : public StaticInstance<LevelRewardData> {
 public:
-    static LevelRewardData& Instance() { return GetInstance(); }
-
     // Takes the offer; the main role keeps the gift's id, start and skill
     // type in its saved data.
     void InitGiftData(const S_LevelGiftInfo& info);

@@ -20,7 +20,7 @@ int64_t DayOf(GameDateTime time) { return time.ticks / GameDateTime::kTicksPerDa
 
 bool SigninLogic::IsCanSignin(bool bResetCurPair, bool /*bShowTips*/) {
     const CSigninTable* table = CSigninTable::Instance();
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     if (!table || table->GetList().empty() || !role) return false;
     const CommonXML& xml = CommonXML::Instance();
     const int32_t nDays = GameQuestMgr::GetInstance().GetQuestCount(xml.m_nSigninDayQuest7, eQT_quest);
@@ -31,7 +31,7 @@ bool SigninLogic::IsCanSignin(bool bResetCurPair, bool /*bShowTips*/) {
     if (bResetCurPair) m_pCurSigninPair = table->GetList()[static_cast<size_t>(nDays)].get();
     const int64_t lLast = role->GetTime(eRT_SigninTime7_LastTime);
     if (lLast == 0) return true;
-    const CServerTime& clock = CServerTime::GetInstance();
+    const CServerTime& clock = CServerTime::Instance();
     return DayOf(clock.secondToDataTime(lLast)) < DayOf(clock.GetServerTime());
 }
 

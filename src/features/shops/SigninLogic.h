@@ -6,7 +6,7 @@ namespace tolvane {
 
 struct CSigninPair;
 
-// The daily sign-in. So far its rule, which the main city's sign-in badge
+// The daily sign-in rule, which the main city's sign-in badge
 // asks: one sign-in per server calendar day along the rows of the sign-in
 // table. The first period is the first m_nSigninDay rows; the rows after
 // them are an extended period, open while the server switches it on. The

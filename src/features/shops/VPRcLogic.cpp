@@ -20,7 +20,7 @@ namespace tolvane {
 
 int32_t VPRcLogic::GetByFightSpeed() {
     if (!CDiamondTable::Instance()) return 0;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const int32_t nCards = role ? role->GetMonthCardCount() : 0;
     if (nCards <= 0) return 0;
     const int32_t nStep = CommonXML::Instance().m_nVIPAddFightSpeed;
@@ -41,7 +41,7 @@ void VPRcLogic::ReqAB(const std::string& strSendString) {
     const CDiamondPair* pack = table ? table->GetDiamondPairBySendString(strSendString) : nullptr;
     Purchase* purchase = Purchase::GetPurchaseObject();
     if (!pack || !purchase) return;
-    const CMainRole* role = GameMain::m_GameMainPlayer.get();
+    const CMainRole* role = GameMain::MainRole();
     const std::string strIDFA = role ? role->IDFA() : std::string();
     const std::string strAccount = role ? role->AccountName() : std::string();
     purchase->StartPay("", strIDFA, strAccount, 0, strSendString, pack->m_strName, 1, 0.0121f,

@@ -11,8 +11,8 @@ namespace tolvane {
 struct CFundPair;
 class Msg_S_C_Rc;
 
-// The recharge window's logic. So far the fight-speed bonus the month cards
-// give and the purchase of a diamond pack.
+// The recharge window's logic: the fight-speed bonus the month cards give and
+// the purchase of a diamond pack.
 class VPRcLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_VPRc;
@@ -48,8 +48,8 @@ public:
     // the analytics service with its price in whole yuan (truncated).
     static void BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID);
     // A recharge result that is a purchase (not a card) flagged for
-    // reporting goes to the attribution service. So far only that part of
-    // the result.
+    // reporting goes to the attribution service; the rest of the result is
+    // not read here.
     static void ByResult(const Msg_S_C_Rc& msg);
 };
 

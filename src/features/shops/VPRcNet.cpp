@@ -17,7 +17,7 @@ void VPRcNet::ReqRc(const std::string& strReceipt, int32_t nServerID, const std:
     if (msg->SetTransactionID(strTransactionID)) {
         msg->Init(0);
         msg->m_sMsgHead.m_nServerID = nServerID;
-        if (const CMainRole* role = GameMain::m_GameMainPlayer.get()) msg->m_n64CharacterID = role->OnlyID();
+        if (const CMainRole* role = GameMain::MainRole()) msg->m_n64CharacterID = role->OnlyID();
         msg->m_szComCore = strReceipt;
         msg->m_bBy = !bRestore;
         MsgMgr::InsertMsg(msg, 0, true);

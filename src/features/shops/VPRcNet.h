@@ -7,7 +7,7 @@
 
 namespace tolvane {
 
-// The recharge shop's request hub. So far the receipt verification.
+// The recharge shop's request hub: the receipt verification.
 class VPRcNet : public StaticInstance<VPRcNet> {
 public:
     // Sends the store receipt for verification (client message 6) with the

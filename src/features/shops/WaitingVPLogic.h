@@ -7,7 +7,7 @@
 namespace tolvane {
 
 // The purchase waiting panel (window eUI_WaitingVP): covers the recharge
-// screen while a payment is open. So far what the payment flow needs.
+// screen while a payment is open.
 class WaitingVPLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_WaitingVP;

@@ -41,7 +41,7 @@ MessageHarness::MessageHarness() {
     NetworkHelper::InitNetWork();
     for (const JasonMsgProcess::Route& route : JasonMsgProcess::Routes()) {
         const std::string name = route.handler;
-        JasonMsgProcess::Instance().InstallHandler(name, [this, name](MsgBase& m) {
+        JasonMsgProcess::GetInstance().InstallHandler(name, [this, name](MsgBase& m) {
             const Hit hit{name, m.m_sMsgHead.m_stMsgType};
             hits.push_back(hit);
             if (Now().arrival) Now().arrival->hits.push_back(hit);
@@ -56,7 +56,7 @@ MessageHarness::MessageHarness() {
             if (auto* json = dynamic_cast<MsgJason*>(&m)) now.arrival->message = json->weak_from_this().lock();
         }
         if (onRouted) onRouted(m);
-        return JasonMsgProcess::Instance().ProcessJasonMsg(m);
+        return JasonMsgProcess::GetInstance().ProcessJasonMsg(m);
     };
 }
 

@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "../scene/AnimatedEntityTestKit.h"
-#include "HUDTestKit.h"
 #include "creatures/CBiology.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
+#include "testsupport/AnimatedEntityTestKit.h"
+#include "testsupport/game/HUDTestKit.h"
 
 namespace tolvane::test {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "../tables/SparseTableText.h"
-#include "MainRoleFixture.h"
 #include "features/items/ItemInfoTipsLogic.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CItemTable.h"
 #include "tables/CSuitTable.h"
+#include "testsupport/SparseTableText.h"
+#include "testsupport/game/MainRoleFixture.h"
 
 namespace tolvane::test {
 namespace {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../tables/TableText.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
 #include "character/LogicCommonNet.h"
@@ -32,6 +31,8 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/ScriptedRandom.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -68,40 +69,22 @@ public:
     int32_t draws = 0;
 };
 
-// A fresh process with every table registered, the logic hub made, a main
-// role with every block of its character data, and draws that tests may
-// script.
-class HubFixture : public ::testing::Test {
+// The game world with the message queue and the logic hub made before the
+// main role, and draws that tests may script.
+class HubFixture : public GameWorldFixture {
 protected:
     void SetUp() override {
-        platform::ResetProcessState();
-        AllTableDefines::RegisteAllTables();
-        CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
-        NetworkUtility::Reset();
-        RegisterAllMessages();  // the requests the hub sends are read back from the queue
-        NetworkHelper::InitNetWork();
+        ProcessStateTest::SetUp();
+        RegisterWorldTables();
+        StartMessageQueue();  // the requests the hub sends are read back from the queue
         Hub();
-        role = std::make_shared<CMainRole>();
+        role = HoldMainRole();
         ASSERT_NE(role->GetBaseInfo(), nullptr);
         role->GetBaseInfo()->m_bFirstGame = false;
-        GameMain::m_GameMainPlayer = role;
-    }
-    void TearDown() override {
-        GameMain::m_GameMainPlayer.reset();
-        role.reset();
-        platform::ResetProcessState();
     }
 
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
     static LogicCommonNet& Net() { return LogicCommonNet::Instance(); }
-    // The requests of class T queued for the server, oldest first.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Sent() {
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& msg : MsgMgrInstance::GetInstance().m_lstMsg)
-            if (auto typed = std::dynamic_pointer_cast<T>(msg)) found.push_back(typed);
-        return found;
-    }
     static std::vector<std::shared_ptr<Msg_C_S_ReqSaveMapElement>> SavedElements() {
         return Sent<Msg_C_S_ReqSaveMapElement>();
     }
@@ -110,11 +93,6 @@ protected:
         std::vector<std::string> tags;
         for (const auto& msg : Sent<Msg_C_S_ReqChangeMainRolePos>()) tags.push_back(msg->strInfo);
         return tags;
-    }
-
-    template <class T>
-    static T& Registered(const TableText& text) {
-        return *test::LoadIntoRegistered<T>(text);
     }
 
     // World maps: id, display code (0 main city, 1 explore, -2 extended
@@ -154,7 +132,6 @@ protected:
     void Script(std::initializer_list<int32_t> draws) { random->ints.insert(random->ints.end(), draws); }
 
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
-    std::shared_ptr<CMainRole> role;
 };
 
 }  // namespace tolvane::test

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "ItemFixture.h"
 #include "attributes/DataWeight.h"
 #include "character/BaseDataInfo.h"
 #include "character/CharInfo.h"
@@ -22,6 +21,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/game/ItemFixture.h"
 
 namespace tolvane::test {
 
@@ -35,9 +35,8 @@ protected:
         // The fate money is an item of its own (the setting's default, 1, is
         // the money item).
         CommonXML::Instance().m_nFateTenNeedItemID = 6001;
-        role = std::make_shared<CMainRole>(7);
+        role = HoldMainRole(7);
         ASSERT_NE(role->GetBaseInfo(), nullptr);
-        GameMain::m_GameMainPlayer = role;
     }
     void TearDown() override {
         GameMain::m_GameMainPlayer.reset();
@@ -45,13 +44,9 @@ protected:
         ItemFixture::TearDown();
     }
 
-    // The string table with these (id, text) rows.
+    // The string table with these (role text, text) rows.
     static void LoadStrings(const std::vector<std::pair<eRoleText, std::string>>& rows) {
-        TableText text(4);
-        for (const auto& [id, info] : rows) text.Row({{0, std::to_string(static_cast<int32_t>(id))}, {2, info}});
-        CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_String);
-        ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(text.LoadInto(*table));
+        WorldQueries::LoadStrings(rows);
     }
 
     // World maps: (id, fight map, shown on the world map).

@@ -6,11 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "../tables/TableText.h"
 #include "core/CsvManager.h"
 #include "platform/ProcessState.h"
 #include "player/CCharItem.h"
 #include "tables/AllTableDefines.h"
+#include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane::test {
 
@@ -25,18 +26,11 @@ enum TestItem : int32_t {
 };
 
 // A fresh process with every table registered.
-class ItemFixture : public ::testing::Test {
+class ItemFixture : public ProcessStateTest, public WorldQueries {
 protected:
     void SetUp() override {
-        platform::ResetProcessState();
+        ProcessStateTest::SetUp();
         AllTableDefines::RegisteAllTables();
-    }
-    void TearDown() override { platform::ResetProcessState(); }
-
-    // The registry's table of that class, loaded from the text.
-    template <class T>
-    static T& Registered(const TableText& text) {
-        return *test::LoadIntoRegistered<T>(text);
     }
 
     // The shared item rows. The item table's header is left out on purpose

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "EntityTestKit.h"
-#include "SceneTestSupport.h"
 #include "core/XML.h"
 #include "platform/Animator.h"
 #include "platform/Physics.h"
@@ -17,6 +15,8 @@
 #include "scene/EntityFactories.h"
 #include "scene/SceneCfg.h"
 #include "scene/SceneManager.h"
+#include "testsupport/EntityTestKit.h"
+#include "testsupport/SceneTestSupport.h"
 
 namespace tolvane::test {
 
@@ -47,7 +47,8 @@ class AnimatedEntityTest : public EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
-        for (ResType type : {eRT_SceneCfg, eRT_LightMap, eRT_Material, eRT_NavMeshData, eRT_Terrain}) {
+        ResourceManagerFactory::RegManager(eRT_SceneCfg, std::make_shared<SceneCfgResourceManager>());
+        for (ResType type : {eRT_LightMap, eRT_Material, eRT_NavMeshData, eRT_Terrain}) {
             auto manager = std::make_shared<TemplateManager>(type);
             ResourceManagerFactory::RegManager(type, manager);
         }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "CreatureTestKit.h"
-#include "StateTestKit.h"
 #include "creatures/CBiology.h"
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "scene/AStar.h"
 #include "scene/TerrainBlocks.h"
+#include "testsupport/game/CreatureTestKit.h"
+#include "testsupport/game/StateTestKit.h"
 
 namespace tolvane::test {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "../resources/ResourceTestKit.h"
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceManagerFactory.h"
 #include "scene/EntityManager.h"
+#include "testsupport/ResourceTestKit.h"
 
 namespace tolvane::test {
 

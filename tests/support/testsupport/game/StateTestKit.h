@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "CreatureTestKit.h"
 #include "creatures/ObjectState.h"
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
+#include "testsupport/game/CreatureTestKit.h"
 
 namespace tolvane::test {
 

@@ -1,0 +1,144 @@
+// Whole generated caves pinned by digest at the sizes the game and the
+// benchmarks build: the layout, the framed grid, the square patterns, the
+// ground tiles with their paint, the wall lines, the walkable path and the
+// base paint block. Any change in a step's result or in the order of its
+// random draws changes a digest.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MapGenTestSupport.h"
+#include "mapgen/CustomTerrain.h"
+#include "mapgen/MapGenerator.h"
+#include "mapgen/MeshGenerator.h"
+
+namespace tolvane::test {
+namespace {
+
+class Fnv1a {
+public:
+    void Add(int32_t v) {
+        auto u = static_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) {
+            m_hash ^= u & 0xFFu;
+            m_hash *= 0x100000001B3ull;
+            u >>= 8;
+        }
+    }
+    void Add(float v) { Add(std::bit_cast<int32_t>(v)); }
+    void Add(platform::Vector3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(platform::Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(const IntGrid& grid) {
+        Add(grid.GetLength(0));
+        Add(grid.GetLength(1));
+        for (const int32_t v : grid.Cells()) Add(v);
+    }
+    uint64_t Value() const { return m_hash; }
+
+private:
+    uint64_t m_hash = 0xCBF29CE484222325ull;
+};
+
+uint64_t CaveDigest(const GeneratorObject& o) {
+    Fnv1a h;
+    h.Add(*o.gen.map);
+    h.Add(*o.gen.GetBorderedMap());
+    h.Add(*o.mesh.tileConfiguration);
+    const TileMeshData& data = *o.gen.GetMeshData();
+    h.Add(data.TileCount());
+    for (const TileMeshData::TilePtr& tile : data.m_tileInfos) {
+        if (!tile) {
+            h.Add(-1);
+            continue;
+        }
+        h.Add(tile->m_SmallGridX);
+        h.Add(tile->m_SmallGridY);
+        h.Add(tile->m_bWalkable ? 1 : 0);
+        for (const platform::Vector3& v : tile->m_layerTile.vertices) h.Add(v);
+        for (const platform::Vector2& uv : tile->m_layerTile.uvs) h.Add(uv);
+    }
+    for (const TileMeshData::TilePtr& tile : data.m_walkableTiles) h.Add(tile->m_iTileIndex);
+    for (const int32_t key : data.m_allBigTileWalkable) h.Add(key);
+    for (const auto& [layer, overlay] : data.m_AllMultiLayerMesh) {
+        h.Add(layer);
+        const auto mesh = overlay.CreateMesh();
+        for (const platform::Vector3& v : mesh->vertices) h.Add(v);
+        for (const platform::Vector2& uv : mesh->uv) h.Add(uv);
+    }
+    for (const MeshGenerator::WallLine& line : o.mesh.GetAllWallLines()) {
+        h.Add(line.vStart);
+        h.Add(line.vEnd);
+    }
+    for (const MeshGenerator::WallLine& line : o.mesh.GetSimpledWallLines()) {
+        h.Add(line.vStart);
+        h.Add(line.vEnd);
+    }
+    MeshGenerator::TileList path;
+    MeshGenerator::WalkableFilter(data, path, 5, true);
+    h.Add(static_cast<int32_t>(path.size()));
+    for (const TileMeshData::TilePtr& tile : path) h.Add(tile->m_iTileIndex);
+    for (const int32_t v : *o.mesh.m_iBaseBrushBlock) h.Add(v);
+    return h.Value();
+}
+
+struct DigestCase {
+    int32_t side;
+    const char* seed;
+    uint64_t digest;
+};
+
+class CaveDigestTest : public MapGenTest, public ::testing::WithParamInterface<DigestCase> {};
+
+// The benchmark's settings: the default record with only the side set.
+void Build(GeneratorObject& o, int32_t side, const std::string& seed) {
+    auto cfg = std::make_shared<AutoSceneCfgInfo>();
+    cfg->m_iWidth = side;
+    o.gen.SetMapMeshCfg(cfg);
+    o.gen.useRandomSeed = false;
+    o.gen.seed = seed;
+    ASSERT_TRUE(o.gen.CreateMap(nullptr));
+}
+
+TEST_P(CaveDigestTest, SameSeedBuildsTheSameCave) {
+    const DigestCase c = GetParam();
+    GeneratorObject o;
+    Build(o, c.side, c.seed);
+    EXPECT_EQ(CaveDigest(o), c.digest) << std::hex << "0x" << CaveDigest(o) << "ull";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CaveDigestTest,
+    ::testing::Values(DigestCase{50, "cave 0", 0x1cad16cd39ad4cfdull}, DigestCase{50, "洞穴 3", 0x32de0fd23e8978caull},
+                      DigestCase{50, "path", 0x62293f39a376d215ull}, DigestCase{100, "cave 1", 0x871400fa53e18831ull},
+                      DigestCase{100, "path", 0x2c1fc55d6e5469c0ull}, DigestCase{200, "cave 2", 0x9a1c9024cc340f24ull},
+                      DigestCase{200, "saved cave", 0x1deedc558e065fefull}));
+
+TEST_F(CaveDigestTest, RestoredLargeCaveIsTheSameGround) {
+    GeneratorObject made;
+    Build(made, 200, "saved cave");
+    const std::vector<int32_t> block = *made.mesh.m_iBaseBrushBlock;
+
+    GeneratorObject again;
+    auto cfg = std::make_shared<AutoSceneCfgInfo>();
+    cfg->m_iWidth = 200;
+    again.gen.SetMapMeshCfg(cfg);
+    std::shared_ptr<MapGameObjeInfoList> decorations;
+    ASSERT_TRUE(again.gen.RecoverMap(cfg->m_iBorderWidth, cfg->WalkableGridExpandWidth, made.gen.GetSavedGrid(),
+                                     std::make_shared<std::vector<int32_t>>(block), nullptr, decorations));
+    EXPECT_EQ(CaveDigest(again), CaveDigest(made));
+}
+
+}  // namespace
+}  // namespace tolvane::test
