@@ -19,6 +19,7 @@
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -26,12 +27,6 @@ namespace {
 
 using K = UIWidgetKind;
 using TaskType = eTaskPoolEx_TaskTypeScope;
-
-template <class W>
-W* Find() {
-    if (!GameLogicManager::HasInstance()) return nullptr;
-    return dynamic_cast<W*>(GameLogicManager::GetInstance().FindLogicModule(W::kWindowID).get());
-}
 
 void SetToggle(platform::GameObject* obj, bool bOn) {
     if (!obj) return;
@@ -87,7 +82,7 @@ void AchievementLogic::InitLogic(const std::string& rootName) {
     bind("Button_AchLvReward", [this] { TryReqAchLvReward(); });
     const auto tab = [](eTaskPoolEx_TaskType type) {
         return [type] {
-            if (TaskPoolLogic* pool = Find<TaskPoolLogic>()) pool->SetCurShowType(type);
+            if (TaskPoolLogic* pool = Window<TaskPoolLogic>()) pool->SetCurShowType(type);
         };
     };
     bind("Toggle_Task", tab(TaskType::eTaskType_Main));
@@ -103,14 +98,14 @@ void AchievementLogic::SetVisible(bool bVisable) {
 
 void AchievementLogic::Button_CloseOnButtonClick() {
     SetVisible(false);
-    if (const auto bar = GameMainHomeLogic::GetInstance()) bar->SetCurShowType(eMainHome_Game, true);
+    if (const auto bar = Window<GameMainHomeLogic>()) bar->SetCurShowType(eMainHome_Game, true);
 }
 
 void AchievementLogic::CheckShowTiShi() {
     TaskPoolData& pool = TaskPoolData::GetInstance();
     m_bHaveFinishTask = pool.IsHaveFinishTask();
     m_bHaveFinishDay = pool.IsHaveFinishTaskDay();
-    const auto bar = GameMainHomeLogic::GetInstance();
+    const auto bar = Window<GameMainHomeLogic>();
     m_bHaveFinishAch = bar && bar->GetShowTiShi(eShowTiShiType_Ach);
 }
 

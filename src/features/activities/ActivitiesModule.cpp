@@ -3,9 +3,14 @@
 #include <memory>
 
 #include "features/activities/AchievementLogic.h"
+#include "features/activities/AchievementNet.h"
+#include "features/activities/ArenaLogic.h"
 #include "features/activities/GymLogic.h"
+#include "features/activities/GymNet.h"
 #include "features/activities/TaskPoolLogic.h"
+#include "features/activities/TaskPoolNet.h"
 #include "features/activities/TaskRewardLogic.h"
+#include "features/activities/WineHouseNet.h"
 #include "features/activities/WineHouseSceneLogic.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
@@ -35,6 +40,7 @@ void RegisterActivitiesWindows() {
     AllUIDefines::SetLogicMaker(TaskRewardLogic::kWindowID, [] { return std::make_shared<TaskRewardLogic>(); });
     AllUIDefines::SetLogicMaker(AchievementLogic::kWindowID, [] { return std::make_shared<AchievementLogic>(); });
     AllUIDefines::SetLogicMaker(GymLogic::kWindowID, [] { return std::make_shared<GymLogic>(); });
+    AllUIDefines::SetLogicMaker(ArenaLogic::kWindowID, [] { return std::make_shared<ArenaLogic>(); });
     AllUIDefines::SetLogicMaker(WineHouseSceneLogic::kWindowID, [] { return std::make_shared<WineHouseSceneLogic>(); });
     Bind<TaskPoolLogic>(eJob::eRefresh, [](TaskPoolLogic& w) { w.Refresh(false); });
     Bind<TaskPoolLogic>(eJob::eCountdown, [](TaskPoolLogic& w) { w.UpDateTime(); });
@@ -47,6 +53,12 @@ void RegisterActivitiesWindows() {
     Bind<WineHouseSceneLogic>(eJob::eCountdown, [](WineHouseSceneLogic& w) { w.UpDateTime(); });
 }
 
-void InstallActivitiesModule() { RegisterActivitiesWindows(); }
+void InstallActivitiesModule() {
+    RegisterActivitiesWindows();
+    TaskPoolNet::InstallMsgHandlers();
+    AchievementNet::InstallMsgHandlers();
+    GymNet::InstallMsgHandlers();
+    WineHouseNet::InstallMsgHandlers();
+}
 
 }  // namespace tolvane

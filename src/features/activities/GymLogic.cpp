@@ -34,6 +34,7 @@
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -215,7 +216,7 @@ void GymLogic::Button_CloseOnButtonClick() {
     }
     m_fSumTime = 0.0f;
     SetVisible(false);
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetCurShowType(eMainHome_Game, true);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetCurShowType(eMainHome_Game, true);
     GameMain::GetInstance().UpdateGameMainCamera(true);
 }
 

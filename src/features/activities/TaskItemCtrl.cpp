@@ -21,6 +21,7 @@
 #include "tables/CTaskPoolTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -213,8 +214,9 @@ void TaskItemCtrl::RewardObjOnButtonClick(platform::GameObject& obj) {
     int32_t nItemID = 0;
     if (!TryParseInt32(obj.name, nItemID)) nItemID = 0;
     const int32_t nCount = nItemID < 1 ? 0 : GetRewardCount(nItemID);
-    ItemInfoTipsLogic::Instance().ShowItemInfo(static_cast<uint16_t>(nItemID), nCount, eType_StorePack, nullptr, true,
-                                               true, false, false, false, 0);
+    if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>())
+        tips->ShowItemInfo(static_cast<uint16_t>(nItemID), nCount, eType_StorePack, nullptr, true, true, false, false,
+                           false, 0);
 }
 
 }  // namespace tolvane

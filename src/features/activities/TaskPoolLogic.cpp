@@ -22,6 +22,7 @@
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -31,12 +32,6 @@ using K = UIWidgetKind;
 using TaskType = eTaskPoolEx_TaskTypeScope;
 
 constexpr const char* kScoreItems[] = {"Icon_ScoreItem1", "Icon_ScoreItem2", "Icon_ScoreItem3", "Icon_ScoreItem4"};
-
-template <class W>
-W* Find() {
-    if (!GameLogicManager::HasInstance()) return nullptr;
-    return dynamic_cast<W*>(GameLogicManager::GetInstance().FindLogicModule(W::kWindowID).get());
-}
 
 int32_t PoolCount(int32_t nID) { return GameQuestMgr::GetInstance().GetQuestCount(nID, eQT_TaskPool); }
 int32_t DayCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskDayCount(nID); }
@@ -143,7 +138,7 @@ void TaskPoolLogic::InitTaskScoreItem() {
 void TaskPoolLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
     if (!bVisable) return;
-    if (const auto bar = GameMainHomeLogic::GetInstance()) bar->SetVisible(true);
+    if (const auto bar = Window<GameMainHomeLogic>()) bar->SetVisible(true);
     if (m_eCurTaskType == TaskType::eTaskType_Achievement) m_eCurTaskType = TaskType::eTaskType_Day;
     Refresh(true);
     UpDateTime();
@@ -151,7 +146,7 @@ void TaskPoolLogic::SetVisible(bool bVisable) {
 
 void TaskPoolLogic::SetCurShowType(eTaskPoolEx_TaskType type) {
     m_eCurTaskType = type;
-    AchievementLogic* achievement = Find<AchievementLogic>();
+    AchievementLogic* achievement = Window<AchievementLogic>();
     if (type == TaskType::eTaskType_Achievement) {
         SetVisible(false);
         if (achievement) achievement->SetVisible(true);
@@ -203,7 +198,7 @@ void TaskPoolLogic::RefreshBtn() {
     SetToggle(m_TaskPoolUI->Get("Toggle_Day").get(), bDay);
     const auto ach = m_TaskPoolUI->Get("Toggle_Achievement");
     SetToggle(ach.get(), false);
-    const auto bar = GameMainHomeLogic::GetInstance();
+    const auto bar = Window<GameMainHomeLogic>();
     UICommon::ShowAlert(ach.get(), bar && bar->GetShowTiShi(eShowTiShiType_Ach));
 }
 
@@ -271,7 +266,7 @@ void TaskPoolLogic::RefreshQuest(bool bReset) {
     ShowRows(groups.Ordered(), "TaskItem", "Grid_TaskPool", "ScrollView_TaskPool", m_lstQuestObj, bReset);
     const bool bHaveFinish = !groups.finished.empty();
     UICommon::ShowAlert(m_TaskPoolUI->Get("Toggle_Task").get(), bHaveFinish);
-    if (AchievementLogic* achievement = Find<AchievementLogic>()) achievement->m_bHaveFinishTask = bHaveFinish;
+    if (AchievementLogic* achievement = Window<AchievementLogic>()) achievement->m_bHaveFinishTask = bHaveFinish;
 }
 
 void TaskPoolLogic::RefreshQuestDay(bool bReset) {
@@ -287,7 +282,7 @@ void TaskPoolLogic::RefreshQuestDay(bool bReset) {
     ShowRows(groups.Ordered(), "TaskItemDay", "Grid_TaskPoolDay", "ScrollView_TaskPoolDay", m_lstQuestDayObj, bReset);
     const bool bHaveFinish = !groups.finished.empty();
     UICommon::ShowAlert(m_TaskPoolUI->Get("Toggle_Day").get(), bHaveFinish);
-    if (AchievementLogic* achievement = Find<AchievementLogic>()) achievement->m_bHaveFinishDay = bHaveFinish;
+    if (AchievementLogic* achievement = Window<AchievementLogic>()) achievement->m_bHaveFinishDay = bHaveFinish;
 }
 
 void TaskPoolLogic::RefreshTaskScore() {

@@ -15,6 +15,8 @@
 #include "features/activities/GameTaskMgr.h"
 #include "features/activities/TaskRewardLogic.h"
 #include "features/exploration/GuideData.h"
+#include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "frame/GameMain.h"
 #include "messages/BinaryMessages.h"
 #include "messages/QuestRecords.h"
@@ -28,6 +30,7 @@
 #include "ui/Logic.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -40,9 +43,9 @@ const CQuestPair* Quest(int32_t nQuestID) {
     return table ? table->GetQuestPair(nQuestID) : nullptr;
 }
 
-bool Shown(eAllUIs id) {
-    if (!GameLogicManager::HasInstance()) return false;
-    const auto window = GameLogicManager::GetInstance().FindLogicModule(id);
+template <class W>
+bool Shown() {
+    W* window = Window<W>();
     return window && window->IsShow();
 }
 
@@ -205,10 +208,7 @@ void TaskPoolNet::AckTaskReward(MsgBase& msg) {
     if (!role) return;
     if (ack->sRewardTask) role->SetRewardTaskData(&*ack->sRewardTask);
     else role->SetRewardTaskData(0, 0);
-    if (GameLogicManager::HasInstance())
-        if (auto* window = dynamic_cast<TaskRewardLogic*>(
-                GameLogicManager::GetInstance().FindLogicModule(TaskRewardLogic::kWindowID).get()))
-            window->ShowRefTask(false);
+    if (TaskRewardLogic* window = Window<TaskRewardLogic>()) window->ShowRefTask(false);
     NeedUpdateUI();
 }
 
@@ -242,7 +242,7 @@ void TaskPoolNet::AckFinishQuest(MsgBase& msg) {
     if (!ack || ack->m_nResult != 0) return;
     GuideData& guide = GuideData::GetInstance();
     // A dialog on screen checks the guide itself once it ends.
-    if (Shown(eAllUIs::eUI_NpcChatDialog) || Shown(eAllUIs::eUI_NpcAsk)) guide.m_bNeedCheck = true;
+    if (Shown<NpcChatDialogLogic>() || Shown<NpcAskLogic>()) guide.m_bNeedCheck = true;
     else if (!guide.IsGuiding()) guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
     GameNpcMgr::GetInstance().m_bUpdateNpcQuest = true;
     NeedUpdateUI();

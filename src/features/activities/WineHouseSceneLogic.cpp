@@ -7,6 +7,7 @@
 #include "core/CompositeFormat.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/hero/HeroNet.h"
+#include "features/items/ItemInfoTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -18,6 +19,7 @@
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -125,7 +127,7 @@ void WineHouseSceneLogic::Button_CloseOnButtonClick() {
     SetVisible(false);
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (const auto shop = hub.FindLogicModule(eAllUIs::eUI_Shop); shop && shop->IsShow()) shop->SetVisible(false);
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetCurShowType(eMainHome_Game, true);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetCurShowType(eMainHome_Game, true);
 }
 
 void WineHouseSceneLogic::Button_CloseEffOnButtonClick() {
@@ -197,9 +199,7 @@ void WineHouseSceneLogic::ReqTenConHero(int32_t nType) {
 }
 
 void WineHouseSceneLogic::AckTenConHero(int32_t nOpeType, std::span<const int64_t> lstHero) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (const auto tips = hub.FindLogicModule(eAllUIs::eUI_ItemInfoTips); tips && tips->IsShow())
-        tips->SetVisible(false);
+    if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>(); tips && tips->IsShow()) tips->SetVisible(false);
     m_lstAckHeroID.clear();
     for (const int64_t id : lstHero)
         if (id > 0) m_lstAckHeroID.push_back(id);

@@ -25,6 +25,11 @@ public:
     // The draw's answer (1558): the wine house reveals a done draw, a
     // refusal tips; the request lock is released either way.
     void AckTenConHero(MsgBase& msg);
+
+    // Hands the hero answers to their handlers by code (the draw's 1558 so
+    // far); false only for none.
+    bool ProcessMsg(MsgBase* msg);
+    static void InstallMsgHandlers();
 };
 
 }  // namespace tolvane

@@ -7,12 +7,25 @@
 #include "features/hero/HeroNet.h"
 #include "messages/HeroMessages.h"
 #include "messages/HeroRequests.h"
+#include "net/JasonMsgProcess.h"
+#include "net/MsgBase.h"
 #include "settings/CommonXML.h"
-#include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
 using namespace common_net;
+
+bool HeroNet::ProcessMsg(MsgBase* msg) {
+    if (!msg) return false;
+    if (msg->m_sMsgHead.m_stMsgType == 1558) AckTenConHero(*msg);
+    return true;
+}
+
+void HeroNet::InstallMsgHandlers() {
+    JasonMsgProcess::GetInstance().InstallHandler("HeroNet.ProcessMsg",
+                                                  [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+}
 
 void HeroNet::ReqTenConHero(int32_t nType) {
     auto msg = Create<Msg_C_S_ReqTenConHero>();
@@ -25,11 +38,7 @@ void HeroNet::AckTenConHero(MsgBase& msg) {
     if (const auto* ack = dynamic_cast<Msg_S_C_Ack_TenConHero*>(&msg)) {
         switch (ack->nResult) {
             case 0: {
-                auto* window =
-                    GameLogicManager::HasInstance()
-                        ? dynamic_cast<WineHouseSceneLogic*>(
-                              GameLogicManager::GetInstance().FindLogicModule(WineHouseSceneLogic::kWindowID).get())
-                        : nullptr;
+                WineHouseSceneLogic* window = Window<WineHouseSceneLogic>();
                 if (window)
                     window->AckTenConHero(ack->nOpeType, ack->lstHero ? std::span<const int64_t>(*ack->lstHero)
                                                                       : std::span<const int64_t>());

@@ -50,7 +50,7 @@ protected:
 
     template <class W>
     static W& Get() {
-        auto* window = dynamic_cast<W*>(Window(W::kWindowID).get());
+        auto* window = dynamic_cast<W*>(WindowAt(W::kWindowID).get());
         EXPECT_NE(window, nullptr);
         return *window;
     }
@@ -71,7 +71,7 @@ protected:
         for (const auto& [id, name] : rows) text.Row({{0, std::to_string(id)}, {1, name}, {4, "Material"}});
         Registered<CItemTable>(text);
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
     static void Day(int32_t nID, int32_t nValue) { GameTaskCountMgr::GetInstance().SetTaskDay_Server(nID, nValue); }
     static void Daily(int32_t nID, int32_t nValue) { GameTaskCountMgr::GetInstance().SetTask_Server(nID, nValue); }
     static void Pool(int32_t nID, int32_t nValue) { GameQuestMgr::GetInstance().SetTaskPool_Server(nID, nValue); }

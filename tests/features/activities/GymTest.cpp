@@ -26,6 +26,7 @@
 #include "tables/CDiamondTable.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CHeroStateTable.h"
+#include "tables/CHeroTable.h"
 #include "tables/CRefreshConsumeTable.h"
 
 namespace tolvane::test {
@@ -105,7 +106,7 @@ TEST_F(GymNetTest, RefusalsTipTheirTextChangeNoSlotAndReleaseTheLock) {
     };
     for (const Case& c : {Case{34, {}}, Case{35, {"#307"}}, Case{17, {"#307"}}, Case{3, {"#299"}}, Case{36, {"#1317"}},
                           Case{16, {"#140"}}}) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         AnswerText(1553, Ack(c.nResult, 0, -1, 5));
         EXPECT_EQ(Tips(), c.tips) << c.nResult;
@@ -146,7 +147,8 @@ protected:
                                    {457, "top level"},
                                    {71, "{0} short by {1}"},
                                    {243, "min"},
-                                   {294, "Lv{0}{1}"}});
+                                   {294, "Lv{0}{1}"},
+                                   {1336, "{0}: +{1}% for {2}"}});
     }
     GymLogic& Gym() { return Get<GymLogic>(); }
     std::array<std::shared_ptr<CWSInfo>, 5>& Slots() { return role->GetCharInfo().m_heroinfo->m_vWsInfo; }
@@ -383,6 +385,30 @@ TEST_F(GymWindowTest, EachSmallStakeWidgetStandsOverItsOwnMarkerAlsoAfterItsStak
     Gym().Refresh(false);
     EXPECT_FLOAT_EQ(widget->transform().position.x, 170.0f);
     EXPECT_FLOAT_EQ(driver.Find("Gym/obj_WStake3")->transform().position.x, 300.0f);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST_F(GymWindowTest, AnOfferedTeachingOpensFromItsStakeAndItsConfirmTeachesTheStakesUnit) {
+    TableText heroes(CHeroTable::eHer_Name + 1);
+    heroes.Row({{CHeroTable::eHer_ID, "55"}, {CHeroTable::eHer_Name, "Lin"}});
+    Registered<CHeroTable>(heroes);
+    Unit(700)->ID(55);
+    auto slot = Stake(1, 700);
+    slot->bWaitTeach = true;
+    Slots()[0] = slot;
+    Open();
+    EXPECT_FALSE(driver.IsActive("Gym/Panel_GymGuide"));
+    ASSERT_TRUE(driver.Click("Gym/obj_WStake1/Button_WaitTeach"));
+    ASSERT_TRUE(driver.IsActive("Gym/Panel_GymGuide"));
+    EXPECT_EQ(driver.LabelText("Gym/Label_GymGuideDeac"), "Lin: +0% for 0");
+    ASSERT_TRUE(driver.Click("Gym/Button_GymGuide"));
+    EXPECT_EQ(Ops(), (std::vector<std::pair<int32_t, int64_t>>{{5, 700}}));
+    EXPECT_FALSE(driver.IsActive("Gym/Panel_GymGuide"));
 }
 
 }  // namespace

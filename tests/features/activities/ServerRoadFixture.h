@@ -11,7 +11,7 @@
 
 #include "character/LogicCommonNet.h"
 #include "core/GameState.h"
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
@@ -23,6 +23,7 @@
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "ui/UiDriver.h"
 
 namespace tolvane::test {
 
@@ -35,7 +36,8 @@ protected:
         MainRoleFixture::SetUp();
         StartMessageQueue();
         NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
-        InstallGameMessageHandlers();
+        InstallGameModules();
+        driver.StartUI();
         MsgMgr::GetInstance().SetCanSendMsg(true);
         platform::VrelNetPlugin::SocketInit();
         ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
@@ -86,9 +88,10 @@ protected:
         for (int32_t id : ids) rows.emplace_back(id, "#" + std::to_string(id));
         WorldQueries::LoadStrings(rows);
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 
     CapturedLog log;
+    UiDriver driver;
     LoopbackGameServer server;
 };
 

@@ -19,6 +19,7 @@
 #include "tables/CAchievementTables.h"
 #include "tables/CItemTable.h"
 #include "tables/CQuestTable.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -45,6 +46,7 @@ protected:
     }
     static GameQuestMgr& Counters() { return GameQuestMgr::GetInstance(); }
     MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
+    static const NpcChatDialogLogic::QuestTalk& Talk() { return Window<NpcChatDialogLogic>()->m_lastTalk; }
 
     // A server binary body of one compressed block: its compressed length,
     // the plain length and the bytes.
@@ -101,7 +103,7 @@ TEST_F(TaskNetTest, ClaimAnswersTipTheirResultAndAlwaysReleaseTheLock) {
     const Case cases[] = {{"0", {}, true},        {"1", {"#305"}, false},  {"3", {"#305"}, false},
                           {"8", {"#320"}, false}, {"16", {"#140"}, false}, {"5", {"#299"}, false}};
     for (const Case& c : cases) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         UIUpdate::Instance().m_bNeedUpdateUI = false;
         LogicCommonNet::IsLock(true);
         AnswerText(1038, std::string(R"({"1AD":"3","2RT":")") + c.result + R"("})");
@@ -250,14 +252,14 @@ TEST_F(TaskNetTest, AnAutomaticTalkOfAnOrdinaryQuestShowsNothingButEndsTheWait) 
     GameQuestMgr::GetInstance().IsSendMsg(true);
     AnswerText(1214, R"({"1ID":"40","2AT":"1"})");
     EXPECT_FALSE(GameQuestMgr::GetInstance().IsSendMsg());
-    EXPECT_EQ(NpcChatDialogLogic::Instance().m_lastTalk.pQuest, nullptr);
+    EXPECT_EQ(Talk().pQuest, nullptr);
     EXPECT_TRUE(Tips().empty());
 
     AnswerText(1214, R"({"1ID":"41","2AT":"1"})");
-    EXPECT_EQ(NpcChatDialogLogic::Instance().m_lastTalk.nTaskID, 901);
+    EXPECT_EQ(Talk().nTaskID, 901);
     EXPECT_EQ(Tips(), std::vector<std::string>{"去找铁匠"});
     AnswerText(1214, R"({"1ID":"40","2AT":"0"})");
-    EXPECT_EQ(NpcChatDialogLogic::Instance().m_lastTalk.nTaskID, 900);
+    EXPECT_EQ(Talk().nTaskID, 900);
 }
 
 TEST_F(TaskNetTest, ATaskMonsterAnswerAddsTheMonsterToItsMap) {

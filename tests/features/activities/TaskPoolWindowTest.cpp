@@ -168,12 +168,12 @@ TEST_F(TaskPoolWindowTest, TheAchievementTabHandsOverAndTheWindowReopensOnTheDai
     LoadTasks({{201, "Day", "Sign", 1, 1, 11}});
     OpenOn("Toggle_Task");
     ASSERT_TRUE(driver.Click("TaskPool/Toggle_Achievement"));
-    EXPECT_FALSE(Window(eAllUIs::eUI_TaskPool)->IsShow());
-    EXPECT_TRUE(Window(eAllUIs::eUI_Achievement)->IsShow());
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_TaskPool)->IsShow());
+    EXPECT_TRUE(WindowAt(eAllUIs::eUI_Achievement)->IsShow());
     EXPECT_TRUE(driver.ToggleValue("Achievement/Toggle_Achievement"));
 
     ASSERT_TRUE(driver.Click("Achievement/Toggle_Task"));
-    EXPECT_FALSE(Window(eAllUIs::eUI_Achievement)->IsShow());
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_Achievement)->IsShow());
     EXPECT_TRUE(driver.ToggleValue("TaskPool/Toggle_Task"));
     ASSERT_TRUE(driver.Click("TaskPool/Toggle_Achievement"));
     ASSERT_TRUE(driver.Open(eAllUIs::eUI_TaskPool));
@@ -191,7 +191,7 @@ TEST_F(TaskPoolWindowTest, TwoQuickRewardPressesSendOneCompletionAndClosingRelea
     EXPECT_EQ(Sent<Msg_C_S_ReqDoneTask>()[0]->m_nTaskIndex, 201);
     ASSERT_TRUE(driver.Click("TaskPool/Button_Close"));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_FALSE(Window(eAllUIs::eUI_TaskPool)->IsShow());
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_TaskPool)->IsShow());
     EXPECT_TRUE(driver.Find("GameMain/Panel_GameMain")->activeSelf()) << "back on the main screen";
 }
 

@@ -15,6 +15,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CTaskPoolTables.h"
 #include "ui/GameMainLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -63,23 +64,23 @@ protected:
 
 TEST_F(TaskRewardWindowTest, TheMainScreenOpensTheWindowWhileBountiesAreLeftToday) {
     Hold(1, 3);
-    const auto city = GameMainLogic::GetInstance();
+    const auto city = Window<GameMainLogic>();
     ASSERT_TRUE(city);
     city->SetRootVisible(true);
     city->SetVisible(true);
     Daily(eResetTaskID_RewardTask, 9);
     city->CenterButton_XuanShangOnButtonClick(*driver.Find("GameMain"));
-    ASSERT_TRUE(Window(eAllUIs::eUI_TaskReward)->IsShow());
+    ASSERT_TRUE(WindowAt(eAllUIs::eUI_TaskReward)->IsShow());
     EXPECT_EQ(driver.LabelText("TaskReward/Label_TaskCount"), "1");
     EXPECT_EQ(driver.LabelText("TaskReward/Label_Place"), "the woods");
     EXPECT_EQ(driver.LabelText("TaskReward/Label_Target"), "wolf*5");
     EXPECT_EQ(driver.LabelText("TaskReward/Label_TaskExp"), "3/5");
     EXPECT_EQ(Shown("TaskReward/Grid_TaskReward"), std::vector<std::string>{"1002"});
 
-    Window(eAllUIs::eUI_TaskReward)->SetVisible(false);
+    WindowAt(eAllUIs::eUI_TaskReward)->SetVisible(false);
     Daily(eResetTaskID_RewardTask, 10);
     city->CenterButton_XuanShangOnButtonClick(*driver.Find("GameMain"));
-    EXPECT_FALSE(Window(eAllUIs::eUI_TaskReward)->IsShow());
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_TaskReward)->IsShow());
     EXPECT_EQ(Tips(), std::vector<std::string>{"ten a day"});
 
     Daily(eResetTaskID_RewardTask, 12);
@@ -160,7 +161,7 @@ TEST_F(TaskRewardWindowTest, WithoutABountyTheWindowClosesItself) {
     ASSERT_TRUE(driver.Open(eAllUIs::eUI_TaskReward));
     Hold(0, 0);
     Get<TaskRewardLogic>().Refresh(false);
-    EXPECT_FALSE(Window(eAllUIs::eUI_TaskReward)->IsShow());
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_TaskReward)->IsShow());
 }
 
 }  // namespace

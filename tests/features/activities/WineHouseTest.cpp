@@ -9,7 +9,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/GameState.h"
 #include "features/activities/WineHouseSceneLogic.h"
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "messages/HeroRequests.h"
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         ActivityWindowTest::SetUp();
         NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
-        InstallGameMessageHandlers();
+        InstallGameModules();
         MsgMgr::GetInstance().SetCanSendMsg(true);
         platform::VrelNetPlugin::SocketInit();
         ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
