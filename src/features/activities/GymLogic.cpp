@@ -10,6 +10,7 @@
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
+#include "core/NumberText.h"
 #include "creatures/CHeroMonster.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/GymNet.h"
@@ -172,9 +173,21 @@ void GymLogic::InitData() {
 void GymLogic::InitWoodenStake() {
     if (m_bInitWS || !m_GymUI) return;
     m_bInitWS = true;
-    for (int32_t i = 0; i < GameHeroMgr::kWoodenStakeSlots; ++i)
-        if (const auto obj = m_GymUI->Get(kStakes[i]); obj && !obj->GetComponent<WoodenStakeCtrl>())
-            WoodenStakeCtrl::Attach(*obj).InitWoodenStakeModel(i + 1, false);
+    for (int32_t i = 0; i < GameHeroMgr::kWoodenStakeSlots; ++i) {
+        const auto obj = m_GymUI->Get(kStakes[i]);
+        if (!obj || obj->GetComponent<WoodenStakeCtrl>()) continue;
+        WoodenStakeCtrl& ctrl = WoodenStakeCtrl::Attach(*obj);
+        ctrl.InitWoodenStakeModel(i + 1, false);
+        // Listeners add up, so each button is wired once, when its widget
+        // gets its controller.
+        if (platform::GameObject* teach = ctrl.GetButton_WaitTeach())
+            RegisterButton(
+                *teach,
+                [this, i](platform::GameObject&) {
+                    if (ShowWoonderStake(i)) ShowGymGuide(true);
+                },
+                *this);
+    }
     if (const auto big = m_GymUI->Get("WoodenStake"); big && !big->GetComponent<WoodenStakeCtrl>())
         WoodenStakeCtrl::Attach(*big).InitWoodenStakeModel(1, true);
 }
@@ -473,14 +486,6 @@ void GymLogic::RefreshWSModel(platform::GameObject& widget, int32_t nIndex, bool
     if (!ctrl) return;
     const CWSInfo* slot = GameHeroMgr::GetInstance().GetWSData(nIndex);
     const bool bEnable = CommonXML::Instance().GetMaxFightHero(MainHeroLevel()) >= nIndex + 1;
-    if (platform::GameObject* teach = ctrl->GetButton_WaitTeach())
-        RegisterButton(
-            *teach,
-            [this, nIndex](platform::GameObject&) {
-                if (!ShowWoonderStake(nIndex)) return;
-                ShowGymGuide(true);
-            },
-            *this);
     ctrl->UpdateData(nIndex, slot ? slot->nLevel : 1, slot ? slot->n64HeroOnlyID : 0, bEnable, bBig);
 }
 
@@ -556,13 +561,19 @@ void GymLogic::RefreshHeroLst(bool bReset) {
             if (!grid || !templ) break;
             cell = platform::GameObject::Instantiate(*templ);
             cell->transform().SetParent(&grid->transform());
+            // Wired once; the cell is named by the unit it shows.
+            RegisterButton(
+                *cell,
+                [this](platform::GameObject& clicked) {
+                    int64_t lOnlyID = 0;
+                    if (TryParseInt64(clicked.name, lOnlyID)) ClickHeroCtrl(lOnlyID);
+                },
+                *this);
             if (i < m_mapShowHero.size()) m_mapShowHero[i] = cell;
             else m_mapShowHero.push_back(cell);
         }
         const int64_t lOnlyID = hero->OnlyID();
         cell->name = std::to_string(lOnlyID);
-        RegisterButton(
-            *cell, [this, lOnlyID](platform::GameObject&) { ClickHeroCtrl(lOnlyID); }, *this);
         const int32_t nLimit = stars ? stars->GetQualityLimit(hero->GetQuality(), hero->GetStarLevel()) : 7;
         // The unit on the stake is listed whatever its quality.
         cell->SetActive(bAlone || hero->GetQuality() >= nLimit);
@@ -638,17 +649,18 @@ void GymLogic::RefreshTrickList(bool bReset) {
             if (!grid || !templ) break;
             cell = platform::GameObject::Instantiate(*templ);
             cell->transform().SetParent(&grid->transform());
+            RegisterButton(
+                *cell,
+                [this](platform::GameObject& clicked) {
+                    int32_t nID = 0;
+                    if (!TryParseInt32(clicked.name, nID)) return;
+                    m_nSelTrickID = nID;
+                    Refresh(false);
+                },
+                *this);
             if (i < m_mapShowTrick.size()) m_mapShowTrick[i] = cell;
             else m_mapShowTrick.push_back(cell);
         }
-        const int32_t nID = nItemID;
-        RegisterButton(
-            *cell,
-            [this, nID](platform::GameObject&) {
-                m_nSelTrickID = nID;
-                Refresh(false);
-            },
-            *this);
         cell->name = std::to_string(nItemID);
         cell->SetActive(true);
         ++i;
