@@ -4,6 +4,7 @@
 #include "battle/HeroBattleNet.h"
 #include "battle/MainBattleNet.h"
 #include "character/LogicCommonNet.h"
+#include "features/shops/ShopsModule.h"
 #include "net/JasonMsgProcess.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
@@ -23,6 +24,7 @@ void InstallGameMessageHandlers() {
     MainBattleNet::InstallMsgHandlers();
     HeroBattleNet::InstallMsgHandlers();
     DoneBattleNet::InstallMsgHandlers();
+    InstallShopsModule();
 }
 
 }  // namespace tolvane

@@ -1,0 +1,42 @@
+#include "features/shops/ShopsModule.h"
+
+#include <memory>
+
+#include "features/shops/MarketLogic.h"
+#include "features/shops/MarketNet.h"
+#include "features/shops/MarketUI.h"
+#include "features/shops/ShopLogic.h"
+#include "features/shops/ShopNet.h"
+#include "features/shops/ShopUI.h"
+#include "ui/AllUIDefines.h"
+#include "ui/UILayout.h"
+#include "ui/UIUpdate.h"
+
+namespace tolvane {
+
+void RegisterShopsWindows() {
+    UILayouts::Declare(ShopUI::Layout());
+    UILayouts::Declare(MarketUI::Layout());
+    AllUIDefines::SetLogicMaker(ShopLogic::kWindowID, [] { return std::make_shared<ShopLogic>(); });
+    AllUIDefines::SetLogicMaker(MarketLogic::kWindowID, [] { return std::make_shared<MarketLogic>(); });
+    UIUpdate& update = UIUpdate::Instance();
+    // The shop redraws its header and shelf in every refresh pass while it
+    // is shown, keeping the scroll position.
+    update.Bind(UIUpdate::eJobList::eRefresh, ShopLogic::kWindowID, [](Logic& logic) {
+        if (auto* shop = dynamic_cast<ShopLogic*>(&logic)) shop->Refresh(false);
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, MarketLogic::kWindowID, [](Logic& logic) {
+        if (auto* market = dynamic_cast<MarketLogic*>(&logic)) market->Refresh(false);
+    });
+    update.Bind(UIUpdate::eJobList::eCountdown, MarketLogic::kWindowID, [](Logic& logic) {
+        if (auto* market = dynamic_cast<MarketLogic*>(&logic)) market->UpDateTime();
+    });
+}
+
+void InstallShopsModule() {
+    RegisterShopsWindows();
+    ShopNet::InstallMsgHandlers();
+    MarketNet::InstallMsgHandlers();
+}
+
+}  // namespace tolvane
