@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/shops/ExchangeLogic.h"
+#include "features/shops/ExchangeUI.h"
 #include "features/shops/MarketLogic.h"
 #include "features/shops/MarketNet.h"
 #include "features/shops/MarketUI.h"
@@ -17,8 +19,10 @@ namespace tolvane {
 void RegisterShopsWindows() {
     UILayouts::Declare(ShopUI::Layout());
     UILayouts::Declare(MarketUI::Layout());
+    UILayouts::Declare(ExchangeUI::Layout());
     AllUIDefines::SetLogicMaker(ShopLogic::kWindowID, [] { return std::make_shared<ShopLogic>(); });
     AllUIDefines::SetLogicMaker(MarketLogic::kWindowID, [] { return std::make_shared<MarketLogic>(); });
+    AllUIDefines::SetLogicMaker(ExchangeLogic::kWindowID, [] { return std::make_shared<ExchangeLogic>(); });
     UIUpdate& update = UIUpdate::Instance();
     // The shop redraws its header and shelf in every refresh pass while it
     // is shown, keeping the scroll position.
@@ -37,6 +41,7 @@ void InstallShopsModule() {
     RegisterShopsWindows();
     ShopNet::InstallMsgHandlers();
     MarketNet::InstallMsgHandlers();
+    ExchangeLogic::InstallMsgHandlers();
 }
 
 }  // namespace tolvane
