@@ -86,20 +86,18 @@ int32_t ActiveRewardErrorText(int32_t nResult) {
 
 ExchangeLogic::~ExchangeLogic() = default;
 
-ExchangeLogic* ExchangeLogic::GetInstance() { return Window<ExchangeLogic>(); }
-
 void ExchangeLogic::InstallMsgHandlers() {
     JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("ExchangeLogic.OnMsgAckCDCode", [](MsgBase& msg) {
-        ExchangeLogic* window = GetInstance();
+        ExchangeLogic* window = Window<ExchangeLogic>();
         return window && window->OnMsgAckCDCode(&msg);
     });
     router.InstallHandler("ExchangeLogic.OnMsgAckCDCodeError", [](MsgBase& msg) {
-        ExchangeLogic* window = GetInstance();
+        ExchangeLogic* window = Window<ExchangeLogic>();
         return !window || window->OnMsgAckCDCodeError(&msg);
     });
     router.InstallHandler("ExchangeLogic.OnMsgAckActiveRewardInfo", [](MsgBase& msg) {
-        ExchangeLogic* window = GetInstance();
+        ExchangeLogic* window = Window<ExchangeLogic>();
         return window && window->OnMsgAckActiveRewardInfo(&msg);
     });
 }
@@ -209,7 +207,7 @@ void ExchangeLogic::Button_CloseOnButtonClick() {
 
 void ExchangeLogic::Box(const std::string& strTitle, const std::string& strText) {
     if (strText.empty()) return;
-    MessageBoxLogic::Instance().Show(strTitle, strText, {}, eTypeConfirm, false, false, true, true);
+    MessageBoxLogic::Show(strTitle, strText, {}, eTypeConfirm, false, false, true, true);
 }
 
 bool ExchangeLogic::OnMsgAckCDCode(MsgBase* msg) {
@@ -276,14 +274,13 @@ void ExchangeLogic::UpdateUI(float fTime, float fDTime) {
             ShowWaitInfo(true);
             return;
         }
-        MessageBoxLogic& box = MessageBoxLogic::Instance();
-        if (box.IsNoClick()) return;
+        if (const MessageBoxLogic* box = Window<MessageBoxLogic>(); box && box->IsNoClick()) return;
         CWaitShow show = std::move(*m_pNextShow);
         m_pNextShow.reset();
-        box.Show(
+        MessageBoxLogic::Show(
             show.m_strTitle, show.m_strShow,
             [](bool bYes) {
-                if (ExchangeLogic* window = GetInstance()) window->ShowWaitInfo(bYes);
+                if (ExchangeLogic* window = Window<ExchangeLogic>()) window->ShowWaitInfo(bYes);
             },
             eTypeConfirm, false, false, true, true);
         return;

@@ -33,8 +33,6 @@ public:
     ExchangeLogic() : Logic(kWindowID) {}
     ~ExchangeLogic() override;
 
-    // The controller of window 9, or none before the window table exists.
-    static ExchangeLogic* GetInstance();
     static void InstallMsgHandlers();
 
     void InitLogic(const std::string& rootName) override;

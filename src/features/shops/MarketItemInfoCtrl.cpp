@@ -15,6 +15,7 @@
 #include "tables/CItemTable.h"
 #include "tables/eString_EnumType.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -68,13 +69,14 @@ void MarketItemInfoCtrl::Button_ByOnBtnClick() {
         ShopTexts::Tip(eEnumType_PackIsFull);
         return;
     }
-    if (MarketLogic* market = MarketLogic::GetInstance()) market->SetMarketByEnable(GetButton_ByObj(), false);
+    if (MarketLogic* market = Window<MarketLogic>()) market->SetMarketByEnable(GetButton_ByObj(), false);
     MarketNet::Instance().ReqByMarket(pCharItem->nOnlyInt());
 }
 
 void MarketItemInfoCtrl::ShopItemOnBtnClick() {
     if (!pCharItem) return;
-    ItemInfoTipsLogic::Instance().ShowItemInfo(pCharItem.get(), eType_SpoilPack, nullptr, true, true, false);
+    if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>())
+        tips->ShowItemInfo(pCharItem.get(), eType_SpoilPack, nullptr, true, true, false);
 }
 
 }  // namespace tolvane

@@ -42,8 +42,6 @@ void Wire(platform::GameObject* obj, Logic& logic, std::function<void()> onClick
 
 MarketLogic::~MarketLogic() = default;
 
-MarketLogic* MarketLogic::GetInstance() { return Window<MarketLogic>(); }
-
 void MarketLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
@@ -148,10 +146,10 @@ void MarketLogic::TryUpdate(bool bMoney, int32_t nTaskID) {
         ReturnRefeashCallBack(true);
         return;
     }
-    MessageBoxLogic::Instance().Show(
+    MessageBoxLogic::Show(
         ShopTexts::Text(eEnumType_WarmAlarm), ShopTexts::Text(eEnumType_RefShiChangeAlert),
         [](bool bPress) {
-            if (MarketLogic* market = GetInstance()) market->ReturnRefeashCallBack(bPress);
+            if (MarketLogic* market = Window<MarketLogic>()) market->ReturnRefeashCallBack(bPress);
         },
         eTypeYesNo);
 }

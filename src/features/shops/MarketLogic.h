@@ -26,8 +26,6 @@ public:
     MarketLogic() : Logic(kWindowID) {}
     ~MarketLogic() override;
 
-    // The controller of window 44, or none before the window table exists.
-    static MarketLogic* GetInstance();
 
     void InitLogic(const std::string& rootName) override;
     // Showing with the switch off hides again at once.

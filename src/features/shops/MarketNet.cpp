@@ -17,6 +17,7 @@
 #include "tables/eString_EnumType.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -90,7 +91,7 @@ void MarketNet::AckByMarketItem(MsgBase& msg) {
 }
 
 void MarketNet::AckTryUpdateMarket(MsgBase& msg) {
-    if (MarketLogic* market = MarketLogic::GetInstance()) market->SetMarketByEnable(nullptr, true);
+    if (MarketLogic* market = Window<MarketLogic>()) market->SetMarketByEnable(nullptr, true);
     if (const auto* ack = dynamic_cast<const MSG_S_C_AckTryUpdateMarket*>(&msg)) {
         if (ack->m_nResult == 38) {
             ShopTexts::Tip(eEnumType_NoMoneyOrSilver);

@@ -150,7 +150,7 @@ void WithRow(const ShopItemInfoCtrl& cell, Fn&& fn) {
 }  // namespace
 
 void ShopItemInfoCtrl::Button_ShopByOnButtonClick() {
-    ShopLogic* shop = ShopLogic::GetInstance();
+    ShopLogic* shop = Window<ShopLogic>();
     if (!GameMain::MainRole() || !HasRow() || !shop) return;
     shop->Count(1);
     WithRow(*this, [this, shop](const auto& pair) {
@@ -163,7 +163,7 @@ void ShopItemInfoCtrl::Button_ShopByOnButtonClick() {
 }
 
 void ShopItemInfoCtrl::Button_ShopItemOnButtonClick() {
-    ShopLogic* shop = ShopLogic::GetInstance();
+    ShopLogic* shop = Window<ShopLogic>();
     if (!GameMain::MainRole() || !HasRow() || !shop) return;
     shop->Count(1);
     WithRow(*this, [this](const auto& pair) {
@@ -177,7 +177,7 @@ void ShopItemInfoCtrl::Button_ShopItemOnButtonClick() {
 }
 
 void ShopItemInfoCtrl::Button_ByItemOnButtonClick() {
-    ShopLogic* shop = ShopLogic::GetInstance();
+    ShopLogic* shop = Window<ShopLogic>();
     CMainRole* role = GameMain::MainRole();
     if (!role || !HasRow() || !shop) return;
     WithRow(*this, [this, shop, role](const auto& pair) {

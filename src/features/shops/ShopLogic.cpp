@@ -108,8 +108,6 @@ template bool ShopLogic::IsSoldOut<CTournShopPair>(const CTournShopPair&, bool);
 
 ShopLogic::~ShopLogic() = default;
 
-ShopLogic* ShopLogic::GetInstance() { return Window<ShopLogic>(); }
-
 void ShopLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
@@ -444,10 +442,10 @@ void ShopLogic::TryByItem(int32_t nID, std::shared_ptr<CCharItem> pCharItem) {
         m_eSelShopType = bTourn ? eShelfType_Tourn : eShelfType_Shop;
         const std::string strText = FormatComposite(ShopTexts::Text(check.nConfirmText), {lTotal, *pName});
         if (strText.empty()) return;
-        MessageBoxLogic::Instance().Show(
+        MessageBoxLogic::Show(
             ShopTexts::Text(eEnumType_WarmAlarm), strText,
             [](bool bYes) {
-                if (ShopLogic* shop = GetInstance()) shop->ShopByCallBack(bYes);
+                if (ShopLogic* shop = Window<ShopLogic>()) shop->ShopByCallBack(bYes);
             },
             eTypeYesNo);
         return;

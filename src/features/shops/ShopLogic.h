@@ -37,8 +37,6 @@ public:
     ShopLogic() : Logic(kWindowID) {}
     ~ShopLogic() override;
 
-    // The controller of window 2, or none before the window table exists.
-    static ShopLogic* GetInstance();
 
     void InitLogic(const std::string& rootName) override;
     // Showing also shows the home bar, the shelf part and the money bar,

@@ -14,6 +14,7 @@
 #include "tables/eString_EnumType.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -41,7 +42,7 @@ int32_t RefusalText(int32_t nResult, bool bShelf) {
 void Bought(int32_t nShopID, int32_t nShopType, bool bShelf) {
     if (!GameMain::MainRole()) return;
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (const auto shop = ShopLogic::GetInstance()) {
+    if (const auto shop = Window<ShopLogic>()) {
         if (bShelf) shop->AckTryByShopItemEx(nShopID, 0, nShopType);
         else shop->AckTryByShopItem(nShopID, 0);
     }

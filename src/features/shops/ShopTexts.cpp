@@ -15,7 +15,7 @@ const std::string& ShopTexts::Text(int32_t nID) {
 }
 
 void ShopTexts::Tip(const std::string& strText) {
-    if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
 }
 
 void ShopTexts::SetLabel(platform::GameObject* obj, const std::string& strText) {

@@ -4,12 +4,16 @@
 
 #include "features/shops/ExchangeLogic.h"
 #include "features/shops/ExchangeUI.h"
+#include "features/shops/LevelRewardLogic.h"
 #include "features/shops/MarketLogic.h"
 #include "features/shops/MarketNet.h"
 #include "features/shops/MarketUI.h"
 #include "features/shops/ShopLogic.h"
 #include "features/shops/ShopNet.h"
 #include "features/shops/ShopUI.h"
+#include "features/shops/SigninLogic.h"
+#include "features/shops/VPRcLogic.h"
+#include "features/shops/WaitingVPLogic.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
@@ -23,6 +27,10 @@ void RegisterShopsWindows() {
     AllUIDefines::SetLogicMaker(ShopLogic::kWindowID, [] { return std::make_shared<ShopLogic>(); });
     AllUIDefines::SetLogicMaker(MarketLogic::kWindowID, [] { return std::make_shared<MarketLogic>(); });
     AllUIDefines::SetLogicMaker(ExchangeLogic::kWindowID, [] { return std::make_shared<ExchangeLogic>(); });
+    AllUIDefines::SetLogicMaker(LevelRewardLogic::kWindowID, [] { return std::make_shared<LevelRewardLogic>(); });
+    AllUIDefines::SetLogicMaker(VPRcLogic::kWindowID, [] { return std::make_shared<VPRcLogic>(); });
+    AllUIDefines::SetLogicMaker(WaitingVPLogic::kWindowID, [] { return std::make_shared<WaitingVPLogic>(); });
+    AllUIDefines::SetLogicMaker(SigninLogic::kWindowID, [] { return std::make_shared<SigninLogic>(); });
     UIUpdate& update = UIUpdate::Instance();
     // The shop redraws its header and shelf in every refresh pass while it
     // is shown, keeping the scroll position.

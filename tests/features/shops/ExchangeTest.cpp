@@ -19,7 +19,7 @@ class ExchangeTest : public ShopsTest {
 protected:
     void SetUp() override {
         ShopsTest::SetUp();
-        exchange = ::tolvane::Window<ExchangeLogic>();
+        exchange = Window<ExchangeLogic>();
         ASSERT_NE(exchange, nullptr);
         role->SetOnlyID(4242);
         ClearSent();
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(driver.Type("Exchange/Label_InputExchange", code));
     }
     std::string BoxText() { return driver.LabelText("MessageBox/Label_MessageInfo"); }
-    bool BoxShown() { return Window(eUI_MessageBox)->IsShow(); }
+    bool BoxShown() { return WindowAt(eUI_MessageBox)->IsShow(); }
     static std::string Units(int32_t n) { return std::string(static_cast<size_t>(n), 'a'); }
     void Enter(eGameState eState) { GameMain::GetInstance().SwitchGameState(eState); }
 
@@ -105,7 +105,7 @@ TEST_F(ExchangeTest, ActivityCodeAnswersShowTheirBoxesTheServerTextOnlyAsAnArgum
     };
     for (const Case& c : {Case{0, "reward: {1}%s{0}"}, Case{1, "bad card"}, Case{2, "bad card"}, Case{3, "not started"},
                           Case{4, "ended"}, Case{5, "card used"}, Case{6, "data error"}, Case{-1, "data error"}}) {
-        MessageBoxLogic::Instance().ClearEnable();
+        Window<MessageBoxLogic>()->ClearEnable();
         ASSERT_TRUE(Answer<Msg_S_C_Ack_ActiveRewardInfo>([&c](auto& m) {
             m.nResult = c.nResult;
             m.szText = "{1}%s{0}";
@@ -189,7 +189,7 @@ TEST_F(ExchangeTest, AnEmptyNoticeAheadOfAPurchaseNoticeIsDroppedAndThePurchaseN
 }
 
 TEST_F(ExchangeTest, AnEmptyNoticeBehindAnOpenBoxDoesNotStallTheQueue) {
-    MessageBoxLogic::Instance().Show("Note", "an ordinary box");
+    MessageBoxLogic::Show("Note", "an ordinary box");
     exchange->AddWaitInfo("Bought", "", "", false);
     exchange->AddWaitInfo("Bought", "Gold pack", "", false);
     exchange->ShowWaitInfo(false);
@@ -202,13 +202,13 @@ TEST_F(ExchangeTest, AnEmptyNoticeBehindAnOpenBoxDoesNotStallTheQueue) {
 }
 
 TEST_F(ExchangeTest, ANoticeWaitsWhileANoClickBoxStandsAndShowsOnceItGoes) {
-    MessageBoxLogic::Instance().Show("Stop", "play time is over", {}, eTypeConfirm, true);
+    MessageBoxLogic::Show("Stop", "play time is over", {}, eTypeConfirm, true);
     exchange->AddWaitInfo("Bought", "Gold pack", "", false);
     exchange->ShowWaitInfo(false);
     driver.Frame();
     driver.Frame();
     EXPECT_EQ(BoxText(), "play time is over");
-    MessageBoxLogic::Instance().ClearEnable();
+    Window<MessageBoxLogic>()->ClearEnable();
     driver.Frame();
     ASSERT_TRUE(BoxShown());
     EXPECT_EQ(BoxText(), "Gold pack");

@@ -82,7 +82,7 @@ TEST_F(MarketTest, GoodsBelowTheAlertQualityRefreshAtOnceOneAtItAsksFirst) {
     ASSERT_TRUE(driver.Click("Market/Button_Refresh"));
     ASSERT_EQ(Sent<Msg_C_S_ReqTryUpdateMarket>().size(), 1u);
     EXPECT_FALSE(Sent<Msg_C_S_ReqTryUpdateMarket>()[0]->m_bMoney);
-    EXPECT_FALSE(Window(eUI_MessageBox)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_MessageBox)->IsShow());
 
     LogicCommonNet::IsLock(false);
     ClearSent();
@@ -123,7 +123,7 @@ TEST_F(MarketTest, AFreeRefreshPassesWithNoSilverAPaidOneShortOfSilverTipsTheMis
     Silver(20);
     Refreshes(5);
     ASSERT_TRUE(driver.Click("Market/Button_Refresh"));
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), std::string(kShortSilver) + "30");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), std::string(kShortSilver) + "30");
     EXPECT_TRUE(Sent<Msg_C_S_ReqTryUpdateMarket>().empty());
 }
 
@@ -179,9 +179,9 @@ TEST_F(MarketTest, BuyingChecksTheCurrencyOfTheInstanceAndTheBagThenSendsItsOnly
     Gold(5);
     Open();
     ASSERT_TRUE(driver.Click(Cell(0, "Button_ShopBuy")));
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "need silver 60:");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "need silver 60:");
     ASSERT_TRUE(driver.Click(Cell(1, "Button_ShopBuy")));
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "need gold 4:");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "need gold 4:");
     EXPECT_TRUE(Sent<Msg_C_S_ByMarketItem>().empty());
 
     Gold(9);
@@ -192,7 +192,7 @@ TEST_F(MarketTest, BuyingChecksTheCurrencyOfTheInstanceAndTheBagThenSendsItsOnly
     filler->nOnlyInt(900);
     role->GetBag()->PushItem(filler);
     ASSERT_TRUE(driver.Click(Cell(1, "Button_ShopBuy")));
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "bag full");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "bag full");
     EXPECT_TRUE(Sent<Msg_C_S_ByMarketItem>().empty());
 
     CommonXML::Instance().m_nBagMaxCount = 0;
@@ -226,7 +226,7 @@ TEST_F(MarketTest, RefusedPurchasesTipTheirTextAndReleaseTheLock) {
         std::string tip;
     };
     for (const Case& c : {Case{16, "bag full"}, Case{14, "no money or silver"}, Case{3, "data error"}}) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         Answer<Msg_S_C_ByMarketItem>([&c](auto& m) {
             m.nOnlyInt = 41;
@@ -269,7 +269,7 @@ TEST_F(MarketTest, ARefusedRefreshTipsItsTextAndKeepsTheGoods) {
     Stock(1001, 2, 1, false, 41);
     for (const auto& [nResult, tip] :
          std::vector<std::pair<int32_t, std::string>>{{38, "no money or silver"}, {2, "data error"}}) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         Answer<MSG_S_C_AckTryUpdateMarket>([nResult](auto& m) { m.m_nResult = nResult; });
         EXPECT_EQ(Tips(), std::vector<std::string>{tip});

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(driver.Open(eUI_Shop));
         ClearSent();
     }
-    HeroCommonLogic* Card() { return ::tolvane::Window<HeroCommonLogic>(); }
+    HeroCommonLogic* Card() { return Window<HeroCommonLogic>(); }
     // The cell's buy button, then the buy panel's.
     void OpenPanel(int32_t nID) {
         ASSERT_TRUE(driver.Click("Shop/Grid_ShopInfo/" + std::to_string(nID) + "/Button_ShopBuy"));
@@ -95,7 +95,7 @@ TEST_F(ShopPurchaseTest, SilverShortOfTheTotalTipsTheShortfallAndSendsNothingEno
     Press("Button_Add", 3);
     Silver(70);
     Buy();
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), std::string(kShortSilver) + "30");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), std::string(kShortSilver) + "30");
     EXPECT_TRUE(Sent<Msg_C_S_ReqTryByShopItemEx>().empty());
 
     Silver(100);
@@ -127,7 +127,7 @@ TEST_F(ShopPurchaseTest, ItemGoodsWithAFullBagTipAndSendNothing) {
     FillBag();
     OpenPanel(1);
     Buy();
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "bag full");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "bag full");
     EXPECT_TRUE(Sent<Msg_C_S_ReqTryByShopItemEx>().empty());
 }
 
@@ -167,7 +167,7 @@ TEST_F(ShopPurchaseTest, RefusedPurchasesTipTheTextOfTheirAnswer) {
           Case{false, 8, "roster full"}, Case{true, 32, "hidden or bought out"}, Case{true, 33, "bad shelf"},
           Case{false, 32, "data error"}, Case{true, 1, "no such goods"}, Case{false, 4, "no such goods"},
           Case{true, 15, "no money or silver"}, Case{false, 16, "bag full"}, Case{true, 99, "data error"}}) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         if (c.bShelf) {
             EXPECT_TRUE(Answer<MSG_S_C_AckTryByShopItemEx>([&c](auto& m) {
@@ -209,7 +209,7 @@ TEST_F(ShopPurchaseTest, TheLockIsReleasedEvenWithoutAMainRole) {
 }
 
 TEST_F(ShopPurchaseTest, TheCloseButtonPlaysTheCloseAndItsEndGoesBackToTheMainCity) {
-    GameMainLogic::GetInstance()->SetRootVisible(true);
+    Window<GameMainLogic>()->SetRootVisible(true);
     ASSERT_TRUE(driver.Click("Shop/Button_Close"));
     EXPECT_TRUE(shop->IsShow()) << "the shop goes at the end of its animation";
     const auto animated = driver.Find("Shop/Shop");
@@ -221,6 +221,68 @@ TEST_F(ShopPurchaseTest, TheCloseButtonPlaysTheCloseAndItsEndGoesBackToTheMainCi
     play->Finish();
     EXPECT_FALSE(shop->IsShow());
     EXPECT_TRUE(driver.IsActive("GameMain/Panel_GameMain"));
+}
+
+TEST_F(ShopPurchaseTest, HeroGoodsAlwaysAskWithTheShelfsTextAndAFullRosterTipsInstead) {
+    Silver(1000);
+    Prestige(1000);
+    LoadGoods<CTournShopTable>({{.nID = 2, .strType = "WuPin", .nSubject = 1001, .nPrice = 40}});
+    struct Case {
+        eShop_ShelfType eShelf;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{eShelfType_Shop, "buy Swordsman for 40?"}, Case{eShelfType_Cart, "cart: buy Swordsman for 40?"}}) {
+        Window<MessageBoxLogic>()->ClearEnable();
+        shop->CurShopType(c.eShelf);
+        shop->Refresh(false);
+        BuyHeroThroughCard(2);
+        EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"), c.text);
+        EXPECT_EQ(driver.LabelText("MessageBox/Label_Title"), "Note");
+        EXPECT_TRUE(Sent<Msg_C_S_ReqTryByShopItemEx>().empty()) << c.text;
+    }
+    Window<MessageBoxLogic>()->ClearEnable();
+    Roster(150);
+    shop->CurShopType(eShelfType_Shop);
+    const size_t nBoxes = BoxCount();
+    BuyHeroThroughCard(2);
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "roster full");
+    EXPECT_EQ(BoxCount(), nBoxes);
+}
+
+TEST_F(ShopPurchaseTest, ConfirmingTheHeroBoxSendsThePurchaseAndClosesTheCard) {
+    Silver(1000);
+    BuyHeroThroughCard(2);
+    ASSERT_TRUE(AnswerBox(true));
+    const auto sent = Sent<Msg_C_S_ReqTryByShopItemEx>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nShopID, 2);
+    EXPECT_EQ(sent[0]->nShopType, 1);
+    EXPECT_FALSE(Card()->IsShow());
+}
+
+TEST_F(ShopPurchaseTest, WithTheCartShelfSelectedAHeroBoughtThroughTheCardGoesOutAsTheMainShopRowOnShelfOne) {
+    // The cart table has a row of the same id selling something else.
+    LoadGoods<CCartShopTable>({{.nID = 2, .nSubject = 1002, .nPrice = 3, .strName = "Cart ore"}});
+    Silver(1000);
+    shop->CurShopType(eShelfType_Cart);
+    shop->Refresh(false);
+    BuyHeroThroughCard(2);
+    EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"), "cart: buy Swordsman for 40?");
+    ASSERT_TRUE(AnswerBox(true));
+    const auto sent = Sent<Msg_C_S_ReqTryByShopItemEx>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nShopID, 2);
+    EXPECT_EQ(sent[0]->nShopType, 1);
+}
+
+TEST_F(ShopPurchaseTest, SuccessOverTheWineHouseHidesTheShopAndThePreviewCard) {
+    WindowAt(eUI_WineHouseScene)->SetVisible(true);
+    Card()->SetVisible(true);
+    Answer<MSG_S_C_AckTryByShopItemEx>([](auto& m) { m.m_nShopID = 1; });
+    EXPECT_FALSE(shop->IsShow());
+    EXPECT_FALSE(Card()->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_WineHouseScene)->IsShow());
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(ShopShelfTest, GoodsOfAnUnknownKindKeepTheSlotPictureTakeColourNineteenAn
     Silver(1000);
     ASSERT_TRUE(driver.Click("Shop/Grid_ShopInfo/1/Button_ShopBuy"));
     EXPECT_FALSE(driver.IsActive("Shop/Panel_Buy"));
-    EXPECT_FALSE(Window(eUI_HeroCommon)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_HeroCommon)->IsShow());
     EXPECT_TRUE(Sent<Msg_C_S_ReqTryByShopItemEx>().empty());
 }
 
@@ -173,8 +173,19 @@ TEST_F(ShopShelfTest, HidingAndShowingAgainLeavesAnOpenBuyPanelOpen) {
     shop->SetVisible(true);
     EXPECT_TRUE(driver.IsActive("Shop/Panel_Buy"));
     EXPECT_TRUE(driver.IsActive("Shop/Panel_Shop"));
-    EXPECT_TRUE(Window(eUI_GameMainHome)->IsShow());
-    EXPECT_TRUE(Window(eUI_CommonMoney)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_GameMainHome)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_CommonMoney)->IsShow());
+}
+
+TEST_F(ShopShelfTest, TheItemSlotShowsTheReadOnlyTipOfTheGoodsItem) {
+    LoadGoods<CShopTable>({{.nID = 1, .nSubject = 1002, .nQuality = 4}});
+    OpenShop();
+    ASSERT_TRUE(driver.Click("Shop/Grid_ShopInfo/1/ShopItem"));
+    ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->IsShow());
+    EXPECT_EQ(tips->m_nItemID, 1002);
+    EXPECT_EQ(tips->m_nQuality, 4);
 }
 
 }  // namespace

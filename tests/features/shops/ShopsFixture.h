@@ -33,6 +33,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 // Goods rows are written with designated initializers naming only the
 // fields a case sets; the others keep their defaults on purpose.
@@ -112,10 +113,10 @@ protected:
                                     R"(<configure id="20" color="0,255,0,255"/>)"
                                     R"(<configure id="21" color="255,0,0,255"/></root>)";
         CColor_Configure::Instance().LoadXML(&colours);
-        shop = ShopLogic::GetInstance();
-        market = MarketLogic::GetInstance();
+        shop = Window<ShopLogic>();
+        market = Window<MarketLogic>();
         ASSERT_TRUE(shop && market);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
     }
     void TearDown() override {
         GameMain::m_GameMainPlayer.reset();
@@ -168,12 +169,12 @@ protected:
     }
     static void ClearSent() { MsgMgrInstance::GetInstance().m_lstMsg.clear(); }
 
-    std::vector<std::string> Tips() const { return MessageTipsLogic::Instance().Tips(); }
+    std::vector<std::string> Tips() const { return MessageTipsLogic::Tips(); }
     std::string LastBoxText() const {
-        const auto& boxes = MessageBoxLogic::Instance().Boxes();
+        const auto& boxes = MessageBoxLogic::Boxes();
         return boxes.empty() ? std::string() : boxes.back().strText;
     }
-    size_t BoxCount() const { return MessageBoxLogic::Instance().Boxes().size(); }
+    size_t BoxCount() const { return MessageBoxLogic::Boxes().size(); }
     // Answers the box on screen.
     bool AnswerBox(bool bYes) { return driver.Click(bYes ? "MessageBox/Button_Yes" : "MessageBox/Button_No"); }
 

@@ -93,7 +93,7 @@ TEST_F(ShopsServerTest, ThePlainPurchaseAndItsAnswerTravelToo) {
     const auto sent = Received(30);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].BodyText(), R"({"1SD":"1","2BT":"3"})");
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "bag full");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "bag full");
 }
 
 TEST_F(ShopsServerTest, AMarketPurchaseAndARefreshTravelWithTheirAnswers) {
