@@ -26,7 +26,6 @@ public:
     MarketLogic() : Logic(kWindowID) {}
     ~MarketLogic() override;
 
-
     void InitLogic(const std::string& rootName) override;
     // Showing with the switch off hides again at once.
     void SetVisible(bool bShow) override;

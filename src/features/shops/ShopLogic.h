@@ -37,7 +37,6 @@ public:
     ShopLogic() : Logic(kWindowID) {}
     ~ShopLogic() override;
 
-
     void InitLogic(const std::string& rootName) override;
     // Showing also shows the home bar, the shelf part and the money bar,
     // and redraws header and shelf from the top of the list.
