@@ -13,7 +13,10 @@
 #include "features/shops/ShopUI.h"
 #include "features/shops/SigninLogic.h"
 #include "features/shops/VPRcLogic.h"
+#include "features/shops/VPRcNet.h"
+#include "features/shops/VPRcUI.h"
 #include "features/shops/WaitingVPLogic.h"
+#include "features/shops/WaitingVPUI.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
@@ -24,6 +27,8 @@ void RegisterShopsWindows() {
     UILayouts::Declare(ShopUI::Layout());
     UILayouts::Declare(MarketUI::Layout());
     UILayouts::Declare(ExchangeUI::Layout());
+    UILayouts::Declare(VPRcUI::Layout());
+    UILayouts::Declare(WaitingVPUI::Layout());
     AllUIDefines::SetLogicMaker(ShopLogic::kWindowID, [] { return std::make_shared<ShopLogic>(); });
     AllUIDefines::SetLogicMaker(MarketLogic::kWindowID, [] { return std::make_shared<MarketLogic>(); });
     AllUIDefines::SetLogicMaker(ExchangeLogic::kWindowID, [] { return std::make_shared<ExchangeLogic>(); });
@@ -43,6 +48,22 @@ void RegisterShopsWindows() {
     update.Bind(UIUpdate::eJobList::eCountdown, MarketLogic::kWindowID, [](Logic& logic) {
         if (auto* market = dynamic_cast<MarketLogic*>(&logic)) market->UpDateTime();
     });
+    // The recharge window redraws in the refresh pass, checks its fund badge
+    // in the badge pass and runs its countdown every second while shown; its
+    // earnings step does nothing.
+    const auto recharge = [](void (*job)(VPRcLogic&)) {
+        return [job](Logic& logic) {
+            if (auto* window = dynamic_cast<VPRcLogic*>(&logic)) job(*window);
+        };
+    };
+    update.Bind(UIUpdate::eJobList::eRefresh, VPRcLogic::kWindowID,
+                recharge([](VPRcLogic& window) { window.Refresh(false, false); }));
+    update.Bind(UIUpdate::eJobList::eAlert, VPRcLogic::kWindowID,
+                recharge([](VPRcLogic& window) { window.CheckAlert(); }));
+    update.Bind(UIUpdate::eJobList::eCountdown, VPRcLogic::kWindowID,
+                recharge([](VPRcLogic& window) { window.RefreshTime(); }));
+    update.Bind(UIUpdate::eJobList::eEarnings, VPRcLogic::kWindowID,
+                recharge([](VPRcLogic& window) { window.UpDateEarnings(); }));
 }
 
 void InstallShopsModule() {
@@ -50,6 +71,7 @@ void InstallShopsModule() {
     ShopNet::InstallMsgHandlers();
     MarketNet::InstallMsgHandlers();
     ExchangeLogic::InstallMsgHandlers();
+    VPRcNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -96,6 +96,24 @@ protected:
                      {277, "reward: {0}"},
                      {1379, "not started"},
                      {1380, "ended"},
+                     {103, "error {0}"},
+                     {104, "error three {0}"},
+                     {105, "error two"},
+                     {106, "restored"},
+                     {135, "bought {0}:{1}"},
+                     {153, "too fast"},
+                     {292, "(not active)"},
+                     {320, "already got"},
+                     {741, "error six {0}/{1}"},
+                     {742, "error five {0}/{1}"},
+                     {743, "error four {0}/{1}"},
+                     {744, "error seven {0}/{1}"},
+                     {750, "no days"},
+                     {751, "{0} days left"},
+                     {991, "Bought"},
+                     {1055, "waiting"},
+                     {1057, "limit reached"},
+                     {1342, "CNY {0}"},
                      {1061, "cart: buy {1} for {0}?"},
                      {1066, "bad shelf"},
                      {1067, "hidden or bought out"},
@@ -107,6 +125,8 @@ protected:
                      {1213, "Prestige shop"}});
         Registered<CItemTable>(
             TableText(49)
+                .Row({{0, "1"}, {1, "Gold"}, {4, "HuoBi"}})
+                .Row({{0, "2"}, {1, "Diamond"}, {4, "HuoBi"}})
                 .Row({{0, "1001"}, {1, "Herb"}, {4, "Material"}, {17, "10"}, {CItemTable::eIte_ShopShowCount, "3"}})
                 .Row({{0, "1002"}, {1, "Ore"}, {4, "Material"}, {17, "12"}, {CItemTable::eIte_ShopShowCount, "1"}}));
         const std::string colours = R"(<root><configure id="19" color="0,0,0,255"/>)"
