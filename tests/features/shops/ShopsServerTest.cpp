@@ -5,7 +5,9 @@
 
 #include "ShopsFixture.h"
 #include "character/LogicCommonNet.h"
+#include "features/shops/ExchangeLogic.h"
 #include "features/shops/ShopNet.h"
+#include "features/shops/VPRcNet.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
@@ -129,6 +131,40 @@ TEST_F(ShopsServerTest, AMarketPurchaseAndARefreshTravelWithTheirAnswers) {
     Pump();
     EXPECT_EQ(driver.LabelText("Market/Grid_MarketInfo/MarketItemInfo_0/Label_ItemName"), "Ore");
     EXPECT_EQ(driver.LabelText("Market/Grid_MarketInfo/MarketItemInfo_1/Label_Price"), "6");
+}
+
+TEST_F(ShopsServerTest, FundAndFirstChargeClaimsTravelAndTheirAnswersTipAndReleaseTheLock) {
+    OnRequest(217, 1332, R"({"1RT":"8","2ID":"5"})");
+    OnRequest(57, 1093, R"({"1RT":"5"})");
+    VPRcNet::Instance().ReqDoneFund(5);
+    EXPECT_FALSE(LogicCommonNet::IsLock()) << "the fund claim takes no lock";
+    ASSERT_TRUE(PumpUntil([this] { return !Received(217).empty() && MessageTipsLogic::LastTips() == "already got"; }));
+    EXPECT_EQ(Received(217)[0].BodyText(), R"({"1AD":"5"})");
+
+    VPRcNet::Instance().ReqFirstChReward();
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    ASSERT_TRUE(PumpUntil([] { return !LogicCommonNet::IsLock(); }));
+    EXPECT_EQ(Received(57).size(), 1u);
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "roster full");
+}
+
+TEST_F(ShopsServerTest, GiftCodesTravelAsTypedAndTheirAnswersComeBackAsBoxes) {
+    role->SetOnlyID(77);
+    OnRequest(9, 1278, R"({"1RT":"2","2TT":""})");
+    OnRequest(8, 1005, R"({"1PE":"4"})");
+    ExchangeLogic* exchange = Window<ExchangeLogic>();
+    exchange->ShowCDKey();
+    ASSERT_TRUE(driver.Type("Exchange/Label_InputExchange", "SPRING 2024"));
+    ASSERT_TRUE(driver.Click("Exchange/Button_OK"));
+    ASSERT_TRUE(PumpUntil([this] { return driver.LabelText("MessageBox/Label_MessageInfo") == "bad card"; }));
+    EXPECT_EQ(Received(9)[0].BodyText(), R"({"1RO":"SPRING 2024"})");
+
+    Window<MessageBoxLogic>()->ClearEnable();
+    exchange->ShowCDKey();
+    ASSERT_TRUE(driver.Type("Exchange/Label_InputExchange", " and a card code"));
+    ASSERT_TRUE(driver.Click("Exchange/Button_OK"));
+    ASSERT_TRUE(PumpUntil([this] { return driver.LabelText("MessageBox/Label_MessageInfo") == "card used"; }));
+    EXPECT_EQ(Received(8)[0].BodyText(), R"({"1ID":"SPRING 2024 and a card code","2OD":"77","3OD":"0"})");
 }
 
 }  // namespace
