@@ -36,6 +36,8 @@ public:
     bool m_bIsCloseHeroEquip = false;
     bool m_bIsCloseShop = false;
     bool m_bIsCloseWineHouse = false;
+    // The first-charge reward was claimed: its hero shows as received.
+    bool m_bFirstRewardHero = false;
     // Which hero view shows (eType_HeroDetail, 1, is the detail view).
     int32_t m_eCurShowHeroDetalType = 0;
 

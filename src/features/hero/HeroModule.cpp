@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameState.h"
+#include "features/hero/HeroCommonLogic.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroNet.h"
@@ -69,6 +70,7 @@ void RegisterCloseSteps() {
 
 void RegisterHeroWindows() {
     AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
+    AllUIDefines::SetLogicMaker(HeroCommonLogic::kWindowID, [] { return std::make_shared<HeroCommonLogic>(); });
     RegisterCloseSteps();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/items/ItemCommonTipsLogic.h"
 #include "features/items/ItemInfoTipsLogic.h"
 #include "features/items/StoreLogic.h"
 #include "ui/AllUIDefines.h"
@@ -10,6 +11,7 @@ namespace tolvane {
 
 void RegisterItemsWindows() {
     AllUIDefines::SetLogicMaker(ItemInfoTipsLogic::kWindowID, [] { return std::make_shared<ItemInfoTipsLogic>(); });
+    AllUIDefines::SetLogicMaker(ItemCommonTipsLogic::kWindowID, [] { return std::make_shared<ItemCommonTipsLogic>(); });
     AllUIDefines::SetLogicMaker(StoreLogic::kWindowID, [] { return std::make_shared<StoreLogic>(); });
 }
 
