@@ -7,6 +7,7 @@
 #include "features/hero/HeroDetailLogic.h"
 #include "frame/GameMain.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/HeroAnim.h"
 #include "world/GameLogicManager.h"
 
@@ -69,6 +70,9 @@ void RegisterCloseSteps() {
 void RegisterHeroWindows() {
     AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
     RegisterCloseSteps();
+    GameMainQueries::GetInstance().m_fnIsHaveOpeHero = [](bool bHeroGenius) {
+        return HeroData::GetInstance().IsHaveOpeHero(bHeroGenius);
+    };
 }
 
 void InstallHeroModule() { RegisterHeroWindows(); }
