@@ -9,6 +9,7 @@
 #include "features/hero/HeroModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/shops/ShopsModule.h"
+#include "features/skills/SkillsModule.h"
 #include "player/PlayerModule.h"
 #include "ui/UIModule.h"
 #include "world/WorldModule.h"
@@ -35,6 +36,7 @@ void InstallGameModules() {
     InstallShopsModule();
     InstallExplorationModule();
     InstallActivitiesModule();
+    InstallSkillsModule();
 }
 
 void RegisterGameWindows() {
@@ -47,6 +49,7 @@ void RegisterGameWindows() {
     RegisterShopsWindows();
     RegisterExplorationWindows();
     RegisterActivitiesWindows();
+    RegisterSkillsWindows();
 }
 
 }  // namespace tolvane
