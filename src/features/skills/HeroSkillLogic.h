@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "features/skills/SkillsView.h"
 #include "tables/CSkillTable.h"
 #include "ui/Logic.h"
 
@@ -15,6 +18,17 @@ class HeroSkillLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_HeroSkill;
     HeroSkillLogic() : Logic(kWindowID) {}
+
+    // Adds the view, wires the controls and binds the refresh-pass row.
+    void InitLogic(const std::string& rootName) override;
+    // Redraws the tabs, the count labels and the action buttons.
+    void Refresh(bool bReset);
+    // Clears the selection, hides the window and redraws an open detail
+    // window.
+    void Button_CloseOnButtonClick();
+    // Opens the learn window for learning, or says there is nothing to learn.
+    void Button_LearnNewSkillOnButtonClick();
+    const HeroSkillUI* GetUI() const { return m_HeroSkillUI.get(); }
 
     // When shown, re-selects for the current tab.
     void SetVisible(bool bShow) override;
@@ -41,6 +55,11 @@ public:
     // the unit lacks. The trick record is read from the unit by skill and
     // slot on use.
     int32_t m_nSelIndex = 0;
+
+private:
+    void RefreshBtnOther();
+
+    std::unique_ptr<HeroSkillUI> m_HeroSkillUI;
 };
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include "features/skills/LearnSkillData.h"
 #include "features/skills/LearnSkillNet.h"
 #include "frame/GameMain.h"
+#include "platform/UIWidgets.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/GameCustomSkillMgr.h"
@@ -19,6 +20,8 @@
 #include "tables/CStringTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UIMessageManager.h"
+#include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -40,11 +43,105 @@ GameHeroMgr::HeroPtr SelectedHero() {
     return GameHeroMgr::GetInstance().FindHero(HeroData::GetInstance().SelOnlyID(), false);
 }
 
+void SetActive(const std::shared_ptr<platform::GameObject>& obj, bool bActive) {
+    if (obj) obj->SetActive(bActive);
+}
+
+// The toggles of the seven kinds, in the order of LearnSkillData::eKind.
+constexpr const char* kKindToggles[] = {"Button_Dao", "Button_Quan", "Button_Jian", "Button_Gun",
+                                        "Button_Qi",  "Button_Qing", "Button_Nei"};
+
 }  // namespace
+
+void LearnSkillLogic::InitLogic(const std::string& rootName) {
+    Logic::InitLogic(rootName);
+    UIUpdate::Instance().Bind(UIUpdate::eJobList::eRefresh, kWindowID, [](Logic& logic) {
+        if (auto* learn = dynamic_cast<LearnSkillLogic*>(&logic)) learn->Refresh();
+    });
+    if (!m_RootObj) return;
+    m_LearnSkillUI = std::make_unique<LearnSkillUI>(*m_RootObj);
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    const auto wire = [this, &events](const char* name, std::function<void()> action) {
+        const auto obj = m_LearnSkillUI->Get(name);
+        if (!obj) return;
+        RegisterEventClick(*obj);
+        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
+        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    };
+    wire("Button_Close", [this] { Button_CloseOnButtonClick(); });
+    wire("Button_Learn", [this] { LearnSkill(); });
+    wire("Button_CustomSkill", [this] { TrySetSelCustomMatID(); });
+    for (int32_t k = 0; k < LearnSkillData::eKindCount; ++k)
+        wire(kKindToggles[k], [this, k] { OnKindToggled(static_cast<LearnSkillData::eKind>(k)); });
+}
 
 void LearnSkillLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
-    if (bVisable) LearnSkillData::GetInstance().m_bIsNeedReset = true;
+    if (!bVisable) return;
+    LearnSkillData::GetInstance().m_bIsNeedReset = true;
+    Refresh();
+}
+
+void LearnSkillLogic::Refresh() {
+    RefreshBtn();
+    LearnSkillData& data = LearnSkillData::GetInstance();
+    if (data.m_eCurSkillOpeType == eOpeType_LearnSkill) {
+        RefreshSelBtn();
+        if (data.m_bIsNeedReset) data.UpdateCanLearnSkill();
+    } else if (data.m_eCurSkillOpeType == eOpeType_SelCustom) {
+        RefreshSelCustomBtn();
+        if (data.m_bIsNeedReset) data.UpdateCanSelSkillMat();
+    }
+}
+
+void LearnSkillLogic::RefreshBtn() {
+    if (!m_LearnSkillUI) return;
+    const LearnSkillUI& ui = *m_LearnSkillUI;
+    const bool bLearn = LearnSkillData::GetInstance().m_eCurSkillOpeType == eOpeType_LearnSkill;
+    const bool bCustom = LearnSkillData::GetInstance().m_eCurSkillOpeType == eOpeType_SelCustom;
+    SetActive(ui.Get("Button_Learn"), bLearn);
+    SetActive(ui.Get("Label_Learn"), bLearn);
+    SetActive(ui.Get("Button_CustomSkill"), bCustom);
+    SetActive(ui.Get("Label_SelCustom"), bCustom);
+    if (auto* title = ui.Get<platform::UILabel>("Label_CustomTitle"); title && bCustom)
+        title->text = Text(eEnumType_AddBtn);
+}
+
+void LearnSkillLogic::ShowToggles(const LearnSkillData::Ticks& ticks) {
+    if (!m_LearnSkillUI) return;
+    for (int32_t k = 0; k < LearnSkillData::eKindCount; ++k)
+        if (auto* toggle = m_LearnSkillUI->Get<platform::UIToggle>(kKindToggles[k]))
+            toggle->Set(ticks[static_cast<size_t>(k)], false);
+}
+
+void LearnSkillLogic::RefreshSelBtn() {
+    LearnSkillData& data = LearnSkillData::GetInstance();
+    data.CheckSelectType();
+    ShowToggles(data.LearnTicks());
+}
+
+void LearnSkillLogic::RefreshSelCustomBtn() {
+    LearnSkillData& data = LearnSkillData::GetInstance();
+    data.CheckSelectCustomType();
+    // A filled material slot fixes the candidates' child type.
+    const bool bOpen = HeroData::GetInstance().GetFirstCustomSkillID() < 1;
+    if (m_LearnSkillUI)
+        for (const char* name : kKindToggles) SetActive(m_LearnSkillUI->Get(name), bOpen);
+    ShowToggles(data.CustomTicks());
+}
+
+void LearnSkillLogic::OnKindToggled(LearnSkillData::eKind eType) {
+    LearnSkillData& data = LearnSkillData::GetInstance();
+    const bool bLearn = data.m_eCurSkillOpeType == eOpeType_LearnSkill;
+    const bool bTaken =
+        bLearn ? data.SetSelect(eType, !data.IsSel(eType)) : data.SetSelectCustom(eType, !data.IsSelCustom(eType));
+    if (!bTaken) {
+        if (bLearn) RefreshSelBtn();
+        else RefreshSelCustomBtn();
+        return;
+    }
+    data.m_bIsNeedReset = true;
+    Refresh();
 }
 
 void LearnSkillLogic::ShowSelCustomSkill(int32_t nIndex) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "features/skills/LearnSkillData.h"
+#include "features/skills/SkillsView.h"
 #include "ui/Logic.h"
 
 namespace tolvane {
@@ -15,6 +19,16 @@ class LearnSkillLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_LearnSkill;
     LearnSkillLogic() : Logic(kWindowID) {}
+
+    // Adds the view, wires the controls and binds the refresh-pass row.
+    void InitLogic(const std::string& rootName) override;
+    // Redraws the buttons and tick boxes of the current operation, first
+    // rebuilding its list when that was asked for.
+    void Refresh();
+    // A tick box of the current operation's set: the inverse of its flag,
+    // or, refused for the last ticked box, the toggles shown from the flags.
+    void OnKindToggled(LearnSkillData::eKind eType);
+    const LearnSkillUI* GetUI() const { return m_LearnSkillUI.get(); }
 
     // Showing asks for the list of the current operation to be rebuilt.
     void SetVisible(bool bVisable) override;
@@ -30,6 +44,14 @@ public:
     // Hides the window; opens the skills window on its outer tab when it is
     // not shown.
     void Button_CloseOnButtonClick();
+
+private:
+    void RefreshBtn();
+    void RefreshSelBtn();
+    void RefreshSelCustomBtn();
+    void ShowToggles(const LearnSkillData::Ticks& ticks);
+
+    std::unique_ptr<LearnSkillUI> m_LearnSkillUI;
 };
 
 }  // namespace tolvane

@@ -124,9 +124,8 @@ TEST_F(SkillsTest, NoQualitySixBookClosesTheLearnWindowWithATip) {
     Hold(kBlade, 24, 5);
     LearnSkillLogic* learn = Window<LearnSkillLogic>();
     ASSERT_NE(learn, nullptr);
+    // Opening in the material mode builds the list at once.
     learn->ShowSelCustomSkill(0);
-    ASSERT_TRUE(learn->IsShow());
-    Data().UpdateCanSelSkillMat();
     EXPECT_TRUE(Materials().empty());
     EXPECT_FALSE(learn->IsShow());
     EXPECT_EQ(Tips(), (std::vector<std::string>{"no material"}));

@@ -103,7 +103,9 @@ protected:
                                    {static_cast<int32_t>(eEnumType_DataError_ReLogin), "log in again"},
                                    {static_cast<int32_t>(eEnumType_WarmAlarm), "Warning"},
                                    {static_cast<int32_t>(eEnumType_LearnSkillTypeWarmEx), "another child type"},
-                                   {static_cast<int32_t>(eEnumType_CustomNoXiuWeiInfo), "{0} needs {1}"}});
+                                   {static_cast<int32_t>(eEnumType_CustomNoXiuWeiInfo), "{0} needs {1}"},
+                                   {static_cast<int32_t>(eEnumType_NoCanLearnSkill), "nothing to learn"},
+                                   {static_cast<int32_t>(eEnumType_AddBtn), "Add"}});
         unit = std::make_shared<CHero>();
         unit->OnlyID(kUnit);
         unit->ID(12);
