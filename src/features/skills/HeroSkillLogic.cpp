@@ -1,6 +1,8 @@
 #include "features/skills/HeroSkillLogic.h"
 
+#include "character/CCharSkill.h"
 #include "character/HeroInfo.h"
+#include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
 #include "features/skills/LearnSkillData.h"
@@ -56,6 +58,81 @@ void HeroSkillLogic::Refresh(bool bReset) {
     (void)bReset;
     if (!HeroData::GetInstance().Hero()) return;
     RefreshBtnOther();
+    RefreshSelSkillInfo();
+}
+
+std::string HeroSkillLogic::SkillProLine(int32_t nProIndex, int32_t nValue, int32_t nBonus, bool bCustom) {
+    const CStringTable* texts = CStringTable::Instance();
+    const std::string strName = texts ? texts->GetString(nProIndex + 14) : std::string();
+    if (bCustom) {
+        return nBonus < 1 ? FormatComposite("[330E0E]{0} +{1}[-]", {FormatArg(strName), FormatArg(nValue)})
+                          : FormatComposite("[330E0E]{0} +{1}[-][009900](+{2})[-]",
+                                            {FormatArg(strName), FormatArg(nValue), FormatArg(nBonus)});
+    }
+    const bool bPercent = (nProIndex >= 19 && nProIndex <= 28) || nProIndex == 30 || nProIndex == 33 || nProIndex == 34;
+    const char* format = bPercent ? (nBonus < 1 ? "{0}{1}[-]{2} +{3}%[-]" : "{0}{1}[-]{2} +{3}%[-](+{4}%)")
+                                  : (nBonus < 1 ? "{0}{1}[-]{2} +{3}[-]" : "{0}{1}[-]{2} +{3}[-](+{4})");
+    return FormatComposite(format, {FormatArg("[567474]"), FormatArg(strName), FormatArg("[38382E]"), FormatArg(nValue),
+                                    FormatArg(nBonus)});
+}
+
+void HeroSkillLogic::RefreshSelSkillInfo() {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    if (!hero || !m_HeroSkillUI) return;
+    const CCharSkill* record = hero->GetSkillByID(m_lSelSkillID);
+    const CSkillTable* table = CSkillTable::Instance();
+    // A custom skill's detail is drawn from its definition.
+    if (record && record->bCustomSkill) return;
+    const CSkillPair* row = table ? table->GetSkillPair(static_cast<int32_t>(m_lSelSkillID)) : nullptr;
+    if (!record || !row) {
+        ClearSelSkillInfo();
+        return;
+    }
+    if (auto* level = m_HeroSkillUI->Get<platform::UILabel>("Label_SkillLevel")) {
+        level->text = FormatComposite("Lv{0}", {FormatArg(static_cast<int32_t>(record->GetSkillLv()))});
+        SetActive(m_HeroSkillUI->Get("Label_SkillLevel"), true);
+    }
+    RefreshSkillPro_Normal(*hero, m_lSelSkillID);
+}
+
+void HeroSkillLogic::RefreshSkillPro_Normal(const CHero& hero, int64_t lSkillID) {
+    const CSkillTable* table = CSkillTable::Instance();
+    const CSkillPair* row = table ? table->GetSkillPair(static_cast<int32_t>(lSkillID)) : nullptr;
+    const CCharSkill* record = hero.GetSkillByID(lSkillID);
+    if (!row || !record || !m_HeroSkillUI) return;
+    const auto tricks = hero.GetAddTrickProInfo(row->m_nID, false);
+    const auto special = hero.GetSpeAttrProInfo(row->m_nID, false, false);
+    int32_t nLines = 0;
+    for (const CSkillProInfo& pro : row->m_lstAddPro) {
+        if (nLines >= 5) break;
+        if (pro.m_nProValue <= 0) continue;
+        const int32_t v =
+            LogicCommon::GetExtraAddPro(record, pro.m_nProIndex, pro.m_nProValue, 0, tricks ? &*tricks : nullptr,
+                                        nullptr, row->m_nQuality, row->m_fChengZhangMod, record->GetSkillStar());
+        if (v <= 0) continue;
+        const int32_t* bonus = special ? special->Find(pro.m_nProIndex) : nullptr;
+        if (nLines < 4) {
+            const std::string name = "Label_CurProperty" + std::to_string(nLines + 1);
+            if (auto* label = m_HeroSkillUI->Get<platform::UILabel>(name)) {
+                label->text = SkillProLine(pro.m_nProIndex, v, bonus ? *bonus : 0, false);
+                SetActive(m_HeroSkillUI->Get(name), true);
+            }
+        }
+        ++nLines;
+    }
+    for (int32_t i = nLines; i < 4; ++i)
+        SetActive(m_HeroSkillUI->Get("Label_CurProperty" + std::to_string(i + 1)), false);
+}
+
+void HeroSkillLogic::ClearSelSkillInfo() {
+    if (!m_HeroSkillUI) return;
+    const HeroSkillUI& ui = *m_HeroSkillUI;
+    for (const char* name : {"Label_SkillName", "Label_SkillDesc", "Label_SkillLevel", "Label_SkillSpeed"})
+        if (auto* label = ui.Get<platform::UILabel>(name)) label->text.clear();
+    for (const char* name :
+         {"Label_SkillLevel", "Label_SkillSpeed", "Label_CurProperty1", "Label_CurProperty2", "Label_CurProperty3",
+          "Label_CurProperty4", "Button_CancelSkill", "Button_UseSkill", "Button_Delete", "Button_ChangeTrick"})
+        SetActive(ui.Get(name), false);
 }
 
 void HeroSkillLogic::RefreshBtnOther() {

@@ -10,6 +10,8 @@
 
 namespace tolvane {
 
+class CHero;
+
 // The skills window: the learnt skills of the hero unit the hero windows
 // show, one tab per skill kind, with the selected skill and its trick slot.
 // The tab and the selection are its own; HeroData's current skill kind
@@ -56,8 +58,15 @@ public:
     // slot on use.
     int32_t m_nSelIndex = 0;
 
+    // One attribute line of a skill: index, value and special bonus b (below
+    // 1 for none); a custom skill's line never shows a percentage.
+    static std::string SkillProLine(int32_t nProIndex, int32_t nValue, int32_t nBonus, bool bCustom);
+
 private:
     void RefreshBtnOther();
+    void RefreshSelSkillInfo();
+    void RefreshSkillPro_Normal(const CHero& hero, int64_t lSkillID);
+    void ClearSelSkillInfo();
 
     std::unique_ptr<HeroSkillUI> m_HeroSkillUI;
 };

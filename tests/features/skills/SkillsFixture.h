@@ -49,6 +49,7 @@ enum SkillId : int32_t {
     kSwordQ6 = 403,
     kBladeQ6c = 404,
     kFist = 305,        // an outer skill of weapon kind 4
+    kFiveAttrs = 330,   // an outer skill raising five attributes
     kCustomIcon = 501,  // the table skill custom skills are shown as
 };
 constexpr int64_t kUnit = 900;
@@ -83,6 +84,12 @@ protected:
         row(kBladeQ6c, "WaiGong", "Outer", "DaoFa", 1, 6);
         row(kFist, "WaiGong", "Outer", "BoJi", 4, 2);
         row(kCustomIcon, "ShenFa", "Custom movement", "ShenFa", 0, 4);
+        skills.Row({{CSkillTable::eSki_ID, std::to_string(kFiveAttrs)},
+                    {CSkillTable::eSki_Type, "WaiGong"},
+                    {CSkillTable::eSki_ChildType, "DaoFa"},
+                    {CSkillTable::eSki_Quality, "2"},
+                    {CSkillTable::eSki_ChengZhangMod, "1"},
+                    {CSkillTable::eSki_AddPro, "1*100|2*100|3*100|4*100|20*100"}});
         Load<CSkillTable>(skills);
         SparseTableText items(49);
         for (int32_t id : std::initializer_list<int32_t>{kBlade, kSwordArt, kMoveArt, kInnerArt, kBladeQ6, kBladeQ6b,

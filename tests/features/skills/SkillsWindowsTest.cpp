@@ -150,3 +150,38 @@ TEST_F(SkillsWindowsTest, TheMaterialModeTitleAsksToAdd) {
 
 }  // namespace
 }  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+TEST(SkillProLineTest, PercentagesOnlyForTheirIndexesAndNeverOnACustomSkill) {
+    struct Case {
+        int32_t index;
+        int32_t bonus;
+        bool custom;
+        const char* want;
+    };
+    // Without a string table the attribute name is empty.
+    const std::vector<Case> cases = {
+        {20, 0, false, "[567474][-][38382E] +12%[-]"},
+        {20, 3, false, "[567474][-][38382E] +12%[-](+3%)"},
+        {29, 0, false, "[567474][-][38382E] +12[-]"},
+        {5, 3, false, "[567474][-][38382E] +12[-](+3)"},
+        {20, 0, true, "[330E0E] +12[-]"},
+        {20, 3, true, "[330E0E] +12[-][009900](+3)[-]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HeroSkillLogic::SkillProLine(c.index, 12, c.bonus, c.custom), c.want) << c.index << c.custom;
+}
+
+TEST_F(SkillsWindowsTest, FiveQualifyingAttributesShowFourLines) {
+    unit->AddSkill(kFiveAttrs, 5, 10);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_HeroSkill));
+    ASSERT_EQ(Window<HeroSkillLogic>()->m_lSelSkillID, kFiveAttrs);
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(Shown("HeroSkill/Label_CurProperty" + std::to_string(i))) << i;
+    EXPECT_NE(driver.LabelText("HeroSkill/Label_CurProperty4"), "");
+    EXPECT_EQ(driver.LabelText("HeroSkill/Label_SkillLevel"), "Lv5");
+}
+
+}  // namespace
+}  // namespace tolvane::test
