@@ -9,16 +9,17 @@
 #include "features/hero/HeroModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/shops/ShopsModule.h"
+#include "features/skills/SkillsModule.h"
 #include "player/PlayerModule.h"
 #include "ui/UIModule.h"
 #include "world/WorldModule.h"
 
 namespace tolvane {
 
-// Seams no module fills yet, left empty in the app on purpose:
-// - CutSceneMgr::m_fnPlay, the cut-scene player: the scripted-scenes module
-//   installs it once cut scenes play; until then PlayCut refuses (logged),
-//   and the callers go on as when a cut is not loaded.
+// Seams the app leaves empty on purpose:
+// - CutSceneMgr::m_fnPlay, the cut-scene player, which the scripted-scenes
+//   module installs: while it is empty PlayCut refuses (logged), and the
+//   callers go on as when a cut is not loaded.
 // - AdsHooks (account), the advert networks' callbacks: an outside advert
 //   component installs them; a desktop build has none, so every advert
 //   counts as one that cannot play.
@@ -35,6 +36,7 @@ void InstallGameModules() {
     InstallShopsModule();
     InstallExplorationModule();
     InstallActivitiesModule();
+    InstallSkillsModule();
 }
 
 void RegisterGameWindows() {
@@ -47,6 +49,7 @@ void RegisterGameWindows() {
     RegisterShopsWindows();
     RegisterExplorationWindows();
     RegisterActivitiesWindows();
+    RegisterSkillsWindows();
 }
 
 }  // namespace tolvane

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "features/exploration/GuideData.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcAskLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/HeroAnim.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -19,6 +21,14 @@ void RegisterExplorationWindows() {
     AllUIDefines::SetLogicMaker(NpcChatDialogLogic::kWindowID, [] { return std::make_shared<NpcChatDialogLogic>(); });
     AllUIDefines::SetLogicMaker(PaTaLogic::kWindowID, [] { return std::make_shared<PaTaLogic>(); });
     AllUIDefines::SetLogicMaker(BigMinimapLogic::kWindowID, [] { return std::make_shared<BigMinimapLogic>(); });
+    GameMainQueries& main = GameMainQueries::GetInstance();
+    main.m_fnIsGuiding = [] { return GuideData::GetInstance().IsGuiding(); };
+    main.m_fnCheckGuide = [](eGuide_GuideType eType) { GuideData::GetInstance().CheckGuide(eType); };
+    main.m_fnRestartGuide = [](eGuide_GuideType eType) {
+        GuideData& guide = GuideData::GetInstance();
+        guide.m_bGuiding = false;
+        guide.CheckGuide(eType);
+    };
     HeroAnim::SetStep("OnWriterEnd", [] {
         if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>()) dialog->OnWriterEnd();
     });

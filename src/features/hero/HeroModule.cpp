@@ -9,6 +9,7 @@
 #include "features/hero/HeroNet.h"
 #include "frame/GameMain.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/HeroAnim.h"
 #include "world/GameLogicManager.h"
 
@@ -72,6 +73,9 @@ void RegisterHeroWindows() {
     AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
     AllUIDefines::SetLogicMaker(HeroCommonLogic::kWindowID, [] { return std::make_shared<HeroCommonLogic>(); });
     RegisterCloseSteps();
+    GameMainQueries::GetInstance().m_fnIsHaveOpeHero = [](bool bHeroGenius) {
+        return HeroData::GetInstance().IsHaveOpeHero(bHeroGenius);
+    };
 }
 
 void InstallHeroModule() {

@@ -4,6 +4,7 @@
 
 #include "features/shops/ExchangeLogic.h"
 #include "features/shops/ExchangeUI.h"
+#include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
 #include "features/shops/MarketLogic.h"
 #include "features/shops/MarketNet.h"
@@ -18,8 +19,10 @@
 #include "features/shops/WaitingVPLogic.h"
 #include "features/shops/WaitingVPUI.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -64,6 +67,15 @@ void RegisterShopsWindows() {
                 recharge([](VPRcLogic& window) { window.RefreshTime(); }));
     update.Bind(UIUpdate::eJobList::eEarnings, VPRcLogic::kWindowID,
                 recharge([](VPRcLogic& window) { window.UpDateEarnings(); }));
+    GameMainQueries& main = GameMainQueries::GetInstance();
+    // The badge only asks: the row to sign stays the sign-in window's.
+    main.m_fnIsCanSignin = [] {
+        SigninLogic* signin = Window<SigninLogic>();
+        return signin && signin->IsCanSignin(false, false);
+    };
+    main.m_fnIsLevelRewardOnOffer = [] { return LevelRewardData::GetInstance().IsOnOffer(); };
+    main.m_fnGetLevelRewardTime = [] { return LevelRewardData::GetInstance().GetLevelRewardTime(); };
+    main.m_fnShowLevelReward = [] { LevelRewardLogic::ShowLevelReward(true); };
 }
 
 void InstallShopsModule() {
