@@ -22,6 +22,8 @@ public:
 
     bool m_bGuideOver = false;
     bool m_bGuiding = false;
+    // A hero unit gained attribute points; the point guide may start.
+    bool m_bHeroLvUp = false;
 
     // Drops the running guide (a fly point entered mid-guide ends it).
     void ClearGuild() { m_bGuiding = false; }
