@@ -306,14 +306,11 @@ void HeroNet::AckReqLockGenius(const Msg_S_C_Ack_ReqLockGenius& msg) {
 }
 
 void HeroNet::AckHeroFateLevelUp(const Msg_S_C_Ack_HeroFateLevelUp& msg) {
-    if (!FateSlotOK(msg.m_nIndex, 1574)) {
-        PlainRelease();
-        return;
-    }
     if (msg.m_nResult == 0) {
-        HeroData::GetInstance().AckHeroFateLevelUp(msg.m_lHeroOnlyID, msg.m_nIndex,
-                                                   msg.sFateData ? &*msg.sFateData : nullptr,
-                                                   msg.m_lstDelFate ? &*msg.m_lstDelFate : nullptr);
+        if (FateSlotOK(msg.m_nIndex, 1574))
+            HeroData::GetInstance().AckHeroFateLevelUp(msg.m_lHeroOnlyID, msg.m_nIndex,
+                                                       msg.sFateData ? &*msg.sFateData : nullptr,
+                                                       msg.m_lstDelFate ? &*msg.m_lstDelFate : nullptr);
     } else {
         ShowTipFor(msg.m_nResult,
                    {{1, eEnumType_NoSelectFate},
@@ -652,11 +649,10 @@ void HeroNet::AckAddFateItem(const Msg_S_C_Ack_AddFateItem& msg) {
 }
 
 void HeroNet::AckEquipFate(const Msg_S_C_Ack_EquipFate& msg) {
-    if (!FateSlotOK(msg.nIndex, 1572)) {
-        PlainRelease();
-        return;
-    }
-    if (msg.nResult == 6) {
+    if (msg.nResult == 0) {
+        if (FateSlotOK(msg.nIndex, 1572)) {
+        }
+    } else if (msg.nResult == 6) {
         ShowTip(eEnumType_NoItem);
         // The fate is gone on the server: it leaves the bag here too.
         if (CMainRole* role = GameMain::MainRole()) role->RemoveFateByOnlyID(msg.lFateOnlyID);
@@ -675,13 +671,13 @@ void HeroNet::AckEquipFate(const Msg_S_C_Ack_EquipFate& msg) {
 }
 
 void HeroNet::AckRemoveFate(const Msg_S_C_Ack_RemoveFate& msg) {
-    if (!FateSlotOK(msg.m_nIndex, 1573)) {
-        PlainRelease();
-        return;
-    }
-    if (msg.m_nResult != 0)
+    if (msg.m_nResult == 0) {
+        if (FateSlotOK(msg.m_nIndex, 1573)) {
+        }
+    } else {
         ShowTipFor(msg.m_nResult, {{6, eEnumType_PackIsFull}, {5, eEnumType_ExpNoCanOperation}},
                    eEnumType_DataError_ReLogin);
+    }
     PlainRelease();
 }
 
