@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/GameObject.h"
+
+namespace tolvane {
+
+namespace platform {
+class UISprite;
+}
+
+// What the hero cells share: their widgets are direct children found once
+// by exact name and held weakly (a missing one skips every step that uses
+// it), and head pictures come from the hero-head atlases.
+namespace hero_cells {
+
+using Ref = std::weak_ptr<platform::GameObject>;
+
+// The direct child of that name; none when missing.
+Ref Child(platform::GameObject& cell, std::string_view name);
+
+template <class T>
+T* Widget(const Ref& ref) {
+    const auto obj = ref.lock();
+    return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+void SetShown(const Ref& ref, bool bShow);
+bool IsShown(const Ref& ref);
+void SetText(const Ref& ref, const std::string& text);
+void SetSpriteName(const Ref& ref, const std::string& name);
+
+// The head picture: the first hero-head atlas holding the sprite, handed to
+// the alternate skin's atlas hook while that mode is on (bAtlasHook), then
+// the sprite name.
+void SetHeadSprite(platform::UISprite& sprite, const std::string& strIcon, bool bAtlasHook);
+
+}  // namespace hero_cells
+
+}  // namespace tolvane
