@@ -1,10 +1,21 @@
 #include "features/hero/HeroCellWidgets.h"
 
+#include <optional>
+
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
+#include "core/CompositeFormat.h"
+#include "features/hero/HeroStarCtrl.h"
+#include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
+#include "player/CHero.h"
+#include "player/CMainRole.h"
+#include "player/CPack.h"
+#include "tables/CItemTable.h"
+#include "tables/CStringTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/ComAtlasUI.h"
+#include "ui/GameMainHomeLogic.h"
 
 namespace tolvane::hero_cells {
 
@@ -37,6 +48,38 @@ void SetHeadSprite(platform::UISprite& sprite, const std::string& strIcon, bool 
     if (bAtlasHook && CommonDefine::ComCore() && LogicCommon::Instance().m_CallbackUpdateSpriteAtlas)
         LogicCommon::Instance().m_CallbackUpdateSpriteAtlas(sprite);
     sprite.spriteName = strIcon;
+}
+
+std::string StepsText(int32_t nLevel) {
+    const CStringTable* strings = CStringTable::Instance();
+    return FormatComposite("{0}{1}", {nLevel, strings ? strings->GetString(eEnumType_steps) : std::string()});
+}
+
+bool HasSomethingToDo(CHero& hero) {
+    if (hero.State() != eHS_Fight) return false;
+    CMainRole* role = GameMain::MainRole();
+    CPack* bag = role ? role->GetBag() : nullptr;
+    const std::optional<CPack::ItemList> equip = bag ? bag->getItemListByType(eType_ZhuangBei) : std::nullopt;
+    const auto home = GameMainHomeLogic::GetInstance();
+    return hero.IsCanShowTips(equip ? &*equip : nullptr, !(home && home->m_bHeroGenius));
+}
+
+void ShowLock(const Ref& objLock, bool bLock) {
+    const auto holder = objLock.lock();
+    if (!holder) return;
+    SetShown(Child(*holder, "Sprite_Lock"), bLock);
+    SetShown(Child(*holder, "Sprite_UnLock"), !bLock);
+}
+
+void SetStars(const Ref& row, int32_t nStar) {
+    const auto obj = row.lock();
+    if (!obj) return;
+    HeroStarCtrl* stars = obj->GetComponent<HeroStarCtrl>();
+    if (!stars) {
+        stars = &obj->AddComponent<HeroStarCtrl>();
+        stars->Awake();
+    }
+    stars->UpDateStar(nStar);
 }
 
 }  // namespace tolvane::hero_cells

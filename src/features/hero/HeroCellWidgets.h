@@ -8,6 +8,7 @@
 
 namespace tolvane {
 
+class CHero;
 namespace platform {
 class UISprite;
 }
@@ -37,6 +38,18 @@ void SetSpriteName(const Ref& ref, const std::string& name);
 // the alternate skin's atlas hook while that mode is on (bAtlasHook), then
 // the sprite name.
 void SetHeadSprite(platform::UISprite& sprite, const std::string& strIcon, bool bAtlasHook);
+
+// A hero-state level with its unit word ("3" and the steps text).
+std::string StepsText(int32_t nLevel);
+// The badge of a cell: only a fighting unit has something to do (better
+// equipment in the bag, points, skills), as the main home's genius switch
+// lets it count.
+bool HasSomethingToDo(CHero& hero);
+// The lock marks under "obj_Lock": "Sprite_Lock" for a locked unit,
+// "Sprite_UnLock" for the others.
+void ShowLock(const Ref& objLock, bool bLock);
+// The star row (a HeroStarCtrl, added when missing) on that object.
+void SetStars(const Ref& row, int32_t nStar);
 
 }  // namespace hero_cells
 

@@ -5,6 +5,7 @@
 #include "character/CCharSkill.h"
 #include "creatures/CPhotoPlayer.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/hero/HeroInfoCtrl.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -70,6 +71,30 @@ CSkillTrick* HeroData::CurSelTrick() const {
     const HeroPtr hero = Hero();
     CCharSkill* skill = hero ? hero->GetSkillByID(m_nCurSelSkillID) : nullptr;
     return skill && m_nCurSelTrickIndex >= 0 ? skill->GetTrickData(m_nCurSelTrickIndex) : nullptr;
+}
+
+namespace {
+
+HeroInfoCtrl* CellOnParent(platform::GameObject& obj) {
+    platform::Transform* parent = obj.transform().parent();
+    return parent ? parent->gameObject().GetComponent<HeroInfoCtrl>() : nullptr;
+}
+
+}  // namespace
+
+void HeroData::SetCurSelObj(const std::shared_ptr<platform::GameObject>& obj) {
+    if (const auto old = m_CurSelObj.lock())
+        if (HeroInfoCtrl* cell = CellOnParent(*old)) cell->SetCurSelect(false);
+    m_CurSelObj = obj;
+    if (obj)
+        if (HeroInfoCtrl* cell = CellOnParent(*obj)) cell->SetCurSelect(true);
+}
+
+int32_t HeroData::GetCustomMatCount() const {
+    int32_t nCount = 0;
+    for (const int64_t lOnlyID : m_lstCustomSkillMat)
+        if (lOnlyID >= 1) ++nCount;
+    return nCount;
 }
 
 void HeroData::UpdateSingle(CHero* pHero) const {

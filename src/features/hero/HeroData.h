@@ -62,9 +62,10 @@ public:
     // The trick of the selected skill, by its slot (-1 for none).
     CSkillTrick* CurSelTrick() const;
     void CurSelTrick(int32_t nIndex) { m_nCurSelTrickIndex = nIndex; }
-    // The highlighted hero list cell.
+    // The highlighted hero list cell; moving it deselects the old cell's
+    // HeroInfoCtrl and selects the new one's (each on its object's parent).
     std::shared_ptr<platform::GameObject> CurSelObj() const { return m_CurSelObj.lock(); }
-    void SetCurSelObj(const std::shared_ptr<platform::GameObject>& obj) { m_CurSelObj = obj; }
+    void SetCurSelObj(const std::shared_ptr<platform::GameObject>& obj);
 
     // Always true: the hero windows go on with every operation they ask it
     // before.
@@ -191,6 +192,8 @@ public:
     std::map<int32_t, bool> m_dicSelQuality;   // ticked qualities of the star-up list
     std::array<int64_t, 4> m_lstLvUpSkillStar{};
     std::array<int32_t, 4> m_lstLvUpSkillQuality{};
+    // The filled custom-skill material slots.
+    int32_t GetCustomMatCount() const;
 
 private:
     void RemovePhoto();

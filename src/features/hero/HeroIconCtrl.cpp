@@ -31,11 +31,6 @@ const CHeroPair* HeroRow(int32_t nHeroID) {
     return table ? table->GetHeroPair(nHeroID) : nullptr;
 }
 
-std::string StepsText(int32_t nLevel) {
-    const CStringTable* strings = CStringTable::Instance();
-    return FormatComposite("{0}{1}", {nLevel, strings ? strings->GetString(eEnumType_steps) : std::string()});
-}
-
 constexpr int32_t kStateHeroQuality = 6;
 constexpr int32_t kGlowQuality = 5;
 
@@ -177,16 +172,7 @@ void HeroIconCtrl::ClearCtrl() {
     SetStar(0);
 }
 
-void HeroIconCtrl::SetStar(int32_t nStar) {
-    const auto grid = m_Grid_Star.lock();
-    if (!grid) return;
-    HeroStarCtrl* stars = grid->GetComponent<HeroStarCtrl>();
-    if (!stars) {
-        stars = &grid->AddComponent<HeroStarCtrl>();
-        stars->Awake();
-    }
-    stars->UpDateStar(nStar);
-}
+void HeroIconCtrl::SetStar(int32_t nStar) { SetStars(m_Grid_Star, nStar); }
 
 void HeroIconCtrl::ShowEffect() {
     const auto glow = m_Sprite_Effect.lock();

@@ -9,6 +9,8 @@
 #include "HeroTestKit.h"
 #include "features/hero/HeroHeadCtrl.h"
 #include "features/hero/HeroIconCtrl.h"
+#include "features/hero/HeroInfoBigCtrl.h"
+#include "features/hero/HeroInfoCtrl.h"
 #include "features/hero/HeroStarCtrl.h"
 #include "platform/UIWidgets.h"
 #include "settings/CColor_Configure.h"
@@ -280,6 +282,107 @@ TEST_F(HeroWidgetsTest, AHeadFrameShowsHeroesAndMonstersAndKeepsItsPictureForAnU
     EXPECT_TRUE(Shown(cell, "Sprite_SelBg"));
     head.InitHeroHead(nullptr);
     EXPECT_FALSE(Shown(cell, "Sprite_HeroHead"));
+}
+
+std::shared_ptr<platform::GameObject> BigCell() {
+    auto cell = Cell({{"Sprite_HeroHead", Kind::Sprite},
+                      {"Sprite_HeroHeadQuality", Kind::Sprite},
+                      {"Label_HeroLevel", Kind::Label},
+                      {"Label_HeroStarLevel", Kind::Label},
+                      {"Grid_Star", Kind::Object},
+                      {"Sprite_BattleState", Kind::Sprite},
+                      {"Sprite_DeadState", Kind::Sprite},
+                      {"Sprite_WSState", Kind::Sprite},
+                      {"tishi", Kind::Sprite},
+                      {"obj_Sel", Kind::Object},
+                      {"obj_Lock", Kind::Object}});
+    for (const char* mark : {"Sprite_Lock", "Sprite_UnLock"}) {
+        auto child = platform::GameObject::Create(mark);
+        child->AddComponent<platform::UISprite>();
+        child->transform().SetParent(&At(cell, "obj_Lock").transform());
+    }
+    return cell;
+}
+
+TEST_F(HeroWidgetsTest, TheRosterCellShowsStateLevelMarksAndLocks) {
+    auto cell = BigCell();
+    HeroInfoBigCtrl& big = cell->AddComponent<HeroInfoBigCtrl>();
+    big.Awake();
+    auto lan = Hero(5, 12, 3);
+    big.InitHeroData(lan.get(), true);
+    EXPECT_EQ(big.GetHeroOnlyID(), 5);
+    EXPECT_FALSE(Shown(cell, "Label_HeroStarLevel")) << "state level 0";
+    EXPECT_EQ(TextOf(cell, "Label_HeroLevel"), "7");
+    EXPECT_FALSE(Shown(cell, "Sprite_BattleState"));
+    EXPECT_FALSE(Shown(cell, "tishi")) << "a unit outside the line-up has no badge";
+    EXPECT_TRUE(big.IsSel());
+    const auto& lock = At(cell, "obj_Lock").transform();
+    EXPECT_FALSE(lock.Find("Sprite_Lock")->gameObject().activeSelf());
+    EXPECT_TRUE(lock.Find("Sprite_UnLock")->gameObject().activeSelf());
+
+    lan->SetStateLevel(3);
+    lan->State(eHS_Fight);
+    lan->Die(true);
+    lan->IsLock(true);
+    big.InitHeroData(lan.get(), false);
+    EXPECT_EQ(TextOf(cell, "Label_HeroStarLevel"), "3阶");
+    EXPECT_TRUE(Shown(cell, "Sprite_BattleState")) << "dead but still in the line-up";
+    EXPECT_TRUE(Shown(cell, "Sprite_DeadState"));
+    EXPECT_FALSE(big.IsSel());
+    EXPECT_TRUE(lock.Find("Sprite_Lock")->gameObject().activeSelf());
+
+    // A unit without a hero row clears the cell but keeps its id.
+    auto stranger = Hero(6, 99, 2);
+    big.InitHeroData(stranger.get(), false);
+    EXPECT_EQ(big.GetHeroOnlyID(), 6);
+    EXPECT_FALSE(Shown(cell, "Sprite_HeroHead"));
+    EXPECT_EQ(TextOf(cell, "Label_HeroLevel"), "0");
+    big.InitHeroData(nullptr, false);
+    EXPECT_EQ(big.GetHeroOnlyID(), 0);
+}
+
+TEST_F(HeroWidgetsTest, TheOlderCellColoursItsPlateByQualityAndGrowsWhenSelected) {
+    const std::string colours =
+        R"(<root><configure id="21" color="0,10,20,30"/><configure id="19" color="0,40,50,60"/></root>)";
+    CColor_Configure::Instance().LoadXML(&colours);
+    auto cell = Cell({{"HeroHead", Kind::Object},
+                      {"Sprite_HeroBg", Kind::Sprite},
+                      {"Label_HeroLevel", Kind::Label},
+                      {"Sprite_LevelBg", Kind::Sprite},
+                      {"Label_HeroStateLevel", Kind::Label},
+                      {"Sprite_SelBg", Kind::Sprite},
+                      {"Sprite_ExpState", Kind::Sprite}});
+    for (const char* part : {"Sprite_HeroHead", "Sprite_HeroHeadQuality"}) {
+        auto child = platform::GameObject::Create(part);
+        child->AddComponent<platform::UISprite>();
+        child->transform().SetParent(&At(cell, "HeroHead").transform());
+    }
+    HeroInfoCtrl& info = cell->AddComponent<HeroInfoCtrl>();
+    info.Awake();
+    auto lan = Hero(5, 12, 3);
+    info.InitHeroData(lan.get(), true);
+    EXPECT_EQ(TextOf(cell, "Label_HeroLevel"), "Lv7");
+    const auto& palette = CColor_Configure::Instance();
+    EXPECT_EQ(At(cell, "Sprite_LevelBg").GetComponent<platform::UISprite>()->color,
+              palette.getColorex(static_cast<ColorConfigure>(21)));
+    EXPECT_EQ(cell->transform().localScale, (platform::Vector3{1.1f, 1.1f, 1.1f}));
+    EXPECT_TRUE(info.IsSel());
+    EXPECT_EQ(At(cell, "HeroHead")
+                  .transform()
+                  .Find("Sprite_HeroHead")
+                  ->gameObject()
+                  .GetComponent<platform::UISprite>()
+                  ->spriteName,
+              "head_12");
+    EXPECT_FALSE(Shown(cell, "Sprite_ExpState"));
+
+    info.SetCurSelect(false);
+    EXPECT_EQ(cell->transform().localScale, (platform::Vector3{1.0f, 1.0f, 1.0f}));
+    info.ClearData(true);
+    EXPECT_EQ(info.GetHeroOnlyID(), 0);
+    EXPECT_EQ(At(cell, "Sprite_LevelBg").GetComponent<platform::UISprite>()->color,
+              palette.getColorex(static_cast<ColorConfigure>(19)));
+    EXPECT_EQ(info.GetHeroInfoBtnObj()->name, "Sprite_HeroBg");
 }
 
 }  // namespace
