@@ -4,6 +4,7 @@
 
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/GymLogic.h"
+#include "features/activities/WineHouseSceneLogic.h"
 #include "ui/AllUIDefines.h"
 
 namespace tolvane {
@@ -11,6 +12,7 @@ namespace tolvane {
 void RegisterActivitiesWindows() {
     AllUIDefines::SetLogicMaker(GymLogic::kWindowID, [] { return std::make_shared<GymLogic>(); });
     AllUIDefines::SetLogicMaker(ArenaLogic::kWindowID, [] { return std::make_shared<ArenaLogic>(); });
+    AllUIDefines::SetLogicMaker(WineHouseSceneLogic::kWindowID, [] { return std::make_shared<WineHouseSceneLogic>(); });
 }
 
 void InstallActivitiesModule() { RegisterActivitiesWindows(); }
