@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/shops/FirstChLogic.h"
 #include "features/shops/LevelRewardLogic.h"
 #include "features/shops/SigninLogic.h"
 #include "features/shops/VPRcLogic.h"
@@ -15,6 +16,7 @@ void RegisterShopsWindows() {
     AllUIDefines::SetLogicMaker(VPRcLogic::kWindowID, [] { return std::make_shared<VPRcLogic>(); });
     AllUIDefines::SetLogicMaker(WaitingVPLogic::kWindowID, [] { return std::make_shared<WaitingVPLogic>(); });
     AllUIDefines::SetLogicMaker(SigninLogic::kWindowID, [] { return std::make_shared<SigninLogic>(); });
+    AllUIDefines::SetLogicMaker(FirstChLogic::kWindowID, [] { return std::make_shared<FirstChLogic>(); });
 }
 
 void InstallShopsModule() { RegisterShopsWindows(); }
