@@ -6,9 +6,11 @@
 #include "creatures/CreaturesModule.h"
 #include "features/activities/ActivitiesModule.h"
 #include "features/exploration/ExplorationModule.h"
+#include "features/growth/GrowthModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/shops/ShopsModule.h"
+#include "features/skills/SkillsModule.h"
 #include "player/PlayerModule.h"
 #include "ui/UIModule.h"
 #include "world/WorldModule.h"
@@ -31,6 +33,8 @@ void InstallGameModules() {
     InstallBattleModule();
     InstallAccountModule();
     InstallHeroModule();
+    InstallGrowthModule();
+    InstallSkillsModule();
     InstallItemsModule();
     InstallShopsModule();
     InstallExplorationModule();
@@ -43,6 +47,8 @@ void RegisterGameWindows() {
     RegisterBattleWindows();
     RegisterAccountWindows();
     RegisterHeroWindows();
+    RegisterGrowthWindows();
+    RegisterSkillsWindows();
     RegisterItemsWindows();
     RegisterShopsWindows();
     RegisterExplorationWindows();
