@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "character/LogicCommon.h"
+#include "character/LogicCommonNetSend.h"
 #include "core/CommonDefine.h"
 #include "core/CompositeFormat.h"
+#include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroStarCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -16,6 +19,7 @@
 #include "ui/ComAtlasLogic.h"
 #include "ui/ComAtlasUI.h"
 #include "ui/GameMainHomeLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::hero_cells {
 
@@ -43,7 +47,7 @@ void SetSpriteName(const Ref& ref, const std::string& name) {
 }
 
 void SetHeadSprite(platform::UISprite& sprite, const std::string& strIcon, bool bAtlasHook) {
-    if (const auto atlases = ComAtlasLogic::GetInstance())
+    if (const ComAtlasLogic* atlases = Window<ComAtlasLogic>())
         sprite.atlas = atlases->GetItemAtlas(strIcon, eAtlasShowType::eShowType_HeroHead);
     if (bAtlasHook && CommonDefine::ComCore() && LogicCommon::Instance().m_CallbackUpdateSpriteAtlas)
         LogicCommon::Instance().m_CallbackUpdateSpriteAtlas(sprite);
@@ -60,7 +64,7 @@ bool HasSomethingToDo(CHero& hero) {
     CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     const std::optional<CPack::ItemList> equip = bag ? bag->getItemListByType(eType_ZhuangBei) : std::nullopt;
-    const auto home = GameMainHomeLogic::GetInstance();
+    const GameMainHomeLogic* home = Window<GameMainHomeLogic>();
     return hero.IsCanShowTips(equip ? &*equip : nullptr, !(home && home->m_bHeroGenius));
 }
 
@@ -80,6 +84,19 @@ void SetStars(const Ref& row, int32_t nStar) {
         stars->Awake();
     }
     stars->UpDateStar(nStar);
+}
+
+bool OpenHeroDetail(platform::GameObject& clicked, int64_t lOnlyID) {
+    HeroData& data = HeroData::GetInstance();
+    if (data.GetCustomMatCount() > 0) {
+        common_net::ShowTip(eEnumType_NoCanChangeWin);
+        return false;
+    }
+    data.SetCurSelObj(clicked.shared_from_this());
+    HeroDetailLogic* detail = Window<HeroDetailLogic>();
+    const bool bShown = detail && detail->ShowHeroInfo(lOnlyID, false, true, false);
+    data.PlayHeroSound(lOnlyID);
+    return bShown;
 }
 
 }  // namespace tolvane::hero_cells

@@ -50,6 +50,11 @@ bool HasSomethingToDo(CHero& hero);
 void ShowLock(const Ref& objLock, bool bLock);
 // The star row (a HeroStarCtrl, added when missing) on that object.
 void SetStars(const Ref& row, int32_t nStar);
+// A cell's click: refused with a tip while a custom skill is being composed
+// (false); otherwise the highlight moves to the clicked object and the
+// detail window opens on the unit, whose voice plays. True when the detail
+// window took the unit.
+bool OpenHeroDetail(platform::GameObject& clicked, int64_t lOnlyID);
 
 }  // namespace hero_cells
 

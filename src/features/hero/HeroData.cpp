@@ -19,6 +19,7 @@
 #include "ui/UIUpdate.h"
 #include "world/GameHeroPhotoMgr.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -100,7 +101,7 @@ int32_t HeroData::GetCustomMatCount() const {
 void HeroData::UpdateSingle(CHero* pHero) const {
     if (!pHero) return;
     const std::optional<CPack::ItemList> equip = BagEquipment();
-    const auto home = GameMainHomeLogic::GetInstance();
+    const GameMainHomeLogic* home = Window<GameMainHomeLogic>();
     const bool bHeroGenius = !(home && home->m_bHeroGenius);
     pHero->IsCanShowTips(equip ? &*equip : nullptr, bHeroGenius);
 }

@@ -12,7 +12,12 @@
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "features/growth/FateBagLogic.h"
+#include "features/growth/FateLevelUpLogic.h"
+#include "features/growth/HeroUpStarLvLogic.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroLogic.h"
 #include "features/hero/HeroNet.h"
 #include "frame/GameMain.h"
 #include "player/CHero.h"
@@ -28,6 +33,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -89,6 +95,13 @@ GeniusWrite WriteGenius(CHero& hero, const std::vector<S_GeniusInfo>& lstGenius,
 
 void NeedRefresh() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 
+// The window when it is shown, else none.
+template <class W>
+W* Shown() {
+    W* window = Window<W>();
+    return window && window->IsShow() ? window : nullptr;
+}
+
 }  // namespace
 
 void HeroData::AckHeroUpgrade(int64_t lOnlyID, const std::vector<int64_t>& lstDelHero, int32_t nStarLevel,
@@ -107,6 +120,9 @@ void HeroData::AckHeroUpgrade(int64_t lOnlyID, const std::vector<int64_t>& lstDe
     hero->SetStarExp(nStarExp);
     hero->SetStarLevel(nStarLevel);
     if (hero->GetStarLevel() > nOldStar) Recompute(*hero);
+    if (HeroDetailLogic* detail = Shown<HeroDetailLogic>()) detail->Refresh(true);
+    if (HeroLogic* list = Shown<HeroLogic>()) list->Refresh(false);
+    if (HeroUpStarLvLogic* starUp = Shown<HeroUpStarLvLogic>()) starUp->Refresh(true);
 }
 
 void HeroData::AckResetHeroPoint(int64_t lOnlyID) {
@@ -126,6 +142,7 @@ void HeroData::AckLevelUpSkill(int64_t lOnlyID, int64_t lSkillID, int32_t nSkill
     GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
     if (custom.IsCustomSkill(lSkillID)) custom.ChangeCustomSkill_LevelUp(lSkillID, nSkillLv);
     hero->Update();
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->PlaySkillLvUpEffect(lSkillID);
     UIUpdate& ui = UIUpdate::Instance();
     ui.m_bNowUpdateAlert = true;
     ui.CheckAllAlert();
@@ -182,6 +199,9 @@ void HeroData::AckResetGenius(int64_t lOnlyID, const std::vector<S_GeniusInfo>* 
     m_nCurSelGeniusID = written.nSelGeniusID;
     hero->Update();
     hero->ApplyBaseData(0);
+    if (!written.lstChanged.empty())
+        if (HeroDetailLogic* detail = Window<HeroDetailLogic>())
+            detail->PlayGeniusSkillEffect(*hero, written.lstChanged);
     NeedRefresh();
 }
 
@@ -225,8 +245,14 @@ void HeroData::AckResetFetter(int64_t lOnlyID, const std::vector<int32_t>* lstFe
     const HeroPtr hero = FindUnit(lOnlyID);
     if (!hero) return;
     const std::size_t count = std::min(lstFetter->size(), kFetterSlots);
-    for (std::size_t i = 0; i < count; ++i) hero->GetHeroInfo().SetFetterID(static_cast<int32_t>(i), (*lstFetter)[i]);
+    std::vector<std::pair<int32_t, int32_t>> lstChanged;
+    for (std::size_t i = 0; i < count; ++i) {
+        hero->GetHeroInfo().SetFetterID(static_cast<int32_t>(i), (*lstFetter)[i]);
+        lstChanged.emplace_back(static_cast<int32_t>(i), (*lstFetter)[i]);
+    }
     hero->Update();
+    if (!lstChanged.empty())
+        if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->PlayResetFetterEffect(*hero, lstChanged);
     NeedRefresh();
 }
 
@@ -252,6 +278,9 @@ void HeroData::AckHeroFateLevelUp(int64_t lOnlyID, int32_t nIndex, const S_Fate*
     SuccessFeedback();
     m_lstSelFateMat.clear();
     if (nNewLevel > nOldLevel) Recompute(*hero);
+    if (HeroDetailLogic* detail = Shown<HeroDetailLogic>()) detail->Refresh(false);
+    if (FateBagLogic* bag = Shown<FateBagLogic>()) bag->Refresh(false);
+    if (FateLevelUpLogic* levelUp = Shown<FateLevelUpLogic>()) levelUp->Refresh(false);
 }
 
 void HeroData::ResetGenius() {
@@ -293,7 +322,7 @@ void HeroData::ResetGenius() {
         if (hero->IsLockGenius(ids[i])) continue;
         const CGeniusProPair* genius = GeniusRow(ids[i]);
         if (genius && genius->m_nQuality > kRareGeniusQuality) {
-            MessageBoxLogic::Instance().Show(
+            MessageBoxLogic::Show(
                 Text(eEnumType_WarmAlarm), Text(eEnumType_ResetGeniusCallBack),
                 [](bool bYes) { HeroData::GetInstance().ReturnResetGeniusCallBack(bYes); }, eTypeYesNo);
             return;

@@ -7,6 +7,7 @@
 #include "player/CMainRole.h"
 #include "tables/CHeroTable.h"
 #include "ui/UICommon.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
@@ -81,6 +82,14 @@ void HeroInfoBigCtrl::SetStar(int32_t nStar) { SetStars(m_Grid_Star, nStar); }
 
 std::shared_ptr<platform::GameObject> HeroInfoBigCtrl::GetHeroInfoBtnObj() const {
     return hasGameObject() ? gameObject().shared_from_this() : nullptr;
+}
+
+void HeroInfoBigCtrl::Button_HeroInfoOnClick(platform::GameObject& obj) {
+    if (!OpenHeroDetail(obj, m_lOnlyID)) return;
+    // The detail window takes the whole screen.
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    hub.SetUIVisable(eAllUIs::eUI_Hero, false);
+    hub.SetUIVisable(eAllUIs::eUI_GameMainHome, false);
 }
 
 }  // namespace tolvane

@@ -105,4 +105,6 @@ void HeroInfoCtrl::SetCurSelect(bool bSelect) {
 
 void HeroInfoCtrl::SetStar(int32_t nStar) { SetStars(m_obj_Star, nStar); }
 
+void HeroInfoCtrl::Button_HeroInfoOnClick(platform::GameObject& obj) { OpenHeroDetail(obj, m_lOnlyID); }
+
 }  // namespace tolvane

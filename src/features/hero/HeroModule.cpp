@@ -5,9 +5,13 @@
 #include "core/GameState.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroLogic.h"
+#include "features/hero/HeroNet.h"
+#include "features/hero/HeroUI.h"
 #include "frame/GameMain.h"
 #include "ui/AllUIDefines.h"
 #include "ui/HeroAnim.h"
+#include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -67,10 +71,15 @@ void RegisterCloseSteps() {
 }  // namespace
 
 void RegisterHeroWindows() {
+    UILayouts::Declare(HeroUI::Layout());
+    AllUIDefines::SetLogicMaker(HeroLogic::kWindowID, [] { return std::make_shared<HeroLogic>(); });
     AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
     RegisterCloseSteps();
 }
 
-void InstallHeroModule() { RegisterHeroWindows(); }
+void InstallHeroModule() {
+    RegisterHeroWindows();
+    HeroNet::InstallMsgHandlers();
+}
 
 }  // namespace tolvane

@@ -13,9 +13,23 @@
 #include "core/NumberText.h"
 #include "core/Utf8Text.h"
 #include "features/activities/ArenaLogic.h"
+#include "features/activities/WineHouseSceneLogic.h"
 #include "features/exploration/GuideData.h"
+#include "features/growth/FateBagLogic.h"
+#include "features/growth/FateHouseLogic.h"
+#include "features/growth/FateLevelUpLogic.h"
+#include "features/growth/HeroAddPointLogic.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroLogic.h"
 #include "features/hero/HeroNet.h"
+#include "features/items/ItemInfoTipsLogic.h"
+#include "features/shops/FirstChLogic.h"
+#include "features/skills/HeroSkillLogic.h"
+#include "features/skills/HeroTuPoSpeedLogic.h"
+#include "features/skills/LevelUpSkillQualityData.h"
+#include "features/skills/SkillTrickLevelUpLogic.h"
+#include "features/skills/SkillTrickLogic.h"
 #include "frame/GameMain.h"
 #include "messages/BinaryMessages.h"
 #include "messages/CultivationMessages.h"
@@ -31,6 +45,7 @@
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CSkillTable.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -74,6 +89,17 @@ std::string HeroName(const CHero& hero) {
     const CHeroTable* table = CHeroTable::Instance();
     const CHeroPair* row = table ? table->GetHeroPair(hero.ID()) : nullptr;
     return row ? row->GetHeroName() : std::string();
+}
+
+// The window when it is shown, else none.
+template <class W>
+W* Shown() {
+    W* window = Window<W>();
+    return window && window->IsShow() ? window : nullptr;
+}
+
+void HideItemTips() {
+    if (ItemInfoTipsLogic* tips = Shown<ItemInfoTipsLogic>()) tips->SetVisible(false);
 }
 
 bool FateSlotOK(int32_t nIndex, int32_t nCode) {
@@ -145,9 +171,9 @@ bool HeroNet::ProcessMsg(MsgBase* msg) {
 void HeroNet::AckDeleteHero(const MSG_S_C_AckDeleteHero& msg) {
     if (msg.m_nResult == 0) {
         if (HasMainRole())
-            if (const HeroPtr hero = FindUnit(msg.m_lOnlyID)) {
-                (void)hero;
-            }
+            if (const HeroPtr hero = FindUnit(msg.m_lOnlyID))
+                if (HeroDetailLogic* detail = Window<HeroDetailLogic>())
+                    detail->DeleteHero(*hero, false, msg.m_bUpgradeHero);
     } else {
         ShowTipFor(msg.m_nResult,
                    {{5, eEnumType_ExpNoCanOperation},
@@ -178,7 +204,12 @@ void HeroNet::AckUpgradeHero(const MSG_S_C_AckHeroUpgrade& msg) {
 }
 
 void HeroNet::AckAddHeroPoint(const MSG_S_C_AckAddHeroPoint& msg) {
-    if (msg.m_nResult != 0)
+    if (msg.m_nResult == 0) {
+        if (HasMainRole())
+            if (HeroAddPointLogic* points = Window<HeroAddPointLogic>())
+                points->AckAddHeroPoint(msg.m_lHeroOnlyID, msg.m_vBaseAttr.value_or(std::array<int32_t, 8>{}),
+                                        msg.m_nCurPoint);
+    } else
         ShowTipFor(msg.m_nResult,
                    {{4, eEnumType_NoPoint},
                     {5, eEnumType_ExpNoCanOperation},
@@ -307,10 +338,12 @@ void HeroNet::AckReqLockGenius(const Msg_S_C_Ack_ReqLockGenius& msg) {
 
 void HeroNet::AckHeroFateLevelUp(const Msg_S_C_Ack_HeroFateLevelUp& msg) {
     if (msg.m_nResult == 0) {
-        if (FateSlotOK(msg.m_nIndex, 1574))
+        if (FateSlotOK(msg.m_nIndex, 1574)) {
             HeroData::GetInstance().AckHeroFateLevelUp(msg.m_lHeroOnlyID, msg.m_nIndex,
                                                        msg.sFateData ? &*msg.sFateData : nullptr,
                                                        msg.m_lstDelFate ? &*msg.m_lstDelFate : nullptr);
+            if (FateLevelUpLogic* levelUp = Shown<FateLevelUpLogic>()) levelUp->SetSelAll(false);
+        }
     } else {
         ShowTipFor(msg.m_nResult,
                    {{1, eEnumType_NoSelectFate},
@@ -341,7 +374,9 @@ void ShowDrawTip(int32_t nResult, int32_t nOpenLv) {
 }  // namespace
 
 void HeroNet::AckTenConFate(const Msg_S_C_Ack_TenConFate& msg) {
-    if (msg.nResult != 0) {
+    if (msg.nResult == 0) {
+        if (FateHouseLogic* house = Window<FateHouseLogic>()) house->AckTenConFate(msg.nOpeType, msg.lstFate);
+    } else {
         if (msg.nResult == 32) ShowTip(eEnumType_NoOpenFunction);
         else ShowDrawTip(msg.nResult, CommonXML::Instance().m_nHeroFateOpenLv);
     }
@@ -349,12 +384,18 @@ void HeroNet::AckTenConFate(const Msg_S_C_Ack_TenConFate& msg) {
 }
 
 void HeroNet::AckTenConHero(const Msg_S_C_Ack_TenConHero& msg) {
-    if (msg.nResult != 0) ShowDrawTip(msg.nResult, CommonXML::Instance().m_nOpenWineHouseLv);
+    if (msg.nResult == 0) {
+        if (WineHouseSceneLogic* scene = Window<WineHouseSceneLogic>()) scene->AckTenConHero(msg.nOpeType, msg.lstHero);
+    } else {
+        ShowDrawTip(msg.nResult, CommonXML::Instance().m_nOpenWineHouseLv);
+    }
     PlainRelease();
 }
 
 void HeroNet::AckSkillQualityLvUp(const Msg_S_C_Ack_SkillQualityLvUp& msg) {
-    if (msg.nResult != 0) {
+    if (msg.nResult == 0) {
+        LevelUpSkillQualityData::Instance().AckSkillQualityLvUp(msg.lSkillOnlyID, msg.nReqType);
+    } else {
         const bool bSkill = msg.nReqType == ePageType_Skill;
         const bool bTrick = msg.nReqType == ePageType_Trick;
         auto byPage = [&](int32_t nSkill, int32_t nTrick) { return bSkill ? nSkill : bTrick ? nTrick : 0; };
@@ -375,7 +416,9 @@ void HeroNet::AckSkillQualityLvUp(const Msg_S_C_Ack_SkillQualityLvUp& msg) {
 }
 
 void HeroNet::AckEventSpeItemMake(const Msg_S_C_Ack_EventSpeItemMake& msg) {
-    if (msg.nResult == 13) {
+    if (msg.nResult == 0) {
+        LevelUpSkillQualityData::Instance().AckEventSpeItemMake(msg.lAddOnlyID);
+    } else if (msg.nResult == 13) {
         ShowTipWith(eEnumType_NoLvOpenJuBaoPenMake, CommonXML::Instance().m_nJuBaoPenMakeOpenLv);
     } else if (msg.nResult != 0) {
         ShowTipFor(msg.nResult,
@@ -390,7 +433,11 @@ void HeroNet::AckEventSpeItemMake(const Msg_S_C_Ack_EventSpeItemMake& msg) {
     PlainRelease();
 }
 
-void HeroNet::AckHeroTuPoSpeed(const MSG_S_C_AckHeroTuPoSpeed& msg) { (void)msg; }
+void HeroNet::AckHeroTuPoSpeed(const MSG_S_C_AckHeroTuPoSpeed& msg) {
+    if (msg.m_nResult != 0) return;
+    if (HeroTuPoSpeedLogic* speed = Window<HeroTuPoSpeedLogic>())
+        speed->AckHeroTuPoInfo(msg.m_lHeroOnlyID, msg.m_nSkillID);
+}
 
 // ---- answers that change the hero record ----
 
@@ -399,6 +446,10 @@ void HeroNet::AckTrySetCurXueWei(const MSG_S_C_AckTrySetCurXueWei& msg) {
         if (HasMainRole())
             if (const HeroPtr hero = FindUnit(msg.m_lHeroOnlyID)) {
                 hero->GetHeroInfo().SetLevelUpXueWei(msg.m_nXueWeiID, msg.m_lStartTime + 1);
+                if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) {
+                    detail->PlayXueWeiEff(true, HeroData::GetInstance().m_nShowIDXueWei);
+                    detail->UpdateEarnings();
+                }
                 NeedUpdateUI();
             }
     } else {
@@ -476,6 +527,7 @@ void HeroNet::AckTuPoStart(const Msg_S_C_Ack_TuPoSkillStart& msg) {
         if (const HeroPtr hero = FindUnit(msg.lHeroOnlyID)) {
             hero->GetHeroInfo().m_nTuPoSkillID = msg.nSkillID;
             hero->GetHeroInfo().m_lTuPoTime = msg.lTuPoTime;
+            if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->UpdateTuPoTime();
             NeedUpdateUI();
         }
     } else {
@@ -519,6 +571,7 @@ void HeroNet::AckTuPoOver(const Msg_S_C_Ack_TuPoSkillOver& msg) {
             }
         }
         hero->Update();
+        if (HeroTuPoSpeedLogic* speed = Shown<HeroTuPoSpeedLogic>()) speed->CloseTuPoSpeed(msg.nSkillID);
     }
     NeedUpdateUI();
 }
@@ -527,6 +580,7 @@ void HeroNet::AckCover(const Msg_S_C_AckCover& msg) {
     if (msg.nResult == 0) {
         if (const HeroPtr hero = FindUnit(msg.lHeroOnlyID)) {
             hero->GetHeroInfo().SetLevelUpXueWei(msg.nJingMaiID, msg.lStartTime + 1);
+            if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->UpdateEarnings();
             NeedUpdateUI();
         }
     } else {
@@ -559,7 +613,14 @@ void HeroNet::AckCoverEnd(const Msg_S_C_AckCoverEnd& msg) {
 
 void HeroNet::AckHeroLock(const Msg_S_C_Ack_HeroLock& msg) {
     if (msg.lHeroOnlyID > 0)
-        if (const HeroPtr hero = FindUnit(msg.lHeroOnlyID)) hero->IsLock(msg.bLock);
+        if (const HeroPtr hero = FindUnit(msg.lHeroOnlyID)) {
+            hero->IsLock(msg.bLock);
+            if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->RefreshBtnShow();
+            if (HeroLogic* list = Window<HeroLogic>()) {
+                list->RefreshHeroList(false);
+                list->RefreshOther();
+            }
+        }
     TypedRelease();
 }
 
@@ -605,6 +666,10 @@ void HeroNet::AckUpdateSkillTrick(const Msg_S_C_AckUpdateSkillTrick& msg) {
                 if (trick->GetTrickLv() != msg.nTrickLv) trick->SetTrickLv(msg.nTrickLv);
             }
             hero->Update();
+            if (HeroDetailLogic* detail = Shown<HeroDetailLogic>()) detail->MsgUpdateData();
+            if (HeroSkillLogic* skills = Shown<HeroSkillLogic>()) skills->MsgUpdateData();
+            if (SkillTrickLogic* tricks = Shown<SkillTrickLogic>()) tricks->MsgUpdateData();
+            if (SkillTrickLevelUpLogic* levelUp = Shown<SkillTrickLevelUpLogic>()) levelUp->ClearMaterial();
             NeedUpdateUI();
         }
     } else {
@@ -650,8 +715,9 @@ void HeroNet::AckAddFateItem(const Msg_S_C_Ack_AddFateItem& msg) {
 
 void HeroNet::AckEquipFate(const Msg_S_C_Ack_EquipFate& msg) {
     if (msg.nResult == 0) {
-        if (FateSlotOK(msg.nIndex, 1572)) {
-        }
+        if (FateSlotOK(msg.nIndex, 1572) && HasMainRole())
+            if (const HeroPtr hero = FindUnit(msg.lHeroOnlyID))
+                if (FateBagLogic* bag = Window<FateBagLogic>()) bag->AddHeroFate(*hero, msg.nIndex, msg.lFateOnlyID);
     } else if (msg.nResult == 6) {
         ShowTip(eEnumType_NoItem);
         // The fate is gone on the server: it leaves the bag here too.
@@ -667,17 +733,20 @@ void HeroNet::AckEquipFate(const Msg_S_C_Ack_EquipFate& msg) {
                     {33, eEnumType_NoFateLockLevel}},
                    0);
     }
+    HideItemTips();
     PlainRelease();
 }
 
 void HeroNet::AckRemoveFate(const Msg_S_C_Ack_RemoveFate& msg) {
     if (msg.m_nResult == 0) {
-        if (FateSlotOK(msg.m_nIndex, 1573)) {
-        }
+        if (FateSlotOK(msg.m_nIndex, 1573) && HasMainRole())
+            if (const HeroPtr hero = FindUnit(msg.m_lHeroOnlyID))
+                if (FateBagLogic* bag = Window<FateBagLogic>()) bag->RemoveHeroFate(*hero, msg.m_nIndex);
     } else {
         ShowTipFor(msg.m_nResult, {{6, eEnumType_PackIsFull}, {5, eEnumType_ExpNoCanOperation}},
                    eEnumType_DataError_ReLogin);
     }
+    HideItemTips();
     PlainRelease();
 }
 
@@ -714,8 +783,15 @@ void HeroNet::AckAddHero(const MSG_S_C_AckAddHero& msg) {
     }
     if (!HasMainRole()) return;
     GameHeroMgr& roster = GameHeroMgr::GetInstance();
-    if (roster.FindHero(record.dwOnlyID, false)) roster.UpdateHero(&record, record.bState);
-    else roster.AddHero(&record, record.bState);
+    if (roster.FindHero(record.dwOnlyID, false)) {
+        roster.UpdateHero(&record, record.bState);
+    } else {
+        roster.AddHero(&record, record.bState);
+        // A unit the first-charge reward gave opens at once.
+        if (Shown<FirstChLogic>())
+            if (HeroDetailLogic* detail = Window<HeroDetailLogic>())
+                detail->ShowHeroInfo(record.dwOnlyID, true, true, false);
+    }
     NeedUpdateUI();
 }
 

@@ -153,7 +153,7 @@ TEST_F(HeroDataAckTest, AGeniusRerollChargesTheLocksAndAsksBeforeARareGeniusGoes
     Data().ResetGenius();
     EXPECT_EQ(Wires(), (std::vector<SentWire>{{96, R"({"1HD":"5","2LD":[101,102,0,0,0]})"}}))
         << "the rare genius of slot 0 is not asked about";
-    EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
+    EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
 
     // A rare genius from slot 1 on that is not locked: the question first.
     ClearSent();
@@ -161,8 +161,8 @@ TEST_F(HeroDataAckTest, AGeniusRerollChargesTheLocksAndAsksBeforeARareGeniusGoes
     Geniuses({{100, false}, {101, true}, {102, true}, {150, false}, {104, false}});
     Data().ResetGenius();
     EXPECT_TRUE(Wires().empty());
-    ASSERT_EQ(MessageBoxLogic::Instance().Boxes().size(), 1u);
-    const MessageBoxLogic::Box box = MessageBoxLogic::Instance().Boxes().back();
+    ASSERT_EQ(MessageBoxLogic::Boxes().size(), 1u);
+    const MessageBoxLogic::Box box = MessageBoxLogic::Boxes().back();
     EXPECT_EQ(box.strTitle, "warning");
     EXPECT_EQ(box.strText, "rare genius");
     EXPECT_EQ(box.eType, eTypeYesNo);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroNet.h"
 #include "frame/GameMain.h"
+#include "frame/GameModules.h"
 #include "net/MsgJason.h"
 #include "net/MsgMgrInstance.h"
 #include "player/CHero.h"
@@ -24,6 +26,8 @@
 #include "testsupport/game/RosterKit.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "ui/UiDriver.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -70,13 +74,27 @@ protected:
     static bool Locked() { return LogicCommonNet::IsLock(); }
     static HeroNet& Net() { return HeroNet::Instance(); }
     static HeroData& Data() { return HeroData::GetInstance(); }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
     static bool& Refresh() { return UIUpdate::Instance().m_bNeedUpdateUI; }
+
+    // The window table over the declared UI template, as the launch makes
+    // it, for the answers that reach windows.
+    void StartWindows() {
+        RegisterGameWindows();
+        driver.StartUI();
+    }
+    template <class W>
+    static W& Win() {
+        W* window = Window<W>();
+        if (!window) throw std::runtime_error("no window");
+        return *window;
+    }
 
     // One answer through the whole receive path.
     MessageHarness::Arrival Answer(int32_t code, std::string_view body) { return harness->Receive(code, body); }
 
     std::unique_ptr<MessageHarness> harness;
+    UiDriver driver;
     std::shared_ptr<CMainRole> role;
 };
 
