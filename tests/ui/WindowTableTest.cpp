@@ -133,6 +133,7 @@ TEST_F(UiTest, AMissingRootIsLoggedWithBothNamesAndTheWindowStaysInert) {
 }
 
 TEST_F(UiTest, IsOpenOtherUICountsOnlyLaterWindowsButTheMoneyBar) {
+    // Plain windows only: the hero list, for one, hides the money bar itself.
     StartUI();
     struct Case {
         std::vector<eAllUIs> open;
@@ -140,12 +141,12 @@ TEST_F(UiTest, IsOpenOtherUICountsOnlyLaterWindowsButTheMoneyBar) {
         bool covered;
     };
     const std::vector<Case> cases = {
-        {{eUI_Shop, eUI_Hero}, eUI_Shop, true},
-        {{eUI_Shop, eUI_Hero}, eUI_Hero, false},
+        {{eUI_Shop, eUI_TaskPool}, eUI_Shop, true},
+        {{eUI_Shop, eUI_TaskPool}, eUI_TaskPool, false},
         {{eUI_Shop, eUI_CommonMoney}, eUI_Shop, false},
-        {{eUI_CommonMoney, eUI_Shop, eUI_Hero}, eUI_Shop, false},
-        {{eUI_Shop, eUI_Hero, eUI_Equip, eUI_CommonMoney}, eUI_Shop, true},
-        {{eUI_Shop}, eUI_Hero, false},
+        {{eUI_CommonMoney, eUI_Shop, eUI_TaskPool}, eUI_Shop, false},
+        {{eUI_Shop, eUI_TaskPool, eUI_Equip, eUI_CommonMoney}, eUI_Shop, true},
+        {{eUI_Shop}, eUI_TaskPool, false},
         {{}, eUI_Shop, false},
     };
     for (const Case& c : cases) {
