@@ -6,6 +6,7 @@
 #include "creatures/CreaturesModule.h"
 #include "features/activities/ActivitiesModule.h"
 #include "features/exploration/ExplorationModule.h"
+#include "features/growth/GrowthModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/shops/ShopsModule.h"
@@ -32,6 +33,8 @@ void InstallGameModules() {
     InstallBattleModule();
     InstallAccountModule();
     InstallHeroModule();
+    InstallGrowthModule();
+    InstallSkillsModule();
     InstallItemsModule();
     InstallShopsModule();
     InstallExplorationModule();
@@ -45,6 +48,8 @@ void RegisterGameWindows() {
     RegisterBattleWindows();
     RegisterAccountWindows();
     RegisterHeroWindows();
+    RegisterGrowthWindows();
+    RegisterSkillsWindows();
     RegisterItemsWindows();
     RegisterShopsWindows();
     RegisterExplorationWindows();

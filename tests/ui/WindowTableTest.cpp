@@ -133,6 +133,7 @@ TEST_F(UiTest, AMissingRootIsLoggedWithBothNamesAndTheWindowStaysInert) {
 }
 
 TEST_F(UiTest, IsOpenOtherUICountsOnlyLaterWindowsButTheMoneyBar) {
+    // Plain windows only: the hero list, for one, hides the money bar itself.
     StartUI();
     struct Case {
         std::vector<eAllUIs> open;
@@ -140,12 +141,12 @@ TEST_F(UiTest, IsOpenOtherUICountsOnlyLaterWindowsButTheMoneyBar) {
         bool covered;
     };
     const std::vector<Case> cases = {
-        {{eUI_FirstCh, eUI_Hero}, eUI_FirstCh, true},
-        {{eUI_FirstCh, eUI_Hero}, eUI_Hero, false},
+        {{eUI_FirstCh, eUI_Bull}, eUI_FirstCh, true},
+        {{eUI_FirstCh, eUI_Bull}, eUI_Bull, false},
         {{eUI_FirstCh, eUI_CommonMoney}, eUI_FirstCh, false},
-        {{eUI_CommonMoney, eUI_FirstCh, eUI_Hero}, eUI_FirstCh, false},
-        {{eUI_FirstCh, eUI_Hero, eUI_Equip, eUI_CommonMoney}, eUI_FirstCh, true},
-        {{eUI_FirstCh}, eUI_Hero, false},
+        {{eUI_CommonMoney, eUI_FirstCh, eUI_Bull}, eUI_FirstCh, false},
+        {{eUI_FirstCh, eUI_Bull, eUI_Equip, eUI_CommonMoney}, eUI_FirstCh, true},
+        {{eUI_FirstCh}, eUI_Bull, false},
         {{}, eUI_FirstCh, false},
     };
     for (const Case& c : cases) {

@@ -23,6 +23,8 @@ public:
     bool m_bGuiding = false;
     // The NPC dialog checks for a main-screen guide when it ends.
     bool m_bNeedCheck = false;
+    // A hero unit gained attribute points; the point guide may start.
+    bool m_bHeroLvUp = false;
 
     // Drops the running guide (a fly point entered mid-guide ends it).
     void ClearGuild() { m_bGuiding = false; }

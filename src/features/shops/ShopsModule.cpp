@@ -4,6 +4,7 @@
 
 #include "features/shops/ExchangeLogic.h"
 #include "features/shops/ExchangeUI.h"
+#include "features/shops/FirstChLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
 #include "features/shops/MarketLogic.h"
@@ -76,6 +77,7 @@ void RegisterShopsWindows() {
     main.m_fnIsLevelRewardOnOffer = [] { return LevelRewardData::GetInstance().IsOnOffer(); };
     main.m_fnGetLevelRewardTime = [] { return LevelRewardData::GetInstance().GetLevelRewardTime(); };
     main.m_fnShowLevelReward = [] { LevelRewardLogic::ShowLevelReward(true); };
+    AllUIDefines::SetLogicMaker(FirstChLogic::kWindowID, [] { return std::make_shared<FirstChLogic>(); });
 }
 
 void InstallShopsModule() {

@@ -134,7 +134,7 @@ void VPRcNet::OnMsgAckFirstChReward(MsgBase& msg) {
         switch (ack->nResult) {
             case 0:
                 GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_FirstCh, false);
-                HeroData::GetInstance().m_bFirstRewardHero = true;
+                HeroData::GetInstance().m_bIsFirstRewardHero = true;
                 UIUpdate::Instance().m_bNeedUpdateUI = true;
                 break;
             case 4: ShopTexts::Tip(eEnumType_HasGeted); break;

@@ -69,6 +69,9 @@ private:
     void ClearSelSkillInfo();
 
     std::unique_ptr<HeroSkillUI> m_HeroSkillUI;
+
+    // A changed trick redraws the window.
+    void MsgUpdateData() { Refresh(false); }
 };
 
 }  // namespace tolvane

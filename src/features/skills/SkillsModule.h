@@ -2,8 +2,9 @@
 
 namespace tolvane {
 
-// The skills windows: the learn-skill window (37) and the skills window (65)
-// as controllers in the window table, and the learn-skill answers' handler.
+// The skills windows: the skills window, the learn-skill window, tricks,
+// trick level-up and the breakthrough speed-up, as controllers in the window
+// table, and the learn-skill answers' handler.
 void RegisterSkillsWindows();
 void InstallSkillsModule();
 
