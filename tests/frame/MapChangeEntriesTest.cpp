@@ -158,7 +158,7 @@ TEST_F(MapChangeEntriesTest, AnAdventureMapBecomesCurrentAndLoadsFromTheHubsMap)
     EXPECT_EQ(Main().m_uNewSceneID, 80u);
     EXPECT_FLOAT_EQ(role->GetPos().x, 3.0f) << "entered at the born point";
 
-    MainProbeData::ResetInstance();
+    MainProbeData::GetInstance().m_bCanShowTips = false;
     Main().EnterAdventureMap(999);
     EXPECT_FALSE(MainProbeData::GetInstance().m_bCanShowTips) << "no row: nothing";
 }
