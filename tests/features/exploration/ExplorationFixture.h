@@ -15,6 +15,7 @@
 #include "core/DataBlockFactoryManager.h"
 #include "core/SingletonManager.h"
 #include "core/UnManagedHelper.h"
+#include "features/exploration/ExplorationModule.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
@@ -49,6 +50,8 @@ protected:
         RegisterWorldTables();
         NetworkUtility::Reset();
         GameData::GetInstance().InitNetWork();
+        // Until the client's module list installs it with the others.
+        InstallExplorationModule();
         const uint16_t port = server.Port();
         // The line is open whatever the game state the test puts the
         // client in.
@@ -113,6 +116,10 @@ protected:
         time.strTime = marker;
         ServerSends(time);
         return FramesUntil([&] { return CServerTime::Instance().GetServerTimeText() == marker; });
+    }
+    // A handful of frames, for what must not happen on any later frame.
+    void Settle(int32_t nFrames = 10) {
+        for (int32_t i = 0; i < nFrames; ++i) Frame();
     }
     // Frames until the client is connected (a first request opens the line).
     bool Connected() {

@@ -36,8 +36,6 @@ class WorldMapNetTest : public test::ExplorationTest {
 protected:
     void SetUp() override {
         ExplorationTest::SetUp();
-        // Until the exploration module installs it with the others.
-        WorldMapNet::InstallMsgHandlers();
         LoadStrings({{eEnumType_NoMoneyOrSilver, "money short"},
                      {eEnumType_DataError_ReLogin, "data error"},
                      {eEnumType_SetRelive, "relive at {0}"},
