@@ -4,6 +4,7 @@
 
 #include "features/exploration/MapRewardBuffLogic.h"
 #include "features/exploration/WorldMapNet.h"
+#include "features/exploration/WorldPeachMapLogic.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 
@@ -20,6 +21,7 @@ void RegisterWindow(UIWindowLayout layout) {
 }  // namespace
 
 void InstallExplorationModule() {
+    RegisterWindow<WorldPeachMapLogic>(WorldPeachMapUI::Layout());
     RegisterWindow<MapRewardBuffLogic>(MapRewardBuffUI::Layout());
     WorldMapNet::InstallMsgHandlers();
 }
