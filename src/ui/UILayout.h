@@ -23,6 +23,7 @@ enum class UIWidgetKind : int32_t {
     Grid,
     Table,
     ScrollView,
+    ClippedScrollView,  // a scroll view with the clipping panel it moves its content by
     Panel,  // clipping panel
     WrapList,
     Animated,     // an object with an animation player and its play trigger

@@ -216,7 +216,7 @@ UIWindowLayout WorldPeachMapUI::Layout() {
                               {"Button_ZhenRong", UIWidgetKind::Button, "", ""},
                               {"Label_ExpMapTitle", UIWidgetKind::Label, "", ""},
                               {"Label_ExpMapCount", UIWidgetKind::Label, "", ""},
-                              {"ScrollView_WorldPeachMap", UIWidgetKind::ScrollView, "", ""},
+                              {"ScrollView_WorldPeachMap", UIWidgetKind::ClippedScrollView, "", ""},
                               {"Grid_WorldExportMap", UIWidgetKind::Grid, "ScrollView_WorldPeachMap", ""},
                               {"Icon_PeachMapItem", UIWidgetKind::Object, "Grid_WorldExportMap", ""},
                               {"Button_City", UIWidgetKind::Button, "Icon_PeachMapItem", ""},
