@@ -15,7 +15,6 @@
 #include "core/DataBlockFactoryManager.h"
 #include "core/SingletonManager.h"
 #include "core/UnManagedHelper.h"
-#include "features/exploration/ExplorationModule.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
@@ -50,8 +49,6 @@ protected:
         RegisterWorldTables();
         NetworkUtility::Reset();
         GameData::GetInstance().InitNetWork();
-        // Until the client's module list installs it with the others.
-        InstallExplorationModule();
         const uint16_t port = server.Port();
         // The line is open whatever the game state the test puts the
         // client in.

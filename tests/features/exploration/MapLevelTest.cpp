@@ -82,7 +82,7 @@ protected:
         role->UpdateMapInfo(LevelMap(nLevel) + 9, record, true);
     }
     static std::shared_ptr<MapLevelLogic> Levels() {
-        return std::dynamic_pointer_cast<MapLevelLogic>(Window(MapLevelLogic::kWindowID));
+        return std::dynamic_pointer_cast<MapLevelLogic>(WindowAt(MapLevelLogic::kWindowID));
     }
     static std::string Row(int32_t nLevel, const std::string& widget) {
         return "MapLevel/" + std::to_string(LevelMap(nLevel)) + "/" + widget;

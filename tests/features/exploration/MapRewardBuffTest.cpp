@@ -41,7 +41,7 @@ protected:
     }
 
     static std::shared_ptr<MapRewardBuffLogic> BuffWindow() {
-        return std::dynamic_pointer_cast<MapRewardBuffLogic>(Window(eAllUIs::eUI_MapRewardBuff));
+        return std::dynamic_pointer_cast<MapRewardBuffLogic>(WindowAt(eAllUIs::eUI_MapRewardBuff));
     }
     void Offer(int32_t nBuff1, int32_t nBuff2, int32_t nBuff3) {
         Msg_S_C_Ack_WuLiangRewardBuff offer;

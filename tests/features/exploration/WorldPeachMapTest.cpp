@@ -185,7 +185,7 @@ TEST_F(WorldPeachMapTest, APaidMapAsksFirstAndTellsAShortfall) {
     EXPECT_TRUE(ClickMap(63).empty());
     ASSERT_TRUE(driver.IsActive("MessageBox"));
     EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"), "pay 100?");
-    const auto window = std::dynamic_pointer_cast<WorldPeachMapLogic>(Window(eAllUIs::eUI_WorldPeachMap));
+    const auto window = std::dynamic_pointer_cast<WorldPeachMapLogic>(WindowAt(eAllUIs::eUI_WorldPeachMap));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->m_nPeachMapID, 63);
     ASSERT_TRUE(driver.Click("MessageBox/Button_No"));
