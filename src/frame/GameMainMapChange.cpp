@@ -32,6 +32,7 @@
 #include "features/activities/TournData.h"
 #include "features/exploration/BigMapData.h"
 #include "features/exploration/MainProbeData.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/MapLevelLogic.h"
 #include "features/exploration/MapRewardBuffLogic.h"
@@ -10,6 +11,7 @@
 #include "features/exploration/PaTaLogic.h"
 #include "features/exploration/WorldMapNet.h"
 #include "features/exploration/WorldPeachMapLogic.h"
+#include "net/JasonMsgProcess.h"
 #include "ui/AllUIDefines.h"
 #include "ui/HeroAnim.h"
 #include "ui/UILayout.h"
@@ -20,7 +22,8 @@
 namespace tolvane {
 
 void RegisterExplorationWindows() {
-    for (UIWindowLayout layout : {WorldPeachMapUI::Layout(), MapLevelUI::Layout(), MapRewardBuffUI::Layout()})
+    for (UIWindowLayout layout : {BigMinimapUI::Layout(), MainProbeUI::Layout(), WorldPeachMapUI::Layout(),
+                                  MapLevelUI::Layout(), MapRewardBuffUI::Layout()})
         UILayouts::Declare(std::move(layout));
     AllUIDefines::SetLogicMaker(MainProbeLogic::kWindowID, [] { return std::make_shared<MainProbeLogic>(); });
     AllUIDefines::SetLogicMaker(NpcAskLogic::kWindowID, [] { return std::make_shared<NpcAskLogic>(); });
@@ -30,7 +33,17 @@ void RegisterExplorationWindows() {
     AllUIDefines::SetLogicMaker(WorldPeachMapLogic::kWindowID, [] { return std::make_shared<WorldPeachMapLogic>(); });
     AllUIDefines::SetLogicMaker(MapLevelLogic::kWindowID, [] { return std::make_shared<MapLevelLogic>(); });
     AllUIDefines::SetLogicMaker(MapRewardBuffLogic::kWindowID, [] { return std::make_shared<MapRewardBuffLogic>(); });
-    UIUpdate::Instance().Bind(UIUpdate::eJobList::eCountdown, MapLevelLogic::kWindowID, [](Logic& logic) {
+    UIUpdate& update = UIUpdate::Instance();
+    update.Bind(UIUpdate::eJobList::eRefresh, MainProbeLogic::kWindowID, [](Logic& logic) {
+        if (auto* hud = dynamic_cast<MainProbeLogic*>(&logic)) hud->Refeash();
+    });
+    update.Bind(UIUpdate::eJobList::eAlert, MainProbeLogic::kWindowID, [](Logic& logic) {
+        if (auto* hud = dynamic_cast<MainProbeLogic*>(&logic)) hud->CheckAlert();
+    });
+    update.Bind(UIUpdate::eJobList::eCountdown, MainProbeLogic::kWindowID, [](Logic& logic) {
+        if (auto* hud = dynamic_cast<MainProbeLogic*>(&logic)) hud->UpDateTime();
+    });
+    update.Bind(UIUpdate::eJobList::eCountdown, MapLevelLogic::kWindowID, [](Logic& logic) {
         if (auto* levels = dynamic_cast<MapLevelLogic*>(&logic)) levels->UpDateTime();
     });
     HeroAnim::SetStep("OnWriterEnd", [] {
@@ -47,6 +60,15 @@ void RegisterExplorationWindows() {
 void InstallExplorationModule() {
     RegisterExplorationWindows();
     WorldMapNet::InstallMsgHandlers();
+    JasonMsgProcess& router = JasonMsgProcess::GetInstance();
+    router.InstallHandler("MainProbeLogic.OnMsgAckReturnMainCity", [](MsgBase& msg) {
+        MainProbeLogic* hud = Window<MainProbeLogic>();
+        return hud && hud->OnMsgAckReturnMainCity(&msg);
+    });
+    router.InstallHandler("MainProbeLogic.OnMsgAckAdsBuff", [](MsgBase& msg) {
+        MainProbeLogic* hud = Window<MainProbeLogic>();
+        return hud && hud->OnMsgAckAdsBuff(&msg);
+    });
 }
 
 }  // namespace tolvane

@@ -28,6 +28,8 @@
 #include "ui/UIView.h"
 #include "world/GameNpcMgr.h"
 
+#include "world/Window.h"
+
 namespace tolvane {
 
 using namespace exploration;
@@ -346,7 +348,7 @@ void MapLevelLogic::StartFightMapLevel() {
         BackDownLoadMgr::Instance().IsNeedDownLoad(m_nTempSelMap, nLength)) {
         m_bTempDownload = true;
         if (!LogicCommon::InWifi()) {
-            MessageBoxLogic::Instance().Show(
+            MessageBoxLogic::Show(
                 Text(eEnumType_WarmAlarm), FormatComposite(Text(eEnumType_NoWIFIDownload), {nLength / 1024}),
                 [this](bool bYes) { CallBackClickMapBtn(bYes); }, eTypeYesNo);
             return;
@@ -372,7 +374,7 @@ void MapLevelLogic::CallBackClickMapBtn(bool bPress) {
 
 void MapLevelLogic::Button_CloseOnButtonClick(platform::GameObject&) {
     SetVisible(false);
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetCurShowType(eMainHome_JiangHu, true);
+    if (GameMainHomeLogic* home = Window<GameMainHomeLogic>()) home->SetCurShowType(eMainHome_JiangHu, true);
     // The window's close frees the common request lock whatever holds it.
     LogicCommonNet::IsLock(false);
 }

@@ -10,6 +10,8 @@
 #include "ui/UICommon.h"
 #include "ui/UIView.h"
 
+#include "world/Window.h"
+
 namespace tolvane {
 
 using namespace exploration;
@@ -50,7 +52,7 @@ void MapRewardBuffCtrl::InitBuffData(int32_t nBuffID) {
         } else {
             icon->SetActive(true);
             if (auto* sprite = icon->GetComponent<platform::UISprite>()) {
-                if (const auto atlases = ComAtlasLogic::GetInstance())
+                if (const ComAtlasLogic* atlases = Window<ComAtlasLogic>())
                     sprite->atlas = atlases->GetItemAtlas(row->m_strIconName, eAtlasShowType::eShowType_Item);
                 sprite->spriteName = row->m_strIconName;
             }

@@ -25,6 +25,8 @@
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
 
+#include "world/Window.h"
+
 namespace tolvane {
 
 using namespace exploration;
@@ -301,7 +303,7 @@ void WorldPeachMapLogic::RefreshExportMapList(bool bReset) {
     const CWorldMapExporeCfgTable* table = CWorldMapExporeCfgTable::Instance();
     const std::vector<CWorldMapExporeCfgPair*>* rows =
         table ? table->GetWorldMapExporeCfgList(eWorldMapExporeCfg_MapTypeScope::eMapType_PeachMap) : nullptr;
-    const auto home = GameMainHomeLogic::GetInstance();
+    GameMainHomeLogic* home = Window<GameMainHomeLogic>();
     const bool bTiShi = home && home->GetShowTiShi(eShowTiShiType_JiangHu);
     const size_t nRows = rows ? rows->size() : 0;
     for (size_t i = 0; i < nRows; ++i) {
@@ -327,7 +329,7 @@ void WorldPeachMapLogic::RefreshExportMapList(bool bReset) {
 }
 
 void WorldPeachMapLogic::PeachMapPointOnButtonClickEx(platform::GameObject& obj) {
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetShowTiShi(eShowTiShiType_JiangHu, false);
+    if (GameMainHomeLogic* home = Window<GameMainHomeLogic>()) home->SetShowTiShi(eShowTiShiType_JiangHu, false);
     const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenPeachMap()) {
         ShowTip(eEnumType_NoOpenFunction);
@@ -368,7 +370,7 @@ void WorldPeachMapLogic::PeachMapPointOnButtonClickEx(platform::GameObject& obj)
     const int32_t nMoney = role->GetMoney();
     if (nMoney >= row->m_nNeedMoney) {
         m_nPeachMapID = nMapID;
-        MessageBoxLogic::Instance().Show(
+        MessageBoxLogic::Show(
             Text(eEnumType_WarmAlarm), FormatComposite(Text(eEnumType_EnterPeachMapMoney), {row->m_nNeedMoney}),
             [this](bool bYes) { PeachMapItemClickCallBack(bYes); }, eTypeYesNo);
         return;
@@ -384,7 +386,7 @@ void WorldPeachMapLogic::PeachMapItemClickCallBack(bool bPressYes) {
 void WorldPeachMapLogic::ShowPeachMapHelp() {
     const std::string& strInfo = Text(eEnumType_PeachMapHelpDesc);
     if (strInfo.empty()) return;
-    if (const auto help = HelpLogic::GetInstance()) help->ShowHelp(Text(eEnumType_PeachMapHelpTitle), strInfo);
+    if (HelpLogic* help = Window<HelpLogic>()) help->ShowHelp(Text(eEnumType_PeachMapHelpTitle), strInfo);
 }
 
 void WorldPeachMapLogic::Button_PeachMapHelpOnButtonClick(platform::GameObject&) { ShowPeachMapHelp(); }

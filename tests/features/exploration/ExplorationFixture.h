@@ -123,8 +123,8 @@ protected:
         MsgMgr::GetInstance().SendPingMsg(false);
         return FramesUntil([&] { return server.HasClient(); });
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
-    static std::string LastTip() { return MessageTipsLogic::Instance().LastTips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
+    static std::string LastTip() { return MessageTipsLogic::LastTips(); }
 
     std::shared_ptr<FakeClock> clock;
     LoopbackGameServer server{std::chrono::seconds(60)};

@@ -117,7 +117,7 @@ TEST_F(MapLevelTest, TheAllowanceShowsTheEntriesLeftAndNeverBelowNothing) {
     ASSERT_TRUE(driver.Open(MapLevelLogic::kWindowID));
     EXPECT_EQ(driver.LabelText("MapLevel/Label_ExpMapCount"), "0/3");
 
-    MessageTipsLogic::Instance().Clear();
+    MessageTipsLogic::Clear();
     ASSERT_TRUE(driver.Click(Row(0, "Button_EnterMap")));
     EXPECT_EQ(Tips(), std::vector<std::string>{"no entries left"});
     ASSERT_TRUE(Fence());
@@ -206,7 +206,7 @@ TEST_F(MapLevelTest, RowsOpenSideBySideAndEnteringUsesThePressedRow) {
 TEST_F(MapLevelTest, AnUnpassedPrerequisiteStopsTheEntryWithItsName) {
     ASSERT_TRUE(driver.Open(MapLevelLogic::kWindowID));
     ASSERT_TRUE(driver.Click(Row(1, "Button_Open")));
-    MessageTipsLogic::Instance().Clear();
+    MessageTipsLogic::Clear();
     ASSERT_TRUE(driver.Click(Row(1, "Button_EnterMap")));
     EXPECT_EQ(Tips(), std::vector<std::string>{"pass Tenth of one first"});
     ASSERT_TRUE(Fence());

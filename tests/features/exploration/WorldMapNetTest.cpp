@@ -275,7 +275,7 @@ TEST_F(WorldMapNetTest, FateDungeonAnswersTipByResult) {
     const Case cases[] = {{0, ""}, {4, "missing Fate Seal"}, {13, "opens at 35"}, {32, "not open"}, {7, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nResult);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         Net().ReqFlyToFateCopy();
         Msg_S_C_Ack_FlyToFateCopy ack;
         ack.nResult = c.nResult;
@@ -285,7 +285,7 @@ TEST_F(WorldMapNetTest, FateDungeonAnswersTipByResult) {
         EXPECT_EQ(role->IsFlyMap(), c.nResult == 0) << "a granted entry waits for the map change";
     }
     CommonXML::Instance().m_nFateCopyNeedItemID = 0;
-    MessageTipsLogic::Instance().Clear();
+    MessageTipsLogic::Clear();
     Msg_S_C_Ack_FlyToFateCopy missing;
     missing.nResult = 4;
     ServerSends(missing);
@@ -317,7 +317,7 @@ TEST_F(WorldMapNetTest, PeachBlossomAnswersTipByResult) {
     const int32_t nMapBefore = GameLogicManager::GetInstance().m_nCurMapID;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nResult) + " map " + std::to_string(c.nMapID));
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         Net().ReqFlyToPeachMap(c.nMapID);
         Msg_S_C_Ack_FlyToPeachMap ack;

@@ -102,7 +102,7 @@ protected:
     }
     // Clicks the map's cell and lets any request reach the server.
     std::vector<std::string> ClickMap(int32_t nMapID) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         EXPECT_TRUE(driver.Click(Cell(nMapID, "Button_City")));
         EXPECT_TRUE(Fence());
         return Tips();
