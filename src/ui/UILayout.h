@@ -24,7 +24,7 @@ enum class UIWidgetKind : int32_t {
     Table,
     ScrollView,
     ClippedScrollView,  // a scroll view with the clipping panel it moves its content by
-    Panel,  // clipping panel
+    Panel,              // clipping panel
     WrapList,
     Animated,     // an object with an animation player and its play trigger
     TweenSprite,  // a sprite (declared text) with a position tween

@@ -7,6 +7,7 @@
 #include "ExplorationFixture.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
+#include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CommonDefine.h"
 #include "core/UnManagedHelper.h"
@@ -24,6 +25,7 @@
 #include "tables/CActivityTables.h"
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
+#include "tables/CMapColliderTipsTables.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/eString_EnumType.h"
 #include "world/GameLogicManager.h"
@@ -211,6 +213,31 @@ TEST_F(MainProbeTest, TheBannerShowsAtTheFirstShowingThenOnlyAfterAnAdventureMap
     MainProbeData::GetInstance().IsCanShowTips(true);  // what entering an adventure map does
     ASSERT_TRUE(ShowHud());
     EXPECT_TRUE(Active("Label_EnterMapInfo"));
+}
+
+TEST_F(MainProbeTest, AFinishedMapTipIsSkippedForTheNextQualifyingRow) {
+    using T = CMapTipsTable;
+    Registered<T>(
+        TableText(T::eMap_NpcIcon + 1)
+            .Row({{T::eMap_ID, "1"}, {T::eMap_Desc, "first"}, {T::eMap_ActiveType, "Level"}, {T::eMap_Level, "1"}})
+            .Row({{T::eMap_ID, "2"}, {T::eMap_Desc, "too high"}, {T::eMap_ActiveType, "Level"}, {T::eMap_Level, "9"}})
+            .Row({{T::eMap_ID, "3"},
+                  {T::eMap_Desc, "explored"},
+                  {T::eMap_ActiveType, "DoneMap"},
+                  {T::eMap_Level, "20"},
+                  {T::eMap_NpcName, "Old Hu"}}));
+    CommonXML::Instance().m_nQuestMapTips = 8;
+    Record(kField, 100, 100)->m_bDoneFirstFullExplore = true;
+    auto& other = *role->GetCharInfo().m_otherinfo;
+    other.m_Data_MapTips[1] = 1;  // the first tip is finished
+    ASSERT_TRUE(ShowHud());
+    EXPECT_TRUE(Active("MapTipsInfo"));
+    EXPECT_EQ(Label("Label_MapTips"), "explored");
+    EXPECT_EQ(Label("Label_NpcName"), "Old Hu");
+
+    other.m_Data_Quest[8] = -1;  // the map-tip quest is done: no tip at all
+    ASSERT_TRUE(ShowHud());
+    EXPECT_FALSE(Active("MapTipsInfo"));
 }
 
 // ---- the return to the city ----
