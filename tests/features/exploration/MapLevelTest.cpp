@@ -11,7 +11,13 @@
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/BigMapData.h"
 #include "features/exploration/MapLevelLogic.h"
+#include "platform/DeviceInfo.h"
 #include "player/CHero.h"
+#include "resources/BackDownLoadMgr.h"
+#include "resources/GlobleConfig_IP.h"
+#include "resources/ResInfo.h"
+#include "resources/ResInfosResource.h"
+#include "resources/ResourceHooks.h"
 #include "settings/CommonXML.h"
 #include "tables/CNpcOperateTable.h"
 #include "tables/CWorldMapAreaTables.h"
@@ -219,6 +225,34 @@ TEST_F(MapLevelTest, TheGuideFindsAnEnterButtonOnlyWithinTheList) {
     EXPECT_EQ(levels->ShowMapEnterBtn(0), driver.Find(Row(0, "Button_EnterMap")));
     EXPECT_EQ(levels->ShowMapEnterBtn(kLevels), nullptr);
     EXPECT_EQ(levels->ShowMapEnterBtn(-1), nullptr);
+}
+
+TEST_F(MapLevelTest, APendingSceneDownloadAsksOffWifiAndIsQueuedOnWifi) {
+    // The level's scene still has one file of 2 MiB to fetch from the file
+    // server.
+    GlobleConfig_IP::m_bUseDownloadScene = true;
+    ResourceHooks::Get().SceneNameOfMap = [](int32_t) { return std::string("s2001"); };
+    auto info = std::make_shared<ResInfo>();
+    info->strName = "s2001_terrain";
+    info->iSize = 2097152;
+    ResInfosResource::AddDependResInfo(info);
+    BackDownLoadMgr& downloads = BackDownLoadMgr::Instance();
+    downloads.InsertFile("s2001", "scenes/s2001_terrain.unity3d");
+    ASSERT_TRUE(driver.Open(MapLevelLogic::kWindowID));
+
+    platform::SetInternetReachability(platform::NetworkReachability::ReachableViaCarrierDataNetwork);
+    ASSERT_TRUE(driver.Click(Row(0, "Button_EnterMap")));
+    ASSERT_TRUE(driver.IsActive("MessageBox"));
+    EXPECT_EQ(driver.LabelText("MessageBox/Label_MessageInfo"), "download 2048 KB?");
+    ASSERT_TRUE(driver.Click("MessageBox/Button_No"));
+    EXPECT_TRUE(downloads.GetBackDownloadFileList().ContainsKey("s2001")) << "nothing queued";
+    ASSERT_TRUE(Fence());
+    EXPECT_TRUE(Received(115).empty());
+
+    platform::SetInternetReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(driver.Click(Row(0, "Button_EnterMap")));
+    EXPECT_FALSE(downloads.GetBackDownloadFileList().ContainsKey("s2001")) << "moved to the download list";
+    ASSERT_TRUE(ServerGets(115)) << "and the entry goes on";
 }
 
 TEST_F(MapLevelTest, CloseReturnsToTheHomeBarAndFreesTheRequestLock) {
