@@ -34,7 +34,7 @@ bool InGameState(eGameState eState) { return GameMain::GetInstance().GetGameStat
 
 bool WaitReturnCity() {
     const MainProbeLogic* probe = Window<MainProbeLogic>();
-    return probe && probe->m_bWaitReturnCity;
+    return probe && probe->IsWaitReturnCity();
 }
 
 // The server reads the eleven second-level fight values of each fighter.

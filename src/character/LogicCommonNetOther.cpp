@@ -15,6 +15,7 @@
 #include "core/NumberText.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/MapRewardBuffLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
 #include "frame/GameMain.h"
@@ -304,7 +305,11 @@ bool LogicCommonNet::AckArenaShopItem(MsgBase* msg) {
 }
 
 bool LogicCommonNet::AckWuLiangRewardBuff(MsgBase* msg) {
-    return dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuff*>(msg) != nullptr;
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuff*>(msg);
+    if (!ack) return false;
+    if (MapRewardBuffLogic* window = Window<MapRewardBuffLogic>())
+        window->ShowMapRewardBuff(ack->nMapID, ack->nRewardBuff1, ack->nRewardBuff2, ack->nRewardBuff3);
+    return true;
 }
 
 bool LogicCommonNet::AckWuLiangRewardBuffResult(MsgBase* msg) {

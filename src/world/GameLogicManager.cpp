@@ -14,6 +14,7 @@
 #include "core/GlobleConfig.h"
 #include "core/Helper.h"
 #include "core/Rounding.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "fight/CFormula.h"
 #include "fight/Fight.h"
@@ -226,6 +227,7 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             // A fight's speed ends with the fight.
             LogicCommon::Instance().CheckTimeScale(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
+            if (MainProbeLogic* hud = Window<MainProbeLogic>()) hud->ShowFullExploreTips();
             GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
             if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
             EndUnfinishedFight();

@@ -15,6 +15,7 @@
 #include "character/LogicCommonNetSend.h"
 #include "character/WarOfFogDataInfo.h"
 #include "creatures/CNpc.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "messages/MapElementRequests.h"

@@ -7,6 +7,7 @@
 #include "creatures/CPhotoPlayer.h"
 #include "environment/CFingerMgr.h"
 #include "environment/TouchMove.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "platform/SceneObjects.h"
@@ -15,6 +16,7 @@
 #include "scene/TerrainBlocks.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "ui/UiDriver.h"
 #include "world/GamePointMgr.h"
 #include "world/Window.h"
 
@@ -93,7 +95,14 @@ TEST_F(CFingerMgrTest, OutsideTheExplorationStatesOrWhileTheMinimapIsOpenNoTapRe
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
-    test::TableWindow<BigMinimapLogic>().m_BigMinimapUI = platform::GameObject::Create("BigMinimap");
+    GameLogicManager::GetInstance().m_pAllUIDefines.reset();
+    UiDriver driver;
+    driver.StartUI();
+    BigMinimapLogic* minimap = Window<BigMinimapLogic>();
+    ASSERT_NE(minimap, nullptr);
+    minimap->SetVisible(true);
+    EXPECT_FALSE(finger->CanTouchUI(false)) << "the small map leaves touches to the world";
+    ASSERT_TRUE(driver.Click("BigMinimap/Button_Minimap"));
     EXPECT_TRUE(finger->CanTouchUI(false));
     EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
 }

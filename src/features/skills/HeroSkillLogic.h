@@ -25,6 +25,8 @@ public:
     void InitLogic(const std::string& rootName) override;
     // Redraws the tabs, the count labels and the action buttons.
     void Refresh(bool bReset);
+    // A changed trick redraws the window.
+    void MsgUpdateData() { Refresh(false); }
     // Clears the selection, hides the window and redraws an open detail
     // window.
     void Button_CloseOnButtonClick();
@@ -69,9 +71,6 @@ private:
     void ClearSelSkillInfo();
 
     std::unique_ptr<HeroSkillUI> m_HeroSkillUI;
-
-    // A changed trick redraws the window.
-    void MsgUpdateData() { Refresh(false); }
 };
 
 }  // namespace tolvane
