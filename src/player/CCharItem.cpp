@@ -421,7 +421,8 @@ std::string CCharItem::GetItemSpeProInfo(bool bShowTitle, bool bOneLine, bool bF
     for (const auto& pro : lstSpePro) {
         if (pro->GetProValue() <= 0) continue;
         ++counted;
-        const CSpecialProPair* row = table && pro->GetProType() > 0 ? table->GetSpecialProPair(pro->GetProType()) : nullptr;
+        const CSpecialProPair* row =
+            table && pro->GetProType() > 0 ? table->GetSpecialProPair(pro->GetProType()) : nullptr;
         if (!row) continue;
         if (row->m_nBindFightLv2ID < 1 || row->m_nValue < 1) {
             const std::string desc = row->GetDesc();
@@ -433,7 +434,8 @@ std::string CCharItem::GetItemSpeProInfo(bool bShowTitle, bool bOneLine, bool bF
             const char* percent = bPercent ? "%" : "";
             const std::string& name = ProName(row->m_nBindFightLv2ID);
             if (bOneLine && bAddColor)
-                text += kNameColour + name + kEndColour + " " + kValueColour + "+" + shown + percent + kEndColour + "  ";
+                text +=
+                    kNameColour + name + kEndColour + " " + kValueColour + "+" + shown + percent + kEndColour + "  ";
             else if (bAddColor)
                 text += kNameColour + name + kEndColour + kValueColour + " +" + shown + percent + kEndColour + "  ";
             else text += name + (bOneLine || bFirstLine ? "+" : " +") + shown + percent + "  ";
