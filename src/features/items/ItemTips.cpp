@@ -18,7 +18,7 @@ std::string Format(int32_t nStringID, std::initializer_list<FormatArg> args) {
 }
 
 void Show(const std::string& strText) {
-    if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
 }
 
 void Show(int32_t nStringID) { Show(Text(nStringID)); }

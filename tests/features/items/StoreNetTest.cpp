@@ -32,7 +32,6 @@ protected:
                      {static_cast<eRoleText>(1398), "warehouse full"},
                      {static_cast<eRoleText>(1400), "warehouse at most"}});
         wire = std::make_unique<test::ItemsWire>();
-        StoreNet::InstallMsgHandlers();
         ASSERT_EQ(role->GetBag()->PushItem(Item(test::kSword, 1, 3, 55)), 0);
         ASSERT_EQ(role->GetCangkuBag()->PushItem(Item(test::kHerb, 4, 1, 66)), 0);
     }
@@ -42,7 +41,7 @@ protected:
     }
 
     static StoreNet& Net() { return StoreNet::Instance(); }
-    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
     // Sends the answer and frames until the request lock is free again.
     void AnswerAndWait(int16_t code, const std::string& body) {
         wire->Answer(code, body);
@@ -75,7 +74,7 @@ TEST_F(StoreNetTest, ARefusedMoveTipsItsReasonLeavesBothPacksAndFreesTheLock) {
         {"5", "data error"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         Net().ReqMoveItemToBag(55, ePackType::eType_Pack, ePackType::eType_Spoil);
         ASSERT_TRUE(LogicCommonNet::IsLock());
         AnswerAndWait(1037, std::string(R"({"1RT":")") + c.result + R"(","2OD":"55","3SE":"0","4DE":"1"})");
@@ -132,7 +131,7 @@ TEST_F(StoreNetTest, ThePurchaseIgnoresTheLockAndEveryAnswerFreesIt) {
     const Case cases[] = {{"0", ""}, {"15", "short of silver"}, {"16", "warehouse at most"}, {"3", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         UIUpdate::Instance().m_bNeedUpdateUI = false;
         LogicCommonNet::IsLock(true);
         AnswerAndWait(1569, std::string(R"({"1RT":")") + c.result + R"("})");
