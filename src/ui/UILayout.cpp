@@ -50,11 +50,7 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
         case UIWidgetKind::Slider: obj.AddComponent<UISlider>(); break;
         case UIWidgetKind::Grid: obj.AddComponent<UIGrid>(); break;
         case UIWidgetKind::Table: obj.AddComponent<UITable>(); break;
-        case UIWidgetKind::ScrollView:
-            // A scroll view moves and clips through its own panel.
-            obj.AddComponent<UIScrollView>();
-            obj.AddComponent<UIPanel>();
-            break;
+        case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
         case UIWidgetKind::Panel: obj.AddComponent<UIPanel>(); break;
         case UIWidgetKind::WrapList: obj.AddComponent<UIWrapContent>(); break;
         case UIWidgetKind::Animated:

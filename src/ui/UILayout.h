@@ -22,8 +22,8 @@ enum class UIWidgetKind : int32_t {
     Slider,  // slider or progress bar
     Grid,
     Table,
-    ScrollView,  // a scroll view with its clipping panel
-    Panel,       // clipping panel
+    ScrollView,
+    Panel,  // clipping panel
     WrapList,
     Animated,     // an object with an animation player and its play trigger
     TweenSprite,  // a sprite (declared text) with a position tween

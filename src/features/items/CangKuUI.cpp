@@ -33,7 +33,7 @@ UIWindowLayout CangKuUI::Layout() {
     add("PackObject", K::Object, "");
     add("Sprite_CangKuItemBg", K::Button, "PackObject", "bg_store");
     add("Sprite_CangKuItemViewBg", K::Sprite, "PackObject", "bg_store_view");
-    add("ScrollView_CangKu", K::ScrollView, "PackObject");
+    add("ScrollView_CangKu", K::Panel, "PackObject");
     add("Grid_CangKuItem", K::Grid, "ScrollView_CangKu");
     AddItemSlot(w, "CangKuItem", K::Button, "Grid_CangKuItem", true);
     add("ProgressBar_Vercital", K::Slider, "PackObject");

@@ -42,7 +42,7 @@ UIWindowLayout ItemCommonTipsUI::Layout() {
     for (const char* label : {"Label_ItemType", "Label_ItemFrom", "Label_SkillSpeed", "Label_SkillAct",
                               "Label_SellCount", "Label_SellPrice"})
         w.push_back({label, UIWidgetKind::Label, "", ""});
-    w.push_back({"ScrollView_EquipDetailInfo", UIWidgetKind::ScrollView, "", ""});
+    w.push_back({"ScrollView_EquipDetailInfo", UIWidgetKind::Panel, "", ""});
     w.push_back({"Table_ItemDesc", UIWidgetKind::Table, "ScrollView_EquipDetailInfo", ""});
     w.push_back({"ItemDesc", UIWidgetKind::Object, "Table_ItemDesc", ""});
     w.push_back({"Label_Title", UIWidgetKind::Label, "ItemDesc", ""});

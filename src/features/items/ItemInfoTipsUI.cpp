@@ -40,7 +40,7 @@ UIWindowLayout ItemInfoTipsUI::Layout() {
         add(label, K::Label, "ItemCommon");
     add("ItemEquipDetail", K::Object, "ItemTipsInfo");
     add("Sprite_EquipDetailBg", K::Sprite, "ItemEquipDetail", "bg_detail");
-    add("ScrollView_EuipDetailInfo", K::ScrollView, "ItemEquipDetail");
+    add("ScrollView_EuipDetailInfo", K::Panel, "ItemEquipDetail");
     add("Label_EuipDetailInfo", K::Label, "ScrollView_EuipDetailInfo");
     add("Label_Money", K::Label, "ItemTipsInfo");
     add("Label_ItemExchangeInfo", K::Label, "ItemTipsInfo");

@@ -41,7 +41,7 @@ UIWindowLayout StoreUI::Layout() {
     add("PackObject", K::Object, "");
     add("Sprite_StoreItemBg", K::Button, "PackObject", "bg_store");
     add("Sprite_StoreItemViewBg", K::Sprite, "PackObject", "bg_store_view");
-    add("ScrollView_StoreItem", K::ScrollView, "PackObject");
+    add("ScrollView_StoreItem", K::Panel, "PackObject");
     add("Grid_StoreItem", K::Grid, "ScrollView_StoreItem");
     AddItemSlot(w, "StoreItem", K::Button, "Grid_StoreItem", true);
     add("Lable_Size", K::Label, "PackObject");
