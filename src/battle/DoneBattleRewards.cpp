@@ -325,7 +325,7 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
     CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (const auto item = bag ? bag->GetItemByOnlyeID(lValue) : nullptr) {
-        tips->ShowItemInfo(item.get(), eType_SpoilPack, nullptr, true, true, false);
+        tips->ShowItemInfo(item, eType_SpoilPack, nullptr, true, true, false);
         return;
     }
     const int32_t nItemID = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(lValue)));

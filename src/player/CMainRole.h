@@ -468,6 +468,10 @@ public:
     // The server sends an item's new total; the bag takes the difference.
     void AddServerItem(const S_CharItem* pItem, ePackType pPackType, bool bShowTips);
     void RemoveItem(uint16_t ustItemID, int32_t ustItemCnt, ePackType pPackType, bool bShowTips);
+    // The whole entry of that only-id leaves the bag of that kind, whatever
+    // the count says: the server names the entry it took. Nothing when the
+    // bag does not hold it.
+    void RemoveItemByOnlyID(int64_t lOnlyID, int32_t ustItemCnt, ePackType pPackType);
     // True when the instance moved; a refused push leaves it in its source
     // bag.
     bool MoveItemToBag(int64_t lOnlyID, ePackType pSrcPackType, ePackType pDesPackType);

@@ -588,16 +588,25 @@ TEST_F(DoneBattleTest, TappingARewardCellShowsItsItemWithItsCount) {
     Result().AddDropItem(8, 2, 4);
     Result().RandRewardItem();
     Result().RefeashItem();
-    for (int32_t cell : {0, 1}) Result().Button_RewarditemOnButtonClick(*Result().m_mapRewardItemInfo[cell]);
-    const auto& shown = Window<ItemInfoTipsLogic>()->m_lstShown;
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].nItemID, 3);
-    EXPECT_EQ(shown[0].nItemCnt, 5);
-    EXPECT_EQ(shown[0].nQuality, 1);
-    EXPECT_EQ(shown[1].nItemID, 8);
-    EXPECT_EQ(shown[1].nItemCnt, 2);
-    EXPECT_EQ(shown[1].nQuality, 4);
-    EXPECT_EQ(shown[1].eShowType, eType_SpoilPack);
+    ItemInfoTipsLogic& tips = *Window<ItemInfoTipsLogic>();
+    struct Shown {
+        int32_t nItemID;
+        int32_t nCount;
+        int32_t nQuality;
+    };
+    const Shown expected[] = {{3, 5, 1}, {8, 2, 4}};
+    for (int32_t cell : {0, 1}) {
+        SCOPED_TRACE(cell);
+        Result().Button_RewarditemOnButtonClick(*Result().m_mapRewardItemInfo[cell]);
+        EXPECT_TRUE(tips.IsShow());
+        const auto& item = tips.CurICharItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemID(), expected[cell].nItemID);
+        EXPECT_EQ(item->GetItemCount(), expected[cell].nCount);
+        EXPECT_EQ(item->GetQuality(), expected[cell].nQuality);
+        EXPECT_EQ(tips.m_eCurShowType, eType_SpoilPack);
+        EXPECT_TRUE(tips.m_bShowStoreItemTips) << "a reward is shown for information only";
+    }
 }
 
 TEST_F(DoneBattleTest, RemovedPointStoresItsRefreshTwoSecondsLate) {

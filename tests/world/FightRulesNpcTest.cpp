@@ -61,8 +61,8 @@ protected:
 
 TEST_F(FightRulesNpcTest, GivingOpensTheStoresGiveView) {
     Npcs().CheckNpcAsk(Entry(kGive), kNpc, nullptr);
-    EXPECT_EQ(test::TableWindow<StoreLogic>().m_nGiveViews, 1);
-    EXPECT_EQ(test::TableWindow<StoreLogic>().m_nGiveNpcID, kNpc);
+    EXPECT_TRUE(test::TableWindow<StoreLogic>().Give()) << "the bag opens in give mode";
+    EXPECT_EQ(test::TableWindow<StoreLogic>()._nNpcID, kNpc);
 }
 
 TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTask) {

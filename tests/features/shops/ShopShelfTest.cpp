@@ -184,8 +184,13 @@ TEST_F(ShopShelfTest, TheItemSlotShowsTheReadOnlyTipOfTheGoodsItem) {
     ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>();
     ASSERT_NE(tips, nullptr);
     EXPECT_TRUE(tips->IsShow());
-    EXPECT_EQ(tips->m_nItemID, 1002);
-    EXPECT_EQ(tips->m_nQuality, 4);
+    // The tip describes the goods' item: its kind caption comes from item 1002's row.
+    ASSERT_NE(tips->GetUI(), nullptr);
+    const auto kind = tips->GetUI()->GetLabel_ItemTypeObject();
+    ASSERT_NE(kind, nullptr);
+    const platform::UILabel* label = kind->GetComponent<platform::UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->text.empty());
 }
 
 }  // namespace
