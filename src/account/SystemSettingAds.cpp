@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 #include "account/LoginLogic.h"
@@ -29,8 +28,10 @@
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
+#include "platform/WallClock.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "settings/CommonXML.h"
 #include "tables/CItemTable.h"
 #include "ui/GameMainLogic.h"
@@ -43,7 +44,10 @@ namespace {
 
 float EngineTime() { return platform::Time::GetInstance().time; }
 
-int64_t DeviceTime() { return static_cast<int64_t>(std::time(nullptr)); }
+// The device's local now, in Unix seconds.
+int64_t DeviceTime() {
+    return ConvertDataTimeHelper::DeviceLocalToUnixMs(GameDateTime{platform::GetWallClock().LocalTicks()}) / 1000;
+}
 
 const bool kReset = platform::RegisterProcessReset([] {
     SystemSettingLogic::RunClock() = &EngineTime;

@@ -14,6 +14,7 @@
 #include "core/GlobleConfig.h"
 #include "core/Helper.h"
 #include "core/Rounding.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "fight/CFormula.h"
 #include "fight/Fight.h"
@@ -24,11 +25,14 @@
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "scene/SoundManager.h"
+#include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CFormularTable.h"
+#include "tables/CMapPointTable.h"
 #include "tables/CSoundTable.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
@@ -228,6 +232,7 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
             if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
             EndUnfinishedFight();
+            CheckShowMonsterLeaveTalk();
             if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
             FightTail(bCheckBetterEquip);
@@ -314,6 +319,39 @@ void GameLogicManager::FightTail(bool bCheckBetterEquip) {
     GameMain& driver = GameMain::GetInstance();
     driver.m_bIsReLogining = false;
     driver.UpdateFightOrMainUIVisable(bCheckBetterEquip);
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
+    if (plots.m_bNeedShowMapPlot) plots.ShowOutPlot();
+}
+
+void GameLogicManager::CheckShowMonsterLeaveTalk() {
+    DoneBattleLogic& result = DoneBattleLogic::Instance();
+    const int32_t nPoint = result.m_nDelMapPointID;
+    if (nPoint < 1) return;
+    result.m_nDelMapPointID = 0;
+    const CWorldMapCfgPair* map = CurMapRow();
+    if (!map || !map->IsExploreMapEx()) return;
+    const CMapPointTable* points = CMapPointTable::Instance();
+    const CMapPointPair* row = points ? points->GetMapPointPair(nPoint) : nullptr;
+    if (row && row->m_nLeaveTalkID > 0) NpcChatDialogLogic::Instance().ShowLeaveTask(row->m_nLeaveTalkID);
+}
+
+void GameLogicManager::SimulationButtonEvent(platform::GameObject* go, const std::string& strEventType, bool bEXB) {
+    if (!go) return;
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    if (strEventType == "Click" || strEventType == "click") events.OnClick(*go);
+    else if (strEventType == "Press" || strEventType == "press") events.OnPress(*go, bEXB);
+    else if (strEventType == "Hover" || strEventType == "hover") events.OnHover(*go, bEXB);
+}
+
+void GameLogicManager::SimulationButtonDragEvent(platform::GameObject* srcObj, platform::GameObject* targetObj,
+                                                 const std::string& strEventType) {
+    if (!srcObj) return;
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    if (strEventType == "Drag" || strEventType == "drag") {
+        events.OnDragBegin(*srcObj, platform::Vector2{0.0f, 0.0f});
+    } else if ((strEventType == "Drop" || strEventType == "drop") && targetObj) {
+        events.OnDropEnd(*srcObj, *targetObj);
+    }
 }
 
 // ---- small helpers -------------------------------------------------------------------

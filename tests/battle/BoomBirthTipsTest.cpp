@@ -48,9 +48,10 @@ protected:
         return alert->GetUI()->GetSprite_StartObject()->GetComponent<platform::TweenPosition>();
     }
     void Frame() const { alert->UpdateUI(0.0f, 0.016f); }
-    static int32_t FightsAsked() {
-        const DoneBattleNet& net = DoneBattleNet::Instance();
-        return net.m_nStartFightRequests + net.m_nServerFightRequests;
+    // No burst fight was set up: the hub has no rival monster row and the
+    // fight hub no monster.
+    static bool NoFightSetUp() {
+        return GameLogicManager::GetInstance().m_nCurRandMonsterID == -1 && DoneBattleNet::Instance().m_nBossID == 0;
     }
 
     std::shared_ptr<CMainRole> role;
@@ -84,7 +85,7 @@ TEST_F(BoomBirthTipsTest, TweenEndOnAMapWithoutBurstEncounterClosesAndStartsNoth
     Frame();
     Tween()->Finish();
     EXPECT_FALSE(alert->IsShow());
-    EXPECT_EQ(FightsAsked(), 0);
+    EXPECT_TRUE(NoFightSetUp());
 }
 
 TEST_F(BoomBirthTipsTest, AlertWithoutItsTweenEndsAtOnce) {

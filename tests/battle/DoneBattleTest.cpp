@@ -137,6 +137,13 @@ protected:
     }
 
     std::shared_ptr<CMainRole> role;
+    // The result window left the fight map for the main city (the role
+    // loads the city's map); cleared for the next look.
+    bool LeftForTheCity() {
+        const bool bLeft = role->IsLoadingMap();
+        role->SetIsLoadingMap(false);
+        return bLeft;
+    }
 };
 
 // ---- closing requests by fight version ----
@@ -291,7 +298,7 @@ TEST_F(DoneBattleTest, RefusedStepFightDataTakesTheFailurePath) {
     for (const int32_t code : {1224, 1233}) {
         SCOPED_TRACE(code);
         MessageTipsLogic::Instance().Clear();
-        const int32_t nBefore = Window().m_nChangeMaps;
+        role->SetIsLoadingMap(false);
         if (code == 1224) {
             auto ack = Answer<Msg_S_C_AckFightData>();
             ack.nResult = -1;
@@ -301,7 +308,7 @@ TEST_F(DoneBattleTest, RefusedStepFightDataTakesTheFailurePath) {
             ack.nResult = -1;
             Net().ProcessMsg(&ack);
         }
-        EXPECT_EQ(Window().m_nChangeMaps, nBefore + 1) << "DoneFight";
+        EXPECT_TRUE(LeftForTheCity()) << "DoneFight";
         EXPECT_EQ(Tips().size(), 1u) << "tip 299";
     }
 }
@@ -313,9 +320,9 @@ TEST_F(DoneBattleTest, StepFightDataWithCodeOneGoesOnToTheReplay) {
     ack.sFightData->lKey = 64;  // bCanFight false: the replay refuses it
     Net().ProcessMsg(&ack);
     EXPECT_EQ(ServerFightMgr::GetInstance().GetKey(), 64) << "handed to the replay";
-    EXPECT_EQ(Window().m_nChangeMaps, 0) << "not the failure path";
+    EXPECT_FALSE(LeftForTheCity()) << "not the failure path";
     EXPECT_TRUE(Tips().empty());
-    EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 0) << "a refused fight is not entered";
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCurMapID, -1) << "a refused fight is not entered";
 }
 
 TEST_F(DoneBattleTest, Verification1394WithCode8ShowsNoTip) {
@@ -382,8 +389,7 @@ TEST_F(DoneBattleTest, FirstGameNeverShowsTheWindow) {
     EndFight(true);
     EXPECT_FALSE(Window().IsShow());
     EXPECT_TRUE(SentCodes().empty());
-    EXPECT_EQ(Window().m_nChangeMaps, 1);
-    EXPECT_FALSE(Window().m_bLastChangeMapToCity);
+    EXPECT_TRUE(LeftForTheCity()) << "no fight map to return to: the city";
 }
 
 TEST_F(DoneBattleTest, ResultShowsOneFrameAfterTheEndWithoutTheEndCut) {
@@ -401,10 +407,10 @@ TEST_F(DoneBattleTest, ConfirmWhileWaitingLeavesOnTheAnswerOrAfterTenSeconds) {
     EndFight(true);
     Window().Button_DoneBattleOnButtonClick();
     EXPECT_TRUE(Window().m_bNeedDone);
-    EXPECT_EQ(Window().m_nChangeMaps, 0);
+    EXPECT_FALSE(LeftForTheCity());
     auto ack = Answer<MSG_S_C_AckBattleResult>();
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(Window().m_nChangeMaps, 1);
+    EXPECT_TRUE(LeftForTheCity());
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_EQ(Window().m_fWaitResultTime, -1.0f);
 
@@ -413,10 +419,10 @@ TEST_F(DoneBattleTest, ConfirmWhileWaitingLeavesOnTheAnswerOrAfterTenSeconds) {
     Window().Button_DoneBattleOnButtonClick();
     for (int i = 0; i < 9; ++i) Window().UpdateUI(0.0f, 1.0f);
     Window().UpdateUI(0.0f, 0.9f);
-    EXPECT_EQ(Window().m_nChangeMaps, 1) << "9.9 s";
+    EXPECT_FALSE(LeftForTheCity()) << "9.9 s";
     EXPECT_TRUE(LogicCommonNet::IsLock());
     Window().UpdateUI(0.0f, 0.1f);
-    EXPECT_EQ(Window().m_nChangeMaps, 2);
+    EXPECT_TRUE(LeftForTheCity());
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_FALSE(Window().m_bWaitServerResult);
 }

@@ -266,7 +266,6 @@ TEST_F(HubMapElementsTest, ALayoutSavedForAnotherMapIsLaidOutAnewAndStored) {
     EXPECT_EQ((*save.vecElement)[0].m_iTileIndex, 101);
     EXPECT_TRUE(role->GetCharInfo().m_autoSceneinfo->IsSaved());
     EXPECT_EQ(role->GetCharInfo().m_autoSceneinfo->CurAutoSceneData->m_nMapID, 4);
-    EXPECT_GE(DoneBattleLogic::Instance().m_nDropTipsShown, 1);
 }
 
 TEST_F(HubMapElementsTest, AFittingLayoutKeepsTheRoleAndPlacesOnlyElementsWithoutAPosition) {

@@ -13,6 +13,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkHooks.h"
 #include "platform/LogSink.h"
+#include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/game/MainRoleFixture.h"
@@ -169,7 +170,23 @@ TEST_F(CMainRoleServerCtrlTest, AnEmptyTableTurnsEverySwitchOn) {
     EXPECT_TRUE(role->IsOpenBoss());
     EXPECT_TRUE(role->IsOpenFate());
     EXPECT_TRUE(role->m_bOpenEquipGem);
-    EXPECT_EQ(GameHeroMgr::GetInstance().m_nAllHeroUpdates, 1) << "opening adventures recomputes the heroes";
+}
+
+TEST_F(CMainRoleServerCtrlTest, OpeningAdventuresRecomputesEveryHeroUnit) {
+    auto hero = std::make_shared<CHero>();
+    hero->OnlyID(7);
+    hero->ID(10);
+    role->GetCharInfo().m_heroinfo->m_lstHero.push_back(hero);
+    GameHeroMgr::GetInstance().InitHeroMgr();
+    // A status bonus left over from before: a recompute drops it.
+    CFightingLV2& values = hero->GetHeroInfo().m_cFightLV2;
+    values.UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion{int64_t{500}}, DataWeight::DataFlag_status,
+                            true);
+    ASSERT_EQ(values.GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 500);
+    role->SetIsOpenAdventure(false);
+    EXPECT_EQ(values.GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 500) << "closing recomputes nothing";
+    role->SetIsOpenAdventure(true);
+    EXPECT_EQ(values.GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 0);
 }
 
 TEST_F(CMainRoleServerCtrlTest, EachKeyDrivesItsOwnSwitch) {
