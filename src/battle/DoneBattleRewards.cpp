@@ -35,6 +35,7 @@
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -304,7 +305,6 @@ void DoneBattleLogic::RefeashLostItemInfo() {
 }
 
 void DoneBattleLogic::ClearAllItemObj() {
-    ++m_nClears;
     for (const auto& [index, cell] : m_mapRewardItemInfo)
         if (cell) cell->SetActive(false);
 }
@@ -319,11 +319,12 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
     // A cell is named with the only id of a bag item or with an item id.
     int64_t lValue = 0;
     if (!TryParseInt64(obj.name, lValue)) return;
-    ItemInfoTipsLogic& tips = ItemInfoTipsLogic::Instance();
+    ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>();
+    if (!tips) return;
     CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (const auto item = bag ? bag->GetItemByOnlyeID(lValue) : nullptr) {
-        tips.ShowItemInfo(item.get(), eType_SpoilPack, nullptr, true, true, false);
+        tips->ShowItemInfo(item.get(), eType_SpoilPack, nullptr, true, true, false);
         return;
     }
     const int32_t nItemID = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(lValue)));
@@ -336,12 +337,11 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
         const int32_t* held = m_mapRewardItemCount.Find(nItemID);
         nCount = held ? *held : 0;
     }
-    tips.ShowItemInfo(static_cast<uint16_t>(nItemID), nCount, eType_SpoilPack, nullptr, true, true, false, false, false,
-                      nQuality);
+    tips->ShowItemInfo(static_cast<uint16_t>(nItemID), nCount, eType_SpoilPack, nullptr, true, true, false, false,
+                       false, nQuality);
 }
 
 void DoneBattleLogic::ShowDropTips() {
-    ++m_nDropTipsShown;
     if (!m_DoneBattleUI) return;
     LogicCommon& common = LogicCommon::Instance();
     CMainRole* role = GameMain::MainRole();
@@ -395,7 +395,6 @@ void DoneBattleLogic::DelMonsterMapPoint(int32_t nElementPointID) {
 }
 
 std::shared_ptr<CHero> DoneBattleLogic::CerateRewardHero() {
-    ++m_nRewardHeroes;
     m_pRewardHero = GameHeroMgr::GetInstance().GetSpecificHero(m_TestFieldRewardHero);
     return m_pRewardHero;
 }

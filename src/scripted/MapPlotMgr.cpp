@@ -8,7 +8,7 @@ void MapPlotMgr::ShowOutPlot() {
     // Copied first: the tips may not change what is shown, and Clear drops
     // the list.
     const std::vector<std::string> texts = m_lstWinString;
-    for (const std::string& text : texts) MessageTipsLogic::Instance().ShowTips(text);
+    for (const std::string& text : texts) MessageTipsLogic::ShowTips(text);
     Clear();
 }
 

@@ -14,6 +14,8 @@
 #include "core/GlobleConfig.h"
 #include "core/Helper.h"
 #include "core/Rounding.h"
+#include "features/exploration/GuideLogic.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "fight/CFormula.h"
@@ -33,6 +35,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -192,7 +195,11 @@ int32_t GameLogicManager::PlaySound(int32_t nSoundID, EntityInitNotify notify, b
 void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEquip) {
     GameMain& driver = GameMain::GetInstance();
     Helper::PrintGameLog("SwitchGameStateUI 1");
-    if (!driver.m_bIsReLogining && m_pAllUIDefines) m_pAllUIDefines->CloseAllUI();
+    if (!driver.m_bIsReLogining && m_pAllUIDefines) {
+        // A guide step under way comes back with the game state.
+        if (GuideLogic* guide = Window<GuideLogic>()) guide->m_bIsGuiding = guide->IsShow();
+        m_pAllUIDefines->CloseAllUI();
+    }
     Helper::PrintGameLog("SwitchGameStateUI 2");
     const auto changeTo = [this](eAllUIs src, eAllUIs target) {
         if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(src, target);
@@ -222,6 +229,11 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
         case eGameState::eGame:
             SwitchToGame();
             AfterFight(true);
+            if (GuideLogic* guide = Window<GuideLogic>(); guide && guide->m_bIsGuiding) {
+                guide->m_bIsGuiding = false;
+                guide->SetVisible(true);
+                guide->ShowGuideEffet();
+            }
             GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight);
             if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             return;
@@ -230,16 +242,17 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             LogicCommon::Instance().CheckTimeScale(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
             GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
+            if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ShowFullExploreTips();
             if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
             EndUnfinishedFight();
             CheckShowMonsterLeaveTalk();
             if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
-            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
+            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             FightTail(bCheckBetterEquip);
             break;
         case eGameState::eFight:
             LogicCommon::Instance().CheckTimeScale(true);
-            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
+            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainBattle);
             FightTail(bCheckBetterEquip);
             break;
@@ -263,11 +276,12 @@ void GameLogicManager::CheckAllHeroesDead() {
     // No hero unit left standing: the lost fight's result is taken for the
     // player. A roster not filled yet has lost nothing.
     if (heroes.IsAllDeath() && heroes.GetHeroCount() > 0)
-        DoneBattleLogic::Instance().Button_DoneBattleFailureOnButtonClick();
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->Button_DoneBattleFailureOnButtonClick();
 }
 
 void GameLogicManager::EndUnfinishedFight() {
-    if (m_Fight && !m_Fight->IsOver()) MainBattleLogic::Instance().SetFightOver();
+    if (!m_Fight || m_Fight->IsOver()) return;
+    if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->SetFightOver();
 }
 
 void GameLogicManager::AfterFight(bool bTips) {
@@ -276,7 +290,7 @@ void GameLogicManager::AfterFight(bool bTips) {
     GameHeroMgr::GetInstance().SetFullHP();
     LogicCommon::Instance().CheckTimeScale(false);
     if (!bTips) return;
-    DoneBattleLogic::Instance().ShowDropTips();
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ShowDropTips();
     GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
 }
 
@@ -299,8 +313,8 @@ void GameLogicManager::SwitchToGame() {
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos1");
             ArenaFightMgr::GetInstance().m_bIsArenaFight = false;
             // Back from a tower battle: the tower window comes again.
-            if (PaTaLogic::HasInstance() && PaTaLogic::Instance().m_bIsPaTaBattle) {
-                PaTaLogic::Instance().m_bIsPaTaBattle = false;
+            if (PaTaLogic* tower = Window<PaTaLogic>(); tower && tower->m_bIsPaTaBattle) {
+                tower->m_bIsPaTaBattle = false;
                 SetUIVisable(eAllUIs::eUI_PaTa, true);
             }
         } else {
@@ -309,7 +323,7 @@ void GameLogicManager::SwitchToGame() {
         }
     }
     LogicCommon::Instance().PlayFrontBgSound(false, kMainCityMusic);
-    if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(true);
+    if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(true);
     SetUIVisable(eAllUIs::eUI_CommonMoney, true);
     if (CMainRole* role = GameMain::MainRole()) role->CheckEnterWorld(false);
     if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(eAllUIs::eUI_Login, eAllUIs::eUI_GameMain);
@@ -324,15 +338,17 @@ void GameLogicManager::FightTail(bool bCheckBetterEquip) {
 }
 
 void GameLogicManager::CheckShowMonsterLeaveTalk() {
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
-    const int32_t nPoint = result.m_nDelMapPointID;
+    DoneBattleLogic* result = Window<DoneBattleLogic>();
+    if (!result) return;
+    const int32_t nPoint = result->m_nDelMapPointID;
     if (nPoint < 1) return;
-    result.m_nDelMapPointID = 0;
+    result->m_nDelMapPointID = 0;
     const CWorldMapCfgPair* map = CurMapRow();
     if (!map || !map->IsExploreMapEx()) return;
     const CMapPointTable* points = CMapPointTable::Instance();
     const CMapPointPair* row = points ? points->GetMapPointPair(nPoint) : nullptr;
-    if (row && row->m_nLeaveTalkID > 0) NpcChatDialogLogic::Instance().ShowLeaveTask(row->m_nLeaveTalkID);
+    if (!row || row->m_nLeaveTalkID < 1) return;
+    if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>()) dialog->ShowLeaveTask(row->m_nLeaveTalkID);
 }
 
 void GameLogicManager::SimulationButtonEvent(platform::GameObject* go, const std::string& strEventType, bool bEXB) {

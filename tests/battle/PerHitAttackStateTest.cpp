@@ -25,6 +25,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "testsupport/ScriptedRandom.h"
 #include "testsupport/SparseTableText.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -216,18 +217,20 @@ TEST_F(PerHitAttackStateTest, AHitPointShowsTheStepsResultsAndTheLastStepEndsThe
     EXPECT_EQ(b->taken[0].nTagHp, 63);
     EXPECT_EQ(b->taken[0].stAttackerWho, a->GetUId());
     EXPECT_EQ(a->GetActCount(), 1);
-    EXPECT_EQ(DoneBattleLogic::Instance().DoneBattleType(), eDoneBattleType_Max) << "a step is left";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max) << "a step is left";
 
     const auto second = Attack(b, a, 2.0f);
     Raise(*b, "HitPoint", 2.2f);
     EXPECT_EQ(Mgr().m_nFightIndex, 1);
     ASSERT_EQ(a->taken.size(), 1u);
     EXPECT_EQ(a->taken[0].stTagNum, 15);
-    EXPECT_NE(DoneBattleLogic::Instance().DoneBattleType(), eDoneBattleType_Max) << "the last hit ends the fight";
+    EXPECT_NE(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max)
+        << "the last hit ends the fight";
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los) << "with the server's verdict";
 }
 
 TEST_F(PerHitAttackStateTest, AStepOfAnotherAttackerLeavesTheHitToTheLocalRules) {
+    test::MakeWindowTable();  // the fight end reaches the result window
     auto a = Fighter(21, 1);
     auto b = Fighter(22, 11);
     a->fillWith = {b};
@@ -239,7 +242,7 @@ TEST_F(PerHitAttackStateTest, AStepOfAnotherAttackerLeavesTheHitToTheLocalRules)
     EXPECT_TRUE(log.Contains("GetServerFightData, attack pos err"));
     for (const CAttTargetResult& r : b->taken)
         EXPECT_NE(r.stTagNum, 15) << "no result of the other creature's step is shown";
-    EXPECT_EQ(DoneBattleLogic::Instance().DoneBattleType(), eDoneBattleType_Max);
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max);
 }
 
 TEST_F(PerHitAttackStateTest, AServerSimulatedStepWithDataComputesNothingButStillRunsPassivesStatusesAndIcons) {

@@ -37,6 +37,7 @@
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -327,16 +328,16 @@ TEST_F(PerHitReplayTest, TheLastHitEndsTheFightOnceWithTheServersVerdict) {
     std::vector<CAttTargetResult> results;
     Mgr().GetServerFightData(a.get(), results);
     Mgr().CheckOver();
-    EXPECT_EQ(DoneBattleLogic::Instance().DoneBattleType(), eDoneBattleType_Max) << "a step is left";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max) << "a step is left";
     Mgr().GetServerFightData(a.get(), results);
     Mgr().CheckOver();
-    EXPECT_NE(DoneBattleLogic::Instance().DoneBattleType(), eDoneBattleType_Max);
+    EXPECT_NE(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max);
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los) << "the server said lost";
 
-    DoneBattleLogic::Instance().m_eDoneBattleType = eDoneBattleType_Max;
+    test::TableWindow<DoneBattleLogic>().m_eDoneBattleType = eDoneBattleType_Max;
     Mgr().m_bCheckSucc = false;
     Mgr().CheckOver();
-    EXPECT_EQ(DoneBattleLogic::Instance().DoneBattleType(), eDoneBattleType_Max) << "not compared: nothing";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max) << "not compared: nothing";
 }
 
 // ---- Joining a running fight ---------------------------------------------------
@@ -633,6 +634,7 @@ protected:
 };
 
 TEST_F(ServerDataReplayTest, TheServersResultStartsTheRunAndItsOrderPlaysToTheVerdict) {
+    test::MakeWindowTable();  // the fight end reaches the result window
     ServerResult(true, 8);
     EXPECT_EQ(PositionReports(), (std::vector<std::string>{"InitFightRandMod.SimulationFight Succ LoadCount:4"}));
     ASSERT_TRUE(Mgr().IsCanServerFight()) << Mgr().MismatchReport();
@@ -643,7 +645,7 @@ TEST_F(ServerDataReplayTest, TheServersResultStartsTheRunAndItsOrderPlaysToTheVe
     EXPECT_EQ(Time().GetArenaAttack(), Mgr().GetMemberID(Mgr().m_pFightData->lstFightDetail[0]->nAttackPos));
     EXPECT_EQ(PlayEveryStep(), 8);
     EXPECT_EQ(EndFlag(), eWinOrLos_Win);
-    EXPECT_NE(DoneBattleLogic::Instance().DoneBattleType(), eDoneBattleType_Max);
+    EXPECT_NE(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max);
 }
 
 TEST_F(ServerDataReplayTest, AReplayOutOfStepEndsWhenItsOrderRunsOutNotAtTheCountDown) {
@@ -698,7 +700,7 @@ TEST_F(ServerDataReplayTest, FailedPassesLogNothing) {
 
 TEST_F(ServerDataReplayTest, CartTournamentAndArenaFightsTakeTheArenaStart) {
     for (bool* kind : {&CartData::GetInstance().m_bCartFight, &TournData::GetInstance().m_bTournFight,
-                       &ArenaLogic::GetInstance().m_bArenaFight}) {
+                       &test::TableWindow<ArenaLogic>().m_bArenaFight}) {
         *kind = true;
         ArenaFightMgr::GetInstance().m_bCanFight = false;
         Mgr().m_bNeedWaitAtuoFight = false;

@@ -22,6 +22,7 @@
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -77,7 +78,7 @@ protected:
 
     // The result the ended fight gave the result window; none (the max) while
     // no fight ended.
-    static int32_t FightResult() { return DoneBattleLogic::Instance().DoneBattleType(); }
+    static int32_t FightResult() { return test::TableWindow<DoneBattleLogic>().DoneBattleType(); }
     static eWinOrLosFlag EndFlag() { return GameLogicManager::GetInstance().m_Fight->EndFlag(); }
 };
 
@@ -320,10 +321,11 @@ TEST_F(ServerFightMgrTest, DoubleHitIsAskedOfTheNextStep) {
 }
 
 TEST_F(ServerFightMgrTest, ExhaustedListEndsTheFightOnceWithTheServersFlag) {
+    test::MakeWindowTable();  // the fight end reaches the result window
     for (bool win : {true, false}) {
         ServerFightMgr::ResetInstance();
         GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
-        DoneBattleLogic::Instance().m_eDoneBattleType = eDoneBattleType_Max;
+        test::TableWindow<DoneBattleLogic>().m_eDoneBattleType = eDoneBattleType_Max;
         ASSERT_TRUE(Load(win ? 1 : 2, {Step(1, {Hit(11, 10)}), Step(11, {Hit(1, 10)}), Step(1, {}, 0)}, win));
         auto a = Member(Mgr(), 1, 500);
         auto t = Member(Mgr(), 11, 5000);
@@ -524,6 +526,7 @@ TEST_F(ArenaFightMgrTest, NothingWithoutTheArenaOrCartSwitch) {
 }
 
 TEST_F(ArenaFightMgrTest, ExhaustedListEndsWithTheChallengedSidesVerdict) {
+    test::MakeWindowTable();  // the fight end reaches the result window
     auto tourn = std::make_shared<SArenaFightDataEx>();
     tourn->bWin = true;
     tourn->sFightDetail = {Step(1, {Hit(11, 10)})};

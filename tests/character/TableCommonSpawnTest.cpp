@@ -26,6 +26,7 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -399,6 +400,7 @@ TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
 }
 
 TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
+    test::MakeWindowTable();  // the way home is asked through the exploration screen
     // Without a way on from the current map, a transport is the way home.
     StartMessageQueue();
     const auto transports = [] { return Sent<Msg_C_S_ReturnMainCity>().size(); };

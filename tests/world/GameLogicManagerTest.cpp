@@ -6,9 +6,12 @@
 
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleLogic.h"
+#include "features/exploration/GuideLogic.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "frame/GameData.h"
+#include "frame/GameModules.h"
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
@@ -21,6 +24,7 @@
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -189,6 +193,7 @@ protected:
         // A root object for every window, as the UI template provides them.
         for (const UIWindowName& window : kAllUIWindows)
             platform::SceneObjects::Add(platform::GameObject::Create(std::string(window.name)));
+        RegisterGameWindows();
         Hub().InitAllLogicsData();
     }
     // Every registered window shown.
@@ -284,18 +289,53 @@ TEST_F(SwitchGameStateUITest, AFightsSpeedEndsWithTheFight) {
 TEST_F(SwitchGameStateUITest, BackInTheMainCityFromATowerBattleTheTowerWindowComesAgain) {
     LoadMaps({{1, 0, 12.0f, 34.0f}});
     Hub().SetCurMapID(1);
-    PaTaLogic::Instance().m_bIsPaTaBattle = true;
+    Window<PaTaLogic>()->m_bIsPaTaBattle = true;
     Hub().SwitchGameStateUI(eGameState::eGame, true);
-    EXPECT_FALSE(PaTaLogic::Instance().m_bIsPaTaBattle);
+    EXPECT_FALSE(Window<PaTaLogic>()->m_bIsPaTaBattle);
     EXPECT_TRUE(Shown(eAllUIs::eUI_PaTa));
     EXPECT_TRUE(Shown(eAllUIs::eUI_GameMain));
+}
+
+TEST_F(SwitchGameStateUITest, AGuideStepUnderWayComesBackWithTheGameState) {
+    GuideLogic* guide = Window<GuideLogic>();
+    ASSERT_NE(guide, nullptr);
+    guide->SetVisible(true);
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_FALSE(Shown(eAllUIs::eUI_Guide)) << "the fight closes every window";
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FALSE(Shown(eAllUIs::eUI_Guide)) << "the overlay was closed by the last switch, not shown at it";
+
+    guide->SetVisible(true);
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_TRUE(Shown(eAllUIs::eUI_Guide));
+    EXPECT_FALSE(guide->m_bIsGuiding);
+    // A re-login keeps the windows and the guide's mark as they are.
+    GameMain::GetInstance().m_bIsReLogining = true;
+    guide->SetVisible(false);
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FALSE(Shown(eAllUIs::eUI_Guide));
+}
+
+TEST_F(SwitchGameStateUITest, TheExplorationScreenShowsTheWaitingFullExploreTips) {
+    MainProbeLogic* probe = Window<MainProbeLogic>();
+    ASSERT_NE(probe, nullptr);
+    probe->m_lstWaitStringTips = {"first full +1", "full +2"};
+    MessageTipsLogic::Clear();
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_TRUE(MessageTipsLogic::Tips().empty()) << "only the exploration state shows them";
+    Hub().SwitchGameStateUI(eGameState::eProbe, true);
+    EXPECT_EQ(MessageTipsLogic::Tips(), (std::vector<std::string>{"first full +1", "full +2"}));
+    EXPECT_TRUE(probe->m_lstWaitStringTips.empty());
 }
 
 TEST_F(SwitchGameStateUITest, BackFromAWonFightOnAnExtendedMapTheRemovedPointTellsItsLeaveTalk) {
     LoadMaps({{30, -2}, {31, 3}});
     Registered<CMapPointTable>(
         TableText(16).Row({{0, "17"}, {CMapPointTable::eMap_LeaveTalkID, "905"}}).Row({{0, "18"}}));
-    NpcChatDialogLogic& dialog = NpcChatDialogLogic::Instance();
+    ASSERT_NE(Window<NpcChatDialogLogic>(), nullptr);
+    ASSERT_NE(Window<DoneBattleLogic>(), nullptr);
+    NpcChatDialogLogic& dialog = *Window<NpcChatDialogLogic>();
+    DoneBattleLogic& result = *Window<DoneBattleLogic>();
     struct Case {
         int32_t nMap;
         int32_t nPoint;
@@ -304,10 +344,10 @@ TEST_F(SwitchGameStateUITest, BackFromAWonFightOnAnExtendedMapTheRemovedPointTel
     for (const Case c : {Case{30, 17, 905}, Case{31, 17, 0}, Case{30, 18, 0}, Case{30, 0, 0}}) {
         dialog.m_nLastLeaveTalkID = 0;
         Hub().SetCurMapID(c.nMap);
-        DoneBattleLogic::Instance().m_nDelMapPointID = c.nPoint;
+        result.m_nDelMapPointID = c.nPoint;
         Hub().SwitchGameStateUI(eGameState::eProbe, true);
         EXPECT_EQ(dialog.m_nLastLeaveTalkID, c.nTalk) << c.nMap << "/" << c.nPoint;
-        EXPECT_EQ(DoneBattleLogic::Instance().m_nDelMapPointID, 0) << "the mark is taken once";
+        EXPECT_EQ(result.m_nDelMapPointID, 0) << "the mark is taken once";
     }
 }
 
@@ -316,19 +356,18 @@ TEST_F(SwitchGameStateUITest, AWonPlotFightShowsItsTextsWhenTheFightStateEnds) {
     plots.m_bMapPlot = true;
     plots.m_lstWinString = {"the bandits flee", "the road is open"};
     plots.FightWin(true);
-    MessageTipsLogic& tips = MessageTipsLogic::Instance();
-    tips.Clear();
+    MessageTipsLogic::Clear();
     Hub().SwitchGameStateUI(eGameState::eProbe, true);
-    EXPECT_EQ(tips.Tips(), (std::vector<std::string>{"the bandits flee", "the road is open"}));
+    EXPECT_EQ(MessageTipsLogic::Tips(), (std::vector<std::string>{"the bandits flee", "the road is open"}));
     EXPECT_FALSE(plots.m_bNeedShowMapPlot);
     EXPECT_TRUE(plots.m_lstWinString.empty());
     // A lost one shows nothing.
-    tips.Clear();
+    MessageTipsLogic::Clear();
     plots.m_bMapPlot = true;
     plots.m_lstWinString = {"never shown"};
     plots.FightWin(false);
     Hub().SwitchGameStateUI(eGameState::eFight, true);
-    EXPECT_TRUE(tips.Tips().empty());
+    EXPECT_TRUE(MessageTipsLogic::Tips().empty());
 }
 
 TEST_F(GameLogicManagerTest, SimulatedEventsReachTheWidgetsHandlersAsThePlayersWould) {

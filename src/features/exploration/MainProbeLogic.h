@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Texture2D.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -19,12 +21,10 @@ struct MainProbeUI {
 
 // The exploration screen's logic: what the skin switches. In the
 // alternate skin the bag, line-up and hero buttons are hidden.
-class MainProbeLogic {
+class MainProbeLogic : public Logic {
 public:
-    // The screen's logic, or none while the screen was never built.
-    static MainProbeLogic* GetInstance();
-    static MainProbeLogic& Create();
-    static void Reset();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_MainProbe;
+    MainProbeLogic() : Logic(kWindowID) {}
 
     void SwitchSkin(bool bSkin) {
         for (const auto* button :
@@ -44,6 +44,11 @@ public:
     // map-tip box yet, so there is nothing to show or hide.
     void UpdateMapTips() {}
 
+    // The full-explore reward tips waiting for the exploration screen.
+    std::vector<std::string> m_lstWaitStringTips;
+    // Every waiting tip, in order, as a floating tip; the list is emptied.
+    void ShowFullExploreTips();
+
     // ---- the return to the city that the battle result window asks for
     // (recorded until the exploration window is built) ----
     struct ReturnCityRequest {
@@ -62,11 +67,10 @@ public:
 };
 
 // The big minimap's logic: its view is hidden in the alternate skin.
-class BigMinimapLogic {
+class BigMinimapLogic : public Logic {
 public:
-    static BigMinimapLogic* GetInstance();
-    static BigMinimapLogic& Create();
-    static void Reset();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_BigMinimap;
+    BigMinimapLogic() : Logic(kWindowID) {}
 
     std::shared_ptr<platform::GameObject> m_BigMinimapUI;
     // The fog texture the map's mask shows.
