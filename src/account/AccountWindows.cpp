@@ -13,11 +13,9 @@
 #include "account/SystemSettingLogic.h"
 #include "account/VerifyBoxNet.h"
 #include "account/VerifyBoxWindows.h"
-#include "settings/SettingsHooks.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
-#include "world/Window.h"
 
 namespace tolvane {
 
@@ -209,10 +207,6 @@ void InstallAccountModule() {
     Purchase::InstallMsgHandlers();
     VerifyBoxNet::InstallMsgHandlers();
     SystemSettingLogic::InstallMsgHandlers();
-    // A new sharing text refreshes the settings window when it exists.
-    SettingsHooks::Get().RefreshSystemSettingShow = [] {
-        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->InitShow();
-    };
 }
 
 }  // namespace tolvane

@@ -33,6 +33,7 @@
 #include "player/CServerTime.h"
 #include "player/ConvertDataTimeHelper.h"
 #include "settings/CommonXML.h"
+#include "settings/SettingsHooks.h"
 #include "tables/CItemTable.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
@@ -178,6 +179,10 @@ void SystemSettingLogic::ParseAdsStrategyConfig(const std::string& strText) {
 // ---- server messages ----
 
 void SystemSettingLogic::InstallMsgHandlers() {
+    // New sharing texts refresh the settings window when it exists.
+    SettingsHooks::Get().RefreshSystemSettingShow = [] {
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->InitShow();
+    };
     // The settings window takes the advert and account answers; before the
     // window table exists nobody does.
     JasonMsgProcess::GetInstance().InstallHandler("SystemSettingLogic.ProcessMsg", [](MsgBase& msg) {

@@ -230,12 +230,12 @@ TEST_F(PerHitAttackStateTest, AHitPointShowsTheStepsResultsAndTheLastStepEndsThe
 }
 
 TEST_F(PerHitAttackStateTest, AStepOfAnotherAttackerLeavesTheHitToTheLocalRules) {
-    test::MakeWindowTable();  // the fight end reaches the result window
     auto a = Fighter(21, 1);
     auto b = Fighter(22, 11);
     a->fillWith = {b};
     Replay({Step(11, 1, 15, 85), Step(11, 1, 15, 70)}, true);
     platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+    test::MakeWindowTable();  // a fight end would reach the result window
     CapturedLog log;
     const auto state = Attack(a, b, 1.0f);
     Raise(*a, "HitPoint", 1.2f);

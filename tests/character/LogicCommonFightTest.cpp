@@ -201,11 +201,11 @@ TEST_F(LogicCommonFightTest, ArenaCartAndTournamentEntriesLeaveFromThePresentPos
         {[&] { Logic().CartFight(int64_t{1} << 40); }, 2},
         {[&] { Logic().TournFight(99); }, 17},
     };
-    // From a field map whose own fights are on map 2: the tournament keeps
-    // its own fight map.
-    Registered<CWorldMapCfgTable>(TableText(56).Row({{CWorldMapCfgTable::eWor_MapId, "40"},
-                                                     {CWorldMapCfgTable::eWor_FightBack, "3"},
-                                                     {CWorldMapCfgTable::eWor_FightMapID, "2"}}));
+    // From the main city (whose own fights are on map 9) each entry takes
+    // the fight map it names.
+    Registered<CWorldMapCfgTable>(test::TableText(56).Row({{CWorldMapCfgTable::eWor_MapId, "40"},
+                                                           {CWorldMapCfgTable::eWor_FightBack, "0"},
+                                                           {CWorldMapCfgTable::eWor_FightMapID, "9"}}));
     for (const Case& c : cases) {
         hub.m_nLastFlyMapID = 5;
         hub.m_nCurMapID = 40;

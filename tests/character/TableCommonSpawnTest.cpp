@@ -16,6 +16,7 @@
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "messages/TravelRequests.h"
+#include "platform/Random.h"
 #include "resources/ResInfo.h"
 #include "scene/Entity.h"
 #include "scene/EntityBaseInfo.h"
@@ -400,9 +401,11 @@ TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
 }
 
 TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
-    test::MakeWindowTable();  // the way home is asked through the exploration screen
-    // Without a way on from the current map, a transport is the way home.
-    StartMessageQueue();
+    // Without a way on from the current map, a transport is the way home,
+    // asked through the exploration screen; nothing here is scripted.
+    platform::SetRandomSource(nullptr);
+    test::MakeWindowTable();
+    test::StartMessageQueue();
     const auto transports = [] { return Sent<Msg_C_S_ReturnMainCity>().size(); };
     test::CapturedLog log;
     Common().ProcessCollider(nullptr, "NavPoint_3");

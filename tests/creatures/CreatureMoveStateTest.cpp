@@ -341,7 +341,7 @@ TEST_F(CreatureMoveStateTest, AStopTellsTheMainRolesServerWhereItStandsAndHowFas
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     auto role = Role();
     role->withAgent = true;
-    role->agent.speed = 4.5f;
+    CommonXML::Instance().m_fRoleMoveSpeed = 6.0f;  // the walk sets the agent to it
     Prepare(*role, Row(4, 5, 4));
     Command(*role, StateID_Move);
     for (int i = 0; i < 10 && !role->movePaths.empty(); ++i) Step(*role);
@@ -351,7 +351,7 @@ TEST_F(CreatureMoveStateTest, AStopTellsTheMainRolesServerWhereItStandsAndHowFas
     EXPECT_EQ(reports[0]->nMapID, 1);
     EXPECT_FLOAT_EQ(reports[0]->fPosX, role->GetPos().x);
     EXPECT_FLOAT_EQ(reports[0]->fPosZ, role->GetPos().z);
-    EXPECT_FLOAT_EQ(reports[0]->fSpeed, 4.5f) << "the agent's speed";
+    EXPECT_FLOAT_EQ(reports[0]->fSpeed, 6.0f) << "the agent's speed";
 }
 
 TEST_F(CreatureMoveStateTest, NoCallbackRunsWhenAnotherCommandReplacesTheWalk) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "PointerTestKit.h"
 #include "creatures/CPhotoPlayer.h"
@@ -11,8 +12,12 @@
 #include "features/hero/HeroDetailLogic.h"
 #include "platform/SceneObjects.h"
 #include "scene/AStar.h"
+#include "scene/EntityManager.h"
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CEffectTable.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameEffectMgr.h"
@@ -23,6 +28,14 @@ namespace tolvane::test {
 namespace {
 
 constexpr uint32_t kNoMarker = std::numeric_limits<uint32_t>::max();
+
+// The move marker's effect row, so that the marker can be made.
+void MarkerEffectRow() {
+    AllTableDefines::RegisteAllTables();
+    LoadIntoRegistered<CEffectTable>(TableText(9).Row(
+        {{CEffectTable::eEff_ID, std::to_string(CFingerMgr::kMoveMarkerEffect)}, {CEffectTable::eEff_ResID, "7"}}));
+    EntityManager::Init();
+}
 
 // The move marker the last tap showed, or none.
 std::shared_ptr<EffectObject> Marker(const CFingerMgr& finger) {
@@ -38,6 +51,7 @@ protected:
         SceneManager::GetInstance();
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
         finger = &CFingerMgr::GetInstance();
+        MarkerEffectRow();
     }
     // A release on the scene, as the pointer manager hands it on.
     void Tap() {
@@ -145,6 +159,7 @@ class CFingerMgrBlockTest : public CreatureTest {};
 
 TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMarker) {
     GlobleConfig::m_bInitCsvOk = GlobleConfig::m_bInitResOk = true;
+    MarkerEffectRow();
     GameLogicManager::GetInstance().m_eMapShowType = eMapShowType::eMapType_Explore;
     auto role = InstallMainRole({4.0f, 0.0f, 1.0f});
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);

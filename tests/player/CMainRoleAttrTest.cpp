@@ -27,7 +27,7 @@ class CMainRoleAttrTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
-        StartMessageQueue();
+        test::StartMessageQueue();
         LoadStrings({{eRoleText::WarnSilverTooMuch, "银两已超过{0}"}, {eRoleText::AddSectPoints, "门派积分+{0}"}});
     }
     static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }

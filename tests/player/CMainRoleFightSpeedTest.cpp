@@ -27,7 +27,7 @@ class CMainRoleFightSpeedTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
-        StartMessageQueue();
+        test::StartMessageQueue();
         CommonXML::Instance().m_nSpeedQuestID = kSpeedQuest;
         CommonXML::Instance().m_nVIPAddFightSpeed = 5;
         // The month cards count only with the recharge-pack table loaded.

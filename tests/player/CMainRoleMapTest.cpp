@@ -134,7 +134,7 @@ TEST_F(CMainRoleMapTest, TheMainCityIsEveryMapIdBelowTwo) {
 }
 
 TEST_F(CMainRoleMapTest, LastPositionsAreStoredAndReported) {
-    StartMessageQueue();
+    test::StartMessageQueue();
     role->SetPos(platform::Vector3{1.0f, 2.0f, 3.0f});
     role->SetLastPos();
     role->SetPos(platform::Vector3{4.0f, 5.0f, 6.0f});

@@ -7,6 +7,7 @@
 
 #include "account/BullLogic.h"
 #include "account/SystemSettingLogic.h"
+#include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"

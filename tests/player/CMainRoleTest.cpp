@@ -16,6 +16,7 @@
 #include "core/GlobleConfig.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
+#include "messages/BinaryMessages.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LogSink.h"
 #include "platform/Storage.h"
@@ -57,7 +58,7 @@ protected:
     }
     // The reports go out on a map that is no fight map.
     static void OnAWorldMap() {
-        StartMessageQueue();
+        test::StartMessageQueue();
         LoadMaps({{1, false, true}});
         GameLogicManager::GetInstance().m_nCurMapID = 1;
     }
@@ -220,6 +221,7 @@ TEST_F(CMainRoleTest, TheSoundSwitchesReadTheLowByteOfTheirWords) {
 TEST_F(CMainRoleTest, WalkingSendsAPositionSyncEveryHalfSecondAcrossStops) {
     OnAWorldMap();
     auto walker = Walker();
+    walker->SetPos(platform::Vector3{3.0f, 0.0f, 4.0f});  // off the map's born point, where no report goes
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     walker->Walk(true);
     for (int i = 0; i < 4; ++i) walker->Update(0.0f, 0.3f);
@@ -256,6 +258,7 @@ TEST_F(CMainRoleTest, TheCommandParserRunsOnlyInADeveloperBuildWithTheToolsInsta
 TEST_F(CMainRoleTest, TheFlyPauseHoldsTheSyncsForTwoSecondsThenEndsByItself) {
     OnAWorldMap();
     auto walker = Walker();
+    walker->SetPos(platform::Vector3{3.0f, 0.0f, 4.0f});  // off the map's born point, where no report goes
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     walker->Walk(true);
     walker->SetFlyStopMove(true);

@@ -50,10 +50,11 @@ protected:
         Hub().m_Fight->TurnBased_Hero()->AddElement(Attack());
         Hub().SingletonUpdate(0.0f, 0.0f);
     }
-    // Both queues handed their attack to the hub: the soldier's turn went
-    // through its steps, the hero's turn holds the hero side and waits.
+    // Both queues handed their attack to the hub: the soldier's turn looked
+    // for its fighters (there are none here), the hero's turn holds the hero
+    // side and waits.
     static void ExpectBothAttacksTaken(const test::CapturedLog& log) {
-        EXPECT_TRUE(log.Contains("士兵Step3"));
+        EXPECT_TRUE(log.Contains("士兵找不到攻击对象或攻击目标!AttackerID=1TargetID=2"));
         ASSERT_TRUE(Hub().m_CurElement_Hero.has_value());
         EXPECT_EQ(Hub().m_CurElement_Hero->m_nSkillID, 3);
         EXPECT_TRUE(Hub().m_Fight->Pause(true));
@@ -85,7 +86,6 @@ TEST_F(GameLogicManagerTest, InitBuildsTheRegistryAndTheEngineWithBothCallbacksB
     ASSERT_TRUE(Hub().m_pAllUIDefines);
     ASSERT_TRUE(Hub().m_Fight);
     EXPECT_TRUE(Hub().IsInited());
-    GlobleConfig::m_bLogAllState = true;
     PlayOneAttackEach();
     ExpectBothAttacksTaken(log);
 
@@ -116,7 +116,6 @@ TEST_F(GameLogicManagerTest, AfterClearOtherDataTheTickRunsANewEngineWithBothCal
     EXPECT_TRUE(Hub().IsInited());
 
     test::CapturedLog log;
-    GlobleConfig::m_bLogAllState = true;
     PlayOneAttackEach();
     ExpectBothAttacksTaken(log);
 }
@@ -331,7 +330,7 @@ TEST_F(SwitchGameStateUITest, TheExplorationScreenShowsTheWaitingFullExploreTips
 TEST_F(SwitchGameStateUITest, BackFromAWonFightOnAnExtendedMapTheRemovedPointTellsItsLeaveTalk) {
     LoadMaps({{30, -2}, {31, 3}});
     Registered<CMapPointTable>(
-        TableText(16).Row({{0, "17"}, {CMapPointTable::eMap_LeaveTalkID, "905"}}).Row({{0, "18"}}));
+        test::TableText(16).Row({{0, "17"}, {CMapPointTable::eMap_LeaveTalkID, "905"}}).Row({{0, "18"}}));
     ASSERT_NE(Window<NpcChatDialogLogic>(), nullptr);
     ASSERT_NE(Window<DoneBattleLogic>(), nullptr);
     NpcChatDialogLogic& dialog = *Window<NpcChatDialogLogic>();

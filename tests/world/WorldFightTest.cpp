@@ -186,6 +186,7 @@ TEST_F(WorldFightTest, AHeroTurnWithoutATargetEndsTheHeroPause) {
 }
 
 TEST_F(WorldFightTest, TheEndFlagChoosesTheResultAndTheSound) {
+    EntityManager::Init();  // the sounds are entities
     EXPECT_EQ(Hub().PlaySound(19, {}, false, 1.0f), -1) << "a missing sound row gives the invalid handle";
     // The win sound is resource 190, the loss sound 150.
     Registered<CSoundTable>(TableText(4)
