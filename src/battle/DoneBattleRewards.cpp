@@ -305,7 +305,6 @@ void DoneBattleLogic::RefeashLostItemInfo() {
 }
 
 void DoneBattleLogic::ClearAllItemObj() {
-    ++m_nClears;
     for (const auto& [index, cell] : m_mapRewardItemInfo)
         if (cell) cell->SetActive(false);
 }
@@ -343,7 +342,6 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
 }
 
 void DoneBattleLogic::ShowDropTips() {
-    ++m_nDropTipsShown;
     if (!m_DoneBattleUI) return;
     LogicCommon& common = LogicCommon::Instance();
     CMainRole* role = GameMain::MainRole();
@@ -397,7 +395,6 @@ void DoneBattleLogic::DelMonsterMapPoint(int32_t nElementPointID) {
 }
 
 std::shared_ptr<CHero> DoneBattleLogic::CerateRewardHero() {
-    ++m_nRewardHeroes;
     m_pRewardHero = GameHeroMgr::GetInstance().GetSpecificHero(m_TestFieldRewardHero);
     return m_pRewardHero;
 }

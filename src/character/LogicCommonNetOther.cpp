@@ -49,7 +49,6 @@ constexpr int32_t kOnlineTodayTime = 39;
 // ---- requests ------------------------------------------------------------------------
 
 void LogicCommonNet::ReqSetQuest(int32_t nType, int32_t nID, int64_t lValue) {
-    m_lstSetQuest.push_back({nType, nID, lValue});
     auto msg = Create<Msg_C_S_SetQuest>();
     if (!msg) return;
     msg->stType = static_cast<int16_t>(nType);

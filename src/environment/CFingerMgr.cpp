@@ -108,10 +108,8 @@ void CFingerMgr::ShowMoveEffect(bool bInvalid) {
         P = pick->CurPickPos;
     }
     P.y += kMarkerRise;
-    m_vLastMarkerPos = P;
-    m_qLastMarkerRot = platform::Quaternion::Euler(kMarkerTilt, 0.0f, 0.0f);
-    ++m_nMarkerCount;
-    m_moveTargetShowID = GameEffectMgr::GetInstance().CreateEffect(kMoveMarkerEffect, P, m_qLastMarkerRot, 0.0f);
+    m_moveTargetShowID = GameEffectMgr::GetInstance().CreateEffect(
+        kMoveMarkerEffect, P, platform::Quaternion::Euler(kMarkerTilt, 0.0f, 0.0f), 0.0f);
 }
 
 Vector3 CFingerMgr::GetClickWorldPos(Vector3 vScreenPos) const {

@@ -4,6 +4,7 @@
 
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/GuideData.h"
+#include "features/exploration/GuideLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/MapLevelLogic.h"
 #include "features/exploration/MapRewardBuffLogic.h"
@@ -56,6 +57,7 @@ void RegisterExplorationWindows() {
     update.Bind(UIUpdate::eJobList::eCountdown, MapLevelLogic::kWindowID, [](Logic& logic) {
         if (auto* levels = dynamic_cast<MapLevelLogic*>(&logic)) levels->UpDateTime();
     });
+    AllUIDefines::SetLogicMaker(GuideLogic::kWindowID, [] { return std::make_shared<GuideLogic>(); });
     HeroAnim::SetStep("OnWriterEnd", [] {
         if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>()) dialog->OnWriterEnd();
     });
