@@ -31,6 +31,7 @@
 #include "core/UnManagedHelper.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"

@@ -76,7 +76,7 @@ void MarketItemInfoCtrl::Button_ByOnBtnClick() {
 void MarketItemInfoCtrl::ShopItemOnBtnClick() {
     if (!pCharItem) return;
     if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>())
-        tips->ShowItemInfo(pCharItem.get(), eType_SpoilPack, nullptr, true, true, false);
+        tips->ShowItemInfo(pCharItem, eType_SpoilPack, nullptr, true, true, false);
 }
 
 }  // namespace tolvane
