@@ -4,6 +4,7 @@
 #include "features/activities/GameQuestMgr.h"
 #include "ui/Logic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -21,8 +22,8 @@ void AreaColliderCtrl::OnTriggerEnter(platform::GameObject& other) {
 void AreaColliderCtrl::OnTriggerExit(platform::GameObject& other) {
     if (!Counts(other)) return;
     LogTriggerLine(other, "离开任务碰撞", gameObject());
-    const auto dialog = GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_NpcChatDialog);
-    if (dialog && dialog->IsShow()) dialog->SetVisible(false);
+    if (IsWindowShown(eAllUIs::eUI_NpcChatDialog))
+        GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_NpcChatDialog, false);
 }
 
 }  // namespace tolvane

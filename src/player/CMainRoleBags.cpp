@@ -226,9 +226,8 @@ void CMainRole::AddServerFateItem(const S_Fate* pItem, bool bShowTips) {
     fate->SetServerData(pItem);
     if (DoneBattleLogic* result = Window<DoneBattleLogic>(); result && (InFight()))
         result->AddDropItemTips(fate->GetFateID(), 1);
-    const std::shared_ptr<Logic> house = GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_FateHouse);
     // The fate house shows its draws itself.
-    const bool bHouseOpen = house && house->IsShow();
+    const bool bHouseOpen = IsWindowShown(eAllUIs::eUI_FateHouse);
     AddFateItem(std::move(fate), bShowTips && !bHouseOpen);
 }
 

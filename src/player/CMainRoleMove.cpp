@@ -17,6 +17,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/UIDefines.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -26,10 +27,7 @@ namespace {
 constexpr float kBoomStepDistance = 4.0f;
 
 // The encounter tips window holds the role while it is shown.
-bool IsBoomTipsShown() {
-    const auto logic = GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_BoomBirthTips);
-    return logic && logic->IsShow();
-}
+bool IsBoomTipsShown() { return IsWindowShown(eAllUIs::eUI_BoomBirthTips); }
 
 float FloatWord(int64_t lWord) { return DataWeight::SingleUnion{lWord}._fVal(); }
 

@@ -18,6 +18,7 @@
 #include "ui/UIDefines.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -57,12 +58,6 @@ int32_t StarMax(int32_t nQuality) {
 const CExp_HeroPair* LevelRow(int32_t nLevel) {
     const CExp_HeroTable* table = CExp_HeroTable::Instance();
     return table ? table->GetExp_HeroPair(nLevel) : nullptr;
-}
-
-bool IsWindowShown(eAllUIs id) {
-    if (!GameLogicManager::HasInstance()) return false;
-    const auto logic = GameLogicManager::GetInstance().FindLogicModule(id);
-    return logic && logic->IsShow();
 }
 
 }  // namespace

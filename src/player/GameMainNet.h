@@ -35,10 +35,6 @@ public:
     void SendReqMovePos(bool bMove, const std::string& strMoveInfo);
     void ReqSynCharLastPos();
     void ReqGetWater(int32_t nCount);
-
-    // The gains shown for money pushes (the floating gain display reads
-    // them through the common logic).
-    int32_t m_nShownGains = 0;
 };
 
 }  // namespace tolvane

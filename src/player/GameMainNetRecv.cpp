@@ -63,7 +63,6 @@ void GameMainNet::AckMoneyChange(MsgBase& msg) {
     }
     if (ack->m_bShowTips && ack->m_nValue != 0 && ack->m_eOpeType != EScriptKeyWord::SKW_SETSUB) {
         LogicCommon::Instance().ShowGetItem(static_cast<int32_t>(ack->m_eType), ack->m_nValue, true, -1, -1);
-        ++m_nShownGains;
     }
 }
 

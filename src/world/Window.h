@@ -14,4 +14,12 @@ W* Window() {
     return dynamic_cast<W*>(GameLogicManager::GetInstance().FindLogicModule(W::kWindowID).get());
 }
 
+// Whether the window of an id is on screen; false before the table exists.
+// For callers that only ask, without needing the controller's class.
+inline bool IsWindowShown(eAllUIs id) {
+    if (!GameLogicManager::HasInstance()) return false;
+    const auto logic = GameLogicManager::GetInstance().FindLogicModule(id);
+    return logic && logic->IsShow();
+}
+
 }  // namespace tolvane

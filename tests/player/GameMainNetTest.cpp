@@ -9,6 +9,7 @@
 
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
+#include "core/CsvManager.h"
 #include "features/activities/ArenaLogic.h"
 #include "frame/GameMain.h"
 #include "frame/GameModules.h"
@@ -21,6 +22,7 @@
 #include "net/NetworkUtility.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
@@ -80,6 +82,9 @@ TEST_F(GameMainNetTest, MoneyPushesSetTheTotalAndShowAGainOnlyOutsideArenaFights
         {EMatType_Enum::eMatT_Money, EScriptKeyWord::SKW_SETADD, 0, true, false, 0},
         {EMatType_Enum::eMatT_Money, EScriptKeyWord::SKW_SETADD, 50, false, false, 0},
     };
+    CsvExWrapper* items = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Item);
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(test::TableText(49).Row({{0, "1"}, {1, "元宝"}}).Row({{0, "2"}, {1, "银两"}}).LoadInto(*items));
     int64_t lTotal = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(&c - cases));
@@ -90,11 +95,15 @@ TEST_F(GameMainNetTest, MoneyPushesSetTheTotalAndShowAGainOnlyOutsideArenaFights
         msg.m_nValue = c.nValue;
         msg.m_nTotalValue = ++lTotal;
         msg.m_bShowTips = c.bShowTips;
-        Net().m_nShownGains = 0;
+        MessageTipsLogic::Clear();
         ASSERT_TRUE(Net().ProcessMsg(&msg));
         const int32_t nHeld = c.eType == EMatType_Enum::eMatT_Money ? role->GetMoney() : role->GetSliver();
         EXPECT_EQ(nHeld, lTotal) << "the total is set whatever the operation";
-        EXPECT_EQ(Net().m_nShownGains, c.nGains);
+        ASSERT_EQ(Tips().size(), static_cast<size_t>(c.nGains)) << "the gain floats up as a tip";
+        if (c.nGains == 1) {
+            EXPECT_EQ(Tips()[0],
+                      (c.eType == EMatType_Enum::eMatT_Money ? "元宝" : "银两") + LogicCommon::GET_SHOW_INT(50));
+        }
         if (c.bArena) {
             EXPECT_FALSE(msg.m_bShowTips);
         }
