@@ -182,6 +182,10 @@ void GameData::InstallLauncherHooks() {
     LauncherHooks& hooks = LauncherHooks::Get();
     hooks.NetIsOk = [] { return LogicCommon::NetIsOk(); };
     hooks.SetLoadStage = [](int32_t stage) { GameMain::GetInstance().SetLoadInfo(static_cast<eResLoadStage>(stage)); };
+    hooks.SetLauncherMessage = [](int32_t type, float fraction) {
+        GameMain::GetInstance().SetLoadInfo(static_cast<eLauncherLogType>(type), fraction);
+    };
+    hooks.StartLocalLaunch = [] { GameLaunch::GetInstance().OnStartLauncher(); };
     hooks.SetLauncherInfoVisable = [](bool visible) { GameLaunch::GetInstance().SetLauncherInfoVisable(visible); };
     hooks.SetGameDownLoadWarm = [](bool visible) { GameMain::GetInstance().SetGameDownLoadWarm(visible); };
     hooks.GetXmlFile = [](const std::string& name) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "resources/Resource.h"
+#include "resources/ResourceHooks.h"
 #include "resources/ResourceManager.h"
 
 namespace tolvane {
@@ -63,7 +64,13 @@ class SoundResource : public PlainAssetResource<eRLP_Highest> {
     using PlainAssetResource::PlainAssetResource;
 };
 class UIResource : public PlainAssetResource<eRLP_High> {
+public:
     using PlainAssetResource::PlainAssetResource;
+    // A new scene object of the window's layout once it is loaded; none
+    // before.
+    std::shared_ptr<platform::GameObject> GetGameObject() const {
+        return IsLoaded() ? ResourceHooks::Instantiate(*this) : nullptr;
+    }
 };
 class AnimationResource : public PlainAssetResource<eRLP_Normal> {
     using PlainAssetResource::PlainAssetResource;

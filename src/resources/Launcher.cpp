@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
@@ -13,7 +14,11 @@
 #include "resources/DownLoadHelperManager.h"
 #include "resources/GlobleConfig_IP.h"
 #include "resources/InitGameCfg.h"
+#include "resources/LauncherCfg.h"
 #include "resources/LauncherHooks.h"
+#include "resources/LauncherINI.h"
+#include "resources/LauncherLog.h"
+#include "resources/LauncherVersion.h"
 #include "resources/MainVersionResource.h"
 #include "resources/PathchFileList.h"
 #include "resources/ResInfosResource.h"
@@ -42,6 +47,27 @@ std::string NameOf(std::string_view path) {
 void MakeRemote(ResInfo& info, uint32_t cacheFlags) {
     info.SetLoadFromLocal(false);
     info.nCacheflags = cacheFlags;
+}
+
+// A remote entry at an address of its own, not under the file-server base.
+std::shared_ptr<ResInfo> AtAddress(std::shared_ptr<ResInfo> info, uint32_t cacheFlags) {
+    MakeRemote(*info, cacheFlags);
+    info->bNeedAppendURL = false;
+    return info;
+}
+
+// The first protocol's packs that are fetched under their own type rather
+// than as catalogue entries.
+bool IsFirstProtocolPack(std::string_view fileName) {
+    for (std::string_view pack :
+         {"csv.kestra", "quest.kestra", "ini.kestra", "xml.kestra", "luainfo.kestra", "ulua.kestra"})
+        if (fileName == pack) return true;
+    return false;
+}
+
+std::string FileNameOf(std::string_view path) {
+    const size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace
@@ -123,6 +149,19 @@ std::shared_ptr<ResInfo> Launcher::GetConfigRes_Local(const std::string& strName
     return info;
 }
 
+std::shared_ptr<ResInfo> Launcher::GetConfigRes(const std::string& strName, ResType type) {
+    const std::string name = restext::ToLower(strName);
+    auto info = std::make_shared<ResInfo>();
+    info->nResID = static_cast<uint32_t>(GetConfigResIDByType(type));
+    info->iSize = 0;
+    info->iType = type;
+    info->iVersion = -1;
+    info->strUrl = LauncherCfg::Instance().m_LauncherINI.strResURL + G::s_ConfigPath + name;
+    info->strName = name;
+    info->bOnlyDownload = false;
+    return AtAddress(std::move(info), 2);
+}
+
 ResourceLoadedCallBack Launcher::Step(void (Launcher::*step)(Resource&)) {
     return [step](Resource& res) { (Launcher::Instance().*step)(res); };
 }
@@ -139,6 +178,10 @@ void Launcher::OnLaunch() {
     GlobleConfig::m_bLauncher = true;
     m_bDownload = LauncherHooks::NetworkOk();
     DownLoadFileList::Instance().ReadFileList();
+    if (m_nPatchVer == 1) {
+        CheckLocalConfig();
+        return;
+    }
     LoadMainVersion();
 }
 
@@ -302,6 +345,13 @@ void Launcher::OnFileDownloaded(Resource& res) {
 
 void Launcher::TableStage() {
     DebugCustom::Log("launcher: start Res Loading...");
+    if (m_nPatchVer == 1) {
+        // The first protocol keeps its versions in its own file, written
+        // when its patching finished.
+        Request(GetConfigRes(G::s_CsvPackFile, eRT_CsvList), &Launcher::OnCsvLoaded);
+        LauncherHooks::Stage(eResLoadStage_Csv);
+        return;
+    }
     if (m_local.m_bPatchFinished == 1) {
         m_local.m_nLocalMainVersion = VersionResource::m_iMainVersion;
         m_local.m_nLocalPatchVersion = VersionResource::m_iPatchVersion;
@@ -469,6 +519,218 @@ void Launcher::LoadResource(std::shared_ptr<Resource> resource, ResourceLoadedCa
     m_PatchInfo.callbackRes.reset();
     m_PatchInfo.m_CallbackWhenSelected = nullptr;
     if (resource) ResourceManagerFactory::LoadResource(resource->m_resInfo, std::move(callback));
+}
+
+// ---- The first protocol -------------------------------------------------------
+
+void Launcher::RequestInCheck(const std::shared_ptr<ResInfo>& info, void (Launcher::*step)(Resource&)) {
+    if (m_bStopped) return;
+    // A restarted check ignores what the abandoned one still receives.
+    const int32_t round = m_nCheckRound;
+    ResourceManagerFactory::LoadResource(info, [round, step](Resource& res) {
+        Launcher& launcher = Launcher::Instance();
+        if (round == launcher.m_nCheckRound) (launcher.*step)(res);
+    });
+}
+
+void Launcher::CheckLocalConfig() {
+    ++m_nCheckRound;
+    m_bCheckFailed = false;
+    LauncherHooks::Message(eLLog_LocalCfg, 0.0f);
+    m_bInitLauncherINI = LauncherINI::ReadLauncherINI();
+    m_bInitVersion = LauncherLocalVersion::ReadVersionFile();
+    m_bFirstGame = !m_bInitLauncherINI && !m_bInitVersion;
+    // What is not saved yet comes from the copies shipped with the client.
+    std::vector<std::shared_ptr<ResInfo>> packed;
+    if (!m_bInitLauncherINI)
+        packed.push_back(GetConfigResEx(G::s_strLauncherFile, eRT_launch_ini,
+                                        G::s_strlauncherPath + G::s_strLauncherFile, -1, false));
+    if (!m_bInitVersion)
+        packed.push_back(GetConfigResEx(G::s_strLocVersionFile, eRT_launch_localversion,
+                                        G::s_strlauncherPath + G::s_strLocVersionFile, -1, false));
+    m_nWaitingChecks = static_cast<int32_t>(packed.size());
+    if (packed.empty()) {
+        CheckServerConfig();
+        return;
+    }
+    for (const auto& info : packed) RequestInCheck(info, &Launcher::OnLocalConfigLoaded);
+}
+
+void Launcher::OnLocalConfigLoaded(Resource&) {
+    if (--m_nWaitingChecks == 0) CheckServerConfig();
+}
+
+void Launcher::CheckServerConfig() {
+    LauncherHooks::Message(eLLog_ServerCfg, 0.0f);
+    DebugCustom::Log("Vrellauncher: start Check Version...");
+    const Launcher_Config& ini = LauncherCfg::Instance().m_LauncherINI;
+    const std::string name = ini.strPlatName + ".kestra";
+    const std::string url =
+        FormatComposite("{0}/{1}/{2}.kestra", {ini.strPlatURL, ini.strPropjectName, ini.strPlatName});
+    RequestInCheck(AtAddress(GetConfigResEx(name, eRT_launch_ini, url, -1, false), 0), &Launcher::OnServerConfigLoaded);
+}
+
+void Launcher::OnServerConfigLoaded(Resource& res) {
+    if (!res.IsLoaded()) {
+        CheckFailed();
+        return;
+    }
+    const Launcher_Config& ini = LauncherCfg::Instance().m_LauncherINI;
+    std::vector<std::shared_ptr<ResInfo>> checks;
+    if (!m_bOnlyServerList)
+        checks.push_back(GetConfigResEx(G::s_strVersionFile, eRT_launch_version, ini.strVersionListURL, -1, false));
+    checks.push_back(GetConfigResEx(G::s_strServerListFile, eRT_launch_serverlist, ini.strServerListURL, -1, false));
+    m_nWaitingChecks = static_cast<int32_t>(checks.size());
+    for (const auto& info : checks) RequestInCheck(AtAddress(info, 0), &Launcher::OnVersionCheckLoaded);
+    LauncherHooks::Message(eLLog_Version, 0.0f);
+}
+
+void Launcher::OnVersionCheckLoaded(Resource& res) {
+    if (!res.IsLoaded()) {
+        // One restart for the round, however many of its files failed.
+        if (!m_bCheckFailed) CheckFailed();
+        return;
+    }
+    if (--m_nWaitingChecks != 0 || m_bCheckFailed) return;
+    if (m_bOnlyServerList) {
+        m_bUseSaveServerList = true;
+        GlobleConfig::m_bLoadResourceFromLocalPackage = true;
+        LauncherHooks::LocalLaunch();
+        return;
+    }
+    LauncherCfg& cfg = LauncherCfg::Instance();
+    auto index = GetConfigResEx(G::s_ResInfoFile, eRT_ResInfos, cfg.m_LauncherINI.strResinfourl,
+                                cfg.m_VersionCfg.nResVersion, false);
+    RequestInCheck(AtAddress(index, 2), &Launcher::OnVersionIndexLoaded);
+}
+
+void Launcher::OnVersionIndexLoaded(Resource& res) {
+    if (!res.IsLoaded()) {
+        CheckFailed();
+        return;
+    }
+    LauncherCfg& cfg = LauncherCfg::Instance();
+    cfg.m_LauncherINI.strResURL += "/" + IntToString(cfg.m_VersionCfg.nSVersion) + "/";
+    if (cfg.m_VersionCfg.nCVersion == cfg.m_VersionCfg.nSVersion) {
+        FinishPatching(false);
+        return;
+    }
+    DebugCustom::Log("Vrellauncher: start Patching...");
+    RequestInCheck(
+        AtAddress(GetConfigResEx(G::s_strVersionLogFile, eRT_launch_verlog, cfg.m_LauncherINI.strVerLogURL, -1, false),
+                  0),
+        &Launcher::OnVersionLogLoaded);
+}
+
+void Launcher::OnVersionLogLoaded(Resource& res) {
+    if (!res.IsLoaded()) {
+        CheckFailed();
+        return;
+    }
+    const LauncherCfg& cfg = LauncherCfg::Instance();
+    const int32_t from = cfg.m_VersionList.GetCurVerIndex(cfg.m_VersionCfg.nCVersion);
+    m_vecNeedDownList = cfg.m_VersionLog.GetNeedUpdateList(from, cfg.m_VersionLog.nMaxIndex);
+    m_vecFailList.clear();
+    m_nReTry_Down = 0;
+    DebugCustom::Log("Vrellauncher: start down res,count = " +
+                     IntToString(static_cast<int32_t>(m_vecNeedDownList.size())));
+    LauncherHooks::Message(eLLog_Download, 0.0f);
+    DownloadRound();
+}
+
+void Launcher::DownloadRound() {
+    m_nCurDownloadedCnt = 0;
+    const std::string& root = LauncherCfg::Instance().m_LauncherINI.strResURL;
+    std::vector<std::shared_ptr<ResInfo>> round;
+    std::vector<std::string> kept;
+    for (const std::string& listed : m_vecNeedDownList) {
+        std::string path = restext::ToLower(listed);
+        std::replace(path.begin(), path.end(), '\\', '/');
+        const std::string file = FileNameOf(path);
+        std::shared_ptr<ResInfo> info;
+        if (IsFirstProtocolPack(file)) {
+            info = std::make_shared<ResInfo>();
+            info->nResID = static_cast<uint32_t>(GetConfigResIDByType(static_cast<ResType>(GetFileType(file))));
+            info->iType = static_cast<ResType>(GetFileType(file));
+            info->strName = file;
+            info->iVersion = -1;
+            info->strUrl = path;
+        } else if (const auto known = ResInfosResource::GetResInfo(NameOf(path), true)) {
+            // A copy: the catalogue keeps its entry as the game loads it.
+            info = std::make_shared<ResInfo>(*known);
+        } else {
+            continue;
+        }
+        info->strUrl = root + info->strUrl;
+        info->bOnlyDownload = true;
+        round.push_back(AtAddress(std::move(info), 2));
+        kept.push_back(listed);
+    }
+    m_vecNeedDownList = std::move(kept);
+    if (round.empty()) {
+        FinishPatching(true);
+        return;
+    }
+    for (const auto& info : round) Request(info, &Launcher::OnRoundFileDownloaded);
+}
+
+void Launcher::OnRoundFileDownloaded(Resource& res) {
+    const std::string address = res.m_resInfo ? res.m_resInfo->strUrl : res.GetFullUrl();
+    if (res.m_bDownloadSucceed) {
+        DebugCustom::Log("Vrellauncher: down finished :" + address);
+    } else {
+        const std::string& root = LauncherCfg::Instance().m_LauncherINI.strResURL;
+        m_vecFailList.push_back(address.starts_with(root) ? address.substr(root.size()) : address);
+        DebugCustom::Log("Vrellauncher: down failed :" + address);
+    }
+    ++m_nCurDownloadedCnt;
+    const int32_t total = static_cast<int32_t>(m_vecNeedDownList.size());
+    LauncherHooks::Message(eLLog_Download, static_cast<float>(m_nCurDownloadedCnt) / static_cast<float>(total));
+    if (m_nCurDownloadedCnt < total) return;
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
+    if (m_vecFailList.empty()) {
+        FinishPatching(true);
+        return;
+    }
+    DebugCustom::Log("Vrellauncher: down faild count = " + IntToString(static_cast<int32_t>(m_vecFailList.size())));
+    m_vecNeedDownList = std::move(m_vecFailList);
+    m_vecFailList.clear();
+    DebugCustom::Log("Vrellauncher: downretry count = " + IntToString(m_nReTry_Down));
+    if (m_nReTry_Down >= m_nRetry_Max) {
+        FailPatching();
+        return;
+    }
+    ++m_nReTry_Down;
+    DownloadRound();
+}
+
+void Launcher::CheckFailed() {
+    m_bCheckFailed = true;
+    DebugCustom::Log("Vrellauncher: checkretry count = " + IntToString(m_nReTry_Check));
+    if (m_nReTry_Check >= m_nRetry_Max) {
+        FailPatching();
+        return;
+    }
+    ++m_nReTry_Check;
+    CheckLocalConfig();
+}
+
+void Launcher::FinishPatching(bool bWrite) {
+    DebugCustom::Log("Vrellauncher: finished Patching...");
+    LauncherHooks::Message(eLLog_Finished, 1.0f);
+    if (bWrite) {
+        Version_Config& versions = LauncherCfg::Instance().m_VersionCfg;
+        versions.nCVersion = versions.nSVersion;
+        versions.strCShowVersion = versions.strSShowVersion;
+        LauncherLocalVersion::WriteVersionFile();
+    }
+    TableStage();
+}
+
+void Launcher::FailPatching() {
+    DebugCustom::LogError("Vrellauncher: patching failed");
+    LauncherHooks::Message(eLLog_Faild, 0.0f);
+    m_bStopped = true;
 }
 
 // ---- Extension metadata -----------------------------------------------------

@@ -58,6 +58,10 @@ public:
     // address "config/" + name, not download-only. The local launch chain
     // requests every configuration pack through it.
     static std::shared_ptr<ResInfo> GetConfigRes_Local(const std::string& strName, ResType type);
+    // A configuration pack of the first protocol's patched folder: the
+    // lower-case name under strResURL + "config/", the fixed id of the type,
+    // cache flags 2, version -1, fetched whole.
+    static std::shared_ptr<ResInfo> GetConfigRes(const std::string& strName, ResType type);
     // The table stage's continuation, for a CSV list parsed after its
     // callback (the boot object's CSV routine hands it on).
     void OnResInfoLoaded2(Resource& res) { OnCsvLoaded(res); }
@@ -95,7 +99,22 @@ public:
     LocalVersionFile m_local;  // the local versions and m_bPatchFinished
     bool m_bDownload = false;
     int32_t m_nReLoadCnt = -1;
+    // 2: the versions, patch list and catalogue road above. 1: the first
+    // protocol, by launcher settings, a version list and a version log.
     int32_t m_nPatchVer = 2;
+
+    // The first protocol's state.
+    bool m_bInitLauncherINI = false;
+    bool m_bInitVersion = false;
+    bool m_bFirstGame = false;
+    std::vector<std::string> m_vecNeedDownList;
+    std::vector<std::string> m_vecFailList;
+    int32_t m_nCurDownloadedCnt = 0;
+    int32_t m_nReTry_Check = 0;
+    int32_t m_nReTry_Down = 0;
+    int32_t m_nRetry_Max = 3;
+    static inline bool m_bUseSaveServerList = false;
+    bool m_bOnlyServerList = true;
     PatchInfo m_PatchInfo;
     bool bHasDownloadFailed = false;
     // Set when the chain stopped for good (logged); nothing more is requested.
@@ -125,6 +144,24 @@ private:
     // True (the retry is under way or waits) when the step must not go on.
     bool Retried(Resource& res, void (Launcher::*step)(Resource&));
     void RetryDownload(Resource& res, ResourceLoadedCallBack callback);
+
+    // The first protocol's chain, in its order.
+    void CheckLocalConfig();
+    void OnLocalConfigLoaded(Resource& res);
+    void CheckServerConfig();
+    void OnServerConfigLoaded(Resource& res);
+    void OnVersionCheckLoaded(Resource& res);
+    void OnVersionIndexLoaded(Resource& res);
+    void OnVersionLogLoaded(Resource& res);
+    void DownloadRound();
+    void OnRoundFileDownloaded(Resource& res);
+    void CheckFailed();
+    void FinishPatching(bool bWrite);
+    void FailPatching();
+    void RequestInCheck(const std::shared_ptr<ResInfo>& info, void (Launcher::*step)(Resource&));
+    int32_t m_nWaitingChecks = 0;
+    int32_t m_nCheckRound = 0;
+    bool m_bCheckFailed = false;
     void Request(const std::shared_ptr<ResInfo>& info, void (Launcher::*step)(Resource&));
     static ResourceLoadedCallBack Step(void (Launcher::*step)(Resource&));
 };

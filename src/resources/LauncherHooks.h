@@ -17,6 +17,11 @@ struct LauncherHooks {
     std::function<bool()> NetIsOk;
     std::function<bool()> IsVerPatch;
     std::function<void(int32_t stage)> SetLoadStage;
+    // A launcher message (eLauncherLogType) with its slider fraction.
+    std::function<void(int32_t type, float fraction)> SetLauncherMessage;
+    // The launch chain for the installed package, for a launcher that only
+    // fetched the server list.
+    std::function<void()> StartLocalLaunch;
     std::function<void(bool visible)> SetLauncherInfoVisable;
     std::function<void(bool visible)> SetGameDownLoadWarm;
     std::function<std::string(const std::string& name)> GetXmlFile;
@@ -32,6 +37,12 @@ struct LauncherHooks {
     static bool VerPatch() { return Get().IsVerPatch && Get().IsVerPatch(); }
     static void Stage(int32_t stage) {
         if (Get().SetLoadStage) Get().SetLoadStage(stage);
+    }
+    static void Message(int32_t type, float fraction) {
+        if (Get().SetLauncherMessage) Get().SetLauncherMessage(type, fraction);
+    }
+    static void LocalLaunch() {
+        if (Get().StartLocalLaunch) Get().StartLocalLaunch();
     }
     static void LauncherPicture(bool visible) {
         if (Get().SetLauncherInfoVisable) Get().SetLauncherInfoVisable(visible);

@@ -11,6 +11,7 @@ namespace tolvane {
 namespace platform {
 class GameObject;
 }
+class Resource;
 
 // A scene configuration as the resources hold it; the scene layer reads the
 // block file and answers the terrain heights.
@@ -37,6 +38,9 @@ struct ResourceHooks {
     // Reads a scene configuration block file from its bytes; the scene layer
     // installs it.
     std::function<std::shared_ptr<ISceneCfg>(const std::vector<uint8_t>& bytes)> ReadSceneCfg;
+    // A new scene object from a loaded resource (through its object pool
+    // when it has one); the scene layer installs it.
+    std::function<std::shared_ptr<platform::GameObject>(const Resource& res)> InstantiateResource;
 
     static ResourceHooks& Get();
     static void Reset();
@@ -44,6 +48,9 @@ struct ResourceHooks {
     static std::shared_ptr<platform::GameObject> LoadAssetAtPath(const std::string& path) {
         auto& h = Get();
         return h.ReadSetLocalResource ? h.ReadSetLocalResource(path) : nullptr;
+    }
+    static std::shared_ptr<platform::GameObject> Instantiate(const Resource& res) {
+        return Get().InstantiateResource ? Get().InstantiateResource(res) : nullptr;
     }
     static bool GameReady() { return Get().IsGameReady && Get().IsGameReady(); }
     static bool OnWifi() { return Get().InWifi && Get().InWifi(); }

@@ -11,6 +11,8 @@
 #include "platform/Random.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
+#include "resources/ResourceHooks.h"
+#include "scene/CachInfo.h"
 #include "scene/EntityManager.h"
 
 namespace tolvane {
@@ -27,6 +29,7 @@ bool SceneManager::InitModule() {
     ResourceHooks::Get().ReadSceneCfg = [](const std::vector<uint8_t>& bytes) -> std::shared_ptr<ISceneCfg> {
         return SceneCfg::ReadFromBytes(bytes);
     };
+    ResourceHooks::Get().InstantiateResource = [](const Resource& res) { return InstantiateResource(res); };
     return true;
 }
 
@@ -35,6 +38,7 @@ bool SceneManager::UnInitModule() {
     EntityManager::Shutdown();
     SceneCfg::UnRegBlockFactories();
     ResourceHooks::Get().ReadSceneCfg = nullptr;
+    ResourceHooks::Get().InstantiateResource = nullptr;
     DataBlockFactoryManager::ResetInstance();
     m_iCurSceneID = 0xFFFFFFFFu;
     m_iLastSceneID = 0xFFFFFFFFu;

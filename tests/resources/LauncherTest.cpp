@@ -16,8 +16,13 @@
 #include "resources/DownLoadFileList.h"
 #include "resources/DownLoadHelperManager.h"
 #include "resources/Launcher.h"
+#include "resources/LauncherCfg.h"
 #include "resources/LauncherHooks.h"
+#include "resources/LauncherINI.h"
 #include "resources/LauncherLog.h"
+#include "resources/LauncherVerList.h"
+#include "resources/LauncherVerLog.h"
+#include "resources/LauncherVersion.h"
 #include "resources/MainVersionResource.h"
 #include "resources/PathchFileList.h"
 #include "resources/ResInfosResource.h"
@@ -107,6 +112,13 @@ protected:
                             "UtilitesPatchVersion=\"1\"><File Path=\"res/mdl_p.kestra\" Size=\"" +
                                 std::to_string(model.size()) + "\"/></Patch></List>"));
         server.Put(v + "config/filecfg.kestra", TextPack("filecfg", "<Cfg><pack name=\"p\" Diamond=\"d\"/></Cfg>"));
+        server.Put(v + "config/res.kestra", IndexPack());
+        server.Put(v + "config/xml.kestra", TextPack("xml", "xml pack"));
+        server.Put(v + "config/csv.kestra", TextPack("csv", "csv pack"));
+        server.Put(v + "res/mdl_p.kestra", model);
+    }
+    // The resource index: the one model.
+    std::vector<uint8_t> IndexPack() const {
         ResInfo entry;
         entry.iType = eRT_Model;
         entry.strUrl = "res/mdl_p.kestra";
@@ -117,10 +129,7 @@ protected:
         StreamWrapper stream(&memory);
         stream.WriteInt(1);
         entry.Save(stream);
-        server.Put(v + "config/res.kestra", TextPack("res", memory.ToArray()));
-        server.Put(v + "config/xml.kestra", TextPack("xml", "xml pack"));
-        server.Put(v + "config/csv.kestra", TextPack("csv", "csv pack"));
-        server.Put(v + "res/mdl_p.kestra", model);
+        return TextPack("res", memory.ToArray());
     }
     void Frame() {
         clock.Step(0.1f);
@@ -300,6 +309,170 @@ TEST_F(LauncherTest, PatchesAboveThePackMainVersionMarkTheirFilesRemote) {
     EXPECT_EQ(Launcher::GetFileType("res.kestra"), -1);
     EXPECT_EQ(Launcher::GetFileType("CSV.kestra"), -1);
     EXPECT_TRUE(Launcher::CheckNetWork());
+}
+
+// The first protocol: launcher settings shipped with the client and fetched
+// from the platform address, a version list and a server list, the resource
+// index, a version log naming what changed since the local version, and the
+// patched files under the server version's folder.
+class FirstProtocolLauncherTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        root = "http://localhost:" + std::to_string(server.Port());
+        ShipLauncherFiles();
+        FillFirstProtocolServer();
+        StartFirstProtocol(false);
+    }
+    void StartFirstProtocol(bool onlyServerList) {
+        using F = ResourceManagerFactory;
+        F::RegManager(eRT_launch_ini, std::make_shared<LauncherINIResourceManager>());
+        F::RegManager(eRT_launch_serverlist, std::make_shared<LauncherServerListResourceManager>());
+        F::RegManager(eRT_launch_verlog, std::make_shared<LauncherVerLogResourceManager>());
+        F::RegManager(eRT_launch_version, std::make_shared<LauncherVersionResourceManager>());
+        F::RegManager(eRT_launch_localversion, std::make_shared<LauncherLocalVersionResourceManager>());
+        Launcher::Instance().m_nPatchVer = 1;
+        Launcher::Instance().m_bOnlyServerList = onlyServerList;
+        LauncherHooks::Get().SetLauncherMessage = [this](int32_t type, float fraction) {
+            messages.push_back(IntToString(type) + ":" + FloatToString(fraction));
+        };
+        LauncherHooks::Get().StartLocalLaunch = [this] { ++localLaunches; };
+    }
+    void RestartFirstProtocol(bool onlyServerList) {
+        Restart(true);
+        StartFirstProtocol(onlyServerList);
+        messages.clear();
+        log.Clear();
+    }
+    std::string Settings(const std::string& platform) const {
+        return "title=t\npropjectname=proj\nplatname=" + platform + "\niniurl=" + root + "\nserverlisturl=" + root +
+               "/list/serverlist.kestra\nversionurl=" + root + "/list/version.kestra\nresinfourl=" + root +
+               "/list/res.kestra\nverlogurl=" + root + "/list/verlog.kestra\nresurl=" + root + "/patch\n";
+    }
+    void ShipLauncherFiles() {
+        const auto folder = m_dir / "package" / "config" / "launcher";
+        std::filesystem::create_directories(folder);
+        const auto write = [&folder](const char* name, const std::vector<uint8_t>& bytes) {
+            std::ofstream(folder / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        };
+        write("launcher.kestra", TextPack("launcher", Settings("win")));
+        write("localversion.kestra",
+              TextPack("localversion", std::string("version=1\nshowversion=1.1\nresversion=1\n")));
+    }
+    void FillFirstProtocolServer() {
+        server.Put("proj/win.kestra", TextPack("win", Settings("win")));
+        server.Put("list/serverlist.kestra", TextPack("serverlist", std::string("[server]\nname=one\n")));
+        server.Put("list/version.kestra",
+                   TextPack("version", std::string("newver=3|newresver=1|newshowver=1.3\nindex=0|cur=0|next=1\n"
+                                                   "index=1|cur=1|next=2\nindex=2|cur=2|next=3\n")));
+        // Index 0 led to the local version 1: only 1 and 2 are fetched. A
+        // path the catalogue does not know is dropped.
+        server.Put("list/verlog.kestra",
+                   TextPack("verlog", std::string("maxindex=2\nindex=0\nfilename=res/old.kestra\nindex=1\n"
+                                                  "filename=RES\\MDL_P.kestra\nfilename=config/csv.kestra\n"
+                                                  "index=2\nfilename=res/unknown.kestra\n")));
+        server.Put("list/res.kestra", IndexPack());
+        server.Put("patch/3/res/mdl_p.kestra", model);
+        server.Put("patch/3/config/csv.kestra", TextPack("csv", "csv pack"));
+    }
+    std::string LocalVersionFile() const {
+        std::ifstream in(m_dir / "data" / "localversion.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::string root;
+    std::vector<std::string> messages;
+    int localLaunches = 0;
+};
+
+TEST_F(FirstProtocolLauncherTest, AFirstStartPatchesWhatTheVersionLogNamesSinceTheLocalVersionThenLoadsTheTables) {
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([] { return GlobleConfig::m_bInitResOk; }));
+    EXPECT_TRUE(Launcher::Instance().m_bFirstGame) << "neither the settings nor the version were saved";
+    EXPECT_EQ(messages, (std::vector<std::string>{"0:0", "1:0", "2:0", "3:0", "3:0.5", "3:1", "4:1"}));
+    EXPECT_TRUE(log.Contains("Vrellauncher: start Check Version..."));
+    EXPECT_TRUE(log.Contains("Vrellauncher: start Patching..."));
+    EXPECT_TRUE(log.Contains("Vrellauncher: start down res,count = 3"));
+    EXPECT_TRUE(log.Contains("Vrellauncher: down finished :" + root + "/patch/3/res/mdl_p.kestra"));
+    EXPECT_TRUE(log.Contains("Vrellauncher: finished Patching..."));
+    EXPECT_EQ(server.Hits("patch/3/res/mdl_p.kestra"), 1);
+    EXPECT_EQ(server.Hits("patch/3/res/old.kestra"), 0);
+    EXPECT_GE(server.Hits("patch/3/config/csv.kestra"), 1) << "patched, then loaded from the patched folder";
+    EXPECT_EQ(server.Hits("proj/Windows/V1/config/csv.kestra"), 0);
+    EXPECT_EQ(LocalVersionFile(), "version=3\nshowversion=1.3\nresversion=1\n");
+    EXPECT_EQ(LauncherCfg::Instance().m_LauncherINI.strResURL, root + "/patch/3/");
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "data" / "launcher.ini")) << "the settings are saved";
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "data" / LauncherServerList::kFileName));
+    EXPECT_EQ(localLaunches, 0);
+
+    // The next start is at the server's version: nothing to patch, no write.
+    RestartFirstProtocol(false);
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([] { return GlobleConfig::m_bInitResOk; }));
+    EXPECT_FALSE(Launcher::Instance().m_bFirstGame);
+    EXPECT_EQ(server.Hits("list/verlog.kestra"), 1);
+    EXPECT_EQ(server.Hits("patch/3/res/mdl_p.kestra"), 1);
+    EXPECT_EQ(messages, (std::vector<std::string>{"0:0", "1:0", "2:0", "4:1"}));
+}
+
+TEST_F(FirstProtocolLauncherTest, OnlyTheServerListIsFetchedBeforeTheInstalledPackageLaunches) {
+    RestartFirstProtocol(true);
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([this] { return localLaunches == 1; }));
+    EXPECT_TRUE(Launcher::m_bUseSaveServerList);
+    EXPECT_TRUE(GlobleConfig::m_bLoadResourceFromLocalPackage);
+    EXPECT_EQ(server.Hits("list/version.kestra"), 0);
+    EXPECT_EQ(server.Hits("list/res.kestra"), 0);
+    std::ifstream saved(m_dir / "data" / LauncherServerList::kFileName, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "[server]\nname=one\n");
+}
+
+TEST_F(FirstProtocolLauncherTest, AFileThatKeepsFailingIsRetriedForThreeMoreRoundsThenTheLaunchFails) {
+    server.Remove("patch/3/res/mdl_p.kestra");
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([] { return Launcher::Instance().m_bStopped; }));
+    EXPECT_TRUE(log.Contains("Vrellauncher: down failed :" + root + "/patch/3/res/mdl_p.kestra"));
+    EXPECT_TRUE(log.Contains("Vrellauncher: down faild count = 1"));
+    EXPECT_TRUE(log.Contains("Vrellauncher: downretry count = 3"));
+    EXPECT_FALSE(log.Contains("Vrellauncher: downretry count = 4"));
+    EXPECT_EQ(messages.back(), "5:0");
+    EXPECT_FALSE(GlobleConfig::m_bInitResOk);
+    EXPECT_TRUE(LocalVersionFile().starts_with("version=1\nshowversion=1.1\n")) << "nothing claims version 3";
+
+    // A file back on the server within the retries is taken.
+    RestartFirstProtocol(false);
+    std::filesystem::remove(m_dir / "data" / "localversion.txt");
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([] { return Launcher::Instance().m_nReTry_Down == 1; }));
+    server.Put("patch/3/res/mdl_p.kestra", model);
+    ASSERT_TRUE(RunUntil([] { return GlobleConfig::m_bInitResOk; }));
+    EXPECT_EQ(LocalVersionFile(), "version=3\nshowversion=1.3\nresversion=1\n");
+}
+
+TEST_F(FirstProtocolLauncherTest, AFailedCheckRestartsFromTheLocalSettingsThreeTimesThenFails) {
+    server.Remove("list/version.kestra");
+    Launcher::Instance().OnLaunch();
+    ASSERT_TRUE(RunUntil([] { return Launcher::Instance().m_bStopped; }));
+    for (const char* count : {"0", "1", "2", "3"})
+        EXPECT_TRUE(log.Contains(std::string("Vrellauncher: checkretry count = ") + count)) << count;
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "0:0"), 4) << "the first check and three restarts";
+    EXPECT_EQ(messages.back(), "5:0");
+    EXPECT_EQ(server.Hits("list/res.kestra"), 0);
+    EXPECT_FALSE(GlobleConfig::m_bInitResOk);
+}
+
+TEST_F(FirstProtocolLauncherTest, ConfigurationPacksComeFromThePatchedFolderFetchedWhole) {
+    LauncherCfg::Instance().m_LauncherINI.strResURL = root + "/patch/3/";
+    const auto info = Launcher::GetConfigRes("XML.kestra", eRT_XMLRes);
+    EXPECT_EQ(info->strName, "xml.kestra");
+    EXPECT_EQ(info->strUrl, root + "/patch/3/config/xml.kestra");
+    EXPECT_EQ(static_cast<int32_t>(info->nResID), -7);
+    EXPECT_EQ(info->nCacheflags, 2u);
+    EXPECT_EQ(info->iVersion, -1);
+    EXPECT_FALSE(info->bOnlyDownload);
+    EXPECT_FALSE(info->IsLoadFromLocal());
+    EXPECT_EQ(Resource(info).GetFullUrl(), info->strUrl) << "not under the file-server base";
 }
 
 }  // namespace

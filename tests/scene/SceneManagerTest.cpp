@@ -13,6 +13,7 @@
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/RenderSettings.h"
+#include "resources/AssetResources.h"
 #include "resources/TypedAssetResources.h"
 #include "scene/MapMusic.h"
 #include "scene/ShaderManager.h"
@@ -473,6 +474,22 @@ TEST_P(MapMusicTest, EveryTrackPlaysOncePerCycleWithAPauseAfterEach) {
     // Leaving the scene stops the track under way.
     manager.UnloadScene();
     EXPECT_EQ(stoppedWhilePlaying, 1);
+}
+
+TEST_F(SceneManagerTest, AWindowLayoutGivesANewSceneObjectOnlyOnceLoaded) {
+    UIResource layout(test::MakeEntry(7, "ui_bag", eRT_UI));
+    layout.m_LoadedAsset = platform::GameObject::Create("bag");
+    EXPECT_EQ(layout.GetGameObject(), nullptr) << "still loading";
+    layout.m_eCurState = eRS_Loaded;
+    const auto first = layout.GetGameObject();
+    const auto second = layout.GetGameObject();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->name, "bag(Clone)");
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, layout.m_LoadedAsset);
+    SceneManager::GetInstance().UnInitModule();
+    EXPECT_EQ(layout.GetGameObject(), nullptr) << "without the scene layer nothing is made";
 }
 
 }  // namespace
