@@ -9,19 +9,14 @@
 #include "attributes/DataWeight.h"
 #include "attributes/SFightCom.h"
 #include "platform/ProcessState.h"
+#include "testsupport/Bytes.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes Emit(const std::function<void(StreamWrapper&)>& write) {
-    MemoryStream stream;
-    StreamWrapper sw(&stream);
-    write(sw);
-    return stream.ToArray();
-}
+using test::Bytes;
+using test::Emit;
 
 struct Reader {
     explicit Reader(const Bytes& bytes) : sw(&stream) {

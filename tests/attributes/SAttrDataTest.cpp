@@ -12,19 +12,14 @@
 #include "core/AESHelper.h"
 #include "core/Errors.h"
 #include "platform/ProcessState.h"
+#include "testsupport/Bytes.h"
 #include "testsupport/CapturedLog.h"
 
 namespace tolvane {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes Emit(const std::function<void(StreamWrapper&)>& write) {
-    MemoryStream stream;
-    StreamWrapper sw(&stream);
-    write(sw);
-    return stream.ToArray();
-}
+using test::Bytes;
+using test::Emit;
 
 // The strings of a text form, in order.
 std::vector<std::optional<std::string>> Strings(Bytes bytes, int n) {

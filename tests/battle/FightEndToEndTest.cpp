@@ -81,7 +81,7 @@ constexpr uint32_t kFightScene = 70;
 constexpr int32_t kEncounter = 300;
 constexpr int32_t kRival = 501;
 constexpr uint64_t kPointMonster = 900;  // the map point's monster in the world
-constexpr int32_t kSkill = 301;
+constexpr int32_t kEndToEndSkill = 301;
 constexpr int32_t kHeroRow = 13;
 constexpr int64_t kMainHero = 1;
 constexpr int64_t kSecondHero = 2;
@@ -178,13 +178,13 @@ protected:
                           {P::eSce_MonsterCountMax, "1"}}));
         using M = CMonsterTable;
         Load<M>(TableText(40).Row({{M::eMon_ID, std::to_string(kRival)},
-                                   {M::eMon_SkillID, std::to_string(kSkill)},
+                                   {M::eMon_SkillID, std::to_string(kEndToEndSkill)},
                                    {M::eMon_SkillLv, "1"},
                                    {M::eMon_HP, "60"},
                                    {M::eMon_Speed, "1.5"}}));
         using S = CSkillTable;
         Load<S>(TableText(S::eSki_Count)
-                    .Row({{S::eSki_ID, std::to_string(kSkill)},
+                    .Row({{S::eSki_ID, std::to_string(kEndToEndSkill)},
                           {S::eSki_SkilObjectType, "DiFangDanTi"},
                           {S::eSki_Speed, "1"}}));
         Load<CItemTable>(TableText(CItemTable::eIte_AddTargetStatus + 1).Row({{CItemTable::eIte_ID, "3002"}}));
@@ -202,7 +202,7 @@ protected:
         auto weapon = std::make_shared<CCharItem>();
         weapon->SetItemID(3001);
         hero->SetEquip(2, weapon);
-        hero->SetSelSkill(0, kSkill, 1);
+        hero->SetSelSkill(0, kEndToEndSkill, 1);
         hero->IsMainHero(lOnlyID == kMainHero);
         GameHeroMgr::GetInstance().AddHero(hero);
         return hero;
@@ -345,10 +345,10 @@ protected:
         server.m_pFightData->lstHero.clear();
         server.m_pFightData->lstMonster.clear();
         for (const auto& c :
-             {test::SimFighter(1, 150, {{eFightingLV2_Attack, 100}}, 1000, kSkill),
-              test::SimFighter(2, 150, {{eFightingLV2_Attack, 60}}, 1500, kSkill),
-              test::SimFighter(11, 100, {{eFightingLV2_Attack, 50}, {eFightingLV2_Def, 100}}, 1200, kSkill),
-              test::SimFighter(12, 80, {{eFightingLV2_Attack, 50}, {eFightingLV2_Def, 100}}, 2000, kSkill)})
+             {test::SimFighter(1, 150, {{eFightingLV2_Attack, 100}}, 1000, kEndToEndSkill),
+              test::SimFighter(2, 150, {{eFightingLV2_Attack, 60}}, 1500, kEndToEndSkill),
+              test::SimFighter(11, 100, {{eFightingLV2_Attack, 50}, {eFightingLV2_Def, 100}}, 1200, kEndToEndSkill),
+              test::SimFighter(12, 80, {{eFightingLV2_Attack, 50}, {eFightingLV2_Def, 100}}, 2000, kEndToEndSkill)})
             server.AddSimFighter(c, c->nPosition < 10);
     }
     // What the engine does as each fighter's model has loaded.
@@ -366,7 +366,7 @@ protected:
         const auto target = monsters.Get(uTarget);
         ASSERT_TRUE(attacker && target);
         auto cast = std::make_shared<SkillCastInfo>();
-        cast->uSkillID = kSkill;
+        cast->uSkillID = kEndToEndSkill;
         auto result = std::make_shared<CAttTargetResult>();
         result->stAttackerWho = uAttacker;
         result->stTargetWho = uTarget;

@@ -59,7 +59,7 @@ namespace tolvane::test {
 namespace {
 
 constexpr int32_t kSpeedQuest = 7;
-constexpr int64_t kSkill = 5001;
+constexpr int64_t kBattleSkill = 5001;
 
 // The battle display built from its layout in a started window table, the
 // texts and rows it reads, a main role whose main hero (id 10, quality 2)
@@ -88,7 +88,7 @@ protected:
                                    .Row({{CHeroTable::eHer_ID, "11"}, {CHeroTable::eHer_Name, "Mei"}})
                                    .Row({{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Name, "Tao"}}));
         Registered<CSkillTable>(Rows<CSkillTable>().Row(
-            {{CSkillTable::eSki_ID, std::to_string(kSkill)}, {CSkillTable::eSki_Name, "Palm"}}));
+            {{CSkillTable::eSki_ID, std::to_string(kBattleSkill)}, {CSkillTable::eSki_Name, "Palm"}}));
         Registered<CAltarBuffTable>(Rows<CAltarBuffTable>()
                                         .Row({{CAltarBuffTable::eAlt_ID, "301"},
                                               {CAltarBuffTable::eAlt_Name, "Swift"},
@@ -361,7 +361,7 @@ TEST_F(MainBattleTest, TheAnnouncementNamesTheUnitAndFallsBackToTheCurrentSkill)
     Unit(201, 11, 5, eHS_Fight);
     auto member = std::make_shared<CTimeManger::CMember>();
     member->m_nOnlyID = 201;
-    member->AddFightSkill(0, kSkill, 1);
+    member->AddFightSkill(0, kBattleSkill, 1);
     member->m_lstFightSkill[0].m_fCDTime = 1.0f;
     member->m_bWaitUseSkill = true;
     fight->TimeManger()->AddMember(member);
@@ -644,13 +644,14 @@ TEST_F(MainBattleTest, ADeadRivalAmongTheNextAttackersPlaysItsEffectAndThenHides
 }
 
 TEST_F(MainBattleTest, TheCurrentAttackersSkillsShowWithTheSkillAboutToBeUsedSelected) {
-    Registered<CSkillTable>(Rows<CSkillTable>()
-                                .Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}, {CSkillTable::eSki_Name, "Palm"}})
-                                .Row({{CSkillTable::eSki_ID, "5002"}, {CSkillTable::eSki_Name, "Kick"}}));
+    Registered<CSkillTable>(
+        Rows<CSkillTable>()
+            .Row({{CSkillTable::eSki_ID, std::to_string(kBattleSkill)}, {CSkillTable::eSki_Name, "Palm"}})
+            .Row({{CSkillTable::eSki_ID, "5002"}, {CSkillTable::eSki_Name, "Kick"}}));
     auto member = std::make_shared<CTimeManger::CMember>();
     member->m_nOnlyID = 1;
     member->AddFightSkill(0, 5002, 1);
-    member->AddFightSkill(1, kSkill, 1);
+    member->AddFightSkill(1, kBattleSkill, 1);
     member->m_lstFightSkill[0].m_fCDTime = 1.0f;
     member->m_lstFightSkill[1].m_fCDTime = 1.0f;
     fight->TimeManger()->AddMember(member);
@@ -659,7 +660,7 @@ TEST_F(MainBattleTest, TheCurrentAttackersSkillsShowWithTheSkillAboutToBeUsedSel
     info.m_lOnlyID = 1;
     info.m_nHeroID = 11;
     info.m_bIsMy = true;
-    info.m_lstSkillInfo = {5002, kSkill};
+    info.m_lstSkillInfo = {5002, kBattleSkill};
     window->SetVisible(true);
     window->UpdateCurAttackInfo(&info, true);
 

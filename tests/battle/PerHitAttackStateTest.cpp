@@ -34,7 +34,7 @@
 namespace tolvane::test {
 namespace {
 
-constexpr int32_t kSkill = 601;
+constexpr int32_t kHitSkill = 601;
 
 // A fighting monster that hits the creatures it is told to and records the
 // results, statuses and status icons it is given.
@@ -106,13 +106,13 @@ protected:
     void SetUp() override {
         ActingStatesTest::SetUp();
         AllTableDefines::RegisteAllTables();
-        ASSERT_NE(LoadRegistered<CSkillTable>(
-                      SparseTableText(CSkillTable::eSki_Count).Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}})),
-                  nullptr);
         ASSERT_NE(
-            LoadRegistered<CSkillInfoTable>(
-                SparseTableText(CSkillInfoTable::eSki_Count).Row({{CSkillInfoTable::eSki_ID, std::to_string(kSkill)}})),
+            LoadRegistered<CSkillTable>(
+                SparseTableText(CSkillTable::eSki_Count).Row({{CSkillTable::eSki_ID, std::to_string(kHitSkill)}})),
             nullptr);
+        ASSERT_NE(LoadRegistered<CSkillInfoTable>(SparseTableText(CSkillInfoTable::eSki_Count)
+                                                      .Row({{CSkillInfoTable::eSki_ID, std::to_string(kHitSkill)}})),
+                  nullptr);
         GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
         GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
         OneReaction();
@@ -125,7 +125,7 @@ protected:
     }
 
     static ServerFightMgrEx& Mgr() { return ServerFightMgrEx::Instance(); }
-    static CSkillInfoPair& Info() { return *CSkillInfoTable::Instance()->GetPair(kSkill); }
+    static CSkillInfoPair& Info() { return *CSkillInfoTable::Instance()->GetPair(kHitSkill); }
 
     static void OneReaction() {
         HitPointFeedback reaction;
@@ -146,7 +146,7 @@ protected:
         monster->m_formulardata->CharAttr()->SetCharAttr(eCharAttr_OnlyID, static_cast<int64_t>(uId));
         monster->m_formulardata->LV2(std::make_unique<CFightingLV2>());
         monster->m_formulardata->CharOtherData(std::make_unique<CCharOtherData>());
-        monster->m_formulardata->CharOtherData()->m_lstSkill[0].m_nSkillID = kSkill;
+        monster->m_formulardata->CharOtherData()->m_lstSkill[0].m_nSkillID = kHitSkill;
         monster->SetMaxHp(100);
         monster->SetHp(nHp);
         monster->m_nPosition = nPosition;
@@ -192,7 +192,7 @@ protected:
                                         const std::shared_ptr<CBiology>& target, float fTime) {
         attacker->SetTarget(target);
         attacker->m_SkillCastInfo = std::make_shared<SkillCastInfo>();
-        attacker->m_SkillCastInfo->uSkillID = kSkill;
+        attacker->m_SkillCastInfo->uSkillID = kHitSkill;
         auto state = std::make_shared<AttackState>(attacker);
         state->StartCommand(fTime, StateID_BattleIng);
         return state;
@@ -247,7 +247,7 @@ TEST_F(PerHitAttackStateTest, AStepOfAnotherAttackerLeavesTheHitToTheLocalRules)
 
 TEST_F(PerHitAttackStateTest, AServerSimulatedStepWithDataComputesNothingButStillRunsPassivesStatusesAndIcons) {
     // The skill puts status 77 on its target; its passive steals life.
-    CSkillPair& skill = *CSkillTable::Instance()->GetPair(kSkill);
+    CSkillPair& skill = *CSkillTable::Instance()->GetPair(kHitSkill);
     skill.m_nAddStatuID_Target = 77;
     skill.m_nAddStatuRate_Target = 100;
     skill.m_nSpecialPassiveID = 9;

@@ -46,7 +46,7 @@ namespace {
 using CharPtr = ServerFightMgrEx::CharPtr;
 using test::SimFighter;
 
-constexpr int64_t kSkill = 101;
+constexpr int64_t kReplaySkill = 101;
 
 // A fighter that keeps its start HP and the damage results it is given.
 class ShownCreature : public test::FakeCreature {
@@ -75,7 +75,7 @@ protected:
         platform::ResetProcessState();
         AllTableDefines::RegisteAllTables();
         test::TableText skills(CSkillTable::eSki_Count);
-        skills.Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}, {CSkillTable::eSki_Speed, "1"}});
+        skills.Row({{CSkillTable::eSki_ID, std::to_string(kReplaySkill)}, {CSkillTable::eSki_Speed, "1"}});
         LoadTable<CSkillTable>(skills);
         GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
         GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
@@ -93,7 +93,7 @@ protected:
     static std::shared_ptr<ShownCreature> Member(int32_t position, int32_t hp) {
         auto c = std::make_shared<ShownCreature>(static_cast<uint64_t>(1000 + position), position, hp);
         c->m_nInitHP = hp;
-        c->Other().m_lstSkill[0].m_nSkillID = kSkill;
+        c->Other().m_lstSkill[0].m_nSkillID = kReplaySkill;
         GameMonsterMgr::GetInstance().AddFighter(c);
         Mgr().AddTeamMember(position, c->GetBattleID());
         return c;
@@ -576,7 +576,7 @@ protected:
             creatures.push_back(Member(position, hp));
             auto member = std::make_shared<CTimeManger::CMember>();
             member->m_nOnlyID = creatures.back()->GetBattleID();
-            member->m_lstFightSkill[0].m_nSkillID = kSkill;  // an armed member
+            member->m_lstFightSkill[0].m_nSkillID = kReplaySkill;  // an armed member
             member->m_lstFightSkill[0].m_fCDTime = 1.0f;
             time.AddMember(member);
             std::vector<test::Lv2> attrs{{eFightingLV2_Attack, attack}};

@@ -23,7 +23,7 @@ using test::Lv2;
 using test::SimFighter;
 using CharPtr = ServerFightMgrEx::CharPtr;
 
-constexpr int64_t kSkill = 101;
+constexpr int64_t kSimSkill = 101;
 
 class ServerFightSimulationTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         platform::ResetProcessState();
         AllTableDefines::RegisteAllTables();
         test::TableText text(CSkillTable::eSki_Count);
-        text.Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}, {CSkillTable::eSki_Speed, "1"}});
+        text.Row({{CSkillTable::eSki_ID, std::to_string(kSimSkill)}, {CSkillTable::eSki_Speed, "1"}});
         auto* table = dynamic_cast<CSkillTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillTable::kTableId));
         ASSERT_NE(table, nullptr);
         ASSERT_TRUE(text.LoadInto(*table));

@@ -32,7 +32,7 @@ using test::FakeCreature;
 using test::Registered;
 using Steps = ServerFightMgr::StepList;
 
-constexpr int32_t kSkill = 101;
+constexpr int32_t kServerReplaySkill = 101;
 
 SArenaFightResult Hit(int32_t target, int32_t value) {
     SArenaFightResult r;
@@ -55,7 +55,7 @@ protected:
         platform::ResetProcessState();
         AllTableDefines::RegisteAllTables();
         test::TableText text(CSkillTable::eSki_Count);
-        text.Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}, {CSkillTable::eSki_Speed, "1"}});
+        text.Row({{CSkillTable::eSki_ID, std::to_string(kServerReplaySkill)}, {CSkillTable::eSki_Speed, "1"}});
         auto* table = dynamic_cast<CSkillTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillTable::kTableId));
         ASSERT_NE(table, nullptr);
         ASSERT_TRUE(text.LoadInto(*table));
@@ -71,7 +71,7 @@ protected:
     template <class Mgr>
     std::shared_ptr<FakeCreature> Member(Mgr& mgr, int32_t position, int32_t hp) {
         auto c = Registered(static_cast<uint64_t>(1000 + position), position, hp);
-        c->Other().m_lstSkill[0].m_nSkillID = kSkill;
+        c->Other().m_lstSkill[0].m_nSkillID = kServerReplaySkill;
         mgr.AddTeamMember(position, c->GetBattleID());
         return c;
     }
@@ -553,7 +553,7 @@ TEST_F(ArenaFightMgrTest, CustomSkillIsLookedUpByItsIconSkill) {
     EXPECT_TRUE(results.empty()) << "no skill row: nothing";
     CCustomSkill custom;
     custom.lOnlyID = 880001;
-    custom.nSkillIcon = kSkill;
+    custom.nSkillIcon = kServerReplaySkill;
     GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
     Mgr().GetArenaFightData(a, results);
     EXPECT_EQ(results.size(), 1u);

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(LogicCommonItemInstanceTest, CreatedItemsCutCountsAndRollQualityUpToSeven) {
     // The stack count keeps its low 16 bits.
-    const auto herbs = Logic().CreateItem(test::kHerb, 70000, 7, nullptr, false);
+    const auto herbs = Logic().CreateItem(test::kPlainHerb, 70000, 7, nullptr, false);
     ASSERT_NE(herbs, nullptr);
     EXPECT_EQ(herbs->GetItemCount(), 4464);
     EXPECT_EQ(herbs->GetQuality(), 2);
@@ -158,8 +158,8 @@ TEST_F(LogicCommonItemInstanceTest, SignedTextsAndColouredNames) {
     EXPECT_EQ(LogicCommon::GET_SHOW_FLOATPER(-0.25f), "-0.25%");
     EXPECT_EQ(LogicCommon::GET_SHOW_FLOATPER(0.0f), "-0%");
 
-    EXPECT_EQ(LogicCommon::GetItemColorName(test::kHerb, 3), Opener(3) + "Herb[-]");
-    EXPECT_EQ(LogicCommon::GetItemColorNameEx(test::kHerb), Opener(2) + "Herb[-]");
+    EXPECT_EQ(LogicCommon::GetItemColorName(test::kPlainHerb, 3), Opener(3) + "Herb[-]");
+    EXPECT_EQ(LogicCommon::GetItemColorNameEx(test::kPlainHerb), Opener(2) + "Herb[-]");
     EXPECT_EQ(LogicCommon::GetItemColorName(9999, 3), "");
     EXPECT_EQ(LogicCommon::GetItemColorName(std::string(), 3), "");
 
@@ -186,9 +186,10 @@ TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
         int32_t id, amount, quality;
         std::string want;
     };
-    for (const Case& c : {Case{test::kHerb, -5, 0, "lost " + Opener(2) + "Herb[-] x5"},
-                          Case{test::kHerb, 3, 5, "got " + Opener(5) + "Herb[-] x3"}, Case{test::kGold, 0, 0, "Gold"},
-                          Case{test::kGold, -30, 0, "Gold-30"}, Case{test::kGold, 30, 0, "Gold+30"}}) {
+    for (const Case& c :
+         {Case{test::kPlainHerb, -5, 0, "lost " + Opener(2) + "Herb[-] x5"},
+          Case{test::kPlainHerb, 3, 5, "got " + Opener(5) + "Herb[-] x3"}, Case{test::kGold, 0, 0, "Gold"},
+          Case{test::kGold, -30, 0, "Gold-30"}, Case{test::kGold, 30, 0, "Gold+30"}}) {
         tips::Clear();
         UIUpdate::Instance().m_bNeedUpdateUI = false;
         Logic().ShowGetItem(c.id, c.amount, true, 0, c.quality);
@@ -200,7 +201,7 @@ TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
     // Without a hero of that only-id, or without bRefresh, no tip; the
     // refresh is still asked for. Without an item row nothing happens.
     for (const auto& [id, refresh, hero] :
-         {std::tuple{test::kHeroExp, true, int64_t{77}}, std::tuple{test::kHerb, false, int64_t{0}}}) {
+         {std::tuple{test::kHeroExp, true, int64_t{77}}, std::tuple{test::kPlainHerb, false, int64_t{0}}}) {
         tips::Clear();
         UIUpdate::Instance().m_bNeedUpdateUI = false;
         Logic().ShowGetItem(id, 5, refresh, hero, 0);
@@ -228,7 +229,7 @@ TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
     // The battle-drop tips: always a gain with the amount as given; money
     // closes its colour before the amount.
     tips::Clear();
-    Logic().ShowGetItem_Quality(test::kHerb, -2, true, 0, 0);
+    Logic().ShowGetItem_Quality(test::kPlainHerb, -2, true, 0, 0);
     Logic().ShowGetItem_Quality(test::kGold, 40, true, 0, 0);
     ASSERT_EQ(tips::Tips().size(), 2u);
     EXPECT_EQ(tips::Tips()[0], "got " + Opener(2) + "Herb[-] x-2");

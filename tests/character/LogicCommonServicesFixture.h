@@ -34,8 +34,8 @@ enum ServiceItem : int32_t {
     kFate2 = 502,         // fate, quality 4
     kCustomArt = 601,     // player-made martial art
     kSkillBook = 602,     // skill book, gold value 70
-    kOre = 603,           // plain, quality 2
-    kHerb = 1001,         // stackable, quality 2
+    kPlainOre = 603,      // plain, quality 2
+    kPlainHerb = 1001,    // stackable, quality 2
     kRareHerb = 1003,     // stackable, always rolls quality 7
     kForgedSword = 2001,  // equipment with one quality rate, level 5
     kSpecialSword = 2002  // a special weapon

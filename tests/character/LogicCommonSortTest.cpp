@@ -77,11 +77,11 @@ TEST_F(LogicCommonSortTest, ItemComparisonsFollowKindQualityLevelIdAndCount) {
         {Item(test::kPotion, 10, 3), Item(test::kPotion, 50, 3), 1, "equal ids: 50 before 10"},
         {Item(test::kPotion, 10, 3), Item(test::kPotion, 10, 3), 0, "equal"},
         {Item(test::kToken, 1, 7), Item(test::kPotion2, 1, 1), 1, "exchangeable after plain"},
-        {Item(test::kOre, 1, 1), Item(test::kToken, 1, 7), -1, "exchangeable after plain (right)"},
+        {Item(test::kPlainOre, 1, 1), Item(test::kToken, 1, 7), -1, "exchangeable after plain (right)"},
         {Item(test::kCustomArt, 1, 1), Item(test::kSkillBook, 1, 5), -1, "player-made art before a book"},
-        {Item(test::kSkillBook, 1, 1), Item(test::kOre, 1, 5), -1, "a book before other items"},
-        {Item(test::kOre, 1, 1), Item(test::kCustomArt, 1, 5), 1, "the third ranks by quality"},
-        {Item(9999, 1, 1), Item(test::kOre, 1, 5), 0, "no row: equal"},
+        {Item(test::kSkillBook, 1, 1), Item(test::kPlainOre, 1, 5), -1, "a book before other items"},
+        {Item(test::kPlainOre, 1, 1), Item(test::kCustomArt, 1, 5), 1, "the third ranks by quality"},
+        {Item(9999, 1, 1), Item(test::kPlainOre, 1, 5), 0, "no row: equal"},
     };
     for (const Case& c : cases) EXPECT_EQ(Sign(LogicCommon::ComItem(*c.l, *c.r)), c.want) << c.what;
 
@@ -107,23 +107,24 @@ TEST_F(LogicCommonSortTest, RowGemSettingAndTrickOrders) {
                           Case{test::kLongSword, test::kLowSword, -1, "equipment level descending"},
                           Case{test::kHighSword, test::kLowSword, -1, "then id descending"},
                           Case{test::kToken, test::kPotion, 1, "exchangeable after"},
-                          Case{test::kPotion, test::kOre, -1, "first quality descending"},
+                          Case{test::kPotion, test::kPlainOre, -1, "first quality descending"},
                           Case{test::kPotion, test::kPotion2, -1, "then id ascending"},
-                          Case{test::kSkillBook, test::kOre, -1, "a book before the rest"},
-                          Case{test::kCustomArt, test::kOre, 1, "a player-made art ranks as a plain row"}})
+                          Case{test::kSkillBook, test::kPlainOre, -1, "a book before the rest"},
+                          Case{test::kCustomArt, test::kPlainOre, 1, "a player-made art ranks as a plain row"}})
         EXPECT_EQ(Sign(LogicCommon::ComItemPair(*row(c.l), *row(c.r))), c.want) << c.what;
-    std::vector<const CItemPair*> rows{row(test::kOre), row(test::kPotion2), row(test::kLowSword), row(test::kPotion)};
+    std::vector<const CItemPair*> rows{row(test::kPlainOre), row(test::kPotion2), row(test::kLowSword),
+                                       row(test::kPotion)};
     Logic().SortItemPair(rows);
     EXPECT_EQ(rows, (std::vector<const CItemPair*>{row(test::kLowSword), row(test::kPotion), row(test::kPotion2),
-                                                   row(test::kOre)}));
-    std::vector<const CItemPair*> gems{row(test::kOre), row(test::kPotion)};
+                                                   row(test::kPlainOre)}));
+    std::vector<const CItemPair*> gems{row(test::kPlainOre), row(test::kPotion)};
     Logic().SortGem(gems);
-    EXPECT_EQ(gems, (std::vector<const CItemPair*>{row(test::kOre), row(test::kPotion)}));
+    EXPECT_EQ(gems, (std::vector<const CItemPair*>{row(test::kPlainOre), row(test::kPotion)}));
 
     for (const Case& c : {Case{test::kLowSword, test::kPotion, -1, "equipment first"},
                           Case{test::kLongSword, test::kLowSword, -1, "equipment level descending"},
                           Case{test::kLowSword, test::kHighSword, -1, "then quality (4 against 3)"},
-                          Case{test::kPotion, test::kOre, 0, "neither is equipment"}}) {
+                          Case{test::kPotion, test::kPlainOre, 0, "neither is equipment"}}) {
         const auto l = Item(c.l, 1, c.l == test::kLowSword ? 4 : 3);
         const auto r = Item(c.r, 1, 3);
         EXPECT_EQ(Sign(LogicCommon::ComXiangQianItem(*l, *r)), c.want) << c.what;
@@ -152,7 +153,7 @@ TEST_F(LogicCommonSortTest, InconsistentItemOrdersStillFinishAndKeepEveryElement
     for (int32_t i = 0; i < 4; ++i) {
         bag.push_back(Item(test::kCustomArt, 1, 1 + i));
         bag.push_back(Item(test::kSkillBook, 1, 2 + i));
-        bag.push_back(Item(test::kOre, 1, 5 - i));
+        bag.push_back(Item(test::kPlainOre, 1, 5 - i));
         bag.push_back(Item(test::kPotion, 1 + i, 3));
     }
     std::mt19937 shuffle(20261228);
@@ -169,7 +170,7 @@ TEST_F(LogicCommonSortTest, InconsistentItemOrdersStillFinishAndKeepEveryElement
 }
 
 TEST_F(LogicCommonSortTest, ShortListsStayTheSameObjects) {
-    std::vector<ItemPtr> one{Item(test::kOre, 1, 1)};
+    std::vector<ItemPtr> one{Item(test::kPlainOre, 1, 1)};
     const ItemPtr kept = one[0];
     Logic().SortItem(one);
     ASSERT_EQ(one.size(), 1u);

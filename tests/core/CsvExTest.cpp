@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/Bytes.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/PeakHeap.h"
 #include "testsupport/TempFolder.h"
@@ -17,8 +18,6 @@ namespace {
 
 using platform::LogLevel;
 using Rows = std::vector<std::vector<std::string>>;
-
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 struct Parsed {
     bool ok = false;
@@ -124,7 +123,7 @@ TEST(CsvEx, ParsesCellsQuotesHeadersAndRowChecks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Parsed parsed = Parse(Bytes(c.text));
+        const Parsed parsed = Parse(test::BytesOf(c.text));
         EXPECT_EQ(parsed.ok, c.ok);
         EXPECT_EQ(parsed.rows, c.rows);
         ASSERT_EQ(parsed.log.size(), c.log.size());
@@ -140,7 +139,7 @@ TEST(CsvEx, AVeryWideHeaderIsCheckedForRepeats) {
     std::string names;
     for (int i = 0; i < 100000; ++i) names += "c" + std::to_string(i) + ",";
     const std::string line = names + "c5";
-    const Parsed parsed = Parse(Bytes(line + "\n" + line + "\n" + line + "\n"));
+    const Parsed parsed = Parse(test::BytesOf(line + "\n" + line + "\n" + line + "\n"));
     EXPECT_FALSE(parsed.ok);
     ASSERT_EQ(parsed.log.size(), 2u);
     EXPECT_EQ(parsed.log[0].text, "第5列c5和第100000列c5重复");
@@ -158,7 +157,7 @@ TEST(CsvEx, AWideHeaderOverShortRowsCostsWhatTheRowsHold) {
     }
     std::string text = names + "\n" + names + "\n" + types + "\n";
     for (int r = 0; r < 2000; ++r) text += std::to_string(r) + "\n";
-    const std::vector<uint8_t> bytes = Bytes(text);
+    const std::vector<uint8_t> bytes = test::BytesOf(text);
 
     MemoryStream stream;
     stream.Write(bytes);
@@ -199,7 +198,7 @@ TEST(CsvEx, ByteOrderMarkOverridesTheEncoding) {
 TEST(CsvEx, HeaderArraysAndTypeWords) {
     CsvEx csv;
     MemoryStream stream;
-    stream.Write(Bytes("编号,名字,位置,x\nid,name,pos,x\nint,string,Vector3,Int\n"));
+    stream.Write(test::BytesOf("编号,名字,位置,x\nid,name,pos,x\nint,string,Vector3,Int\n"));
     stream.SetPosition(0);
     ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
     EXPECT_EQ(csv.GetCols(), 4);
@@ -230,9 +229,9 @@ TEST(CsvEx, TypedGettersReadCellsOrGiveZero) {
     CsvEx csv;
     MemoryStream stream;
     stream.Write(
-        Bytes("a,b,c,d,e,f\nA,B,C,D,E,F\nint,int,int,int,int,int\n"
-              "12abc, 42 ,TRUE,1, -7 ,1.5e3\n"
-              "9223372036854775807,2147483648, false ,0.25,x,"));
+        test::BytesOf("a,b,c,d,e,f\nA,B,C,D,E,F\nint,int,int,int,int,int\n"
+                      "12abc, 42 ,TRUE,1, -7 ,1.5e3\n"
+                      "9223372036854775807,2147483648, false ,0.25,x,"));
     stream.SetPosition(0);
     ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
     EXPECT_EQ(csv.GetIntData(0, 0), 0);
@@ -278,7 +277,7 @@ TEST(CsvEx, WritesHeadersAndRowsBackAsUtf8) {
     EXPECT_EQ(SaveToText(csv), "编号,名字,z\nid,name,z\nint,string,\n1,甲,\n3,,");
 
     // What was written reads back to the same cells.
-    const Parsed parsed = Parse(Bytes(SaveToText(csv)));
+    const Parsed parsed = Parse(test::BytesOf(SaveToText(csv)));
     EXPECT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.rows, (Rows{{"1", "甲", ""}, {"3", "", ""}}));
 }

@@ -13,6 +13,7 @@
 #include "core/QuestManager.h"
 #include "core/XML.h"
 #include "core/XMLManager.h"
+#include "testsupport/Bytes.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/TempFolder.h"
@@ -21,8 +22,6 @@ namespace tolvane {
 namespace {
 
 using platform::LogLevel;
-
-std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 class LineIni : public IniWrapper {
 public:
@@ -97,7 +96,7 @@ TEST_F(DataManagers, IniAndQuestRegistriesAnswerNullWithoutFactories) {
 
 TEST_F(DataManagers, WrappersLoadBytesAndFiles) {
     LineIni ini;
-    ini.Load(Bytes("\xEF\xBB\xBF[a]\r\nk=v"), TextEncoding::Unicode);
+    ini.Load(test::BytesOf("\xEF\xBB\xBF[a]\r\nk=v"), TextEncoding::Unicode);
     EXPECT_EQ(ini.lines, (std::vector<std::string>{"[a]", "k=v"}));
 
     test::CapturedLog log;
@@ -107,12 +106,12 @@ TEST_F(DataManagers, WrappersLoadBytesAndFiles) {
     log.Clear();
 
     RecordingQuest quest;
-    quest.Load(Bytes("raw"), 4, TextEncoding::UTF8);
+    quest.Load(test::BytesOf("raw"), 4, TextEncoding::UTF8);
     EXPECT_EQ(quest.raw[4], "raw");
     quest.Load(Write("q.txt", "text"), 5, TextEncoding::UTF8);
     EXPECT_EQ(quest.parsed[5], "text");
     quest.Load((m_dir / "none.txt").string(), 6, TextEncoding::UTF8);
-    quest.ParseQuestFromBytes(Bytes("bytes"), 7, TextEncoding::UTF8);
+    quest.ParseQuestFromBytes(test::BytesOf("bytes"), 7, TextEncoding::UTF8);
     EXPECT_EQ(quest.parsed, (std::map<int32_t, std::string>{{5, "text"}, {7, "bytes"}}));
 
     RecordingXml xml;
@@ -121,8 +120,8 @@ TEST_F(DataManagers, WrappersLoadBytesAndFiles) {
     EXPECT_TRUE(log.Texts().empty());  // a missing XML or quest file is skipped silently
     xml.Load(Write("b.xml", "throw"), "b.xml", TextEncoding::UTF8);
     EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"bad settings file"});
-    EXPECT_THROW(xml.Load(Bytes("throw"), "c.xml", TextEncoding::UTF8), std::runtime_error);
-    xml.Load(Bytes(std::string_view("\xFF\xFE<\0b\0/\0>\0", 10)), "d.xml", TextEncoding::UTF8);
+    EXPECT_THROW(xml.Load(test::BytesOf("throw"), "c.xml", TextEncoding::UTF8), std::runtime_error);
+    xml.Load(test::BytesOf(std::string_view("\xFF\xFE<\0b\0/\0>\0", 10)), "d.xml", TextEncoding::UTF8);
     EXPECT_EQ(xml.files, (std::vector<std::pair<std::string, std::string>>{{"a.xml", "<a/>"}, {"d.xml", "<b/>"}}));
 }
 

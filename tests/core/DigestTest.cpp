@@ -14,6 +14,7 @@
 #include "core/Crc32.h"
 #include "core/Digest.h"
 #include "core/Errors.h"
+#include "testsupport/Bytes.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TempFolder.h"
 
@@ -21,8 +22,6 @@ namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
 TEST(Digest, StandardVectors) {
     const std::string abc = "abc";
@@ -41,7 +40,7 @@ TEST(Digest, StandardVectors) {
 TEST(HashHelper, TextDigests) {
     EXPECT_EQ(HashHelper::GetMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(HashHelper::GetMD5(""), "");
-    EXPECT_EQ(HashHelper::GetMD5(Bytes("")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(HashHelper::GetMD5(test::BytesOf("")), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(HashHelper::GetMD5("中文"), "a7bac2239fcdcb3a067903d8077c4a07");
     EXPECT_EQ(HashHelper::GetMD5_16("abc"), "3CD24FB0D6963F7D");
 
@@ -57,7 +56,7 @@ TEST(HashHelper, TextDigests) {
 }
 
 TEST(Crc32, CheckValueAndIncrementalUse) {
-    const std::vector<uint8_t> check = Bytes("123456789");
+    const std::vector<uint8_t> check = test::BytesOf("123456789");
     EXPECT_EQ(Crc32::Compute(check), 0xCBF43926u);
     EXPECT_EQ(Crc32::Compute(Crc32::DefaultSeed, check), 0xCBF43926u);
     EXPECT_EQ(Crc32::Compute(std::vector<uint8_t>{}), 0u);
@@ -112,7 +111,7 @@ TEST_F(FileDigests, FilesHashAndMissingFilesGiveEmptyText) {
 
 TEST(CMD5DLL, Md5IsAppendedAndLongInputIsReported) {
     std::string text = "prefix:";
-    CMD5DLL::GetMD5(Bytes("abc"), text);
+    CMD5DLL::GetMD5(test::BytesOf("abc"), text);
     EXPECT_EQ(text, "prefix:900150983cd24fb0d6963f7d28e17f72");
 
     test::CapturedLog log;
@@ -128,20 +127,20 @@ TEST(CMD5DLL, Md5IsAppendedAndLongInputIsReported) {
 TEST(CMD5DLL, BlockCompressionRoundTripsWithinTheLimit) {
     std::string snapshot;
     for (int i = 0; i < 3000; ++i) snapshot += "{\"1OD\":\"" + std::to_string(i) + "\"},";
-    const auto packed = CMD5DLL::Compress(Bytes(snapshot), 4194304);
+    const auto packed = CMD5DLL::Compress(test::BytesOf(snapshot), 4194304);
     ASSERT_TRUE(packed);
     EXPECT_LT(packed->size(), snapshot.size() / 4);
     EXPECT_EQ((*packed)[0], 0x78);  // the zlib format
     const auto back = CMD5DLL::UnCompress(*packed, 4194304);
     ASSERT_TRUE(back);
-    EXPECT_EQ(*back, Bytes(snapshot));
+    EXPECT_EQ(*back, test::BytesOf(snapshot));
 
     EXPECT_FALSE(CMD5DLL::UnCompress(*packed, static_cast<int32_t>(snapshot.size()) - 1));  // does not fit
-    EXPECT_FALSE(CMD5DLL::Compress(Bytes(snapshot), 8));
-    EXPECT_FALSE(CMD5DLL::UnCompress(Bytes("garbage that is not zlib"), 4096));
+    EXPECT_FALSE(CMD5DLL::Compress(test::BytesOf(snapshot), 8));
+    EXPECT_FALSE(CMD5DLL::UnCompress(test::BytesOf("garbage that is not zlib"), 4096));
     EXPECT_FALSE(CMD5DLL::UnCompress(std::vector<uint8_t>(packed->begin(), packed->end() - 4), 4194304));
     EXPECT_FALSE(CMD5DLL::UnCompress(CMD5DLL::Compress({}, 64).value(), 64));  // empty result
-    EXPECT_FALSE(CMD5DLL::Compress(Bytes("x"), 0));
+    EXPECT_FALSE(CMD5DLL::Compress(test::BytesOf("x"), 0));
 }
 
 }  // namespace

@@ -7,15 +7,10 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "testsupport/Bytes.h"
 
 namespace tolvane {
 namespace {
-
-std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
-    std::vector<uint8_t> out;
-    for (int v : values) out.push_back(static_cast<uint8_t>(v));
-    return out;
-}
 
 TEST(StringHelper, StringFormatJoinsAndTreatsMissingAsEmpty) {
     const char* none = nullptr;
@@ -112,22 +107,24 @@ TEST(StringHelper, StripRemovesOnlyFlaggedCharacters) {
 }
 
 TEST(StringHelper, BytesAndText) {
-    const auto ab0c = Bytes({0x41, 0x42, 0x00, 0x43});
+    const auto ab0c = test::BytesOf({0x41, 0x42, 0x00, 0x43});
     EXPECT_EQ(StringHelper::Strlen(ab0c), 2);
-    EXPECT_EQ(StringHelper::Strlen(Bytes({0x41, 0x42})), 2);
+    EXPECT_EQ(StringHelper::Strlen(test::BytesOf({0x41, 0x42})), 2);
     EXPECT_EQ(StringHelper::getUTF8StringByBytes(ab0c), "AB");
-    EXPECT_EQ(StringHelper::getUTF8StringByBytes(Bytes({0x41, 0x42})), "AB");
+    EXPECT_EQ(StringHelper::getUTF8StringByBytes(test::BytesOf({0x41, 0x42})), "AB");
 
-    EXPECT_EQ(StringHelper::getUnicodeStringByBytes(Bytes({0x41, 0x00, 0x42, 0x00, 0x00, 0x00, 0x43, 0x00})), "AB");
+    EXPECT_EQ(StringHelper::getUnicodeStringByBytes(test::BytesOf({0x41, 0x00, 0x42, 0x00, 0x00, 0x00, 0x43, 0x00})),
+              "AB");
     // Surrogate pair, a lone surrogate, and an odd trailing byte.
-    EXPECT_EQ(StringHelper::getUnicodeStringByBytes(Bytes({0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xDC, 0x2D, 0x4E, 0x41})),
-              "\xF0\x9F\x98\x80\xEF\xBF\xBD\xE4\xB8\xAD");
+    EXPECT_EQ(
+        StringHelper::getUnicodeStringByBytes(test::BytesOf({0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xDC, 0x2D, 0x4E, 0x41})),
+        "\xF0\x9F\x98\x80\xEF\xBF\xBD\xE4\xB8\xAD");
 
-    EXPECT_EQ(StringHelper::StringToBytes("\xE4\xB8\xAD"), Bytes({0xE4, 0xB8, 0xAD}));
+    EXPECT_EQ(StringHelper::StringToBytes("\xE4\xB8\xAD"), test::BytesOf({0xE4, 0xB8, 0xAD}));
     EXPECT_TRUE(StringHelper::StringToBytes("").empty());
-    EXPECT_EQ(StringHelper::GetString(Bytes({0x61, 0x62, 0x63, 0x64}), 1, 2), "bc");
-    EXPECT_THROW(StringHelper::GetString(Bytes({0x61}), 1, 1), ArgumentOutOfRangeError);
-    EXPECT_THROW(StringHelper::GetString(Bytes({0x61}), -1, 1), ArgumentOutOfRangeError);
+    EXPECT_EQ(StringHelper::GetString(test::BytesOf({0x61, 0x62, 0x63, 0x64}), 1, 2), "bc");
+    EXPECT_THROW(StringHelper::GetString(test::BytesOf({0x61}), 1, 1), ArgumentOutOfRangeError);
+    EXPECT_THROW(StringHelper::GetString(test::BytesOf({0x61}), -1, 1), ArgumentOutOfRangeError);
 }
 
 TEST(StringHelper, MalformedUtf8BecomesReplacementCharacters) {
@@ -137,13 +134,13 @@ TEST(StringHelper, MalformedUtf8BecomesReplacementCharacters) {
         std::string out;
     };
     const Case cases[] = {
-        {Bytes({0x61, 0xFF, 0x62}), "a" + R + "b"},
-        {Bytes({0xE4, 0xB8}), R},                          // truncated sequence: one replacement
-        {Bytes({0xE4, 0xB8, 0x41}), R + "A"},              // the breaking byte is kept
-        {Bytes({0xC0, 0xAF}), R + R},                      // overlong form
-        {Bytes({0xED, 0xA0, 0x80}), R + R + R},            // encoded surrogate
-        {Bytes({0xF4, 0x90, 0x80, 0x80}), R + R + R + R},  // above U+10FFFF
-        {Bytes({0xF0, 0x9F, 0x98, 0x80}), "\xF0\x9F\x98\x80"},
+        {test::BytesOf({0x61, 0xFF, 0x62}), "a" + R + "b"},
+        {test::BytesOf({0xE4, 0xB8}), R},                          // truncated sequence: one replacement
+        {test::BytesOf({0xE4, 0xB8, 0x41}), R + "A"},              // the breaking byte is kept
+        {test::BytesOf({0xC0, 0xAF}), R + R},                      // overlong form
+        {test::BytesOf({0xED, 0xA0, 0x80}), R + R + R},            // encoded surrogate
+        {test::BytesOf({0xF4, 0x90, 0x80, 0x80}), R + R + R + R},  // above U+10FFFF
+        {test::BytesOf({0xF0, 0x9F, 0x98, 0x80}), "\xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StringHelper::BytesToString(c.in), c.out);

@@ -1,4 +1,5 @@
 #include "core/TextReader.h"
+#include "testsupport/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,6 @@
 namespace tolvane {
 namespace {
 
-std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
-    std::vector<uint8_t> out;
-    for (int v : values) out.push_back(static_cast<uint8_t>(v));
-    return out;
-}
-
 TEST(TextReader, DecodesByMarkOrByTheEncodingAsked) {
     struct Case {
         const char* name;
@@ -22,26 +17,27 @@ TEST(TextReader, DecodesByMarkOrByTheEncodingAsked) {
         std::string text;
     };
     const Case cases[] = {
-        {"UTF-8 mark", Bytes({0xEF, 0xBB, 0xBF, 'a', 0xE4, 0xB8, 0xAD}), TextEncoding::Unicode, "a中"},
-        {"UTF-16LE mark", Bytes({0xFF, 0xFE, 'a', 0, 0x2D, 0x4E}), TextEncoding::UTF8, "a中"},
-        {"UTF-16BE mark", Bytes({0xFE, 0xFF, 0, 'a', 0x4E, 0x2D}), TextEncoding::UTF8, "a中"},
-        {"UTF-16LE asked", Bytes({'a', 0, 0x3D, 0xD8, 0x00, 0xDE}), TextEncoding::Unicode, "a😀"},
-        {"UTF-16BE asked, odd last byte", Bytes({0, 'a', 0}), TextEncoding::BigEndianUnicode, "a\xEF\xBF\xBD"},
-        {"default is UTF-8, bad bytes replaced", Bytes({'a', 0xFF, 'b'}), TextEncoding::Default,
+        {"UTF-8 mark", test::BytesOf({0xEF, 0xBB, 0xBF, 'a', 0xE4, 0xB8, 0xAD}), TextEncoding::Unicode, "a中"},
+        {"UTF-16LE mark", test::BytesOf({0xFF, 0xFE, 'a', 0, 0x2D, 0x4E}), TextEncoding::UTF8, "a中"},
+        {"UTF-16BE mark", test::BytesOf({0xFE, 0xFF, 0, 'a', 0x4E, 0x2D}), TextEncoding::UTF8, "a中"},
+        {"UTF-16LE asked", test::BytesOf({'a', 0, 0x3D, 0xD8, 0x00, 0xDE}), TextEncoding::Unicode, "a😀"},
+        {"UTF-16BE asked, odd last byte", test::BytesOf({0, 'a', 0}), TextEncoding::BigEndianUnicode, "a\xEF\xBF\xBD"},
+        {"default is UTF-8, bad bytes replaced", test::BytesOf({'a', 0xFF, 'b'}), TextEncoding::Default,
          "a\xEF\xBF\xBD"
          "b"},
-        {"lone surrogate replaced", Bytes({0x00, 0xD8, 'x', 0}), TextEncoding::Unicode, "\xEF\xBF\xBDx"},
+        {"lone surrogate replaced", test::BytesOf({0x00, 0xD8, 'x', 0}), TextEncoding::Unicode, "\xEF\xBF\xBDx"},
         // Long ASCII runs are checked eight bytes at a time: bad bytes and
         // characters that straddle or follow such a run.
-        {"bad byte after a long ASCII run",
-         Bytes({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 0xFF, 'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's'}),
+        {"bad byte after a long ASCII run", test::BytesOf({'a',  'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j',
+                                                           0xFF, 'k', 'l', 'm', 'n', 'o', 'p', 'q', 'r', 's'}),
          TextEncoding::UTF8, "abcdefghij\xEF\xBF\xBDklmnopqrs"},
         {"three-byte characters: the surrogate and overlong forms replaced byte by byte, a cut one at once",
-         Bytes({0xE4, 0xB8, 0xAD, 0xED, 0xA0, 0x80, 0xE0, 0x80, 0x80, 0xEE, 0x80, 0x80, 0xEF, 0xBF}),
+         test::BytesOf({0xE4, 0xB8, 0xAD, 0xED, 0xA0, 0x80, 0xE0, 0x80, 0x80, 0xEE, 0x80, 0x80, 0xEF, 0xBF}),
          TextEncoding::UTF8,
          "中\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEE\x80\x80\xEF\xBF\xBD"},
         {"character across an eight-byte boundary",
-         Bytes({'a', 'b', 'c', 'd', 'e', 'f', 0xE4, 0xB8, 0xAD, 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 0xE4, 0xB8}),
+         test::BytesOf(
+             {'a', 'b', 'c', 'd', 'e', 'f', 0xE4, 0xB8, 0xAD, 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 0xE4, 0xB8}),
          TextEncoding::UTF8, "abcdef中ghijklmn\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
@@ -87,7 +83,7 @@ TEST(TextReader, LinesOfEveryLengthAndAlignment) {
 }
 
 TEST(TextReader, FromStreamReadsTheRestAndMovesTheStreamToItsEnd) {
-    std::vector<uint8_t> bytes = Bytes({'a', '\n', 'b', 'c', '\n', 'd'});
+    std::vector<uint8_t> bytes = test::BytesOf({'a', '\n', 'b', 'c', '\n', 'd'});
     MemoryStream stream{std::span<uint8_t>(bytes)};
     stream.SetPosition(2);
     TextReader reader = TextReader::FromStream(stream, TextEncoding::UTF8);
@@ -99,7 +95,7 @@ TEST(TextReader, FromStreamReadsTheRestAndMovesTheStreamToItsEnd) {
     EXPECT_EQ(stream.Position(), 40) << "a position past the end stays where it is";
 
     MemoryStream owned;
-    owned.Write(Bytes({0xEF, 0xBB, 0xBF, 'x', 'y'}));
+    owned.Write(test::BytesOf({0xEF, 0xBB, 0xBF, 'x', 'y'}));
     owned.SetPosition(0);
     EXPECT_EQ(TextReader::FromStream(owned, TextEncoding::Unicode).Text(), "xy") << "the mark still wins";
 }

@@ -33,7 +33,7 @@ constexpr int32_t kSkill = 501;
 // Effect row 2 lives until it is deleted.
 constexpr uint32_t kEndEffect = 2;
 
-SearchPath Row(int16_t x0, int16_t x1, int16_t y) {
+SearchPath PathRow(int16_t x0, int16_t x1, int16_t y) {
     SearchPath path;
     for (int16_t x = x0; x <= x1; ++x) path.push_back(PathNode{x, y, {}});
     return path;
@@ -70,7 +70,7 @@ protected:
     static std::shared_ptr<ActingCreature> Dodger(float fz, bool bPath, bool bNative = true) {
         auto creature = In(StateID_Auto, tEntity_Class_Monster, bNative);
         creature->SetPos(2.25f, fz, 0.0f);
-        if (bPath) creature->movePaths = Row(4, 8, static_cast<int16_t>(fz * 2.0f));
+        if (bPath) creature->movePaths = PathRow(4, 8, static_cast<int16_t>(fz * 2.0f));
         creature->aimPoint = Vector2{4.25f, fz};
         Cast(*creature);
         return creature;

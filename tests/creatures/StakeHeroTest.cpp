@@ -24,7 +24,7 @@
 namespace tolvane::test {
 namespace {
 
-constexpr int64_t kOnlyID = 4401;
+constexpr int64_t kStakeOnlyID = 4401;
 
 // A main city stake (its position object with the training effect) and the
 // main role whose hero block holds the stake records.
@@ -77,12 +77,12 @@ protected:
     // The stake record of the unit, started that many seconds ago.
     void Training(int64_t lStartedAgo) {
         auto record = std::make_shared<CWSInfo>();
-        record->n64HeroOnlyID = kOnlyID;
+        record->n64HeroOnlyID = kStakeOnlyID;
         record->nStartTime = CServerTime::Instance().GetNowTime() - lStartedAgo;
         role->GetCharInfo().m_heroinfo->m_vWsInfo[2] = record;
     }
     std::shared_ptr<CHeroMonster> Hero(int32_t nHeroID = 12) {
-        auto hero = std::make_shared<CHeroMonster>(nHeroID, kOnlyID, 501, stake);
+        auto hero = std::make_shared<CHeroMonster>(nHeroID, kStakeOnlyID, 501, stake);
         hero->m_nPosition = 3;
         return hero;
     }
@@ -194,7 +194,7 @@ TEST_F(StakeHeroTest, WithoutHeroRowOrModelResourceThereIsNoModel) {
 
 TEST_F(StakeHeroTest, WithoutStakeObjectTheEffectIsLeftAlone) {
     Training(3600);
-    auto hero = std::make_shared<CHeroMonster>(12, kOnlyID, 502, nullptr);
+    auto hero = std::make_shared<CHeroMonster>(12, kStakeOnlyID, 502, nullptr);
     ASSERT_TRUE(hero->InitConfigureAndChangeModel());
     LoadAll();
     EXPECT_FALSE(hero->IsStrain()) << "the training flag is decided on the stake only";

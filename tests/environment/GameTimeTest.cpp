@@ -16,12 +16,12 @@
 namespace tolvane::test {
 namespace {
 
-struct LightMapCall {
+struct GameTimeLightMapCall {
     int32_t from, to, type, time;
-    friend bool operator==(const LightMapCall&, const LightMapCall&) = default;
+    friend bool operator==(const GameTimeLightMapCall&, const GameTimeLightMapCall&) = default;
 };
 
-void PrintTo(const LightMapCall& c, std::ostream* os) {
+void PrintTo(const GameTimeLightMapCall& c, std::ostream* os) {
     *os << "{" << c.from << "->" << c.to << " type " << c.type << " time " << c.time << "}";
 }
 
@@ -64,7 +64,7 @@ protected:
         weather.clear();
     }
 
-    std::vector<LightMapCall> lightMaps;
+    std::vector<GameTimeLightMapCall> lightMaps;
     std::vector<WeatherCall> weather;
     std::shared_ptr<ScriptedRandom> random;
 };
@@ -80,7 +80,7 @@ TEST_F(GameTimeTest, AStoredZeroBecomesSevenInTheMorningAndAsksForTheDaySet) {
     EXPECT_EQ(clock().m_lGameTime, 2400);
     EXPECT_EQ(role->GetTime(GameTime::eRT_GameTime), 2400);
     EXPECT_EQ(clock().ToHour(), 7);
-    EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{{1, 0, GameTime::eTransType_TransLight, -1}}));
+    EXPECT_EQ(lightMaps, (std::vector<GameTimeLightMapCall>{{1, 0, GameTime::eTransType_TransLight, -1}}));
     // By day the hero light carries the base view and no intensity, set at once.
     EXPECT_FLOAT_EQ(heroLight->range, 10.0f);
     EXPECT_FLOAT_EQ(heroLight->intensity, 0.0f);
@@ -104,7 +104,7 @@ TEST_F(GameTimeTest, TheDayWrapsToOneAndAsksForTheNightSetWithoutTheColliderRech
     clock().AddTime(1.0f, true);
     EXPECT_EQ(clock().m_lGameTime, 1);
     EXPECT_EQ(role->GetTime(GameTime::eRT_GameTime), 1);
-    EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{{0, 1, GameTime::eTransType_TransAll, -1}}));
+    EXPECT_EQ(lightMaps, (std::vector<GameTimeLightMapCall>{{0, 1, GameTime::eTransType_TransAll, -1}}));
     // The hero light is refreshed and the view attribute reset to its base.
     EXPECT_FLOAT_EQ(View(), 10.0f);
     // The weather check ran for hour 24 (a switch hour): draw 10 is little rain.
@@ -116,7 +116,7 @@ TEST_F(GameTimeTest, TheDayWrapsToOneAndAsksForTheNightSetWithoutTheColliderRech
 TEST_F(GameTimeTest, FiveOClockFadesTheDaySetInAndRaisesTheColliderRecheck) {
     StartAt(1799);
     clock().AddTime(1.0f, true);
-    EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{{1, 0, GameTime::eTransType_TransAll, 16}}));
+    EXPECT_EQ(lightMaps, (std::vector<GameTimeLightMapCall>{{1, 0, GameTime::eTransType_TransAll, 16}}));
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedMapCollider);
     EXPECT_FLOAT_EQ(View(), 10.0f);
     // Day: the light is tweened to the base range with no intensity.
@@ -130,10 +130,10 @@ TEST_F(GameTimeTest, NineteenOClockFadesTheNightSetAndTwelveAsksForTheDaySetAtIt
     clock().AddTime(1.0f, true);
     StartAt(3899);
     clock().AddTime(1.0f, true);
-    EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{{1, 0, GameTime::eTransType_TransAll, -1}}));
+    EXPECT_EQ(lightMaps, (std::vector<GameTimeLightMapCall>{{1, 0, GameTime::eTransType_TransAll, -1}}));
     StartAt(5999);
     clock().AddTime(1.0f, true);
-    EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{{0, 1, GameTime::eTransType_TransAll, 16}}));
+    EXPECT_EQ(lightMaps, (std::vector<GameTimeLightMapCall>{{0, 1, GameTime::eTransType_TransAll, 16}}));
 }
 
 TEST_F(GameTimeTest, AJumpOverTheFullHourFiresNoHourlyStepButChecksTheNewHoursWeather) {
@@ -154,14 +154,14 @@ TEST_F(GameTimeTest, AJumpOverTheFullHourFiresNoHourlyStepButChecksTheNewHoursWe
 }
 
 TEST_F(GameTimeTest, TheStartUpTransitionFadesOverWhatIsLeftOfTheFirstTwoHours) {
-    const std::vector<std::tuple<int64_t, LightMapCall>> cases{{1800, {1, 0, 1, 8}},  {1950, {1, 0, 1, 4}},
-                                                               {2100, {1, 0, 1, 0}},  {6000, {0, 1, 1, 8}},
-                                                               {2400, {1, 0, 1, -1}}, {100, {0, 1, 1, -1}}};
+    const std::vector<std::tuple<int64_t, GameTimeLightMapCall>> cases{{1800, {1, 0, 1, 8}},  {1950, {1, 0, 1, 4}},
+                                                                       {2100, {1, 0, 1, 0}},  {6000, {0, 1, 1, 8}},
+                                                                       {2400, {1, 0, 1, -1}}, {100, {0, 1, 1, -1}}};
     for (const auto& [t, expected] : cases) {
         lightMaps.clear();
         role->SetTime(GameTime::eRT_GameTime, t, false);
         clock().InitGameTime();
-        EXPECT_EQ(lightMaps, (std::vector<LightMapCall>{expected})) << t;
+        EXPECT_EQ(lightMaps, (std::vector<GameTimeLightMapCall>{expected})) << t;
     }
 }
 

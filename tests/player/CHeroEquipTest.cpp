@@ -26,7 +26,7 @@ enum EquipItem : int32_t {
     kGloves = 2101,
     kKnife = 2102,
     kSpear = 2103,
-    kSword = 2104,
+    kEquipSword = 2104,
     kStick = 2105,
     kWhip = 2106,
     kShoes = 2201,
@@ -103,15 +103,15 @@ TEST_F(CHeroEquipTest, WearingIntoAnOccupiedPartSwapsWithTheBagEvenWhenTheBagIsF
 
 TEST_F(CHeroEquipTest, TheInitialWeaponIsRemovedOnlyWithOnlyEquipAndUnAllEquipKeepsIt) {
     SizeBag(10, 10);
-    hero.SetEquip(eWeaponItemPart, Item(kSword, 1, 1, 20));
+    hero.SetEquip(eWeaponItemPart, Item(kEquipSword, 1, 1, 20));
     hero.SetEquip(eShoePart, Item(kShoes, 1, 1, 21));
     hero.SetEquip(eArmourPart, Item(kArmour, 1, 1, 22));
 
     EXPECT_FALSE(hero.UnEquip(eWeaponItemPart, true, false, false));
-    EXPECT_EQ(WornID(eWeaponItemPart), kSword);
+    EXPECT_EQ(WornID(eWeaponItemPart), kEquipSword);
 
     hero.UnAllEquip(false);
-    EXPECT_EQ(WornID(eWeaponItemPart), kSword) << "the initial weapon stays";
+    EXPECT_EQ(WornID(eWeaponItemPart), kEquipSword) << "the initial weapon stays";
     EXPECT_EQ(hero.GetEquip(eShoePart), nullptr);
     EXPECT_EQ(hero.GetEquip(eArmourPart), nullptr);
     EXPECT_TRUE(Bag().IsHaveItemByOnlyID(21));
@@ -214,7 +214,7 @@ TEST_F(CHeroEquipTest, ABagItemIsAnUpgradeByLevelQualityAndFirstProperty) {
         {2, 5, 3, 10, kKnife, 2, 4, 20, false, "lower level, another property"},
         {2, 8, 3, 30, kKnife, 3, 4, 20, true, "same level, better quality, another property"},
         {2, 8, 3, 30, kKnife, 2, 4, 20, false, "same level and quality"},
-        {2, 5, 3, 10, kSword, 2, 3, 20, false, "another weapon kind"},
+        {2, 5, 3, 10, kEquipSword, 2, 3, 20, false, "another weapon kind"},
     };
     for (const Case& c : cases) {
         CHero unit;
@@ -237,7 +237,7 @@ TEST_F(CHeroEquipTest, HoldRunAndFightSuffixesFollowTheWeapon) {
     const Case cases[] = {
         {kSpear, "_weapons", "_comb", ""},
         {kKnife, "_weapons", "_knife_comb", "_knife"},
-        {kSword, "_weapons", "_sword_comb", "_sword"},
+        {kEquipSword, "_weapons", "_sword_comb", "_sword"},
         {kStick, "_weaponl", "_stick_comb", "_stick"},
         {kGloves, "", "_comb", "_glove"},
         {kWhip, "", "_whip_comb", "_whip"},

@@ -25,9 +25,9 @@ namespace {
 // books carry their ids. Aptitude 50 is a tier of two geniuses whose reset
 // takes one herb (plus the lock surcharges).
 enum Skill : int32_t {
-    kKnife = 301,
-    kInner1 = 321,
-    kInner2 = 322,
+    kReadyKnife = 301,
+    kReadyInner1 = 321,
+    kReadyInner2 = 322,
 };
 
 class CHeroReadinessTest : public MainRoleFixture {
@@ -44,13 +44,13 @@ protected:
                         {CSkillTable::eSki_NeedExp, "5"},
                         {CSkillTable::eSki_CanLearn, "True"}});
         };
-        row(kKnife, "WaiGong", "DaoFa");
-        row(kInner1, "XinFa", "XinFa");
-        row(kInner2, "XinFa", "XinFa");
+        row(kReadyKnife, "WaiGong", "DaoFa");
+        row(kReadyInner1, "XinFa", "XinFa");
+        row(kReadyInner2, "XinFa", "XinFa");
         Load<CSkillTable>(skills);
         SparseTableText items(49);
         items.Row({{CItemTable::eIte_ID, "1001"}, {CItemTable::eIte_Type, "Material"}});
-        for (int32_t id : {kKnife, kInner1, kInner2})
+        for (int32_t id : {kReadyKnife, kReadyInner1, kReadyInner2})
             items.Row({{CItemTable::eIte_ID, std::to_string(id)}, {CItemTable::eIte_Type, "Skill"}});
         Load<CItemTable>(items);
         Load<CHero_WuXingTable>(SparseTableText(5).Row(
@@ -161,26 +161,26 @@ TEST_F(CHeroReadinessTest, TheResetPriceAddsTheLockSurchargeAndTooManyLocksCanno
 }
 
 TEST_F(CHeroReadinessTest, AnInnerSkillIsNeverOfferedToAUnitHoldingNone) {
-    Hold(kInner1, 1, 60);
-    hero.AddSkill(kKnife, 1, 200);
+    Hold(kReadyInner1, 1, 60);
+    hero.AddSkill(kReadyKnife, 1, 200);
     EXPECT_FALSE(hero.IsHaveLearnSkill()) << "a free allowance, but no inner skill held";
     EXPECT_FALSE(hero.IsHaveOpeSkill());
     EXPECT_FALSE(hero.m_bHaveLearnSkill);
 
-    hero.AddSkill(kInner2, 1, 200);
+    hero.AddSkill(kReadyInner2, 1, 200);
     EXPECT_TRUE(hero.IsHaveLearnSkill());
     hero.UpdateLearnSkill();
     EXPECT_TRUE(hero.m_bHaveLearnSkill);
 
     // The learnable list: the inner book; the knife is already known.
-    Hold(kKnife, 1, 61);
+    Hold(kReadyKnife, 1, 61);
     const auto list = GameHeroMgr::GetInstance().GetCanLearnSkill(&hero);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].nSkillID, kInner1);
+    EXPECT_EQ(list[0].nSkillID, kReadyInner1);
     EXPECT_TRUE(list[0].bCanLearnSkill);
 
     CHero noRow;
-    noRow.AddSkill(kInner2, 1, 200);
+    noRow.AddSkill(kReadyInner2, 1, 200);
     EXPECT_FALSE(noRow.IsHaveLearnSkill()) << "no hero row";
 }
 
@@ -205,9 +205,9 @@ TEST_F(CHeroReadinessTest, ASlotSkillThatCanAdvanceMarksItsSlot) {
         CHero unit;
         unit.ID(12);
         unit.State(eHS_Fight);
-        unit.AddSkill(kKnife, c.level, c.maxLevel);
-        unit.SetSelSkill(1, kKnife);
-        if (c.inBreakthrough) unit.GetHeroInfo().m_nTuPoSkillID = kKnife;
+        unit.AddSkill(kReadyKnife, c.level, c.maxLevel);
+        unit.SetSelSkill(1, kReadyKnife);
+        if (c.inBreakthrough) unit.GetHeroInfo().m_nTuPoSkillID = kReadyKnife;
         EXPECT_EQ(unit.IsHaveLevelUpSkill(), c.ready) << c.what;
         EXPECT_EQ(unit.m_bWaiGongLvlUpSkill2, c.ready) << c.what;
         EXPECT_FALSE(unit.m_bWaiGongLvlUpSkill1) << c.what;
@@ -216,8 +216,8 @@ TEST_F(CHeroReadinessTest, ASlotSkillThatCanAdvanceMarksItsSlot) {
 
     // Not fighting: nothing, and the skill flag is cleared.
     CHero resting;
-    resting.AddSkill(kKnife, 20, 200);
-    resting.SetSelSkill(0, kKnife);
+    resting.AddSkill(kReadyKnife, 20, 200);
+    resting.SetSelSkill(0, kReadyKnife);
     resting.m_bHaveSkill = true;
     EXPECT_FALSE(resting.IsHaveLevelUpSkill());
     EXPECT_FALSE(resting.m_bHaveSkill);

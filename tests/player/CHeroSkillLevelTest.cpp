@@ -29,7 +29,7 @@ namespace {
 // a breakthrough of 401 take more than a day. Meridian 51 opens when 401
 // reaches level 13.
 constexpr int32_t kSkill = 401;
-constexpr int32_t kSword = 402;
+constexpr int32_t kSkillSword = 402;
 
 class CHeroSkillLevelTest : public MainRoleFixture {
 protected:
@@ -155,24 +155,24 @@ TEST_F(CHeroSkillLevelTest, TheBreakthroughTimerCountsDownOnTheServerClock) {
     EXPECT_FALSE(hero.CheckTime_TuPo(text));
     EXPECT_EQ(text, "--:--:--");
 
-    info.m_nTuPoSkillID = kSword;
+    info.m_nTuPoSkillID = kSkillSword;
     EXPECT_EQ(hero.GetTuPoTime(), 0) << "the breakthrough skill is not learned";
 }
 
 TEST_F(CHeroSkillLevelTest, AFinishedBreakthroughRaisesTheLevelAndTheCultivation) {
-    hero.AddSkill(kSword, 20, 200);
+    hero.AddSkill(kSkillSword, 20, 200);
     hero.GetHeroInfo().SetXiuWei(eSkill_ChildType::eChildType_JianFa, 10);
-    hero.GetHeroInfo().m_nTuPoSkillID = kSword;
+    hero.GetHeroInfo().m_nTuPoSkillID = kSkillSword;
     UIUpdate::Instance().m_bNeedUpdateUI = false;
     hero.ReqTuPoSkill();
-    EXPECT_EQ(hero.GetSkillLevel(kSword), 21);
+    EXPECT_EQ(hero.GetSkillLevel(kSkillSword), 21);
     EXPECT_EQ(hero.GetHeroInfo().GetXiuWeiValue(eSkill_ChildType::eChildType_JianFa), 19) << "quality 3 x big level 3";
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 
-    hero.SetXiuWei(kSword, 5);
+    hero.SetXiuWei(kSkillSword, 5);
     EXPECT_EQ(hero.GetHeroInfo().GetXiuWeiValue(eSkill_ChildType::eChildType_JianFa), 22) << "levels up to 10 count 1";
     hero.GetHeroInfo().SetXiuWei(eSkill_ChildType::eChildType_JianFa, 99995);
-    hero.SetXiuWei(kSword, 21);
+    hero.SetXiuWei(kSkillSword, 21);
     EXPECT_EQ(hero.GetHeroInfo().GetXiuWeiValue(eSkill_ChildType::eChildType_JianFa), 99999) << "capped";
     hero.SetSkillXiuWei(eSkill_ChildType::eChildType_BoJi, 200000);
     EXPECT_EQ(hero.GetHeroInfo().GetXiuWeiValue(eSkill_ChildType::eChildType_BoJi), 99999);

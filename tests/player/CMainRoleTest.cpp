@@ -363,9 +363,11 @@ TEST_F(CMainRoleTest, ASaveOfAnotherProjectIsRefusedWhenTheFilesAskForTheCheck) 
 class CMainRoleSaveTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
+        // After the fixture's process reset, which puts the data folder back
+        // to the shared default where other tests save.
+        MainRoleFixture::SetUp();
         m_saved = platform::GetPersistentDataPath();
         platform::SetPersistentDataPath(m_folder.Path());
-        MainRoleFixture::SetUp();
     }
     void TearDown() override {
         MainRoleFixture::TearDown();

@@ -15,7 +15,7 @@ using ColorTest = test::ProcessStateTest;
 
 std::string File(const std::string& body) { return "<root>" + body + "</root>"; }
 
-CColor_Configure& Load(const std::string& body) {
+CColor_Configure& LoadColors(const std::string& body) {
     const std::string text = File(body);
     CColor_Configure::Instance().LoadXML(&text);
     return CColor_Configure::Instance();
@@ -35,7 +35,7 @@ TEST_F(ColorTest, BeforeAnyFileEveryKeyAnswersItsFallback) {
 }
 
 TEST_F(ColorTest, OneColourInItsThreeForms) {
-    const CColor_Configure& colors = Load(R"(<configure id="1" color="0,128,64,32"/>)");
+    const CColor_Configure& colors = LoadColors(R"(<configure id="1" color="0,128,64,32"/>)");
     EXPECT_EQ(colors.getColor(CC_TEXT_DEFAULT), 0x804020u);
     EXPECT_EQ(colors.getColor(CC_TEXT_DEFAULT), 128u * 65536u + 64u * 256u + 32u);
     EXPECT_EQ(colors.getColorString(CC_TEXT_DEFAULT), "[804020]");
@@ -54,7 +54,7 @@ TEST_F(ColorTest, OneColourInItsThreeForms) {
 
 TEST_F(ColorTest, MarkupDigitsAreUpperCaseAndTwoPerComponent) {
     const CColor_Configure& colors =
-        Load(R"(<configure id="2" color="255,255,171,0"/><configure id="3" color="9, 1 ,10,15"/>)");
+        LoadColors(R"(<configure id="2" color="255,255,171,0"/><configure id="3" color="9, 1 ,10,15"/>)");
     EXPECT_EQ(colors.getColorString(CC_TEXT_TITLE), "[FFAB00]");
     EXPECT_EQ(colors.getColorString(CC_SKILL_CD), "[010A0F]");
     EXPECT_EQ(colors.getColor(CC_SKILL_CD), 0x010A0Fu);
@@ -62,15 +62,16 @@ TEST_F(ColorTest, MarkupDigitsAreUpperCaseAndTwoPerComponent) {
 
 TEST_F(ColorTest, FirstDefinitionOfAKeyStaysWithOneWarning) {
     test::CapturedLog log;
-    const CColor_Configure& colors = Load(R"(<configure id="5" color="0,1,2,3"/><configure id="5" color="0,4,5,6"/>)"
-                                          R"(<other id="x"/><configure id="6" color="0,7,8,9"/>)");
+    const CColor_Configure& colors =
+        LoadColors(R"(<configure id="5" color="0,1,2,3"/><configure id="5" color="0,4,5,6"/>)"
+                   R"(<other id="x"/><configure id="6" color="0,7,8,9"/>)");
     EXPECT_EQ(colors.getColor(CC_Type_TASKOver), 0x010203u);
     EXPECT_EQ(colors.getColorString(CC_Type_TASKOver), "[010203]");
     EXPECT_EQ(colors.getColor(CC_Type_Jackaroo), 0x070809u);
     EXPECT_EQ(log.Texts(platform::LogLevel::Warning), std::vector<std::string>{"The Color Has Add!|ID=5|"});
 
     // A later file adds to the colours already held.
-    Load(R"(<configure id="7" color="0,0,0,1"/>)");
+    LoadColors(R"(<configure id="7" color="0,0,0,1"/>)");
     EXPECT_EQ(colors.getColor(CC_Type_TASKOver), 0x010203u);
     EXPECT_EQ(colors.getColor(CC_Type_Masterstroke), 0x000001u);
 }
@@ -91,8 +92,8 @@ TEST_F(ColorTest, FirstBadElementEndsTheLoad) {
     for (const auto& c : cases) {
         platform::ResetProcessState();
         test::CapturedLog log;
-        const CColor_Configure& colors = Load(std::string(R"(<configure id="1" color="0,1,1,1"/>)") + c.bad +
-                                              R"(<configure id="3" color="0,3,3,3"/>)");
+        const CColor_Configure& colors = LoadColors(std::string(R"(<configure id="1" color="0,1,1,1"/>)") + c.bad +
+                                                    R"(<configure id="3" color="0,3,3,3"/>)");
         EXPECT_EQ(colors.getColor(CC_TEXT_DEFAULT), 0x010101u) << c.name;
         EXPECT_EQ(colors.getColor(CC_TEXT_TITLE), 0u) << c.name;
         EXPECT_EQ(colors.getColor(CC_SKILL_CD), 0u) << c.name << ": nothing after the failure";
@@ -102,7 +103,7 @@ TEST_F(ColorTest, FirstBadElementEndsTheLoad) {
 
 TEST_F(ColorTest, ComponentOutOfRangeKeepsOnlyThePackedForm) {
     const CColor_Configure& colors =
-        Load(R"(<configure id="1" color="0,300,2,3"/><configure id="2" color="0,1,1,1"/>)");
+        LoadColors(R"(<configure id="1" color="0,300,2,3"/><configure id="2" color="0,1,1,1"/>)");
     EXPECT_EQ(colors.getColor(CC_TEXT_DEFAULT), ((300u & 0xFFu) << 16) | 0x0203u);
     EXPECT_EQ(colors.getColorString(CC_TEXT_DEFAULT), "[ffffff]");
     EXPECT_TRUE(colors.getColorex(CC_TEXT_DEFAULT).Equals(CColor_Configure::m_sNormColor));

@@ -19,15 +19,15 @@ namespace {
 using PersonalXMLTest = test::ProcessStateTest;
 using Texts = std::vector<std::string>;
 
-PersonalXML& Load(const std::string& text) {
+PersonalXML& LoadPersonal(const std::string& text) {
     PersonalXML::Instance().LoadXML(&text);
     return PersonalXML::Instance();
 }
 
 TEST_F(PersonalXMLTest, TextsAreReadAndAbsentOnesStayNull) {
-    const PersonalXML& p = Load(R"(<root><main text="notice"/><UserAgree title="UA"/>)"
-                                R"(<AgeTips title="age" text="12+"/><Main text="other case"/>)"
-                                R"(<PrivacyPolicy title="old" text="x"/><PrivacyPolicy title="PP"/></root>)");
+    const PersonalXML& p = LoadPersonal(R"(<root><main text="notice"/><UserAgree title="UA"/>)"
+                                        R"(<AgeTips title="age" text="12+"/><Main text="other case"/>)"
+                                        R"(<PrivacyPolicy title="old" text="x"/><PrivacyPolicy title="PP"/></root>)");
     EXPECT_EQ(p.m_strMainText, "notice");
     EXPECT_EQ(p.m_strUserAgree_Title, "UA");
     EXPECT_EQ(p.m_strUserAgree_Text, std::nullopt);
@@ -53,17 +53,17 @@ TEST_F(PersonalXMLTest, LongTextsAreSplitIntoParagraphs) {
     };
     for (const auto& c : cases) {
         platform::ResetProcessState();
-        const PersonalXML& p = Load(std::string("<root><UserAgree title=\"t\" text=\"") + c.text +
-                                    "\"/><PrivacyPolicy title=\"t\" text=\"" + c.text + "\"/></root>");
+        const PersonalXML& p = LoadPersonal(std::string("<root><UserAgree title=\"t\" text=\"") + c.text +
+                                            "\"/><PrivacyPolicy title=\"t\" text=\"" + c.text + "\"/></root>");
         EXPECT_EQ(p.m_lstUserAgree_Text, c.paragraphs) << c.text;
         EXPECT_EQ(p.m_lstPrivacyPolicy_Text, c.paragraphs) << c.text;
     }
 }
 
 TEST_F(PersonalXMLTest, FailedLoadKeepsTheEarlierParagraphs) {
-    Load(R"(<root><UserAgree title="t" text="a|rb"/></root>)");
+    LoadPersonal(R"(<root><UserAgree title="t" text="a|rb"/></root>)");
     test::CapturedLog log;
-    Load(R"(<root><UserAgree title="t" text="c"/>)");  // not well-formed
+    LoadPersonal(R"(<root><UserAgree title="t" text="c"/>)");  // not well-formed
     EXPECT_EQ(PersonalXML::Instance().m_lstUserAgree_Text, (Texts{"a", "b"}));
     EXPECT_EQ(log.Texts(platform::LogLevel::Error).size(), 1u);
 

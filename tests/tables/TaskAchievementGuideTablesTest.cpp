@@ -17,10 +17,10 @@ namespace {
 
 using platform::LogLevel;
 using test::TableText;
-using Entries = std::vector<std::pair<int32_t, int32_t>>;
+using TaskEntries = std::vector<std::pair<int32_t, int32_t>>;
 
-Entries EntriesOf(const DictionaryView<int32_t, int32_t>& map) {
-    Entries out;
+TaskEntries TaskEntriesOf(const DictionaryView<int32_t, int32_t>& map) {
+    TaskEntries out;
     for (const auto& entry : map) out.emplace_back(entry.Key, entry.Value);
     return out;
 }
@@ -172,7 +172,7 @@ TEST_F(TaskAchievementGuideTablesTest, PoolTasksAreFiledByTypeAndChildTypeInFile
                     .Row(task("6", "Weekly", "Sign"))
                     .Row(task("7", "Day", "Unknown"))
                     .LoadInto(table));
-    EXPECT_EQ(EntriesOf(table.GetTaskPoolExPair(9)->m_dicReward), (Entries{{10, 2}, {11, 1}}));
+    EXPECT_EQ(TaskEntriesOf(table.GetTaskPoolExPair(9)->m_dicReward), (TaskEntries{{10, 2}, {11, 1}}));
     EXPECT_TRUE(table.GetTaskPoolExPair(2)->m_dicReward.Count() == 0);  // pieces of other field counts skipped
 
     std::vector<C::eTaskPoolEx_TaskChildType> mainOrder;
@@ -221,7 +221,7 @@ TEST_F(TaskAchievementGuideTablesTest, RewardTaskRewardsKeepEveryEntryAndSumByIt
             .LoadInto(table));
     const CTaskPoolNewPair& collect = *table.GetTaskPoolNewPair(1);
     EXPECT_EQ(collect.m_lstReward.size(), 4u);
-    EXPECT_EQ(EntriesOf(collect.GetRewardItem()), (Entries{{10, 7}}));
+    EXPECT_EQ(TaskEntriesOf(collect.GetRewardItem()), (TaskEntries{{10, 7}}));
     EXPECT_EQ(CTaskPoolNewTable::GetTaskType(collect.m_strTaskType), eTaskPoolNew_TaskTypeScope::eTaskType_Collect);
     EXPECT_TRUE(table.GetTaskPoolNewPair(2)->m_lstReward.empty());
     EXPECT_EQ(table.GetTaskPoolNewPair(2)->GetRewardItem().Count(), 0);

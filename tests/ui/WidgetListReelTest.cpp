@@ -16,7 +16,7 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kStep = 0.0625f;
+constexpr float kReelStep = 0.0625f;
 
 // A scroll view with its clipping panel over a wrap list of five items.
 class WidgetWrapListTest : public WidgetTest {
@@ -148,7 +148,7 @@ protected:
                             });
         reel = &Obj("Reel").AddComponent<ScollToDrawCtrl>();
         reel->AddArardImgArr(0, Pictures(), grid);
-        Frame(kStep);  // the draw window is up before a draw starts
+        Frame(kReelStep);  // the draw window is up before a draw starts
     }
     std::vector<std::shared_ptr<platform::GameObject>> Pictures() const {
         std::vector<std::shared_ptr<platform::GameObject>> pictures;
@@ -172,9 +172,9 @@ TEST_F(WidgetDrawReelTest, DrawFunPlacesThePicturesWithTheFirstInTheWindow) {
 TEST_F(WidgetDrawReelTest, AReelStartsHalfASecondPerReelNumberAfterDrawFun) {
     Make(100);
     reel->DrawFun(2, 3);
-    Run(1.0f, kStep);
+    Run(1.0f, kReelStep);
     EXPECT_FLOAT_EQ(Y(0), 0.0f);
-    Frame(kStep);
+    Frame(kReelStep);
     EXPECT_FLOAT_EQ(Y(0), -31.25f);  // 500 units a second
     EXPECT_FLOAT_EQ(reel->AniMoveSpeed, 10.0f);
 }
@@ -184,21 +184,22 @@ TEST_F(WidgetDrawReelTest, PicturesFallFiftyUnitsPerSecondPerSpeedWhateverTheGri
         ResetProcessState();
         Make(grid);
         reel->DrawFun(0, 0);
-        Frame(kStep);  // the routine starts the motion at speed 10
+        Frame(kReelStep);  // the routine starts the motion at speed 10
         const float fastFrom = Y(4);
-        Frame(kStep);
-        EXPECT_FLOAT_EQ(fastFrom - Y(4), 500.0f * kStep) << grid;
-        Run(3.0f, kStep);
+        Frame(kReelStep);
+        EXPECT_FLOAT_EQ(fastFrom - Y(4), 500.0f * kReelStep) << grid;
+        Run(3.0f, kReelStep);
         EXPECT_FLOAT_EQ(reel->AniMoveSpeed, 3.0f) << grid;
         // Past the window or wrapped, a picture's step shows in the others.
         const float slowFrom = Y(4);
-        Frame(kStep);
+        Frame(kReelStep);
         const float step = slowFrom - Y(4);
-        EXPECT_TRUE(std::abs(step - 150.0f * kStep) < 1e-3f || std::abs(step - 150.0f * kStep + 6 * grid) < 1e-3f)
+        EXPECT_TRUE(std::abs(step - 150.0f * kReelStep) < 1e-3f ||
+                    std::abs(step - 150.0f * kReelStep + 6 * grid) < 1e-3f)
             << grid << ": " << step;
         // Slow for a quarter of the time, then the stop is armed.
         EXPECT_FALSE(reel->isAutoStop);
-        Run(0.75f, kStep);
+        Run(0.75f, kReelStep);
         EXPECT_TRUE(reel->isAutoStop || reel->isStopUpdatePos);
     }
 }
@@ -207,16 +208,16 @@ TEST_F(WidgetDrawReelTest, EndFunRightAfterDrawFunWaitsOutTheDelayAndStopsAtTheF
     Make(100);
     reel->DrawFun(2, 0);
     reel->EndFun();
-    Run(1.0f, kStep);
+    Run(1.0f, kReelStep);
     EXPECT_FLOAT_EQ(Y(0), 0.0f);
-    Frame(kStep);
+    Frame(kReelStep);
     // -31.25 lies in the stop window [-50, -30].
     EXPECT_FLOAT_EQ(Y(0), -31.25f);
     EXPECT_TRUE(reel->isStopUpdatePos);
     EXPECT_FLOAT_EQ(reel->AniMoveSpeed, 10.0f);
     // Every picture moved in that frame; then the whole reel rests.
     EXPECT_FLOAT_EQ(Y(4), 200.0f - 31.25f);
-    Run(1.0f, kStep);
+    Run(1.0f, kReelStep);
     EXPECT_FLOAT_EQ(Y(0), -31.25f);
     EXPECT_FLOAT_EQ(Y(4), 200.0f - 31.25f);
 }
@@ -227,13 +228,13 @@ TEST_F(WidgetDrawReelTest, AResultPictureThatJumpsTheStopWindowLoopsOnceMore) {
     // over the 20-unit window.
     reel->DrawFun(0, 5);
     reel->EndFun();
-    Frame(kStep);  // reel 0 sets off at once
+    Frame(kReelStep);  // reel 0 sets off at once
     ASSERT_FALSE(reel->isStopUpdatePos);
     bool jumped = false;
     int wraps = 0;
     float last = Y(5);
     for (int i = 0; i < 200 && !reel->isStopUpdatePos; ++i) {
-        Frame(kStep);
+        Frame(kReelStep);
         const float y = Y(5);
         if (last > -30.0f && y < -50.0f) jumped = true;
         if (y > last) ++wraps;
@@ -255,8 +256,8 @@ TEST_F(WidgetDrawReelTest, ANewDrawReplacesTheOneStillRunning) {
     platform::RoutineScheduler& routines = platform::RoutineScheduler::GetInstance();
     EXPECT_FALSE(routines.IsRunning(first));
     EXPECT_TRUE(routines.IsRunning(reel->SpeedRoutine()));
-    Frame(kStep);
-    Frame(kStep);
+    Frame(kReelStep);
+    Frame(kReelStep);
     // The new draw's reel number counts: it moves at once.
     EXPECT_FLOAT_EQ(Y(0), -31.25f);
 }
@@ -280,13 +281,13 @@ TEST_F(WidgetDrawReelTest, TooFewPicturesAreRefusedAndAGoneReelEndsItsRoutine) {
     EXPECT_TRUE(small.ArardImgArr.empty());
     EXPECT_TRUE(log.Contains("at least 4 pictures"));
     small.DrawFun(0, 0);
-    Frame(kStep);
+    Frame(kReelStep);
 
     Make(100);
     reel->DrawFun(1, 0);
     const auto routine = reel->SpeedRoutine();
     EXPECT_EQ(Obj("Reel").RemoveComponents<ScollToDrawCtrl>(), 1);
-    Run(1.0f, kStep);
+    Run(1.0f, kReelStep);
     EXPECT_FALSE(platform::RoutineScheduler::GetInstance().IsRunning(routine));
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kStep = 0.0625f;
+constexpr float kFitStep = 0.0625f;
 
 // A UI root with a background sprite that carries the fitting component and
 // an icon that follows its scale.
@@ -62,7 +62,7 @@ TEST_F(WidgetScreenFitTest, TheBackgroundIsScaledOnceToCoverTheScreen) {
     for (const Case& c : cases) {
         ResetProcessState();
         Make(c.screenW, c.screenH, c.activeHeight, 720, 1280);
-        Frame(kStep);
+        Frame(kFitStep);
         EXPECT_EQ(adapt->mRealScreenWidth, c.unitsW) << c.screenW;
         EXPECT_EQ(adapt->mRealScreenHeight, c.unitsH) << c.screenW;
         EXPECT_EQ(background->width, c.fittedW) << c.screenW;
@@ -71,33 +71,33 @@ TEST_F(WidgetScreenFitTest, TheBackgroundIsScaledOnceToCoverTheScreen) {
         EXPECT_TRUE(adapt->m_AdaptFinish);
         // Done once: a later change of the sprite stays.
         background->width = 10;
-        Frame(kStep);
+        Frame(kFitStep);
         EXPECT_EQ(background->width, 10);
     }
 }
 
 TEST_F(WidgetScreenFitTest, ABackgroundOfExactlyTheScreenSizeIsLookedAtEveryFrame) {
     Make(1152, 2560, 1280, 576, 1280);
-    for (int i = 0; i < 5; ++i) Frame(kStep);
+    for (int i = 0; i < 5; ++i) Frame(kFitStep);
     EXPECT_FALSE(adapt->m_AdaptFinish);
     EXPECT_EQ(background->width, 576);
     background->width = 720;
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_TRUE(adapt->m_AdaptFinish);
     EXPECT_EQ(background->width, 900);
 }
 
 TEST_F(WidgetScreenFitTest, NoScreenSizeYetChangesNothingUntilThePlatformReportsOne) {
     Make(0, 0, 1280, 720, 1280);
-    Frame(kStep);
-    Frame(kStep);
+    Frame(kFitStep);
+    Frame(kFitStep);
     EXPECT_FALSE(adapt->m_AdaptFinish);
     EXPECT_EQ(adapt->mRealScreenHeight, 0);
     EXPECT_EQ(background->width, 720);
     EXPECT_FLOAT_EQ(adapt->m_fScale, 1.0f);
     platform::Screen::width = 1152;
     platform::Screen::height = 2560;
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_TRUE(adapt->m_AdaptFinish);
     EXPECT_EQ(background->width, 900);
 }
@@ -111,7 +111,7 @@ TEST_F(WidgetScreenFitTest, AnAtlasSpriteKeepsTheWidthItsPictureNeeds) {
     entry.height = 1280;
     atlas->spriteList.push_back(entry);
     background->atlas = atlas;
-    Frame(kStep);
+    Frame(kFitStep);
     // 0.8 x 1280 / 1280 x 1600 = 1280, wider than 900.
     EXPECT_EQ(background->width, 1280);
     EXPECT_EQ(background->height, 1600);
@@ -123,12 +123,12 @@ TEST_F(WidgetScreenFitTest, FollowersTakeTheScaleTimesTheirDesignPosition) {
     icon.transform().position = {100, 50, 10};
     auto& follow = icon.AddComponent<UIPosAdapt>();
     follow.m_pSpriteAdapt = adapt;
-    Frame(kStep);
-    Frame(kStep);
+    Frame(kFitStep);
+    Frame(kFitStep);
     EXPECT_EQ(icon.transform().position, (Vector3{80, 40, 8}));
     // Moved away, it is put back.
     icon.transform().position = {1, 1, 1};
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_EQ(icon.transform().position, (Vector3{80, 40, 8}));
 }
 
@@ -138,11 +138,11 @@ TEST_F(WidgetScreenFitTest, AFollowerOfAGoneBackgroundStaysWhereItIs) {
     icon.transform().position = {100, 50, 0};
     auto& follow = icon.AddComponent<UIPosAdapt>();
     follow.m_pSpriteAdapt = adapt;
-    Frame(kStep);
+    Frame(kFitStep);
     platform::GameObject::Destroy(Obj("Background").shared_from_this());
     EXPECT_FALSE(follow.m_pSpriteAdapt);
     icon.transform().position = {3, 3, 3};
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_EQ(icon.transform().position, (Vector3{3, 3, 3}));
 }
 
@@ -152,10 +152,10 @@ TEST_F(WidgetScreenFitTest, AFollowerOfScaleOneNeverMoves) {
     icon.transform().position = {100, 50, 0};
     auto& follow = icon.AddComponent<UIPosAdapt>();
     follow.m_pSpriteAdapt = adapt;
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_FLOAT_EQ(adapt->m_fScale, 1.0f);
     icon.transform().position = {7, 7, 7};
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_EQ(icon.transform().position, (Vector3{7, 7, 7}));
 }
 
@@ -167,12 +167,12 @@ TEST_F(WidgetScreenFitTest, TheScrollViewClipsToTheSpriteSize) {
     auto& panel = Obj("List").AddComponent<platform::UIPanel>();
     panel.baseClipRegion = {10, 20, 300, 400};
     auto& fit = Obj("List").AddComponent<UIScrollViewAdapt>();
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_EQ(panel.baseClipRegion, (platform::Vector4{10, 20, 300, 400})) << "no sprite: nothing";
     fit.m_pSprite = &Get<platform::UISprite>("Frame");
     Get<platform::UISprite>("Frame").width = 500;
     Get<platform::UISprite>("Frame").height = 600;
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_EQ(panel.baseClipRegion, (platform::Vector4{10, 20, 500, 600}));
 }
 
@@ -190,16 +190,16 @@ TEST_F(WidgetScreenFitTest, TheCheckButtonShiftHappensOnceOnly) {
     btn.transform().position = {10, 20, 0};
     auto& shift = btn.AddComponent<UICheckBtnPosCtrl>();
     shift.m_vecPos = {0, -60, 0};
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_FALSE(shift.m_bIsCheck) << "waits for the platform's position";
     EXPECT_EQ(btn.transform().position, (Vector3{10, 20, 0}));
 
     LogicCommon::Instance().SetBtnCheckPos(1, 2, 3, 100, 50, nullptr);
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_EQ(btn.transform().position, (Vector3{10, -40, 0}));
     LogicCommon::Instance().SetBtnCheckPos(4, 5, 6, 200, 80, nullptr);
-    Frame(kStep);
-    Frame(kStep);
+    Frame(kFitStep);
+    Frame(kFitStep);
     EXPECT_EQ(btn.transform().position, (Vector3{10, -40, 0}));
 }
 
@@ -209,7 +209,7 @@ TEST_F(WidgetScreenFitTest, WithoutAUICameraTheCheckIsSpentWithoutAShift) {
     auto& shift = btn.AddComponent<UICheckBtnPosCtrl>();
     shift.m_vecPos = {0, -60, 0};
     LogicCommon::Instance().SetBtnCheckPos(1, 2, 3, 100, 50, nullptr);
-    Frame(kStep);
+    Frame(kFitStep);
     EXPECT_TRUE(shift.m_bIsCheck);
     EXPECT_EQ(btn.transform().position, (Vector3{0, 0, 0}));
 }

@@ -58,13 +58,15 @@ bool InProbe() { return GameMain::GetInstance().GetGameState() == eGameState::eP
 
 // Every entry of the main bag, or those of the tab's item types one type
 // after the other, each in the bag's own order.
-std::vector<StoreLogic::ItemPtr> TabItems(const CPack& bag, eStoreShowType type) {
+std::vector<StoreLogic::ItemPtr> TabItems(const CPack& bag, StoreLogic::eStoreShowType type) {
     std::vector<int32_t> types;
     switch (type) {
-        case eShowType_All: types = {eType_Max}; break;
-        case eShowType_Skill: types = {eType_ZCWuXue, eType_JiNeng}; break;
-        case eShowType_Equip: types = {eType_ZhuangBei}; break;
-        case eShowType_DaoJu: types = {eType_DanYao, eType_Gem, eType_DaoJu, eType_CaiLiao, eType_RenWuDaoJu}; break;
+        case StoreLogic::eShowType_All: types = {eType_Max}; break;
+        case StoreLogic::eShowType_Skill: types = {eType_ZCWuXue, eType_JiNeng}; break;
+        case StoreLogic::eShowType_Equip: types = {eType_ZhuangBei}; break;
+        case StoreLogic::eShowType_DaoJu:
+            types = {eType_DanYao, eType_Gem, eType_DaoJu, eType_CaiLiao, eType_RenWuDaoJu};
+            break;
         default: break;
     }
     std::vector<StoreLogic::ItemPtr> items;

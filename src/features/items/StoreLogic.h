@@ -13,15 +13,6 @@ namespace tolvane {
 class CCharItem;
 class CSkillSecret;
 
-// The bag window's tabs.
-enum eStoreShowType : int32_t {
-    eShowType_All = 0,
-    eShowType_Skill = 1,
-    eShowType_Equip = 2,
-    eShowType_Trick = 3,
-    eShowType_DaoJu = 4,
-};
-
 // The bag window (window 25): the main bag under five tabs (one lists the
 // trick items instead) in a fixed pool of cells recycled as the list
 // scrolls, how full the bag is, lock and unlock of the selected item, and
@@ -30,6 +21,15 @@ enum eStoreShowType : int32_t {
 // mode (an NPC's give operation) the give button shows and lock does not.
 class StoreLogic : public Logic {
 public:
+    // The bag window's tabs.
+    enum eStoreShowType : int32_t {
+        eShowType_All = 0,
+        eShowType_Skill = 1,
+        eShowType_Equip = 2,
+        eShowType_Trick = 3,
+        eShowType_DaoJu = 4,
+    };
+
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_Store;
     static constexpr int32_t Row_ItemCnt = 5;
     using ItemPtr = std::shared_ptr<CCharItem>;

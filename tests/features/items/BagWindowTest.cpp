@@ -58,7 +58,7 @@ TEST_F(BagWindowTest, OpeningShowsTheAllTabSortedAndTheSortButtonRedrawsWithoutS
     Give(test::kBlade, 1, 2, 12);
     Give(test::kBlade, 1, 5, 13);
     ASSERT_TRUE(driver.Open(eAllUIs::eUI_Store));
-    EXPECT_EQ(Bag().m_eCurShowType, eShowType_All);
+    EXPECT_EQ(Bag().m_eCurShowType, StoreLogic::eShowType_All);
     EXPECT_TRUE(driver.ToggleValue("Store/Button_AllType"));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"13", "12", "11"})) << "equipment first, higher quality first";
     EXPECT_EQ(BagOrder(*role), (std::vector<int64_t>{13, 12, 11})) << "the bag itself is sorted";

@@ -6,18 +6,9 @@
 
 #include "core/ByteStream.h"
 #include "core/StreamWrapper.h"
+#include "testsupport/Bytes.h"
 
 namespace tolvane::test {
-
-using Bytes = std::vector<uint8_t>;
-
-// What a write sequence emits into a growing memory stream.
-inline Bytes Emit(const std::function<void(StreamWrapper&)>& write) {
-    MemoryStream stream;
-    StreamWrapper sw(&stream);
-    write(sw);
-    return stream.ToArray();
-}
 
 // Little-endian pieces for hand-made scene files.
 inline void PutInt(Bytes& out, int32_t v) {
