@@ -4,10 +4,15 @@
 
 #include "features/shops/CardLogic.h"
 #include "features/shops/CardUI.h"
+#include "features/shops/CreateGiftNet.h"
+#include "features/shops/CreateGiftUI.h"
 #include "features/shops/ExchangeLogic.h"
 #include "features/shops/ExchangeUI.h"
 #include "features/shops/FirstChLogic.h"
 #include "features/shops/FirstChUI.h"
+#include "features/shops/GiftLogic.h"
+#include "features/shops/GiftNet.h"
+#include "features/shops/GiftUI.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
 #include "features/shops/LevelRewardUI.h"
@@ -18,6 +23,8 @@
 #include "features/shops/ShopNet.h"
 #include "features/shops/ShopUI.h"
 #include "features/shops/SigninLogic.h"
+#include "features/shops/SigninNet.h"
+#include "features/shops/SigninUI.h"
 #include "features/shops/VPRcLogic.h"
 #include "features/shops/VPRcNet.h"
 #include "features/shops/VPRcUI.h"
@@ -40,12 +47,19 @@ void RegisterShopsWindows() {
     UILayouts::Declare(CardUI::Layout());
     UILayouts::Declare(LevelRewardUI::Layout());
     UILayouts::Declare(FirstChUI::Layout());
+    UILayouts::Declare(GiftUI::Layout());
+    UILayouts::Declare(SigninUI::Layout());
+    // The new-role gift (56) and the side-bar reward (57) have layouts but
+    // no maker: the window table leaves both ids out.
+    UILayouts::Declare(CreateGiftUI::Layout());
+    UILayouts::Declare(SideBarRewardUI::Layout());
     AllUIDefines::SetLogicMaker(ShopLogic::kWindowID, [] { return std::make_shared<ShopLogic>(); });
     AllUIDefines::SetLogicMaker(MarketLogic::kWindowID, [] { return std::make_shared<MarketLogic>(); });
     AllUIDefines::SetLogicMaker(ExchangeLogic::kWindowID, [] { return std::make_shared<ExchangeLogic>(); });
     AllUIDefines::SetLogicMaker(LevelRewardLogic::kWindowID, [] { return std::make_shared<LevelRewardLogic>(); });
     AllUIDefines::SetLogicMaker(VPRcLogic::kWindowID, [] { return std::make_shared<VPRcLogic>(); });
     AllUIDefines::SetLogicMaker(WaitingVPLogic::kWindowID, [] { return std::make_shared<WaitingVPLogic>(); });
+    AllUIDefines::SetLogicMaker(GiftLogic::kWindowID, [] { return std::make_shared<GiftLogic>(); });
     AllUIDefines::SetLogicMaker(CardLogic::kWindowID, [] { return std::make_shared<CardLogic>(); });
     AllUIDefines::SetLogicMaker(SigninLogic::kWindowID, [] { return std::make_shared<SigninLogic>(); });
     UIUpdate& update = UIUpdate::Instance();
@@ -87,6 +101,12 @@ void RegisterShopsWindows() {
     update.Bind(UIUpdate::eJobList::eCountdown, LevelRewardLogic::kWindowID, [](Logic& logic) {
         if (auto* gift = dynamic_cast<LevelRewardLogic*>(&logic)) gift->RefreshTime();
     });
+    update.Bind(UIUpdate::eJobList::eRefresh, GiftLogic::kWindowID, [](Logic& logic) {
+        if (auto* gift = dynamic_cast<GiftLogic*>(&logic)) gift->Refresh(false);
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, SigninLogic::kWindowID, [](Logic& logic) {
+        if (auto* signin = dynamic_cast<SigninLogic*>(&logic)) signin->Refresh(false);
+    });
     update.Bind(UIUpdate::eJobList::eRefresh, FirstChLogic::kWindowID, [](Logic& logic) {
         if (auto* first = dynamic_cast<FirstChLogic*>(&logic)) first->Refresh();
     });
@@ -111,6 +131,9 @@ void InstallShopsModule() {
     MarketNet::InstallMsgHandlers();
     ExchangeLogic::InstallMsgHandlers();
     VPRcNet::InstallMsgHandlers();
+    GiftNet::InstallMsgHandlers();
+    SigninNet::InstallMsgHandlers();
+    CreateGiftNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane
