@@ -127,8 +127,8 @@ void CardLogic::ButtonShowItemOnButtonClick(platform::GameObject& obj) {
     int32_t nItemID = 0;
     if (!TryParseInt32(obj.name, nItemID) || nItemID <= 0) return;
     if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>())
-        tips->ShowItemInfo(static_cast<uint16_t>(nItemID), 1, eType_SpoilPack, nullptr, true, true, false, false,
-                           false, 1);
+        tips->ShowItemInfo(static_cast<uint16_t>(nItemID), 1, eType_SpoilPack, nullptr, true, true, false, false, false,
+                           1);
 }
 
 }  // namespace tolvane

@@ -48,13 +48,18 @@ void CreateGiftLogic::InitLogic(const std::string& rootName) {
     if (!m_RootObj) return;
     m_CreateGiftUI = std::make_unique<CreateGiftUI>(*m_RootObj);
     CreateGiftUI& ui = *m_CreateGiftUI;
-    if (platform::GameObject* templ = ui.Get("ShowGiftItem")) RegisterButton(*templ, [](platform::GameObject&) {}, *this);
+    if (platform::GameObject* templ = ui.Get("ShowGiftItem"))
+        RegisterButton(
+            *templ, [](platform::GameObject&) {}, *this);
     if (platform::GameObject* claim = ui.Get("Button_GiftReward"))
-        RegisterButton(*claim, [this](platform::GameObject&) { ReqStartGiftReward(); }, *this);
+        RegisterButton(
+            *claim, [this](platform::GameObject&) { ReqStartGiftReward(); }, *this);
     if (platform::GameObject* create = ui.Get("Button_CreateGift"))
-        RegisterButton(*create, [this](platform::GameObject&) { ReqStartCreateGift(); }, *this);
+        RegisterButton(
+            *create, [this](platform::GameObject&) { ReqStartCreateGift(); }, *this);
     if (platform::GameObject* close = ui.Get("Button_Close"))
-        RegisterButton(*close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); }, *this);
+        RegisterButton(
+            *close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); }, *this);
 }
 
 void CreateGiftLogic::SetVisible(bool bShow) {
@@ -187,11 +192,14 @@ void SideBarRewardLogic::InitLogic(const std::string& rootName) {
     m_SideBarRewardUI = std::make_unique<SideBarRewardUI>(*m_RootObj);
     SideBarRewardUI& ui = *m_SideBarRewardUI;
     if (platform::GameObject* close = ui.Get("Button_Close"))
-        RegisterButton(*close, [this](platform::GameObject&) { SetVisible(false); }, *this);
+        RegisterButton(
+            *close, [this](platform::GameObject&) { SetVisible(false); }, *this);
     if (platform::GameObject* templ = ui.Get("Icon_ItemReward"))
-        RegisterButton(*templ, [](platform::GameObject&) {}, *this);
+        RegisterButton(
+            *templ, [](platform::GameObject&) {}, *this);
     if (platform::GameObject* claim = ui.Get("Button_Reward"))
-        RegisterButton(*claim, [this](platform::GameObject&) { TryReqGetSideBarReward(); }, *this);
+        RegisterButton(
+            *claim, [this](platform::GameObject&) { TryReqGetSideBarReward(); }, *this);
     // The window's own side-bar button marks the entry as the platform
     // bridge would; the server still decides what is granted.
     if (platform::GameObject* sideBar = ui.Get("Button_SideBar"))
@@ -235,7 +243,8 @@ void SideBarRewardLogic::RefeshRewardList(bool bReset) {
     templ->SetActive(false);
     size_t nUsed = 0;
     for (const auto& entry : CommonXML::Instance().m_dicSideBarRewardItem) {
-        std::shared_ptr<platform::GameObject> obj = nUsed < m_lstRewardObj.size() ? m_lstRewardObj[nUsed].lock() : nullptr;
+        std::shared_ptr<platform::GameObject> obj =
+            nUsed < m_lstRewardObj.size() ? m_lstRewardObj[nUsed].lock() : nullptr;
         if (!obj) {
             obj = platform::GameObject::Instantiate(*templ);
             obj->transform().SetParent(&grid->transform());

@@ -54,18 +54,20 @@ void FirstChLogic::InitLogic(const std::string& rootName) {
         RegisterEventClick(*close);
         UIMessageManager& events = UIMessageManager::GetInstance();
         events.AddClickNotify(*close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); });
-        events.AddPressNotify(*close,
-                              [this](platform::GameObject& o, bool bDown) { OnBtnCloseWindowPress(o, bDown); });
+        events.AddPressNotify(*close, [this](platform::GameObject& o, bool bDown) { OnBtnCloseWindowPress(o, bDown); });
     }
     if (platform::GameObject* go = ui.Get("Button_FirstCh"))
-        RegisterButton(*go, [this](platform::GameObject&) { Button_FirstChOnButtonClick(); }, *this);
+        RegisterButton(
+            *go, [this](platform::GameObject&) { Button_FirstChOnButtonClick(); }, *this);
     if (platform::GameObject* claim = ui.Get("Button_Reward"))
-        RegisterButton(*claim, [this](platform::GameObject&) { ApplyFirstCh(); }, *this);
+        RegisterButton(
+            *claim, [this](platform::GameObject&) { ApplyFirstCh(); }, *this);
     if (platform::GameObject* hero = ui.Get("FirstHeroInfo"))
         RegisterButton(
             *hero, [](platform::GameObject&) { ShowHero(CommonXML::Instance().m_sFirstCh.nHeroID); }, *this);
     if (platform::GameObject* templ = ui.Get("ShowItem")) {
-        RegisterButton(*templ, [](platform::GameObject&) {}, *this);
+        RegisterButton(
+            *templ, [](platform::GameObject&) {}, *this);
         templ->SetActive(false);
     }
 }
@@ -132,7 +134,8 @@ void FirstChLogic::InitReward() {
         obj->SetActive(true);
         UICommon::SetItemBaseIcon(obj.get(), static_cast<uint16_t>(item->GetItemID()), item.get(), true, false, false,
                                   false, true, false);
-        RegisterButton(*obj, [this](platform::GameObject& clicked) { ShowItemOnButtonClick(clicked); }, *this);
+        RegisterButton(
+            *obj, [this](platform::GameObject& clicked) { ShowItemOnButtonClick(clicked); }, *this);
         m_dicShowItemObj.Remove(item->nOnlyInt());
         m_dicShowItemObj.Add(item->nOnlyInt(), obj);
     }

@@ -30,7 +30,8 @@ platform::GameObject* GiftItemCtrl::InScroll(const char* name) const {
 void GiftItemCtrl::Init(GiftLogic& window) {
     m_pWindow = &window;
     if (platform::GameObject* buy = GetButton_ByObj())
-        RegisterButton(*buy, [this](platform::GameObject&) { Button_ByOnButtonClick(); }, window);
+        RegisterButton(
+            *buy, [this](platform::GameObject&) { Button_ByOnButtonClick(); }, window);
 }
 
 void GiftItemCtrl::UpdateGiftItem(const CGiftPair* pack, int32_t nIndex) {

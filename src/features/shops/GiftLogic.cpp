@@ -37,8 +37,10 @@ void GiftLogic::InitLogic(const std::string& rootName) {
     m_GiftUI = std::make_unique<GiftUI>(*m_RootObj);
     GiftUI& ui = *m_GiftUI;
     if (platform::GameObject* close = ui.Get("Button_Close"))
-        RegisterButton(*close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); }, *this);
-    const std::pair<const char*, int32_t> tabs[] = {{"Toggle_Day", kDay}, {"Toggle_Week", kWeek}, {"Toggle_Month", kMonth}};
+        RegisterButton(
+            *close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); }, *this);
+    const std::pair<const char*, int32_t> tabs[] = {
+        {"Toggle_Day", kDay}, {"Toggle_Week", kWeek}, {"Toggle_Month", kMonth}};
     for (const auto& [name, nType] : tabs) {
         platform::GameObject* obj = ui.Get(name);
         if (!obj) continue;
@@ -73,7 +75,8 @@ void GiftLogic::Refresh(bool bReset) {
 }
 
 void GiftLogic::RefreshBtnShow() {
-    const std::pair<const char*, int32_t> tabs[] = {{"Toggle_Day", kDay}, {"Toggle_Week", kWeek}, {"Toggle_Month", kMonth}};
+    const std::pair<const char*, int32_t> tabs[] = {
+        {"Toggle_Day", kDay}, {"Toggle_Week", kWeek}, {"Toggle_Month", kMonth}};
     for (const auto& [name, nType] : tabs)
         if (auto* toggle = m_GiftUI->Widget<platform::UIToggle>(name)) toggle->Set(nType == m_eCurShowType, false);
     ShopTexts::SetLabel(m_GiftUI->Get("Label_DayTitle"), "");

@@ -12,7 +12,8 @@ UIWindowLayout GiftUI::Layout() {
     UIWindowLayout layout{"Gift", {}};
     auto& w = layout.widgets;
     w.push_back(DeclWidget("Button_Close", K::Button, ""));
-    for (const char* toggle : {"Toggle_Day", "Toggle_Week", "Toggle_Month"}) w.push_back(DeclWidget(toggle, K::Toggle, ""));
+    for (const char* toggle : {"Toggle_Day", "Toggle_Week", "Toggle_Month"})
+        w.push_back(DeclWidget(toggle, K::Toggle, ""));
     for (const char* label : {"Label_GiftTime", "Label_DayTitle", "Label_DayDesc"})
         w.push_back(DeclWidget(label, K::Label, ""));
     w.push_back(DeclWidget("ScrollView_DayRc", K::ScrollView, ""));

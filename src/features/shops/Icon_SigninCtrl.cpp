@@ -41,8 +41,8 @@ void Icon_SigninCtrl::UpdateSignItemInfo(const CSigninPair& row, bool bFinishRew
     ShopTexts::SetActive(head, false);
     if (!item) return;
     item->SetActive(true);
-    UICommon::SetItemBaseIcon(item, static_cast<uint16_t>(row.m_nRewardItemID), row.m_nQuality,
-                              row.m_nRewardItemCount, false, false, false, true);
+    UICommon::SetItemBaseIcon(item, static_cast<uint16_t>(row.m_nRewardItemID), row.m_nQuality, row.m_nRewardItemCount,
+                              false, false, false, true);
 }
 
 void Icon_SigninCtrl::Button_SigninItemOnBtnClick() {

@@ -30,7 +30,9 @@ public:
     bool IsActiveLevelGift() const;
     bool IsLevelGiftID(int32_t nID) const { return m_levelGift && m_levelGift->m_nID > 0 && m_levelGift->m_nID == nID; }
     // The gift's pack, 0 without a gift (a negative id reads 0).
-    int32_t GetLevelGiftDiamondID() const { return m_levelGift && m_levelGift->m_nDiamondID > 0 ? m_levelGift->m_nDiamondID : 0; }
+    int32_t GetLevelGiftDiamondID() const {
+        return m_levelGift && m_levelGift->m_nDiamondID > 0 ? m_levelGift->m_nDiamondID : 0;
+    }
     // The rewards while a gift is on offer, else none.
     const DictionaryView<int32_t, int32_t>* GetLevelGiftItem() const {
         return IsOnOffer() ? m_levelGift->GetRewardItems() : nullptr;

@@ -29,11 +29,14 @@ void LevelRewardLogic::InitLogic(const std::string& rootName) {
     m_LevelRewardUI = std::make_unique<LevelRewardUI>(*m_RootObj);
     LevelRewardUI& ui = *m_LevelRewardUI;
     if (platform::GameObject* buy = ui.Get("Button_Buy"))
-        RegisterButton(*buy, [this](platform::GameObject&) { TryByLevelGift(); }, *this);
+        RegisterButton(
+            *buy, [this](platform::GameObject&) { TryByLevelGift(); }, *this);
     if (platform::GameObject* close = ui.Get("Button_Close"))
-        RegisterButton(*close, [this](platform::GameObject&) { SetVisible(false); }, *this);
+        RegisterButton(
+            *close, [this](platform::GameObject&) { SetVisible(false); }, *this);
     if (platform::GameObject* templ = ui.Get("ShowItem")) {
-        RegisterButton(*templ, [](platform::GameObject&) {}, *this);
+        RegisterButton(
+            *templ, [](platform::GameObject&) {}, *this);
         templ->SetActive(false);
     }
 }
@@ -81,7 +84,8 @@ void LevelRewardLogic::RefreshRewardItem() {
         std::shared_ptr<platform::GameObject> obj = platform::GameObject::Instantiate(*templ);
         obj->transform().SetParent(&grid->transform());
         obj->AddComponent<ShowItemCtrl>();
-        RegisterButton(*obj, [this, onClick](platform::GameObject& clicked) { (this->*onClick)(clicked); }, *this);
+        RegisterButton(
+            *obj, [this, onClick](platform::GameObject& clicked) { (this->*onClick)(clicked); }, *this);
         return obj;
     };
     std::shared_ptr<platform::GameObject> hero = m_pShowHeroObj.lock();

@@ -53,9 +53,11 @@ void SigninLogic::InitLogic(const std::string& rootName) {
     if (!m_RootObj) return;
     m_SigninUI = std::make_unique<SigninUI>(*m_RootObj);
     if (platform::GameObject* close = m_SigninUI->Get("Button_Close"))
-        RegisterButton(*close, [this](platform::GameObject&) { SetVisible(false); }, *this);
+        RegisterButton(
+            *close, [this](platform::GameObject&) { SetVisible(false); }, *this);
     if (platform::GameObject* sign = m_SigninUI->Get("Button_Signin"))
-        RegisterButton(*sign, [this](platform::GameObject&) { TrySignin(); }, *this);
+        RegisterButton(
+            *sign, [this](platform::GameObject&) { TrySignin(); }, *this);
 }
 
 void SigninLogic::SetVisible(bool bShow) {
@@ -144,7 +146,8 @@ void SigninLogic::RefreshSigninItem(bool bReset, int32_t nDays, bool bCanSign) {
     int32_t nCurCell = -1;
     size_t nUsed = 0;
     for (int32_t r = std::max(nStart, 0); r < nEnd; ++r, ++nUsed) {
-        std::shared_ptr<platform::GameObject> obj = nUsed < m_lstSigninObj.size() ? m_lstSigninObj[nUsed].lock() : nullptr;
+        std::shared_ptr<platform::GameObject> obj =
+            nUsed < m_lstSigninObj.size() ? m_lstSigninObj[nUsed].lock() : nullptr;
         if (!obj) {
             obj = platform::GameObject::Instantiate(*templ);
             obj->transform().SetParent(&grid->transform());
@@ -159,7 +162,8 @@ void SigninLogic::RefreshSigninItem(bool bReset, int32_t nDays, bool bCanSign) {
         obj->SetActive(true);
         const CSigninPair& row = *(*rows)[static_cast<size_t>(r)];
         obj->name = std::to_string(row.m_nID);
-        if (auto* cell = obj->GetComponent<Icon_SigninCtrl>()) cell->UpdateSignItemInfo(row, r < nDays, r == nDays, bCanSign);
+        if (auto* cell = obj->GetComponent<Icon_SigninCtrl>())
+            cell->UpdateSignItemInfo(row, r < nDays, r == nDays, bCanSign);
         if (r == nDays) nCurCell = static_cast<int32_t>(nUsed);
     }
     for (size_t i = nUsed; i < m_lstSigninObj.size(); ++i)

@@ -78,7 +78,9 @@ protected:
         }
         return names;
     }
-    void GiftPack() { Packs({{.nID = kGiftPack, .strType = "LeveGift", .strSend = "gift", .nGetDiamond = 300, .strRMB = "18"}}); }
+    void GiftPack() {
+        Packs({{.nID = kGiftPack, .strType = "LeveGift", .strSend = "gift", .nGetDiamond = 300, .strRMB = "18"}});
+    }
 
     LevelRewardLogic* gift = nullptr;
 };
@@ -217,7 +219,7 @@ TEST_F(RewardWindowsTest, APackCellDrawsTheLevelGiftAndItsGiftButtonOpensTheGift
     auto cellObj = driver.Find("VPRc/VPRcItemDetail");
     ASSERT_NE(cellObj, nullptr);
     VPRcItemCtrl& cell = cellObj->GetComponent<VPRcItemCtrl>() ? *cellObj->GetComponent<VPRcItemCtrl>()
-                                                                : cellObj->AddComponent<VPRcItemCtrl>();
+                                                               : cellObj->AddComponent<VPRcItemCtrl>();
     cell.UpdateRcItem(LevelRewardData::GetInstance().GetLevelGiftInfo());
     EXPECT_EQ(driver.LabelText("VPRc/VPRcItemDetail/Item_Name"), "Gift5");
     EXPECT_EQ(driver.LabelText("VPRc/VPRcItemDetail/Label_Desc"), "About the gift");
@@ -344,8 +346,8 @@ TEST_F(FirstChargeTest, TheClaimAsksTheServerSwitchAndTheAnswerClosesTheWindow) 
     ASSERT_TRUE(driver.Click("FirstCh/Button_Reward"));
     EXPECT_EQ(Sent<Msg_C_S_FirstChReward>().size(), 1u) << "nothing more while the lock is held";
 
-    for (const auto& [nResult, tip] : std::vector<std::pair<int32_t, std::string>>{
-             {4, "already got"}, {5, "roster full"}, {6, "bag full"}}) {
+    for (const auto& [nResult, tip] :
+         std::vector<std::pair<int32_t, std::string>>{{4, "already got"}, {5, "roster full"}, {6, "bag full"}}) {
         LogicCommonNet::IsLock(true);
         Answer<Msg_S_C_FirstChReward>([=](auto& m) { m.nResult = nResult; });
         EXPECT_EQ(MessageTipsLogic::LastTips(), tip);
@@ -363,7 +365,8 @@ TEST_F(FirstChargeTest, TheRewardsAreRolledOnceAndAnItemTheTableLacksGetsNoCell)
     const std::vector<std::string> cells = ShownCells("FirstCh/Table_Show");
     ASSERT_EQ(cells.size(), 2u) << "item 777 is not in the item table";
     std::vector<std::string> qualities;
-    for (const std::string& cell : cells) qualities.push_back(driver.SpriteName("FirstCh/Table_Show/" + cell + "/Item_Quality"));
+    for (const std::string& cell : cells)
+        qualities.push_back(driver.SpriteName("FirstCh/Table_Show/" + cell + "/Item_Quality"));
     Reopen();
     EXPECT_EQ(ShownCells("FirstCh/Table_Show"), cells) << "the same display items";
     for (size_t i = 0; i < cells.size(); ++i)
