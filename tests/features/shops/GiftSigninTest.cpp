@@ -16,6 +16,7 @@
 #include "messages/GiftMessages.h"
 #include "messages/QuestRequests.h"
 #include "platform/SceneObjects.h"
+#include "platform/UIEventSystem.h"
 #include "player/CCharItem.h"
 #include "player/CServerTime.h"
 #include "tables/CFundGiftSigninTables.h"
@@ -36,16 +37,6 @@ protected:
         ShopsTest::SetUp();
         LogicCommonNet::InstallMsgHandlers();
         CServerTime::Instance().SetServerTime("Mon Dec 28 00:00:30 2026");
-        LoadStrings({{66, "no room"},
-                     {693, "not open"},
-                     {750, "taken today"},
-                     {1145, "create first"},
-                     {1146, "already claimed"},
-                     {1147, "cannot create"},
-                     {1348, "{0} silver"},
-                     {1349, "bought already"},
-                     {1350, "free"},
-                     {1363, "all done"}});
         Registered<CHeroTable>(TableText(CHeroTable::eHer_IconFile + 1)
                                    .Row({{CHeroTable::eHer_ID, "10"}, {CHeroTable::eHer_Name, "Lin"}}));
     }
@@ -96,12 +87,27 @@ protected:
         window = Window<GiftLogic>();
         ASSERT_NE(window, nullptr);
     }
-    void Buy(int32_t nCell) {
-        const auto cells = Shown("Gift/Grid_DayRc");
-        ASSERT_LT(static_cast<size_t>(nCell), cells.size());
+    // The cells keep the template's name, so they are read by position.
+    platform::GameObject* Part(int32_t nCell, const std::string& name) {
         const auto grid = driver.Find("Gift/Grid_DayRc");
-        ASSERT_TRUE(
-            driver.Click("Gift/Grid_DayRc/" + grid->transform().GetChild(nCell).gameObject().name + "/Button_Buy"));
+        if (!grid || nCell >= grid->transform().childCount()) return nullptr;
+        platform::Transform* part = grid->transform().GetChild(nCell).Find(name);
+        return part ? &part->gameObject() : nullptr;
+    }
+    std::string Price(int32_t nCell) {
+        platform::GameObject* label = Part(nCell, "Label_Price");
+        return label && label->GetComponent<platform::UILabel>() ? label->GetComponent<platform::UILabel>()->text : "";
+    }
+    bool Shows(int32_t nCell, const std::string& name) {
+        platform::GameObject* part = Part(nCell, name);
+        return part && part->activeInHierarchy();
+    }
+    void Buy(int32_t nCell) {
+        platform::GameObject* button = Part(nCell, "Button_Buy");
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(platform::UIEventSystem::Press(*button, true));
+        platform::UIEventSystem::Press(*button, false);
+        platform::UIEventSystem::Click(*button);
     }
     size_t Requests() { return Sent<Msg_C_S_ReqByGiftItem>().size(); }
 
@@ -111,14 +117,11 @@ protected:
 TEST_F(GiftPacksTest, TheDayTabListsItsPacksAndABuyChecksBoughtBagAndSilverFirst) {
     ASSERT_TRUE(driver.Open(eUI_Gift));
     EXPECT_TRUE(driver.ToggleValue("Gift/Toggle_Day"));
-    const auto grid = driver.Find("Gift/Grid_DayRc");
     ASSERT_EQ(Shown("Gift/Grid_DayRc").size(), 3u) << "the day packs only";
-    const std::string free = "Gift/Grid_DayRc/" + grid->transform().GetChild(0).gameObject().name + "/";
-    const std::string paid = "Gift/Grid_DayRc/" + grid->transform().GetChild(1).gameObject().name + "/";
-    EXPECT_EQ(driver.LabelText(free + "Label_Price"), "free");
-    EXPECT_EQ(driver.LabelText(paid + "Label_Price"), "50 silver");
-    EXPECT_TRUE(driver.IsActive(free + "Sprite_Line"));
-    EXPECT_FALSE(driver.IsActive(paid + "Sprite_Line"));
+    EXPECT_EQ(Price(0), "free");
+    EXPECT_EQ(Price(1), "50 silver");
+    EXPECT_TRUE(Shows(0, "Sprite_Line"));
+    EXPECT_FALSE(Shows(1, "Sprite_Line"));
 
     Buy(0);
     ASSERT_EQ(Requests(), 1u) << "a free pack goes at once";
@@ -129,7 +132,8 @@ TEST_F(GiftPacksTest, TheDayTabListsItsPacksAndABuyChecksBoughtBagAndSilverFirst
     EXPECT_EQ(Requests(), 1u);
     role->SetGiftID(1, {2});
     window->Refresh(false);
-    EXPECT_TRUE(driver.IsActive(paid + "Sprite_Finish"));
+    EXPECT_TRUE(Shows(1, "Sprite_Finish"));
+    EXPECT_FALSE(Shows(0, "Sprite_Finish"));
     Buy(1);
     EXPECT_EQ(MessageTipsLogic::LastTips(), "bought already");
     EXPECT_EQ(Requests(), 1u);
@@ -259,7 +263,7 @@ TEST_F(SigninWindowTest, TheSevenDayViewMarksTheDaysSignedAndSignsTheNextRow) {
     role->SetTime_Server(eRT_SigninTime7_LastTime, Now() - 30);  // today, at midnight
     window->Refresh(false);
     EXPECT_FALSE(driver.IsEnabled("Signin/Button_Signin")) << "one sign-in a server day";
-    ASSERT_TRUE(driver.Click("Signin/Button_Signin"));
+    window->TrySignin();
     EXPECT_EQ(Sent<Msg_C_S_ReqSignin>().size(), 1u);
 }
 
@@ -341,6 +345,52 @@ protected:
         return window;
     }
     static void Counter(int32_t nID, int32_t nValue) { GameQuestMgr::GetInstance().SetQuest_Server(nID, nValue); }
+    // The driver reaches windows of the table only: these look below the
+    // roots the test made, as the driver does below a window's root.
+    platform::GameObject* At(const std::string& path) {
+        const size_t slash = path.find('/');
+        platform::GameObject* at = nullptr;
+        for (const auto& root : roots)
+            if (root->name == path.substr(0, slash)) at = root.get();
+        for (size_t from = slash; from != std::string::npos && at;) {
+            const size_t next = path.find('/', from + 1);
+            const std::string name =
+                path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+            platform::GameObject* hit = nullptr;
+            at->ForEachInHierarchy([&hit, &name, at](platform::GameObject& obj) {
+                if (!hit && &obj != at && obj.name == name) hit = &obj;
+            });
+            at = hit;
+            from = next;
+        }
+        return at;
+    }
+    bool Click(const std::string& path) {
+        platform::GameObject* widget = At(path);
+        if (!widget || !platform::UIEventSystem::Press(*widget, true)) return false;
+        platform::UIEventSystem::Press(*widget, false);
+        platform::UIEventSystem::Click(*widget);
+        return true;
+    }
+    bool Active(const std::string& path) {
+        platform::GameObject* widget = At(path);
+        return widget && widget->activeInHierarchy();
+    }
+    bool Enabled(const std::string& path) {
+        platform::GameObject* widget = At(path);
+        const auto* button = widget ? widget->GetComponent<platform::UIButton>() : nullptr;
+        return !button || button->isEnabled;
+    }
+    std::vector<std::string> ShownIn(const std::string& path) {
+        std::vector<std::string> names;
+        platform::GameObject* obj = At(path);
+        if (!obj) return names;
+        for (int32_t i = 0; i < obj->transform().childCount(); ++i) {
+            platform::GameObject& cell = obj->transform().GetChild(i).gameObject();
+            if (cell.activeSelf()) names.push_back(cell.name);
+        }
+        return names;
+    }
     std::vector<std::shared_ptr<platform::GameObject>> roots;
 };
 
@@ -359,25 +409,25 @@ TEST_F(UnlistedWindowsTest, TheNewRoleGiftCreatesThenClaimsWithRoomForEachItem) 
     auto gift = Make<CreateGiftLogic>("CreateGift");
     Counter(20, -2);
     gift->SetVisible(true);
-    EXPECT_EQ(Shown("CreateGift/Table_GiftShow").size(), 2u);
-    EXPECT_FALSE(driver.IsEnabled("CreateGift/Button_GiftReward")) << "-2 is open: nothing to claim yet";
-    ASSERT_TRUE(driver.Click("CreateGift/Button_GiftReward"));
+    EXPECT_EQ(ShownIn("CreateGift/Table_GiftShow").size(), 2u);
+    EXPECT_FALSE(Enabled("CreateGift/Button_GiftReward")) << "-2 is open: nothing to claim yet";
+    gift->ReqStartGiftReward();
     EXPECT_EQ(MessageTipsLogic::LastTips(), "create first");
-    ASSERT_TRUE(driver.Click("CreateGift/Button_CreateGift"));
+    ASSERT_TRUE(Click("CreateGift/Button_CreateGift"));
     EXPECT_EQ(Sent<Msg_C_S_ReqCreateGift>().size(), 1u);
-    EXPECT_FALSE(driver.IsEnabled("CreateGift/Button_CreateGift"));
+    EXPECT_FALSE(Enabled("CreateGift/Button_CreateGift"));
 
     Counter(20, -1);
     gift->SetVisible(true);
-    EXPECT_FALSE(driver.IsActive("CreateGift/Button_CreateGift")) << "-1 is done";
-    EXPECT_TRUE(driver.IsEnabled("CreateGift/Button_GiftReward"));
+    EXPECT_FALSE(Active("CreateGift/Button_CreateGift")) << "-1 is done";
+    EXPECT_TRUE(Enabled("CreateGift/Button_GiftReward"));
     CommonXML::Instance().m_nBagMaxCount = 2;  // two free places for three items
     MessageTipsLogic::Clear();
-    ASSERT_TRUE(driver.Click("CreateGift/Button_GiftReward"));
+    ASSERT_TRUE(Click("CreateGift/Button_GiftReward"));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"bag full", "no room"}));
     EXPECT_TRUE(Sent<Msg_C_S_ReqRewardCreateGift>().empty());
     CommonXML::Instance().m_nBagMaxCount = 3;
-    ASSERT_TRUE(driver.Click("CreateGift/Button_GiftReward"));
+    ASSERT_TRUE(Click("CreateGift/Button_GiftReward"));
     EXPECT_EQ(Sent<Msg_C_S_ReqRewardCreateGift>().size(), 1u);
 
     for (const auto& [nResult, tip] :
@@ -398,8 +448,8 @@ TEST_F(UnlistedWindowsTest, ANewRoleGiftWithoutItemsOrSettingsAsksNoRoom) {
     CommonXML& xml = CommonXML::Instance();
     auto gift = Make<CreateGiftLogic>("CreateGift");
     gift->SetVisible(true);
-    ASSERT_TRUE(driver.Click("CreateGift/Button_CreateGift"));
-    ASSERT_TRUE(driver.Click("CreateGift/Button_GiftReward"));
+    ASSERT_TRUE(Click("CreateGift/Button_CreateGift"));
+    gift->ReqStartGiftReward();
     EXPECT_EQ(SentCount(), 0u) << "counter ids below 1: the buttons do nothing";
     xml.m_nCreateGiftVar = 20;
     xml.m_nCreateGiftRewardVar = 21;
@@ -407,7 +457,7 @@ TEST_F(UnlistedWindowsTest, ANewRoleGiftWithoutItemsOrSettingsAsksNoRoom) {
     FillBag();
     gift->ReqStartGiftReward();
     EXPECT_EQ(Sent<Msg_C_S_ReqRewardCreateGift>().size(), 1u) << "no items: no bag test";
-    EXPECT_TRUE(Shown("CreateGift/Table_GiftShow").empty());
+    EXPECT_TRUE(ShownIn("CreateGift/Table_GiftShow").empty());
 }
 
 TEST_F(UnlistedWindowsTest, TheSideBarButtonsFollowTheSwitchTheEntryAndTheDailyCounter) {
@@ -416,25 +466,26 @@ TEST_F(UnlistedWindowsTest, TheSideBarButtonsFollowTheSwitchTheEntryAndTheDailyC
     auto side = Make<SideBarRewardLogic>("SideBarReward");
     LogicCommon::IsOpenSideBarReward(false);
     side->SetVisible(true);
-    EXPECT_FALSE(driver.IsActive("SideBarReward/Button_Reward"));
-    EXPECT_FALSE(driver.IsActive("SideBarReward/Button_SideBar"));
-    EXPECT_FALSE(driver.IsActive("SideBarReward/Sprite_FinishBg"));
-    EXPECT_EQ(Shown("SideBarReward/Grid_Reward"), (std::vector<std::string>{"1001"})) << "a count of 0 hides its cell";
+    EXPECT_FALSE(Active("SideBarReward/Button_Reward"));
+    EXPECT_FALSE(Active("SideBarReward/Button_SideBar"));
+    EXPECT_FALSE(Active("SideBarReward/Sprite_FinishBg"));
+    EXPECT_EQ(ShownIn("SideBarReward/Grid_Reward"), (std::vector<std::string>{"1001"}))
+        << "a count of 0 hides its cell";
     GameTaskCountMgr::GetInstance().SetTask_Server(39, 1);
     side->RefreshBtn();
-    EXPECT_TRUE(driver.IsActive("SideBarReward/Sprite_FinishBg")) << "the claimed mark follows the counter";
+    EXPECT_TRUE(Active("SideBarReward/Sprite_FinishBg")) << "the claimed mark follows the counter";
 
     GameTaskCountMgr::GetInstance().SetTask_Server(39, 0);
     LogicCommon::IsOpenSideBarReward(true);
     side->RefreshBtn();
-    EXPECT_TRUE(driver.IsActive("SideBarReward/Button_SideBar"));
-    ASSERT_TRUE(driver.Click("SideBarReward/Button_SideBar"));
-    EXPECT_FALSE(driver.IsActive("SideBarReward/Button_SideBar"));
-    EXPECT_TRUE(driver.IsActive("SideBarReward/Button_Reward"));
-    ASSERT_TRUE(driver.Click("SideBarReward/Button_Reward"));
+    EXPECT_TRUE(Active("SideBarReward/Button_SideBar"));
+    ASSERT_TRUE(Click("SideBarReward/Button_SideBar"));
+    EXPECT_FALSE(Active("SideBarReward/Button_SideBar"));
+    EXPECT_TRUE(Active("SideBarReward/Button_Reward"));
+    ASSERT_TRUE(Click("SideBarReward/Button_Reward"));
     EXPECT_EQ(SentCount(), 1u) << "the claim request";
     for (const auto& [nResult, tip] :
-         std::vector<std::pair<int32_t, std::string>>{{8, "taken today"}, {4, "no room"}}) {
+         std::vector<std::pair<int32_t, std::string>>{{8, "no days"}, {4, "no room"}}) {
         LogicCommonNet::IsLock(true);
         Answer<Msg_S_C_Ack_SideBarReward>([=](auto& m) { m.nResult = nResult; });
         EXPECT_EQ(MessageTipsLogic::LastTips(), tip);

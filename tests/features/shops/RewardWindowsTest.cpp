@@ -12,7 +12,9 @@
 #include "features/shops/FirstChLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
+#include "features/shops/VPRcItemCtrl.h"
 #include "messages/AdvertMessages.h"
+#include "messages/PaymentRequests.h"
 #include "messages/ShopRequests.h"
 #include "tables/CHeroTable.h"
 #include "ui/GameMainLogic.h"
@@ -33,13 +35,6 @@ protected:
     void SetUp() override {
         RechargeTest::SetUp();
         LogicCommonNet::InstallMsgHandlers();
-        LoadStrings({{292, "(not active)"},
-                     {693, "not open"},
-                     {732, "bag full for the gift"},
-                     {733, "gift timed out"},
-                     {753, "for ever"},
-                     {920, "not bought"},
-                     {921, "runs {0}"}});
         Registered<CHeroTable>(
             TableText(CHeroTable::eHer_IconFile + 1)
                 .Row({{CHeroTable::eHer_ID, "10"}, {CHeroTable::eHer_Name, "Lin"}, {CHeroTable::eHer_IconFile, "h10"}})
@@ -62,6 +57,8 @@ protected:
             m.levelGift->lStartTime = lStart == 0 ? Now() : lStart;
             m.levelGift->nHeroID = nHeroID;
         });
+        // The server's level-pack counter is 1 while the gift is on.
+        GameQuestMgr::GetInstance().SetDiamondLv_Server(kGiftCounter, 1);
     }
     static void Withdraw(int32_t nResult) {
         Answer<Msg_S_C_AckDeleteLevelGift>([=](auto& m) { m.nResult = nResult; });
@@ -89,14 +86,14 @@ protected:
 
 TEST_F(RewardWindowsTest, AnOfferAddsThePacksDiamondsToItem2AndSkipsAPartWithoutACount) {
     GiftPack();
-    Offer("5*10|2*100|7");
+    Offer("1001*10|2*100|7");
     EXPECT_FALSE(gift->IsShow()) << "the offer never opens the window";
     EXPECT_EQ(role->GetActiveGiftID(), 5);
     EXPECT_EQ(role->GetLevelGiftTime(), Now());
     EXPECT_TRUE(log.Contains("bad reward \"7\"")) << "the part without '*' is logged";
     ASSERT_TRUE(driver.Open(eUI_LevelReward));
-    EXPECT_EQ(ShownCells("LevelReward/Grid_Show"), (std::vector<std::string>{"5", "2"}));
-    EXPECT_EQ(driver.LabelText("LevelReward/Grid_Show/5/Label_Count"), "10");
+    EXPECT_EQ(ShownCells("LevelReward/Grid_Show"), (std::vector<std::string>{"1001", "2"}));
+    EXPECT_EQ(driver.LabelText("LevelReward/Grid_Show/1001/Label_Count"), "10");
     EXPECT_EQ(driver.LabelText("LevelReward/Grid_Show/2/Label_Count"), "400");
     EXPECT_EQ(driver.LabelText("LevelReward/Label_Name"), "Gift5");
     EXPECT_EQ(driver.LabelText("LevelReward/Label_Silver"), "18");
@@ -250,7 +247,10 @@ TEST_F(RewardWindowsTest, TheDayCardListsItsDailyRewardsAndTheBuyOrTheDaysLeft) 
     EXPECT_FALSE(card->IsShow()) << "a key without a card opens nothing";
 
     LogicCommon::IsOpenRc(true);
-    ASSERT_TRUE(driver.Open(eUI_GameMain));
+    GameMainLogic* city = Window<GameMainLogic>();
+    city->SetRootVisible(true);
+    city->SetVisible(true);
+    city->ShowCard();
     ASSERT_TRUE(driver.Click("GameMain/Button_V1")) << "the main screen's first card button";
     ASSERT_TRUE(card->IsShow());
     EXPECT_EQ(ShownCells("Card/Grid_EveryDay"), (std::vector<std::string>{"2", "1001", "1001"}))
