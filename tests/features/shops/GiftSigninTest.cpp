@@ -484,8 +484,7 @@ TEST_F(UnlistedWindowsTest, TheSideBarButtonsFollowTheSwitchTheEntryAndTheDailyC
     EXPECT_TRUE(Active("SideBarReward/Button_Reward"));
     ASSERT_TRUE(Click("SideBarReward/Button_Reward"));
     EXPECT_EQ(SentCount(), 1u) << "the claim request";
-    for (const auto& [nResult, tip] :
-         std::vector<std::pair<int32_t, std::string>>{{8, "no days"}, {4, "no room"}}) {
+    for (const auto& [nResult, tip] : std::vector<std::pair<int32_t, std::string>>{{8, "no days"}, {4, "no room"}}) {
         LogicCommonNet::IsLock(true);
         Answer<Msg_S_C_Ack_SideBarReward>([=](auto& m) { m.nResult = nResult; });
         EXPECT_EQ(MessageTipsLogic::LastTips(), tip);
