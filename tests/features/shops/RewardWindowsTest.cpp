@@ -6,6 +6,7 @@
 #include "RechargeFixture.h"
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
+#include "core/CommonDefine.h"
 #include "features/hero/HeroCommonLogic.h"
 #include "features/hero/HeroData.h"
 #include "features/shops/CardLogic.h"
@@ -186,6 +187,19 @@ TEST_F(RewardWindowsTest, EveryWithdrawalClosesTheWindowAndLogOutEmptiesTheOffer
     Offer("5*1");
     Table().ClearUIData();
     EXPECT_FALSE(LevelRewardData::GetInstance().IsOnOffer());
+}
+
+TEST_F(RewardWindowsTest, TheGiftsPackWithAFullBagIsRefusedUnlessTheAlternateContentIsOn) {
+    GiftPack();
+    Offer("1001*1");
+    FillBag();
+    window->ByVPItemByID(kGiftPack);
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "bag full");
+    EXPECT_FALSE(WaitingShown());
+    CommonDefine::m_bComCore = true;
+    window->ByVPItemByID(kGiftPack);
+    EXPECT_TRUE(WaitingShown()) << "the alternate content skips the bag test";
+    CommonDefine::m_bComCore = false;
 }
 
 // ---- the limited gift of the recharge window ----
