@@ -21,6 +21,7 @@
 #include "player/CServerTime.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CHeroTable.h"
+#include "ui/GameMainHomeLogic.h"
 #include "ui/UILayout.h"
 
 namespace tolvane::test {
@@ -166,6 +167,15 @@ TEST_F(GiftPacksTest, TabsRedrawOnlyWhenTheyChangeAndTheWeekCountDownShowsDays) 
     window->SetCurShowType(1);
     EXPECT_EQ(Shown("Gift/Grid_DayRc").size(), 3u) << "the day tab reuses and makes cells again";
     EXPECT_TRUE(log.Contains("Year")) << "an unknown kind key is logged";
+
+    GameMainHomeLogic* home = Window<GameMainHomeLogic>();
+    ASSERT_NE(home, nullptr);
+    home->SetCurShowType(6, true);
+    LogicCommonNet::IsLock(true);
+    ASSERT_TRUE(driver.Click("Gift/Button_Close"));
+    EXPECT_FALSE(window->IsShow());
+    EXPECT_EQ(home->CurShowType(), 1) << "the close returns to the game tab";
+    EXPECT_FALSE(LogicCommonNet::IsLock());
 }
 
 TEST_F(GiftPacksTest, AnswersTipReleaseTheLockAndTheBoughtListKeepsPositiveIds) {
