@@ -36,7 +36,10 @@ void CLevelGiftInfo::SetServerData(const S_LevelGiftInfo* data) {
     if (!data->strRewardItem.empty()) {
         for (std::string_view part : SplitAt(data->strRewardItem, GlobleConfig::m_cSplitSymbol_Part)) {
             const std::vector<std::string_view> pieces = SplitAt(part, GlobleConfig::m_cSplitSymbol_VarLink);
-            if (pieces.size() != 2) continue;
+            if (pieces.size() != 2) {
+                DebugCustom::LogError("CLevelGiftInfo.SetServerData: bad reward \"" + std::string(part) + "\"");
+                continue;
+            }
             int32_t nItemID = 0;
             int32_t nCount = 0;
             if (!TryParseInt32(pieces[0], nItemID) || !TryParseInt32(pieces[1], nCount)) {

@@ -523,8 +523,8 @@ void GameMainLogic::ActBtn_LevelRewardOnButtonClick(platform::GameObject&) {
     GameMainQueries::GetInstance().ShowLevelReward();
 }
 
-void GameMainLogic::Button_V1OnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Card, true); }
-void GameMainLogic::Button_V2OnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Card, true); }
+void GameMainLogic::Button_V1OnButtonClick(platform::GameObject&) { GameMainQueries::GetInstance().ShowCard(1); }
+void GameMainLogic::Button_V2OnButtonClick(platform::GameObject&) { GameMainQueries::GetInstance().ShowCard(2); }
 
 void GameMainLogic::Button_CreateGiftOnButtonClick(platform::GameObject&) {
     // Neither window is in the window table, so there is nothing to show.

@@ -40,6 +40,8 @@ public:
     std::function<bool()> m_fnIsLevelRewardOnOffer;
     std::function<std::string()> m_fnGetLevelRewardTime;
     std::function<void()> m_fnShowLevelReward;
+    // The day card window on the card of that key.
+    std::function<void(int32_t nCardKey)> m_fnShowCard;
 
     // The minor check that keeps the paid buttons closed (account).
     std::function<bool()> m_fnCheckYoung;
@@ -67,6 +69,9 @@ public:
     std::string GetLevelRewardTime() const { return m_fnGetLevelRewardTime ? m_fnGetLevelRewardTime() : std::string(); }
     void ShowLevelReward() const {
         if (m_fnShowLevelReward) m_fnShowLevelReward();
+    }
+    void ShowCard(int32_t nCardKey) const {
+        if (m_fnShowCard) m_fnShowCard(nCardKey);
     }
     bool CheckYoung() const { return m_fnCheckYoung && m_fnCheckYoung(); }
 };

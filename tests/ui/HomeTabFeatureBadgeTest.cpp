@@ -265,10 +265,10 @@ TEST_F(HomeTabFeatureBadgeTest, TheSigninBadgeAllowsOneSigninPerServerDayAlongTh
     role->SetTime_Server(eRT_SigninTime7_LastTime, yesterday);
     Check();
     SigninLogic& signin = *Window<SigninLogic>();
-    EXPECT_EQ(signin.m_pCurSigninPair, nullptr);
+    EXPECT_EQ(signin.CurSigninPair(), nullptr);
     EXPECT_TRUE(signin.IsCanSignin(true, false));
-    ASSERT_NE(signin.m_pCurSigninPair, nullptr);
-    EXPECT_EQ(signin.m_pCurSigninPair->m_nID, 104);
+    ASSERT_NE(signin.CurSigninPair(), nullptr);
+    EXPECT_EQ(signin.CurSigninPair()->m_nID, 104);
 }
 
 TEST_F(HomeTabFeatureBadgeTest, AnEmptySigninTableNeverBadges) {
@@ -276,7 +276,7 @@ TEST_F(HomeTabFeatureBadgeTest, AnEmptySigninTableNeverBadges) {
     Check();
     EXPECT_FALSE(home->GetShowTiShi(eShowTiShiType_Sign));
     EXPECT_FALSE(Window<SigninLogic>()->IsCanSignin(true, false));
-    EXPECT_EQ(Window<SigninLogic>()->m_pCurSigninPair, nullptr);
+    EXPECT_EQ(Window<SigninLogic>()->CurSigninPair(), nullptr);
 }
 
 }  // namespace

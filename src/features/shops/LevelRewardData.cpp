@@ -1,6 +1,7 @@
 #include "features/shops/LevelRewardData.h"
 
 #include "core/CompositeFormat.h"
+#include "features/activities/GameQuestMgr.h"
 #include "frame/GameMain.h"
 #include "messages/MailRecords.h"
 #include "player/CMainRole.h"
@@ -29,9 +30,24 @@ void LevelRewardData::ClearGiftData(bool bSuccAdd) {
     UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
 
+namespace {
+
+// The level-pack counter of a gift's counter index.
+bool LevelPackCounterIs(const std::optional<CLevelGiftInfo>& gift, bool bOne) {
+    if (!gift || gift->m_nQuestID < 1) return false;
+    const bool bIsOne = GameQuestMgr::GetInstance().GetQuestCount(gift->m_nQuestID, eQT_DiamondLv) == 1;
+    return bIsOne == bOne;
+}
+
+}  // namespace
+
+bool LevelRewardData::IsDoneLevelGift() const { return LevelPackCounterIs(m_levelGift, false); }
+
+bool LevelRewardData::IsActiveLevelGift() const { return LevelPackCounterIs(m_levelGift, true); }
+
 std::string LevelRewardData::GetLevelRewardTime() const {
     const CMainRole* role = GameMain::MainRole();
-    if (!m_levelGift || !role) return {};
+    if (!IsOnOffer() || !role) return {};
     const int64_t s = role->GetLevelGiftTime();
     const int64_t d = m_levelGift->m_nNeedTime;
     if (s <= 0 || d <= 0) return {};

@@ -1,6 +1,7 @@
 #include "features/shops/VPRcItemCtrl.h"
 
 #include "features/shops/LevelRewardData.h"
+#include "features/shops/LevelRewardLogic.h"
 #include "features/shops/ShopTexts.h"
 #include "features/shops/VPRcLogic.h"
 #include "features/shops/VPRcUI.h"
@@ -58,6 +59,24 @@ void VPRcItemCtrl::UpdateRcItem(const CDiamondPair* pack, int32_t nIndex) {
     ShopTexts::SetActive(Child("Sprite_Limit"), pack->m_nDayBuyCount > 0);
     if (nIndex >= 0) ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 3 == 0);
 }
+
+void VPRcItemCtrl::UpdateRcItem(const CLevelGiftInfo* gift) {
+    const CDiamondTable* table = CDiamondTable::Instance();
+    const CDiamondPair* pack = gift && table ? table->GetDiamondPair(gift->m_nDiamondID) : nullptr;
+    m_pRcItemPair = pack;
+    if (!pack) return;
+    // The sprite name alone: the icon keeps the atlas it has.
+    ShopTexts::SetSprite(Child("Sprite_Icon"), pack->m_strIcon);
+    ShopTexts::SetSprite(Child("Item_Quality"), UICommon::GetIconQualityName(pack->m_nShowQuality, false));
+    ShopTexts::SetLabel(Child("Label_Price"), VPRcUI::PriceText(*pack));
+    ShopTexts::SetLabel(Child("Label_Desc"), gift->m_strDesc);
+    ShopTexts::SetLabel(Child("Item_Name"), gift->m_strName);
+    ShopTexts::SetActive(Child("Sprite_RecommendBg"), pack->m_bIsRecommendation);
+    ShopTexts::SetActive(Child("Sprite_VIP"), pack->m_nVipLevel > 0);
+    ShopTexts::SetActive(Child("Sprite_Limit"), pack->m_nDayBuyCount > 0);
+}
+
+void VPRcItemCtrl::Button_ByGiftOnButtonClick() { LevelRewardLogic::ShowLevelReward(true); }
 
 void VPRcItemCtrl::ShowTime(bool bShow) {
     ShopTexts::SetActive(Child("Label_Time"), bShow);

@@ -7,6 +7,7 @@
 namespace tolvane {
 
 struct CDiamondPair;
+class CLevelGiftInfo;
 class VPRcLogic;
 
 // A currency-pack cell, and the pack detail panel's view. Its buy button
@@ -18,10 +19,15 @@ public:
     // Wires the buy button and the icon to the window.
     void Init(VPRcLogic& window);
     void UpdateRcItem(const CDiamondPair* pack, int32_t nIndex);
+    // The level gift as a pack cell: its pack's icon, quality, price and
+    // badges, the gift's own name and description.
+    void UpdateRcItem(const CLevelGiftInfo* gift);
     void ShowTime(bool bShow);
     void RefreshLevelRewardTime();
     void Button_ByOnButtonClick();
     void Button_RcIconOnButtonClick();
+    // The gift button opens the level-gift window.
+    void Button_ByGiftOnButtonClick();
 
     const CDiamondPair* GetDiamondPair() const { return m_pRcItemPair; }
     platform::GameObject* GetButton_ByObj() const { return Child("Button_Buy"); }

@@ -12,16 +12,20 @@
 #include "core/Rounding.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/hero/HeroCommonLogic.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "features/shops/CardIconCtrl.h"
 #include "features/shops/ExchangeLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LvGiftRcItemCtrl.h"
 #include "features/shops/ShopTexts.h"
+#include "features/shops/ShowItemCtrl.h"
 #include "features/shops/VPDayItemCtrl.h"
 #include "features/shops/VPRcItemCtrl.h"
 #include "features/shops/WaitingVPLogic.h"
 #include "frame/GameMain.h"
+#include "messages/BinaryMessages.h"
+#include "messages/MessagesHooks.h"
 #include "messages/ShopMessages.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -304,13 +308,73 @@ void VPRcLogic::RefreshLimitTime() {
 }
 
 void VPRcLogic::RefreshLimiteRewardItem(const DictionaryView<int32_t, int32_t>* rewards, int32_t nHeroID) {
-    (void)nHeroID;
     platform::GameObject* grid = m_VPRcUI->Get("Grid_LimitGift");
     platform::GameObject* templ = m_VPRcUI->Get("Icon_LimitItem");
-    std::vector<std::pair<int32_t, int32_t>> list;
+    if (!grid || !templ) return;
+    templ->SetActive(false);
+    const auto makeCell = [&](void (VPRcLogic::*onClick)(platform::GameObject&)) {
+        std::shared_ptr<platform::GameObject> obj = platform::GameObject::Instantiate(*templ);
+        obj->transform().SetParent(&grid->transform());
+        obj->AddComponent<ShowItemCtrl>();
+        RegisterEventClick(*obj);
+        UIMessageManager& events = UIMessageManager::GetInstance();
+        events.AddClickNotify(*obj, [this, onClick](platform::GameObject& clicked) { (this->*onClick)(clicked); });
+        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        return obj;
+    };
+    std::shared_ptr<platform::GameObject> hero = m_pLimiteHeroObj.lock();
+    if (!hero) {
+        hero = makeCell(&VPRcLogic::Button_HeroOnButtonClick);
+        m_pLimiteHeroObj = hero;
+    }
+    hero->name = IntToString(nHeroID);
+    hero->SetActive(nHeroID > 0);
+    if (nHeroID > 0)
+        if (auto* cell = hero->GetComponent<ShowItemCtrl>()) cell->UpdateHeroData(nHeroID);
+    size_t nUsed = 0;
     if (rewards)
-        for (const auto& entry : *rewards) list.emplace_back(entry.Key, entry.Value);
-    VPRcUI::DrawRewardIcons(grid, templ, m_lstLimiteItemObj, list);
+        for (const auto& entry : *rewards) {
+            std::shared_ptr<platform::GameObject> obj =
+                nUsed < m_lstLimiteItemObj.size() ? m_lstLimiteItemObj[nUsed].lock() : nullptr;
+            if (!obj) {
+                obj = makeCell(&VPRcLogic::Button_ByitemOnButtonClick);
+                if (nUsed < m_lstLimiteItemObj.size()) m_lstLimiteItemObj[nUsed] = obj;
+                else m_lstLimiteItemObj.push_back(obj);
+            }
+            obj->SetActive(true);
+            obj->name = IntToString(entry.Key);
+            if (auto* cell = obj->GetComponent<ShowItemCtrl>()) cell->UpdateData(entry.Key, entry.Value);
+            ++nUsed;
+        }
+    for (size_t i = nUsed; i < m_lstLimiteItemObj.size(); ++i)
+        if (const auto obj = m_lstLimiteItemObj[i].lock()) {
+            if (auto* cell = obj->GetComponent<ShowItemCtrl>()) cell->ClearShowItem();
+            else obj->SetActive(false);
+        }
+    if (auto* layout = grid->GetComponent<platform::UIGrid>()) layout->Reposition();
+}
+
+void VPRcLogic::Button_HeroOnButtonClick(platform::GameObject& obj) {
+    const auto* cell = obj.GetComponent<ShowItemCtrl>();
+    const int32_t nHeroID = cell ? cell->m_nItemID : 0;
+    if (nHeroID < 1) return;
+    ShowRewardHero(nHeroID);
+}
+
+void VPRcLogic::Button_ByitemOnButtonClick(platform::GameObject& obj) {
+    const auto* cell = obj.GetComponent<ShowItemCtrl>();
+    const int32_t nItemID = cell ? cell->m_nItemID : 0;
+    if (nItemID <= 0) return;
+    if (ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>())
+        tips->ShowItemDetail(nItemID, RewardItemQuality(nItemID), cell->m_nItemCnt);
+}
+
+bool VPRcLogic::OnMsgAckControlWork(const Msg_S_C_Control_CDCode& msg) {
+    if (!m_VPRcUI || !m_VPRcUI->Get("VPRcItem")) return false;
+    if (msg.stWorkType == 0) CommonDefine::m_bComCore = true;
+    else if (msg.stWorkType == 1) CommonDefine::m_bComCore = false;
+    if (CommonDefine::m_bComCore) MessagesHooks::ComCore();
+    return true;
 }
 
 void VPRcLogic::RefreshTime() {

@@ -16,6 +16,7 @@ namespace tolvane {
 
 struct CDiamondPair;
 struct CFundPair;
+class Msg_S_C_Control_CDCode;
 class Msg_S_C_Rc;
 class VPRcItemCtrl;
 
@@ -57,6 +58,10 @@ public:
     void RefreshLimitGift(bool bReset);
     void Button_GetLimitOnButtonClick() { TryByLevelGift(); }
     void Button_GiftOnButtonClick();
+    // The limited gift's hero cell shows the hero on the preview card; an
+    // item cell shows the item's tip.
+    void Button_HeroOnButtonClick(platform::GameObject& obj);
+    void Button_ByitemOnButtonClick(platform::GameObject& obj);
     // The fund group on offer: the first whose pack is not bought or has a
     // step left to claim, else the last; none without funds.
     void GetFund(std::vector<const CFundPair*>& lstFund, int32_t& nDiamondID) const;
@@ -87,6 +92,9 @@ public:
         m_ABSucceedTouTiaoCallBack = std::move(callback);
     }
     void SetCurOPDiamondPair(const CDiamondPair* pack) { m_pCurOPDiamondPair = pack; }
+    // The alternate-content switch of a control message: work type 0 turns
+    // it on, 1 off. False while the window has no pack cell template.
+    bool OnMsgAckControlWork(const Msg_S_C_Control_CDCode& msg);
 
     VPRcUI* GetVPRcUI() const { return m_VPRcUI.get(); }
 
@@ -114,6 +122,7 @@ private:
     DictionaryView<int32_t, std::weak_ptr<platform::GameObject>> m_mapDayObj;
     std::weak_ptr<platform::GameObject> m_pSelRcCtrl;
     std::vector<std::weak_ptr<platform::GameObject>> m_lstLimiteItemObj;
+    std::weak_ptr<platform::GameObject> m_pLimiteHeroObj;
     std::vector<std::weak_ptr<platform::GameObject>> m_lstFundObj;
 };
 

@@ -9,6 +9,7 @@
 #include "features/shops/VPRcLogic.h"
 #include "features/shops/WaitingVPLogic.h"
 #include "frame/GameMain.h"
+#include "messages/BinaryMessages.h"
 #include "messages/PaymentRequests.h"
 #include "messages/ShopMessages.h"
 #include "net/JasonMsgProcess.h"
@@ -56,6 +57,37 @@ void VPRcNet::ReqRc(const std::string& strReceipt, int32_t nServerID, const std:
         if (const CMainRole* role = GameMain::MainRole()) msg->m_n64CharacterID = role->OnlyID();
         msg->m_szComCore = strReceipt;
         msg->m_bBy = !bRestore;
+        MsgMgr::InsertMsg(msg, 0, true);
+    }
+    HideWaiting();
+}
+
+void VPRcNet::ReqHWRc(const std::string& strReceipt, const std::string& strSign, int32_t nServerID,
+                      const std::string& strTransactionID, bool bRestore) {
+    auto msg = std::make_shared<Msg_C_S_HWP_ResultData>();
+    msg->Init(0);
+    msg->m_sMsgHead.m_nServerID = nServerID;
+    msg->m_szData = strReceipt;
+    msg->m_szSign = strSign;
+    msg->m_szHWOrderID = strTransactionID;
+    if (const CMainRole* role = GameMain::MainRole()) msg->m_szAccountName = role->AccountName();
+    msg->m_bBy = !bRestore;
+    MsgMgr::InsertMsg(msg, 0, true);
+    HideWaiting();
+}
+
+void VPRcNet::ReqHWRestoreRc(const std::string& strToken, const std::string& strProductId,
+                             const std::string& strCurrency, int32_t nPrice, const std::string& strTransactionID,
+                             const std::string& strSign) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_P_HWP_Restore>(Msg_C_P_HWP_Restore::kCode);
+    if (msg) {
+        msg->m_szToken = strToken;
+        msg->m_szProductId = strProductId;
+        msg->m_szCurrency = strCurrency;
+        msg->m_nPrice = nPrice;
+        msg->m_szHWOrderID = strTransactionID;
+        if (const CMainRole* role = GameMain::MainRole()) msg->m_szAccountName = role->AccountName();
+        msg->m_szSign = strSign;
         MsgMgr::InsertMsg(msg, 0, true);
     }
     HideWaiting();

@@ -21,6 +21,12 @@ public:
     // server id in the header; a transaction id that is no whole number is
     // logged and nothing is sent. Either way the waiting panel hides.
     void ReqRc(const std::string& strReceipt, int32_t nServerID, const std::string& strTransactionID, bool bRestore);
+    // The second store's receipt (155) and its restore (158). Neither takes
+    // the request lock; both hide the waiting panel.
+    void ReqHWRc(const std::string& strReceipt, const std::string& strSign, int32_t nServerID,
+                 const std::string& strTransactionID, bool bRestore);
+    void ReqHWRestoreRc(const std::string& strToken, const std::string& strProductId, const std::string& strCurrency,
+                        int32_t nPrice, const std::string& strTransactionID, const std::string& strSign);
     // Claims a fund step (217); refused while the request lock is held, and
     // takes no lock itself.
     void ReqDoneFund(int32_t nStepID);

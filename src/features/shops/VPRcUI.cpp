@@ -175,6 +175,7 @@ UIWindowLayout VPRcUI::Layout() {
     w.push_back(DeclWidget("Button_SelLimit", K::Button, "LimitGiftInfo"));
     w.push_back(DeclWidget("Grid_LimitGift", K::Grid, "LimitGiftInfo"));
     w.push_back(DeclWidget("Icon_LimitItem", K::Button, "LimitGiftInfo", false));
+    w.push_back(DeclWidget("Item_Icon", K::Sprite, "Icon_LimitItem"));
     SlotParts(w, "Icon_LimitItem");
     w.push_back(DeclWidget("Button_GetLimit", K::Button, "LimitGiftInfo"));
     w.push_back(DeclWidget("Label_LimitPrice", K::Label, "LimitGiftInfo"));

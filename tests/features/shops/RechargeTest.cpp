@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "ShopsFixture.h"
+#include "RechargeFixture.h"
 #include "character/LogicCommonNet.h"
 #include "core/CommonDefine.h"
 #include "core/UnManagedHelper.h"
 #include "features/shops/ExchangeLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/VPRcLogic.h"
+#include "features/shops/VPRcNet.h"
 #include "features/shops/WaitingVPLogic.h"
+#include "messages/BinaryMessages.h"
+#include "messages/MessagesHooks.h"
 #include "messages/PaymentRequests.h"
+#include "messages/ShopMessages.h"
 #include "player/CServerTime.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CFundGiftSigninTables.h"
@@ -22,88 +26,6 @@ namespace tolvane::test {
 namespace {
 
 using enum eAllUIs;
-
-// One recharge pack row.
-struct PackRow {
-    int32_t nID = 0;
-    std::string strType = "Sliver";
-    bool bShow = true;
-    int32_t nQuestID = 0;
-    int32_t nCanBuy = 0;
-    int32_t nDayBuy = 0;
-    int32_t nShowLevel = 0;
-    std::string strSend;
-    bool bHero = false;
-    int32_t nCardKey = 0;
-    int32_t nDayDiamond = 0;
-    std::string strDayItems;
-    std::string strName;
-};
-
-class RechargeTest : public ShopsTest {
-protected:
-    void SetUp() override {
-        ShopsTest::SetUp();
-        CServerTime::Instance().SetServerTime("Wed Jun 30 21:49:08 1993");
-        window = Window<VPRcLogic>();
-        ASSERT_NE(window, nullptr);
-        hero = std::make_shared<CHero>();
-        hero->SetLevel(20);
-        role->SetMainHero(hero);
-    }
-    static void Packs(const std::vector<PackRow>& rows) {
-        using enum CDiamondTable::eDiamondCSV_Enum;
-        TableText text(eDia_ShowQuality + 1);
-        for (const PackRow& r : rows)
-            text.Row({{eDia_ID, std::to_string(r.nID)},
-                      {eDia_Name, r.strName.empty() ? "Pack" + std::to_string(r.nID) : r.strName},
-                      {eDia_RMB, "6"},
-                      {eDia_RMBES, "1"},
-                      {eDia_IsShow, r.bShow ? "True" : "False"},
-                      {eDia_QuestID, std::to_string(r.nQuestID)},
-                      {eDia_CanBuyCount, std::to_string(r.nCanBuy)},
-                      {eDia_DayBuyCount, std::to_string(r.nDayBuy)},
-                      {eDia_ShowLevel, std::to_string(r.nShowLevel)},
-                      {eDia_SendString, r.strSend},
-                      {eDia_PrivilegeHero, r.bHero ? "True" : "False"},
-                      {eDia_TimesCard, r.nCardKey > 0 ? "30" : "0"},
-                      {eDia_CradTimeID, std::to_string(r.nCardKey)},
-                      {eDia_OnceDayGetDiamond, std::to_string(r.nDayDiamond)},
-                      {eDia_OnceDayGetItem, r.strDayItems},
-                      {eDia_ShowType, r.strType}});
-        CDiamondTable& table = Registered<CDiamondTable>(text);
-        // The server's control data enables packs; the file never does.
-        for (const PackRow& r : rows)
-            if (CDiamondPair* pack = table.GetPair(r.nID)) pack->m_bIsShow = r.bShow;
-    }
-    static void Bought(int32_t nQuestID, int32_t nCount) {
-        GameQuestMgr::GetInstance().SetDiamond_Server(nQuestID, nCount);
-    }
-    std::vector<std::string> Listed(const std::string& grid) {
-        std::vector<std::string> names;
-        const auto obj = driver.Find("VPRc/" + grid);
-        if (!obj) return names;
-        for (int32_t i = 0; i < obj->transform().childCount(); ++i) {
-            platform::GameObject& cell = obj->transform().GetChild(i).gameObject();
-            if (cell.activeSelf()) names.push_back(cell.name);
-        }
-        return names;
-    }
-    void Page(eDiamond_ShowType ePage) { window->SetCurShowType(ePage, false); }
-    bool WaitingShown() { return WindowAt(eUI_WaitingVP)->IsShow(); }
-    std::string BoxText() { return driver.LabelText("MessageBox/Label_MessageInfo"); }
-    void Deliver(int32_t nResult, int32_t nPairID, bool bBy = true) {
-        Answer<Msg_S_C_Rc>([=](auto& m) {
-            m.m_nResult = nResult;
-            m.m_nPairID = nPairID;
-            m.m_bBy = bBy;
-            m.m_nGetItemCount = 7;
-        });
-    }
-
-    VPRcLogic* window = nullptr;
-    std::shared_ptr<CHero> hero;
-};
 
 TEST_F(RechargeTest, OpeningShowsTheMonthCardPageWithItsToggleOnWhateverWasShownBefore) {
     Packs({{.nID = 1}});
@@ -360,6 +282,72 @@ TEST_F(RechargeTest, MonthCardsShowDaysRewardOrPriceAndSumRepeatedRewards) {
     window->TryStartDayReward(31);
     EXPECT_EQ(MessageTipsLogic::LastTips(), "no days");
     EXPECT_EQ(SentCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+using enum eAllUIs;
+
+TEST_F(RechargeTest, ReceiptChecksHideTheWaitingPanelAndAnOrderIdThatIsNoNumberIsNotSent) {
+    role->SetAccountName("acc-1");
+    ASSERT_TRUE(driver.Open(eUI_VPRc));
+    VPRcNet& net = VPRcNet::Instance();
+    Window<WaitingVPLogic>()->ShowWaitInfo(true, "w");
+    net.ReqRc("receipt", 3, "12a", false);
+    EXPECT_TRUE(log.Contains(" Error OrderID 12a"));
+    EXPECT_TRUE(Sent<MsgC_PM_ComCoreB>().empty());
+    EXPECT_FALSE(WaitingShown());
+
+    Window<WaitingVPLogic>()->ShowWaitInfo(true, "w");
+    net.ReqHWRc("store-receipt", "sig", 3, "T-9", true);
+    EXPECT_FALSE(WaitingShown());
+    const auto receipts = Sent<Msg_C_S_HWP_ResultData>();
+    ASSERT_EQ(receipts.size(), 1u);
+    EXPECT_EQ(receipts[0]->m_sMsgHead.m_nServerID, 3);
+    EXPECT_EQ(receipts[0]->m_szData, "store-receipt");
+    EXPECT_EQ(receipts[0]->m_szSign, "sig");
+    EXPECT_EQ(receipts[0]->m_szHWOrderID, "T-9");
+    EXPECT_EQ(receipts[0]->m_szAccountName, "acc-1");
+    EXPECT_FALSE(receipts[0]->m_bBy) << "a restored purchase";
+
+    Window<WaitingVPLogic>()->ShowWaitInfo(true, "w");
+    net.ReqHWRestoreRc("tok", "prod", "CNY", 600, "T-10", "sig2");
+    EXPECT_FALSE(WaitingShown());
+    const auto restores = Sent<Msg_C_P_HWP_Restore>();
+    ASSERT_EQ(restores.size(), 1u);
+    EXPECT_EQ(restores[0]->m_szToken, "tok");
+    EXPECT_EQ(restores[0]->m_szProductId, "prod");
+    EXPECT_EQ(restores[0]->m_szCurrency, "CNY");
+    EXPECT_EQ(restores[0]->m_nPrice, 600);
+    EXPECT_EQ(restores[0]->m_szHWOrderID, "T-10");
+    EXPECT_EQ(restores[0]->m_szAccountName, "acc-1");
+    EXPECT_EQ(restores[0]->m_szSign, "sig2");
+    EXPECT_FALSE(LogicCommonNet::IsLock()) << "no receipt request takes the lock";
+    EXPECT_FALSE(log.Contains("store-receipt")) << "receipts never reach a log line";
+}
+
+TEST_F(RechargeTest, TheContentSwitchTurnsTheAlternateContentOnAndOff) {
+    int32_t nCallbacks = 0;
+    MessagesHooks::Get().ComCoreCallback = [&nCallbacks] { ++nCallbacks; };
+    Msg_S_C_Control_CDCode msg;
+    struct Case {
+        int16_t stWork;
+        bool bBefore;
+        bool bAfter;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{1, true, false}, Case{2, true, true}, Case{2, false, false}}) {
+        CommonDefine::m_bComCore = c.bBefore;
+        msg.stWorkType = c.stWork;
+        EXPECT_TRUE(window->OnMsgAckControlWork(msg));
+        EXPECT_EQ(CommonDefine::m_bComCore, c.bAfter) << c.stWork;
+    }
+    EXPECT_EQ(nCallbacks, 2) << "the content mode's set-up runs each time the mode is on after the switch";
+    CommonDefine::m_bComCore = false;
+    MessagesHooks::Get().ComCoreCallback = nullptr;
 }
 
 }  // namespace

@@ -122,7 +122,21 @@ protected:
                      {1124, "tournament: buy {1} for {0}?"},
                      {1152, "d "},
                      {1210, kShortPrestige},
-                     {1213, "Prestige shop"}});
+                     {1213, "Prestige shop"},
+                     {66, "no room"},
+                     {693, "not open"},
+                     {732, "bag full for the gift"},
+                     {733, "gift timed out"},
+                     {753, "for ever"},
+                     {920, "not bought"},
+                     {921, "runs {0}"},
+                     {1145, "create first"},
+                     {1146, "already claimed"},
+                     {1147, "cannot create"},
+                     {1348, "{0} silver"},
+                     {1349, "bought already"},
+                     {1350, "free"},
+                     {1363, "all done"}});
         Registered<CItemTable>(
             TableText(49)
                 .Row({{0, "1"}, {1, "Gold"}, {4, "HuoBi"}})

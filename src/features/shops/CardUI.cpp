@@ -1,0 +1,30 @@
+#include "features/shops/CardUI.h"
+
+namespace tolvane {
+
+CardUI::CardUI(platform::GameObject& root)
+    : ShopWindowView(root, "Card",
+                     {"Card", "Label_CardTitle", "Button_Close", "Button_Buy", "Label_Price", "Label_Desc",
+                      "Label_LeftDay", "Button_Renew", "ScrollView_EveryDay", "Grid_EveryDay", "ShowEveryItem"}) {}
+
+UIWindowLayout CardUI::Layout() {
+    using K = UIWidgetKind;
+    return {"Card",
+            {
+                DeclWidget("Label_CardTitle", K::Label, ""),
+                DeclWidget("Button_Close", K::Button, ""),
+                DeclWidget("Button_Buy", K::Button, ""),
+                DeclWidget("Button_Renew", K::Button, ""),
+                DeclWidget("Label_Price", K::Label, ""),
+                DeclWidget("Label_Desc", K::Label, ""),
+                DeclWidget("Label_LeftDay", K::Label, ""),
+                DeclWidget("ScrollView_EveryDay", K::ScrollView, ""),
+                DeclWidget("Grid_EveryDay", K::Grid, "ScrollView_EveryDay"),
+                DeclWidget("ShowEveryItem", K::Button, "Grid_EveryDay", false),
+                DeclWidget("Item_Icon", K::Sprite, "ShowEveryItem"),
+                DeclWidget("Item_Quality", K::Sprite, "ShowEveryItem"),
+                DeclWidget("Label_Count", K::Label, "ShowEveryItem"),
+            }};
+}
+
+}  // namespace tolvane

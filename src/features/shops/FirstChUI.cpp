@@ -1,0 +1,33 @@
+#include "features/shops/FirstChUI.h"
+
+namespace tolvane {
+
+FirstChUI::FirstChUI(platform::GameObject& root)
+    : ShopWindowView(root, "FirstCh",
+                     {"FirstCh", "Button_Close", "Button_FirstCh", "Button_Reward", "ShowItem", "Table_Show",
+                      "Icon_HeroInfo", "FirstHeroInfo", "Label_FirstHeroName", "Label_RewardItem", "Sprite_RewardBg"}) {
+}
+
+UIWindowLayout FirstChUI::Layout() {
+    using K = UIWidgetKind;
+    return {"FirstCh",
+            {
+                DeclWidget("Button_Close", K::Button, ""),
+                DeclWidget("Button_FirstCh", K::Button, ""),
+                DeclWidget("Button_Reward", K::Button, ""),
+                DeclWidget("Sprite_RewardBg", K::Sprite, ""),
+                DeclWidget("Label_RewardItem", K::Label, ""),
+                DeclWidget("FirstHeroInfo", K::Button, ""),
+                DeclWidget("Label_FirstHeroName", K::Label, "FirstHeroInfo"),
+                DeclWidget("Icon_HeroInfo", K::Button, "FirstHeroInfo"),
+                DeclWidget("Sprite_HeroHead", K::Sprite, "Icon_HeroInfo"),
+                DeclWidget("Sprite_HeroHeadQuality", K::Sprite, "Icon_HeroInfo"),
+                DeclWidget("Table_Show", K::Table, ""),
+                DeclWidget("ShowItem", K::Button, "Table_Show", false),
+                DeclWidget("Item_Icon", K::Sprite, "ShowItem"),
+                DeclWidget("Item_Quality", K::Sprite, "ShowItem"),
+                DeclWidget("Label_Count", K::Label, "ShowItem"),
+            }};
+}
+
+}  // namespace tolvane

@@ -1,0 +1,35 @@
+#include "features/shops/SigninUI.h"
+
+namespace tolvane {
+
+SigninUI::SigninUI(platform::GameObject& root)
+    : ShopWindowView(root, "Signin",
+                     {"Signin", "Button_Close", "Button_Signin", "Grid_Signin", "Icon_Signin", "Sprite_ViewBg",
+                      "Sprite_7DayTitle", "Sprite_30DayTitle", "ScrollView_Signin"}) {}
+
+UIWindowLayout SigninUI::Layout() {
+    using K = UIWidgetKind;
+    return {"Signin",
+            {
+                DeclWidget("Sprite_ViewBg", K::Sprite, ""),
+                DeclWidget("Sprite_7DayTitle", K::Sprite, ""),
+                DeclWidget("Sprite_30DayTitle", K::Sprite, ""),
+                DeclWidget("Button_Close", K::Button, ""),
+                DeclWidget("Button_Signin", K::Button, ""),
+                DeclWidget("ScrollView_Signin", K::ClippedScrollView, ""),
+                DeclWidget("Grid_Signin", K::Grid, "ScrollView_Signin"),
+                DeclWidget("Icon_Signin", K::Object, "Grid_Signin", false),
+                DeclWidget("Sprite_Bg", K::Sprite, "Icon_Signin"),
+                DeclWidget("Label_Day", K::Label, "Icon_Signin"),
+                DeclWidget("Sprite_FinishBg", K::Sprite, "Icon_Signin"),
+                DeclWidget("Icon_Item", K::Button, "Icon_Signin"),
+                DeclWidget("Item_Icon", K::Sprite, "Icon_Item"),
+                DeclWidget("Item_Quality", K::Sprite, "Icon_Item"),
+                DeclWidget("Label_Count", K::Label, "Icon_Item"),
+                DeclWidget("Icon_HeroHead", K::Button, "Icon_Signin"),
+                DeclWidget("Sprite_HeroHead", K::Sprite, "Icon_HeroHead"),
+                DeclWidget("Sprite_HeroHeadQuality", K::Sprite, "Icon_HeroHead"),
+            }};
+}
+
+}  // namespace tolvane
