@@ -26,6 +26,7 @@ void Maker() {
 void RegisterSkillsWindows() {
     UILayouts::Declare(HeroSkillUI::Layout());
     UILayouts::Declare(LearnSkillUI::Layout());
+    UILayouts::Declare(SkillTrickUI::Layout());
     Maker<HeroSkillLogic>();
     Maker<LearnSkillLogic>();
     Maker<HeroTuPoSpeedLogic>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/DictionaryView.h"
 #include "platform/GameObject.h"
@@ -28,6 +29,10 @@ private:
     DictionaryView<std::string, std::weak_ptr<platform::GameObject>> m_dicWidget;
 };
 
+// A skill cell's parts (HeroSkillInfoCtrl) declared under the cell name.
+void AddSkillCell(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind, const std::string& parent,
+                  bool active);
+
 // The skills window's view ("UI/HeroSkill").
 class HeroSkillUI : public SkillsView {
 public:
@@ -41,6 +46,14 @@ class LearnSkillUI : public SkillsView {
 public:
     static constexpr const char* kWindow = "LearnSkill";
     explicit LearnSkillUI(platform::GameObject& root) : SkillsView(root, kWindow) {}
+    static UIWindowLayout Layout();
+};
+
+// The skill tricks window's view ("UI/SkillTrick").
+class SkillTrickUI : public SkillsView {
+public:
+    static constexpr const char* kWindow = "SkillTrick";
+    explicit SkillTrickUI(platform::GameObject& root) : SkillsView(root, kWindow) {}
     static UIWindowLayout Layout();
 };
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "character/CCustomSkillInfo.h"
@@ -25,6 +26,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
+#include "tables/CTrickTables.h"
 #include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
@@ -52,6 +54,8 @@ enum SkillId : int32_t {
     kFiveAttrs = 330,   // an outer skill raising five attributes
     kCustomIcon = 501,  // the table skill custom skills are shown as
 };
+// Tricks: A, B and C fit the knife skills, the last one the sword.
+enum TrickId : int32_t { kTrickA = 601, kTrickB = 602, kTrickC = 603, kTrickSword = 604 };
 constexpr int64_t kUnit = 900;
 constexpr int64_t kCustom = 77001;
 
@@ -74,7 +78,19 @@ protected:
                         {CSkillTable::eSki_NeedSex, "-1"},
                         {CSkillTable::eSki_CanLearn, "True"}});
         };
-        row(kBlade, "WaiGong", "Outer", "DaoFa", 1, 2);
+        // The knife skill has four trick slots and a speed.
+        skills.Row({{CSkillTable::eSki_ID, std::to_string(kBlade)},
+                    {CSkillTable::eSki_Name, "Skill" + std::to_string(kBlade)},
+                    {CSkillTable::eSki_Type, "WaiGong"},
+                    {CSkillTable::eSki_SkillShow, "Outer"},
+                    {CSkillTable::eSki_ChildType, "DaoFa"},
+                    {CSkillTable::eSki_ChildShow, "child-DaoFa"},
+                    {CSkillTable::eSki_NeedWeapon, "1"},
+                    {CSkillTable::eSki_Quality, "2"},
+                    {CSkillTable::eSki_NeedSex, "-1"},
+                    {CSkillTable::eSki_CanLearn, "True"},
+                    {CSkillTable::eSki_Speed, "1.5"},
+                    {CSkillTable::eSki_TrickCount, "4"}});
         row(kSwordArt, "WaiGong", "Outer", "JianFa", 2, 3);
         row(kMoveArt, "ShenFa", "Movement", "ShenFa", 0, 2);
         row(kInnerArt, "XinFa", "Inner", "XinFa", 0, 2);
@@ -91,6 +107,16 @@ protected:
                     {CSkillTable::eSki_ChengZhangMod, "1"},
                     {CSkillTable::eSki_AddPro, "1*100|2*100|3*100|4*100|20*100"}});
         Load<CSkillTable>(skills);
+        // Tricks of the knife (trick type = the DaoFa child type 2) and one
+        // of the sword (4).
+        SparseTableText tricks(11);
+        for (const auto& [id, type, quality] : std::initializer_list<std::tuple<int32_t, int32_t, int32_t>>{
+                 {kTrickA, 2, 3}, {kTrickB, 2, 2}, {kTrickC, 2, 1}, {kTrickSword, 4, 2}})
+            tricks.Row({{CTrickTable::eTri_ID, std::to_string(id)},
+                        {CTrickTable::eTri_Name, "Trick" + std::to_string(id)},
+                        {CTrickTable::eTri_Quality, std::to_string(quality)},
+                        {CTrickTable::eTri_TrickType, std::to_string(type)}});
+        Load<CTrickTable>(tricks);
         SparseTableText items(49);
         for (int32_t id : std::initializer_list<int32_t>{kBlade, kSwordArt, kMoveArt, kInnerArt, kBladeQ6, kBladeQ6b,
                                                          kSwordQ6, kBladeQ6c, kFist, kCustomIcon})
