@@ -126,7 +126,20 @@ void HeroSkillInfoCtrl::SetMarks(bool bSelected, bool bEquipped) {
 }
 
 void HeroSkillInfoCtrl::UpdateTrickData(const CSkillTrick* pTrick, bool bSelected) {
-    const int32_t nTrickID = pTrick ? pTrick->GetTrickID() : 0;
+    UpdateTrickData(pTrick ? pTrick->GetTrickID() : 0, pTrick ? pTrick->GetTrickLv() : 0, bSelected);
+}
+
+void HeroSkillInfoCtrl::InitTrickNeed(int32_t nChosenID, int32_t nQuality) {
+    if (nChosenID > 0) {
+        InitTrickData(nChosenID, 0, 1);
+        return;
+    }
+    UpdateTrickData(0, 0, false);
+    SetSprite(m_Sprite_Quality, UICommon::GetIconQualityName(nQuality, false));
+    Show(m_Sprite_Quality, true);
+}
+
+void HeroSkillInfoCtrl::UpdateTrickData(int32_t nTrickID, int32_t nLevel, bool bSelected) {
     m_ustSkillID = nTrickID;
     const CTrickPair* row = nTrickID > 0 ? TrickRow(nTrickID) : nullptr;
     Show(m_Sprite_Select, bSelected);
@@ -146,7 +159,7 @@ void HeroSkillInfoCtrl::UpdateTrickData(const CSkillTrick* pTrick, bool bSelecte
     }
     DrawIcon(row->m_strSkillIcon, row->m_nQuality, false);
     SetText(m_Label_SkillName, row->m_strName);
-    SetText(m_Label_SkillLevel, FormatComposite("Lv.{0}", {FormatArg(pTrick->GetTrickLv())}));
+    SetText(m_Label_SkillLevel, FormatComposite("Lv.{0}", {FormatArg(nLevel)}));
     Show(m_Label_SkillLevel, true);
 }
 

@@ -32,6 +32,11 @@ public:
     // A trick slot: the trick of the record (an empty slot without one or
     // with trick id 0), its level, marked when selected.
     void UpdateTrickData(const CSkillTrick* pTrick, bool bSelected);
+    // A trick at a level (not a slot record), marked when selected.
+    void UpdateTrickData(int32_t nTrickID, int32_t nLevel, bool bSelected);
+    // A material slot: the chosen trick with count 1, else an empty frame of
+    // the required quality.
+    void InitTrickNeed(int32_t nChosenID, int32_t nQuality);
     // An owned trick of a list: its icon, the count in the level label,
     // marked when it is the chosen one.
     void InitTrickData(int32_t nTrickID, int32_t nChosenID, int32_t nCount);

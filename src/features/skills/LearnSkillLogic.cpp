@@ -180,13 +180,14 @@ void LearnSkillLogic::RefreshSelCustomSkillList(bool bReset) {
         for (; i < m_lstLearnSkill.size(); ++i) m_lstLearnSkill[i]->SetActive(false);
         if (auto* grid = gridObj->GetComponent<platform::UIGrid>()) grid->Reposition();
     } else if (!m_bInit) {
-        // The material pool has its own cells, made after whatever the
-        // learn mode made.
-        m_lstLearnSkill.clear();
-        for (int32_t k = 0; k < m_maxLine; ++k) {
-            const auto cell = NewCell();
-            if (!cell) return;
-            fill(*cell, k < nMaterials ? materials[static_cast<size_t>(k)] : nullptr);
+        // The pool is shared with the learn mode: its first m_maxLine cells
+        // (made when missing) take the materials, the others hide.
+        while (static_cast<int32_t>(m_lstLearnSkill.size()) < m_maxLine)
+            if (!NewCell()) return;
+        for (size_t k = 0; k < m_lstLearnSkill.size(); ++k) {
+            if (static_cast<int32_t>(k) < m_maxLine)
+                fill(*m_lstLearnSkill[k], static_cast<int32_t>(k) < nMaterials ? materials[k] : nullptr);
+            else m_lstLearnSkill[k]->SetActive(false);
         }
         m_bInit = true;
     } else {
@@ -194,10 +195,10 @@ void LearnSkillLogic::RefreshSelCustomSkillList(bool bReset) {
         const float x = drag ? drag->transform().position.x : 0.0f;
         const int32_t nFirst = static_cast<int32_t>(std::floor(std::max(-x, 0.0f) / static_cast<float>(m_cellWidth)));
         const int32_t nEnd = std::min(nMaterials, nFirst + m_maxLine);
-        for (int32_t k = 0; k < m_maxLine && k < static_cast<int32_t>(m_lstLearnSkill.size()); ++k) {
+        for (int32_t k = 0; k < static_cast<int32_t>(m_lstLearnSkill.size()); ++k) {
             platform::GameObject& cell = *m_lstLearnSkill[static_cast<size_t>(k)];
             const int32_t nIndex = nFirst + k;
-            if (nIndex < nEnd) {
+            if (k < m_maxLine && nIndex < nEnd) {
                 fill(cell, materials[static_cast<size_t>(nIndex)]);
                 cell.transform().position = {static_cast<float>(nIndex * m_cellWidth), 0.0f, 0.0f};
             } else {

@@ -27,6 +27,8 @@ void RegisterSkillsWindows() {
     UILayouts::Declare(HeroSkillUI::Layout());
     UILayouts::Declare(LearnSkillUI::Layout());
     UILayouts::Declare(SkillTrickUI::Layout());
+    UILayouts::Declare(HeroTuPoSpeedUI::Layout());
+    UILayouts::Declare(SkillTrickLevelUpUI::Layout());
     Maker<HeroSkillLogic>();
     Maker<LearnSkillLogic>();
     Maker<HeroTuPoSpeedLogic>();

@@ -116,6 +116,48 @@ UIWindowLayout LearnSkillUI::Layout() {
     return layout;
 }
 
+UIWindowLayout HeroTuPoSpeedUI::Layout() {
+    using K = UIWidgetKind;
+    std::vector<UIWidgetDecl> w = {
+        {"HeroTuPoSpeed", K::Object, "", ""},
+        {"Button_Use", K::Button, "HeroTuPoSpeed", ""},
+        {"Button_Close", K::Button, "HeroTuPoSpeed", "btn_close"},
+        {"Label_Time", K::Label, "HeroTuPoSpeed", ""},
+        {"Label_SpeedTime", K::Label, "HeroTuPoSpeed", ""},
+    };
+    const auto slot = [&w](const char* name, UIWidgetKind kind, const char* parent, bool active) {
+        w.push_back({name, kind, parent, "", active});
+        for (const char* part : {"Item_Icon", "Item_Quality"}) w.push_back({part, K::Sprite, name, ""});
+        w.push_back({"Label_Count", K::Label, name, ""});
+        w.push_back({"Item_name", K::Label, name, ""});
+        w.push_back({"Sprite_Sel", K::Sprite, name, "", false});
+    };
+    slot("CurSelSkillInfo", K::Object, "HeroTuPoSpeed", true);
+    w.push_back({"Grid_TuPoSpeed", K::Grid, "HeroTuPoSpeed", ""});
+    slot("TuPoSpeedItem", K::Button, "Grid_TuPoSpeed", false);
+    return {kWindow, std::move(w)};
+}
+
+UIWindowLayout SkillTrickLevelUpUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"SkillTrickLevelUp", K::Object, "", ""},
+                              {"Button_Close", K::Button, "SkillTrickLevelUp", "btn_close"},
+                              {"Button_LevelUp", K::Button, "SkillTrickLevelUp", ""},
+                              {"Label_TrickName", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_CurTrickDesc", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_CurLevel", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_NewTrickDesc", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_NextLevel", K::Label, "SkillTrickLevelUp", ""},
+                              {"Grid_trick", K::Grid, "SkillTrickLevelUp", ""},
+                          }};
+    for (int32_t i = 1; i <= 3; ++i)
+        AddSkillCell(layout.widgets, "TrickMaterial" + std::to_string(i), K::Button, "Grid_trick", true);
+    AddSkillCell(layout.widgets, "TrickIcon_Cur", K::Button, "SkillTrickLevelUp", true);
+    return layout;
+}
+
 UIWindowLayout SkillTrickUI::Layout() {
     using K = UIWidgetKind;
     UIWindowLayout layout{kWindow,

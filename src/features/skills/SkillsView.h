@@ -49,6 +49,22 @@ public:
     static UIWindowLayout Layout();
 };
 
+// The breakthrough speed-up window's view ("UI/HeroTuPoSpeed").
+class HeroTuPoSpeedUI : public SkillsView {
+public:
+    static constexpr const char* kWindow = "HeroTuPoSpeed";
+    explicit HeroTuPoSpeedUI(platform::GameObject& root) : SkillsView(root, kWindow) {}
+    static UIWindowLayout Layout();
+};
+
+// The trick level-up window's view ("UI/SkillTrickLevelUp").
+class SkillTrickLevelUpUI : public SkillsView {
+public:
+    static constexpr const char* kWindow = "SkillTrickLevelUp";
+    explicit SkillTrickLevelUpUI(platform::GameObject& root) : SkillsView(root, kWindow) {}
+    static UIWindowLayout Layout();
+};
+
 // The skill tricks window's view ("UI/SkillTrick").
 class SkillTrickUI : public SkillsView {
 public:

@@ -53,6 +53,9 @@ enum SkillId : int32_t {
     kFist = 305,        // an outer skill of weapon kind 4
     kFiveAttrs = 330,   // an outer skill raising five attributes
     kCustomIcon = 501,  // the table skill custom skills are shown as
+    kFemaleArt = 340,
+    kBaseTwoArt = 341,
+    kAfterArt = 342,
 };
 // Tricks: A, B and C fit the knife skills, the last one the sword.
 enum TrickId : int32_t { kTrickA = 601, kTrickB = 602, kTrickC = 603, kTrickSword = 604 };
@@ -106,6 +109,33 @@ protected:
                     {CSkillTable::eSki_Quality, "2"},
                     {CSkillTable::eSki_ChengZhangMod, "1"},
                     {CSkillTable::eSki_AddPro, "1*100|2*100|3*100|4*100|20*100"}});
+        // Requirement rows of the learn window's detail: an inner skill for
+        // women of prestige 200 and comprehension 1.5, one needing base
+        // attribute 2, one after a missing skill and two known ones.
+        skills.Row({{CSkillTable::eSki_ID, std::to_string(kFemaleArt)},
+                    {CSkillTable::eSki_Name, "Skill340"},
+                    {CSkillTable::eSki_Type, "XinFa"},
+                    {CSkillTable::eSki_ChildType, "XinFa"},
+                    {CSkillTable::eSki_Quality, "2"},
+                    {CSkillTable::eSki_Speed, "2"},
+                    {CSkillTable::eSki_NeedSex, "1"},
+                    {CSkillTable::eSki_NeedPrestige, "200"},
+                    {CSkillTable::eSki_LearnNeedPro1, "1*150"},
+                    {CSkillTable::eSki_CanLearn, "True"}});
+        skills.Row({{CSkillTable::eSki_ID, std::to_string(kBaseTwoArt)},
+                    {CSkillTable::eSki_Name, "Skill341"},
+                    {CSkillTable::eSki_Type, "XinFa"},
+                    {CSkillTable::eSki_ChildType, "XinFa"},
+                    {CSkillTable::eSki_NeedSex, "-1"},
+                    {CSkillTable::eSki_LearnNeedPro1, "2*30"},
+                    {CSkillTable::eSki_CanLearn, "True"}});
+        skills.Row({{CSkillTable::eSki_ID, std::to_string(kAfterArt)},
+                    {CSkillTable::eSki_Name, "Skill342"},
+                    {CSkillTable::eSki_Type, "XinFa"},
+                    {CSkillTable::eSki_ChildType, "XinFa"},
+                    {CSkillTable::eSki_NeedSex, "-1"},
+                    {CSkillTable::eSki_LearnNeedSkillID, "999|301|311"},
+                    {CSkillTable::eSki_CanLearn, "True"}});
         Load<CSkillTable>(skills);
         // Tricks of the knife (trick type = the DaoFa child type 2) and one
         // of the sword (4).
@@ -118,10 +148,12 @@ protected:
                         {CTrickTable::eTri_TrickType, std::to_string(type)}});
         Load<CTrickTable>(tricks);
         SparseTableText items(49);
-        for (int32_t id : std::initializer_list<int32_t>{kBlade, kSwordArt, kMoveArt, kInnerArt, kBladeQ6, kBladeQ6b,
-                                                         kSwordQ6, kBladeQ6c, kFist, kCustomIcon})
+        for (int32_t id :
+             std::initializer_list<int32_t>{kBlade, kSwordArt, kMoveArt, kInnerArt, kBladeQ6, kBladeQ6b, kSwordQ6,
+                                            kBladeQ6c, kFist, kCustomIcon, kFemaleArt, kBaseTwoArt, kAfterArt})
             items.Row({{CItemTable::eIte_ID, std::to_string(id)}, {CItemTable::eIte_Type, "Skill"}});
-        items.Row({{CItemTable::eIte_ID, "5000"}, {CItemTable::eIte_Type, "ZCWuXue"}});
+        items.Row(
+            {{CItemTable::eIte_ID, "5000"}, {CItemTable::eIte_Type, "ZCWuXue"}, {CItemTable::eIte_Show, "own form"}});
         Load<CItemTable>(items);
         Load<CHeroTable>(SparseTableText(48).Row(
             {{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Name, "Lan"}, {CHeroTable::eHer_ExpertWeapon, "1|2"}}));
