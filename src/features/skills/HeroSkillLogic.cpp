@@ -9,6 +9,7 @@
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "features/skills/DeleteSkillLogic.h"
 #include "features/skills/HeroSkillInfoCtrl.h"
 #include "features/skills/LearnSkillData.h"
 #include "features/skills/SkillTrickLogic.h"
@@ -78,6 +79,9 @@ void HeroSkillLogic::InitLogic(const std::string& rootName) {
     wire("Button_QingGong", [this] { SetShowType(eSkill_TypeScope::eType_ShenFa); });
     wire("Button_NeiGong", [this] { SetShowType(eSkill_TypeScope::eType_XinFa); });
     wire("Button_ChangeTrick", [this] { Button_ChangeTrickOnButtonClick(); });
+    wire("Button_Delete", [this] {
+        if (DeleteSkillLogic* forget = Window<DeleteSkillLogic>()) forget->ShowDelSkill(m_lSelSkillID);
+    });
     // Only the first six trick slots take clicks.
     for (int32_t i = 0; i < 6; ++i) wire("TrickInfo" + std::to_string(i + 1), [this, i] { ClickTrick(i); });
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/skills/DeleteSkillLogic.h"
+#include "features/skills/DeleteSkillNet.h"
 #include "features/skills/HeroSkillLogic.h"
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/LearnSkillLogic.h"
@@ -29,16 +31,19 @@ void RegisterSkillsWindows() {
     UILayouts::Declare(SkillTrickUI::Layout());
     UILayouts::Declare(HeroTuPoSpeedUI::Layout());
     UILayouts::Declare(SkillTrickLevelUpUI::Layout());
+    UILayouts::Declare(DeleteSkillUI::Layout());
     Maker<HeroSkillLogic>();
     Maker<LearnSkillLogic>();
     Maker<HeroTuPoSpeedLogic>();
     Maker<SkillTrickLogic>();
     Maker<SkillTrickLevelUpLogic>();
+    Maker<DeleteSkillLogic>();
 }
 
 void InstallSkillsModule() {
     RegisterSkillsWindows();
     LearnSkillNet::InstallMsgHandlers();
+    DeleteSkillNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -158,6 +158,25 @@ UIWindowLayout SkillTrickLevelUpUI::Layout() {
     return layout;
 }
 
+UIWindowLayout DeleteSkillUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"DeleteSkill", K::Object, "", ""},
+                              {"Button_Close", K::Button, "DeleteSkill", "btn_close"},
+                              {"Button_Learn", K::Button, "DeleteSkill", ""},
+                              {"Label_NeedDesc", K::Label, "DeleteSkill", ""},
+                              {"Grid_NeedMat", K::Grid, "DeleteSkill", ""},
+                          }};
+    for (int32_t k = 1; k <= 3; ++k) {
+        const std::string slot = "obj_NeedItem" + std::to_string(k);
+        layout.widgets.push_back({slot, K::Button, "Grid_NeedMat", ""});
+        layout.widgets.push_back({"Item_Icon" + std::to_string(k), K::Sprite, slot, ""});
+        layout.widgets.push_back({"Label_NeedCount" + std::to_string(k), K::Label, slot, ""});
+    }
+    return layout;
+}
+
 UIWindowLayout SkillTrickUI::Layout() {
     using K = UIWidgetKind;
     UIWindowLayout layout{kWindow,

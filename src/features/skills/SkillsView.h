@@ -65,6 +65,14 @@ public:
     static UIWindowLayout Layout();
 };
 
+// The forget window's view ("UI/DeleteSkill").
+class DeleteSkillUI : public SkillsView {
+public:
+    static constexpr const char* kWindow = "DeleteSkill";
+    explicit DeleteSkillUI(platform::GameObject& root) : SkillsView(root, kWindow) {}
+    static UIWindowLayout Layout();
+};
+
 // The skill tricks window's view ("UI/SkillTrick").
 class SkillTrickUI : public SkillsView {
 public:

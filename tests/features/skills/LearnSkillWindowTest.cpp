@@ -16,24 +16,27 @@ namespace {
 // The learn window's list and detail panel, driven as a player does.
 class LearnSkillWindowTest : public SkillsTest {
 protected:
+    Texts ExtraTexts() const override {
+        return {{static_cast<int32_t>(eEnumType_SkillNeedExp), "{0}{1}.exp {2}[-]"},
+                {static_cast<int32_t>(eEnumType_SkillNeedSex), "{0}{1}.sex {2}[-]"},
+                {static_cast<int32_t>(eEnumType_SkillNeedPrestige), "{0}{1}.prestige {2}[-]"},
+                {static_cast<int32_t>(eEnumType_SkillNeedPro), "{0}{1}.{2} {3}[-]"},
+                {static_cast<int32_t>(eEnumType_SkillNeedPreSkill), "{0}{1}.after {2}[-]"},
+                {static_cast<int32_t>(eEnumType_SkillNeedProTis), " (base)"},
+                {static_cast<int32_t>(eEnumType_Bulid_None), "none"},
+                {static_cast<int32_t>(eEnumType_Male), "male"},
+                {static_cast<int32_t>(eEnumType_Female), "female"},
+                {184, "Comprehension"},
+                {185, "Aptitude"},
+                {static_cast<int32_t>(eEnumType_LearnSkillTypeWarm), "another type"},
+                {static_cast<int32_t>(eEnumType_AddBtn), "Add"},
+                {static_cast<int32_t>(eEnumType_HaveSpeMatCloseBtn), "Take out"},
+                {static_cast<int32_t>(eEnumType_HaveSpeMatOKBtn), "Replace"},
+                {static_cast<int32_t>(eEnumType_NoCustomSkillInfo), "no material"}};
+    }
     void SetUp() override {
         SkillsTest::SetUp();
-        WorldQueries::LoadStrings({{static_cast<int32_t>(eEnumType_SkillNeedExp), "{0}{1}.exp {2}[-]"},
-                                   {static_cast<int32_t>(eEnumType_SkillNeedSex), "{0}{1}.sex {2}[-]"},
-                                   {static_cast<int32_t>(eEnumType_SkillNeedPrestige), "{0}{1}.prestige {2}[-]"},
-                                   {static_cast<int32_t>(eEnumType_SkillNeedPro), "{0}{1}.{2} {3}[-]"},
-                                   {static_cast<int32_t>(eEnumType_SkillNeedPreSkill), "{0}{1}.after {2}[-]"},
-                                   {static_cast<int32_t>(eEnumType_SkillNeedProTis), " (base)"},
-                                   {static_cast<int32_t>(eEnumType_Bulid_None), "none"},
-                                   {static_cast<int32_t>(eEnumType_Male), "male"},
-                                   {static_cast<int32_t>(eEnumType_Female), "female"},
-                                   {184, "Comprehension"},
-                                   {185, "Aptitude"},
-                                   {static_cast<int32_t>(eEnumType_LearnSkillTypeWarm), "another type"},
-                                   {static_cast<int32_t>(eEnumType_AddBtn), "Add"},
-                                   {static_cast<int32_t>(eEnumType_HaveSpeMatCloseBtn), "Take out"},
-                                   {static_cast<int32_t>(eEnumType_HaveSpeMatOKBtn), "Replace"},
-                                   {static_cast<int32_t>(eEnumType_NoCustomSkillInfo), "no material"}});
+
         InstallGameModules();
         driver.StartUI();
         learn = Window<LearnSkillLogic>();

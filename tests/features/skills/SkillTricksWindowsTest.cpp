@@ -19,6 +19,13 @@ namespace {
 // a player does.
 class SkillTricksTest : public SkillsTest {
 protected:
+    Texts ExtraTexts() const override {
+        return {{static_cast<int32_t>(eEnumType_notmoney), "not enough money"},
+                {static_cast<int32_t>(eEnumType_ForgetTrick), "forget {0}?"},
+                {static_cast<int32_t>(eEnumType_ChangeTrick), "replace {0}?"},
+                {static_cast<int32_t>(eEnumType_EquipTrick_SameID), "already set"},
+                {static_cast<int32_t>(eEnumType_WarmAlarm), "Warning"}};
+    }
     void SetUp() override {
         SkillsTest::SetUp();
         // Forgetting a quality-3 trick costs 500, a quality-2 one nothing.
@@ -26,11 +33,7 @@ protected:
             SparseTableText(16)
                 .Row({{CQualityTable::eQua_Quality, "2"}, {CQualityTable::eQua_DelTrickNeedMoney, "0"}})
                 .Row({{CQualityTable::eQua_Quality, "3"}, {CQualityTable::eQua_DelTrickNeedMoney, "500"}}));
-        WorldQueries::LoadStrings({{static_cast<int32_t>(eEnumType_notmoney), "not enough money"},
-                                   {static_cast<int32_t>(eEnumType_ForgetTrick), "forget {0}?"},
-                                   {static_cast<int32_t>(eEnumType_ChangeTrick), "replace {0}?"},
-                                   {static_cast<int32_t>(eEnumType_EquipTrick_SameID), "already set"},
-                                   {static_cast<int32_t>(eEnumType_WarmAlarm), "Warning"}});
+
         InstallGameModules();
         driver.StartUI();
         skills = Window<HeroSkillLogic>();

@@ -59,6 +59,9 @@ enum SkillId : int32_t {
 };
 // Tricks: A, B and C fit the knife skills, the last one the sword.
 enum TrickId : int32_t { kTrickA = 601, kTrickB = 602, kTrickC = 603, kTrickSword = 604 };
+// Breakthrough speed-up items: one that takes time off, one configured
+// with none.
+enum SpeedItemId : int32_t { kSpeedItem = 7001, kSpeedItemFree = 7002 };
 constexpr int64_t kUnit = 900;
 constexpr int64_t kCustom = 77001;
 
@@ -154,23 +157,22 @@ protected:
             items.Row({{CItemTable::eIte_ID, std::to_string(id)}, {CItemTable::eIte_Type, "Skill"}});
         items.Row(
             {{CItemTable::eIte_ID, "5000"}, {CItemTable::eIte_Type, "ZCWuXue"}, {CItemTable::eIte_Show, "own form"}});
+        for (int32_t id : std::initializer_list<int32_t>{kTrickA, kTrickB, kTrickC, kTrickSword})
+            items.Row({{CItemTable::eIte_ID, std::to_string(id)}, {CItemTable::eIte_Type, "Trick"}});
+        // Breakthrough speed-up items, drawn at two qualities, and two
+        // forget items.
+        for (int32_t id : std::initializer_list<int32_t>{kSpeedItem, kSpeedItemFree, 8001, 8002})
+            items.Row({{CItemTable::eIte_ID, std::to_string(id)},
+                       {CItemTable::eIte_Name, "Item" + std::to_string(id)},
+                       {CItemTable::eIte_Type, "Material"},
+                       {CItemTable::eIte_Quality, "2*50|5*50"}});
         Load<CItemTable>(items);
         Load<CHeroTable>(SparseTableText(48).Row(
             {{CHeroTable::eHer_ID, "12"}, {CHeroTable::eHer_Name, "Lan"}, {CHeroTable::eHer_ExpertWeapon, "1|2"}}));
         // Wu-xing 50 allows seven skills: three of each kind.
         Load<CHero_WuXingTable>(SparseTableText(5).Row(
             {{CHero_WuXingTable::eHer_WuXingValue, "50"}, {CHero_WuXingTable::eHer_SkillCntMax, "7"}}));
-        WorldQueries::LoadStrings({{static_cast<int32_t>(eEnumType_NeedSelectSkillType), "pick a kind"},
-                                   {static_cast<int32_t>(eEnumType_NoCustomSkillInfo), "no material"},
-                                   {static_cast<int32_t>(eEnumType_LearnSkillSucc), "learnt {0}"},
-                                   {static_cast<int32_t>(eEnumType_MaxLearnSkillCnt), "no room for {0}"},
-                                   {static_cast<int32_t>(eEnumType_NoSkill), "no such skill"},
-                                   {static_cast<int32_t>(eEnumType_DataError_ReLogin), "log in again"},
-                                   {static_cast<int32_t>(eEnumType_WarmAlarm), "Warning"},
-                                   {static_cast<int32_t>(eEnumType_LearnSkillTypeWarmEx), "another child type"},
-                                   {static_cast<int32_t>(eEnumType_CustomNoXiuWeiInfo), "{0} needs {1}"},
-                                   {static_cast<int32_t>(eEnumType_NoCanLearnSkill), "nothing to learn"},
-                                   {static_cast<int32_t>(eEnumType_AddBtn), "Add"}});
+        LoadTexts(ExtraTexts());
         unit = std::make_shared<CHero>();
         unit->OnlyID(kUnit);
         unit->ID(12);
@@ -183,6 +185,29 @@ protected:
         MessageBoxLogic::Clear();
     }
 
+    // The texts every skills test reads, with the extra ones of a test.
+    // The string table is loaded once, before the windows read it.
+    using Texts = std::vector<std::pair<int32_t, std::string>>;
+    virtual Texts ExtraTexts() const { return {}; }
+    static void LoadTexts(const Texts& extra) {
+        std::vector<std::pair<int32_t, std::string>> rows = {
+            {static_cast<int32_t>(eEnumType_NeedSelectSkillType), "pick a kind"},
+            {static_cast<int32_t>(eEnumType_NoCustomSkillInfo), "no material"},
+            {static_cast<int32_t>(eEnumType_LearnSkillSucc), "learnt {0}"},
+            {static_cast<int32_t>(eEnumType_MaxLearnSkillCnt), "no room for {0}"},
+            {static_cast<int32_t>(eEnumType_NoSkill), "no such skill"},
+            {static_cast<int32_t>(eEnumType_DataError_ReLogin), "log in again"},
+            {static_cast<int32_t>(eEnumType_WarmAlarm), "Warning"},
+            {static_cast<int32_t>(eEnumType_LearnSkillTypeWarmEx), "another child type"},
+            {static_cast<int32_t>(eEnumType_CustomNoXiuWeiInfo), "{0} needs {1}"},
+            {static_cast<int32_t>(eEnumType_NoCanLearnSkill), "nothing to learn"},
+            {static_cast<int32_t>(eEnumType_AddBtn), "Add"}};
+        for (const auto& row : extra) {
+            std::erase_if(rows, [&row](const auto& base) { return base.first == row.first; });
+            rows.push_back(row);
+        }
+        WorldQueries::LoadStrings(rows);
+    }
     template <class T>
     static void Load(const SparseTableText& text) {
         auto* table = dynamic_cast<T*>(CsvManager::GetInstance().GetOrCreateGetCsv(T::kTableId));
