@@ -72,6 +72,11 @@ void SkillTrickLevelUpLogic::InitLogic(const std::string& rootName) {
     for (int32_t k = 0; k < 3; ++k) wire("TrickMaterial" + std::to_string(k + 1), [this, k] { ClickMaterial(k); });
 }
 
+void SkillTrickLevelUpLogic::SetVisible(bool bShow) {
+    Logic::SetVisible(bShow);
+    if (bShow) Refresh();
+}
+
 void SkillTrickLevelUpLogic::ShowTrickLvUp(int32_t nIndex) {
     m_nSelIndex = nIndex;
     if (!IsShow() && nIndex >= 0) SetVisible(true);

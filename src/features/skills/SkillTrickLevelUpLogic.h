@@ -21,6 +21,8 @@ public:
     SkillTrickLevelUpLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
+    // Showing redraws.
+    void SetVisible(bool bShow) override;
     const SkillTrickLevelUpUI* GetUI() const { return m_SkillTrickLevelUpUI.get(); }
 
     // Opens on slot nIndex (0 or more) when hidden; while shown only the

@@ -22,7 +22,7 @@ protected:
                 {static_cast<int32_t>(eEnumType_SkillNeedPrestige), "{0}{1}.prestige {2}[-]"},
                 {static_cast<int32_t>(eEnumType_SkillNeedPro), "{0}{1}.{2} {3}[-]"},
                 {static_cast<int32_t>(eEnumType_SkillNeedPreSkill), "{0}{1}.after {2}[-]"},
-                {static_cast<int32_t>(eEnumType_SkillNeedProTis), " (base)"},
+                {static_cast<int32_t>(eEnumType_SkillNeedProTis), "(base)"},
                 {static_cast<int32_t>(eEnumType_Bulid_None), "none"},
                 {static_cast<int32_t>(eEnumType_Male), "male"},
                 {static_cast<int32_t>(eEnumType_Female), "female"},
@@ -99,7 +99,7 @@ TEST_F(LearnSkillWindowTest, RequirementLinesAreNumberedInOrderWithTheFirstBaseA
 
     Hold(kBaseTwoArt, 16);
     OpenOn(kBaseTwoArt);
-    EXPECT_EQ(Study(), "[ffffff]1.Aptitude 30[-] (base)");
+    EXPECT_EQ(Study(), "[ffffff]1.Aptitude 30[-](base)");
 
     Hold(kMoveArt, 17);
     OpenOn(kMoveArt);

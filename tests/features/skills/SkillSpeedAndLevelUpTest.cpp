@@ -209,7 +209,9 @@ TEST_F(SkillSpeedAndLevelUpTest, ATrickAtTheTopLevelShowsItTwiceAndRefusesEveryS
     EXPECT_EQ(driver.LabelText("SkillTrickLevelUp/Label_NextLevel"), "Lv3");
     EXPECT_EQ(driver.LabelText("SkillTrickLevelUp/Label_CurTrickDesc"),
               driver.LabelText("SkillTrickLevelUp/Label_NewTrickDesc"));
-    ASSERT_TRUE(driver.Click("SkillTrickLevelUp/TrickMaterial1"));
+    // The top level's row asks for no material, so its slots are hidden.
+    EXPECT_FALSE(Shown("SkillTrickLevelUp/TrickMaterial1"));
+    levelUp->ClickMaterial(0);
     ASSERT_TRUE(driver.Click("SkillTrickLevelUp/Button_LevelUp"));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"top level", "top level"}));
 }

@@ -183,6 +183,7 @@ TEST_F(SkillTricksTest, PuttingAChosenTrickInSendsItUnderTheLockAndAClickAgainDr
 
 TEST_F(SkillTricksTest, AFilledSlotWithAChoiceOnlyReplacesAndConfirmingSendsBothIds) {
     BladeWithTrick();
+    role->SetCharAttr(eCharAttr_Money, 500);
     Own(kTrickB, 1);
     tricks->ChangeTrick(kBlade, 0);
     EXPECT_TRUE(Shown("SkillTrick/Button_Delete")) << "a filled slot without a choice forgets";
