@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "features/skills/CustomSkillLogic.h"
+#include "features/skills/CustomSkillNet.h"
 #include "features/skills/DeleteSkillLogic.h"
 #include "features/skills/DeleteSkillNet.h"
 #include "features/skills/HeroSkillLogic.h"
@@ -32,18 +34,21 @@ void RegisterSkillsWindows() {
     UILayouts::Declare(HeroTuPoSpeedUI::Layout());
     UILayouts::Declare(SkillTrickLevelUpUI::Layout());
     UILayouts::Declare(DeleteSkillUI::Layout());
+    UILayouts::Declare(CustomSkillUI::Layout());
     Maker<HeroSkillLogic>();
     Maker<LearnSkillLogic>();
     Maker<HeroTuPoSpeedLogic>();
     Maker<SkillTrickLogic>();
     Maker<SkillTrickLevelUpLogic>();
     Maker<DeleteSkillLogic>();
+    Maker<CustomSkillLogic>();
 }
 
 void InstallSkillsModule() {
     RegisterSkillsWindows();
     LearnSkillNet::InstallMsgHandlers();
     DeleteSkillNet::InstallMsgHandlers();
+    CustomSkillNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -177,6 +177,25 @@ UIWindowLayout DeleteSkillUI::Layout() {
     return layout;
 }
 
+UIWindowLayout CustomSkillUI::Layout() {
+    using K = UIWidgetKind;
+    return {kWindow,
+            {
+                {"CustomSkill", K::Object, "", ""},
+                {"CustomSkillAnim", K::Object, "CustomSkill", ""},
+                {"Custom", K::Object, "CustomSkill", ""},
+                {"ackCustomSkill", K::Object, "CustomSkill", "", false},
+                {"ItemInfo", K::Object, "ackCustomSkill", ""},
+                {"Item_Icon", K::Sprite, "ItemInfo", ""},
+                {"Item_Quality", K::Sprite, "ItemInfo", ""},
+                {"Item_Dec", K::Label, "ackCustomSkill", ""},
+                {"Label_ProInfo", K::Label, "ackCustomSkill", ""},
+                {"NewSkillName", K::Input, "ackCustomSkill", ""},
+                {"Button_Yes", K::Button, "ackCustomSkill", ""},
+                {"Button_Rename", K::Button, "ackCustomSkill", ""},
+            }};
+}
+
 UIWindowLayout SkillTrickUI::Layout() {
     using K = UIWidgetKind;
     UIWindowLayout layout{kWindow,

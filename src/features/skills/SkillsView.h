@@ -73,6 +73,14 @@ public:
     static UIWindowLayout Layout();
 };
 
+// The custom-skill window's view ("UI/CustomSkill").
+class CustomSkillUI : public SkillsView {
+public:
+    static constexpr const char* kWindow = "CustomSkill";
+    explicit CustomSkillUI(platform::GameObject& root) : SkillsView(root, kWindow) {}
+    static UIWindowLayout Layout();
+};
+
 // The skill tricks window's view ("UI/SkillTrick").
 class SkillTrickUI : public SkillsView {
 public:
