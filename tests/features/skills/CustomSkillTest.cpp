@@ -16,6 +16,7 @@
 #include "net/NetworkUtility.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/CapturedLog.h"
+#include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -159,6 +160,19 @@ TEST_F(CustomSkillTest, NamesAreCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(Tips().back(), "already named");
     EXPECT_FALSE(driver.IsActive("CustomSkill/ackCustomSkill")) << "the result panel hides";
     EXPECT_TRUE(Renames().empty());
+}
+
+TEST_F(CustomSkillTest, TheServersControlCheckAsksANameForAHeldUnnamedSkill) {
+    HoldCustom(kCustom);
+    CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(kCustom);
+    custom->bCanReName = false;
+    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    EXPECT_FALSE(window->IsShow()) << "every skill is named";
+    custom->bCanReName = true;
+    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    ASSERT_TRUE(window->IsShow());
+    EXPECT_EQ(window->m_lShowGetOnlyID, kCustom);
+    EXPECT_TRUE(window->m_bIsShowReName);
 }
 
 TEST_F(CustomSkillTest, AWindowHiddenWhileANamingIsPendingComesBack) {
