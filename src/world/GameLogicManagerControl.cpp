@@ -9,9 +9,12 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "features/hero/HeroData.h"
+#include "features/skills/CustomSkillLogic.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
+#include "player/CPack.h"
 #include "player/ControlPairs.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "settings/ShareTextXML.h"
 #include "ui/UIUpdate.h"
@@ -107,6 +110,16 @@ void GameLogicManager::RefreshShowOtherUI() {
     if (role && !role->IsOpenDuBoNPC())
         if (const auto market = FindLogicModule(eAllUIs::eUI_Market); market && market->IsShow())
             market->SetVisible(false);
+    // A custom skill still without its name, held in the bag or the
+    // warehouse, asks for one.
+    const int64_t lUnnamed = GameCustomSkillMgr::GetInstance().CheckCustomSkillReName();
+    CMainRole* owner = GameMain::MainRole();
+    if (lUnnamed <= 0 || !owner) return;
+    const bool bHeld = (owner->GetBag() && owner->GetBag()->GetItemByOnlyeID(lUnnamed)) ||
+                       (owner->GetCangkuBag() && owner->GetCangkuBag()->GetItemByOnlyeID(lUnnamed));
+    if (!bHeld) return;
+    if (auto* naming = dynamic_cast<CustomSkillLogic*>(FindLogicModule(eAllUIs::eUI_CustomSkill).get()))
+        naming->ShowSkillReName(lUnnamed);
 }
 
 void GameLogicManager::ParseGyroConfig(std::string_view strText) {

@@ -1,21 +1,33 @@
 #include "features/skills/HeroSkillLogic.h"
 
+#include <algorithm>
+
 #include "character/CCharSkill.h"
+#include "character/CCustomSkillInfo.h"
 #include "character/HeroInfo.h"
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "features/skills/DeleteSkillLogic.h"
+#include "features/skills/HeroSkillInfoCtrl.h"
 #include "features/skills/LearnSkillData.h"
+#include "features/skills/SkillTrickLogic.h"
 #include "messages/eSelSkillType.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
+#include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
+#include "settings/CColor_Configure.h"
+#include "tables/CHeroTable.h"
 #include "tables/CStringTable.h"
+#include "tables/CTrickTables.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -30,6 +42,19 @@ int32_t CountOfType(const CHero& hero, eSkill_Type eType) {
     return list ? static_cast<int32_t>(list->size()) : 0;
 }
 
+const CSkillPair* SkillRow(int64_t lID) {
+    const CSkillTable* table = CSkillTable::Instance();
+    return table ? table->GetSkillPair(static_cast<int32_t>(lID)) : nullptr;
+}
+
+void Reposition(const std::shared_ptr<platform::GameObject>& obj) {
+    if (!obj) return;
+    if (auto* grid = obj->GetComponent<platform::UIGrid>()) grid->Reposition();
+    if (auto* table = obj->GetComponent<platform::UITable>()) table->Reposition();
+}
+
+std::string SpeedText(float fSpeed) { return FormatComposite("{0:F1}", {FormatArg(fSpeed)}); }
+
 }  // namespace
 
 void HeroSkillLogic::InitLogic(const std::string& rootName) {
@@ -40,7 +65,7 @@ void HeroSkillLogic::InitLogic(const std::string& rootName) {
     if (!m_RootObj) return;
     m_HeroSkillUI = std::make_unique<HeroSkillUI>(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void()> action) {
+    const auto wire = [this, &events](const std::string& name, std::function<void()> action) {
         const auto obj = m_HeroSkillUI->Get(name);
         if (!obj) return;
         RegisterEventClick(*obj);
@@ -49,16 +74,44 @@ void HeroSkillLogic::InitLogic(const std::string& rootName) {
     };
     wire("Button_Close", [this] { Button_CloseOnButtonClick(); });
     wire("Button_LearnNewSkill", [this] { Button_LearnNewSkillOnButtonClick(); });
+    wire("SkillInfo", [] {});
     wire("Button_WaiGong", [this] { SetShowType(eSkill_TypeScope::eType_WaiGong); });
     wire("Button_QingGong", [this] { SetShowType(eSkill_TypeScope::eType_ShenFa); });
     wire("Button_NeiGong", [this] { SetShowType(eSkill_TypeScope::eType_XinFa); });
+    wire("Button_ChangeTrick", [this] { Button_ChangeTrickOnButtonClick(); });
+    wire("Button_Delete", [this] {
+        if (DeleteSkillLogic* forget = Window<DeleteSkillLogic>()) forget->ShowDelSkill(m_lSelSkillID);
+    });
+    // Only the first six trick slots take clicks.
+    for (int32_t i = 0; i < 6; ++i) wire("TrickInfo" + std::to_string(i + 1), [this, i] { ClickTrick(i); });
+}
+
+CSkillTrick* HeroSkillLogic::SelTrick() const {
+    if (m_nSelTrickSlot < 0) return nullptr;
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    CCharSkill* record = hero && m_lSelSkillID > 0 ? hero->GetSkillByID(m_lSelSkillID) : nullptr;
+    return record ? record->GetTrickData(m_nSelTrickSlot) : nullptr;
+}
+
+void HeroSkillLogic::ReadSelTrick(int32_t nIndex) { m_nSelTrickSlot = nIndex; }
+
+std::shared_ptr<platform::GameObject> HeroSkillLogic::GetTrickIconObj(int32_t nIndex) const {
+    if (!m_HeroSkillUI || nIndex < 0 || nIndex > 9) return nullptr;
+    return m_HeroSkillUI->Get("TrickInfo" + std::to_string(nIndex + 1));
 }
 
 void HeroSkillLogic::Refresh(bool bReset) {
-    (void)bReset;
     if (!HeroData::GetInstance().Hero()) return;
     RefreshBtnOther();
-    RefreshSelSkillInfo();
+    RefreshSkillLst(bReset);
+    RefreshSelSkillInfo(bReset);
+    RefreshTrick(bReset);
+}
+
+void HeroSkillLogic::MsgUpdateData() {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    if (!hero || m_lSelSkillID < 1) return;
+    if (hero->GetSkillByID(m_lSelSkillID)) ReadSelTrick(m_nSelIndex);
 }
 
 std::string HeroSkillLogic::SkillProLine(int32_t nProIndex, int32_t nValue, int32_t nBonus, bool bCustom) {
@@ -76,45 +129,163 @@ std::string HeroSkillLogic::SkillProLine(int32_t nProIndex, int32_t nValue, int3
                                     FormatArg(nBonus)});
 }
 
-void HeroSkillLogic::RefreshSelSkillInfo() {
+void HeroSkillLogic::RefreshSkillLst(bool bReset) {
     const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
     if (!hero || !m_HeroSkillUI) return;
+    const auto gridObj = m_HeroSkillUI->Get("Grid_Skill");
+    const auto templateObj = m_HeroSkillUI->Get("SkillInfo");
+    if (!gridObj || !templateObj) return;
+    templateObj->SetActive(false);
+    const HeroInfo::SkillList* list = hero->GetHeroInfo().GetSkillLstByType(m_eShowType);
+    if (!list) {
+        for (const auto& cell : m_lstSkillObj) cell->SetActive(false);
+        Reposition(gridObj);
+        return;
+    }
+    std::vector<int64_t> equipped;
+    const std::vector<int32_t> slots = m_eShowType == eSkill_TypeScope::eType_WaiGong
+                                           ? std::vector<int32_t>{eSel_WaiGong, eSel_WaiGong1, eSel_WaiGong2}
+                                           : std::vector<int32_t>{GetSelType()};
+    for (const int32_t nSlot : slots)
+        if (const int64_t lID = hero->GetSelSkill(nSlot); lID > 0) equipped.push_back(lID);
+    HeroInfo::SkillList sorted = *list;
+    LogicCommon::Instance().SortSkill(sorted, &equipped);
+    size_t i = 0;
+    for (const HeroInfo::SkillPtr& skill : sorted) {
+        if (!skill) continue;
+        if (i >= m_lstSkillObj.size()) {
+            auto cell = platform::GameObject::Instantiate(*templateObj);
+            cell->transform().SetParent(&gridObj->transform());
+            HeroSkillInfoCtrl::Attach(*cell);
+            RegisterEventClick(*cell);
+            UIMessageManager::GetInstance().AddClickNotify(*cell,
+                                                           [this](platform::GameObject& o) { SkillInfoOnClick(o); });
+            UIMessageManager::GetInstance().AddPressNotify(
+                *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            m_lstSkillObj.push_back(cell);
+        }
+        platform::GameObject& cell = *m_lstSkillObj[i++];
+        const int64_t lID = skill->GetSkillID();
+        cell.name = FormatComposite("{0}", {FormatArg(lID)});
+        cell.SetActive(true);
+        HeroSkillInfoCtrl& ctrl = HeroSkillInfoCtrl::Attach(cell);
+        ctrl.InitSkillData(skill.get(), 0, hero.get());
+        ctrl.m_ustSkillID = lID;
+        ctrl.SetMarks(lID == m_lSelSkillID, std::find(equipped.begin(), equipped.end(), lID) != equipped.end());
+    }
+    for (; i < m_lstSkillObj.size(); ++i) m_lstSkillObj[i]->SetActive(false);
+    Reposition(gridObj);
+    if (bReset) UICommon::SetScrollViewInitPos(gridObj.get(), false);
+}
+
+void HeroSkillLogic::RefreshSelSkillInfo(bool bReset) {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    if (!hero || !m_HeroSkillUI) return;
+    const HeroSkillUI& ui = *m_HeroSkillUI;
     const CCharSkill* record = hero->GetSkillByID(m_lSelSkillID);
-    const CSkillTable* table = CSkillTable::Instance();
-    // A custom skill's detail is drawn from its definition.
-    if (record && record->bCustomSkill) return;
-    const CSkillPair* row = table ? table->GetSkillPair(static_cast<int32_t>(m_lSelSkillID)) : nullptr;
+    if (record && record->bCustomSkill) {
+        RefreshSelSkill_Custom(bReset);
+        return;
+    }
+    const CSkillPair* row = SkillRow(m_lSelSkillID);
     if (!record || !row) {
         ClearSelSkillInfo();
         return;
     }
-    if (auto* level = m_HeroSkillUI->Get<platform::UILabel>("Label_SkillLevel")) {
+    if (auto* name = ui.Get<platform::UILabel>("Label_SkillName"))
+        name->text = LogicCommon::GetItemColorName(row->GetSkillName(), row->m_nQuality);
+    if (auto* level = ui.Get<platform::UILabel>("Label_SkillLevel")) {
         level->text = FormatComposite("Lv{0}", {FormatArg(static_cast<int32_t>(record->GetSkillLv()))});
-        SetActive(m_HeroSkillUI->Get("Label_SkillLevel"), true);
+        SetActive(ui.Get("Label_SkillLevel"), true);
     }
-    RefreshSkillPro_Normal(*hero, m_lSelSkillID);
+    const bool bSpeed = m_eShowType == eSkill_TypeScope::eType_WaiGong && row->m_fSpeed > 0;
+    if (auto* speed = ui.Get<platform::UILabel>("Label_SkillSpeed"))
+        speed->text = bSpeed ? SpeedText(row->m_fSpeed) : "";
+    SetActive(ui.Get("Label_SkillSpeed"), bSpeed);
+    if (auto* desc = ui.Get<platform::UILabel>("Label_SkillDesc"))
+        desc->text = row->m_eSkillType == eSkill_TypeScope::eType_WaiGong
+                         ? LogicCommon::GetSkillSpeProInfo(row, record->GetSkillLv(), true)
+                         : row->m_strDesc;
+    RefreshSkillPro(record, *hero);
+    if (bReset) UICommon::SetScrollViewInitPos(ui.Get("Label_SkillDesc").get(), true);
 }
 
-void HeroSkillLogic::RefreshSkillPro_Normal(const CHero& hero, int64_t lSkillID) {
-    const CSkillTable* table = CSkillTable::Instance();
-    const CSkillPair* row = table ? table->GetSkillPair(static_cast<int32_t>(lSkillID)) : nullptr;
-    const CCharSkill* record = hero.GetSkillByID(lSkillID);
-    if (!row || !record || !m_HeroSkillUI) return;
-    const auto tricks = hero.GetAddTrickProInfo(row->m_nID, false);
-    const auto special = hero.GetSpeAttrProInfo(row->m_nID, false, false);
+void HeroSkillLogic::RefreshSelSkill_Custom(bool bReset) {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    if (!hero || !m_HeroSkillUI) return;
+    const HeroSkillUI& ui = *m_HeroSkillUI;
+    const CCharSkill* record = hero->GetSkillByID(m_lSelSkillID);
+    const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(m_lSelSkillID);
+    if (!record || !custom || !record->bCustomSkill) {
+        ClearSelSkillInfo();
+        return;
+    }
+    if (auto* name = ui.Get<platform::UILabel>("Label_SkillName"))
+        name->text = LogicCommon::GetItemColorName(custom->strSkillName, custom->nQuality);
+    if (auto* level = ui.Get<platform::UILabel>("Label_SkillLevel")) {
+        level->text = FormatComposite("Lv{0}", {FormatArg(static_cast<int32_t>(record->GetSkillLv()))});
+        SetActive(ui.Get("Label_SkillLevel"), true);
+    }
+    const bool bSpeed =
+        HeroData::GetInstance().m_eCurSelSkillType == eSkill_TypeScope::eType_WaiGong && custom->fSpeed > 0;
+    if (auto* speed = ui.Get<platform::UILabel>("Label_SkillSpeed"))
+        speed->text = bSpeed ? SpeedText(custom->fSpeed) : "";
+    SetActive(ui.Get("Label_SkillSpeed"), bSpeed);
+    std::string desc;
+    const auto join = [&desc](const std::string& part) {
+        if (part.empty()) return;
+        if (!desc.empty()) desc += "\n";
+        desc += part;
+    };
+    const bool bOuter = custom->nSkillType == eSkill_TypeScope::eType_WaiGong;
+    if (bOuter) join(LogicCommon::GetSkillSpeProInfo_Custom(custom, record->GetSkillLv(), true));
+    if (const CHeroTable* heroes = CHeroTable::Instance())
+        join(heroes->GetHeroSpeSkillInfo_Custom(&custom->mapSpeHeroPro, true));
+    join(GameHeroMgr::GetInstance().GetSkillKeZhiInfo(false, custom->lOnlyID, false, true, true, true, true));
+    if (!bOuter)
+        if (const CSkillPair* row = SkillRow(custom->nSkillIcon)) join(row->m_strDesc);
+    if (auto* label = ui.Get<platform::UILabel>("Label_SkillDesc")) label->text = desc;
+    RefreshSkillPro(record, *hero);
+    if (bReset) UICommon::SetScrollViewInitPos(ui.Get("Label_SkillDesc").get(), true);
+}
+
+void HeroSkillLogic::RefreshSkillPro(const CCharSkill* record, const CHero& hero) {
+    if (!record || !m_HeroSkillUI) return;
+    const bool bCustom = record->bCustomSkill;
+    int64_t lID = 0;
+    const std::vector<CSkillProInfo>* pros = nullptr;
+    int32_t nQuality = 0;
+    float fMod = 0;
+    if (bCustom) {
+        const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(record->GetSkillID());
+        if (!custom) return;
+        lID = custom->lOnlyID;
+        pros = &custom->lstAddPro;
+        nQuality = custom->nQuality;
+        fMod = custom->fChengZhangMod;
+    } else {
+        const CSkillPair* row = SkillRow(record->GetSkillID());
+        if (!row) return;
+        lID = row->m_nID;
+        pros = &row->m_lstAddPro;
+        nQuality = row->m_nQuality;
+        fMod = row->m_fChengZhangMod;
+    }
+    const auto tricks = hero.GetAddTrickProInfo(lID, bCustom);
+    const auto special = hero.GetSpeAttrProInfo(lID, false, false);
     int32_t nLines = 0;
-    for (const CSkillProInfo& pro : row->m_lstAddPro) {
+    for (const CSkillProInfo& pro : *pros) {
         if (nLines >= 5) break;
         if (pro.m_nProValue <= 0) continue;
         const int32_t v =
             LogicCommon::GetExtraAddPro(record, pro.m_nProIndex, pro.m_nProValue, 0, tricks ? &*tricks : nullptr,
-                                        nullptr, row->m_nQuality, row->m_fChengZhangMod, record->GetSkillStar());
+                                        nullptr, nQuality, fMod, record->GetSkillStar());
         if (v <= 0) continue;
         const int32_t* bonus = special ? special->Find(pro.m_nProIndex) : nullptr;
         if (nLines < 4) {
             const std::string name = "Label_CurProperty" + std::to_string(nLines + 1);
             if (auto* label = m_HeroSkillUI->Get<platform::UILabel>(name)) {
-                label->text = SkillProLine(pro.m_nProIndex, v, bonus ? *bonus : 0, false);
+                label->text = SkillProLine(pro.m_nProIndex, v, bonus ? *bonus : 0, bCustom);
                 SetActive(m_HeroSkillUI->Get(name), true);
             }
         }
@@ -122,6 +293,66 @@ void HeroSkillLogic::RefreshSkillPro_Normal(const CHero& hero, int64_t lSkillID)
     }
     for (int32_t i = nLines; i < 4; ++i)
         SetActive(m_HeroSkillUI->Get("Label_CurProperty" + std::to_string(i + 1)), false);
+    Reposition(m_HeroSkillUI->Get("Table_SkillDetail"));
+}
+
+void HeroSkillLogic::RefreshTrick(bool bReset) {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    CSkillTrick* trick = SelTrick();
+    if (!hero || !m_HeroSkillUI || m_nSelTrickSlot < 0) return;
+    // A custom skill's tricks are its own; the area keeps what it shows.
+    if (m_lSelSkillID > 0 && GameCustomSkillMgr::GetInstance().IsCustomSkill(m_lSelSkillID)) return;
+    CCharSkill* record = hero->GetSkillByID(m_lSelSkillID);
+    if (!record || !trick) {
+        ClearTrick();
+        return;
+    }
+    const HeroSkillUI& ui = *m_HeroSkillUI;
+    const CTrickTable* tricks = CTrickTable::Instance();
+    const CTrickPair* trickRow = tricks ? tricks->GetTrickPair(trick->GetTrickID()) : nullptr;
+    if (auto* name = ui.Get<platform::UILabel>("Label_TrickName")) {
+        name->text = trickRow ? trickRow->m_strName : std::string();
+        const int32_t nQuality = trickRow ? trickRow->m_nQuality : 1;
+        name->color =
+            CColor_Configure::Instance().getColorex(static_cast<ColorConfigure>(CC_CHATCHN_HYPER_QUALITY_0 + nQuality));
+    }
+    if (auto* desc = ui.Get<platform::UILabel>("Label_TrickDesc")) {
+        desc->text = LogicCommon::GetTrickProInfo(trick->GetTrickID(), trick->GetTrickLv(), true);
+        UICommon::SetScrollViewInitPos(ui.Get("Label_TrickDesc").get(), false);
+    }
+    const CSkillPair* row = record->GetSkillID() > 0 ? SkillRow(record->GetSkillID()) : nullptr;
+    const int32_t nCount = row ? row->m_nTrickCount : 1;
+    for (int32_t i = 0; i < CCharSkill::kTrickSlots; ++i) {
+        const auto cell = GetTrickIconObj(i);
+        if (!cell) continue;
+        const CSkillTrick* slot = record->GetTrickData(i);
+        if (!slot) {
+            cell->SetActive(false);
+            continue;
+        }
+        cell->SetActive(i < nCount);
+        if (i < nCount)
+            HeroSkillInfoCtrl::Attach(*cell).UpdateTrickData(slot, i == m_nSelIndex && slot->GetTrickID() > 0);
+    }
+    const auto grid = ui.Get("Grid_trick");
+    Reposition(grid);
+    if (bReset) UICommon::SetScrollViewInitPos(grid.get(), false);
+}
+
+void HeroSkillLogic::ClearTrick() {
+    if (!m_HeroSkillUI) return;
+    const HeroSkillUI& ui = *m_HeroSkillUI;
+    if (auto* desc = ui.Get<platform::UILabel>("Label_TrickDesc")) desc->text.clear();
+    for (int32_t i = 0; i < CCharSkill::kTrickSlots; ++i) {
+        const auto cell = GetTrickIconObj(i);
+        if (!cell) continue;
+        cell->SetActive(i == 0);
+        if (i == 0) HeroSkillInfoCtrl::Attach(*cell).UpdateTrickData(nullptr, false);
+    }
+    const auto grid = ui.Get("Grid_trick");
+    Reposition(grid);
+    UICommon::SetScrollViewInitPos(grid.get(), false);
+    SetActive(ui.Get("Button_ChangeTrick"), false);
 }
 
 void HeroSkillLogic::ClearSelSkillInfo() {
@@ -162,11 +393,43 @@ void HeroSkillLogic::RefreshBtnOther() {
     SetActive(ui.Get("Button_Delete"), !bEquipped);
     SetActive(ui.Get("Button_ChangeTrick"), true);
     if (const auto learn = ui.Get("Button_LearnNewSkill")) UICommon::ShowAlert(learn.get(), hero->m_bHaveLearnSkill);
+    Reposition(ui.Get("obj_btn"));
+}
+
+void HeroSkillLogic::SkillInfoOnClick(platform::GameObject& obj) {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    const HeroSkillInfoCtrl* cell = obj.GetComponent<HeroSkillInfoCtrl>();
+    if (!hero || !cell) return;
+    m_lSelSkillID = cell->m_ustSkillID;
+    m_nSelTrickSlot = -1;
+    m_nSelIndex = -1;
+    if (m_lSelSkillID > 0 && hero->GetSkillByID(m_lSelSkillID)) {
+        m_nSelTrickSlot = 0;
+        m_nSelIndex = 0;
+    }
+    Refresh(true);
+}
+
+void HeroSkillLogic::ClickTrick(int32_t nIndex) {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    CCharSkill* record = hero ? hero->GetSkillByID(m_lSelSkillID) : nullptr;
+    if (!record) return;
+    m_nSelIndex = nIndex;
+    m_nSelTrickSlot = nIndex;
+    const CSkillTrick* trick = record->GetTrickData(nIndex);
+    if (!trick || trick->GetTrickID() < 1)
+        if (SkillTrickLogic* tricks = Window<SkillTrickLogic>()) tricks->ChangeTrick(m_lSelSkillID, nIndex);
+    RefreshTrick(true);
+}
+
+void HeroSkillLogic::Button_ChangeTrickOnButtonClick() {
+    if (SkillTrickLogic* tricks = Window<SkillTrickLogic>()) tricks->ChangeTrick(m_lSelSkillID, 0);
 }
 
 void HeroSkillLogic::Button_CloseOnButtonClick() {
     ClearData();
     SetVisible(false);
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>(); detail && detail->IsShow()) detail->Refresh(false);
 }
 
 void HeroSkillLogic::Button_LearnNewSkillOnButtonClick() {
@@ -205,7 +468,9 @@ void HeroSkillLogic::UpdateSelSkillID() {
         const HeroInfo::SkillList* list = hero->GetHeroInfo().GetSkillLstByType(m_eShowType);
         lID = list && !list->empty() && list->front() ? list->front()->GetSkillID() : 0;
     }
+    m_nSelTrickSlot = -1;
     m_lSelSkillID = lID;
+    if (lID >= 1 && hero->GetSkillByID(lID)) m_nSelTrickSlot = 0;
 }
 
 void HeroSkillLogic::SetShowType(eSkill_Type eType) {
@@ -225,6 +490,7 @@ void HeroSkillLogic::SetCurShowType(eSkill_Type eType, bool bShow) {
 }
 
 void HeroSkillLogic::ClearData() {
+    m_nSelTrickSlot = -1;
     m_eShowType = eSkill_TypeScope::eType_WaiGong;
     m_lSelSkillID = 0;
     m_nSelIndex = 0;

@@ -1,13 +1,16 @@
 #include "features/skills/LearnSkillLogic.h"
 
+#include <cmath>
 #include <string>
 
 #include "character/HeroInfo.h"
 #include "core/CompositeFormat.h"
+#include "core/DebugCustom.h"
 #include "features/exploration/GuideData.h"
 #include "features/hero/HeroData.h"
 #include "features/skills/HeroSkillLogic.h"
 #include "features/skills/LearnSkillData.h"
+#include "features/skills/LearnSkillItemCtrl.h"
 #include "features/skills/LearnSkillNet.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -20,6 +23,8 @@
 #include "tables/CStringTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "ui/UICommon.h"
+#include "ui/UICustomWrapContent.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -73,6 +78,149 @@ void LearnSkillLogic::InitLogic(const std::string& rootName) {
     wire("Button_CustomSkill", [this] { TrySetSelCustomMatID(); });
     for (int32_t k = 0; k < LearnSkillData::eKindCount; ++k)
         wire(kKindToggles[k], [this, k] { OnKindToggled(static_cast<LearnSkillData::eKind>(k)); });
+    if (const auto templateObj = m_LearnSkillUI->Get("LearnSkillItem")) {
+        RegisterEventClick(*templateObj);
+        events.AddClickNotify(*templateObj, [this](platform::GameObject& o) { LearnSkillItemOnButtonClick(o); });
+        events.AddPressNotify(*templateObj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    }
+    InitSubData();
+}
+
+void LearnSkillLogic::InitSubData() {
+    if (!m_LearnSkillUI) return;
+    const auto gridObj = m_LearnSkillUI->Get("Grid_LearnSkillInfo");
+    if (!gridObj) return;
+    platform::Transform* parent = gridObj->transform().parent();
+    m_pDrag = parent ? parent->gameObject().weak_from_this() : std::weak_ptr<platform::GameObject>();
+    auto* wrap = gridObj->GetComponent<UICustomWrapContent>();
+    if (!wrap) wrap = &gridObj->AddComponent<UICustomWrapContent>();
+    wrap->cullContent = false;
+    const auto* panel = parent ? parent->gameObject().GetComponent<platform::UIPanel>() : nullptr;
+    m_width = panel ? panel->GetViewSize().x : 0.0f;
+    const auto* grid = gridObj->GetComponent<platform::UIGrid>();
+    m_cellWidth = grid ? static_cast<int32_t>(grid->cellWidth) : 0;
+    if (m_cellWidth < 1) {
+        // Without a cell width the pool cannot be placed by position: it
+        // holds one cell per material and never recycles.
+        DebugCustom::LogError("LearnSkill: material grid cell width below 1, the material list is not recycled");
+        m_maxLine = 0;
+        return;
+    }
+    m_maxLine = static_cast<int32_t>(std::ceil(m_width / static_cast<float>(m_cellWidth))) + 2;
+}
+
+std::shared_ptr<platform::GameObject> LearnSkillLogic::NewCell() {
+    const auto gridObj = m_LearnSkillUI ? m_LearnSkillUI->Get("Grid_LearnSkillInfo") : nullptr;
+    const auto templateObj = m_LearnSkillUI ? m_LearnSkillUI->Get("LearnSkillItem") : nullptr;
+    if (!gridObj || !templateObj) return nullptr;
+    auto cell = platform::GameObject::Instantiate(*templateObj);
+    cell->transform().SetParent(&gridObj->transform());
+    LearnSkillItemCtrl::Attach(*cell);
+    RegisterEventClick(*cell);
+    UIMessageManager::GetInstance().AddClickNotify(*cell,
+                                                   [this](platform::GameObject& o) { LearnSkillItemOnButtonClick(o); });
+    UIMessageManager::GetInstance().AddPressNotify(
+        *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    m_lstLearnSkill.push_back(cell);
+    return cell;
+}
+
+void LearnSkillLogic::LearnSkillItemOnButtonClick(platform::GameObject& obj) {
+    const LearnSkillItemCtrl* cell = obj.GetComponent<LearnSkillItemCtrl>();
+    if (!obj.activeSelf() || !cell) return;
+    LearnSkillData& data = LearnSkillData::GetInstance();
+    if (data.m_eCurSkillOpeType == eOpeType_SelCustom) data.SetSelCustomSkillMat(cell->GetSkillID());
+    else data.SetSelSkill(cell->GetSkillID());
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+}
+
+void LearnSkillLogic::RefreshSkillList(bool bReset) {
+    const GameHeroMgr::HeroPtr hero = SelectedHero();
+    const auto gridObj = m_LearnSkillUI ? m_LearnSkillUI->Get("Grid_LearnSkillInfo") : nullptr;
+    const auto templateObj = m_LearnSkillUI ? m_LearnSkillUI->Get("LearnSkillItem") : nullptr;
+    if (!hero || !gridObj || !templateObj) return;
+    templateObj->SetActive(false);
+    const LearnSkillData& data = LearnSkillData::GetInstance();
+    const int64_t lSel = data.GetSelSkillID();
+    size_t i = 0;
+    for (const CCanLearnSkill& candidate : data.m_lstCanLearnSkill) {
+        if (i >= m_lstLearnSkill.size() && !NewCell()) return;
+        platform::GameObject& cell = *m_lstLearnSkill[i++];
+        cell.SetActive(true);
+        cell.name = FormatComposite("{0}", {FormatArg(candidate.nSkillID)});
+        LearnSkillItemCtrl::Attach(cell).InitData(&candidate, lSel, candidate.bCanLearnSkill);
+    }
+    for (; i < m_lstLearnSkill.size(); ++i) m_lstLearnSkill[i]->SetActive(false);
+    if (auto* grid = gridObj->GetComponent<platform::UIGrid>()) grid->Reposition();
+    if (bReset) UICommon::SetScrollViewInitPos(gridObj.get(), false);
+}
+
+void LearnSkillLogic::RefreshSelCustomSkillList(bool bReset) {
+    const HeroData::HeroPtr hero = HeroData::GetInstance().Hero();
+    const auto gridObj = m_LearnSkillUI ? m_LearnSkillUI->Get("Grid_LearnSkillInfo") : nullptr;
+    const auto templateObj = m_LearnSkillUI ? m_LearnSkillUI->Get("LearnSkillItem") : nullptr;
+    if (!hero || !gridObj || !templateObj) return;
+    templateObj->SetActive(false);
+    const LearnSkillData& data = LearnSkillData::GetInstance();
+    const int64_t lSel = data.GetSelCustomMatSkillID();
+    const auto& materials = data.m_lstCanSelCustomSkill;
+    const int32_t nMaterials = static_cast<int32_t>(materials.size());
+    const auto fill = [lSel](platform::GameObject& cell, const std::shared_ptr<CCharItem>& item) {
+        cell.name = FormatComposite("{0}", {FormatArg(item ? item->GetItemID() : 0)});
+        cell.SetActive(true);
+        LearnSkillItemCtrl::Attach(cell).InitData(item.get(), lSel);
+        if (!item || item->GetItemID() < 1) cell.SetActive(false);
+    };
+    if (m_cellWidth < 1) {
+        size_t i = 0;
+        for (const auto& item : materials) {
+            if (i >= m_lstLearnSkill.size() && !NewCell()) return;
+            fill(*m_lstLearnSkill[i++], item);
+        }
+        for (; i < m_lstLearnSkill.size(); ++i) m_lstLearnSkill[i]->SetActive(false);
+        if (auto* grid = gridObj->GetComponent<platform::UIGrid>()) grid->Reposition();
+    } else if (!m_bInit) {
+        // The pool is shared with the learn mode: its first m_maxLine cells
+        // (made when missing) take the materials, the others hide.
+        while (static_cast<int32_t>(m_lstLearnSkill.size()) < m_maxLine)
+            if (!NewCell()) return;
+        for (size_t k = 0; k < m_lstLearnSkill.size(); ++k) {
+            if (static_cast<int32_t>(k) < m_maxLine)
+                fill(*m_lstLearnSkill[k], static_cast<int32_t>(k) < nMaterials ? materials[k] : nullptr);
+            else m_lstLearnSkill[k]->SetActive(false);
+        }
+        m_bInit = true;
+    } else {
+        const auto drag = m_pDrag.lock();
+        const float x = drag ? drag->transform().position.x : 0.0f;
+        const int32_t nFirst = static_cast<int32_t>(std::floor(std::max(-x, 0.0f) / static_cast<float>(m_cellWidth)));
+        const int32_t nEnd = std::min(nMaterials, nFirst + m_maxLine);
+        for (int32_t k = 0; k < static_cast<int32_t>(m_lstLearnSkill.size()); ++k) {
+            platform::GameObject& cell = *m_lstLearnSkill[static_cast<size_t>(k)];
+            const int32_t nIndex = nFirst + k;
+            if (k < m_maxLine && nIndex < nEnd) {
+                fill(cell, materials[static_cast<size_t>(nIndex)]);
+                cell.transform().position = {static_cast<float>(nIndex * m_cellWidth), 0.0f, 0.0f};
+            } else {
+                cell.transform().position = {static_cast<float>(-m_cellWidth), 0.0f, 0.0f};
+                cell.SetActive(false);
+            }
+        }
+    }
+    if (bReset) UICommon::SetScrollViewInitPos(gridObj.get(), false);
+}
+
+void LearnSkillLogic::UpdateUI(float fTime, float fDTime) {
+    (void)fTime;
+    (void)fDTime;
+    if (!m_bInit || m_cellWidth < 1) return;
+    const auto drag = m_pDrag.lock();
+    if (!drag) return;
+    const float x = drag->transform().position.x;
+    if (x != lastX && std::fabs(x - lastX) >= static_cast<float>(m_cellWidth / 2)) {
+        Refresh();
+        lastX = x;
+    }
 }
 
 void LearnSkillLogic::SetVisible(bool bVisable) {
@@ -87,10 +235,18 @@ void LearnSkillLogic::Refresh() {
     LearnSkillData& data = LearnSkillData::GetInstance();
     if (data.m_eCurSkillOpeType == eOpeType_LearnSkill) {
         RefreshSelBtn();
-        if (data.m_bIsNeedReset) data.UpdateCanLearnSkill();
+        const bool bReset = data.m_bIsNeedReset;
+        if (bReset) data.UpdateCanLearnSkill();
+        RefreshSkillDetail();
+        RefreshSkillList(bReset);
     } else if (data.m_eCurSkillOpeType == eOpeType_SelCustom) {
         RefreshSelCustomBtn();
-        if (data.m_bIsNeedReset) data.UpdateCanSelSkillMat();
+        const bool bReset = data.m_bIsNeedReset;
+        if (bReset) data.UpdateCanSelSkillMat();
+        // No material closes the window.
+        if (!IsShow()) return;
+        RefreshSelCustomSkillDetail();
+        RefreshSelCustomSkillList(bReset);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "features/skills/CustomSkillLogic.h"
+#include "features/skills/CustomSkillNet.h"
+#include "features/skills/DeleteSkillLogic.h"
+#include "features/skills/DeleteSkillNet.h"
 #include "features/skills/HeroSkillLogic.h"
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/LearnSkillLogic.h"
@@ -26,16 +30,25 @@ void Maker() {
 void RegisterSkillsWindows() {
     UILayouts::Declare(HeroSkillUI::Layout());
     UILayouts::Declare(LearnSkillUI::Layout());
+    UILayouts::Declare(SkillTrickUI::Layout());
+    UILayouts::Declare(HeroTuPoSpeedUI::Layout());
+    UILayouts::Declare(SkillTrickLevelUpUI::Layout());
+    UILayouts::Declare(DeleteSkillUI::Layout());
+    UILayouts::Declare(CustomSkillUI::Layout());
     Maker<HeroSkillLogic>();
     Maker<LearnSkillLogic>();
     Maker<HeroTuPoSpeedLogic>();
     Maker<SkillTrickLogic>();
     Maker<SkillTrickLevelUpLogic>();
+    Maker<DeleteSkillLogic>();
+    Maker<CustomSkillLogic>();
 }
 
 void InstallSkillsModule() {
     RegisterSkillsWindows();
     LearnSkillNet::InstallMsgHandlers();
+    DeleteSkillNet::InstallMsgHandlers();
+    CustomSkillNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

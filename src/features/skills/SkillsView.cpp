@@ -1,5 +1,7 @@
 #include "features/skills/SkillsView.h"
 
+#include <vector>
+
 #include "ui/GameMainLogic.h"
 
 namespace tolvane {
@@ -17,6 +19,20 @@ std::shared_ptr<platform::GameObject> SkillsView::Get(const std::string& name) c
     return widget ? widget->lock() : nullptr;
 }
 
+void AddSkillCell(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind, const std::string& parent,
+                  bool active) {
+    using K = UIWidgetKind;
+    w.push_back({name, kind, parent, "", active});
+    for (const char* part : {"Sprite_Bg", "Sprite_SkillIcon", "Sprite_Quality", "Sprite_SkillType"})
+        w.push_back({part, K::Sprite, name, ""});
+    w.push_back({"Sprite_Select", K::Sprite, name, "", false});
+    w.push_back({"Sprite_UseBg", K::Sprite, name, "", false});
+    w.push_back({"Label_SkillLevel", K::Label, name, ""});
+    w.push_back({"Label_SkillName", K::Label, name, ""});
+    w.push_back({"Button_LevelUp", K::Button, name, "", false});
+    w.push_back({"Button_Select", K::Button, name, "", false});
+}
+
 UIWindowLayout HeroSkillUI::Layout() {
     using K = UIWidgetKind;
     UIWindowLayout layout{kWindow,
@@ -31,58 +47,177 @@ UIWindowLayout HeroSkillUI::Layout() {
                               {"Label_WGCount", K::Label, "HeroSkill", ""},
                               {"Label_QGCount", K::Label, "HeroSkill", ""},
                               {"Label_NGCount", K::Label, "HeroSkill", ""},
-                              {"Grid_Skill", K::Grid, "HeroSkill", ""},
                               {"Label_SkillName", K::Label, "SkillProperty", ""},
                               {"Label_SkillLevel", K::Label, "SkillProperty", ""},
                               {"Label_SkillSpeed", K::Label, "SkillProperty", ""},
-                              {"Label_SkillDesc", K::Label, "SkillProperty", ""},
+                              {"ScrollView_SkillDesc", K::Panel, "SkillProperty", ""},
+                              {"Label_SkillDesc", K::Label, "ScrollView_SkillDesc", ""},
                               {"Table_SkillDetail", K::Table, "SkillProperty", ""},
                               {"Label_CurProperty1", K::Label, "Table_SkillDetail", ""},
                               {"Label_CurProperty2", K::Label, "Table_SkillDetail", ""},
                               {"Label_CurProperty3", K::Label, "Table_SkillDetail", ""},
                               {"Label_CurProperty4", K::Label, "Table_SkillDetail", ""},
                               {"Label_TrickName", K::Label, "SkillProperty", ""},
-                              {"Label_TrickDesc", K::Label, "SkillProperty", ""},
-                              {"Grid_trick", K::Grid, "SkillProperty", ""},
+                              {"ScrollView_TrickDesc", K::Panel, "SkillProperty", ""},
+                              {"Label_TrickDesc", K::Label, "ScrollView_TrickDesc", ""},
                               {"obj_btn", K::Grid, "SkillProperty", ""},
                               {"Button_UseSkill", K::Button, "obj_btn", ""},
                               {"Button_CancelSkill", K::Button, "obj_btn", ""},
                               {"Button_Delete", K::Button, "obj_btn", ""},
                               {"Button_ChangeTrick", K::Button, "obj_btn", ""},
+                              {"ScrollView_Trick", K::Panel, "SkillProperty", ""},
+                              {"Grid_trick", K::Grid, "ScrollView_Trick", ""},
                           }};
     for (int32_t i = 1; i <= 10; ++i)
-        layout.widgets.push_back({"TrickInfo" + std::to_string(i), K::Button, "Grid_trick", ""});
+        AddSkillCell(layout.widgets, "TrickInfo" + std::to_string(i), K::Button, "Grid_trick", true);
+    // The skill list comes last, so that the window's own labels are found
+    // before the cells' parts of the same names.
+    layout.widgets.push_back({"ScrollView_Skill", K::Panel, "HeroSkill", ""});
+    layout.widgets.push_back({"Grid_Skill", K::Grid, "ScrollView_Skill", ""});
+    AddSkillCell(layout.widgets, "SkillInfo", K::Button, "Grid_Skill", false);
     return layout;
 }
 
 UIWindowLayout LearnSkillUI::Layout() {
     using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"Button_Close", K::Button, "", "btn_close"},
+                              {"Button_Learn", K::Button, "", ""},
+                              {"Label_Learn", K::Label, "", ""},
+                              {"Button_CustomSkill", K::Button, "", ""},
+                              {"Label_SelCustom", K::Label, "", ""},
+                              {"Label_CustomTitle", K::Label, "Button_CustomSkill", ""},
+                              {"Grid_SkilType", K::Grid, "", ""},
+                              {"Button_Dao", K::Toggle, "Grid_SkilType", ""},
+                              {"Button_Jian", K::Toggle, "Grid_SkilType", ""},
+                              {"Button_Quan", K::Toggle, "Grid_SkilType", ""},
+                              {"Button_Gun", K::Toggle, "Grid_SkilType", ""},
+                              {"Button_Qi", K::Toggle, "Grid_SkilType", ""},
+                              {"Button_Qing", K::Toggle, "Grid_SkilType", ""},
+                              {"Button_Nei", K::Toggle, "Grid_SkilType", ""},
+                              {"ScrollView_LearnSkill", K::Panel, "", ""},
+                              {"Grid_LearnSkillInfo", K::Grid, "ScrollView_LearnSkill", ""},
+                              {"LearnSkillItem", K::Button, "Grid_LearnSkillInfo", "", false},
+                              {"Item_Icon", K::Sprite, "LearnSkillItem", ""},
+                              {"Item_Quality", K::Sprite, "LearnSkillItem", ""},
+                              {"Item_SelectBg", K::Sprite, "LearnSkillItem", "", false},
+                              {"Table_StudyInfo", K::Table, "", ""},
+                              {"Label_SkillName", K::Label, "", ""},
+                              {"Label_StudyInfo", K::Label, "Table_StudyInfo", ""},
+                              {"Label_SkillPro1", K::Label, "", ""},
+                              {"Label_SkillJiaCheng", K::Label, "", ""},
+                              {"Label_Form", K::Label, "", ""},
+                              {"Label_SkillTypeWarm", K::Label, "", ""},
+                              {"Label_SkillSpeed", K::Label, "", ""},
+                          }};
+    for (int32_t k = 1; k <= 12; ++k)
+        layout.widgets.push_back({"Sprite_Star" + std::to_string(k), K::Sprite, "LearnSkillItem", "", false});
+    return layout;
+}
+
+UIWindowLayout HeroTuPoSpeedUI::Layout() {
+    using K = UIWidgetKind;
+    std::vector<UIWidgetDecl> w = {
+        {"HeroTuPoSpeed", K::Object, "", ""},
+        {"Button_Use", K::Button, "HeroTuPoSpeed", ""},
+        {"Button_Close", K::Button, "HeroTuPoSpeed", "btn_close"},
+        {"Label_Time", K::Label, "HeroTuPoSpeed", ""},
+        {"Label_SpeedTime", K::Label, "HeroTuPoSpeed", ""},
+    };
+    const auto slot = [&w](const char* name, UIWidgetKind kind, const char* parent, bool active) {
+        w.push_back({name, kind, parent, "", active});
+        for (const char* part : {"Item_Icon", "Item_Quality"}) w.push_back({part, K::Sprite, name, ""});
+        w.push_back({"Label_Count", K::Label, name, ""});
+        w.push_back({"Item_name", K::Label, name, ""});
+        w.push_back({"Sprite_Sel", K::Sprite, name, "", false});
+    };
+    slot("CurSelSkillInfo", K::Object, "HeroTuPoSpeed", true);
+    w.push_back({"Grid_TuPoSpeed", K::Grid, "HeroTuPoSpeed", ""});
+    slot("TuPoSpeedItem", K::Button, "Grid_TuPoSpeed", false);
+    return {kWindow, std::move(w)};
+}
+
+UIWindowLayout SkillTrickLevelUpUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"SkillTrickLevelUp", K::Object, "", ""},
+                              {"Button_Close", K::Button, "SkillTrickLevelUp", "btn_close"},
+                              {"Button_LevelUp", K::Button, "SkillTrickLevelUp", ""},
+                              {"Label_TrickName", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_CurTrickDesc", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_CurLevel", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_NewTrickDesc", K::Label, "SkillTrickLevelUp", ""},
+                              {"Label_NextLevel", K::Label, "SkillTrickLevelUp", ""},
+                              {"Grid_trick", K::Grid, "SkillTrickLevelUp", ""},
+                          }};
+    for (int32_t i = 1; i <= 3; ++i)
+        AddSkillCell(layout.widgets, "TrickMaterial" + std::to_string(i), K::Button, "Grid_trick", true);
+    AddSkillCell(layout.widgets, "TrickIcon_Cur", K::Button, "SkillTrickLevelUp", true);
+    return layout;
+}
+
+UIWindowLayout DeleteSkillUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"DeleteSkill", K::Object, "", ""},
+                              {"Button_Close", K::Button, "DeleteSkill", "btn_close"},
+                              {"Button_Learn", K::Button, "DeleteSkill", ""},
+                              {"Label_NeedDesc", K::Label, "DeleteSkill", ""},
+                              {"Grid_NeedMat", K::Grid, "DeleteSkill", ""},
+                          }};
+    for (int32_t k = 1; k <= 3; ++k) {
+        const std::string slot = "obj_NeedItem" + std::to_string(k);
+        layout.widgets.push_back({slot, K::Button, "Grid_NeedMat", ""});
+        layout.widgets.push_back({"Item_Icon" + std::to_string(k), K::Sprite, slot, ""});
+        layout.widgets.push_back({"Label_NeedCount" + std::to_string(k), K::Label, slot, ""});
+    }
+    return layout;
+}
+
+UIWindowLayout CustomSkillUI::Layout() {
+    using K = UIWidgetKind;
     return {kWindow,
             {
-                {"Button_Close", K::Button, "", "btn_close"},
-                {"Button_Learn", K::Button, "", ""},
-                {"Label_Learn", K::Label, "", ""},
-                {"Button_CustomSkill", K::Button, "", ""},
-                {"Label_SelCustom", K::Label, "", ""},
-                {"Label_CustomTitle", K::Label, "Button_CustomSkill", ""},
-                {"Grid_SkilType", K::Grid, "", ""},
-                {"Button_Dao", K::Toggle, "Grid_SkilType", ""},
-                {"Button_Jian", K::Toggle, "Grid_SkilType", ""},
-                {"Button_Quan", K::Toggle, "Grid_SkilType", ""},
-                {"Button_Gun", K::Toggle, "Grid_SkilType", ""},
-                {"Button_Qi", K::Toggle, "Grid_SkilType", ""},
-                {"Button_Qing", K::Toggle, "Grid_SkilType", ""},
-                {"Button_Nei", K::Toggle, "Grid_SkilType", ""},
-                {"Grid_LearnSkillInfo", K::Grid, "", ""},
-                {"Table_StudyInfo", K::Table, "", ""},
-                {"Label_SkillName", K::Label, "", ""},
-                {"Label_StudyInfo", K::Label, "Table_StudyInfo", ""},
-                {"Label_SkillPro1", K::Label, "", ""},
-                {"Label_SkillJiaCheng", K::Label, "", ""},
-                {"Label_Form", K::Label, "", ""},
-                {"Label_SkillTypeWarm", K::Label, "", ""},
-                {"Label_SkillSpeed", K::Label, "", ""},
+                {"CustomSkill", K::Object, "", ""},
+                {"CustomSkillAnim", K::Object, "CustomSkill", ""},
+                {"Custom", K::Object, "CustomSkill", ""},
+                {"ackCustomSkill", K::Object, "CustomSkill", "", false},
+                {"ItemInfo", K::Object, "ackCustomSkill", ""},
+                {"Item_Icon", K::Sprite, "ItemInfo", ""},
+                {"Item_Quality", K::Sprite, "ItemInfo", ""},
+                {"Item_Dec", K::Label, "ackCustomSkill", ""},
+                {"Label_ProInfo", K::Label, "ackCustomSkill", ""},
+                {"NewSkillName", K::Input, "ackCustomSkill", ""},
+                {"Button_Yes", K::Button, "ackCustomSkill", ""},
+                {"Button_Rename", K::Button, "ackCustomSkill", ""},
             }};
+}
+
+UIWindowLayout SkillTrickUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow,
+                          {
+                              {"SkillTrick", K::Object, "", ""},
+                              {"Button_Close", K::Button, "SkillTrick", "btn_close"},
+                              {"Button_Learn", K::Button, "SkillTrick", ""},
+                              {"Button_Delete", K::Button, "SkillTrick", ""},
+                              {"Button_Change", K::Button, "SkillTrick", ""},
+                              {"Label_CurName", K::Label, "SkillTrick", ""},
+                              {"Label_CurTrickDesc", K::Label, "SkillTrick", ""},
+                              {"Label_NewName", K::Label, "SkillTrick", ""},
+                              {"Label_NewTrickDesc", K::Label, "SkillTrick", ""},
+                              {"Grid_trick", K::Grid, "SkillTrick", ""},
+                          }};
+    for (int32_t i = 1; i <= 10; ++i)
+        AddSkillCell(layout.widgets, "TrickInfo" + std::to_string(i), K::Button, "Grid_trick", true);
+    AddSkillCell(layout.widgets, "Icon_Skill", K::Object, "SkillTrick", true);
+    layout.widgets.push_back({"ScrollView_TrickInfo", K::Panel, "SkillTrick", ""});
+    layout.widgets.push_back({"Grid_TrickInfo", K::Grid, "ScrollView_TrickInfo", ""});
+    AddSkillCell(layout.widgets, "TrickItem", K::Button, "Grid_TrickInfo", false);
+    return layout;
 }
 
 }  // namespace tolvane

@@ -97,12 +97,12 @@ TEST_F(HeroAnswerWindowsTest, ADrawAndATrickChangeReachTheirWindows) {
     auto hero = Unit(5, eHS_Fight);
     hero->AddSkill(10004, 3, 30);
     auto& levelUp = Win<SkillTrickLevelUpLogic>();
-    levelUp.m_lstMaterialID = {70, 71};
+    levelUp.m_vSelMaterial = {70, 71, 0};
     Answer(1521, R"({"1RT":"0","2HD":"5","3SD":"10004","4IX":"1","5TD":"60","6TV":"2"})");
-    EXPECT_EQ(levelUp.m_lstMaterialID.size(), 2u) << "the level-up window is not shown";
+    EXPECT_EQ(levelUp.GetSelTrickID(), (std::vector<int32_t>{70, 71, 0})) << "the level-up window is not shown";
     levelUp.SetVisible(true);
     Answer(1521, R"({"1RT":"0","2HD":"5","3SD":"10004","4IX":"1","5TD":"60","6TV":"3"})");
-    EXPECT_TRUE(levelUp.m_lstMaterialID.empty());
+    EXPECT_EQ(levelUp.GetSelTrickID(), (std::vector<int32_t>{0, 0, 0}));
 }
 
 TEST_F(HeroAnswerWindowsTest, AGeniusRerollShowsItsNewSlotsInTheDetailWindow) {
