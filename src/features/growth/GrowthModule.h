@@ -2,7 +2,8 @@
 
 namespace tolvane {
 
-// The hero growth windows: attribute points, star-up and the fate windows.
+// The hero growth windows: equipment, attribute points, meridian bonuses,
+// quick level-up, star-up and the fate windows, with their request hubs.
 void RegisterGrowthWindows();
 void InstallGrowthModule();
 
