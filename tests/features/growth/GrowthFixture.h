@@ -141,6 +141,7 @@ protected:
 
         TableText heroes(CHeroTable::eHer_ZiZhi + 1);
         heroes.Row({{CHeroTable::eHer_ID, std::to_string(kExpertHero)}, {CHeroTable::eHer_ExpertWeapon, "2|4"}});
+        heroes.Row({{CHeroTable::eHer_ID, "1"}});  // the butler
         heroes.Row({{CHeroTable::eHer_ID, std::to_string(kPlainHero)}});
         heroes.Row(
             {{CHeroTable::eHer_ID, std::to_string(kPointHero)}, {CHeroTable::eHer_InitFightLv1, "30|30|30|30|30"}});
