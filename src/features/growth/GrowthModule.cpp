@@ -16,6 +16,9 @@
 #include "features/growth/HeroQuickLvUpNet.h"
 #include "features/growth/HeroQuickLvUpUI.h"
 #include "features/growth/HeroUpStarLvLogic.h"
+#include "features/growth/HeroWuXingLogic.h"
+#include "features/growth/HeroWuXingNet.h"
+#include "features/growth/HeroWuXingUI.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
@@ -32,12 +35,13 @@ void Maker() {
 }  // namespace
 
 void RegisterGrowthWindows() {
-    for (UIWindowLayout layout :
-         {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(), HeroQuickLvUpUI::Layout()})
+    for (UIWindowLayout layout : {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(),
+                                  HeroQuickLvUpUI::Layout(), HeroWuXingUI::Layout()})
         UILayouts::Declare(std::move(layout));
     Maker<HeroEquipLogic>();
     Maker<AddjingMainInfoLogic>();
     Maker<HeroQuickLvUpLogic>();
+    Maker<HeroWuXingLogic>();
     Maker<HeroAddPointLogic>();
     Maker<HeroUpStarLvLogic>();
     Maker<FateBagLogic>();
@@ -53,6 +57,9 @@ void RegisterGrowthWindows() {
     update.Bind(UIUpdate::eJobList::eRefresh, HeroQuickLvUpLogic::kWindowID, [](Logic& logic) {
         if (auto* window = dynamic_cast<HeroQuickLvUpLogic*>(&logic)) window->Refresh();
     });
+    update.Bind(UIUpdate::eJobList::eRefresh, HeroWuXingLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<HeroWuXingLogic*>(&logic)) window->Refresh();
+    });
     update.Bind(UIUpdate::eJobList::eRefresh, AddjingMainInfoLogic::kWindowID, [](Logic& logic) {
         if (auto* window = dynamic_cast<AddjingMainInfoLogic*>(&logic)) window->Refresh();
     });
@@ -62,6 +69,7 @@ void InstallGrowthModule() {
     RegisterGrowthWindows();
     HeroEquipNet::InstallMsgHandlers();
     HeroQuickLvUpNet::InstallMsgHandlers();
+    HeroWuXingNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane
