@@ -603,7 +603,7 @@ void GameMainLogic::CenterButton_DuanZaoOnButtonClick(platform::GameObject&) {
     SetVisible(false);
     HideHomeBar();
     // The equipment window opens on its make page.
-    Hub().SetUIVisable(eAllUIs::eUI_Equip, true);
+    if (!GameMainQueries::GetInstance().ShowForgeMake()) Hub().SetUIVisable(eAllUIs::eUI_Equip, true);
 }
 
 void GameMainLogic::CenterButton_MarketOnButtonClick(platform::GameObject&) {

@@ -46,6 +46,9 @@ public:
     // The minor check that keeps the paid buttons closed (account).
     std::function<bool()> m_fnCheckYoung;
 
+    // The forge opened on its make page (items); empty: shown as it was.
+    std::function<void()> m_fnShowForgeMake;
+
     bool IsGuiding() const { return m_fnIsGuiding && m_fnIsGuiding(); }
     void CheckGuide(eGuide_GuideType eType) const {
         if (m_fnCheckGuide) m_fnCheckGuide(eType);
@@ -74,6 +77,12 @@ public:
         if (m_fnShowCard) m_fnShowCard(nCardKey);
     }
     bool CheckYoung() const { return m_fnCheckYoung && m_fnCheckYoung(); }
+    // False when no folder opens the forge's page.
+    bool ShowForgeMake() const {
+        if (!m_fnShowForgeMake) return false;
+        m_fnShowForgeMake();
+        return true;
+    }
 };
 
 }  // namespace tolvane

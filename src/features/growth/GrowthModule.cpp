@@ -2,12 +2,26 @@
 
 #include <memory>
 
+#include "features/growth/AddjingMainInfoLogic.h"
+#include "features/growth/AddjingMainInfoUI.h"
 #include "features/growth/FateBagLogic.h"
 #include "features/growth/FateHouseLogic.h"
 #include "features/growth/FateLevelUpLogic.h"
 #include "features/growth/HeroAddPointLogic.h"
+#include "features/growth/HeroAddPointUI.h"
+#include "features/growth/HeroEquipLogic.h"
+#include "features/growth/HeroEquipNet.h"
+#include "features/growth/HeroEquipUI.h"
+#include "features/growth/HeroQuickLvUpLogic.h"
+#include "features/growth/HeroQuickLvUpNet.h"
+#include "features/growth/HeroQuickLvUpUI.h"
 #include "features/growth/HeroUpStarLvLogic.h"
+#include "features/growth/HeroWuXingLogic.h"
+#include "features/growth/HeroWuXingNet.h"
+#include "features/growth/HeroWuXingUI.h"
 #include "ui/AllUIDefines.h"
+#include "ui/UILayout.h"
+#include "ui/UIUpdate.h"
 
 namespace tolvane {
 
@@ -21,13 +35,41 @@ void Maker() {
 }  // namespace
 
 void RegisterGrowthWindows() {
+    for (UIWindowLayout layout : {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(),
+                                  HeroQuickLvUpUI::Layout(), HeroWuXingUI::Layout()})
+        UILayouts::Declare(std::move(layout));
+    Maker<HeroEquipLogic>();
+    Maker<AddjingMainInfoLogic>();
+    Maker<HeroQuickLvUpLogic>();
+    Maker<HeroWuXingLogic>();
     Maker<HeroAddPointLogic>();
     Maker<HeroUpStarLvLogic>();
     Maker<FateBagLogic>();
     Maker<FateLevelUpLogic>();
     Maker<FateHouseLogic>();
+    UIUpdate& update = UIUpdate::Instance();
+    update.Bind(UIUpdate::eJobList::eRefresh, HeroEquipLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<HeroEquipLogic*>(&logic)) window->Refeash();
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, HeroAddPointLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<HeroAddPointLogic*>(&logic)) window->Refresh();
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, HeroQuickLvUpLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<HeroQuickLvUpLogic*>(&logic)) window->Refresh();
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, HeroWuXingLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<HeroWuXingLogic*>(&logic)) window->Refresh();
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, AddjingMainInfoLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<AddjingMainInfoLogic*>(&logic)) window->Refresh();
+    });
 }
 
-void InstallGrowthModule() { RegisterGrowthWindows(); }
+void InstallGrowthModule() {
+    RegisterGrowthWindows();
+    HeroEquipNet::InstallMsgHandlers();
+    HeroQuickLvUpNet::InstallMsgHandlers();
+    HeroWuXingNet::InstallMsgHandlers();
+}
 
 }  // namespace tolvane

@@ -2,7 +2,9 @@
 
 namespace tolvane {
 
-// The hero growth windows: attribute points, star-up and the fate windows.
+// The hero growth windows: equipment, attribute points, meridian bonuses,
+// quick level-up, cultivation, star-up and the fate windows, with their
+// request hubs.
 void RegisterGrowthWindows();
 void InstallGrowthModule();
 

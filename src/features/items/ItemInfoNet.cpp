@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "character/LogicCommonNet.h"
+#include "features/growth/HeroEquipLogic.h"
+#include "features/items/EquipLogic.h"
 #include "features/items/ItemInfoTipsLogic.h"
 #include "features/items/ItemTips.h"
 #include "features/items/StoreLogic.h"
@@ -39,6 +41,18 @@ void PlaySound(int32_t nSound) {
 // The item leaves the main bag, as the server has dropped it.
 void RemoveFromBag(int64_t lOnlyID) {
     if (CMainRole* role = GameMain::MainRole()) role->RemoveItemByOnlyID(lOnlyID, 1, ePackType::eType_Pack);
+}
+
+// The windows that show an intensified piece play their effect; the forge
+// redraws its costs.
+void ShowIntensified() {
+    HeroEquipLogic* heroEquip = Window<HeroEquipLogic>();
+    const bool bHeroEquipShown = heroEquip && heroEquip->IsShow();
+    if (bHeroEquipShown) heroEquip->ShowIntensifyEff(true);
+    if (EquipLogic* forge = Window<EquipLogic>(); forge && forge->IsShow()) {
+        forge->Refresh(false);
+        if (!bHeroEquipShown) forge->ShowIntensifyEff(true);
+    }
 }
 
 StoreLogic* ShownBag() {
@@ -190,6 +204,7 @@ void ItemInfoNet::AckIntrensifyItem(MsgBase& msg) {
             case 0:
                 if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>())
                     tips->AckIntensifyItem(ack->m_lHeroOnlyID, ack->m_lEquipOnlyID, ack->m_nCurIntensifyLv);
+                ShowIntensified();
                 break;
             case 1:
                 ItemTips::Show(309);

@@ -86,10 +86,21 @@ public:
     void ClearShowItemInfo();
     void ShowItemEff(bool bShow);
     void ShowSelAll(bool bShow);
-    // The equipment's intensify panel (with bLevelUp its level-up page).
-    void SetEquipIntensifyVisable(bool bShow, bool bLevelUp);
-    // Forgets the level-up materials chosen.
+    // The equipment's intensify panel: leaves the level-up page; shown, the
+    // panel opens with its animation; not shown, it closes with the
+    // animation (bPlayerEquipAnim) or at once. The window shows in mode 1.
+    void SetEquipIntensifyVisable(bool bVisable, bool bPlayerEquipAnim);
+    // The level-up page of the panel (mode 2); the argument is not read.
+    void SetEquipLevelUpVisable(bool bVisable);
+    void PlayEquipIntensifyAnim(bool bForward);
+    // Forgets the level-up materials chosen and destroys their cells.
     void ClearAllSelObj();
+    // The equipment compare view (mode 3) for a hero unit's worn piece and a
+    // new one; nothing without a hero unit or a new equipment piece.
+    void SetEqipComVisible(const CHero* pHero, const ItemPtr& pOldItem, const ItemPtr& pNewItem);
+    // The highest intensify level a piece may reach: pieces of quality 6
+    // have their own cap. The panel, the forge and their requests share it.
+    static int32_t GetIntensifyCap(const CCharItem& item);
 
     const ItemPtr& CurICharItem() const { return m_pCurCharItem; }
     void CurICharItem(const ItemPtr& pItem);
@@ -103,6 +114,11 @@ public:
     void Button_LockOnButtonClick(platform::GameObject&) { ReqStartLockItem(); }
     void Button_UnLockOnButtonClick(platform::GameObject&) { ReqStartUnLockItem(); }
     void Toggle_SelAllOnCheckBoxChecked(platform::GameObject& obj);
+    void Button_IntensifyCloseOnButtonClick(platform::GameObject&) { PlayEquipIntensifyAnim(false); }
+    void Button_EquipIntensifyOKOnButtonClick(platform::GameObject&) { ReqIntensifyEquip(); }
+    // Wear and take-off of the compare view go to the hero equipment window.
+    void Button_EquipOnButtonClick(platform::GameObject& obj);
+    void Button_DisChargeOnButtonClick(platform::GameObject& obj);
 
     void TryUse();
     void TryUseItem();
@@ -141,7 +157,9 @@ public:
     // The hero the item is shown for, by only id (0: none).
     int64_t m_lCurSelHeroOnlyID = 0;
     std::unique_ptr<CItemInfoShowData> m_pShowItemData = std::make_unique<CItemInfoShowData>();
-    std::vector<ItemPtr> m_lstSelItem;
+    // The level-up materials chosen, by only id; an item gone from the bag
+    // counts nothing.
+    std::vector<int64_t> m_lstSelItem;
     int32_t m_nRefreshIndex = -1;
     int32_t m_nSellCount = 1;
     bool m_bEquipLevelUpPage = false;
@@ -154,10 +172,19 @@ public:
 
 private:
     void InitData();
+    void InitEquipIntensifyAnim();
     void RefreshItemDetail();
     std::string DetailText(const CItemPair& row, bool& bStop) const;
     void RefeashEquipDetailInfo(const ItemPtr& pItem, platform::GameObject* label, bool bReset);
     void RefreshOperations(const CItemPair& row);
+    // The intensify and level-up panel.
+    void RefeashIntensifyOKBtn();
+    void RefeashIntensify();
+    void RefeashEquipIntensifyDetailInfo(const CCharItem& item);
+    void RefeashEquipLevelUp(bool bReset);
+    void RefeashSilder_EquipLevelUp();
+    void EquipLevelUpOnBtnClick(platform::GameObject& obj);
+    void ReqIntensifyEquip();
     // Asks with the confirmation box (title string 74, yes and no).
     void Confirm(const std::string& strText, void (ItemInfoTipsLogic::*answer)(bool));
     // The current item when it is still in the main bag; none otherwise.

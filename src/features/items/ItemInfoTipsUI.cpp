@@ -67,6 +67,7 @@ UIWindowLayout ItemInfoTipsUI::Layout() {
     add("EquipLevelUp", K::Object, "EquipIntensifyInfo");
     add("Grid_EquipLevelUp", K::Grid, "EquipLevelUp");
     AddItemSlot(w, "EquipNeedItem", K::Button, "Grid_EquipLevelUp", false, false);
+    add("Sprite_SelItem", K::Sprite, "EquipNeedItem", "", false);
     add("Slider_LevelUp", K::Slider, "EquipLevelUp");
     // The comparison panel.
     add("EquipInfoCom", K::Object, "", "", false);

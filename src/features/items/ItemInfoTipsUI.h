@@ -15,7 +15,7 @@ namespace tolvane {
 class ItemInfoTipsUI {
 public:
     // The names the view binds, in the order of its table.
-    static constexpr std::array<std::string_view, 74> kNames = {
+    static constexpr std::array<std::string_view, 75> kNames = {
         // scene objects
         "ItemInfoTips", "ItemTipsInfo", "ItemCommon", "ItemEquipDetail", "EquipLevelUp", "EquipInfoCom", "obj_Item_Old",
         "ItemEquipInfo_Old", "obj_Item_New", "ItemEquipInfo_New",
@@ -27,9 +27,9 @@ public:
         "Label_EuipDetailInfo", "Label_ItemUse", "Label_ItemSell", "Label_Money", "Label_ItemExchangeInfo", "Item_Dec",
         "Label_ItemType", "Label_TrickType", "Label_SkillSpeed",
         // labels of the intensify panel
-        "Item_IntensifyDec", "Item_EquipType", "Label_EquipDetailInfo", "Label_CurEquipBaseInfo",
-        "Label_NextEquipDetailInfo", "Label_NextEquipBaseInfo", "Item_IntensifyNeedMoney", "Item_IntensifyNeedItemDec",
-        "Value_RecruitCount",
+        "Item_IntensifyDec", "Item_EquipType", "Label_IntensifyBtnTitle", "Label_EquipDetailInfo",
+        "Label_CurEquipBaseInfo", "Label_NextEquipDetailInfo", "Label_NextEquipBaseInfo", "Item_IntensifyNeedMoney",
+        "Item_IntensifyNeedItemDec", "Value_RecruitCount",
         // labels of the comparison panel
         "Label_EquipType_Old", "Label_FP_Old", "Label_BaseAttr_Old", "Label_BaseAttr1_Old", "Label_BaseAttr2_Old",
         "Label_BaseAttr3_Old", "Label_RandAttr_Old", "Label_SpeAttr_Old", "Label_EquipType_New", "Label_FP_New",

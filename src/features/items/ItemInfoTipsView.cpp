@@ -107,18 +107,19 @@ void ItemInfoTipsLogic::InitData() {
     wire("Button_ItemSell", &ItemInfoTipsLogic::Button_ItemSellOnButtonClick, false);
     // The intensify, level-up and comparison panels draw with their own
     // windows' work; their buttons make only their sound here.
-    wire("Button_IntensifyClose", nullptr, false);
-    wire("Button_EquipIntensifyOK", nullptr, false);
+    wire("Button_IntensifyClose", &ItemInfoTipsLogic::Button_IntensifyCloseOnButtonClick, false);
+    wire("Button_EquipIntensifyOK", &ItemInfoTipsLogic::Button_EquipIntensifyOKOnButtonClick, false);
     wire("EquipNeedItem", nullptr, false);
     wire("Button_Use", &ItemInfoTipsLogic::Button_UseOnButtonClick, false);
     wire("Button_QuickSell", &ItemInfoTipsLogic::Button_QuickSellOnButtonClick, false);
     wire("Button_EquipComClose", &ItemInfoTipsLogic::Button_CloseOnButtonClick, false);
-    wire("Button_DisCharge", nullptr, false);
-    wire("Button_Equip", nullptr, false);
-    wire("Button_Equip1", nullptr, false);
+    wire("Button_DisCharge", &ItemInfoTipsLogic::Button_DisChargeOnButtonClick, false);
+    wire("Button_Equip", &ItemInfoTipsLogic::Button_EquipOnButtonClick, false);
+    wire("Button_Equip1", &ItemInfoTipsLogic::Button_EquipOnButtonClick, false);
     wire("Button_Lock", &ItemInfoTipsLogic::Button_LockOnButtonClick, false);
     wire("Button_UnLock", &ItemInfoTipsLogic::Button_UnLockOnButtonClick, false);
     wire("Toggle_SelAll", &ItemInfoTipsLogic::Toggle_SelAllOnCheckBoxChecked, false);
+    InitEquipIntensifyAnim();
 }
 
 void ItemInfoTipsLogic::Button_CloseOnButtonClick(platform::GameObject&) { SetVisible(false); }
@@ -145,7 +146,7 @@ void ItemInfoTipsLogic::SetLabel(const char* name, const std::string& text) {
 void ItemInfoTipsLogic::ClearAllSelObj() {
     m_lstSelItem.clear();
     for (const auto& entry : m_dicEquipLevelUp)
-        if (const auto cell = entry.Value.lock()) cell->SetActive(false);
+        if (const auto cell = entry.Value.lock()) platform::GameObject::Destroy(cell);
     m_dicEquipLevelUp.Clear();
 }
 
@@ -199,11 +200,6 @@ void ItemInfoTipsLogic::SetShowItemInfoTips(eItemInfoTipsType eShowType, bool bR
     if (bRef) Refeash();
 }
 
-void ItemInfoTipsLogic::SetEquipIntensifyVisable(bool bShow, bool bLevelUp) {
-    m_bEquipLevelUpPage = bLevelUp;
-    SetShowItemInfoTips(bShow ? (bLevelUp ? eItemShow_EquipLevelUp : eItemShow_EquipIntensify) : eItemShow_Item, true);
-}
-
 void ItemInfoTipsLogic::SetVisible(bool bShow) {
     Logic::SetVisible(bShow);
     if (bShow) {
@@ -243,6 +239,11 @@ void ItemInfoTipsLogic::Refeash() {
         return;
     }
     if (mode == eItemShow_EquipLevelUp) m_lstSelItem.clear();
+    if (mode == eItemShow_EquipIntensify || mode == eItemShow_EquipLevelUp) {
+        RefeashIntensifyOKBtn();
+        RefeashIntensify();
+    }
+    if (mode == eItemShow_EquipLevelUp) RefeashEquipLevelUp(true);
     if (mode >= eItemShow_EquipIntensify && mode <= eItemShow_FateCom) ShowSelAll(false);
 }
 

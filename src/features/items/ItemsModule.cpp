@@ -4,6 +4,8 @@
 
 #include "features/items/CangKuLogic.h"
 #include "features/items/CangKuUI.h"
+#include "features/items/EquipLogic.h"
+#include "features/items/EquipUI.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "features/items/ItemCommonTipsUI.h"
 #include "features/items/ItemInfoNet.h"
@@ -15,21 +17,27 @@
 #include "features/items/StoreNet.h"
 #include "features/items/StoreUI.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
 void RegisterItemsWindows() {
     for (UIWindowLayout layout : {ItemInfoTipsUI::Layout(), ItemCommonTipsUI::Layout(), StoreUI::Layout(),
-                                  CangKuUI::Layout(), QuickSellUI::Layout()})
+                                  CangKuUI::Layout(), QuickSellUI::Layout(), EquipUI::Layout()})
         UILayouts::Declare(std::move(layout));
     AllUIDefines::SetLogicMaker(ItemInfoTipsLogic::kWindowID, [] { return std::make_shared<ItemInfoTipsLogic>(); });
     AllUIDefines::SetLogicMaker(ItemCommonTipsLogic::kWindowID, [] { return std::make_shared<ItemCommonTipsLogic>(); });
     AllUIDefines::SetLogicMaker(StoreLogic::kWindowID, [] { return std::make_shared<StoreLogic>(); });
     AllUIDefines::SetLogicMaker(CangKuLogic::kWindowID, [] { return std::make_shared<CangKuLogic>(); });
     AllUIDefines::SetLogicMaker(QuickSellLogic::kWindowID, [] { return std::make_shared<QuickSellLogic>(); });
-    // The item window, the bag and the warehouse redraw in the refresh pass
+    AllUIDefines::SetLogicMaker(EquipLogic::kWindowID, [] { return std::make_shared<EquipLogic>(); });
+    GameMainQueries::GetInstance().m_fnShowForgeMake = [] {
+        if (EquipLogic* forge = Window<EquipLogic>()) forge->ShowEquip(eEquipOpeType::eType_Make);
+    };
+    // The item window, the bag, the warehouse and the forge redraw in the refresh pass
     // while shown; quick sell does not.
     UIUpdate& update = UIUpdate::Instance();
     update.Bind(UIUpdate::eJobList::eRefresh, ItemInfoTipsLogic::kWindowID, [](Logic& logic) {
@@ -40,6 +48,9 @@ void RegisterItemsWindows() {
     });
     update.Bind(UIUpdate::eJobList::eRefresh, CangKuLogic::kWindowID, [](Logic& logic) {
         if (auto* store = dynamic_cast<CangKuLogic*>(&logic)) store->Refresh(false);
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, EquipLogic::kWindowID, [](Logic& logic) {
+        if (auto* forge = dynamic_cast<EquipLogic*>(&logic)) forge->Refresh(false);
     });
 }
 

@@ -1,0 +1,63 @@
+#include "features/growth/HeroAddPointUI.h"
+
+#include <vector>
+
+#include "features/growth/HeroAddPointRows.h"
+#include "ui/UIView.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kWindow = "HeroAddPoint";
+
+std::vector<UIWidgetDecl> Declared() {
+    using K = UIWidgetKind;
+    std::vector<UIWidgetDecl> w;
+    const auto add = [&w](const std::string& name, K kind, const std::string& parent, bool active = true) {
+        w.push_back({name, kind, parent, "", active});
+    };
+    add("Button_ClosePoint", K::Button, "");
+    add("Button_AddPoint", K::Button, "");
+    add("tishi", K::Sprite, "Button_AddPoint", false);
+    add("Button_ResetAllPoint", K::Button, "");
+    add("Label_CurPoint", K::Label, "");
+    add("Label_ResetPoint", K::Label, "");
+    for (const auto& row : HeroAddPointRows::kAttrs) {
+        add(row.add, K::Button, "");
+        add("tishi", K::Sprite, row.add, false);
+        add(row.sub, K::Button, "");
+        add(row.name, K::Button, "");
+        add(row.value, K::Label, "");
+        add(row.effect, K::Sprite, "", false);
+    }
+    for (const auto& row : HeroAddPointRows::kLv2) {
+        add(row.value, K::Label, "");
+        add(row.gain, K::Label, "");
+        add(row.tip, K::Button, "");
+    }
+    for (const auto& row : HeroAddPointRows::kXiuWei) {
+        add(row.value, K::Label, "");
+        add(row.tip, K::Button, "");
+    }
+    add("Sprite_JingMaiEff", K::Sprite, "", false);
+    return w;
+}
+
+}  // namespace
+
+HeroAddPointUI::HeroAddPointUI(platform::GameObject& root) {
+    m_widgets.emplace("HeroAddPoint", UIView::FindTagged(root, kWindow, "HeroAddPoint"));
+    for (const UIWidgetDecl& decl : Declared())
+        if (decl.parent.empty() || decl.name != "tishi")
+            m_widgets.emplace(decl.name, UIView::FindTagged(root, kWindow, decl.name));
+}
+
+std::shared_ptr<platform::GameObject> HeroAddPointUI::Get(std::string_view name) const {
+    const auto found = m_widgets.find(name);
+    return found == m_widgets.end() ? nullptr : found->second.lock();
+}
+
+UIWindowLayout HeroAddPointUI::Layout() { return {kWindow, Declared()}; }
+
+}  // namespace tolvane

@@ -1,0 +1,82 @@
+#include "features/items/EquipUI.h"
+
+#include <string>
+#include <vector>
+
+#include "features/items/ItemSlotLayout.h"
+#include "ui/UIView.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kWindow = "Equip";
+
+}  // namespace
+
+EquipUI::EquipUI(platform::GameObject& root) {
+    for (size_t i = 0; i < kNames.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, std::string(kNames[i]));
+}
+
+std::shared_ptr<platform::GameObject> EquipUI::Get(std::string_view name) const {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name) return m_widgets[i].lock();
+    return nullptr;
+}
+
+UIWindowLayout EquipUI::Layout() {
+    using K = UIWidgetKind;
+    std::vector<UIWidgetDecl> w;
+    const auto add = [&w](const char* name, K kind, const char* parent, const char* text = "", bool active = true) {
+        w.push_back({name, kind, parent, text, active});
+    };
+    add("Button_Close", K::Button, "", "btn_close");
+    // The page toggles and their pages.
+    for (const char* page : {"Button_OpeIntensify", "Button_OpeMake", "Button_OpeResolve"}) {
+        add(page, K::Toggle, "");
+        add("tishi", K::Sprite, page, "", false);
+    }
+    add("EquipMakeInfo", K::Object, "");
+    add("MaterialAddItem1", K::Button, "EquipMakeInfo");
+    add("MaterialAddItem2", K::Button, "EquipMakeInfo");
+    add("Button_Make", K::Button, "EquipMakeInfo", "btn_common");
+    add("EquipResolve", K::Object, "");
+    add("Grid_StoreItem_Resolve", K::Grid, "EquipResolve");
+    add("Button_Resolve", K::Button, "EquipResolve", "btn_common");
+    add("Button_AutoResolve", K::Button, "EquipResolve", "btn_common");
+    add("Panel_GetItem", K::Object, "", "", false);
+    add("Grid_GetItem", K::Grid, "Panel_GetItem");
+    add("Panel_OneKeyResolve", K::Object, "", "", false);
+    // The equipment list with its cell template.
+    add("EquipListInfo", K::Object, "");
+    add("Grid_Equip", K::Grid, "EquipListInfo");
+    add("EquipInfo", K::Button, "Grid_Equip");
+    for (const char* part :
+         {"Item_Bg", "Item_Icon", "Item_Quality", "Sprite_Sel", "Sprite_Lock", "Sprite_Equip", "Sprite_Effect"})
+        add(part, K::Sprite, "EquipInfo", "", std::string(part) == "Item_Icon" || std::string(part) == "Item_Quality");
+    add("Item_Intensify", K::Label, "EquipInfo");
+    add("obj_EquipType", K::Object, "");
+    for (const char* kind : {"Button_Quan", "Button_Dao", "Button_Jian", "Button_Gun", "Button_Qi"})
+        add(kind, K::Toggle, "obj_EquipType");
+    // The intensify panel.
+    add("EquipQiangHuaInfo", K::Object, "");
+    AddItemSlot(w, "ItemEquipInfo", K::Button, "EquipQiangHuaInfo", true);
+    for (const char* label : {"Item_IntensifyLevel", "Item_IntensifyDec", "Label_EquipIntensifyDetailInfoLevel",
+                              "Label_EquipIntensifyDetailInfo"})
+        add(label, K::Label, "EquipQiangHuaInfo");
+    add("Sprite_NextBg", K::Sprite, "EquipQiangHuaInfo");
+    add("Sprite_IntensifyEff", K::Sprite, "EquipQiangHuaInfo", "", false);
+    add("QiangHuaCommon", K::Object, "EquipQiangHuaInfo");
+    add("Item_IntensifyNeedItemDec", K::Label, "QiangHuaCommon");
+    add("Label_EquipDetailInfo", K::Label, "QiangHuaCommon");
+    add("Sprite_cailiao", K::Sprite, "QiangHuaCommon");
+    add("Label_QHMaxLevel", K::Label, "QiangHuaCommon", "", false);
+    add("Button_Intensify", K::Button, "QiangHuaCommon", "btn_common");
+    add("LevelUpCommon", K::Object, "EquipQiangHuaInfo", "", false);
+    add("Button_levelUp", K::Button, "LevelUpCommon", "btn_common");
+    add("UpgradeCommon", K::Object, "EquipQiangHuaInfo", "", false);
+    add("Button_UpgradeEquip", K::Button, "UpgradeCommon", "btn_common");
+    return {kWindow, std::move(w)};
+}
+
+}  // namespace tolvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "platform/GameObject.h"
+#include "ui/UILayout.h"
+
+namespace tolvane {
+
+// The view of the forge window: the widgets tagged "UI/Equip" that it knows
+// by name. A widget the layout lacks gives none, and every use of it is
+// skipped.
+class EquipUI {
+public:
+    static constexpr std::array<std::string_view, 42> kNames = {
+        // scene objects
+        "EquipMakeInfo", "EquipListInfo", "EquipQiangHuaInfo", "QiangHuaCommon", "LevelUpCommon", "UpgradeCommon",
+        "obj_EquipType", "EquipResolve", "Panel_GetItem", "Panel_OneKeyResolve",
+        // buttons
+        "Button_Close", "EquipInfo", "Button_Intensify", "ItemEquipInfo", "Button_levelUp", "Button_UpgradeEquip",
+        "MaterialAddItem1", "MaterialAddItem2", "Button_Make", "Button_Resolve", "Button_AutoResolve",
+        // toggles
+        "Button_OpeIntensify", "Button_OpeMake", "Button_OpeResolve", "Button_Quan", "Button_Dao", "Button_Jian",
+        "Button_Gun", "Button_Qi",
+        // labels
+        "Item_IntensifyNeedItemDec", "Label_EquipDetailInfo", "Label_QHMaxLevel", "Item_IntensifyDec",
+        "Item_IntensifyLevel", "Label_EquipIntensifyDetailInfo", "Label_EquipIntensifyDetailInfoLevel",
+        // sprites
+        "Sprite_IntensifyEff", "Sprite_cailiao", "Sprite_NextBg",
+        // grids
+        "Grid_Equip", "Grid_StoreItem_Resolve", "Grid_GetItem"};
+
+    explicit EquipUI(platform::GameObject& root);
+    static UIWindowLayout Layout();
+
+    std::shared_ptr<platform::GameObject> Get(std::string_view name) const;
+
+private:
+    std::array<std::weak_ptr<platform::GameObject>, kNames.size()> m_widgets;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,96 @@
+// The building defender card: name, level bar, quality text and stars of the
+// hero unit it shows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GrowthFixture.h"
+#include "features/growth/HeroDefendInfoCtrl.h"
+#include "platform/UIWidgets.h"
+#include "testsupport/game/RosterKit.h"
+
+namespace tolvane {
+namespace {
+
+class DefenderCardTest : public test::GrowthTest {
+protected:
+    std::vector<std::pair<int32_t, std::string>> ExtraStrings() const override { return {{91, "#91"}}; }
+    void SetUp() override {
+        GrowthTest::SetUp();
+        // Level 2 needs 100, level 3 nothing, level 4 300; the table ends there.
+        test::RosterKit::LoadText(
+            eTable_Exp_Hero,
+            test::TableText(5).Row({{0, "2"}, {1, "100"}}).Row({{0, "3"}, {1, "0"}}).Row({{0, "4"}, {1, "300"}}));
+        card = platform::GameObject::Create("card");
+        for (const char* label : {"Label_HeroName", "Label_HeroIntensify", "Label_HeroLevel"})
+            Child(label).AddComponent<platform::UILabel>();
+        for (int32_t k = 1; k <= 9; ++k) Child("Sprite_Star" + std::to_string(k)).AddComponent<platform::UISprite>();
+        Child("Slider_HeroLevel").AddComponent<platform::UISlider>();
+        Child("Button_Hero").AddComponent<platform::UIButton>();
+    }
+    platform::GameObject& Child(const std::string& name) {
+        auto child = platform::GameObject::Create(name);
+        child->transform().SetParent(&card->transform());
+        return *child;
+    }
+    platform::GameObject* Find(const std::string& name) const {
+        platform::Transform* child = card->transform().Find(name);
+        return child ? &child->gameObject() : nullptr;
+    }
+    std::string Text(const std::string& name) const { return Find(name)->GetComponent<platform::UILabel>()->text; }
+    float Bar() const { return Find("Slider_HeroLevel")->GetComponent<platform::UISlider>()->value; }
+    int32_t ShownStars() const {
+        int32_t n = 0;
+        for (int32_t k = 1; k <= 9; ++k) n += Find("Sprite_Star" + std::to_string(k))->activeSelf() ? 1 : 0;
+        return n;
+    }
+
+    std::shared_ptr<platform::GameObject> card;
+};
+
+TEST_F(DefenderCardTest, StarsShowUpToNine) {
+    HeroDefendInfoCtrl& ctrl = HeroDefendInfoCtrl::Attach(*card);
+    for (const auto& [nStar, nShown] : {std::pair{0, 0}, {4, 4}, {9, 9}, {12, 9}}) {
+        ctrl.SetStar(nStar);
+        EXPECT_EQ(ShownStars(), nShown) << nStar;
+    }
+    EXPECT_EQ(ctrl.GetButton_HeroObject(), Find("Button_Hero"));
+}
+
+TEST_F(DefenderCardTest, TheCardShowsLevelBarAndKeepsTheBarWithoutANextLevel) {
+    HeroDefendInfoCtrl& ctrl = HeroDefendInfoCtrl::Attach(*card);
+    auto hero = Hero(500, test::kPlainHero);
+    hero->SetLevel(1);
+    hero->SetExp(50);
+    ctrl.UpdateDefendInfo(hero.get(), eDB_None);
+    EXPECT_EQ(Text("Label_HeroLevel"), "Lv1");
+    EXPECT_FLOAT_EQ(Bar(), 0.5f);
+    hero->SetLevel(4);  // no row for level 5
+    ctrl.Refresh(hero.get());
+    EXPECT_EQ(Text("Label_HeroLevel"), "Lv4");
+    EXPECT_FLOAT_EQ(Bar(), 0.5f) << "kept";
+    hero->SetLevel(2);  // level 3 needs nothing
+    ctrl.Refresh(hero.get());
+    EXPECT_FLOAT_EQ(Bar(), 1.0f) << "a need of 0 shows the bar full";
+}
+
+TEST_F(DefenderCardTest, TheButlerShowsItsOwnNameAndNoQualityText) {
+    HeroDefendInfoCtrl& ctrl = HeroDefendInfoCtrl::Attach(*card);
+    auto butler = Hero(501, 1);
+    butler->SetStarLevel(3);
+    Find("Label_HeroIntensify")->GetComponent<platform::UILabel>()->text = "old";
+    ctrl.Refresh(butler.get());
+    EXPECT_EQ(Text("Label_HeroName"), "#91");
+    EXPECT_EQ(Text("Label_HeroIntensify"), "");
+    EXPECT_EQ(ShownStars(), 3);
+
+    auto other = std::make_shared<CHero>();
+    other->ID(77);  // no hero row
+    ctrl.Refresh(other.get());
+    EXPECT_EQ(Text("Label_HeroName"), "#91") << "a unit without a hero row draws nothing";
+}
+
+}  // namespace
+}  // namespace tolvane
