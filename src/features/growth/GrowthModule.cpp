@@ -6,7 +6,9 @@
 #include "features/growth/FateHouseLogic.h"
 #include "features/growth/FateLevelUpLogic.h"
 #include "features/growth/HeroAddPointLogic.h"
+#include "features/growth/HeroEquipLogic.h"
 #include "features/growth/HeroUpStarLvLogic.h"
+#include "features/growth/HeroWuXingLogic.h"
 #include "ui/AllUIDefines.h"
 
 namespace tolvane {
@@ -23,6 +25,8 @@ void Maker() {
 void RegisterGrowthWindows() {
     Maker<HeroAddPointLogic>();
     Maker<HeroUpStarLvLogic>();
+    Maker<HeroEquipLogic>();
+    Maker<HeroWuXingLogic>();
     Maker<FateBagLogic>();
     Maker<FateLevelUpLogic>();
     Maker<FateHouseLogic>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/Logic.h"
 
@@ -24,7 +25,12 @@ public:
         if (nSkillID == m_nSkillID) SetVisible(false);
     }
 
+    // The detail window's tick hands over the time left of the running
+    // breakthrough each second; the window shows it.
+    void RefreshTuPoTime(const std::string& strTime) { m_strTuPoTime = strTime; }
+
     int64_t m_lHeroOnlyID = 0;
+    std::string m_strTuPoTime;
     int64_t m_nSkillID = 0;
 };
 
