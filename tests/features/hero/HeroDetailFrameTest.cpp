@@ -11,6 +11,7 @@
 #include "platform/UIWidgets.h"
 #include "player/CServerTime.h"
 #include "settings/CColor_Configure.h"
+#include "tables/CHero_JingMaiTable.h"
 
 namespace tolvane::test {
 namespace {
@@ -228,6 +229,35 @@ TEST_F(HeroDetailTickTest, TheShownUnitsTimesAreDrawnAndHandedToTheSpeedUpWindow
     Window<HeroTuPoSpeedLogic>()->SetVisible(true);
     driver.Seconds(1.0f);
     EXPECT_EQ(Window<HeroTuPoSpeedLogic>()->m_strTuPoTime, Label("Label_TuPoTime"));
+}
+
+TEST_F(HeroDetailTickTest, AcupointChargingEndsOncePerWaitAndTheShownUnitsTimeAndSilverAreDrawn) {
+    using J = CHero_JingMaiTable;
+    Registered<J>(
+        TableText(13)
+            .Row({{J::eHer_ID, "2"}, {J::eHer_Name, "Du"}, {J::eHer_XueWeiPos, "201"}, {J::eHer_NeedTime, "60"}})
+            .Row(
+                {{J::eHer_ID, "3"}, {J::eHer_Name, "Chong"}, {J::eHer_XueWeiPos, "301"}, {J::eHer_NeedTime, "90000"}}));
+    const int64_t lNow = CServerTime::Instance().GetNowTime();
+    auto done = AddUnit(2, kMei, eHS_Normal, 12);
+    done->GetHeroInfo().m_nCurLevelUpXueWeiID = 2;
+    done->GetHeroInfo().m_lLevelUpXueWeiTime = lNow - 120;
+    auto charging = AddUnit(3, kZhu, eHS_Normal, 12);
+    charging->GetHeroInfo().m_nCurLevelUpXueWeiID = 3;
+    charging->GetHeroInfo().m_lLevelUpXueWeiTime = lNow;
+    ASSERT_TRUE(Detail().ShowHeroInfo(3, false, true, false));
+
+    driver.Seconds(1.0f);
+    ASSERT_TRUE(ServerGets(98));
+    driver.Seconds(2.0f);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Received(98).size(), 1u) << "the unit waits for the answer";
+    const std::string strTime = Label("Label_JingMaiTime");
+    EXPECT_EQ(strTime.substr(0, 3), "24:") << strTime << ": the hours go past a day";
+    EXPECT_EQ(strTime.size(), 8u);
+    EXPECT_EQ(driver.LabelColor("HeroDetail/Label_JingMaiMoney"),
+              CColor_Configure::Instance().getColorex(CC_NotMeet_Color))
+        << "the role has no silver";
 }
 
 }  // namespace
