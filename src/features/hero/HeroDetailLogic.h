@@ -63,8 +63,8 @@ public:
         (void)eOpeType;
         (void)bLock;
     }
-    // The custom-skill effect has no clock of its own yet, so it reads as
-    // still playing.
+    // Nothing advances the custom-skill effect's clock, so it reads as still
+    // playing.
     bool IsShowCustomEff() const { return m_fCustomEffTime < m_fCustomEffTotalTime; }
     void Button_CloseOnButtonClick();
     // Without a control (from code) the hero-state tab keeps the window open.

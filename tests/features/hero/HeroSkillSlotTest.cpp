@@ -80,6 +80,17 @@ TEST_F(HeroSkillSlotTest, TheSkillUnderBreakthroughStaysOn) {
     EXPECT_TRUE(SetSkillRequests().empty());
 }
 
+TEST_F(HeroSkillSlotTest, ATenthLevelNeedsABreakthroughAndSendsNoLevelUp) {
+    hero->GetSkillByID(101)->SetSkillLv(20);
+    hero->GetSkillByID(102)->SetSkillLv(21);
+    Data().ReqLevelUpSkill(101);
+    Data().ReqLevelUpSkill(102);
+    ASSERT_TRUE(ServerGets(26));
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(Received(26).size(), 1u);
+    EXPECT_EQ(Received(26)[0].BodyText(), R"({"1HD":"2","2SD":"102"})");
+}
+
 TEST_F(HeroSkillSlotTest, TheOuterSelectionPrefersSlotZeroOverTheFirstLearntSkill) {
     hero->SetSelSkill(0, 103, 1);
     Data().m_eCurSelSkillType = eSkill_TypeScope::eType_WaiGong;
