@@ -150,6 +150,15 @@ void HeroDetailLogic::WireControls() {
     click("Button_Lock", [this] { TryLockHero(); });
     click("Button_Genius", [this] { Button_GeniusOnButtonClick(); });
     click("Button_QuickLvUp", [this] { Button_QuickLvUpOnButtonClick(); });
+    click("UseSkill_Wai1", [this] { ClickSkillIcon(0, eSkill_TypeScope::eType_WaiGong); });
+    click("UseSkill_Wai2", [this] { ClickSkillIcon(1, eSkill_TypeScope::eType_WaiGong); });
+    click("UseSkill_Wai3", [this] { ClickSkillIcon(2, eSkill_TypeScope::eType_WaiGong); });
+    click("UseSkill_Qing", [this] { ClickSkillIcon(4, eSkill_TypeScope::eType_ShenFa); });
+    click("UseSkill_Nei", [this] { ClickSkillIcon(3, eSkill_TypeScope::eType_XinFa); });
+    click("Button_SkillHelp", [this] { Button_SkillHelpOnButtonClick(); });
+    click("Button_MySkill", [this] { Button_MySkillOnButtonClick(); });
+    click("Button_SkillLevelUp", [this] { Button_SkillLevelUpOnButtonClick(); });
+    click("Button_TuPo", [this] { Button_TuPoOnButtonClick(); });
     click("Button_Fate", [this] { Button_FateOnButtonClick(); });
 }
 

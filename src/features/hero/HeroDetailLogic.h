@@ -98,6 +98,17 @@ public:
     void Button_QuickLvUpOnButtonClick();
     const std::array<bool, kMaxPart>& CanEquip() const { return m_lstCanEquip; }
 
+    // ---- the skill tab's controls ----
+    // Selects the skill in the slot (eSelSkillType 0-4) as the kind; a closed
+    // outer slot or an empty slot is refused with a tip.
+    void ClickSkillIcon(int32_t nSlot, int32_t eType);
+    void Button_SkillHelpOnButtonClick();
+    void Button_MySkillOnButtonClick();
+    void Button_SkillLevelUpOnButtonClick();
+    // Starts the breakthrough of the selected skill at a tenth level below
+    // its maximum; one breakthrough runs per unit.
+    void Button_TuPoOnButtonClick();
+
     // ---- deleting and locking ----
     void TryDeleteHero();
     void DeleteHeroCallBack(bool bYes);

@@ -5,6 +5,7 @@
 
 #include "HeroDetailFixture.h"
 #include "tables/CSkillTable.h"
+#include "ui/HelpLogic.h"
 
 namespace tolvane::test {
 namespace {
@@ -14,7 +15,9 @@ namespace {
 class HeroSkillSlotTest : public HeroDetailTest {
 protected:
     std::vector<std::pair<int32_t, std::string>> ExtraStrings() const override {
-        return {{827, "No free slot"}, {1372, "Opens at level {0}"}, {1374, "Breaking through"}};
+        return {{386, "One breakthrough at a time"}, {827, "No free slot"},     {1030, "Skills"},
+                {1031, "How skills work"},           {1304, "No skill set"},    {1371, "Slot opens at level {0}"},
+                {1372, "Opens at level {0}"},        {1374, "Breaking through"}};
     }
     void SetUp() override {
         HeroDetailTest::SetUp();
@@ -105,6 +108,61 @@ TEST_F(HeroSkillSlotTest, TheOuterSelectionPrefersSlotZeroOverTheFirstLearntSkil
     Data().UpdateSelSkillID();
     EXPECT_EQ(Data().m_nCurSelSkillID, 0);
     EXPECT_EQ(Data().CurSelTrick(), nullptr);
+}
+
+// ---- the skill tab's controls --------------------------------------------------------
+
+class HeroDetailSkillTabTest : public HeroSkillSlotTest {
+protected:
+    void SetUp() override {
+        HeroSkillSlotTest::SetUp();
+        ASSERT_TRUE(Detail().ShowHeroInfo(2, false, true, false));
+        ASSERT_TRUE(Click("Button_Skill"));
+    }
+};
+
+TEST_F(HeroDetailSkillTabTest, AClosedOrEmptySlotIsRefusedAndKeepsTheSelection) {
+    hero->SetSelSkill(0, 103, 1);
+    hero->SetSelSkill(1, 102, 1);
+    ASSERT_TRUE(Click("UseSkill_Wai1"));
+    EXPECT_EQ(Data().m_nCurSelSkillID, 103);
+    ASSERT_TRUE(Click("UseSkill_Wai2"));
+    ASSERT_TRUE(Click("UseSkill_Qing"));
+    ASSERT_TRUE(Click("UseSkill_Nei"));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Slot opens at level 20", "No skill set", "No skill set"}))
+        << "slot 1 is closed though a skill is set there";
+    EXPECT_EQ(Data().m_nCurSelSkillID, 103);
+    EXPECT_EQ(Data().m_eCurSelSkillType, eSkill_TypeScope::eType_WaiGong);
+
+    hero->SetSelSkill(3, 301, 1);
+    ASSERT_TRUE(Click("UseSkill_Nei"));
+    EXPECT_EQ(Data().m_nCurSelSkillID, 301);
+    EXPECT_EQ(Data().m_eCurSelSkillType, eSkill_TypeScope::eType_XinFa);
+}
+
+TEST_F(HeroDetailSkillTabTest, ABreakthroughStartsAtATenthLevelAndOnlyOneRunsPerUnit) {
+    hero->SetSelSkill(0, 101, 1);
+    hero->GetSkillByID(101)->SetSkillLv(20);
+    hero->GetSkillByID(102)->SetSkillLv(21);
+    ASSERT_TRUE(Click("UseSkill_Wai1"));
+    ASSERT_TRUE(Click("Button_TuPo"));
+    ASSERT_TRUE(ServerGets(91));
+    EXPECT_EQ(Received(91)[0].BodyText(), R"({"1HD":"2","2SD":"101"})");
+
+    hero->GetHeroInfo().m_nTuPoSkillID = 102;
+    ASSERT_TRUE(Click("Button_TuPo"));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"One breakthrough at a time"}));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Received(91).size(), 1u);
+}
+
+TEST_F(HeroDetailSkillTabTest, TheHelpButtonShowsTheSkillHelp) {
+    ASSERT_TRUE(Click("Button_SkillHelp"));
+    ASSERT_TRUE(Window<HelpLogic>()->IsShow());
+    const HelpUI* ui = Window<HelpLogic>()->GetUI();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->GetLabel_HelpTitleObject()->GetComponent<platform::UILabel>()->text, "Skills");
+    EXPECT_EQ(ui->GetLabel_HelpInfoObject()->GetComponent<platform::UILabel>()->text, "How skills work");
 }
 
 }  // namespace
