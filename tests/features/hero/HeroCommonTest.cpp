@@ -7,6 +7,7 @@
 #include "features/hero/HeroCommonData.h"
 #include "features/hero/HeroCommonLogic.h"
 #include "features/items/ItemCommonTipsLogic.h"
+#include "features/shops/ShopItemInfoCtrl.h"
 #include "tables/CItemTable.h"
 
 namespace tolvane::test {
@@ -62,6 +63,17 @@ TEST_F(HeroCommonTest, ATableIdPreviewsAFreshRecordOutsideTheRoster) {
     EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), kZhu);
     EXPECT_EQ(GameHeroMgr::GetInstance().GetHeroCount(), nUnits);
     EXPECT_NE(Label("Label_Name").find("Zhu"), std::string::npos) << Label("Label_Name");
+}
+
+TEST_F(HeroCommonTest, TheShopCellResolvesToNoneOnceItIsGone) {
+    auto cell = platform::GameObject::Create("shop cell");
+    auto& ctrl = cell->AddComponent<ShopItemInfoCtrl>();
+    Card().ShowHeroInfo(kZhu, true, &ctrl);
+    EXPECT_EQ(HeroCommonData::GetInstance().CurShopItemCtrl(), &ctrl);
+    cell.reset();
+    EXPECT_EQ(HeroCommonData::GetInstance().CurShopItemCtrl(), nullptr);
+    Card().Button_ByHeroOnButtonClick();
+    EXPECT_TRUE(Card().IsShow()) << "nothing to buy through";
 }
 
 TEST_F(HeroCommonTest, AnOfferWithoutAPriceShowsTheBuyGroupWithoutThePriceLabel) {
