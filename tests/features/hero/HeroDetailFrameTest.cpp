@@ -7,11 +7,13 @@
 
 #include "HeroDetailFixture.h"
 #include "features/hero/HeroDetailUI.h"
+#include "features/shops/FirstChLogic.h"
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "platform/UIWidgets.h"
 #include "player/CServerTime.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CHero_JingMaiTable.h"
+#include "ui/GameMainHomeLogic.h"
 
 namespace tolvane::test {
 namespace {
@@ -170,6 +172,24 @@ TEST_F(HeroDetailTest, CloseAllFromCodeOnTheStateTabLeavesTheWindowOpen) {
     EXPECT_TRUE(Detail().IsShow());
     ASSERT_TRUE(Click("Button_CloseAll"));
     EXPECT_FALSE(Detail().IsShow());
+}
+
+TEST_F(HeroDetailTest, CloseAllReturnsToTheHomeHeroTabOrToTheFirstChargeWindow) {
+    AddUnit(2, kMei, eHS_Normal, 3);
+    ASSERT_TRUE(Detail().ShowHeroInfo(2, true, true, false));
+    ASSERT_TRUE(Click("Button_CloseAll"));
+    EXPECT_FALSE(Detail().IsShow());
+    EXPECT_FALSE(Data().m_bIsWineHouseHero);
+    EXPECT_TRUE(Window<GameMainHomeLogic>()->IsShow());
+    EXPECT_EQ(Window<GameMainHomeLogic>()->CurShowType(), eMainHome_Hero);
+
+    Window<GameMainHomeLogic>()->SetVisible(false);
+    ASSERT_TRUE(Detail().ShowHeroInfo(2, false, true, false));
+    Data().m_bIsFirstRewardHero = true;
+    ASSERT_TRUE(Click("Button_CloseAll"));
+    EXPECT_TRUE(Window<FirstChLogic>()->IsShow());
+    EXPECT_FALSE(Data().m_bIsFirstRewardHero);
+    EXPECT_FALSE(Window<GameMainHomeLogic>()->IsShow()) << "the first-charge window comes back instead";
 }
 
 TEST_F(HeroDetailTest, AStateHeroUnitReopensOnTheStateTabWhateverItsLevel) {
