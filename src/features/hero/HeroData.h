@@ -16,6 +16,7 @@ namespace tolvane {
 class CHero;
 class CPhotoPlayer;
 class CSkillTrick;
+struct CSkillLvUpPair;
 namespace platform {
 class GameObject;
 }
@@ -66,6 +67,30 @@ public:
     // HeroInfoCtrl and selects the new one's (each on its object's parent).
     std::shared_ptr<platform::GameObject> CurSelObj() const { return m_CurSelObj.lock(); }
     void SetCurSelObj(const std::shared_ptr<platform::GameObject>& obj);
+
+    // ---- skill selection ----
+    // The slot of the selected skill kind: 3 for inner, 4 for movement, 0
+    // (the outer slots) for every other kind.
+    int32_t GetSelType() const;
+    // Picks the selected skill of the current kind: the one in its slot,
+    // else the first learnt one of the kind, else none.
+    void UpdateSelSkillID();
+    void UpdateSelSkillTrick(const CHero* pHero);
+    // The first learnt skill of the kind of the stored record; 0 when none.
+    int64_t CheckSelSkillID(int32_t eType) const;
+    // Equips the skill in its kind's slot (the first free outer slot for
+    // outer kinds) after the slot checks; the answer moves it.
+    void SetHeroCurSkill(int64_t lSkillID);
+    void SetHeroCurSkill() { SetHeroCurSkill(m_nCurSelSkillID); }
+    // Takes the skill off; never the one under breakthrough.
+    void CancelHeroCurSkill(int64_t lSkillID);
+    void CancelHeroCurSkill() { CancelHeroCurSkill(m_nCurSelSkillID); }
+    // Asks for a level; a skill at a tenth level needs a breakthrough
+    // instead and nothing is sent.
+    void ReqLevelUpSkill(int64_t lSkillID);
+    void ReqLevelUpSkill() { ReqLevelUpSkill(m_nCurSelSkillID); }
+    // Empties the custom-skill material slots.
+    void ResetCustomSkill() { m_lstCustomSkillMat.clear(); }
 
     // Always true: the hero windows go on with every operation they ask it
     // before.
@@ -190,8 +215,25 @@ public:
     std::vector<int64_t> m_lstCustomSkillMat;  // custom-skill material slots, 0 for an empty one
     std::vector<int64_t> m_lstSelFateMat;      // fate level-up materials
     std::map<int32_t, bool> m_dicSelQuality;   // ticked qualities of the star-up list
+    // ---- skill star materials: four slots, each requiring an item quality
+    // (0: the slot is not used) from the star rule of the selected skill ----
     std::array<int64_t, 4> m_lstLvUpSkillStar{};
     std::array<int32_t, 4> m_lstLvUpSkillQuality{};
+    const CSkillLvUpPair* m_pSkillLvUpPair = nullptr;
+    void InitLvSkillPair();
+    void InitLvUpSkillQuality();
+    // Puts the bag item into the first empty slot requiring its quality.
+    void AddLvUpSkill(int64_t lOnlyID);
+    void RemoveLvUpSkill(int32_t nIndex);
+    void ClearLvUpSkillStar() { m_lstLvUpSkillStar = {}; }
+    int64_t GetLvUpSkill(int32_t nIndex) const;
+    std::vector<int64_t> GetLvUpSkillList() const;
+    // Each chosen only-id with the number of slots it holds.
+    DictionaryView<int64_t, int32_t> GetLvUpSkillStar() const;
+    // The qualities of the chosen items still in the bag, in slot order.
+    std::vector<int32_t> GetSelLvUpSkillQualityList() const;
+    int32_t GetNullIndexByQuality(int32_t nQuality) const;
+    bool IsHaveQuality(int32_t nQuality) const;
     // The filled custom-skill material slots.
     int32_t GetCustomMatCount() const;
     // Pads the list to three slots, then stores the only-id in slot 0-2.

@@ -4,10 +4,14 @@
 
 #include "core/GameState.h"
 #include "features/hero/HeroCommonLogic.h"
+#include "features/hero/HeroCommonUI.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroDetailUI.h"
 #include "features/hero/HeroLogic.h"
 #include "features/hero/HeroNet.h"
+#include "features/hero/HeroTipsLogic.h"
+#include "features/hero/HeroTipsUI.h"
 #include "features/hero/HeroUI.h"
 #include "frame/GameMain.h"
 #include "ui/AllUIDefines.h"
@@ -74,8 +78,12 @@ void RegisterCloseSteps() {
 
 void RegisterHeroWindows() {
     UILayouts::Declare(HeroUI::Layout());
+    UILayouts::Declare(HeroDetailUI::Layout());
+    UILayouts::Declare(HeroTipsUI::Layout());
+    UILayouts::Declare(TolvaneUtil::HeroCommonUI::Layout());
     AllUIDefines::SetLogicMaker(HeroLogic::kWindowID, [] { return std::make_shared<HeroLogic>(); });
     AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
+    AllUIDefines::SetLogicMaker(HeroTipsLogic::kWindowID, [] { return std::make_shared<HeroTipsLogic>(); });
     AllUIDefines::SetLogicMaker(HeroCommonLogic::kWindowID, [] { return std::make_shared<HeroCommonLogic>(); });
     RegisterCloseSteps();
     GameMainQueries::GetInstance().m_fnIsHaveOpeHero = [](bool bHeroGenius) {

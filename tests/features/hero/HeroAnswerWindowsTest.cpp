@@ -78,6 +78,9 @@ TEST_F(HeroAnswerWindowsTest, AFateAnswerHidesTheItemTips) {
 }
 
 TEST_F(HeroAnswerWindowsTest, ADeletedUnitLeavesTheRosterAndTheSelection) {
+    auto lead = Unit(1, eHS_Fight);
+    lead->IsMainHero(true);
+    role->SetMainHero(lead);
     Unit(5, eHS_Normal);
     Unit(6, eHS_Normal);
     Data().SelOnlyID(5);
@@ -88,6 +91,15 @@ TEST_F(HeroAnswerWindowsTest, ADeletedUnitLeavesTheRosterAndTheSelection) {
     EXPECT_EQ(Data().SelOnlyID(), 0);
     EXPECT_TRUE(Refresh());
     EXPECT_FALSE(Locked());
+}
+
+TEST_F(HeroAnswerWindowsTest, WithoutAMainUnitADeletionOnlyClosesTheWindow) {
+    Unit(5, eHS_Normal);
+    ASSERT_TRUE(Win<HeroDetailLogic>().ShowHeroInfo(5, true, true, false));
+    Answer(1017, R"({"1OD":"5","2RT":"0"})");
+    EXPECT_FALSE(Roster().FindHero(5, false));
+    EXPECT_FALSE(Win<HeroDetailLogic>().IsShow()) << "a wine-house unit's close hides the window";
+    EXPECT_FALSE(Data().Hero()) << "the selection resolves to none";
 }
 
 TEST_F(HeroAnswerWindowsTest, ADrawAndATrickChangeReachTheirWindows) {

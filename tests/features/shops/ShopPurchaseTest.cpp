@@ -7,6 +7,8 @@
 #include "character/LogicCommonNet.h"
 #include "features/hero/HeroCommonLogic.h"
 #include "player/CPack.h"
+#include "tables/CHeroTable.h"
+#include "testsupport/TableText.h"
 #include "ui/GameMainLogic.h"
 #include "world/Window.h"
 
@@ -25,6 +27,8 @@ protected:
                                {.nID = 2, .strType = "Hero", .nSubject = 77, .nPrice = 40, .strName = "Swordsman"},
                                {.nID = 3, .nSubject = 1001, .nPrice = 10, .nQuestID = 3, .nCanBuyCount = 5},
                                {.nID = 4, .nSubject = 1001, .nPrice = 5, .nQuestID = 4, .nCanBuyCount = 0}});
+        // The hero the card previews.
+        Registered<CHeroTable>(TableText(48).Row({{CHeroTable::eHer_ID, "77"}, {CHeroTable::eHer_Name, "Swordsman"}}));
         ASSERT_TRUE(driver.Open(eUI_Shop));
         ClearSent();
     }
@@ -44,7 +48,7 @@ protected:
         ASSERT_TRUE(driver.Click("Shop/Grid_ShopInfo/" + std::to_string(nID) + "/Button_ShopBuy"));
         ASSERT_NE(Card(), nullptr);
         ASSERT_TRUE(Card()->IsShow());
-        Card()->Button_BuyOnButtonClick();
+        Card()->Button_ByHeroOnButtonClick();
     }
     // The main bag takes no more items.
     void FillBag() {

@@ -1,0 +1,36 @@
+#include "features/hero/HeroCommonUI.h"
+
+#include "ui/GameMainLogic.h"
+
+namespace tolvane::TolvaneUtil {
+
+HeroCommonUI::HeroCommonUI(platform::GameObject& root) {
+    const std::string tag = std::string("UI/") + kWindow;
+    root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
+        if (obj.tag != tag) return;
+#define TOLVANE_HERO_COMMON_BIND(w_, kind, parent) \
+    if (obj.name == #w_ && m_##w_.expired()) m_##w_ = obj.weak_from_this();
+        TOLVANE_HERO_COMMON_WIDGETS(TOLVANE_HERO_COMMON_BIND)
+#undef TOLVANE_HERO_COMMON_BIND
+    });
+    GameMainUI::LocaliseLabels(root);
+}
+
+UIWindowLayout HeroCommonUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow, {}};
+#define TOLVANE_HERO_COMMON_DECL(w_, kind, parent) layout.widgets.push_back(DeclWidget(#w_, K::kind, parent));
+    TOLVANE_HERO_COMMON_WIDGETS(TOLVANE_HERO_COMMON_DECL)
+#undef TOLVANE_HERO_COMMON_DECL
+    for (const char* cell : {"SkillItem1", "SkillItem2", "SkillItem3"})
+        for (const char* part : {"Item_Quality", "Item_Icon"})
+            layout.widgets.push_back(DeclWidget(part, K::Sprite, cell));
+    for (int32_t k = 1; k <= 9; ++k) {
+        UIWidgetDecl star = DeclWidget("", K::Toggle, "HeroBaseStar");
+        star.name = "Star" + std::to_string(k);
+        layout.widgets.push_back(star);
+    }
+    return layout;
+}
+
+}  // namespace tolvane::TolvaneUtil
