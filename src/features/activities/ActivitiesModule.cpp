@@ -5,6 +5,7 @@
 #include "features/activities/AchievementLogic.h"
 #include "features/activities/AchievementNet.h"
 #include "features/activities/ArenaLogic.h"
+#include "features/activities/ArenaNet.h"
 #include "features/activities/GymLogic.h"
 #include "features/activities/GymNet.h"
 #include "features/activities/TaskPoolLogic.h"
@@ -59,6 +60,7 @@ void InstallActivitiesModule() {
     AchievementNet::InstallMsgHandlers();
     GymNet::InstallMsgHandlers();
     WineHouseNet::InstallMsgHandlers();
+    ArenaNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane
