@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "creatures/CPhotoPlayer.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
+#include "tables/CHeroTable.h"
+#include "world/GameHeroPhotoMgr.h"
 
 namespace tolvane {
 
@@ -123,6 +126,35 @@ std::optional<STournMemberInfo> TournData::GetTopOneInfo() const {
     if (m_nTopOneIndex < m_lstMember.size() && m_lstMember[m_nTopOneIndex].nSumPrestige > 0)
         return m_lstMember[m_nTopOneIndex];
     return std::nullopt;
+}
+
+void TournData::ShowHeroPhotoModel(const std::shared_ptr<platform::GameObject>& pAnchor,
+                                   const std::shared_ptr<platform::GameObject>& pEffect) {
+    GameHeroPhotoMgr& photos = GameHeroPhotoMgr::GetInstance();
+    std::shared_ptr<CPhotoPlayer> photo = m_pHeroPhoto.lock();
+    const std::optional<STournMemberInfo> top = GetTopOneInfo();
+    if (!top) {
+        if (photo) photos.RemovePhoto(photo);
+        m_pHeroPhoto.reset();
+        return;
+    }
+    const int32_t nHeroID = top->nLevel;
+    const CHeroTable* heroes = CHeroTable::Instance();
+    const CHeroPair* row = heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
+    if (photo && (!row || photo->HeroResID() != row->m_nResID)) {
+        photos.RemovePhoto(photo);
+        photo.reset();
+        m_pHeroPhoto.reset();
+    }
+    if (photo) {
+        photo->m_nHeroID = nHeroID;
+        return;
+    }
+    if (top->nDBID >= 1) m_pHeroPhoto = photos.CreatePhoto(nHeroID, pAnchor, pEffect, top->nDBID, false, true, false);
+}
+
+void TournData::ResetPhotoModelAngle() {
+    if (auto photo = m_pHeroPhoto.lock()) photo->ClearModelAngles();
 }
 
 void TournData::SetChallList(const std::vector<STournMemberInfo>* pList) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "messages/TournamentRecords.h"
 
 namespace tolvane {
+
+class CPhotoPlayer;
+namespace platform {
+class GameObject;
+}
 
 enum class eTournTimeType : int32_t {
     eTournT_normal = 0,
@@ -69,6 +75,15 @@ public:
     // it has any prestige.
     std::optional<STournMemberInfo> GetTopOneInfo() const;
 
+    // The top one's model at the anchors: the hero table row is the top
+    // one's level value; a model of another resource is replaced, none is
+    // made without a top one or for a character id below 1.
+    void ShowHeroPhotoModel(const std::shared_ptr<platform::GameObject>& pAnchor,
+                            const std::shared_ptr<platform::GameObject>& pEffect);
+    void ResetPhotoModelAngle();
+    // The top one's model, or null; the portrait registry owns it.
+    std::shared_ptr<CPhotoPlayer> GetHeroPhoto() const { return m_pHeroPhoto.lock(); }
+
     // ---- challenges ----
     void SetChallList(const std::vector<STournMemberInfo>* pList);
     const std::vector<STournMemberInfo>& GetChallList() const { return m_lstChall; }
@@ -110,6 +125,7 @@ private:
     std::vector<STournMemberInfo> m_lstBlue;
     std::vector<STournMemberInfo> m_lstChall;
     std::size_t m_nTopOneIndex = 0;
+    std::weak_ptr<CPhotoPlayer> m_pHeroPhoto;
 };
 
 }  // namespace tolvane

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "ActivityWindowFixture.h"
+#include "creatures/CPhotoPlayer.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
+#include "platform/GameObject.h"
 #include "player/CServerTime.h"
 #include "tables/CCartTables.h"
+#include "world/GameHeroPhotoMgr.h"
 
 namespace tolvane::test {
 namespace {
@@ -173,6 +176,23 @@ TEST_F(TournDataTest, ChallengesOpenWhileTheTournamentRunsAndTheOtherCampHasPres
     ASSERT_NE(Tourn().GetChallTargetData(2), nullptr);
     EXPECT_EQ(Tourn().GetChallTargetData(2)->nSumPrestige, 3);
     EXPECT_EQ(Tourn().GetChallTargetData(9), nullptr);
+}
+
+TEST_F(TournDataTest, TheTopOnesModelFollowsTheTopOne) {
+    auto anchor = platform::GameObject::Create("top_one");
+    const std::vector<STournMemberInfo> team{Member(77, 50)};
+    Tourn().SetTeamList(&team);
+    Tourn().ShowHeroPhotoModel(anchor, nullptr);
+    ASSERT_NE(Tourn().GetHeroPhoto(), nullptr);
+    EXPECT_EQ(Tourn().GetHeroPhoto()->HeroOnlyID(), 77);
+    EXPECT_EQ(GameHeroPhotoMgr::GetInstance().Photos().size(), 1u);
+    Tourn().ShowHeroPhotoModel(anchor, nullptr);
+    EXPECT_EQ(GameHeroPhotoMgr::GetInstance().Photos().size(), 1u) << "the same top one keeps its model";
+    const std::vector<STournMemberInfo> nobody{Member(77, 0)};
+    Tourn().SetTeamList(&nobody);
+    Tourn().ShowHeroPhotoModel(anchor, nullptr);
+    EXPECT_EQ(Tourn().GetHeroPhoto(), nullptr);
+    EXPECT_TRUE(GameHeroPhotoMgr::GetInstance().Photos().empty());
 }
 
 // ---- cart ----
