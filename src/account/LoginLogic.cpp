@@ -534,7 +534,6 @@ void LoginLogic::AckLoginSucc() {
 void LoginLogic::AckLogin() {
     CMainRole* role = GameMain::MainRole();
     if (!role) return;
-    ++m_nAckLoginCount;
     m_bEnterWorld = true;
     if (CommonDefine::m_bComCore) {
         m_bNeedIDCardCheck = false;

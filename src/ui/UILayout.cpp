@@ -51,6 +51,10 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
         case UIWidgetKind::Grid: obj.AddComponent<UIGrid>(); break;
         case UIWidgetKind::Table: obj.AddComponent<UITable>(); break;
         case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
+        case UIWidgetKind::ClippedScrollView:
+            obj.AddComponent<UIScrollView>();
+            obj.AddComponent<UIPanel>();
+            break;
         case UIWidgetKind::Panel: obj.AddComponent<UIPanel>(); break;
         case UIWidgetKind::WrapList: obj.AddComponent<UIWrapContent>(); break;
         case UIWidgetKind::Animated:

@@ -23,7 +23,8 @@ enum class UIWidgetKind : int32_t {
     Grid,
     Table,
     ScrollView,
-    Panel,  // clipping panel
+    ClippedScrollView,  // a scroll view with the clipping panel it moves its content by
+    Panel,              // clipping panel
     WrapList,
     Animated,     // an object with an animation player and its play trigger
     TweenSprite,  // a sprite (declared text) with a position tween

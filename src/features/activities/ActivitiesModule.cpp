@@ -2,18 +2,24 @@
 
 #include <memory>
 
+#include "features/activities/AchievementData.h"
 #include "features/activities/AchievementLogic.h"
 #include "features/activities/AchievementNet.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/ArenaNet.h"
+#include "features/activities/GameQuestMgr.h"
+#include "features/activities/GameRandEventMgr.h"
+#include "features/activities/GameTaskCountMgr.h"
 #include "features/activities/GymLogic.h"
 #include "features/activities/GymNet.h"
+#include "features/activities/TaskPoolData.h"
 #include "features/activities/TaskPoolLogic.h"
 #include "features/activities/TaskPoolNet.h"
 #include "features/activities/TaskRewardLogic.h"
 #include "features/activities/WineHouseNet.h"
 #include "features/activities/WineHouseSceneLogic.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
 
@@ -52,6 +58,15 @@ void RegisterActivitiesWindows() {
     Bind<GymLogic>(eJob::eCountdown, [](GymLogic& w) { w.UpDateTime(); });
     Bind<WineHouseSceneLogic>(eJob::eRefresh, [](WineHouseSceneLogic& w) { w.Refresh(); });
     Bind<WineHouseSceneLogic>(eJob::eCountdown, [](WineHouseSceneLogic& w) { w.UpDateTime(); });
+    GameMainQueries& main = GameMainQueries::GetInstance();
+    main.m_fnGetQuestCount = [](int32_t nQuestID) {
+        return GameQuestMgr::GetInstance().GetQuestCount(nQuestID, eQT_quest);
+    };
+    main.m_fnGetTaskCount = [](int32_t nTaskID) { return GameTaskCountMgr::GetInstance().GetTaskCount(nTaskID); };
+    main.m_fnIsHaveFinishAchieve = [] { return AchievementData::GetInstance().IsHaveFinishAchieve(); };
+    main.m_fnIsHaveFinishTask = [] { return TaskPoolData::GetInstance().IsHaveFinishTask(); };
+    main.m_fnSetRandEventOpenUI = [](bool bOpen) { GameRandEventMgr::GetInstance().OpenUI(bOpen); };
+    main.m_fnUpdateGymHeroIdleState = [] { GymLogic::UpdateGymHeroIdleState(); };
 }
 
 void InstallActivitiesModule() {

@@ -194,7 +194,8 @@ void WineHouseSceneLogic::ReqTenConHero(int32_t nType) {
     } else {
         return;
     }
-    if (GameHeroMgr::GetInstance().GetHeroNullBagCount() >= nPlaces) HeroNet::Instance().ReqTenConHero(nType);
+    if (GameHeroMgr::GetInstance().GetHeroNullBagCount() >= nPlaces)
+        HeroNet::Instance().ReqTenConHero(static_cast<eTenConHeroOpeType>(nType));
     else ShowTip(eEnumType_NoEnoughtHeroCount);
 }
 
