@@ -117,10 +117,13 @@ void ArenaNet::OnMsgAckArenaRanking(MsgBase& msg) {
 
 void ArenaNet::OnMsgAckArenaTopData(MsgBase& msg) {
     m_dicArenaTopData.Clear();
-    if (const auto* ack = dynamic_cast<Msg_S_C_Ack_ArenaTopData*>(&msg); ack && ack->sData) {
-        for (const SArenaDataServer& entry : *ack->sData)
-            if (!entry.bMonster && !m_dicArenaTopData.ContainsKey(entry.sDataBase.nRanking))
-                m_dicArenaTopData.Add(entry.sDataBase.nRanking, entry);
+    if (const auto* ack = dynamic_cast<Msg_S_C_Ack_ArenaTopData*>(&msg)) {
+        if (ack->sData)
+            for (const SArenaDataServer& entry : *ack->sData)
+                if (!entry.bMonster && !m_dicArenaTopData.ContainsKey(entry.sDataBase.nRanking))
+                    m_dicArenaTopData.Add(entry.sDataBase.nRanking, entry);
+        // An empty list is tipped and the panel stays shut.
+        if (ArenaLogic* arena = Window<ArenaLogic>()) arena->ShowArenTop(true);
         NeedUpdateUI();
     }
     LogicCommonNet::IsLock(false);
