@@ -31,11 +31,8 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
-<<<<<<< HEAD
 #include "testsupport/game/ArenaKindFights.h"
-=======
 #include "world/GameLogicManager.h"
->>>>>>> main
 #include "world/Window.h"
 
 namespace tolvane {
