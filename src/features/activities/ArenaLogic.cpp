@@ -256,8 +256,9 @@ void ArenaLogic::CheckClick(platform::GameObject& obj) {
 }
 
 void ArenaLogic::Button_FightOnClick(platform::GameObject& obj) {
+    // The top ones are only looked at.
     if (m_bShowTop) {
-        m_nViewRanking = 0;
+        ShowView(false);
         return;
     }
     CheckClick(obj);

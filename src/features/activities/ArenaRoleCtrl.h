@@ -38,7 +38,7 @@ public:
 
     platform::GameObject* GetFightButton_Obj() const { return m_Button_Fight; }
     platform::GameObject* GetLookButton_Obj() const { return m_Button_Look; }
-    platform::GameObject* GetButton_ClickObj() const { return &const_cast<ArenaRoleCtrl*>(this)->gameObject(); }
+    platform::GameObject* GetButton_ClickObj() const { return &gameObject(); }
     int32_t GetRanking() const { return m_nRanking; }
     int64_t GetDBID() const { return m_lDBID; }
     bool IsMonster() const { return m_bMonster; }

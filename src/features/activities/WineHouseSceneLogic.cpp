@@ -12,6 +12,8 @@
 #include "features/items/ItemInfoTipsLogic.h"
 #include "features/shops/ShopLogic.h"
 #include "frame/GameMain.h"
+#include "platform/Animation.h"
+#include "platform/UIWidgetTweens.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -311,6 +313,86 @@ void WineHouseSceneLogic::ShowIcon(const std::shared_ptr<platform::GameObject>& 
     const auto hero = lHeroOnlyID > 0 ? GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, false) : nullptr;
     cell->InitData(hero.get());
     if (!hero) cell->ClearCtrl();
+}
+
+void WineHouseSceneLogic::StartShowTenAnim() {
+    m_nCurIndex = 0;
+    m_bShowAnim = true;
+    CheckHeroInfo();
+}
+
+void WineHouseSceneLogic::PlayOneEffectCallBack() {
+    if (!m_lstAckHeroID.empty()) ShowIcon(Get("Icon_OneHero"), m_lstAckHeroID.front());
+}
+
+void WineHouseSceneLogic::ShowOneEff() {
+    if (const auto icon = Get("Icon_OneHero")) icon->SetActive(true);
+}
+
+void WineHouseSceneLogic::ShowHeroEffAnim(platform::GameObject* obj, bool bTenConObj) {
+    if (!obj) return;
+    if (bTenConObj) {
+        PrepareTenTween();
+        m_nCurIndex = 0;
+        ShowTenIcon(0, true);
+        return;
+    }
+    if (auto* anim = obj->GetComponent<platform::Animation>()) {
+        anim->enabled = true;
+        if (!anim->states().empty()) anim->CrossFade(anim->states().front().name, 0.0f);
+    }
+}
+
+void WineHouseSceneLogic::PrepareTenTween() {
+    for (int32_t i = 1; i <= kIcons; ++i) {
+        const auto icon = Get(Numbered("Icon_Item", i));
+        if (!IconCell(icon)) break;
+        auto* tween = icon->GetComponent<platform::TweenScale>();
+        if (!tween) {
+            tween = &icon->AddComponent<platform::TweenScale>();
+            tween->from = {1.5f, 1.5f, 1.0f};
+            tween->to = {1.0f, 1.0f, 1.0f};
+            tween->duration = m_fShowTime;
+        }
+        tween->ResetToBeginning();
+        icon->SetActive(false);
+    }
+}
+
+void WineHouseSceneLogic::ShowTenIcon(int32_t n, bool bTween) {
+    if (n < 0 || n >= kIcons) return;
+    const auto icon = Get(Numbered("Icon_Item", n + 1));
+    if (!icon) return;
+    icon->SetActive(true);
+    auto* tween = icon->GetComponent<platform::TweenScale>();
+    if (tween && bTween) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    } else {
+        if (tween) tween->enabled = false;
+        icon->transform().localScale = {1.0f, 1.0f, 1.0f};
+    }
+    if (HeroIconCtrl* cell = IconCell(icon)) cell->ShowEffect();
+}
+
+void WineHouseSceneLogic::HeroIconTweenCallBack() {
+    if (m_nCurIndex < 0) return;
+    ++m_nCurIndex;
+    ShowTenIcon(m_nCurIndex, true);
+    if (m_nCurIndex >= kIcons - 1) m_nCurIndex = -1;
+}
+
+void WineHouseSceneLogic::FinishAnim() {
+    if (const auto one = Get("OneEffect"); one && one->activeInHierarchy()) {
+        if (auto* anim = one->GetComponent<platform::Animation>()) anim->Stop();
+        ShowOneEff();
+    }
+    if (m_nCurIndex >= 0 && m_nCurIndex < kIcons) ShowTenIcon(m_nCurIndex, false);
+    while (m_nCurIndex >= 0 && m_nCurIndex < kIcons - 1) {
+        ++m_nCurIndex;
+        ShowTenIcon(m_nCurIndex, false);
+    }
+    m_nCurIndex = -1;
 }
 
 void WineHouseSceneLogic::UpdateUI(float /*fTime*/, float fDTime) {

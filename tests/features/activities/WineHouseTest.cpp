@@ -200,6 +200,35 @@ TEST_F(WineHouseTest, RevealedIconsShowTheDrawnUnitsAndOpenTheirDetail) {
     EXPECT_TRUE(detail->IsShow()) << "the drawn unit's detail";
 }
 
+TEST_F(WineHouseTest, TheTenIconsGrowIntoPlaceOneAfterAnotherAndASkipShowsTheRest) {
+    Registered<CHeroTable>(TableText(CHeroTable::eHer_ResID + 1).Row({{CHeroTable::eHer_ID, "55"}}));
+    for (int64_t id = 501; id <= 510; ++id) Unit(id, 1);
+    GameHeroMgr::GetInstance().FindHero(501, false)->ID(55);
+    GameHeroMgr::GetInstance().FindHero(501, false)->SetLevel(9);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    Answer(1558, R"({"1RT":"0","2OT":"2","3HO":["501","502","503","504","505","506","507","508","509","510"]})");
+    House().ShowHeroEffAnim(driver.Find("WineHouseScene/TenEffect").get(), true);
+    const auto icon = [this](int32_t n) { return driver.Find("WineHouseScene/Icon_Item" + std::to_string(n)); };
+    ASSERT_TRUE(Icon(1));
+    EXPECT_FALSE(Icon(2));
+    EXPECT_FLOAT_EQ(icon(1)->transform().localScale.x, 1.5f) << "it grows from half again its size";
+    House().HeroIconTweenCallBack();
+    EXPECT_TRUE(Icon(2));
+    EXPECT_FALSE(Icon(3));
+    House().FinishAnim();
+    for (int32_t n = 2; n <= 10; ++n) {
+        EXPECT_TRUE(Icon(n)) << n;
+        EXPECT_FLOAT_EQ(icon(n)->transform().localScale.x, 1.0f) << n;
+    }
+    House().HeroIconTweenCallBack();  // the chain has ended
+    EXPECT_TRUE(Icon(10));
+
+    Answer(1558, R"({"1RT":"0","2OT":"1","3HO":["501"]})");
+    House().PlayOneEffectCallBack();
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/Icon_OneHero"));
+    EXPECT_EQ(driver.LabelText("WineHouseScene/Icon_OneHero/Label_HeroLevel"), "9");
+}
+
 TEST_F(WineHouseTest, TheAddItemButtonOpensTheShopOnTheDrawItemWhenTheShopSellsIt) {
     ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
     ASSERT_TRUE(driver.Click("WineHouseScene/Button_AddItem"));
