@@ -7,6 +7,7 @@
 #include "ServerRoadFixture.h"
 #include "battle/ArenaFightMgr.h"
 #include "battle/HeroPosExCtrl.h"
+#include "core/GlobleConfig.h"
 #include "creatures/CPhotoCommon.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/ArenaNet.h"
@@ -15,6 +16,8 @@
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "frame/GameMain.h"
+#include "platform/Light.h"
+#include "platform/RenderSettings.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
@@ -153,7 +156,12 @@ TEST_F(ArenaNetTest, AFightAnswerAboveOneStartsNoFight) {
 TEST_F(ArenaNetTest, OpeningClaimsYesterdaysRewardAtOnceAndTheButtonStaysDisabled) {
     NumberedStrings({360});
     CommonXML::Instance().m_nArenaRewardQuestID = 40;
+    auto lightObject = platform::GameObject::Create("MainLight");
+    GlobleConfig::s_MainLight = platform::LightHandle(lightObject->AddComponent<platform::Light>());
+    platform::RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1.0f};
     ASSERT_TRUE(driver.Open(eAllUIs::eUI_Arena));
+    EXPECT_FLOAT_EQ(platform::RenderSettings::ambientLight.r, 1.0f) << "the card models stand in full light";
+    GlobleConfig::s_MainLight = platform::LightHandle();
     ASSERT_TRUE(ServerGets(77));
     AnswerText(1154, R"({"1TG":"0","2YG":"12"})");
     ASSERT_TRUE(ServerGets(78)) << "sent without a press";
