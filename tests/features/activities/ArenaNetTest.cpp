@@ -30,6 +30,7 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "testsupport/TableText.h"
+#include "ui/HelpLogic.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameCommonPhotoMgr.h"
 #include "world/Window.h"
@@ -235,6 +236,15 @@ TEST_F(ArenaNetTest, TheTopListOpensOnItsAnswerAndAnEmptyOneIsTippedAndStaysShut
     ASSERT_TRUE(driver.Click("Arena/Button_Close"));
     EXPECT_FALSE(Arena().m_bShowTop) << "closing leaves the top list first";
     EXPECT_TRUE(Arena().IsShow());
+}
+
+TEST_F(ArenaNetTest, TheHelpButtonShowsTheArenasHelpText) {
+    NumberedStrings({1408, 1409});
+    OpenWith({Entry(30, "x")});
+    ASSERT_TRUE(driver.Click("Arena/Button_Help"));
+    ASSERT_NE(Window<HelpLogic>(), nullptr);
+    EXPECT_TRUE(Window<HelpLogic>()->IsShow());
+    EXPECT_EQ(driver.LabelText("Help/Label_HelpTitle"), "#1409");
 }
 
 class ArenaCardTest : public ArenaNetTest {

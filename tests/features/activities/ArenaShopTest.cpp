@@ -38,8 +38,13 @@ protected:
                   {A::eAre_BuyCount, "2"}});
         rows.Row({{A::eAre_ID, "8"}, {A::eAre_ItemID, "1002"}, {A::eAre_Count, "5"}, {A::eAre_Price, "300"}});
         Registered<CArenaShopTable>(rows);
-        WorldQueries::LoadStrings(
-            {{1338, "{0}/{1}"}, {368, "sold out"}, {1339, "too little score"}, {66, "bag full"}, {693, "closed"}});
+        WorldQueries::LoadStrings({{1338, "{0}/{1}"},
+                                   {368, "sold out"},
+                                   {1339, "too little score"},
+                                   {66, "bag full"},
+                                   {693, "closed"},
+                                   {1410, "how to buy"},
+                                   {1411, "shop help"}});
         CommonXML::Instance().m_nArenaScoreItemID = 1003;
         role->SetIsOpenArena(true);
         role->SetCharAttr(eCharAttr_ArenaScore, 1000);
@@ -132,6 +137,9 @@ TEST_F(ArenaShopTest, TheScoreIsNeverShownNegativeAndAnUnstartedWeekShowsSevenDa
     EXPECT_EQ(driver.LabelText("ArenaShop/Label_ResetTime"), strWeek);
     driver.Seconds(3.0f);
     EXPECT_EQ(driver.LabelText("ArenaShop/Label_ResetTime"), strWeek) << "the week starts with each look";
+    ASSERT_TRUE(driver.Click("ArenaShop/Button_Help"));
+    EXPECT_TRUE(WindowAt(eAllUIs::eUI_Help)->IsShow());
+    EXPECT_EQ(driver.LabelText("Help/Label_HelpTitle"), "shop help");
     ASSERT_TRUE(driver.Click("ArenaShop/Button_Close"));
     EXPECT_FALSE(WindowAt(eAllUIs::eUI_ArenaShop)->IsShow());
 }
