@@ -330,7 +330,12 @@ bool LogicCommonNet::AckWuLiangData(MsgBase* msg) {
 bool LogicCommonNet::AckArenaShopBuy(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_ArenaShopBuy*>(msg);
     if (!ack) return false;
-    if (GameMain::MainRole()) NeedUpdateUI();
+    if (CMainRole* role = GameMain::MainRole()) {
+        // The select-all answer is the weekly reset: every count starts again.
+        if (ack->bSelAll) role->ClearArenaBuyCount();
+        else role->SetArenaBuyCount(ack->nShopID, ack->nCount);
+        NeedUpdateUI();
+    }
     IsLock(false);
     return true;
 }

@@ -50,6 +50,7 @@
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
@@ -176,7 +177,7 @@ TEST_F(DoneBattleTest, WinSendsTheVerificationOfItsVersionThenTheResultAndALossS
 
 TEST_F(DoneBattleTest, LostServerStepFightSends117AndTheReturnToTheCityInTheSameFrame) {
     role->SetIsOpenServerFight(true);
-    Window<ArenaLogic>()->m_bArenaFight = true;  // not a verified fight
+    test::SetArenaFight(*Window<ArenaLogic>(), true);  // not a verified fight
     auto data = std::make_shared<SServerFightData>();
     data->lKey = 91;
     ServerFightMgr::GetInstance().m_pFightData = data;

@@ -14,6 +14,7 @@
 #include "tables/CMonsterTable.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
 #include "world/Window.h"
@@ -67,14 +68,14 @@ TEST_F(FightRegistrationTest, AVerifiedFightRecordsTheFighterAndTheRegistryHands
 TEST_F(FightRegistrationTest, AnUnverifiedFightGivesTheServerFightManagerOneDisplayRecord) {
     struct Case {
         const char* name;
-        bool* flag;
+        void (*set)(bool);
     };
-    const Case cases[] = {{"cart", &CartData::GetInstance().m_bCartFight},
-                          {"arena", &test::TableWindow<ArenaLogic>().m_bArenaFight}};
+    const Case cases[] = {{"cart", &test::SetCartFight},
+                          {"arena", [](bool b) { test::SetArenaFight(test::TableWindow<ArenaLogic>(), b); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ServerFightMgrEx::Instance().ClearFightMonsterInfo();
-        *c.flag = true;
+        c.set(true);
         auto rival = Fighter(502, 13);
         rival->RegisterFighter();
         const auto info = ServerFightMgrEx::Instance().GetFightMonsterInfo(502);
@@ -87,7 +88,7 @@ TEST_F(FightRegistrationTest, AnUnverifiedFightGivesTheServerFightManagerOneDisp
         rival->RegisterFighter();
         EXPECT_EQ(ServerFightMgrEx::Instance().GetFightMonsterInfo(502), info);
         EXPECT_TRUE(FightVerifyMgr::GetInstance().GetFightData()->lstMonster.empty());
-        *c.flag = false;
+        c.set(false);
     }
     EXPECT_FALSE(ServerFightMgrEx::Instance().GetFightMonsterInfo(0));
     EXPECT_FALSE(ServerFightMgrEx::Instance().GetFightMonsterInfo(999));
@@ -95,9 +96,9 @@ TEST_F(FightRegistrationTest, AnUnverifiedFightGivesTheServerFightManagerOneDisp
 
 TEST_F(FightRegistrationTest, AMonsterWithoutBattlePositionRegistersNowhere) {
     auto wanderer = Fighter(503, 0);
-    CartData::GetInstance().m_bCartFight = true;
+    test::SetCartFight(true);
     wanderer->RegisterFighter();
-    CartData::GetInstance().m_bCartFight = false;
+    test::SetCartFight(false);
     wanderer->RegisterFighter();
     EXPECT_FALSE(GameMonsterMgr::GetInstance().GetFighter(503));
     EXPECT_FALSE(ServerFightMgrEx::Instance().GetFightMonsterInfo(503));

@@ -31,6 +31,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -399,13 +400,13 @@ TEST_F(FightVerifyMgrTest, ServerSettingText) {
 
 TEST_F(FightVerifyMgrTest, ServerDecidedFightsAreNotRecorded) {
     EXPECT_TRUE(Mgr().NeedFightVersify());
-    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
+    test::SetArenaFight(test::TableWindow<ArenaLogic>(), true);
     EXPECT_FALSE(Mgr().NeedFightVersify());
-    test::TableWindow<ArenaLogic>().m_bArenaFight = false;
-    CartData::GetInstance().m_bCartFight = true;
+    test::SetArenaFight(test::TableWindow<ArenaLogic>(), false);
+    test::SetCartFight(true);
     EXPECT_FALSE(Mgr().NeedFightVersify());
-    CartData::GetInstance().m_bCartFight = false;
-    TournData::GetInstance().m_bTournFight = true;
+    test::SetCartFight(false);
+    test::SetTournFight(true);
     EXPECT_FALSE(Mgr().NeedFightVersify());
 }
 

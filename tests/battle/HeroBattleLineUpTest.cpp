@@ -13,6 +13,7 @@
 #include "core/GlobleConfig.h"
 #include "features/activities/ArenaLogic.h"
 #include "features/exploration/BigMapData.h"
+#include "messages/ShopRequests.h"
 #include "messages/TravelRequests.h"
 #include "platform/Light.h"
 #include "platform/RenderSettings.h"
@@ -20,6 +21,7 @@
 #include "scene/SceneManager.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -198,24 +200,25 @@ TEST_F(HeroBattleLineUpTest, TryBattleNeedsAFighterAndTheMainHero) {
     window->TryBattle();
     EXPECT_EQ(LastTip(), "tip70");
     EXPECT_FALSE(window->IsShow());
-    Window<ArenaLogic>()->m_bArenaFight = true;
+    test::SetArenaFight(*Window<ArenaLogic>(), true);
     window->TryBattle();
     EXPECT_TRUE(window->IsShow());
-    EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 0);
+    EXPECT_TRUE(Sent<Msg_C_S_ReqArenaFight>().empty());
 
     // A fighter without the main hero: tip 168.
     Hero(kMain, eHS_Normal, 0);
     Hero(202, eHS_Fight, 1);
     window->TryBattle();
     EXPECT_EQ(LastTip(), "tip168");
-    EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 0);
+    EXPECT_TRUE(Sent<Msg_C_S_ReqArenaFight>().empty());
 
     GameHeroMgr::GetInstance().FindHero(kMain)->State(eHS_Fight);
     window->TryBattle();
-    EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 1);
+    ASSERT_EQ(Sent<Msg_C_S_ReqArenaFight>().size(), 1u) << "the chosen opponent is challenged";
+    EXPECT_EQ(Sent<Msg_C_S_ReqArenaFight>()[0]->nDstRanking, 1);
 
     // Without a prepared fight it flies to the chosen map as a new exploration.
-    Window<ArenaLogic>()->m_bArenaFight = false;
+    test::SetArenaFight(*Window<ArenaLogic>(), false);
     BigMapData::GetInstance().m_nCurSelWorldMapID = 31;
     window->TryBattle();
     const auto flights = Sent<Msg_C_S_ReqFlyToMap>();
@@ -287,7 +290,7 @@ TEST_F(HeroBattleLineUpTest, TheWindowLightsTheSceneAndGivesTheLightBackUnlessTh
 TEST_F(HeroBattleLineUpTest, ClosingReleasesTheLockAndAPendingArenaFightOnlyHides) {
     Hero(kMain, eHS_Fight, 1);
     window->SetVisible(true);
-    Window<ArenaLogic>()->m_bArenaFight = true;
+    test::SetArenaFight(*Window<ArenaLogic>(), true);
     LogicCommonNet::IsLock(true);
     ASSERT_TRUE(driver.Click("HeroBattle/Button_Close"));
     EXPECT_FALSE(LogicCommonNet::IsLock());

@@ -48,6 +48,7 @@
 #include "tables/CStringTable.h"
 #include "testsupport/ScriptedRandom.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
@@ -297,7 +298,7 @@ TEST_F(MainBattleTest, CellsPastTheAllowedCountAreLockedAndDeadUnitsFollowTheFig
 }
 
 TEST_F(MainBattleTest, ATournamentFightShowsOnlyTheRecordsAtPositionsOneToFive) {
-    TournData::GetInstance().m_bTournFight = true;
+    test::SetTournFight(true);
     STournDataServer own;
     const int32_t positions[] = {0, 1, 5, 6};
     for (size_t i = 0; i < std::size(positions); ++i) {
@@ -320,7 +321,7 @@ TEST_F(MainBattleTest, ATournamentFightShowsOnlyTheRecordsAtPositionsOneToFive) 
 }
 
 TEST_F(MainBattleTest, NextAttackersShowOnTheirSideAndMissingEntriesHideTheirIcons) {
-    Window<ArenaLogic>()->m_bArenaFight = true;
+    test::SetArenaFight(*Window<ArenaLogic>(), true);
     ArenaFightMgr::GetInstance().m_bCanFight = true;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
     window->SetVisible(true);
@@ -457,16 +458,15 @@ TEST_F(MainBattleTest, ServerRunFightsShowNoBuffsAndNoGiveUpOthersShowTheBuffsTh
     AddBuff(302, 600, Now());
     struct Case {
         const char* kind;
-        bool* flag;
+        void (*set)(bool);
     };
-    bool bNone = false;
-    for (const Case& c : {Case{"cart", &CartData::GetInstance().m_bCartFight},
-                          Case{"tournament", &TournData::GetInstance().m_bTournFight},
-                          Case{"arena", &Window<ArenaLogic>()->m_bArenaFight}, Case{"map", &bNone}}) {
+    for (const Case& c :
+         {Case{"cart", &test::SetCartFight}, Case{"tournament", &test::SetTournFight},
+          Case{"arena", [](bool b) { test::SetArenaFight(*Window<ArenaLogic>(), b); }}, Case{"map", nullptr}}) {
         SCOPED_TRACE(c.kind);
-        *c.flag = true;
+        if (c.set) c.set(true);
         window->SetVisible(true);
-        const bool bServer = c.flag != &bNone;
+        const bool bServer = c.set != nullptr;
         EXPECT_EQ(Shown("Button_GiveUp"), !bServer);
         if (bServer) {
             EXPECT_TRUE(window->Buffers().empty());
@@ -479,7 +479,7 @@ TEST_F(MainBattleTest, ServerRunFightsShowNoBuffsAndNoGiveUpOthersShowTheBuffsTh
             EXPECT_EQ(button->transform().parent(), &Obj("Grid")->transform());
             EXPECT_TRUE(button->activeSelf());
         }
-        *c.flag = false;
+        if (c.set) c.set(false);
     }
     // A buff gone from the main role loses its button on the next refresh.
     role->ClearAllStatus();
@@ -611,7 +611,7 @@ TEST_F(MainBattleTest, TheExperienceSliderIsFullAtTheQualitysMaximumLevelOrWitho
 }
 
 TEST_F(MainBattleTest, ADeadRivalAmongTheNextAttackersPlaysItsEffectAndThenHides) {
-    Window<ArenaLogic>()->m_bArenaFight = true;
+    test::SetArenaFight(*Window<ArenaLogic>(), true);
     ArenaFightMgr::GetInstance().m_bCanFight = true;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
     server.AddFightMonsterTime(1, 1, 0, 1000);

@@ -38,6 +38,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -699,16 +700,17 @@ TEST_F(ServerDataReplayTest, FailedPassesLogNothing) {
 }
 
 TEST_F(ServerDataReplayTest, CartTournamentAndArenaFightsTakeTheArenaStart) {
-    for (bool* kind : {&CartData::GetInstance().m_bCartFight, &TournData::GetInstance().m_bTournFight,
-                       &test::TableWindow<ArenaLogic>().m_bArenaFight}) {
-        *kind = true;
+    using Setter = void (*)(bool);
+    for (Setter kind : {Setter{&test::SetCartFight}, Setter{&test::SetTournFight},
+                        Setter{[](bool b) { test::SetArenaFight(test::TableWindow<ArenaLogic>(), b); }}}) {
+        kind(true);
         ArenaFightMgr::GetInstance().m_bCanFight = false;
         Mgr().m_bNeedWaitAtuoFight = false;
         Mgr().SetStartFight();
         EXPECT_TRUE(Mgr().m_bArenaKind);
         EXPECT_TRUE(ArenaFightMgr::GetInstance().m_bCanFight) << "the arena replay is released";
         EXPECT_FALSE(Mgr().m_bNeedWaitAtuoFight) << "no server values are waited for";
-        *kind = false;
+        kind(false);
     }
     ArenaFightMgr::GetInstance().m_bCanFight = false;
     Mgr().SetStartFight();

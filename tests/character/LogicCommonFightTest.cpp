@@ -23,6 +23,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "ui/AllUIDefines.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UILayout.h"
@@ -76,7 +77,7 @@ TEST_F(LogicCommonFightTest, FightSpeedInTenthsBecomesTheTimeScale) {
 
     // A cart fight runs at step 3: with 10 points a step the role's speed is
     // (20 - 10) x 0.5 + 20 = 25 tenths.
-    CartData::GetInstance().m_bCartFight = true;
+    test::SetCartFight(true);
     CommonXML& common = CommonXML::Instance();
     common.m_nVIPAddFightSpeed = 10;
     ASSERT_EQ(role->GetCurFightSpeed(true), 25);

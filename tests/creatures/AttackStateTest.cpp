@@ -44,6 +44,7 @@
 #include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ActingCreatureKit.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -708,7 +709,7 @@ TEST_F(AttackStateTest, AProjectileHitPointDealsNothingAndEachBulletDealsItsTarg
     // In an arena-style fight the end-of-fight check runs at the hit point
     // all the same.
     CapturedLog log;
-    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
+    test::SetArenaFight(test::TableWindow<ArenaLogic>(), true);
     auto again = Attack(a, b, 3.0f);
     Raise(*a, "HitPoint", 3.2f);
     EXPECT_TRUE(log.Contains("arena fight over"));

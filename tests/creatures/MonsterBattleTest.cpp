@@ -30,6 +30,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillInfoTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -319,7 +320,7 @@ TEST_F(MonsterDeathTest, AnOwnHeroUnitDyingInANormalFightIsReportedOnceAndMarked
 }
 
 TEST_F(MonsterDeathTest, InAServerRunFightTheDeadHeroUnitIsRecordedInstead) {
-    CartData::GetInstance().m_bCartFight = true;
+    test::SetCartFight(true);
     own->OnDead();
     own->OnDead();
     EXPECT_EQ(SentDeaths(), 0);
@@ -348,7 +349,7 @@ TEST_F(MonsterDeathTest, TheLastRivalEndsANormalFightAndADeadFighterEndsNothingT
 }
 
 TEST_F(MonsterDeathTest, ATournamentFightIsNeitherReportedNorEndedByADeath) {
-    TournData::GetInstance().m_bTournFight = true;
+    test::SetTournFight(true);
     own->OnDead();
     rival->OnDead();
     EXPECT_EQ(SentDeaths(), 0);
@@ -366,7 +367,7 @@ namespace {
 // ---- Poison numbers of replayed fights ------------------------------------------------------
 
 TEST_F(MonsterBattleTest, AfterASkillTheNextArenaStepsPoisonShowsOnItsPositions) {
-    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
+    test::SetArenaFight(test::TableWindow<ArenaLogic>(), true);
     // Skills are cast only with the skill-info table there (empty here).
     AllTableDefines::RegisteAllTables();
     ASSERT_TRUE(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillInfoTable::kTableId));

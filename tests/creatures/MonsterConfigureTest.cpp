@@ -27,6 +27,7 @@
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
 
 namespace tolvane::test {
@@ -160,7 +161,7 @@ TEST_F(MonsterConfigureTest, OwnUnitsKeepTheirHpRivalsStartFullAndTournamentsUse
     EXPECT_EQ(rival->GetHp(), 80);
     EXPECT_EQ(rival->GetInitHP(), 80);
 
-    TournData::GetInstance().m_bTournFight = true;
+    test::SetTournFight(true);
     auto tournRival = Monster(23, 3);
     tournRival->SetArenaHero(true, Record(30, 90));
     ASSERT_TRUE(tournRival->InitConfigureAndChangeModel());

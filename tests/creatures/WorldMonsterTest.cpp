@@ -23,6 +23,7 @@
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -134,8 +135,8 @@ TEST_F(WorldMonsterTest, TheNamePlateTakesTheColourOfItsSideAndLevel) {
                           Case{"cart fight", 31, 0, true, false, CC_TEXT_MONSTER_COLOR},
                           Case{"tournament fight", 9, 0, false, true, CC_TEXT_MONSTER_COLOR}}) {
         SCOPED_TRACE(c.what);
-        CartData::GetInstance().m_bCartFight = c.bCart;
-        TournData::GetInstance().m_bTournFight = c.bTourn;
+        test::SetCartFight(c.bCart);
+        test::SetTournFight(c.bTourn);
         auto monster = Monster();
         monster->m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
         ASSERT_TRUE(monster->m_NameModule);

@@ -32,6 +32,7 @@
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
@@ -195,7 +196,7 @@ TEST_F(BattleSetupTest, TheTimeLimitFollowsTheFightKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TableWindow<PaTaLogic>().m_bPaTaFight = c.bTower;
-        TournData::GetInstance().m_bTournFight = c.bTourn;
+        test::SetTournFight(c.bTourn);
         CommonXML::Instance().m_sTournCfg.nFightTime = c.nTournTime;
         TheFight().CountDownTime(7.0f);
         int32_t nCalls = 0;
@@ -317,7 +318,7 @@ TEST_F(BattleSetupTest, AServerDecidedFightWaitsForItsDataThenReplaysTheSteps) {
     AddMarkers();
     Main().LoadTeamFlag(false);
     Unit(7001, 2);
-    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
+    test::SetArenaFight(test::TableWindow<ArenaLogic>(), true);
     role->SetIsOpenServerFight(true);
     ServerFightMgr& server = ServerFightMgr::GetInstance();
     Main().LoadTeamMember();
@@ -402,7 +403,7 @@ TEST_F(BattleSetupTest, OwnSlotsTakeTheirSkillSpeedAndAnUnusableSkillWaitsSeven)
 TEST_F(BattleSetupTest, AnArenaFightRegistersBothSidesAndHandsOverTheAttackQueue) {
     AddMarkers();
     Main().LoadTeamFlag(false);
-    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
+    test::SetArenaFight(test::TableWindow<ArenaLogic>(), true);
     const auto hero = Unit(9201, 4);
     hero->SetSelSkill(0, kSkill, 1);
     SArenaHeroInfo rival;

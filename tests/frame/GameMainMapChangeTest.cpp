@@ -19,6 +19,7 @@
 #include "tables/CWorldMapAreaTables.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -184,8 +185,8 @@ TEST_F(GameMainMapChangeTest, TheFightMapChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Hub().m_nCurMapID = c.nCurMap;
-        test::TableWindow<ArenaLogic>().m_bArenaFight = c.bArena;
-        TournData::GetInstance().m_bTournFight = c.bTourn;
+        test::SetArenaFight(test::TableWindow<ArenaLogic>(), c.bArena);
+        test::SetTournFight(c.bTourn);
         SceneManager::GetInstance().UnSetCallBackWhenSceneLoaded();
         Main().EnterFightMap(c.nArg, c.bPaTa ? 1 : 0);
         EXPECT_EQ(Main().m_nLastEnterFightMapID, c.nExpected);

@@ -15,6 +15,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CActivityTables.h"
 #include "tables/CDiamondTable.h"
+#include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 
@@ -108,12 +109,12 @@ TEST_F(CMainRoleFightSpeedTest, StepsWrapAroundTheOpenMaximum) {
 
 TEST_F(CMainRoleFightSpeedTest, CartAndTournamentFightsRunAtStepThree) {
     Counter() = 1;
-    CartData::GetInstance().m_bCartFight = true;
+    test::SetCartFight(true);
     EXPECT_EQ(role->GetCurVipAddSpeed(), 3);
     EXPECT_EQ(role->GetCurFightSpeed(true), 20);
     EXPECT_FLOAT_EQ(role->GetFightTimeScale(), 2.0f);
-    CartData::GetInstance().m_bCartFight = false;
-    TournData::GetInstance().m_bTournFight = true;
+    test::SetCartFight(false);
+    test::SetTournFight(true);
     EXPECT_EQ(role->GetCurVipAddSpeed(), 3);
 }
 

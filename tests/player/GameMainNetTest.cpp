@@ -1,4 +1,5 @@
 #include "player/GameMainNet.h"
+#include "testsupport/game/ArenaKindFights.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST_F(GameMainNetTest, MoneyPushesSetTheTotalAndShowAGainOnlyOutsideArenaFights
     int64_t lTotal = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(&c - cases));
-        test::TableWindow<ArenaLogic>().m_bArenaFight = c.bArena;
+        test::SetArenaFight(test::TableWindow<ArenaLogic>(), c.bArena);
         auto msg = Push<MSG_S_C_AckMoneyChange>(1044);
         msg.m_eType = c.eType;
         msg.m_eOpeType = c.eOpe;

@@ -6,6 +6,8 @@
 #include "features/activities/AchievementLogic.h"
 #include "features/activities/AchievementNet.h"
 #include "features/activities/ArenaLogic.h"
+#include "features/activities/ArenaNet.h"
+#include "features/activities/ArenaShopLogic.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameRandEventMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
@@ -42,11 +44,14 @@ void RegisterActivitiesWindows() {
     UILayouts::Declare(AchievementUI::Layout());
     UILayouts::Declare(GymUI::Layout());
     UILayouts::Declare(WineHouseSceneUI::Layout());
+    UILayouts::Declare(ArenaUI::Layout());
+    UILayouts::Declare(ArenaShopUI::Layout());
     AllUIDefines::SetLogicMaker(TaskPoolLogic::kWindowID, [] { return std::make_shared<TaskPoolLogic>(); });
     AllUIDefines::SetLogicMaker(TaskRewardLogic::kWindowID, [] { return std::make_shared<TaskRewardLogic>(); });
     AllUIDefines::SetLogicMaker(AchievementLogic::kWindowID, [] { return std::make_shared<AchievementLogic>(); });
     AllUIDefines::SetLogicMaker(GymLogic::kWindowID, [] { return std::make_shared<GymLogic>(); });
     AllUIDefines::SetLogicMaker(ArenaLogic::kWindowID, [] { return std::make_shared<ArenaLogic>(); });
+    AllUIDefines::SetLogicMaker(ArenaShopLogic::kWindowID, [] { return std::make_shared<ArenaShopLogic>(); });
     AllUIDefines::SetLogicMaker(WineHouseSceneLogic::kWindowID, [] { return std::make_shared<WineHouseSceneLogic>(); });
     Bind<TaskPoolLogic>(eJob::eRefresh, [](TaskPoolLogic& w) { w.Refresh(false); });
     Bind<TaskPoolLogic>(eJob::eCountdown, [](TaskPoolLogic& w) { w.UpDateTime(); });
@@ -57,6 +62,10 @@ void RegisterActivitiesWindows() {
     Bind<GymLogic>(eJob::eCountdown, [](GymLogic& w) { w.UpDateTime(); });
     Bind<WineHouseSceneLogic>(eJob::eRefresh, [](WineHouseSceneLogic& w) { w.Refresh(); });
     Bind<WineHouseSceneLogic>(eJob::eCountdown, [](WineHouseSceneLogic& w) { w.UpDateTime(); });
+    Bind<ArenaLogic>(eJob::eRefresh, [](ArenaLogic& w) { w.Refresh(false); });
+    Bind<ArenaLogic>(eJob::eCountdown, [](ArenaLogic& w) { w.UpDateTime(); });
+    Bind<ArenaShopLogic>(eJob::eRefresh, [](ArenaShopLogic& w) { w.Refresh(false); });
+    Bind<ArenaShopLogic>(eJob::eCountdown, [](ArenaShopLogic& w) { w.UpDateTime(); });
     GameMainQueries& main = GameMainQueries::GetInstance();
     main.m_fnGetQuestCount = [](int32_t nQuestID) {
         return GameQuestMgr::GetInstance().GetQuestCount(nQuestID, eQT_quest);
@@ -74,6 +83,7 @@ void InstallActivitiesModule() {
     AchievementNet::InstallMsgHandlers();
     GymNet::InstallMsgHandlers();
     WineHouseNet::InstallMsgHandlers();
+    ArenaNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

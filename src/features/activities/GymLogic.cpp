@@ -16,6 +16,8 @@
 #include "features/activities/GymNet.h"
 #include "features/activities/WoodenStakeCtrl.h"
 #include "features/exploration/GuideData.h"
+#include "features/hero/HeroInfoBigCtrl.h"
+#include "features/items/ItemInfoTipsLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
@@ -32,6 +34,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "tables/CTrickTables.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
 #include "world/GameMonsterMgr.h"
@@ -102,6 +105,11 @@ UIWindowLayout GymUI::Layout() {
     w.push_back({"WoodenInfo", K::Object, "WoodenStakeInfo", ""});
     w.push_back({"Grid_Hero", K::Grid, "WoodenInfo", ""});
     w.push_back({"HeroInfo", K::Button, "Grid_Hero", "", false});
+    for (const char* part : {"Sprite_HeroHead", "Sprite_HeroHeadQuality"})
+        w.push_back({part, K::Sprite, "HeroInfo", ""});
+    w.push_back({"Label_HeroLevel", K::Label, "HeroInfo", ""});
+    w.push_back({"Sprite_WSState", K::Sprite, "HeroInfo", "", false});
+    w.push_back({"obj_Sel", K::Object, "HeroInfo", "", false});
     for (const char* name : {"Button_Start", "Button_Stop"}) w.push_back({name, K::Button, "WoodenInfo", ""});
     for (const char* name : {"Label_SingleExp", "Label_SingleTrick", "Label_SumExp", "Label_SumTrick",
                              "Label_IdleMaxTime", "Label_IdleTime", "Label_GuideTime"})
@@ -286,6 +294,11 @@ bool GymLogic::ShowWoonderStake(int32_t nIndex) {
 void GymLogic::ClickHeroCtrl(int64_t lHeroOnlyID) {
     const bool bFirst = m_lSelHeroOnlyID <= 0 && lHeroOnlyID > 0;
     m_lSelHeroOnlyID = lHeroOnlyID;
+    // The frame moves to the chosen cell.
+    const std::string strName = std::to_string(lHeroOnlyID);
+    for (const auto& held : m_mapShowHero)
+        if (const auto cell = held.lock())
+            if (auto* ctrl = cell->GetComponent<HeroInfoBigCtrl>()) ctrl->SetCurSelect(cell->name == strName);
     // Only the first choice changes what the detail view offers.
     if (bFirst) Refresh(false);
 }
@@ -561,6 +574,7 @@ void GymLogic::RefreshHeroLst(bool bReset) {
             if (!grid || !templ) break;
             cell = platform::GameObject::Instantiate(*templ);
             cell->transform().SetParent(&grid->transform());
+            cell->AddComponent<HeroInfoBigCtrl>().Awake();
             // Wired once; the cell is named by the unit it shows.
             RegisterButton(
                 *cell,
@@ -576,7 +590,12 @@ void GymLogic::RefreshHeroLst(bool bReset) {
         cell->name = std::to_string(lOnlyID);
         const int32_t nLimit = stars ? stars->GetQualityLimit(hero->GetQuality(), hero->GetStarLevel()) : 7;
         // The unit on the stake is listed whatever its quality.
-        cell->SetActive(bAlone || hero->GetQuality() >= nLimit);
+        const bool bShow = bAlone || hero->GetQuality() >= nLimit;
+        cell->SetActive(bShow);
+        // The stake's own unit trains and is never framed as a choice.
+        if (auto* ctrl = cell->GetComponent<HeroInfoBigCtrl>(); ctrl && bShow)
+            ctrl->InitHeroDataWS(hero.get(), !bAlone && lOnlyID == m_lSelHeroOnlyID,
+                                 bAlone || heroes.IsInWoondonStake(lOnlyID));
         ++i;
     }
     for (; i < m_mapShowHero.size(); ++i)
@@ -654,8 +673,7 @@ void GymLogic::RefreshTrickList(bool bReset) {
                 [this](platform::GameObject& clicked) {
                     int32_t nID = 0;
                     if (!TryParseInt32(clicked.name, nID)) return;
-                    m_nSelTrickID = nID;
-                    Refresh(false);
+                    SelectTrickOnClick(nID);
                 },
                 *this);
             if (i < m_mapShowTrick.size()) m_mapShowTrick[i] = cell;
@@ -671,6 +689,18 @@ void GymLogic::RefreshTrickList(bool bReset) {
     SetText("Label_BagSize", FormatComposite("{0}/{1}", {m_dicMaterial.Count(), kTrickBagSize}));
 }
 
+void GymLogic::SelectTrickOnClick(int32_t nItemID) {
+    m_nSelTrickID = nItemID;
+    Refresh(false);
+    const CTrickTable* tricks = CTrickTable::Instance();
+    const CTrickPair* trick = tricks && nItemID > 0 ? tricks->GetTrickPair(nItemID) : nullptr;
+    if (!trick) return;
+    const int32_t* nCount = m_dicMaterial.Find(nItemID);
+    if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>())
+        tips->ShowItemInfo(static_cast<uint16_t>(nItemID), nCount ? *nCount : 0, eType_SpoilPack, nullptr, true, true,
+                           false, false, false, trick->m_nQuality);
+}
+
 void GymLogic::UpDateTime() {
     if (!m_GymUI || !IsShow()) return;
     const CWSInfo* slot = SelectedSlot();
@@ -683,6 +713,10 @@ void GymLogic::UpDateTime() {
     } else if (m_eShowType == eGST_Single) {
         if (auto* ctrl = m_GymUI->Get<WoodenStakeCtrl>("WoodenStake")) ctrl->UpdateTeachTime();
     }
+    const bool bUnlocked = CommonXML::Instance().GetMaxFightHero(MainHeroLevel()) >= m_nSelWStakeIndex + 1;
+    if (m_nSelWStakeIndex >= 0 && m_nSelWStakeIndex < GameHeroMgr::kWoodenStakeSlots && bUnlocked)
+        if (auto* ctrl = m_GymUI->Get<WoodenStakeCtrl>("WoodenStake"))
+            ctrl->UpdateHeroPhotoModel(slot && slot->n64HeroOnlyID > 0 && slot->GetIdleLeftTime() > 0);
 }
 
 }  // namespace tolvane

@@ -66,6 +66,8 @@ public:
     // the level and selects nothing.
     bool ShowWoonderStake(int32_t nIndex);
     void ClickHeroCtrl(int64_t lHeroOnlyID);
+    // The trick becomes the chosen one and its item tip opens.
+    void SelectTrickOnClick(int32_t nItemID);
     void TryStartWS();
     void TryStopWS();
     void TryLvUpWS();

@@ -6,15 +6,21 @@
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroIconCtrl.h"
 #include "features/hero/HeroNet.h"
 #include "features/items/ItemInfoTipsLogic.h"
+#include "features/shops/ShopLogic.h"
 #include "frame/GameMain.h"
+#include "platform/Animation.h"
+#include "platform/UIWidgetTweens.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CItemTable.h"
+#include "tables/CShopTable.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
@@ -55,6 +61,17 @@ void Restart(platform::GameObject* obj) {
     }
 }
 
+// The parts of a hero icon cell, as the hero windows' icon draws them.
+void DeclareHeroIcon(UIWindowLayout& layout, const std::string& icon) {
+    for (const char* part : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_Effect"})
+        layout.widgets.push_back({part, K::Sprite, icon, "", std::string(part) != "Sprite_Effect"});
+    for (const char* part : {"Label_HeroLevel", "Label_HeroName"}) layout.widgets.push_back({part, K::Label, icon, ""});
+}
+
+HeroIconCtrl* IconCell(const std::shared_ptr<platform::GameObject>& obj) {
+    return obj ? obj->GetComponent<HeroIconCtrl>() : nullptr;
+}
+
 void StopEffect(platform::GameObject* obj) {
     if (!obj) return;
     if (auto* effect = obj->GetComponent<UIEffectCtrl>()) effect->SetEnabled(false);
@@ -76,9 +93,12 @@ UIWindowLayout WineHouseSceneUI::Layout() {
     w.push_back({"OneEffect", K::Sprite, "Panel_HeroShowEff", ""});
     w.push_back({"Sprite_OneEffect", K::Sprite, "OneEffect", ""});
     w.push_back({"Icon_OneHero", K::Button, "OneEffect", ""});
+    DeclareHeroIcon(layout, "Icon_OneHero");
     w.push_back({"TenEffect", K::Object, "Panel_HeroShowEff", ""});
     for (int32_t i = 1; i <= kIcons; ++i) {
-        w.push_back({Numbered("Icon_Item", i), K::Sprite, "TenEffect", ""});
+        // A revealed icon opens the unit's detail, so it takes clicks.
+        w.push_back({Numbered("Icon_Item", i), K::Button, "TenEffect", ""});
+        DeclareHeroIcon(layout, Numbered("Icon_Item", i));
         w.push_back({Numbered("Sprite_TenEffect", i), K::Sprite, "TenEffect", "", false});
     }
     return layout;
@@ -113,6 +133,25 @@ void WineHouseSceneLogic::InitData() {
     for (int32_t i = 1; i <= kIcons; ++i)
         if (const auto obj = Get(Numbered("Sprite_TenEffect", i)); obj && !obj->GetComponent<UIEffectCtrl>())
             obj->AddComponent<UIEffectCtrl>();
+    const auto giveCell = [](const std::shared_ptr<platform::GameObject>& obj) {
+        if (!obj || obj->GetComponent<HeroIconCtrl>()) return;
+        obj->AddComponent<HeroIconCtrl>().Awake();
+    };
+    giveCell(Get("Icon_OneHero"));
+    for (int32_t i = 1; i <= kIcons; ++i) {
+        const auto icon = Get(Numbered("Icon_Item", i));
+        if (!icon || icon->GetComponent<HeroIconCtrl>()) continue;
+        giveCell(icon);
+        RegisterButton(
+            *icon,
+            [](platform::GameObject& clicked) {
+                const HeroIconCtrl* cell = clicked.GetComponent<HeroIconCtrl>();
+                if (!cell || cell->GetHeroOnlyID() <= 0) return;
+                if (HeroDetailLogic* detail = Window<HeroDetailLogic>())
+                    detail->ShowHeroInfo(cell->GetHeroOnlyID(), true, true, false);
+            },
+            *this);
+    }
 }
 
 void WineHouseSceneLogic::SetVisible(bool bVisable) {
@@ -138,7 +177,11 @@ void WineHouseSceneLogic::Button_CloseEffOnButtonClick() {
 }
 
 void WineHouseSceneLogic::Button_AddItemOnButtonClick() {
-    // The shop on the draw item belongs to the shop window.
+    const int32_t nItemID = CommonXML::Instance().m_nHeroTenNeedItemID;
+    const CShopTable* shops = CShopTable::Instance();
+    if (nItemID <= 0 || !shops || !shops->GetShopPairByItemID(nItemID)) return;
+    if (ShopLogic* shop = Window<ShopLogic>()) shop->TryShowByItem(nItemID, false);
+    GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_GameMainHome, false);
 }
 
 void WineHouseSceneLogic::Refresh() {
@@ -265,9 +308,91 @@ void WineHouseSceneLogic::EndReveal() {
 void WineHouseSceneLogic::ShowIcon(const std::shared_ptr<platform::GameObject>& icon, int64_t lHeroOnlyID) {
     if (!icon) return;
     icon->SetActive(true);
-    // The icon cell of the hero windows draws the unit; until then the
-    // widget carries the unit's id so that a click can find it.
-    (void)lHeroOnlyID;
+    HeroIconCtrl* cell = IconCell(icon);
+    if (!cell) return;
+    const auto hero = lHeroOnlyID > 0 ? GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, false) : nullptr;
+    cell->InitData(hero.get());
+    if (!hero) cell->ClearCtrl();
+}
+
+void WineHouseSceneLogic::StartShowTenAnim() {
+    m_nCurIndex = 0;
+    m_bShowAnim = true;
+    CheckHeroInfo();
+}
+
+void WineHouseSceneLogic::PlayOneEffectCallBack() {
+    if (!m_lstAckHeroID.empty()) ShowIcon(Get("Icon_OneHero"), m_lstAckHeroID.front());
+}
+
+void WineHouseSceneLogic::ShowOneEff() {
+    if (const auto icon = Get("Icon_OneHero")) icon->SetActive(true);
+}
+
+void WineHouseSceneLogic::ShowHeroEffAnim(platform::GameObject* obj, bool bTenConObj) {
+    if (!obj) return;
+    if (bTenConObj) {
+        PrepareTenTween();
+        m_nCurIndex = 0;
+        ShowTenIcon(0, true);
+        return;
+    }
+    if (auto* anim = obj->GetComponent<platform::Animation>()) {
+        anim->enabled = true;
+        if (!anim->states().empty()) anim->CrossFade(anim->states().front().name, 0.0f);
+    }
+}
+
+void WineHouseSceneLogic::PrepareTenTween() {
+    for (int32_t i = 1; i <= kIcons; ++i) {
+        const auto icon = Get(Numbered("Icon_Item", i));
+        if (!IconCell(icon)) break;
+        auto* tween = icon->GetComponent<platform::TweenScale>();
+        if (!tween) {
+            tween = &icon->AddComponent<platform::TweenScale>();
+            tween->from = {1.5f, 1.5f, 1.0f};
+            tween->to = {1.0f, 1.0f, 1.0f};
+            tween->duration = m_fShowTime;
+        }
+        tween->ResetToBeginning();
+        icon->SetActive(false);
+    }
+}
+
+void WineHouseSceneLogic::ShowTenIcon(int32_t n, bool bTween) {
+    if (n < 0 || n >= kIcons) return;
+    const auto icon = Get(Numbered("Icon_Item", n + 1));
+    if (!icon) return;
+    icon->SetActive(true);
+    auto* tween = icon->GetComponent<platform::TweenScale>();
+    if (tween && bTween) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    } else {
+        if (tween) tween->enabled = false;
+        icon->transform().localScale = {1.0f, 1.0f, 1.0f};
+    }
+    if (HeroIconCtrl* cell = IconCell(icon)) cell->ShowEffect();
+}
+
+void WineHouseSceneLogic::HeroIconTweenCallBack() {
+    if (m_nCurIndex < 0) return;
+    ++m_nCurIndex;
+    ShowTenIcon(m_nCurIndex, true);
+    if (m_nCurIndex >= kIcons - 1) m_nCurIndex = -1;
+}
+
+void WineHouseSceneLogic::FinishAnim() {
+    if (const auto one = Get("OneEffect"); one && one->activeInHierarchy()) {
+        if (auto* anim = one->GetComponent<platform::Animation>()) anim->Stop();
+        ShowOneEff();
+    }
+    if (m_nCurIndex >= 0 && m_nCurIndex < kIcons) ShowTenIcon(m_nCurIndex, false);
+    while (m_nCurIndex >= 0 && m_nCurIndex < kIcons - 1) {
+        ++m_nCurIndex;
+        ShowTenIcon(m_nCurIndex, false);
+    }
+    m_nCurIndex = -1;
 }
 
 void WineHouseSceneLogic::UpdateUI(float /*fTime*/, float fDTime) {
@@ -292,7 +417,9 @@ void WineHouseSceneLogic::UpdateUI(float /*fTime*/, float fDTime) {
         EndReveal();
         return;
     }
-    ShowIcon(Get(Numbered("Icon_Item", m_nCurIndex + 1)), m_lstAckHeroID[static_cast<size_t>(m_nCurIndex)]);
+    const auto icon = Get(Numbered("Icon_Item", m_nCurIndex + 1));
+    ShowIcon(icon, m_lstAckHeroID[static_cast<size_t>(m_nCurIndex)]);
+    if (HeroIconCtrl* cell = IconCell(icon)) cell->ShowEffect();
     if (m_bShowEff) {
         // A rare unit stays a moment before the next one.
         m_bShowEff = false;

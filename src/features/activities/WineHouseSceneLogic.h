@@ -48,6 +48,21 @@ public:
     void AckTenConHero(int32_t nOpeType, std::span<const int64_t> lstHero);
     bool IsPlayingEff() const { return m_bShowAnim; }
 
+    // ---- the reveal's steps, as the reveal animations call them ----
+
+    // The ten-draw reveal runs again from its first unit.
+    void StartShowTenAnim();
+    // The single draw's glow has played: its icon shows the drawn unit.
+    void PlayOneEffectCallBack();
+    void ShowOneEff();
+    // Starts a reveal animation: the ten icons one after another, each
+    // growing into place (bTenConObj), or the object's own animation.
+    void ShowHeroEffAnim(platform::GameObject* obj, bool bTenConObj);
+    // An icon has grown into place: the next one follows, up to the tenth.
+    void HeroIconTweenCallBack();
+    // Skips the animations: every icon still to come shows at once.
+    void FinishAnim();
+
     std::vector<int64_t> m_lstAckHeroID;
     int32_t m_nCurIndex = 0;
     float m_fShowTime = 0.15f;
@@ -66,6 +81,10 @@ private:
     void EndReveal();
     // Shows the icon with the unit (cleared for an id not above 0).
     void ShowIcon(const std::shared_ptr<platform::GameObject>& icon, int64_t lHeroOnlyID);
+    // Gives each ten-draw icon its growing tween, rewound, and hides it.
+    void PrepareTenTween();
+    // Shows ten-draw icon n (0 to 9) grown or growing, with its glow.
+    void ShowTenIcon(int32_t n, bool bTween);
     std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
 
     std::unique_ptr<WineHouseSceneUI> m_WineHouseSceneUI;

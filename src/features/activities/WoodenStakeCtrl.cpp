@@ -5,6 +5,9 @@
 #include "character/CWSInfo.h"
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
+#include "creatures/CPhotoCommon.h"
+#include "creatures/CPhotoPlayer.h"
+#include "creatures/PhotoStageIndex.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -13,8 +16,12 @@
 #include "player/CServerTime.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
+#include "tables/CActivityTables.h"
+#include "tables/CHeroTable.h"
 #include "ui/UICommon.h"
 #include "ui/WoodEffCtrl.h"
+#include "world/GameCommonPhotoMgr.h"
+#include "world/GameHeroPhotoMgr.h"
 
 namespace tolvane {
 
@@ -30,6 +37,94 @@ void SetActive(platform::GameObject* obj, bool bShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The models stand under their anchors: a model change leaves the anchor's
+// turn as it was.
+class KeepRotation {
+public:
+    explicit KeepRotation(platform::GameObject* anchor)
+        : m_anchor(anchor), m_rotation(anchor ? anchor->transform().rotation : platform::Quaternion::identity) {}
+    ~KeepRotation() {
+        if (m_anchor) m_anchor->transform().rotation = m_rotation;
+    }
+    KeepRotation(const KeepRotation&) = delete;
+    KeepRotation& operator=(const KeepRotation&) = delete;
+
+private:
+    platform::GameObject* m_anchor;
+    platform::Quaternion m_rotation;
+};
+
+}  // namespace
+
+WoodenStakeCtrl::~WoodenStakeCtrl() {
+    DropWSPhoto();
+    DropHeroPhoto();
+}
+
+void WoodenStakeCtrl::DropWSPhoto() {
+    const auto photo = m_pWSPhoto.lock();
+    m_pWSPhoto.reset();
+    if (photo && GameCommonPhotoMgr::HasInstance()) GameCommonPhotoMgr::GetInstance().RemovePhoto(photo);
+}
+
+void WoodenStakeCtrl::DropHeroPhoto() {
+    const auto photo = m_pHeroPhoto.lock();
+    m_pHeroPhoto.reset();
+    if (photo && GameHeroPhotoMgr::HasInstance()) GameHeroPhotoMgr::GetInstance().RemovePhoto(photo);
+}
+
+void WoodenStakeCtrl::UpdateWSPhoto() {
+    if (!m_bBig) {
+        DropWSPhoto();
+        return;
+    }
+    KeepRotation keep(m_obj_model_wstake);
+    const CWSInfo* slot = GameHeroMgr::GetInstance().GetWSData(m_nWSIndex);
+    const CWoodenStakeTable* table = CWoodenStakeTable::Instance();
+    const CWoodenStakePair* row = table ? table->GetWoodenStakePair(slot ? slot->nLevel : 1) : nullptr;
+    if (!row) {
+        DropWSPhoto();
+        return;
+    }
+    const bool bTrain = slot && slot->n64HeroOnlyID > 0 && slot->GetIdleLeftTime() > 0;
+    const int32_t nResID = bTrain ? row->m_nAttackedResID : row->m_nResID;
+    if (const auto photo = m_pWSPhoto.lock(); photo && photo->MonsterResID() != nResID) DropWSPhoto();
+    if (m_pWSPhoto.lock() || !m_obj_model_wstake) return;
+    m_pWSPhoto = GameCommonPhotoMgr::GetInstance().CreatePhoto(m_nWSIndex + 1, m_obj_model_wstake->shared_from_this(),
+                                                               static_cast<uint64_t>(19010 + m_nWSIndex), nResID, 0,
+                                                               false, row->m_fScale, bTrain);
+}
+
+void WoodenStakeCtrl::ShowHeroPhotoModel(bool bTrain) {
+    KeepRotation keep(m_obj_model_hero);
+    const auto hero = m_lHeroOnlyID > 0 ? GameHeroMgr::GetInstance().FindHero(m_lHeroOnlyID, false) : nullptr;
+    if (!hero) {
+        DropHeroPhoto();
+        return;
+    }
+    const CHeroTable* table = CHeroTable::Instance();
+    const CHeroPair* row = table ? table->GetHeroPair(hero->ID()) : nullptr;
+    const int32_t nResID = row ? row->m_nResID : 0;
+    if (const auto photo = m_pHeroPhoto.lock(); photo && photo->HeroResID() != nResID) DropHeroPhoto();
+    if (const auto photo = m_pHeroPhoto.lock()) {
+        photo->m_nHeroID = hero->ID();
+        photo->m_bAttackState = bTrain;
+        return;
+    }
+    if (!m_obj_model_hero) return;
+    m_pHeroPhoto = GameHeroPhotoMgr::GetInstance().CreatePhoto(hero->ID(), m_obj_model_hero->shared_from_this(),
+                                                               nullptr, m_lHeroOnlyID, false, true, bTrain);
+}
+
+void WoodenStakeCtrl::UpdateHeroPhotoModel(bool bTrain) {
+    const auto photo = m_pHeroPhoto.lock();
+    if (!photo || photo->m_bAttackState == bTrain) return;
+    photo->m_bAttackState = bTrain;
+    UpdateWSPhoto();
+}
 
 WoodenStakeCtrl& WoodenStakeCtrl::Attach(platform::GameObject& obj) {
     WoodenStakeCtrl& ctrl = obj.AddComponent<WoodenStakeCtrl>();
@@ -98,8 +193,14 @@ void WoodenStakeCtrl::UpdateData(int32_t nIndex, int32_t nLevel, int64_t lHeroOn
     SetActive(m_Button_WaitTeach, slot && lHeroOnlyID > 0 && slot->bWaitTeach && !bBig);
     SetActive(m_Sprite_WaitTeach, slot && lHeroOnlyID > 0 && slot->nTeachTime > 0 && slot->nTeachTime > now);
     UpdateTeachTime();
-    if (bEmptySmall) ShowAdd(true);
-    else SetActive(m_Button_Add, false);
+    if (bBig) ShowHeroPhotoModel(slot && lHeroOnlyID > 0 && slot->GetIdleLeftTime() > 0);
+    if (bEmptySmall) {
+        DropWSPhoto();
+        ShowAdd(true);
+    } else {
+        UpdateWSPhoto();
+        SetActive(m_Button_Add, false);
+    }
     SetLevelText(nLevel, !bEmptySmall);
     if (!bBig) UpdateWSPos(nIndex);
 }

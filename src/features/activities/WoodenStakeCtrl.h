@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/GameObject.h"
 
 namespace tolvane {
+
+class CPhotoCommon;
+class CPhotoPlayer;
+class CWSInfo;
 
 // One stake widget of the gym: a small one over each of the five stakes of
 // the training ground, and the large one of the detail view. Its level, the
@@ -13,6 +18,8 @@ namespace tolvane {
 class WoodenStakeCtrl : public platform::Component {
 public:
     static WoodenStakeCtrl& Attach(platform::GameObject& obj);
+    // A widget that goes takes its models along.
+    ~WoodenStakeCtrl() override;
 
     // Draws the widget for stake nIndex from its slot (level 1 and no hero
     // unit without one).
@@ -24,6 +31,17 @@ public:
     void UpdateWSPos(int32_t nIndex);
 
     platform::GameObject* GetButton_WaitTeach() const { return m_Button_WaitTeach; }
+    // The large form's stake model: its training look while the slot's
+    // hero unit has idle time left. The small form shows none.
+    void UpdateWSPhoto();
+    // The large form's model of the hero unit on the stake, in its training
+    // pose while bTrain; none without a hero unit.
+    void ShowHeroPhotoModel(bool bTrain);
+    // The hero model's training pose; a change redraws the stake model.
+    void UpdateHeroPhotoModel(bool bTrain);
+    // The models, held by their registries; none once removed.
+    std::shared_ptr<CPhotoCommon> GetWSPhoto() const { return m_pWSPhoto.lock(); }
+    std::shared_ptr<CPhotoPlayer> GetHeroPhoto() const { return m_pHeroPhoto.lock(); }
 
     int64_t m_lHeroOnlyID = 0;
     int32_t m_nWSIndex = 0;
@@ -35,6 +53,8 @@ private:
     // The add button of an empty or locked stake, lit while the main hero
     // has reached the stake's unlock level.
     void ShowAdd(bool bShow);
+    void DropWSPhoto();
+    void DropHeroPhoto();
 
     platform::GameObject* m_Sprite_BtnBg = nullptr;
     platform::GameObject* m_obj_model_hero = nullptr;
@@ -44,6 +64,8 @@ private:
     platform::GameObject* m_Button_Add = nullptr;
     platform::GameObject* m_Sprite_WaitTeach = nullptr;
     platform::GameObject* m_Label_Time = nullptr;
+    std::weak_ptr<CPhotoCommon> m_pWSPhoto;
+    std::weak_ptr<CPhotoPlayer> m_pHeroPhoto;
 };
 
 }  // namespace tolvane

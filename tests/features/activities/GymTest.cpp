@@ -11,8 +11,11 @@
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
 #include "character/LogicCommonNet.h"
+#include "creatures/CPhotoCommon.h"
+#include "creatures/CPhotoPlayer.h"
 #include "features/activities/GymLogic.h"
 #include "features/activities/GymNet.h"
+#include "features/activities/WoodenStakeCtrl.h"
 #include "messages/ArenaMessages.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/SceneObjects.h"
@@ -28,6 +31,8 @@
 #include "tables/CHeroStateTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "tables/CTrickTables.h"
+#include "world/GameCommonPhotoMgr.h"
 
 namespace tolvane::test {
 namespace {
@@ -409,6 +414,100 @@ TEST_F(GymWindowTest, AnOfferedTeachingOpensFromItsStakeAndItsConfirmTeachesTheS
     ASSERT_TRUE(driver.Click("Gym/Button_GymGuide"));
     EXPECT_EQ(Ops(), (std::vector<std::pair<int32_t, int64_t>>{{5, 700}}));
     EXPECT_FALSE(driver.IsActive("Gym/Panel_GymGuide"));
+}
+
+}  // namespace
+}  // namespace tolvane::test
+
+namespace tolvane::test {
+namespace {
+
+class GymModelTest : public GymWindowTest {
+protected:
+    void SetUp() override {
+        GymWindowTest::SetUp();
+        // The fixture's first stake level gets its two models.
+        CWoodenStakePair* level = CWoodenStakeTable::Instance()->GetPair(1);
+        ASSERT_NE(level, nullptr);
+        level->m_nResID = 610;
+        level->m_nAttackedResID = 611;
+        level->m_fScale = 1.2f;
+        TableText heroes(CHeroTable::eHer_ResID + 1);
+        heroes.Row({{CHeroTable::eHer_ID, "55"}, {CHeroTable::eHer_ResID, "320"}});
+        Registered<CHeroTable>(heroes);
+        CommonXML::Instance().m_sWStakeCfg.nIdleTime = 2;
+    }
+    std::shared_ptr<CHero> Named(int64_t lOnlyID) {
+        auto unit = Unit(lOnlyID);
+        unit->ID(55);
+        return unit;
+    }
+    WoodenStakeCtrl& Big() { return *driver.Find("Gym/WoodenStake")->GetComponent<WoodenStakeCtrl>(); }
+    bool Framed(int64_t lOnlyID) { return driver.IsActive("Gym/Grid_Hero/" + std::to_string(lOnlyID) + "/obj_Sel"); }
+};
+
+TEST_F(GymModelTest, TheChosenHeroCellAloneWearsTheFrameAndTheStakesOwnUnitShowsItTrains) {
+    Named(701);
+    Named(702);
+    Named(700);
+    Slots()[0] = Stake(1, 700);
+    Slots()[1] = Stake(1, 0);
+    Open();
+    ASSERT_TRUE(driver.Click("Gym/obj_WStake2"));
+    ASSERT_EQ(Shown("Gym/Grid_Hero"), (std::vector<std::string>{"701", "702"}));
+    EXPECT_FALSE(Framed(701));
+    ASSERT_TRUE(driver.Click("Gym/Grid_Hero/701"));
+    EXPECT_TRUE(Framed(701));
+    EXPECT_FALSE(Framed(702));
+    ASSERT_TRUE(driver.Click("Gym/Grid_Hero/702"));
+    EXPECT_FALSE(Framed(701)) << "the frame moves";
+    EXPECT_TRUE(Framed(702));
+
+    ASSERT_TRUE(driver.Click("Gym/Button_CloseWS"));
+    ASSERT_TRUE(driver.Click("Gym/obj_WStake1"));
+    ASSERT_EQ(Shown("Gym/Grid_Hero"), std::vector<std::string>{"700"});
+    EXPECT_FALSE(Framed(700));
+    EXPECT_TRUE(driver.IsActive("Gym/Grid_Hero/700/Sprite_WSState"));
+}
+
+TEST_F(GymModelTest, TheLargeStakeShowsItsTrainingModelAndTheUnitWhileIdleHoursRun) {
+    Named(700);
+    Slots()[0] = Stake(1, 700);
+    Slots()[1] = Stake(1, 0);
+    Open();
+    EXPECT_EQ(driver.Find("Gym/obj_WStake1")->GetComponent<WoodenStakeCtrl>()->GetWSPhoto(), nullptr)
+        << "the small widgets show no model";
+    ASSERT_TRUE(driver.Click("Gym/obj_WStake1"));
+    ASSERT_NE(Big().GetWSPhoto(), nullptr);
+    EXPECT_EQ(Big().GetWSPhoto()->MonsterResID(), 611) << "the training look";
+    ASSERT_NE(Big().GetHeroPhoto(), nullptr);
+    EXPECT_EQ(Big().GetHeroPhoto()->HeroID(), 55);
+    EXPECT_TRUE(Big().GetHeroPhoto()->IsAttackState());
+
+    ASSERT_TRUE(driver.Click("Gym/Button_CloseWS"));
+    ASSERT_TRUE(driver.Click("Gym/obj_WStake2"));
+    ASSERT_NE(Big().GetWSPhoto(), nullptr);
+    EXPECT_EQ(Big().GetWSPhoto()->MonsterResID(), 610) << "an empty stake stands still";
+    EXPECT_EQ(Big().GetHeroPhoto(), nullptr);
+    EXPECT_EQ(GameCommonPhotoMgr::GetInstance().Photos().size(), 1u) << "the training model is gone";
+}
+
+TEST_F(GymModelTest, ChoosingATrickOpensItsItemTipWithTheCountInTheBag) {
+    TableText tricks(CTrickTable::eTri_IsHeroAttr + 1);
+    tricks.Row({{CTrickTable::eTri_ID, "1003"}, {CTrickTable::eTri_Quality, "4"}});
+    Registered<CTrickTable>(tricks);
+    Named(700);
+    Slots()[0] = Stake(1, 700, {{1003, 2}, {1001, 4}, {1003, 3}});
+    Open();
+    ASSERT_TRUE(driver.Click("Gym/Button_TrickBag"));
+    ASSERT_TRUE(driver.Click("Gym/Grid_TrickSelect/1001"));
+    EXPECT_EQ(Gym().m_nSelTrickID, 1001);
+    const auto tips = WindowAt(eAllUIs::eUI_ItemInfoTips);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(tips->IsShow()) << "no trick row, no tip";
+    ASSERT_TRUE(driver.Click("Gym/Grid_TrickSelect/1003"));
+    EXPECT_EQ(Gym().m_nSelTrickID, 1003);
+    EXPECT_TRUE(tips->IsShow());
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "player/CPack.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
+#include "tables/CHeroTable.h"
+#include "tables/CShopTable.h"
 #include "testsupport/LoopbackGameServer.h"
 
 namespace tolvane::test {
@@ -176,6 +178,64 @@ TEST_F(WineHouseTest, ASingleDrawShowsItsIconAfterSevenTenthsAndZerosShowNothing
     Wait(0.41f);
     EXPECT_FALSE(House().IsPlayingEff()) << "an empty list ends at the first step";
     for (int32_t i = 1; i <= 10; ++i) EXPECT_FALSE(Icon(i));
+}
+
+TEST_F(WineHouseTest, RevealedIconsShowTheDrawnUnitsAndOpenTheirDetail) {
+    Registered<CHeroTable>(TableText(CHeroTable::eHer_ResID + 1).Row({{CHeroTable::eHer_ID, "55"}}));
+    Unit(501, 1);
+    Unit(502, 1);
+    const auto drawn = GameHeroMgr::GetInstance().FindHero(502, false);
+    drawn->ID(55);
+    drawn->SetLevel(17);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    Answer(1558, R"({"1RT":"0","2OT":"2","3HO":["501","502"]})");
+    Wait(0.31f);
+    Wait(0.31f);
+    ASSERT_TRUE(Icon(2));
+    EXPECT_EQ(driver.LabelText("WineHouseScene/Icon_Item2/Label_HeroLevel"), "17");
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Icon_Item2/Sprite_Effect")) << "no glow below quality 5";
+    ASSERT_TRUE(driver.Click("WineHouseScene/Icon_Item2"));
+    const auto detail = WindowAt(eAllUIs::eUI_HeroDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->IsShow()) << "the drawn unit's detail";
+}
+
+TEST_F(WineHouseTest, TheTenIconsGrowIntoPlaceOneAfterAnotherAndASkipShowsTheRest) {
+    Registered<CHeroTable>(TableText(CHeroTable::eHer_ResID + 1).Row({{CHeroTable::eHer_ID, "55"}}));
+    for (int64_t id = 501; id <= 510; ++id) Unit(id, 1);
+    GameHeroMgr::GetInstance().FindHero(501, false)->ID(55);
+    GameHeroMgr::GetInstance().FindHero(501, false)->SetLevel(9);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    Answer(1558, R"({"1RT":"0","2OT":"2","3HO":["501","502","503","504","505","506","507","508","509","510"]})");
+    House().ShowHeroEffAnim(driver.Find("WineHouseScene/TenEffect").get(), true);
+    const auto icon = [this](int32_t n) { return driver.Find("WineHouseScene/Icon_Item" + std::to_string(n)); };
+    ASSERT_TRUE(Icon(1));
+    EXPECT_FALSE(Icon(2));
+    EXPECT_FLOAT_EQ(icon(1)->transform().localScale.x, 1.5f) << "it grows from half again its size";
+    House().HeroIconTweenCallBack();
+    EXPECT_TRUE(Icon(2));
+    EXPECT_FALSE(Icon(3));
+    House().FinishAnim();
+    for (int32_t n = 2; n <= 10; ++n) {
+        EXPECT_TRUE(Icon(n)) << n;
+        EXPECT_FLOAT_EQ(icon(n)->transform().localScale.x, 1.0f) << n;
+    }
+    House().HeroIconTweenCallBack();  // the chain has ended
+    EXPECT_TRUE(Icon(10));
+
+    Answer(1558, R"({"1RT":"0","2OT":"1","3HO":["501"]})");
+    House().PlayOneEffectCallBack();
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/Icon_OneHero"));
+    EXPECT_EQ(driver.LabelText("WineHouseScene/Icon_OneHero/Label_HeroLevel"), "9");
+}
+
+TEST_F(WineHouseTest, TheAddItemButtonOpensTheShopOnTheDrawItemWhenTheShopSellsIt) {
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    ASSERT_TRUE(driver.Click("WineHouseScene/Button_AddItem"));
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_Shop)->IsShow()) << "the shop sells no draw item";
+    Registered<CShopTable>(TableText(16).Row({{CShopTable::eSho_ID, "7"}, {CShopTable::eSho_SubjectMatterID, "1003"}}));
+    ASSERT_TRUE(driver.Click("WineHouseScene/Button_AddItem"));
+    EXPECT_TRUE(WindowAt(eAllUIs::eUI_Shop)->IsShow());
 }
 
 TEST_F(WineHouseTest, RefusedDrawsTipAndTheOfferAnswersChangeNothing) {
