@@ -57,12 +57,6 @@ public:
     HeroPtr GetMainHero() const;
     void SetMainHero(HeroPtr pHero) { m_pPresetMainHero = std::move(pHero); }
     HeroPtr GetHeroByHeroID(int32_t nHeroID) const;
-    // The units that may learn a trick: the roster offers none (bMax stays
-    // false), so a move-teaching plot settles without a pupil.
-    std::optional<HeroList> GetCanTrickList(bool& bMax) const {
-        bMax = false;
-        return std::nullopt;
-    }
     HeroPtr FindHeroByItemOnlyID(int64_t lItemOnlyID) const;
     CCharItem* GetEquipByOnlyID(int64_t lItemOnlyID, HeroPtr& pHero) const;
     std::optional<HeroList> GetAllHeroList() const;

@@ -12,7 +12,6 @@
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
-#include "player/GameHeroMgr.h"
 #include "tables/CItemTable.h"
 #include "tables/CNpcTable.h"
 #include "tables/CSceneMapPointTable.h"
@@ -176,10 +175,9 @@ void MapPlotMgr::CallQiYuTaskOverEx(const CTaskPair* pTask, const CQuestPair* pQ
 void MapPlotMgr::CallZhaoShiTaskOverEx(const CTaskPair* pTask, const CQuestPair* pQuest) {
     (void)pQuest;
     if (!TakeTaskRow(pTask)) return;
-    bool bMax = false;
-    (void)GameHeroMgr::GetInstance().GetCanTrickList(bMax);
-    // The master's element goes as an encounter's does, so the answer ends
-    // the plot and the role walks again.
+    // No hero unit of the roster can learn a trick, so the master teaches
+    // nothing; his element goes as an encounter's does, so that the answer
+    // ends the plot and the role walks again.
     if (m_uPlotNpcID != 0) ReqElement(m_uPlotNpcID, false);
 }
 

@@ -6,6 +6,8 @@
 
 #include "SceneAnimationFixture.h"
 #include "creatures/CSceneItem.h"
+#include "environment/GameMainCamera.h"
+#include "platform/Animation.h"
 #include "scripted/SceneAnimationLogicInterface.h"
 #include "tables/CStoryTable.h"
 #include "testsupport/CapturedLog.h"
@@ -91,6 +93,28 @@ TEST_F(SceneAnimationCommandsTest, EachKindCallsItsOperationAndSkipUndoesIt) {
         c.cmd->Skip();
         EXPECT_EQ(fake->calls, c.skip);
     }
+}
+
+TEST_F(SceneAnimationCommandsTest, TheCameraFliesItsClipAndIsHandedBackAtTheSkip) {
+    GameMainCamera* controller = GameMainCamera::getSingleton();
+    ASSERT_NE(controller, nullptr);
+    controller->SetThisRoamMode(GameMainCamera::RoamMode::HalfRoam);
+    SceneAnimCmd_MoveCamera flight;
+    flight.m_strClipName = "fly_over_gate";
+    flight.m_fClipLength = 4.0f;
+    flight.Skip();
+    EXPECT_TRUE(controller->enabled) << "a skip before the flight changes nothing";
+    flight.Run();
+    EXPECT_FALSE(controller->enabled) << "the controller stands aside";
+    EXPECT_EQ(controller->ThisRoamMode(), GameMainCamera::RoamMode::NormalReal);
+    const platform::Animation* animation = cameraObject->GetComponent<platform::Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->enabled);
+    EXPECT_TRUE(animation->IsPlaying("fly_over_gate"));
+    flight.Skip();
+    EXPECT_FALSE(animation->enabled);
+    EXPECT_TRUE(controller->enabled);
+    EXPECT_EQ(controller->ThisRoamMode(), GameMainCamera::RoamMode::NormalReal) << "the roam mode stays";
 }
 
 // The game side over the scene-item registry and the story table.

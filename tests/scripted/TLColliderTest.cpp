@@ -8,8 +8,10 @@
 #include "character/LogicCommon.h"
 #include "features/activities/GameQuestMgr.h"
 #include "platform/UIWidgets.h"
+#include "player/CHero.h"
 #include "scripted/TLCollider.h"
 #include "settings/CommonXML.h"
+#include "tables/CHeroTable.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UITypewriterEffect.h"
 
@@ -130,6 +132,13 @@ TEST_F(TLColliderTest, TheSkipButtonJumpsToTheNextPointAndCompletesTheLabelsText
 }
 
 TEST_F(TLColliderTest, WithoutTheButtonCheckTheSkipButtonIsFoundHiddenAndMirrored) {
+    // The main hero's small icon becomes the portrait.
+    using H = CHeroTable;
+    Registered<CHeroTable>(test::TableText(H::eHer_IconFile + 1).Row({{H::eHer_ID, "12"}}));
+    CHeroTable::Instance()->GetPair(12)->m_strSmallIconName = "head_12";
+    auto hero = std::make_shared<CHero>();
+    hero->ID(12);
+    role->SetMainHero(hero);
     auto walker = platform::GameObject::Create("walker");
     volume->OnTriggerEnter(*walker);
     const auto before = Part("Button_JumpBtn");
@@ -142,6 +151,7 @@ TEST_F(TLColliderTest, WithoutTheButtonCheckTheSkipButtonIsFoundHiddenAndMirrore
     EXPECT_FALSE(volume->m_bIsRegisterBtn);
     Tick(0.02f);
     EXPECT_FLOAT_EQ(before->transform().position.x, -40.0f) << "mirrored once";
+    EXPECT_EQ(volume->IconRole()->GetComponent<platform::UISprite>()->spriteName, "head_12");
 }
 
 }  // namespace
