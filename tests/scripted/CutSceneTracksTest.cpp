@@ -10,6 +10,7 @@
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "platform/Timeline.h"
+#include "platform/UIWidgets.h"
 #include "scripted/CutSceneTracks.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeClock.h"
@@ -72,6 +73,29 @@ TEST_F(CutSceneTracksTest, AGameSwitchActsOnlyWhenEnabledWhateverItsValue) {
         EXPECT_EQ(role->CanMove, c.bCanMove);
         EXPECT_EQ(ui->activeSelf(), c.bUiShown);
     }
+}
+
+TEST_F(CutSceneTracksTest, ADialogLineShowsOverItsBackgroundWhileItsClipPlays) {
+    auto& clip = Cut<DialogTrack, DialogcontrolClip>();
+    const auto part = [&](const char* name) {
+        auto object = platform::GameObject::Create(name);
+        object->transform().SetParent(&cut->transform());
+        return object;
+    };
+    auto background = part("DialogBg");
+    background->SetActive(false);
+    auto label = part("DialogLabel");
+    label->AddComponent<platform::UILabel>();
+    clip.BackgroundUI = "DialogBg";
+    clip.Label = "DialogLabel";
+    clip.templ.DialogText = "the gate is shut";
+    player->Play();
+    Frame();
+    EXPECT_TRUE(background->activeSelf());
+    EXPECT_EQ(label->GetComponent<platform::UILabel>()->text, "the gate is shut");
+    Frames(50);  // past the clip's 5 s: the sequence ends
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(background->activeSelf());
 }
 
 TEST_F(CutSceneTracksTest, AnAgentOffTheMeshIsSentOnceItIsOnAndNeverAgain) {
