@@ -41,6 +41,11 @@
 #include "scene/ShaderManager.h"
 #include "scene/SoundEntity.h"
 #include "scene/SoundManager.h"
+#include "scripted/CutSceneMgr.h"
+#include "scripted/GameSceneAnimationMgr.h"
+#include "scripted/MapPlotMgr.h"
+#include "scripted/SceneAnimationLogicInterface.h"
+#include "scripted/TLManager.h"
 #include "settings/AllXmlDefines.h"
 #include "settings/GameXMLMgr.h"
 #include "tables/AllTableDefines.h"
@@ -144,10 +149,12 @@ std::vector<GameData::UpdateSingletonEntry> DefaultSingletonEntries() {
         {"EffectMgr", &Get<GameEffectMgr>, {}},
         {"LogicMgr", &Get<GameLogicManager>, {}},
         {"GameRandEventMgr", &Get<GameRandEventMgr>, {}},
-        {"SceneAnimationMgr", {}, {}},
-        {"MapPlotMgr", {}, {}},
+        {"SceneAnimationMgr", &Get<GameSceneAnimationMgr>, {}},
+        {"MapPlotMgr", &Get<MapPlotMgr>, {}},
         {"MsgMgr", [] { return static_cast<Singleton*>(&MsgMgr::GetInstance()); }, {}},
-        {"CutSceneMgr", {}, {}},
+        // The cut copies sit under the scene's TLManager, which hands the
+        // manager its play and destroy callbacks.
+        {"CutSceneMgr", &Get<CutSceneMgr>, [] { TLManager::GetInstance(); }},
     };
 }
 
@@ -213,7 +220,7 @@ void GameData::RegisterAllResourceInstance() {
         }
         // The scene animations' command interface follows the scene-animation
         // manager.
-        if (entry.eType == eRT_SceneAnim) LogSkipped("SceneAnimationLogicInterface");
+        if (entry.eType == eRT_SceneAnim) SceneAnimCmdLogic::Install(std::make_shared<SceneAnimationLogicInterface>());
     }
     ResourceManagerFactory::InstallFrameTicks();
 }

@@ -23,6 +23,8 @@
 #include "resources/VersionResource.h"
 #include "scene/ShaderManager.h"
 #include "scene/StateMachinesResouceManager.h"
+#include "scripted/CutSceneMgr.h"
+#include "scripted/GameSceneAnimationMgr.h"
 #include "settings/GameXMLMgr.h"
 #include "tables/CNecessaryResTable.h"
 #include "tables/CPreloadResourceTable.h"
@@ -343,11 +345,17 @@ void GameLaunch::OnFirstRes_MaterialsLoaded(Resource& res) {
 }
 
 // Their managers keep what they loaded; the animation clips and the scene
-// backgrounds need nothing more, and the scene animations and cut scenes are
-// read when their managers are in the client.
+// backgrounds need nothing more. The scene-animation and cut-scene managers
+// read their templates from their packs.
 void GameLaunch::OnFirstRes_AnimationsLoaded(Resource& res) { OnFirstResLoaded(res); }
-void GameLaunch::OnFirstRes_SceneAnimationsLoaded(Resource& res) { OnFirstResLoaded(res); }
-void GameLaunch::OnFirstRes_CutSceneLoaded(Resource& res) { OnFirstResLoaded(res); }
+void GameLaunch::OnFirstRes_SceneAnimationsLoaded(Resource& res) {
+    GameSceneAnimationMgr::Instance().OnResourceLoaded(res);
+    OnFirstResLoaded(res);
+}
+void GameLaunch::OnFirstRes_CutSceneLoaded(Resource& res) {
+    CutSceneMgr::Instance().OnResourceLoaded(res);
+    OnFirstResLoaded(res);
+}
 void GameLaunch::OnFirstRes_MouseNoCanMoveTargetEffectLoaded(Resource& res) { OnFirstResLoaded(res); }
 void GameLaunch::OnFirstRes_AnimatorCtrCfgLoaded(Resource& res) { OnFirstResLoaded(res); }
 void GameLaunch::OnFirstRes_MeshCookDataLoaded(Resource& res) { OnFirstResLoaded(res); }

@@ -19,6 +19,7 @@
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "scene/SceneManager.h"
+#include "scripted/CutSceneMgr.h"
 #include "settings/GameXMLMgr.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/LoadingMapLogic.h"
@@ -176,9 +177,9 @@ bool GameMain::InGameStateMask(uint32_t mask) const { return InMask(m_eGameState
 bool GameMain::IsWorldLoadComplete() const {
     const int32_t shifted = static_cast<int32_t>(m_eGameState) - 2;
     if (shifted >= 0 && shifted < 32 && ((kLoadedAtOnceStates >> shifted) & 1u) != 0) return true;
-    // No cut scene is bound to a scene, so the scene and its progress
-    // record decide.
-    return SceneManager::GetInstance().IsLoaded() && m_sceneProcessInfo && m_sceneProcessInfo->m_bDone;
+    // A loaded cut scene counts once its game objects are bound.
+    return SceneManager::GetInstance().IsLoaded() && m_sceneProcessInfo && m_sceneProcessInfo->m_bDone &&
+           CutSceneMgr::GetInstance().IsAllCutGameResBinded();
 }
 
 void GameMain::OpenGameLogicUI() {

@@ -18,9 +18,6 @@
 namespace tolvane {
 
 // Seams the app leaves empty on purpose:
-// - CutSceneMgr::m_fnPlay, the cut-scene player, which the scripted-scenes
-//   module installs: while it is empty PlayCut refuses (logged), and the
-//   callers go on as when a cut is not loaded.
 // - AdsHooks (account), the advert networks' callbacks: an outside advert
 //   component installs them; a desktop build has none, so every advert
 //   counts as one that cannot play.

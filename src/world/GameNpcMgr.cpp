@@ -368,7 +368,9 @@ void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
 
 void GameNpcMgr::ShowTalk(int32_t nTaskID, const CQuestPair* pQuest) {
     if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
-        dialog->ShowQuestTalk(nTaskID, pQuest, {}, [] { MapPlotMgr::GetInstance().CallTaskOverEx(); });
+        dialog->ShowQuestTalk(nTaskID, pQuest, {}, [nTaskID, pQuest] {
+            MapPlotMgr::GetInstance().CallTaskOverEx(MapPlotMgr::LastLine(nTaskID), pQuest);
+        });
 }
 
 // ---- transporters and the task server ------------------------------------------------------

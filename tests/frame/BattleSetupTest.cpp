@@ -23,6 +23,7 @@
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "scripted/CutSceneMgr.h"
+#include "scripted/TLDirector.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CActivityTables.h"
@@ -226,21 +227,29 @@ TEST_F(BattleSetupTest, TheMapPointsCutScenePlaysBeforeAndAfterTheFight) {
     points.Row({{CSceneMapPointTable::eSce_ID, "32"}});
     Registered<CSceneMapPointTable>(points);
     CutSceneMgr& cuts = CutSceneMgr::GetInstance();
-    cuts.m_fnPlay = [](const std::string&) {};
+    std::vector<std::string> played;
+    cuts.SetCallbackCutPlay([&played](const std::string& name) { played.push_back(name); });
+    auto pack = platform::GameObject::Create("cut_package");
+    auto& holder = pack->AddComponent<CutSceneHolder>();
+    for (const char* name : {"cut_before", "cut_after"}) holder.CutScenes.push_back(platform::GameObject::Create(name));
+    cuts.LoadHolder(*pack);
     cuts.LoadCut("cut_before", false);
+    cuts.SetGameResBinded("cut_before", true);
 
     Hub().CurSceneMapPointID = 31;
     Main().LoadBattleTeam();
-    EXPECT_EQ(cuts.m_lstPlayed, (std::vector<std::string>{"cut_before"}));
+    EXPECT_EQ(played, (std::vector<std::string>{"cut_before"}));
     EXPECT_FALSE(Main().PlayCut(false, true)) << "the after-fight cut is not loaded";
     cuts.LoadCut("cut_after", false);
+    EXPECT_FALSE(Main().PlayCut(false, true)) << "nor bound yet";
+    cuts.SetGameResBinded("cut_after", true);
     EXPECT_TRUE(Main().PlayCut(false, true));
 
     Hub().CurSceneMapPointID = 32;
     EXPECT_FALSE(Main().PlayCut(true, false)) << "no cut named";
     Hub().CurSceneMapPointID = 33;
     EXPECT_FALSE(Main().PlayCut(true, false)) << "no row";
-    EXPECT_EQ(cuts.m_lstPlayed.size(), 2u);
+    EXPECT_EQ(played.size(), 2u);
 }
 
 TEST_F(BattleSetupTest, MarkersAreRecordedHiddenWhereAskedAndTheFirstOfAKeyWins) {

@@ -16,6 +16,8 @@
 #include "scene/MapMusic.h"
 #include "scene/SoundEntity.h"
 #include "scene/SoundManager.h"
+#include "scripted/CutSceneMgr.h"
+#include "scripted/TLManager.h"
 
 namespace tolvane {
 namespace {
@@ -163,17 +165,20 @@ TEST_F(GameDataTest, OnlineModeInstallsTheCallbacksAndInitialisesTheSocketOnce) 
     EXPECT_EQ(plugin->socketInits, 1);
 }
 
-TEST_F(GameDataTest, EntriesWithoutAClassAreSkippedWithOneLogLineEach) {
+TEST_F(GameDataTest, EveryEntryHasItsClassAndNoneIsSkipped) {
     GlobleConfig::m_bLocalVersion = true;
     GameData::GetInstance().RegisterAllUpdateSingletons();
     // MouseMgr, KeyMgr, GamePointMgr, SceneMgr, GameMain,
     // DownLoadHelperManager, CSVMgr, DatablockMgr, SoundMgr, ShaderMgr,
-    // EffectMgr, LogicMgr, GameRandEventMgr, MsgMgr.
-    EXPECT_EQ(SingletonManager::GetInstance().Count(), 14);
+    // EffectMgr, LogicMgr, GameRandEventMgr, SceneAnimationMgr, MapPlotMgr,
+    // MsgMgr, CutSceneMgr.
+    EXPECT_EQ(SingletonManager::GetInstance().Count(), 17);
     int skipped = 0;
     for (const auto& text : log.Texts())
         if (text.find("skipped") != std::string::npos) ++skipped;
-    EXPECT_EQ(skipped, 3);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_EQ(SingletonManager::GetInstance().GetSingleton("CutSceneMgr"), &CutSceneMgr::GetInstance());
+    EXPECT_NE(TLManager::instance, nullptr) << "the cut copies' manager hands over its callbacks";
 }
 
 TEST_F(GameDataTest, PersistentObjectsAreFoundByNameAndTheEffectCameraSwitchedOff) {

@@ -26,6 +26,8 @@
 #include "scene/EntityManager.h"
 #include "scene/Scene.h"
 #include "scripted/CutSceneMgr.h"
+#include "scripted/TLDirector.h"
+#include "scripted/TLManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CSceneMapPointTable.h"
 #include "testsupport/CapturedLog.h"
@@ -145,6 +147,17 @@ TEST_F(MapChangeEntriesTest, TheEndCutsLoadOnlyForAMapPointWithoutACutOfItsOwn) 
     points.Row({{CSceneMapPointTable::eSce_ID, "6"}, {CSceneMapPointTable::eSce_CutAfterFight, "own_cut"}});
     Registered<CSceneMapPointTable>(points);
     CutSceneMgr& cuts = CutSceneMgr::GetInstance();
+    // The pack ships the two end cuts of scene 80; their copies sit under
+    // the scene's TLManager.
+    TLManager::GetInstance();
+    auto pack = platform::GameObject::Create("cut_package");
+    auto& holder = pack->AddComponent<CutSceneHolder>();
+    for (const char* name : {"CutScene_80_endEffect_right", "CutScene_80_endEffect_left"}) {
+        auto cut = platform::GameObject::Create(name);
+        cut->AddComponent<TLDirector>();
+        holder.CutScenes.push_back(cut);
+    }
+    cuts.LoadHolder(*pack);
 
     Hub().CurSceneMapPointID = 6;
     Main().PreLoadCut(70);

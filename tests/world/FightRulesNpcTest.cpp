@@ -16,6 +16,7 @@
 #include "tables/CNpcOperateTable.h"
 #include "tables/CQuestTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "tables/CTaskTable.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
 #include "world/GameNpcMgr.h"
@@ -75,14 +76,18 @@ TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTa
     EXPECT_NE(dialog.m_lastTalk.pQuest, nullptr);
     EXPECT_FALSE(dialog.m_lastTalk.endCallBack) << "the panel's talk has no call-backs";
     dialog.CloseTalk();
-    EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskOverCalls, 0);
+    EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskPairID, 0);
 
+    // Talk 66 is one line long; its end hands that line to the plots.
+    Registered<CTaskTable>(
+        TableText(CTaskTable::eTas_IsEvent + 1)
+            .Row({{CTaskTable::eTas_ID, "6601"}, {CTaskTable::eTas_PlotID, "66"}, {CTaskTable::eTas_Index, "1"}}));
     const CQuestPair* quest = CQuestTable::Instance()->GetQuestPair(kQuest);
     Npcs().ShowTalk(66, quest);
     EXPECT_EQ(dialog.m_lastTalk.nTaskID, 66);
     EXPECT_EQ(dialog.m_lastTalk.pQuest, quest);
     dialog.CloseTalk();
-    EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskOverCalls, 1) << "the plots take the task back";
+    EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskPairID, 6601) << "the plots take the talk's last line back";
 }
 
 TEST_F(FightRulesNpcTest, ATransporterWithNoWayOnGoesHomeAndTheEncounterBoxLeavesTheMap) {

@@ -299,13 +299,13 @@ TEST_F(FightRulesTest, ALostFightTellsTheQuickFightAndAWonQuickFightBeatsNoEleme
     EXPECT_EQ(result.m_lElementOnlyID, 0u) << "no live point under the id";
 }
 
-TEST_F(FightRulesTest, AWonMapPlotFightNamesThePlotsNpc) {
+TEST_F(FightRulesTest, AWonMapPlotFightNamesThePlot) {
     MapPlotMgr& plots = MapPlotMgr::GetInstance();
-    plots.ShowQiYuMapPlot(21, 44, true, 7001);
+    plots.ShowMapPlot(21, 44);
     plots.m_bMapPlot = true;
     Hub().m_nCurMapPointID = 21;
     Hub().EndTurnBasedFight(eWinOrLos_Win);
-    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().m_lElementOnlyID, 7001u);
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().m_lElementOnlyID, 44u) << "the plot's id is the element fought";
     EXPECT_EQ(test::TableWindow<DoneBattleLogic>().m_nElementPointID, 21);
 
     // A lost plot fight leaves the plot with nothing to show.

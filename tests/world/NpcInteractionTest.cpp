@@ -7,6 +7,8 @@
 #include "battle/DoneBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
+#include "messages/MapElementRequests.h"
 #include "messages/TravelRequests.h"
 #include "player/CCharItem.h"
 #include "player/CHero.h"
@@ -156,16 +158,18 @@ TEST_F(NpcInteractionTest, AtTheDialogRadiusTheDialogOpensAndJustOutsideTheRoleW
 TEST_F(NpcInteractionTest, AltarsAndEncountersWithTheirSwitchOffFinishTheEncounter) {
     const auto npc = Npc(4, 0.0f, 0.0f);
     MapPlotMgr& plots = MapPlotMgr::GetInstance();
+    const auto cancels = [] { return Sent<Msg_C_S_ReqDelMapElement>(); };
     walker->SetIsOpenAltar(false);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_JiTan);
-    EXPECT_EQ(plots.m_nDoneQiYu, 1);
-    EXPECT_EQ(plots.m_nLastDoneQiYuPoint, 21);
+    ASSERT_EQ(cancels().size(), 1u) << "the closed altar's element is cancelled";
+    EXPECT_EQ(cancels()[0]->nMapPointID, 21);
+    EXPECT_TRUE(cancels()[0]->bCancel);
     EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 0);
 
     walker->SetIsOpenAdventure(false);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_QiYu);
-    EXPECT_EQ(plots.m_nDoneQiYu, 2);
-    EXPECT_EQ(plots.m_nQiYuPlots, 0);
+    EXPECT_EQ(cancels().size(), 2u);
+    EXPECT_FALSE(plots.m_bIn) << "no encounter plot";
 
     walker->SetIsOpenAltar(true);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_JiTan);
@@ -173,11 +177,11 @@ TEST_F(NpcInteractionTest, AltarsAndEncountersWithTheirSwitchOffFinishTheEncount
     walker->SetIsOpenAdventure(true);
     Npcs().m_nTmpTaskID = 5;
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_QiYu);
-    EXPECT_EQ(plots.m_nQiYuPlots, 1);
-    EXPECT_EQ(plots.m_lastQiYu.nTaskID, 44);
-    EXPECT_TRUE(plots.m_lastQiYu.bQiYu);
+    EXPECT_TRUE(plots.m_bIn);
+    EXPECT_EQ(plots.m_nID, 44);
+    EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().PlotTaskID(), 44) << "the encounter's dialogue opens";
     EXPECT_EQ(Npcs().m_nTmpTaskID, 0);
-    EXPECT_EQ(plots.m_nDoneQiYu, 2);
+    EXPECT_EQ(cancels().size(), 2u);
 }
 
 TEST_F(NpcInteractionTest, RestingChecksMoneyThenSilverAndTipsTheShortage) {

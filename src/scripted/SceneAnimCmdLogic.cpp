@@ -1,0 +1,18 @@
+#include "scripted/SceneAnimCmdLogic.h"
+
+#include <utility>
+
+#include "platform/ProcessState.h"
+
+namespace tolvane {
+
+namespace {
+const bool kReset = platform::RegisterProcessReset(&SceneAnimCmdLogic::Reset);
+}
+
+void SceneAnimCmdLogic::Install(std::shared_ptr<SceneAnimCmdLogic> logic) {
+    (void)kReset;
+    m_singleton = std::move(logic);
+}
+
+}  // namespace tolvane
