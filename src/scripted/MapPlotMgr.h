@@ -82,6 +82,16 @@ public:
     // gambling plots carry their NPC.
     uint64_t m_uPlotNpcID = 0;
     uint64_t GetNpcOnlyID() const { return m_uPlotNpcID; }
+    // ---- the wager of a gambling NPC ----
+    // The text that asks for the wager once the gambling plot has run out;
+    // empty asks nothing.
+    std::string m_strDuBoShowInfo;
+    const std::string& GetDuBoNPCShowInfo() const { return m_strDuBoShowInfo; }
+    // The player takes the wager, or turns it down.
+    void ShowDuBoFinishMapPlotCallBack() { m_bDuBoTaken = true; }
+    void ShowDuBoMapPlotCallBack() { m_bDuBoTaken = false; }
+    bool m_bDuBoTaken = false;
+
     // The end call-back of a quest talk: the talked-through task is over.
     void CallTaskOverEx() { ++m_nTaskOverCalls; }
     int32_t m_nTaskOverCalls = 0;
