@@ -143,7 +143,7 @@ void CMonster::CheckMainRoleDistance() {
                 // The plot of the point is told first; its end starts the fight.
                 std::weak_ptr<CBiology> weak = weak_from_this();
                 if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
-                    dialog->ShowMapPlot(point->m_nTalkID, [weak] {
+                    dialog->ShowMapPlot(point->m_nTalkID, [weak](const CTaskPair*, const CQuestPair*) {
                         if (const auto self = std::dynamic_pointer_cast<CMonster>(weak.lock()))
                             self->MapPointCallBack();
                     });

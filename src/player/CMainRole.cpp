@@ -276,6 +276,11 @@ void CMainRole::Update(float fTime, float fElsp) {
         if (scenes.IsAllBorderResLoaded())
             if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) minimap->BuildBorder();
     }
+    // The minimap's role marker follows the role while the map shows.
+    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>(); minimap && minimap->IsShow()) {
+        const platform::Vector3 pos = GetPos();
+        minimap->UpdateMainRoleGameObject(OnlyID(), pos.x, pos.y, pos.z);
+    }
     CPlayer::Update(fTime, fElsp);
     if (!IsDied() && IsInState(StateID_Die)) PushCommand(StateID_Idle);
     if (!m_pHelper) {

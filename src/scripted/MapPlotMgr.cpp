@@ -87,12 +87,13 @@ void MapPlotMgr::ReqElement(uint64_t uElement, bool bCancel) const {
 void MapPlotMgr::OpenPlot(int32_t nTaskID, void (MapPlotMgr::*end)(const CTaskPair*, const CQuestPair*)) {
     NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>();
     if (!dialog) return;
-    std::function<void()> call;
+    // The dialogue hands its end handler the plot's last line.
+    CALLBackOver call;
     if (end)
-        call = [end, nTaskID] {
-            if (MapPlotMgr::HasInstance()) (MapPlotMgr::GetInstance().*end)(LastLine(nTaskID), nullptr);
+        call = [end](const CTaskPair* pTask, const CQuestPair* pQuest) {
+            if (MapPlotMgr::HasInstance()) (MapPlotMgr::GetInstance().*end)(pTask, pQuest);
         };
-    dialog->ShowMapPlot(nTaskID, std::move(call));
+    dialog->ShowMapPlot(nTaskID, std::move(call), m_bDuBo, false);
 }
 
 void MapPlotMgr::ShowMapPlot(int32_t nPointIndex, int32_t nTaskID) {

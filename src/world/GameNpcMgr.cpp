@@ -13,6 +13,7 @@
 #include "core/NumberText.h"
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcAskNet.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/items/StoreLogic.h"
 #include "features/shops/VPRcLogic.h"
@@ -138,14 +139,14 @@ void GameNpcMgr::RouteNpcDialog(const std::shared_ptr<CNpc>& pNpc, const CNpcPai
     switch (nType) {
         case CNpcTable::eNPCType_JiTan:
             if (role && role->IsOpenAltar()) {
-                if (NpcAskLogic* ask = Window<NpcAskLogic>()) ask->ShowInfo(row->m_nID, pNpc.get());
+                if (NpcAskLogic* ask = Window<NpcAskLogic>()) ask->ShowInfo(row->m_nID, pNpc);
             } else {
                 plots.DoneQiYu(pNpc->m_nPointIndex);
             }
             return;
         case CNpcTable::eNPCType_Ask:
         case CNpcTable::eNPCType_Box:
-            if (NpcAskLogic* ask = Window<NpcAskLogic>()) ask->ShowInfo(row->m_nID, pNpc.get());
+            if (NpcAskLogic* ask = Window<NpcAskLogic>()) ask->ShowInfo(row->m_nID, pNpc);
             return;
         case CNpcTable::eNPCType_QiYu:
         case CNpcTable::eNPCType_ZhaoShi: {
@@ -259,7 +260,7 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
                 int32_t nNeed = 0;
                 const bool bSliver = GetMapLevelNeedMoney(nNeed);
                 if (panel)
-                    panel->ShowInfo(row, static_cast<uint64_t>(nNpcID), row->m_nDefineTaskID, nNeed, bSliver,
+                    panel->ShowInfo(row, nNpcID, row->m_nDefineTaskID, nNeed, bSliver,
                                     CommonXML::Instance().IsSectPoint(row->m_nID));
                 return;
             }
@@ -268,7 +269,7 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
                 return;
             }
             if (panel)
-                panel->ShowInfo(row, static_cast<uint64_t>(nNpcID), row->m_nDefineTaskID, 0, false,
+                panel->ShowInfo(row, nNpcID, row->m_nDefineTaskID, 0, false,
                                 CommonXML::Instance().IsSectPoint(row->m_nID));
             return;
         }
@@ -368,8 +369,8 @@ void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
 
 void GameNpcMgr::ShowTalk(int32_t nTaskID, const CQuestPair* pQuest) {
     if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
-        dialog->ShowQuestTalk(nTaskID, pQuest, {}, [nTaskID, pQuest] {
-            MapPlotMgr::GetInstance().CallTaskOverEx(MapPlotMgr::LastLine(nTaskID), pQuest);
+        dialog->ShowQuestTalk(nTaskID, pQuest, {}, [](const CTaskPair* pTask, const CQuestPair* pQuestRow) {
+            MapPlotMgr::GetInstance().CallTaskOverEx(pTask, pQuestRow);
         });
 }
 

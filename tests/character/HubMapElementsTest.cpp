@@ -27,6 +27,7 @@
 #include "scripted/MapPlotMgr.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CNpcTable.h"
+#include "tables/CTaskTable.h"
 #include "testsupport/WindowTable.h"
 #include "world/AutoSceneData.h"
 #include "world/GameLogicManager.h"
@@ -187,6 +188,11 @@ TEST_F(HubMapElementsTest, TheRemovalClearsTheWaitsAndTheMapPlots) {
 
 TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExploring) {
     LoadPointsAndNpcs();
+    using T = CTaskTable;
+    Registered<T>(TableText(T::eTas_IsEvent + 1)
+                      .Row({{T::eTas_ID, "1"}, {T::eTas_PlotID, "77"}, {T::eTas_Index, "1"}})
+                      .Row({{T::eTas_ID, "2"}, {T::eTas_PlotID, "88"}, {T::eTas_Index, "1"}}));
+    NpcChatDialogLogic& dialog = test::TableWindow<NpcChatDialogLogic>();
     BigMinimapLogic& minimap = test::TableWindow<BigMinimapLogic>();
     struct Case {
         const char* what;
@@ -206,8 +212,8 @@ TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExplor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMain::GetInstance().SwitchGameState(c.eState);
-        test::TableWindow<NpcChatDialogLogic>().m_nLeaveTalks = 0;
-        test::TableWindow<NpcChatDialogLogic>().m_nLastLeaveTalkID = 0;
+        dialog.Close();
+        dialog.m_nCurTaskID = 0;
         minimap.m_bFristShowMap = false;
         Fog(4);
         AddHubPoint(c.nPointID);
@@ -218,8 +224,8 @@ TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExplor
         }
         auto ack = Removal(c.nPointID, c.nNpcTableID, npc ? static_cast<int64_t>(npc->GetUId()) : 999);
         EXPECT_TRUE(Net().ProcessMsg(&ack));
-        EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nLeaveTalks, c.nWantTalk > 0 ? 1 : 0);
-        EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nLastLeaveTalkID, c.nWantTalk);
+        EXPECT_EQ(dialog.bInit, c.nWantTalk > 0) << "the leave talk runs";
+        EXPECT_EQ(dialog.m_nCurTaskID, c.nWantTalk);
         if (npc) {
             EXPECT_TRUE(npc->Killed()) << "the NPC leaves its registry";
         }
@@ -234,7 +240,8 @@ TEST_F(HubMapElementsTest, NoLeaveTalkOnAnOrdinaryExploreMap) {
     AddHubPoint(12);
     auto ack = Removal(12, 0);
     EXPECT_TRUE(Net().ProcessMsg(&ack));
-    EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nLeaveTalks, 0);
+    EXPECT_FALSE(test::TableWindow<NpcChatDialogLogic>().bInit);
+    EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nCurTaskID, 0);
     EXPECT_EQ(Fog(5)->DoneCount(), 1);
 }
 

@@ -35,12 +35,14 @@
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CQuestTable.h"
 #include "tables/CRequirementTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeClock.h"
 #include "testsupport/LoopbackGameServer.h"
+#include "testsupport/game/GuideKit.h"
 #include "ui/UIUpdate.h"
 
 namespace tolvane {
@@ -215,17 +217,22 @@ TEST_F(QuestCountersTest, TheGuideCounterBackAtZeroStartsTheMainScreenGuideUnles
     common.m_nSpeedQuestID = 90;
     common.m_nQuestMapTips = 91;
     common.m_nGuildQuestID = 12;
+    Registered<CGuideTable>(test::GuideKit::StartableGuide());
+    SetMainHeroLevel(1);
+    role->SetMainHero(GameHeroMgr::GetInstance().GetMainHero());
     UIUpdate::Instance().m_bNeedMapCollider = false;
     Quests().SetQuest_Server(12, 3);
-    EXPECT_TRUE(GuideData::GetInstance().CheckedGuides().empty()) << "not back at 0";
+    EXPECT_FALSE(GuideData::GetInstance().IsGuiding()) << "not back at 0";
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedMapCollider);
     Quests().SetQuest_Server(13, 0);
-    EXPECT_TRUE(GuideData::GetInstance().CheckedGuides().empty()) << "another counter";
+    EXPECT_FALSE(GuideData::GetInstance().IsGuiding()) << "another counter";
     Quests().SetQuest_Server(12, 0);
-    EXPECT_EQ(GuideData::GetInstance().CheckedGuides(), std::vector<int32_t>{1});
-    GuideData::GetInstance().m_bGuiding = true;
+    EXPECT_TRUE(test::GuideKit::Started());
+    EXPECT_EQ(test::GuideKit::CounterRequests(), std::vector<int64_t>{test::GuideKit::kGuideID})
+        << "asked of the server";
+    test::GuideKit::RunGuide();
     Quests().SetQuest_Server(12, 0);
-    EXPECT_EQ(GuideData::GetInstance().CheckedGuides().size(), 1u) << "a guide runs";
+    EXPECT_TRUE(test::GuideKit::Running()) << "a guide runs: no check";
 }
 
 TEST_F(QuestCountersTest, DailyAndDayCountersLogTheirOwnTextsAndChangeNothingPastTheirLength) {

@@ -22,6 +22,7 @@
 #include "tables/eString_EnumType.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/FakeNetPlugin.h"
+#include "testsupport/game/GuideKit.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
@@ -114,7 +115,7 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
         role->SetTrigMonsterID(c.hold == kMonster ? 5 : 0);
         role->SetIsLoadingMap(c.hold == kLoading);
         role->SetFlyStopMove(c.hold == kStopped);
-        GuideData::GetInstance().m_bGuiding = true;
+        GuideKit::RunGuide();
         auto point = Root("fly");
         auto& fly = point->AddComponent<FlyColliderCtrl>();
         fly.m_vecPos = platform::Vector3{4.0f, 3.0f, 5.0f};

@@ -7,6 +7,7 @@
 
 #include "battle/DoneBattleLogic.h"
 #include "character/ItemDataInfo.h"
+#include "features/activities/GameQuestMgr.h"
 #include "features/exploration/GuideData.h"
 #include "frame/GameMain.h"
 #include "messages/CustomSkillRecords.h"
@@ -19,6 +20,7 @@
 #include "scripted/MapPlotMgr.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/GuideKit.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
@@ -133,6 +135,8 @@ TEST_F(CMainRoleBagTipsTest, InAFightAServerItemJoinsTheDropListWithItsDifferenc
 
 TEST_F(CMainRoleBagTipsTest, ASkillItemBeforeTheFirstSkillStartsTheMainScreenGuide) {
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
+    Registered<CGuideTable>(test::GuideKit::StartableGuide());
+    const int32_t nCounter = CommonXML::Instance().m_nGuildQuestID;
     const S_CharItem book = Record(kBook, 1, 8);
     const S_CharItem herb = Record(kHerb, 1, 9);
     struct Case {
@@ -155,14 +159,12 @@ TEST_F(CMainRoleBagTipsTest, ASkillItemBeforeTheFirstSkillStartsTheMainScreenGui
         GuideData::ResetInstance();
         GameHeroMgr::GetInstance().SetMainHero(nullptr);
         if (c.bMainHero) MainHero(c.bWithSkill);
-        GuideData::GetInstance().m_bGuideOver = c.bGuideOver;
-        GuideData::GetInstance().m_bGuiding = c.bGuiding;
+        role->SetMainHero(GameHeroMgr::GetInstance().GetMainHero());  // the guide's start asks the role
+        GameQuestMgr::GetInstance().SetQuestCount(nCounter, c.bGuideOver ? -1 : 0, false);
+        if (c.bGuiding) test::GuideKit::RunGuide();
         Bag().Clear();
         role->AddServerItem(c.record, ePackType::eType_Pack, false);
-        EXPECT_EQ(GuideData::GetInstance().CheckedGuides().size(), c.nChecks) << c.why;
-        if (c.nChecks && !GuideData::GetInstance().CheckedGuides().empty()) {
-            EXPECT_EQ(GuideData::GetInstance().CheckedGuides()[0], 1) << c.why;
-        }
+        EXPECT_EQ(test::GuideKit::Started(), c.nChecks == 1) << "the main screen's guide starts: " << c.why;
     }
     // The exploration screen checks its own guide as it opens; the bag's
     // check is what is asked about.
@@ -171,7 +173,7 @@ TEST_F(CMainRoleBagTipsTest, ASkillItemBeforeTheFirstSkillStartsTheMainScreenGui
     Bag().Clear();
     MainHero(false);
     role->AddServerItem(&book, ePackType::eType_Pack, false);
-    EXPECT_TRUE(GuideData::GetInstance().CheckedGuides().empty()) << "only on the main screen";
+    EXPECT_FALSE(GuideData::GetInstance().IsGuiding()) << "only on the main screen";
 }
 
 TEST_F(CMainRoleBagTipsTest, OnlyTheGamblingPlotTellsOfARemoval) {

@@ -103,7 +103,7 @@ TEST_F(MapPlotTest, AStoryWithoutABossRemovesItsElementThenShowsTheTipsAndClears
     NpcAt(7001, 0, 21);
     Plots().ShowMapPlot(21, 500);
     EXPECT_TRUE(Plots().m_bIn);
-    EXPECT_EQ(Dialog().PlotTaskID(), 500) << "the plot's dialogue opens";
+    EXPECT_EQ(Dialog().m_nCurTaskID, 500) << "the plot's dialogue opens";
     Plots().m_lstWinString = {"the road is clear"};
     Dialog().EndMapPlot();
     ASSERT_TRUE(ServerGets(46));
@@ -151,7 +151,7 @@ TEST_F(MapPlotTest, GamblingShortOfItemsTipsTheMissingNumberAndFollowsTheSecondB
         Dialog().EndMapPlot();  // the wager box is the dialogue's
         Plots().ShowDuBoFinishMapPlotCallBack();
         EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
-        EXPECT_EQ(Dialog().PlotTaskID(), c.nFollowPlot);
+        EXPECT_EQ(Dialog().m_nCurTaskID, c.nFollowPlot);
         if (c.nFollowPlot != 0) {
             // The follow-up ends as a failed gamble: cancelled, and dropped.
             Dialog().EndMapPlot();
@@ -207,7 +207,7 @@ TEST_F(MapPlotTest, DecliningTheWagerPlaysTheNpcsOwnPlotAndCancels) {
     Plots().ShowDuBoMapPlot(33, 600, npc->GetUId());
     EXPECT_EQ(Plots().GetDuBoNPCShowInfo(), CNpcTable::Instance()->GetNpcPair(90)->GetNPCDuBoShow());
     Plots().ShowDuBoMapPlotCallBack();
-    EXPECT_EQ(Dialog().PlotTaskID(), 602);
+    EXPECT_EQ(Dialog().m_nCurTaskID, 602);
     Dialog().EndMapPlot();
     ASSERT_TRUE(ServerGets(46));
     EXPECT_EQ(Received(46), Bodies{Request(9090, 33, true)});
@@ -226,7 +226,7 @@ TEST_F(MapPlotTest, EncountersAndMoveTeachingRemoveTheirElementAndTheAnswerFrees
         LogicCommon::Instance().m_bIsMainCityAdventure = true;
         NpcAt(c.uNpc, 0, c.nPoint);
         Plots().ShowQiYuMapPlot(c.nPoint, c.nPlot, c.bQiYu, c.uNpc);
-        EXPECT_EQ(Dialog().PlotTaskID(), c.nPlot);
+        EXPECT_EQ(Dialog().m_nCurTaskID, c.nPlot);
         const std::size_t before = Received(46).size();
         Dialog().EndMapPlot();
         ASSERT_TRUE(ServerGets(46, before + 1));
@@ -253,7 +253,7 @@ TEST_F(MapPlotTest, WithoutAMainRoleNoPlotStarts) {
     Plots().ShowMapPlot(21, 500);
     Plots().ShowQiYuMapPlot(21, 530, true, 1);
     EXPECT_FALSE(Plots().m_bIn);
-    EXPECT_EQ(Dialog().PlotTaskID(), 0);
+    EXPECT_EQ(Dialog().m_nCurTaskID, 0);
     role.reset();
 }
 

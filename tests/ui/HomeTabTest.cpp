@@ -9,6 +9,7 @@
 #include "character/LogicCommon.h"
 #include "features/exploration/GuideData.h"
 #include "tables/CStationBuildTables.h"
+#include "testsupport/game/GuideKit.h"
 
 namespace tolvane::test {
 namespace {
@@ -218,14 +219,15 @@ TEST_F(HomeTabTest, VisitFlagsClearTheirBadgeAndStopItsCheckForGood) {
 TEST_F(HomeTabTest, BackToTheCityTabStartsTheMainCityGuideCheckUnlessAGuideRuns) {
     ShowCity();
     GuideData& guide = GuideData::GetInstance();
+    Registered<CGuideTable>(GuideKit::StartableGuide());
     home->SetCurShowType(eMainHome_Hero, false);
-    guide.m_bGuiding = true;
+    GuideKit::RunGuide();
     home->SetCurShowType(eMainHome_Game, false);
-    EXPECT_TRUE(guide.CheckedGuides().empty());
+    EXPECT_TRUE(GuideKit::Running()) << "no check while a guide runs";
     home->SetCurShowType(eMainHome_Hero, false);
-    guide.m_bGuiding = false;
+    guide.ClearGuild();
     home->SetCurShowType(eMainHome_Game, false);
-    EXPECT_EQ(guide.CheckedGuides(), (std::vector<int32_t>{1}));
+    EXPECT_TRUE(GuideKit::Started());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tables/CGuideTables.h"
 #include "tables/CStationBuildTables.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/game/GuideKit.h"
 #include "ui/ButtonBuildCtrl.h"
 #include "ui/CollectInfoCtrl.h"
 #include "world/GameLogicManager.h"
@@ -89,20 +90,22 @@ TEST_F(MainCityBuildTest, ABuildingOfAnotherMapIsNotRegisteredOneWithoutARowGets
 }
 
 TEST_F(MainCityBuildTest, TheGuideCheckRestartsOnceWhenTheButtonCountFirstEqualsTheMapsRows) {
-    Guide().m_bGuiding = true;
+    Registered<CGuideTable>(GuideKit::StartableGuide());
+    role->SetMainHero(hero);
+    GuideKit::RunGuide();
     main->AddBuildName(Building(12));
     main->AddBuildName(Building(12));
-    EXPECT_TRUE(Guide().CheckedGuides().empty());
+    EXPECT_TRUE(GuideKit::Running());
     EXPECT_FALSE(main->m_bInitBuild);
     main->AddBuildName(Building(14));
     EXPECT_TRUE(main->m_bInitBuild);
-    EXPECT_EQ(Guide().CheckedGuides(), (std::vector<int32_t>{eGuide_GuideTypeScope::eGuideType_GameMain}));
-    EXPECT_FALSE(Guide().IsGuiding());
+    // The running guide is dropped and the main screen's guide chosen anew.
+    EXPECT_TRUE(GuideKit::Started());
 
-    Guide().m_bGuiding = true;
+    GuideKit::RunGuide();
     main->RefreshBuildList(0);
     main->AddBuildName(Building(14));
-    EXPECT_EQ(Guide().CheckedGuides().size(), 1u) << "set once, never again";
+    EXPECT_TRUE(GuideKit::Running()) << "set once, never again: the guide under way goes on";
 }
 
 TEST_F(MainCityBuildTest, ATriggerDestroyedWithItsSceneIsReplacedWhenItsBuildingReportsAgain) {

@@ -184,35 +184,49 @@ class DiceTest : public MainCityRelayTest {
 protected:
     static NpcAskLogic& Ask() { return *Window<NpcAskLogic>(); }
     using Faces = std::array<int32_t, NpcAskLogic::kDuBoShaiZiCount>;
+    // The faces the dice sprites show ("1-" and the face).
+    Faces Shown() {
+        Faces faces{};
+        for (int32_t i = 0; i < NpcAskLogic::kDuBoShaiZiCount; ++i) {
+            const std::string name = driver.SpriteName("NpcAsk/Sprite_ShanZi" + std::to_string(i + 1));
+            faces[static_cast<size_t>(i)] = name.size() == 3 && name.starts_with("1-") ? name[2] - '0' : 0;
+        }
+        return faces;
+    }
 };
 
 TEST_F(DiceTest, TheFacesWaitForBothTheOutcomeAndTheRollsEnd) {
     auto script = std::make_shared<ScriptedRandom>();
     platform::SetRandomSource(script);
+    Ask().ShowDuBoAnim(true);
+    ASSERT_EQ(Shown(), (Faces{6, 6, 6})) << "the still dice show six";
     Ask().SetFinishDuBo(true, true);
     EXPECT_TRUE(NpcAskNet::GetInstance().IsFinishDuBo());
-    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{6, 6, 6})) << "the roll still runs";
+    EXPECT_EQ(Shown(), (Faces{6, 6, 6})) << "the roll still runs";
 
     // Won on big: a total of 12 from [10, 19), then 4 of [1, 6] and 3 of [2, 6].
     script->ints = {12, 4, 3};
     relay->OnDuBoAnim_End();
-    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{4, 3, 5}));
+    EXPECT_EQ(Shown(), (Faces{4, 3, 5}));
     EXPECT_TRUE(script->ints.empty());
 
-    // The outcome stays known: a later roll redraws from the stored flags,
-    // which ClearDuBo left on lost-on-small, a big total too.
-    Ask().ClearDuBo();
+    // A second bet: its roll's end shows nothing of the first outcome, and
+    // its own outcome draws the faces.
+    Ask().ShowHeroAnim();
+    EXPECT_FALSE(NpcAskNet::GetInstance().IsFinishDuBo()) << "a new roll waits for its own outcome";
     script->ints = {18};
     relay->OnDuBoAnim_End();
-    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{6, 6, 6})) << "18 is three sixes without more draws";
+    EXPECT_EQ(Shown(), (Faces{4, 3, 5})) << "no redraw from the earlier outcome";
+    EXPECT_EQ(script->ints.size(), 1u) << "nothing was drawn";
+    Ask().SetFinishDuBo(false, false);
+    EXPECT_EQ(Shown(), (Faces{6, 6, 6})) << "lost on small is a big total; 18 is three sixes without more draws";
 
     // Roll first, outcome second: lost on big gives a small total.
-    Ask().ClearDuBo();
-    NpcAskNet::GetInstance().IsFinishDuBo(false);
+    Ask().ShowHeroAnim();
     relay->OnDuBoAnim_End();
     script->ints = {3, 1, 1};
     Ask().SetFinishDuBo(false, true);
-    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{1, 1, 1}));
+    EXPECT_EQ(Shown(), (Faces{1, 1, 1}));
 }
 
 TEST_F(DiceTest, EveryOutcomeShowsFacesOfOneToSixAddingUpToItsSide) {
@@ -227,7 +241,7 @@ TEST_F(DiceTest, EveryOutcomeShowsFacesOfOneToSixAddingUpToItsSide) {
         for (int nRoll = 0; nRoll < 300; ++nRoll) {
             Ask().PlayFinishDuBoAnim(c.bSucc, c.bBig);
             int32_t nSum = 0;
-            for (const int32_t nFace : Ask().m_arrDuBoFace) {
+            for (const int32_t nFace : Shown()) {
                 EXPECT_GE(nFace, 1);
                 EXPECT_LE(nFace, 6);
                 nSum += nFace;
@@ -237,10 +251,10 @@ TEST_F(DiceTest, EveryOutcomeShowsFacesOfOneToSixAddingUpToItsSide) {
         }
     }
     // Before the roll has ended nothing is drawn.
-    Ask().m_arrDuBoFace = {6, 6, 6};
+    Ask().InitDuBoNum();
     Ask().m_bIsFinishAnim = false;
     Ask().PlayFinishDuBoAnim(true, false);
-    EXPECT_EQ(Ask().m_arrDuBoFace, (Faces{6, 6, 6}));
+    EXPECT_EQ(Shown(), (Faces{6, 6, 6}));
 }
 
 }  // namespace

@@ -68,25 +68,30 @@ TEST_F(FightRulesNpcTest, GivingOpensTheStoresGiveView) {
 }
 
 TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTask) {
+    // Plots 55 and 66 of one line each.
+    Registered<CTaskTable>(
+        TableText(CTaskTable::eTas_IsEvent + 1)
+            .Row({{CTaskTable::eTas_ID, "1"}, {CTaskTable::eTas_PlotID, "55"}, {CTaskTable::eTas_Index, "1"}})
+            .Row({{CTaskTable::eTas_ID, "6601"}, {CTaskTable::eTas_PlotID, "66"}, {CTaskTable::eTas_Index, "1"}}));
+    const auto tap = platform::GameObject::Create("tap");
     Npcs().CheckNpcAsk(Entry(kTalk), kNpc, nullptr);
     NpcChatDialogLogic& dialog = *Window<NpcChatDialogLogic>();
-    ASSERT_EQ(dialog.m_nQuestTalks, 1);
-    EXPECT_EQ(dialog.m_lastTalk.nTaskID, 55);
-    EXPECT_EQ(dialog.m_lastTalk.pQuest, CQuestTable::Instance()->GetQuestPair(kQuest));
-    EXPECT_NE(dialog.m_lastTalk.pQuest, nullptr);
-    EXPECT_FALSE(dialog.m_lastTalk.endCallBack) << "the panel's talk has no call-backs";
-    dialog.CloseTalk();
+    EXPECT_TRUE(dialog.bInit) << "the plot runs";
+    EXPECT_EQ(dialog.m_nCurTaskID, 55);
+    EXPECT_EQ(dialog.m_nCurIndex, 1);
+    EXPECT_EQ(dialog.m_pQuest, CQuestTable::Instance()->GetQuestPair(kQuest));
+    EXPECT_NE(dialog.m_pQuest, nullptr);
+    EXPECT_FALSE(dialog.m_pCall) << "the panel's talk has no call-backs";
+    dialog.Button_NextOnButtonClick(*tap);  // past the last line
+    EXPECT_FALSE(dialog.bInit);
     EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskPairID, 0);
 
     // Talk 66 is one line long; its end hands that line to the plots.
-    Registered<CTaskTable>(
-        TableText(CTaskTable::eTas_IsEvent + 1)
-            .Row({{CTaskTable::eTas_ID, "6601"}, {CTaskTable::eTas_PlotID, "66"}, {CTaskTable::eTas_Index, "1"}}));
     const CQuestPair* quest = CQuestTable::Instance()->GetQuestPair(kQuest);
     Npcs().ShowTalk(66, quest);
-    EXPECT_EQ(dialog.m_lastTalk.nTaskID, 66);
-    EXPECT_EQ(dialog.m_lastTalk.pQuest, quest);
-    dialog.CloseTalk();
+    EXPECT_EQ(dialog.m_nCurTaskID, 66);
+    EXPECT_EQ(dialog.m_pQuest, quest);
+    dialog.Button_NextOnButtonClick(*tap);
     EXPECT_EQ(MapPlotMgr::GetInstance().m_nTaskPairID, 6601) << "the plots take the talk's last line back";
 }
 
@@ -159,7 +164,8 @@ TEST_F(FightRulesNpcTest, TheRefreshCostTakesTheMultiplierOfTheBoughtVipLevel) {
     // The ask panel shows the same price.
     quests.SetDiamond_Server(33, 0);
     Npcs().CheckNpcAsk(Entry(kGem), kNpc, nullptr);
-    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_lastOperation.nNeed, 75);
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nNeedSliver, 75);
+    EXPECT_TRUE(test::TableWindow<NpcAskLogic>().m_bSliver);
 }
 
 }  // namespace

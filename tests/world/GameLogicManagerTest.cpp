@@ -18,6 +18,7 @@
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CMapPointTable.h"
+#include "tables/CTaskTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
@@ -335,17 +336,22 @@ TEST_F(SwitchGameStateUITest, BackFromAWonFightOnAnExtendedMapTheRemovedPointTel
     ASSERT_NE(Window<DoneBattleLogic>(), nullptr);
     NpcChatDialogLogic& dialog = *Window<NpcChatDialogLogic>();
     DoneBattleLogic& result = *Window<DoneBattleLogic>();
+    Registered<CTaskTable>(
+        test::TableText(CTaskTable::eTas_IsEvent + 1)
+            .Row({{CTaskTable::eTas_ID, "1"}, {CTaskTable::eTas_PlotID, "905"}, {CTaskTable::eTas_Index, "1"}}));
     struct Case {
         int32_t nMap;
         int32_t nPoint;
         int32_t nTalk;
     };
     for (const Case c : {Case{30, 17, 905}, Case{31, 17, 0}, Case{30, 18, 0}, Case{30, 0, 0}}) {
-        dialog.m_nLastLeaveTalkID = 0;
+        dialog.Close();
+        dialog.m_nCurTaskID = 0;
         Hub().SetCurMapID(c.nMap);
         result.m_nDelMapPointID = c.nPoint;
         Hub().SwitchGameStateUI(eGameState::eProbe, true);
-        EXPECT_EQ(dialog.m_nLastLeaveTalkID, c.nTalk) << c.nMap << "/" << c.nPoint;
+        EXPECT_EQ(dialog.m_nCurTaskID, c.nTalk) << c.nMap << "/" << c.nPoint;
+        EXPECT_EQ(dialog.IsShow(), c.nTalk > 0) << "the leave talk shows";
         EXPECT_EQ(result.m_nDelMapPointID, 0) << "the mark is taken once";
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/DoneBattleNet.h"
 #include "character/LogicCommonNet.h"
 #include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcAskNet.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "messages/MapElementRequests.h"
 #include "messages/TravelRequests.h"
@@ -99,6 +100,7 @@ protected:
         npc->SetPos(x, z, 0.0f);
         return npc;
     }
+    static NpcAskLogic& Panel() { return test::TableWindow<NpcAskLogic>(); }
     static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
     static std::string LastTip() { return MessageTipsLogic::LastTips(); }
     static const CNpcPair& AskRow() { return *CNpcTable::Instance()->GetNpcPair(kAskNpc); }
@@ -131,7 +133,7 @@ TEST_F(NpcInteractionTest, TransportersAndHiddenEntrancesIgnoreTheTalk) {
     Npcs().TryTalkWithNpc(transporter);
     Npcs().TryTalkWithNpc(entrance);
     Npcs().TryTalkWithNpc(nullptr);
-    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 0);
+    EXPECT_EQ(Panel().CurNpc, nullptr);
     EXPECT_FALSE(walker->walkTo);
 }
 
@@ -141,13 +143,14 @@ TEST_F(NpcInteractionTest, AtTheDialogRadiusTheDialogOpensAndJustOutsideTheRoleW
     const auto npc = Npc(3, 10.0f, 10.0f);
     walker->SetPos(12.0f, 10.0f, 0.0f);
     Npcs().TryTalkWithNpc(npc);
-    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 1);
-    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nLastNpcRowID, kAskNpc);
+    ASSERT_NE(Panel().CurNpc, nullptr) << "the panel took the NPC";
+    EXPECT_EQ(Panel().CurNpc->m_nID, kAskNpc);
     EXPECT_FALSE(walker->walkTo);
 
+    Panel().CurNpc = nullptr;
     walker->SetPos(12.01f, 10.0f, 0.0f);
     Npcs().TryTalkWithNpc(npc);
-    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 1) << "no dialog from outside";
+    EXPECT_EQ(Panel().CurNpc, nullptr) << "no dialog from outside";
     ASSERT_TRUE(walker->walkTo);
     EXPECT_NEAR(walker->walkTo->x, 10.0f, 1e-5f);
     EXPECT_NEAR(walker->walkTo->z, 10.0f + 5.0f * 0.8f, 1e-5f) << "five interaction radii along the NPC's forward";
@@ -164,7 +167,7 @@ TEST_F(NpcInteractionTest, AltarsAndEncountersWithTheirSwitchOffFinishTheEncount
     ASSERT_EQ(cancels().size(), 1u) << "the closed altar's element is cancelled";
     EXPECT_EQ(cancels()[0]->nMapPointID, 21);
     EXPECT_TRUE(cancels()[0]->bCancel);
-    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 0);
+    EXPECT_EQ(Panel().CurNpc, nullptr);
 
     walker->SetIsOpenAdventure(false);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_QiYu);
@@ -173,13 +176,13 @@ TEST_F(NpcInteractionTest, AltarsAndEncountersWithTheirSwitchOffFinishTheEncount
 
     walker->SetIsOpenAltar(true);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_JiTan);
-    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 1) << "an open altar shows the panel";
+    EXPECT_NE(Panel().CurNpc, nullptr) << "an open altar shows the panel";
     walker->SetIsOpenAdventure(true);
     Npcs().m_nTmpTaskID = 5;
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_QiYu);
     EXPECT_TRUE(plots.m_bIn);
     EXPECT_EQ(plots.m_nID, 44);
-    EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().PlotTaskID(), 44) << "the encounter's dialogue opens";
+    EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nCurTaskID, 44) << "the encounter's dialogue opens";
     EXPECT_EQ(Npcs().m_nTmpTaskID, 0);
     EXPECT_EQ(cancels().size(), 2u);
 }
@@ -188,7 +191,7 @@ TEST_F(NpcInteractionTest, RestingChecksMoneyThenSilverAndTipsTheShortage) {
     struct Case {
         int32_t nMoney, nSliver;
         const char* tip;
-        int32_t nSleeps;
+        std::size_t nSleeps;
     } cases[] = {
         {500, 20, "silver shortX30", 0},
         {40, 20, "money shortX60", 0},
@@ -204,14 +207,15 @@ TEST_F(NpcInteractionTest, RestingChecksMoneyThenSilverAndTipsTheShortage) {
             ASSERT_EQ(static_cast<int32_t>(Tips().size()), ++nTips);
             EXPECT_EQ(LastTip(), c.tip);
         }
-        EXPECT_EQ(NpcAskNet::GetInstance().m_nSleeps, c.nSleeps);
+        EXPECT_EQ(Sent<Msg_C_S_ReqSleep>().size(), c.nSleeps);
     }
-    EXPECT_EQ(NpcAskNet::GetInstance().m_nLastSleepID, kRest);
+    ASSERT_FALSE(Sent<Msg_C_S_ReqSleep>().empty());
+    EXPECT_EQ(Sent<Msg_C_S_ReqSleep>().back()->nEventID, kRest);
 
     CNpcEventInfo none = Entry(kRest);
     none.m_eType = eEventType_Quest;
     Npcs().CheckNpcAsk(none, kAskNpc, nullptr);
-    EXPECT_EQ(NpcAskNet::GetInstance().m_nSleeps, 1) << "an entry of type 0 does nothing";
+    EXPECT_EQ(Sent<Msg_C_S_ReqSleep>().size(), 1u) << "an entry of type 0 does nothing";
 }
 
 TEST_F(NpcInteractionTest, AFightOperationChecksLineUpThenSkillThenWeapon) {

@@ -9,8 +9,10 @@
 #include "features/exploration/MapLevelLogic.h"
 #include "features/exploration/MapRewardBuffLogic.h"
 #include "features/exploration/NpcAskLogic.h"
+#include "features/exploration/NpcAskNet.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
+#include "features/exploration/SleepLogic.h"
 #include "features/exploration/WorldMapNet.h"
 #include "features/exploration/WorldPeachMapLogic.h"
 #include "net/JasonMsgProcess.h"
@@ -26,10 +28,12 @@ namespace tolvane {
 
 void RegisterExplorationWindows() {
     for (UIWindowLayout layout : {BigMinimapUI::Layout(), MainProbeUI::Layout(), WorldPeachMapUI::Layout(),
-                                  MapLevelUI::Layout(), MapRewardBuffUI::Layout()})
+                                  MapLevelUI::Layout(), MapRewardBuffUI::Layout(), NpcAskUI::Layout(),
+                                  SleepUI::Layout(), NpcChatDialogUI::Layout(), GuideUI::Layout()})
         UILayouts::Declare(std::move(layout));
     AllUIDefines::SetLogicMaker(MainProbeLogic::kWindowID, [] { return std::make_shared<MainProbeLogic>(); });
     AllUIDefines::SetLogicMaker(NpcAskLogic::kWindowID, [] { return std::make_shared<NpcAskLogic>(); });
+    AllUIDefines::SetLogicMaker(SleepLogic::kWindowID, [] { return std::make_shared<SleepLogic>(); });
     AllUIDefines::SetLogicMaker(NpcChatDialogLogic::kWindowID, [] { return std::make_shared<NpcChatDialogLogic>(); });
     AllUIDefines::SetLogicMaker(PaTaLogic::kWindowID, [] { return std::make_shared<PaTaLogic>(); });
     AllUIDefines::SetLogicMaker(BigMinimapLogic::kWindowID, [] { return std::make_shared<BigMinimapLogic>(); });
@@ -38,7 +42,7 @@ void RegisterExplorationWindows() {
     main.m_fnCheckGuide = [](eGuide_GuideType eType) { GuideData::GetInstance().CheckGuide(eType); };
     main.m_fnRestartGuide = [](eGuide_GuideType eType) {
         GuideData& guide = GuideData::GetInstance();
-        guide.m_bGuiding = false;
+        guide.ClearGuild();
         guide.CheckGuide(eType);
     };
     AllUIDefines::SetLogicMaker(WorldPeachMapLogic::kWindowID, [] { return std::make_shared<WorldPeachMapLogic>(); });
@@ -53,6 +57,9 @@ void RegisterExplorationWindows() {
     });
     update.Bind(UIUpdate::eJobList::eCountdown, MainProbeLogic::kWindowID, [](Logic& logic) {
         if (auto* hud = dynamic_cast<MainProbeLogic*>(&logic)) hud->UpDateTime();
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, NpcAskLogic::kWindowID, [](Logic& logic) {
+        if (auto* ask = dynamic_cast<NpcAskLogic*>(&logic)) ask->Refresh();
     });
     update.Bind(UIUpdate::eJobList::eCountdown, MapLevelLogic::kWindowID, [](Logic& logic) {
         if (auto* levels = dynamic_cast<MapLevelLogic*>(&logic)) levels->UpDateTime();
@@ -72,6 +79,7 @@ void RegisterExplorationWindows() {
 void InstallExplorationModule() {
     RegisterExplorationWindows();
     WorldMapNet::InstallMsgHandlers();
+    NpcAskNet::InstallMsgHandlers();
     JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("MainProbeLogic.OnMsgAckReturnMainCity", [](MsgBase& msg) {
         MainProbeLogic* hud = Window<MainProbeLogic>();

@@ -376,8 +376,12 @@ void MainProbeLogic::Button_MainHeadOnButtonClick(platform::GameObject& obj) {
 void MainProbeLogic::Button_HeroOnButtonClick(platform::GameObject&) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (!hub.m_pAllUIDefines) return;
+    // The hero window opens on its base page, its portrait facing front.
+    HeroData& heroes = HeroData::GetInstance();
+    heroes.m_eCurShowHeroDetalState = eShowType_BaseProperty;
     hub.m_pAllUIDefines->ChangeTo(kWindowID, eAllUIs::eUI_Hero);
     CloseAllMainProbe(true);
+    heroes.ResetPhotoModelAngle();
 }
 
 void MainProbeLogic::Button_SkillOnButtonClick(platform::GameObject&) {

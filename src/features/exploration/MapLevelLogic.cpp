@@ -13,6 +13,7 @@
 #include "features/activities/GameTaskCountMgr.h"
 #include "features/exploration/BigMapData.h"
 #include "features/exploration/ExplorationWidgets.h"
+#include "features/items/ItemCommonTipsLogic.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "resources/BackDownLoadMgr.h"
@@ -36,6 +37,14 @@ using namespace exploration;
 using namespace common_net;
 
 namespace {
+
+// A drop icon is named by its item id: the read-only tip of that item's
+// first quality.
+void ShowDropItemTips(platform::GameObject& icon) {
+    int32_t nItemID = 0;
+    if (!TryParseInt32(icon.name, nItemID)) return;
+    if (ItemCommonTipsLogic* tips = Window<ItemCommonTipsLogic>()) tips->ShowItemDetail(nItemID, 0, 1);
+}
 
 const char* const kWindow = "MapLevel";
 // A WuLiang level spans ten maps; the record of the tenth tells it cleared.
@@ -259,10 +268,9 @@ void MapLevelLogic::RefreshMapLevelList(bool bReset) {
             const auto row = CloneUnder(*templ, *table);
             auto& ctrl = row->AddComponent<MapLevelInfoCtrl>();
             ctrl.Bind();
-            ctrl.m_RegisterDrop = [](platform::GameObject& icon) {
-                // The read-only item tip of the items folder is not in the
-                // client; a drop icon only takes the press sound for now.
-                Logic::RegisterEventClick(icon);
+            ctrl.m_RegisterDrop = [this](platform::GameObject& icon) {
+                RegisterButton(
+                    icon, [](platform::GameObject& obj) { ShowDropItemTips(obj); }, *this);
             };
             using Handler = void (MapLevelLogic::*)(platform::GameObject&);
             const std::pair<std::shared_ptr<platform::GameObject>, Handler> buttons[] = {

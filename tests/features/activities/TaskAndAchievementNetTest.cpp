@@ -19,6 +19,7 @@
 #include "tables/CAchievementTables.h"
 #include "tables/CItemTable.h"
 #include "tables/CQuestTable.h"
+#include "tables/CTaskTable.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -46,7 +47,7 @@ protected:
     }
     static GameQuestMgr& Counters() { return GameQuestMgr::GetInstance(); }
     MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
-    static const NpcChatDialogLogic::QuestTalk& Talk() { return Window<NpcChatDialogLogic>()->m_lastTalk; }
+    static NpcChatDialogLogic& Dialog() { return *Window<NpcChatDialogLogic>(); }
 
     // A server binary body of one compressed block: its compressed length,
     // the plain length and the bytes.
@@ -249,17 +250,29 @@ TEST_F(TaskNetTest, AnAutomaticTalkOfAnOrdinaryQuestShowsNothingButEndsTheWait) 
                 {CQuestTable::eQue_SpecialRequire, "True"},
                 {CQuestTable::eQue_TipsInfo, "去找铁匠"}});
     Registered<CQuestTable>(quests);
+    using T = CTaskTable;
+    Registered<T>(
+        TableText(T::eTas_IsEvent + 1)
+            .Row({{T::eTas_ID, "1"}, {T::eTas_PlotID, "900"}, {T::eTas_Index, "1"}, {T::eTas_Quest, "Go on."}})
+            .Row({{T::eTas_ID, "2"},
+                  {T::eTas_PlotID, "901"},
+                  {T::eTas_Index, "1"},
+                  {T::eTas_Quest, "Mind the smith."}}));
     GameQuestMgr::GetInstance().IsSendMsg(true);
     AnswerText(1214, R"({"1ID":"40","2AT":"1"})");
     EXPECT_FALSE(GameQuestMgr::GetInstance().IsSendMsg());
-    EXPECT_EQ(Talk().pQuest, nullptr);
+    EXPECT_FALSE(Dialog().IsShow());
     EXPECT_TRUE(Tips().empty());
 
     AnswerText(1214, R"({"1ID":"41","2AT":"1"})");
-    EXPECT_EQ(Talk().nTaskID, 901);
+    EXPECT_TRUE(Dialog().IsShow());
+    EXPECT_EQ(Dialog().m_nCurTaskID, 901);
     EXPECT_EQ(Tips(), std::vector<std::string>{"去找铁匠"});
+    Dialog().Close();
     AnswerText(1214, R"({"1ID":"40","2AT":"0"})");
-    EXPECT_EQ(Talk().nTaskID, 900);
+    EXPECT_TRUE(Dialog().IsShow());
+    EXPECT_EQ(Dialog().m_nCurTaskID, 900);
+    EXPECT_EQ(Dialog().m_pQuest, CQuestTable::Instance()->GetQuestPair(40));
 }
 
 TEST_F(TaskNetTest, ATaskMonsterAnswerAddsTheMonsterToItsMap) {

@@ -96,6 +96,24 @@ TEST_F(BigMinimapTest, TheMarkersStandWhereTheirPointsAreOnThePicture) {
     EXPECT_EQ(driver.LabelText("BigMinimap/Label_MapName"), "Pine Ridge");
 }
 
+TEST_F(BigMinimapTest, TheRoleMarkerFollowsTheRoleWhileTheMapShows) {
+    ASSERT_TRUE(driver.Open(BigMinimapLogic::kWindowID));
+    const auto marker = Find("Sprite_BigMinimap/" + std::to_string(role->OnlyID()));
+    ASSERT_TRUE(marker);
+    role->SetPos(platform::Vector3{50.0f, 0.0f, 70.0f});  // the scene's centre
+    role->Update(0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(marker->transform().position.x, 0.0f);
+    EXPECT_FLOAT_EQ(marker->transform().position.y, 0.0f);
+    role->SetPos(platform::Vector3{-50.0f, 0.0f, 70.0f});  // its left edge
+    role->Update(0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(marker->transform().position.x, -1024.0f);
+
+    ASSERT_TRUE(driver.Close(BigMinimapLogic::kWindowID));
+    role->SetPos(platform::Vector3{50.0f, 0.0f, 70.0f});
+    role->Update(0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(marker->transform().position.x, -1024.0f) << "a hidden map is left as it was";
+}
+
 TEST_F(BigMinimapTest, TheBigMapSitsByTheUiCameraAndTheSmallMapByItsView) {
     ASSERT_TRUE(driver.Open(BigMinimapLogic::kWindowID));
     ASSERT_TRUE(driver.Click("BigMinimap/Button_Minimap"));

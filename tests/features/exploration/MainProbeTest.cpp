@@ -13,6 +13,7 @@
 #include "core/UnManagedHelper.h"
 #include "features/exploration/MainProbeData.h"
 #include "features/exploration/MainProbeLogic.h"
+#include "features/hero/HeroData.h"
 #include "features/shops/LevelRewardData.h"
 #include "messages/AdvertMessages.h"
 #include "messages/MapMessages.h"
@@ -115,6 +116,15 @@ TEST_F(MainProbeTest, AFateMapShowsItsNameAndOtherMapsTheExploredShare) {
     EXPECT_FALSE(Active("Label_ExploreNum"));
     EXPECT_TRUE(Active("Label_MapName"));
     EXPECT_EQ(Label("Label_MapName"), "Fate Hall");
+}
+
+TEST_F(MainProbeTest, TheHeroButtonOpensTheHeroWindowOnItsBasePage) {
+    ASSERT_TRUE(ShowHud());
+    HeroData::GetInstance().m_eCurShowHeroDetalState = 2;
+    ASSERT_TRUE(driver.Click("MainProbe/Button_Hero"));
+    EXPECT_EQ(HeroData::GetInstance().m_eCurShowHeroDetalState, eShowType_BaseProperty);
+    EXPECT_TRUE(WindowAt(eAllUIs::eUI_Hero)->IsShow());
+    EXPECT_FALSE(driver.IsActive("MainProbe"));
 }
 
 TEST_F(MainProbeTest, ARandomAdventureHidesTheFieldControls) {

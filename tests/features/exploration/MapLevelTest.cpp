@@ -19,6 +19,7 @@
 #include "resources/ResInfosResource.h"
 #include "resources/ResourceHooks.h"
 #include "settings/CommonXML.h"
+#include "tables/CItemTable.h"
 #include "tables/CNpcOperateTable.h"
 #include "tables/CWorldMapAreaTables.h"
 #include "tables/CWorldMapCfgTable.h"
@@ -57,11 +58,15 @@ protected:
             rows.Row({{E::eWor_MapID, id},
                       {E::eWor_MapType, "WuLiang"},
                       {E::eWor_PreMapID, Prerequisite(i)},
+                      {E::eWor_RewardItem, "3001|3002"},
                       {E::eWor_Name, "Level " + std::to_string(i + 1)}});
         }
         maps.Row({{W::eWor_MapId, "2010"}, {W::eWor_MapName, "Tenth of one"}, {W::eWor_FightBack, "1"}});
         Registered<W>(maps);
         Registered<E>(rows);
+        // Of the two drops only the first has an item row.
+        Registered<CItemTable>(TableText(CItemTable::eIte_AddTargetStatus + 1)
+                                   .Row({{CItemTable::eIte_ID, "3001"}, {CItemTable::eIte_Name, "Reed"}}));
         Registered<CNpcOperateTable>(TableText(CNpcOperateTable::eOpe_MapPos + 1)
                                          .Row({{CNpcOperateTable::eOpe_ID, std::to_string(kOperation)}}));
         CommonXML& xml = CommonXML::Instance();
@@ -207,6 +212,16 @@ TEST_F(MapLevelTest, RowsOpenSideBySideAndEnteringUsesThePressedRow) {
     ASSERT_TRUE(ServerGets(115));
     EXPECT_EQ(Received(115), std::vector<std::string>{R"({"1ID":"77","2MD":"2001"})"});
     EXPECT_EQ(BigMapData::GetInstance().m_nCurSelMapID, LevelMap(0));
+}
+
+TEST_F(MapLevelTest, ADropIconShowsItsItemsTip) {
+    ASSERT_TRUE(driver.Open(MapLevelLogic::kWindowID));
+    ASSERT_EQ(OpenRows(), std::vector<int32_t>{0});
+    EXPECT_TRUE(driver.IsActive(Row(0, "3001")));
+    EXPECT_FALSE(driver.IsActive(Row(0, "3002"))) << "a drop without an item row";
+    EXPECT_FALSE(WindowAt(eAllUIs::eUI_ItemCommonTips)->IsShow());
+    ASSERT_TRUE(driver.Click(Row(0, "3001")));
+    EXPECT_TRUE(WindowAt(eAllUIs::eUI_ItemCommonTips)->IsShow());
 }
 
 TEST_F(MapLevelTest, AnUnpassedPrerequisiteStopsTheEntryWithItsName) {

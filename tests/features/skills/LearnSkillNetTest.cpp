@@ -8,6 +8,7 @@
 #include "features/exploration/GuideData.h"
 #include "messages/SkillMessages.h"
 #include "net/NetworkUtility.h"
+#include "testsupport/game/GuideKit.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
 
@@ -147,7 +148,7 @@ TEST_F(LearnSkillTest, DuringAGuideTheWindowClosesOnSendingAndOpensTheSkillsWind
     Hold(kMoveArt, 13);
     learn->SetVisible(true);
     Select(kMoveArt);
-    GuideData::GetInstance().m_bGuiding = true;
+    test::GuideKit::RunGuide();
     learn->LearnSkill();
     EXPECT_EQ(LearnRequests().size(), 1u);
     EXPECT_FALSE(learn->IsShow());
