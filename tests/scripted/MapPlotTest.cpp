@@ -73,6 +73,17 @@ protected:
 
     static MapPlotMgr& Plots() { return MapPlotMgr::GetInstance(); }
     static NpcChatDialogLogic& Dialog() { return test::TableWindow<NpcChatDialogLogic>(); }
+    // The player reads the plot's dialogue to its end: the plot's end
+    // handler gets the line shown last (a gambling plot's wager box is
+    // the dialogue's own, so the reading stops at the handler).
+    static void EndMapPlot() {
+        NpcChatDialogLogic& dialog = Dialog();
+        const int32_t plot = dialog.m_nCurTaskID;
+        for (int i = 0; i < 64 && dialog.bInit && dialog.m_nCurTaskID == plot; ++i)
+            dialog.ShowTask(plot, dialog.m_nCurIndex + 1, false, false);
+    }
+    // The plot the dialogue shows; 0 when it is closed.
+    static int32_t ShownPlot() { return Dialog().bInit ? Dialog().m_nCurTaskID : 0; }
 
     // An NPC of the row standing on the map point.
     static std::shared_ptr<CNpc> NpcAt(uint64_t uID, int32_t nNpcID, int32_t nPoint) {
@@ -103,9 +114,9 @@ TEST_F(MapPlotTest, AStoryWithoutABossRemovesItsElementThenShowsTheTipsAndClears
     NpcAt(7001, 0, 21);
     Plots().ShowMapPlot(21, 500);
     EXPECT_TRUE(Plots().m_bIn);
-    EXPECT_EQ(Dialog().m_nCurTaskID, 500) << "the plot's dialogue opens";
+    EXPECT_EQ(ShownPlot(), 500) << "the plot's dialogue opens";
     Plots().m_lstWinString = {"the road is clear"};
-    Dialog().EndMapPlot();
+    EndMapPlot();
     ASSERT_TRUE(ServerGets(46));
     EXPECT_EQ(Received(46), Bodies{Request(7001, 21, false)});
     EXPECT_EQ(Tips(), std::vector<std::string>{"the road is clear"});
@@ -117,7 +128,7 @@ TEST_F(MapPlotTest, AStoryWithoutABossRemovesItsElementThenShowsTheTipsAndClears
 TEST_F(MapPlotTest, ABossPlotFightsTheRowsFirstBossAndARowWithoutBossesEndsThePlot) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     Plots().ShowMapPlot(23, 510);
-    Dialog().EndMapPlot();
+    EndMapPlot();
     EXPECT_TRUE(Plots().m_bMapPlot);
     EXPECT_TRUE(Plots().m_bIn) << "the fight holds the plot";
     EXPECT_EQ(hub.m_nCurRandMonsterID, 77) << "the fight of the boss row";
@@ -126,7 +137,7 @@ TEST_F(MapPlotTest, ABossPlotFightsTheRowsFirstBossAndARowWithoutBossesEndsThePl
     Plots().m_bMapPlot = false;
     Plots().Clear();
     Plots().ShowMapPlot(24, 520);
-    Dialog().EndMapPlot();
+    EndMapPlot();
     EXPECT_FALSE(Plots().m_bMapPlot) << "no fight against monster 0";
     EXPECT_FALSE(Plots().m_bIn);
     EXPECT_TRUE(log.Contains("no boss at scene map point 78"));
@@ -148,13 +159,13 @@ TEST_F(MapPlotTest, GamblingShortOfItemsTipsTheMissingNumberAndFollowsTheSecondB
         const auto npc = NpcAt(9000 + c.nNpcID, c.nNpcID, 30);
         Plots().ShowDuBoMapPlot(30, 600, npc->GetUId());
         EXPECT_TRUE(Plots().m_bDuBo);
-        Dialog().EndMapPlot();  // the wager box is the dialogue's
+        EndMapPlot();  // the wager box is the dialogue's
         Plots().ShowDuBoFinishMapPlotCallBack();
         EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
-        EXPECT_EQ(Dialog().m_nCurTaskID, c.nFollowPlot);
+        EXPECT_EQ(ShownPlot(), c.nFollowPlot);
         if (c.nFollowPlot != 0) {
             // The follow-up ends as a failed gamble: cancelled, and dropped.
-            Dialog().EndMapPlot();
+            EndMapPlot();
             ASSERT_TRUE(ServerGets(46));
             EXPECT_EQ(Received(46).back(), Request(npc->GetUId(), 30, true));
             EXPECT_FALSE(Plots().m_bIn);
@@ -207,8 +218,8 @@ TEST_F(MapPlotTest, DecliningTheWagerPlaysTheNpcsOwnPlotAndCancels) {
     Plots().ShowDuBoMapPlot(33, 600, npc->GetUId());
     EXPECT_EQ(Plots().GetDuBoNPCShowInfo(), CNpcTable::Instance()->GetNpcPair(90)->GetNPCDuBoShow());
     Plots().ShowDuBoMapPlotCallBack();
-    EXPECT_EQ(Dialog().m_nCurTaskID, 602);
-    Dialog().EndMapPlot();
+    EXPECT_EQ(ShownPlot(), 602);
+    EndMapPlot();
     ASSERT_TRUE(ServerGets(46));
     EXPECT_EQ(Received(46), Bodies{Request(9090, 33, true)});
     EXPECT_FALSE(Plots().m_bIn);
@@ -226,9 +237,9 @@ TEST_F(MapPlotTest, EncountersAndMoveTeachingRemoveTheirElementAndTheAnswerFrees
         LogicCommon::Instance().m_bIsMainCityAdventure = true;
         NpcAt(c.uNpc, 0, c.nPoint);
         Plots().ShowQiYuMapPlot(c.nPoint, c.nPlot, c.bQiYu, c.uNpc);
-        EXPECT_EQ(Dialog().m_nCurTaskID, c.nPlot);
+        EXPECT_EQ(ShownPlot(), c.nPlot);
         const std::size_t before = Received(46).size();
-        Dialog().EndMapPlot();
+        EndMapPlot();
         ASSERT_TRUE(ServerGets(46, before + 1));
         EXPECT_EQ(Received(46).back(), Request(c.uNpc, c.nPoint, false));
         EXPECT_TRUE(Plots().m_bIn);
@@ -253,7 +264,7 @@ TEST_F(MapPlotTest, WithoutAMainRoleNoPlotStarts) {
     Plots().ShowMapPlot(21, 500);
     Plots().ShowQiYuMapPlot(21, 530, true, 1);
     EXPECT_FALSE(Plots().m_bIn);
-    EXPECT_EQ(Dialog().m_nCurTaskID, 0);
+    EXPECT_EQ(ShownPlot(), 0);
     role.reset();
 }
 

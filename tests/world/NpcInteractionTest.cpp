@@ -20,6 +20,7 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
+#include "tables/CTaskTable.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
@@ -87,6 +88,10 @@ protected:
                       {O::eOpe_NeedLevel, "99"}}));
         Registered<CSceneMapPointTable>(
             TableText(48).Row({{CSceneMapPointTable::eSce_ID, "9"}, {CSceneMapPointTable::eSce_BossIDs, "600|601"}}));
+        // The encounter's plot 44: one line.
+        Registered<CTaskTable>(
+            TableText(CTaskTable::eTas_IsEvent + 1)
+                .Row({{CTaskTable::eTas_ID, "4401"}, {CTaskTable::eTas_PlotID, "44"}, {CTaskTable::eTas_Index, "1"}}));
         hero = std::make_shared<CHero>();
         hero->State(eHS_Fight);
         walker->SetMainHero(hero);

@@ -43,7 +43,7 @@ namespace {
 using test::ScriptedRandom;
 using test::TableText;
 
-enum Ids : int32_t {
+enum AskIds : int32_t {
     kNpc = 7,
     kNamelessNpc = 8,
     kNpcPlot = 500,
@@ -59,7 +59,7 @@ enum Ids : int32_t {
     kEmptySlider = 71,
     kQuestRow = 900,
     kQuestID = 40012,
-    kMap = 30,
+    kAskMap = 30,
     kScene = 300,
     kMapWithoutRow = 31,
 };
@@ -144,7 +144,7 @@ protected:
                                 {Q::eQue_QuestID, std::to_string(kQuestID)},
                                 {Q::eQue_Options, "Take the errand"}}));
         using W = CWorldMapCfgTable;
-        Registered<W>(TableText(56).Row({{W::eWor_MapId, std::to_string(kMap)},
+        Registered<W>(TableText(56).Row({{W::eWor_MapId, std::to_string(kAskMap)},
                                          {W::eWor_SceneID, std::to_string(kScene)},
                                          {W::eWor_FightBack, "1"}}));
         SceneManager& scenes = SceneManager::GetInstance();
@@ -153,7 +153,7 @@ protected:
         data.nMapID = kScene;
         data.strName = "s300";
         scenes.FillSceneData(data);
-        Hub().m_nCurMapID = kMap;
+        Hub().m_nCurMapID = kAskMap;
         ASSERT_TRUE(Connected());
     }
 
@@ -563,7 +563,7 @@ TEST_F(NpcAskNetTest, ATravelLandsTheRoleAtTheOperationsPlaceOnTheCurrentMap) {
     EXPECT_FALSE(walker->agent.enabled);
     EXPECT_FLOAT_EQ(walker->GetPos().x, 12.5f);
     EXPECT_FLOAT_EQ(walker->GetPos().z, -40.0f);
-    EXPECT_EQ(Hub().m_nCurMapID, kMap);
+    EXPECT_EQ(Hub().m_nCurMapID, kAskMap);
 }
 
 TEST_F(NpcAskNetTest, ATravelOnAMapWithoutARowLeavesTheRoleFreeToWalk) {
@@ -577,7 +577,7 @@ TEST_F(NpcAskNetTest, ATravelOnAMapWithoutARowLeavesTheRoleFreeToWalk) {
     EXPECT_FALSE(LogicCommonNet::IsLock());
 
     // An unknown operation only releases the lock.
-    Hub().m_nCurMapID = kMap;
+    Hub().m_nCurMapID = kAskMap;
     LogicCommonNet::IsLock(true);
     ASSERT_NO_FATAL_FAILURE(Answer(1270, R"({"1RT":"0","2OD":"99"})"));
     EXPECT_TRUE(walker->agent.enabled);

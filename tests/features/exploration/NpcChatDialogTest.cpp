@@ -7,6 +7,7 @@
 #include "ExplorationFixture.h"
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
+#include "creatures/CNpc.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/exploration/NpcAskLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
@@ -15,11 +16,13 @@
 #include "scripted/MapPlotMgr.h"
 #include "tables/CHeroTable.h"
 #include "tables/CNpcOperateTable.h"
+#include "tables/CNpcTable.h"
 #include "tables/CQuestTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CTaskTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UITypewriterEffect.h"
+#include "world/GameNpcMgr.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -27,15 +30,15 @@ namespace {
 
 using test::TableText;
 
-enum Ids : int32_t {
+enum DialogIds : int32_t {
     kPlot = 300,       // three plain lines
     kQuestPlot = 310,  // a line offering quest 40012, then one more
     kOpePlot = 320,    // a line offering an operation, then one more
     kRolePlot = 330,   // the role speaks
     kNextPlot = 340,   // the plot the operation opens: two lines
     kEmptyPlot = 399,  // no lines
-    kQuestRow = 900,
-    kQuestID = 40012,
+    kDialogQuestRow = 900,
+    kDialogQuestID = 40012,
     kTalkOpe = 77,
     kHero = 10,
 };
@@ -45,7 +48,17 @@ class NpcChatDialogTest : public test::ExplorationTest {
 protected:
     void SetUp() override {
         ExplorationTest::SetUp();
-        Registered<CStringTable>(TableText(4).Row({{0, "74"}, {2, "Warning"}}).Row({{0, "903"}, {2, "Nameless"}}));
+        Registered<CStringTable>(TableText(4)
+                                     .Row({{0, "74"}, {2, "Warning"}})
+                                     .Row({{0, "903"}, {2, "Nameless"}})
+                                     .Row({{0, "259"}, {2, "Wager {0} silver?"}}));
+        // A gambling NPC that asks for 100.
+        using N = CNpcTable;
+        Registered<N>(TableText(N::eNPC_ZhaoMuLeaveTaskID + 1)
+                          .Row({{N::eNPC_ID, "90"},
+                                {N::eNPC_NPCType, "DuBo"},
+                                {N::eNPC_NeedType, "Equip"},
+                                {N::eNPC_NeedInfo, "100"}}));
         using T = CTaskTable;
         TableText lines(T::eTas_IsEvent + 1);
         int32_t nRow = 0;
@@ -72,8 +85,8 @@ protected:
         Registered<T>(lines);
         using Q = CQuestTable;
         Registered<Q>(TableText(Q::eQue_ShowCollet + 1)
-                          .Row({{Q::eQue_ID, std::to_string(kQuestRow)},
-                                {Q::eQue_QuestID, std::to_string(kQuestID)},
+                          .Row({{Q::eQue_ID, std::to_string(kDialogQuestRow)},
+                                {Q::eQue_QuestID, std::to_string(kDialogQuestID)},
                                 {Q::eQue_Options, "Take the errand"}}));
         using O = CNpcOperateTable;
         Registered<O>(TableText(O::eOpe_MapPos + 1)
@@ -127,7 +140,7 @@ TEST_F(NpcChatDialogTest, AQuestTalkInTheAlternateContentOrTheForcedSkinShowsNot
 }
 
 TEST_F(NpcChatDialogTest, APlotWithoutLinesEndsAtOnceCallingTheEndThenTheQuestCallback) {
-    const CQuestPair* quest = CQuestTable::Instance()->GetQuestPair(kQuestRow);
+    const CQuestPair* quest = CQuestTable::Instance()->GetQuestPair(kDialogQuestRow);
     std::vector<std::string> calls;
     Dialog().ShowQuestTalk(
         kEmptyPlot, quest, [&](const CQuestPair* q) { calls.push_back(q == quest ? "quest" : "quest?"); },
@@ -138,8 +151,11 @@ TEST_F(NpcChatDialogTest, APlotWithoutLinesEndsAtOnceCallingTheEndThenTheQuestCa
 }
 
 TEST_F(NpcChatDialogTest, AGamblingPlotThatRunsOutAsksForTheWager) {
-    MapPlotMgr::GetInstance().m_strDuBoShowInfo = "Wager 100 silver?";
-    Dialog().ShowMapPlot(kPlot, nullptr, true, false);
+    auto npc = GameNpcMgr::GetInstance().Create(9090, false, 0);
+    npc->m_nNpcID = 90;
+    npc->m_nPointIndex = 30;
+    GameNpcMgr::GetInstance().AddMapPointNpc(npc, 30);
+    MapPlotMgr::GetInstance().ShowDuBoMapPlot(30, kPlot, npc->GetUId());
     ASSERT_TRUE(Shown());
     Dialog().ShowTask(kPlot, 4, true, false);  // past the last line
     EXPECT_FALSE(Shown());

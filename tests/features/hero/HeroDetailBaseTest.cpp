@@ -128,8 +128,9 @@ TEST_F(HeroDetailBaseTest, AnEmptySlotWithABetterBagItemOffersItAndOneWithoutRef
     EXPECT_FALSE(Window<HeroEquipLogic>()->IsShow());
     ASSERT_TRUE(Click("HeroEquip_Weapon"));
     EXPECT_TRUE(Window<HeroEquipLogic>()->IsShow());
-    EXPECT_EQ(Window<HeroEquipLogic>()->m_lHeroOnlyID, 2);
-    EXPECT_EQ(Window<HeroEquipLogic>()->m_nPart, 2);
+    ASSERT_NE(Window<HeroEquipLogic>()->CurSelHero(), nullptr);
+    EXPECT_EQ(Window<HeroEquipLogic>()->CurSelHero()->OnlyID(), 2);
+    EXPECT_EQ(Window<HeroEquipLogic>()->CurEquipType(), 2);
 }
 
 // Each press control explains its attribute while it is held.

@@ -8,6 +8,7 @@
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/hero/HeroCommonData.h"
 #include "features/hero/HeroCommonLogic.h"
 #include "features/shops/CreateGiftLogic.h"
 #include "features/shops/GiftLogic.h"
@@ -308,7 +309,7 @@ TEST_F(SigninWindowTest, AHeroRewardNeedsRosterRoomAndAnswersTip) {
     EXPECT_TRUE(driver.IsActive("Signin/Grid_Signin/101/Icon_HeroHead"));
     EXPECT_FALSE(driver.IsActive("Signin/Grid_Signin/101/Icon_Item"));
     ASSERT_TRUE(driver.Click("Signin/Grid_Signin/101/Icon_HeroHead"));
-    EXPECT_EQ(Window<HeroCommonLogic>()->m_nHeroID, 10) << "the hero preview";
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10) << "the hero preview";
     Roster(150);
     ASSERT_TRUE(driver.Click("Signin/Button_Signin"));
     EXPECT_EQ(MessageTipsLogic::LastTips(), "roster full");

@@ -7,6 +7,7 @@
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "core/CommonDefine.h"
+#include "features/hero/HeroCommonData.h"
 #include "features/hero/HeroCommonLogic.h"
 #include "features/hero/HeroData.h"
 #include "features/shops/CardLogic.h"
@@ -130,7 +131,7 @@ TEST_F(RewardWindowsTest, TheHeroCellFollowsTheGiftAndFewerRewardsHideTheSurplus
     EXPECT_EQ(ShownCells("LevelReward/Grid_Show"), (std::vector<std::string>{"10", "1001", "1002", "5", "2"}));
     ASSERT_TRUE(driver.Click("LevelReward/Grid_Show/10"));
     EXPECT_TRUE(WindowAt(eUI_HeroCommon)->IsShow()) << "the hero preview card";
-    EXPECT_EQ(Window<HeroCommonLogic>()->m_nHeroID, 10);
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
     WindowAt(eUI_HeroCommon)->SetVisible(false);
 
     Offer("1001*4");
@@ -211,7 +212,7 @@ TEST_F(RewardWindowsTest, TheLimitedGiftShowsItsHeroAndClearsItemCellsASmallerGi
     ASSERT_TRUE(driver.IsActive("VPRc/LimitGiftInfo"));
     EXPECT_EQ(ShownCells("VPRc/Grid_LimitGift"), (std::vector<std::string>{"10", "1001", "1002", "5", "6", "2"}));
     ASSERT_TRUE(driver.Click("VPRc/Grid_LimitGift/10"));
-    EXPECT_EQ(Window<HeroCommonLogic>()->m_nHeroID, 10);
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
     EXPECT_FALSE(log.Contains("create shop hero error"));
     ASSERT_TRUE(driver.Click("VPRc/Grid_LimitGift/1001"));
     EXPECT_TRUE(WindowAt(eUI_ItemCommonTips)->IsShow()) << "an item cell shows the item's tip";
@@ -386,7 +387,7 @@ TEST_F(FirstChargeTest, TheRewardsAreRolledOnceAndAnItemTheTableLacksGetsNoCell)
     for (size_t i = 0; i < cells.size(); ++i)
         EXPECT_EQ(driver.SpriteName("FirstCh/Table_Show/" + cells[i] + "/Item_Quality"), qualities[i]);
     ASSERT_TRUE(driver.Click("FirstCh/FirstHeroInfo"));
-    EXPECT_EQ(Window<HeroCommonLogic>()->m_nHeroID, 10);
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
 }
 
 TEST_F(FirstChargeTest, WithoutItemsTheTableStaysEmptyAndTheHeroIsStillDrawn) {
