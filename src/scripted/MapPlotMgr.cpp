@@ -84,7 +84,8 @@ void MapPlotMgr::ReqElement(uint64_t uElement, bool bCancel) const {
     LogicCommonNet::Instance().ReqDelElement(uElement, m_nPointIndex, bCancel, true);
 }
 
-void MapPlotMgr::OpenPlot(int32_t nTaskID, void (MapPlotMgr::*end)(const CTaskPair*, const CQuestPair*)) {
+void MapPlotMgr::OpenPlot(int32_t nTaskID, void (MapPlotMgr::*end)(const CTaskPair*, const CQuestPair*), bool bDuBo,
+                          bool bTrick) {
     NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>();
     if (!dialog) return;
     // The dialogue hands its end handler the plot's last line.
@@ -93,7 +94,7 @@ void MapPlotMgr::OpenPlot(int32_t nTaskID, void (MapPlotMgr::*end)(const CTaskPa
         call = [end](const CTaskPair* pTask, const CQuestPair* pQuest) {
             if (MapPlotMgr::HasInstance()) (MapPlotMgr::GetInstance().*end)(pTask, pQuest);
         };
-    dialog->ShowMapPlot(nTaskID, std::move(call), m_bDuBo, false);
+    dialog->ShowMapPlot(nTaskID, std::move(call), bDuBo, bTrick);
 }
 
 void MapPlotMgr::ShowMapPlot(int32_t nPointIndex, int32_t nTaskID) {
@@ -112,7 +113,7 @@ void MapPlotMgr::ShowDuBoMapPlot(int32_t nPointIndex, int32_t nTaskID, uint64_t 
     m_nID = nTaskID;
     m_bDuBo = true;
     // The dialogue itself asks for the wager once its lines run out.
-    OpenPlot(m_nID, nullptr);
+    OpenPlot(m_nID, nullptr, true, false);
 }
 
 void MapPlotMgr::ShowQiYuMapPlot(int32_t nPointIndex, int32_t nTaskID, bool bQiYu, uint64_t uNpcID) {
@@ -121,7 +122,7 @@ void MapPlotMgr::ShowQiYuMapPlot(int32_t nPointIndex, int32_t nTaskID, bool bQiY
     m_bIn = true;
     m_nPointIndex = nPointIndex;
     m_nID = nTaskID;
-    OpenPlot(m_nID, bQiYu ? &MapPlotMgr::CallQiYuTaskOverEx : &MapPlotMgr::CallZhaoShiTaskOverEx);
+    OpenPlot(m_nID, bQiYu ? &MapPlotMgr::CallQiYuTaskOverEx : &MapPlotMgr::CallZhaoShiTaskOverEx, false, !bQiYu);
 }
 
 void MapPlotMgr::DoneQiYu(int32_t nPointIndex) {

@@ -95,7 +95,10 @@ private:
     // Asks the server to delete or cancel the element at the plot's point.
     void ReqElement(uint64_t uElement, bool bCancel) const;
     // Opens the dialogue of a plot; the end handler gets the plot's last line.
-    void OpenPlot(int32_t nTaskID, void (MapPlotMgr::*end)(const CTaskPair*, const CQuestPair*));
+    // As a gambling task the dialogue's end asks for the wager; as a trick
+    // task it teaches the move.
+    void OpenPlot(int32_t nTaskID, void (MapPlotMgr::*end)(const CTaskPair*, const CQuestPair*), bool bDuBo = false,
+                  bool bTrick = false);
 
     // The NPC of a gambling, encounter or move-teaching plot (its unique
     // id); 0 for none.
