@@ -157,7 +157,6 @@ public:
         m_data->joined.reserve(counts.joinedBytes);
         m_childStack.reserve(counts.elements);
         m_pieces.reserve(counts.joinedPieces + 1);
-        m_frames.reserve(kMaxDepth + 2);
     }
 
 private:

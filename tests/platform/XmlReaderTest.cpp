@@ -169,6 +169,12 @@ TEST(XmlReaderTest, ReadsTheSampleContentAsTheReferenceReaderDoes) {
         const std::optional<Tree> ours = Ours(text.str());
         ASSERT_TRUE(ours.has_value());
         ExpectSameAsReference(text.str());
+        // A real settings file costs a few times its text.
+        PeakHeap heap;
+        { const XmlDocument document = ParseXml(text.str()); }
+        if (PeakHeap::Available()) {
+            EXPECT_LE(heap.Peak(), 8 * text.str().size() + 4096);
+        }
         ++files;
     }
     EXPECT_GE(files, 10u);
