@@ -36,7 +36,7 @@ void BM_PatchListOverBareParse(benchmark::State& state) {
                 PathchFileList::ClearFileDictionary();
                 benchmark::DoNotOptimize(PathchFileList::ParseFileList(text));
             },
-            [&] { benchmark::DoNotOptimize(XML::Read(text).Children.size()); });
+            [&] { benchmark::DoNotOptimize(XML::Read(text).Root().Children().size()); });
     }
     PathchFileList::ClearFileDictionary();
     timing.Report(state, {"list_ms", "parse_ms"}, bench::SideBySide::kMilli);

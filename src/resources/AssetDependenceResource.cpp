@@ -73,16 +73,17 @@ void AssetDependenceResource::ResetStatics() { State() = Tables{}; }
 void AssetDependenceResource::LoadResDepend(const std::string& strText) {
     Tables& t = State();
     if (GlobleConfig::IsLoadRawResource() || t.m_resDepRecord.Count() > 0) return;
-    XmlElement root;
+    XmlDocument document;
     try {
-        root = XML::Read(strText);
+        document = XML::Read(strText);
     } catch (const XmlParseError& e) {
         DebugCustom::LogError(e.what());
         return;
     }
-    if (root.Tag != "ResDependence") return;
-    for (const XmlElement& bundle : root.Children) {
-        const std::string* rawPath = bundle.Attribute("Path");
+    const XmlElement root = document.Root();
+    if (root.Tag() != "ResDependence") return;
+    for (const XmlElement& bundle : root.Children()) {
+        const std::optional<std::string_view> rawPath = bundle.Attribute("Path");
         if (!rawPath) {
             DebugCustom::LogError("ResDepend element without Path skipped");
             continue;
@@ -98,8 +99,8 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
         t.m_Record.Add(path, {});
         auto& entries = *t.m_resDepRecord.Find(path);
         auto& records = *t.m_Record.Find(path);
-        for (const XmlElement& dep : bundle.Children) {
-            const std::string* depPath = dep.Attribute("Path");
+        for (const XmlElement& dep : bundle.Children()) {
+            const std::optional<std::string_view> depPath = dep.Attribute("Path");
             if (!depPath) {
                 DebugCustom::LogError("ResDepend dependency without Path in " + path);
                 break;
@@ -108,19 +109,19 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
             info->iType = eRT_Dependence;
             info->strUrl = NormalisePath(*depPath);
             info->strName = FileNameWithoutExtension(info->strUrl);
-            const std::string* fake = dep.Attribute("FakePath");
-            info->strFakeUrl = fake ? *fake : std::string();
+            const std::optional<std::string_view> fake = dep.Attribute("FakePath");
+            info->strFakeUrl = std::string(fake.value_or(std::string_view()));
             ResInfosResource::AddDependResInfo(info);
             entries.push_back(info);
             ResRecord record;
             record.m_strPath = info->strUrl;
             record.m_strFakePath = info->strFakeUrl;
-            const std::string* assetName = dep.Attribute("Name");
-            record.m_strAssetName = assetName ? *assetName : std::string();
-            const std::string* size = dep.Attribute("Size");
+            const std::optional<std::string_view> assetName = dep.Attribute("Name");
+            record.m_strAssetName = std::string(assetName.value_or(std::string_view()));
+            const std::optional<std::string_view> size = dep.Attribute("Size");
             if (!size || !TryParseInt32(*size, record.m_iSize)) {
                 DebugCustom::LogError("ResDepend Size is not a number in " + path + ": " +
-                                      (size ? *size : std::string("(none)")));
+                                      std::string(size.value_or("(none)")));
                 break;
             }
             records.push_back(std::move(record));

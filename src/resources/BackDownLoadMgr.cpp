@@ -41,14 +41,16 @@ void BackDownLoadMgr::LoadXML(const std::string& strText) {
 void BackDownLoadMgr::ReadXML(const std::string& strText) {
     m_dicBackDownLoadFile.Clear();
     try {
-        const XmlElement root = XML::Read(strText);
-        for (const XmlElement& scene : root.Children) {
-            if (scene.Tag != "scene") continue;
-            const std::string* name = scene.Attribute("name");
+        const XmlDocument document = XML::Read(strText);
+        const XmlElement root = document.Root();
+        for (const XmlElement& scene : root.Children()) {
+            if (scene.Tag() != "scene") continue;
+            const std::optional<std::string_view> name = scene.Attribute("name");
             if (!name) continue;
-            for (const XmlElement& file : scene.Children) {
-                if (file.Tag != "file") continue;
-                if (const std::string* path = file.Attribute("path")) InsertFile(*name, *path);
+            for (const XmlElement& file : scene.Children()) {
+                if (file.Tag() != "file") continue;
+                if (const std::optional<std::string_view> path = file.Attribute("path"))
+                    InsertFile(std::string(*name), std::string(*path));
             }
         }
     } catch (const XmlParseError& e) {

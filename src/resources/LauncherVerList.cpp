@@ -27,26 +27,27 @@ const bool kReset = platform::RegisterProcessReset(&ResetStatics);
 }  // namespace
 
 bool LauncherVerList::ReadVerList(std::string_view strText) {
-    XmlElement root;
+    XmlDocument document;
     try {
-        root = XML::Read(strText);
+        document = XML::Read(strText);
     } catch (const XmlParseError& e) {
         DebugCustom::LogError(std::string("version file index is not XML: ") + e.what());
         return false;
     }
-    for (const XmlElement& index : root.Children) {
-        if (index.Tag != "VersionIndex") continue;
-        const std::string* number = index.Attribute("Number");
+    const XmlElement root = document.Root();
+    for (const XmlElement& index : root.Children()) {
+        if (index.Tag() != "VersionIndex") continue;
+        const std::optional<std::string_view> number = index.Attribute("Number");
         int32_t version = 0;
         if (!number || !TryParseInt32(*number, version)) {
             DebugCustom::LogError("version file index: Number is not an integer: " +
-                                  (number ? *number : std::string("(missing)")));
+                                  std::string(number.value_or("(missing)")));
             return false;
         }
-        for (const XmlElement& file : index.Children) {
-            if (file.Tag != "File") continue;
-            const std::string* name = file.Attribute("Name");
-            InsertData(version, name ? *name : std::string());
+        for (const XmlElement& file : index.Children()) {
+            if (file.Tag() != "File") continue;
+            const std::optional<std::string_view> name = file.Attribute("Name");
+            InsertData(version, std::string(name.value_or(std::string_view())));
         }
     }
     return true;

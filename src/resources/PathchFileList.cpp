@@ -38,10 +38,10 @@ Records& Store() {
 PathchFileList::FileDictionary& Dictionary() { return Store().dictionary; }
 
 bool VersionAttribute(const XmlElement& patch, std::string_view name, int32_t& value) {
-    const std::string* text = patch.Attribute(name);
+    const std::optional<std::string_view> text = patch.Attribute(name);
     if (text && TryParseInt32(*text, value)) return true;
     DebugCustom::LogError("patch file list: Patch " + std::string(name) +
-                          " is not an integer: " + (text ? *text : std::string("(missing)")));
+                          " is not an integer: " + std::string(text.value_or("(missing)")));
     return false;
 }
 
@@ -74,25 +74,27 @@ void PathchFileList::AddRecord(const SVersionInfo& version, FileDetail record) {
 }
 
 bool PathchFileList::ParseFileList(std::string_view strText) {
-    XmlElement root;
+    XmlDocument document;
     try {
-        root = XML::Read(strText);
+        document = XML::Read(strText);
     } catch (const XmlParseError& e) {
         DebugCustom::LogError(std::string("patch file list is not XML: ") + e.what());
         return false;
     }
-    for (const XmlElement& patch : root.Children) {
-        if (patch.Tag != "Patch") continue;
+    const XmlElement root = document.Root();
+    for (const XmlElement& patch : root.Children()) {
+        if (patch.Tag() != "Patch") continue;
         SVersionInfo version;
         if (!VersionAttribute(patch, "MainVersion", version.m_nMainVersion) ||
             !VersionAttribute(patch, "PatchVersion", version.m_nPatchVersion) ||
             !VersionAttribute(patch, "UtilitesPatchVersion", version.m_nUtilitesPatchVersion))
             return false;
-        for (const XmlElement& file : patch.Children) {
-            if (file.Tag != "File") continue;
+        for (const XmlElement& file : patch.Children()) {
+            if (file.Tag() != "File") continue;
             FileDetail detail;
-            if (const std::string* path = file.Attribute("Path")) detail.strPath = *path;
-            if (const std::string* size = file.Attribute("Size")) detail.m_iFileSize = ParseInt32OrZero(*size);
+            if (const std::optional<std::string_view> path = file.Attribute("Path")) detail.strPath = *path;
+            if (const std::optional<std::string_view> size = file.Attribute("Size"))
+                detail.m_iFileSize = ParseInt32OrZero(*size);
             AddRecord(version, std::move(detail));
         }
     }

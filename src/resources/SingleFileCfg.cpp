@@ -53,23 +53,24 @@ bool SingleFileCfg::ReadFileCfg(bool bLocal) {
 bool SingleFileCfg::ReadFileCfg(std::string_view strText) {
     auto& records = LauncherCfg::Instance().m_sSingleFileCfg.dicFileCfg;
     records.Clear();
-    XmlElement root;
+    XmlDocument document;
     try {
-        root = XML::Read(strText);
+        document = XML::Read(strText);
     } catch (const XmlParseError& e) {
         DebugCustom::LogError(std::string("filecfg.xml is not XML: ") + e.what());
         return false;
     }
-    for (const XmlElement& pack : root.Children) {
-        if (pack.Tag != "pack") continue;
-        const std::string* name = pack.Attribute("name");
+    const XmlElement root = document.Root();
+    for (const XmlElement& pack : root.Children()) {
+        if (pack.Tag() != "pack") continue;
+        const std::optional<std::string_view> name = pack.Attribute("name");
         SFileUse use;
-        if (const std::string* diamond = pack.Attribute("Diamond")) use.strDiamondCSV = *diamond;
-        if (const std::string* check = pack.Attribute("checkname")) {
+        if (const std::optional<std::string_view> diamond = pack.Attribute("Diamond")) use.strDiamondCSV = *diamond;
+        if (const std::optional<std::string_view> check = pack.Attribute("checkname")) {
             bool flag = false;
             use.bCheckProName = TryParseBool(*check, flag) && flag;
         }
-        records.Set(name ? *name : std::string(), std::move(use));
+        records.Set(std::string(name.value_or(std::string_view())), std::move(use));
     }
     return true;
 }

@@ -20,45 +20,45 @@ using platform::XmlElement;
 
 const std::string kBaseLayer = "Base Layer";
 
-const std::string& Required(const XmlElement& element, std::string_view name) {
-    const std::string* value = element.Attribute(name);
-    if (!value) throw AnimatorDescriptionError(element.Tag + " has no " + std::string(name));
+std::string_view Required(const XmlElement& element, std::string_view name) {
+    const std::optional<std::string_view> value = element.Attribute(name);
+    if (!value) throw AnimatorDescriptionError(std::string(element.Tag()) + " has no " + std::string(name));
     return *value;
 }
 
 std::string Optional(const XmlElement& element, std::string_view name) {
-    const std::string* value = element.Attribute(name);
-    return value ? *value : std::string();
+    const std::optional<std::string_view> value = element.Attribute(name);
+    return std::string(value.value_or(std::string_view()));
 }
 
 float RequiredFloat(const XmlElement& element, std::string_view name) {
     float value = 0.0f;
     if (!TryParseFloat(Required(element, name), value))
-        throw AnimatorDescriptionError(element.Tag + " has a malformed " + std::string(name));
+        throw AnimatorDescriptionError(std::string(element.Tag()) + " has a malformed " + std::string(name));
     return value;
 }
 
 int32_t RequiredInt(const XmlElement& element, std::string_view name) {
     int32_t value = 0;
     if (!TryParseInt32(Required(element, name), value))
-        throw AnimatorDescriptionError(element.Tag + " has a malformed " + std::string(name));
+        throw AnimatorDescriptionError(std::string(element.Tag()) + " has a malformed " + std::string(name));
     return value;
 }
 
 // An optional number keeps the default when it is absent.
 void OptionalFloat(const XmlElement& element, std::string_view name, float& value) {
-    if (const std::string* text = element.Attribute(name))
+    if (const std::optional<std::string_view> text = element.Attribute(name))
         if (!TryParseFloat(*text, value))
-            throw AnimatorDescriptionError(element.Tag + " has a malformed " + std::string(name));
+            throw AnimatorDescriptionError(std::string(element.Tag()) + " has a malformed " + std::string(name));
 }
 
 bool RequiredBool(const XmlElement& element, std::string_view name) {
-    std::string text = Required(element, name);
+    std::string text(Required(element, name));
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (text == "true") return true;
     if (text == "false") return false;
-    throw AnimatorDescriptionError(element.Tag + " has a malformed " + std::string(name));
+    throw AnimatorDescriptionError(std::string(element.Tag()) + " has a malformed " + std::string(name));
 }
 
 strAnimParmParamType ParamType(const std::string& text) {
@@ -107,21 +107,21 @@ bool StateTransitions::CanTransFromState(const std::string& stateKey) const {
 
 bool AnimatorControllerHelper::ParseAnimControl(const XmlElement* root) {
     if (!root) return false;
-    if (root->Tag != "AnimatorControls") return true;
-    for (const XmlElement& child : root->Children) {
-        const bool hasChildren = !child.Children.empty();
-        if (child.Tag == "AnimatorParms" && hasChildren) ParseParams(child);
-        else if (child.Tag == "AnimClips" && hasChildren) ParseClips(child);
-        else if (child.Tag == "States" && hasChildren) ParseStates(child);
-        else ZaduriraHelper::LogError("already exist Name " + child.Tag);
+    if (root->Tag() != "AnimatorControls") return true;
+    for (const XmlElement& child : root->Children()) {
+        const bool hasChildren = !child.Children().empty();
+        if (child.Tag() == "AnimatorParms" && hasChildren) ParseParams(child);
+        else if (child.Tag() == "AnimClips" && hasChildren) ParseClips(child);
+        else if (child.Tag() == "States" && hasChildren) ParseStates(child);
+        else ZaduriraHelper::LogError("already exist Name " + std::string(child.Tag()));
     }
     return true;
 }
 
 void AnimatorControllerHelper::ParseParams(const XmlElement& section) {
-    for (const XmlElement& param : section.Children) {
-        if (param.Tag != "ControlParam") continue;
-        const std::string& name = Required(param, "Name");
+    for (const XmlElement& param : section.Children()) {
+        if (param.Tag() != "ControlParam") continue;
+        const std::string name(Required(param, "Name"));
         const strAnimParmParamType type = ParamType(Optional(param, "Type"));
         if (m_DicAnimParam.ContainsKey(name)) continue;
         strRunTimeAnimParm record;
@@ -132,9 +132,9 @@ void AnimatorControllerHelper::ParseParams(const XmlElement& section) {
 }
 
 void AnimatorControllerHelper::ParseClips(const XmlElement& section) {
-    for (const XmlElement& clip : section.Children) {
-        if (clip.Tag != "AnimParam") continue;
-        const std::string& name = Required(clip, "ClipName");
+    for (const XmlElement& clip : section.Children()) {
+        if (clip.Tag() != "AnimParam") continue;
+        const std::string name(Required(clip, "ClipName"));
         const float length = RequiredFloat(clip, "ClipTime");
         if (!m_DicClips) m_DicClips.emplace();
         m_DicClips->Add(name, ControlClips{name, length});
@@ -142,13 +142,13 @@ void AnimatorControllerHelper::ParseClips(const XmlElement& section) {
 }
 
 void AnimatorControllerHelper::ParseStates(const XmlElement& section) {
-    for (const XmlElement& state : section.Children)
-        if (state.Tag == "State") ParseState(state);
+    for (const XmlElement& state : section.Children())
+        if (state.Tag() == "State") ParseState(state);
 }
 
 void AnimatorControllerHelper::ParseState(const XmlElement& element) {
-    const std::string& name = Required(element, "StateName");
-    const std::string& machine = Required(element, "StateMachine");
+    const std::string name(Required(element, "StateName"));
+    const std::string machine(Required(element, "StateMachine"));
     StateInfo state;
     state.m_stateName = machine == kBaseLayer ? name : name + "|" + machine;
     state.m_iNameHasID = platform::StringToHash(state.m_stateName);
@@ -158,26 +158,26 @@ void AnimatorControllerHelper::ParseState(const XmlElement& element) {
     // The state is registered at its first StateInfo; the record itself is
     // completed by whatever follows in the same state.
     bool registered = false;
-    for (const XmlElement& child : element.Children) {
-        if (child.Children.empty()) continue;
-        if (child.Tag == "StateInfo") {
+    for (const XmlElement& child : element.Children()) {
+        if (child.Children().empty()) continue;
+        if (child.Tag() == "StateInfo") {
             StateMotion& motion = state.m_stateMotion;
             motion.m_bBlendTree = RequiredBool(child, "bBlendTree");
             motion.m_eBlendTreeType = static_cast<RedfineBlendTreeType>(RequiredInt(child, "BlendTreeType"));
             motion.m_strControlParam0 = Optional(child, "ControlParam0");
             motion.m_strControlParam1 = Optional(child, "ControlParam1");
-            for (const XmlElement& list : child.Children) {
-                if (list.Tag != "AnimClipNames") continue;
-                for (const XmlElement& clip : list.Children)
-                    if (const std::string* clipName = clip.Attribute("ClipName"))
-                        motion.m_strAnimClips.push_back(*clipName);
+            for (const XmlElement& list : child.Children()) {
+                if (list.Tag() != "AnimClipNames") continue;
+                for (const XmlElement& clip : list.Children())
+                    if (const std::optional<std::string_view> clipName = clip.Attribute("ClipName"))
+                        motion.m_strAnimClips.emplace_back(*clipName);
             }
             if (registered || m_StatesInfo.ContainsKey(state.m_stateName))
                 platform::GetLogSink().Write(platform::LogLevel::Message,
                                              state.m_stateName + "already existed in " + machine);
             else registered = true;
-        } else if (child.Tag == "StateTransitions") {
-            for (const XmlElement& transition : child.Children) {
+        } else if (child.Tag() == "StateTransitions") {
+            for (const XmlElement& transition : child.Children()) {
                 TransitonInfo info = ParseTransition(transition);
                 if (info.HasSetTransCondtion()) state.m_bCanBePlayedForClient = true;
                 state.m_stateTranstions.m_transitions.push_back(std::move(info));
@@ -197,8 +197,8 @@ TransitonInfo AnimatorControllerHelper::ParseTransition(const XmlElement& elemen
     transition.m_strStateMachine = Optional(element, "InStateMachine");
     OptionalFloat(element, "TransitionDuration", transition.m_fTransitionDuration);
     OptionalFloat(element, "TransitionOffset", transition.m_fTransitionOffset);
-    for (const XmlElement& group : element.Children) {
-        for (const XmlElement& entry : group.Children) {
+    for (const XmlElement& group : element.Children()) {
+        for (const XmlElement& entry : group.Children()) {
             ConditionInfo condition;
             condition.m_strConditionEvent = Required(entry, "ConditionEvent");
             condition.m_fCondtionParamData = RequiredFloat(entry, "ConditionData");
@@ -341,13 +341,14 @@ void AnimatorControllerHelperManager::OnAnimatorCtrlCfgResLoaded(const std::shar
                 DebugCustom::LogError(asset->name + "failed to parse animator control cfg");
                 continue;
             }
-            XmlElement root;
+            XmlDocument document;
             try {
-                root = XML::Read(
+                document = XML::Read(
                     std::string_view(reinterpret_cast<const char*>(asset->bytes.data()), asset->bytes.size()));
             } catch (const platform::XmlParseError&) {
                 continue;
             }
+            const XmlElement root = document.Root();
             auto helper = std::make_shared<AnimatorControllerHelper>();
             try {
                 if (helper->ParseAnimControl(&root)) m_DicAnimCtroHelper.Add(asset->name, helper);

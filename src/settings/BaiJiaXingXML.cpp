@@ -21,13 +21,13 @@ const std::string& Draw(const std::vector<std::string>& list) {
 
 void BaiJiaXingXML::LoadXML(const std::string* strContent) {
     XmlSettingsReader::Load("baijiaxing.xml", strContent, [this](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) {
-            std::vector<std::string>* list = element.Tag == "root_Xing"        ? &m_vecString_Xing
-                                             : element.Tag == "root_Ming_Boy"  ? &m_vecString_Ming
-                                             : element.Tag == "root_Ming_Gril" ? &m_vecString_Ming_Gril
-                                                                               : nullptr;
+        for (const XmlElement& element : root.Children()) {
+            std::vector<std::string>* list = element.Tag() == "root_Xing"        ? &m_vecString_Xing
+                                             : element.Tag() == "root_Ming_Boy"  ? &m_vecString_Ming
+                                             : element.Tag() == "root_Ming_Gril" ? &m_vecString_Ming_Gril
+                                                                                 : nullptr;
             if (!list) continue;
-            for (const XmlElement& child : element.Children)
+            for (const XmlElement& child : element.Children())
                 list->push_back(XmlSettingsReader::TextOrEmpty(child, "str"));
         }
     });

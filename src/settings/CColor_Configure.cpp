@@ -29,10 +29,10 @@ const platform::Color CColor_Configure::m_sNormColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 void CColor_Configure::LoadXML(const std::string* strContent) {
     XmlSettingsReader::Load("color.xml", strContent, [this](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) {
-            if (element.Tag != "configure") continue;
+        for (const XmlElement& element : root.Children()) {
+            if (element.Tag() != "configure") continue;
             const int32_t nID = XmlSettingsReader::Int(element, "id");
-            const std::string* strColor = XmlSettingsReader::Text(element, "color");
+            const std::optional<std::string_view> strColor = XmlSettingsReader::Text(element, "color");
             if (color_configure.ContainsKey(nID)) {
                 DebugCustom::LogWarning("The Color Has Add!|ID=" + IntToString(nID) + "|");
                 continue;
@@ -40,7 +40,7 @@ void CColor_Configure::LoadXML(const std::string* strContent) {
             if (!strColor) throw SettingsLoadError("<configure> has no attribute \"color\"");
             const std::vector<std::string_view> parts = XmlSettingsReader::Split(*strColor, ',');
             if (parts.size() < 4)
-                throw SettingsLoadError("colour \"" + *strColor + "\" of id " + IntToString(nID) +
+                throw SettingsLoadError("colour \"" + std::string(*strColor) + "\" of id " + IntToString(nID) +
                                         " has fewer than four parts");
             XmlSettingsReader::ParseInt(parts[0], "colour");  // read, not used
             const int32_t r = XmlSettingsReader::ParseInt(parts[1], "colour");

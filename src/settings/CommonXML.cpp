@@ -48,9 +48,9 @@ void STournCfg::Clear() {
     nFightRedayTime = nFightMaxTime = nAidCount = nMinPlayer = nChallFreeCnt = nChallAddNeed = 0;
 }
 
-void STournCfg::InitTournTime(const std::string* strData1, const std::string* strData2, const std::string* strData3,
-                              const std::string* strData4) {
-    const std::string* texts[] = {strData1, strData2, strData3, strData4};
+void STournCfg::InitTournTime(std::optional<std::string_view> strData1, std::optional<std::string_view> strData2,
+                              std::optional<std::string_view> strData3, std::optional<std::string_view> strData4) {
+    const std::optional<std::string_view> texts[] = {strData1, strData2, strData3, strData4};
     int32_t* fields[][2] = {{&nStartHour, &nStartMinute},
                             {&nEndHour, &nEndMinute},
                             {&nJoinStartHour, &nJoinStartMinute},
@@ -118,8 +118,8 @@ void Run(C& c, const XmlElement& e, const std::vector<Step>& steps) {
 // The child elements of e with the tag, in document order.
 template <class Fn>
 void EachChild(const XmlElement& e, std::string_view tag, Fn&& fn) {
-    for (const XmlElement& child : e.Children)
-        if (child.Tag == tag) fn(child);
+    for (const XmlElement& child : e.Children())
+        if (child.Tag() == tag) fn(child);
 }
 
 // A strict pair list into a map emptied first, where a repeated key fails.
@@ -147,16 +147,16 @@ void ReadItem(C& c, const XmlElement& e) {
         I("sliverMinQuality", &C::m_nMarketQuality),
         I("openLv", &C::m_nMarketOpenLv),
     };
-    for (const XmlElement& child : e.Children) {
-        if (child.Tag == "quality") {
+    for (const XmlElement& child : e.Children()) {
+        if (child.Tag() == "quality") {
             c.m_nSuitQuality = R::Int(child, "suit");
             R::LoosePairList(child, "rate", [&](int32_t nQuality, int32_t nRate) {
                 c.m_sItemQualityRate.AddData(7, nQuality, nRate);
             });
-        } else if (child.Tag == "intensify") {
+        } else if (child.Tag() == "intensify") {
             c.m_sEquipIntensify.nMaxLevel = R::Int(child, "maxlevel");
             c.m_sEquipIntensify.nMaxLevelEx = R::Int(child, "maxlevelex");
-        } else if (child.Tag == "Market") {
+        } else if (child.Tag() == "Market") {
             Run(c, child, market);
         }
     }
@@ -182,12 +182,12 @@ void ReadFirstCharge(C& c, const XmlElement& e) {
     SFirstChReward& first = c.m_sFirstCh;
     first.nQuestID = R::Int(e, "questid");
     if (!first.dicItem) first.dicItem.emplace();
-    for (const XmlElement& child : e.Children) {
-        if (child.Tag == "Hero") {
+    for (const XmlElement& child : e.Children()) {
+        if (child.Tag() == "Hero") {
             first.nHeroID = R::Int(child, "id");
             first.nHeroQuality = R::Int(child, "quality");
             first.nHeroSpecificID = R::Int(child, "specificid");
-        } else if (child.Tag == "Item") {
+        } else if (child.Tag() == "Item") {
             const int32_t id = R::Int(child, "id");
             R::AddUnique(*first.dicItem, id, R::Int(child, "cnt"));
         }
@@ -215,13 +215,13 @@ void ReadMutItems(const XmlElement& e, DictionaryView<int32_t, std::shared_ptr<C
 
 void ReadBaseAttr(C& c, const XmlElement& e) {
     c.m_nFirstUnlockMap = R::Int(e, "firstmap");
-    for (const XmlElement& child : e.Children) {
-        if (child.Tag == "Element") {
+    for (const XmlElement& child : e.Children()) {
+        if (child.Tag() == "Element") {
             const auto type = static_cast<enumCharAttr>(R::Int(child, "Type"));
             const float value1 = R::Float(child, "Value1");
             const float value2 = R::Float(child, "Value2");
             R::AddUnique(c.m_dicAttr, type, std::vector<float>{value1, value2});
-        } else if (child.Tag == "Item") {
+        } else if (child.Tag() == "Item") {
             const int32_t id = R::Int(child, "ID");
             R::AddUnique(c.m_dicFirstGameItem, id, R::Int(child, "Cnt"));
         }
@@ -257,15 +257,15 @@ void ReadMaxFightHero(C& c, const XmlElement& e) {
 }
 
 void ReadFightSpeed(C& c, const XmlElement& e) {
-    for (const XmlElement& child : e.Children) {
-        if (child.Tag == "vip") {
+    for (const XmlElement& child : e.Children()) {
+        if (child.Tag() == "vip") {
             c.m_nVIPAddFightSpeed = R::Int(child, "speed");
-        } else if (child.Tag == "fight") {
+        } else if (child.Tag() == "fight") {
             auto cfg = std::make_shared<CFightSpeedCfg>();
             cfg->nSpeed = R::Int(child, "speed");
             cfg->nItemID = R::Int(child, "itemid");
             R::AddUnique(c.m_dicFightSpeedCfg, cfg->nSpeed, cfg);
-        } else if (child.Tag == "test") {
+        } else if (child.Tag() == "test") {
             c.m_bTestOpenSpeed = R::FlagNotZero(child, "isOpen");
             c.m_fTestFightSpeed = R::Float(child, "speed");
         }
@@ -274,9 +274,9 @@ void ReadFightSpeed(C& c, const XmlElement& e) {
 
 void ReadCustomHelp(C& c, const XmlElement& e) {
     EachChild(e, "help", [&](const XmlElement& help) {
-        for (const XmlElement& child : help.Children) {
-            if (child.Tag == "skill") c.m_strCustomHelp_Skill = R::TextOrEmpty(child, "text");
-            else if (child.Tag == "trick") c.m_strCustomHelp_Trick = R::TextOrEmpty(child, "text");
+        for (const XmlElement& child : help.Children()) {
+            if (child.Tag() == "skill") c.m_strCustomHelp_Skill = R::TextOrEmpty(child, "text");
+            else if (child.Tag() == "trick") c.m_strCustomHelp_Trick = R::TextOrEmpty(child, "text");
         }
     });
 }
@@ -391,7 +391,7 @@ void ReadWStake(C& c, const XmlElement& e) {
     cfg.nQuickCnt = R::Int(e, "quickcnt");
     cfg.nMCardAddQuickCnt = R::Int(e, "mcardaddqcnt");
     cfg.nMCardAddQuickID = R::Int(e, "mcardaddqid");
-    if (const std::string* pos = R::Text(e, "PlayerPos"); pos && !pos->empty()) {
+    if (const std::optional<std::string_view> pos = R::Text(e, "PlayerPos"); pos && !pos->empty()) {
         const std::vector<std::string_view> parts = R::Split(*pos, '|');
         if (parts.size() == 3) {
             const float x = R::ParseFloat(parts[0], "<WStake> PlayerPos");
@@ -680,14 +680,14 @@ const std::unordered_map<std::string_view, std::vector<Step>>& Elements() {
 
 void CommonXML::LoadXML(const std::string* strText) {
     XmlSettingsReader::Load("common.xml", strText, [this](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) ReadElement(element);
+        for (const XmlElement& element : root.Children()) ReadElement(element);
     });
     SettingsHooks::PurchaseInfo();
 }
 
 void CommonXML::ReadElement(const XmlElement& element) {
     const auto& elements = Elements();
-    const auto it = elements.find(element.Tag);
+    const auto it = elements.find(element.Tag());
     if (it != elements.end()) Run(*this, element, it->second);
 }
 

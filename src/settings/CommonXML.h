@@ -143,8 +143,8 @@ struct STournCfg {
     // "hour:minute" texts of the start, end, join start and join end; an
     // empty text or one of another shape leaves its pair unchanged, a
     // malformed number throws.
-    void InitTournTime(const std::string* strData1, const std::string* strData2, const std::string* strData3,
-                       const std::string* strData4);
+    void InitTournTime(std::optional<std::string_view> strData1, std::optional<std::string_view> strData2,
+                       std::optional<std::string_view> strData3, std::optional<std::string_view> strData4);
 };
 
 struct SPetCfg {

@@ -7,20 +7,20 @@ namespace tolvane {
 void HeroXML::LoadXML(const std::string* strContent) {
     using R = XmlSettingsReader;
     R::Load("hero.xml", strContent, [this](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) {
-            if (element.Tag == "fightlv1") {
+        for (const XmlElement& element : root.Children()) {
+            if (element.Tag() == "fightlv1") {
                 m_dicAttr.Clear();
                 int32_t nPosition = 0;
-                for (const XmlElement& child : element.Children) {
+                for (const XmlElement& child : element.Children()) {
                     const int32_t nAt = nPosition++;
-                    if (child.Tag != "attr") continue;
+                    if (child.Tag() != "attr") continue;
                     AttrAdd add;
                     add.nFightingLV1Index = R::Int(child, "lv1");
                     add.nFightingLV2Index = R::Int(child, "lv2");
                     add.fAddValue = R::Float(child, "value");
                     m_dicAttr.Add(nAt, add);
                 }
-            } else if (element.Tag == "skill") {
+            } else if (element.Tag() == "skill") {
                 m_pSkillCfg->nBaseWuXin = R::Int(element, "basewuxin");
                 m_pSkillCfg->nBaseSkillCnt = R::Int(element, "basecnt");
                 m_pSkillCfg->nAddNeedWuXin = R::Int(element, "addneedwuxin");

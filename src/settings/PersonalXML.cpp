@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kParagraphSeparator = "|r";
 
 std::optional<std::string> Attr(const XmlElement& element, std::string_view strName) {
-    const std::string* text = element.Attribute(strName);
+    const std::optional<std::string_view> text = element.Attribute(strName);
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
@@ -31,16 +31,16 @@ void SplitParagraphs(const std::optional<std::string>& text, std::vector<std::st
 
 void PersonalXML::LoadXML(const std::string* strContent) {
     const bool bRead = XmlSettingsReader::Load("Personal.xml", strContent, [this](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) {
-            if (element.Tag == "main") {
+        for (const XmlElement& element : root.Children()) {
+            if (element.Tag() == "main") {
                 m_strMainText = Attr(element, "text");
-            } else if (element.Tag == "UserAgree") {
+            } else if (element.Tag() == "UserAgree") {
                 m_strUserAgree_Title = Attr(element, "title");
                 m_strUserAgree_Text = Attr(element, "text");
-            } else if (element.Tag == "PrivacyPolicy") {
+            } else if (element.Tag() == "PrivacyPolicy") {
                 m_strPrivacyPolicy_Title = Attr(element, "title");
                 m_strPrivacyPolicy_Text = Attr(element, "text");
-            } else if (element.Tag == "AgeTips") {
+            } else if (element.Tag() == "AgeTips") {
                 m_strAgeTipsTitle = Attr(element, "title");
                 m_strAgeTipsText = Attr(element, "text");
             }

@@ -17,8 +17,8 @@ void ServerListXML::LoadXML(const std::string* strContent) {
     // fails when it is connected to, with its own log line.
     using R = XmlSettingsReader;
     R::Load("serverlist.xml", strContent, [this](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) {
-            if (element.Tag == "server") {
+        for (const XmlElement& element : root.Children()) {
+            if (element.Tag() == "server") {
                 auto info = std::make_shared<ServerInfo>();
                 info->nAreaID = R::Int(element, "area");
                 info->nServerID = R::Int(element, "id");
@@ -33,7 +33,7 @@ void ServerListXML::LoadXML(const std::string* strContent) {
                 info->bNew = R::FlagAtLeastOne(element, "new");
                 info->bDefaultSelect = R::FlagAtLeastOne(element, "defsel");
                 m_lstServerInfo.push_back(std::move(info));
-            } else if (element.Tag == "test") {
+            } else if (element.Tag() == "test") {
                 auto info = std::make_shared<ServerInfo>();
                 info->nAreaID = R::Int(element, "area");
                 info->nServerID = R::Int(element, "id");

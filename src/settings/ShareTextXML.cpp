@@ -9,10 +9,10 @@ namespace tolvane {
 void ShareTextXML::LoadXML(const std::string* strContent) {
     m_lstAllText.clear();
     XmlSettingsReader::Load("share texts", strContent, [this](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) {
-            if (element.Tag == "share") {
+        for (const XmlElement& element : root.Children()) {
+            if (element.Tag() == "share") {
                 m_lstAllText.push_back(XmlSettingsReader::TextOrEmpty(element, "text"));
-            } else if (element.Tag == "game") {
+            } else if (element.Tag() == "game") {
                 m_strGameName = XmlSettingsReader::TextOrEmpty(element, "name");
                 m_bOpenAdver = XmlSettingsReader::FlagNotZero(element, "openAdver");
             }

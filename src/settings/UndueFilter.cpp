@@ -23,9 +23,9 @@ std::string UndueFilter::ExpandLineBreaks(std::string_view strText) {
 void UndueFilter::LoadList(std::string_view strFile, const std::string* strContent, std::vector<std::string>& list) {
     list.clear();
     XmlSettingsReader::Load(strFile, strContent, [&list](const XmlElement& root) {
-        for (const XmlElement& element : root.Children) {
-            if (element.Tag != "word") continue;
-            const std::string* str = XmlSettingsReader::Text(element, "str");
+        for (const XmlElement& element : root.Children()) {
+            if (element.Tag() != "word") continue;
+            const std::optional<std::string_view> str = XmlSettingsReader::Text(element, "str");
             if (!str || str->empty()) continue;
             list.push_back(ExpandLineBreaks(*str));
         }

@@ -11,13 +11,13 @@ namespace tolvane {
 namespace {
 
 std::string What(const XmlElement& element, std::string_view strName) {
-    return "<" + element.Tag + "> " + std::string(strName);
+    return "<" + std::string(element.Tag()) + "> " + std::string(strName);
 }
 
 // Both pair forms, told apart by bStrict.
 void PairList(const XmlElement& element, std::string_view strName, bool bStrict,
               const std::function<void(int32_t, int32_t)>& add) {
-    const std::string& text = XmlSettingsReader::RequiredText(element, strName);
+    const std::string_view text = XmlSettingsReader::RequiredText(element, strName);
     const std::string what = What(element, strName);
     for (std::string_view piece : XmlSettingsReader::Split(text, GlobleConfig::m_cSplitSymbol_Part)) {
         const std::vector<std::string_view> parts =
@@ -43,8 +43,8 @@ bool XmlSettingsReader::Load(std::string_view strFile, const std::string* strTex
         if (strText->size() > kMaxTextBytes) {
             throw SettingsLoadError("the text of " + std::to_string(strText->size()) + " bytes is over the limit");
         }
-        const XmlElement root = XML::Read(*strText);
-        walk(root);
+        const XmlDocument document = XML::Read(*strText);
+        walk(document.Root());
         return true;
     } catch (const std::exception& e) {
         DebugCustom::LogError(std::string(strFile) + ": " + e.what());
@@ -52,17 +52,18 @@ bool XmlSettingsReader::Load(std::string_view strFile, const std::string* strTex
     }
 }
 
-const std::string& XmlSettingsReader::RequiredText(const XmlElement& element, std::string_view strName) {
-    const std::string* text = element.Attribute(strName);
+std::string_view XmlSettingsReader::RequiredText(const XmlElement& element, std::string_view strName) {
+    const std::optional<std::string_view> text = element.Attribute(strName);
     if (!text) {
-        throw SettingsLoadError("<" + element.Tag + "> has no attribute \"" + std::string(strName) + "\"");
+        throw SettingsLoadError("<" + std::string(element.Tag()) + "> has no attribute \"" + std::string(strName) +
+                                "\"");
     }
     return *text;
 }
 
 std::string XmlSettingsReader::TextOrEmpty(const XmlElement& element, std::string_view strName) {
-    const std::string* text = element.Attribute(strName);
-    return text ? *text : std::string();
+    const std::optional<std::string_view> text = element.Attribute(strName);
+    return text ? std::string(*text) : std::string();
 }
 
 int32_t XmlSettingsReader::Int(const XmlElement& element, std::string_view strName) {
@@ -87,9 +88,9 @@ float XmlSettingsReader::TwoPlaceFloat(const XmlElement& element, std::string_vi
 
 void XmlSettingsReader::IdList(const XmlElement& element, std::string_view strName, std::vector<int32_t>& out,
                                bool bSkipBelowOne, bool bAbsentAddsNothing) {
-    const std::string* text = element.Attribute(strName);
+    const std::optional<std::string_view> text = element.Attribute(strName);
     if (bAbsentAddsNothing && (!text || text->empty())) return;
-    const std::string& list = RequiredText(element, strName);
+    const std::string_view list = RequiredText(element, strName);
     const std::string what = What(element, strName);
     for (std::string_view piece : Split(list, GlobleConfig::m_cSplitSymbol_Part)) {
         const int32_t id = ParseInt(piece, what);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,11 +47,11 @@ public:
                      const std::function<void(const XmlElement& root)>& walk);
 
     // The attribute's text, or null when the element has none.
-    static const std::string* Text(const XmlElement& element, std::string_view strName) {
+    static std::optional<std::string_view> Text(const XmlElement& element, std::string_view strName) {
         return element.Attribute(strName);
     }
     // The attribute's text; absent throws.
-    static const std::string& RequiredText(const XmlElement& element, std::string_view strName);
+    static std::string_view RequiredText(const XmlElement& element, std::string_view strName);
     // The attribute's text, empty when absent.
     static std::string TextOrEmpty(const XmlElement& element, std::string_view strName);
 

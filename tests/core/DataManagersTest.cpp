@@ -146,20 +146,21 @@ TEST_F(DataManagers, XmlManagerRecordsLooseNamesAndHandsOutTheOneObject) {
 }
 
 TEST(XML, ReadsTheElementTree) {
-    const XmlElement root = XML::Read(
+    const XmlDocument document = XML::Read(
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<!-- servers -->\n"
         "<root>\n"
         "  <Server id=\"1\" name=\"甲 &amp; 乙\"/>\n"
         "  <Server id=\"2\">text<![CDATA[ <raw> ]]></Server>\n"
         "</root>");
-    EXPECT_EQ(root.Tag, "root");
-    ASSERT_EQ(root.Children.size(), 2u);
-    ASSERT_NE(root.Children[0].Attribute("name"), nullptr);
-    EXPECT_EQ(*root.Children[0].Attribute("name"), "甲 & 乙");
-    EXPECT_EQ(root.Children[0].Attribute("missing"), nullptr);
-    EXPECT_EQ(*root.Children[1].Attribute("id"), "2");
-    EXPECT_EQ(root.Children[1].Text, "text <raw> ");
+    const XmlElement root = document.Root();
+    EXPECT_EQ(root.Tag(), "root");
+    ASSERT_EQ(root.Children().size(), 2u);
+    ASSERT_TRUE(root.Children()[0].Attribute("name").has_value());
+    EXPECT_EQ(*root.Children()[0].Attribute("name"), "甲 & 乙");
+    EXPECT_FALSE(root.Children()[0].Attribute("missing").has_value());
+    EXPECT_EQ(*root.Children()[1].Attribute("id"), "2");
+    EXPECT_EQ(root.Children()[1].Text(), "text <raw> ");
 }
 
 TEST(XML, RefusesBadTextAndExpandsNoDeclaredEntities) {
@@ -173,12 +174,12 @@ TEST(XML, RefusesBadTextAndExpandsNoDeclaredEntities) {
     EXPECT_THROW(XML::Read(deep), XmlParseError);
 
     // A document type with its own entities is skipped, never expanded.
-    const XmlElement root = XML::Read(
+    const XmlDocument entities = XML::Read(
         "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">"
         "<!ENTITY ext SYSTEM \"file:///etc/passwd\">]>"
         "<r v=\"&b;\">&ext;</r>");
-    EXPECT_EQ(*root.Attribute("v"), "&b;");
-    EXPECT_EQ(root.Text, "&ext;");
+    EXPECT_EQ(*entities.Root().Attribute("v"), "&b;");
+    EXPECT_EQ(entities.Root().Text(), "&ext;");
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ constexpr const char* kDescription = R"(<AnimatorControls>
 
 std::shared_ptr<AnimatorControllerHelper> Parse(const std::string& xml) {
     auto helper = std::make_shared<AnimatorControllerHelper>();
-    const auto root = XML::Read(xml);
+    const auto document = XML::Read(xml);
+    const XmlElement root = document.Root();
     EXPECT_TRUE(helper->ParseAnimControl(&root));
     return helper;
 }
@@ -196,7 +197,8 @@ TEST_F(AnimatorControllerHelperTest, MissingOrMalformedRequiredAttributesStopThe
     for (const char* xml : cases) {
         SCOPED_TRACE(xml);
         AnimatorControllerHelper helper;
-        const auto root = XML::Read(xml);
+        const auto document = XML::Read(xml);
+        const XmlElement root = document.Root();
         EXPECT_THROW(helper.ParseAnimControl(&root), AnimatorDescriptionError);
     }
 }

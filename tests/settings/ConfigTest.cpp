@@ -239,6 +239,22 @@ TEST_F(ConfigTest, AnOversizedFileIsRefusedWholeAndTheRememberedValuesStay) {
     EXPECT_TRUE(log.Contains("too large"));
 }
 
+TEST_F(ConfigTest, TheFileIsReadAsViewsOfItsLinesWithinSixteenTimesItsSize) {
+    // Short lines of every kind up to the cap: comments, empty lines, lines
+    // without "=" and one setting written again and again. Only the setting
+    // is kept, so the read costs the text and the line views into it.
+    const std::string pieces[] = {"//\n", "\n", "x\r\n", "ServerID=5\r", "IsAgree = 1 = 2\n"};
+    std::string text;
+    for (size_t i = 0; text.size() + 16 < Config::kMaxFileBytes; ++i) text += pieces[i % 5];
+    WriteFile(text);
+    test::PeakHeap heap;
+    Config::GetInstance().Load();
+    if (test::PeakHeap::Available()) {
+        EXPECT_LT(heap.Peak(), 16 * text.size() + (64u << 10)) << "bytes at the peak for " << text.size();
+    }
+    EXPECT_EQ(All(), (Pairs{{"ServerID", "5"}, {"IsAgree", "1"}}));
+}
+
 TEST_F(ConfigTest, AFileAtTheCapIsReadWithinItsBudget) {
     // The costliest text the reader accepts: every byte a line of its own,
     // each kept in place for the save.

@@ -16,19 +16,17 @@ using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
 class XmlSettingsReaderTest : public test::ProcessStateTest {};
 
-// One element carrying the attribute "v" with the given text.
-XmlElement With(const std::string& value) {
-    XmlElement element;
-    element.Tag = "e";
-    element.Attributes.emplace_back("v", value);
-    return element;
-}
+// A parsed element with the document it lives in.
+struct OwnedElement {
+    XmlDocument document;
+    operator XmlElement() const { return document.Root(); }
+};
 
-XmlElement Without() {
-    XmlElement element;
-    element.Tag = "e";
-    return element;
-}
+// One element carrying the attribute "v" with the given text (written
+// without characters that need escaping).
+OwnedElement With(const std::string& value) { return {XML::Read("<e v=\"" + value + "\"/>")}; }
+
+OwnedElement Without() { return {XML::Read("<e/>")}; }
 
 TEST_F(XmlSettingsReaderTest, IntsAndFloatsParseStrictlyAndAbsentOrMalformedFails) {
     EXPECT_EQ(XmlSettingsReader::Int(With("42"), "v"), 42);
@@ -41,7 +39,7 @@ TEST_F(XmlSettingsReaderTest, IntsAndFloatsParseStrictlyAndAbsentOrMalformedFail
         EXPECT_THROW(XmlSettingsReader::Float(With(bad), "v"), SettingsLoadError) << bad;
     EXPECT_THROW(XmlSettingsReader::Int(Without(), "v"), SettingsLoadError);
     EXPECT_THROW(XmlSettingsReader::Float(Without(), "v"), SettingsLoadError);
-    EXPECT_EQ(XmlSettingsReader::Text(Without(), "v"), nullptr);
+    EXPECT_FALSE(XmlSettingsReader::Text(Without(), "v").has_value());
     EXPECT_TRUE(XmlSettingsReader::FlagNotZero(With("-1"), "v"));
     EXPECT_FALSE(XmlSettingsReader::FlagAtLeastOne(With("-1"), "v"));
 }
@@ -76,7 +74,7 @@ TEST_F(XmlSettingsReaderTest, IdListsKeepOrSkipPiecesAndFailOnEmptyPieces) {
         {nullptr, false, true, {}, false},
     };
     for (const Case& c : cases) {
-        const XmlElement element = c.text ? With(c.text) : Without();
+        const OwnedElement element = c.text ? With(c.text) : Without();
         std::vector<int32_t> out;
         const char* label = c.text ? c.text : "(absent)";
         if (c.fails) {
@@ -145,7 +143,7 @@ TEST_F(XmlSettingsReaderTest, TheFirstFailureEndsTheWalkKeepsWhatWasStoredAndIsL
     const std::string text = R"(<root><a v="1"/><a v="2"/><a v="x"/><a v="4"/></root>)";
     test::CapturedLog log;
     const bool done = XmlSettingsReader::Load("test.xml", &text, [&](const XmlElement& root) {
-        for (const XmlElement& a : root.Children) stored.push_back(XmlSettingsReader::Int(a, "v"));
+        for (const XmlElement& a : root.Children()) stored.push_back(XmlSettingsReader::Int(a, "v"));
     });
     EXPECT_FALSE(done);
     EXPECT_EQ(stored, (std::vector<int32_t>{1, 2}));
@@ -173,11 +171,11 @@ TEST_F(XmlSettingsReaderTest, DocumentEntitiesAreNeverExpanded) {
     const std::string text =
         "<!DOCTYPE r [<!ENTITY big \"expanded\"><!ENTITY ext SYSTEM \"file:///etc/passwd\">]>"
         "<r a=\"&big;\" b=\"&ext;\" c=\"&lt;&#65;\"/>";
-    XmlElement root;
-    ASSERT_TRUE(XmlSettingsReader::Load("f.xml", &text, [&](const XmlElement& r) { root = r; }));
-    EXPECT_EQ(*root.Attribute("a"), "&big;");
-    EXPECT_EQ(*root.Attribute("b"), "&ext;");
-    EXPECT_EQ(*root.Attribute("c"), "<A");
+    std::vector<std::string> values;
+    ASSERT_TRUE(XmlSettingsReader::Load("f.xml", &text, [&](const XmlElement& r) {
+        for (const char* name : {"a", "b", "c"}) values.emplace_back(r.Attribute(name).value_or("(absent)"));
+    }));
+    EXPECT_EQ(values, (std::vector<std::string>{"&big;", "&ext;", "<A"}));
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ protected:
     // A controller description registered under the controller's name.
     static std::shared_ptr<AnimatorControllerHelper> Describe(const std::string& controller, const std::string& xml) {
         auto helper = std::make_shared<AnimatorControllerHelper>();
-        const auto root = XML::Read(xml);
+        const auto document = XML::Read(xml);
+        const XmlElement root = document.Root();
         helper->ParseAnimControl(&root);
         auto& registry = AnimatorControllerHelperManager::GetInstance();
         registry.m_DicAnimCtroHelper.Set(controller, helper);
