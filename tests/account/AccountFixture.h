@@ -39,6 +39,7 @@ protected:
         ProcessStateTest::SetUp();
         platform::SetPersistentDataPath(folder.Path());
         LoadStringNames();
+        LoadMainCity();
         CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
         LoginLogic::TodayOfMonth() = [this] { return today; };
     }
@@ -51,6 +52,14 @@ protected:
 
     // Every string-table text is its member's name (AccountFixture.cpp).
     static void LoadStringNames();
+    // The main city, map 1 on scene 10, the world entry goes to.
+    static void LoadMainCity();
+    // Entering the world: the role is on its way to its map, which the
+    // account road itself never loads.
+    static bool EnteringTheWorld() {
+        const CMainRole* role = GameMain::m_GameMainPlayer.get();
+        return GameMain::GetInstance().GetGameState() == eGameState::eLoading && role && role->IsLoadingMap();
+    }
 
     static std::shared_ptr<ServerInfo> Server(int32_t id, const std::string& name, bool bDefault = false,
                                               bool bNew = false, int32_t port = 10001) {

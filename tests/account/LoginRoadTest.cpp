@@ -38,8 +38,7 @@ TEST_F(LoginRoadTest, FromAnEmptyConfigurationIntoTheWorld) {
     ASSERT_TRUE(Login().IsUseNewAccount());
     PickServerAndEnter();
 
-    ASSERT_TRUE(FramesUntil([&] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }))
-        << "boxes: " << LastBox();
+    ASSERT_TRUE(FramesUntil([&] { return EnteringTheWorld(); })) << "boxes: " << LastBox();
     // 3 went through the queue, then 2 directly, once each.
     ASSERT_EQ(Sent(3).size(), 1u);
     const auto logins = Sent(2);
@@ -54,7 +53,7 @@ TEST_F(LoginRoadTest, FromAnEmptyConfigurationIntoTheWorld) {
     EXPECT_TRUE(Net().m_bDataLoaded);
     EXPECT_EQ(Net().m_lVersifyRandKey, 9001);
     EXPECT_EQ(Role().Name(), "柳青");
-    EXPECT_TRUE(GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_GameMain)->IsShow());
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCurMapID, 1) << "the first entry goes to the main city";
     EXPECT_EQ(Login().m_fStartLoginTime, -1.0f);
 
     const std::string file = FileText(folder.Path() / "LoginConfig.ini");
@@ -194,18 +193,18 @@ TEST_F(LoginRoadTest, ASplitSnapshotFillsBothPartsAndEntersTheWorldOnce) {
     EXPECT_EQ(Role().Name(), "乙");
     EXPECT_EQ(Role().OnlyID(), 88);
     EXPECT_EQ(Login().AckLoginCount(), 1);
-    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
+    EXPECT_TRUE(EnteringTheWorld());
 }
 
 TEST_F(LoginRoadTest, LogOutIsBackInTheLoginStateAfterTwoSecondsWithoutRelogin) {
     script.strSnapshot = Snapshot("x", 5, "甲");
     ToTheForm();
     PickServerAndEnter();
-    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }));
+    ASSERT_TRUE(FramesUntil([] { return EnteringTheWorld(); }));
     Login().LogOut();
     EXPECT_EQ(Net().m_eCurState, eCS_LogOut);
     for (int i = 0; i < 95; ++i) Frame(0.02);  // 1.9 s
-    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
+    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eLoading);
     // Counted only now: under load a request sent before the log-out can
     // still be on its way to the server when the log-out starts.
     const size_t before = Sent(2).size() + Sent(3).size();

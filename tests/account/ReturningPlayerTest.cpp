@@ -10,11 +10,13 @@
 #include "character/CharInfo.h"
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
+#include "core/SingletonManager.h"
 #include "environment/FogOfWar3D.h"
 #include "frame/GameFrame.h"
 #include "platform/GameObject.h"
 #include "platform/SceneObjects.h"
 #include "player/CPack.h"
+#include "scene/SceneManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/TableText.h"
@@ -52,6 +54,11 @@ class ReturningPlayerTest : public LoginRoadTest {
 protected:
     void SetUp() override {
         LoginRoadTest::SetUp();
+        // The frame loop runs the scene manager and the game driver, as the
+        // boot object registers them.
+        SingletonManager& singletons = SingletonManager::GetInstance();
+        singletons.AddSingleton("SceneManager", &SceneManager::GetInstance());
+        singletons.AddSingleton("GameMain", &GameMain::GetInstance());
         // Each game hour the view returns to the common base: the role's own
         // view here is that base, kept as a float.
         CommonXML::Instance().m_dicAttr.Set(eCharAttr_View, {kView, 20.0f});
@@ -70,7 +77,11 @@ protected:
         ASSERT_FALSE(account.empty());
         script.strSnapshot = ReturningSnapshot(account);
         PickServerAndEnter();
-        ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }))
+        ASSERT_TRUE(FramesUntil([] { return EnteringTheWorld(); })) << "boxes: " << LastBox();
+        // The world state opens once the main city's map has loaded; its
+        // scene has no resources here, so the scene goes on without them
+        // after its load time-out of a minute.
+        ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
             << "boxes: " << LastBox();
     }
 
