@@ -40,6 +40,7 @@
 #include "core/StreamWrapper.h"
 #include "platform/AssetBundle.h"
 #include "platform/GameObject.h"
+#include "platform/SceneComponents.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "scene/SceneCfg.h"
@@ -155,6 +156,16 @@ std::vector<uint8_t> SceneCfgFile() {
     return Bytes(memory);
 }
 
+// A creature's bone model: a skinned body over a root bone, the bone the
+// creature's foot shadow and bound effects hang on.
+std::vector<uint8_t> BoneModelBundle(const std::string& name) {
+    auto body = platform::GameObject::Create(name);
+    body->AddComponent<platform::SkinnedMeshRenderer>().rootBone = "Root_node";
+    auto root = platform::GameObject::Create("Root_node");
+    root->transform().SetParent(&body->transform());
+    return platform::AssetBundleWriter().AddObject(*body).Finish();
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
@@ -201,8 +212,9 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     SceneCfg::RegBlockFactories();
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
-            info.iType == eRT_SceneCfg
-                ? Bundle(info.strName, SceneCfgFile())
+            info.iType == eRT_SceneCfg ? Bundle(info.strName, SceneCfgFile())
+            : info.iType == eRT_Bone
+                ? BoneModelBundle(info.strName)
                 : platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(info.strName)).Finish();
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;

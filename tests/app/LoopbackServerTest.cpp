@@ -23,6 +23,7 @@
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
 #include "messages/BattleMessages.h"
+#include "messages/MapMessages.h"
 #include "platform/LogSink.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/TempFolder.h"
@@ -225,6 +226,28 @@ TEST(LoopbackWorldScript, AnswersAnEncounterAndItsResultInBothFightVersions) {
         EXPECT_TRUE(script.Answer(ParseFrame(MakeTextFrame(205, "{}")), &line).empty());
         EXPECT_EQ(line, "loopback: 205 (unknown) -> no answer");
     }
+}
+
+// A loaded map is answered with its elements, so the client spawns the map's
+// own points; a save of the elements is acknowledged.
+TEST(LoopbackWorldScript, AnswersTheLoadedMapWithItsElementsAndAcknowledgesTheirSave) {
+    LoopbackWorldScript script;
+    std::string line;
+    const auto loaded =
+        script.Answer(ParseFrame(MakeTextFrame(44, R"({"1MD":"2","2PX":"5","3PY":"0","4PZ":"5"})")), &line);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(line, "loopback: 44 map loaded -> 1077");
+    Msg_S_C_AckMapElement elements;
+    ASSERT_TRUE(elements.DecodeJson(ParseFrame(loaded[0]).BodyText())) << ParseFrame(loaded[0]).BodyText();
+    EXPECT_EQ(elements.nMapID, 2);
+    EXPECT_FALSE(elements.bRecover);
+    ASSERT_TRUE(elements.vecElement);
+    EXPECT_TRUE(elements.vecElement->empty());
+
+    const auto saved = script.Answer(ParseFrame(MakeTextFrame(45, R"({"1ET":[],"2ET":"1"})")), &line);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(ParseFrame(saved[0]).code, 1078);
+    EXPECT_EQ(line, "loopback: 45 save map elements -> 1078");
 }
 
 // The server goes away while the client waits in the world for its fight:
