@@ -51,7 +51,9 @@ std::string LoopbackWorldScript::Snapshot() {
     }
     const std::string hero = R"({"1SD":[{"1SD":")" + std::to_string(kHeroSkill) + R"(","2SV":"1"}],"10OD":")" +
                              std::to_string(kHeroOnlyID) + R"(","11ID":")" + std::to_string(kHeroRow) +
-                             R"(","15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":"1","34SL":[")" +
+                             R"(","2EP":[null,null,{"1ID":")" + std::to_string(kHeroWeapon) +
+                             R"(","2IT":"1","3QY":"3","7OT":"9101"}])" +
+                             R"(,"15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":"1","34SL":[")" +
                              std::to_string(kHeroSkill) + R"(","0","0","0","0"]})";
     return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":{},)" +
            R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{"1MA":[{"1MD":")" + std::to_string(kFieldMap) +

@@ -210,7 +210,9 @@ void LoginLogic::InitLogic(const std::string& rootName) {
 
 void LoginLogic::SetVisible(bool bShow) {
     if (bShow) {
-        if (!GameMain::MainRole()) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        // The main role is made by the game driver, so the player registry
+        // holds it and runs its frame update.
+        GameMain::GetInstance().CreateLocalPlayer_NotEnter();
         if (CMainRole* role = GameMain::MainRole()) role->Init();
         TapTapLogin = Stored(Config::kLastLoginType) == "taptap";
         if (const std::string strNick = Stored(Config::kTapNickName); !strNick.empty()) TapInfo.NickName = strNick;

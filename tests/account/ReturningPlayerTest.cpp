@@ -85,11 +85,15 @@ protected:
             << "boxes: " << LastBox();
     }
 
-    // The fog of war on the main camera, all black.
+    // The fog of war on the main camera (the one the map's cameras set up,
+    // else a new one), all black.
     static FogOfWar3D& Fog() {
-        auto camera = platform::GameObject::Create("GameMainCamera");
-        platform::SceneObjects::Add(camera);
-        FogOfWar3D& fog = camera->AddComponent<FogOfWar3D>();
+        auto camera = platform::SceneObjects::Find("GameMainCamera");
+        if (!camera) {
+            camera = platform::GameObject::Create("GameMainCamera");
+            platform::SceneObjects::Add(camera);
+        }
+        FogOfWar3D& fog = camera->GetOrAddComponent<FogOfWar3D>();
         fog.m_fogOfWarTexSize = 8;
         fog.CreateWarFogRTT(8, 8, 1);
         s_camera = camera;

@@ -41,7 +41,9 @@ protected:
     void SetUp() override {
         CreatureTest::SetUp();
         AllTableDefines::RegisteAllTables();
+        AddModelEntry("mdl_bandit");
         TableText rows(MT::eMon_AA + 1);
+        rows.Row({{MT::eMon_ID, "31"}, {MT::eMon_HP, "60"}, {MT::eMon_ResID, std::to_string(modelIds["mdl_bandit"])}});
         rows.Row({{MT::eMon_ID, "1"}, {MT::eMon_HP, "11"}, {MT::eMon_ResID, "901"}});
         rows.Row({{MT::eMon_ID, "23"}, {MT::eMon_HP, "80"}, {MT::eMon_ResID, "902"}});
         rows.Row({{MT::eMon_ID, "24"},
@@ -366,12 +368,6 @@ TEST_F(MonsterConfigureTest, AnOwnUnitTakesTheRolesBuffersItsSelectedSkillsAndIt
 // is its row's bone model, asked for once; a monster without a row is not
 // placed at all.
 TEST_F(MonsterConfigureTest, APlacedMonsterWearsItsRowsModelAndOneWithoutRowIsNotPlaced) {
-    AddModelEntry("mdl_bandit");
-    TableText rows(MT::eMon_AA + 1);
-    rows.Row({{MT::eMon_ID, "31"}, {MT::eMon_HP, "60"}, {MT::eMon_ResID, std::to_string(modelIds["mdl_bandit"])}});
-    auto* table = dynamic_cast<MT*>(CsvManager::GetInstance().GetOrCreateGetCsv(MT::kTableId));
-    ASSERT_TRUE(table && rows.LoadInto(*table));
-
     GameMain& driver = GameMain::GetInstance();
     auto monster = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 101, false);
     ASSERT_TRUE(monster);
