@@ -17,6 +17,7 @@
 #include "scene/SceneManager.h"
 #include "ui/UiDriver.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::app {
 
@@ -67,10 +68,12 @@ void FightWalk::Frame() {
         return;
     }
     // The line-up window asks before the fight: its start goes as it is.
-    if (const auto lineUp = HeroBattleLogic::GetInstance(); lineUp && lineUp->IsShow() && !m_bResult) {
+    if (HeroBattleLogic* lineUp = Window<HeroBattleLogic>(); lineUp && lineUp->IsShow() && !m_bResult) {
         driver.Click("HeroBattle/Button_Battle");
     }
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
+    DoneBattleLogic* window = Window<DoneBattleLogic>();
+    if (!window) return;
+    DoneBattleLogic& result = *window;
     if (!m_bResult) {
         ++m_nFramesInFight;
         // The server's result has come when the window no longer waits.

@@ -18,6 +18,7 @@
 #include "tables/eString_EnumType.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UiDriver.h"
+#include "world/Window.h"
 
 namespace tolvane::app {
 
@@ -166,11 +167,11 @@ void LoginWalk::WalkLogin() {
         ServerListXML::Instance().m_lstServerInfo = {info};
         m_bServerSet = true;
     }
-    if (AgreementLogic* agreement = AgreementLogic::GetInstance(); agreement && agreement->IsShow()) {
+    if (AgreementLogic* agreement = Window<AgreementLogic>(); agreement && agreement->IsShow()) {
         driver.Click("Agreement/Button_GuardAgree");
         return;
     }
-    if (const auto box = MessageBoxLogic::GetInstance(); box && box->IsShow()) {
+    if (const auto box = Window<MessageBoxLogic>(); box && box->IsShow()) {
         if (!m_bEntered) {
             ConfirmBox();  // the minors' tip
             return;
@@ -180,7 +181,7 @@ void LoginWalk::WalkLogin() {
         if (m_strFailure.empty()) m_strFailure = "(a box without text)";
         return;
     }
-    LoginLogic* login = LoginLogic::GetInstance();
+    LoginLogic* login = Window<LoginLogic>();
     if (!login || !login->IsShow() || !login->IsUseNewAccount() || m_bEntered) return;
     if (!m_bServerPicked) {
         if (!driver.Click("Login/Button_LastServerInfo")) return;
@@ -196,7 +197,7 @@ void LoginWalk::WalkLogin() {
 }
 
 void LoginWalk::WalkCreate() {
-    CreateLogic* create = CreateLogic::GetInstance();
+    CreateLogic* create = Window<CreateLogic>();
     if (!create || !create->IsShow()) return;
     if (m_bCreatePressed) {
         // A refused name leaves the window open: the run cannot choose

@@ -6,6 +6,10 @@ in the top-level CMakeLists.txt: a file of an engine folder may include headers
 of its own folder and of the folders listed before it, never of a folder listed
 after it, of a game-tier folder (tolvane_game_tier(...)) or of the tools.
 
+In the game tier the folders include each other freely, except the window
+framework (ui): the folders listed after it in tolvane_game_tier(...) build
+their windows on it, so ui includes none of them, nor the tools.
+
     check-layering.py [ROOT]     checks the tree at ROOT (default: this checkout)
     check-layering.py --self-test
                                  shows on a fixture tree that a wrong include
@@ -23,6 +27,17 @@ import tempfile
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"', re.MULTILINE)
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inl")
 ABOVE_BOTH = ("tools",)
+WINDOW_FRAMEWORK = "ui"
+# Files of the window framework that still read the data of a folder built on
+# it (the main-city screen's badges and buttons, the money bar's minor
+# check), each with the folders it reads. The list only shrinks: a file that
+# no longer reads a listed folder fails the check until its entry goes.
+PENDING = {
+    "src/ui/CommonMoneyLogic.cpp": ("account",),
+    "src/ui/GameMainHomeLogic.cpp": ("features",),
+    "src/ui/GameMainLogic.cpp": ("features",),
+    "src/ui/GameMainLogicBuild.cpp": ("features",),
+}
 
 
 def read_tier(cmake_text, function):
@@ -33,7 +48,7 @@ def read_tier(cmake_text, function):
     return body.split()
 
 
-def violations(root):
+def violations(root, pending=None):
     with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
         cmake_text = f.read()
     engine = read_tier(cmake_text, "tolvane_engine_tier")
@@ -59,7 +74,43 @@ def violations(root):
                     elif target in not_engine:
                         found.append('%s: engine folder %s includes "%s/...", above the engine tier' %
                                      (where, folder, target))
+    if WINDOW_FRAMEWORK in game:
+        found.extend(framework_violations(root, game, pending))
     return found
+
+
+def framework_violations(root, game, pending=None):
+    pending = PENDING if pending is None else pending
+    above = set(game[game.index(WINDOW_FRAMEWORK) + 1:]) | set(ABOVE_BOTH)
+    found = []
+    seen = set()
+    for path, text in sources(root, WINDOW_FRAMEWORK):
+        relative = os.path.relpath(path, root).replace(os.sep, "/")
+        allowed = pending.get(relative, ())
+        for m in INCLUDE.finditer(text):
+            target = m.group(1)
+            if target not in above:
+                continue
+            if target in allowed:
+                seen.add((relative, target))
+                continue
+            line = text.count("\n", 0, m.start()) + 1
+            found.append('%s:%d: the window framework %s includes "%s/...", which builds on it' %
+                         (relative, line, WINDOW_FRAMEWORK, target))
+    for relative, targets in sorted(pending.items()):
+        for target in targets:
+            if (relative, target) not in seen:
+                found.append('%s: no longer includes "%s/...": drop it from PENDING' % (relative, target))
+    return found
+
+
+def sources(root, folder):
+    for dirpath, _, files in os.walk(os.path.join(root, "src", folder)):
+        for name in sorted(files):
+            if name.endswith(SOURCE_EXTENSIONS):
+                path = os.path.join(dirpath, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    yield path, f.read()
 
 
 def check(root):
@@ -84,21 +135,27 @@ def self_test():
     try:
         write(root, "CMakeLists.txt",
               "tolvane_engine_tier(\n  platform core # comment\n  net)\n"
-              "tolvane_game_tier(frame player)\n")
+              "tolvane_game_tier(frame player ui battle)\n")
         write(root, "src/platform/Clock.h", "#pragma once\n")
         write(root, "src/core/Helper.h", '#pragma once\n#include "platform/Clock.h"\n#include <vector>\n')
         write(root, "src/net/Msg.cpp", '#include "net/Msg.h"\n#include "core/Helper.h"\n')
         write(root, "src/frame/Frame.cpp", '#include "net/Msg.h"\n#include "player/Role.h"\n')
-        if check(root) != 0:
-            print("self-test: the correct fixture tree failed")
+        write(root, "src/ui/Window.cpp", '#include "frame/Frame.h"\n#include "ui/Logic.h"\n')
+        write(root, "src/battle/Fight.cpp", '#include "ui/Logic.h"\n')
+        if violations(root, {}):
+            print("self-test: the correct fixture tree failed: %r" % violations(root, {}))
             return 1
         # A lower folder reaching up, and an engine folder reaching the game.
         write(root, "src/core/Helper.h", '#pragma once\n#include "platform/Clock.h"\n#include "net/Msg.h"\n')
         write(root, "src/platform/Bad.cpp", '#include "frame/Frame.h"\n')
-        found = violations(root)
+        # The window framework reaching a folder that builds on it.
+        write(root, "src/ui/Bad.cpp", '#include "player/Role.h"\n#include "battle/Fight.h"\n')
+        found = violations(root, {"src/ui/Old.cpp": ("battle",)})
         expected = ['src/core/Helper.h:3: engine folder core includes "net/...", listed after it',
-                    'src/platform/Bad.cpp:1: engine folder platform includes "frame/...", above the engine tier']
-        if sorted(found) != sorted(expected) or check(root) != 1:
+                    'src/platform/Bad.cpp:1: engine folder platform includes "frame/...", above the engine tier',
+                    'src/ui/Bad.cpp:2: the window framework ui includes "battle/...", which builds on it',
+                    'src/ui/Old.cpp: no longer includes "battle/...": drop it from PENDING']
+        if sorted(found) != sorted(expected):
             print("self-test: expected %r, found %r" % (expected, found))
             return 1
         print("self-test: a wrong include fails the check, the correct tree passes")

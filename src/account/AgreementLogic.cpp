@@ -10,14 +10,9 @@
 #include "ui/UIMessageManager.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
-
-AgreementLogic* AgreementLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<AgreementLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Agreement).get());
-}
 
 std::string AgreementLogic::GetLinkURL(const std::string& strText) {
     static constexpr std::string_view kOpen = "[url=";
@@ -87,7 +82,7 @@ void AgreementLogic::Button_GuardAgreeOnButtonClick() {
     SetVisible(false);
     if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->DoAllInitCallBack();
     SetShowMainUI(false);
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->CheckReqServerData();
+    if (LoginLogic* login = Window<LoginLogic>()) login->CheckReqServerData();
 }
 
 void AgreementLogic::Button_GuiardCancleOnButtonClick() {

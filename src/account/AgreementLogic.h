@@ -14,9 +14,8 @@ namespace tolvane {
 // Accepting goes on with the login; declining, once confirmed, quits.
 class AgreementLogic : public Logic {
 public:
-    AgreementLogic() : Logic(eAllUIs::eUI_Agreement) {}
-
-    static AgreementLogic* GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Agreement;
+    AgreementLogic() : Logic(kWindowID) {}
 
     // The web address of a paragraph's "[url=...]" link, or "" when it has
     // none or the address is not an absolute http or https address.

@@ -30,12 +30,6 @@ bool BindSwitchOn() {
 
 }  // namespace
 
-BindAccountLogic* BindAccountLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<BindAccountLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_BindAccount).get());
-}
-
 std::shared_ptr<platform::GameObject> BindAccountLogic::Widget(const char* name) const {
     return FindWidgetUnder(m_RootObj, name);
 }
@@ -155,7 +149,7 @@ void BindAccountLogic::TryBindAccount() {
     if (!LogicCommon::CheckStringInLow(strAccount)) {
         const std::string strText = AccountText(eEnumType_BindAcc_Nolegal);
         ShowError(strText);
-        MessageTipsLogic::Instance().ShowTips(strText);
+        MessageTipsLogic::ShowTips(strText);
         return;
     }
     ClearErrInfo();

@@ -21,9 +21,8 @@ enum eOpeBindType : int32_t {
 // login hub, whose answers close the window on success.
 class BindAccountLogic : public Logic {
 public:
-    BindAccountLogic() : Logic(eAllUIs::eUI_BindAccount) {}
-
-    static BindAccountLogic* GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_BindAccount;
+    BindAccountLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bShow) override;

@@ -13,13 +13,6 @@ namespace tolvane {
 
 namespace {
 
-std::unique_ptr<BullLogic>& Detached() {
-    static std::unique_ptr<BullLogic> logic;
-    return logic;
-}
-
-const bool kReset = platform::RegisterProcessReset([] { Detached().reset(); });
-
 bool InWorld() {
     if (!GameMain::MainRole()) return false;
     switch (GameMain::GetInstance().GetGameState()) {
@@ -48,28 +41,8 @@ std::string WithLineBreaks(const std::string& strText) {
 
 }  // namespace
 
-BullLogic* BullLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<BullLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Bull).get());
-}
-
-BullLogic& BullLogic::Instance() {
-    if (BullLogic* window = GetInstance()) return *window;
-    auto& detached = Detached();
-    if (!detached) detached = std::make_unique<BullLogic>();
-    return *detached;
-}
-
 void BullLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
-    // Texts that came before the window was built.
-    if (auto& detached = Detached()) {
-        m_strGroupNubmer = detached->m_strGroupNubmer;
-        m_strBullText = detached->m_strBullText;
-        m_bNeedShowBull = detached->m_bNeedShowBull;
-        detached.reset();
-    }
     if (!m_RootObj) return;
     m_labelText = FindWidgetUnder(m_RootObj, "Label");
     if (auto close = FindWidgetUnder(m_RootObj, "Button_Close"))
@@ -103,7 +76,7 @@ void BullLogic::CheckShowVipText(const std::string& strText) {
     GameTaskCountMgr& counters = GameTaskCountMgr::GetInstance();
     if (strText.empty() || counters.GetTaskCount(eResetTaskID_VipText) > 0) return;
     counters.SetTaskCount(eResetTaskID_VipText, 1, true);
-    MessageBoxLogic::Instance().Show(AccountText(eEnumType_WarmAlarm), strText, {}, eTypeConfirm);
+    MessageBoxLogic::Show(AccountText(eEnumType_WarmAlarm), strText, {}, eTypeConfirm);
 }
 
 }  // namespace tolvane

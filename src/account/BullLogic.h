@@ -14,13 +14,8 @@ namespace tolvane {
 // shows the one-time VIP text in a box.
 class BullLogic : public Logic {
 public:
-    BullLogic() : Logic(eAllUIs::eUI_Bull) {}
-
-    // The controller of window 19, or none before the window table exists.
-    static BullLogic* GetInstance();
-    // The window's controller when it exists, else a detached one that keeps
-    // the server's texts until the window is built.
-    static BullLogic& Instance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Bull;
+    BullLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bVisable) override { Logic::SetVisible(bVisable); }

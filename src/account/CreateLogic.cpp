@@ -20,6 +20,7 @@
 #include "ui/WidgetValues.h"
 #include "world/GameHeroPhotoMgr.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -48,12 +49,6 @@ void SetChildLabel(const std::shared_ptr<platform::GameObject>& obj, const std::
 bool NameFilterPasses(const std::string& strName) { return LogicCommon::CheckStringInLow(strName); }
 
 }  // namespace
-
-CreateLogic* CreateLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<CreateLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Create).get());
-}
 
 std::shared_ptr<platform::GameObject> CreateLogic::Widget(const char* name) const {
     return FindWidgetUnder(m_RootObj, name);
@@ -274,7 +269,7 @@ void CreateLogic::AckCreate(const std::string& strName, int32_t nSex, int32_t nG
         hero->InitManulSkill();
         hero->Update();
     }
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->ReqEnter(true, true);
+    if (LoginLogic* login = Window<LoginLogic>()) login->ReqEnter(true, true);
 }
 
 }  // namespace tolvane

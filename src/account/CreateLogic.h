@@ -28,9 +28,9 @@ public:
     static constexpr int32_t kMaxNameUnits = 14;  // UTF-16 units
     static constexpr int32_t kSkillMaxLevel = 200;
 
-    CreateLogic() : Logic(eAllUIs::eUI_Create) {}
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Create;
 
-    static CreateLogic* GetInstance();
+    CreateLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bShow) override;

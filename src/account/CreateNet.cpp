@@ -10,6 +10,7 @@
 #include "net/NetworkUtility.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -39,7 +40,7 @@ void CreateNet::OnMsgAckCreate(const Msg_S_C_Ack_Create& msg) {
     eString_EnumType eTip = eEnumType_DataError_ReLogin;
     switch (msg.nResult) {
         case 0:
-            if (CreateLogic* window = CreateLogic::GetInstance())
+            if (CreateLogic* window = Window<CreateLogic>())
                 window->AckCreate(msg.strName, msg.nSex, msg.nGeniusID, msg.nRoleID);
             UIUpdate::Instance().m_bNeedUpdateUI = true;
             LogicCommonNet::IsLock(false);
@@ -52,7 +53,7 @@ void CreateNet::OnMsgAckCreate(const Msg_S_C_Ack_Create& msg) {
     }
     // The window stays open with the typed name for another try.
     const std::string strTip = AccountText(eTip);
-    if (!strTip.empty()) MessageTipsLogic::Instance().ShowTips(strTip);
+    if (!strTip.empty()) MessageTipsLogic::ShowTips(strTip);
     LogicCommonNet::IsLock(false);
 }
 

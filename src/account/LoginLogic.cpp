@@ -41,6 +41,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -103,8 +104,7 @@ std::string AccountText(eString_EnumType eType) {
 
 void ShowWarmBox(eString_EnumType eText, MessageBoxLogic::MessageBoxBtnClickCallBack callback, eShowYesOrNoType eType,
                  bool bNoClick) {
-    MessageBoxLogic::Instance().Show(AccountText(eEnumType_WarmAlarm), AccountText(eText), std::move(callback), eType,
-                                     bNoClick);
+    MessageBoxLogic::Show(AccountText(eEnumType_WarmAlarm), AccountText(eText), std::move(callback), eType, bNoClick);
 }
 
 std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<platform::GameObject>& root,
@@ -123,12 +123,6 @@ std::shared_ptr<platform::GameObject> FindWidgetUnder(const std::shared_ptr<plat
 std::function<int32_t()>& LoginLogic::TodayOfMonth() {
     static std::function<int32_t()> today = &LocalDayOfMonth;
     return today;
-}
-
-LoginLogic* LoginLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<LoginLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Login).get());
 }
 
 void LoginLogic::InitLogic(const std::string& rootName) {
@@ -153,14 +147,14 @@ void LoginLogic::InitLogic(const std::string& rootName) {
         RegisterButton(
             *look1,
             [](platform::GameObject&) {
-                if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(true, false, false);
+                if (AgreementLogic* a = Window<AgreementLogic>()) a->ShowAgreeText(true, false, false);
             },
             *this);
     if (auto look2 = FindWidgetUnder(m_RootObj, "Button_GuardAgreeLook2"))
         RegisterButton(
             *look2,
             [](platform::GameObject&) {
-                if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(false, true, false);
+                if (AgreementLogic* a = Window<AgreementLogic>()) a->ShowAgreeText(false, true, false);
             },
             *this);
     if (auto registerPanel = FindWidgetUnder(m_RootObj, "Button_Register"))
@@ -175,7 +169,7 @@ void LoginLogic::InitLogic(const std::string& rootName) {
             *server,
             [this](platform::GameObject&) {
                 if (!IsEnterEnabled()) return;
-                if (SelectServerLogic* select = SelectServerLogic::GetInstance()) select->ShowServerList(true, false);
+                if (SelectServerLogic* select = Window<SelectServerLogic>()) select->ShowServerList(true, false);
             },
             *this);
     if (auto showPass = FindWidgetUnder(m_RootObj, "checkbox_password"))
@@ -232,7 +226,7 @@ void LoginLogic::OnLogin() {
         CheckReqServerData();
         return;
     }
-    if (AgreementLogic* agreement = AgreementLogic::GetInstance()) {
+    if (AgreementLogic* agreement = Window<AgreementLogic>()) {
         agreement->SetShowMainUI(true);
         agreement->SetVisible(true);
     }
@@ -250,7 +244,7 @@ void LoginLogic::CheckConfig() {
         if (auto* input = widget::Get<platform::UIInput>(m_inputPassword)) input->value = strPassword;
     }
     const int32_t nServer = !strServer.empty() ? ParseInt32OrZero(strServer) : (!strAccount.empty() ? 1 : 0);
-    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) {
+    if (SelectServerLogic* select = Window<SelectServerLogic>()) {
         select->m_nSelectServerID = nServer;
         select->m_nLastServerID = nServer;
     }
@@ -297,7 +291,7 @@ bool LoginLogic::IsOldAccount() const {
 }
 
 void LoginLogic::FCMTipCallBack_1() {
-    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) select->InitOldServerID();
+    if (SelectServerLogic* select = Window<SelectServerLogic>()) select->InitOldServerID();
     ReqServerData();
 }
 
@@ -337,7 +331,7 @@ void LoginLogic::SetAgree(bool bAgree) {
 }
 
 void LoginLogic::RefreshLastServerInfo() {
-    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nID = select ? select->m_nSelectServerID : 0;
     const ServerListXML::ServerMap list = ServerListXML::Instance().GetServerList();
     const auto* info = nID >= 1 ? list.Find(nID) : nullptr;
@@ -360,7 +354,7 @@ void LoginLogic::Button_EnterOnClick(platform::GameObject* obj) {
     Config::GetInstance().SetValue(std::string(Config::kLastLoginType), "NotTapTap");
     if (!obj) SetAgree(true);
     if (!m_bAgree) {
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_NotAgree));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_NotAgree));
         return;
     }
     LastLoginClickTime = Now();
@@ -389,7 +383,7 @@ bool LoginLogic::TryLogin(const std::string& strAccount, const std::string& strP
 }
 
 void LoginLogic::SaveData() {
-    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    SelectServerLogic* select = Window<SelectServerLogic>();
     m_nEnterServerID = select ? select->GetSelectServerID() : 0;
     SetAccountInfoServerID(m_nEnterServerID);
     SaveConfigInfo();
@@ -478,7 +472,7 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
         }
     }
     LoginNet& net = LoginNet::GetInstance();
-    SystemSettingLogic* settings = SystemSettingLogic::GetInstance();
+    SystemSettingLogic* settings = Window<SystemSettingLogic>();
     if (net.m_eCurState != eCS_Normal) {
         // The settings window stays dimmed under the transfer's progress.
         if (settings && settings->IsShow()) settings->ShowBg(true);
@@ -515,7 +509,7 @@ void LoginLogic::ShowLoadText() {
 void LoginLogic::AckLoginSucc() {
     CMainRole* role = GameMain::MainRole();
     if (!role || role->OnlyID() < 1) return;
-    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nSelect = select ? select->GetSelectServerID() : 0;
     const int32_t nLast = select ? select->GetLastServerID() : 0;
     if ((role->AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return;
@@ -582,7 +576,7 @@ void LoginLogic::MustUpdate() {
         if (const CMainRole* role = GameMain::MainRole()) strAccount = role->AccountName();
     std::string text = AccountText(eEnumType_MustUpdate) + "\n" + strAccount;
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
-    MessageBoxLogic::Instance().Show(
+    MessageBoxLogic::Show(
         AccountText(eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
         m_bForceUpdate ? eTypeConfirm : eTypeYesNo, true);
     if (m_bShowNewAccount) SetEnterEnabled(true);

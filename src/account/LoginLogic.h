@@ -67,10 +67,10 @@ public:
     static constexpr float kLogOutDelay = 2.0f;
     static constexpr int32_t kMaxOldSaves = 100;
 
-    LoginLogic() : Logic(eAllUIs::eUI_Login) {}
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Login;
 
-    // The window table's login window, or none.
-    static LoginLogic* GetInstance();
+    LoginLogic() : Logic(kWindowID) {}
+
     // The day of the month the minors' tip compares (the device's local
     // date; injectable).
     static std::function<int32_t()>& TodayOfMonth();

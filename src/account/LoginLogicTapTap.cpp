@@ -96,7 +96,7 @@ bool LoginLogic::IsTapTapEnterOKBtnEnabled() const {
 
 void LoginLogic::OnTapTapLoginClick() {
     if (!m_bAgree) {
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_NotAgree));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_NotAgree));
         return;
     }
     TapTapLogin = true;

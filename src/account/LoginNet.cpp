@@ -40,6 +40,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -109,7 +110,7 @@ void LoginNet::InstallMsgHandlers() {
             info.m_autoSceneinfo->SetServerData(data.autoSceneinfo ? &*data.autoSceneinfo : nullptr);
     };
     hooks.GetSelectServerInfo = []() -> std::optional<ServerEntry> {
-        SelectServerLogic* select = SelectServerLogic::GetInstance();
+        SelectServerLogic* select = Window<SelectServerLogic>();
         const std::shared_ptr<ServerInfo> info = select ? select->GetSelectServerInfo() : nullptr;
         if (!info) return std::nullopt;
         return ServerEntry{info->nServerID, info->strServerIP,  info->nServerPort, info->strBackIP,
@@ -134,7 +135,7 @@ void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
         CloseNetwork();
         if (bSelect) {
             MsgMgr::GetInstance().ConnectServer();
-        } else if (LoginLogic* login = LoginLogic::GetInstance()) {
+        } else if (LoginLogic* login = Window<LoginLogic>()) {
             login->m_bNeedCheckCloseNet = true;
         }
         return;
@@ -147,7 +148,7 @@ void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
 }
 
 bool LoginNet::IsNeedReConnectNetWork() const {
-    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nSelect = select ? select->GetSelectServerID() : 0;
     const auto& last = MsgMgr::GetInstance().LastConnectServerID;
     return !last || *last != nSelect;
@@ -159,7 +160,7 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
     if (bReconnection) {
         SetLock(true);
     } else {
-        SelectServerLogic* select = SelectServerLogic::GetInstance();
+        SelectServerLogic* select = Window<SelectServerLogic>();
         if (!select || !select->GetSelectServerInfo()) return;
         SetLock(true);
         ShowWaiting(true);
@@ -206,7 +207,7 @@ void LoginNet::ReqLoginEx(int64_t lOnlyID, const std::string& strAccount, const 
     msg->nComCore = CommonDefine::ComCore() ? 1 : 0;
     msg->nReLogin = m_bReLogin ? 1 : 0;
     msg->lVefiryRandKey = m_lVersifyRandKey;
-    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) msg->nServerID = select->GetSelectServerID();
+    if (SelectServerLogic* select = Window<SelectServerLogic>()) msg->nServerID = select->GetSelectServerID();
     // The id and the account name only: the password stays out of the log.
     DebugCustom::Log("ReqLoginEx OnlyID = " + IntToString(msg->n64AccountID) + ",Account = " + msg->szAccountName);
     if (bReconnection) SendDirect(msg);
@@ -229,7 +230,7 @@ void LoginNet::ReqLoginNewEx() {
     }
     msg->bCurReLogin = m_bCurReLogin;
     msg->bSkipReal = LoginLogic::TapInfo.SkipOurFCMCheck;
-    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) msg->nServerID = select->GetSelectServerID();
+    if (SelectServerLogic* select = Window<SelectServerLogic>()) msg->nServerID = select->GetSelectServerID();
     SendDirect(msg);
     m_bDataLoaded = false;
     StartLoginTimer();
@@ -271,7 +272,7 @@ bool LoginNet::CheckPassword(const std::string& strText) const {
         if (const CMainRole* role = GameMain::MainRole())
             if (const BaseDataInfo* base = role->GetBaseInfo()) strCurrent = base->m_strPassword;
     if (strCurrent.empty())
-        if (const LoginLogic* login = LoginLogic::GetInstance()) strCurrent = login->GetAccountPwd();
+        if (const LoginLogic* login = Window<LoginLogic>()) strCurrent = login->GetAccountPwd();
     return !strCurrent.empty() && strText == strCurrent;
 }
 
@@ -282,7 +283,7 @@ void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
     if (!m_oTypedLogin) m_oTypedLogin = std::make_pair(m_strTmpAccount, m_strTmpPass);
     m_strTmpAccount = strID;
     m_strTmpPass = strKey;
-    MessageBoxLogic::Instance().Show(
+    MessageBoxLogic::Show(
         AccountText(eEnumType_WarmAlarm), AccountText(eEnumType_IsChangeAccount),
         [this](bool bPress) { CoverChangeAccountCallBack(bPress); }, eTypeYesNo, false);
 }
@@ -298,7 +299,7 @@ void LoginNet::CoverChangeAccountCallBack(bool bPress) {
     if (!bPress) {
         RestoreTypedLogin();
         m_pChangeAccountInfo.reset();
-        SystemSettingLogic::Instance().ShowDownLoadButton(true);
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->ShowDownLoadButton(true);
         return;
     }
     m_eCurState = eCS_ChangeAccount;
@@ -406,21 +407,21 @@ void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
 }
 
 void LoginNet::StartLoginTimer() {
-    if (LoginLogic* login = LoginLogic::GetInstance()) {
+    if (LoginLogic* login = Window<LoginLogic>()) {
         login->m_fStartLoginTime = 0.0f;
         login->m_bEnterWorld = false;
     }
 }
 
 void LoginNet::StopLoginTimer() {
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->m_fStartLoginTime = -1.0f;
+    if (LoginLogic* login = Window<LoginLogic>()) login->m_fStartLoginTime = -1.0f;
 }
 
 void LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
     m_nLastVerifyRet = msg.m_nRet;
     SetLock(false);
     ShowWaiting(false);
-    LoginLogic* login = LoginLogic::GetInstance();
+    LoginLogic* login = Window<LoginLogic>();
     switch (msg.m_nRet) {
         case 0:
             if (login) login->m_bEnterWorld = true;
@@ -468,7 +469,7 @@ void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nCl
     m_nLastLoginRet = nRet;
     SetLock(false);
     ShowWaiting(false);
-    LoginLogic* login = LoginLogic::GetInstance();
+    LoginLogic* login = Window<LoginLogic>();
     const bool bFormMode = login && login->m_bShowNewAccount;
     switch (nRet) {
         case 0:
@@ -556,7 +557,7 @@ bool LoginNet::ApplyFirstCharData(const std::string& strText, bool bSplit) {
         return false;
     }
     GameTime::Instance().InitGameTime();
-    LoginLogic* login = LoginLogic::GetInstance();
+    LoginLogic* login = Window<LoginLogic>();
     m_pServerCharData.Clear();
     if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && login && login->m_bCanEnter) login->AckLogin();
     DataLoaded();
@@ -569,7 +570,7 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
     std::string strText;
     if (!UnCompressData(strText)) return;
     if (!ApplyFirstCharData(strText, false)) return;
-    if (LoginLogic* login = LoginLogic::GetInstance(); login && login->m_bShowNewAccount) login->SetEnterEnabled(true);
+    if (LoginLogic* login = Window<LoginLogic>(); login && login->m_bShowNewAccount) login->SetEnterEnabled(true);
     m_bReLogin = true;
 }
 
@@ -595,7 +596,7 @@ void LoginNet::OnMsgAckPlayerData_Pz(const Msg_S_C_Ack_CharInfo_Pz& msg) {
 }
 
 void LoginNet::OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg) {
-    LoginLogic* login = LoginLogic::GetInstance();
+    LoginLogic* login = Window<LoginLogic>();
     if (!login) return;
     login->m_bCanEnter = false;
     login->m_strMustUpdateURL = msg.szURL;
@@ -606,9 +607,9 @@ void LoginNet::OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg) {
 void LoginNet::OnMsgAckVersifyDataKey(const Msg_S_C_AckVersifyDataKey& msg) { m_lVersifyRandKey = msg.lVersifyRandKey; }
 
 void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg) {
-    RegisterLogic* window = RegisterLogic::GetInstance();
+    RegisterLogic* window = Window<RegisterLogic>();
     if (window) window->HideCheckIDWaiting();
-    LoginLogic* login = LoginLogic::GetInstance();
+    LoginLogic* login = Window<LoginLogic>();
     if (msg.bLogin) {
         if (login) login->m_bNeedIDCardCheck = msg.nIDCardStatus != 0;
         m_bNeedEnter = true;
@@ -625,7 +626,7 @@ void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg
 }
 
 void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
-    LoginLogic* login = LoginLogic::GetInstance();
+    LoginLogic* login = Window<LoginLogic>();
     if (msg.bSucceed) {
         m_pChangeAccountInfo =
             std::make_shared<CAccountData>(CAccountData{msg.lOnlyID, msg.strAccount, msg.strPassWord});
@@ -645,8 +646,8 @@ void ShowAccountRefusal(const std::vector<eString_EnumType>& lstText) {
     std::string strText;
     for (size_t i = 0; i < lstText.size(); ++i) strText += (i ? "," : "") + AccountText(lstText[i]);
     if (lstText.empty()) return;
-    MessageTipsLogic::Instance().ShowTips(strText);
-    if (BindAccountLogic* window = BindAccountLogic::GetInstance()) window->ShowError(strText);
+    MessageTipsLogic::ShowTips(strText);
+    if (BindAccountLogic* window = Window<BindAccountLogic>()) window->ShowError(strText);
 }
 
 void HideBindWindow() { GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_BindAccount, false); }
@@ -669,7 +670,7 @@ void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
     ShowWarmBox(eEnumType_BindAcc_BindSucc);
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     HideBindWindow();
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->SetBindAccountSucc(msg.szAccount, msg.szPassword);
+    if (LoginLogic* login = Window<LoginLogic>()) login->SetBindAccountSucc(msg.szAccount, msg.szPassword);
 }
 
 void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
@@ -688,7 +689,7 @@ void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
     HideBindWindow();
     // A later change in this run checks against the new password.
     if (!m_strTmpPass.empty() && !msg.szPassword.empty()) m_strTmpPass = msg.szPassword;
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->SetChangePassSucc(msg.szPassword);
+    if (LoginLogic* login = Window<LoginLogic>()) login->SetChangePassSucc(msg.szPassword);
 }
 
 }  // namespace tolvane

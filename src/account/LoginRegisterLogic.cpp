@@ -7,14 +7,9 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
-
-LoginRegisterLogic* LoginRegisterLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<LoginRegisterLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_LoginRegister).get());
-}
 
 void LoginRegisterLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
@@ -32,14 +27,14 @@ void LoginRegisterLogic::InitLogic(const std::string& rootName) {
         RegisterButton(
             *obj,
             [](platform::GameObject&) {
-                if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(true, false, false);
+                if (AgreementLogic* a = Window<AgreementLogic>()) a->ShowAgreeText(true, false, false);
             },
             *this);
     if (auto obj = FindWidgetUnder(m_RootObj, "Button_GuardAgreeLook2"))
         RegisterButton(
             *obj,
             [](platform::GameObject&) {
-                if (AgreementLogic* a = AgreementLogic::GetInstance()) a->ShowAgreeText(false, true, false);
+                if (AgreementLogic* a = Window<AgreementLogic>()) a->ShowAgreeText(false, true, false);
             },
             *this);
     SetAgree(false);
@@ -52,7 +47,7 @@ void LoginRegisterLogic::SetAgree(bool bAgree) {
 
 void LoginRegisterLogic::ShowError(const std::string& strText) {
     if (strText.empty()) return;
-    MessageBoxLogic::Instance().Show(AccountText(eEnumType_WarmAlarm), strText, {}, eTypeConfirm, false);
+    MessageBoxLogic::Show(AccountText(eEnumType_WarmAlarm), strText, {}, eTypeConfirm, false);
 }
 
 std::string LoginRegisterLogic::FieldText(const char* name) const {
@@ -61,7 +56,7 @@ std::string LoginRegisterLogic::FieldText(const char* name) const {
 
 void LoginRegisterLogic::Button_RegisterOnButtonClick() {
     if (!m_bAgree) {
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_NotAgree));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_NotAgree));
         ShowWarmBox(eEnumType_NotAgree);
         return;
     }
@@ -78,7 +73,7 @@ void LoginRegisterLogic::Button_RegisterOnButtonClick() {
         ShowError(AccountText(eError));
         return;
     }
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->SetAccountInfo(strName, strPass);
+    if (LoginLogic* login = Window<LoginLogic>()) login->SetAccountInfo(strName, strPass);
     SetVisible(false);
 }
 

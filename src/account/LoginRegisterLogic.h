@@ -14,9 +14,8 @@ namespace tolvane {
 // creates the account on the server.
 class LoginRegisterLogic : public Logic {
 public:
-    LoginRegisterLogic() : Logic(eAllUIs::eUI_LoginRegister) {}
-
-    static LoginRegisterLogic* GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_LoginRegister;
+    LoginRegisterLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void UpdateUI(float, float) override {}

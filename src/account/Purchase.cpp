@@ -37,6 +37,7 @@
 #include "player/CMainRole.h"
 #include "player/ConvertDataTimeHelper.h"
 #include "settings/SettingsHooks.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -212,7 +213,7 @@ void Purchase::UpdateReceiptInfo(int64_t n64OrderID, int64_t n64SrcOrderID, int3
     end->Init(0);
     end->m_n64OrderID = n64OrderID;
     Queue(end);
-    if (bSucceed) VPRcLogic::GetInstance().BSucceed(nItemID, bRestoreProduct, n64OrderID);
+    if (bSucceed) VPRcLogic::BSucceed(nItemID, bRestoreProduct, n64OrderID);
     if (bSucceed && !bRestoreProduct)
         if (auto& cb = Hooks().abSucceed) cb(key);
     if (m_configInfo.Remove(key)) SaveReceiptInfo();
@@ -330,7 +331,7 @@ void Purchase::VerifyAllReceiptInfo() {
 void Purchase::SendReceiptVerifyMsg(const std::string& strReceipt, int32_t nServerID, const std::string& strAccount,
                                     const std::string& strTransID, bool bRestore) {
     (void)strAccount;
-    if (!LoginLogic::GetInstance() || !GameMain::MainRole()) return;
+    if (!Window<LoginLogic>() || !GameMain::MainRole()) return;
     VPRcNet::GetInstance().ReqRc(strReceipt, nServerID, strTransID, bRestore);
 }
 
@@ -386,7 +387,7 @@ bool Purchase::SplitSeperator(const std::string& s, std::string& strID, std::str
 
 namespace {
 int32_t SelectedServer() {
-    const LoginLogic* login = LoginLogic::GetInstance();
+    const LoginLogic* login = Window<LoginLogic>();
     return login ? login->GetServerID() : 0;
 }
 }  // namespace
@@ -410,7 +411,7 @@ void Purchase::RestoreContent(const std::string& s) {
 
 void Purchase::OnFail(const std::string& s) {
     if (!s.empty()) DebugCustom::LogError(s);
-    WaitingVPLogic::GetInstance().ShowWaitInfo(false, "");
+    if (WaitingVPLogic* waiting = Window<WaitingVPLogic>()) waiting->ShowWaitInfo(false, "");
 }
 
 void Purchase::AddBuyRequestRecord(const std::string& s) {

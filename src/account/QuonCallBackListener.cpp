@@ -8,6 +8,7 @@
 #include "frame/GameMain.h"
 #include "platform/ProcessState.h"
 #include "player/CMainRole.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -86,7 +87,7 @@ void QuonCallBackListener::OnSyncCharge(const std::string& strChargeInfo, int32_
     DebugCustom::Log("OnSyncCharge" + strChargeInfo + "iPayType " + IntToString(iPayType) + " bSuccees " +
                      (bSuccees ? "True" : "False"));
     if (!bSuccees) {
-        WaitingVPLogic::GetInstance().ShowWaitInfo(false, "");
+        if (WaitingVPLogic* waiting = Window<WaitingVPLogic>()) waiting->ShowWaitInfo(false, "");
         return;
     }
     CMainRole* role = GameMain::MainRole();

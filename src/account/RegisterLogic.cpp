@@ -15,6 +15,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -63,12 +64,6 @@ std::string Trim(const std::string& text) {
 std::function<RegisterLogic::SDate()>& RegisterLogic::Today() {
     static std::function<SDate()> today = &LocalToday;
     return today;
-}
-
-RegisterLogic* RegisterLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<RegisterLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Register).get());
 }
 
 std::shared_ptr<platform::GameObject> RegisterLogic::Widget(const char* name) const {
@@ -159,7 +154,7 @@ void RegisterLogic::UpdateUI(float fTime, float fDTime) {
 void RegisterLogic::IDCardCheckResult_Success() {
     SetVisible(false);
     if (LoginNet::GetInstance().m_bDataLoaded)
-        if (LoginLogic* login = LoginLogic::GetInstance()) login->AckLogin();
+        if (LoginLogic* login = Window<LoginLogic>()) login->AckLogin();
 }
 
 bool RegisterLogic::IsIDCard(const std::string& strText) {
@@ -241,7 +236,7 @@ eString_EnumType RegisterLogic::CheckIDCard(const std::string& strCard) {
 
 void RegisterLogic::Button_OKOnButtonClick() {
     if (!m_bAgree) {
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_NotAgree));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_NotAgree));
         ShowWarmBox(eEnumType_NotAgree);
         return;
     }

@@ -29,9 +29,10 @@ public:
         int32_t nDay = 0;
     };
 
-    RegisterLogic() : Logic(eAllUIs::eUI_Register) {}
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Register;
 
-    static RegisterLogic* GetInstance();
+    RegisterLogic() : Logic(kWindowID) {}
+
     // Today's local date, which the age rule compares (injectable).
     static std::function<SDate()>& Today();
 

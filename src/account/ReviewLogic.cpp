@@ -5,12 +5,6 @@
 
 namespace tolvane {
 
-ReviewLogic* ReviewLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<ReviewLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_Review).get());
-}
-
 void ReviewLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;

@@ -11,9 +11,8 @@ namespace tolvane {
 // it shows only when window 54 is asked for through the window table.
 class ReviewLogic : public Logic {
 public:
-    ReviewLogic() : Logic(eAllUIs::eUI_Review) {}
-
-    static ReviewLogic* GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Review;
+    ReviewLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
 

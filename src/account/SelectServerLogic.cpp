@@ -17,6 +17,7 @@
 #include "ui/UIMessageManager.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -27,12 +28,6 @@ constexpr std::string_view kChangeServer = "ChangeServer";
 const bool kReset = platform::RegisterProcessReset([] { SelectServerLogic::ChangeServer() = 0; });
 
 }  // namespace
-
-SelectServerLogic* SelectServerLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<SelectServerLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_SelectServer).get());
-}
 
 int32_t& SelectServerLogic::ChangeServer() {
     static int32_t value = 0;
@@ -66,7 +61,7 @@ void SelectServerLogic::SetVisible(bool bShow) {
 
 void SelectServerLogic::ShowServerList(bool bShow, bool bSystemIn) {
     if (!bShow && m_bSystemIn)
-        if (LoginLogic* login = LoginLogic::GetInstance()) m_nSelectServerID = login->m_nEnterServerID;
+        if (LoginLogic* login = Window<LoginLogic>()) m_nSelectServerID = login->m_nEnterServerID;
     m_bSystemIn = false;
     if (IsShow() == bShow) return;
     m_bSystemIn = bSystemIn;
@@ -80,7 +75,7 @@ int32_t SelectServerLogic::GetSelectServerID() {
 }
 
 std::shared_ptr<ServerInfo> SelectServerLogic::GetSelectServerInfo() {
-    if (LoginLogic* login = LoginLogic::GetInstance(); login && !login->m_bInitConfig) login->CheckConfig();
+    if (LoginLogic* login = Window<LoginLogic>(); login && !login->m_bInitConfig) login->CheckConfig();
     if (m_nSelectServerID <= 0) InitDefaultServer();
     return ServerListXML::Instance().GetServerInfo(m_nSelectServerID);
 }
@@ -199,13 +194,13 @@ void SelectServerLogic::Button_OKSelServerOnButtonClick() {
     if (!m_bSystemIn) {
         if (m_nTmpSelectServerID > 0) {
             m_nSelectServerID = m_nTmpSelectServerID;
-            if (LoginLogic* login = LoginLogic::GetInstance()) login->RefreshLastServerInfo();
+            if (LoginLogic* login = Window<LoginLogic>()) login->RefreshLastServerInfo();
             LoginNet::GetInstance().CheckNeedCloseNetwork(true);
         }
         ShowServerList(false, false);
         return;
     }
-    const LoginLogic* login = LoginLogic::GetInstance();
+    const LoginLogic* login = Window<LoginLogic>();
     if (login && m_nTmpSelectServerID == login->m_nEnterServerID) return;
     ShowWarmBox(
         eEnumType_SelServer, [this](bool bYes) { _callBackSelServer(bYes); }, eTypeYesNo);
@@ -219,7 +214,7 @@ void SelectServerLogic::Button_CloseSelServerOnButtonClick() {
 void SelectServerLogic::_callBackSelServer(bool bPressYes) {
     if (!bPressYes) return;
     m_nSelectServerID = m_nTmpSelectServerID;
-    if (LoginLogic* login = LoginLogic::GetInstance()) {
+    if (LoginLogic* login = Window<LoginLogic>()) {
         login->SetAccountInfoServerID(m_nSelectServerID);
         login->SaveConfigInfo();
     }

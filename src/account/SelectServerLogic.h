@@ -20,10 +20,8 @@ class ServerItemCtrl;
 // application quits so that the next start logs into the new server.
 class SelectServerLogic : public Logic {
 public:
-    SelectServerLogic() : Logic(eAllUIs::eUI_SelectServer) {}
-
-    // The window table's server window, or none.
-    static SelectServerLogic* GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_SelectServer;
+    SelectServerLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bShow) override;

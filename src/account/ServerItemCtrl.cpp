@@ -4,6 +4,7 @@
 #include "platform/UIWidgets.h"
 #include "settings/ServerListXML.h"
 #include "ui/WidgetValues.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -44,7 +45,7 @@ void ServerItemCtrl::SetNew(bool bNew) {
 platform::GameObject* ServerItemCtrl::GetServerItemBtnObj() const { return m_ServerItem; }
 
 void ServerItemCtrl::Button_ServerItemOnClick() {
-    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) select->TrySelect(m_nServerID);
+    if (SelectServerLogic* select = Window<SelectServerLogic>()) select->TrySelect(m_nServerID);
 }
 
 }  // namespace tolvane

@@ -36,6 +36,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -173,8 +174,12 @@ void SystemSettingLogic::ParseAdsStrategyConfig(const std::string& strText) {
 // ---- server messages ----
 
 void SystemSettingLogic::InstallMsgHandlers() {
-    JasonMsgProcess::GetInstance().InstallHandler("SystemSettingLogic.ProcessMsg",
-                                                  [](MsgBase& msg) { return Instance().ProcessMsg(&msg); });
+    // The settings window takes the advert and account answers; before the
+    // window table exists nobody does.
+    JasonMsgProcess::GetInstance().InstallHandler("SystemSettingLogic.ProcessMsg", [](MsgBase& msg) {
+        SystemSettingLogic* settings = Window<SystemSettingLogic>();
+        return settings && settings->ProcessMsg(&msg);
+    });
     MessagesHooks::Get().ParsedAdsDataCallBack = &SystemSettingLogic::ParsedAdsDataCallBack;
 }
 
@@ -300,7 +305,7 @@ void SystemSettingLogic::UpdateMainAdsServerRedPoint() {
 }
 
 void SystemSettingLogic::UpdateExploreMapAdsRedPoint() {
-    if (!MainProbeLogic::GetInstance()) return;
+    if (!Window<MainProbeLogic>()) return;
     const bool bShow = MainProbeLogic::IsEndAdsBuff();
     if (CurAdsStrategyData.ShowProbRedPoint == bShow) return;
     CurAdsStrategyData.ShowProbRedPoint = bShow;
@@ -323,7 +328,7 @@ void SystemSettingLogic::UpdateAdvertise(eAdsState eState) {
     if (eState != eAdsState_CD) return;
     if (auto obj = Widget("Button_Advertise"))
         if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = CurAdsStrategyData.Enable;
-    if (auto city = GameMainLogic::GetInstance()) city->UpdateAdvBtnEnable(CurAdsStrategyData.Enable);
+    if (auto city = Window<GameMainLogic>()) city->UpdateAdvBtnEnable(CurAdsStrategyData.Enable);
 }
 
 void SystemSettingLogic::Button_AdvertiseOnButtonClick() {
@@ -349,7 +354,7 @@ bool SystemSettingLogic::IsCanViewAds() {
     if (lLeft <= 0) return true;
     // The hours field holds every whole hour of the remainder.
     const std::string strLeft = FormatComposite("{0:d2}:{1:d2}:{2:d2}", {lLeft / 3600, lLeft % 3600 / 60, lLeft % 60});
-    MessageTipsLogic::Instance().ShowTips(FormatComposite(AccountText(eEnumType_AdsBuffCDTime), {strLeft}));
+    MessageTipsLogic::ShowTips(FormatComposite(AccountText(eEnumType_AdsBuffCDTime), {strLeft}));
     return false;
 }
 
@@ -438,8 +443,12 @@ void SystemSettingLogic::CheckFuncAds() {
         case FAT_AdsBuff:
             if (role && role->IsOpenAdsBuff()) MainProbeLogic::ReqAddAdsBuff();
             break;
-        case FAT_AdsReturnCity: MainProbeLogic::Create().ReqReturnMainCity(false, false, false, true); break;
-        case FAT_AdsReLiveAndReCity: MainProbeLogic::Create().ReqReturnMainCity(true, true, false, true); break;
+        case FAT_AdsReturnCity:
+            if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ReqReturnMainCity(false, false, false, true);
+            break;
+        case FAT_AdsReLiveAndReCity:
+            if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ReqReturnMainCity(true, true, false, true);
+            break;
         default: break;
     }
     m_eFuncAdsType = FAT_Normal;
@@ -447,8 +456,8 @@ void SystemSettingLogic::CheckFuncAds() {
 
 void SystemSettingLogic::CallBackViewEx(int32_t nType) {
     if (!ServerClockSet() || !GameMain::MainRole()) return;
-    if (nType == 1) MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_ShowAds1));
-    if (nType == 2) MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_ShowAds2));
+    if (nType == 1) MessageTipsLogic::ShowTips(AccountText(eEnumType_ShowAds1));
+    if (nType == 2) MessageTipsLogic::ShowTips(AccountText(eEnumType_ShowAds2));
 }
 
 void SystemSettingLogic::SendAdsError(ADSType adsType, int32_t nErrorCode, const std::string& strErr) {
@@ -469,7 +478,7 @@ void SystemSettingLogic::SendAdsError(ADSType adsType, int32_t nErrorCode, const
 void SystemSettingLogic::StartOpenAdvBox() {
     const CommonXML& common = CommonXML::Instance();
     if (TaskCount(eResetTaskID_AdsBox) >= common.m_nAdsBoxMaxCount) {
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_AdsBoxMaxCount));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_AdsBoxMaxCount));
         return;
     }
     if (common.m_nAdsBoxNeedItemID < 1) return;
@@ -481,8 +490,7 @@ void SystemSettingLogic::StartOpenAdvBox() {
     }
     if (const CItemTable* items = CItemTable::Instance())
         if (const CItemPair* item = items->GetItemPair(common.m_nAdsBoxNeedItemID))
-            MessageTipsLogic::Instance().ShowTips(
-                FormatComposite(AccountText(eEnumType_NoPackItem), {item->GetItemName(), 1}));
+            MessageTipsLogic::ShowTips(FormatComposite(AccountText(eEnumType_NoPackItem), {item->GetItemName(), 1}));
 }
 
 void SystemSettingLogic::ReqAdsBox(int32_t nItemID) {

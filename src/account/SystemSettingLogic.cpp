@@ -38,6 +38,7 @@
 #include "ui/UIMessageManager.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -52,21 +53,15 @@ constexpr bool kDevTools = true;
 constexpr bool kDevTools = false;
 #endif
 
-std::unique_ptr<SystemSettingLogic>& Detached() {
-    static std::unique_ptr<SystemSettingLogic> logic;
-    return logic;
-}
-
 const bool kReset = platform::RegisterProcessReset([] {
     SystemSettingLogic::ProfileCommandAllowed() = kDevTools;
     SystemSettingLogic::VerPatch() = 0;
     SystemSettingLogic::miniVerPatch().clear();
-    Detached().reset();
 });
 
 int32_t TaskCount(int32_t nID) { return GameTaskCountMgr::GetInstance().GetTaskCount(nID); }
 
-void ShowTip(eString_EnumType eType) { MessageTipsLogic::Instance().ShowTips(AccountText(eType)); }
+void ShowTip(eString_EnumType eType) { MessageTipsLogic::ShowTips(AccountText(eType)); }
 
 std::vector<std::string> SplitAtSpaces(const std::string& strText) {
     std::vector<std::string> parts;
@@ -99,19 +94,6 @@ constexpr const char* kWidgets[] = {
 }  // namespace
 
 // ---- instance ----
-
-SystemSettingLogic* SystemSettingLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<SystemSettingLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_SystemSetting).get());
-}
-
-SystemSettingLogic& SystemSettingLogic::Instance() {
-    if (SystemSettingLogic* window = GetInstance()) return *window;
-    auto& detached = Detached();
-    if (!detached) detached = std::make_unique<SystemSettingLogic>();
-    return *detached;
-}
 
 // ---- developer command ----
 
@@ -207,7 +189,7 @@ void SystemSettingLogic::InitData() {
         RegisterButton(
             *select,
             [](platform::GameObject&) {
-                if (SelectServerLogic* list = SelectServerLogic::GetInstance()) list->ShowServerList(true, true);
+                if (SelectServerLogic* list = Window<SelectServerLogic>()) list->ShowServerList(true, true);
             },
             *this);
         select->SetActive(false);
@@ -226,7 +208,7 @@ void SystemSettingLogic::InitData() {
                 const auto handler = toggle.handler;
                 box->onChange.push_back([this, handler](bool bOn) { (this->*handler)(bOn); });
             }
-    ShowDownLoadButton(Detached() ? Detached()->m_bShowDownLoadButton : m_bShowDownLoadButton);
+    ShowDownLoadButton(m_bShowDownLoadButton);
     m_bBgShown = true;
     ShowBg(false);
 }
@@ -262,7 +244,8 @@ void SystemSettingLogic::Refeash() {
     if (!m_RootObj) return;
     InitShow();
     UpDateTime();
-    const std::string& strGroup = BullLogic::Instance().GroupNumber();
+    const BullLogic* bull = Window<BullLogic>();
+    const std::string strGroup = bull ? bull->GroupNumber() : std::string();
     SetLabel("Label", CommonDefine::ComCore() || CommonDefine::m_bComCoreEx || strGroup.empty()
                           ? std::string()
                           : FormatComposite(AccountText(eEnumType_JoinQQGroup), {strGroup}));
@@ -328,7 +311,7 @@ void SystemSettingLogic::SetDownLoadButtonEnabled(bool bEnabled) {
 
 void SystemSettingLogic::ShowDownLoadButton(bool bShow) {
     m_bShowDownLoadButton = bShow;
-    if (this != Detached().get()) SetActive("Button_Downloadfile", bShow);
+    SetActive("Button_Downloadfile", bShow);
 }
 
 void SystemSettingLogic::ShowID(bool bShow) { SetActive("Label_DeviceID", bShow); }
@@ -362,7 +345,7 @@ void SystemSettingLogic::OnDownLoadFileEnd(bool bSucceed) {
     ShowWarmBox(
         eEnumType_DataDownLoadSucceed,
         [](bool bYes) {
-            if (LoginLogic* login = LoginLogic::GetInstance()) login->CoverSaveDataCallBack(bYes);
+            if (LoginLogic* login = Window<LoginLogic>()) login->CoverSaveDataCallBack(bYes);
         },
         eTypeYesNo);
 }
@@ -413,7 +396,7 @@ void SystemSettingLogic::Button_CopyIDOnButtonClick() {
 void SystemSettingLogic::Button_BindAccountOnButtonClick() {
     const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenBindAcc()) return;
-    if (BindAccountLogic* bind = BindAccountLogic::GetInstance())
+    if (BindAccountLogic* bind = Window<BindAccountLogic>())
         bind->Show(role->IsBindAccount() ? eOpeBT_ChangePassword : eOpeBT_BindAcc);
 }
 
@@ -424,7 +407,7 @@ void SystemSettingLogic::Button_LogOutOnButtonClick() {
         eEnumType_LogOutTip,
         [](bool bYes) {
             if (!bYes) return;
-            if (LoginLogic* login = LoginLogic::GetInstance()) login->LogOut();
+            if (LoginLogic* login = Window<LoginLogic>()) login->LogOut();
         },
         eTypeYesNo);
 }
@@ -446,19 +429,20 @@ void SystemSettingLogic::Button_RecordNumberOnButtonClick() {
 }
 
 void SystemSettingLogic::Button_GuardAgreeLook1OnButtonClick() {
-    if (AgreementLogic* agreement = AgreementLogic::GetInstance()) agreement->Button_GuardAgreeLook1OnButtonClick();
+    if (AgreementLogic* agreement = Window<AgreementLogic>()) agreement->Button_GuardAgreeLook1OnButtonClick();
 }
 
 void SystemSettingLogic::Button_GuardAgreeLook2OnButtonClick() {
-    if (AgreementLogic* agreement = AgreementLogic::GetInstance()) agreement->Button_GuardAgreeLook2OnButtonClick();
+    if (AgreementLogic* agreement = Window<AgreementLogic>()) agreement->Button_GuardAgreeLook2OnButtonClick();
 }
 
 // ---- deletion ----
 
 void SystemSettingLogic::StartDelete(bool bRole) {
-    auto input = InputMessageBoxLogic::GetInstance();
+    auto input = Window<InputMessageBoxLogic>();
     if (!input) return;
-    std::weak_ptr<InputMessageBoxLogic> weak = input;
+    const std::weak_ptr<InputMessageBoxLogic> weak =
+        std::static_pointer_cast<InputMessageBoxLogic>(input->shared_from_this());
     input->Show(AccountText(eEnumType_WarmAlarm),
                 AccountText(bRole ? eEnumType_DeleteRole_Tips_1 : eEnumType_DeleteAccount_Tips_1), eTypeYesNo,
                 [this, bRole, weak](bool bYes) {
@@ -493,8 +477,8 @@ void SystemSettingLogic::AckDelete(bool bRole, int32_t nCode) {
     }
     RWCharData::GetInstance().DeleteAccount();
     if (!bRole)
-        if (LoginLogic* login = LoginLogic::GetInstance(); login && login->IsUseNewAccount()) login->ClearAccountInfo();
-    MessageBoxLogic::Instance().Show(
+        if (LoginLogic* login = Window<LoginLogic>(); login && login->IsUseNewAccount()) login->ClearAccountInfo();
+    MessageBoxLogic::Show(
         AccountText(eEnumType_WarmAlarm),
         AccountText(bRole ? eEnumType_DeleteRole_Tips_Success : eEnumType_DeleteAccount_Tips_Success),
         [](bool) { platform::Application::Quit(); }, eTypeConfirm, true, true);

@@ -22,13 +22,8 @@ class Msg_S_C_Ack_AdsUserInfo;
 // stores the patch-test values.
 class SystemSettingLogic : public Logic {
 public:
-    SystemSettingLogic() : Logic(eAllUIs::eUI_SystemSetting) {}
-
-    // The controller of window 34, or none before the window table exists.
-    static SystemSettingLogic* GetInstance();
-    // The window's controller when it exists, else a detached one that keeps
-    // the server's switches until the window is built.
-    static SystemSettingLogic& Instance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_SystemSetting;
+    SystemSettingLogic() : Logic(kWindowID) {}
 
     // ---- the developer command ----
     // Whether typed profile commands are taken: only in builds with the

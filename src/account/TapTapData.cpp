@@ -6,6 +6,7 @@
 #include "core/DebugCustom.h"
 #include "platform/AndroidBridge.h"
 #include "platform/ProcessState.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -106,7 +107,7 @@ void TapTapData::SignedIn(const platform::TapAccount& account) {
     info.NickName = account.name;
     // The derived password is a credential: it never reaches the log.
     TapLog("Login Success account:" + info.Account + " name:" + info.NickName);
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->OnTapTapLogined();
+    if (LoginLogic* login = Window<LoginLogic>()) login->OnTapTapLogined();
 }
 
 void TapTapData::LoginOut() {

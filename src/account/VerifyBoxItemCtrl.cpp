@@ -3,6 +3,7 @@
 #include "platform/UITweens.h"
 #include "platform/UIWidgets.h"
 #include "ui/ComAtlasLogic.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -47,7 +48,7 @@ void VerifyBoxItemCtrl::UpdateInfo(int32_t nIndex, const std::string& strIconNam
     m_fShowTime = fShowTime;
     m_bIsRight = bIsRight;
     std::shared_ptr<platform::UIAtlas> atlas;
-    if (auto atlases = ComAtlasLogic::GetInstance()) atlas = atlases->GetItemAtlas(strIconName, atlasType);
+    if (auto atlases = Window<ComAtlasLogic>()) atlas = atlases->GetItemAtlas(strIconName, atlasType);
     for (platform::GameObject* picture : {m_Sprite_Icon, m_Sprite_IconTip})
         if (platform::UISprite* sprite = SpriteOf(picture)) {
             sprite->atlas = atlas;

@@ -17,6 +17,7 @@
 #include "ui/UIMessageManager.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -35,14 +36,7 @@ using widget::SetLabel;
 
 }  // namespace
 
-VerifyBoxLogic::VerifyBoxLogic()
-    : Logic(eAllUIs::eUI_VerifyBox), randBox(static_cast<int32_t>(GlobleConfig::m_fRate_Per_1000)) {}
-
-VerifyBoxLogic* VerifyBoxLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<VerifyBoxLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_VerifyBox).get());
-}
+VerifyBoxLogic::VerifyBoxLogic() : Logic(kWindowID), randBox(static_cast<int32_t>(GlobleConfig::m_fRate_Per_1000)) {}
 
 std::shared_ptr<platform::GameObject> VerifyBoxLogic::W(const char* name) const {
     return FindWidgetUnder(m_RootObj, name);
@@ -210,7 +204,7 @@ std::string VerifyBoxLogic::RandFingerSprite() {
     m_atlasType = (v % 2 != 0) ? eAtlasShowType::eShowType_Item : eAtlasShowType::eShowType_HeroHead;
     m_lstSpriteName.clear();
     const int32_t nAtlas = randBox.GetRandom();
-    auto atlases = ComAtlasLogic::GetInstance();
+    auto atlases = Window<ComAtlasLogic>();
     if (!atlases) return {};
     auto atlas = atlases->GetRandAtlas(nAtlas, m_atlasType);
     if (!atlas || atlas->spriteList.empty()) return {};
@@ -559,7 +553,7 @@ void VerifyBoxLogic::RandErasureSprite(int32_t nRandCount) {
     }
     m_lstSpriteName.clear();
     const int32_t nAtlas = randBox.GetRandom();
-    auto atlases = ComAtlasLogic::GetInstance();
+    auto atlases = Window<ComAtlasLogic>();
     if (!atlases) return;
     auto atlas = atlases->GetRandAtlas(nAtlas, m_atlasType);
     if (!atlas || nRandCount < 1 || static_cast<int32_t>(atlas->spriteList.size()) < nRandCount) return;

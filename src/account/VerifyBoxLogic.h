@@ -37,9 +37,9 @@ public:
     // The ray collects at most this many hits.
     static constexpr std::size_t kMaxRayHits = 10;
 
-    VerifyBoxLogic();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_VerifyBox;
 
-    static VerifyBoxLogic* GetInstance();
+    VerifyBoxLogic();
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bVisable) override;

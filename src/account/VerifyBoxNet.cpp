@@ -11,6 +11,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -48,7 +49,7 @@ void VerifyBoxNet::AckVerifyCode(const Msg_S_C_ShowVCode& msg) {
             const size_t next = msg.szTitle.find(cSplit, at + 1);
             strShake = msg.szTitle.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
         }
-        VerifySoundBoxLogic* window = VerifySoundBoxLogic::GetInstance();
+        VerifySoundBoxLogic* window = Window<VerifySoundBoxLogic>();
         if (!window) return;
         window->ShowVersifySoundBox(msg.sSCodeData ? &*msg.sSCodeData : nullptr, msg.szText, strSound, strShake,
                                     msg.bCanSelShock);
@@ -56,7 +57,7 @@ void VerifyBoxNet::AckVerifyCode(const Msg_S_C_ShowVCode& msg) {
         if (!msg.bShowBtn) window->m_bIsCanInput = true;
         return;
     }
-    VerifyBoxLogic* window = VerifyBoxLogic::GetInstance();
+    VerifyBoxLogic* window = Window<VerifyBoxLogic>();
     if (!window) return;
     static const std::vector<int32_t> kNoPath;
     const std::vector<int32_t>& path = msg.sData ? msg.sData->vResult : kNoPath;
@@ -67,17 +68,17 @@ void VerifyBoxNet::AckVerifyCode(const Msg_S_C_ShowVCode& msg) {
 
 void VerifyBoxNet::AckVCodeResult(const Msg_S_C_Ack_VCodeResult& msg) {
     ShowWarmBox(msg.bSucc ? eEnumType_VCodeSucc : eEnumType_VCodeFail);
-    if (VerifyBoxLogic* window = VerifyBoxLogic::GetInstance()) window->CloseVerfityBox();
-    if (VerifySoundBoxLogic* window = VerifySoundBoxLogic::GetInstance()) window->CloseVerfityBox();
+    if (VerifyBoxLogic* window = Window<VerifyBoxLogic>()) window->CloseVerfityBox();
+    if (VerifySoundBoxLogic* window = Window<VerifySoundBoxLogic>()) window->CloseVerfityBox();
 }
 
 void VerifyBoxNet::AckVCodeLookTipsResult(const Msg_S_C_Ack_VCode_LookTips& msg) {
     if (msg.nType == eSVCT_sound) {
-        if (VerifySoundBoxLogic* window = VerifySoundBoxLogic::GetInstance())
+        if (VerifySoundBoxLogic* window = Window<VerifySoundBoxLogic>())
             window->AckRePlay(msg.bCanLook, msg.bShowButton, msg.n64EndTime, false);
         return;
     }
-    if (VerifyBoxLogic* window = VerifyBoxLogic::GetInstance())
+    if (VerifyBoxLogic* window = Window<VerifyBoxLogic>())
         window->AckRePlay(msg.bCanLook, msg.bShowButton, msg.n64EndTime);
 }
 

@@ -66,12 +66,6 @@ std::optional<int32_t> ReadCount(const std::string& text) {
 
 }  // namespace
 
-VerifySoundBoxLogic* VerifySoundBoxLogic::GetInstance() {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (!hub.m_pAllUIDefines) return nullptr;
-    return dynamic_cast<VerifySoundBoxLogic*>(hub.m_pAllUIDefines->GetLogic(eAllUIs::eUI_VerifySoundBox).get());
-}
-
 std::shared_ptr<platform::GameObject> VerifySoundBoxLogic::W(const char* name) const {
     return FindWidgetUnder(m_RootObj, name);
 }
@@ -170,7 +164,7 @@ void VerifySoundBoxLogic::Button_StartOnButtonClick() {
 void VerifySoundBoxLogic::Button_RePlayOnButtonClick() {
     m_eSelVerifyType = m_eVersifyType;
     if (!m_bIsRePlayEnable) {
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_MaxVersifyCount));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_MaxVersifyCount));
         return;
     }
     m_bIsCanInput = false;
@@ -275,7 +269,7 @@ void VerifySoundBoxLogic::TryVerifySoundBox() {
     const std::optional<int32_t> nCount = ReadCount(input->value);
     if (!nCount) {
         // An empty field, or a text that is no whole number: nothing is stored.
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_Young11));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_Young11));
         input->value.clear();
         return;
     }
@@ -342,7 +336,7 @@ void VerifySoundBoxLogic::Toggle_ShakeOnCheckBoxChecked() {
     } else {
         handheld.RequestUserPermission(platform::Handheld::kVibratePermission);
         m_eVersifyType = eVersifySoundType_Sound;
-        MessageTipsLogic::Instance().ShowTips(AccountText(eEnumType_ReqOpenVibrate));
+        MessageTipsLogic::ShowTips(AccountText(eEnumType_ReqOpenVibrate));
     }
     RefreshToggle();
 }

@@ -21,9 +21,8 @@ enum eVersifySoundType : int32_t { eVersifySoundType_Sound = 1, eVersifySoundTyp
 // on, so that the signals are heard; closing restores both switches.
 class VerifySoundBoxLogic : public Logic {
 public:
-    VerifySoundBoxLogic() : Logic(eAllUIs::eUI_VerifySoundBox) {}
-
-    static VerifySoundBoxLogic* GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_VerifySoundBox;
+    VerifySoundBoxLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bVisable) override;

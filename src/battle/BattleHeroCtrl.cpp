@@ -18,6 +18,7 @@
 #include "ui/ComAtlasLogic.h"
 #include "ui/ComAtlasUI.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -79,7 +80,7 @@ void BattleHeroCtrl::InitHeroData(bool bLock, const CHero* pHero, int32_t nCount
 
     SetShown(m_Sprite_HeroHeadIcon, bFilled);
     if (auto* head = Widget<platform::UISprite>(m_Sprite_HeroHeadIcon); head && bFilled) {
-        if (const auto atlases = ComAtlasLogic::GetInstance())
+        if (const auto atlases = Window<ComAtlasLogic>())
             head->atlas = atlases->GetItemAtlas(row->m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
         if (CommonDefine::ComCore() && LogicCommon::Instance().m_CallbackUpdateSpriteAtlas)
             LogicCommon::Instance().m_CallbackUpdateSpriteAtlas(*head);

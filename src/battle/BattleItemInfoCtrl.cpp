@@ -5,6 +5,7 @@
 #include "tables/CItemTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -48,7 +49,7 @@ void BattleItemInfoCtrl::InitData(std::shared_ptr<CCharItem> pItem) {
         return;
     }
     if (m_Item_Icon) {
-        if (const auto atlases = ComAtlasLogic::GetInstance())
+        if (const auto atlases = Window<ComAtlasLogic>())
             m_Item_Icon->atlas = atlases->GetItemAtlas(row->m_strIconFile, eAtlasShowType::eShowType_Item);
         m_Item_Icon->spriteName = row->m_strIconFile;
     }

@@ -12,11 +12,6 @@ namespace {
 constexpr int32_t kBurstNpcType = 3;
 }  // namespace
 
-std::shared_ptr<BoomBirthTipsLogic> BoomBirthTipsLogic::GetInstance() {
-    return std::dynamic_pointer_cast<BoomBirthTipsLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_BoomBirthTips));
-}
-
 void BoomBirthTipsLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();

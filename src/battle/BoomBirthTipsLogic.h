@@ -14,9 +14,8 @@ namespace tolvane {
 // the fight against the map's burst encounter.
 class BoomBirthTipsLogic : public Logic {
 public:
-    BoomBirthTipsLogic() : Logic(eAllUIs::eUI_BoomBirthTips) {}
-
-    static std::shared_ptr<BoomBirthTipsLogic> GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_BoomBirthTips;
+    BoomBirthTipsLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void InitData();

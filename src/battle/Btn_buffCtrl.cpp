@@ -123,7 +123,7 @@ void Btn_buffCtrl::UpdateAdsBuffTime(int64_t lEndTime) {
 void Btn_buffCtrl::Button_BufferOnClick(platform::GameObject&) {
     const CAltarBuffPair* row = AltarRow(m_nBufferID);
     if (!row || row->m_strName.empty() || row->m_strDesc.empty()) return;
-    MessageBoxLogic::Instance().Show(row->m_strName, row->m_strDesc, {}, eTypeConfirm);
+    MessageBoxLogic::Show(row->m_strName, row->m_strDesc, {}, eTypeConfirm);
 }
 
 }  // namespace tolvane

@@ -33,6 +33,7 @@
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -42,13 +43,6 @@ constexpr int32_t kTipNotSliver = 11;    // "not enough silver", followed by the
 constexpr int32_t kTextFailDesc = 1340;  // the loss description
 constexpr int32_t kColourShort = 16;     // the relive price while the silver is short
 constexpr int32_t kColourEnough = 1;
-
-std::shared_ptr<DoneBattleLogic>& LogicSlot() {
-    static std::shared_ptr<DoneBattleLogic> logic;
-    return logic;
-}
-
-const bool kReset = platform::RegisterProcessReset([] { LogicSlot().reset(); });
 
 const CWorldMapCfgPair* MapRow(int32_t nMapID) {
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
@@ -68,12 +62,12 @@ void EnterMainCity() { GameMain::GetInstance().EnterMainCity(false, true); }
 
 }  // namespace
 
-DoneBattleLogic::DoneBattleLogic() : Logic(eAllUIs::eUI_DoneBattle) {}
+DoneBattleLogic::DoneBattleLogic() : Logic(kWindowID) {}
 DoneBattleLogic::~DoneBattleLogic() = default;
 
-std::shared_ptr<DoneBattleLogic> DoneBattleLogic::Shared() {
-    if (!LogicSlot()) LogicSlot() = std::make_shared<DoneBattleLogic>();
-    return LogicSlot();
+bool DoneBattleLogic::WaitingServerResult() {
+    const DoneBattleLogic* result = Window<DoneBattleLogic>();
+    return result && result->m_bWaitServerResult;
 }
 
 void DoneBattleLogic::InitLogic(const std::string& rootName) {
@@ -133,7 +127,7 @@ void DoneBattleLogic::DoneBattleType(int32_t nType) {
 
 void DoneBattleLogic::OnDoneBattle() {
     m_fDelayedShowEndFight = 0.0f;
-    const auto battle = MainBattleLogic::GetInstance();
+    const auto battle = Window<MainBattleLogic>();
     if (!battle || !battle->IsGiveUp()) return;
     GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_MessageBox, false);
     battle->ReqEnter(false);
@@ -275,7 +269,7 @@ void DoneBattleLogic::Button_DoneBattleOnButtonClick() {
 void DoneBattleLogic::DoneFight() {
     m_bNeedDone = false;
     m_DoneBattleEquipCount = 1;
-    MessageTipsLogic::Instance().ClearlstTipsInfo();
+    if (MessageTipsLogic* tips = Window<MessageTipsLogic>()) tips->ClearlstTipsInfo();
     ClearOtherData();
     ChangeMap(CommonDefine::ComCore());
 }
@@ -283,8 +277,10 @@ void DoneBattleLogic::DoneFight() {
 void DoneBattleLogic::ClearOtherData() {
     // The three flags make those features reopen their windows.
     if (ArenaLogic::IsArenaFight()) {
-        ArenaLogic::GetInstance().m_bNeedShow = true;
-        ArenaLogic::GetInstance().ClearFightData();
+        if (ArenaLogic* arena = Window<ArenaLogic>()) {
+            arena->m_bNeedShow = true;
+            arena->ClearFightData();
+        }
     }
     if (CartData::IsCartFight()) {
         CartData::GetInstance().m_bNeedShowCart = true;
@@ -334,12 +330,12 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
 
 void DoneBattleLogic::ReturnMainCtiy() {
     ++m_nReturnMainCitys;
-    MainProbeLogic::Create().ReqReturnMainCity(false, false, false, false);
+    if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ReqReturnMainCity(false, false, false, false);
 }
 
 void DoneBattleLogic::Button_DoneBattleFailureOnButtonClick() {
     ClearOtherData();
-    MainProbeLogic::Create().ReqReturnMainCity(true, false, false, false);
+    if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ReqReturnMainCity(true, false, false, false);
 }
 
 void DoneBattleLogic::Button_DiamondReliveOnButtonClick() {
@@ -351,12 +347,12 @@ void DoneBattleLogic::Button_DiamondReliveOnButtonClick() {
         return;
     }
     ClearOtherData();
-    MainProbeLogic::Create().ReqReturnMainCity(true, true, false, false);
+    if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ReqReturnMainCity(true, true, false, false);
 }
 
 void DoneBattleLogic::Button_AdvertiseOnButtonClick() {
     ClearOtherData();
-    SystemSettingLogic* settings = SystemSettingLogic::GetInstance();
+    SystemSettingLogic* settings = Window<SystemSettingLogic>();
     if (!settings) return;
     // The rewarded advertisement pays for the relive and the way home.
     settings->m_eFuncAdsType = FAT_AdsReLiveAndReCity;

@@ -36,9 +36,7 @@ struct CShowRewardItemCompare {
 // The battle result window (window 10): win or loss, the hero units that
 // fought with the experience they gained, the rewards, and on a loss the
 // ways back. It decides, when the result is shown, which closing requests go
-// to the server, and where the main role goes when the player leaves. The
-// window table holds the one controller; code that runs before the table is
-// made (and the world's tests) reaches the same object.
+// to the server, and where the main role goes when the player leaves.
 class DoneBattleLogic : public Logic {
 public:
     static constexpr float kWaitResultSeconds = 10.0f;
@@ -47,13 +45,14 @@ public:
     static constexpr int32_t kMoneyItemID = 1;
     static constexpr int32_t kHeroCells = 5;
 
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_DoneBattle;
+
     DoneBattleLogic();
     ~DoneBattleLogic() override;
 
-    // The one controller; the window table is given the same object.
-    static std::shared_ptr<DoneBattleLogic> Shared();
-    static DoneBattleLogic& GetInstance() { return *Shared(); }
-    static DoneBattleLogic& Instance() { return *Shared(); }
+    // The result of a fight is awaited from the server; false without the
+    // window.
+    static bool WaitingServerResult();
 
     // ---- the window (DoneBattleLogic.cpp) ----
     void InitLogic(const std::string& rootName) override;

@@ -21,6 +21,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -32,7 +33,7 @@ using common_net::Send;
 bool InGameState(eGameState eState) { return GameMain::GetInstance().GetGameState() == eState; }
 
 bool WaitReturnCity() {
-    const MainProbeLogic* probe = MainProbeLogic::GetInstance();
+    const MainProbeLogic* probe = Window<MainProbeLogic>();
     return probe && probe->m_bWaitReturnCity;
 }
 
@@ -119,9 +120,10 @@ void DoneBattleNet::ReqServerFightResult(bool bDoneSucc) {
     const int64_t lKey = ServerFightMgr::GetInstance().GetKey();
     if (lKey < 1) return;
     if (ServerFightMgr::GetInstance().IsWin() && bDoneSucc) {
-        DoneBattleLogic& result = DoneBattleLogic::Instance();
-        result.m_bWaitServerResult = true;
-        result.m_fWaitResultTime = 0.0f;
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>()) {
+            result->m_bWaitServerResult = true;
+            result->m_fWaitResultTime = 0.0f;
+        }
         LogicCommonNet::IsLock(true);
     }
     auto msg = Create<Msg_C_S_ReqFightResult>();
@@ -162,8 +164,8 @@ void DoneBattleNet::ReqFightVerify_v2(bool bCall) {
 
 void DoneBattleNet::ReqBatleResult(int32_t nElementPointID, bool bBoomFight) {
     m_bIsReqBattle = false;
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
-    result.m_bWaitServerResult = true;
+    DoneBattleLogic* result = Window<DoneBattleLogic>();
+    if (result) result->m_bWaitServerResult = true;
     LogicCommonNet::IsLock(true);
     auto msg = Create<Msg_C_S_ReqBattleResult>();
     if (!msg) return;
@@ -179,7 +181,7 @@ void DoneBattleNet::ReqBatleResult(int32_t nElementPointID, bool bBoomFight) {
     msg->lKey = FightVerifyMgr::GetInstance().GetKey();
     for (const auto& entry : GameHeroMgr::GetInstance().GetWaitSynHeroHP()) msg->dicHeroHP.Set(entry.Key, entry.Value);
     Send(msg);
-    result.m_fWaitResultTime = 0.0f;
+    if (result) result->m_fWaitResultTime = 0.0f;
 }
 
 void DoneBattleNet::ReqUpdateHeroHP(int32_t nElementPointID) {
@@ -195,9 +197,10 @@ void DoneBattleNet::ReqUpdateHeroHP(int32_t nElementPointID) {
 
 void DoneBattleNet::ClearStartFightResult(bool bDelMonster) {
     if (bDelMonster) {
-        DoneBattleLogic& result = DoneBattleLogic::Instance();
-        result.DelMonsterMapPoint(0);
-        GameMonsterMgr::GetInstance().RemoveMonster(static_cast<uint64_t>(result.m_nElementPointID));
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>()) {
+            result->DelMonsterMapPoint(0);
+            GameMonsterMgr::GetInstance().RemoveMonster(static_cast<uint64_t>(result->m_nElementPointID));
+        }
     }
     GameLogicManager::GetInstance().SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
 }

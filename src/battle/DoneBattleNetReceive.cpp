@@ -26,6 +26,7 @@
 #include "tables/eString_EnumType.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -36,7 +37,7 @@ constexpr int32_t kTipDataErrorReLogin = 299;  // the server refused the fight's
 constexpr int32_t kVerifyNotCounted = 8;       // 1394: refused without telling the player
 
 bool WaitReturnCity() {
-    const MainProbeLogic* probe = MainProbeLogic::GetInstance();
+    const MainProbeLogic* probe = Window<MainProbeLogic>();
     return probe && probe->m_bWaitReturnCity;
 }
 
@@ -52,9 +53,10 @@ void OnServerFightData(int32_t nResult, const SServerFightData& data, const std:
     GameLogicManager& hub = GameLogicManager::GetInstance();
     // Compared unsigned: only 0 and 1 go on, negative codes are failures.
     if (static_cast<uint32_t>(nResult) > 1u) {
-        DoneBattleLogic::Instance().DoneFight();
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->DoneFight();
         common_net::ShowTip(kTipDataErrorReLogin);
-        if (nResult == 3 && hub.m_nCurMapPointID > 0) DoneBattleLogic::Instance().DelMonsterMapPoint(0);
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>(); result && (nResult == 3 && hub.m_nCurMapPointID > 0))
+            result->DelMonsterMapPoint(0);
         return;
     }
     ServerFightMgr& replay = ServerFightMgr::GetInstance();
@@ -214,9 +216,10 @@ void DoneBattleNet::AckServerFightDataEx(MsgBase& msg) {
 void DoneBattleNet::AckServerFightResult(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckFightResult*>(&msg);
     if (!ack) return;
-    DoneBattleLogic::Instance().AddServerFightResult(ack->sBattleHeroExp ? &*ack->sBattleHeroExp : nullptr,
-                                                     ack->nMaterial ? &*ack->nMaterial : nullptr,
-                                                     ack->nDropItemID ? &*ack->nDropItemID : nullptr);
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>())
+        result->AddServerFightResult(ack->sBattleHeroExp ? &*ack->sBattleHeroExp : nullptr,
+                                     ack->nMaterial ? &*ack->nMaterial : nullptr,
+                                     ack->nDropItemID ? &*ack->nDropItemID : nullptr);
     CloseResultWait();
 }
 
@@ -237,7 +240,7 @@ void DoneBattleNet::AckFightVerify1(MsgBase& msg) {
 void DoneBattleNet::AckBattleResult(MsgBase& msg) {
     const auto* ack = dynamic_cast<const MSG_S_C_AckBattleResult*>(&msg);
     if (!ack) return;
-    DoneBattleLogic::Instance().AddBattleResult(ack);
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->AddBattleResult(ack);
     CloseResultWait();
     if (ack->vHeroHP) ApplyHeroHP(*ack->vHeroHP, true, true);
 }
@@ -249,16 +252,17 @@ void DoneBattleNet::AckFightHeroHP(MsgBase& msg) {
 }
 
 void DoneBattleNet::CloseResultWait() {
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
-    if (result.m_bNeedDone) {
-        DebugCustom::Log("ServerResult->DoneFight");
-        result.DoneFight();
-    }
-    result.m_lElementOnlyID = 0;
-    result.m_nElementPointID = 0;
     LogicCommonNet::IsLock(false);
-    result.m_bWaitServerResult = false;
-    result.m_fWaitResultTime = -1.0f;
+    DoneBattleLogic* result = Window<DoneBattleLogic>();
+    if (!result) return;
+    if (result->m_bNeedDone) {
+        DebugCustom::Log("ServerResult->DoneFight");
+        result->DoneFight();
+    }
+    result->m_lElementOnlyID = 0;
+    result->m_nElementPointID = 0;
+    result->m_bWaitServerResult = false;
+    result->m_fWaitResultTime = -1.0f;
 }
 
 }  // namespace tolvane

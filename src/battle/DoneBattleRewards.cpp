@@ -35,6 +35,7 @@
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -319,11 +320,12 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
     // A cell is named with the only id of a bag item or with an item id.
     int64_t lValue = 0;
     if (!TryParseInt64(obj.name, lValue)) return;
-    ItemInfoTipsLogic& tips = ItemInfoTipsLogic::Instance();
+    ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>();
+    if (!tips) return;
     CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (const auto item = bag ? bag->GetItemByOnlyeID(lValue) : nullptr) {
-        tips.ShowItemInfo(item.get(), eType_SpoilPack, nullptr, true, true, false);
+        tips->ShowItemInfo(item.get(), eType_SpoilPack, nullptr, true, true, false);
         return;
     }
     const int32_t nItemID = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(lValue)));
@@ -336,8 +338,8 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
         const int32_t* held = m_mapRewardItemCount.Find(nItemID);
         nCount = held ? *held : 0;
     }
-    tips.ShowItemInfo(static_cast<uint16_t>(nItemID), nCount, eType_SpoilPack, nullptr, true, true, false, false, false,
-                      nQuality);
+    tips->ShowItemInfo(static_cast<uint16_t>(nItemID), nCount, eType_SpoilPack, nullptr, true, true, false, false,
+                       false, nQuality);
 }
 
 void DoneBattleLogic::ShowDropTips() {

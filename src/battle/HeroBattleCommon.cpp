@@ -36,7 +36,7 @@ const std::string& Text(int32_t nID) {
 
 void ShowTip(int32_t nID) {
     const std::string& strText = Text(nID);
-    if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
 }
 
 std::string StarText(int32_t nStar) { return FormatComposite("{0}{1}", {nStar, Text(eEnumType_steps)}); }

@@ -33,6 +33,7 @@
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -60,11 +61,6 @@ int32_t MainHeroLevel() {
 }
 
 }  // namespace
-
-std::shared_ptr<HeroBattleLogic> HeroBattleLogic::GetInstance() {
-    return std::dynamic_pointer_cast<HeroBattleLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_HeroBattle));
-}
 
 void HeroBattleLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
@@ -184,7 +180,7 @@ void HeroBattleLogic::SetVisible(bool bShow) {
     game.SetMainLight(true);
     Clear();
     Refresh(true, true);
-    if (const auto money = CommonMoneyLogic::GetInstance(); money && money->IsShow()) money->SetVisible(false);
+    if (const auto money = Window<CommonMoneyLogic>(); money && money->IsShow()) money->SetVisible(false);
 }
 
 void HeroBattleLogic::Clear() {
@@ -204,7 +200,7 @@ void HeroBattleLogic::Button_CloseOnButtonClick(platform::GameObject& obj) {
     if (logic.IsSpeedFight()) {
         logic.ClearSpeedFight();
     } else if (ArenaLogic::IsArenaFight()) {
-        ArenaLogic::GetInstance().ClearFightData();
+        if (ArenaLogic* arena = Window<ArenaLogic>()) arena->ClearFightData();
     } else if (CartData::IsCartFight()) {
         CartData& cart = CartData::GetInstance();
         cart.m_bNeedShowCart = true;
@@ -514,7 +510,7 @@ void HeroBattleLogic::AckSetHeroFight(int64_t lFightOnlyID, int64_t lCancleOnlyI
             m_vBattleHero[k] = joiner->OnlyID();
             const std::string strName = LogicCommon::GetHeroColorName(joiner->ID(), joiner->GetQuality(true), false);
             const std::string strTip = FormatComposite(Text(eEnumType_HeroBattleName), {strName});
-            if (!strTip.empty()) MessageTipsLogic::Instance().ShowTips(strTip);
+            if (!strTip.empty()) MessageTipsLogic::ShowTips(strTip);
         }
     } else if (lFightOnlyID < 1) {
         leave(lCancleOnlyID);
@@ -714,7 +710,7 @@ void HeroBattleLogic::TryBattle() {
     // Without exploration maps the alternate content fights the burst
     // encounter instead.
     if (CommonDefine::ComCore() && LogicCommon::NotExploreMap) {
-        if (const auto boom = BoomBirthTipsLogic::GetInstance()) boom->DoneBoom();
+        if (const auto boom = Window<BoomBirthTipsLogic>()) boom->DoneBoom();
         return;
     }
     if (!CanBattle()) {
@@ -732,7 +728,7 @@ void HeroBattleLogic::TryBattle() {
         return;
     }
     if (ArenaLogic::IsArenaFight()) {
-        ArenaLogic::GetInstance().StartArenaFight();
+        if (ArenaLogic* arena = Window<ArenaLogic>()) arena->StartArenaFight();
         return;
     }
     if (CartData::IsCartFight()) return;

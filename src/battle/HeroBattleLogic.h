@@ -30,10 +30,9 @@ public:
 
     static constexpr int32_t kPositions = 5;
 
-    HeroBattleLogic() : Logic(eAllUIs::eUI_HeroBattle) {}
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_HeroBattle;
 
-    // The window of the window table, or none before the table exists.
-    static std::shared_ptr<HeroBattleLogic> GetInstance();
+    HeroBattleLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bShow) override;

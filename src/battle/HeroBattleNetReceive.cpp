@@ -15,6 +15,7 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CWorldMapAreaTables.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -95,7 +96,7 @@ void HeroBattleNet::AckSetRestoreItemInBattle(const MSG_S_C_AckSetRestoreItemInB
 
 void HeroBattleNet::AckSetHeroFight(const Msg_S_C_AckSetHeroFightAndPos& msg) {
     if (msg.m_nResult == 0) {
-        if (const auto window = HeroBattleLogic::GetInstance())
+        if (const auto window = Window<HeroBattleLogic>())
             window->AckSetHeroFight(msg.m_lFightOnlyID, msg.m_lCancleOnlyID, msg.m_nFightIndex, msg.m_bNewAdd);
     } else {
         ShowTip(SetHeroFightTip(msg.m_nResult));
@@ -108,7 +109,7 @@ void HeroBattleNet::AckHeroDie(const Msg_S_C_AckHeroDie& msg) {
     const auto hero = GameHeroMgr::GetInstance().FindHero(msg.lOnlyID);
     if (!hero) return;
     hero->SetDie();
-    MainBattleLogic::Instance().UpdateHeroState(msg.lOnlyID);
+    if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->UpdateHeroState(msg.lOnlyID);
     NeedUpdateUI();
 }
 
@@ -117,7 +118,7 @@ void HeroBattleNet::AckEnterEctypeMap(const Msg_S_C_AckEnterEctypeMap& msg) {
     switch (msg.nResult) {
         case 0:
             BigMapData::GetInstance().m_nCurSelWorldMapID = msg.nMapID;
-            if (const auto window = HeroBattleLogic::GetInstance()) window->TryBattle();
+            if (const auto window = Window<HeroBattleLogic>()) window->TryBattle();
             break;
         case 2: strTip = PreMapTip(msg.nMapID); break;
         case 3: strTip = Text(eEnumType_OperateType_Map_Quest); break;

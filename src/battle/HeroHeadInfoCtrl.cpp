@@ -7,6 +7,7 @@
 #include "tables/CHeroTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -66,7 +67,7 @@ void HeroHeadInfoCtrl::ShowHead(const CHero& hero, const CHeroPair& row, const C
     const platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
 
     if (m_Sprite_HeroHead) {
-        if (const auto atlases = ComAtlasLogic::GetInstance())
+        if (const auto atlases = Window<ComAtlasLogic>())
             m_Sprite_HeroHead->atlas =
                 atlases->GetItemAtlas(row.m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
         m_Sprite_HeroHead->spriteName = row.m_strSmallIconName;
@@ -96,7 +97,7 @@ void HeroHeadInfoCtrl::ShowHead(const CHero& hero, const CHeroPair& row, const C
 
 void HeroHeadInfoCtrl::Button_HeroHeadInfoOnClick(platform::GameObject& obj) {
     (void)obj;
-    if (const auto window = HeroBattleLogic::GetInstance()) window->ClickHeroState(m_lOnlyID, true);
+    if (const auto window = Window<HeroBattleLogic>()) window->ClickHeroState(m_lOnlyID, true);
 }
 
 std::shared_ptr<platform::GameObject> HeroHeadInfoCtrl::GetHeroHeadInfoBtnObj() const {

@@ -8,6 +8,7 @@
 #include "tables/CHeroTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -92,7 +93,7 @@ void HeroPosCtrl::ShowHero(const CHero& hero, const CHeroPair& row, const std::s
     // The main role's own figures (table ids 0 and 1) carry the given name.
     if (m_Label_HeroName) m_Label_HeroName->text = hero.ID() == 0 || hero.ID() == 1 ? strHeroName : row.m_strName;
     if (m_Sprite_HeroHead) {
-        if (const auto atlases = ComAtlasLogic::GetInstance())
+        if (const auto atlases = Window<ComAtlasLogic>())
             m_Sprite_HeroHead->atlas =
                 atlases->GetItemAtlas(row.m_strSmallIconName, eAtlasShowType::eShowType_HeroHead);
         m_Sprite_HeroHead->spriteName = row.m_strSmallIconName;
@@ -127,7 +128,7 @@ void HeroPosCtrl::ShowHero(const CHero& hero, const CHeroPair& row, const std::s
 void HeroPosCtrl::Button_CancelOnClick(platform::GameObject& obj) {
     (void)obj;
     if (GameMain::GetInstance().GetGameState() != eGameState::eGame) return;
-    if (const auto window = HeroBattleLogic::GetInstance()) window->ClickHeroPos(m_nIndex);
+    if (const auto window = Window<HeroBattleLogic>()) window->ClickHeroPos(m_nIndex);
 }
 
 std::shared_ptr<platform::GameObject> HeroPosCtrl::GetButton_ClickObj() const {

@@ -17,6 +17,7 @@
 #include "tables/CMonsterTable.h"
 #include "tables/eString_EnumType.h"
 #include "world/GameHeroPhotoMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -95,7 +96,7 @@ void HeroPosExCtrl::UpdateDataMonster(int32_t nIndex, int32_t nMonsterID, int32_
 void HeroPosExCtrl::UpdateButtonColor() {
     platform::Color color{kEmptyGrey, kEmptyGrey, kEmptyGrey, 1.0f};
     if (m_pHero) {
-        const auto window = HeroBattleLogic::GetInstance();
+        const auto window = Window<HeroBattleLogic>();
         const bool bPicked = window && window->m_pMoveHero != 0 && window->m_pMoveHero == m_pHero->OnlyID();
         color = bPicked ? platform::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}
                         : platform::Color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -207,7 +208,7 @@ void HeroPosExCtrl::DeleteSpeWeaponEffect() {
 
 void HeroPosExCtrl::Button_HeroPosOnClick(platform::GameObject& obj) {
     (void)obj;
-    const auto window = HeroBattleLogic::GetInstance();
+    const auto window = Window<HeroBattleLogic>();
     if (!window) return;
     if (window->m_pMoveHero != 0 && (!m_pHero || window->m_pMoveHero != m_pHero->OnlyID()))
         window->ClickHeroPos(m_nIndex);
@@ -218,7 +219,7 @@ void HeroPosExCtrl::Button_HeroPosOnClick(platform::GameObject& obj) {
 void HeroPosExCtrl::Button_CancelOnClick(platform::GameObject& obj) {
     (void)obj;
     if (GameMain::GetInstance().GetGameState() != eGameState::eGame) return;
-    if (const auto window = HeroBattleLogic::GetInstance()) window->ClickHeroPos(m_nIndex);
+    if (const auto window = Window<HeroBattleLogic>()) window->ClickHeroPos(m_nIndex);
 }
 
 std::shared_ptr<platform::GameObject> HeroPosExCtrl::GetSprite_ModelBgObj() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/MainBattleLogic.h"
 #include "platform/GameObject.h"
 
 namespace tolvane {
@@ -10,7 +9,7 @@ namespace tolvane {
 // animation's end event instead.
 class MainBattleAnimCtrl : public platform::Component {
 public:
-    void StartPlaySkill() { (void)MainBattleLogic::Instance(); }
+    void StartPlaySkill() {}
 };
 
 }  // namespace tolvane

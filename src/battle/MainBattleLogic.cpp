@@ -49,6 +49,7 @@
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -60,23 +61,6 @@ using W = MainBattleUI::eWidget;
 constexpr int32_t kResetTaskQiFuID = 51;
 constexpr int32_t kHeroCells = 5;
 constexpr int32_t kNextAttackIcons = 3;
-
-std::weak_ptr<MainBattleLogic>& Cached() {
-    static std::weak_ptr<MainBattleLogic> cached;
-    return cached;
-}
-
-std::shared_ptr<MainBattleLogic>& Detached() {
-    static std::shared_ptr<MainBattleLogic> detached;
-    return detached;
-}
-
-void ResetWindowState() {
-    Cached().reset();
-    Detached().reset();
-}
-
-const bool kReset = platform::RegisterProcessReset(&ResetWindowState);
 
 const std::string& Text(int32_t nID) { return common_net::Text(nID); }
 
@@ -136,21 +120,7 @@ HeroHeadCtrl& Head(platform::GameObject& obj) { return obj.GetOrAddComponent<Her
 
 }  // namespace
 
-MainBattleLogic::MainBattleLogic() : Logic(eAllUIs::eUI_MainBattle) {}
-
-std::shared_ptr<MainBattleLogic> MainBattleLogic::GetInstance() {
-    if (auto cached = Cached().lock()) return cached;
-    auto logic = std::dynamic_pointer_cast<MainBattleLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_MainBattle));
-    if (logic) Cached() = logic;
-    return logic;
-}
-
-MainBattleLogic& MainBattleLogic::Instance() {
-    if (const auto logic = GetInstance()) return *logic;
-    if (!Detached()) Detached() = std::make_shared<MainBattleLogic>();
-    return *Detached();
-}
+MainBattleLogic::MainBattleLogic() : Logic(kWindowID) {}
 
 std::shared_ptr<platform::GameObject> MainBattleLogic::Widget(size_t eWidget) const {
     const MainBattleUI* ui = CurUI();
@@ -441,12 +411,12 @@ void MainBattleLogic::Button_SpeedOnButtonClick(platform::GameObject&) {
 }
 
 void MainBattleLogic::Btn_buffLiLianOnButtonClick(platform::GameObject&) {
-    if (const auto city = GameMainLogic::GetInstance()) city->ShowLiLianScaleInfo();
+    if (const auto city = Window<GameMainLogic>()) city->ShowLiLianScaleInfo();
 }
 
 void MainBattleLogic::Button_GiveUpOnButtonClick(platform::GameObject&) {
     const std::weak_ptr<Logic> self = weak_from_this();
-    MessageBoxLogic::Instance().Show(
+    MessageBoxLogic::Show(
         Text(eEnumType_WarmAlarm), Text(eEnumType_AreYouGiveUP),
         [self](bool bPressYes) {
             if (const auto logic = std::dynamic_pointer_cast<MainBattleLogic>(self.lock())) logic->ReqEnter(bPressYes);
@@ -462,15 +432,16 @@ void MainBattleLogic::ReqEnter(bool bPressYes) {
     }
     const int32_t nDraw = UnManagedHelper::rand(static_cast<int32_t>(GlobleConfig::m_fRate_Per_100));
     if (nDraw <= 29) {
-        MessageTipsLogic::Instance().ShowTips(Text(eEnumType_GiveupFailed));
+        MessageTipsLogic::ShowTips(Text(eEnumType_GiveupFailed));
         SetGiveUpBtnEnable(true);
         return;
     }
     SetFightOver();
     GameLogicManager::GetInstance().EndTurnBasedFight(eWinOrLos_Los);
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
-    result.PlayEndCut = false;
-    result.DoneBattleType(1);
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) {
+        result->PlayEndCut = false;
+        result->DoneBattleType(1);
+    }
     // Marking a unit dead moves it out of the fighting list: walk a copy.
     for (const auto& hero : GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight)) {
         if (!hero) continue;
@@ -489,9 +460,14 @@ void MainBattleLogic::SetFightOver() {
     }
 }
 
-bool MainBattleLogic::IsFightOver() const {
+bool MainBattleLogic::IsFightOver() {
     const Fight* fight = CurFight();
     return fight ? fight->IsOver() : true;
+}
+
+int64_t MainBattleLogic::SelectedHeroID() {
+    const MainBattleLogic* battle = Window<MainBattleLogic>();
+    return battle ? battle->m_nOnlyID : 0;
 }
 
 void MainBattleLogic::HeroUseSkill(int64_t lHeroOnlyID, int32_t nTrick, const std::string& strName) {

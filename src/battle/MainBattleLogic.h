@@ -23,17 +23,12 @@ struct CFightMonsterInfo;
 // count-down and speed step, the give-up button, and for fights replayed from
 // an attack queue the current attacker with its skills and the next three
 // attackers. It also announces the attacks of the own hero units.
-//
-// Fighters reach it through Instance() whether or not the window table
-// exists: before it does they talk to a detached display without a view,
-// which keeps what it is told and draws nothing.
+// Before the window table exists there is no display, and fighters tell it
+// nothing.
 class MainBattleLogic : public Logic {
 public:
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_MainBattle;
     MainBattleLogic();
-
-    // The controller of window 38, or none before the window table exists.
-    static std::shared_ptr<MainBattleLogic> GetInstance();
-    static MainBattleLogic& Instance();
 
     void InitLogic(const std::string& rootName) override;
     // Showing rebuilds the hero panel, the buff row, the give-up button,
@@ -56,7 +51,10 @@ public:
     // The answer of the give-up confirmation.
     void ReqEnter(bool bPressYes);
     void SetFightOver();
-    bool IsFightOver() const;
+    // The current fight is over, or there is none.
+    static bool IsFightOver();
+    // The hero unit the display last announced; 0 without the window.
+    static int64_t SelectedHeroID();
 
     // An own hero unit (or, in a fight where the player is attacked, any
     // attacker) uses a skill or a trick: the name and the strike text flash.

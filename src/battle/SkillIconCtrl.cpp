@@ -7,6 +7,7 @@
 #include "ui/ComAtlasLogic.h"
 #include "ui/ComAtlasUI.h"
 #include "ui/UICommon.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -40,7 +41,7 @@ void SkillIconCtrl::InitSkillIcon(int64_t lSkillID, bool bSelected) {
     if (const auto icon = m_Item_Icon.lock()) {
         icon->SetActive(true);
         if (auto* sprite = icon->GetComponent<platform::UISprite>()) {
-            if (const auto atlases = ComAtlasLogic::GetInstance())
+            if (const auto atlases = Window<ComAtlasLogic>())
                 sprite->atlas = atlases->GetItemAtlas(row->m_strSkillIcon, eAtlasShowType::eShowType_Item);
             sprite->spriteName = row->m_strSkillIcon;
         }

@@ -59,8 +59,8 @@ void LogicCommon::CheckShowDownloadFailed() {
     m_bNeedShowDownloadFailed = GlobleConfig::m_bDownLoadFailed;
     if (!m_bNeedShowDownloadFailed || !GlobleConfig_IP::m_bUseDownloadScene) return;
     // Not closable: without the scene files the map cannot load.
-    MessageBoxLogic::Instance().Show(common_net::Text(eEnumType_WarmAlarm), common_net::Text(eEnumType_DownloadFailed),
-                                     {}, eTypeConfirm, true, false, true, true);
+    MessageBoxLogic::Show(common_net::Text(eEnumType_WarmAlarm), common_net::Text(eEnumType_DownloadFailed), {},
+                          eTypeConfirm, true, false, true, true);
 }
 
 void LogicCommon::ClearTableByName(const std::string& strName) {

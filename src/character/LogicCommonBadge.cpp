@@ -29,6 +29,7 @@
 #include "tables/CTaskPoolTables.h"
 #include "tables/CWorldMapAreaTables.h"
 #include "ui/GameMainHomeLogic.h"
+#include "world/Window.h"
 
 // The badges of the main-city hub. Every check reads only: the counters it
 // compares are the server's, and a badge never spends or stamps anything.
@@ -226,7 +227,7 @@ bool LogicCommon::IsHaveVipReward() const {
 bool LogicCommon::IsHaveDayReward() const {
     const CDiamondTable* table = CDiamondTable::Instance();
     if (!GameMain::MainRole() || !table) return false;
-    const auto home = GameMainHomeLogic::GetInstance();
+    const auto home = Window<GameMainHomeLogic>();
     if (home && home->m_bRechargeDay) return false;
     const auto* packs = table->GetDiamondListByType(eDiamond_ShowTypeScope::eShowType_Day);
     if (!packs) return false;
@@ -242,7 +243,7 @@ bool LogicCommon::IsHaveDayReward() const {
 bool LogicCommon::IsHaveLevelGift(bool bFirst) const {
     std::vector<const CFundPair*> lstFund;
     int32_t nDiamondID = 0;
-    VPRcLogic::GetInstance().GetFund(lstFund, nDiamondID);
+    if (const VPRcLogic* shop = Window<VPRcLogic>()) shop->GetFund(lstFund, nDiamondID);
     if (nDiamondID < 1) return bFirst;
     const CDiamondTable* table = CDiamondTable::Instance();
     const CDiamondPair* pack = table ? table->GetDiamondPair(nDiamondID) : nullptr;
@@ -334,7 +335,7 @@ bool LogicCommon::GetBuildTiShiShow(int32_t eType) const {
         case Build::eBuildType_LianGong: eBadge = eShowTiShiType_LianGong; break;
         default: break;
     }
-    const auto home = GameMainHomeLogic::GetInstance();
+    const auto home = Window<GameMainHomeLogic>();
     return home && home->GetShowTiShi(eBadge);
 }
 

@@ -18,6 +18,7 @@
 #include "tables/CStringTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -58,21 +59,22 @@ void LogicCommon::ShowHeroBattleWarm(bool bShowWarm) {
         ReturnBattleCallBack(true);
         return;
     }
-    MessageBoxLogic::Instance().Show(
+    MessageBoxLogic::Show(
         StringText(eEnumType_WarmAlarm), StringText(eEnumType_UseLasterBattle),
         [](bool bPress) { LogicCommon::Instance().ReturnBattleCallBack(bPress); }, eTypeYesNo, false, false, true,
         true);
 }
 
 void LogicCommon::ReturnBattleCallBack(bool bPress) {
-    const auto window = HeroBattleLogic::GetInstance();
+    const auto window = Window<HeroBattleLogic>();
     if (!window) return;
     if (bPress) window->TryBattle();
     else window->SetVisible(true);
 }
 
 void LogicCommon::StartSpeedFight() {
-    const bool bPaTaBoss = PaTaLogic::HasInstance() && PaTaLogic::Instance().m_bPaTaFight;
+    PaTaLogic* tower = Window<PaTaLogic>();
+    const bool bPaTaBoss = tower && tower->m_bPaTaFight;
     GameLogicManager::GetInstance().SetRandMonsterID(m_nDifficulty, m_nSpeedyMonster, false, bPaTaBoss, 0,
                                                      kSpeedFightNpcType, false, 0);
 }
@@ -91,9 +93,9 @@ void LogicCommon::ClearSpeedFight() {
     m_pCall = nullptr;
     m_nLastOPIndex = -1;
     m_nSpeedyMonster = 0;
-    if (PaTaLogic::HasInstance() && PaTaLogic::Instance().m_bPaTaFight) {
-        PaTaLogic::Instance().m_bPaTaFight = false;
-        PaTaLogic::Instance().m_fCountDownTime = 0.0f;
+    if (PaTaLogic* tower = Window<PaTaLogic>(); tower && tower->m_bPaTaFight) {
+        tower->m_bPaTaFight = false;
+        tower->m_fCountDownTime = 0.0f;
     }
 }
 

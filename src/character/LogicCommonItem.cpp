@@ -323,7 +323,7 @@ void LogicCommon::ShowGetItem(int32_t nItemID, int32_t nAmount, bool bRefresh, i
                 strText = FormatComposite(strFormat, {GetItemColorName(nItemID, nShown), Magnitude(nAmount)});
             }
         }
-        if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+        if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
     }
     UIUpdate::Instance().m_bNeedUpdateUI = true;
 }
@@ -347,7 +347,7 @@ void LogicCommon::ShowGetItem_Quality(int32_t nItemID, int32_t nAmount, bool bRe
             const int32_t nShown = nQuality < 1 ? row->GetFirstQuality() : nQuality;
             strText = FormatComposite(strFormat, {GetItemColorName(nItemID, nShown), nAmount});
         }
-        if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+        if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
     }
     UIUpdate::Instance().m_bNeedUpdateUI = true;
 }

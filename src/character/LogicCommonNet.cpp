@@ -23,6 +23,7 @@
 #include "player/CServerTime.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -127,13 +128,14 @@ void LogicCommonNet::InstallMsgHandlers() {
 
 void LogicCommonNet::GameError(bool bMsg) {
     LogicCommon::m_bNotGame = true;
-    if (!GameMain::MainRole()) return;
+    if (!GameMain::m_GameMainPlayer) return;
+    const BullLogic* bull = Window<BullLogic>();
     std::string strText =
-        FormatComposite(common_net::Text(eEnumType_GameDataError1), {BullLogic::Instance().m_strGroupNubmer});
+        FormatComposite(common_net::Text(eEnumType_GameDataError1), {bull ? bull->m_strGroupNubmer : std::string()});
     const std::string& strAccount = LoginNet::GetInstance().m_strTmpAccount;
     if (!strAccount.empty()) strText += "\nID:" + strAccount;
     if (bMsg)
-        if (LoginLogic* login = LoginLogic::GetInstance()) login->m_fStartLoginTime = -1.0f;
+        if (LoginLogic* login = Window<LoginLogic>()) login->m_fStartLoginTime = -1.0f;
     common_net::ShowFatalBox(strText);
 }
 
@@ -151,7 +153,7 @@ void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, int64_t nClearTi
 
 void LogicCommonNet::ServerWorkError() {
     const std::string& strText = common_net::Text(eEnumType_DataError_ReLogin);
-    MessageBoxLogic::Instance().Show(common_net::Text(eEnumType_WarmAlarm), strText);
+    MessageBoxLogic::Show(common_net::Text(eEnumType_WarmAlarm), strText);
     common_net::ShowTip(strText);
 }
 

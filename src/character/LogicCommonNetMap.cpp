@@ -45,6 +45,7 @@
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
 #include "world/SceneItemPoint.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -306,7 +307,7 @@ bool LogicCommonNet::OnMsgAckMapElement(MsgBase* msg) {
         }
     }
     GameMain::GetInstance().UpdateAutoGenMap();
-    DoneBattleLogic::Instance().ShowDropTips();
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ShowDropTips();
     if (!ack->bRecover) GameMainNet::GetInstance().SendReqMovePos(false, "OnMsgAckMapElement");
     if (bGenerated && fog && (ack->bRecover || fog->m_lMapKey == 0)) ReqSendMapKey(ack->nMapID, fog->m_lMapKey);
     return true;
@@ -431,7 +432,7 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_AckDelMapElement*>(msg);
     if (!ack) return false;
     IsLock(false);
-    DoneBattleLogic::Instance().m_bWaitServerResult = false;
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->m_bWaitServerResult = false;
     CMainRole* role = GameMain::MainRole();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const CWorldMapCfgPair* row = MapRow(hub.CurMapID());
@@ -462,10 +463,11 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
                 const auto* npc = dynamic_cast<const CNpc*>(creature.get());
                 const CNpcPair* npcRow = npcs && npc ? npcs->GetNpcPair(npc->m_nNpcID) : nullptr;
                 if (const int32_t nTalk = leaveTalkOf(ack->nMapPointID); nTalk > 0) {
-                    NpcChatDialogLogic::Instance().ShowLeaveTask(nTalk);
+                    if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>()) dialog->ShowLeaveTask(nTalk);
                     bShowLeave = true;
                 } else if (npcRow && npcRow->m_nLeaveTaskID >= 1) {
-                    NpcChatDialogLogic::Instance().ShowLeaveTask(npcRow->m_nLeaveTaskID);
+                    if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
+                        dialog->ShowLeaveTask(npcRow->m_nLeaveTaskID);
                     bShowLeave = true;
                 }
             }
@@ -474,7 +476,7 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
             const auto* monster = dynamic_cast<const CMonster*>(creature.get());
             if (bTalkState && monster && monster->m_nPointIndex >= 1) {
                 if (const int32_t nTalk = leaveTalkOf(monster->m_nPointIndex); nTalk > 0) {
-                    NpcChatDialogLogic::Instance().ShowLeaveTask(nTalk);
+                    if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>()) dialog->ShowLeaveTask(nTalk);
                     bShowLeave = true;
                 }
             }
@@ -506,8 +508,8 @@ bool LogicCommonNet::OnMsgAckDelMapElement(MsgBase* msg) {
         if (bTalkState) {
             if (!bShowLeave)
                 if (const int32_t nTalk = leaveTalkOf(ack->nMapPointID); nTalk > 0)
-                    NpcChatDialogLogic::Instance().ShowLeaveTask(nTalk);
-            if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) {
+                    if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>()) dialog->ShowLeaveTask(nTalk);
+            if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) {
                 minimap->m_bFristShowMap = true;
                 minimap->InitWeightInfo();
             }

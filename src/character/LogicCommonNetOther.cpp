@@ -32,6 +32,7 @@
 #include "tables/CItemTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -144,8 +145,9 @@ void LogicCommonNet::ReqMapRewardBuff(int32_t nMapID, int32_t nBuffID) {
 bool LogicCommonNet::OnMsgAckSetResetTaskCount(MsgBase* msg) {
     if (!msg) return false;
     GameTaskCountMgr::GetInstance().Reset();
-    SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
-        GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
+    if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
+        settings->AdsInfoData.CurByteDancePlayedCount =
+            GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
     if (CMainRole* role = GameMain::MainRole()) {
         role->SetTime(kOnlineTodayTime, 0, true);
         if (OtherDataInfo* other = role->GetCharInfo().m_otherinfo) other->ClearNpcShop();
@@ -333,7 +335,7 @@ bool LogicCommonNet::OnMsgAckDeleteAccount(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Account*>(msg);
     if (!ack) return false;
     DebugCustom::Log("OnMsgAckDeleteAccount " + IntToString(ack->nCode));
-    SystemSettingLogic::Instance().AckDelAccount(ack->nCode);
+    if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->AckDelAccount(ack->nCode);
     return true;
 }
 
@@ -341,7 +343,9 @@ bool LogicCommonNet::AckAdsBox(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_AdsBox*>(msg);
     if (!ack) return false;
     switch (ack->m_nResult) {
-        case 0: SystemSettingLogic::Instance().AckAdsBox(); break;
+        case 0:
+            if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->AckAdsBox();
+            break;
         case 2: ShowTip(eEnumType_AdsBoxMaxCount); break;
         case 21: ShowTip(eEnumType_AdsBuffCD); break;
         case 4:
@@ -373,7 +377,7 @@ bool LogicCommonNet::OnMsgAckDeleteRole(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Ack_Delete_Role*>(msg);
     if (!ack) return false;
     DebugCustom::Log("OnMsgAckDeleteRole " + IntToString(ack->nCode));
-    SystemSettingLogic::Instance().AckDelRole(ack->nCode);
+    if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->AckDelRole(ack->nCode);
     return true;
 }
 

@@ -26,12 +26,12 @@ const std::string& Text(int32_t nID) {
 }
 
 void ShowTip(const std::string& strText) {
-    if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
 }
 
 void ShowTip(int32_t nID) { ShowTip(Text(nID)); }
 
-void ShowFatalBox(const std::string& strText) { MessageBoxLogic::Instance().Show(Text(eEnumType_WarmAlarm), strText); }
+void ShowFatalBox(const std::string& strText) { MessageBoxLogic::Show(Text(eEnumType_WarmAlarm), strText); }
 
 void NeedUpdateUI() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 
@@ -65,10 +65,10 @@ bool LogicCommonNet::OnMsgTips(MsgBase* msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Tips*>(msg);
     if (!ack) return false;
     if (ack->bTips) {
-        MessageTipsLogic::Instance().ShowTips(ack->strText);
+        MessageTipsLogic::ShowTips(ack->strText);
     } else {
         // A box that ends the session must not be closed by its buttons.
-        MessageBoxLogic::Instance().Show(Text(eEnumType_WarmAlarm), ack->strText, {}, eTypeConfirm, ack->bNotClose);
+        MessageBoxLogic::Show(Text(eEnumType_WarmAlarm), ack->strText, {}, eTypeConfirm, ack->bNotClose);
     }
     if (ack->bNotClose) {
         // The server ends the session: nothing more may go out.

@@ -201,8 +201,8 @@ bool LogicCommon::ReqResetUpdate(int32_t eBud, bool bMoney, int32_t nTaskCountID
     }
     const int64_t lHeld = bMoney ? role->GetMoney() : role->GetSliver();
     if (lHeld >= nCost) return true;
-    MessageTipsLogic::Instance().ShowTips(Text(bMoney ? eEnumType_notmoney : eEnumType_notsliver) +
-                                          IntToString(static_cast<int64_t>(nCost) - lHeld));
+    MessageTipsLogic::ShowTips(Text(bMoney ? eEnumType_notmoney : eEnumType_notsliver) +
+                               IntToString(static_cast<int64_t>(nCost) - lHeld));
     return false;
 }
 

@@ -11,12 +11,13 @@
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CTaskPoolTables.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
 LV2Deltas TableCommon::GetLV2(int64_t lSkillID, std::string_view strBufferType) const {
     int32_t nValue = 0;
-    if (const auto hero = GameHeroMgr::GetInstance().FindHero(MainBattleLogic::Instance().m_nOnlyID, false)) {
+    if (const auto hero = GameHeroMgr::GetInstance().FindHero(MainBattleLogic::SelectedHeroID(), false)) {
         const auto tricks = hero->GetAddTrickProInfo(lSkillID, false);
         nValue = GameHeroMgr::GetInstance().GetHeroSkillValue(lSkillID, hero->GetSkillLevel(lSkillID),
                                                               tricks ? &*tricks : nullptr, 0);

@@ -174,7 +174,7 @@ LV2Deltas ScaledOwnAttributes(CFightingLV2& lv2, int32_t nPercent) {
 // the special weapon's addition when that feature is on.
 int32_t SkillContinuesDamage(int64_t lSkillID, const CCustomSkill* custom, const CSkillPair* row) {
     GameHeroMgr& heroes = GameHeroMgr::GetInstance();
-    const auto hero = heroes.FindHero(MainBattleLogic::Instance().m_nOnlyID, false);
+    const auto hero = heroes.FindHero(MainBattleLogic::SelectedHeroID(), false);
     int32_t nBase = 0;
     if (hero) {
         const auto tricks = hero->GetAddTrickProInfo(lSkillID, false);

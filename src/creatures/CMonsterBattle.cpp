@@ -30,6 +30,7 @@
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -209,8 +210,8 @@ void CMonster::UseSkill(int64_t lSkillID, int32_t nSkillLevel, int32_t uTrick, b
         return;
     }
     if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::GetInstance().m_bBeFight) {
-        MainBattleLogic::Instance().HeroUseSkill(m_lHeroMonsterID, uTrick,
-                                                 bStrike && info ? info->m_strname : std::string());
+        if (MainBattleLogic* battle = Window<MainBattleLogic>())
+            battle->HeroUseSkill(m_lHeroMonsterID, uTrick, bStrike && info ? info->m_strname : std::string());
     } else if (CTimeManger::CMember* member = FightMember(m_uId)) {
         member->m_bWaitUseSkill = false;
     }
@@ -237,7 +238,7 @@ void CMonster::CheckShowHitFlag() {
 
 void CMonster::ShowSpecialTrick(int32_t uTrick) {
     if ((IsRed() && m_lHeroMonsterID > 0) || ArenaFightMgr::GetInstance().m_bBeFight)
-        MainBattleLogic::Instance().HeroUseSkill(m_lHeroMonsterID, uTrick, {});
+        if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->HeroUseSkill(m_lHeroMonsterID, uTrick, {});
 }
 
 void CMonster::DoStrike(const std::shared_ptr<CBiology>& striker, StrikeType strikeType) {
@@ -354,7 +355,7 @@ void CMonster::OnDead() {
         }
     } else if (!TournData::IsTournFight()) {
         bMayEnd = true;
-        if (IsRed() && m_lHeroMonsterID > 0 && !MainBattleLogic::Instance().IsFightOver()) {
+        if (IsRed() && m_lHeroMonsterID > 0 && !MainBattleLogic::IsFightOver()) {
             if (const auto hero = heroes.FindHero(m_lHeroMonsterID, false)) {
                 // The server hears of each death once.
                 if (!m_bSentDie) {
@@ -373,8 +374,8 @@ void CMonster::OnDead() {
     if (!fight) return;
     const bool bRemoved = fight->DelMember(m_uId);
     ServerFightMgrEx::Instance().SetFightTimeDie(m_uId);
-    MainBattleLogic::Instance().ShowDieAnim(m_uId);
-    CMainRole* const role = GameMain::MainRole();
+    if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->ShowDieAnim(m_uId);
+    const auto& role = GameMain::m_GameMainPlayer;
     const bool bRoleServerFight =
         role && role->IsOpenServerFight() && !FightVerifyMgr::GetInstance().NeedFightVersify();
     if (bMayEnd && !bRoleServerFight && bRemoved) {

@@ -30,6 +30,7 @@
 #include "tables/SceneInfo.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -113,7 +114,7 @@ float CMonster::SyncTotalTime(float fTimePerTile, const PathNode** pEnd) {
 // ---- Encounters ---------------------------------------------------------------------------
 
 void CMonster::CheckMainRoleDistance() {
-    if (LogicCommon::m_bNotGame || DoneBattleLogic::Instance().m_bWaitServerResult) return;
+    if (LogicCommon::m_bNotGame || DoneBattleLogic::WaitingServerResult()) return;
     if (!IsEncounterState(GameMain::GetInstance().GetGameState())) return;
     if (GameHeroMgr::GetInstance().IsAllDeath()) return;
     const std::shared_ptr<CMainRole> role = GameMain::m_GameMainPlayer;
@@ -141,9 +142,11 @@ void CMonster::CheckMainRoleDistance() {
             if (mapRow && mapRow->IsExploreMapEx() && point && point->m_nTalkID > 0) {
                 // The plot of the point is told first; its end starts the fight.
                 std::weak_ptr<CBiology> weak = weak_from_this();
-                NpcChatDialogLogic::Instance().ShowMapPlot(point->m_nTalkID, [weak] {
-                    if (const auto self = std::dynamic_pointer_cast<CMonster>(weak.lock())) self->MapPointCallBack();
-                });
+                if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
+                    dialog->ShowMapPlot(point->m_nTalkID, [weak] {
+                        if (const auto self = std::dynamic_pointer_cast<CMonster>(weak.lock()))
+                            self->MapPointCallBack();
+                    });
                 return;
             }
             MapPointCallBack();

@@ -301,8 +301,7 @@ void CNpc::CheckTransport() {
             callback = [](bool bPressOK) { GameNpcMgr::GetInstance().TransportCallBack(bPressOK); };
         }
     }
-    MessageBoxLogic::Instance().Show(Text(eEnumType_WarmAlarm), strText, std::move(callback), eButtons, false, false,
-                                     true, true);
+    MessageBoxLogic::Show(Text(eEnumType_WarmAlarm), strText, std::move(callback), eButtons, false, false, true, true);
 }
 
 // ---- Visibility ----------------------------------------------------------------------------

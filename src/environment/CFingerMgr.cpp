@@ -14,6 +14,7 @@
 #include "scene/SceneManager.h"
 #include "world/GameEffectMgr.h"
 #include "world/GamePointMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -133,9 +134,9 @@ void CFingerMgr::ChangeRot(Vector3 vPos) {
 
 bool CFingerMgr::CanTouchUI(bool /*bCheckNsx*/) const {
     // The burst alert owns touches while it is shown.
-    if (const auto tips = BoomBirthTipsLogic::GetInstance(); tips && tips->IsShow()) return true;
+    if (const auto tips = Window<BoomBirthTipsLogic>(); tips && tips->IsShow()) return true;
     // The big minimap owns touches while its big map is open.
-    if (const BigMinimapLogic* minimap = BigMinimapLogic::GetInstance())
+    if (const BigMinimapLogic* minimap = Window<BigMinimapLogic>())
         if (minimap->m_BigMinimapUI && minimap->m_BigMinimapUI->activeInHierarchy()) return true;
     return false;
 }

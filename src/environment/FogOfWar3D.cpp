@@ -22,6 +22,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "world/CAdjustSceneInfo.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -88,7 +89,7 @@ void FogOfWar3D::ChangeMapProcess(bool bFightToExplore) {
     if (const auto plane = m_FogOfWarPlane.lock())
         if (auto* renderer = plane->GetComponent<platform::MeshRenderer>())
             renderer->material().setMainTexture(m_warFogRTT);
-    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(m_warFogRTT);
+    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) minimap->ChangeMask(m_warFogRTT);
 
     const CWorldMapCfgPair* row = CurMapRow();
     const int32_t mapID = row ? row->m_nMapId : 1;

@@ -17,6 +17,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -28,7 +29,7 @@ const char* const kLeave = "离开碰撞";
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
 // The main screen window's logic exists (the city's triggers wait for it).
-bool MainScreenExists() { return GameMainLogic::GetInstance() != nullptr; }
+bool MainScreenExists() { return Window<GameMainLogic>() != nullptr; }
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void TriggerController::Update() {
             ui.m_bNeedMapCollider = false;
         }
         if (!m_bCanPass && m_bShowTips) {
-            MessageTipsLogic::Instance().ShowTips(strDesc);
+            MessageTipsLogic::ShowTips(strDesc);
             role->SetColliderStopMove(true);
             m_bShowTips = false;
         }
@@ -114,7 +115,7 @@ void FlyColliderCtrl::OnTriggerEnter(platform::GameObject& other) {
                              m_vecPos);
     if (!LogicCommon::NetIsOk() || !NetworkUtility::IsConnected(0)) {
         const CStringTable* strings = CStringTable::Instance();
-        MessageTipsLogic::Instance().ShowTips(strings ? strings->GetString(eEnumType_NoNetConnected) : std::string());
+        MessageTipsLogic::ShowTips(strings ? strings->GetString(eEnumType_NoNetConnected) : std::string());
         return;
     }
     if (role->TrigMonsterID() != 0) {

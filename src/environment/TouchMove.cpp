@@ -2,6 +2,7 @@
 
 #include "creatures/CPhotoPlayer.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -20,8 +21,8 @@ void TouchMove::OnDragMove(platform::Vector2 delta) {
 }
 
 void TouchMove::OnPress() {
-    if ((isLeft || isRight) && HeroDetailLogic::HasInstance() && HeroDetailLogic::Instance().IsShow())
-        HeroDetailLogic::Instance().OnChangePage(isLeft);
+    HeroDetailLogic* detail = Window<HeroDetailLogic>();
+    if ((isLeft || isRight) && detail && detail->IsShow()) detail->OnChangePage(isLeft);
     isTouch = isRight = isLeft = false;
 }
 

@@ -1,6 +1,5 @@
 #include "frame/GameData.h"
 
-#include "account/AccountWindows.h"
 #include "attributes/CFightingLV2.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
@@ -14,7 +13,7 @@
 #include "features/activities/GameRandEventMgr.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "mapgen/MapGenObjects.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
@@ -242,9 +241,7 @@ void GameData::InitNetWork() {
     // The control messages and the resend timer wait for a main role.
     if (!net.HasMainRole) net.HasMainRole = [] { return GameMain::MainRole() != nullptr; };
     NetworkHelper::InitNetWork();
-    InstallGameMessageHandlers();
-    // The login road: its windows and the login answers.
-    InstallAccountModule();
+    InstallGameModules();
 }
 
 void GameData::InitOthers() {

@@ -31,6 +31,7 @@
 #include "world/GamePlayerMgr.h"
 #include "world/GamePointMgr.h"
 #include "world/GameSceneItemMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -154,7 +155,7 @@ void GameMain::LoadingStep() {
         }
         if (eNext != m_eGameState) SwitchGameState(eNext);
         if (GlobleConfig::m_bLocalVersion) return;
-    } else if (const auto window = LoadingMapLogic::GetInstance()) {
+    } else if (const auto window = Window<LoadingMapLogic>()) {
         window->SetLoadingInfo(m_sceneProcessInfo->strCurInfo, m_sceneProcessInfo->fPercent);
     }
     LogicCommon::Instance().CheckShowDownloadFailed();

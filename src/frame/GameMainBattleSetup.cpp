@@ -47,6 +47,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -221,7 +222,7 @@ void GameMain::LoadBattleTeam() {
     if (IsFirstGame(MainRole())) return;
     PlayCut(true, false);
     if (Fight* fight = CurFight()) fight->Reset();
-    if (PaTaLogic::Instance().m_bPaTaFight) PaTaLogic::Instance().FightLimitTime();
+    if (PaTaLogic* tower = Window<PaTaLogic>(); tower && tower->m_bPaTaFight) tower->FightLimitTime();
     else if (TournData::IsTournFight()) TournData::FightLimitTime();
     else FightLimitTime(kDefaultFightLimit);
     LoadTeamFlag(false);

@@ -18,6 +18,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -77,7 +78,7 @@ void GameMain::UpdateAutoGenMap() {
             return;
         }
     }
-    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) {
+    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) {
         minimap->m_bFristShowMap = true;
         minimap->InitWeightInfo();
     }

@@ -61,6 +61,7 @@
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GamePointMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -357,7 +358,7 @@ void GameMain::SendMapLoaded(bool bChangeMap) {
     role->SetNewRot(
         MathEx::CalDirection(row->m_fBronDirPoinX, row->m_fBronDirPoinY, row->m_fBronPointX, row->m_fBronPointY));
     if (row->IsExploreMap())
-        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->BuildBorder();
+        if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) minimap->BuildBorder();
     role->SetBoomStopMove(false);
     std::shared_ptr<CMapInfo> record;
     if (const WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) record = fog->GetMapInfoPair(row->m_nMapId);
@@ -462,7 +463,7 @@ bool GameMain::EnterSavedExploreMap(const CWorldMapCfgPair& row, int32_t nMapID,
         if (bGenerated) {
             // The saved layout is lost with the position: the server brings
             // the role home instead of dropping it on a stale layout.
-            MainProbeLogic::Create().ReqReturnMainCity(false, false, true, false);
+            if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ReqReturnMainCity(false, false, true, false);
             return false;
         }
     }
@@ -540,7 +541,7 @@ void GameMain::UpdateGameMainCamera(bool bMainCity) {
         fViewAngle = static_cast<float>(CommonXML::Instance().m_nWSViewAngle);
     }
     if (m_GameMainPlayer)
-        if (const auto logic = GameMainLogic::GetInstance()) logic->ResetMainRolePos(bMainCity);
+        if (const auto logic = Window<GameMainLogic>()) logic->ResetMainRolePos(bMainCity);
     GameData& data = GameData::GetInstance();
     if (platform::SceneCamera* roleCamera = data.GetGameMainRoleCamera()) roleCamera->enabled = false;
     platform::SceneCamera* camera = data.GetGameMainCamera();
@@ -606,7 +607,7 @@ std::string EndCutName(uint32_t uSceneID, const char* side) {
 }  // namespace
 
 void GameMain::PreLoadCut(uint32_t iSceneID) {
-    DoneBattleLogic::Instance().PlayEndCut = true;
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->PlayEndCut = true;
     if (!UsesEndCuts()) return;
     CutSceneMgr& cuts = CutSceneMgr::GetInstance();
     cuts.LoadCut(EndCutName(iSceneID, "right"), false);

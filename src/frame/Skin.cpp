@@ -19,6 +19,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/GameMainLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -56,7 +57,7 @@ Skin::~Skin() {
         LogicCommon::Instance().m_CallbackComCore = nullptr;
     }
     if (GameLogicManager::HasInstance())
-        if (const auto main = GameMainLogic::GetInstance()) {
+        if (const auto main = Window<GameMainLogic>()) {
             main->SetCallbackVersionByServerControl(nullptr);
             main->SetCallbackCallbackUIVisible(nullptr);
         }
@@ -74,7 +75,7 @@ void Skin::Init() {
     LogicCommon& logic = LogicCommon::Instance();
     logic.m_CallbackUpdateSpriteAtlas = [this](platform::UISprite& sprite) { UpdateSpriteAtlas(sprite); };
     logic.m_CallbackComCore = [this](bool bFake) { ChangeSkin(bFake); };
-    if (const auto main = GameMainLogic::GetInstance()) {
+    if (const auto main = Window<GameMainLogic>()) {
         main->SetCallbackVersionByServerControl([this](const std::shared_ptr<platform::GameObject>& go, bool bVisible) {
             SyncObjectVisible(go, bVisible);
         });
@@ -285,10 +286,10 @@ void Skin::ChangeFont(bool bFake) {
 }
 
 void Skin::ChangeUI(bool bFake) {
-    MainProbeLogic* probe = MainProbeLogic::GetInstance();
+    MainProbeLogic* probe = Window<MainProbeLogic>();
     if (probe) probe->SwitchSkin(bFake);
     if (probe) Show(probe->m_MainProbeUI.GetButton_PackObject(), !bFake);
-    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) Show(minimap->m_BigMinimapUI, !bFake);
+    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) Show(minimap->m_BigMinimapUI, !bFake);
 }
 
 void Skin::UpdateSpriteAtlas(platform::UISprite& sprite) {

@@ -21,6 +21,7 @@
 #include "tables/CHero_XueWeiTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -122,7 +123,7 @@ void CHero::ShowJingMaiCoverSucc(int32_t nID) {
     const CHero_JingMaiPair* row = MeridianRow(nID);
     if (!row) return;
     ShowHeroTip(eEnumType_CoverSucc, {UnitName(), row->m_strName});
-    HeroDetailLogic::Instance().PlayJingMaiEff(true);
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->PlayJingMaiEff(true);
 }
 
 bool CHero::AddLearnXueWei(int32_t nXueWeiID) {
@@ -189,7 +190,7 @@ bool CHero::TryAddXueWei(bool bShowMessage) {
     if (bShowMessage) {
         const CStringTable* table = CStringTable::Instance();
         const std::string text = table ? table->GetString(eEnumType_notsliver) : std::string();
-        MessageTipsLogic::Instance().ShowTips(text + "X" + IntToString(cost - silver));
+        MessageTipsLogic::ShowTips(text + "X" + IntToString(cost - silver));
     }
     return false;
 }

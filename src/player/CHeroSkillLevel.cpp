@@ -18,6 +18,7 @@
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CSkillTable.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -83,7 +84,7 @@ void CHero::SkillLevelUp(int64_t lSkillID) {
     skill->SetSkillLv(static_cast<uint16_t>(level + 1));
     ActiveJingMai_Skill(static_cast<int32_t>(lSkillID), level + 1);
     Update();
-    HeroDetailLogic::Instance().PlaySkillLvUpEffect(lSkillID);
+    if (HeroDetailLogic* detail = Window<HeroDetailLogic>()) detail->PlaySkillLvUpEffect(lSkillID);
 }
 
 void CHero::ActiveJingMai_Skill(int32_t nID, int32_t nValue) {

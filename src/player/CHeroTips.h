@@ -16,7 +16,7 @@ inline void ShowHeroTip(eString_EnumType eText, std::initializer_list<FormatArg>
     if (!table) return;
     const std::string& format = table->GetString(eText);
     if (format.empty()) return;
-    MessageTipsLogic::Instance().ShowTips(args.size() == 0 ? format : FormatComposite(format, args));
+    MessageTipsLogic::ShowTips(args.size() == 0 ? format : FormatComposite(format, args));
 }
 
 }  // namespace tolvane

@@ -51,6 +51,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -185,8 +186,9 @@ void CMainRole::EnterWorld(bool bReLoad) {
         purchase->ReqCheckRestoreProduct();
         purchase->ReadyToLoadByteDanceAds();
         // Today's video-platform plays survive a restart in the counters.
-        SystemSettingLogic::Instance().AdsInfoData.CurByteDancePlayedCount =
-            GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
+            settings->AdsInfoData.CurByteDancePlayedCount =
+                GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_View_TouTiao);
     }
 }
 
@@ -255,7 +257,7 @@ void CMainRole::UpdateSoundswitch() {
     sound.IsCloseSoundEffect((GetCharAttr(eCharAttr_CloseSoundEffect) & 0xFF) != 0);
 }
 
-void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = VPRcLogic::GetInstance().GetByFightSpeed(); }
+void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = VPRcLogic::GetByFightSpeed(); }
 
 // ---- per frame ----------------------------------------------------------------------
 
@@ -343,9 +345,8 @@ void CMainRole::CheckWriteSaveFileResult(int32_t nResult) {
     }
     const std::string& strReason = RoleText(eReason);
     if (strReason.empty()) return;
-    MessageBoxLogic::Instance().Show(RoleText(eRoleText::WarmAlarm),
-                                     FormatComposite(RoleText(eRoleText::SaveFileError), {nResult, strReason}), {},
-                                     eTypeConfirm);
+    MessageBoxLogic::Show(RoleText(eRoleText::WarmAlarm),
+                          FormatComposite(RoleText(eRoleText::SaveFileError), {nResult, strReason}), {}, eTypeConfirm);
 }
 
 // ---- main hero ------------------------------------------------------------------------
@@ -368,7 +369,7 @@ void CMainRole::ReturnMainCityCallBack(bool bPress) {
     const int32_t nPrice = row->m_nPrice;
     const bool bHasToken = GetItemCount(nToken) > 0;
     if (!bHasToken && GetSliver() < nPrice) {
-        MessageTipsLogic::Instance().ShowTips(
+        MessageTipsLogic::ShowTips(
             FormatComposite(RoleText(eRoleText::notsliver), {static_cast<int64_t>(nPrice) - GetSliver()}));
         return;
     }

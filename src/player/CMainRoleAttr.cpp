@@ -71,8 +71,7 @@ void CMainRole::SetCharAttr(enumCharAttr eType, int64_t value_lVal) {
     base->m_cCharAttr.SetCharAttr(eType, value_lVal);
     const int32_t nAfter = GetSliver();
     if (static_cast<int64_t>(nAfter) - nBefore >= 1 && nAfter >= kSilverWarnFrom)
-        MessageTipsLogic::Instance().ShowTips(
-            FormatComposite(RoleText(eRoleText::WarnSilverTooMuch), {kSilverWarnShown}));
+        MessageTipsLogic::ShowTips(FormatComposite(RoleText(eRoleText::WarnSilverTooMuch), {kSilverWarnShown}));
 }
 
 // ---- the counted setters -----------------------------------------------------------
@@ -129,12 +128,12 @@ void CMainRole::StoreCounted(const CountedSetter& setter, int64_t lNew) {
 }
 
 void CMainRole::ShowTipsText(eRoleText eText, int64_t nValue) {
-    MessageTipsLogic::Instance().ShowTips(FormatComposite(RoleText(eText), {nValue}));
+    MessageTipsLogic::ShowTips(FormatComposite(RoleText(eText), {nValue}));
 }
 
 void CMainRole::ShowTipsText(eRoleText eText, const std::string& strName, int64_t nValue) {
     const std::string strText = FormatComposite(RoleText(eText), {strName, nValue});
-    if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
 }
 
 void CMainRole::SetMoney(int32_t nValue, EScriptKeyWord eType, bool bShowTips) {
@@ -337,8 +336,7 @@ bool CMainRole::CheckMaterial(int32_t nMatID, int32_t nMatCnt, bool bShowTips) {
     if (!ItemRowName(nMatID, strName)) return false;
     const int64_t lHeld = IsCoinID(nMatID) ? GetMaterial(nMatID, false) : 0;
     if (lHeld >= nMatCnt || !bShowTips) return lHeld >= nMatCnt;
-    MessageTipsLogic::Instance().ShowTips(
-        FormatComposite("{0}{1}{2}", {RoleText(eRoleText::Missing), strName, nMatCnt - lHeld}));
+    MessageTipsLogic::ShowTips(FormatComposite("{0}{1}{2}", {RoleText(eRoleText::Missing), strName, nMatCnt - lHeld}));
     return false;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -85,7 +86,8 @@ void CMainRole::AddServerItem(const S_CharItem* pItem, ePackType pPackType, bool
     // quality, so the id's total ends where the server says.
     if (const CPack::ItemPtr held = bag->GetItemByOnlyeID(item->nOnlyInt()))
         item->SetItemCount(item->GetItemCount() - held->GetItemCount());
-    if (InFight()) DoneBattleLogic::GetInstance().AddDropItemTips(item->GetItemID(), item->GetItemCount());
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>(); result && (InFight()))
+        result->AddDropItemTips(item->GetItemID(), item->GetItemCount());
     AddItem(item, item->GetItemCount(), pPackType, bShowTips, false, true, item->GetQuality());
     CheckSkillItemGuide(item->GetItemID());
 }
@@ -205,7 +207,8 @@ bool CMainRole::IsTrickItem(int32_t ustItemID) {
 
 void CMainRole::AddTrickBagItem(int32_t nTrickID, int32_t nAddCnt, int32_t nNewCnt) {
     GetTrickBag()->UpdateSkillSecret(nTrickID, nNewCnt);
-    if (InFight()) DoneBattleLogic::GetInstance().AddDropItemTips(nTrickID, nAddCnt);
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>(); result && (InFight()))
+        result->AddDropItemTips(nTrickID, nAddCnt);
     LogicCommon::Instance().ShowGetItem(nTrickID, nAddCnt, true, 0, 0);
 }
 
@@ -221,7 +224,8 @@ void CMainRole::AddServerFateItem(const S_Fate* pItem, bool bShowTips) {
     if (!pItem) return;
     auto fate = std::make_shared<CFate>();
     fate->SetServerData(pItem);
-    if (InFight()) DoneBattleLogic::GetInstance().AddDropItemTips(fate->GetFateID(), 1);
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>(); result && (InFight()))
+        result->AddDropItemTips(fate->GetFateID(), 1);
     const std::shared_ptr<Logic> house = GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_FateHouse);
     // The fate house shows its draws itself.
     const bool bHouseOpen = house && house->IsShow();
@@ -242,7 +246,7 @@ void CMainRole::RemoveFateByOnlyID(int64_t lOnlyID) { GetFateBag()->RemoveFate(l
 
 bool CMainRole::HaveNullFateBagCount(int32_t nCount) {
     if (nCount < 1 || GetFateBag()->GetNullBagCount() >= nCount) return true;
-    MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::FatePackIsFull));
+    MessageTipsLogic::ShowTips(RoleText(eRoleText::FatePackIsFull));
     return false;
 }
 

@@ -48,7 +48,7 @@ void CMainRole::ShowGetBufferTips(int32_t nBufferID, bool bAdd) {
     if (!bAdd) return;
     const CAltarBuffPair* row = BuffRow(nBufferID);
     if (!row) return;
-    MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::GetBuffer) + row->m_strName);
+    MessageTipsLogic::ShowTips(RoleText(eRoleText::GetBuffer) + row->m_strName);
     if (row->m_nEffectID > 0) m_lstBoundEffects.push_back(row->m_nEffectID);
 }
 

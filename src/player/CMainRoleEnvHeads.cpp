@@ -7,6 +7,7 @@
 #include "player/CMainRole.h"
 #include "tables/CStationBuildTables.h"
 #include "ui/GameMainLogic.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -19,7 +20,7 @@ bool CMainRole::IsMainRoleObj(const platform::GameObject* obj) const {
 void CMainRole::AddBuildName(const BuildColliderCtrl* trigger) {
     if (!trigger || trigger->m_nBuildID <= 0) return;
     if (GameMain::GetInstance().GetGameState() != eGameState::eGame) return;
-    if (const auto main = GameMainLogic::GetInstance()) main->AddBuildName(*trigger);
+    if (const auto main = Window<GameMainLogic>()) main->AddBuildName(*trigger);
 }
 
 int32_t CMainRole::GetCurStationID() const {

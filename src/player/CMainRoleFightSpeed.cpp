@@ -25,7 +25,7 @@ int32_t CMainRole::GetCurVipAddSpeed() const {
 int32_t CMainRole::GetMaxFightSpeedCnt(bool bAddBuffer) const {
     const int32_t nStep = CommonXML::Instance().m_nVIPAddFightSpeed;
     if (nStep == 0) return 1;
-    int32_t nPoints = VPRcLogic::GetInstance().GetByFightSpeed();
+    int32_t nPoints = VPRcLogic::GetByFightSpeed();
     if (bAddBuffer) nPoints += GetBufferFightSpeedChange();
     return nPoints / nStep + 1;
 }
@@ -51,7 +51,7 @@ void CMainRole::TryOpeVipAddSpeed(bool bShowTips) {
     const int32_t nMax = GetMaxFightSpeedCnt(true);
     const int32_t nCur = GetCurVipAddSpeed();
     if (GetMonthCardCount() == 0 && nCur == nMax && bShowTips) {
-        MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::VipAddSpeedDesc));
+        MessageTipsLogic::ShowTips(RoleText(eRoleText::VipAddSpeedDesc));
         return;
     }
     SetVipAddSpeed(nCur + 1 > nMax ? 1 : nCur + 1);

@@ -30,7 +30,7 @@ const CItemPair* ItemRow(int32_t nItemID) {
 
 bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; }
 
-void ShowPackIsFull() { MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::PackIsFull)); }
+void ShowPackIsFull() { MessageTipsLogic::ShowTips(RoleText(eRoleText::PackIsFull)); }
 
 }  // namespace
 
@@ -142,7 +142,7 @@ bool CMainRole::CheckItem(int32_t nID, int32_t nValue, ePackType pPackType, bool
     const int64_t nHeld = bag->GetItemCount(static_cast<uint16_t>(nID));
     if (nHeld >= nValue) return true;
     if (IsMainType(pPackType) && bShowTips)
-        MessageTipsLogic::Instance().ShowTips(
+        MessageTipsLogic::ShowTips(
             FormatComposite("{0}{1}{2}", {RoleText(eRoleText::Missing), row->GetItemName(), nValue - nHeld}));
     return false;
 }

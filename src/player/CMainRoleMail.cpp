@@ -55,7 +55,7 @@ std::shared_ptr<CGMailData> CMainRole::GetFirstGMail() const {
 bool CMainRole::HaveGMail() const { return GetFirstGMail() != nullptr; }
 
 void CMainRole::ClickGMail() const {
-    if (!HaveGMail()) MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::NoMail));
+    if (!HaveGMail()) MessageTipsLogic::ShowTips(RoleText(eRoleText::NoMail));
 }
 
 void CMainRole::ShowSoloMailTips(const CGMailData* pMail, bool bShowBox) const {
@@ -64,15 +64,15 @@ void CMainRole::ShowSoloMailTips(const CGMailData* pMail, bool bShowBox) const {
     switch (pMail->m_nMailType) {
         case 1:
             // The time-out notice is a tip only, whatever the caller asks.
-            MessageTipsLogic::Instance().ShowTips(FormatComposite(RoleText(eRoleText::Solo_MaxTime), {}));
+            MessageTipsLogic::ShowTips(FormatComposite(RoleText(eRoleText::Solo_MaxTime), {}));
             return;
         case 2: strText = FormatComposite(RoleText(eRoleText::Solo_Lost1), {pMail->m_szText}); break;
         case 3: strText = RoleText(eRoleText::Solo_Lost2); break;
         case 4: strText = RoleText(eRoleText::Solo_Lost3); break;
         default: return;
     }
-    MessageTipsLogic::Instance().ShowTips(strText);
-    if (bShowBox) MessageBoxLogic::Instance().Show(RoleText(eRoleText::WarmAlarm), strText, {}, eTypeConfirm);
+    MessageTipsLogic::ShowTips(strText);
+    if (bShowBox) MessageBoxLogic::Show(RoleText(eRoleText::WarmAlarm), strText, {}, eTypeConfirm);
 }
 
 // ---- ad days ----
@@ -160,8 +160,7 @@ int32_t CMainRole::GetVIPWuLiangCount() const {
 int32_t CMainRole::GetManWangEnterCount() const {
     const CommonXML& common = CommonXML::Instance();
     int32_t nCount = std::max(common.m_nManWangFreeCnt, 0);
-    if (common.m_nManWangVipAddCnt >= 0 && VPRcLogic::GetInstance().ByVPCount() > 2)
-        nCount += common.m_nManWangVipAddCnt;
+    if (common.m_nManWangVipAddCnt >= 0 && VPRcLogic::ByVPCount() > 2) nCount += common.m_nManWangVipAddCnt;
     return nCount;
 }
 

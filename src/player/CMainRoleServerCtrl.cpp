@@ -23,6 +23,7 @@
 #include "tables/CDiamondTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -63,10 +64,16 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     switch (control->control->m_nIndex) {
         case eCtrl_SwitchList: ParseControlModel(strText); break;
-        case eCtrl_Bull: BullLogic::Instance().SetBull(strText); break;
+        case eCtrl_Bull:
+            if (BullLogic* bull = Window<BullLogic>()) bull->SetBull(strText);
+            break;
         case eCtrl_HubSwitchList: hub.ParseVersionByServerContorl(strText); break;
-        case eCtrl_GroupNumber: BullLogic::Instance().GroupNumber(strText); break;
-        case eCtrl_VipText: BullLogic::Instance().CheckShowVipText(strText); break;
+        case eCtrl_GroupNumber:
+            if (BullLogic* bull = Window<BullLogic>()) bull->GroupNumber(strText);
+            break;
+        case eCtrl_VipText:
+            if (BullLogic* bull = Window<BullLogic>()) bull->CheckShowVipText(strText);
+            break;
         case eCtrl_CacheMsg: CacheMsg::GetInstance().InitServerData(strText); break;
         case eCtrl_Diamond:
             if (CDiamondTable* table = CDiamondTable::Instance()) table->InitServerData(strText);
@@ -75,9 +82,17 @@ bool CMainRole::OnMsgAckControl_ModelEx(MsgBase* msg) {
         case eCtrl_Gyro: hub.ParseGyroConfig(strText); break;
         case eCtrl_AdsBuff: LogicCommon::Instance().ParseAdsBuffData(strText); break;
         case eCtrl_CommonSwitchList: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
-        case eCtrl_SettingSwitchList: SystemSettingLogic::Instance().ParseVersionByServerContorl(strText); break;
-        case eCtrl_SettingSwitchListEx: SystemSettingLogic::Instance().ParseVersionByServerContorlEx(strText); break;
-        case eCtrl_SettingAdsStrategy: SystemSettingLogic::Instance().ParseAdsStrategyConfig(strText); break;
+        case eCtrl_SettingSwitchList:
+            if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
+                settings->ParseVersionByServerContorl(strText);
+            break;
+        case eCtrl_SettingSwitchListEx:
+            if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
+                settings->ParseVersionByServerContorlEx(strText);
+            break;
+        case eCtrl_SettingAdsStrategy:
+            if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->ParseAdsStrategyConfig(strText);
+            break;
         case eCtrl_FightVerify: FightVerifyMgr::GetInstance().InitServerData(strText); break;
         case eCtrl_ServerFight: ServerFightMgrEx::Instance().InitServerDataEx(strText); break;
         default: break;
@@ -95,17 +110,21 @@ void CMainRole::AckControl_Model(int32_t nIndex, int32_t nWorkType) {
         case 0: m_bUseServerMoney = nWorkType != 0; break;
         case 1: m_bErrorMoneyDel = nWorkType != 0; break;
         case 3: GameHeroMgr::GetInstance().m_bUsePseudoRandPlus = nWorkType == 1; break;
-        case 6: SystemSettingLogic::Instance().ShowDownLoadButton(nWorkType > 0); break;
+        case 6:
+            if (SystemSettingLogic* settings = Window<SystemSettingLogic>())
+                settings->ShowDownLoadButton(nWorkType > 0);
+            break;
         default: break;
     }
 }
 
 bool CMainRole::OnMsgError(MsgBase& msg) {
     (void)msg;
+    const BullLogic* bull = Window<BullLogic>();
     std::string strText =
-        FormatComposite(RoleText(eRoleText::GameDataError1), {BullLogic::Instance().m_strGroupNubmer});
+        FormatComposite(RoleText(eRoleText::GameDataError1), {bull ? bull->m_strGroupNubmer : std::string()});
     if (const int64_t lOnlyID = OnlyID(); lOnlyID != 0) strText += "\nID:" + IntToString(lOnlyID);
-    MessageBoxLogic::Instance().Show(RoleText(eRoleText::WarmAlarm), strText, {}, eTypeConfirm);
+    MessageBoxLogic::Show(RoleText(eRoleText::WarmAlarm), strText, {}, eTypeConfirm);
     return true;
 }
 

@@ -219,7 +219,7 @@ void CMainRole::DeleteWaiteSynExpEvent(int64_t lHeroOnlyID) {
 
 bool CMainRole::IsCanOpenQiFu(bool bShowTips) const {
     if (!IsOpenQiFu()) {
-        if (bShowTips) MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::NoOpenFunction));
+        if (bShowTips) MessageTipsLogic::ShowTips(RoleText(eRoleText::NoOpenFunction));
         return false;
     }
     const int32_t nPreMapID = CommonXML::Instance().m_nQiFuPreMapID;
@@ -230,7 +230,7 @@ bool CMainRole::IsCanOpenQiFu(bool bShowTips) const {
     const CWorldMapCfgTable* table = CWorldMapCfgTable::Instance();
     if (const CWorldMapCfgPair* row = table ? table->GetWorldMapCfgPair(nPreMapID) : nullptr) {
         const std::string strText = FormatComposite(RoleText(eRoleText::NoPreMapPass), {row->m_strMapName});
-        if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+        if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
     }
     return false;
 }

@@ -395,7 +395,7 @@ GameHeroMgr::HeroPtr GameHeroMgr::AddHero(const S_Hero* pData, eHeroState eState
         const CHeroTable* table = CHeroTable::Instance();
         if (const CHeroPair* row = table ? table->GetHeroPair(hero->ID()) : nullptr) {
             const auto colour = static_cast<ColorConfigure>(hero->GetQuality() + 18);
-            MessageTipsLogic::Instance().ShowTips(FormatComposite(
+            MessageTipsLogic::ShowTips(FormatComposite(
                 Text(kTextGetHero), {CColor_Configure::Instance().getColorString(colour), row->strName()}));
             GameLogicManager::GetInstance().PlaySound(row->m_nSoundID < 1 ? kDefaultGetHeroSound : row->m_nSoundID, {},
                                                       false, 1.0f);
@@ -543,8 +543,8 @@ void GameHeroMgr::AddOnlineToday(float fSeconds) {
             return;
         }
         CServerTime::Instance().m_bIsProtect = true;
-        MessageBoxLogic::Instance().Show(Text(kTextWarmAlarm),
-                                         Text(today > kYoungSecondsPerDay ? kTextYoungTime : kTextYoungHours));
+        MessageBoxLogic::Show(Text(kTextWarmAlarm),
+                              Text(today > kYoungSecondsPerDay ? kTextYoungTime : kTextYoungHours));
         return;
     }
     role->SetTime(eRT_OnlineToday, today + elapsed, false);

@@ -77,7 +77,7 @@ bool GameHeroMgr::AddExp(int64_t lOnlyID, int64_t lAmount, bool bShowMaxTip) {
     int32_t level = hero->GetLevel();
     if (level >= qualityRow->m_nHeroMaxLv) {
         if (bShowMaxTip)
-            MessageTipsLogic::Instance().ShowTips(
+            MessageTipsLogic::ShowTips(
                 FormatComposite(Text(kTextMaxHeroLevelOfQuality), {QualityColour(quality), Text(quality + 1)}));
         return false;
     }
@@ -186,7 +186,7 @@ void GameHeroMgr::ShowHeroLevelUpTips() {
     if (m_lstLvUpWaitTips.empty()) return;
     CenterEffectUI::ShowEffect(e_effect_PlayerLevelUp);
     if (GameLogicManager::HasInstance()) GameLogicManager::GetInstance().PlaySound(kLevelUpSound, {}, false, 1.0f);
-    for (const std::string& tip : m_lstLvUpWaitTips) MessageTipsLogic::Instance().ShowTips(tip);
+    for (const std::string& tip : m_lstLvUpWaitTips) MessageTipsLogic::ShowTips(tip);
     m_lstLvUpWaitTips.clear();
 }
 

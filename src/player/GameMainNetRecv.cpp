@@ -33,13 +33,11 @@ bool InFightState() { return GameMain::GetInstance().GetGameState() == eGameStat
 // The low 32 bits, as the server's 32-bit counters are.
 int32_t Low32(int64_t lValue) { return static_cast<int32_t>(static_cast<uint32_t>(lValue)); }
 
-void Tip(eRoleText eText, int64_t nValue) {
-    MessageTipsLogic::Instance().ShowTips(FormatComposite(RoleText(eText), {nValue}));
-}
+void Tip(eRoleText eText, int64_t nValue) { MessageTipsLogic::ShowTips(FormatComposite(RoleText(eText), {nValue})); }
 
 void NamedTip(const std::string& strName, int64_t nValue) {
     const std::string strText = FormatComposite("{0} +{1}", {strName, nValue});
-    if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
 }
 
 }  // namespace
@@ -194,8 +192,8 @@ void GameMainNet::AckGetWater(MsgBase* msg) {
             case 0:
                 if (CMainRole* role = GameMain::MainRole()) role->SetWater(ack->nCount, EScriptKeyWord::SKW_SET);
                 break;
-            case 1: MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::NoItem)); break;
-            case 4: MessageTipsLogic::Instance().ShowTips(RoleText(eRoleText::NoWater)); break;
+            case 1: MessageTipsLogic::ShowTips(RoleText(eRoleText::NoItem)); break;
+            case 4: MessageTipsLogic::ShowTips(RoleText(eRoleText::NoWater)); break;
             default: break;
         }
     }

@@ -2,22 +2,7 @@
 
 #include <array>
 
-#include "battle/BoomBirthTipsLogic.h"
-#include "battle/DoneBattleLogic.h"
-#include "battle/HeroBattleLogic.h"
-#include "battle/MainBattleLogic.h"
-#include "creatures/BiologyHUDLogic.h"
 #include "platform/ProcessState.h"
-#include "ui/ComAtlasLogic.h"
-#include "ui/CommonMoneyLogic.h"
-#include "ui/GameMainHomeLogic.h"
-#include "ui/GameMainLogic.h"
-#include "ui/HelpLogic.h"
-#include "ui/InputMessageBoxLogic.h"
-#include "ui/LoadingMapLogic.h"
-#include "ui/MessageBoxLogic.h"
-#include "ui/MessageTipsLogic.h"
-#include "ui/WaitingLogic.h"
 
 namespace tolvane {
 
@@ -39,26 +24,7 @@ bool InRange(eAllUIs id) {
 std::shared_ptr<Logic> AllUIDefines::CreateLogic(eAllUIs id) {
     if (InRange(id))
         if (const LogicMaker& maker = Makers()[static_cast<size_t>(id)]) return maker();
-    // The window classes join here as they come; until then a window is the
-    // plain base bound to its root.
-    switch (id) {
-        case eAllUIs::eUI_Help: return std::make_shared<HelpLogic>();
-        case eAllUIs::eUI_Waiting: return std::make_shared<WaitingLogic>();
-        case eAllUIs::eUI_MessageTips: return std::make_shared<MessageTipsLogic>();
-        case eAllUIs::eUI_LoadingMap: return std::make_shared<LoadingMapLogic>();
-        case eAllUIs::eUI_MessageBox: return std::make_shared<MessageBoxLogic>();
-        case eAllUIs::eUI_InputMessageBox: return std::make_shared<InputMessageBoxLogic>();
-        case eAllUIs::eUI_GameMainHome: return std::make_shared<GameMainHomeLogic>();
-        case eAllUIs::eUI_BiologyHUD: return BiologyHUDLogic::CreateLogicModule();
-        case eAllUIs::eUI_GameMain: return std::make_shared<GameMainLogic>();
-        case eAllUIs::eUI_CommonMoney: return std::make_shared<CommonMoneyLogic>();
-        case eAllUIs::eUI_ComAtlas: return std::make_shared<ComAtlasLogic>();
-        case eAllUIs::eUI_MainBattle: return std::make_shared<MainBattleLogic>();
-        case eAllUIs::eUI_HeroBattle: return std::make_shared<HeroBattleLogic>();
-        case eAllUIs::eUI_DoneBattle: return DoneBattleLogic::Shared();
-        case eAllUIs::eUI_BoomBirthTips: return std::make_shared<BoomBirthTipsLogic>();
-        default: return std::make_shared<Logic>(id);
-    }
+    return std::make_shared<Logic>(id);
 }
 
 void AllUIDefines::SetLogicMaker(eAllUIs id, LogicMaker maker) {

@@ -15,10 +15,10 @@ namespace tolvane {
 // other code reaches it through the hub. Every walk goes in ascending id
 // order.
 //
-// Which class serves an id is decided here, in CreateLogic; an id whose
-// window class is not in the client yet gets a plain Logic with that id
-// (bound, hidden, ticked). The settings window (34) is built by the same
-// fixed factory: no class is looked up in a downloaded module, so no
+// Which class serves an id is decided by the maker that the window's own
+// folder module installed (SetLogicMaker); an id without a maker gets a
+// plain Logic with that id (bound, hidden, ticked). The settings window (34)
+// is made the same way: no class is looked up in a downloaded module, so no
 // downloaded code can stand in for a window.
 class AllUIDefines {
 public:
@@ -43,9 +43,9 @@ public:
     const DictionaryView<eAllUIs, std::string>& Names() const { return m_dic; }
     const DictionaryView<eAllUIs, std::shared_ptr<Logic>>& Logics() const { return m_dicLogics; }
 
-    // The controller the table makes for the id. A test, or a window whose
-    // class joins later, may put its own maker in; every maker is cleared at
-    // process reset.
+    // The controller the table makes for the id. Each folder's module puts
+    // its windows' makers in (a test may put its own in after them); every
+    // maker is cleared at process reset.
     static std::shared_ptr<Logic> CreateLogic(eAllUIs id);
     static void SetLogicMaker(eAllUIs id, LogicMaker maker);
     static void ResetLogicMakers();

@@ -3,6 +3,7 @@
 #include "character/LogicCommon.h"
 #include "ui/GameMainLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -60,7 +61,7 @@ void ButtonBuildCtrl::SetTiShi(bool bShow) {
 
 void ButtonBuildCtrl::OnBuildButtonClick(platform::GameObject& obj) {
     (void)obj;
-    if (const auto main = GameMainLogic::GetInstance()) main->OpeBuildUI(m_nID);
+    if (const auto main = Window<GameMainLogic>()) main->OpeBuildUI(m_nID);
 }
 
 }  // namespace tolvane

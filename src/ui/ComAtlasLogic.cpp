@@ -8,6 +8,7 @@
 #include "resources/ResourceManagerFactory.h"
 #include "scene/CachInfo.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -16,12 +17,6 @@ namespace {
 constexpr const char* kMapPack = "ltm_CityMapHolder";
 
 }  // namespace
-
-std::shared_ptr<ComAtlasLogic> ComAtlasLogic::GetInstance() {
-    if (!GameLogicManager::HasInstance()) return nullptr;
-    return std::dynamic_pointer_cast<ComAtlasLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_ComAtlas));
-}
 
 void ComAtlasLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
@@ -65,7 +60,7 @@ bool ComAtlasLogic::GetTexAtlas(platform::UITexture* texture, const std::string&
             // The window lives for the process; a load landing after a reset
             // finds no window and is dropped.
             ResourceManagerFactory::LoadResource(info, [](Resource& res) {
-                if (const auto logic = GetInstance()) logic->OnLoadTextureResCallBack(&res);
+                if (const auto logic = Window<ComAtlasLogic>()) logic->OnLoadTextureResCallBack(&res);
             });
         } else {
             DebugCustom::LogError(std::string("Texture资源不存在，名字：") + kMapPack);

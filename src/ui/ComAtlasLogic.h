@@ -19,9 +19,8 @@ class Resource;
 // request waits at a time; a later one replaces it.
 class ComAtlasLogic : public Logic {
 public:
-    ComAtlasLogic() : Logic(eAllUIs::eUI_ComAtlas) {}
-
-    static std::shared_ptr<ComAtlasLogic> GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_ComAtlas;
+    ComAtlasLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void InitData();

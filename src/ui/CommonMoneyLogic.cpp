@@ -60,11 +60,6 @@ UIWindowLayout CommonMoneyUI::Layout() {
             }};
 }
 
-std::shared_ptr<CommonMoneyLogic> CommonMoneyLogic::GetInstance() {
-    return std::dynamic_pointer_cast<CommonMoneyLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_CommonMoney));
-}
-
 void CommonMoneyLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();

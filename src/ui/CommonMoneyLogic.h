@@ -55,9 +55,8 @@ private:
 // button to the shop, only while recharge is open.
 class CommonMoneyLogic : public Logic {
 public:
-    CommonMoneyLogic() : Logic(eAllUIs::eUI_CommonMoney) {}
-
-    static std::shared_ptr<CommonMoneyLogic> GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_CommonMoney;
+    CommonMoneyLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     // Showing redraws.

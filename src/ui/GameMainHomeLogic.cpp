@@ -20,6 +20,7 @@
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -83,11 +84,6 @@ UIWindowLayout GameMainHomeUI::Layout() {
         layout.widgets.push_back({UICommon::s_strAlert, UIWidgetKind::Sprite, name, "", false});
     }
     return layout;
-}
-
-std::shared_ptr<GameMainHomeLogic> GameMainHomeLogic::GetInstance() {
-    return std::dynamic_pointer_cast<GameMainHomeLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_GameMainHome));
 }
 
 void GameMainHomeLogic::InitLogic(const std::string& rootName) {
@@ -154,10 +150,10 @@ void GameMainHomeLogic::ShowTab(int32_t eType) {
         case eMainHome_Task: SetWindow(eAllUIs::eUI_TaskPool, true); break;
         case eMainHome_Shop: SetWindow(eAllUIs::eUI_Shop, true); break;
         case eMainHome_JiangHu:
-            if (const auto main = GameMainLogic::GetInstance()) main->SetCurShowType(eGameMainShow_JiangHu);
+            if (const auto main = Window<GameMainLogic>()) main->SetCurShowType(eGameMainShow_JiangHu);
             break;
         default: {
-            if (const auto main = GameMainLogic::GetInstance()) main->SetCurShowType(eGameMainShow_Game);
+            if (const auto main = Window<GameMainLogic>()) main->SetCurShowType(eGameMainShow_Game);
             GuideData& guide = GuideData::GetInstance();
             if (GameMain::GetInstance().m_bIsCheckGuide && !guide.IsGuiding())
                 guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
@@ -283,7 +279,8 @@ void GameMainHomeLogic::CheckAlertShow() {
         SetShowTiShi(eShowTiShiType_FirstCh, false);
     }
     // The badge only asks: the row to sign stays the sign-in window's.
-    SetShowTiShi(eShowTiShiType_Sign, SigninLogic::Instance().IsCanSignin(false, false));
+    SigninLogic* signin = Window<SigninLogic>();
+    SetShowTiShi(eShowTiShiType_Sign, signin && signin->IsCanSignin(false, false));
     if (!m_bGift) SetShowTiShi(eShowTiShiType_Gift, common.IsHaveGift());
     RecomputeRecharge();
 }
@@ -299,7 +296,7 @@ void GameMainHomeLogic::ChangeAlert() {
         UICommon::ShowAlert(ui.GetMainButton_ShopObject().get(), GetShowTiShi(eShowTiShiType_Shop));
         UICommon::ShowAlert(ui.GetMainButton_JiangHuObject().get(), GetJiangHuTiShi());
     }
-    if (const auto main = GameMainLogic::GetInstance()) main->ChangeAlert();
+    if (const auto main = Window<GameMainLogic>()) main->ChangeAlert();
 }
 
 // ---- visit flags ---------------------------------------------------------------------

@@ -79,10 +79,8 @@ private:
 // so they last for the run).
 class GameMainHomeLogic : public Logic {
 public:
-    GameMainHomeLogic() : Logic(eAllUIs::eUI_GameMainHome) {}
-
-    // The tab bar's controller; none while the window table does not hold it.
-    static std::shared_ptr<GameMainHomeLogic> GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_GameMainHome;
+    GameMainHomeLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     // Showing also asks the refresh pass for an immediate badge check.

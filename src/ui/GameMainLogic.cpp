@@ -42,6 +42,7 @@
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -58,7 +59,7 @@ std::string Text(int32_t eText) {
 }
 
 void Tip(const std::string& strText) {
-    if (!strText.empty()) MessageTipsLogic::Instance().ShowTips(strText);
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
 }
 
 void SetActive(const std::shared_ptr<platform::GameObject>& obj, bool bActive) {
@@ -164,10 +165,6 @@ std::shared_ptr<platform::GameObject> GameMainUI::Get(const std::string& name) c
 
 // ---- set-up and show -------------------------------------------------------------------
 
-std::shared_ptr<GameMainLogic> GameMainLogic::GetInstance() {
-    return std::dynamic_pointer_cast<GameMainLogic>(Hub().FindLogicModule(eAllUIs::eUI_GameMain));
-}
-
 void GameMainLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
@@ -243,11 +240,11 @@ void GameMainLogic::SetVisible(bool bShow) {
     // A window over the city while the main screen is hidden.
     GameRandEventMgr::GetInstance().OpenUI(!bShow);
     if (!bShow) return;
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetVisible(true);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetVisible(true);
     Refresh();
     GameMain& driver = GameMain::GetInstance();
     GuideData& guide = GuideData::GetInstance();
-    const auto home = GameMainHomeLogic::GetInstance();
+    const auto home = Window<GameMainHomeLogic>();
     if (driver.m_bIsCheckGuide && m_bInitBuild && !guide.IsGuiding() && home && home->CurShowType() == eMainHome_Game)
         guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
     UIUpdate::Instance().m_bNowUpdateAlert = true;
@@ -261,7 +258,7 @@ void GameMainLogic::SetGameMainVisable(bool bShow) {
     if (bShow) UIVisibleCallback();
     SetActive(m_GameMainUI->Get("Panel_GameMain"), bShow);
     if (GameMain::GetInstance().GetGameState() != eGameState::eGame) return;
-    const auto money = CommonMoneyLogic::GetInstance();
+    const auto money = Window<CommonMoneyLogic>();
     Hub().SetUIVisable(eAllUIs::eUI_CommonMoney, (money && money->IsShowLeft()) || bShow);
 }
 
@@ -456,12 +453,12 @@ void GameMainLogic::ShowLiLianScaleInfo() {
     const int32_t nPercent = RoundHalfEvenToInt32(prayer->m_fAddLiLian * 100.0f);
     const std::string strText =
         FormatComposite(Text(eEnumType_QiFuStatusInfo), {FormatArg(prayer->m_strName), FormatArg(nPercent)});
-    MessageBoxLogic::Instance().Show(prayer->m_strName, strText, {}, eTypeConfirm);
+    MessageBoxLogic::Show(prayer->m_strName, strText, {}, eTypeConfirm);
 }
 
 void GameMainLogic::ChangeAlert() {
     if (!GameMain::MainRole() || !m_GameMainUI || !IsShow()) return;
-    const auto home = GameMainHomeLogic::GetInstance();
+    const auto home = Window<GameMainHomeLogic>();
     if (!home) return;
     const GameMainUI& ui = *m_GameMainUI;
     const auto draw = [&ui](const char* name, bool bShow) { UICommon::ShowAlert(ui.Get(name).get(), bShow); };
@@ -515,12 +512,12 @@ void GameMainLogic::ActBtn_RcOnButtonClick(platform::GameObject&) {
 }
 
 void GameMainLogic::ActBtn_FirstRcOnButtonClick(platform::GameObject&) {
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetShowFirstCh(true);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetShowFirstCh(true);
     ChangeTo(eAllUIs::eUI_FirstCh);
 }
 
 void GameMainLogic::ActBtn_GiftOnButtonClick(platform::GameObject&) {
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetShowGift(true);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetShowGift(true);
     ChangeTo(eAllUIs::eUI_Gift);
     HideHomeBar();
 }
@@ -550,7 +547,7 @@ void GameMainLogic::Button_LunJianOnButtonClick(platform::GameObject&) {
 
 void GameMainLogic::Button_TongTianOnButtonClick(platform::GameObject&) {
     // The badge goes with the first press, whether or not the tower opens.
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetShowTiShi(eShowTiShiType_TongTian, false);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetShowTiShi(eShowTiShiType_TongTian, false);
     CMainRole* role = GameMain::MainRole();
     if (!role || Locked(role->IsOpenPaTa())) return;
     if (LevelTooLow(CommonXML::Instance().m_nOpenPaTaLv, eEnumType_OpenExpLevelInfo)) return;
@@ -592,7 +589,7 @@ void GameMainLogic::CenterButton_ShuFangOnButtonClick(platform::GameObject&) {
 
 void GameMainLogic::CenterButton_WineHouseOnButtonClick(platform::GameObject&) {
     if (LevelTooLow(CommonXML::Instance().m_nOpenWineHouseLv, eEnumType_NoLvOpenWineHouse)) return;
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetShowWineHouse(true);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetShowWineHouse(true);
     ChangeTo(eAllUIs::eUI_WineHouseScene);
     HideHomeBar();
 }
@@ -613,7 +610,7 @@ void GameMainLogic::CenterButton_DuanZaoOnButtonClick(platform::GameObject&) {
 }
 
 void GameMainLogic::CenterButton_MarketOnButtonClick(platform::GameObject&) {
-    if (const auto home = GameMainHomeLogic::GetInstance()) home->SetShowMarket(true);
+    if (const auto home = Window<GameMainHomeLogic>()) home->SetShowMarket(true);
     Hub().SetUIVisable(eAllUIs::eUI_Market, true);
 }
 

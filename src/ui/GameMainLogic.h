@@ -60,10 +60,9 @@ public:
     static constexpr float kCityHeight = 14.2f;
     static constexpr float kScaleThreshold = 0.0015625f;
 
-    GameMainLogic() : Logic(eAllUIs::eUI_GameMain) {}
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_GameMain;
 
-    // The controller of window 5; none while the window table does not hold it.
-    static std::shared_ptr<GameMainLogic> GetInstance();
+    GameMainLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     // Shows or hides the panel (never the root); see the show steps.

@@ -28,10 +28,6 @@ UIWindowLayout HelpUI::Layout() {
             }};
 }
 
-std::shared_ptr<HelpLogic> HelpLogic::GetInstance() {
-    return std::dynamic_pointer_cast<HelpLogic>(GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_Help));
-}
-
 void HelpLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();

@@ -30,10 +30,8 @@ private:
 // opened by the help buttons of the feature windows.
 class HelpLogic : public Logic {
 public:
-    HelpLogic() : Logic(eAllUIs::eUI_Help) {}
-
-    // The controller of window 3, or none before the window table exists.
-    static std::shared_ptr<HelpLogic> GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Help;
+    HelpLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     // Either text empty: hides an open panel and nothing more. Otherwise

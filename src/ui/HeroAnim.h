@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/GameObject.h"
 
 namespace tolvane {
@@ -9,8 +12,16 @@ namespace tolvane {
 // window. Windows that play a close set their flag in the hero windows'
 // shared state; the flagged steps act only on a pending close, so the end
 // of an opening clip changes nothing. The component holds no state.
+//
+// A step that belongs to a window of a folder built on the window framework
+// is put in by that folder's module under the operation's name; an
+// operation without its step does nothing beyond its log line.
 class HeroAnim : public platform::CloneableComponent<HeroAnim> {
 public:
+    using Step = std::function<void()>;
+    static void SetStep(std::string_view strOperation, Step step);
+    static void ResetSteps();
+
     void CloseHeroHead();
     void CloseEquipIntensify();
     void CloseHeroEquip();

@@ -33,11 +33,6 @@ UIWindowLayout InputMessageBoxUI::Layout() {
             }};
 }
 
-std::shared_ptr<InputMessageBoxLogic> InputMessageBoxLogic::GetInstance() {
-    return std::dynamic_pointer_cast<InputMessageBoxLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_InputMessageBox));
-}
-
 void InputMessageBoxLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();

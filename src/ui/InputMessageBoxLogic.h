@@ -32,10 +32,9 @@ class InputMessageBoxLogic : public Logic {
 public:
     using InputMessageBoxBtnClickCallBack = std::function<void(bool)>;
 
-    InputMessageBoxLogic() : Logic(eAllUIs::eUI_InputMessageBox) {}
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_InputMessageBox;
 
-    // The controller of window 48, or none before the window table exists.
-    static std::shared_ptr<InputMessageBoxLogic> GetInstance();
+    InputMessageBoxLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
 

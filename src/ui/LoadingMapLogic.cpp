@@ -30,11 +30,6 @@ UIWindowLayout LoadingMapUI::Layout() {
             }};
 }
 
-std::shared_ptr<LoadingMapLogic> LoadingMapLogic::GetInstance() {
-    return std::dynamic_pointer_cast<LoadingMapLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_LoadingMap));
-}
-
 void LoadingMapLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();

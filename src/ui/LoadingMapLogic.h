@@ -33,10 +33,8 @@ private:
 // load.
 class LoadingMapLogic : public Logic {
 public:
-    LoadingMapLogic() : Logic(eAllUIs::eUI_LoadingMap) {}
-
-    // The controller of window 30, or none before the window table exists.
-    static std::shared_ptr<LoadingMapLogic> GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_LoadingMap;
+    LoadingMapLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     // Showing restarts the logo's effect and tween.

@@ -9,6 +9,7 @@
 #include "ui/UIView.h"
 #include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -22,17 +23,7 @@ std::vector<MessageBoxLogic::Box>& RequestLog() {
     return log;
 }
 
-std::shared_ptr<MessageBoxLogic>& Detached() {
-    static std::shared_ptr<MessageBoxLogic> logic;
-    return logic;
-}
-
-void ResetBoxState() {
-    RequestLog().clear();
-    Detached().reset();
-}
-
-const bool kReset = platform::RegisterProcessReset(&ResetBoxState);
+const bool kReset = platform::RegisterProcessReset([] { RequestLog().clear(); });
 
 using widget::SetActive;
 
@@ -76,17 +67,6 @@ UIWindowLayout MessageBoxUI::Layout() {
             }};
 }
 
-std::shared_ptr<MessageBoxLogic> MessageBoxLogic::GetInstance() {
-    return std::dynamic_pointer_cast<MessageBoxLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_MessageBox));
-}
-
-MessageBoxLogic& MessageBoxLogic::Instance() {
-    if (const auto logic = GetInstance()) return *logic;
-    if (!Detached()) Detached() = std::make_shared<MessageBoxLogic>();
-    return *Detached();
-}
-
 void MessageBoxLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
@@ -103,12 +83,20 @@ void MessageBoxLogic::InitData() {
 void MessageBoxLogic::Show(const std::string& strTitleInfo, const std::string& strInfo,
                            MessageBoxBtnClickCallBack callback, eShowYesOrNoType eType, bool bNoClick,
                            bool bDisableNeedCall, bool bAdd, bool bDefColor) {
+    MessageBoxLogic* window = Window<MessageBoxLogic>();
     // The box on screen ends play: nothing may cover or follow it.
-    if (m_bNoClick) return;
+    if (window && window->m_bNoClick) return;
     std::vector<Box>& log = RequestLog();
     if (log.size() == kLogSize) log.erase(log.begin());
     log.push_back({strTitleInfo, strInfo, eType, callback, bNoClick});
+    if (window)
+        window->QueueBox(strTitleInfo, strInfo, std::move(callback), eType, bNoClick, bDisableNeedCall, bAdd,
+                         bDefColor);
+}
 
+void MessageBoxLogic::QueueBox(const std::string& strTitleInfo, const std::string& strInfo,
+                               MessageBoxBtnClickCallBack callback, eShowYesOrNoType eType, bool bNoClick,
+                               bool bDisableNeedCall, bool bAdd, bool bDefColor) {
     CMessShowInfo info{strTitleInfo, strInfo, std::move(callback), eType, bNoClick, bDisableNeedCall, 0};
     if (bAdd) {
         if (!strInfo.empty()) {
@@ -196,7 +184,7 @@ void MessageBoxLogic::Button_NoOnButtonClick(platform::GameObject&) { OnBtnClick
 void MessageBoxLogic::Button_AcceptOnButtonClick(platform::GameObject&) { OnBtnClick(true); }
 void MessageBoxLogic::Button_RejectOnButtonClick(platform::GameObject&) { OnBtnClick(false); }
 
-const std::vector<MessageBoxLogic::Box>& MessageBoxLogic::Boxes() const { return RequestLog(); }
+const std::vector<MessageBoxLogic::Box>& MessageBoxLogic::Boxes() { return RequestLog(); }
 
 void MessageBoxLogic::Clear() { RequestLog().clear(); }
 

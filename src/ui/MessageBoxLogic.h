@@ -110,24 +110,22 @@ public:
         bool bNoClick = false;
     };
 
-    MessageBoxLogic() : Logic(eAllUIs::eUI_MessageBox) {}
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_MessageBox;
 
-    // The controller of window 33, or none before the window table exists.
-    static std::shared_ptr<MessageBoxLogic> GetInstance();
-    // The controller of window 33; before the window table exists a
-    // detached one without a view, which queues the requests and shows none.
-    static MessageBoxLogic& Instance();
+    MessageBoxLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void SetVisible(bool bShow) override;
 
-    // Asks for a box. With bAdd the request is queued (an empty message is
+    // Asks for a box: the request log keeps it and the window shows it.
+    // Before the window table exists there is no window, and the box is only
+    // logged. With bAdd the request is queued (an empty message is
     // shown but never queued) and waits while a box is open; without bAdd it
     // shows at once over whatever is open. bDefColor false shows the message
     // in white instead of the template's colour.
-    void Show(const std::string& strTitleInfo, const std::string& strInfo, MessageBoxBtnClickCallBack callback = {},
-              eShowYesOrNoType eType = eTypeConfirm, bool bNoClick = false, bool bDisableNeedCall = false,
-              bool bAdd = true, bool bDefColor = true);
+    static void Show(const std::string& strTitleInfo, const std::string& strInfo,
+                     MessageBoxBtnClickCallBack callback = {}, eShowYesOrNoType eType = eTypeConfirm,
+                     bool bNoClick = false, bool bDisableNeedCall = false, bool bAdd = true, bool bDefColor = true);
     // Makes the box closable by its buttons again and hides it; the box's
     // own request leaves the queue.
     void ClearEnable();
@@ -151,11 +149,13 @@ public:
     // Every request accepted since the log was cleared, oldest first (the
     // newest 64 are kept): what the debug dump and callers' tests read,
     // whether or not the window exists.
-    const std::vector<Box>& Boxes() const;
-    void Clear();
+    static const std::vector<Box>& Boxes();
+    static void Clear();
 
 private:
     void InitData();
+    void QueueBox(const std::string& strTitleInfo, const std::string& strInfo, MessageBoxBtnClickCallBack callback,
+                  eShowYesOrNoType eType, bool bNoClick, bool bDisableNeedCall, bool bAdd, bool bDefColor);
     void ShowBox(const CMessShowInfo& info, bool bDefColor);
     void OnBtnClick(bool bAnswer);
     void CheckShowInfo(uint64_t nClosedEntry);

@@ -5,6 +5,7 @@
 #include "platform/UIWidgets.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -18,17 +19,7 @@ std::vector<std::string>& RequestLog() {
     return log;
 }
 
-std::shared_ptr<MessageTipsLogic>& Detached() {
-    static std::shared_ptr<MessageTipsLogic> logic;
-    return logic;
-}
-
-void ResetTipsState() {
-    RequestLog().clear();
-    Detached().reset();
-}
-
-const bool kReset = platform::RegisterProcessReset(&ResetTipsState);
+const bool kReset = platform::RegisterProcessReset([] { RequestLog().clear(); });
 
 }  // namespace
 
@@ -44,17 +35,6 @@ UIWindowLayout MessageTipsUI::Layout() {
                 {"Animation", UIWidgetKind::Animated, "", ""},
                 {"Label_Tips", UIWidgetKind::Label, "Animation", ""},
             }};
-}
-
-std::shared_ptr<MessageTipsLogic> MessageTipsLogic::GetInstance() {
-    return std::dynamic_pointer_cast<MessageTipsLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_MessageTips));
-}
-
-MessageTipsLogic& MessageTipsLogic::Instance() {
-    if (const auto logic = GetInstance()) return *logic;
-    if (!Detached()) Detached() = std::make_shared<MessageTipsLogic>();
-    return *Detached();
 }
 
 void MessageTipsLogic::InitLogic(const std::string& rootName) {
@@ -76,6 +56,10 @@ void MessageTipsLogic::ShowTips(const std::string& strText) {
     std::vector<std::string>& log = RequestLog();
     if (log.size() == kLogSize) log.erase(log.begin());
     log.push_back(strText);
+    if (MessageTipsLogic* window = Window<MessageTipsLogic>()) window->QueueTips(strText);
+}
+
+void MessageTipsLogic::QueueTips(const std::string& strText) {
     // A text queued into an empty queue goes out at the next tick, however
     // recently the last tip was shown.
     if (m_lstTipsInfo.empty()) m_fCurShowHoldTime = m_fHoldShowTime;
@@ -135,9 +119,9 @@ std::vector<std::shared_ptr<platform::GameObject>> MessageTipsLogic::Items() con
     return items;
 }
 
-const std::vector<std::string>& MessageTipsLogic::Tips() const { return RequestLog(); }
+const std::vector<std::string>& MessageTipsLogic::Tips() { return RequestLog(); }
 
-std::string MessageTipsLogic::LastTips() const { return RequestLog().empty() ? std::string() : RequestLog().back(); }
+std::string MessageTipsLogic::LastTips() { return RequestLog().empty() ? std::string() : RequestLog().back(); }
 
 void MessageTipsLogic::Clear() { RequestLog().clear(); }
 

@@ -36,22 +36,18 @@ private:
 // rising.
 class MessageTipsLogic : public Logic {
 public:
-    MessageTipsLogic() : Logic(eAllUIs::eUI_MessageTips) {}
-
-    // The controller of window 16, or none before the window table exists.
-    static std::shared_ptr<MessageTipsLogic> GetInstance();
-    // The controller of window 16; before the window table exists a
-    // detached one without a view, so that a tip asked for that early is
-    // kept in the request log instead of reaching a missing window.
-    static MessageTipsLogic& Instance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_MessageTips;
+    MessageTipsLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     // Hiding is refused: the tips layer stays up for the life of the process.
     void SetVisible(bool bShow) override;
     void UpdateUI(float fTime, float fDTime) override;
 
-    // Queues a tip (an empty text too: it shows nothing but uses its slot).
-    void ShowTips(const std::string& strText);
+    // Asks for a tip: the request log keeps it, and the window queues it (an
+    // empty text too: it shows nothing but uses its slot). Before the window
+    // table exists there is no window, and the tip is only logged.
+    static void ShowTips(const std::string& strText);
     // Drops the texts still waiting; tips on screen stay.
     void ClearlstTipsInfo() { m_lstTipsInfo.clear(); }
 
@@ -62,9 +58,9 @@ public:
     // Every text asked for through ShowTips since the log was cleared, oldest
     // first (the newest 64 are kept): what the debug dump and callers' tests
     // read, whether or not the window exists.
-    const std::vector<std::string>& Tips() const;
-    std::string LastTips() const;
-    void Clear();
+    static const std::vector<std::string>& Tips();
+    static std::string LastTips();
+    static void Clear();
 
     static constexpr size_t kMaxItems = 6;
 
@@ -74,6 +70,7 @@ public:
 
 private:
     void InitData();
+    void QueueTips(const std::string& strText);
     void StarShowTips(const std::string& strText);
 
     std::unique_ptr<MessageTipsUI> m_MessageTipsUI;

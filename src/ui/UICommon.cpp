@@ -26,6 +26,7 @@
 #include "ui/ComAtlasLogic.h"
 #include "ui/ParticleSystemClipper.h"
 #include "ui/UIEffectCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -71,7 +72,7 @@ const CItemPair* ItemRow(int32_t nID) {
 }
 
 std::shared_ptr<platform::UIAtlas> AtlasFor(const std::string& strSpriteName, eAtlasShowType eKind) {
-    const auto logic = ComAtlasLogic::GetInstance();
+    const auto logic = Window<ComAtlasLogic>();
     return logic ? logic->GetItemAtlas(strSpriteName, eKind) : nullptr;
 }
 

@@ -1,23 +1,10 @@
 #include "ui/UILayout.h"
 
-#include "battle/BoomBirthTipsUI.h"
-#include "battle/DoneBattleUI.h"
-#include "battle/HeroBattleUI.h"
-#include "battle/MainBattleUI.h"
 #include "core/DebugCustom.h"
 #include "platform/ProcessState.h"
 #include "platform/UITexture.h"
 #include "platform/UITweenPosition.h"
 #include "platform/UIWidgets.h"
-#include "ui/CommonMoneyLogic.h"
-#include "ui/GameMainHomeLogic.h"
-#include "ui/GameMainLogic.h"
-#include "ui/HelpLogic.h"
-#include "ui/InputMessageBoxLogic.h"
-#include "ui/LoadingMapLogic.h"
-#include "ui/MessageBoxLogic.h"
-#include "ui/MessageTipsLogic.h"
-#include "ui/WaitingLogic.h"
 
 namespace tolvane {
 
@@ -99,18 +86,6 @@ void UILayouts::Declare(UIWindowLayout layout) {
 const UIWindowLayout* UILayouts::Find(const std::string& window) {
     for (const UIWindowLayout& declared : Declared())
         if (declared.window == window) return &declared;
-    return Standard(window);
-}
-
-const UIWindowLayout* UILayouts::Standard(const std::string& window) {
-    static const UIWindowLayout kStandard[] = {
-        MessageTipsUI::Layout(),   MessageBoxUI::Layout(), InputMessageBoxUI::Layout(), LoadingMapUI::Layout(),
-        HelpUI::Layout(),          WaitingUI::Layout(),    GameMainUI::Layout(),        GameMainHomeUI::Layout(),
-        CommonMoneyUI::Layout(),   MainBattleUI::Layout(), HeroBattleUI::Layout(),      DoneBattleUI::Layout(),
-        BoomBirthTipsUI::Layout(),
-    };
-    for (const UIWindowLayout& layout : kStandard)
-        if (layout.window == window) return &layout;
     return nullptr;
 }
 

@@ -56,17 +56,16 @@ struct UIWindowLayout {
     std::vector<UIWidgetDecl> widgets;
 };
 
-// The declared layouts. A window without a declaration of its own takes the
-// standard one its view declares, and is its root alone without either. The UI template and every "ui_" sub-window
+// The declared layouts: each folder's module declares its windows' standard
+// layouts, and a later declaration of the same window replaces it. A window
+// without one is its root alone. The UI template and every "ui_" sub-window
 // resource build their content from here; there is no layout file.
 class UILayouts {
 public:
     // Replaces an earlier declaration of the same window.
     static void Declare(UIWindowLayout layout);
-    // The declared layout, else the standard one, else none.
+    // The declared layout, or none.
     static const UIWindowLayout* Find(const std::string& window);
-    // The layout the window's view declares for the client's own template.
-    static const UIWindowLayout* Standard(const std::string& window);
     // A new root object named after the window, holding its declared tree.
     static std::shared_ptr<platform::GameObject> Build(const std::string& window);
     // Adds the window's declared tree under root (named and tagged as the

@@ -27,11 +27,6 @@ UIWindowLayout WaitingUI::Layout() {
             }};
 }
 
-std::shared_ptr<WaitingLogic> WaitingLogic::GetInstance() {
-    return std::dynamic_pointer_cast<WaitingLogic>(
-        GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_Waiting));
-}
-
 void WaitingLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();

@@ -31,10 +31,8 @@ private:
 // button only makes the click sound, so the player cannot dismiss a wait.
 class WaitingLogic : public Logic {
 public:
-    WaitingLogic() : Logic(eAllUIs::eUI_Waiting) {}
-
-    // The controller of window 13, or none before the window table exists.
-    static std::shared_ptr<WaitingLogic> GetInstance();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Waiting;
+    WaitingLogic() : Logic(kWindowID) {}
 
     void InitLogic(const std::string& rootName) override;
     void Button_CloseOnButtonClick(platform::GameObject& obj) { (void)obj; }

@@ -29,6 +29,7 @@
 #include "tables/CSoundTable.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UIEffectCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -229,12 +230,12 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
             EndUnfinishedFight();
             if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
-            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
+            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             FightTail(bCheckBetterEquip);
             break;
         case eGameState::eFight:
             LogicCommon::Instance().CheckTimeScale(true);
-            if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(false);
+            if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainBattle);
             FightTail(bCheckBetterEquip);
             break;
@@ -258,11 +259,12 @@ void GameLogicManager::CheckAllHeroesDead() {
     // No hero unit left standing: the lost fight's result is taken for the
     // player. A roster not filled yet has lost nothing.
     if (heroes.IsAllDeath() && heroes.GetHeroCount() > 0)
-        DoneBattleLogic::Instance().Button_DoneBattleFailureOnButtonClick();
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->Button_DoneBattleFailureOnButtonClick();
 }
 
 void GameLogicManager::EndUnfinishedFight() {
-    if (m_Fight && !m_Fight->IsOver()) MainBattleLogic::Instance().SetFightOver();
+    if (!m_Fight || m_Fight->IsOver()) return;
+    if (MainBattleLogic* battle = Window<MainBattleLogic>()) battle->SetFightOver();
 }
 
 void GameLogicManager::AfterFight(bool bTips) {
@@ -271,7 +273,7 @@ void GameLogicManager::AfterFight(bool bTips) {
     GameHeroMgr::GetInstance().SetFullHP();
     LogicCommon::Instance().CheckTimeScale(false);
     if (!bTips) return;
-    DoneBattleLogic::Instance().ShowDropTips();
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ShowDropTips();
     GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
 }
 
@@ -294,8 +296,8 @@ void GameLogicManager::SwitchToGame() {
             ReportRolePos(*role, "SwitchGameStateUI-ChangeMapIDAndPos1");
             ArenaFightMgr::GetInstance().m_bIsArenaFight = false;
             // Back from a tower battle: the tower window comes again.
-            if (PaTaLogic::HasInstance() && PaTaLogic::Instance().m_bIsPaTaBattle) {
-                PaTaLogic::Instance().m_bIsPaTaBattle = false;
+            if (PaTaLogic* tower = Window<PaTaLogic>(); tower && tower->m_bIsPaTaBattle) {
+                tower->m_bIsPaTaBattle = false;
                 SetUIVisable(eAllUIs::eUI_PaTa, true);
             }
         } else {
@@ -304,7 +306,7 @@ void GameLogicManager::SwitchToGame() {
         }
     }
     LogicCommon::Instance().PlayFrontBgSound(false, kMainCityMusic);
-    if (const auto main = GameMainLogic::GetInstance()) main->SetRootVisible(true);
+    if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(true);
     SetUIVisable(eAllUIs::eUI_CommonMoney, true);
     if (CMainRole* role = GameMain::MainRole()) role->CheckEnterWorld(false);
     if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(eAllUIs::eUI_Login, eAllUIs::eUI_GameMain);

@@ -49,6 +49,7 @@
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GamePlayerMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -338,7 +339,8 @@ void GameLogicManager::DoneAttackCommand(const CTurnBased::CElement& element) {
                 [this, walker] { MoveToPosCallBack(walker.lock(), true); }, false);
         }
     }
-    MainBattleLogic::Instance().ShowBattleAnim(element.m_nAttackerID, element.m_nCurAttSkillIndex);
+    if (MainBattleLogic* battle = Window<MainBattleLogic>())
+        battle->ShowBattleAnim(element.m_nAttackerID, element.m_nCurAttSkillIndex);
 }
 
 void GameLogicManager::MoveToPosCallBack(const std::shared_ptr<CBiology>& pBiology, bool bCallBack) {
@@ -406,7 +408,7 @@ void GameLogicManager::CallBackByCountDown() {
     if (eFlag != eWinOrLos_Win && eFlag != eWinOrLos_Los) return;
     const bool bWin = eFlag == eWinOrLos_Win;
     EndTurnBasedFight(eFlag);
-    DoneBattleLogic::Instance().DoneBattleType(bWin ? kWinResult : kLoseResult);
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->DoneBattleType(bWin ? kWinResult : kLoseResult);
     m_nFightEndSound = bWin ? kWinSound : kLoseSound;
     PlaySound(m_nFightEndSound, {}, false, 1.0f);
 }
@@ -414,15 +416,17 @@ void GameLogicManager::CallBackByCountDown() {
 void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {
     const bool bWin = eflag == eWinOrLos_Win;
     if (NeedVerify()) FightVerifyMgr::GetInstance().SetWin(bWin);
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
-    result.ClearAllItemObj();
-    result.ClearDropEquip();
-    result.ClearDropItem();
+    DoneBattleLogic* result = Window<DoneBattleLogic>();
+    if (result) {
+        result->ClearAllItemObj();
+        result->ClearDropEquip();
+        result->ClearDropItem();
+    }
     CMainRole* role = GameMain::MainRole();
     if (!role) return;
     if (bWin && m_bStartBoom) {
         SetStartBoomEnd(true);
-        result.m_bBoomFight = true;
+        if (result) result->m_bBoomFight = true;
     }
     role->SetAvatarBiology(nullptr);
     if (!bWin) {
@@ -433,11 +437,11 @@ void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {
         return;
     }
     // A quick fight reports its win through its own call-back.
-    if (LogicCommon::Instance().IsSpeedFight()) return;
+    if (LogicCommon::Instance().IsSpeedFight() || !result) return;
     const MapPlotMgr& plots = MapPlotMgr::GetInstance();
     const auto point = plots.m_bMapPlot ? nullptr : GetScenePoint(m_nCurMapPointID);
-    result.m_lElementOnlyID = plots.m_bMapPlot ? plots.GetNpcOnlyID() : point ? point->m_uOnlyID : 0;
-    result.m_nElementPointID = m_nCurMapPointID;
+    result->m_lElementOnlyID = plots.m_bMapPlot ? plots.GetNpcOnlyID() : point ? point->m_uOnlyID : 0;
+    result->m_nElementPointID = m_nCurMapPointID;
 }
 
 void GameLogicManager::SetStartBoomEnd(bool bEnd) {

@@ -29,6 +29,7 @@
 #include "tables/CMonsterTable.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -178,15 +179,15 @@ void GameLogicManager::ApplyPhalanx(const CFightingLV2* sLV2, const CFightingLV2
 void GameLogicManager::AddItemByDropItem(const std::vector<CDropItemPair::CElement>& dicDropItem, bool bPick) {
     CMainRole* role = GameMain::MainRole();
     if (!role) return;
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
+    DoneBattleLogic* result = Window<DoneBattleLogic>();
     for (const CDropItemPair::CElement& drop : dicDropItem) {
         const CItemPair* item = nullptr;
         int32_t nCount = 1;
         switch (drop.m_nType) {
             case eDropKind_Hero:
-                if (result.m_TestFieldRewardHero <= 0 && drop.m_nItemID >= 1) {
-                    result.m_TestFieldRewardHero = drop.m_nItemID;
-                    result.CerateRewardHero();
+                if (result && result->m_TestFieldRewardHero <= 0 && drop.m_nItemID >= 1) {
+                    result->m_TestFieldRewardHero = drop.m_nItemID;
+                    result->CerateRewardHero();
                 }
                 continue;
             case eDropKind_Suit: item = ItemOrRandom(drop.m_nItemID, eMT_Suit); break;
@@ -209,9 +210,9 @@ void GameLogicManager::AddItemByDropItem(const std::vector<CDropItemPair::CEleme
                                                   ePackTypeScope::eType_Pack, bPick, kDropMaxQuality);
         if (bPick) continue;
         if (item->IsEquip()) {
-            if (lOnlyID > 0) result.AddDropEquip(lOnlyID);
-        } else if (nCount > 0) {
-            result.AddDropItem(item->m_nID, nCount, 1);
+            if (lOnlyID > 0 && result) result->AddDropEquip(lOnlyID);
+        } else if (nCount > 0 && result) {
+            result->AddDropItem(item->m_nID, nCount, 1);
         }
     }
 }

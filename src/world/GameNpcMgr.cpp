@@ -30,6 +30,7 @@
 #include "tables/eString_EnumType.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -136,11 +137,16 @@ void GameNpcMgr::RouteNpcDialog(const std::shared_ptr<CNpc>& pNpc, const CNpcPai
     const int32_t nPoint = PointIndexOf(*pNpc);
     switch (nType) {
         case CNpcTable::eNPCType_JiTan:
-            if (role && role->IsOpenAltar()) NpcAskLogic::Instance().ShowInfo(row->m_nID, pNpc.get());
-            else plots.DoneQiYu(pNpc->m_nPointIndex);
+            if (role && role->IsOpenAltar()) {
+                if (NpcAskLogic* ask = Window<NpcAskLogic>()) ask->ShowInfo(row->m_nID, pNpc.get());
+            } else {
+                plots.DoneQiYu(pNpc->m_nPointIndex);
+            }
             return;
         case CNpcTable::eNPCType_Ask:
-        case CNpcTable::eNPCType_Box: NpcAskLogic::Instance().ShowInfo(row->m_nID, pNpc.get()); return;
+        case CNpcTable::eNPCType_Box:
+            if (NpcAskLogic* ask = Window<NpcAskLogic>()) ask->ShowInfo(row->m_nID, pNpc.get());
+            return;
         case CNpcTable::eNPCType_QiYu:
         case CNpcTable::eNPCType_ZhaoShi: {
             if (!role || !role->IsOpenAdventure()) {
@@ -182,7 +188,7 @@ void GameNpcMgr::CheckNpcDialogByID(int32_t nNpcID) {
     if (!row) return;
     const auto type = CNpcTable::GetNPCType(NullableText(row->m_strNPCType));
     if (type == CNpcTable::eNPCType_Box || type == CNpcTable::eNPCType_Ask)
-        NpcAskLogic::Instance().ShowInfo(row->m_nID, nullptr);
+        if (NpcAskLogic* ask = Window<NpcAskLogic>()) ask->ShowInfo(row->m_nID, nullptr);
 }
 
 bool GameNpcMgr::GetMapLevelNeedMoney(int32_t& nNeed) const {
@@ -191,7 +197,7 @@ bool GameNpcMgr::GetMapLevelNeedMoney(int32_t& nNeed) const {
     const int32_t nToday = GameTaskCountMgr::GetInstance().GetTaskCount(kResetTaskAdventureRefSliver);
     const CRefreshConsumePair* row = table ? table->GetRefreshConsumePairEx(nToday) : nullptr;
     if (!row) return false;
-    const float* pVip = CommonXML::Instance().m_dicVipCount.Find(VPRcLogic::GetInstance().ByVPCount());
+    const float* pVip = CommonXML::Instance().m_dicVipCount.Find(VPRcLogic::ByVPCount());
     const float fMul = pVip ? *pVip : 1.0f;
     if (row->m_nAdventureSliver > 0) {
         nNeed = static_cast<int32_t>(fMul * static_cast<float>(row->m_nAdventureSliver));
@@ -246,22 +252,24 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
     if (!role || !role->GetMainHero()) return;
     const CNpcOperatePair* row = OperateRow(info.m_nID);
     if (!row) return;
-    NpcAskLogic& panel = NpcAskLogic::Instance();
+    NpcAskLogic* panel = Window<NpcAskLogic>();
     switch (CNpcOperateTable::GetOperateType(NullableText(row->m_strOperateType))) {
         case CNpcOperateTable::eOperateType_Ask: {
             if (row->m_bIsGem) {
                 int32_t nNeed = 0;
                 const bool bSliver = GetMapLevelNeedMoney(nNeed);
-                panel.ShowInfo(row, static_cast<uint64_t>(nNpcID), row->m_nDefineTaskID, nNeed, bSliver,
-                               CommonXML::Instance().IsSectPoint(row->m_nID));
+                if (panel)
+                    panel->ShowInfo(row, static_cast<uint64_t>(nNpcID), row->m_nDefineTaskID, nNeed, bSliver,
+                                    CommonXML::Instance().IsSectPoint(row->m_nID));
                 return;
             }
             if (row->m_nNeedSliver > 0 && role->GetSliver() < row->m_nNeedSliver) {
                 ShowShortage(eEnumType_notsliver, row->m_nNeedSliver - role->GetSliver());
                 return;
             }
-            panel.ShowInfo(row, static_cast<uint64_t>(nNpcID), row->m_nDefineTaskID, 0, false,
-                           CommonXML::Instance().IsSectPoint(row->m_nID));
+            if (panel)
+                panel->ShowInfo(row, static_cast<uint64_t>(nNpcID), row->m_nDefineTaskID, 0, false,
+                                CommonXML::Instance().IsSectPoint(row->m_nID));
             return;
         }
         case CNpcOperateTable::eOperateType_Sleep:
@@ -270,8 +278,12 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
         case CNpcOperateTable::eOperateType_FlyMap:
             if (HasMoneyAndSliver(*row)) NpcAskNet::GetInstance().ReqFlyMap(row->m_nID);
             return;
-        case CNpcOperateTable::eOperateType_Close: panel.Hide(); return;
-        case CNpcOperateTable::eOperateType_Search: panel.StartSearch(); return;
+        case CNpcOperateTable::eOperateType_Close:
+            if (panel) panel->Hide();
+            return;
+        case CNpcOperateTable::eOperateType_Search:
+            if (panel) panel->StartSearch();
+            return;
         case CNpcOperateTable::eOperateType_Monster:
         case CNpcOperateTable::eOperateType_Fight: {
             if (!CheckFightReady()) return;
@@ -293,15 +305,18 @@ void GameNpcMgr::CheckNpcAsk(const CNpcEventInfo& info, int32_t nNpcID, const st
         }
         case CNpcOperateTable::eOperateType_Map: StartMapFight(row->m_nID, 0); return;
         case CNpcOperateTable::eOperateType_Slider:
-        case CNpcOperateTable::eOperateType_SliderPoint: panel.TrySlider(row); return;
+        case CNpcOperateTable::eOperateType_SliderPoint:
+            if (panel) panel->TrySlider(row);
+            return;
         case CNpcOperateTable::eOperateType_JiTan: TryOpeAltar(row, pNpc); return;
         case CNpcOperateTable::eOperateType_Give:
-            if (StoreLogic::HasInstance()) StoreLogic::Instance().ShowGive(nNpcID);
+            if (StoreLogic* store = Window<StoreLogic>()) store->ShowGive(nNpcID);
             return;
         case CNpcOperateTable::eOperateType_Talk: {
             const CQuestTable* quests = CQuestTable::Instance();
-            NpcChatDialogLogic::Instance().ShowQuestTalk(
-                row->m_nDefineTaskID, quests ? quests->GetQuestPair(row->m_nQuestID) : nullptr, {}, {});
+            if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
+                dialog->ShowQuestTalk(row->m_nDefineTaskID, quests ? quests->GetQuestPair(row->m_nQuestID) : nullptr,
+                                      {}, {});
             return;
         }
         default: return;
@@ -352,8 +367,8 @@ void GameNpcMgr::ClickAltar(const std::shared_ptr<CNpc>& pNpc) {
 }
 
 void GameNpcMgr::ShowTalk(int32_t nTaskID, const CQuestPair* pQuest) {
-    NpcChatDialogLogic::Instance().ShowQuestTalk(nTaskID, pQuest, {},
-                                                 [] { MapPlotMgr::GetInstance().CallTaskOverEx(); });
+    if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>())
+        dialog->ShowQuestTalk(nTaskID, pQuest, {}, [] { MapPlotMgr::GetInstance().CallTaskOverEx(); });
 }
 
 // ---- transporters and the task server ------------------------------------------------------
@@ -368,14 +383,14 @@ void GameNpcMgr::TransportCallBack(bool bPressedOk) {
     if (!row || row->m_nNextMap <= 0 || !maps->GetWorldMapCfgPair(row->m_nNextMap)) {
         // No way on from here: the way home.
         LogicCommon::Instance().CheckClearAutoGenMapByte();
-        DoneBattleLogic::Instance().ReturnMainCtiy();
+        if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ReturnMainCtiy();
         return;
     }
     const auto info = role->GetMapInfoByID(row->m_nMapId);
     if (!info || !info->UnLock()) return;
     if (row->IsFateMap() && !info->m_bDoneFullExplore) {
-        MessageBoxLogic::Instance().Show(common_net::Text(eEnumType_WarmAlarm),
-                                         FormatComposite(common_net::Text(eEnumType_ExploreSmall), {100}));
+        MessageBoxLogic::Show(common_net::Text(eEnumType_WarmAlarm),
+                              FormatComposite(common_net::Text(eEnumType_ExploreSmall), {100}));
         return;
     }
     if (row->IsFateMap() && m_pFateEnterPointID > 0) LogicCommonNet::Instance().ReqFlyToFateMap(m_pFateEnterPointID);
@@ -384,7 +399,7 @@ void GameNpcMgr::TransportCallBack(bool bPressedOk) {
 
 void GameNpcMgr::TransportQiYuCallBack(bool bPressedOk) {
     if (!bPressedOk) return;
-    DoneBattleLogic::Instance().ChangeMap(false);
+    if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->ChangeMap(false);
     GameLogicManager::GetInstance().m_nCurRandAdventureID = 0;
 }
 

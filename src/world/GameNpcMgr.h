@@ -44,6 +44,7 @@ public:
     void RemoveNpc(const std::shared_ptr<CNpc>& pNpc) { m_registry.Remove(pNpc); }
     int32_t GetNpcCount() const { return m_registry.Count(); }
     int32_t Count() const { return m_registry.Count(); }
+    const DictionaryView<uint64_t, std::shared_ptr<CNpc>>& NpcMgr() const { return m_registry.Map(); }
     // False when the point holds an NPC already. A point stays taken for
     // the whole session (only ClearPointNpc frees it), also after its NPC was
     // destroyed; it keeps only the NPC's unique id, so a destroyed NPC reads

@@ -15,6 +15,7 @@
 #include "core/CsvManager.h"
 #include "core/DataBlockFile.h"
 #include "frame/GameMain.h"
+#include "frame/GameModules.h"
 #include "platform/Storage.h"
 #include "player/CMainRole.h"
 #include "settings/Config.h"
@@ -27,6 +28,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/UiDriver.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -46,7 +48,7 @@ protected:
 
     // Builds the windows (after the test has put its settings in place).
     void StartUI() {
-        RegisterAccountWindows();
+        RegisterGameWindows();
         driver.StartUI();
     }
 
@@ -76,24 +78,24 @@ protected:
         ServerListXML::Instance().m_lstServerInfo = std::move(list);
     }
 
-    static LoginLogic& Login() { return *LoginLogic::GetInstance(); }
-    static SelectServerLogic& Select() { return *SelectServerLogic::GetInstance(); }
-    static AgreementLogic& Agreement() { return *AgreementLogic::GetInstance(); }
+    static LoginLogic& Login() { return *Window<LoginLogic>(); }
+    static SelectServerLogic& Select() { return *Window<SelectServerLogic>(); }
+    static AgreementLogic& Agreement() { return *Window<AgreementLogic>(); }
     static LoginNet& Net() { return LoginNet::GetInstance(); }
     static CMainRole& Role() { return *GameMain::m_GameMainPlayer; }
 
     static std::vector<std::string> BoxTexts() {
         std::vector<std::string> texts;
-        for (const auto& box : MessageBoxLogic::Instance().Boxes()) texts.push_back(box.strText);
+        for (const auto& box : MessageBoxLogic::Boxes()) texts.push_back(box.strText);
         return texts;
     }
     static std::string LastBox() {
-        const auto& boxes = MessageBoxLogic::Instance().Boxes();
+        const auto& boxes = MessageBoxLogic::Boxes();
         return boxes.empty() ? std::string() : boxes.back().strText;
     }
     // Answers the oldest box asked for and not answered yet.
     bool Answer(bool bYes) {
-        const auto& boxes = MessageBoxLogic::Instance().Boxes();
+        const auto& boxes = MessageBoxLogic::Boxes();
         if (m_nAnsweredBoxes > boxes.size()) m_nAnsweredBoxes = 0;  // the log was cleared
         if (m_nAnsweredBoxes == boxes.size()) return false;
         const auto callback = boxes[m_nAnsweredBoxes++].callback;

@@ -7,6 +7,7 @@
 #include "account/SystemSettingLogic.h"
 #include "messages/AccountMessages.h"
 #include "messages/LoginRequests.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -27,11 +28,11 @@ TEST_F(AccountRequestsTest, TakingOverAnotherSaveAsksFirst) {
 
     Net().InputCall("other01", "key123");
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"IsChangeAccount"});
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes().back().eType, eTypeYesNo);
+    EXPECT_EQ(MessageBoxLogic::Boxes().back().eType, eTypeYesNo);
     Net().m_pChangeAccountInfo = std::make_shared<CAccountData>();
     ASSERT_TRUE(Answer(false));
     EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);
-    EXPECT_TRUE(SystemSettingLogic::Instance().IsDownLoadButtonShown()) << "the download may be tried again";
+    EXPECT_TRUE(Window<SystemSettingLogic>()->IsDownLoadButtonShown()) << "the download may be tried again";
     EXPECT_TRUE(Sent<Msg_C_S_ChangeAccount>().empty());
 
     Net().InputCall("other01", "key123");

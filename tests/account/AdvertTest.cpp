@@ -23,6 +23,7 @@
 #include "testsupport/TableText.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -37,7 +38,7 @@ protected:
         SystemSettingLogic::RunClock() = [this] { return now; };
     }
 
-    static SystemSettingLogic& Settings() { return *SystemSettingLogic::GetInstance(); }
+    static SystemSettingLogic& Settings() { return *Window<SystemSettingLogic>(); }
     static AdsInfo& Info() { return Settings().AdsInfoData; }
 
     // Every network plays and records where each advert went.
@@ -198,7 +199,7 @@ TEST_F(AdvertTest, TheAdvertCoolDownTipShowsTheTimeLeftAndAFunctionAdvertSkipsIt
 
     GameQuestMgr::GetInstance().SetQuest_Server(5, 0);
     Settings().Button_AdvertiseOnButtonClick();
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "冷却00:20:00");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "冷却00:20:00");
     EXPECT_TRUE(Sent<Msg_C_S_Ads_ReqPlay1>().empty());
 
     GameQuestMgr::GetInstance().SetQuest_Server(5, GameQuestMgr::kDoneCount);
@@ -218,7 +219,7 @@ TEST_F(AdvertTest, ARemainderOfManyHoursKeepsEveryHour) {
     Settings().m_pAdsInfoDataEx.nAdsCDTime = 30 * 60;  // 30 hours
     Role().SetTime_Server(eRT_LastAdsTime, CServerTime::Instance().GetNowTime() - 59);
     EXPECT_FALSE(Settings().IsCanViewAds());
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "29:59:01");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "29:59:01");
 }
 
 TEST_F(AdvertTest, TheServerSettingsTextFillsTheRecord) {
@@ -302,7 +303,7 @@ TEST_F(AdvertTest, TheRewardBoxAsksOnlyWithTheKeyItemAndOpensWhenItsCoolDownEnds
 
     GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_AdsBox, 3);
     Settings().StartOpenAdvBox();
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "AdsBoxMaxCount");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "AdsBoxMaxCount");
     EXPECT_TRUE(Sent<Msg_C_S_ReqAdsBox>().empty());
 
     // The cool-down bar over a shown window.
@@ -363,7 +364,7 @@ TEST_F(AdvertTest, TheBoxRequestGoesOutOnlyWithTheKeyItemInTheBags) {
 
     Settings().StartOpenAdvBox();
     EXPECT_TRUE(Sent<Msg_C_S_ReqAdsBox>().empty());
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "NoPackItem") << "the item is known: the missing-item tip";
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "NoPackItem") << "the item is known: the missing-item tip";
     EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_AdvBox"));
 
     ASSERT_NE(Role().AddItemByID(1001, 1, ePackType::eType_Pack, true, 0, false), -1);
@@ -538,7 +539,7 @@ TEST_F(AdvertRedPointTest, TheMainRedPointIsForFrequentLowSpendingPlayersAfterTh
 }
 
 TEST_F(AdvertRedPointTest, TheServerHintEndsTheCoolDownAtOnceAndTheCityHearsOfTheButton) {
-    auto city = GameMainLogic::GetInstance();
+    auto city = Window<GameMainLogic>();
     ASSERT_NE(city, nullptr);
     Settings().AdsPlayerInfo.TotalLoginDays = 5;
     Settings().Reset(false);
@@ -558,9 +559,6 @@ TEST_F(AdvertRedPointTest, TheServerHintEndsTheCoolDownAtOnceAndTheCityHearsOfTh
 TEST_F(AdvertRedPointTest, TheExplorePointFollowsTheBuffAndTheDoubledRewardNeedsBothFlags) {
     SetServerClock();
     const int64_t lNow = CServerTime::Instance().GetNowTime();
-    Settings().UpdateExploreMapAdsRedPoint();
-    EXPECT_FALSE(Settings().CurAdsStrategyData.ShowProbRedPoint) << "no exploration screen";
-    MainProbeLogic::Create();
     const struct {
         bool bSwitch;
         int64_t lEndIn;

@@ -12,6 +12,7 @@
 #include "features/shops/VPRcLogic.h"
 #include "messages/ShopMessages.h"
 #include "platform/SceneObjects.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -114,10 +115,10 @@ TEST_F(AnalyticsTest, ASucceededPackIsReportedInWholeYuanAndARestoreNotAtAll) {
                            item + " " + std::to_string(amount) + " " + std::to_string(static_cast<int>(price)));
         });
 
-    VPRcLogic::GetInstance().BSucceed(9, true, 100);
+    Window<VPRcLogic>()->BSucceed(9, true, 100);
     EXPECT_TRUE(seen.empty()) << "a restored purchase reports nothing";
 
-    VPRcLogic::GetInstance().BSucceed(9, false, 100);
+    Window<VPRcLogic>()->BSucceed(9, false, 100);
     EXPECT_EQ(seen, (std::vector<std::string>{"ClickedPaySuc ItemID=Pack 65",
                                               "BuySucceed ItemID=Pack 65 buySuc=Pack 65 6", "pay 6 1 Pack 65 1 65"}));
 }
@@ -139,7 +140,7 @@ TEST_F(AnalyticsTest, OnlyAReportedPurchaseResultReachesTheAttribution) {
         rc.nRepID = 12;
         rc.nRepNumber = 6;
         rc.nRepGet = 60;
-        VPRcLogic::GetInstance().ByResult(rc);
+        Window<VPRcLogic>()->ByResult(rc);
         ASSERT_EQ(library->calls.size(), c.bReported ? 1u : 0u);
         if (c.bReported) {
             EXPECT_EQ(library->calls[0].args,

@@ -98,8 +98,8 @@ TEST_F(LoginRoadTest, ResultsShowTheirBoxAndCloseTheConnectionInFormMode) {
         script.nLoginRet = c.ret;
         ToTheForm();
         PickServerAndEnter();
-        ASSERT_TRUE(FramesUntil([] { return !MessageBoxLogic::Instance().Boxes().empty(); }));
-        const auto box = MessageBoxLogic::Instance().Boxes().back();
+        ASSERT_TRUE(FramesUntil([] { return !MessageBoxLogic::Boxes().empty(); }));
+        const auto box = MessageBoxLogic::Boxes().back();
         if (*c.box) {
             EXPECT_EQ(box.strText, c.box);
         } else {

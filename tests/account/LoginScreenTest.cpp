@@ -134,7 +134,7 @@ TEST_F(LoginScreenTest, TheMinorsTipShowsOncePerDayOfTheMonth) {
     EXPECT_EQ(platform::PlayerPrefs::GetString("fcmtishi"), "12");
     EXPECT_TRUE(Login().IsUseNewAccount()) << "a new account sees the form after the tip";
     // The same day again: no tip.
-    MessageBoxLogic::Instance().Clear();
+    MessageBoxLogic::Clear();
     Login().SetVisible(false);
     Login().SetVisible(true);
     EXPECT_TRUE(BoxTexts().empty());
@@ -177,7 +177,7 @@ TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
     ShowLogin();
     ASSERT_TRUE(Login().IsUseNewAccount());
     ASSERT_TRUE(driver.Click("Login/Button_Enter"));
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "NotAgree");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "NotAgree");
     ASSERT_TRUE(driver.Click("Login/Button_Agree"));
     EXPECT_EQ(Stored("IsAgree"), "1");
     struct Case {
@@ -188,7 +188,7 @@ TEST_F(LoginScreenTest, EnterChecksConsentAndTheTypedValues) {
     for (const Case& c :
          {Case{"", "abcdef", "EnterUsePass"}, Case{"abc", "abcdef", "BindAcc_Text"},
           Case{"abcdefg", "abc de", "BindAcc_Text"}, Case{"abcdefghijklmnopq", "abcdef", "BindAcc_Text"}}) {
-        MessageBoxLogic::Instance().Clear();
+        MessageBoxLogic::Clear();
         driver.Find("Login/usename")->GetComponent<platform::UIInput>()->value = c.account;
         driver.Find("Login/password")->GetComponent<platform::UIInput>()->value = c.password;
         ASSERT_TRUE(driver.Click("Login/Button_Enter"));

@@ -12,6 +12,7 @@
 #include "messages/MainRoleMessages.h"
 #include "messages/QuestRequests.h"
 #include "messages/ShopMessages.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
         StartWithRole(eGameState::eLogin);
     }
 
-    static BullLogic& Bull() { return *BullLogic::GetInstance(); }
+    static BullLogic& Bull() { return *Window<BullLogic>(); }
     bool BullShown() { return driver.IsActive("Bull"); }
 
     // The server's control message with its index and text.
@@ -138,8 +139,8 @@ TEST_F(NoticeTest, TheVipTextShowsItsBoxOnce) {
 
     ASSERT_TRUE(Control(1104, "尊贵的会员"));
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"尊贵的会员"});
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes().back().strTitle, "WarmAlarm");
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes().back().eType, eTypeConfirm);
+    EXPECT_EQ(MessageBoxLogic::Boxes().back().strTitle, "WarmAlarm");
+    EXPECT_EQ(MessageBoxLogic::Boxes().back().eType, eTypeConfirm);
     EXPECT_EQ(CounterRequests(), std::vector<std::string>{"13=1"});
 
     ServerStores(eResetTaskID_VipText);
@@ -153,13 +154,13 @@ TEST_F(NoticeTest, TheGroupNumberReachesTheSettingsLabel) {
 
     ASSERT_TRUE(Control(1102, "123456"));
     EXPECT_EQ(Bull().GroupNumber(), "123456");
-    SystemSettingLogic::GetInstance()->Refeash();
+    Window<SystemSettingLogic>()->Refeash();
     // The test's text table holds member names: the group text has no slot.
     EXPECT_EQ(driver.LabelText("SystemSetting/Label"), "JoinQQGroup");
 
     // The alternate content mode keeps the invitation off.
     CommonDefine::m_bComCoreEx = true;
-    SystemSettingLogic::GetInstance()->Refeash();
+    Window<SystemSettingLogic>()->Refeash();
     EXPECT_EQ(driver.LabelText("SystemSetting/Label"), "");
 }
 

@@ -17,6 +17,7 @@
 #include "messages/ShopMessages.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneObjects.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -275,23 +276,23 @@ TEST_F(PayPurchaseTest, PickingAPackShowsTheWaitingPanelAndOrdersIt) {
     DataAnalyst::SetGameAttrEventCallBack([&events](const std::string& id, const DataAnalyst::Attributes& a) {
         events.push_back(id + ":" + a[0].second);
     });
-    VPRcLogic::GetInstance().ByVPItem("pack.60");
+    Window<VPRcLogic>()->ByVPItem("pack.60");
     EXPECT_EQ(events, std::vector<std::string>{"ClickedPay:pack.60"});
-    EXPECT_TRUE(WaitingVPLogic::GetInstance().m_bShow);
-    EXPECT_EQ(WaitingVPLogic::GetInstance().m_strTips, "WaitOpeDiamond");
+    EXPECT_TRUE(Window<WaitingVPLogic>()->m_bShow);
+    EXPECT_EQ(Window<WaitingVPLogic>()->m_strTips, "WaitOpeDiamond");
     const auto sent = Sent<MsgReqAliOrder>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0]->m_szOrderInfo.find("ItemName=pack.60&Money=0.01&Subject=Pack of 60&PayType=1&"),
               std::string::npos);
 
-    VPRcLogic::GetInstance().ReqAB("unknown.pack");
+    Window<VPRcLogic>()->ReqAB("unknown.pack");
     EXPECT_EQ(Sent<MsgReqAliOrder>().size(), 1u);
 }
 
 TEST_F(PayPurchaseTest, AFailureTextHidesTheWaitingPanel) {
-    WaitingVPLogic::GetInstance().ShowWaitInfo(true, "w");
+    Window<WaitingVPLogic>()->ShowWaitInfo(true, "w");
     purchase->CallByName("OnFail", "cancelled");
-    EXPECT_FALSE(WaitingVPLogic::GetInstance().m_bShow);
+    EXPECT_FALSE(Window<WaitingVPLogic>()->m_bShow);
     EXPECT_TRUE(log.Contains("cancelled"));
 }
 

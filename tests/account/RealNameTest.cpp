@@ -8,6 +8,7 @@
 #include "messages/LoginRequests.h"
 #include "tables/CStringTable.h"
 #include "ui/UiDump.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(RealNameTest, TheLoginRoadAsksForTheCheckAndNeverShowsTheInputs) {
     script.nIDCardStatus = 2;
     ToTheForm();
     PickServerAndEnter();
-    ASSERT_TRUE(FramesUntil([] { return RegisterLogic::GetInstance()->IsShow(); })) << "boxes: " << LastBox();
+    ASSERT_TRUE(FramesUntil([] { return Window<RegisterLogic>()->IsShow(); })) << "boxes: " << LastBox();
     EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eLogin);
     const std::string name = "王小明";
     Submit(name, kCard);

@@ -19,6 +19,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/game/GameWorldFixture.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -87,10 +88,10 @@ protected:
         ASSERT_TRUE(text.LoadInto(*table));
     }
 
-    static CreateLogic& Create() { return *CreateLogic::GetInstance(); }
-    static RegisterLogic& RealName() { return *RegisterLogic::GetInstance(); }
-    static BindAccountLogic& Bind() { return *BindAccountLogic::GetInstance(); }
-    static LoginRegisterLogic& Registration() { return *LoginRegisterLogic::GetInstance(); }
+    static CreateLogic& Create() { return *Window<CreateLogic>(); }
+    static RegisterLogic& RealName() { return *Window<RegisterLogic>(); }
+    static BindAccountLogic& Bind() { return *Window<BindAccountLogic>(); }
+    static LoginRegisterLogic& Registration() { return *Window<LoginRegisterLogic>(); }
 
     // The windows built, a main role, and the game state the test names.
     void StartWithRole(eGameState state = eGameState::eLogin) {
@@ -115,10 +116,10 @@ protected:
         ASSERT_NE(widget, nullptr) << path;
         widget->GetComponent<platform::UIInput>()->value = text;
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
     static void ClearShown() {
-        MessageTipsLogic::Instance().Clear();
-        MessageBoxLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
+        MessageBoxLogic::Clear();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "SdkFixture.h"
 #include "account/QuonCallBackListener.h"
 #include "account/QuonSDKBridge.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -135,17 +136,17 @@ TEST_F(SdkBridgeTest, AFailedChargeHidesTheWaitingPanelEvenWithoutARole) {
     OnPhone();
     QuonSdk::GetInstance();
     GameMain::m_GameMainPlayer.reset();
-    WaitingVPLogic::GetInstance().ShowWaitInfo(true, "wait");
-    ASSERT_TRUE(WaitingVPLogic::GetInstance().m_bShow);
+    Window<WaitingVPLogic>()->ShowWaitInfo(true, "wait");
+    ASSERT_TRUE(Window<WaitingVPLogic>()->m_bShow);
     using Arg = platform::AndroidJavaProxy::Arg;
     EXPECT_TRUE(library->listener->Invoke("OnSyncCharge", {Arg{"charge", 0, false}, Arg{"", 1, false}, Arg{}}));
-    EXPECT_FALSE(WaitingVPLogic::GetInstance().m_bShow);
+    EXPECT_FALSE(Window<WaitingVPLogic>()->m_bShow);
     EXPECT_TRUE(log.Contains("OnSyncChargechargeiPayType 1 bSuccees False"));
 
     // A successful charge leaves the panel to the server's order answer.
-    WaitingVPLogic::GetInstance().ShowWaitInfo(true, "wait");
+    Window<WaitingVPLogic>()->ShowWaitInfo(true, "wait");
     library->listener->Invoke("OnSyncCharge", {Arg{"charge", 0, false}, Arg{"", 1, false}, Arg{"", 0, true}});
-    EXPECT_TRUE(WaitingVPLogic::GetInstance().m_bShow);
+    EXPECT_TRUE(Window<WaitingVPLogic>()->m_bShow);
 }
 
 TEST_F(SdkBridgeTest, TheListenerTakesOnlyItsEntryPointsAndRunsThemOnTheMainThread) {

@@ -20,6 +20,7 @@
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -34,9 +35,9 @@ protected:
         StartWithRole(eGameState::eGame);
     }
 
-    static SystemSettingLogic& Settings() { return *SystemSettingLogic::GetInstance(); }
+    static SystemSettingLogic& Settings() { return *Window<SystemSettingLogic>(); }
     void OpenSettings() { ASSERT_TRUE(driver.Open(eAllUIs::eUI_SystemSetting)); }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 
     // The whole deletion road: the input box, the typed key, Yes, then Yes
     // in the second box.
@@ -77,7 +78,7 @@ TEST_F(SettingsTest, TheRoleDeletionBoxTakesTheProfileCommandsAndSendsOnlyTheRig
         PlayerPrefs::DeleteAll();
         PlayerPrefs::SetString("miniVerPatch", "old");
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         SystemSettingLogic::ProfileCommandAllowed() = c.bDevBuild;
 
         TypeDeletionKey("Button_DelRole", c.typed);
@@ -103,7 +104,7 @@ TEST_F(SettingsTest, TheAccountDeletionBoxTakesNoProfileCommand) {
         SCOPED_TRACE(c.typed);
         PlayerPrefs::DeleteAll();
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
 
         TypeDeletionKey("Button_DelAccount", c.typed);
 
@@ -164,7 +165,7 @@ TEST_F(SettingsTest, RoleDeletionAnsweredWithZeroMovesTheSaveAsideAndQuitsOnConf
 
     EXPECT_FALSE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     EXPECT_FALSE(RWCharData::GetInstance().m_bCanSave);
-    const auto& boxes = MessageBoxLogic::Instance().Boxes();
+    const auto& boxes = MessageBoxLogic::Boxes();
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"DeleteRole_Tips_Success"});
     EXPECT_EQ(boxes.back().eType, eTypeConfirm);
     EXPECT_TRUE(boxes.back().bNoClick);
@@ -181,7 +182,7 @@ TEST_F(SettingsTest, ANonZeroDeletionAnswerShowsTheKeyTipAndKeepsTheSave) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.tip);
         WriteSave();
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         if (c.bRole) {
             Msg_S_C_Ack_Delete_Role ack;
             ack.nCode = 3;

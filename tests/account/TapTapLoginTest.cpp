@@ -139,7 +139,7 @@ TEST_F(TapTapLoginTest, WithoutConsentTheButtonOnlyTips) {
     driver.Click("Login/btn_login_OtherWay");
     EXPECT_EQ(sdk->currentAsked, 0);
     EXPECT_FALSE(Login().TapTapLogin);
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips(), std::vector<std::string>{"NotAgree"});
+    EXPECT_EQ(MessageTipsLogic::Tips(), std::vector<std::string>{"NotAgree"});
 }
 
 TEST_F(TapTapLoginTest, TheEditorNeverAsksTheSdk) {

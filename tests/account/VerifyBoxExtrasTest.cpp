@@ -11,6 +11,7 @@
 #include "platform/UIWidgets.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/ComAtlasUI.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -21,7 +22,7 @@ class VerifyBoxExtrasTest : public VerifyTest {
 protected:
     void SetUp() override {
         VerifyTest::SetUp();
-        atlas = ComAtlasLogic::GetInstance();
+        atlas = Window<ComAtlasLogic>();
         ASSERT_TRUE(atlas);
         ASSERT_TRUE(atlas->GetRootObj());
         view = &atlas->GetRootObj()->AddComponent<ComAtlasUI>();
@@ -48,7 +49,7 @@ protected:
         return (dr == 0 && (dc == 1 || dc == -1)) || (dc == 0 && (dr == 1 || dr == -1));
     }
 
-    std::shared_ptr<ComAtlasLogic> atlas;
+    ComAtlasLogic* atlas = nullptr;
     ComAtlasUI* view = nullptr;
 };
 

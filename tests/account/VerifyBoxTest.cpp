@@ -294,7 +294,7 @@ TEST_F(VerifyBoxTest, APendingChallengeRefusesToHideUntilTheVerdict) {
     Verdict(false);
     EXPECT_FALSE(Box().IsShow());
     EXPECT_EQ(LastBox(), "VCodeFail");
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes().back().strTitle, "WarmAlarm");
+    EXPECT_EQ(MessageBoxLogic::Boxes().back().strTitle, "WarmAlarm");
 
     Challenge(3, {0, 1}, 0, 100, Now() + 60);
     Verdict(true);

@@ -19,6 +19,7 @@
 #include "player/CServerTime.h"
 #include "testsupport/game/GameWorldFixture.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -43,8 +44,8 @@ protected:
         };
     }
 
-    static VerifyBoxLogic& Box() { return *VerifyBoxLogic::GetInstance(); }
-    static VerifySoundBoxLogic& Sound() { return *VerifySoundBoxLogic::GetInstance(); }
+    static VerifyBoxLogic& Box() { return *Window<VerifyBoxLogic>(); }
+    static VerifySoundBoxLogic& Sound() { return *Window<VerifySoundBoxLogic>(); }
     static int64_t Now() { return CServerTime::Instance().GetNowTime(); }
 
     static void Hand(MsgBase& msg, int16_t code) {

@@ -66,7 +66,7 @@ protected:
         field->GetComponent<platform::UIInput>()->value = text;
         ASSERT_TRUE(driver.Click("VerifySoundBox/Button_OK"));
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 };
 
 TEST_F(VerifySoundBoxTest, ThreeStepsPlayThreeSeriesAndSendTheThreeCountsTogether) {
@@ -221,7 +221,7 @@ TEST_F(VerifySoundBoxTest, ACountThatIsNoNumberIsRefusedLikeAnEmptyField) {
     CountChallenge({2, 2});
     StartStep();
     for (const char* text : {"", "abc", "3x", "99999999999"}) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         TypeCount(text);
         EXPECT_EQ(Tips(), std::vector<std::string>{"Young11"}) << '"' << text << '"';
         EXPECT_TRUE(Sound().m_lstCurInput.empty()) << text;

@@ -14,6 +14,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/game/UiFixture.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -35,7 +36,7 @@ protected:
                         .Row({{eWor_MapId, "30"}, {eWor_FightBack, "3"}, {eWor_RandMonsterMaxLevel, "0"}})
                         .LoadInto(*table));
         GameLogicManager::GetInstance().m_nCurMapID = 30;
-        alert = BoomBirthTipsLogic::GetInstance();
+        alert = Window<BoomBirthTipsLogic>();
         ASSERT_TRUE(alert && alert->GetUI());
         ASSERT_TRUE(alert->GetUI()->GetSprite_StartObject());
     }
@@ -54,7 +55,7 @@ protected:
     }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<BoomBirthTipsLogic> alert;
+    BoomBirthTipsLogic* alert = nullptr;
 };
 
 TEST_F(BoomBirthTipsTest, FlagSetTwiceBeforeAFrameOpensTheAlertOnce) {

@@ -54,6 +54,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -97,7 +98,7 @@ protected:
         Load<CWorldMapCfgTable>(text);
     }
 
-    static DoneBattleLogic& Window() { return DoneBattleLogic::Instance(); }
+    static DoneBattleLogic& Result() { return *tolvane::Window<DoneBattleLogic>(); }
     static DoneBattleNet& Net() { return DoneBattleNet::Instance(); }
 
     static std::vector<int32_t> SentCodes() {
@@ -118,7 +119,7 @@ protected:
         msg.m_sMsgHead.m_stMsgType = static_cast<int16_t>(T::kCode);
         return msg;
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 
     static std::shared_ptr<CHero> Hero(int64_t onlyID, int32_t hp) {
         auto hero = std::make_shared<CHero>();
@@ -132,8 +133,8 @@ protected:
 
     // The fight ends and the window shows the result at the next frame.
     static void EndFight(bool bWin) {
-        Window().DoneBattleType(bWin ? eDoneBattleType_Succed : eDoneBattleType_Failure);
-        Window().UpdateUI(0.0f, 0.016f);
+        Result().DoneBattleType(bWin ? eDoneBattleType_Succed : eDoneBattleType_Failure);
+        Result().UpdateUI(0.0f, 0.016f);
     }
 
     std::shared_ptr<CMainRole> role;
@@ -160,15 +161,15 @@ TEST_F(DoneBattleTest, WinSendsTheVerificationOfItsVersionThenTheResultAndALossS
         ServerFightMgrEx::Instance().m_eSFOverType = c.bHoldShort ? eSFWO_WaitTen : eSFWO_normal;
         EndFight(c.bWin);
         EXPECT_EQ(SentCodes(), c.codes);
-        EXPECT_EQ(Window().m_bWaitServerResult, c.bWin);
-        Window().m_bWaitServerResult = false;
-        Window().m_fWaitResultTime = -1.0f;
+        EXPECT_EQ(Result().m_bWaitServerResult, c.bWin);
+        Result().m_bWaitServerResult = false;
+        Result().m_fWaitResultTime = -1.0f;
     }
 }
 
 TEST_F(DoneBattleTest, LostServerStepFightSends117AndTheReturnToTheCityInTheSameFrame) {
     role->SetIsOpenServerFight(true);
-    ArenaLogic::GetInstance().m_bArenaFight = true;  // not a verified fight
+    Window<ArenaLogic>()->m_bArenaFight = true;  // not a verified fight
     auto data = std::make_shared<SServerFightData>();
     data->lKey = 91;
     ServerFightMgr::GetInstance().m_pFightData = data;
@@ -179,7 +180,7 @@ TEST_F(DoneBattleTest, LostServerStepFightSends117AndTheReturnToTheCityInTheSame
     EXPECT_FALSE(result->bWin);
     EXPECT_EQ(result->lKey, 91);
     EXPECT_TRUE(LastSent<Msg_C_S_ReturnMainCity>()->bDie);
-    EXPECT_TRUE(Window().m_bWaitFailAnim);
+    EXPECT_TRUE(Result().m_bWaitFailAnim);
     EXPECT_FALSE(LogicCommonNet::IsLock()) << "a loss waits for no result";
 }
 
@@ -187,7 +188,7 @@ TEST_F(DoneBattleTest, StepFightResultWithoutKeySendsNothingAndTakesNoLock) {
     Net().ReqServerFightResult(true);
     EXPECT_TRUE(SentCodes().empty());
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_FALSE(Window().m_bWaitServerResult);
+    EXPECT_FALSE(Result().m_bWaitServerResult);
 }
 
 TEST_F(DoneBattleTest, WonStepFightWaitsForTheServerUnderTheLock) {
@@ -199,8 +200,8 @@ TEST_F(DoneBattleTest, WonStepFightWaitsForTheServerUnderTheLock) {
     ASSERT_TRUE(LastSent<Msg_C_S_ReqFightResult>());
     EXPECT_TRUE(LastSent<Msg_C_S_ReqFightResult>()->bWin);
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    EXPECT_TRUE(Window().m_bWaitServerResult);
-    EXPECT_EQ(Window().m_fWaitResultTime, 0.0f);
+    EXPECT_TRUE(Result().m_bWaitServerResult);
+    EXPECT_EQ(Result().m_fWaitResultTime, 0.0f);
 }
 
 // ---- the start request ----
@@ -251,11 +252,11 @@ TEST_F(DoneBattleTest, StartAnswerCodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nResult);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         GameLogicManager& hub = GameLogicManager::GetInstance();
         hub.m_nCurMapPointID = 40;
         FightVerifyMgr::GetInstance().SetKey(0);
-        Window().m_nDelMapPointID = 0;
+        Result().m_nDelMapPointID = 0;
         auto ack = Answer<Msg_S_C_Ack_StartFight>();
         ack.nResult = c.nResult;
         ack.lFightKey = 77;
@@ -263,7 +264,7 @@ TEST_F(DoneBattleTest, StartAnswerCodes) {
         EXPECT_EQ(FightVerifyMgr::GetInstance().GetKey(), c.bKey ? 77 : 0);
         EXPECT_EQ(Tips().size() > 0, c.bTip);
         EXPECT_EQ(hub.m_nCurMapPointID == 40, !c.bPointClear);
-        EXPECT_EQ(Window().m_nDelMapPointID == 40, c.bMonsterGone) << "the point removed with its monster";
+        EXPECT_EQ(Result().m_nDelMapPointID == 40, c.bMonsterGone) << "the point removed with its monster";
     }
 }
 
@@ -290,8 +291,8 @@ TEST_F(DoneBattleTest, StartAnswerWritesTheKeyIntoCachedRequests) {
 TEST_F(DoneBattleTest, RefusedStepFightDataTakesTheFailurePath) {
     for (const int32_t code : {1224, 1233}) {
         SCOPED_TRACE(code);
-        MessageTipsLogic::Instance().Clear();
-        const int32_t nBefore = Window().m_nChangeMaps;
+        MessageTipsLogic::Clear();
+        const int32_t nBefore = Result().m_nChangeMaps;
         if (code == 1224) {
             auto ack = Answer<Msg_S_C_AckFightData>();
             ack.nResult = -1;
@@ -301,7 +302,7 @@ TEST_F(DoneBattleTest, RefusedStepFightDataTakesTheFailurePath) {
             ack.nResult = -1;
             Net().ProcessMsg(&ack);
         }
-        EXPECT_EQ(Window().m_nChangeMaps, nBefore + 1) << "DoneFight";
+        EXPECT_EQ(Result().m_nChangeMaps, nBefore + 1) << "DoneFight";
         EXPECT_EQ(Tips().size(), 1u) << "tip 299";
     }
 }
@@ -313,7 +314,7 @@ TEST_F(DoneBattleTest, StepFightDataWithCodeOneGoesOnToTheReplay) {
     ack.sFightData->lKey = 64;  // bCanFight false: the replay refuses it
     Net().ProcessMsg(&ack);
     EXPECT_EQ(ServerFightMgr::GetInstance().GetKey(), 64) << "handed to the replay";
-    EXPECT_EQ(Window().m_nChangeMaps, 0) << "not the failure path";
+    EXPECT_EQ(Result().m_nChangeMaps, 0) << "not the failure path";
     EXPECT_TRUE(Tips().empty());
     EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 0) << "a refused fight is not entered";
 }
@@ -321,7 +322,7 @@ TEST_F(DoneBattleTest, StepFightDataWithCodeOneGoesOnToTheReplay) {
 TEST_F(DoneBattleTest, Verification1394WithCode8ShowsNoTip) {
     for (const auto& [nResult, nTips] : {std::pair{0, 0u}, {8, 0u}, {5, 1u}}) {
         SCOPED_TRACE(nResult);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         auto ack = Answer<Msg_S_C_Ack_FightVerify1>();
         ack.nResult = nResult;
         Net().ProcessMsg(&ack);
@@ -340,7 +341,7 @@ TEST_F(DoneBattleTest, BattleResultRepeatsEachRivalByItsCount) {
     EXPECT_EQ(msg->lstMonsterIDs, (std::vector<int32_t>{7, 7}));
     EXPECT_EQ(msg->nElementPointID, 21);
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    EXPECT_EQ(Window().m_fWaitResultTime, 0.0f);
+    EXPECT_EQ(Result().m_fWaitResultTime, 0.0f);
 }
 
 TEST_F(DoneBattleTest, ShortVerificationReportsItemUseOnlyForPairedLists) {
@@ -380,45 +381,45 @@ TEST_F(DoneBattleTest, BattleResultHpKillsTheLivingAndRevivesTheDead) {
 TEST_F(DoneBattleTest, FirstGameNeverShowsTheWindow) {
     role->GetBaseInfo()->m_bFirstGame = true;
     EndFight(true);
-    EXPECT_FALSE(Window().IsShow());
+    EXPECT_FALSE(Result().IsShow());
     EXPECT_TRUE(SentCodes().empty());
-    EXPECT_EQ(Window().m_nChangeMaps, 1);
-    EXPECT_FALSE(Window().m_bLastChangeMapToCity);
+    EXPECT_EQ(Result().m_nChangeMaps, 1);
+    EXPECT_FALSE(Result().m_bLastChangeMapToCity);
 }
 
 TEST_F(DoneBattleTest, ResultShowsOneFrameAfterTheEndWithoutTheEndCut) {
-    Window().PlayEndCut = false;
-    Window().DoneBattleType(eDoneBattleType_Succed);
-    EXPECT_FALSE(Window().IsShow()) << "not in the same frame";
-    Window().UpdateUI(0.0f, 0.016f);
-    EXPECT_TRUE(Window().IsShow());
-    EXPECT_TRUE(Window().GetUI()->GetDoneBattleSuccedObject()->activeSelf());
-    EXPECT_FALSE(Window().GetUI()->GetDoneBattleFailureObject()->activeSelf());
+    Result().PlayEndCut = false;
+    Result().DoneBattleType(eDoneBattleType_Succed);
+    EXPECT_FALSE(Result().IsShow()) << "not in the same frame";
+    Result().UpdateUI(0.0f, 0.016f);
+    EXPECT_TRUE(Result().IsShow());
+    EXPECT_TRUE(Result().GetUI()->GetDoneBattleSuccedObject()->activeSelf());
+    EXPECT_FALSE(Result().GetUI()->GetDoneBattleFailureObject()->activeSelf());
 }
 
 TEST_F(DoneBattleTest, ConfirmWhileWaitingLeavesOnTheAnswerOrAfterTenSeconds) {
     // Leaves when 1050 arrives.
     EndFight(true);
-    Window().Button_DoneBattleOnButtonClick();
-    EXPECT_TRUE(Window().m_bNeedDone);
-    EXPECT_EQ(Window().m_nChangeMaps, 0);
+    Result().Button_DoneBattleOnButtonClick();
+    EXPECT_TRUE(Result().m_bNeedDone);
+    EXPECT_EQ(Result().m_nChangeMaps, 0);
     auto ack = Answer<MSG_S_C_AckBattleResult>();
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(Window().m_nChangeMaps, 1);
+    EXPECT_EQ(Result().m_nChangeMaps, 1);
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_EQ(Window().m_fWaitResultTime, -1.0f);
+    EXPECT_EQ(Result().m_fWaitResultTime, -1.0f);
 
     // No answer: exactly ten seconds after the request.
     EndFight(true);
-    Window().Button_DoneBattleOnButtonClick();
-    for (int i = 0; i < 9; ++i) Window().UpdateUI(0.0f, 1.0f);
-    Window().UpdateUI(0.0f, 0.9f);
-    EXPECT_EQ(Window().m_nChangeMaps, 1) << "9.9 s";
+    Result().Button_DoneBattleOnButtonClick();
+    for (int i = 0; i < 9; ++i) Result().UpdateUI(0.0f, 1.0f);
+    Result().UpdateUI(0.0f, 0.9f);
+    EXPECT_EQ(Result().m_nChangeMaps, 1) << "9.9 s";
     EXPECT_TRUE(LogicCommonNet::IsLock());
-    Window().UpdateUI(0.0f, 0.1f);
-    EXPECT_EQ(Window().m_nChangeMaps, 2);
+    Result().UpdateUI(0.0f, 0.1f);
+    EXPECT_EQ(Result().m_nChangeMaps, 2);
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_FALSE(Window().m_bWaitServerResult);
+    EXPECT_FALSE(Result().m_bWaitServerResult);
 }
 
 TEST_F(DoneBattleTest, BattleResultFillsTheWinPanelWithHeroAndRewardCells) {
@@ -433,30 +434,30 @@ TEST_F(DoneBattleTest, BattleResultFillsTheWinPanelWithHeroAndRewardCells) {
     ack.sBattleHeroExp = exp;
     ack.nMaterial = std::vector<int32_t>{0, 0, 0, 5};
     Net().ProcessMsg(&ack);
-    const DoneBattleUI* ui = Window().GetUI();
+    const DoneBattleUI* ui = Result().GetUI();
     ASSERT_TRUE(ui);
     EXPECT_TRUE(ui->GetDoneBattleSuccedObject()->activeSelf());
     const auto first = ui->GetHeroInfoObject(0);
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(first->GetComponent<HeroDoneInfoCtrl>()->m_lOnlyID, 501);
     EXPECT_FALSE(ui->GetHeroInfoObject(1)->activeSelf()) << "one hero fought";
-    ASSERT_TRUE(Window().m_mapRewardItemInfo.count(0));
-    EXPECT_EQ(Window().m_mapRewardItemInfo[0]->name, "3");
-    EXPECT_TRUE(Window().m_mapRewardItemInfo[0]->activeSelf());
+    ASSERT_TRUE(Result().m_mapRewardItemInfo.count(0));
+    EXPECT_EQ(Result().m_mapRewardItemInfo[0]->name, "3");
+    EXPECT_TRUE(Result().m_mapRewardItemInfo[0]->activeSelf());
     EXPECT_FALSE(ui->GetRewardItemObject()->activeSelf()) << "the template stays hidden";
 }
 
 TEST_F(DoneBattleTest, ReliveNeedsTheWholePrice) {
     CommonXML::Instance().m_nReliveDiamond = 30;
     role->SetSliver(30, EScriptKeyWord::SKW_SET, false);
-    MessageTipsLogic::Instance().Clear();
-    Window().Button_DiamondReliveOnButtonClick();
+    MessageTipsLogic::Clear();
+    Result().Button_DiamondReliveOnButtonClick();
     ASSERT_TRUE(LastSent<Msg_C_S_ReturnMainCity>());
     EXPECT_TRUE(LastSent<Msg_C_S_ReturnMainCity>()->bUseSilver);
 
     MsgMgrInstance::GetInstance().m_lstMsg.clear();
     role->SetSliver(29, EScriptKeyWord::SKW_SET, false);
-    Window().Button_DiamondReliveOnButtonClick();
+    Result().Button_DiamondReliveOnButtonClick();
     EXPECT_TRUE(SentCodes().empty());
     ASSERT_EQ(Tips().size(), 1u);
     EXPECT_EQ(Tips()[0], "short of silver 1");
@@ -479,7 +480,7 @@ TEST_F(DoneBattleTest, LeavingGoesBackToTheLastMapOrTheCity) {
         CommonDefine::m_bComCore = c.bComCore;
         CommonDefine::m_bComCore1 = c.bComCore;
         log.Clear();
-        Window().DoneFight();
+        Result().DoneFight();
         EXPECT_EQ(hub.m_nCurMapID, c.nCurMap);
         EXPECT_EQ(log.Contains("DoneBattle ChangeMap no world map 99"), c.bLogged);
     }
@@ -513,19 +514,19 @@ TEST_F(DoneBattleTest, MaterialIndexZeroIsTheFateMaterialIn1050AndItemZeroIn1225
 
     auto ack = Answer<MSG_S_C_AckBattleResult>();
     ack.nMaterial = material;
-    Window().AddBattleResult(&ack);
-    EXPECT_EQ(Window().m_nGetLiLian, 7);
-    auto drops = Window().GetDropItems();
+    Result().AddBattleResult(&ack);
+    EXPECT_EQ(Result().m_nGetLiLian, 7);
+    auto drops = Result().GetDropItems();
     ASSERT_EQ(drops.Count(), 1);
     EXPECT_EQ(*drops.Find(40), 5);
 
-    Window().AddServerFightResult(nullptr, &material, nullptr);
+    Result().AddServerFightResult(nullptr, &material, nullptr);
     std::vector<CDoneBattleHeroLevelUp> none;
-    Window().AddServerFightResult(&none, &material, nullptr);
-    drops = Window().GetDropItems();
+    Result().AddServerFightResult(&none, &material, nullptr);
+    drops = Result().GetDropItems();
     ASSERT_EQ(drops.Count(), 1);
     EXPECT_EQ(*drops.Find(0), 5);
-    EXPECT_EQ(Window().m_nGetLiLian, 7);
+    EXPECT_EQ(Result().m_nGetLiLian, 7);
 }
 
 TEST_F(DoneBattleTest, RepeatedHeroKeepsItsFirstRecordAndCountsEveryGain) {
@@ -535,60 +536,60 @@ TEST_F(DoneBattleTest, RepeatedHeroKeepsItsFirstRecordAndCountsEveryGain) {
     exp[1].m_lOnlyID = 501, exp[1].m_nAddExpValue = 12;
     exp[2].m_lOnlyID = 0, exp[2].m_nAddExpValue = 99;
     ack.sBattleHeroExp = exp;
-    Window().AddBattleResult(&ack);
-    EXPECT_EQ(Window().m_nGetExp, 42);
-    ASSERT_EQ(Window().m_dicAddHeroExp.Count(), 1);
-    EXPECT_EQ(Window().m_dicAddHeroExp.Find(501)->m_nAddExpValue, 30);
-    EXPECT_TRUE(Window().m_dicAddHeroExp.Find(501)->m_bLevelUpSucc);
+    Result().AddBattleResult(&ack);
+    EXPECT_EQ(Result().m_nGetExp, 42);
+    ASSERT_EQ(Result().m_dicAddHeroExp.Count(), 1);
+    EXPECT_EQ(Result().m_dicAddHeroExp.Find(501)->m_nAddExpValue, 30);
+    EXPECT_TRUE(Result().m_dicAddHeroExp.Find(501)->m_bLevelUpSucc);
 }
 
 TEST_F(DoneBattleTest, DropIdOutsideTheBagCountsThePushedItems) {
     Load<CItemTable>(TableText(static_cast<int32_t>(CItemTable::Columns().size())).Row({{0, "501"}}));
     for (const auto& [nPushed, nShown] : {std::pair{3, 3}, {0, 0}}) {
         SCOPED_TRACE(nPushed);
-        Window().AddDropItemTips(501, nPushed);
+        Result().AddDropItemTips(501, nPushed);
         auto ack = Answer<MSG_S_C_AckBattleResult>();
         ack.nDropItemID = std::array<int64_t, 5>{501, 0, 0, 0, 0};
-        Window().AddBattleResult(&ack);
-        const auto drops = Window().GetDropItems();
+        Result().AddBattleResult(&ack);
+        const auto drops = Result().GetDropItems();
         EXPECT_EQ(drops.Find(501) ? *drops.Find(501) : 0, nShown);
-        EXPECT_EQ(Window().GetDropItemTips().Count(), 0) << "the pushed counts are consumed";
+        EXPECT_EQ(Result().GetDropItemTips().Count(), 0) << "the pushed counts are consumed";
     }
 }
 
 TEST_F(DoneBattleTest, ArenaLootGivesATrainingCellAndAnItemThreeCell) {
     ArenaFightMgr::GetInstance().m_dicDropMaterial.Add(3, 40);
-    Window().CheckArenaReward();
-    Window().RandRewardItem();
-    Window().RefeashItem();
-    EXPECT_EQ(Window().m_nGetLiLian, 40);
-    ASSERT_GE(Window().m_mapRewardItemInfo.size(), 2u);
-    EXPECT_EQ(Window().m_mapRewardItemInfo[0]->name, "3");
-    EXPECT_EQ(Window().m_mapRewardItemInfo[1]->name, "3");
-    EXPECT_EQ(*Window().GetRewardItem().Find(3), 40);
+    Result().CheckArenaReward();
+    Result().RandRewardItem();
+    Result().RefeashItem();
+    EXPECT_EQ(Result().m_nGetLiLian, 40);
+    ASSERT_GE(Result().m_mapRewardItemInfo.size(), 2u);
+    EXPECT_EQ(Result().m_mapRewardItemInfo[0]->name, "3");
+    EXPECT_EQ(Result().m_mapRewardItemInfo[1]->name, "3");
+    EXPECT_EQ(*Result().GetRewardItem().Find(3), 40);
 }
 
 TEST_F(DoneBattleTest, TrainingExperiencePutsTheFirstItemInCellOne) {
     for (const auto& [nLiLian, nCell] : {std::pair{0, 0}, {5, 1}}) {
         SCOPED_TRACE(nLiLian);
-        Window().ClearAll();
-        Window().ClearDrop();
-        Window().m_nGetLiLian = nLiLian;
-        Window().AddDropItem(8, 2, 1);
-        Window().RandRewardItem();
-        Window().RefeashItem();
-        ASSERT_TRUE(Window().m_mapRewardItemInfo.count(nCell));
-        EXPECT_EQ(Window().m_mapRewardItemInfo[nCell]->name, "8");
+        Result().ClearAll();
+        Result().ClearDrop();
+        Result().m_nGetLiLian = nLiLian;
+        Result().AddDropItem(8, 2, 1);
+        Result().RandRewardItem();
+        Result().RefeashItem();
+        ASSERT_TRUE(Result().m_mapRewardItemInfo.count(nCell));
+        EXPECT_EQ(Result().m_mapRewardItemInfo[nCell]->name, "8");
     }
 }
 
 TEST_F(DoneBattleTest, TappingARewardCellShowsItsItemWithItsCount) {
-    Window().m_nGetLiLian = 5;
-    Window().AddDropItem(8, 2, 4);
-    Window().RandRewardItem();
-    Window().RefeashItem();
-    for (int32_t cell : {0, 1}) Window().Button_RewarditemOnButtonClick(*Window().m_mapRewardItemInfo[cell]);
-    const auto& shown = ItemInfoTipsLogic::Instance().m_lstShown;
+    Result().m_nGetLiLian = 5;
+    Result().AddDropItem(8, 2, 4);
+    Result().RandRewardItem();
+    Result().RefeashItem();
+    for (int32_t cell : {0, 1}) Result().Button_RewarditemOnButtonClick(*Result().m_mapRewardItemInfo[cell]);
+    const auto& shown = Window<ItemInfoTipsLogic>()->m_lstShown;
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].nItemID, 3);
     EXPECT_EQ(shown[0].nItemCnt, 5);
@@ -609,12 +610,12 @@ TEST_F(DoneBattleTest, RemovedPointStoresItsRefreshTwoSecondsLate) {
     MasterDataInfo* master = role->GetCharInfo().m_masterinfo;
     ASSERT_NE(master, nullptr);
     const int64_t now = CServerTime::Instance().GetNowTime(false);
-    Window().DelMonsterMapPoint(21);
+    Result().DelMonsterMapPoint(21);
     ASSERT_TRUE(master->IsHaveMatRefTime(21));
     const int64_t stored = master->m_dicMatRefTime.Find(21) ? *master->m_dicMatRefTime.Find(21) : 0;
     EXPECT_GE(stored, now + 302);
     EXPECT_LE(stored, CServerTime::Instance().GetNowTime(false) + 302);
-    EXPECT_EQ(Window().m_nDelMapPointID, 21);
+    EXPECT_EQ(Result().m_nDelMapPointID, 21);
 }
 
 // ---- loose ends of the exchange ----
@@ -645,7 +646,7 @@ TEST_F(DoneBattleTest, VersionOneReportsTheHpTheUnitsKeepAfterTheBattle) {
         creature->m_formulardata->CharAttr(std::make_unique<CCharAttr>());
         creature->SetMaxHp(100);
         creature->SetHp(40);
-        Window().ReqResult(false);
+        Result().ReqResult(false);
         const auto sent = LastSent<Msg_C_S_ReqBattleResult>();
         ASSERT_TRUE(sent);
         std::vector<std::pair<int64_t, int32_t>> hp;

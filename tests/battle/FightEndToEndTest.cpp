@@ -67,6 +67,7 @@
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -416,9 +417,9 @@ TEST_F(FightEndToEndTest, AVerifiedMapFightFromTheLineUpBackToTheMap) {
 
     // The fight: the main unit's hit kills the rival; the server pushed two
     // of item 3002 meanwhile.
-    DoneBattleLogic::Instance().AddDropItemTips(3002, 2);
+    Window<DoneBattleLogic>()->AddDropItemTips(3002, 2);
     Hit(kMainHero, kRivalOnlyID, 60);
-    ASSERT_TRUE(FramesUntil([] { return DoneBattleLogic::Instance().IsShow(); })) << Log();
+    ASSERT_TRUE(FramesUntil([] { return Window<DoneBattleLogic>()->IsShow(); })) << Log();
     ASSERT_TRUE(FramesUntil([&] { return ServerGot(42); })) << Log();
     EXPECT_EQ(FightCodes(), (std::vector<int16_t>{41, 201, 223, 42}));
 
@@ -444,13 +445,13 @@ TEST_F(FightEndToEndTest, AVerifiedMapFightFromTheLineUpBackToTheMap) {
 
     // The server verifies and reports the result; the confirm comes first.
     EXPECT_TRUE(driver.Click("DoneBattle/Button_DoneBattle"));
-    EXPECT_TRUE(DoneBattleLogic::Instance().m_bNeedDone) << "nothing leaves before the result";
+    EXPECT_TRUE(Window<DoneBattleLogic>()->m_bNeedDone) << "nothing leaves before the result";
     Msg_S_C_Ack_FightVerify verified;
     ServerAnswers(verified);
     ServerAnswers(BattleResult());
-    ASSERT_TRUE(FramesUntil([] { return !DoneBattleLogic::Instance().m_bWaitServerResult; })) << Log();
+    ASSERT_TRUE(FramesUntil([] { return !Window<DoneBattleLogic>()->m_bWaitServerResult; })) << Log();
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    const DoneBattleUI* ui = DoneBattleLogic::Instance().GetUI();
+    const DoneBattleUI* ui = Window<DoneBattleLogic>()->GetUI();
     ASSERT_TRUE(ui);
     EXPECT_TRUE(ui->GetDoneBattleSuccedObject()->activeSelf());
     EXPECT_FALSE(ui->GetDoneBattleFailureObject()->activeSelf());
@@ -460,7 +461,7 @@ TEST_F(FightEndToEndTest, AVerifiedMapFightFromTheLineUpBackToTheMap) {
         EXPECT_TRUE(cell->activeSelf()) << "hero cell " << i;
         EXPECT_EQ(cell->GetComponent<HeroDoneInfoCtrl>()->m_lOnlyID, i == 0 ? kMainHero : kSecondHero);
     }
-    auto& cells = DoneBattleLogic::Instance().m_mapRewardItemInfo;
+    auto& cells = Window<DoneBattleLogic>()->m_mapRewardItemInfo;
     ASSERT_TRUE(cells.count(0) && cells.count(1));
     EXPECT_EQ(cells[0]->name, "3") << "the training experience first";
     EXPECT_EQ(cells[1]->name, "3002") << "then the drop";
@@ -531,8 +532,8 @@ TEST_F(FightEndToEndTest, AServerDecidedFightIsSimulatedReplayedAndVerifiedTwice
     EXPECT_FALSE(shortVerify.bUseItem);
 
     ServerAnswers(BattleResult());
-    ASSERT_TRUE(FramesUntil([] { return !DoneBattleLogic::Instance().m_bWaitServerResult; })) << Log();
-    EXPECT_TRUE(DoneBattleLogic::Instance().GetUI()->GetDoneBattleSuccedObject()->activeSelf());
+    ASSERT_TRUE(FramesUntil([] { return !Window<DoneBattleLogic>()->m_bWaitServerResult; })) << Log();
+    EXPECT_TRUE(Window<DoneBattleLogic>()->GetUI()->GetDoneBattleSuccedObject()->activeSelf());
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -68,7 +70,7 @@ TEST_F(FightRegistrationTest, AnUnverifiedFightGivesTheServerFightManagerOneDisp
         bool* flag;
     };
     const Case cases[] = {{"cart", &CartData::GetInstance().m_bCartFight},
-                          {"arena", &ArenaLogic::GetInstance().m_bArenaFight}};
+                          {"arena", &test::TableWindow<ArenaLogic>().m_bArenaFight}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ServerFightMgrEx::Instance().ClearFightMonsterInfo();

@@ -29,6 +29,8 @@
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -395,9 +397,9 @@ TEST_F(FightVerifyMgrTest, ServerSettingText) {
 
 TEST_F(FightVerifyMgrTest, ServerDecidedFightsAreNotRecorded) {
     EXPECT_TRUE(Mgr().NeedFightVersify());
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
     EXPECT_FALSE(Mgr().NeedFightVersify());
-    ArenaLogic::GetInstance().m_bArenaFight = false;
+    test::TableWindow<ArenaLogic>().m_bArenaFight = false;
     CartData::GetInstance().m_bCartFight = true;
     EXPECT_FALSE(Mgr().NeedFightVersify());
     CartData::GetInstance().m_bCartFight = false;

@@ -31,6 +31,7 @@
 #include "testsupport/game/GameWorldFixture.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -48,7 +49,7 @@ protected:
         StartMessageQueue();
         StartUI();
         role = HoldMainRole();
-        window = HeroBattleLogic::GetInstance();
+        window = Window<HeroBattleLogic>();
         ASSERT_TRUE(window);
         CommonXML::Instance().m_dicMaxFightHero = {{1, 3}};
         GameMain::GetInstance().SwitchGameState(eGameState::eGame);
@@ -93,13 +94,13 @@ protected:
         return msg;
     }
 
-    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
     static std::string LastTip() { return Tips().empty() ? std::string() : Tips().back(); }
 
     std::shared_ptr<platform::GameObject> PosCell(int32_t nPos) { return window->GetHeroPosObjByIndex(nPos - 1); }
 
     std::shared_ptr<CMainRole> role;
-    std::shared_ptr<HeroBattleLogic> window;
+    HeroBattleLogic* window = nullptr;
 };
 
 }  // namespace tolvane::test

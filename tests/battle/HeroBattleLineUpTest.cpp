@@ -20,6 +20,7 @@
 #include "scene/SceneManager.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -197,24 +198,24 @@ TEST_F(HeroBattleLineUpTest, TryBattleNeedsAFighterAndTheMainHero) {
     window->TryBattle();
     EXPECT_EQ(LastTip(), "tip70");
     EXPECT_FALSE(window->IsShow());
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    Window<ArenaLogic>()->m_bArenaFight = true;
     window->TryBattle();
     EXPECT_TRUE(window->IsShow());
-    EXPECT_EQ(ArenaLogic::GetInstance().m_nArenaFightStarts, 0);
+    EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 0);
 
     // A fighter without the main hero: tip 168.
     Hero(kMain, eHS_Normal, 0);
     Hero(202, eHS_Fight, 1);
     window->TryBattle();
     EXPECT_EQ(LastTip(), "tip168");
-    EXPECT_EQ(ArenaLogic::GetInstance().m_nArenaFightStarts, 0);
+    EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 0);
 
     GameHeroMgr::GetInstance().FindHero(kMain)->State(eHS_Fight);
     window->TryBattle();
-    EXPECT_EQ(ArenaLogic::GetInstance().m_nArenaFightStarts, 1);
+    EXPECT_EQ(Window<ArenaLogic>()->m_nArenaFightStarts, 1);
 
     // Without a prepared fight it flies to the chosen map as a new exploration.
-    ArenaLogic::GetInstance().m_bArenaFight = false;
+    Window<ArenaLogic>()->m_bArenaFight = false;
     BigMapData::GetInstance().m_nCurSelWorldMapID = 31;
     window->TryBattle();
     const auto flights = Sent<Msg_C_S_ReqFlyToMap>();
@@ -224,7 +225,7 @@ TEST_F(HeroBattleLineUpTest, TryBattleNeedsAFighterAndTheMainHero) {
 }
 
 TEST_F(HeroBattleLineUpTest, WithoutExplorationMapsTheAlternateContentHandsTheFightToTheBurstAlert) {
-    const auto alert = BoomBirthTipsLogic::GetInstance();
+    const auto alert = Window<BoomBirthTipsLogic>();
     ASSERT_TRUE(alert);
     struct Case {
         bool bComCore;
@@ -273,12 +274,12 @@ TEST_F(HeroBattleLineUpTest, TheWindowLightsTheSceneAndGivesTheLightBackUnlessTh
     };
     for (const Case& c :
          {Case{eAllUIs::eUI_PaTa, 1.0f}, Case{eAllUIs::eUI_Arena, 1.0f}, Case{eAllUIs::eUI_None, 0.3f}}) {
-        if (c.eStays != eAllUIs::eUI_None) Window(c.eStays)->SetVisible(true);
+        if (c.eStays != eAllUIs::eUI_None) WindowAt(c.eStays)->SetVisible(true);
         window->SetVisible(true);
         EXPECT_FLOAT_EQ(platform::RenderSettings::ambientLight.r, 1.0f) << static_cast<int>(c.eStays);
         window->SetVisible(false);
         EXPECT_FLOAT_EQ(platform::RenderSettings::ambientLight.r, c.fAmbientAfter) << static_cast<int>(c.eStays);
-        if (c.eStays != eAllUIs::eUI_None) Window(c.eStays)->SetVisible(false);
+        if (c.eStays != eAllUIs::eUI_None) WindowAt(c.eStays)->SetVisible(false);
     }
     GlobleConfig::s_MainLight = platform::LightHandle();
 }
@@ -286,7 +287,7 @@ TEST_F(HeroBattleLineUpTest, TheWindowLightsTheSceneAndGivesTheLightBackUnlessTh
 TEST_F(HeroBattleLineUpTest, ClosingReleasesTheLockAndAPendingArenaFightOnlyHides) {
     Hero(kMain, eHS_Fight, 1);
     window->SetVisible(true);
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    Window<ArenaLogic>()->m_bArenaFight = true;
     LogicCommonNet::IsLock(true);
     ASSERT_TRUE(driver.Click("HeroBattle/Button_Close"));
     EXPECT_FALSE(LogicCommonNet::IsLock());
@@ -303,13 +304,13 @@ TEST_F(HeroBattleLineUpTest, ClosingReturnsToTheWindowItWasOpenedFrom) {
     };
     for (const Case& c : {Case{eType_FromProbe, true}, Case{eType_None, false}, Case{eType_FromBigMap, false},
                           Case{eType_FromJiangHu, false}, Case{eType_FromArena, false}}) {
-        Window(eAllUIs::eUI_MainProbe)->SetVisible(c.eType == eType_FromProbe);
+        WindowAt(eAllUIs::eUI_MainProbe)->SetVisible(c.eType == eType_FromProbe);
         HeroBattleData::GetInstance().SetCurOpenType(c.eType);
         EXPECT_TRUE(window->IsShow()) << c.eType;
-        EXPECT_FALSE(Window(eAllUIs::eUI_MainProbe)->IsShow()) << c.eType;
+        EXPECT_FALSE(WindowAt(eAllUIs::eUI_MainProbe)->IsShow()) << c.eType;
         ASSERT_TRUE(driver.Click("HeroBattle/Button_Close"));
         EXPECT_FALSE(window->IsShow()) << c.eType;
-        EXPECT_EQ(Window(eAllUIs::eUI_MainProbe)->IsShow(), c.bProbeAfter) << c.eType;
+        EXPECT_EQ(WindowAt(eAllUIs::eUI_MainProbe)->IsShow(), c.bProbeAfter) << c.eType;
     }
 }
 

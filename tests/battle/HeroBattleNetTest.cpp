@@ -7,7 +7,7 @@
 #include "HeroBattleFixture.h"
 #include "battle/MainBattleLogic.h"
 #include "features/exploration/BigMapData.h"
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "messages/HeroMessages.h"
 #include "messages/TravelRequests.h"
 #include "net/JasonMsgProcess.h"
@@ -103,7 +103,7 @@ TEST_F(HeroBattleNetTest, LineUpResultsShowTheirTipsAndAlwaysReleaseTheLock) {
 }
 
 TEST_F(HeroBattleNetTest, ALineUpAnswerReachesTheWindowThroughTheRouter) {
-    InstallGameMessageHandlers();
+    InstallGameModules();
     Hero(kMain, eHS_Fight, 1);
     const auto joiner = Hero(203, eHS_Normal, 0);
     window->SetVisible(true);
@@ -191,7 +191,7 @@ TEST_F(HeroBattleNetTest, AnEntryAnswerFliesOrNamesTheMapToPassFirst) {
     };
     for (const Case& c : {Case{2, 40, "first pass Bamboo Valley"}, Case{2, 41, ""}, Case{13, 40, "tip611 {0}"},
                           Case{15, 40, "tip11"}, Case{8, 40, "tip299"}}) {
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         auto msg = Enter(c.nResult, c.nMapID);
         Net().ProcessMsg(&msg);

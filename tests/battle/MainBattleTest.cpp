@@ -53,6 +53,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIView.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -124,9 +125,8 @@ protected:
         fight = std::make_shared<Fight>();
         fight->Init({});
         GameLogicManager::GetInstance().m_Fight = fight;
-        window = MainBattleLogic::GetInstance();
+        window = Window<MainBattleLogic>();
         ASSERT_TRUE(window && window->CurUI());
-        ASSERT_EQ(&MainBattleLogic::Instance(), window.get());
     }
     void TearDown() override {
         GameMain::m_GameMainPlayer.reset();
@@ -197,7 +197,7 @@ protected:
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<CHero> mainHero;
     std::shared_ptr<Fight> fight;
-    std::shared_ptr<MainBattleLogic> window;
+    MainBattleLogic* window = nullptr;
 };
 
 // ---- Display --------------------------------------------------------------
@@ -320,7 +320,7 @@ TEST_F(MainBattleTest, ATournamentFightShowsOnlyTheRecordsAtPositionsOneToFive) 
 }
 
 TEST_F(MainBattleTest, NextAttackersShowOnTheirSideAndMissingEntriesHideTheirIcons) {
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    Window<ArenaLogic>()->m_bArenaFight = true;
     ArenaFightMgr::GetInstance().m_bCanFight = true;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
     window->SetVisible(true);
@@ -399,9 +399,9 @@ TEST_F(MainBattleTest, AGiveUpSucceedsOnADrawAboveTwentyNine) {
         SCOPED_TRACE(c.nDraw);
         GameHeroMgr::GetInstance().ClearAll();
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
-        MessageTipsLogic::Instance().Clear();
-        DoneBattleLogic::Instance().PlayEndCut = true;
-        DoneBattleLogic::Instance().DoneBattleType(-1);
+        MessageTipsLogic::Clear();
+        Window<DoneBattleLogic>()->PlayEndCut = true;
+        Window<DoneBattleLogic>()->DoneBattleType(-1);
         const auto a = Unit(201, 11, 5, eHS_Fight);
         const auto b = Unit(202, 12, 7, eHS_Fight);
         const auto idle = Unit(203, 12, 7, eHS_Normal);
@@ -413,8 +413,8 @@ TEST_F(MainBattleTest, AGiveUpSucceedsOnADrawAboveTwentyNine) {
 
         ASSERT_TRUE(driver.Click("MainBattle/Button_GiveUp"));
         EXPECT_FALSE(Shown("Button_GiveUp")) << "hidden while the box asks";
-        ASSERT_FALSE(MessageBoxLogic::Instance().Boxes().empty());
-        const auto box = MessageBoxLogic::Instance().Boxes().back();
+        ASSERT_FALSE(MessageBoxLogic::Boxes().empty());
+        const auto box = MessageBoxLogic::Boxes().back();
         EXPECT_EQ(box.strTitle, "Warning");
         EXPECT_EQ(box.strText, "Give up?");
         EXPECT_EQ(box.eType, eTypeYesNo);
@@ -426,15 +426,15 @@ TEST_F(MainBattleTest, AGiveUpSucceedsOnADrawAboveTwentyNine) {
             EXPECT_EQ(deaths[0]->lOnlyID + deaths[1]->lOnlyID, 201 + 202);
             EXPECT_TRUE(a->Die() && b->Die());
             EXPECT_FALSE(idle->Die());
-            EXPECT_FALSE(DoneBattleLogic::Instance().PlayEndCut);
-            EXPECT_EQ(DoneBattleLogic::Instance().DoneBattleType(), 1);
+            EXPECT_FALSE(Window<DoneBattleLogic>()->PlayEndCut);
+            EXPECT_EQ(Window<DoneBattleLogic>()->DoneBattleType(), 1);
             EXPECT_FALSE(Shown("Button_GiveUp"));
-            EXPECT_TRUE(MessageTipsLogic::Instance().Tips().empty());
+            EXPECT_TRUE(MessageTipsLogic::Tips().empty());
         } else {
             EXPECT_TRUE(deaths.empty());
             EXPECT_FALSE(a->Die());
-            EXPECT_TRUE(DoneBattleLogic::Instance().PlayEndCut);
-            EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "could not flee");
+            EXPECT_TRUE(Window<DoneBattleLogic>()->PlayEndCut);
+            EXPECT_EQ(MessageTipsLogic::LastTips(), "could not flee");
             EXPECT_TRUE(Shown("Button_GiveUp"));
         }
     }
@@ -462,7 +462,7 @@ TEST_F(MainBattleTest, ServerRunFightsShowNoBuffsAndNoGiveUpOthersShowTheBuffsTh
     bool bNone = false;
     for (const Case& c : {Case{"cart", &CartData::GetInstance().m_bCartFight},
                           Case{"tournament", &TournData::GetInstance().m_bTournFight},
-                          Case{"arena", &ArenaLogic::GetInstance().m_bArenaFight}, Case{"map", &bNone}}) {
+                          Case{"arena", &Window<ArenaLogic>()->m_bArenaFight}, Case{"map", &bNone}}) {
         SCOPED_TRACE(c.kind);
         *c.flag = true;
         window->SetVisible(true);
@@ -541,15 +541,15 @@ TEST_F(MainBattleTest, ABuffClickShowsItsDescriptionOnlyWithBothNameAndDescripti
     AddBuff(301, 600, Now());
     AddBuff(303, 60, Now());
     window->RefreshBuffer(true);
-    MessageBoxLogic::Instance().Clear();
+    MessageBoxLogic::Clear();
     for (const int32_t nID : {303, 301}) {
         const auto button = window->Buffers().at(nID).lock();
         ASSERT_TRUE(button);
         button->GetComponent<Btn_buffCtrl>()->Button_BufferOnClick(*button);
     }
-    ASSERT_EQ(MessageBoxLogic::Instance().Boxes().size(), 1u);
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strTitle, "Swift");
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strText, "Runs faster");
+    ASSERT_EQ(MessageBoxLogic::Boxes().size(), 1u);
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].strTitle, "Swift");
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].strText, "Runs faster");
 }
 
 TEST_F(MainBattleTest, TheCountDownOfACellIsInWholeHoursMinutesOrSeconds) {
@@ -611,7 +611,7 @@ TEST_F(MainBattleTest, TheExperienceSliderIsFullAtTheQualitysMaximumLevelOrWitho
 }
 
 TEST_F(MainBattleTest, ADeadRivalAmongTheNextAttackersPlaysItsEffectAndThenHides) {
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    Window<ArenaLogic>()->m_bArenaFight = true;
     ArenaFightMgr::GetInstance().m_bCanFight = true;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
     server.AddFightMonsterTime(1, 1, 0, 1000);

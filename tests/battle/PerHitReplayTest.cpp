@@ -36,6 +36,7 @@
 #include "tables/CStatusTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -696,7 +697,7 @@ TEST_F(ServerDataReplayTest, FailedPassesLogNothing) {
 
 TEST_F(ServerDataReplayTest, CartTournamentAndArenaFightsTakeTheArenaStart) {
     for (bool* kind : {&CartData::GetInstance().m_bCartFight, &TournData::GetInstance().m_bTournFight,
-                       &ArenaLogic::GetInstance().m_bArenaFight}) {
+                       &test::TableWindow<ArenaLogic>().m_bArenaFight}) {
         *kind = true;
         ArenaFightMgr::GetInstance().m_bCanFight = false;
         Mgr().m_bNeedWaitAtuoFight = false;

@@ -15,8 +15,10 @@
 #include "resources/GlobleConfig_IP.h"
 #include "tables/CHeroTable.h"
 #include "tables/CSkillTable.h"
+#include "testsupport/WindowTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -26,7 +28,7 @@ using test::TableText;
 class HubCommonLogicTest : public test::LogicCommonNetFixture {
 protected:
     static LogicCommon& Logic() { return LogicCommon::Instance(); }
-    static const std::vector<MessageBoxLogic::Box>& Boxes() { return MessageBoxLogic::Instance().Boxes(); }
+    static const std::vector<MessageBoxLogic::Box>& Boxes() { return MessageBoxLogic::Boxes(); }
 };
 
 // ---- the download-failed box ------------------------------------------------------------
@@ -93,7 +95,7 @@ TEST_F(HubCommonLogicTest, AStatusTakesTheSelectedHerosSkillValueUnderTheNamedAt
     const int32_t nPower = GameHeroMgr::GetInstance().GetHeroSkillValue(1201, 15, nullptr, 0);
     ASSERT_GT(nPower, 0);
 
-    MainBattleLogic::Instance().m_nOnlyID = 77;
+    test::TableWindow<MainBattleLogic>().m_nOnlyID = 77;
     const LV2Deltas lv2 = TableCommon::Instance().GetLV2(1201, "防御");
     ASSERT_EQ(lv2.Count(), 1);
     ASSERT_NE(lv2.Find(eFightingLV2_Def), nullptr);
@@ -103,7 +105,7 @@ TEST_F(HubCommonLogicTest, AStatusTakesTheSelectedHerosSkillValueUnderTheNamedAt
     EXPECT_EQ(TableCommon::Instance().GetLV2(1201, "").Count(), 0);
 
     // Without the selected hero the attribute is there with the value 0.
-    MainBattleLogic::Instance().m_nOnlyID = 78;
+    test::TableWindow<MainBattleLogic>().m_nOnlyID = 78;
     const LV2Deltas none = TableCommon::Instance().GetLV2(1201, "防御");
     ASSERT_NE(none.Find(eFightingLV2_Def), nullptr);
     EXPECT_EQ(none.Find(eFightingLV2_Def)->_iVal(), 0);

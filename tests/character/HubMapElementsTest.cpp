@@ -26,10 +26,12 @@
 #include "scripted/MapPlotMgr.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CNpcTable.h"
+#include "testsupport/WindowTable.h"
 #include "world/AutoSceneData.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
 #include "world/SceneItemPoint.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -166,14 +168,14 @@ TEST_F(HubMapElementsTest, ARemovedPointIsCountedOnceInTheFogRecord) {
 
 TEST_F(HubMapElementsTest, TheRemovalClearsTheWaitsAndTheMapPlots) {
     LogicCommonNet::IsLock(true);
-    DoneBattleLogic::Instance().m_bWaitServerResult = true;
+    test::TableWindow<DoneBattleLogic>().m_bWaitServerResult = true;
     MapPlotMgr::GetInstance().m_bIn = true;
     AddHubPoint(13);
     auto ack = Removal(13, 0);
     ack.bSucceed = false;
     EXPECT_FALSE(Net().OnMsgAckDelMapElement(&ack));
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_FALSE(DoneBattleLogic::Instance().m_bWaitServerResult);
+    EXPECT_FALSE(test::TableWindow<DoneBattleLogic>().m_bWaitServerResult);
     EXPECT_NE(GameLogicManager::GetInstance().GetScenePoint(13), nullptr) << "a failed removal keeps the point";
     EXPECT_TRUE(MapPlotMgr::GetInstance().m_bIn);
 
@@ -184,7 +186,7 @@ TEST_F(HubMapElementsTest, TheRemovalClearsTheWaitsAndTheMapPlots) {
 
 TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExploring) {
     LoadPointsAndNpcs();
-    BigMinimapLogic& minimap = BigMinimapLogic::Create();
+    BigMinimapLogic& minimap = test::TableWindow<BigMinimapLogic>();
     struct Case {
         const char* what;
         eGameState eState;
@@ -203,8 +205,8 @@ TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExplor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameMain::GetInstance().SwitchGameState(c.eState);
-        NpcChatDialogLogic::Instance().m_nLeaveTalks = 0;
-        NpcChatDialogLogic::Instance().m_nLastLeaveTalkID = 0;
+        test::TableWindow<NpcChatDialogLogic>().m_nLeaveTalks = 0;
+        test::TableWindow<NpcChatDialogLogic>().m_nLastLeaveTalkID = 0;
         minimap.m_bFristShowMap = false;
         Fog(4);
         AddHubPoint(c.nPointID);
@@ -215,8 +217,8 @@ TEST_F(HubMapElementsTest, TheLeaveTalkShowsOnceOnExtendedExploreMapsWhileExplor
         }
         auto ack = Removal(c.nPointID, c.nNpcTableID, npc ? static_cast<int64_t>(npc->GetUId()) : 999);
         EXPECT_TRUE(Net().ProcessMsg(&ack));
-        EXPECT_EQ(NpcChatDialogLogic::Instance().m_nLeaveTalks, c.nWantTalk > 0 ? 1 : 0);
-        EXPECT_EQ(NpcChatDialogLogic::Instance().m_nLastLeaveTalkID, c.nWantTalk);
+        EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nLeaveTalks, c.nWantTalk > 0 ? 1 : 0);
+        EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nLastLeaveTalkID, c.nWantTalk);
         if (npc) {
             EXPECT_TRUE(npc->Killed()) << "the NPC leaves its registry";
         }
@@ -231,7 +233,7 @@ TEST_F(HubMapElementsTest, NoLeaveTalkOnAnOrdinaryExploreMap) {
     AddHubPoint(12);
     auto ack = Removal(12, 0);
     EXPECT_TRUE(Net().ProcessMsg(&ack));
-    EXPECT_EQ(NpcChatDialogLogic::Instance().m_nLeaveTalks, 0);
+    EXPECT_EQ(test::TableWindow<NpcChatDialogLogic>().m_nLeaveTalks, 0);
     EXPECT_EQ(Fog(5)->DoneCount(), 1);
 }
 
@@ -266,7 +268,7 @@ TEST_F(HubMapElementsTest, ALayoutSavedForAnotherMapIsLaidOutAnewAndStored) {
     EXPECT_EQ((*save.vecElement)[0].m_iTileIndex, 101);
     EXPECT_TRUE(role->GetCharInfo().m_autoSceneinfo->IsSaved());
     EXPECT_EQ(role->GetCharInfo().m_autoSceneinfo->CurAutoSceneData->m_nMapID, 4);
-    EXPECT_GE(DoneBattleLogic::Instance().m_nDropTipsShown, 1);
+    EXPECT_GE(test::TableWindow<DoneBattleLogic>().m_nDropTipsShown, 1);
 }
 
 TEST_F(HubMapElementsTest, AFittingLayoutKeepsTheRoleAndPlacesOnlyElementsWithoutAPosition) {

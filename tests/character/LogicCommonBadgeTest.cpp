@@ -20,9 +20,11 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CTaskPoolTables.h"
 #include "tables/CWorldMapAreaTables.h"
+#include "testsupport/WindowTable.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -193,8 +195,8 @@ TEST_F(LogicCommonBadgeTest, WoodenStakeBadgeOnceAnIdlePeriodIsOverOrASlotIsFree
 
 TEST_F(LogicCommonBadgeTest, BuildingBadgesReadTheHubAndPrayerHasNone) {
     for (int32_t type = 0; type <= 10; ++type) EXPECT_FALSE(Logic().GetBuildTiShiShow(type)) << "no hub, type " << type;
-    GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
-    const auto home = GameMainHomeLogic::GetInstance();
+    MakeWindows();
+    const auto home = Window<GameMainHomeLogic>();
     ASSERT_NE(home, nullptr);
     for (int32_t badge = 0; badge <= eShowTiShiType_Max; ++badge) home->SetShowTiShi(badge, true);
     struct Case {
@@ -218,7 +220,8 @@ TEST_F(LogicCommonBadgeTest, LevelGiftWithoutAFundAnswersTheCallersChoice) {
     CFundPair paid;
     paid.m_nFinishQuestID = 32;
     paid.m_nLevel = 20;
-    VPRcLogic& rc = VPRcLogic::GetInstance();
+    MakeWindows();
+    VPRcLogic& rc = *Window<VPRcLogic>();
     rc.m_lstCurFund = {&free, &paid};
     rc.m_nCurFundDiamondID = 900;  // a pack without a row: not bought
     SetMainHeroLevel(30);

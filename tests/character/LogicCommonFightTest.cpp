@@ -14,16 +14,19 @@
 #include "features/activities/TournData.h"
 #include "features/exploration/PaTaLogic.h"
 #include "frame/GameMain.h"
+#include "frame/GameModules.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
+#include "testsupport/WindowTable.h"
 #include "ui/AllUIDefines.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -42,7 +45,8 @@ protected:
     };
     // The line-up window from its layout, with a main hero unit that fights:
     // the line-up starts the quick fights.
-    std::shared_ptr<HeroBattleLogic> LineUp() {
+    HeroBattleLogic* LineUp() {
+        RegisterGameWindows();
         platform::SceneObjects::Add(UILayouts::Build("HeroBattle"));
         GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
         auto mainHero = std::make_shared<CHero>();
@@ -51,7 +55,7 @@ protected:
         mainHero->GetHeroInfo().m_bState = eHS_Fight;
         GameHeroMgr::GetInstance().AddHero(mainHero);
         role->SetMainHero(mainHero);
-        return HeroBattleLogic::GetInstance();
+        return Window<HeroBattleLogic>();
     }
     static Fight Last() {
         const auto& info = DoneBattleNet::Instance().m_lastFightInfo;
@@ -154,20 +158,20 @@ TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
     LoadStrings({{74, "Warning"}, {86, "Use the last line-up?"}});
     const auto lineUp = LineUp();
     ASSERT_TRUE(lineUp);
-    PaTaLogic::Instance().m_bPaTaFight = true;
-    PaTaLogic::Instance().m_fCountDownTime = 30.0f;
-    MessageBoxLogic& box = MessageBoxLogic::Instance();
-    box.Clear();
+    test::TableWindow<PaTaLogic>().m_bPaTaFight = true;
+    test::TableWindow<PaTaLogic>().m_fCountDownTime = 30.0f;
+    using box = MessageBoxLogic;
+    box::Clear();
     Logic().SpeedyFight(
         4, 1, 310, [](int32_t, bool) {}, true);
-    ASSERT_EQ(box.Boxes().size(), 1u);
-    EXPECT_EQ(box.Boxes()[0].strTitle, "Warning");
-    EXPECT_EQ(box.Boxes()[0].strText, "Use the last line-up?");
-    EXPECT_EQ(box.Boxes()[0].eType, eTypeYesNo);
+    ASSERT_EQ(box::Boxes().size(), 1u);
+    EXPECT_EQ(box::Boxes()[0].strTitle, "Warning");
+    EXPECT_EQ(box::Boxes()[0].strText, "Use the last line-up?");
+    EXPECT_EQ(box::Boxes()[0].eType, eTypeYesNo);
     EXPECT_EQ(Started(), 0);
 
     // No: the line-up window opens and nothing starts yet.
-    box.Boxes()[0].callback(false);
+    box::Boxes()[0].callback(false);
     EXPECT_TRUE(lineUp->IsShow());
     EXPECT_EQ(Started(), 0);
     // Its battle button starts the pending fight as a tower boss fight.
@@ -179,8 +183,8 @@ TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
     // Closing the line-up ends the quick fight and the tower fight.
     Logic().ClearSpeedFight();
     EXPECT_FALSE(Logic().IsSpeedFight());
-    EXPECT_FALSE(PaTaLogic::Instance().m_bPaTaFight);
-    EXPECT_FLOAT_EQ(PaTaLogic::Instance().m_fCountDownTime, 0.0f);
+    EXPECT_FALSE(test::TableWindow<PaTaLogic>().m_bPaTaFight);
+    EXPECT_FLOAT_EQ(test::TableWindow<PaTaLogic>().m_fCountDownTime, 0.0f);
 }
 
 TEST_F(LogicCommonFightTest, ArenaCartAndTournamentEntriesLeaveFromThePresentPosition) {

@@ -181,7 +181,7 @@ TEST_F(LogicCommonItemInstanceTest, SignedTextsAndColouredNames) {
 
 TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
     LoadStrings({{271, "lost {0} x{1}"}, {272, "got {0} x{1}"}});
-    MessageTipsLogic& tips = MessageTipsLogic::Instance();
+    using tips = MessageTipsLogic;
     struct Case {
         int32_t id, amount, quality;
         std::string want;
@@ -189,11 +189,11 @@ TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
     for (const Case& c : {Case{test::kHerb, -5, 0, "lost " + Opener(2) + "Herb[-] x5"},
                           Case{test::kHerb, 3, 5, "got " + Opener(5) + "Herb[-] x3"}, Case{test::kGold, 0, 0, "Gold"},
                           Case{test::kGold, -30, 0, "Gold-30"}, Case{test::kGold, 30, 0, "Gold+30"}}) {
-        tips.Clear();
+        tips::Clear();
         UIUpdate::Instance().m_bNeedUpdateUI = false;
         Logic().ShowGetItem(c.id, c.amount, true, 0, c.quality);
-        ASSERT_EQ(tips.Tips().size(), 1u) << c.id << "/" << c.amount;
-        EXPECT_EQ(tips.Tips().back(), c.want);
+        ASSERT_EQ(tips::Tips().size(), 1u) << c.id << "/" << c.amount;
+        EXPECT_EQ(tips::Tips().back(), c.want);
         EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
     }
 
@@ -201,10 +201,10 @@ TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
     // refresh is still asked for. Without an item row nothing happens.
     for (const auto& [id, refresh, hero] :
          {std::tuple{test::kHeroExp, true, int64_t{77}}, std::tuple{test::kHerb, false, int64_t{0}}}) {
-        tips.Clear();
+        tips::Clear();
         UIUpdate::Instance().m_bNeedUpdateUI = false;
         Logic().ShowGetItem(id, 5, refresh, hero, 0);
-        EXPECT_TRUE(tips.Tips().empty()) << id;
+        EXPECT_TRUE(tips::Tips().empty()) << id;
         EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI) << id;
     }
     UIUpdate::Instance().m_bNeedUpdateUI = false;
@@ -220,19 +220,19 @@ TEST_F(LogicCommonItemInstanceTest, GainAndLossTipsShowTheAmountWithoutSign) {
     hero->SetQuality(4);
     hero->ID(20);
     GameHeroMgr::GetInstance().AddHero(hero);
-    tips.Clear();
+    tips::Clear();
     Logic().ShowGetItem(test::kHeroExp, -8, true, 77, 0);
-    ASSERT_EQ(tips.Tips().size(), 1u);
-    EXPECT_EQ(tips.Tips().back(), Opener(4) + "Wanderer[-]lost " + Opener(3) + "Exp[-] x8");
+    ASSERT_EQ(tips::Tips().size(), 1u);
+    EXPECT_EQ(tips::Tips().back(), Opener(4) + "Wanderer[-]lost " + Opener(3) + "Exp[-] x8");
 
     // The battle-drop tips: always a gain with the amount as given; money
     // closes its colour before the amount.
-    tips.Clear();
+    tips::Clear();
     Logic().ShowGetItem_Quality(test::kHerb, -2, true, 0, 0);
     Logic().ShowGetItem_Quality(test::kGold, 40, true, 0, 0);
-    ASSERT_EQ(tips.Tips().size(), 2u);
-    EXPECT_EQ(tips.Tips()[0], "got " + Opener(2) + "Herb[-] x-2");
-    EXPECT_EQ(tips.Tips()[1], Opener(1) + "Gold[-]+40");
+    ASSERT_EQ(tips::Tips().size(), 2u);
+    EXPECT_EQ(tips::Tips()[0], "got " + Opener(2) + "Herb[-] x-2");
+    EXPECT_EQ(tips::Tips()[1], Opener(1) + "Gold[-]+40");
 }
 
 }  // namespace

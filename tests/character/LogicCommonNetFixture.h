@@ -27,6 +27,7 @@ class LogicCommonNetFixture : public TableCommonFixture {
 protected:
     void SetUp() override {
         TableCommonFixture::SetUp();
+        MakeWindows();
         StartMessageQueue();
     }
 
@@ -45,7 +46,7 @@ protected:
         for (const auto& [id, info] : rows) text.Row({{0, std::to_string(id)}, {2, info}});
         Registered<CStringTable>(text);
     }
-    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
 
     // World maps: id, map-kind code (0 main city, 3 explore, -1 building),
     // birth point.

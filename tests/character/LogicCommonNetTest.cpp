@@ -24,9 +24,11 @@
 #include "messages/TaskMessages.h"
 #include "net/JasonMsgProcess.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -110,7 +112,7 @@ TEST_F(LogicCommonNetTest, RenameAnswersTipByResultAndAlwaysFreeTheLock) {
     const Case cases[] = {{13, {"no level"}}, {25, {"five"}}, {26, {"taken"}}, {27, {}}, {77, {"relogin"}}, {0, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nResult);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         auto ack = Answer<Msg_S_C_Ack_ReName>();
         ack.nResult = c.nResult;
@@ -135,19 +137,19 @@ TEST_F(LogicCommonNetTest, RenameAnswersTipByResultAndAlwaysFreeTheLock) {
 
 TEST_F(LogicCommonNetTest, TheDataErrorStopsTheGameAndShowsItsBoxOnlyOnceTheRoleExists) {
     LoadStrings({{127, "data error {0}"}, {74, "warning"}});
-    BullLogic::Instance().m_strGroupNubmer = "555";
+    test::TableWindow<BullLogic>().m_strGroupNubmer = "555";
     GameMain::m_GameMainPlayer.reset();
     LogicCommonNet::GameError(false);
     EXPECT_TRUE(LogicCommon::m_bNotGame);
-    EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
+    EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
 
     GameMain::m_GameMainPlayer = role;
     LoginNet::GetInstance().m_strTmpAccount = "acc9";
     auto error = Answer<Msg_S_C_DataError>();
     EXPECT_TRUE(Net().ProcessMsg(&error));
-    ASSERT_EQ(MessageBoxLogic::Instance().Boxes().size(), 1u);
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strTitle, "warning");
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strText, "data error 555\nID:acc9");
+    ASSERT_EQ(MessageBoxLogic::Boxes().size(), 1u);
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].strTitle, "warning");
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].strText, "data error 555\nID:acc9");
 }
 
 TEST_F(LogicCommonNetTest, AServerTipThatMayNotBeClosedEndsTheSession) {
@@ -164,8 +166,8 @@ TEST_F(LogicCommonNetTest, AServerTipThatMayNotBeClosedEndsTheSession) {
     tip.bNotClose = true;
     tip.strText = "kicked";
     Net().ProcessMsg(&tip);
-    ASSERT_EQ(MessageBoxLogic::Instance().Boxes().size(), 1u);
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strText, "kicked");
+    ASSERT_EQ(MessageBoxLogic::Boxes().size(), 1u);
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].strText, "kicked");
     EXPECT_TRUE(LogicCommon::m_bNotGame);
     EXPECT_FALSE(MsgMgrInstance::GetInstance().CanSendMsg);
 }
@@ -291,7 +293,7 @@ TEST_F(LogicCommonNetTest, SmallRewardAnswersTipAndFreeTheLock) {
     };
     for (const Case& c : {Case{0, {}}, Case{8, {"no days"}}, Case{4, {"bag full"}}, Case{3, {}}}) {
         SCOPED_TRACE(c.nResult);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         auto ack = Answer<Msg_S_C_Ack_SideBarReward>();
         ack.nResult = c.nResult;
@@ -300,7 +302,7 @@ TEST_F(LogicCommonNetTest, SmallRewardAnswersTipAndFreeTheLock) {
         EXPECT_FALSE(LogicCommonNet::IsLock());
     }
     // An ads box missing an item without an item id shows nothing.
-    MessageTipsLogic::Instance().Clear();
+    MessageTipsLogic::Clear();
     LogicCommonNet::IsLock(true);
     auto box = Answer<Msg_S_C_Ack_AdsBox>();
     box.m_nResult = 4;

@@ -199,7 +199,7 @@ TEST_F(LogicCommonTimeTest, PaidRefreshShowsWhatIsMissing) {
     constexpr int32_t kWineHouse = 3, kMarket = 7, kAdventure = 33, kForge = 5;
     role->SetCharAttr(eCharAttr_Money, 120);
     role->SetCharAttr(eCharAttr_Sliver, 10);
-    MessageTipsLogic& tips = MessageTipsLogic::Instance();
+    using tips = MessageTipsLogic;
     struct Case {
         int32_t building;
         bool money;
@@ -216,11 +216,11 @@ TEST_F(LogicCommonTimeTest, PaidRefreshShowsWhatIsMissing) {
              Case{kAdventure, true, 0, false, ""},  // the adventure is not paid in money
              Case{kForge, false, 0, false, ""},
          }) {
-        tips.Clear();
+        tips::Clear();
         GameTaskCountMgr::GetInstance().SetTask_Server(eResetTaskID_MarketRef_Sliver, c.uses);
         EXPECT_EQ(Logic().ReqResetUpdate(c.building, c.money, eResetTaskID_MarketRef_Sliver, true), c.want)
             << c.building << "/" << c.money;
-        EXPECT_EQ(tips.LastTips(), c.tip) << c.building << "/" << c.money;
+        EXPECT_EQ(tips::LastTips(), c.tip) << c.building << "/" << c.money;
     }
 }
 

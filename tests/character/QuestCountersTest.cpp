@@ -411,7 +411,7 @@ TEST_F(QuestCountersTest, QuestOperationsThisClientAnswersWithFixedResults) {
 TEST_F(QuestCountersTest, TheRandomEventStateClearsAndAsksTheFogForOpenMaps) {
     GameRandEventMgr& events = GameRandEventMgr::GetInstance();
     EXPECT_FALSE(events.Run());
-    EXPECT_FALSE(events.OpenUI());
+    EXPECT_TRUE(events.OpenUI()) << "the window table starts with the main screen hidden";
     EXPECT_EQ(events.GetHero(), nullptr);
     EXPECT_EQ(events.Info(), "");
     events.Clear();

@@ -14,6 +14,7 @@
 #include "tables/AllTableDefines.h"
 #include "testsupport/ScriptedRandom.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane::test {
@@ -39,6 +40,14 @@ protected:
     void GiveItem(int32_t nItemID, int32_t nCount, ePackType eBag) {
         platform::SetRandomSource(nullptr);
         EXPECT_GT(role->AddItemByID(static_cast<uint16_t>(nItemID), nCount, eBag, false), 0);
+        platform::SetRandomSource(m_random);
+    }
+
+    // The window table; the windows deal their own decks from the default
+    // source, not the script.
+    void MakeWindows() {
+        platform::SetRandomSource(nullptr);
+        MakeWindowTable();
         platform::SetRandomSource(m_random);
     }
 

@@ -42,11 +42,13 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/ScriptedRandom.h"
 #include "testsupport/SparseTableText.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameEffectMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/SkillCastInfo.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -142,6 +144,7 @@ class AttackStateTest : public ActingStatesTest {
 protected:
     void SetUp() override {
         ActingStatesTest::SetUp();
+        test::MakeWindowTable();
         AllTableDefines::RegisteAllTables();
         ASSERT_NE(LoadRegistered<CSkillTable>(
                       SparseTableText(CSkillTable::eSki_Count).Row({{CSkillTable::eSki_ID, std::to_string(kSkill)}})),
@@ -707,7 +710,7 @@ TEST_F(AttackStateTest, AProjectileHitPointDealsNothingAndEachBulletDealsItsTarg
     // In an arena-style fight the end-of-fight check runs at the hit point
     // all the same.
     CapturedLog log;
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
     auto again = Attack(a, b, 3.0f);
     Raise(*a, "HitPoint", 3.2f);
     EXPECT_TRUE(log.Contains("arena fight over"));

@@ -21,9 +21,11 @@
 #include "tables/CSkillTable.h"
 #include "tables/CStatusTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -36,6 +38,7 @@ protected:
     // special kinds (3xx).
     void SetUp() override {
         CreatureTest::SetUp();
+        test::MakeWindowTable();
         AllTableDefines::RegisteAllTables();
         GameHUDMgr::Create();
         TableText rows(ST::eSta_Desc + 1);
@@ -341,7 +344,7 @@ TEST_F(CreatureStatusTest, ASkillsStatusDealsTheSelectedHeroUnitsValueOfTheSkill
     uint64_t uId = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MainBattleLogic::Instance().m_nOnlyID = c.lSelected;
+        test::TableWindow<MainBattleLogic>().m_nOnlyID = c.lSelected;
         auto target = Fighter(++uId);
         target->AddStatus(c.nSkillID, 320, 1, 2);
         const auto* status = Store(target).GetStateDataByID(320);

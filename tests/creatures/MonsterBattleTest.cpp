@@ -29,9 +29,11 @@
 #include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillInfoTable.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -52,6 +54,7 @@ class MonsterBattleTest : public CreatureTest {
 protected:
     void SetUp() override {
         CreatureTest::SetUp();
+        test::MakeWindowTable();
         GameHUDMgr::Create();
     }
 
@@ -262,6 +265,7 @@ class MonsterDeathTest : public MonsterBattleTest {
 protected:
     void SetUp() override {
         MonsterBattleTest::SetUp();
+        test::MakeWindowTable();
         NetworkUtility::Reset();
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
@@ -309,7 +313,7 @@ TEST_F(MonsterDeathTest, AnOwnHeroUnitDyingInANormalFightIsReportedOnceAndMarked
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(own->m_nTotalCount, 0);
     EXPECT_TRUE(ServerFightMgrEx::Instance().m_lstDieHero.empty());
-    EXPECT_EQ(MainBattleLogic::Instance().m_lstDieAnim.front(), 1u);
+    EXPECT_EQ(test::TableWindow<MainBattleLogic>().m_lstDieAnim.front(), 1u);
     // The red side is empty: the fight ended as lost.
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los);
 }
@@ -362,7 +366,7 @@ namespace {
 // ---- Poison numbers of replayed fights ------------------------------------------------------
 
 TEST_F(MonsterBattleTest, AfterASkillTheNextArenaStepsPoisonShowsOnItsPositions) {
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
     // Skills are cast only with the skill-info table there (empty here).
     AllTableDefines::RegisteAllTables();
     ASSERT_TRUE(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillInfoTable::kTableId));

@@ -8,7 +8,14 @@
 #include "core/CsvManager.h"
 #include "creatures/BiologyUI.h"
 #include "creatures/CNpc.h"
+#include "frame/GameData.h"
 #include "frame/GameLaunch.h"
+#include "frame/GameMain.h"
+#include "frame/GameModules.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Screen.h"
 #include "scene/SceneManager.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CNpcTable.h"
@@ -57,7 +64,7 @@ protected:
         ASSERT_NE(mapTable, nullptr);
         ASSERT_TRUE(maps.LoadInto(*mapTable));
         role = InstallMainRole({0.0f, 0.0f, 0.0f});
-        MessageBoxLogic::Instance().Clear();
+        MessageBoxLogic::Clear();
     }
 
     // An NPC of the row made as the game driver makes one, at (x, 0, z) with
@@ -75,7 +82,7 @@ protected:
         return npc;
     }
     void Stand(float x, float z) { role->SetPos(Vector3{x, 0.0f, z}); }
-    static std::size_t Boxes() { return MessageBoxLogic::Instance().Boxes().size(); }
+    static std::size_t Boxes() { return MessageBoxLogic::Boxes().size(); }
 
     std::shared_ptr<test::MainRoleCreature<>> role;
 };
@@ -97,7 +104,7 @@ TEST_F(NpcTest, ArrivingOnATransportPointAsksNothingUntilTheRoleStepsAwayAndBack
     EXPECT_TRUE(role->ColliderStopMove());
     // Without an explore record of the map the box only says how much is
     // missing, with a single confirm button.
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].eType, eTypeConfirm);
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].eType, eTypeConfirm);
 }
 
 TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
@@ -140,11 +147,11 @@ TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
                         .LoadInto(*maps));
         ASSERT_EQ(maps->GetWorldMapCfgPair(10)->m_nNextMap, c.nNextMap);
         GameNpcMgr::GetInstance().FateEnterPointID(7);
-        MessageBoxLogic::Instance().Clear();
+        MessageBoxLogic::Clear();
         auto gate = Npc(5, 0.5f, 0.0f, true);
         gate->Update(0.1f, 0.1f);
         ASSERT_EQ(Boxes(), 1u);
-        const auto& box = MessageBoxLogic::Instance().Boxes()[0];
+        const auto& box = MessageBoxLogic::Boxes()[0];
         EXPECT_EQ(box.strTitle, "Alarm");
         EXPECT_EQ(box.strText, c.strText);
         EXPECT_EQ(box.eType, c.eButtons);
@@ -283,6 +290,77 @@ TEST_F(NpcTest, AnUnknownNpcLogsAndStaysWithoutBody) {
     EXPECT_FALSE(npc->InitConfigureAndChangeModel());
     EXPECT_TRUE(log.Contains("error npcid---4242"));
     EXPECT_FALSE(npc->GetEntity());
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The app's own wiring: with the game modules installed, a click over an
+// NPC whose body carries a pick collider selects that NPC, and a collider
+// that stands for no creature selects nothing.
+class NpcPickTest : public NpcTest {
+protected:
+    void SetUp() override {
+        NpcTest::SetUp();
+        InstallGameModules();
+        platform::Screen::width = 800;
+        platform::Screen::height = 600;
+        cameraObject = platform::GameObject::Create("GameMainCamera");
+        auto& camera = cameraObject->AddComponent<platform::SceneCamera>();
+        camera.position = {5.0f, 50.0f, 0.0f};
+        camera.rotation = platform::Quaternion::Euler(90.0f, 0.0f, 0.0f);
+        GameData::GetInstance().SetGameMainCamera(&camera);
+        platform::Input::SetMousePosition({400.0f, 300.0f, 0.0f});
+        auto ground =
+            std::make_shared<platform::BoxCollider>(Vector3{0.0f, -0.5f, 0.0f}, Vector3{100.0f, 1.0f, 100.0f});
+        ground->layer = GameMain::eLayer_Terrain;
+        platform::Physics::AddCollider(ground);
+    }
+    void TearDown() override {
+        platform::Physics::ClearColliders();
+        platform::Input::Reset();
+        NpcTest::TearDown();
+    }
+    // A pick box at (5, 0) on the dynamic layer, standing for the object.
+    static void PickBox(const std::shared_ptr<platform::GameObject>& object) {
+        auto box = std::make_shared<platform::BoxCollider>(Vector3{5.0f, 1.0f, 0.0f}, Vector3{1.0f, 2.0f, 1.0f});
+        box->layer = GameMain::eEL_Dynamic;
+        box->gameObject = object;
+        platform::Physics::AddCollider(box);
+    }
+    static std::shared_ptr<GameMain::PickResult> Pick() {
+        GameMain& game = GameMain::GetInstance();
+        game.ProcessRayCheck();
+        return game.GetRayCheckResult();
+    }
+
+    std::shared_ptr<platform::GameObject> cameraObject;
+};
+
+TEST_F(NpcPickTest, AClickOnTheCollidersOfAnNpcsBodySelectsTheNpc) {
+    auto npc = Npc(1, 5.0f, 0.0f);
+    ASSERT_TRUE(npc->GetEntity() && npc->GetEntity()->GetObject());
+    // The collider sits on a part of the body, below its root.
+    auto part = platform::GameObject::Create("Bip001");
+    part->transform().SetParent(&npc->GetEntity()->GetObject()->transform());
+    PickBox(part);
+    const auto pick = Pick();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_TRUE(pick->bPickCreature);
+    EXPECT_EQ(pick->CurPickCreature.lock(), npc);
+}
+
+TEST_F(NpcPickTest, AColliderOfNoCreatureSelectsNothing) {
+    Npc(1, 20.0f, 0.0f);
+    const auto rock = platform::GameObject::Create("rock");
+    PickBox(rock);
+    const auto pick = Pick();
+    ASSERT_NE(pick, nullptr) << "the ground is still picked";
+    EXPECT_FALSE(pick->bPickCreature);
+    EXPECT_EQ(pick->CurPickCreature.lock(), nullptr);
 }
 
 }  // namespace

@@ -22,9 +22,11 @@
 #include "tables/CMonsterTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -231,6 +233,7 @@ TEST_F(WorldMonsterTest, AReadyFightOlderThan3000MsIsClearedByAnyMonstersNextChe
 }
 
 TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
+    test::MakeWindowTable();
     struct Case {
         const char* what;
         eGameState eState;
@@ -254,7 +257,7 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
         SCOPED_TRACE(c.what);
         GameMain::GetInstance().SwitchGameState(c.eState);
         LogicCommon::m_bNotGame = c.bNotGame;
-        DoneBattleLogic::Instance().m_bWaitServerResult = c.bWaitResult;
+        test::TableWindow<DoneBattleLogic>().m_bWaitServerResult = c.bWaitResult;
         auto monster = Monster({1.0f, 0.0f, 0.0f});
         monster->CheckMainRoleDistance();
         EXPECT_EQ(Started(*monster), c.bStarts);
@@ -262,7 +265,7 @@ TEST_F(WorldMonsterTest, NothingIsMetOutsideTheGameOrWhileTheHeroUnitsAreDead) {
         ForgetEncounter();
     }
     LogicCommon::m_bNotGame = false;
-    DoneBattleLogic::Instance().m_bWaitServerResult = false;
+    test::TableWindow<DoneBattleLogic>().m_bWaitServerResult = false;
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
 
     GameHeroMgr::GetInstance().ClearAll();

@@ -9,11 +9,14 @@
 #include "environment/TouchMove.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "platform/SceneObjects.h"
 #include "scene/AStar.h"
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GamePointMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -24,6 +27,7 @@ class CFingerMgrTest : public PointerFixture {
 protected:
     void SetUp() override {
         PointerFixture::SetUp();
+        test::MakeWindowTable();
         SceneManager::GetInstance();
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
         finger = &CFingerMgr::GetInstance();
@@ -89,7 +93,7 @@ TEST_F(CFingerMgrTest, OutsideTheExplorationStatesOrWhileTheMinimapIsOpenNoTapRe
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
-    BigMinimapLogic::Create().m_BigMinimapUI = platform::GameObject::Create("BigMinimap");
+    test::TableWindow<BigMinimapLogic>().m_BigMinimapUI = platform::GameObject::Create("BigMinimap");
     EXPECT_TRUE(finger->CanTouchUI(false));
     EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
 }
@@ -166,7 +170,10 @@ TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait)
         {4.0f, -10.0f, 1, false}, {2.0f, 10.0f, 0, false}, {-4.0f, 0.0f, 1, true}, {3.0f, 8.0f, 0, false}};
     for (const Case& c : cases) {
         platform::ResetProcessState();
-        HeroDetailLogic::Instance().m_bShow = true;
+        // The hero detail window is open.
+        platform::SceneObjects::Add(platform::GameObject::Create("HeroDetail"));
+        test::MakeWindowTable();
+        test::TableWindow<HeroDetailLogic>().SetVisible(true);
         auto photo = std::make_shared<CPhotoPlayer>(1, nullptr, nullptr, 0, false, false, false);
         TouchMove swipe;
         swipe.SetCurShowHeroPhoto(photo);
@@ -174,7 +181,7 @@ TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait)
         swipe.OnDragMove({c.laterDx, 0.0f});
         EXPECT_FLOAT_EQ(photo->m_vecCurEulerAngles.y, std::fmod(-(c.firstDx + c.laterDx), 360.0f)) << c.firstDx;
         swipe.OnPress();
-        const auto& pages = HeroDetailLogic::Instance().m_lstPageTurns;
+        const auto& pages = test::TableWindow<HeroDetailLogic>().m_lstPageTurns;
         ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << c.firstDx;
         if (c.pages) {
             EXPECT_EQ(pages[0], c.left);

@@ -7,12 +7,14 @@
 #include "attributes/DataWeight.h"
 #include "environment/GameTime.h"
 #include "environment/SceneTriggers.h"
+#include "frame/GameModules.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "ui/UiDriver.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(SceneTriggersTest, ARefusingBarrierShowsItsTextOncePerEntryStopsTheRoleAn
 
     platform::BehaviourLoop::TriggerEnter(*gate, *model);
     for (int i = 0; i < 3; ++i) Frame(0.1f);
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips(), (std::vector<std::string>{"closed 12"}));
+    EXPECT_EQ(MessageTipsLogic::Tips(), (std::vector<std::string>{"closed 12"}));
     EXPECT_TRUE(role->ColliderStopMove());
     EXPECT_TRUE(barrier->activeSelf());
     EXPECT_EQ(checks, 1);
@@ -58,7 +60,7 @@ TEST_F(SceneTriggersTest, ARefusingBarrierShowsItsTextOncePerEntryStopsTheRoleAn
     EXPECT_FALSE(trigger.IsIn);
     platform::BehaviourLoop::TriggerEnter(*gate, *model);
     Frame(0.1f);
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 2u);
+    EXPECT_EQ(MessageTipsLogic::Tips().size(), 2u);
 }
 
 TEST_F(SceneTriggersTest, OnlyTheMainRolesModelTaggedPlayerCountsButEveryColliderIsLogged) {
@@ -125,8 +127,9 @@ TEST_F(SceneTriggersTest, AFlyPointConfiguredAtHeightThreeIsUsedAtTen) {
 TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntry) {
     CommonXML::Instance().m_dicAttr.Add(eCharAttr_View, {10.0f, 14.0f});
     // The fly points wait for the main-city screen of the window table.
+    RegisterGameWindows();
     UiDriver().StartUI();
-    ASSERT_NE(GameMainLogic::GetInstance(), nullptr);
+    ASSERT_NE(Window<GameMainLogic>(), nullptr);
     role->SetMainHeroGeniusViewRange(2);
     auto point = Root("fly");
     point->AddComponent<FlyColliderCtrl>();
@@ -134,15 +137,16 @@ TEST_F(SceneTriggersTest, LeavingAFlyPointRecomputesTheViewEvenAfterARefusedEntr
     CapturedLog log;
     // No network: the entry is refused with the no-connection tip.
     platform::BehaviourLoop::TriggerEnter(*point, *model);
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
+    EXPECT_EQ(MessageTipsLogic::Tips().size(), 1u);
     platform::BehaviourLoop::TriggerExit(*point, *model);
     EXPECT_FLOAT_EQ(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal(), 12.0f);
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"MainRoleModel进入碰撞fly", "MainRoleModel离开碰撞fly"}));
 }
 
 TEST_F(SceneTriggersTest, BuildingTriggersRegisterWithTheMainScreenInTheGameStateOnly) {
+    RegisterGameWindows();
     UiDriver().StartUI();
-    const auto screen = GameMainLogic::GetInstance();
+    const auto screen = Window<GameMainLogic>();
     ASSERT_NE(screen, nullptr);
     auto building = Root("smithy");
     auto& build = building->AddComponent<BuildColliderCtrl>();

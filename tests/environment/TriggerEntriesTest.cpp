@@ -11,6 +11,7 @@
 #include "environment/Toys.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/exploration/GuideData.h"
+#include "frame/GameModules.h"
 #include "messages/MapMessages.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
@@ -25,6 +26,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UiDriver.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -98,12 +100,13 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
         {kStopped, {kFirst + "True m_bIsLoadingMap:False"}, false, {}, {}},
         {kOtherCollider, {}, false, {}, {}},
     };
+    RegisterGameWindows();
     UiDriver().StartUI();
-    ASSERT_NE(GameMainLogic::GetInstance(), nullptr) << "the main screen exists";
+    ASSERT_NE(Window<GameMainLogic>(), nullptr) << "the main screen exists";
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.hold));
         MsgMgrInstance::GetInstance().m_lstMsg.clear();
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         platform::SetInternetReachability(c.hold == kUnreachable
                                               ? platform::NetworkReachability::NotReachable
                                               : platform::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -126,7 +129,7 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
         for (const auto& tag : c.tags) expected.push_back({tag, at});
         EXPECT_EQ(Reports(), expected);
         EXPECT_EQ(GuideData::GetInstance().IsGuiding(), !c.bGuideDropped);
-        EXPECT_EQ(MessageTipsLogic::Instance().Tips(), c.tips);
+        EXPECT_EQ(MessageTipsLogic::Tips(), c.tips);
         std::vector<std::string> logs{(c.hold == kOtherCollider ? "wolf" : "MainRoleModel") +
                                       std::string("进入碰撞fly")};
         logs.insert(logs.end(), c.logs.begin(), c.logs.end());
@@ -137,6 +140,7 @@ TEST_F(TriggerEntriesTest, AFlyPointEntryReportsTheRoleAndDropsTheGuideOnlyWhenN
 
 TEST_F(TriggerEntriesTest, QuestAreasLogOnlyOnceTheQuestCountersExistAndLeavingClosesTheOpenDialogue) {
     auto stub = std::make_shared<DialogStub>();
+    RegisterGameWindows();
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_NpcChatDialog, [stub] { return stub; });
     GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
     auto area = Root("area");

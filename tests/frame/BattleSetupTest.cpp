@@ -31,7 +31,9 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -63,6 +65,7 @@ class BattleSetupTest : public test::WorldMapFixture {
 protected:
     void SetUp() override {
         WorldMapFixture::SetUp();
+        test::MakeWindowTable();
         LoadScenes({{70, false}});
         LoadWorld({{kFightMap, Kind::Fight, 70}, {kBadSizeMap, Kind::Explore, 70}});
         Hub().InitAllLogicsData();
@@ -191,7 +194,7 @@ TEST_F(BattleSetupTest, TheTimeLimitFollowsTheFightKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PaTaLogic::Instance().m_bPaTaFight = c.bTower;
+        test::TableWindow<PaTaLogic>().m_bPaTaFight = c.bTower;
         TournData::GetInstance().m_bTournFight = c.bTourn;
         CommonXML::Instance().m_sTournCfg.nFightTime = c.nTournTime;
         TheFight().CountDownTime(7.0f);
@@ -201,17 +204,17 @@ TEST_F(BattleSetupTest, TheTimeLimitFollowsTheFightKind) {
         EXPECT_EQ(TheFight().CountDownTime(), c.fExpected);
         EXPECT_EQ(nCalls, 1);
     }
-    EXPECT_EQ(PaTaLogic::Instance().m_fCountDownTime, -1.0f);
+    EXPECT_EQ(test::TableWindow<PaTaLogic>().m_fCountDownTime, -1.0f);
 }
 
 TEST_F(BattleSetupTest, ATowerLayerLimitIsCutToWholeSeconds) {
     test::TableText layers(10);
     layers.Row({{CPaTaTable::ePaT_ID, "1"}, {CPaTaTable::ePaT_LimitTime, "90.7"}});
     Registered<CPaTaTable>(layers);
-    PaTaLogic::Instance().m_bPaTaFight = true;
+    test::TableWindow<PaTaLogic>().m_bPaTaFight = true;
     Main().LoadBattleTeam();
     EXPECT_EQ(TheFight().CountDownTime(), 90.0f);
-    EXPECT_FLOAT_EQ(PaTaLogic::Instance().m_fCountDownTime, 90.7f);
+    EXPECT_FLOAT_EQ(test::TableWindow<PaTaLogic>().m_fCountDownTime, 90.7f);
 }
 
 TEST_F(BattleSetupTest, TheMapPointsCutScenePlaysBeforeAndAfterTheFight) {
@@ -314,7 +317,7 @@ TEST_F(BattleSetupTest, AServerDecidedFightWaitsForItsDataThenReplaysTheSteps) {
     AddMarkers();
     Main().LoadTeamFlag(false);
     Unit(7001, 2);
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
     role->SetIsOpenServerFight(true);
     ServerFightMgr& server = ServerFightMgr::GetInstance();
     Main().LoadTeamMember();
@@ -399,7 +402,7 @@ TEST_F(BattleSetupTest, OwnSlotsTakeTheirSkillSpeedAndAnUnusableSkillWaitsSeven)
 TEST_F(BattleSetupTest, AnArenaFightRegistersBothSidesAndHandsOverTheAttackQueue) {
     AddMarkers();
     Main().LoadTeamFlag(false);
-    ArenaLogic::GetInstance().m_bArenaFight = true;
+    test::TableWindow<ArenaLogic>().m_bArenaFight = true;
     const auto hero = Unit(9201, 4);
     hero->SetSelSkill(0, kSkill, 1);
     SArenaHeroInfo rival;

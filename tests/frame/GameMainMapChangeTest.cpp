@@ -18,6 +18,8 @@
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapAreaTables.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -26,6 +28,7 @@ class GameMainMapChangeTest : public test::WorldMapFixture {
 protected:
     void SetUp() override {
         WorldMapFixture::SetUp();
+        test::MakeWindowTable();
         LoadScenes({{60, false}, {61, false}, {70, false}, {71, false}, {72, false}, {80, false}, {81, false}});
         LoadWorld({{1, Kind::MainCity, 60, 8.0f, 9.0f, 5},
                    {2, Kind::Fight, 70, 1.0f, 1.0f},
@@ -181,7 +184,7 @@ TEST_F(GameMainMapChangeTest, TheFightMapChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Hub().m_nCurMapID = c.nCurMap;
-        ArenaLogic::GetInstance().m_bArenaFight = c.bArena;
+        test::TableWindow<ArenaLogic>().m_bArenaFight = c.bArena;
         TournData::GetInstance().m_bTournFight = c.bTourn;
         SceneManager::GetInstance().UnSetCallBackWhenSceneLoaded();
         Main().EnterFightMap(c.nArg, c.bPaTa ? 1 : 0);

@@ -10,6 +10,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/GlobleConfig.h"
 #include "frame/GameLaunch.h"
+#include "frame/GameModules.h"
 #include "platform/RenderSettings.h"
 #include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
@@ -19,6 +20,7 @@
 #include "ui/LoadingMapLogic.h"
 #include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -145,6 +147,7 @@ TEST_F(GameMainTest, TheLoadingStepPicksTheNextStateFromTheMapShowType) {
 }
 
 TEST_F(GameMainTest, WithTheWindowTableButNoWorldMapRowTheMapCountsAsMainCity) {
+    RegisterGameWindows();
     Hub().m_pAllUIDefines = std::make_shared<AllUIDefines>();
     Hub().m_eMapShowType = eMapShowType::eMapType_Fight;
     Hub().m_nCurMapID = 999;
@@ -159,6 +162,7 @@ TEST_F(GameMainTest, WithTheWindowTableButNoWorldMapRowTheMapCountsAsMainCity) {
 }
 
 TEST_F(GameMainTest, WhileTheSceneIsNotDoneTheLoadingWindowShowsTheProgress) {
+    RegisterGameWindows();
     platform::SceneObjects::Add(UILayouts::Build("LoadingMap"));
     Hub().m_pAllUIDefines = std::make_shared<AllUIDefines>();
     Main().SwitchGameState(eGameState::eLoading);
@@ -167,7 +171,7 @@ TEST_F(GameMainTest, WhileTheSceneIsNotDoneTheLoadingWindowShowsTheProgress) {
     Main().GetSceneProcessInfo()->fPercent = 0.4f;
     Main().SingletonUpdate(1.0f, 0.1f);
     EXPECT_EQ(Main().GetGameState(), eGameState::eLoading);
-    const LoadingMapUI* ui = LoadingMapLogic::GetInstance()->GetUI();
+    const LoadingMapUI* ui = Window<LoadingMapLogic>()->GetUI();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->GetLabel_LoadTextObject()->GetComponent<platform::UILabel>()->text, "地形");
     EXPECT_FLOAT_EQ(ui->GetSlider_LoadingObject()->GetComponent<platform::UISlider>()->value, 0.4f);

@@ -29,10 +29,12 @@
 #include "tables/CSceneMapPointTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/WindowTable.h"
 #include "ui/UIUpdate.h"
 #include "world/AutoSceneData.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameSkillMgr.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -51,6 +53,7 @@ class MapChangeEntriesTest : public test::WorldMapFixture {
 protected:
     void SetUp() override {
         WorldMapFixture::SetUp();
+        test::MakeWindowTable();
         LoadScenes({{60, false}, {70, false}, {80, false}, {84, true}});
         LoadWorld({{1, Kind::MainCity, 60, 8.0f, 9.0f, 2},
                    {2, Kind::Fight, 70, 1.0f, 1.0f},
@@ -69,7 +72,7 @@ protected:
 };
 
 TEST_F(MapChangeEntriesTest, ALoadedExploreMapFacesTheBornDirectionAndBuildsTheMinimapBorder) {
-    BigMinimapLogic& minimap = BigMinimapLogic::Create();
+    BigMinimapLogic& minimap = test::TableWindow<BigMinimapLogic>();
     Hub().m_nCurMapID = 20;
     Main().SendMapLoaded(false);
     // Born (3, 4) towards (3, 10): straight along +z.
@@ -136,7 +139,7 @@ TEST_F(MapChangeEntriesTest, TheEndCutsLoadOnlyForAMapPointWithoutACutOfItsOwn) 
 
     Hub().CurSceneMapPointID = 6;
     Main().PreLoadCut(70);
-    EXPECT_TRUE(DoneBattleLogic::Instance().PlayEndCut);
+    EXPECT_TRUE(test::TableWindow<DoneBattleLogic>().PlayEndCut);
     EXPECT_TRUE(cuts.LoadedCuts().empty());
 
     LoadScene(80);

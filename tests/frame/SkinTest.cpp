@@ -22,7 +22,9 @@
 #include "tables/CSoundTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -33,6 +35,7 @@ class SkinTest : public test::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
+        test::MakeWindowTable();
         oldAtlas = std::make_shared<platform::UIAtlas>("Common");
         oldAtlas->spriteList = {{"btn", 4, 5, 6, 7, 1, 2, 3, 4}, {"bg", 1, 1, 1, 1, 0, 0, 0, 0}};
         newAtlas = std::make_shared<platform::UIAtlas>("CommonSkin");
@@ -223,12 +226,12 @@ TEST_F(SkinTest, ServerVisibilityBecomesTheNormalOneAndTheSkinKeepsItsOwn) {
 }
 
 TEST_F(SkinTest, TheExplorationButtonsAndTheBigMinimapHideInTheAlternateSkin) {
-    MainProbeUI& probe = MainProbeLogic::Create().m_MainProbeUI;
+    MainProbeUI& probe = test::TableWindow<MainProbeLogic>().m_MainProbeUI;
     probe.m_PackObject = platform::GameObject::Create("Btn_Pack");
     probe.m_LineUpObject = platform::GameObject::Create("Btn_LineUp");
     probe.m_HeroObject = platform::GameObject::Create("Btn_Hero");
     const auto minimap = platform::GameObject::Create("BigMinimap");
-    BigMinimapLogic::Create().m_BigMinimapUI = minimap;
+    test::TableWindow<BigMinimapLogic>().m_BigMinimapUI = minimap;
     skin->ChangeSkin(true);
     for (const auto* button : {&probe.m_PackObject, &probe.m_LineUpObject, &probe.m_HeroObject})
         EXPECT_FALSE((*button)->activeSelf()) << (*button)->name;

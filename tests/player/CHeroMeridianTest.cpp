@@ -22,9 +22,11 @@
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/SparseTableText.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -37,6 +39,7 @@ class CHeroMeridianTest : public MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::MakeWindowTable();
         NetworkUtility::Reset();
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
@@ -95,7 +98,7 @@ protected:
             if (msg && msg->m_sMsgHead.m_stMsgType == code) found.push_back(msg);
         return found;
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 
     // A meridian record with the last acupoint reached and the cover flag.
     static void Give(CHero& unit, int32_t nJingMaiID, int32_t nXueWeiID, bool bCover) {
@@ -212,7 +215,7 @@ TEST_F(CHeroMeridianTest, AnOpeningOverAsksTheServerOnceUntilItsAnswerArrives) {
     EXPECT_TRUE(hero->IsCoverJingMai(1));
     EXPECT_EQ(hero->GetLevelUpXueWeiID(), 0);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"Lan opened Ren"}));
-    EXPECT_EQ(HeroDetailLogic::Instance().m_nJingMaiEffects, 1);
+    EXPECT_EQ(test::TableWindow<HeroDetailLogic>().m_nJingMaiEffects, 1);
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 
     // The next opening over asks again.

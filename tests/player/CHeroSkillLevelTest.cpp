@@ -15,9 +15,11 @@
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "testsupport/SparseTableText.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -33,6 +35,7 @@ class CHeroSkillLevelTest : public MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::MakeWindowTable();
         Load<CSkillTable>(SparseTableText(CSkillTable::eSki_Count)
                               .Row({{CSkillTable::eSki_ID, "401"},
                                     {CSkillTable::eSki_Type, "WaiGong"},
@@ -88,7 +91,7 @@ TEST_F(CHeroSkillLevelTest, ATenthLevelWaitsForItsBreakthroughOthersLevelUpForTh
         EXPECT_EQ(unit.GetSkillLevel(kSkill), c.after) << c.level;
         EXPECT_EQ(role->GetLiLianExp(), c.lilian) << c.level;
     }
-    EXPECT_EQ(HeroDetailLogic::Instance().m_lstSkillLvUpEffect, (std::vector<int64_t>{kSkill}));
+    EXPECT_EQ(test::TableWindow<HeroDetailLogic>().m_lstSkillLvUpEffect, (std::vector<int64_t>{kSkill}));
 
     CHero poor;
     poor.AddSkill(kSkill, 11, 200);
@@ -106,7 +109,7 @@ TEST_F(CHeroSkillLevelTest, TheHeroLevelCapsTheSkillLevelWithATip) {
     hero.AddSkill(kSkill, 12, 200);
     EXPECT_TRUE(hero.IsCanLevelUpSkill(kSkill, true, false)) << "the cap not asked for";
     EXPECT_FALSE(hero.IsCanLevelUpSkill(kSkill, true, true));
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips(), (std::vector<std::string>{"capped"}));
+    EXPECT_EQ(MessageTipsLogic::Tips(), (std::vector<std::string>{"capped"}));
 }
 
 TEST_F(CHeroSkillLevelTest, ReachingAMeridiansSkillLevelOpensItWithATip) {
@@ -115,11 +118,11 @@ TEST_F(CHeroSkillLevelTest, ReachingAMeridiansSkillLevelOpensItWithATip) {
     hero.SkillLevelUp(kSkill);
     ASSERT_EQ(hero.GetSkillLevel(kSkill), 13);
     EXPECT_NE(hero.GetHeroInfo().GetJingMaiByID(51), nullptr);
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips(), (std::vector<std::string>{"Lan opened Ren"}));
+    EXPECT_EQ(MessageTipsLogic::Tips(), (std::vector<std::string>{"Lan opened Ren"}));
     hero.IsMainHero(true);
     hero.GetHeroInfo().m_lstJingMai.clear();
     hero.ActiveJingMai_Skill(kSkill, 13);
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "Wu opened Ren") << "the main hero takes the role's name";
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "Wu opened Ren") << "the main hero takes the role's name";
 }
 
 TEST_F(CHeroSkillLevelTest, TheBreakthroughTimerCountsDownOnTheServerClock) {

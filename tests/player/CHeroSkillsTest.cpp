@@ -76,7 +76,7 @@ protected:
     void Learn(std::initializer_list<int32_t> ids, int32_t nLevel = 1) {
         for (int32_t id : ids) hero.AddSkill(id, nLevel, 200);
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 
     CHero hero;
 };
@@ -122,7 +122,7 @@ TEST_F(CHeroSkillsTest, TheLastSkillOfATypeAndASlottedSkillCannotBeForgotten) {
 
     Learn({kKnife2});
     hero.SetSelSkill(0, kKnife2);
-    MessageTipsLogic::Instance().Clear();
+    MessageTipsLogic::Clear();
     EXPECT_FALSE(hero.TryDelSkill(kKnife2, 0, false));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"in use"}));
     EXPECT_TRUE(hero.TryDelSkill(kKnife1, 0, false));

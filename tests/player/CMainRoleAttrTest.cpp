@@ -28,7 +28,7 @@ protected:
         MainRoleFixture::SetUp();
         LoadStrings({{eRoleText::WarnSilverTooMuch, "银两已超过{0}"}, {eRoleText::AddSectPoints, "门派积分+{0}"}});
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 };
 
 TEST_F(CMainRoleAttrTest, ASubtractionLargerThanTheAmountLogsAndLeavesZero) {
@@ -73,7 +73,7 @@ TEST_F(CMainRoleAttrTest, TheTooMuchSilverTipFollowsEveryRiseFromTheLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nStart);
         role->SetSliver(c.nStart, K::SKW_SET, false);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         role->SetSliver(c.nValue, c.eOp, false);
         EXPECT_EQ(Tips(), c.bTip ? std::vector<std::string>{"银两已超过2000000"} : std::vector<std::string>{});
     }
@@ -108,7 +108,7 @@ TEST_F(CMainRoleAttrTest, ThirtyTwoBitSettersKeepTheHighHalfOfTheWord) {
 TEST_F(CMainRoleAttrTest, SectPointsAddToTheTotalOnlyWhenAdded) {
     role->SetSectsPoints(10, K::SKW_SET);
     role->SetSumPoints(20, K::SKW_SET);
-    MessageTipsLogic::Instance().Clear();
+    MessageTipsLogic::Clear();
     role->SetSectsPoints(5, K::SKW_SETADD);
     EXPECT_EQ(role->GetSectsPoints(), 15);
     EXPECT_EQ(role->GetSumPoints(), 25);

@@ -18,9 +18,11 @@
 #include "player/GameHeroMgr.h"
 #include "scripted/MapPlotMgr.h"
 #include "tables/CSkillTable.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -33,6 +35,7 @@ class CMainRoleBagTipsTest : public MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::MakeWindowTable();
         // The fixture makes 6001 the fate money; the skill book needs its id.
         CommonXML::Instance().m_nFateTenNeedItemID = 0;
         CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Item);
@@ -51,7 +54,7 @@ protected:
     void FillSwords(int32_t n) {
         for (int32_t i = 0; i < n; ++i) ASSERT_EQ(Bag().PushItem(Item(kSword, 1, 1, 100 + i)), ePR_Done) << i;
     }
-    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
     static S_CharItem Record(int32_t nItemID, int32_t nCount, int64_t lOnlyID) {
         S_CharItem record;
         record.ustItemID = static_cast<uint16_t>(nItemID);
@@ -114,14 +117,14 @@ TEST_F(CMainRoleBagTipsTest, InAFightAServerItemJoinsTheDropListWithItsDifferenc
     Bag().InitBag(Item(kHerb, 40, 1, 5));
     const S_CharItem more = Record(kHerb, 46, 5);
     role->AddServerItem(&more, ePackType::eType_Pack, false);
-    EXPECT_EQ(DoneBattleLogic::GetInstance().GetDropItemTips().Count(), 0) << "outside a fight";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().GetDropItemTips().Count(), 0) << "outside a fight";
 
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     const S_CharItem again = Record(kHerb, 50, 5);
     role->AddServerItem(&again, ePackType::eType_Pack, false);
     const S_CharItem fresh = Record(kSword, 1, 6);
     role->AddServerItem(&fresh, ePackType::eType_Pack, false);
-    const auto& drops = DoneBattleLogic::GetInstance().GetDropItemTips();
+    const auto& drops = test::TableWindow<DoneBattleLogic>().GetDropItemTips();
     ASSERT_EQ(drops.Count(), 2);
     EXPECT_EQ(drops.Get(kHerb), 4);
     EXPECT_EQ(drops.Get(kSword), 1);

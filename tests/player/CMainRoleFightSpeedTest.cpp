@@ -37,7 +37,7 @@ protected:
                    {CAltarBuffTable::eAlt_FightSpeed, "5"}});
         Registered<CAltarBuffTable>(buffs);
         LoadStrings({{eRoleText::VipAddSpeedDesc, "month cards speed fights up"}});
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
     }
     int32_t& Counter() { return role->GetCharInfo().m_otherinfo->m_Data_Quest[kSpeedQuest]; }
     void Cards(int32_t n) { RunMonthCards(n); }
@@ -67,7 +67,7 @@ TEST_F(CMainRoleFightSpeedTest, EachStepIsWorthItsSpeedInTenths) {
 TEST_F(CMainRoleFightSpeedTest, WithoutCardOrBuffTheButtonOnlyTips) {
     EXPECT_EQ(role->GetMaxFightSpeedCnt(true), 1);
     role->TryOpeVipAddSpeed(true);
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "month cards speed fights up");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "month cards speed fights up");
     EXPECT_EQ(Asked(), -1);
 }
 
@@ -90,16 +90,16 @@ TEST_F(CMainRoleFightSpeedTest, StepsWrapAroundTheOpenMaximum) {
             Answer();
             EXPECT_EQ(role->GetCurVipAddSpeed(), n);
         }
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         role->TryOpeVipAddSpeed(true);
         Answer();
         if (c.nCards > 0) {
             EXPECT_EQ(role->GetCurVipAddSpeed(), 1) << "past the maximum the steps start again";
-            EXPECT_TRUE(MessageTipsLogic::Instance().Tips().empty());
+            EXPECT_TRUE(MessageTipsLogic::Tips().empty());
         } else {
             // A buff alone opens steps, but at its top the button only tips.
             EXPECT_EQ(role->GetCurVipAddSpeed(), c.nMax);
-            EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
+            EXPECT_EQ(MessageTipsLogic::Tips().size(), 1u);
         }
     }
 }

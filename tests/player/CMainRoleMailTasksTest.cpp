@@ -18,10 +18,12 @@
 #include "tables/CMapPointTable.h"
 #include "tables/CQuestTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -32,6 +34,7 @@ class CMainRoleMailTasksTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::MakeWindowTable();
         LoadStrings({{eRoleText::Solo_MaxTime, "time ran out"},
                      {eRoleText::Solo_Lost1, "seat lost to {0}"},
                      {eRoleText::Solo_Lost2, "seat lost again"},
@@ -43,8 +46,8 @@ protected:
                      {eRoleText::NoPreMapPass, "explore {0} first"}});
         CServerTime::Instance().SetServerTime("Wed Jun 30 21:49:08 1993");
         now = CServerTime::Instance().GetNowTime();
-        MessageTipsLogic::Instance().Clear();
-        MessageBoxLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
+        MessageBoxLogic::Clear();
     }
 
     S_GMailData Mail(int64_t lID, int32_t nType, int64_t lDelete, const std::string& strText) const {
@@ -56,8 +59,8 @@ protected:
         mail.szTitle = "title " + strText;
         return mail;
     }
-    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
-    static std::size_t BoxCount() { return MessageBoxLogic::Instance().Boxes().size(); }
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
+    static std::size_t BoxCount() { return MessageBoxLogic::Boxes().size(); }
     MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
 
     int64_t now = 0;
@@ -80,8 +83,8 @@ TEST_F(CMainRoleMailTasksTest, LostSeatMailOpensABoxOnlyWhenDeleted) {
     EXPECT_EQ(BoxCount(), 0u);
     role->DeleteGMail(2);
     ASSERT_EQ(BoxCount(), 1u);
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strTitle, "notice");
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strText, "seat lost to Rival");
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].strTitle, "notice");
+    EXPECT_EQ(MessageBoxLogic::Boxes()[0].strText, "seat lost to Rival");
 }
 
 TEST_F(CMainRoleMailTasksTest, ExpiredMailShowsNothingButIsRemoved) {
@@ -168,7 +171,7 @@ TEST_F(CMainRoleMailTasksTest, ManWangVipEntriesNeedThreePacksAndACountNotBelowZ
         common.m_nManWangVipAddCnt = c.nVipAdd;
         for (int32_t nPack : {1, 2, 3})
             GameQuestMgr::GetInstance().SetDiamond_Server(30 + nPack, nPack <= c.nPacks ? 1 : 0);
-        ASSERT_EQ(VPRcLogic::GetInstance().ByVPCount(), c.nPacks);
+        ASSERT_EQ(test::TableWindow<VPRcLogic>().ByVPCount(), c.nPacks);
         EXPECT_EQ(role->GetManWangEnterCount(), c.nCount);
         EXPECT_EQ(role->GetLeftCountEnteryManWang(), c.nCount);
     }

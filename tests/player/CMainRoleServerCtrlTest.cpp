@@ -15,15 +15,22 @@
 #include "platform/LogSink.h"
 #include "player/GameHeroMgr.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
 
 class CMainRoleServerCtrlTest : public test::MainRoleFixture {
 protected:
+    // The notice board and the settings window keep what the server says.
+    void SetUp() override {
+        MainRoleFixture::SetUp();
+        test::MakeWindowTable();
+    }
     static Msg_S_C_Control_ModelEX Text(int32_t nIndex, const std::string& strText) {
         Msg_S_C_Control_ModelEX msg;
         msg.control.emplace();
@@ -37,10 +44,10 @@ protected:
 TEST_F(CMainRoleServerCtrlTest, ASwitchListAppliesOnlyPairsOfTwoFields) {
     role->ParseControlModel("3*1|x|6*1*2|6*1");
     EXPECT_TRUE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
-    EXPECT_TRUE(SystemSettingLogic::Instance().IsDownLoadButtonShown());
+    EXPECT_TRUE(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown());
 
     role->ParseControlModel("6*1*2|6*0|x");
-    EXPECT_FALSE(SystemSettingLogic::Instance().IsDownLoadButtonShown());
+    EXPECT_FALSE(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown());
 }
 
 TEST_F(CMainRoleServerCtrlTest, AFieldThatIsNoNumberEndsTheListWithAnErrorLine) {
@@ -74,7 +81,7 @@ TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
         EXPECT_EQ(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus, c.bPseudo);
         EXPECT_EQ(role->UseServerMoney(), c.bServerMoney);
         EXPECT_EQ(role->ErrorMoneyDel(), c.bErrorDel);
-        EXPECT_EQ(SystemSettingLogic::Instance().IsDownLoadButtonShown(), c.bDownload);
+        EXPECT_EQ(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown(), c.bDownload);
     }
 }
 
@@ -85,10 +92,10 @@ TEST_F(CMainRoleServerCtrlTest, AControlTextGoesToItsReceiver) {
 
     auto bull = Text(1100, "公告");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&bull));
-    EXPECT_EQ(BullLogic::Instance().m_strBullText, "公告");
+    EXPECT_EQ(test::TableWindow<BullLogic>().m_strBullText, "公告");
     auto group = Text(1102, "12345");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&group));
-    EXPECT_EQ(BullLogic::Instance().m_strGroupNubmer, "12345");
+    EXPECT_EQ(test::TableWindow<BullLogic>().m_strGroupNubmer, "12345");
 
     auto hub = Text(1101, "12*1");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&hub));
@@ -136,12 +143,12 @@ TEST_F(CMainRoleServerCtrlTest, TheRouterHandsTheControlMessagesToTheMainRole) {
 
 TEST_F(CMainRoleServerCtrlTest, TheDataErrorBoxNamesTheGroupAndTheRole) {
     LoadStrings({{eRoleText::WarmAlarm, "警告"}, {eRoleText::GameDataError1, "数据错误，请加群{0}"}});
-    BullLogic::Instance().m_strGroupNubmer = "888";
+    test::TableWindow<BullLogic>().m_strGroupNubmer = "888";
     Msg_S_C_Control_Model msg;
     EXPECT_TRUE(role->OnMsgError(msg));
     role->SetOnlyID(42);
     EXPECT_TRUE(role->OnMsgError(msg));
-    const auto& boxes = MessageBoxLogic::Instance().Boxes();
+    const auto& boxes = MessageBoxLogic::Boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].strText, "数据错误，请加群888");
     EXPECT_EQ(boxes[1].strText, "数据错误，请加群888\nID:42");

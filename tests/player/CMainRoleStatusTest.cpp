@@ -178,7 +178,7 @@ TEST_F(CMainRoleStatusTest, TheRoleChecksExpiryEveryQuarterSecondOfFrames) {
 TEST_F(CMainRoleStatusTest, AddingABuffTipsItsNameBindsItsEffectAndFillsOnePictureSlotPerStatus) {
     LoadStrings({{eRoleText::GetBuffer, "获得状态:"}});
     role->AddBuffer(101);
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "获得状态:buff101");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "获得状态:buff101");
     EXPECT_EQ(role->GetBoundEffects(), std::vector<int32_t>{77});
     for (int32_t n = 1; n < 6; ++n) role->AddBuffer(500 + n);
 

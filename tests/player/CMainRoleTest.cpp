@@ -371,7 +371,7 @@ TEST_F(CMainRoleSaveTest, ASaveBeforeTheCharacterDataIsLoadedDoesNothing) {
     EXPECT_TRUE(std::filesystem::exists(RWCharData::GetInstance().SavePath()));
     EXPECT_TRUE(log.Contains("SaveData Start"));
     EXPECT_TRUE(log.Contains("SaveDataEnd,Time = "));
-    EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
+    EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
 }
 
 TEST_F(CMainRoleSaveTest, ClearingTheCharacterDataDropsTheSaveFileOnlyWhenAsked) {
@@ -405,9 +405,9 @@ TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {
                           {6, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nResult);
-        MessageBoxLogic::Instance().Clear();
+        MessageBoxLogic::Clear();
         role->CheckWriteSaveFileResult(c.nResult);
-        const auto& boxes = MessageBoxLogic::Instance().Boxes();
+        const auto& boxes = MessageBoxLogic::Boxes();
         if (!c.strText) {
             EXPECT_TRUE(boxes.empty());
             continue;
@@ -422,7 +422,7 @@ TEST_F(CMainRoleSaveTest, AFailedWriteShowsTheResultAndItsReason) {
 TEST_F(CMainRoleSaveTest, AnEmptyReasonShowsNoBox) {
     LoadStrings({{eRoleText::SaveFileError, "存档失败({0}):{1}"}});
     role->CheckWriteSaveFileResult(3);
-    EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
+    EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
 }
 
 // ---- the return-to-city payment ----
@@ -476,9 +476,9 @@ TEST_F(CMainRoleReturnTest, WithoutATokenThePriceOfTheItemRowIsPaidInSilver) {
     EXPECT_TRUE(WentHome());
 
     StayAway();
-    MessageTipsLogic::Instance().Clear();
+    MessageTipsLogic::Clear();
     role->ReturnMainCityCallBack(true);
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips(), std::vector<std::string>{"银两不足，还差20"});
+    EXPECT_EQ(MessageTipsLogic::Tips(), std::vector<std::string>{"银两不足，还差20"});
     EXPECT_EQ(role->GetSliver(), 30);
     EXPECT_FALSE(WentHome()) << "no silver, no way home";
 }

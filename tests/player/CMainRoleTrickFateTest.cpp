@@ -8,9 +8,11 @@
 #include "character/ItemDataInfo.h"
 #include "frame/GameMain.h"
 #include "messages/SnapshotRecords.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -19,6 +21,7 @@ class CMainRoleTrickFateTest : public MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::MakeWindowTable();
         LoadStrings({{eRoleText::FatePackIsFull, "命格背包已满"}});
         // The tip rows the got-item notices need: a trick and a fate item.
         CsvExWrapper* table = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Item);
@@ -40,7 +43,7 @@ protected:
     void FillFates(int32_t n) {
         for (int32_t i = 1; i <= n; ++i) ASSERT_EQ(role->GetFateBag()->AddFate(Fate(1000 + i, 812)), 0);
     }
-    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
 };
 
 TEST_F(CMainRoleTrickFateTest, BothBagsAreThoseOfTheItemBlockTheSnapshotFills) {
@@ -74,7 +77,7 @@ TEST_F(CMainRoleTrickFateTest, AddTrickBagItemSetsTheNewCountAndShowsTheAddedOne
     ASSERT_NE(role->GetTrickByID(7), nullptr);
     EXPECT_EQ(role->GetTrickCountByID(7), 5);
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI) << "the got-item notice ran for the trick";
-    EXPECT_EQ(DoneBattleLogic::GetInstance().GetDropItemTips().Count(), 0) << "no fight: no drop list";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().GetDropItemTips().Count(), 0) << "no fight: no drop list";
 
     role->AddTrickBagItem(7, 1, 6);
     EXPECT_EQ(role->GetTrickCountByID(7), 6) << "sets the server's total, never adds";
@@ -90,7 +93,7 @@ TEST_F(CMainRoleTrickFateTest, InAFightTheAddedTricksAndFatesJoinTheDropList) {
     fate.nFateID = 812;
     role->AddServerFateItem(&fate, true);
 
-    const auto& drops = DoneBattleLogic::GetInstance().GetDropItemTips();
+    const auto& drops = test::TableWindow<DoneBattleLogic>().GetDropItemTips();
     ASSERT_EQ(drops.Count(), 2);
     EXPECT_EQ(drops.Get(7), 5);
     EXPECT_EQ(drops.Get(812), 1);

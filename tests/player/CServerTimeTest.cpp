@@ -9,7 +9,7 @@
 
 #include "account/LoginNet.h"
 #include "frame/GameMain.h"
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MessageRegistry.h"
 #include "messages/NetworkHelper.h"
@@ -182,7 +182,7 @@ TEST_F(CServerTimeTest, TimeRangesAndDifferences) {
 }
 
 TEST_F(CServerTimeTest, TheServerTimeMessageSetsTheClockAndTheMovementBase) {
-    InstallGameMessageHandlers();
+    InstallGameModules();
     Msg_S_C_ServerTime msg;
     msg.m_sMsgHead.m_stMsgType = 1003;
     msg.strTime = "Fri Mar 01 10:00:00 2024";

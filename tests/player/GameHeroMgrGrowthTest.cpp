@@ -181,8 +181,8 @@ TEST_F(GameHeroMgrGrowthTest, TheQualityCapAndTheTablesEndStopTheClimb) {
     EXPECT_FALSE(Roster().AddExp(2, 500, true));
     EXPECT_EQ(capped->GetLevel(), 3);
     EXPECT_EQ(capped->GetExp(), 0) << "nothing gained";
-    ASSERT_FALSE(MessageTipsLogic::Instance().Tips().empty());
-    EXPECT_NE(MessageTipsLogic::Instance().LastTips().find("max white"), std::string::npos);
+    ASSERT_FALSE(MessageTipsLogic::Tips().empty());
+    EXPECT_NE(MessageTipsLogic::LastTips().find("max white"), std::string::npos);
 
     // Quality 2 stops at 10, but no row is beyond level 4: reaching it drops
     // what is left.

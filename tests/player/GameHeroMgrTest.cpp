@@ -116,7 +116,7 @@ TEST_F(GameHeroMgrTest, UpdateHeroAddsAnUnknownUnitAfterLoggingTheMiss) {
     EXPECT_EQ(Roster().FindHero(4242, false), added);
     EXPECT_EQ(role->GetCharInfo().m_heroinfo->m_lstHero.back(), added) << "the hero block holds it";
     EXPECT_EQ(Ids(eHS_Fight), std::vector<int64_t>{4242});
-    EXPECT_TRUE(MessageTipsLogic::Instance().Tips().empty()) << "a unit joining the line-up shows no tip";
+    EXPECT_TRUE(MessageTipsLogic::Tips().empty()) << "a unit joining the line-up shows no tip";
 
     // Known now: loaded again in place, refiled by its new state.
     wire.bState = eHS_Normal;
@@ -140,12 +140,12 @@ TEST_F(GameHeroMgrTest, AnIdleNewcomerIsAnnounced) {
     wire.dwOnlyID = 31;
     wire.nID = 10;
     ASSERT_NE(Roster().AddHero(&wire, eHS_Normal), nullptr);
-    ASSERT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
-    EXPECT_NE(MessageTipsLogic::Instance().LastTips().find("Lin joins"), std::string::npos);
+    ASSERT_EQ(MessageTipsLogic::Tips().size(), 1u);
+    EXPECT_NE(MessageTipsLogic::LastTips().find("Lin joins"), std::string::npos);
     wire.dwOnlyID = 32;
     wire.nID = 11;  // no row: silent
     Roster().AddHero(&wire, eHS_Normal);
-    EXPECT_EQ(MessageTipsLogic::Instance().Tips().size(), 1u);
+    EXPECT_EQ(MessageTipsLogic::Tips().size(), 1u);
 }
 
 TEST_F(GameHeroMgrTest, UnitsByStateAndIdHonourLevelExclusionAndComprehension) {
@@ -316,7 +316,7 @@ TEST_F(OnlineTodayTest, AMinorIsStoppedByTheDayLimitOrTheHours) {
         {8, 0, 100, 101, nullptr},     {22, 0, 100, 100, "hours"},
     };
     for (const Case& c : cases) {
-        MessageBoxLogic::Instance().Clear();
+        MessageBoxLogic::Clear();
         CServerTime::Instance().m_bIsProtect = false;
         role->SetTime(eRT_OnlineToday, c.today, false);
         At(c.hour, c.minute);
@@ -324,12 +324,12 @@ TEST_F(OnlineTodayTest, AMinorIsStoppedByTheDayLimitOrTheHours) {
         EXPECT_EQ(role->GetTime(eRT_OnlineToday), c.after) << c.hour << ":" << c.minute << " " << c.today;
         EXPECT_EQ(CServerTime::Instance().m_bIsProtect, c.text != nullptr);
         if (c.text) {
-            ASSERT_EQ(MessageBoxLogic::Instance().Boxes().size(), 1u);
-            EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strTitle, "warning");
-            EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].strText, c.text);
-            EXPECT_EQ(MessageBoxLogic::Instance().Boxes()[0].eType, eTypeConfirm);
+            ASSERT_EQ(MessageBoxLogic::Boxes().size(), 1u);
+            EXPECT_EQ(MessageBoxLogic::Boxes()[0].strTitle, "warning");
+            EXPECT_EQ(MessageBoxLogic::Boxes()[0].strText, c.text);
+            EXPECT_EQ(MessageBoxLogic::Boxes()[0].eType, eTypeConfirm);
         } else {
-            EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
+            EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
         }
     }
 }
@@ -344,7 +344,7 @@ TEST_F(OnlineTodayTest, AdultsAndSwitchedOffRulesOnlyCount) {
     role->SetYoung(0);
     Roster().AddOnlineToday(2.0f);
     EXPECT_EQ(role->GetTime(eRT_OnlineToday), 9003);
-    EXPECT_TRUE(MessageBoxLogic::Instance().Boxes().empty());
+    EXPECT_TRUE(MessageBoxLogic::Boxes().empty());
 
     GameTaskCountMgr::ResetInstance();
     Roster().AddOnlineToday(2.0f);

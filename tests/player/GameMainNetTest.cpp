@@ -11,7 +11,7 @@
 #include "character/LogicCommonNet.h"
 #include "features/activities/ArenaLogic.h"
 #include "frame/GameMain.h"
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "messages/BinaryMessages.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MessageRegistry.h"
@@ -21,10 +21,12 @@
 #include "net/NetworkUtility.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -33,6 +35,7 @@ class GameMainNetTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::MakeWindowTable();
         NetworkUtility::Reset();
         RegisterAllMessages();
         NetworkHelper::InitNetWork();
@@ -40,11 +43,11 @@ protected:
         LoadMaps({{4, false, false}, {9, true, false}});
         GameLogicManager::GetInstance().SetCurMapID(4);
         GameMain::GetInstance().SwitchGameState(eGameState::eGame);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
     }
 
     static GameMainNet& Net() { return GameMainNet::GetInstance(); }
-    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static const std::vector<std::string>& Tips() { return MessageTipsLogic::Tips(); }
     template <class T>
     static T Push(int16_t code) {
         T msg;
@@ -80,7 +83,7 @@ TEST_F(GameMainNetTest, MoneyPushesSetTheTotalAndShowAGainOnlyOutsideArenaFights
     int64_t lTotal = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(&c - cases));
-        ArenaLogic::GetInstance().m_bArenaFight = c.bArena;
+        test::TableWindow<ArenaLogic>().m_bArenaFight = c.bArena;
         auto msg = Push<MSG_S_C_AckMoneyChange>(1044);
         msg.m_eType = c.eType;
         msg.m_eOpeType = c.eOpe;
@@ -129,7 +132,7 @@ TEST_F(GameMainNetTest, ValuePushesTipByTheirOwnRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(&c - cases));
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         auto msg = Push<Msg_S_C_AckValueChange>(1186);
         msg.m_eType = c.eType;
         msg.m_nValue = 7;
@@ -221,7 +224,7 @@ TEST_F(GameMainNetTest, AWaterAnswerAlwaysReleasesTheRequestLock) {
     const Case cases[] = {{0, {}}, {1, {"no item"}}, {2, {}}, {3, {}}, {4, {"no water"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nResult);
-        MessageTipsLogic::Instance().Clear();
+        MessageTipsLogic::Clear();
         LogicCommonNet::IsLock(true);
         auto msg = Push<Msg_S_C_Ack_GetWater>(1334);
         msg.nResult = c.nResult;
@@ -237,7 +240,7 @@ TEST_F(GameMainNetTest, AWaterAnswerAlwaysReleasesTheRequestLock) {
 }
 
 TEST_F(GameMainNetTest, TheRouterHandsTheNinePushesToTheHub) {
-    InstallGameMessageHandlers();
+    InstallGameModules();
     auto msg = std::make_shared<Msg_S_C_Ack_GetWater>(Push<Msg_S_C_Ack_GetWater>(1334));
     msg->nCount = 7;
     EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(*msg));

@@ -6,6 +6,7 @@
 #include "core/DataBlockFactoryManager.h"
 #include "creatures/CHeroMonster.h"
 #include "frame/GameMain.h"
+#include "frame/GameModules.h"
 #include "platform/Screen.h"
 #include "platform/UITweenPosition.h"
 #include "player/CHero.h"
@@ -18,6 +19,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/UiDriver.h"
 #include "ui/WoodEffCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -173,9 +175,10 @@ TEST_F(EffectBannerTest, AHeroLevelUpUnderTheMainScreenQueuesThePlayerLevelUpBan
     AllTableDefines::RegisteAllTables();
     CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
     GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+    RegisterGameWindows();
     UiDriver driver;
     driver.StartUI();
-    const auto screen = GameMainLogic::GetInstance();
+    const auto screen = Window<GameMainLogic>();
     ASSERT_NE(screen, nullptr);
     screen->SetRootVisible(true);
     const auto load = [](eAllTables id, const TableText& text) {

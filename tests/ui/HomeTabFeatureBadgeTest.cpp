@@ -19,6 +19,7 @@
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CTaskPoolTables.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -263,7 +264,7 @@ TEST_F(HomeTabFeatureBadgeTest, TheSigninBadgeAllowsOneSigninPerServerDayAlongTh
     GameQuestMgr::GetInstance().SetQuest_Server(9, 3);
     role->SetTime_Server(eRT_SigninTime7_LastTime, yesterday);
     Check();
-    SigninLogic& signin = SigninLogic::Instance();
+    SigninLogic& signin = *Window<SigninLogic>();
     EXPECT_EQ(signin.m_pCurSigninPair, nullptr);
     EXPECT_TRUE(signin.IsCanSignin(true, false));
     ASSERT_NE(signin.m_pCurSigninPair, nullptr);
@@ -274,8 +275,8 @@ TEST_F(HomeTabFeatureBadgeTest, AnEmptySigninTableNeverBadges) {
     Registered<CSigninTable>(Rows<CSigninTable>());
     Check();
     EXPECT_FALSE(home->GetShowTiShi(eShowTiShiType_Sign));
-    EXPECT_FALSE(SigninLogic::Instance().IsCanSignin(true, false));
-    EXPECT_EQ(SigninLogic::Instance().m_pCurSigninPair, nullptr);
+    EXPECT_FALSE(Window<SigninLogic>()->IsCanSignin(true, false));
+    EXPECT_EQ(Window<SigninLogic>()->m_pCurSigninPair, nullptr);
 }
 
 }  // namespace

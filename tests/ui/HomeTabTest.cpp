@@ -50,7 +50,7 @@ TEST_F(HomeTabTest, TheShopBadgeStaysUntilTheShopTabIsPressedOnceAndNeverComesBa
     for (int check = 0; check < 3; ++check) home->CheckAlert();
     EXPECT_TRUE(Badge(Tab("MainButton_Shop")));
     ASSERT_TRUE(driver.Click("GameMainHome/MainButton_Shop"));
-    EXPECT_TRUE(Window(eUI_Shop)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_Shop)->IsShow());
     home->SetCurShowType(eMainHome_Game, true);
     ASSERT_TRUE(driver.Click("GameMainHome/MainButton_Shop"));
     for (int check = 0; check < 3; ++check) home->CheckAlert();
@@ -124,17 +124,17 @@ TEST_F(HomeTabTest, PressingTheCurrentTabRedrawsOnlyUnlessTheShowFlagAsksToShowI
         EXPECT_EQ(CountOf(c.name), 0) << c.name << ": a second press reports nothing";
         // A window opened after the tab's own: hiding and showing the tab's
         // window again puts it after that one in the opening order.
-        Window(eUI_Sleep)->SetVisible(true);
+        WindowAt(eUI_Sleep)->SetVisible(true);
         home->SetCurShowType(c.tab, true);
         EXPECT_EQ(CountOf(c.name), 1) << c.name;
-        EXPECT_TRUE(Window(c.window)->IsShow()) << c.name;
+        EXPECT_TRUE(WindowAt(c.window)->IsShow()) << c.name;
         if (c.window != eUI_GameMain) {
             const auto ids = OpenIds();
             EXPECT_GT(std::find(ids.begin(), ids.end(), c.window) - ids.begin(),
                       std::find(ids.begin(), ids.end(), eUI_Sleep) - ids.begin())
                 << c.name << ": hidden and shown again";
         }
-        Window(eUI_Sleep)->SetVisible(false);
+        WindowAt(eUI_Sleep)->SetVisible(false);
         EXPECT_TRUE(driver.ToggleValue(std::string("GameMainHome/") + c.toggle)) << c.name;
         EXPECT_EQ(driver.ToggleValue("GameMainHome/MainButton_Hero"), c.tab == eMainHome_Hero) << c.name;
         log.Clear();
@@ -147,12 +147,12 @@ TEST_F(HomeTabTest, LeavingATabHidesItsWindowAndTheJiangHuTabShowsTheJiangHuGrou
     ShowCity();
     home->SetCurShowType(eMainHome_Hero, false);
     EXPECT_FALSE(Active("Panel_GameMain"));
-    EXPECT_TRUE(Window(eUI_Hero)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_Hero)->IsShow());
     home->SetCurShowType(eMainHome_Task, false);
-    EXPECT_FALSE(Window(eUI_Hero)->IsShow());
-    EXPECT_TRUE(Window(eUI_TaskPool)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_Hero)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_TaskPool)->IsShow());
     home->SetCurShowType(eMainHome_JiangHu, false);
-    EXPECT_FALSE(Window(eUI_TaskPool)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_TaskPool)->IsShow());
     EXPECT_TRUE(Active("Panel_GameMain"));
     EXPECT_TRUE(Active("Panel_JiangHu"));
     EXPECT_FALSE(Active("CenterBtn"));
@@ -164,7 +164,7 @@ TEST_F(HomeTabTest, WithoutAMainRoleSetCurShowTypeShowsTheBarAndStoresNothing) {
     home->SetCurShowType(eMainHome_Hero, false);
     EXPECT_TRUE(home->IsShow());
     EXPECT_EQ(home->CurShowType(), eMainHome_Game);
-    EXPECT_FALSE(Window(eUI_Hero)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_Hero)->IsShow());
 }
 
 TEST_F(HomeTabTest, BeforeTheDailyPageIsSeenTheRechargeBadgeFollowsWhetherRechargeIsOpen) {
@@ -187,6 +187,7 @@ TEST_F(HomeTabTest, BeforeTheDailyPageIsSeenTheRechargeBadgeFollowsWhetherRechar
 
 TEST_F(HomeTabTest, VisitFlagsClearTheirBadgeAndStopItsCheckForGood) {
     ShowCity();
+    GameMainHomeLogic& tabs = *home;
     struct Case {
         void (GameMainHomeLogic::*visit)(bool);
         int32_t kind;
@@ -196,11 +197,11 @@ TEST_F(HomeTabTest, VisitFlagsClearTheirBadgeAndStopItsCheckForGood) {
                           Case{&GameMainHomeLogic::SetShowGift, eShowTiShiType_Gift},
                           Case{&GameMainHomeLogic::SetShowFirstCh, eShowTiShiType_FirstCh},
                           Case{&GameMainHomeLogic::SetHaveQiangHua, eShowTiShiType_DuanZao}}) {
-        home->SetShowTiShi(c.kind, true);
-        ((*home).*c.visit)(false);
-        EXPECT_TRUE(home->GetShowTiShi(c.kind)) << c.kind << ": false clears nothing";
-        ((*home).*c.visit)(true);
-        EXPECT_FALSE(home->GetShowTiShi(c.kind)) << c.kind;
+        tabs.SetShowTiShi(c.kind, true);
+        (tabs.*c.visit)(false);
+        EXPECT_TRUE(tabs.GetShowTiShi(c.kind)) << c.kind << ": false clears nothing";
+        (tabs.*c.visit)(true);
+        EXPECT_FALSE(tabs.GetShowTiShi(c.kind)) << c.kind;
     }
     // The market badge is on until the market has been visited.
     GameMainHomeLogic fresh;

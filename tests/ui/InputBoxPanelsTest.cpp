@@ -11,6 +11,7 @@
 #include "ui/InputMessageBoxLogic.h"
 #include "ui/LoadingMapLogic.h"
 #include "ui/WaitingLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         StartUI();
-        box = InputMessageBoxLogic::GetInstance();
+        box = Window<InputMessageBoxLogic>();
         ASSERT_TRUE(box);
     }
     std::vector<std::string> VisibleButtons() {
@@ -31,7 +32,7 @@ protected:
         return names;
     }
 
-    std::shared_ptr<InputMessageBoxLogic> box;
+    InputMessageBoxLogic* box = nullptr;
 };
 
 TEST_F(InputBoxTest, YesAnswersTrueClosesAndTheTypedTextCanBeReadInTheCallbackAndAfter) {
@@ -83,7 +84,7 @@ protected:
 };
 
 TEST_F(PanelsTest, AnEmptyHelpTextHidesAnOpenPanelAndLeavesAClosedOneClosed) {
-    const auto help = HelpLogic::GetInstance();
+    const auto help = Window<HelpLogic>();
     ASSERT_TRUE(help);
     help->ShowHelp("", "text");
     EXPECT_FALSE(help->IsShow());
@@ -106,7 +107,7 @@ TEST_F(PanelsTest, AnEmptyHelpTextHidesAnOpenPanelAndLeavesAClosedOneClosed) {
 }
 
 TEST_F(PanelsTest, ShowingTheLoadingPanelAgainRestartsTheLogoEffectAndTween) {
-    const auto loading = LoadingMapLogic::GetInstance();
+    const auto loading = Window<LoadingMapLogic>();
     ASSERT_TRUE(loading);
     EXPECT_FALSE(loading->IsShow()) << "made hidden with the table";
     auto* tween = driver.Find("LoadingMap/Sprite_Logo")->GetComponent<platform::TweenPosition>();
@@ -126,7 +127,7 @@ TEST_F(PanelsTest, ShowingTheLoadingPanelAgainRestartsTheLogoEffectAndTween) {
 }
 
 TEST_F(PanelsTest, TheLoadLineAndTheBarFollowSetLoadingInfo) {
-    const auto loading = LoadingMapLogic::GetInstance();
+    const auto loading = Window<LoadingMapLogic>();
     loading->SetVisible(true);
     loading->SetLoadingInfo("Terrain", 0.2f);
     EXPECT_EQ(driver.LabelText("LoadingMap/Label_LoadText"), "Terrain");
@@ -150,7 +151,7 @@ class WaitingPanelTest : public UiTest {};
 TEST_F(WaitingPanelTest, TheCloseButtonOnlyPlaysItsSound) {
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_Waiting, [] { return std::make_shared<CountingWaitingLogic>(); });
     StartUI();
-    const auto waiting = std::dynamic_pointer_cast<CountingWaitingLogic>(WaitingLogic::GetInstance());
+    const auto waiting = dynamic_cast<CountingWaitingLogic*>(Window<WaitingLogic>());
     ASSERT_TRUE(waiting);
     Hub().SetUIVisable(eAllUIs::eUI_Waiting, true);
     EXPECT_TRUE(waiting->IsShow());

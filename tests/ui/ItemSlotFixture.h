@@ -23,6 +23,7 @@
 #include "testsupport/game/UiFixture.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UIEffectCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -51,7 +52,7 @@ protected:
         CColor_Configure::Instance().LoadXML(&colours);
         role = HoldMainRole();
 
-        atlas = ComAtlasLogic::GetInstance();
+        atlas = Window<ComAtlasLogic>();
         ASSERT_TRUE(atlas);
         atlasRoot = atlas->GetRootObj();
         ASSERT_TRUE(atlasRoot);
@@ -143,7 +144,7 @@ protected:
     ComAtlasUI* view = nullptr;
     std::shared_ptr<platform::UIAtlas> itemAtlas;
     std::shared_ptr<platform::UIAtlas> materialAtlas;
-    std::shared_ptr<ComAtlasLogic> atlas;
+    ComAtlasLogic* atlas = nullptr;
 };
 
 }  // namespace tolvane::test

@@ -129,7 +129,7 @@ TEST_F(MainCityBuildTest, AButtonPressOpensItsBuildingsFeatureAndBadgesFollowThe
     EXPECT_TRUE(Badge(Button(12)));
     EXPECT_FALSE(Badge(Button(14)));
     ASSERT_TRUE(driver.Click("GameMain/build12"));
-    EXPECT_TRUE(Window(eUI_Achievement)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_Achievement)->IsShow());
     EXPECT_FALSE(Active("Panel_GameMain"));
     EXPECT_FALSE(home->IsShow());
 }
@@ -257,7 +257,7 @@ TEST_F(MainCityBuildTest, WhileTheGymIsShownEachFrameHoldsTheRoleAtTheGymPositio
     title->transform().position = platform::Vector3{5.0f, 6.0f, 7.0f};
     GameMain::GetInstance().g_VecHeroPosTitle.Add(3, title);
     const auto drag = Widget("ScrollView_DragMove");
-    Window(eUI_Gym)->SetVisible(true);
+    WindowAt(eUI_Gym)->SetVisible(true);
     for (int frame = 0; frame < 2; ++frame) {
         drag->transform().position = platform::Vector3{40.0f, 30.0f, 0.0f};
         role->SetPos(platform::Vector3{9.0f, 14.2f, 9.0f});
@@ -267,7 +267,7 @@ TEST_F(MainCityBuildTest, WhileTheGymIsShownEachFrameHoldsTheRoleAtTheGymPositio
         EXPECT_EQ(Widget("Button_LianWuEx")->transform().position, (platform::Vector3{5.0f, 6.0f, 7.0f}));
     }
 
-    Window(eUI_Gym)->SetVisible(false);
+    WindowAt(eUI_Gym)->SetVisible(false);
     drag->transform().position = platform::Vector3{100.0f, 0.0f, 0.0f};
     main->UpdateMainRolePos();
     EXPECT_EQ(role->GetPos(), (platform::Vector3{10.0f - 100.0f * 0.03f, 14.2f, 20.0f})) << "the drag leads again";

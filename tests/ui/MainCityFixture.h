@@ -25,6 +25,7 @@
 #include "ui/GameMainLogic.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 
@@ -55,9 +56,9 @@ protected:
         hero->SetQuality(2);
         hero->SetLevel(20);
         role->SetMainHero(hero);
-        main = GameMainLogic::GetInstance();
-        home = GameMainHomeLogic::GetInstance();
-        money = CommonMoneyLogic::GetInstance();
+        main = Window<GameMainLogic>();
+        home = Window<GameMainHomeLogic>();
+        money = Window<CommonMoneyLogic>();
         ASSERT_TRUE(main && home && money);
     }
     void TearDown() override {
@@ -86,13 +87,13 @@ protected:
         platform::Transform* badge = obj ? obj->transform().Find("tishi") : nullptr;
         return badge && badge->gameObject().activeSelf();
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<CHero> hero;
-    std::shared_ptr<GameMainLogic> main;
-    std::shared_ptr<GameMainHomeLogic> home;
-    std::shared_ptr<CommonMoneyLogic> money;
+    GameMainLogic* main = nullptr;
+    GameMainHomeLogic* home = nullptr;
+    CommonMoneyLogic* money = nullptr;
 };
 
 }  // namespace tolvane::test

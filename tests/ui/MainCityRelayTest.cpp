@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "testsupport/ScriptedRandom.h"
 #include "ui/HeroAnim.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         relay = &relayObj->AddComponent<HeroAnim>();
     }
     static HeroData& Data() { return HeroData::GetInstance(); }
-    bool Shown(eAllUIs id) { return Window(id)->IsShow(); }
+    bool Shown(eAllUIs id) { return WindowAt(id)->IsShow(); }
 
     std::shared_ptr<platform::GameObject> relayObj;
     HeroAnim* relay = nullptr;
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(MainCityRelayTest, TheEndOfTheShopsOpeningAnimationLeavesTheShopOpen) {
     ShowCity();
-    Window(eUI_Shop)->SetVisible(true);
+    WindowAt(eUI_Shop)->SetVisible(true);
     Data().m_bIsCloseShop = false;
     relay->CloseShop();
     EXPECT_TRUE(Shown(eUI_Shop));
@@ -53,8 +54,8 @@ TEST_F(MainCityRelayTest, TheEndOfTheShopsOpeningAnimationLeavesTheShopOpen) {
 TEST_F(MainCityRelayTest, ClosingTheShopOverTheWineHouseSceneHidesOnlyTheShop) {
     ShowCity();
     main->SetVisible(false);
-    Window(eUI_WineHouseScene)->SetVisible(true);
-    Window(eUI_Shop)->SetVisible(true);
+    WindowAt(eUI_WineHouseScene)->SetVisible(true);
+    WindowAt(eUI_Shop)->SetVisible(true);
     const auto before = OpenIds();
     Data().m_bIsCloseShop = true;
     relay->CloseShop();
@@ -68,7 +69,7 @@ TEST_F(MainCityRelayTest, ClosingTheShopOverTheWineHouseSceneHidesOnlyTheShop) {
 }
 
 TEST_F(MainCityRelayTest, CloseHeroHeadWaitsWhileTheDetailViewIsInFront) {
-    Window(eUI_Hero)->SetVisible(true);
+    WindowAt(eUI_Hero)->SetVisible(true);
     Data().m_bIsCloseHeroHead = true;
     Data().m_eCurShowHeroDetalType = 1;
     relay->CloseHeroHead();
@@ -84,10 +85,10 @@ TEST_F(MainCityRelayTest, CloseHeroHeadReturnsToTheExplorationScreenInProbeElseT
     for (const Case& c : {Case{eGameState::eProbe, eUI_MainProbe}, Case{eGameState::eGame, eUI_GameMain}}) {
         GameMain::GetInstance().SwitchGameState(c.state);
         Hub().SetUIVisable(eUI_CommonMoney, false);
-        Window(eUI_MainProbe)->SetVisible(false);
+        WindowAt(eUI_MainProbe)->SetVisible(false);
         main->SetVisible(false);
-        Window(eUI_Hero)->SetVisible(true);
-        Window(eUI_HeroDetail)->SetVisible(true);
+        WindowAt(eUI_Hero)->SetVisible(true);
+        WindowAt(eUI_HeroDetail)->SetVisible(true);
         Data().m_eCurShowHeroDetalType = 0;
         Data().m_bIsCloseHeroHead = true;
         relay->CloseHeroHead();
@@ -112,7 +113,7 @@ TEST_F(MainCityRelayTest, TheFlaggedStepsActOnAPendingCloseOnly) {
         {&Data().m_bIsCloseHeroEquip, [anim] { anim->CloseHeroEquip(); }, eUI_HeroEquip},
     };
     for (const Case& c : cases) {
-        Window(c.window)->SetVisible(true);
+        WindowAt(c.window)->SetVisible(true);
         *c.flag = false;
         c.step();
         EXPECT_TRUE(Shown(c.window));
@@ -124,7 +125,7 @@ TEST_F(MainCityRelayTest, TheFlaggedStepsActOnAPendingCloseOnly) {
 }
 
 TEST_F(MainCityRelayTest, CloseSleepCallBackLogsBeforeItHidesTheRestWindow) {
-    Window(eUI_Sleep)->SetVisible(true);
+    WindowAt(eUI_Sleep)->SetVisible(true);
     log.Clear();
     relay->CloseSleepCallBack();
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"CloseSleepCallBack"}));
@@ -151,15 +152,9 @@ TEST_F(MainCityRelayTest, EnteringTheGameOpensTheCityWithItsTabBarAndTheHeroTabO
 namespace tolvane::test {
 namespace {
 
-TEST_F(MainCityRelayTest, TheDialogueAndQuestionEndsReachTheirPanelsOnlyWhenTheyExist) {
-    relay->OnWriterEnd();
-    relay->OnNpcAsk_End();
-    relay->OnDuBoAnim_End();
-    EXPECT_FALSE(NpcChatDialogLogic::HasInstance()) << "no panel is created by an end event";
-    EXPECT_FALSE(NpcAskLogic::HasInstance());
-
-    NpcChatDialogLogic& chat = NpcChatDialogLogic::Instance();
-    NpcAskLogic& ask = NpcAskLogic::Instance();
+TEST_F(MainCityRelayTest, TheDialogueAndQuestionEndsReachTheirPanels) {
+    NpcChatDialogLogic& chat = *Window<NpcChatDialogLogic>();
+    NpcAskLogic& ask = *Window<NpcAskLogic>();
     HeroAnim& anim = *relay;
     const struct {
         std::function<void()> step;
@@ -187,7 +182,7 @@ namespace {
 // once both are there.
 class DiceTest : public MainCityRelayTest {
 protected:
-    static NpcAskLogic& Ask() { return NpcAskLogic::Instance(); }
+    static NpcAskLogic& Ask() { return *Window<NpcAskLogic>(); }
     using Faces = std::array<int32_t, NpcAskLogic::kDuBoShaiZiCount>;
 };
 

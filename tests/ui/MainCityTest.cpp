@@ -24,6 +24,7 @@
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIUpdate.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -103,12 +104,12 @@ TEST_F(MainCityTest, TheTowerButtonClearsItsBadgeEvenWhileTheTowerIsLocked) {
     main->Button_TongTianOnButtonClick(Any());
     EXPECT_FALSE(home->GetShowTiShi(eShowTiShiType_TongTian));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"locked"}));
-    EXPECT_FALSE(Window(eUI_PaTa)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_PaTa)->IsShow());
 
     role->SetIsOpenPaTa(true);
     CommonXML::Instance().m_nOpenPaTaLv = 20;
     main->Button_TongTianOnButtonClick(Any());
-    EXPECT_TRUE(Window(eUI_PaTa)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_PaTa)->IsShow());
     EXPECT_FALSE(Active("Panel_GameMain"));
     EXPECT_FALSE(home->IsShow());
 }
@@ -118,10 +119,10 @@ TEST_F(MainCityTest, TenBountiesTakenTodayGiveTheTipNineOpenTheBountyWindow) {
     Counter(eResetTaskID_RewardTask, 10);
     main->CenterButton_XuanShangOnButtonClick(Any());
     EXPECT_EQ(Tips(), (std::vector<std::string>{"bounties done"}));
-    EXPECT_FALSE(Window(eUI_TaskReward)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_TaskReward)->IsShow());
     Counter(eResetTaskID_RewardTask, 9);
     main->CenterButton_XuanShangOnButtonClick(Any());
-    EXPECT_TRUE(Window(eUI_TaskReward)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_TaskReward)->IsShow());
     EXPECT_EQ(Tips().size(), 1u);
 }
 
@@ -132,12 +133,12 @@ TEST_F(MainCityTest, BelowTheFateLevelEachFateButtonShowsItsOwnLevelText) {
     main->CenterButton_FateHouseOnButtonClick(Any());
     main->Button_TianMingOnButtonClick(Any());
     EXPECT_EQ(Tips(), (std::vector<std::string>{"bowl level 35", "exp level 35"}));
-    EXPECT_FALSE(Window(eUI_FateHouse)->IsShow());
-    EXPECT_FALSE(Window(eUI_FateCopy)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_FateHouse)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_FateCopy)->IsShow());
 
     CommonXML::Instance().m_nHeroFateOpenLv = 20;
     main->CenterButton_FateHouseOnButtonClick(Any());
-    EXPECT_TRUE(Window(eUI_FateHouse)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_FateHouse)->IsShow());
     role->SetIsOpenFate(false);
     main->Button_TianMingOnButtonClick(Any());
     EXPECT_EQ(Tips().back(), "locked");
@@ -155,15 +156,15 @@ TEST_F(MainCityTest, TheBlessingPercentRoundsHalvesToEven) {
     for (const Case& c : {Case{1, "Low gives 12%"}, Case{2, "High gives 38%"}}) {
         Counter(51, c.id);
         main->ShowLiLianScaleInfo();
-        ASSERT_FALSE(MessageBoxLogic::Instance().ShowInfos().empty());
-        EXPECT_EQ(MessageBoxLogic::Instance().ShowInfos().back().strInfo, c.text);
+        ASSERT_FALSE(Window<MessageBoxLogic>()->ShowInfos().empty());
+        EXPECT_EQ(Window<MessageBoxLogic>()->ShowInfos().back().strInfo, c.text);
     }
-    const size_t boxes = MessageBoxLogic::Instance().ShowInfos().size();
+    const size_t boxes = Window<MessageBoxLogic>()->ShowInfos().size();
     Counter(51, 0);
     main->ShowLiLianScaleInfo();
     Counter(51, 3);
     main->ShowLiLianScaleInfo();
-    EXPECT_EQ(MessageBoxLogic::Instance().ShowInfos().size(), boxes) << "no blessing, or no row: no box";
+    EXPECT_EQ(Window<MessageBoxLogic>()->ShowInfos().size(), boxes) << "no blessing, or no row: no box";
 }
 
 TEST_F(MainCityTest, AShowNamingAnotherWindowShowsThatWindowAndLeavesTheScreenForTheNextShow) {
@@ -171,7 +172,7 @@ TEST_F(MainCityTest, AShowNamingAnotherWindowShowsThatWindowAndLeavesTheScreenFo
     UIUpdate::Instance().m_bNowUpdateAlert = false;
     main->CurShowLogicUI(eUI_Hero);
     main->SetVisible(true);
-    EXPECT_TRUE(Window(eUI_Hero)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_Hero)->IsShow());
     EXPECT_FALSE(Active("Panel_GameMain")) << "the panel is left as it was";
     EXPECT_FALSE(home->IsShow());
     EXPECT_FALSE(UIUpdate::Instance().m_bNowUpdateAlert) << "no badge check is asked for";
@@ -355,12 +356,12 @@ TEST_F(LevelGiftAnswerTest, AnOfferFillsTheRecordAndTheButtonButLeavesItsWindowC
     EXPECT_EQ(role->GetLevelGiftTime(), kStart);
     driver.Frame();
     EXPECT_TRUE(Active("ActBtn_LevelReward")) << "the refresh pass redraws the screen";
-    EXPECT_FALSE(Window(eUI_LevelReward)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_LevelReward)->IsShow());
 
     ASSERT_TRUE(driver.Click("GameMain/ActBtn_LevelReward"));
-    EXPECT_TRUE(Window(eUI_LevelReward)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_LevelReward)->IsShow());
     Offer(6);
-    EXPECT_TRUE(Window(eUI_LevelReward)->IsShow()) << "a new offer leaves an open window open";
+    EXPECT_TRUE(WindowAt(eUI_LevelReward)->IsShow()) << "a new offer leaves an open window open";
     EXPECT_EQ(role->GetActiveGiftID(), 6);
 }
 
@@ -384,13 +385,13 @@ TEST_F(LevelGiftAnswerTest, AWithdrawalClearsByItsResultAndAlwaysClosesTheWindow
         SCOPED_TRACE(testing::Message() << c.nResult << " with active gift " << c.nActive);
         Offer(5);
         role->SetActiveGiftID(c.nActive);
-        Window(eUI_LevelReward)->SetVisible(true);
+        WindowAt(eUI_LevelReward)->SetVisible(true);
         const size_t nTips = Tips().size();
         Withdraw(c.nResult);
         EXPECT_EQ(Gift().IsOnOffer(), c.bOnOffer);
         EXPECT_EQ(role->GetActiveGiftID(), c.nActiveAfter);
         EXPECT_EQ(role->GetLevelGiftTime(), c.lStartAfter);
-        EXPECT_FALSE(Window(eUI_LevelReward)->IsShow());
+        EXPECT_FALSE(WindowAt(eUI_LevelReward)->IsShow());
         if (c.tip) {
             ASSERT_EQ(Tips().size(), nTips + 1);
             EXPECT_EQ(Tips().back(), c.tip);

@@ -10,6 +10,7 @@
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UILayout.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -27,7 +28,7 @@ protected:
             if (widget.name == "Label_MessageInfo") widget.color = kTemplateColour;
         UILayouts::Declare(layout);
         StartUI();
-        box = MessageBoxLogic::GetInstance();
+        box = Window<MessageBoxLogic>();
         ASSERT_TRUE(box);
     }
 
@@ -44,7 +45,7 @@ protected:
         return [this, tag](bool b) { answers.push_back(tag + (b ? ":true" : ":false")); };
     }
 
-    std::shared_ptr<MessageBoxLogic> box;
+    MessageBoxLogic* box = nullptr;
     std::vector<std::string> answers;
 };
 
@@ -190,10 +191,9 @@ TEST_F(MessageBoxTest, WhileTheRoleIsDeadAnOpenBoxKeepsOutsideHidesUntilTheFirst
 
 TEST(MessageBoxEarlyTest, BeforeTheWindowTableARequestIsLoggedAndShowsNothing) {
     ResetProcessState();
-    EXPECT_FALSE(MessageBoxLogic::GetInstance());
-    MessageBoxLogic::Instance().Show("t", "early");
-    EXPECT_EQ(MessageBoxLogic::Instance().Boxes().size(), 1u);
-    EXPECT_FALSE(MessageBoxLogic::Instance().IsShow());
+    EXPECT_FALSE(Window<MessageBoxLogic>());
+    MessageBoxLogic::Show("t", "early");
+    EXPECT_EQ(MessageBoxLogic::Boxes().size(), 1u);
     ResetProcessState();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/UIWidgets.h"
 #include "testsupport/game/UiFixture.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         StartUI();
-        tips = MessageTipsLogic::GetInstance();
+        tips = Window<MessageTipsLogic>();
         ASSERT_TRUE(tips);
     }
 
@@ -41,7 +42,7 @@ protected:
         return at;
     }
 
-    std::shared_ptr<MessageTipsLogic> tips;
+    MessageTipsLogic* tips = nullptr;
 };
 
 TEST_F(MessageTipsTest, TipsOfOneFrameShowAtTheNextTickThenEvery0_4Seconds) {
@@ -114,12 +115,11 @@ TEST_F(MessageTipsTest, ClearingTheQueueDropsTheWaitingTextsAndKeepsTheShownOnes
 
 TEST(MessageTipsEarlyTest, BeforeTheWindowTableATipIsLoggedAndNothingBreaks) {
     ResetProcessState();
-    EXPECT_FALSE(MessageTipsLogic::GetInstance());
-    MessageTipsLogic::Instance().ShowTips("early");
-    MessageTipsLogic::Instance().UpdateUI(0.0f, 1.0f);
-    EXPECT_EQ(MessageTipsLogic::Instance().LastTips(), "early");
+    EXPECT_FALSE(Window<MessageTipsLogic>());
+    MessageTipsLogic::ShowTips("early");
+    EXPECT_EQ(MessageTipsLogic::LastTips(), "early");
     ResetProcessState();
-    EXPECT_TRUE(MessageTipsLogic::Instance().Tips().empty());
+    EXPECT_TRUE(MessageTipsLogic::Tips().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "account/FCMData.h"
 #include "character/LogicCommon.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -21,7 +22,7 @@ protected:
         role->SetCharAttr(eCharAttr_TP, tp);
         role->SetCharAttr(eCharAttr_SecretMoney, secret);
     }
-    bool Shown(eAllUIs id) { return Window(id)->IsShow(); }
+    bool Shown(eAllUIs id) { return WindowAt(id)->IsShow(); }
 };
 
 TEST_F(MoneyBarTest, GoldAndDiamondsAbbreviateFromOneHundredThousandTheOthersNever) {
@@ -73,7 +74,7 @@ TEST_F(MoneyBarTest, GoldAndDiamondLeadToRechargeAndHideTheTabBarTPOpensTheShop)
     EXPECT_FALSE(Active("Panel_GameMain"));
     EXPECT_FALSE(Shown(eUI_GameMainHome));
 
-    Window(eUI_VPRc)->SetVisible(false);
+    WindowAt(eUI_VPRc)->SetVisible(false);
     ASSERT_TRUE(driver.Click("CommonMoney/Button_Diamond"));
     EXPECT_TRUE(Shown(eUI_VPRc));
 
@@ -89,7 +90,7 @@ TEST_F(MoneyBarTest, AMinorsDiamondOrTPClickShowsTheMinorsBoxOnlyWhileGoldStillO
         EXPECT_TRUE(Shown(eUI_MessageBox)) << button;
         EXPECT_FALSE(Shown(eUI_VPRc)) << button;
         EXPECT_FALSE(Shown(eUI_Shop)) << button;
-        MessageBoxLogic::Instance().ClearEnable();
+        Window<MessageBoxLogic>()->ClearEnable();
     }
     ASSERT_TRUE(driver.Click("CommonMoney/Button_Gold"));
     EXPECT_TRUE(Shown(eUI_VPRc));
@@ -109,9 +110,9 @@ TEST_F(MoneyBarTest, WithoutAMainRoleShowingTheBarLeavesItsLabels) {
 TEST_F(MoneyBarTest, TheBarCountsAsLeftOpenWhileTheShopOrRechargeIsShown) {
     EXPECT_FALSE(money->IsShowLeft());
     for (eAllUIs id : {eUI_Shop, eUI_VPRc}) {
-        Window(id)->SetVisible(true);
+        WindowAt(id)->SetVisible(true);
         EXPECT_TRUE(money->IsShowLeft()) << static_cast<int>(id);
-        Window(id)->SetVisible(false);
+        WindowAt(id)->SetVisible(false);
     }
     EXPECT_FALSE(money->IsShowRight());
 }

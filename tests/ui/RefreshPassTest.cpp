@@ -138,7 +138,7 @@ TEST_F(SettingsRowTest, TheSettingsRowCallsTheControllersOwnRedraw) {
     driver.Open(eUI_SystemSetting);
     UIUpdate::Instance().m_bNeedUpdateUI = true;
     driver.Frame();
-    const auto settings = std::dynamic_pointer_cast<SettingsLogicExtend>(Window(eUI_SystemSetting));
+    const auto settings = std::dynamic_pointer_cast<SettingsLogicExtend>(WindowAt(eUI_SystemSetting));
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->m_nExtend, 1);
     EXPECT_EQ(settings->m_nBase, 0);

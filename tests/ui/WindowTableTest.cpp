@@ -83,14 +83,14 @@ TEST_F(UiTest, ChangeToAWindowWithoutControllerFailsAndLeavesTheSourceOpen) {
     StartUI();
     // The hero list: a window whose hiding closes its root (the main-city
     // screen would keep its root up and hide only its panel).
-    Window(eUI_Hero)->SetVisible(true);
+    WindowAt(eUI_Hero)->SetVisible(true);
     EXPECT_FALSE(Table().ChangeTo(eUI_Hero, eUI_CreateGift));
-    EXPECT_TRUE(Window(eUI_Hero)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_Hero)->IsShow());
     EXPECT_FALSE(Table().ChangeTo(eUI_None, eUI_Hero));
 
     EXPECT_TRUE(Table().ChangeTo(eUI_Hero, eUI_Shop));
-    EXPECT_FALSE(Window(eUI_Hero)->IsShow());
-    EXPECT_TRUE(Window(eUI_Shop)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_Hero)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_Shop)->IsShow());
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Shop}));
 }
 
@@ -101,7 +101,7 @@ TEST_F(UiTest, EveryFrameTicksAllWindowsInIdOrderOpenOrNot) {
         AllUIDefines::SetLogicMaker(id, [id, &ticks] { return std::make_shared<RecordingLogic>(id, &ticks); });
     }
     StartUI();
-    Window(eUI_Shop)->SetVisible(true);
+    WindowAt(eUI_Shop)->SetVisible(true);
     driver.Frame();
     ASSERT_EQ(ticks.size(), 85u);
     for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], static_cast<int32_t>(kAllUIWindows[i].id));
@@ -119,7 +119,7 @@ TEST_F(UiTest, TheCheckSwitchPlacesTheRootsClearOfThePlatformButton) {
     const std::vector<Case> cases = {{eUI_Achievement, -35.0f}, {eUI_Shop, -50.0f},  {eUI_Help, 0.0f},
                                      {eUI_TaskPool, -50.0f},    {eUI_VPRc, -50.0f},  {eUI_LevelUpSkillQuality, -50.0f},
                                      {eUI_Login, 0.0f},         {eUI_FateCopy, 0.0f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(Window(c.id)->GetRootObj()->transform().position.y, c.y);
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(WindowAt(c.id)->GetRootObj()->transform().position.y, c.y);
 }
 
 TEST_F(UiTest, AMissingRootIsLoggedWithBothNamesAndTheWindowStaysInert) {
@@ -150,8 +150,8 @@ TEST_F(UiTest, IsOpenOtherUICountsOnlyLaterWindowsButTheMoneyBar) {
     };
     for (const Case& c : cases) {
         Table().CloseAllUI();
-        for (eAllUIs id : c.open) Window(id)->SetVisible(true);
-        EXPECT_EQ(Open().IsOpenOtherUI(Window(c.asked).get()), c.covered)
+        for (eAllUIs id : c.open) WindowAt(id)->SetVisible(true);
+        EXPECT_EQ(Open().IsOpenOtherUI(WindowAt(c.asked).get()), c.covered)
             << static_cast<int32_t>(c.asked) << " with " << c.open.size() << " open";
     }
 }
@@ -160,7 +160,7 @@ TEST_F(UiTest, ReopeningAnOpenWindowAddsNoEntryButRedrawsAgain) {
     std::vector<int32_t> ticks;
     AllUIDefines::SetLogicMaker(eUI_Shop, [&ticks] { return std::make_shared<RecordingLogic>(eUI_Shop, &ticks); });
     StartUI();
-    auto shop = std::static_pointer_cast<RecordingLogic>(Window(eUI_Shop));
+    auto shop = std::static_pointer_cast<RecordingLogic>(WindowAt(eUI_Shop));
     shop->SetVisible(true);
     shop->SetVisible(true);
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Shop}));
@@ -172,44 +172,44 @@ TEST_F(UiTest, ReopeningAnOpenWindowAddsNoEntryButRedrawsAgain) {
 
 TEST_F(UiTest, ARootScaledToZeroWidthOpensAtUnitScale) {
     StartUI();
-    auto root = Window(eUI_Hero)->GetRootObj();
+    auto root = WindowAt(eUI_Hero)->GetRootObj();
     root->transform().localScale = platform::Vector3{0.0f, 2.0f, 3.0f};
-    Window(eUI_Hero)->SetVisible(true);
+    WindowAt(eUI_Hero)->SetVisible(true);
     const platform::Vector3 s = root->transform().localScale;
     EXPECT_EQ(s.x, 1.0f);
     EXPECT_EQ(s.y, 1.0f);
     EXPECT_EQ(s.z, 1.0f);
     // Any other scale is the window's own.
     root->transform().localScale = platform::Vector3{0.5f, 0.5f, 0.5f};
-    Window(eUI_Hero)->SetVisible(true);
+    WindowAt(eUI_Hero)->SetVisible(true);
     EXPECT_EQ(root->transform().localScale.x, 0.5f);
 }
 
 TEST_F(UiTest, AnAnimatedWindowOnlyActivatesBeforeTheSetUpAndAnimatesAfter) {
     StartUI();
-    auto root = Window(eUI_Bull)->GetRootObj();
+    auto root = WindowAt(eUI_Bull)->GetRootObj();
     auto& animation = root->AddComponent<platform::Animation>();
     auto& trigger = root->AddComponent<platform::UIPlayAnimation>();
     animation.enabled = false;
 
     Hub().m_bInited = false;
-    Window(eUI_Bull)->SetVisible(true);
+    WindowAt(eUI_Bull)->SetVisible(true);
     EXPECT_TRUE(root->activeSelf());
     EXPECT_TRUE(trigger.plays.empty());
     EXPECT_FALSE(animation.enabled);
 
-    Window(eUI_Bull)->SetVisible(false);
+    WindowAt(eUI_Bull)->SetVisible(false);
     Hub().m_bInited = true;
-    Window(eUI_Bull)->SetVisible(true);
+    WindowAt(eUI_Bull)->SetVisible(true);
     EXPECT_TRUE(root->activeSelf());
     EXPECT_TRUE(animation.enabled);
     ASSERT_EQ(trigger.plays.size(), 1u);
     EXPECT_EQ(trigger.plays[0].direction, platform::UIPlayAnimation::Direction::Forward);
     // Again while open: the opening animation plays again.
-    Window(eUI_Bull)->SetVisible(true);
+    WindowAt(eUI_Bull)->SetVisible(true);
     EXPECT_EQ(trigger.plays.size(), 2u);
     // Hiding never animates.
-    Window(eUI_Bull)->SetVisible(false);
+    WindowAt(eUI_Bull)->SetVisible(false);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_EQ(trigger.plays.size(), 2u);
 }
@@ -218,13 +218,13 @@ TEST_F(UiTest, CloseAllLeavesTheWindowsThatRefuseToHide) {
     AllUIDefines::SetLogicMaker(eUI_MessageTips, [] { return std::make_shared<StickyLogic>(eUI_MessageTips); });
     AllUIDefines::SetLogicMaker(eUI_MessageBox, [] { return std::make_shared<StickyLogic>(eUI_MessageBox); });
     StartUI();
-    Window(eUI_MessageTips)->SetVisible(true);
-    Window(eUI_MessageBox)->SetVisible(true);
-    Window(eUI_Shop)->SetVisible(true);
+    WindowAt(eUI_MessageTips)->SetVisible(true);
+    WindowAt(eUI_MessageBox)->SetVisible(true);
+    WindowAt(eUI_Shop)->SetVisible(true);
     Table().CloseAllUI();
-    EXPECT_TRUE(Window(eUI_MessageTips)->IsShow());
-    EXPECT_TRUE(Window(eUI_MessageBox)->IsShow());
-    EXPECT_FALSE(Window(eUI_Shop)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_MessageTips)->IsShow());
+    EXPECT_TRUE(WindowAt(eUI_MessageBox)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_Shop)->IsShow());
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_MessageTips, eUI_MessageBox}));
 }
 
@@ -256,7 +256,8 @@ TEST_F(UiTest, TheBaseHooksKeepTheirDefaults) {
 TEST_F(UiTest, TheGameStatesOpenTheirWindows) {
     StartUI();
     Hub().SwitchGameStateUI(eGameState::eLogin, true);
-    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Login}));
+    // The login window asks for the agreement until it is accepted.
+    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Login, eUI_Agreement}));
     Hub().SwitchGameStateUI(eGameState::eCreate, true);
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Create}));
     Hub().SwitchGameStateUI(eGameState::eGame, true);
@@ -268,13 +269,13 @@ TEST_F(UiTest, TheGameStatesOpenTheirWindows) {
     Hub().SwitchGameStateUI(eGameState::eLoading, true);
     EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_GameMain, eUI_LoadingMap}));
     Hub().SwitchGameStateUI(eGameState::eFight, true);
-    EXPECT_FALSE(Window(eUI_GameMain)->IsShow());
+    EXPECT_FALSE(WindowAt(eUI_GameMain)->IsShow());
 }
 
 TEST_F(UiTest, APanelOffsetMovesTheRootOverOneSecondOfFrames) {
     StartUI();
-    auto root = Window(eUI_Hero)->GetRootObj();
-    Window(eUI_Hero)->PanleOffset(-300);
+    auto root = WindowAt(eUI_Hero)->GetRootObj();
+    WindowAt(eUI_Hero)->PanleOffset(-300);
     UiDriver eighths(0.125f);
     eighths.Seconds(0.5f);
     const float halfway = root->transform().position.x;
@@ -286,7 +287,7 @@ TEST_F(UiTest, APanelOffsetMovesTheRootOverOneSecondOfFrames) {
 
 TEST_F(UiTest, TheSettingsWindowIsBuiltInAndNoDownloadedClassIsAskedFor) {
     StartUI();
-    const auto settings = Window(eUI_SystemSetting);
+    const auto settings = WindowAt(eUI_SystemSetting);
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->GetLogicType(), eUI_SystemSetting);
     EXPECT_EQ(settings->GetRootName(), "SystemSetting");
@@ -298,10 +299,10 @@ TEST_F(UiTest, TheSettingsWindowIsBuiltInAndNoDownloadedClassIsAskedFor) {
 TEST_F(UiTest, ASecondSetUpKeepsTheTable) {
     StartUI();
     const auto table = Hub().m_pAllUIDefines;
-    const auto shop = Window(eUI_Shop);
+    const auto shop = WindowAt(eUI_Shop);
     Hub().InitAllLogicsData();
     EXPECT_EQ(Hub().m_pAllUIDefines, table);
-    EXPECT_EQ(Window(eUI_Shop), shop);
+    EXPECT_EQ(WindowAt(eUI_Shop), shop);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/GameMessageHandlers.h"
+#include "frame/GameModules.h"
 #include "messages/MainRoleMessages.h"
 #include "messages/MapElementRequests.h"
 #include "messages/MapMessages.h"
@@ -61,7 +61,7 @@ protected:
             if (pair.Value && pair.Value->m_bBossDropBox) ++n;
         return n;
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 };
 
 TEST_F(BossDropBoxTest, AnEmptyAnswerWhileABossIsAwaitedPlaysTheEffectOnceAndTheNextPassClearsTheBoxes) {
@@ -86,7 +86,7 @@ TEST_F(BossDropBoxTest, AnEmptyAnswerWhileABossIsAwaitedPlaysTheEffectOnceAndThe
 }
 
 TEST_F(BossDropBoxTest, TheRouterHandsAnswer1081ToTheHub) {
-    InstallGameMessageHandlers();
+    InstallGameModules();
     Msg_S_C_AckBossBox ack;
     ack.m_sMsgHead.m_stMsgType = 1081;
     ack.lstBoxInfo = {Record(40001, 1.0f, 2.0f), Record(40002, 3.0f, 4.0f)};
@@ -287,7 +287,7 @@ TEST(ServerTipBoxTest, ABoxThatEndsTheSessionIsShownNotClosable) {
         tip.strText = "server says";
         tip.bNotClose = bNotClose;
         ASSERT_TRUE(LogicCommonNet::Instance().OnMsgTips(&tip));
-        const auto& boxes = MessageBoxLogic::Instance().Boxes();
+        const auto& boxes = MessageBoxLogic::Boxes();
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().strText, "server says");
         EXPECT_EQ(boxes.back().bNoClick, bNotClose);

@@ -15,8 +15,10 @@
 #include "tables/CNpcOperateTable.h"
 #include "tables/CQuestTable.h"
 #include "tables/CRefreshConsumeTable.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
 #include "world/GameNpcMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -35,6 +37,7 @@ class FightRulesNpcTest : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
+        test::MakeWindowTable();
         using O = CNpcOperateTable;
         Registered<CNpcOperateTable>(
             TableText(27)
@@ -56,18 +59,15 @@ protected:
     }
 };
 
-TEST_F(FightRulesNpcTest, GivingOpensTheStoresGiveViewOnlyWhenTheStoreExists) {
+TEST_F(FightRulesNpcTest, GivingOpensTheStoresGiveView) {
     Npcs().CheckNpcAsk(Entry(kGive), kNpc, nullptr);
-    EXPECT_FALSE(StoreLogic::HasInstance()) << "the store is not made for it";
-    StoreLogic::Instance();
-    Npcs().CheckNpcAsk(Entry(kGive), kNpc, nullptr);
-    EXPECT_EQ(StoreLogic::Instance().m_nGiveViews, 1);
-    EXPECT_EQ(StoreLogic::Instance().m_nGiveNpcID, kNpc);
+    EXPECT_EQ(test::TableWindow<StoreLogic>().m_nGiveViews, 1);
+    EXPECT_EQ(test::TableWindow<StoreLogic>().m_nGiveNpcID, kNpc);
 }
 
 TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTask) {
     Npcs().CheckNpcAsk(Entry(kTalk), kNpc, nullptr);
-    NpcChatDialogLogic& dialog = NpcChatDialogLogic::Instance();
+    NpcChatDialogLogic& dialog = *Window<NpcChatDialogLogic>();
     ASSERT_EQ(dialog.m_nQuestTalks, 1);
     EXPECT_EQ(dialog.m_lastTalk.nTaskID, 55);
     EXPECT_EQ(dialog.m_lastTalk.pQuest, CQuestTable::Instance()->GetQuestPair(kQuest));
@@ -87,7 +87,7 @@ TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTa
 TEST_F(FightRulesNpcTest, ATransporterWithNoWayOnGoesHomeAndTheEncounterBoxLeavesTheMap) {
     LoadMaps({{12, 1}});
     Hub().m_nCurMapID = 12;  // a map with no next map
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
+    DoneBattleLogic& result = test::TableWindow<DoneBattleLogic>();
     Npcs().TransportCallBack(false);
     EXPECT_EQ(result.m_nReturnMainCitys, 0) << "nothing unless OK was pressed";
     Npcs().TransportCallBack(true);
@@ -149,7 +149,7 @@ TEST_F(FightRulesNpcTest, TheRefreshCostTakesTheMultiplierOfTheBoughtVipLevel) {
     // The ask panel shows the same price.
     quests.SetDiamond_Server(33, 0);
     Npcs().CheckNpcAsk(Entry(kGem), kNpc, nullptr);
-    EXPECT_EQ(NpcAskLogic::Instance().m_lastOperation.nNeed, 75);
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_lastOperation.nNeed, 75);
 }
 
 }  // namespace

@@ -24,8 +24,10 @@
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -57,6 +59,7 @@ class FightRulesTest : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
+        test::MakeWindowTable();
         Hub().InitAllLogicsData();
     }
     static std::shared_ptr<Judge> Creature(uint64_t uId) { return std::make_shared<Judge>(uId); }
@@ -219,6 +222,7 @@ class PhalanxCoolDownTest : public FightRulesTest {
 protected:
     void SetUp() override {
         FightRulesTest::SetUp();
+        test::MakeWindowTable();
         Registered<CMonsterTable>(TableText(40)
                                       .Row({{CMonsterTable::eMon_ID, "501"}, {CMonsterTable::eMon_Speed, "1.25"}})
                                       .Row({{CMonsterTable::eMon_ID, "502"}, {CMonsterTable::eMon_Speed, "0.0015"}}));
@@ -276,7 +280,7 @@ TEST_F(FightRulesTest, ALostFightTellsTheQuickFightAndAWonQuickFightBeatsNoEleme
     std::vector<bool> results;
     LogicCommon& common = LogicCommon::Instance();
     common.m_pCall = [&results](int32_t, bool bWin) { results.push_back(bWin); };
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
+    DoneBattleLogic& result = test::TableWindow<DoneBattleLogic>();
     Hub().m_nCurMapPointID = 40;
     Hub().EndTurnBasedFight(eWinOrLos_Los);
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -301,8 +305,8 @@ TEST_F(FightRulesTest, AWonMapPlotFightNamesThePlotsNpc) {
     plots.m_bMapPlot = true;
     Hub().m_nCurMapPointID = 21;
     Hub().EndTurnBasedFight(eWinOrLos_Win);
-    EXPECT_EQ(DoneBattleLogic::Instance().m_lElementOnlyID, 7001u);
-    EXPECT_EQ(DoneBattleLogic::Instance().m_nElementPointID, 21);
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().m_lElementOnlyID, 7001u);
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().m_nElementPointID, 21);
 
     // A lost plot fight leaves the plot with the loss.
     Hub().EndTurnBasedFight(eWinOrLos_Los);
@@ -364,6 +368,7 @@ class DropItemTest : public FightRulesTest {
 protected:
     void SetUp() override {
         FightRulesTest::SetUp();
+        test::MakeWindowTable();
         Registered<CItemTable>(TableText(49)
                                    .Row({{0, "1"}, {4, "HuoBi"}})
                                    .Row({{0, "1001"}, {4, "Material"}, {17, "10"}})
@@ -373,7 +378,7 @@ protected:
 };
 
 TEST_F(DropItemTest, DropsGoIntoTheBagAndUnlessPickedIntoTheResultWindowByKind) {
-    DoneBattleLogic& result = DoneBattleLogic::Instance();
+    DoneBattleLogic& result = test::TableWindow<DoneBattleLogic>();
     Hub().AddItemByDropItem(
         {Drop(2, 77), Drop(2, 78), Drop(4, 2001), Drop(3, 1001), Drop(5, 40), Drop(9, 2001), Drop(1, 4242)}, false);
     EXPECT_EQ(result.m_TestFieldRewardHero, 77) << "the first reward hero stays pending";

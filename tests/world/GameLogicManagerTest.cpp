@@ -7,6 +7,7 @@
 #include "battle/ArenaFightMgr.h"
 #include "features/exploration/PaTaLogic.h"
 #include "frame/GameData.h"
+#include "frame/GameModules.h"
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
@@ -15,6 +16,7 @@
 #include "testsupport/game/HubFixture.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
+#include "world/Window.h"
 
 namespace tolvane {
 namespace {
@@ -174,6 +176,7 @@ protected:
         // A root object for every window, as the UI template provides them.
         for (const UIWindowName& window : kAllUIWindows)
             platform::SceneObjects::Add(platform::GameObject::Create(std::string(window.name)));
+        RegisterGameWindows();
         Hub().InitAllLogicsData();
     }
     // Every registered window shown.
@@ -269,9 +272,9 @@ TEST_F(SwitchGameStateUITest, AFightsSpeedEndsWithTheFight) {
 TEST_F(SwitchGameStateUITest, BackInTheMainCityFromATowerBattleTheTowerWindowComesAgain) {
     LoadMaps({{1, 0, 12.0f, 34.0f}});
     Hub().SetCurMapID(1);
-    PaTaLogic::Instance().m_bIsPaTaBattle = true;
+    Window<PaTaLogic>()->m_bIsPaTaBattle = true;
     Hub().SwitchGameStateUI(eGameState::eGame, true);
-    EXPECT_FALSE(PaTaLogic::Instance().m_bIsPaTaBattle);
+    EXPECT_FALSE(Window<PaTaLogic>()->m_bIsPaTaBattle);
     EXPECT_TRUE(Shown(eAllUIs::eUI_PaTa));
     EXPECT_TRUE(Shown(eAllUIs::eUI_GameMain));
 }

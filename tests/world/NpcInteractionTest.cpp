@@ -17,9 +17,11 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CStringTable.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameNpcMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -49,6 +51,7 @@ class NpcInteractionTest : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
+        test::MakeWindowTable();
         walker = std::make_shared<WalkingRole>();
         walker->GetBaseInfo()->m_bFirstGame = false;
         role = walker;
@@ -94,8 +97,8 @@ protected:
         npc->SetPos(x, z, 0.0f);
         return npc;
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
-    static std::string LastTip() { return MessageTipsLogic::Instance().LastTips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
+    static std::string LastTip() { return MessageTipsLogic::LastTips(); }
     static const CNpcPair& AskRow() { return *CNpcTable::Instance()->GetNpcPair(kAskNpc); }
     static CNpcEventInfo Entry(int32_t nID) {
         CNpcEventInfo info;
@@ -126,7 +129,7 @@ TEST_F(NpcInteractionTest, TransportersAndHiddenEntrancesIgnoreTheTalk) {
     Npcs().TryTalkWithNpc(transporter);
     Npcs().TryTalkWithNpc(entrance);
     Npcs().TryTalkWithNpc(nullptr);
-    EXPECT_EQ(NpcAskLogic::Instance().m_nPanels, 0);
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 0);
     EXPECT_FALSE(walker->walkTo);
 }
 
@@ -136,13 +139,13 @@ TEST_F(NpcInteractionTest, AtTheDialogRadiusTheDialogOpensAndJustOutsideTheRoleW
     const auto npc = Npc(3, 10.0f, 10.0f);
     walker->SetPos(12.0f, 10.0f, 0.0f);
     Npcs().TryTalkWithNpc(npc);
-    EXPECT_EQ(NpcAskLogic::Instance().m_nPanels, 1);
-    EXPECT_EQ(NpcAskLogic::Instance().m_nLastNpcRowID, kAskNpc);
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 1);
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nLastNpcRowID, kAskNpc);
     EXPECT_FALSE(walker->walkTo);
 
     walker->SetPos(12.01f, 10.0f, 0.0f);
     Npcs().TryTalkWithNpc(npc);
-    EXPECT_EQ(NpcAskLogic::Instance().m_nPanels, 1) << "no dialog from outside";
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 1) << "no dialog from outside";
     ASSERT_TRUE(walker->walkTo);
     EXPECT_NEAR(walker->walkTo->x, 10.0f, 1e-5f);
     EXPECT_NEAR(walker->walkTo->z, 10.0f + 5.0f * 0.8f, 1e-5f) << "five interaction radii along the NPC's forward";
@@ -157,7 +160,7 @@ TEST_F(NpcInteractionTest, AltarsAndEncountersWithTheirSwitchOffFinishTheEncount
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_JiTan);
     EXPECT_EQ(plots.m_nDoneQiYu, 1);
     EXPECT_EQ(plots.m_nLastDoneQiYuPoint, 21);
-    EXPECT_EQ(NpcAskLogic::Instance().m_nPanels, 0);
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 0);
 
     walker->SetIsOpenAdventure(false);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_QiYu);
@@ -166,7 +169,7 @@ TEST_F(NpcInteractionTest, AltarsAndEncountersWithTheirSwitchOffFinishTheEncount
 
     walker->SetIsOpenAltar(true);
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_JiTan);
-    EXPECT_EQ(NpcAskLogic::Instance().m_nPanels, 1) << "an open altar shows the panel";
+    EXPECT_EQ(test::TableWindow<NpcAskLogic>().m_nPanels, 1) << "an open altar shows the panel";
     walker->SetIsOpenAdventure(true);
     Npcs().m_nTmpTaskID = 5;
     Npcs().RouteNpcDialog(npc, AskRow(), CNpcTable::eNPCType_QiYu);

@@ -21,9 +21,11 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/GameMonsterMgr.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -63,6 +65,7 @@ class WorldFightTest : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
+        test::MakeWindowTable();
         Hub().InitAllLogicsData();
         TableText skills(CSkillTable::eSki_Count);
         const auto row = [&skills](int32_t id, const char* object, const char* longRange) {
@@ -94,7 +97,7 @@ protected:
         turn.m_nCurAttSkillIndex = 1;
         return turn;
     }
-    static std::vector<std::string> Tips() { return MessageTipsLogic::Instance().Tips(); }
+    static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
 };
 
 TEST_F(WorldFightTest, AMeleeAttackerOutOfReachWalksNextToItsTargetBeforeCasting) {
@@ -118,7 +121,7 @@ TEST_F(WorldFightTest, AMeleeAttackerOutOfReachWalksNextToItsTargetBeforeCasting
         EXPECT_TRUE(Hub().m_Fight->Pause(false)) << "the normal side waits for the turn";
         EXPECT_EQ(attacker->GetTarget(), target);
         EXPECT_EQ(attacker->SkillIndex(), 1);
-        EXPECT_EQ(MainBattleLogic::Instance().m_uLastAnimAttacker, attacker->GetUId());
+        EXPECT_EQ(test::TableWindow<MainBattleLogic>().m_uLastAnimAttacker, attacker->GetUId());
         if (!c.bWalks) {
             EXPECT_FALSE(attacker->walkTo) << "casts where it stands";
             ASSERT_EQ(attacker->casts.size(), 1u);
@@ -192,7 +195,7 @@ TEST_F(WorldFightTest, TheEndFlagChoosesTheResultAndTheSound) {
         Hub().m_nFightEndSound = -1;
         Hub().m_Fight->EndFlag(c.eFlag);
         Hub().CallBackByCountDown();
-        EXPECT_EQ(DoneBattleLogic::Instance().DoneBattleType(), c.nResult);
+        EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), c.nResult);
         EXPECT_EQ(Hub().m_nFightEndSound, c.nSound);
     }
     EXPECT_EQ(Hub().m_nCurMapPointID, -1) << "a loss clears the map point";
@@ -203,6 +206,7 @@ class FightPartyTest : public WorldFightTest {
 protected:
     void SetUp() override {
         WorldFightTest::SetUp();
+        test::MakeWindowTable();
         Registered<CStringTable>(TableText(4)
                                      .Row({{0, "893"}, {2, "no party"}})
                                      .Row({{0, "894"}, {2, "{0} has no weapon"}})

@@ -2,15 +2,18 @@
 
 #include <cstdint>
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
-// The arena feature's data that the battle flow reads: whether the fight being
-// played is an arena fight.
-class ArenaLogic : public StaticInstance<ArenaLogic> {
+// The arena window (71): what the battle flow reads of it, whether the
+// fight being played is an arena fight.
+class ArenaLogic : public Logic {
 public:
-    static bool IsArenaFight() { return GetInstance().m_bArenaFight; }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Arena;
+    ArenaLogic() : Logic(kWindowID) {}
+    // The fight being played is an arena fight; false without the window.
+    static bool IsArenaFight();
 
     bool m_bArenaFight = false;
 

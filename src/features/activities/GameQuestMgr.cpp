@@ -19,6 +19,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CQuestTable.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -71,7 +72,7 @@ void LogPastMainQuests(int32_t nQuestID) {
 void NeedMapCollider() { UIUpdate::Instance().m_bNeedMapCollider = true; }
 
 void UpdateMapTips() {
-    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->UpdateMapTips();
+    if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->UpdateMapTips();
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void GameQuestMgr::SetQuest_Server(int32_t nQuestID, int32_t nValue) {
     const CommonXML& common = CommonXML::Instance();
     if (nQuestID == common.m_nSpeedQuestID) {
         // The fight speed is the counter's value: a fight under way takes it.
-        if (const auto battle = MainBattleLogic::GetInstance(); battle && battle->IsShow())
+        if (const auto battle = Window<MainBattleLogic>(); battle && battle->IsShow())
             LogicCommon::Instance().CheckTimeScale(true);
     } else if (nQuestID == common.m_nQuestMapTips) {
         UpdateMapTips();

@@ -5,34 +5,10 @@
 #include "messages/TravelRequests.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
-#include "platform/ProcessState.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 
 namespace tolvane {
-
-namespace {
-
-std::unique_ptr<MainProbeLogic>& ProbeSlot() {
-    static std::unique_ptr<MainProbeLogic> logic;
-    return logic;
-}
-std::unique_ptr<BigMinimapLogic>& MinimapSlot() {
-    static std::unique_ptr<BigMinimapLogic> logic;
-    return logic;
-}
-
-const bool kProbeReset = platform::RegisterProcessReset(&MainProbeLogic::Reset);
-const bool kMinimapReset = platform::RegisterProcessReset(&BigMinimapLogic::Reset);
-
-}  // namespace
-
-MainProbeLogic* MainProbeLogic::GetInstance() { return ProbeSlot().get(); }
-MainProbeLogic& MainProbeLogic::Create() {
-    if (!ProbeSlot()) ProbeSlot() = std::make_unique<MainProbeLogic>();
-    return *ProbeSlot();
-}
-void MainProbeLogic::Reset() { ProbeSlot().reset(); }
 
 bool MainProbeLogic::IsEndAdsBuff() {
     const CMainRole* role = GameMain::MainRole();
@@ -43,13 +19,6 @@ bool MainProbeLogic::IsEndAdsBuff() {
 void MainProbeLogic::ReqAddAdsBuff() {
     if (auto msg = NetworkUtility::CreateMsg<Msg_C_S_Req_AdsBuff>(82)) MsgMgr::InsertMsg(msg, 0, true);
 }
-
-BigMinimapLogic* BigMinimapLogic::GetInstance() { return MinimapSlot().get(); }
-BigMinimapLogic& BigMinimapLogic::Create() {
-    if (!MinimapSlot()) MinimapSlot() = std::make_unique<BigMinimapLogic>();
-    return *MinimapSlot();
-}
-void BigMinimapLogic::Reset() { MinimapSlot().reset(); }
 
 // ---- the return to the city ----
 

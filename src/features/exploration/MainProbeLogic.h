@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Texture2D.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -19,12 +20,10 @@ struct MainProbeUI {
 
 // The exploration screen's logic: what the skin switches. In the
 // alternate skin the bag, line-up and hero buttons are hidden.
-class MainProbeLogic {
+class MainProbeLogic : public Logic {
 public:
-    // The screen's logic, or none while the screen was never built.
-    static MainProbeLogic* GetInstance();
-    static MainProbeLogic& Create();
-    static void Reset();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_MainProbe;
+    MainProbeLogic() : Logic(kWindowID) {}
 
     void SwitchSkin(bool bSkin) {
         for (const auto* button :
@@ -62,11 +61,10 @@ public:
 };
 
 // The big minimap's logic: its view is hidden in the alternate skin.
-class BigMinimapLogic {
+class BigMinimapLogic : public Logic {
 public:
-    static BigMinimapLogic* GetInstance();
-    static BigMinimapLogic& Create();
-    static void Reset();
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_BigMinimap;
+    BigMinimapLogic() : Logic(kWindowID) {}
 
     std::shared_ptr<platform::GameObject> m_BigMinimapUI;
     // The fog texture the map's mask shows.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -12,9 +13,10 @@ struct CNpcOperatePair;
 
 // The NPC operations panel: what the NPC manager asks it to open, kept for
 // the panel to show.
-class NpcAskLogic : public StaticInstance<NpcAskLogic> {
+class NpcAskLogic : public Logic {
 public:
-    static NpcAskLogic& Instance() { return GetInstance(); }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_NpcAsk;
+    NpcAskLogic() : Logic(kWindowID) {}
 
     struct OperationView {
         int32_t nOperateID = 0;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -13,9 +13,10 @@ struct CQuestPair;
 // The NPC chat dialog: the quest talks it is asked to show, kept with their
 // call-backs for the dialog to show; the end call-back runs when the talk is
 // closed.
-class NpcChatDialogLogic : public StaticInstance<NpcChatDialogLogic> {
+class NpcChatDialogLogic : public Logic {
 public:
-    static NpcChatDialogLogic& Instance() { return GetInstance(); }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_NpcChatDialog;
+    NpcChatDialogLogic() : Logic(kWindowID) {}
 
     struct QuestTalk {
         int32_t nTaskID = 0;

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
 // The tower window: what the quick fights read and end, whether a tower
 // fight is running and its count-down. The window exists once made
 // (HasInstance).
-class PaTaLogic : public StaticInstance<PaTaLogic> {
+class PaTaLogic : public Logic {
 public:
-    static PaTaLogic& Instance() { return GetInstance(); }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_PaTa;
+    PaTaLogic() : Logic(kWindowID) {}
 
     // A tower battle is running (the window shows again after it).
     bool m_bIsPaTaBattle = false;

@@ -3,15 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
 // The hero detail window: the level-up effect on a skill's icon that a hero
 // unit asks for, queued by skill id until the window draws it.
-class HeroDetailLogic : public StaticInstance<HeroDetailLogic> {
+class HeroDetailLogic : public Logic {
 public:
-    static HeroDetailLogic& Instance() { return GetInstance(); }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_HeroDetail;
+    HeroDetailLogic() : Logic(kWindowID) {}
 
     void PlaySkillLvUpEffect(int64_t lSkillID) { m_lstSkillLvUpEffect.push_back(lSkillID); }
     std::vector<int64_t> m_lstSkillLvUpEffect;
@@ -24,9 +25,7 @@ public:
 
     // ---- the portrait swipe's page turn (recorded until the window's
     // meridian pages are built) ----
-    bool IsShow() const { return m_bShow; }
     void OnChangePage(bool bLeft) { m_lstPageTurns.push_back(bLeft); }
-    bool m_bShow = false;
     std::vector<bool> m_lstPageTurns;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -24,9 +24,10 @@ enum ItemShowType : int32_t {
 
 // The item-tips window: its suit texts, which the item records and the
 // equipment windows show too.
-class ItemInfoTipsLogic : public StaticInstance<ItemInfoTipsLogic> {
+class ItemInfoTipsLogic : public Logic {
 public:
-    static ItemInfoTipsLogic& Instance() { return GetInstance(); }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_ItemInfoTips;
+    ItemInfoTipsLogic() : Logic(kWindowID) {}
 
     // A suit's bonus block (when bShowSuitAttr), its name line and its six
     // pieces; empty for a suit id below 1 or without a suit row. A bonus

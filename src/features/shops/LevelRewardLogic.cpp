@@ -1,13 +1,12 @@
 #include "features/shops/LevelRewardLogic.h"
 
-#include "ui/Logic.h"
-#include "ui/UIDefines.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
 void LevelRewardLogic::ShowLevelReward(bool bShowUI) {
-    const auto window = GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_LevelReward);
+    LevelRewardLogic* window = Window<LevelRewardLogic>();
     if (window && window->IsShow() != bShowUI) window->SetVisible(bShowUI);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -11,9 +11,10 @@ struct CSigninPair;
 // table. The first period is the first m_nSigninDay rows; the rows after
 // them are an extended period, open while the server switches it on. The
 // server keeps the days signed (a quest counter) and the last sign-in time.
-class SigninLogic : public StaticInstance<SigninLogic> {
+class SigninLogic : public Logic {
 public:
-    static SigninLogic& Instance() { return GetInstance(); }
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_Signin;
+    SigninLogic() : Logic(kWindowID) {}
 
     // Whether today's sign-in is possible. With bResetCurPair the row to
     // sign next becomes m_pCurSigninPair (only when that row exists).

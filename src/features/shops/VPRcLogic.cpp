@@ -14,10 +14,11 @@
 #include "settings/CommonXML.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CStringTable.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
-int32_t VPRcLogic::GetByFightSpeed() const {
+int32_t VPRcLogic::GetByFightSpeed() {
     if (!CDiamondTable::Instance()) return 0;
     const CMainRole* role = GameMain::MainRole();
     const int32_t nCards = role ? role->GetMonthCardCount() : 0;
@@ -30,7 +31,8 @@ void VPRcLogic::ByVPItem(const std::string& strSendString) {
     DataAnalyst& analyst = DataAnalyst::GetInstance();
     analyst.GAOnGameEventAttribute(analyst.GetEventName(DataAnalyst::e_ClickedB), {{"ItemID", strSendString}});
     const CStringTable* texts = CStringTable::Instance();
-    WaitingVPLogic::GetInstance().ShowWaitInfo(true, texts ? texts->GetString(eEnumType_WaitOpeDiamond) : "");
+    if (WaitingVPLogic* waiting = Window<WaitingVPLogic>())
+        waiting->ShowWaitInfo(true, texts ? texts->GetString(eEnumType_WaitOpeDiamond) : "");
     ReqAB(strSendString);
 }
 
@@ -66,7 +68,7 @@ void VPRcLogic::ByResult(const Msg_S_C_Rc& msg) {
     TouTiaoAds::TTADS_Purchase("iap", msg.strRepName, IntToString(msg.nRepID), 1, "wx", msg.nRepNumber, msg.nRepGet);
 }
 
-int32_t VPRcLogic::ByVPCount() const {
+int32_t VPRcLogic::ByVPCount() {
     const CDiamondTable* table = CDiamondTable::Instance();
     if (!table) return 0;
     const GameQuestMgr& quests = GameQuestMgr::GetInstance();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "ui/Logic.h"
 
 namespace tolvane {
 
@@ -13,17 +13,19 @@ class Msg_S_C_Rc;
 
 // The recharge window's logic: the fight-speed bonus the month cards give and
 // the purchase of a diamond pack.
-class VPRcLogic : public StaticInstance<VPRcLogic> {
+class VPRcLogic : public Logic {
 public:
+    static constexpr eAllUIs kWindowID = eAllUIs::eUI_VPRc;
+    VPRcLogic() : Logic(kWindowID) {}
     // 0 while the recharge-pack table is not loaded or no month card of the
     // main role runs; one configured step with one card, two steps with two
     // or more.
-    int32_t GetByFightSpeed() const;
+    static int32_t GetByFightSpeed();
 
     // The player's VIP level as the recharge records hold it: the packs of
     // the recharge-pack table with a VIP level above 0 whose purchase counter
     // is above 0; 0 without the table.
-    int32_t ByVPCount() const;
+    static int32_t ByVPCount();
 
     // ---- the fund on offer (the least the recharge badge reads) ----
     // The rows of the current fund and the recharge pack that sells it; a
@@ -44,11 +46,11 @@ public:
     void ReqAB(const std::string& strSendString);
     // The server granted a pack: a new purchase (not a restored one) goes to
     // the analytics service with its price in whole yuan (truncated).
-    void BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID);
+    static void BSucceed(int32_t nItemID, bool bRestore, int64_t n64OrderID);
     // A recharge result that is a purchase (not a card) flagged for
     // reporting goes to the attribution service; the rest of the result is
     // not read here.
-    void ByResult(const Msg_S_C_Rc& msg);
+    static void ByResult(const Msg_S_C_Rc& msg);
 };
 
 }  // namespace tolvane

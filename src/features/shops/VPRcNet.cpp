@@ -7,6 +7,7 @@
 #include "messages/PaymentRequests.h"
 #include "net/MsgMgr.h"
 #include "player/CMainRole.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -21,7 +22,7 @@ void VPRcNet::ReqRc(const std::string& strReceipt, int32_t nServerID, const std:
         msg->m_bBy = !bRestore;
         MsgMgr::InsertMsg(msg, 0, true);
     }
-    WaitingVPLogic::GetInstance().ShowWaitInfo(false, "");
+    if (WaitingVPLogic* waiting = Window<WaitingVPLogic>()) waiting->ShowWaitInfo(false, "");
 }
 
 }  // namespace tolvane

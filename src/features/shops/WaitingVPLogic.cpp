@@ -1,7 +1,6 @@
 #include "features/shops/WaitingVPLogic.h"
 
 #include "platform/Time.h"
-#include "world/GameLogicManager.h"
 
 namespace tolvane {
 
@@ -11,7 +10,7 @@ void WaitingVPLogic::ShowWaitInfo(bool bShow, const std::string& strTips) {
         m_fShowTime = platform::Time::GetInstance().realtimeSinceStartup;
         m_strTips = strTips;
     }
-    GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_WaitingVP, bShow);
+    SetVisible(bShow);
 }
 
 }  // namespace tolvane

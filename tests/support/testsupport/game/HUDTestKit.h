@@ -7,6 +7,7 @@
 #include "creatures/BiologyUI.h"
 #include "creatures/UISceneCreatureNameCtrl.h"
 #include "creatures/UISceneCreatureStateCtrl.h"
+#include "frame/GameModules.h"
 #include "platform/GameObject.h"
 #include "platform/SceneObjects.h"
 #include "platform/UIWidgets.h"
@@ -37,6 +38,7 @@ inline std::shared_ptr<platform::GameObject> InstallHUDWindow(std::shared_ptr<pl
     platform::SceneObjects::Add(root);
     // The other windows have no roots here; their complaints are not news.
     const CapturedLog quiet;
+    RegisterGameWindows();
     GameLogicManager::GetInstance().m_pAllUIDefines = std::make_shared<AllUIDefines>();
     return hudTemplate;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tolvane {
+
+// The common requests' answers.
+void InstallCharacterModule();
+
+}  // namespace tolvane

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tolvane {
+
+// The creatures' window: the head-up display template (window 41).
+void RegisterCreaturesWindows();
+void InstallCreaturesModule();
+
+}  // namespace tolvane

@@ -1,0 +1,76 @@
+#include "features/hero/HeroModule.h"
+
+#include <memory>
+
+#include "core/GameState.h"
+#include "features/hero/HeroData.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "frame/GameMain.h"
+#include "ui/AllUIDefines.h"
+#include "ui/HeroAnim.h"
+#include "world/GameLogicManager.h"
+
+namespace tolvane {
+
+namespace {
+
+// The hero detail view of the hero windows.
+constexpr int32_t kHeroDetailView = 1;
+
+GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+
+void ChangeTo(eAllUIs src, eAllUIs target) {
+    if (Hub().m_pAllUIDefines) Hub().m_pAllUIDefines->ChangeTo(src, target);
+}
+
+bool Shown(eAllUIs id) {
+    const auto logic = Hub().FindLogicModule(id);
+    return logic && logic->IsShow();
+}
+
+// Clears a pending close; false when none was pending.
+bool TakeClose(bool& bFlag) {
+    if (!bFlag) return false;
+    bFlag = false;
+    return true;
+}
+
+// The close steps of the windows whose pending closes the hero windows'
+// shared state keeps.
+void RegisterCloseSteps() {
+    HeroAnim::SetStep("CloseHeroHead", [] {
+        if (!HeroData::HasInstance()) return;
+        HeroData& data = HeroData::GetInstance();
+        if (data.m_eCurShowHeroDetalType == kHeroDetailView || !TakeClose(data.m_bIsCloseHeroHead)) return;
+        if (!Hub().m_pAllUIDefines) return;
+        const bool bProbe = GameMain::GetInstance().GetGameState() == eGameState::eProbe;
+        ChangeTo(eAllUIs::eUI_Hero, bProbe ? eAllUIs::eUI_MainProbe : eAllUIs::eUI_GameMain);
+        Hub().SetUIVisable(eAllUIs::eUI_HeroDetail, false);
+        Hub().SetUIVisable(eAllUIs::eUI_CommonMoney, true);
+    });
+    HeroAnim::SetStep("CloseEquipIntensify", [] {
+        if (TakeClose(HeroData::GetInstance().m_bIsCloseEquipIntensify))
+            Hub().SetUIVisable(eAllUIs::eUI_ItemInfoTips, false);
+    });
+    HeroAnim::SetStep("CloseHeroEquip", [] {
+        if (TakeClose(HeroData::GetInstance().m_bIsCloseHeroEquip)) Hub().SetUIVisable(eAllUIs::eUI_HeroEquip, false);
+    });
+    HeroAnim::SetStep("CloseShop", [] {
+        if (!TakeClose(HeroData::GetInstance().m_bIsCloseShop) || !Hub().m_pAllUIDefines) return;
+        // Over the wine-house scene only the shop goes; the scene stays as it is.
+        if (Shown(eAllUIs::eUI_WineHouseScene)) Hub().SetUIVisable(eAllUIs::eUI_Shop, false);
+        else ChangeTo(eAllUIs::eUI_Shop, eAllUIs::eUI_GameMain);
+    });
+    HeroAnim::SetStep("CloseWineHouse", [] { TakeClose(HeroData::GetInstance().m_bIsCloseWineHouse); });
+}
+
+}  // namespace
+
+void RegisterHeroWindows() {
+    AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
+    RegisterCloseSteps();
+}
+
+void InstallHeroModule() { RegisterHeroWindows(); }
+
+}  // namespace tolvane

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tolvane {
+
+// The hero windows: the hero detail window (11) in the window table, and
+// the close steps of the windows whose pending closes the hero windows'
+// shared state keeps.
+void RegisterHeroWindows();
+void InstallHeroModule();
+
+}  // namespace tolvane

@@ -1,0 +1,52 @@
+#include "frame/GameModules.h"
+
+#include "account/AccountWindows.h"
+#include "battle/BattleModule.h"
+#include "character/CharacterModule.h"
+#include "creatures/CreaturesModule.h"
+#include "features/activities/ActivitiesModule.h"
+#include "features/exploration/ExplorationModule.h"
+#include "features/hero/HeroModule.h"
+#include "features/items/ItemsModule.h"
+#include "features/shops/ShopsModule.h"
+#include "player/PlayerModule.h"
+#include "ui/UIModule.h"
+#include "world/WorldModule.h"
+
+namespace tolvane {
+
+// Seams no module fills yet, left empty in the app on purpose:
+// - CutSceneMgr::m_fnPlay, the cut-scene player: the scripted-scenes module
+//   installs it once cut scenes play; until then PlayCut refuses (logged),
+//   and the callers go on as when a cut is not loaded.
+// - AdsHooks (account), the advert networks' callbacks: an outside advert
+//   component installs them; a desktop build has none, so every advert
+//   counts as one that cannot play.
+void InstallGameModules() {
+    InstallPlayerModule();
+    InstallCharacterModule();
+    InstallWorldModule();
+    InstallCreaturesModule();
+    InstallUIModule();
+    InstallBattleModule();
+    InstallAccountModule();
+    InstallHeroModule();
+    InstallItemsModule();
+    InstallShopsModule();
+    InstallExplorationModule();
+    InstallActivitiesModule();
+}
+
+void RegisterGameWindows() {
+    RegisterCreaturesWindows();
+    RegisterUIWindows();
+    RegisterBattleWindows();
+    RegisterAccountWindows();
+    RegisterHeroWindows();
+    RegisterItemsWindows();
+    RegisterShopsWindows();
+    RegisterExplorationWindows();
+    RegisterActivitiesWindows();
+}
+
+}  // namespace tolvane
