@@ -179,21 +179,34 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
 // entities, which the scene reads from a text pack. Each entity is a model
 // resource standing at its position; its bounds are a unit box there, so
 // the scene's view finds it.
-std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& entities,
-                                  const std::vector<ResInfo>& resources) {
+std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& entities, const Manifest& manifest) {
     SceneCfg cfg;
     if (EntityInfoListData* list = cfg.GetEntityInfoListModel()) {
         for (const Manifest::StaticEntity& entity : entities) {
             auto info = std::make_shared<EntityBaseInfo>();
             info->m_nResID = entity.uResID;
             info->m_eResType = eRT_Model;
-            for (const ResInfo& res : resources)
-                if (res.nResID == entity.uResID) info->m_eResType = res.iType;
+            // The entity's bounds hold its object's children (a unit box
+            // without any), so the scene's view finds it where they stand.
+            platform::Vector3 vMin = entity.vPos;
+            platform::Vector3 vMax = entity.vPos;
+            for (const ResInfo& res : manifest.resources) {
+                if (res.nResID != entity.uResID) continue;
+                info->m_eResType = res.iType;
+                const auto children = manifest.children.find(res.strName);
+                if (children == manifest.children.end()) continue;
+                for (const Manifest::Child& child : children->second) {
+                    vMin = {std::min(vMin.x, child.vPos.x), std::min(vMin.y, child.vPos.y),
+                            std::min(vMin.z, child.vPos.z)};
+                    vMax = {std::max(vMax.x, child.vPos.x), std::max(vMax.y, child.vPos.y),
+                            std::max(vMax.z, child.vPos.z)};
+                }
+            }
             info->m_bStatic = true;
             info->m_bLightMap = false;
             info->m_vPos = entity.vPos;
-            info->m_vCenter = entity.vPos;
-            info->m_vSize = {1.0f, 1.0f, 1.0f};
+            info->m_vCenter = {(vMin.x + vMax.x) / 2.0f, (vMin.y + vMax.y) / 2.0f, (vMin.z + vMax.z) / 2.0f};
+            info->m_vSize = {vMax.x - vMin.x + 1.0f, vMax.y - vMin.y + 1.0f, vMax.z - vMin.z + 1.0f};
             list->m_ListAllEntityBaseInfo.push_back(info);
         }
     }
@@ -272,10 +285,9 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     SceneCfg::RegBlockFactories();
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
-            info.iType == eRT_SceneCfg
-                ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest.resources))
-            : info.iType == eRT_Bone ? BoneModelBundle(info.strName)
-                                     : ObjectBundle(info.strName, manifest.children[info.strName]);
+            info.iType == eRT_SceneCfg ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
+            : info.iType == eRT_Bone   ? BoneModelBundle(info.strName)
+                                       : ObjectBundle(info.strName, manifest.children[info.strName]);
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;
         info.Save(index);
