@@ -9,12 +9,15 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "SavedMapCfg.h"
+#include "battle/FightVerifyRecords.h"
 #include "character/CharInfo.h"
 #include "core/ByteStream.h"
 #include "core/CMD5DLL.h"
@@ -195,6 +198,46 @@ std::vector<uint8_t> Fight() {
     return out;
 }
 
+// A one-against-one fight check with a step and its hit, in the form the
+// first byte names (0 fixed, 1 counted).
+std::vector<uint8_t> FightCheck(bool counted) {
+    SVersifyFightData source;
+    source.lKey = 4242;
+    source.bWin = true;
+    for (const auto& [side, id, pos] : {std::tuple{&source.lstHero, int16_t{101}, uint8_t{1}},
+                                        std::tuple{&source.lstMonster, int16_t{5001}, uint8_t{11}}}) {
+        auto fighter = std::make_shared<SVersifyFightCharData>();
+        fighter->nID = id;
+        fighter->nPosition = pos;
+        fighter->nHP = fighter->nMaxHP = 120;
+        fighter->nCDTime = 1500;
+        fighter->lstSkillID = {101, 0, 0};
+        side->push_back(std::move(fighter));
+    }
+    auto step = std::make_shared<SVersifyFightDetail>();
+    step->nFightTime = 1500;
+    step->nAttackPos = 1;
+    step->bMyHero = true;
+    step->m_lstAttackStatus = {{3, 1}};
+    auto hit = std::make_shared<SVersifyFightResult>();
+    hit->nTargetPos = 11;
+    hit->nTargetValue = 30;
+    hit->nTagHP = 90;
+    step->lstResult = {hit};
+    source.lstFightDetail = {step};
+    SVersifyFightData record;
+    record.SetData(&source, 2);
+    record.lstHero = source.lstHero;
+    record.lstMonster = source.lstMonster;
+    record.lstFightDetail = source.lstFightDetail;
+    std::vector<uint8_t> out(1 + (counted ? record.WrittenSizeEx() : record.WrittenSize()));
+    out[0] = counted ? 1 : 0;
+    NativeCursor p(out.data() + 1, out.size() - 1);
+    if (counted) record.WriteEx(p);
+    else record.Write(p);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +259,8 @@ int main(int argc, char** argv) {
     platform::ResetProcessState();
     Put(root / "login_chunks" / "two_chunks", LoginChunks());
     Put(root / "server_fight" / "two_against_two", Fight());
+    Put(root / "fight_verify" / "fixed_one_step", FightCheck(false));
+    Put(root / "fight_verify" / "counted_one_step", FightCheck(true));
     platform::ResetProcessState();
     Put(root / "scene_file" / "empty_scene", Scene());
     const std::pair<int16_t, std::string_view> frames[] = {

@@ -29,6 +29,39 @@ void WriteStatusList(NativeCursor& p, const std::vector<SStatusInfo>& list, std:
     for (std::size_t i = 0; i < count; ++i) list[i].Write(p);
 }
 
+bool GetBool(NativeCursor& p) { return W::GetByte(p) != 0; }
+
+// The count of a counted list, failing the cursor beyond the cap.
+std::size_t GetCount(NativeCursor& p, std::size_t count, std::size_t cap) {
+    if (count > cap) {
+        p.Fail();
+        return 0;
+    }
+    return count;
+}
+
+void ReadStatusList(NativeCursor& p, std::vector<SStatusInfo>& list, std::size_t cap) {
+    list.assign(GetCount(p, W::GetByte(p), cap), SStatusInfo{});
+    for (SStatusInfo& s : list) s.Read(p);
+}
+
+// Whether the next n bytes are there and all zero: the fixed form's empty slot.
+bool EmptySlot(const NativeCursor& p, std::size_t n) {
+    return p.Remaining() >= n && std::all_of(p.pos, p.pos + n, [](uint8_t b) { return b == 0; });
+}
+
+// The object of a fixed-form slot, or none for an empty one.
+template <class T>
+std::shared_ptr<T> ReadSlot(NativeCursor& p, std::size_t n) {
+    if (EmptySlot(p, n)) {
+        p.Take(n);
+        return nullptr;
+    }
+    auto slot = std::make_shared<T>();
+    slot->Read(p);
+    return slot;
+}
+
 }  // namespace
 
 // ---- SStatusInfo ----
@@ -36,6 +69,11 @@ void WriteStatusList(NativeCursor& p, const std::vector<SStatusInfo>& list, std:
 void SStatusInfo::Write(NativeCursor& p) const {
     W::SetShort(p, ustStatusID);
     W::SetByte(p, nLevel);
+}
+
+void SStatusInfo::Read(NativeCursor& p) {
+    ustStatusID = W::GetShort(p);
+    nLevel = W::GetByte(p);
 }
 
 // ---- SVersifyFightResult ----
@@ -64,6 +102,32 @@ void SVersifyFightResult::WriteEx(NativeCursor& p) const {
     WriteHead(p);
     WriteStatusList(p, m_lstTargetStatus, kStatusCount);
     W::SetByte(p, nTargetSkillIndex);
+}
+
+void SVersifyFightResult::ReadHead(NativeCursor& p) {
+    nTargetPos = W::GetByte(p);
+    nTargetValue = W::GetInt(p);
+    bMiss = W::GetByte(p);
+    bWard = W::GetByte(p);
+    bCriticalHit = GetBool(p);
+    nTagHP = W::GetInt(p);
+    nFuDongMod = W::GetByte(p);
+    ustTrickID = W::GetShort(p);
+    bStrike = GetBool(p);
+    nGeDangRandMod = W::GetByte(p);
+    nCritRandMod = W::GetByte(p);
+}
+
+void SVersifyFightResult::Read(NativeCursor& p) {
+    ReadHead(p);
+    for (SStatusInfo& s : lstTargetStatusID) s.Read(p);
+    nTargetSkillIndex = W::GetByte(p);
+}
+
+void SVersifyFightResult::ReadEx(NativeCursor& p) {
+    ReadHead(p);
+    ReadStatusList(p, m_lstTargetStatus, kStatusCount);
+    nTargetSkillIndex = W::GetByte(p);
 }
 
 // ---- SVersifyFightDetail ----
@@ -107,6 +171,44 @@ void SVersifyFightDetail::WriteEx(NativeCursor& p) const {
     for (std::size_t i = 0; i < count; ++i) {
         if (lstResult[i]) lstResult[i]->WriteEx(p);
         else SVersifyFightResult{}.WriteEx(p);
+    }
+}
+
+void SVersifyFightDetail::ReadHead(NativeCursor& p) {
+    nFightTime = W::GetInt(p);
+    nAttackPos = W::GetByte(p);
+    bMyHero = GetBool(p);
+    bJiaXue = GetBool(p);
+    bIsMutAtt = GetBool(p);
+    nUseItemID = W::GetInt(p);
+    bNeedDoubleHit = GetBool(p);
+    bNeedStrike = GetBool(p);
+    nDamCount = W::GetByte(p);
+    nSrcHPRestore = W::GetInt(p);
+    nSrcValue = W::GetInt(p);
+    nStrikeDamage = W::GetInt(p);
+    nAttSkillIndex = W::GetByte(p);
+}
+
+void SVersifyFightDetail::Read(NativeCursor& p) {
+    ReadHead(p);
+    for (SStatusInfo& s : lstAttackStatusID) s.Read(p);
+    nCurDanIndex = W::GetByte(p);
+    nTriggerMod = W::GetByte(p);
+    for (ResultPtr& r : vResults) r = ReadSlot<SVersifyFightResult>(p, SVersifyFightResult::kFixedSize);
+}
+
+void SVersifyFightDetail::ReadEx(NativeCursor& p) {
+    ReadHead(p);
+    ReadStatusList(p, m_lstAttackStatus, kStatusCount);
+    nCurDanIndex = W::GetByte(p);
+    nTriggerMod = W::GetByte(p);
+    lstResult.clear();
+    const std::size_t count = GetCount(p, W::GetByte(p), kResultCount);
+    for (std::size_t i = 0; i < count && p.ok; ++i) {
+        auto result = std::make_shared<SVersifyFightResult>();
+        result->ReadEx(p);
+        lstResult.push_back(std::move(result));
     }
 }
 
@@ -158,6 +260,19 @@ void SVersifyFightCharData::Write(NativeCursor& p) const {
     for (uint8_t lv : lstSkillLv) W::SetByte(p, lv);
     W::SetShort(p, nWuXing);
     for (int32_t v : vAttr) W::SetInt(p, v);
+}
+
+void SVersifyFightCharData::Read(NativeCursor& p) {
+    lOnlyID = W::GetInt64(p);
+    nID = W::GetShort(p);
+    nPosition = W::GetByte(p);
+    nHP = W::GetInt(p);
+    nMaxHP = W::GetInt(p);
+    nCDTime = W::GetInt(p);
+    for (int64_t& id : lstSkillID) id = W::GetInt64(p);
+    for (uint8_t& lv : lstSkillLv) lv = W::GetByte(p);
+    nWuXing = W::GetShort(p);
+    for (int32_t& v : vAttr) v = W::GetInt(p);
 }
 
 void SVersifyFightCharData::SetData(const SVersifyFightCharData* source) {
@@ -403,6 +518,70 @@ void SVersifyFightData::WriteEx(NativeCursor& p) const {
         if (lstFightDetail[i]) lstFightDetail[i]->WriteEx(p);
         else SVersifyFightDetail{}.WriteEx(p);
     }
+}
+
+std::size_t SVersifyFightData::WrittenSize() const {
+    return kFixedHeadSize + (vFightDetail ? vFightDetail->size() : 0) * SVersifyFightDetail::kFixedSize;
+}
+
+std::size_t SVersifyFightData::WrittenSizeEx() const {
+    constexpr std::size_t kStatus = SStatusInfo::kSize;
+    const auto statuses = [](const std::vector<SStatusInfo>& list) {
+        return std::min(list.size(), static_cast<std::size_t>(SVersifyFightDetail::kStatusCount));
+    };
+    std::size_t size = 8 + 1 + 1 + 1 + 2;
+    for (const auto* side : {&lstHero, &lstMonster})
+        size += std::min(side->size(), static_cast<std::size_t>(kFighterSlots)) * SVersifyFightCharData::kSize;
+    const std::size_t steps = std::min(lstFightDetail.size(), static_cast<std::size_t>(kMaxSteps));
+    for (std::size_t i = 0; i < steps; ++i) {
+        const SVersifyFightDetail* d = lstFightDetail[i].get();
+        size += SVersifyFightDetail::kHeadSize + 1 + 2 + 1;
+        if (!d) {
+            continue;
+        }
+        size += statuses(d->m_lstAttackStatus) * kStatus;
+        const std::size_t results =
+            std::min(d->lstResult.size(), static_cast<std::size_t>(SVersifyFightDetail::kResultCount));
+        for (std::size_t r = 0; r < results; ++r) {
+            size += SVersifyFightResult::kHeadSize + 1 + 1;
+            if (d->lstResult[r]) size += statuses(d->lstResult[r]->m_lstTargetStatus) * kStatus;
+        }
+    }
+    return size;
+}
+
+bool SVersifyFightData::Read(NativeCursor& p) {
+    Clear(true);
+    lKey = W::GetInt64(p);
+    bWin = GetBool(p);
+    for (auto* side : {&vHeros, &vMonsters})
+        for (CharPtr& c : *side) c = ReadSlot<SVersifyFightCharData>(p, SVersifyFightCharData::kSize);
+    vFightDetail.emplace();
+    if (p.Remaining() % SVersifyFightDetail::kFixedSize != 0) p.Fail();
+    while (p.ok && p.Remaining() > 0)
+        vFightDetail->push_back(ReadSlot<SVersifyFightDetail>(p, SVersifyFightDetail::kFixedSize));
+    return p.ok;
+}
+
+bool SVersifyFightData::ReadEx(NativeCursor& p) {
+    Clear(true);
+    lKey = W::GetInt64(p);
+    bWin = GetBool(p);
+    for (auto* side : {&lstHero, &lstMonster}) {
+        const std::size_t count = GetCount(p, W::GetByte(p), kFighterSlots);
+        for (std::size_t i = 0; i < count && p.ok; ++i) {
+            auto fighter = std::make_shared<SVersifyFightCharData>();
+            fighter->Read(p);
+            side->push_back(std::move(fighter));
+        }
+    }
+    const std::size_t steps = GetCount(p, W::GetUShort(p), kMaxSteps);
+    for (std::size_t i = 0; i < steps && p.ok; ++i) {
+        auto step = std::make_shared<SVersifyFightDetail>();
+        step->ReadEx(p);
+        lstFightDetail.push_back(std::move(step));
+    }
+    return p.ok;
 }
 
 void SVersifyFightData::SetData(const SVersifyFightData* source, int32_t n) {

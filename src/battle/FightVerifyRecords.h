@@ -31,6 +31,7 @@ struct SStatusInfo {
 
     static constexpr int32_t kSize = 3;
     void Write(NativeCursor& p) const;
+    void Read(NativeCursor& p);
 };
 
 // The outcome of one step on one target.
@@ -59,9 +60,13 @@ struct SVersifyFightResult {
     void Write(NativeCursor& p) const;
     // Counted form, 20 + 3 per status (at most 10).
     void WriteEx(NativeCursor& p) const;
+    // The readers of both forms; a count beyond its cap fails the cursor.
+    void Read(NativeCursor& p);
+    void ReadEx(NativeCursor& p);
 
 private:
     void WriteHead(NativeCursor& p) const;
+    void ReadHead(NativeCursor& p);
 };
 
 // One fight step.
@@ -107,6 +112,10 @@ struct SVersifyFightDetail {
     void Write(NativeCursor& p) const;
     // Counted form: statuses capped at 10, results at 5.
     void WriteEx(NativeCursor& p) const;
+    // The readers of both forms; an all-zero result slot of the fixed form is
+    // an empty one, a count beyond its cap fails the cursor.
+    void Read(NativeCursor& p);
+    void ReadEx(NativeCursor& p);
     // Copies another step; the results are the source's objects. Null
     // changes nothing.
     void SetData(const SVersifyFightDetail* source);
@@ -115,6 +124,7 @@ struct SVersifyFightDetail {
 
 private:
     void WriteHead(NativeCursor& p) const;
+    void ReadHead(NativeCursor& p);
 };
 
 // The timing of one skill slot of a fighter, in milliseconds.
@@ -159,6 +169,7 @@ struct SVersifyFightCharData {
 
     // 96 bytes, the same in both forms.
     void Write(NativeCursor& p) const;
+    void Read(NativeCursor& p);
     // Copies another fighter; the skill times are the source's objects, the
     // fight data, skill data, slot and start interval are not copied. Null
     // changes nothing.
@@ -282,6 +293,17 @@ public:
     void Write(NativeCursor& p) const override;
     // Counted form: at most 5 fighters a side and 120 steps.
     void WriteEx(NativeCursor& p) const override;
+    // The bytes each form takes.
+    std::size_t WrittenSize() const;
+    std::size_t WrittenSizeEx() const;
+
+    // The readers, for a record as the server receives it: the fixed form's
+    // steps run to the end of the bytes (a part step fails), an all-zero
+    // fighter or step slot is an empty one; the counted form refuses a count
+    // beyond its cap. The record is replaced; false (and the cursor failed)
+    // when the bytes are not a whole record of the form.
+    bool Read(NativeCursor& p);
+    bool ReadEx(NativeCursor& p);
 
     // Fills the fixed form from a source's lists, with n step slots.
     void SetData(const SVersifyFightData* source, int32_t n);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -103,6 +104,10 @@ std::string Config::OpenStoredValue(std::string_view strKey, std::string_view st
 void Config::LoadLoginConfig(const std::string& strPath, TextEncoding encoding) {
     std::error_code ec;
     if (!std::filesystem::exists(strPath, ec)) return;
+    if (const uintmax_t size = std::filesystem::file_size(strPath, ec); !ec && size > kMaxFileBytes) {
+        DebugCustom::LogError(strPath + " is too large to be a settings file: " + std::to_string(size) + " bytes");
+        return;
+    }
     try {
         TextReader reader = TextReader::FromFile(strPath, encoding);
         std::string key, value;
@@ -165,6 +170,10 @@ bool Config::SaveConfig() {
 
 void Config::ParseIni(TextReader& fRead, TextEncoding encoding) {
     (void)encoding;
+    if (fRead.Text().size() > kMaxFileBytes) {
+        DebugCustom::LogError("The settings text is too large: " + std::to_string(fRead.Text().size()) + " bytes");
+        return;
+    }
     m_configInfo.Clear();
     int32_t nComment = 0;
     std::string key, value;

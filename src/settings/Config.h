@@ -35,6 +35,10 @@ public:
     static constexpr std::string_view kIsAgree = "IsAgree";
 
     static constexpr std::string_view kFileName = "LoginConfig.ini";
+    // The file holds a handful of short lines the client itself writes; a
+    // text beyond this is not one it wrote and is refused whole, which also
+    // bounds what a line-per-entry map can cost.
+    static constexpr size_t kMaxFileBytes = 64u << 10;
 
     // The file's path: the persistent-data folder, then "LoginConfig.ini".
     static std::filesystem::path GetConfigPath();
@@ -46,7 +50,8 @@ public:
 
     // Adds every setting line of the file to the map (nothing is emptied
     // first; a later line of a key replaces the earlier value). A missing file
-    // does nothing; an unreadable one is logged as an error.
+    // does nothing; an unreadable one, or one beyond kMaxFileBytes, is logged
+    // as an error and adds nothing.
     void LoadLoginConfig(const std::string& strPath, TextEncoding encoding = TextEncoding::UTF8);
 
     // Adds the pair, or replaces the value of an existing key.
@@ -64,7 +69,8 @@ public:
     // "="-less lines under the keys "//0", "//1" ... so that SaveConfig writes
     // them back in place; a setting key seen twice ends the read (logged).
     // Then, when the map holds anything, also reads the file at the standard
-    // path.
+    // path. A text beyond kMaxFileBytes is refused (logged) and the map
+    // kept as it was.
     void ParseIni(TextReader& fRead, TextEncoding encoding) override;
 
     // Every pair in insertion order (the password as typed).

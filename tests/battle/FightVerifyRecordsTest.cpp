@@ -331,6 +331,92 @@ TEST_F(FightVerifyRecordsTest, CountedFormCapsItsLists) {
     EXPECT_EQ(capped[results + 1 + 4 * 20], 15) << "the fifth result is the fifth recorded";
 }
 
+// ---- reading back ----
+
+// A fight with both sides, a step with statuses and results, an empty result
+// slot and an empty step slot.
+SVersifyFightData SampleFight() {
+    SVersifyFightData source;
+    source.lKey = -9876543210;
+    source.bWin = true;
+    source.lstHero = {Fighter(11, 101, 1, 300), Fighter(12, 102, 2, 0)};
+    source.lstMonster = {Fighter(0, 5001, 11, 250)};
+    DetailPtr step = Step(1200, 1);
+    step->m_lstAttackStatus = {{7, 2}, {-8, 255}};
+    auto hit = Result(11, 95, 155);
+    hit->m_lstTargetStatus = {{3, 1}};
+    step->lstResult = {hit, Result(12, -20, 20)};
+    source.lstFightDetail = {step, Step(2400, 11)};
+    SVersifyFightData data;
+    data.SetData(&source, 3);
+    data.lstHero = source.lstHero;
+    data.lstMonster = source.lstMonster;
+    data.lstFightDetail = source.lstFightDetail;
+    return data;
+}
+
+TEST_F(FightVerifyRecordsTest, BothFormsReadBackToTheSameBytes) {
+    const SVersifyFightData data = SampleFight();
+    ASSERT_TRUE(data.vFightDetail);
+    const auto fixed = Bytes([&](NativeCursor& p) { data.Write(p); });
+    const auto counted = Bytes([&](NativeCursor& p) { data.WriteEx(p); });
+    EXPECT_EQ(fixed.size(), data.WrittenSize());
+    EXPECT_EQ(counted.size(), data.WrittenSizeEx());
+
+    std::vector<uint8_t> in = fixed;
+    NativeCursor p(in.data(), in.size());
+    SVersifyFightData back;
+    ASSERT_TRUE(back.Read(p));
+    EXPECT_EQ(Bytes([&](NativeCursor& q) { back.Write(q); }), fixed);
+    EXPECT_EQ(back.lKey, data.lKey);
+    EXPECT_TRUE(back.bWin);
+    ASSERT_EQ(back.vFightDetail->size(), 3u);
+    EXPECT_FALSE((*back.vFightDetail)[2]) << "a zero step slot is an empty one";
+    EXPECT_TRUE(back.vHeros[1] && !back.vHeros[2]) << "a zero fighter slot is an empty one";
+    EXPECT_EQ(back.vHeros[1]->nHP, 0);
+
+    in = counted;
+    NativeCursor c(in.data(), in.size());
+    SVersifyFightData backEx;
+    ASSERT_TRUE(backEx.ReadEx(c));
+    EXPECT_EQ(Bytes([&](NativeCursor& q) { backEx.WriteEx(q); }), counted);
+    ASSERT_EQ(backEx.lstFightDetail.size(), 2u);
+    ASSERT_EQ(backEx.lstFightDetail[0]->lstResult.size(), 2u);
+    EXPECT_EQ(backEx.lstFightDetail[0]->lstResult[0]->m_lstTargetStatus.size(), 1u);
+    EXPECT_EQ(backEx.lstFightDetail[0]->m_lstAttackStatus[1].ustStatusID, -8);
+    EXPECT_EQ(backEx.lstMonster[0]->nID, 5001);
+}
+
+TEST_F(FightVerifyRecordsTest, BytesThatAreNotAWholeRecordAreRefused) {
+    const SVersifyFightData data = SampleFight();
+    const auto fixed = Bytes([&](NativeCursor& p) { data.Write(p); });
+    const auto counted = Bytes([&](NativeCursor& p) { data.WriteEx(p); });
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool counted;
+    };
+    std::vector<Case> cases = {
+        {"fixed, a part step", std::vector<uint8_t>(fixed.begin(), fixed.end() - 1), false},
+        {"fixed, fighters cut", std::vector<uint8_t>(fixed.begin(), fixed.begin() + 500), false},
+        {"counted, cut", std::vector<uint8_t>(counted.begin(), counted.end() - 1), true},
+        {"counted, empty", {}, true},
+    };
+    // Counts beyond their caps: six heroes, 121 steps.
+    std::vector<uint8_t> heroes = counted;
+    heroes[9] = 6;
+    cases.push_back({"counted, six heroes", heroes, true});
+    std::vector<uint8_t> steps(13, 0);
+    steps[11] = 121;
+    cases.push_back({"counted, 121 steps", steps, true});
+    for (Case& c : cases) {
+        NativeCursor p(c.bytes.data(), c.bytes.size());
+        SVersifyFightData back;
+        EXPECT_FALSE(c.counted ? back.ReadEx(p) : back.Read(p)) << c.name;
+        EXPECT_FALSE(p.ok) << c.name;
+    }
+}
+
 // ---- copies and clearing ----
 
 TEST_F(FightVerifyRecordsTest, CountedCopySharesFightersAndSteps) {

@@ -12,6 +12,7 @@
 #include "platform/SecureKeyStore.h"
 #include "platform/Storage.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/PeakHeap.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/TempFolder.h"
 
@@ -217,6 +218,34 @@ TEST_F(ConfigTest, ParseIniKeepsCommentsInPlaceAndStopsAtARepeatedKey) {
     config.ParseIni(twice, TextEncoding::UTF8);
     EXPECT_EQ(All(), (Pairs{{"ServerID", "1"}}));
     EXPECT_TRUE(log.Contains("same key"));
+}
+
+TEST_F(ConfigTest, AnOversizedFileIsRefusedWholeAndTheRememberedValuesStay) {
+    WriteFile("ServerID=7\nIsAgree=1\n");
+    Config& config = Config::GetInstance();
+    config.Load();
+    // Beyond the cap: neither the standard file nor a parsed text changes a value.
+    const std::string huge = "ServerID=8\n" + std::string(Config::kMaxFileBytes, '\n');
+    WriteFile(huge);
+    test::CapturedLog log;
+    config.Load();
+    TextReader reader(huge);
+    config.ParseIni(reader, TextEncoding::UTF8);
+    EXPECT_EQ(All(), (Pairs{{"ServerID", "7"}, {"IsAgree", "1"}}));
+    EXPECT_TRUE(log.Contains("too large"));
+}
+
+TEST_F(ConfigTest, AFileAtTheCapIsReadWithinItsBudget) {
+    // The costliest text the reader accepts: every byte a line of its own,
+    // each kept in place for the save.
+    const std::string text(Config::kMaxFileBytes, '\n');
+    test::PeakHeap heap;
+    TextReader reader(text);
+    Config::GetInstance().ParseIni(reader, TextEncoding::UTF8);
+    if (test::PeakHeap::Available()) {
+        EXPECT_LT(heap.Peak(), size_t{16} << 20) << "bytes at the peak for " << text.size();
+    }
+    EXPECT_EQ(Config::GetInstance().GetAll().Count(), static_cast<int32_t>(text.size()));
 }
 
 }  // namespace
