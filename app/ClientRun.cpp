@@ -19,6 +19,7 @@
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
+#include "platform/Behaviour.h"
 #include "platform/Clock.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -215,6 +216,9 @@ int RunClient(const ClientOptions& opt) {
         clock.Advance(step);
         time.BeginFrame(step);
         game.Update();
+        // The scene's behaviours (effects, head-up layers, widgets' own
+        // components) run their frame after the game's.
+        platform::BehaviourLoop::Tick(step);
         routines.Tick(time.time);
         progress.Frame(i + 1);
         if (walk) {

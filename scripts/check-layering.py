@@ -28,16 +28,11 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"', re.MULTILINE)
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inl")
 ABOVE_BOTH = ("tools",)
 WINDOW_FRAMEWORK = "ui"
-# Files of the window framework that still read the data of a folder built on
-# it (the main-city screen's badges and buttons, the money bar's minor
-# check), each with the folders it reads. The list only shrinks: a file that
-# no longer reads a listed folder fails the check until its entry goes.
-PENDING = {
-    "src/ui/CommonMoneyLogic.cpp": ("account",),
-    "src/ui/GameMainHomeLogic.cpp": ("features",),
-    "src/ui/GameMainLogic.cpp": ("features",),
-    "src/ui/GameMainLogicBuild.cpp": ("features",),
-}
+# Files of the window framework allowed to read a folder built on it, each
+# with the folders it reads. None is: what the main-city screen reads of the
+# features goes through what their modules register (ui/GameMainQueries.h).
+# An entry here must be in use, or the check fails until it goes.
+PENDING = {}
 
 
 def read_tier(cmake_text, function):

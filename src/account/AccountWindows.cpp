@@ -4,6 +4,7 @@
 #include "account/BindAccountLogic.h"
 #include "account/CreateLogic.h"
 #include "account/CreateNet.h"
+#include "account/FCMData.h"
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
 #include "account/LoginRegisterLogic.h"
@@ -14,6 +15,7 @@
 #include "account/VerifyBoxNet.h"
 #include "account/VerifyBoxWindows.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UILayout.h"
 #include "ui/UIUpdate.h"
 
@@ -198,6 +200,7 @@ void RegisterAccountWindows() {
     AllUIDefines::SetLogicMaker(eAllUIs::eUI_Agreement, [] { return std::make_shared<AgreementLogic>(); });
     RegisterVerifyWindows();
     RegisterSettingsWindows();
+    GameMainQueries::GetInstance().m_fnCheckYoung = [] { return FCMData::GetInstance().CheckYoung(); };
 }
 
 void InstallAccountModule() {

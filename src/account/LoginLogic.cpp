@@ -536,7 +536,6 @@ void LoginLogic::AckLoginSucc() {
 void LoginLogic::AckLogin() {
     CMainRole* role = GameMain::MainRole();
     if (!role) return;
-    ++m_nAckLoginCount;
     m_bEnterWorld = true;
     if (CommonDefine::m_bComCore) {
         m_bNeedIDCardCheck = false;

@@ -127,8 +127,6 @@ public:
     bool IsUseNewAccount() const { return m_bShowNewAccount; }
     std::string GetDictConfigValue(const std::string& strKey) const;
     void SetDictConfigValue(const std::string& strKey, const std::string& strValue);
-    // How many times AckLogin ran (the world is entered from there).
-    int32_t AckLoginCount() const { return m_nAckLoginCount; }
 
     float m_curTime = 0.0f;
     int32_t m_nPoint = 0;
@@ -197,7 +195,6 @@ private:
     std::shared_ptr<platform::GameObject> m_labelNewServer;
     std::shared_ptr<platform::GameObject> m_labelVersion;
     std::shared_ptr<platform::GameObject> m_panelAgeTips;
-    int32_t m_nAckLoginCount = 0;
 };
 
 }  // namespace tolvane

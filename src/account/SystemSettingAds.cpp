@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 #include "account/LoginLogic.h"
@@ -29,9 +28,12 @@
 #include "platform/ProcessState.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
+#include "platform/WallClock.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
+#include "player/ConvertDataTimeHelper.h"
 #include "settings/CommonXML.h"
+#include "settings/SettingsHooks.h"
 #include "tables/CItemTable.h"
 #include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
@@ -44,7 +46,10 @@ namespace {
 
 float EngineTime() { return platform::Time::GetInstance().time; }
 
-int64_t DeviceTime() { return static_cast<int64_t>(std::time(nullptr)); }
+// The device's local now, in Unix seconds.
+int64_t DeviceTime() {
+    return ConvertDataTimeHelper::DeviceLocalToUnixMs(GameDateTime{platform::GetWallClock().LocalTicks()}) / 1000;
+}
 
 const bool kReset = platform::RegisterProcessReset([] {
     SystemSettingLogic::RunClock() = &EngineTime;
@@ -174,6 +179,10 @@ void SystemSettingLogic::ParseAdsStrategyConfig(const std::string& strText) {
 // ---- server messages ----
 
 void SystemSettingLogic::InstallMsgHandlers() {
+    // New sharing texts refresh the settings window when it exists.
+    SettingsHooks::Get().RefreshSystemSettingShow = [] {
+        if (SystemSettingLogic* settings = Window<SystemSettingLogic>()) settings->InitShow();
+    };
     // The settings window takes the advert and account answers; before the
     // window table exists nobody does.
     JasonMsgProcess::GetInstance().InstallHandler("SystemSettingLogic.ProcessMsg", [](MsgBase& msg) {

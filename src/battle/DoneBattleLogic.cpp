@@ -295,8 +295,6 @@ void DoneBattleLogic::ClearOtherData() {
 }
 
 void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
-    ++m_nChangeMaps;
-    m_bLastChangeMapToCity = bReturnMainCity;
     if (bReturnMainCity) ClearAll();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     const int32_t nMapID = hub.m_nLastFlyMapID;
@@ -329,7 +327,6 @@ void DoneBattleLogic::ChangeMap(bool bReturnMainCity) {
 }
 
 void DoneBattleLogic::ReturnMainCtiy() {
-    ++m_nReturnMainCitys;
     if (MainProbeLogic* probe = Window<MainProbeLogic>()) probe->ReqReturnMainCity(false, false, false, false);
 }
 

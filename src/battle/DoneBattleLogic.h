@@ -144,14 +144,6 @@ public:
     int32_t m_TestFieldRewardHero = 0;
     std::shared_ptr<CHero> m_pRewardHero;
 
-    // Calls the world's tests read back.
-    int32_t m_nClears = 0;
-    int32_t m_nChangeMaps = 0;
-    bool m_bLastChangeMapToCity = false;
-    int32_t m_nReturnMainCitys = 0;
-    int32_t m_nRewardHeroes = 0;
-    int32_t m_nDropTipsShown = 0;
-
 private:
     void FillMaterials(const std::vector<int32_t>* nMaterial, bool bFateMaterial);
     void FillDropIds(const std::array<int64_t, 5>* nDropItemID, bool bRowFallback);

@@ -34,7 +34,7 @@ bool InGameState(eGameState eState) { return GameMain::GetInstance().GetGameStat
 
 bool WaitReturnCity() {
     const MainProbeLogic* probe = Window<MainProbeLogic>();
-    return probe && probe->m_bWaitReturnCity;
+    return probe && probe->IsWaitReturnCity();
 }
 
 // The server reads the eleven second-level fight values of each fighter.
@@ -50,8 +50,6 @@ S_HeroProData HeroProData(CHero& hero) {
 
 void DoneBattleNet::ReqStartFight(int32_t nElementPointID, int32_t nHardLv, int32_t nMonsterID, int32_t nNpcID,
                                   int32_t nNpcType, bool bNeedMonster) {
-    m_lastStartFight = {nElementPointID, nHardLv, nMonsterID, nNpcID, nNpcType, bNeedMonster};
-    ++m_nStartFightRequests;
     if (InGameState(eGameState::eLoading) || InGameState(eGameState::eFight)) return;
     if (WaitReturnCity()) {
         ClearStartFightResult(false);
@@ -89,8 +87,6 @@ void DoneBattleNet::UpdateFightInfo(const CSceneMapPointPair* pair, int32_t nBos
     m_bIsCanLoad = bCanLoad;
     m_bBoss = bBoss;
     m_bPaTaBoss = bPaTaBoss;
-    m_lastFightInfo = {pair ? pair->m_nID : 0, nBossID, bCanLoad, bBoss, bPaTaBoss};
-    ++m_nFightInfos;
 }
 
 void DoneBattleNet::StartChangMap() {
@@ -99,8 +95,6 @@ void DoneBattleNet::StartChangMap() {
 
 void DoneBattleNet::ReqServerFightData(int32_t nElementPointID, int32_t nHardLv, int32_t nMonsterID, int32_t nNpcID,
                                        int32_t nNpcType) {
-    m_lastServerFight = {nElementPointID, nHardLv, nMonsterID, nNpcID, nNpcType, false};
-    ++m_nServerFightRequests;
     if (InGameState(eGameState::eFight)) return;
     GameLogicManager::GetInstance().CurSceneMapPointID = nHardLv;
     ServerFightMgr& steps = ServerFightMgr::GetInstance();

@@ -60,29 +60,6 @@ public:
     // loaded).
     bool m_bIsReqBattle = false;
 
-    // ---- what the callers asked for, read back by the world's tests ----
-    struct FightRequest {
-        int32_t nElementPointID = 0;
-        int32_t nDiff = 0;
-        int32_t nMonsterID = 0;
-        int32_t nNpcID = 0;
-        int32_t nNpcType = 0;
-        bool bNotLoad = false;
-    };
-    struct FightInfo {
-        int32_t nPairID = 0;
-        int32_t nBossID = 0;
-        bool bCanLoad = false;
-        bool bBoss = false;
-        bool bPaTaBoss = false;
-    };
-    FightRequest m_lastServerFight;
-    FightRequest m_lastStartFight;
-    FightInfo m_lastFightInfo;
-    int32_t m_nServerFightRequests = 0;
-    int32_t m_nStartFightRequests = 0;
-    int32_t m_nFightInfos = 0;
-
 private:
     void AckStartFight(MsgBase& msg);
     void AckVersifyHeroAttr();

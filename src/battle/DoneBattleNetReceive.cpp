@@ -38,7 +38,7 @@ constexpr int32_t kVerifyNotCounted = 8;       // 1394: refused without telling 
 
 bool WaitReturnCity() {
     const MainProbeLogic* probe = Window<MainProbeLogic>();
-    return probe && probe->m_bWaitReturnCity;
+    return probe && probe->IsWaitReturnCity();
 }
 
 void NeedUpdateUI() { UIUpdate::Instance().m_bNeedUpdateUI = true; }

@@ -305,7 +305,6 @@ void DoneBattleLogic::RefeashLostItemInfo() {
 }
 
 void DoneBattleLogic::ClearAllItemObj() {
-    ++m_nClears;
     for (const auto& [index, cell] : m_mapRewardItemInfo)
         if (cell) cell->SetActive(false);
 }
@@ -325,7 +324,7 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
     CMainRole* role = GameMain::MainRole();
     CPack* bag = role ? role->GetBag() : nullptr;
     if (const auto item = bag ? bag->GetItemByOnlyeID(lValue) : nullptr) {
-        tips->ShowItemInfo(item.get(), eType_SpoilPack, nullptr, true, true, false);
+        tips->ShowItemInfo(item, eType_SpoilPack, nullptr, true, true, false);
         return;
     }
     const int32_t nItemID = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(lValue)));
@@ -343,7 +342,6 @@ void DoneBattleLogic::Button_RewarditemOnButtonClick(platform::GameObject& obj) 
 }
 
 void DoneBattleLogic::ShowDropTips() {
-    ++m_nDropTipsShown;
     if (!m_DoneBattleUI) return;
     LogicCommon& common = LogicCommon::Instance();
     CMainRole* role = GameMain::MainRole();
@@ -397,7 +395,6 @@ void DoneBattleLogic::DelMonsterMapPoint(int32_t nElementPointID) {
 }
 
 std::shared_ptr<CHero> DoneBattleLogic::CerateRewardHero() {
-    ++m_nRewardHeroes;
     m_pRewardHero = GameHeroMgr::GetInstance().GetSpecificHero(m_TestFieldRewardHero);
     return m_pRewardHero;
 }

@@ -116,7 +116,12 @@ void StopEffect(const std::shared_ptr<platform::GameObject>& obj) {
     if (auto* effect = WidgetOf<UIEffectCtrl>(obj)) effect->ReleaseEffect();
 }
 
-HeroHeadCtrl& Head(platform::GameObject& obj) { return obj.GetOrAddComponent<HeroHeadCtrl>(); }
+HeroHeadCtrl& Head(platform::GameObject& obj) {
+    if (HeroHeadCtrl* held = obj.GetComponent<HeroHeadCtrl>()) return *held;
+    HeroHeadCtrl& head = obj.AddComponent<HeroHeadCtrl>();
+    head.Awake();
+    return head;
+}
 
 }  // namespace
 

@@ -130,8 +130,8 @@ UIWindowLayout MainBattleUI::Layout() {
     }
     for (const std::string& head : heads) {
         w.push_back({head, K::Object, "BattleMonsterInfo", ""});
-        w.push_back({"Item_Icon", K::Sprite, head, ""});
-        w.push_back({"Item_Quality", K::Sprite, head, ""});
+        for (const char* child : {"Sprite_HeroHeadBg", "Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_SelBg"})
+            w.push_back({child, K::Sprite, head, ""});
     }
     return {kWindow, std::move(w)};
 }

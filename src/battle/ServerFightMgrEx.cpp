@@ -212,10 +212,7 @@ void ServerFightMgrEx::Update(float fTime, float fElapsed) {
     }
 }
 
-void ServerFightMgrEx::OverWait() {
-    ++m_nOverWaitCount;
-    DoneBattleNet::Instance().ReqFightVerify_v2(true);
-}
+void ServerFightMgrEx::OverWait() { DoneBattleNet::Instance().ReqFightVerify_v2(true); }
 
 std::vector<float> ServerFightMgrEx::LookUpMods() const {
     if (m_lstModsOverride) return *m_lstModsOverride;

@@ -266,8 +266,6 @@ public:
     // The modifier row a run uses; tests and tools may set it in place of
     // the table's row 2.
     std::optional<std::vector<float>> m_lstModsOverride;
-    // How many times the wait-for-result timer ran out.
-    int32_t m_nOverWaitCount = 0;
 
     // A cart, tournament or arena fight: the replays show it.
     bool m_bArenaKind = false;
@@ -275,7 +273,6 @@ public:
     int32_t m_nStartRound = 0;
     std::shared_ptr<CTimeManger::AttackQueue> m_pAttackQueue;
     std::map<int32_t, SynHPData> m_dicSynHP;
-    int32_t m_nVersifyCount = 0;
     // The random cursor after each step of the last run, for the reports.
     std::vector<int32_t> m_lstStepRandIndex;
 

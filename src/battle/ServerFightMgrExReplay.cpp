@@ -52,7 +52,6 @@ void ServerFightMgrEx::VersifyFightData() {
     if (!diff.empty()) DebugCustom::LogError("VersifyFightData first differing hit: " + diff);
     if (bWinDiffers || bRoundDiffers) DebugCustom::LogError(MismatchReport());
     m_bCheckSucc = true;
-    ++m_nVersifyCount;
     CheckFightAttackQueueEx();
     if (m_bWaitRefreshUF) {
         m_bWaitRefreshUF = false;

@@ -168,15 +168,6 @@ public:
     bool OnMsgAckSideBarReward(MsgBase* msg);
     bool OnMsgAckDeleteRole(MsgBase* msg);
 
-    // The counters asked for, in order; the owners' tests read them.
-    struct SetQuest {
-        int32_t nType = 0;
-        int32_t nID = 0;
-        int64_t lValue = 0;
-        bool operator==(const SetQuest&) const = default;
-    };
-    std::vector<SetQuest> m_lstSetQuest;
-
     // Back to the start values (registered with the process state).
     static void ResetStatics();
 

@@ -22,6 +22,7 @@
 #include "core/UnManagedHelper.h"
 #include "creatures/CMonster.h"
 #include "creatures/CNpc.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "frame/GameData.h"

@@ -15,6 +15,7 @@
 #include "core/NumberText.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/MapRewardBuffLogic.h"
 #include "features/shops/LevelRewardData.h"
 #include "features/shops/LevelRewardLogic.h"
 #include "frame/GameMain.h"
@@ -48,7 +49,6 @@ constexpr int32_t kOnlineTodayTime = 39;
 // ---- requests ------------------------------------------------------------------------
 
 void LogicCommonNet::ReqSetQuest(int32_t nType, int32_t nID, int64_t lValue) {
-    m_lstSetQuest.push_back({nType, nID, lValue});
     auto msg = Create<Msg_C_S_SetQuest>();
     if (!msg) return;
     msg->stType = static_cast<int16_t>(nType);
@@ -304,7 +304,11 @@ bool LogicCommonNet::AckArenaShopItem(MsgBase* msg) {
 }
 
 bool LogicCommonNet::AckWuLiangRewardBuff(MsgBase* msg) {
-    return dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuff*>(msg) != nullptr;
+    const auto* ack = dynamic_cast<const Msg_S_C_Ack_WuLiangRewardBuff*>(msg);
+    if (!ack) return false;
+    if (MapRewardBuffLogic* window = Window<MapRewardBuffLogic>())
+        window->ShowMapRewardBuff(ack->nMapID, ack->nRewardBuff1, ack->nRewardBuff2, ack->nRewardBuff3);
+    return true;
 }
 
 bool LogicCommonNet::AckWuLiangRewardBuffResult(MsgBase* msg) {

@@ -344,7 +344,8 @@ void LogicCommon::SortLearnSkill(std::vector<CCanLearnSkill>& lst) {
         case eSkill_Type::eType_WaiGong: order = {&outer, &movement, &inner, &unlearnable}; break;
         case eSkill_Type::eType_ShenFa: order = {&movement, &outer, &inner, &unlearnable}; break;
         case eSkill_Type::eType_XinFa: order = {&inner, &outer, &movement, &unlearnable}; break;
-        default: order = {&unlearnable}; break;
+        // Any other kind keeps every candidate, the outer order first.
+        default: order = {&outer, &movement, &inner, &unlearnable}; break;
     }
     lst.clear();
     for (const auto* group : order) lst.insert(lst.end(), group->begin(), group->end());

@@ -4,7 +4,11 @@
 
 #include "account/LoginNet.h"
 #include "character/BlockReading.h"
+#include "features/exploration/BigMinimapLogic.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -33,8 +37,17 @@ void CMapInfo::Done(int32_t nPointID, bool bDone) {
             m_dicDone.Set(nPointID, true);
             ++m_nDoneCount;
         }
+        if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) minimap->ProcessMapPoint(nPointID);
     }
     CheckExplore();
+}
+
+void CMapInfo::CheckExplore() {
+    MainProbeLogic* hud = Window<MainProbeLogic>();
+    if (!hud) return;
+    const int32_t nExplore = static_cast<int32_t>(GetExplore());
+    if (hud->IsShow() && GameLogicManager::GetInstance().m_nCurMapID == m_ustMapID) hud->Refeash_Explore(nExplore);
+    if (nExplore > 99) hud->CheckFullExplore(m_ustMapID);
 }
 
 bool CMapInfo::IsMask(int32_t nPointID) const {

@@ -86,8 +86,9 @@ public:
     int64_t m_lMapKey = 0;
 
 private:
-    // Where the exploration screen is told of the progress once it exists.
-    void CheckExplore() {}
+    // Tells the exploration screen of the progress: the shown share, and the
+    // full-explore rewards once the whole-number share is above 99.
+    void CheckExplore();
 };
 
 // The fog-of-war block of the character data: one exploration record per

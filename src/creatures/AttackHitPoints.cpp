@@ -166,7 +166,6 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
     bool bFollowUp = false;
     if (IsDoubleHit) bFollowUp = DoubleHitIndex > 1;
     else if (DoubleHitIndex > 1) return;
-    ++m_nHitPointCount;
     m_nHitPointIndex = GetHitPointIndex(param.m_strEventName);
     obj->StopCastRangeEffect();
 

@@ -161,7 +161,6 @@ public:
     static bool IsServerSimulation();
 
     int32_t HitPointIndex() const { return m_nHitPointIndex; }
-    int32_t HitPointCount() const { return m_nHitPointCount; }
 
     const CSkillPair* m_skill = nullptr;
     const CSkillInfoPair* m_skillinfo = nullptr;
@@ -174,7 +173,6 @@ public:
     int32_t m_iComboIndex = 0;
     int32_t m_iCasterComboIndex = 0;
     int32_t m_nHitPointIndex = -1;
-    int32_t m_nHitPointCount = 0;
     bool IsDoubleHit = false;
     int32_t DoubleHitIndex = 0;
     bool m_bStartCheckInterrupt = false;

@@ -256,7 +256,7 @@ public:
     float GetPhotoOffset() const { return 0.0f; }
     float GetPhotoScale() const { return 1.0f; }
 
-    // ---- added for the battle set-up (CMonsterHPBar.cpp) ----
+    // ---- the fight's HP bar (CMonsterHPBar.cpp) ----
     // The HP bar fills from the other side for a fighter the running fight
     // does not count on the red side.
     void ChangeHPSilder();

@@ -3,6 +3,7 @@
 #include "battle/BoomBirthTipsLogic.h"
 
 #include "core/GlobleConfig.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
@@ -107,10 +108,8 @@ void CFingerMgr::ShowMoveEffect(bool bInvalid) {
         P = pick->CurPickPos;
     }
     P.y += kMarkerRise;
-    m_vLastMarkerPos = P;
-    m_qLastMarkerRot = platform::Quaternion::Euler(kMarkerTilt, 0.0f, 0.0f);
-    ++m_nMarkerCount;
-    m_moveTargetShowID = GameEffectMgr::GetInstance().CreateEffect(kMoveMarkerEffect, P, m_qLastMarkerRot, 0.0f);
+    m_moveTargetShowID = GameEffectMgr::GetInstance().CreateEffect(
+        kMoveMarkerEffect, P, platform::Quaternion::Euler(kMarkerTilt, 0.0f, 0.0f), 0.0f);
 }
 
 Vector3 CFingerMgr::GetClickWorldPos(Vector3 vScreenPos) const {
@@ -136,8 +135,8 @@ bool CFingerMgr::CanTouchUI(bool /*bCheckNsx*/) const {
     // The burst alert owns touches while it is shown.
     if (const auto tips = Window<BoomBirthTipsLogic>(); tips && tips->IsShow()) return true;
     // The big minimap owns touches while its big map is open.
-    if (const BigMinimapLogic* minimap = Window<BigMinimapLogic>())
-        if (minimap->m_BigMinimapUI && minimap->m_BigMinimapUI->activeInHierarchy()) return true;
+    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>())
+        if (minimap->IsShow() && minimap->IsShowBigMap()) return true;
     return false;
 }
 

@@ -60,10 +60,6 @@ public:
     std::weak_ptr<CMainRole> m_MainMaster;
     bool m_bShowMoveEffect = false;
     uint32_t m_moveTargetShowID = std::numeric_limits<uint32_t>::max();
-    // Where and how the last marker was asked for.
-    platform::Vector3 m_vLastMarkerPos;
-    platform::Quaternion m_qLastMarkerRot = platform::Quaternion::identity;
-    int32_t m_nMarkerCount = 0;
 
 private:
     friend class StaticInstance<CFingerMgr>;

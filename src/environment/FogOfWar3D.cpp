@@ -9,6 +9,7 @@
 #include "character/WarOfFogDataInfo.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameMain.h"
 #include "platform/ImageCodec.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/Quaternion.h"
+#include "platform/Ray.h"
 #include "platform/Vector2.h"
 #include "resources/Launcher.h"
 #include "resources/LauncherLog.h"
@@ -148,8 +150,6 @@ public:
     // is cleared for the new fight (its key stays) and the request is kept for
     // the map change to pick up.
     void EnterFightMap(int32_t nFightType, int32_t nParam);
-    int32_t m_nEnterFightMapCount = 0;
-    int32_t m_nEnterFightType = 0;
 
     // ---- Start-up settings and loading texts ---------------------------------
     // Stores the record and sets the global raw-resource, local-package,
@@ -266,8 +266,20 @@ public:
         platform::RaycastHit HitInfo;
         int32_t m_nHitLayer = -1;
         int32_t GetHitLayer() const { return m_nHitLayer; }
+        bool IsHitTerrain() const { return bPickTerrain && m_nHitLayer == eLayer_Terrain; }
         void Clear() { *this = PickResult{}; }
     };
+    // One hit of the ground ray, with its object's layer copied for the same
+    // reason as the pick's (the collider is not kept).
+    struct RayHit {
+        platform::RaycastHit HitInfo;
+        int32_t m_nLayer = -1;
+    };
+    // Every hit of the last ground ray in the order the physics returned
+    // them; none before a ray was cast or when the pick stopped early.
+    std::optional<std::vector<RayHit>> RayHitResults;
+    // The last ray through the pointer.
+    platform::Ray m_curScreenToWorldRay;
     static constexpr float m_fInputValueTime = 0.5f;
     static constexpr float m_fEnableHoldTime = 0.5f;
     // Null until a pick object exists.
@@ -298,8 +310,12 @@ public:
     std::shared_ptr<PickResult> GetRayCheckResult() const;
     bool IsOutOfScreen() const;
     bool IsFocusInUI() const;
-    // Refreshes the pick from the main camera's ray through the pointer.
-    void ProcessRayCheck();
+    // Refreshes the pick from the main camera's ray through the pointer:
+    // false when no ray was cast or the creature ray crossed nothing.
+    bool ProcessRayCheck();
+    // Which of two pickable creatures crossed by one ray is kept: the lower
+    // value replaces the higher.
+    static int32_t GetBiologySelectPrority(const std::shared_ptr<CBiology>& biology);
     // The creature a pick collider stands for (none when it stands for
     // none). Bodies get their colliders with their models; until that is
     // built, whoever places pickable creatures installs the lookup.

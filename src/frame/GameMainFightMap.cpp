@@ -19,8 +19,6 @@ namespace tolvane {
 
 void GameMain::EnterFightMap(int32_t nFightMapID, int32_t nParam) {
     const bool bPaTa = nParam != 0;
-    ++m_nEnterFightMapCount;
-    m_nEnterFightType = nFightMapID;
     GameData::GetInstance().ChangeFogOfWar(false, false);
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     GameLogicManager& hub = GameLogicManager::GetInstance();

@@ -8,6 +8,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameMain.h"
 #include "platform/SceneComponents.h"

@@ -64,8 +64,9 @@ Vector3 Bisector(Vector3 a, Vector3 b) {
 
 bool TextInputHasFocus() { return platform::UIInputState::inputHasFocus(); }
 
-// Layers the first ray of the screen pick hits: 8, 9, 11, 12, 14, 30, 31.
+// Layers the creature ray of the screen pick hits: 9 and 15.
 constexpr int32_t kCreaturePickMask = (1 << 9) | (1 << 15);
+// Layers the ground ray of the screen pick hits: 8, 9, 11, 12, 14, 30, 31.
 constexpr int32_t kPickMask =
     (1 << 8) | (1 << 9) | (1 << 11) | (1 << 12) | (1 << 14) | (1 << 30) | static_cast<int32_t>(1u << 31);
 
@@ -280,39 +281,70 @@ bool GameMain::IsFocusInUI() const {
     return bHit;
 }
 
-void GameMain::ProcessRayCheck() {
+bool GameMain::ProcessRayCheck() {
     if (!m_curPickResult) m_curPickResult = std::make_shared<PickResult>();
     m_curPickResult->Clear();
+    RayHitResults.reset();
     const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera();
-    if (IsOutOfScreen() || !camera || IsFocusInUI() || !CanProcessInput) return;
+    if (IsOutOfScreen() || IsFocusInUI() || !camera || !CanProcessInput) return false;
     Vector3 pointer = platform::Input::mousePosition();
     if (platform::Input::touchCount() == 1) {
         const platform::Vector2 finger = platform::Input::GetTouch(0).position;
         pointer = {finger.x, finger.y, 0.0f};
     }
     const platform::Ray ray = platform::CameraRays::ScreenPointToRay(*camera, pointer);
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(ray.origin(), ray.direction(), hit, GlobleConfig::s_RayMaxDis, kPickMask)) return;
-    m_curPickResult->bPickTerrain = true;
-    m_curPickResult->CurPickPos = hit.point;
-    m_curPickResult->HitInfo = hit;
-    m_curPickResult->m_nHitLayer = hit.collider ? hit.collider->layer : -1;
-    // The pick outlives the frame, the collider may not: only its layer is kept.
-    m_curPickResult->HitInfo.collider = nullptr;
-    if (!m_PickCreatureOfCollider) return;
-    // The creature ray: the first live NPC or collection point it crosses,
-    // never the main role.
-    for (const platform::RaycastHit& creatureHit :
-         platform::Physics::RaycastAll(ray.origin(), ray.direction(), GlobleConfig::s_RayMaxDis, kCreaturePickMask)) {
-        if (!creatureHit.collider || creatureHit.collider->isTrigger) continue;
-        const auto creature = m_PickCreatureOfCollider(*creatureHit.collider);
-        if (!creature || creature == std::static_pointer_cast<CBiology>(m_GameMainPlayer) || creature->IsDied())
-            continue;
-        if (!creature->IsNpc() && !creature->IsCollection() && !creature->IsBox() && !creature->IsDropItem()) continue;
-        m_curPickResult->bPickCreature = true;
-        m_curPickResult->CurPickCreature = creature;
-        return;
+    m_curScreenToWorldRay = ray;
+
+    // The ground ray passes through trigger volumes.
+    std::vector<RayHit> ground;
+    for (const platform::RaycastHit& hit :
+         platform::Physics::RaycastAll(ray.origin(), ray.direction(), GlobleConfig::s_RayMaxDis, kPickMask)) {
+        if (!hit.collider || hit.collider->isTrigger) continue;
+        RayHit kept{hit, hit.collider->layer};
+        // The pick outlives the frame, the collider may not: only its layer is kept.
+        kept.HitInfo.collider = nullptr;
+        ground.push_back(kept);
     }
+    const RayHit* nearest = nullptr;
+    for (const RayHit& hit : ground)
+        if (!nearest || hit.HitInfo.distance < nearest->HitInfo.distance) nearest = &hit;
+    if (nearest) {
+        m_curPickResult->bPickTerrain = true;
+        m_curPickResult->CurPickPos = nearest->HitInfo.point;
+        m_curPickResult->HitInfo = nearest->HitInfo;
+        m_curPickResult->m_nHitLayer = nearest->m_nLayer;
+    }
+    RayHitResults = std::move(ground);
+
+    // The creature ray sees trigger volumes too, as a plain cast does.
+    const std::vector<platform::RaycastHit> creatureHits =
+        platform::Physics::RaycastAll(ray.origin(), ray.direction(), GlobleConfig::s_RayMaxDis, kCreaturePickMask);
+    if (creatureHits.empty()) return false;
+    if (!m_PickCreatureOfCollider) return true;
+    const auto mainRole = std::static_pointer_cast<CBiology>(m_GameMainPlayer);
+    std::shared_ptr<CBiology> picked;
+    for (const platform::RaycastHit& creatureHit : creatureHits) {
+        if (!creatureHit.collider) continue;
+        const auto creature = m_PickCreatureOfCollider(*creatureHit.collider);
+        if (!creature || creature->IsDied() || creature == mainRole) continue;
+        if (!creature->IsNpc() && !creature->IsCollection()) continue;
+        if (!picked || GetBiologySelectPrority(creature) < GetBiologySelectPrority(picked)) picked = creature;
+    }
+    if (picked) {
+        m_curPickResult->bPickCreature = true;
+        m_curPickResult->CurPickCreature = picked;
+    }
+    return true;
+}
+
+int32_t GameMain::GetBiologySelectPrority(const std::shared_ptr<CBiology>& biology) {
+    if (!biology || biology->IsMonster()) return 0;
+    if (biology->IsDropItem()) return 1;
+    const bool bMainRole = biology == std::static_pointer_cast<CBiology>(m_GameMainPlayer);
+    if (biology->IsPlayer() && !bMainRole) return 2;
+    if (biology->IsPet()) return 3;
+    if (bMainRole) return 4;
+    return 0;
 }
 
 bool GameMain::IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& pTarget, bool /*bShow*/) {

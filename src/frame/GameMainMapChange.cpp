@@ -31,6 +31,7 @@
 #include "features/activities/ArenaLogic.h"
 #include "features/activities/TournData.h"
 #include "features/exploration/BigMapData.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeData.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameData.h"

@@ -6,19 +6,21 @@
 #include "creatures/CreaturesModule.h"
 #include "features/activities/ActivitiesModule.h"
 #include "features/exploration/ExplorationModule.h"
+#include "features/growth/GrowthModule.h"
 #include "features/hero/HeroModule.h"
 #include "features/items/ItemsModule.h"
 #include "features/shops/ShopsModule.h"
+#include "features/skills/SkillsModule.h"
 #include "player/PlayerModule.h"
 #include "ui/UIModule.h"
 #include "world/WorldModule.h"
 
 namespace tolvane {
 
-// Seams no module fills yet, left empty in the app on purpose:
-// - CutSceneMgr::m_fnPlay, the cut-scene player: the scripted-scenes module
-//   installs it once cut scenes play; until then PlayCut refuses (logged),
-//   and the callers go on as when a cut is not loaded.
+// Seams the app leaves empty on purpose:
+// - CutSceneMgr::m_fnPlay, the cut-scene player, which the scripted-scenes
+//   module installs: while it is empty PlayCut refuses (logged), and the
+//   callers go on as when a cut is not loaded.
 // - AdsHooks (account), the advert networks' callbacks: an outside advert
 //   component installs them; a desktop build has none, so every advert
 //   counts as one that cannot play.
@@ -31,10 +33,13 @@ void InstallGameModules() {
     InstallBattleModule();
     InstallAccountModule();
     InstallHeroModule();
+    InstallGrowthModule();
+    InstallSkillsModule();
     InstallItemsModule();
     InstallShopsModule();
     InstallExplorationModule();
     InstallActivitiesModule();
+    InstallSkillsModule();
 }
 
 void RegisterGameWindows() {
@@ -43,10 +48,13 @@ void RegisterGameWindows() {
     RegisterBattleWindows();
     RegisterAccountWindows();
     RegisterHeroWindows();
+    RegisterGrowthWindows();
+    RegisterSkillsWindows();
     RegisterItemsWindows();
     RegisterShopsWindows();
     RegisterExplorationWindows();
     RegisterActivitiesWindows();
+    RegisterSkillsWindows();
 }
 
 }  // namespace tolvane

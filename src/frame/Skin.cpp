@@ -2,6 +2,7 @@
 
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
@@ -288,8 +289,9 @@ void Skin::ChangeFont(bool bFake) {
 void Skin::ChangeUI(bool bFake) {
     MainProbeLogic* probe = Window<MainProbeLogic>();
     if (probe) probe->SwitchSkin(bFake);
-    if (probe) Show(probe->m_MainProbeUI.GetButton_PackObject(), !bFake);
-    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) Show(minimap->m_BigMinimapUI, !bFake);
+    if (probe && probe->GetMainProbeUI()) Show(probe->GetMainProbeUI()->GetButton_PackObject(), !bFake);
+    if (BigMinimapLogic* minimap = Window<BigMinimapLogic>(); minimap && minimap->GetUI())
+        Show(minimap->GetUI()->GetBigMinimapObject(), !bFake);
 }
 
 void Skin::UpdateSpriteAtlas(platform::UISprite& sprite) {

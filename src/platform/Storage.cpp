@@ -31,9 +31,20 @@ std::string& ClipboardSlot() {
     return text;
 }
 
-void ResetClipboard() { ClipboardSlot().clear(); }
+std::filesystem::path& ShippedSlot() {
+    static std::filesystem::path path;
+    return path;
+}
 
-const bool kResetClipboard = RegisterProcessReset(&ResetClipboard);
+// A test that points a folder elsewhere leaves no trace for the next one.
+void ResetStorage() {
+    PathSlot() = DefaultDataPath();
+    ApplicationPathSlot() = ".";
+    ShippedSlot().clear();
+    ClipboardSlot().clear();
+}
+
+const bool kResetStorage = RegisterProcessReset(&ResetStorage);
 
 }  // namespace
 
@@ -44,13 +55,6 @@ void SetPersistentDataPath(std::filesystem::path path) { PathSlot() = std::move(
 const std::filesystem::path& GetApplicationDataPath() { return ApplicationPathSlot(); }
 
 void SetApplicationDataPath(std::filesystem::path path) { ApplicationPathSlot() = std::move(path); }
-
-namespace {
-std::filesystem::path& ShippedSlot() {
-    static std::filesystem::path path;
-    return path;
-}
-}  // namespace
 
 const std::filesystem::path& GetStreamingAssetsPath() { return ShippedSlot(); }
 

@@ -100,6 +100,18 @@ void UISprite::MakePixelPerfect() {
     }
 }
 
+void UIScrollView::MoveRelative(Vector3 delta) {
+    if (movement == Movement::Horizontal) delta.y = 0.0f;
+    if (movement == Movement::Vertical) delta.x = 0.0f;
+    if (!hasGameObject()) return;
+    GameObject& obj = gameObject();
+    obj.transform().position = obj.transform().position + delta;
+    if (auto* panel = obj.GetComponent<UIPanel>()) {
+        panel->clipOffset.x -= delta.x;
+        panel->clipOffset.y -= delta.y;
+    }
+}
+
 void UIToggle::Set(bool state, bool notify) {
     if (value == state) return;
     value = state;

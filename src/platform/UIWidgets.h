@@ -101,6 +101,14 @@ public:
     // The toolkit's move of the content back to its first position.
     int32_t resetPositionCount = 0;
     void ResetPosition() { ++resetPositionCount; }
+
+    // What a drag tells: before the content moves and after it stopped.
+    std::vector<std::function<void()>> onDragStarted;
+    std::vector<std::function<void()>> onDragFinished;
+    // Moves the content by the delta along the allowed axes: the scroll
+    // view's object (the panel) by it, the panel's clip offset back by it,
+    // so the clip region stays over the same place of the screen.
+    void MoveRelative(Vector3 delta);
 };
 
 // One sprite entry of an atlas: its name, its nine-slice border and the

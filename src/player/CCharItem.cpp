@@ -10,6 +10,7 @@
 #include "tables/CEquipTable.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
+#include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStringTable.h"
 #include "tables/CSuitEquipTable.h"
 
@@ -23,6 +24,7 @@ constexpr int32_t kNoItem = 65535;
 constexpr int32_t kTitleBasePro = 170;
 constexpr int32_t kTitleRandPro = 171;
 constexpr int32_t kTitleGemPro = 407;
+constexpr int32_t kTitleSpePro = 1333;
 
 // The markup colours of the texts.
 constexpr const char* kTitleColour = "[6B4C30]";
@@ -401,6 +403,48 @@ std::string CCharItem::GetItemRandProInfo(bool bShowTitle, bool bOneLine, bool b
         else text += name + (written == 0 ? "+" : " +") + shown + percent;
         ++written;
         if (written < length) text += (bFrontRow || !bShowTitle) ? std::string("\n") : kIndentedBreak;
+    }
+    return text;
+}
+
+std::string CCharItem::GetItemSpeProInfo(bool bShowTitle, bool bOneLine, bool bFrontRow, bool bAddColor) const {
+    if (lstSpePro.empty()) return {};
+    std::string text;
+    if (bShowTitle) {
+        text += StringOf(kTitleSpePro) + "  ";
+        if (!bOneLine) text += bFrontRow ? std::string("\n") : kIndentedBreak;
+    }
+    const CSpecialProTable* table = CSpecialProTable::Instance();
+    const int32_t length = GetSpeProLength();
+    int32_t counted = 0;
+    bool bFirstLine = true;
+    for (const auto& pro : lstSpePro) {
+        if (pro->GetProValue() <= 0) continue;
+        ++counted;
+        const CSpecialProPair* row =
+            table && pro->GetProType() > 0 ? table->GetSpecialProPair(pro->GetProType()) : nullptr;
+        if (!row) continue;
+        if (row->m_nBindFightLv2ID < 1 || row->m_nValue < 1) {
+            const std::string desc = row->GetDesc();
+            if (desc.empty()) continue;
+            text += desc;
+        } else {
+            bool bPercent = false;
+            const std::string shown = ShownValue(row->m_nBindFightLv2ID, row->m_nValue, bPercent);
+            const char* percent = bPercent ? "%" : "";
+            const std::string& name = ProName(row->m_nBindFightLv2ID);
+            if (bOneLine && bAddColor)
+                text +=
+                    kNameColour + name + kEndColour + " " + kValueColour + "+" + shown + percent + kEndColour + "  ";
+            else if (bAddColor)
+                text += kNameColour + name + kEndColour + kValueColour + " +" + shown + percent + kEndColour + "  ";
+            else text += name + (bOneLine || bFirstLine ? "+" : " +") + shown + percent + "  ";
+            bFirstLine = false;
+        }
+        if (counted < length) {
+            if (bOneLine) text += row->m_nBindBuffID > 0 ? std::string("\n") : std::string("  ");
+            else text += (bFrontRow || !bShowTitle) ? std::string("\n") : kIndentedBreak;
+        }
     }
     return text;
 }

@@ -160,6 +160,9 @@ public:
     std::string GetItemBaseProInfo(bool bShowTitle, bool bOneLine, bool bFrontRow, bool bAddColor,
                                    bool bShowNextIntensify, bool bShowNextSuit, bool bShowNextUpgrade) const;
     std::string GetItemRandProInfo(bool bShowTitle, bool bOneLine, bool bFrontRow, bool bAddColor) const;
+    // The special properties: each names a special-property row, shown as
+    // its description or as the row's bound attribute with the row's value.
+    std::string GetItemSpeProInfo(bool bShowTitle, bool bOneLine, bool bFrontRow, bool bAddColor) const;
     std::string GetEquipmentProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
     // The suit text of the item's suit; empty for no suit.
     std::string GetSuitProInfo(bool bShowTitle, bool bOneLine, bool bShowSuitAttr, const CHero* pHero, bool bShowColor,

@@ -184,8 +184,7 @@ bool CHero::TryAddXueWei(bool bShowMessage) {
     CMainRole* const role = GameMain::MainRole();
     const int32_t silver = role ? role->GetSliver() : 0;
     if (silver >= cost) {
-        HeroNet::Instance().ReqCoverEnd(OnlyID(), id, 0);
-        return true;
+        return HeroNet::Instance().ReqCoverEnd(OnlyID(), id, false);
     }
     if (bShowMessage) {
         const CStringTable* table = CStringTable::Instance();
@@ -202,10 +201,10 @@ bool CHero::CheckTimeOfLevelUpXueWei(std::string& strTime, bool bLevelUp) {
     const GameDateTime end = OpeningStart(m_HeroInfo).AddSeconds(GetLevelUpXueWeiDuration());
     const GameDateTime now = CServerTime::Instance().GetServerTime();
     if (now >= end) {
-        if (bLevelUp && !m_bWaitServerMsg) {
-            HeroNet::Instance().ReqCoverEnd(OnlyID(), id, 1);
+        // The unit waits only for a request that went out: one the request
+        // lock refused is asked again on a later check.
+        if (bLevelUp && !m_bWaitServerMsg && HeroNet::Instance().ReqCoverEnd(OnlyID(), id, true))
             m_bWaitServerMsg = true;
-        }
         return true;
     }
     const int64_t left = (end.ticks - now.ticks) / GameDateTime::kTicksPerSecond;

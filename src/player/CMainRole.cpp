@@ -31,6 +31,8 @@
 #include "core/UnManagedHelper.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/BigMinimapLogic.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
 #include "frame/GameMain.h"
@@ -42,6 +44,8 @@
 #include "player/MainRoleTexts.h"
 #include "player/PlayerHooks.h"
 #include "resources/GlobleConfig_IP.h"
+#include "scene/DynamicEntity.h"
+#include "scene/SceneManager.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CQuestTable.h"
@@ -65,6 +69,7 @@ const bool kReset = platform::RegisterProcessReset(&CMainRole::ResetStatics);
 constexpr float kSynPosInterval = 0.5f;
 constexpr float kFlyStopMoveSeconds = 2.0f;
 constexpr float kMainCityMinHeight = 2.0f;
+constexpr int32_t kFootSoundID = 23;
 
 // The first shop row of the item kind selling the item.
 const CShopPair* ShopItemRow(int32_t nItemID) {
@@ -263,8 +268,28 @@ void CMainRole::CheckVIPFightSpeed() { m_nVIPAddFightSpeed = VPRcLogic::GetByFig
 
 void CMainRole::Update(float fTime, float fElsp) {
     const eGameState eState = GameMain::GetInstance().GetGameState();
+    if (eState == eGameState::eProbe || eState == eGameState::eTreasureHouse || eState == eGameState::ePetProbe) {
+        // The generated field maps plant their border decorations around the
+        // role as it walks.
+        SceneManager& scenes = SceneManager::GetInstance();
+        scenes.UpdateAutoMapBorderGameObjects(GetPos(), CommonDefine::ComCore());
+        if (scenes.IsAllBorderResLoaded())
+            if (BigMinimapLogic* minimap = Window<BigMinimapLogic>()) minimap->BuildBorder();
+    }
     CPlayer::Update(fTime, fElsp);
     if (!IsDied() && IsInState(StateID_Die)) PushCommand(StateID_Idle);
+    if (!m_pHelper) {
+        if (DynamicEntity* body = GetEntity()) {
+            m_pHelper = body->GetObjectHelper();
+            if (GameObjectHelper* helper = m_pHelper.Get()) {
+                // The model can outlive the role: the call holds it weakly.
+                std::weak_ptr<CBiology> self = weak_from_this();
+                helper->SetCallBackFootOnGround([self] {
+                    if (const auto role = std::static_pointer_cast<CMainRole>(self.lock())) role->PlayFootSound();
+                });
+            }
+        }
+    }
     UpdateStatus(fTime, fElsp);
     if (IsWorldState(eState) && GetBaseInfo()) SavePos();
     if (m_bFlyStopMove) {
@@ -287,6 +312,8 @@ void CMainRole::Update(float fTime, float fElsp) {
     }
     ServerFightMgrEx::Instance().Update(fTime, fElsp);
 }
+
+void CMainRole::PlayFootSound() { GameLogicManager::GetInstance().PlaySound(kFootSoundID, {}, false, 1.0f); }
 
 void CMainRole::UpdateStatus(float fTime, float fElsp) {
     if (m_cMainRoleStatus.GetStatusNumber() > 0) m_cMainRoleStatus.Update(fTime, fElsp);

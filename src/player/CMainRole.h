@@ -13,11 +13,13 @@
 #include "character/NpcShopRecords.h"
 #include "core/DictionaryView.h"
 #include "creatures/CPlayer.h"
+#include "platform/ComponentRef.h"
 #include "platform/GameObject.h"
 #include "platform/Vector3.h"
 #include "player/CMainRoleStatus.h"
 #include "player/CPack.h"
 #include "player/MainRoleTexts.h"
+#include "scene/GameObjectHelper.h"
 #include "tables/NpcRecords.h"
 
 namespace tolvane {
@@ -119,10 +121,9 @@ public:
     // Out of control on a fight map.
     bool InUnContorl() const override;
 
-    // Drops what the role holds in the world; the game driver calls it before
-    // it lets the role go.
-    virtual void Clean() { m_bCleaned = true; }
-    bool IsCleaned() const { return m_bCleaned; }
+    // The game driver calls it before it lets the role go; the role holds
+    // nothing in the world that its destruction does not release.
+    virtual void Clean() {}
 
     // The current map is the treasure-house map.
     bool IsInTHouseMap() const;
@@ -162,7 +163,8 @@ public:
     // Reports a failed write of the save file (results 1 to 5).
     void CheckWriteSaveFileResult(int32_t nResult);
     void SaveTime(int32_t eTimeType) { (void)eTimeType; }
-    void PlayFootSound() {}
+    // The footstep: sound 23, installed as the model's foot-on-ground call.
+    void PlayFootSound();
 
     bool IsLockedAttack() const { return false; }
     bool UpdateSkillAvailable() const { return true; }
@@ -468,6 +470,10 @@ public:
     // The server sends an item's new total; the bag takes the difference.
     void AddServerItem(const S_CharItem* pItem, ePackType pPackType, bool bShowTips);
     void RemoveItem(uint16_t ustItemID, int32_t ustItemCnt, ePackType pPackType, bool bShowTips);
+    // The whole entry of that only-id leaves the bag of that kind, whatever
+    // the count says: the server names the entry it took. Nothing when the
+    // bag does not hold it.
+    void RemoveItemByOnlyID(int64_t lOnlyID, int32_t ustItemCnt, ePackType pPackType);
     // True when the instance moved; a refused push leaves it in its source
     // bag.
     bool MoveItemToBag(int64_t lOnlyID, ePackType pSrcPackType, ePackType pDesPackType);
@@ -680,7 +686,8 @@ private:
     std::shared_ptr<CHero> m_pMainHero;
 
     bool m_bVisible = true;
-    bool m_bCleaned = false;
+    // The model's event hook, taken once the entity exists.
+    platform::ComponentRef<GameObjectHelper> m_pHelper;
 
     bool m_bIsFristMoveing = false;
     int32_t m_nAchPoint = 0;

@@ -112,6 +112,11 @@ void CMainRole::RemoveItem(uint16_t ustItemID, int32_t ustItemCnt, ePackType pPa
         LogicCommon::Instance().ShowGetItem(ustItemID, -ustItemCnt, bShowTips && IsMainType(pPackType), 0, 0);
 }
 
+void CMainRole::RemoveItemByOnlyID(int64_t lOnlyID, int32_t ustItemCnt, ePackType pPackType) {
+    (void)ustItemCnt;
+    if (CPack* bag = GetBagByType(pPackType)) bag->PopItemByOnlyID(lOnlyID);
+}
+
 // ---- counting and checking -------------------------------------------------------
 
 int64_t CMainRole::GetItemCount(int32_t nItemID, bool bAll, bool bShow) {

@@ -121,11 +121,7 @@ public:
     // Revives the dead into the line-up and refills every unit's HP.
     void SetFullHP();
     // Recomputes every unit (the main role's switches call it).
-    void UpdateAllHeroValue() {
-        ++m_nAllHeroUpdates;
-        UpdateAll();
-    }
-    int32_t m_nAllHeroUpdates = 0;
+    void UpdateAllHeroValue() { UpdateAll(); }
 
     // ---- HP waiting for the end of a fight ----
     void SynHeroHP();

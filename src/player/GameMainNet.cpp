@@ -1,5 +1,7 @@
 #include "player/GameMainNet.h"
 
+#include "platform/SceneComponents.h"
+
 #include "frame/GameMain.h"
 #include "messages/BinaryMessages.h"
 #include "messages/MapElementRequests.h"
@@ -7,6 +9,7 @@
 #include "net/JasonMsgProcess.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
+#include "platform/SceneComponents.h"
 #include "player/CMainRole.h"
 #include "player/CServerTime.h"
 #include "tables/CWorldMapCfgTable.h"
@@ -57,8 +60,6 @@ void GameMainNet::InstallMsgHandlers() {
 }
 
 void GameMainNet::ReqSynCharPos(bool bMove) {
-    ++m_nSynCharPos;
-    if (bMove) ++m_nSynCharPosMoving;
     const CMainRole* role = GameMain::MainRole();
     if (!role || role->FlyStopMove() || !InFieldState()) return;
     const CWorldMapCfgPair* row = CurMapRow();
@@ -86,15 +87,13 @@ void GameMainNet::SendReqMovePos(bool bMove, const std::string& strMoveInfo) {
     msg->lServerTime = clock.GetSendServerTime();
     msg->lClientTime = clock.GetSendClientTime();
     msg->bMove = bMove;
-    // The navigation stand-in has no speed of its own yet: without one the
-    // report carries 0.
-    msg->fSpeed = 0.0f;
+    const platform::NavMeshAgent* agent = role->GetNav();
+    msg->fSpeed = agent ? agent->speed : 0.0f;
     msg->m_szInfo = strMoveInfo;
     Queue(msg);
 }
 
 void GameMainNet::ReqSynCharLastPos() {
-    ++m_nSynCharLastPos;
     const CMainRole* role = GameMain::MainRole();
     if (!role) return;
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqSynLastPos>(120);

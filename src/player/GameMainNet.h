@@ -36,11 +36,6 @@ public:
     void ReqSynCharLastPos();
     void ReqGetWater(int32_t nCount);
 
-    // How often the role asked for a position sync while walking, and for a
-    // last-position sync (whether or not one could be sent).
-    int32_t m_nSynCharPos = 0;
-    int32_t m_nSynCharPosMoving = 0;
-    int32_t m_nSynCharLastPos = 0;
     // The gains shown for money pushes (the floating gain display reads
     // them through the common logic).
     int32_t m_nShownGains = 0;

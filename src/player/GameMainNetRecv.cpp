@@ -83,8 +83,7 @@ void GameMainNet::AckRemoveItem(MsgBase& msg) {
     if (ack->m_lOnlyID < 1 && ack->m_nItemID > 0) {
         role->RemoveItem(static_cast<uint16_t>(ack->m_nItemID), ack->m_nItemCnt, ack->m_ePackType, !InFightState());
     } else if (ack->m_lOnlyID >= 1) {
-        if (CPack* bag = role->GetBagByType(ack->m_ePackType))
-            bag->PopItemCountByOnlyID(ack->m_lOnlyID, ack->m_nItemCnt);
+        role->RemoveItemByOnlyID(ack->m_lOnlyID, ack->m_nItemCnt, ack->m_ePackType);
     }
     Refresh();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
@@ -20,17 +21,23 @@ public:
         uint64_t uNpcID = 0;
     };
 
-    // Drops the map plots.
+    // Drops the plot under way; a boss fight's flag stays.
     void Clear() {
+        m_bNeedShowMapPlot = false;
+        m_lstWinString.clear();
         m_bIn = false;
         m_bDuBo = false;
         m_uPlotNpcID = 0;
     }
-    // Records the plot fight's result and leaves the plot.
+    // The plot's boss fight ended: a won one is shown when the game state's
+    // windows come back.
     void FightWin(bool bWin) {
-        m_bFightWin = bWin;
+        m_bNeedShowMapPlot = bWin;
+        m_bIn = false;
         m_bMapPlot = false;
     }
+    // Shows the outcome's texts as tips, in order, then drops the plot.
+    void ShowOutPlot();
     // Finishes the current encounter (its map element goes).
     void DoneQiYu(int32_t nPointIndex) {
         m_nLastDoneQiYuPoint = nPointIndex;
@@ -57,8 +64,10 @@ public:
     bool m_bIn = false;
     // The gambling plot is running.
     bool m_bDuBo = false;
-    // The result of the last plot fight; none before one ended.
-    std::optional<bool> m_bFightWin;
+    // The plot's outcome waits for the game state's windows.
+    bool m_bNeedShowMapPlot = false;
+    // The outcome's texts, shown as tips.
+    std::vector<std::string> m_lstWinString;
     int32_t m_nDoneQiYu = 0;
     int32_t m_nLastDoneQiYuPoint = 0;
     PlotRequest m_lastQiYu;

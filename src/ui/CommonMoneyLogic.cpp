@@ -1,11 +1,11 @@
 #include "ui/CommonMoneyLogic.h"
 
-#include "account/FCMData.h"
 #include "character/LogicCommon.h"
 #include "core/NumberText.h"
 #include "frame/GameMain.h"
 #include "player/CMainRole.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
@@ -124,12 +124,12 @@ void CommonMoneyLogic::OpenRecharge() {
 void CommonMoneyLogic::Button_GoldOnButtonClick(platform::GameObject&) { OpenRecharge(); }
 
 void CommonMoneyLogic::Button_DiamondOnButtonClick(platform::GameObject&) {
-    if (FCMData::GetInstance().CheckYoung()) return;
+    if (GameMainQueries::GetInstance().CheckYoung()) return;
     OpenRecharge();
 }
 
 void CommonMoneyLogic::Button_TPOnButtonClick(platform::GameObject&) {
-    if (FCMData::GetInstance().CheckYoung()) return;
+    if (GameMainQueries::GetInstance().CheckYoung()) return;
     if (!LogicCommon::IsOpenRc()) return;
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (const auto shop = hub.FindLogicModule(eAllUIs::eUI_Shop)) shop->SetVisible(true);

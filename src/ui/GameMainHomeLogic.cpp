@@ -3,18 +3,13 @@
 #include <array>
 
 #include "character/LogicCommon.h"
-#include "features/activities/AchievementData.h"
-#include "features/activities/GameQuestMgr.h"
-#include "features/activities/TaskPoolData.h"
-#include "features/exploration/GuideData.h"
-#include "features/hero/HeroData.h"
-#include "features/shops/SigninLogic.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
 #include "tables/CGuideTables.h"
 #include "ui/GameMainLogic.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
@@ -154,7 +149,7 @@ void GameMainHomeLogic::ShowTab(int32_t eType) {
             break;
         default: {
             if (const auto main = Window<GameMainLogic>()) main->SetCurShowType(eGameMainShow_Game);
-            GuideData& guide = GuideData::GetInstance();
+            const GameMainQueries& guide = GameMainQueries::GetInstance();
             if (GameMain::GetInstance().m_bIsCheckGuide && !guide.IsGuiding())
                 guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
             break;
@@ -254,13 +249,13 @@ void GameMainHomeLogic::CheckAlertShow() {
     if (!GameMain::MainRole() || !m_GameMainHomeUI) return;
     const LogicCommon& common = LogicCommon::Instance();
     SetShowTiShi(eShowTiShiType_SMShop, common.IsHaveMarket() || !m_bMarket);
-    SetShowTiShi(eShowTiShiType_Ach, AchievementData::GetInstance().IsHaveFinishAchieve() || common.IsHaveAchReward());
+    SetShowTiShi(eShowTiShiType_Ach, GameMainQueries::GetInstance().IsHaveFinishAchieve() || common.IsHaveAchReward());
     if (!m_bWineHouse) SetShowTiShi(eShowTiShiType_WineHouse, common.IsHaveWineHouseCount());
     // The genius reset counts for the hero units until the genius page has
     // been opened once.
-    SetShowTiShi(eShowTiShiType_Hero, HeroData::GetInstance().IsHaveOpeHero(!m_bHeroGenius));
+    SetShowTiShi(eShowTiShiType_Hero, GameMainQueries::GetInstance().IsHaveOpeHero(!m_bHeroGenius));
     SetShowTiShi(eShowTiShiType_Store, common.IsHaveHeChengCount());
-    SetShowTiShi(eShowTiShiType_Task, TaskPoolData::GetInstance().IsHaveFinishTask());
+    SetShowTiShi(eShowTiShiType_Task, GameMainQueries::GetInstance().IsHaveFinishTask());
     SetShowTiShi(eShowTiShiType_Arena, common.IsHaveArenaCount());
     SetShowTiShi(eShowTiShiType_WuLiang, common.IsHaveWuLiangCount());
     SetShowTiShi(eShowTiShiType_TongTian, common.IsHaveTongTianTa());
@@ -270,17 +265,15 @@ void GameMainHomeLogic::CheckAlertShow() {
     if (!m_bQiangHua) SetShowTiShi(eShowTiShiType_DuanZao, common.IsEquipIntensity());
     SetShowTiShi(eShowTiShiType_LianGong, false);
     if (m_bFirstCh) {
-        SetShowTiShi(eShowTiShiType_FirstCh, GameQuestMgr::GetInstance().GetQuestCount(
-                                                 CommonXML::Instance().m_sFirstCh.nQuestID, eQT_quest) == 1);
+        SetShowTiShi(eShowTiShiType_FirstCh,
+                     GameMainQueries::GetInstance().GetQuestCount(CommonXML::Instance().m_sFirstCh.nQuestID) == 1);
     } else if (common.IsHaveFirstCh()) {
         SetShowTiShi(eShowTiShiType_FirstCh, true);
     } else {
         m_bFirstCh = true;
         SetShowTiShi(eShowTiShiType_FirstCh, false);
     }
-    // The badge only asks: the row to sign stays the sign-in window's.
-    SigninLogic* signin = Window<SigninLogic>();
-    SetShowTiShi(eShowTiShiType_Sign, signin && signin->IsCanSignin(false, false));
+    SetShowTiShi(eShowTiShiType_Sign, GameMainQueries::GetInstance().IsCanSignin());
     if (!m_bGift) SetShowTiShi(eShowTiShiType_Gift, common.IsHaveGift());
     RecomputeRecharge();
 }

@@ -7,13 +7,6 @@
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
-#include "features/activities/GameQuestMgr.h"
-#include "features/activities/GameRandEventMgr.h"
-#include "features/activities/GameTaskCountMgr.h"
-#include "features/activities/GymLogic.h"
-#include "features/exploration/GuideData.h"
-#include "features/shops/LevelRewardData.h"
-#include "features/shops/LevelRewardLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -34,6 +27,7 @@
 #include "ui/ButtonBuildCtrl.h"
 #include "ui/CommonMoneyLogic.h"
 #include "ui/GameMainHomeLogic.h"
+#include "ui/GameMainQueries.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
@@ -51,6 +45,8 @@ namespace {
 const char* const kWindow = "GameMain";
 // The reset-task counter that holds the running blessing's id.
 constexpr int32_t kResetTaskQiFuID = 51;
+// The daily counter of the bounties taken today.
+constexpr int32_t kResetTaskRewardID = 49;
 constexpr int32_t kMaxBountiesADay = 10;
 
 std::string Text(int32_t eText) {
@@ -174,7 +170,7 @@ void GameMainLogic::InitLogic(const std::string& rootName) {
     });
     update.Bind(UIUpdate::eJobList::eCountdown, eAllUIs::eUI_GameMain, [](Logic& logic) {
         if (auto* screen = dynamic_cast<GameMainLogic*>(&logic)) screen->UpdateLvGiftTime();
-        GymLogic::UpdateGymHeroIdleState();
+        GameMainQueries::GetInstance().UpdateGymHeroIdleState();
     });
     // Closing all windows hides only the panel, so the root starts hidden
     // here and waits for the game state to show it.
@@ -238,12 +234,12 @@ void GameMainLogic::SetVisible(bool bShow) {
         m_RootObj->transform().position = platform::Vector3{};
     }
     // A window over the city while the main screen is hidden.
-    GameRandEventMgr::GetInstance().OpenUI(!bShow);
+    GameMainQueries::GetInstance().SetRandEventOpenUI(!bShow);
     if (!bShow) return;
     if (const auto home = Window<GameMainHomeLogic>()) home->SetVisible(true);
     Refresh();
     GameMain& driver = GameMain::GetInstance();
-    GuideData& guide = GuideData::GetInstance();
+    const GameMainQueries& guide = GameMainQueries::GetInstance();
     const auto home = Window<GameMainHomeLogic>();
     if (driver.m_bIsCheckGuide && m_bInitBuild && !guide.IsGuiding() && home && home->CurShowType() == eMainHome_Game)
         guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
@@ -274,8 +270,8 @@ void GameMainLogic::UpdateUI(float fTime, float fDTime) {
     if (!m_RootObj || !m_RootObj->activeSelf()) return;
     if (m_bInitBuild && !m_bCheckGuide && GameMain::GetInstance().GetGameState() == eGameState::eGame) {
         m_bCheckGuide = true;
-        if (!GuideData::GetInstance().IsGuiding())
-            GuideData::GetInstance().CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
+        const GameMainQueries& guide = GameMainQueries::GetInstance();
+        if (!guide.IsGuiding()) guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
     }
     RefreshShow();
     UpdateMainRolePos();
@@ -337,7 +333,7 @@ void GameMainLogic::RefreshMainHero() {
         energy->value = nTP >= 1 && nMax >= 1 ? static_cast<float>(nTP) / static_cast<float>(nMax) : 1.0f;
     }
     ShowCard();
-    const int32_t nQiFu = GameTaskCountMgr::GetInstance().GetTaskCount(kResetTaskQiFuID);
+    const int32_t nQiFu = GameMainQueries::GetInstance().GetTaskCount(kResetTaskQiFuID);
     const auto blessing = ui.Get("Button_LiLianScale");
     SetActive(blessing, nQiFu > 0);
     if (nQiFu > 0) {
@@ -375,7 +371,7 @@ void GameMainLogic::RefreshBtn() {
     bool bCreateGift = LogicCommon::IsOpenCreateGift();
     if (bCreateGift && CommonXML::Instance().m_nCreateGiftRewardVar >= 1) {
         const int32_t nCount =
-            GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nCreateGiftRewardVar, eQT_quest);
+            GameMainQueries::GetInstance().GetQuestCount(CommonXML::Instance().m_nCreateGiftRewardVar);
         bCreateGift = nCount != -1 && nCount <= 0;
     }
     SetActive(ui.Get("Button_CreateGift"), bCreateGift);
@@ -389,13 +385,12 @@ void GameMainLogic::RefreshActBtn() {
     const GameMainUI& ui = *m_GameMainUI;
     const bool bOpenRc = LogicCommon::IsOpenRc();
     SetActive(ui.Get("ActBtn_Rc"), bOpenRc);
-    const int32_t nFirstCh =
-        GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_sFirstCh.nQuestID, eQT_quest);
+    const int32_t nFirstCh = GameMainQueries::GetInstance().GetQuestCount(CommonXML::Instance().m_sFirstCh.nQuestID);
     SetActive(ui.Get("ActBtn_FirstRc"), bOpenRc && nFirstCh != -1);
     SetActive(ui.Get("ActBtn_Gift"), true);
     SetActive(ui.Get("ActBtn_Signin"), true);
     DrawSignin();
-    const bool bGift = bOpenRc && LevelRewardData::GetInstance().IsOnOffer();
+    const bool bGift = bOpenRc && GameMainQueries::GetInstance().IsLevelRewardOnOffer();
     SetActive(ui.Get("ActBtn_LevelReward"), bGift);
     if (auto* effect = ui.Get<UIEffectCtrl>("Sprite_LvGiftIcon")) effect->SetEnabled(bGift);
     if (bGift) UpdateLvGiftTime();
@@ -405,7 +400,7 @@ bool GameMainLogic::IsSignin7Behind() {
     const CMainRole* role = GameMain::MainRole();
     if (!role || !role->IsOpenSignin30()) return false;
     const CommonXML& xml = CommonXML::Instance();
-    const int32_t nDays = GameQuestMgr::GetInstance().GetQuestCount(xml.m_nSigninDayQuest7, eQT_quest);
+    const int32_t nDays = GameMainQueries::GetInstance().GetQuestCount(xml.m_nSigninDayQuest7);
     if (nDays > xml.m_nSigninDay) return true;
     if (nDays != xml.m_nSigninDay) return false;
     const int64_t lLast = role->GetTime(eRT_SigninTime7_LastTime);
@@ -438,14 +433,14 @@ void GameMainLogic::DrawSignin() {
 void GameMainLogic::UpdateLvGiftTime() {
     if (!m_GameMainUI || !IsShow() || !Active(m_GameMainUI->Get("ActBtn_LevelReward"))) return;
     const auto name = m_GameMainUI->Get("Label_LvGiftName");
-    const std::string strTime = LevelRewardData::GetInstance().GetLevelRewardTime();
+    const std::string strTime = GameMainQueries::GetInstance().GetLevelRewardTime();
     SetActive(name, !strTime.empty());
     if (strTime.empty() || !name) return;
     if (auto* label = name->GetComponent<platform::UILabel>()) label->text = strTime;
 }
 
 void GameMainLogic::ShowLiLianScaleInfo() {
-    const int32_t nQiFu = GameTaskCountMgr::GetInstance().GetTaskCount(kResetTaskQiFuID);
+    const int32_t nQiFu = GameMainQueries::GetInstance().GetTaskCount(kResetTaskQiFuID);
     if (nQiFu < 1) return;
     const CQiFuTable* prayers = CQiFuTable::Instance();
     const CQiFuPair* prayer = prayers ? prayers->GetQiFuPair(nQiFu) : nullptr;
@@ -524,7 +519,9 @@ void GameMainLogic::ActBtn_GiftOnButtonClick(platform::GameObject&) {
 
 void GameMainLogic::ActBtn_SigninOnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Signin, true); }
 
-void GameMainLogic::ActBtn_LevelRewardOnButtonClick(platform::GameObject&) { LevelRewardLogic::ShowLevelReward(true); }
+void GameMainLogic::ActBtn_LevelRewardOnButtonClick(platform::GameObject&) {
+    GameMainQueries::GetInstance().ShowLevelReward();
+}
 
 void GameMainLogic::Button_V1OnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Card, true); }
 void GameMainLogic::Button_V2OnButtonClick(platform::GameObject&) { Hub().SetUIVisable(eAllUIs::eUI_Card, true); }
@@ -595,7 +592,7 @@ void GameMainLogic::CenterButton_WineHouseOnButtonClick(platform::GameObject&) {
 }
 
 void GameMainLogic::CenterButton_XuanShangOnButtonClick(platform::GameObject&) {
-    if (GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_RewardTask) >= kMaxBountiesADay) {
+    if (GameMainQueries::GetInstance().GetTaskCount(kResetTaskRewardID) >= kMaxBountiesADay) {
         Tip(Text(eEnumType_RewardTaskMax));
         return;
     }

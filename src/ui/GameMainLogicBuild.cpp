@@ -5,7 +5,6 @@
 
 #include "core/NumberText.h"
 #include "environment/SceneTriggers.h"
-#include "features/exploration/GuideData.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
@@ -17,6 +16,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/ButtonBuildCtrl.h"
 #include "ui/GameMainLogic.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 
@@ -117,12 +117,9 @@ void GameMainLogic::RefreshBuildList(int32_t nBuildID) {
     if (m_mapBuildBtnObj->Count() > 0 && !m_bInitBuild && table &&
         m_mapBuildBtnObj->Count() == table->GetBuildCountByMap(CurMapID())) {
         m_bInitBuild = true;
-        GuideData& guide = GuideData::GetInstance();
         // A guide that waited for the buttons looks again now they exist.
-        if (guide.IsGuiding()) {
-            guide.m_bGuiding = false;
-            guide.CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
-        }
+        const GameMainQueries& guide = GameMainQueries::GetInstance();
+        if (guide.IsGuiding()) guide.RestartGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
     }
 }
 

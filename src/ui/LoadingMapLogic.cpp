@@ -2,6 +2,7 @@
 
 #include "platform/UITweenPosition.h"
 #include "platform/UIWidgets.h"
+#include "ui/UIEffectCtrl.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
 
@@ -51,7 +52,10 @@ void LoadingMapLogic::ShowLoadingEff() {
     const auto logo = m_LoadingMapUI->GetSprite_LogoObject();
     if (!logo) return;
     // Released and enabled again, the effect loads and plays from its start.
-    ++m_nLogoEffectRestarts;
+    if (auto* effect = logo->GetComponent<UIEffectCtrl>()) {
+        effect->ReleaseEffect();
+        effect->SetEnabled(true);
+    }
     if (auto* tween = logo->GetComponent<platform::TweenPosition>()) {
         tween->ResetToBeginning();
         tween->PlayForward();

@@ -44,11 +44,6 @@ public:
     void SetLoadingInfo(const std::string& strLoadInfo, float fValue);
     const LoadingMapUI* GetUI() const { return m_LoadingMapUI.get(); }
 
-    // How often the logo's effect was started again. The UI effect component
-    // of the logo is not in the client yet; each restart it would make is
-    // counted here.
-    int32_t m_nLogoEffectRestarts = 0;
-
 private:
     void InitData();
 

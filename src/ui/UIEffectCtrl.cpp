@@ -81,28 +81,42 @@ void UIEffectCtrl::LoadEffect() {
         return;
     }
     // The completion holds the handle: a component destroyed before the
-    // effect arrives is skipped.
+    // effect arrives only gives back the load's reference.
     ResourceManagerFactory::LoadResource(info, [handle = Handle()](Resource& res) {
         if (const auto self = handle.lock()) self->OnLoadUIEffectRes(&res);
+        else ReleaseLoad(res);
     });
+}
+
+void UIEffectCtrl::ReleaseLoad(Resource& res) {
+    if (res.m_resInfo) ResourceManagerFactory::UnLoadResource(*res.m_resInfo);
 }
 
 void UIEffectCtrl::OnLoadUIEffectRes(Resource* res) {
     const float now = RealTime();
     fCurLifeTime = now + fLifeTime;
     fDelayLifeTime = now + fLifeTime / 10.0f;
+    // Every load took a reference: a completion that places nothing gives
+    // it back, or the resource would never be unloaded.
     const auto holder = tex.lock();
     if (!holder) {
         DebugCustom::LogError("OnLoadUIEffectRes tex == null");
+        if (res) ReleaseLoad(*res);
         return;
     }
     if (!res) return;
     // A load that arrives after the component switched to another effect,
     // was switched off or already shows one is dropped.
     const std::string loadedName = res->m_resInfo ? res->m_resInfo->strName : std::string();
-    if (!enabled || StringHelper::EngineFunc_Strncmp(loadedName, strResName) != 0 || IsHaveEffect()) return;
+    if (!enabled || StringHelper::EngineFunc_Strncmp(loadedName, strResName) != 0 || IsHaveEffect()) {
+        ReleaseLoad(*res);
+        return;
+    }
     std::shared_ptr<platform::GameObject> instance = InstantiateResource(*res);
-    if (!instance) return;
+    if (!instance) {
+        ReleaseLoad(*res);
+        return;
+    }
     instance->transform().SetParent(&holder->transform());
     instance->transform().position = offset;
     instance->transform().localScale = UIEffectScale;

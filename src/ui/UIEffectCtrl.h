@@ -64,6 +64,8 @@ public:
 
     void LoadEffect();
     void OnLoadUIEffectRes(Resource* res);
+    // Gives back the reference a load of the effect took.
+    static void ReleaseLoad(Resource& res);
     void ReleaseEffect();
     // Switches to another effect lasting fShowTime seconds; the name already
     // set changes nothing.

@@ -51,6 +51,10 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
         case UIWidgetKind::Grid: obj.AddComponent<UIGrid>(); break;
         case UIWidgetKind::Table: obj.AddComponent<UITable>(); break;
         case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
+        case UIWidgetKind::ClippedScrollView:
+            obj.AddComponent<UIScrollView>();
+            obj.AddComponent<UIPanel>();
+            break;
         case UIWidgetKind::Panel: obj.AddComponent<UIPanel>(); break;
         case UIWidgetKind::WrapList: obj.AddComponent<UIWrapContent>(); break;
         case UIWidgetKind::Animated:
@@ -65,6 +69,12 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
 }
 
 platform::GameObject* FindDeclared(platform::GameObject& root, const std::string& name) {
+    // "A/B" is the first B under the first A, so that two templates may hold
+    // children of the same names.
+    if (const size_t slash = name.find('/'); slash != std::string::npos) {
+        platform::GameObject* head = FindDeclared(root, name.substr(0, slash));
+        return head ? FindDeclared(*head, name.substr(slash + 1)) : nullptr;
+    }
     platform::GameObject* hit = nullptr;
     root.ForEachInHierarchy([&hit, &name](platform::GameObject& obj) {
         if (!hit && obj.name == name) hit = &obj;

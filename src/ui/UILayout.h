@@ -23,15 +23,17 @@ enum class UIWidgetKind : int32_t {
     Grid,
     Table,
     ScrollView,
-    Panel,  // clipping panel
+    ClippedScrollView,  // a scroll view with the clipping panel it moves its content by
+    Panel,              // clipping panel
     WrapList,
     Animated,     // an object with an animation player and its play trigger
     TweenSprite,  // a sprite (declared text) with a position tween
 };
 
 // One declared widget: its name, kind, the name of its parent among the
-// widgets declared before it ("" for the window root) and its initial text
-// (a label key, a sprite name).
+// widgets declared before it ("" for the window root; "A/B" for the B under
+// A, where several templates hold children of one name) and its initial
+// text (a label key, a sprite name).
 struct UIWidgetDecl {
     std::string name;
     UIWidgetKind kind = UIWidgetKind::Object;

@@ -57,10 +57,9 @@ public:
     void ExitSave();
     // A map change stamps the save time, so no save falls due right after.
     void SetLastSaveTime();
-    // The world input calls it when the left button is released over the
-    // scene; nothing needs it but the count of calls.
-    void CheckButtonUp() { ++m_nButtonUpCalls; }
-    int32_t m_nButtonUpCalls = 0;
+    // The world input calls it when the left button is released over a
+    // widget; the widget's own release handler already did the work.
+    void CheckButtonUp() {}
 
     // Binds the job of the window's row in that list; false (and nothing is
     // bound) when the list has no row for the id. A later bind replaces.

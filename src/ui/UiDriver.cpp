@@ -1,5 +1,8 @@
 #include "ui/UiDriver.h"
 
+#include <functional>
+#include <vector>
+
 #include "core/DebugCustom.h"
 #include "core/SingletonManager.h"
 #include "frame/GameData.h"
@@ -118,6 +121,19 @@ bool UiDriver::Drop(const std::string& dragged, const std::string& target) {
     if (!from) return Missing(dragged);
     if (!to) return Missing(target);
     return platform::UIEventSystem::Drop(*to, *from);
+}
+
+bool UiDriver::DragScrollView(const std::string& path, float fDeltaX, float fDeltaY) {
+    const auto widget = Find(path);
+    if (!widget) return Missing(path);
+    auto* view = widget->GetComponent<platform::UIScrollView>();
+    if (!view) return false;
+    // Over copies: a listener may change the lists.
+    for (const auto& started : std::vector<std::function<void()>>(view->onDragStarted)) started();
+    view->MoveRelative({fDeltaX, fDeltaY, 0.0f});
+    platform::UIEventSystem::Drag(*widget, {fDeltaX, fDeltaY});
+    for (const auto& finished : std::vector<std::function<void()>>(view->onDragFinished)) finished();
+    return true;
 }
 
 bool UiDriver::Type(const std::string& path, const std::string& text) {

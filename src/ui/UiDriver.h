@@ -37,6 +37,10 @@ public:
     bool Press(const std::string& path, float fSeconds);
     // The dragged widget dropped on the target.
     bool Drop(const std::string& dragged, const std::string& target);
+    // Drags the scroll view's content by the delta: the drag start, the
+    // move of its panel, the drag event, the drag end. False without a
+    // scroll view there.
+    bool DragScrollView(const std::string& path, float fDeltaX, float fDeltaY);
     bool Type(const std::string& path, const std::string& text);
     // Sets the toggle and runs its change callbacks.
     bool SetToggle(const std::string& path, bool bValue);

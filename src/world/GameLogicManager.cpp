@@ -14,6 +14,9 @@
 #include "core/GlobleConfig.h"
 #include "core/Helper.h"
 #include "core/Rounding.h"
+#include "features/exploration/GuideLogic.h"
+#include "features/exploration/MainProbeLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "fight/CFormula.h"
 #include "fight/Fight.h"
@@ -24,11 +27,14 @@
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "scene/SoundManager.h"
+#include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CFormularTable.h"
+#include "tables/CMapPointTable.h"
 #include "tables/CSoundTable.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/UIMessageManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -189,7 +195,11 @@ int32_t GameLogicManager::PlaySound(int32_t nSoundID, EntityInitNotify notify, b
 void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEquip) {
     GameMain& driver = GameMain::GetInstance();
     Helper::PrintGameLog("SwitchGameStateUI 1");
-    if (!driver.m_bIsReLogining && m_pAllUIDefines) m_pAllUIDefines->CloseAllUI();
+    if (!driver.m_bIsReLogining && m_pAllUIDefines) {
+        // A guide step under way comes back with the game state.
+        if (GuideLogic* guide = Window<GuideLogic>()) guide->m_bIsGuiding = guide->IsShow();
+        m_pAllUIDefines->CloseAllUI();
+    }
     Helper::PrintGameLog("SwitchGameStateUI 2");
     const auto changeTo = [this](eAllUIs src, eAllUIs target) {
         if (m_pAllUIDefines) m_pAllUIDefines->ChangeTo(src, target);
@@ -219,6 +229,11 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
         case eGameState::eGame:
             SwitchToGame();
             AfterFight(true);
+            if (GuideLogic* guide = Window<GuideLogic>(); guide && guide->m_bIsGuiding) {
+                guide->m_bIsGuiding = false;
+                guide->SetVisible(true);
+                guide->ShowGuideEffet();
+            }
             GameData::GetInstance().SetUIPhotoLight(CommonXML::Instance().m_fUIPhotoLight);
             if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             return;
@@ -226,9 +241,11 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             // A fight's speed ends with the fight.
             LogicCommon::Instance().CheckTimeScale(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
+            if (MainProbeLogic* hud = Window<MainProbeLogic>()) hud->ShowFullExploreTips();
             GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
             if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
             EndUnfinishedFight();
+            CheckShowMonsterLeaveTalk();
             if (CMainRole* role = GameMain::MainRole()) role->CheckShowTournTopOneEffect();
             if (const auto main = Window<GameMainLogic>()) main->SetRootVisible(false);
             FightTail(bCheckBetterEquip);
@@ -316,6 +333,41 @@ void GameLogicManager::FightTail(bool bCheckBetterEquip) {
     GameMain& driver = GameMain::GetInstance();
     driver.m_bIsReLogining = false;
     driver.UpdateFightOrMainUIVisable(bCheckBetterEquip);
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
+    if (plots.m_bNeedShowMapPlot) plots.ShowOutPlot();
+}
+
+void GameLogicManager::CheckShowMonsterLeaveTalk() {
+    DoneBattleLogic* result = Window<DoneBattleLogic>();
+    if (!result) return;
+    const int32_t nPoint = result->m_nDelMapPointID;
+    if (nPoint < 1) return;
+    result->m_nDelMapPointID = 0;
+    const CWorldMapCfgPair* map = CurMapRow();
+    if (!map || !map->IsExploreMapEx()) return;
+    const CMapPointTable* points = CMapPointTable::Instance();
+    const CMapPointPair* row = points ? points->GetMapPointPair(nPoint) : nullptr;
+    if (!row || row->m_nLeaveTalkID < 1) return;
+    if (NpcChatDialogLogic* dialog = Window<NpcChatDialogLogic>()) dialog->ShowLeaveTask(row->m_nLeaveTalkID);
+}
+
+void GameLogicManager::SimulationButtonEvent(platform::GameObject* go, const std::string& strEventType, bool bEXB) {
+    if (!go) return;
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    if (strEventType == "Click" || strEventType == "click") events.OnClick(*go);
+    else if (strEventType == "Press" || strEventType == "press") events.OnPress(*go, bEXB);
+    else if (strEventType == "Hover" || strEventType == "hover") events.OnHover(*go, bEXB);
+}
+
+void GameLogicManager::SimulationButtonDragEvent(platform::GameObject* srcObj, platform::GameObject* targetObj,
+                                                 const std::string& strEventType) {
+    if (!srcObj) return;
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    if (strEventType == "Drag" || strEventType == "drag") {
+        events.OnDragBegin(*srcObj, platform::Vector2{0.0f, 0.0f});
+    } else if ((strEventType == "Drop" || strEventType == "drop") && targetObj) {
+        events.OnDropEnd(*srcObj, *targetObj);
+    }
 }
 
 // ---- small helpers -------------------------------------------------------------------

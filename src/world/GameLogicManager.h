@@ -88,6 +88,17 @@ public:
     void InitLogic(const std::string& strRootUIName, Logic* logic);
     // Swaps the window set for a game state.
     void SwitchGameStateUI(eGameState eState, bool bCheckBetterEquip);
+    // A widget event as if the player made it, for the guide to press what
+    // it points at: "Click", "Press" or "Hover" (or lower case); any other
+    // text does nothing.
+    void SimulationButtonEvent(platform::GameObject* go, const std::string& strEventType, bool bEXB);
+    // "Drag" begins a drag of srcObj, "Drop" drops srcObj onto targetObj (or
+    // lower case); any other text does nothing.
+    void SimulationButtonDragEvent(platform::GameObject* srcObj, platform::GameObject* targetObj,
+                                   const std::string& strEventType);
+    // After a won fight on an extended explore map, the removed map point's
+    // leave talk.
+    void CheckShowMonsterLeaveTalk();
     void SetUIAllVisible(bool bVisible, Logic* logicUI, bool bShowMoney) {
         (void)bVisible;
         (void)logicUI;
@@ -140,18 +151,12 @@ public:
     // The engine; none before InitAllLogicsData.
     std::shared_ptr<Fight> m_Fight;
     const std::shared_ptr<Fight>& FightLogic() const { return m_Fight; }
-    // The attack callbacks of the two turn queues; each counts the turns it
-    // was handed (GameLogicManagerFight.cpp).
+    // The attack callbacks of the two turn queues (GameLogicManagerFight.cpp).
     void DoneAttackCommand(const CTurnBased::CElement& element);
     void DoneAttackCommand_Hero(const CTurnBased::CElement& element);
-    int32_t m_nDoneAttackCommands = 0;
-    int32_t m_nDoneAttackCommands_Hero = 0;
     // The fight-end handling after the engine's end flag is set: win and
-    // lose end the fight with their result type and sound; counted.
+    // lose end the fight with their result type and sound.
     void CallBackByCountDown();
-    int32_t m_nCountDownCallBacks = 0;
-    // The sound (table id) the last win or loss played; -1 for none.
-    int32_t m_nFightEndSound = -1;
     // Un-pauses one side's time manager, clears its queue's current entry
     // and forgets the hub's current entry of that side; without a fight only
     // an error line.

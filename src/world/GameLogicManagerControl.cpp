@@ -102,8 +102,11 @@ void GameLogicManager::ParseVersionByServerContorlEx(std::string_view strText) {
 }
 
 void GameLogicManager::RefreshShowOtherUI() {
-    // The custom-skill rename box and the market window join here once
-    // those windows are built.
+    // The market exists only while the server's switch for it is on.
+    const CMainRole* role = GameMain::MainRole();
+    if (role && !role->IsOpenDuBoNPC())
+        if (const auto market = FindLogicModule(eAllUIs::eUI_Market); market && market->IsShow())
+            market->SetVisible(false);
 }
 
 void GameLogicManager::ParseGyroConfig(std::string_view strText) {

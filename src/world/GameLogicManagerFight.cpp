@@ -279,7 +279,6 @@ DictionaryView<int32_t, int32_t> GameLogicManager::GetCurMonsterTeam(const std::
 // ---- turns ------------------------------------------------------------------------------
 
 void GameLogicManager::DoneAttackCommand(const CTurnBased::CElement& element) {
-    ++m_nDoneAttackCommands;
     if (element.IsEmpty()) return;
     GameMain::GetInstance().UpdateFightTitle(element);
     m_CurElement = element;
@@ -356,7 +355,6 @@ void GameLogicManager::MoveToPosCallBack(const std::shared_ptr<CBiology>& pBiolo
 }
 
 void GameLogicManager::DoneAttackCommand_Hero(const CTurnBased::CElement& element) {
-    ++m_nDoneAttackCommands_Hero;
     if (element.IsEmpty() || !m_Fight) return;
     m_CurElement_Hero = element;
     m_Fight->StartPause(true);
@@ -402,15 +400,13 @@ void GameLogicManager::SetCallBackFunByCountDown() {
 }
 
 void GameLogicManager::CallBackByCountDown() {
-    ++m_nCountDownCallBacks;
     if (!m_Fight) return;
     const eWinOrLosFlag eFlag = m_Fight->EndFlag();
     if (eFlag != eWinOrLos_Win && eFlag != eWinOrLos_Los) return;
     const bool bWin = eFlag == eWinOrLos_Win;
     EndTurnBasedFight(eFlag);
     if (DoneBattleLogic* result = Window<DoneBattleLogic>()) result->DoneBattleType(bWin ? kWinResult : kLoseResult);
-    m_nFightEndSound = bWin ? kWinSound : kLoseSound;
-    PlaySound(m_nFightEndSound, {}, false, 1.0f);
+    PlaySound(bWin ? kWinSound : kLoseSound, {}, false, 1.0f);
 }
 
 void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag eflag) {

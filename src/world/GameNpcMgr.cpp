@@ -375,7 +375,6 @@ void GameNpcMgr::ShowTalk(int32_t nTaskID, const CQuestPair* pQuest) {
 
 void GameNpcMgr::TransportCallBack(bool bPressedOk) {
     if (!bPressedOk) return;
-    ++m_nTransportCalls;
     CMainRole* role = GameMain::MainRole();
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     const CWorldMapCfgPair* row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;

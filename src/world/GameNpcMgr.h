@@ -91,9 +91,6 @@ public:
 
     // The answer to a transporter's confirmation box.
     void TransportCallBack(bool bPressedOk);
-    // How often a transport was confirmed (the colliders of the map reuse
-    // the transporter's answer).
-    int32_t TransportCalls() const { return m_nTransportCalls; }
     void TransportQiYuCallBack(bool bPressedOk);
     // Map-point id -> shown: hides registered ones (marked killed) and
     // spawns the shown ones missing.
@@ -116,7 +113,6 @@ private:
     CreatureRegistry<CNpc> m_registry{RegistryTraits{true, RegistryTraits::eAfterPass::None}};
     DictionaryView<int32_t, uint64_t> m_dicMapPoint;
     bool sbHide = false;
-    int32_t m_nTransportCalls = 0;
 };
 
 }  // namespace tolvane

@@ -36,6 +36,7 @@ void AccountTest::LoadMainCity() {
               {CWorldMapCfgTable::eWor_SceneID, "10"},
               {CWorldMapCfgTable::eWor_FightBack, "0"},
               {CWorldMapCfgTable::eWor_MapType, "ZhuCheng|主城"}});
+    for (const auto& row : otherMaps) maps.Row(row);
     LoadIntoRegistered<CWorldMapCfgTable>(maps);
     SceneManager& scenes = SceneManager::GetInstance();
     scenes.InitModule();

@@ -115,16 +115,17 @@ TEST_F(AnalyticsTest, ASucceededPackIsReportedInWholeYuanAndARestoreNotAtAll) {
                            item + " " + std::to_string(amount) + " " + std::to_string(static_cast<int>(price)));
         });
 
-    Window<VPRcLogic>()->BSucceed(9, true, 100);
+    VPRcLogic::BSucceed(9, true, 100);
     EXPECT_TRUE(seen.empty()) << "a restored purchase reports nothing";
 
-    Window<VPRcLogic>()->BSucceed(9, false, 100);
+    VPRcLogic::BSucceed(9, false, 100);
     EXPECT_EQ(seen, (std::vector<std::string>{"ClickedPaySuc ItemID=Pack 65",
                                               "BuySucceed ItemID=Pack 65 buySuc=Pack 65 6", "pay 6 1 Pack 65 1 65"}));
 }
 
 TEST_F(AnalyticsTest, OnlyAReportedPurchaseResultReachesTheAttribution) {
     OnPhone();
+    Diamonds({{12, "Pack 60", "6", 60, "pack.60"}});
     struct Case {
         bool bBy, bCard, bRep;
         bool bReported;
@@ -136,11 +137,12 @@ TEST_F(AnalyticsTest, OnlyAReportedPurchaseResultReachesTheAttribution) {
         rc.m_bBy = c.bBy;
         rc.m_bCDCard = c.bCard;
         rc.bRep = c.bRep;
+        rc.m_nPairID = 12;
         rc.strRepName = "Pack 60";
         rc.nRepID = 12;
         rc.nRepNumber = 6;
         rc.nRepGet = 60;
-        Window<VPRcLogic>()->ByResult(rc);
+        VPRcLogic::ByResult(rc);
         ASSERT_EQ(library->calls.size(), c.bReported ? 1u : 0u);
         if (c.bReported) {
             EXPECT_EQ(library->calls[0].args,

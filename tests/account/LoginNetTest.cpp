@@ -50,7 +50,7 @@ TEST_F(LoginNetChunkTest, ChunksInOrderLoadTheDataAndEnterOnce) {
     EXPECT_TRUE(Net().m_bDataLoaded);
     EXPECT_TRUE(Net().m_bReLogin);
     EXPECT_EQ(Role().Name(), "丙");
-    EXPECT_EQ(Login().AckLoginCount(), 1);
+    EXPECT_TRUE(Login().m_bEnterWorld);
     EXPECT_TRUE(EnteringTheWorld());
 }
 
@@ -61,7 +61,7 @@ TEST_F(LoginNetChunkTest, AChunkZeroInTheMiddleStartsOver) {
     EXPECT_EQ(Net().m_pServerCharData.nCurLength, static_cast<int64_t>(a));
     Take(Chunk(1, a, n));
     EXPECT_TRUE(Net().m_bDataLoaded);
-    EXPECT_EQ(Login().AckLoginCount(), 1);
+    EXPECT_TRUE(Login().m_bEnterWorld);
 }
 
 TEST_F(LoginNetChunkTest, RepeatedOverflowingAndOversizedChunksAreDropped) {
@@ -92,7 +92,7 @@ TEST_F(LoginNetChunkTest, RepeatedOverflowingAndOversizedChunksAreDropped) {
     EXPECT_FALSE(Net().m_pServerCharData.byServerData.has_value());
     EXPECT_TRUE(log.Contains("more than it carries"));
     EXPECT_FALSE(Net().m_bDataLoaded);
-    EXPECT_EQ(Login().AckLoginCount(), 0);
+    EXPECT_FALSE(Login().m_bEnterWorld);
 }
 
 TEST_F(LoginNetChunkTest, DataThatDoesNotDecompressLeavesTheRecordsAlone) {

@@ -8,8 +8,10 @@
 #include "LoginRoadFixture.h"
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommon.h"
+#include "core/SingletonManager.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/Application.h"
+#include "scene/SceneManager.h"
 
 namespace tolvane::test {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(LoginRoadTest, FromAnEmptyConfigurationIntoTheWorld) {
     EXPECT_NE(body.find(R"("24SD":"7")"), std::string::npos) << body;
     EXPECT_EQ(logins[0].resendIndex, 0) << "written directly, outside the resend cache";
 
-    EXPECT_EQ(Login().AckLoginCount(), 1);
+    EXPECT_TRUE(Login().m_bEnterWorld);
     EXPECT_TRUE(Net().m_bDataLoaded);
     EXPECT_EQ(Net().m_lVersifyRandKey, 9001);
     EXPECT_EQ(Role().Name(), "柳青");
@@ -65,9 +67,18 @@ TEST_F(LoginRoadTest, FromAnEmptyConfigurationIntoTheWorld) {
     EXPECT_EQ(file.find(password), std::string::npos) << "the password is stored only sealed";
     EXPECT_FALSE(log.Contains(password)) << "the password reached a log line";
 
-    // More frames do not enter twice.
+    // The world opens once the main city's map has loaded (its scene has no
+    // resources here: after the load time-out of a minute), and stays open.
+    // The frame loop runs the scene manager and the game driver, as the boot
+    // object registers them.
+    SingletonManager::GetInstance().AddSingleton("SceneManager", &SceneManager::GetInstance());
+    SingletonManager::GetInstance().AddSingleton("GameMain", &GameMain::GetInstance());
+    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
+        << "boxes: " << LastBox();
     for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(Login().AckLoginCount(), 1);
+    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
+    EXPECT_TRUE(GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_GameMain)->IsShow());
+    EXPECT_EQ(Sent(2).size(), 1u) << "the world is entered once";
 }
 
 TEST_F(LoginRoadTest, ResultsShowTheirBoxAndCloseTheConnectionInFormMode) {
@@ -192,7 +203,7 @@ TEST_F(LoginRoadTest, ASplitSnapshotFillsBothPartsAndEntersTheWorldOnce) {
     EXPECT_TRUE(Role().UseSplitCharData());
     EXPECT_EQ(Role().Name(), "乙");
     EXPECT_EQ(Role().OnlyID(), 88);
-    EXPECT_EQ(Login().AckLoginCount(), 1);
+    EXPECT_TRUE(Login().m_bEnterWorld);
     EXPECT_TRUE(EnteringTheWorld());
 }
 

@@ -278,8 +278,8 @@ TEST_F(PayPurchaseTest, PickingAPackShowsTheWaitingPanelAndOrdersIt) {
     });
     Window<VPRcLogic>()->ByVPItem("pack.60");
     EXPECT_EQ(events, std::vector<std::string>{"ClickedPay:pack.60"});
-    EXPECT_TRUE(Window<WaitingVPLogic>()->m_bShow);
-    EXPECT_EQ(Window<WaitingVPLogic>()->m_strTips, "WaitOpeDiamond");
+    EXPECT_TRUE(Window<WaitingVPLogic>()->IsShow());
+    EXPECT_EQ(driver.LabelText("WaitingVP/Label_Tips"), "WaitOpeDiamond");
     const auto sent = Sent<MsgReqAliOrder>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0]->m_szOrderInfo.find("ItemName=pack.60&Money=0.01&Subject=Pack of 60&PayType=1&"),
@@ -289,10 +289,21 @@ TEST_F(PayPurchaseTest, PickingAPackShowsTheWaitingPanelAndOrdersIt) {
     EXPECT_EQ(Sent<MsgReqAliOrder>().size(), 1u);
 }
 
+TEST_F(PayPurchaseTest, TheWindowsBuyOfAPackByIdOrdersItByItsSendStringWithTheFixedMoneyField) {
+    Diamonds({{3, "Pack of 60", "648", 60, "pack.60"}});
+    Window<VPRcLogic>()->ByVPItemByID(3);
+    EXPECT_TRUE(Window<WaitingVPLogic>()->IsShow());
+    const auto sent = Sent<MsgReqAliOrder>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0]->m_szOrderInfo.find("ItemName=pack.60&Money=0.01&Subject=Pack of 60&PayType=1&"),
+              std::string::npos)
+        << "the price of the pack never goes into the order";
+}
+
 TEST_F(PayPurchaseTest, AFailureTextHidesTheWaitingPanel) {
     Window<WaitingVPLogic>()->ShowWaitInfo(true, "w");
     purchase->CallByName("OnFail", "cancelled");
-    EXPECT_FALSE(Window<WaitingVPLogic>()->m_bShow);
+    EXPECT_FALSE(Window<WaitingVPLogic>()->IsShow());
     EXPECT_TRUE(log.Contains("cancelled"));
 }
 

@@ -14,12 +14,12 @@
 #include "environment/FogOfWar3D.h"
 #include "frame/GameFrame.h"
 #include "platform/GameObject.h"
+#include "platform/Physics.h"
 #include "platform/SceneObjects.h"
 #include "player/CPack.h"
 #include "scene/SceneManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
-#include "testsupport/TableText.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -53,6 +53,8 @@ std::string ReturningSnapshot(const std::string& account) {
 class ReturningPlayerTest : public LoginRoadTest {
 protected:
     void SetUp() override {
+        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+        otherMaps = {{{eWor_MapId, std::to_string(kMap)}, {eWor_FightBack, "3"}, {eWor_SceneID, "40"}}};
         LoginRoadTest::SetUp();
         // The frame loop runs the scene manager and the game driver, as the
         // boot object registers them.
@@ -62,9 +64,6 @@ protected:
         // Each game hour the view returns to the common base: the role's own
         // view here is that base, kept as a float.
         CommonXML::Instance().m_dicAttr.Set(eCharAttr_View, {kView, 20.0f});
-        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
-        LoadIntoRegistered<CWorldMapCfgTable>(
-            TableText(56).Row({{eWor_MapId, std::to_string(kMap)}, {eWor_FightBack, "3"}, {eWor_SceneID, "40"}}));
     }
 
     // Logs in through the loopback server into the world.
@@ -131,6 +130,11 @@ TEST_F(ReturningPlayerTest, BagsFogAndViewComeBackAfterQuitAndRelaunch) {
     FogOfWar3D& fog = Fog();
     fog.m_warFogRTT->SetPixel(2, 3, platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
     GameLogicManager::GetInstance().SetCurMapID(kMap);
+    // Map 4's ground, level at 0 where the role stands.
+    auto ground = std::make_shared<platform::HeightFieldCollider>();
+    ground->SetFlat(64, 64, 0.0f);
+    ground->layer = 30;
+    platform::Physics::AddCollider(ground);
     Role().SetPos(12.0f, 34.0f, 0.0f);
     GameFrame::GetInstance().OnApplicationQuit();
 

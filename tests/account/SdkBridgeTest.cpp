@@ -137,16 +137,16 @@ TEST_F(SdkBridgeTest, AFailedChargeHidesTheWaitingPanelEvenWithoutARole) {
     QuonSdk::GetInstance();
     GameMain::m_GameMainPlayer.reset();
     Window<WaitingVPLogic>()->ShowWaitInfo(true, "wait");
-    ASSERT_TRUE(Window<WaitingVPLogic>()->m_bShow);
+    ASSERT_TRUE(Window<WaitingVPLogic>()->IsShow());
     using Arg = platform::AndroidJavaProxy::Arg;
     EXPECT_TRUE(library->listener->Invoke("OnSyncCharge", {Arg{"charge", 0, false}, Arg{"", 1, false}, Arg{}}));
-    EXPECT_FALSE(Window<WaitingVPLogic>()->m_bShow);
+    EXPECT_FALSE(Window<WaitingVPLogic>()->IsShow());
     EXPECT_TRUE(log.Contains("OnSyncChargechargeiPayType 1 bSuccees False"));
 
     // A successful charge leaves the panel to the server's order answer.
     Window<WaitingVPLogic>()->ShowWaitInfo(true, "wait");
     library->listener->Invoke("OnSyncCharge", {Arg{"charge", 0, false}, Arg{"", 1, false}, Arg{"", 0, true}});
-    EXPECT_TRUE(Window<WaitingVPLogic>()->m_bShow);
+    EXPECT_TRUE(Window<WaitingVPLogic>()->IsShow());
 }
 
 TEST_F(SdkBridgeTest, TheListenerTakesOnlyItsEntryPointsAndRunsThemOnTheMainThread) {

@@ -7,11 +7,14 @@
 #include "battle/DoneBattleNet.h"
 #include "core/CsvManager.h"
 #include "frame/GameMain.h"
+#include "messages/BattleMessages.h"
+#include "messages/BattleRequests.h"
 #include "platform/UITweenPosition.h"
 #include "player/CMainRole.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 #include "testsupport/game/UiFixture.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -49,9 +52,10 @@ protected:
         return alert->GetUI()->GetSprite_StartObject()->GetComponent<platform::TweenPosition>();
     }
     void Frame() const { alert->UpdateUI(0.0f, 0.016f); }
-    static int32_t FightsAsked() {
-        const DoneBattleNet& net = DoneBattleNet::Instance();
-        return net.m_nStartFightRequests + net.m_nServerFightRequests;
+    // No fight was asked of the server.
+    static bool NoFightAsked() {
+        return test::WorldQueries::Sent<Msg_C_S_ReqStartFight>().empty() &&
+               test::WorldQueries::Sent<Msg_C_S_ReqFightDataEx>().empty();
     }
 
     std::shared_ptr<CMainRole> role;
@@ -83,9 +87,10 @@ TEST_F(BoomBirthTipsTest, NewTriggerWhileShownRestartsTheTween) {
 TEST_F(BoomBirthTipsTest, TweenEndOnAMapWithoutBurstEncounterClosesAndStartsNothing) {
     role->SetBoomStopMove(true);
     Frame();
+    test::StartMessageQueue();
     Tween()->Finish();
     EXPECT_FALSE(alert->IsShow());
-    EXPECT_EQ(FightsAsked(), 0);
+    EXPECT_TRUE(NoFightAsked());
 }
 
 TEST_F(BoomBirthTipsTest, AlertWithoutItsTweenEndsAtOnce) {

@@ -138,6 +138,13 @@ protected:
     }
 
     std::shared_ptr<CMainRole> role;
+    // The result window left the fight map for the main city (the role
+    // loads the city's map); cleared for the next look.
+    bool LeftForTheCity() {
+        const bool bLeft = role->IsLoadingMap();
+        role->SetIsLoadingMap(false);
+        return bLeft;
+    }
 };
 
 // ---- closing requests by fight version ----
@@ -292,7 +299,7 @@ TEST_F(DoneBattleTest, RefusedStepFightDataTakesTheFailurePath) {
     for (const int32_t code : {1224, 1233}) {
         SCOPED_TRACE(code);
         MessageTipsLogic::Clear();
-        const int32_t nBefore = Result().m_nChangeMaps;
+        role->SetIsLoadingMap(false);
         if (code == 1224) {
             auto ack = Answer<Msg_S_C_AckFightData>();
             ack.nResult = -1;
@@ -302,7 +309,7 @@ TEST_F(DoneBattleTest, RefusedStepFightDataTakesTheFailurePath) {
             ack.nResult = -1;
             Net().ProcessMsg(&ack);
         }
-        EXPECT_EQ(Result().m_nChangeMaps, nBefore + 1) << "DoneFight";
+        EXPECT_TRUE(LeftForTheCity()) << "DoneFight";
         EXPECT_EQ(Tips().size(), 1u) << "tip 299";
     }
 }
@@ -314,9 +321,9 @@ TEST_F(DoneBattleTest, StepFightDataWithCodeOneGoesOnToTheReplay) {
     ack.sFightData->lKey = 64;  // bCanFight false: the replay refuses it
     Net().ProcessMsg(&ack);
     EXPECT_EQ(ServerFightMgr::GetInstance().GetKey(), 64) << "handed to the replay";
-    EXPECT_EQ(Result().m_nChangeMaps, 0) << "not the failure path";
+    EXPECT_FALSE(LeftForTheCity()) << "not the failure path";
     EXPECT_TRUE(Tips().empty());
-    EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 0) << "a refused fight is not entered";
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCurMapID, -1) << "a refused fight is not entered";
 }
 
 TEST_F(DoneBattleTest, Verification1394WithCode8ShowsNoTip) {
@@ -383,8 +390,7 @@ TEST_F(DoneBattleTest, FirstGameNeverShowsTheWindow) {
     EndFight(true);
     EXPECT_FALSE(Result().IsShow());
     EXPECT_TRUE(SentCodes().empty());
-    EXPECT_EQ(Result().m_nChangeMaps, 1);
-    EXPECT_FALSE(Result().m_bLastChangeMapToCity);
+    EXPECT_TRUE(LeftForTheCity()) << "no fight map to return to: the city";
 }
 
 TEST_F(DoneBattleTest, ResultShowsOneFrameAfterTheEndWithoutTheEndCut) {
@@ -402,10 +408,10 @@ TEST_F(DoneBattleTest, ConfirmWhileWaitingLeavesOnTheAnswerOrAfterTenSeconds) {
     EndFight(true);
     Result().Button_DoneBattleOnButtonClick();
     EXPECT_TRUE(Result().m_bNeedDone);
-    EXPECT_EQ(Result().m_nChangeMaps, 0);
+    EXPECT_FALSE(LeftForTheCity());
     auto ack = Answer<MSG_S_C_AckBattleResult>();
     Net().ProcessMsg(&ack);
-    EXPECT_EQ(Result().m_nChangeMaps, 1);
+    EXPECT_TRUE(LeftForTheCity());
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_EQ(Result().m_fWaitResultTime, -1.0f);
 
@@ -414,10 +420,10 @@ TEST_F(DoneBattleTest, ConfirmWhileWaitingLeavesOnTheAnswerOrAfterTenSeconds) {
     Result().Button_DoneBattleOnButtonClick();
     for (int i = 0; i < 9; ++i) Result().UpdateUI(0.0f, 1.0f);
     Result().UpdateUI(0.0f, 0.9f);
-    EXPECT_EQ(Result().m_nChangeMaps, 1) << "9.9 s";
+    EXPECT_FALSE(LeftForTheCity()) << "9.9 s";
     EXPECT_TRUE(LogicCommonNet::IsLock());
     Result().UpdateUI(0.0f, 0.1f);
-    EXPECT_EQ(Result().m_nChangeMaps, 2);
+    EXPECT_TRUE(LeftForTheCity());
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_FALSE(Result().m_bWaitServerResult);
 }
@@ -588,16 +594,25 @@ TEST_F(DoneBattleTest, TappingARewardCellShowsItsItemWithItsCount) {
     Result().AddDropItem(8, 2, 4);
     Result().RandRewardItem();
     Result().RefeashItem();
-    for (int32_t cell : {0, 1}) Result().Button_RewarditemOnButtonClick(*Result().m_mapRewardItemInfo[cell]);
-    const auto& shown = Window<ItemInfoTipsLogic>()->m_lstShown;
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].nItemID, 3);
-    EXPECT_EQ(shown[0].nItemCnt, 5);
-    EXPECT_EQ(shown[0].nQuality, 1);
-    EXPECT_EQ(shown[1].nItemID, 8);
-    EXPECT_EQ(shown[1].nItemCnt, 2);
-    EXPECT_EQ(shown[1].nQuality, 4);
-    EXPECT_EQ(shown[1].eShowType, eType_SpoilPack);
+    ItemInfoTipsLogic& tips = *Window<ItemInfoTipsLogic>();
+    struct Shown {
+        int32_t nItemID;
+        int32_t nCount;
+        int32_t nQuality;
+    };
+    const Shown expected[] = {{3, 5, 1}, {8, 2, 4}};
+    for (int32_t cell : {0, 1}) {
+        SCOPED_TRACE(cell);
+        Result().Button_RewarditemOnButtonClick(*Result().m_mapRewardItemInfo[cell]);
+        EXPECT_TRUE(tips.IsShow());
+        const auto& item = tips.CurICharItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItemID(), expected[cell].nItemID);
+        EXPECT_EQ(item->GetItemCount(), expected[cell].nCount);
+        EXPECT_EQ(item->GetQuality(), expected[cell].nQuality);
+        EXPECT_EQ(tips.m_eCurShowType, eType_SpoilPack);
+        EXPECT_TRUE(tips.m_bShowStoreItemTips) << "a reward is shown for information only";
+    }
 }
 
 TEST_F(DoneBattleTest, RemovedPointStoresItsRefreshTwoSecondsLate) {

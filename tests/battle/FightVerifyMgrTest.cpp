@@ -27,9 +27,11 @@
 #include "tables/CSkillTable.h"
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStatusTable.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -409,6 +411,20 @@ TEST_F(FightVerifyMgrTest, ServerDecidedFightsAreNotRecorded) {
 
 // ---- server monsters and the key ----
 
+// The current map is field map 40, whose fights are on map nFightMap: the
+// fight map entered shows as the hub's current map.
+void StandOnAFieldMapFightingOn(int32_t nFightMap) {
+    auto* maps = CsvManager::GetInstance().GetOrCreateGetCsv(CWorldMapCfgTable::kTableId);
+    ASSERT_NE(maps, nullptr);
+    ASSERT_TRUE(test::TableText(56)
+                    .Row({{CWorldMapCfgTable::eWor_MapId, "40"},
+                          {CWorldMapCfgTable::eWor_FightBack, "3"},
+                          {CWorldMapCfgTable::eWor_FightMapID, std::to_string(nFightMap)}})
+                    .LoadInto(*maps));
+    GameLogicManager::GetInstance().m_nCurMapID = 40;
+}
+bool EnteredFightMap(int32_t nFightMap) { return GameLogicManager::GetInstance().m_nCurMapID == nFightMap; }
+
 SFightMonsterID Point(int32_t element, int32_t npc, int32_t fightType) {
     SFightMonsterID m;
     m.nElementID = element;
@@ -418,17 +434,17 @@ SFightMonsterID Point(int32_t element, int32_t npc, int32_t fightType) {
 }
 
 TEST_F(FightVerifyMgrTest, MonsterAnswerForTheAwaitedPointEntersTheFightMap) {
+    StandOnAFieldMapFightingOn(2);
     EXPECT_FALSE(Mgr().CanLoadMonster(500, 9));
     EXPECT_TRUE(Mgr().NeedLoadTeam());
     DictionaryView<int32_t, SFightMonsterID> other;
     other.Add(400, Point(400, 9, 1));
     Mgr().AckServerFightMonster(&other);
-    EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 0) << "another point: still waiting";
+    EXPECT_FALSE(EnteredFightMap(2)) << "another point: still waiting";
     DictionaryView<int32_t, SFightMonsterID> table;
     table.Add(500, Point(500, 9, 1));
     Mgr().AckServerFightMonster(&table);
-    EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 1);
-    EXPECT_EQ(GameMain::GetInstance().m_nEnterFightType, 2);
+    EXPECT_TRUE(EnteredFightMap(2));
     EXPECT_FALSE(Mgr().NeedLoadTeam());
     EXPECT_EQ(Mgr().GetServerFMonster(400), nullptr) << "the table is replaced";
     EXPECT_TRUE(Mgr().CanLoadMonster(500, 9));
@@ -449,14 +465,13 @@ TEST_F(FightVerifyMgrTest, SingleEntryWaitsWhileThePointsCreatureIsOutOfReach) {
         {0, true, 9.0f, true},   {0, false, 20.0f, true},
     };
     for (const Case& c : cases) {
-        const int32_t before = GameMain::GetInstance().m_nEnterFightMapCount;
+        StandOnAFieldMapFightingOn(2);
         if (c.exists) GameMonsterMgr::GetInstance().AddFighter(creature);
         else GameMonsterMgr::GetInstance().RemoveFighter(600);
         creature->m_vPos.x = c.x;
         Mgr().CanLoadMonster(600, 4);  // the point is known with another NPC: wait
         Mgr().AckServerFightMonster_Single(Point(600, 3, c.fightType));
-        EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount - before, c.enters ? 1 : 0)
-            << "type " << c.fightType << " x " << c.x;
+        EXPECT_EQ(EnteredFightMap(2), c.enters) << "type " << c.fightType << " x " << c.x;
         EXPECT_EQ(Mgr().NeedLoadTeam(), !c.enters);
     }
     ASSERT_NE(Mgr().GetServerFMonster(600), nullptr);
@@ -468,21 +483,23 @@ TEST_F(FightVerifyMgrTest, MonsterDistanceBelowOneMeansTen) {
     CommonXML::Instance().m_nMonsterDistance = 0;
     auto creature = Registered(600, 0, 1);
     creature->m_vPos = platform::Vector3(9.5f, 0.0f, 0.0f);
+    StandOnAFieldMapFightingOn(2);
     Mgr().CanLoadMonster(600, 3);
     Mgr().AckServerFightMonster_Single(Point(600, 3, 0));
-    EXPECT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 1) << "within 10 of the point";
+    EXPECT_TRUE(EnteredFightMap(2)) << "within 10 of the point";
 }
 
 // The start answer (1252) can come before the monster list (1303): the key it
 // sets must survive the fight map being entered by the monster answer.
 TEST_F(FightVerifyMgrTest, KeyFromTheStartAnswerSurvivesEnteringTheFightMap) {
+    StandOnAFieldMapFightingOn(2);
     Mgr().ClearData(true);  // the start request
     EXPECT_FALSE(Mgr().CanLoadMonster(500, 9));
     Mgr().SetKey(0x1122334455667788LL);  // start answer
     DictionaryView<int32_t, SFightMonsterID> table;
     table.Add(500, Point(500, 9, 1));
     Mgr().AckServerFightMonster(&table);  // enters the fight map
-    ASSERT_EQ(GameMain::GetInstance().m_nEnterFightMapCount, 1);
+    ASSERT_TRUE(EnteredFightMap(2));
     EXPECT_EQ(Mgr().GetKey(), 0x1122334455667788LL);
     Mgr().SetWin(true);
 

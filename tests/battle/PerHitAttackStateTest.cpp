@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "attributes/CCharAttr.h"
+#include "battle/DoneBattleLogic.h"
 #include "battle/IBattleCreature.h"
 #include "battle/ServerFightMgrEx.h"
 #include "creatures/AttackState.h"
@@ -24,6 +25,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "testsupport/ScriptedRandom.h"
 #include "testsupport/SparseTableText.h"
+#include "testsupport/WindowTable.h"
 #include "testsupport/game/ActingCreatureKit.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
@@ -215,14 +217,15 @@ TEST_F(PerHitAttackStateTest, AHitPointShowsTheStepsResultsAndTheLastStepEndsThe
     EXPECT_EQ(b->taken[0].nTagHp, 63);
     EXPECT_EQ(b->taken[0].stAttackerWho, a->GetUId());
     EXPECT_EQ(a->GetActCount(), 1);
-    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 0) << "a step is left";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max) << "a step is left";
 
     const auto second = Attack(b, a, 2.0f);
     Raise(*b, "HitPoint", 2.2f);
     EXPECT_EQ(Mgr().m_nFightIndex, 1);
     ASSERT_EQ(a->taken.size(), 1u);
     EXPECT_EQ(a->taken[0].stTagNum, 15);
-    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 1) << "the last hit ends the fight";
+    EXPECT_NE(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max)
+        << "the last hit ends the fight";
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los) << "with the server's verdict";
 }
 
@@ -232,13 +235,14 @@ TEST_F(PerHitAttackStateTest, AStepOfAnotherAttackerLeavesTheHitToTheLocalRules)
     a->fillWith = {b};
     Replay({Step(11, 1, 15, 85), Step(11, 1, 15, 70)}, true);
     platform::SetRandomSource(std::make_shared<platform::SeededRandomSource>());
+    test::MakeWindowTable();  // a fight end would reach the result window
     CapturedLog log;
     const auto state = Attack(a, b, 1.0f);
     Raise(*a, "HitPoint", 1.2f);
     EXPECT_TRUE(log.Contains("GetServerFightData, attack pos err"));
     for (const CAttTargetResult& r : b->taken)
         EXPECT_NE(r.stTagNum, 15) << "no result of the other creature's step is shown";
-    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 0);
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max);
 }
 
 TEST_F(PerHitAttackStateTest, AServerSimulatedStepWithDataComputesNothingButStillRunsPassivesStatusesAndIcons) {
@@ -281,7 +285,6 @@ TEST_F(PerHitAttackStateTest, AServerSimulatedStepWithDataComputesNothingButStil
 
     const auto state = Attack(a, b, 1.0f);
     Raise(*a, "HitPoint", 1.2f);
-    EXPECT_EQ(state->HitPointCount(), 1);
     ASSERT_EQ(b->taken.size(), 1u);
     EXPECT_EQ(b->taken[0].stTagNum, 37) << "the step's result, no formula's";
     EXPECT_EQ(b->statuses, (std::vector<int32_t>{77}));

@@ -8,6 +8,7 @@
 #include "BattleFakes.h"
 #include "SimFighters.h"
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleLogic.h"
 #include "battle/DoneBattleNet.h"
 #include "battle/FightVerifyMgr.h"
 #include "battle/ServerFightMgrEx.h"
@@ -327,15 +328,16 @@ TEST_F(PerHitReplayTest, TheLastHitEndsTheFightOnceWithTheServersVerdict) {
     std::vector<CAttTargetResult> results;
     Mgr().GetServerFightData(a.get(), results);
     Mgr().CheckOver();
-    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 0) << "a step is left";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max) << "a step is left";
     Mgr().GetServerFightData(a.get(), results);
     Mgr().CheckOver();
-    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 1);
+    EXPECT_NE(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max);
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los) << "the server said lost";
 
+    test::TableWindow<DoneBattleLogic>().m_eDoneBattleType = eDoneBattleType_Max;
     Mgr().m_bCheckSucc = false;
     Mgr().CheckOver();
-    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 1) << "not compared: nothing";
+    EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max) << "not compared: nothing";
 }
 
 // ---- Joining a running fight ---------------------------------------------------
@@ -632,6 +634,7 @@ protected:
 };
 
 TEST_F(ServerDataReplayTest, TheServersResultStartsTheRunAndItsOrderPlaysToTheVerdict) {
+    test::MakeWindowTable();  // the fight end reaches the result window
     ServerResult(true, 8);
     EXPECT_EQ(PositionReports(), (std::vector<std::string>{"InitFightRandMod.SimulationFight Succ LoadCount:4"}));
     ASSERT_TRUE(Mgr().IsCanServerFight()) << Mgr().MismatchReport();
@@ -642,7 +645,7 @@ TEST_F(ServerDataReplayTest, TheServersResultStartsTheRunAndItsOrderPlaysToTheVe
     EXPECT_EQ(Time().GetArenaAttack(), Mgr().GetMemberID(Mgr().m_pFightData->lstFightDetail[0]->nAttackPos));
     EXPECT_EQ(PlayEveryStep(), 8);
     EXPECT_EQ(EndFlag(), eWinOrLos_Win);
-    EXPECT_EQ(GameLogicManager::GetInstance().m_nCountDownCallBacks, 1);
+    EXPECT_NE(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max);
 }
 
 TEST_F(ServerDataReplayTest, AReplayOutOfStepEndsWhenItsOrderRunsOutNotAtTheCountDown) {

@@ -11,12 +11,14 @@
 #include "core/CsvManager.h"
 #include "fight/AttackResult.h"
 #include "fight/CSkillData.h"
+#include "messages/BattleMessages.h"
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CMonsterTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "testsupport/game/GameWorldFixture.h"
 
 namespace tolvane {
 namespace {
@@ -152,15 +154,16 @@ TEST_F(ServerFightMgrExTest, MonsterSlotsAndSkillDataComeFromTheRows) {
 }
 
 TEST_F(ServerFightMgrExTest, WaitTenPutsTheVerificationOffFiveSeconds) {
+    test::StartMessageQueue();
     Mgr().InitServerDataEx("2|0|1|10");
-    const int32_t& sent = Mgr().m_nOverWaitCount;
+    const auto sent = [] { return test::WorldQueries::Sent<Msg_C_S_ReqFightVersify1>().size(); };
     EXPECT_FALSE(Mgr().CanSendWin());
     for (int32_t i = 0; i < 4; ++i) Mgr().Update(0.0f, 1.0f);
-    EXPECT_EQ(sent, 0);
+    EXPECT_EQ(sent(), 0u);
     Mgr().Update(0.0f, 1.0f);
-    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(sent(), 1u);
     for (int32_t i = 0; i < 10; ++i) Mgr().Update(0.0f, 1.0f);
-    EXPECT_EQ(sent, 1) << "sent once";
+    EXPECT_EQ(sent(), 1u) << "sent once";
 
     Mgr().InitServerDataEx("2|0|0|10");
     EXPECT_TRUE(Mgr().CanSendWin()) << "other over types never wait";
@@ -221,9 +224,9 @@ TEST_F(VerifyTest, ResultWithTheHeldKeyIsAppliedOnce) {
     EXPECT_TRUE(Mgr().m_bCheckSucc);
     EXPECT_TRUE(Mgr().IsCanServerFight());
     EXPECT_EQ(Mgr().GetServerFightKey(), 77);
-    EXPECT_EQ(Mgr().m_nVersifyCount, 1);
+    Mgr().m_bCheckSucc = false;
     EXPECT_FALSE(Mgr().SetServerFightData_v2(&result));
-    EXPECT_EQ(Mgr().m_nVersifyCount, 1);
+    EXPECT_FALSE(Mgr().m_bCheckSucc) << "the second result is not checked again";
     EXPECT_FALSE(Mgr().SetServerFightData_v2(nullptr));
 }
 

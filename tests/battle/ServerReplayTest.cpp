@@ -6,6 +6,7 @@
 
 #include "BattleFakes.h"
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleLogic.h"
 #include "battle/ServerFightMgr.h"
 #include "character/LogicCommon.h"
 #include "core/CsvManager.h"
@@ -21,6 +22,7 @@
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -74,7 +76,9 @@ protected:
         return c;
     }
 
-    static int32_t FightEnds() { return GameLogicManager::GetInstance().m_nCountDownCallBacks; }
+    // The result the ended fight gave the result window; none (the max) while
+    // no fight ended.
+    static int32_t FightResult() { return test::TableWindow<DoneBattleLogic>().DoneBattleType(); }
     static eWinOrLosFlag EndFlag() { return GameLogicManager::GetInstance().m_Fight->EndFlag(); }
 };
 
@@ -317,10 +321,11 @@ TEST_F(ServerFightMgrTest, DoubleHitIsAskedOfTheNextStep) {
 }
 
 TEST_F(ServerFightMgrTest, ExhaustedListEndsTheFightOnceWithTheServersFlag) {
+    test::MakeWindowTable();  // the fight end reaches the result window
     for (bool win : {true, false}) {
         ServerFightMgr::ResetInstance();
         GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
-        const int32_t before = FightEnds();
+        test::TableWindow<DoneBattleLogic>().m_eDoneBattleType = eDoneBattleType_Max;
         ASSERT_TRUE(Load(win ? 1 : 2, {Step(1, {Hit(11, 10)}), Step(11, {Hit(1, 10)}), Step(1, {}, 0)}, win));
         auto a = Member(Mgr(), 1, 500);
         auto t = Member(Mgr(), 11, 5000);
@@ -328,10 +333,11 @@ TEST_F(ServerFightMgrTest, ExhaustedListEndsTheFightOnceWithTheServersFlag) {
         test::CapturedLog log;
         ASSERT_TRUE(Mgr().GetAttackFightData(a, results));
         Mgr().CheckOver();
-        EXPECT_EQ(FightEnds(), before) << "a step is left";
+        EXPECT_EQ(FightResult(), eDoneBattleType_Max) << "a step is left";
         ASSERT_TRUE(Mgr().GetAttackFightData(t, results));
         Mgr().CheckOver();
-        EXPECT_EQ(FightEnds(), before + 1) << "the unstamped step ends the list";
+        EXPECT_EQ(FightResult(), win ? eDoneBattleType_Succed : eDoneBattleType_Failure)
+            << "the unstamped step ends the list";
         EXPECT_EQ(EndFlag(), win ? eWinOrLos_Win : eWinOrLos_Los);
         EXPECT_TRUE(log.Contains("server fight over"));
         EXPECT_FALSE(Mgr().GetAttackFightData(a, results)) << "nothing left to play";
@@ -520,6 +526,7 @@ TEST_F(ArenaFightMgrTest, NothingWithoutTheArenaOrCartSwitch) {
 }
 
 TEST_F(ArenaFightMgrTest, ExhaustedListEndsWithTheChallengedSidesVerdict) {
+    test::MakeWindowTable();  // the fight end reaches the result window
     auto tourn = std::make_shared<SArenaFightDataEx>();
     tourn->bWin = true;
     tourn->sFightDetail = {Step(1, {Hit(11, 10)})};
@@ -530,7 +537,7 @@ TEST_F(ArenaFightMgrTest, ExhaustedListEndsWithTheChallengedSidesVerdict) {
     test::CapturedLog log;
     Mgr().GetArenaFightData(a, results);
     Mgr().CheckOver();
-    EXPECT_EQ(FightEnds(), 1);
+    EXPECT_EQ(FightResult(), eDoneBattleType_Failure);
     EXPECT_EQ(EndFlag(), eWinOrLos_Los) << "the challenger won";
     EXPECT_TRUE(log.Contains("arena fight over"));
     EXPECT_TRUE(Mgr().CheckNextAttack(1, 11) == false);

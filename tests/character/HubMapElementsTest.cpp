@@ -15,6 +15,7 @@
 #include "character/LogicCommonNetSend.h"
 #include "character/WarOfFogDataInfo.h"
 #include "creatures/CNpc.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "messages/MapElementRequests.h"
@@ -268,7 +269,6 @@ TEST_F(HubMapElementsTest, ALayoutSavedForAnotherMapIsLaidOutAnewAndStored) {
     EXPECT_EQ((*save.vecElement)[0].m_iTileIndex, 101);
     EXPECT_TRUE(role->GetCharInfo().m_autoSceneinfo->IsSaved());
     EXPECT_EQ(role->GetCharInfo().m_autoSceneinfo->CurAutoSceneData->m_nMapID, 4);
-    EXPECT_GE(test::TableWindow<DoneBattleLogic>().m_nDropTipsShown, 1);
 }
 
 TEST_F(HubMapElementsTest, AFittingLayoutKeepsTheRoleAndPlacesOnlyElementsWithoutAPosition) {

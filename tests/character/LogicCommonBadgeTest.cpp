@@ -215,15 +215,21 @@ TEST_F(LogicCommonBadgeTest, LevelGiftWithoutAFundAnswersTheCallersChoice) {
     EXPECT_TRUE(Logic().IsHaveLevelGift(true));
     EXPECT_FALSE(Logic().IsHaveLevelGift(false));
 
-    CFundPair free;
-    free.m_nFreeFinishQuest = 31;
-    CFundPair paid;
-    paid.m_nFinishQuestID = 32;
-    paid.m_nLevel = 20;
+    // Fund 900: a free step and a paid step; its pack was never bought.
+    Registered<CDiamondTable>(TableText(CDiamondTable::eDia_ShowQuality + 1)
+                                  .Row({{CDiamondTable::eDia_ID, "900"},
+                                        {CDiamondTable::eDia_RMB, "6"},
+                                        {CDiamondTable::eDia_RMBES, "1"},
+                                        {CDiamondTable::eDia_QuestID, "9"}}));
+    Registered<CFundTable>(TableText(CFundTable::eFun_FreeFinishQuest + 1)
+                               .Row({{CFundTable::eFun_ID, "1"},
+                                     {CFundTable::eFun_DiamondID, "900"},
+                                     {CFundTable::eFun_FreeFinishQuest, "31"}})
+                               .Row({{CFundTable::eFun_ID, "2"},
+                                     {CFundTable::eFun_DiamondID, "900"},
+                                     {CFundTable::eFun_FinishQuestID, "32"},
+                                     {CFundTable::eFun_Level, "20"}}));
     MakeWindows();
-    VPRcLogic& rc = *Window<VPRcLogic>();
-    rc.m_lstCurFund = {&free, &paid};
-    rc.m_nCurFundDiamondID = 900;  // a pack without a row: not bought
     SetMainHeroLevel(30);
     EXPECT_TRUE(Logic().IsHaveLevelGift(false)) << "the free reward is not taken";
     GameQuestMgr::GetInstance().SetFund_Server(31, -1);

@@ -21,6 +21,7 @@
 #include "player/GameHeroMgr.h"
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "testsupport/WindowTable.h"
 #include "ui/AllUIDefines.h"
 #include "ui/MessageBoxLogic.h"
@@ -34,8 +35,8 @@ namespace {
 class LogicCommonFightTest : public test::LogicCommonServicesFixture {
 protected:
     LogicCommon& Logic() { return LogicCommon::Instance(); }
-    // The fights started so far (set up for the local fight) and the last one.
-    static int32_t Started() { return DoneBattleNet::Instance().m_nFightInfos; }
+    // The monster of the fight set up last; 0 before any.
+    static int32_t SetUpMonster() { return DoneBattleNet::Instance().m_nBossID; }
     struct Fight {
         int32_t nDiff;
         int32_t nMonsterID;
@@ -58,9 +59,9 @@ protected:
         return Window<HeroBattleLogic>();
     }
     static Fight Last() {
-        const auto& info = DoneBattleNet::Instance().m_lastFightInfo;
+        const DoneBattleNet& net = DoneBattleNet::Instance();
         const GameLogicManager& hub = GameLogicManager::GetInstance();
-        return {hub.m_nCurRandMonsterID, info.nBossID, info.bBoss, info.bPaTaBoss, hub.m_nCurMapPointID};
+        return {hub.m_nCurRandMonsterID, net.m_nBossID, net.m_bBoss, net.m_bPaTaBoss, hub.m_nCurMapPointID};
     }
 };
 
@@ -107,7 +108,7 @@ TEST_F(LogicCommonFightTest, QuickFightKeepsTheFirstCallbackAndReportsOnce) {
     Logic().SpeedyFight(
         2, 7, 300, [&](int32_t op, bool win) { results.emplace_back(op, win); }, false);
     ASSERT_TRUE(Logic().IsSpeedFight());
-    ASSERT_EQ(Started(), 1);
+    ASSERT_EQ(SetUpMonster(), 300);
     const Fight first = Last();
     EXPECT_EQ(first.nDiff, 2);
     EXPECT_EQ(first.nMonsterID, 300);
@@ -117,7 +118,7 @@ TEST_F(LogicCommonFightTest, QuickFightKeepsTheFirstCallbackAndReportsOnce) {
 
     // An absent callback keeps the stored one; the new values replace the old.
     Logic().SpeedyFight(3, 8, 301, {}, false);
-    ASSERT_EQ(Started(), 2);
+    ASSERT_EQ(SetUpMonster(), 301);
     EXPECT_EQ(Last().nMonsterID, 301);
     Logic().FightCallBack(true);
     EXPECT_EQ(results, (std::vector<std::pair<int32_t, bool>>{{8, true}}));
@@ -131,7 +132,7 @@ TEST_F(LogicCommonFightTest, QuickFightKeepsTheFirstCallbackAndReportsOnce) {
     // window's battle button then starts nothing.
     Logic().SpeedyFight(1, 9, 302, {}, false);
     EXPECT_FALSE(Logic().IsSpeedFight());
-    EXPECT_EQ(Started(), 2);
+    EXPECT_EQ(SetUpMonster(), 301) << "nothing new was set up";
 }
 
 TEST_F(LogicCommonFightTest, MapPlotHearsTheResultBeforeTheFeature) {
@@ -139,9 +140,9 @@ TEST_F(LogicCommonFightTest, MapPlotHearsTheResultBeforeTheFeature) {
     std::vector<std::string> order;
     Logic().SpeedyFight(
         1, 5, 300,
-        [&](int32_t, bool win) {
-            const auto& plot = MapPlotMgr::GetInstance().m_bFightWin;
-            order.push_back(plot.has_value() && *plot == win ? "feature after plot" : "feature first");
+        [&](int32_t, bool) {
+            // The plot leaves its boss fight when it hears the result.
+            order.push_back(MapPlotMgr::GetInstance().m_bMapPlot ? "feature first" : "feature after plot");
         },
         false);
     Logic().FightCallBack(false);
@@ -151,7 +152,7 @@ TEST_F(LogicCommonFightTest, MapPlotHearsTheResultBeforeTheFeature) {
     // Without a running plot the plot is not told.
     MapPlotMgr::ResetInstance();
     Logic().FightCallBack(true);
-    EXPECT_FALSE(MapPlotMgr::HasInstance() && MapPlotMgr::GetInstance().m_bFightWin.has_value());
+    EXPECT_FALSE(MapPlotMgr::HasInstance() && MapPlotMgr::GetInstance().m_bNeedShowMapPlot);
 }
 
 TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
@@ -168,15 +169,15 @@ TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
     EXPECT_EQ(box::Boxes()[0].strTitle, "Warning");
     EXPECT_EQ(box::Boxes()[0].strText, "Use the last line-up?");
     EXPECT_EQ(box::Boxes()[0].eType, eTypeYesNo);
-    EXPECT_EQ(Started(), 0);
+    EXPECT_EQ(SetUpMonster(), 0);
 
     // No: the line-up window opens and nothing starts yet.
     box::Boxes()[0].callback(false);
     EXPECT_TRUE(lineUp->IsShow());
-    EXPECT_EQ(Started(), 0);
+    EXPECT_EQ(SetUpMonster(), 0);
     // Its battle button starts the pending fight as a tower boss fight.
     lineUp->TryBattle();
-    ASSERT_EQ(Started(), 1);
+    ASSERT_EQ(SetUpMonster(), 310);
     EXPECT_TRUE(Last().bPaTaBoss);
     EXPECT_EQ(Last().nDiff, 4);
 
@@ -189,7 +190,6 @@ TEST_F(LogicCommonFightTest, LineUpQuestionAndTowerFights) {
 
 TEST_F(LogicCommonFightTest, ArenaCartAndTournamentEntriesLeaveFromThePresentPosition) {
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    GameMain& main = GameMain::GetInstance();
     CommonXML::Instance().m_sTournCfg.nFightMapID = 17;
     struct Case {
         std::function<void()> enter;
@@ -201,13 +201,17 @@ TEST_F(LogicCommonFightTest, ArenaCartAndTournamentEntriesLeaveFromThePresentPos
         {[&] { Logic().CartFight(int64_t{1} << 40); }, 2},
         {[&] { Logic().TournFight(99); }, 17},
     };
+    // From the main city (whose own fights are on map 9) each entry takes
+    // the fight map it names.
+    Registered<CWorldMapCfgTable>(test::TableText(56).Row({{CWorldMapCfgTable::eWor_MapId, "40"},
+                                                           {CWorldMapCfgTable::eWor_FightBack, "0"},
+                                                           {CWorldMapCfgTable::eWor_FightMapID, "9"}}));
     for (const Case& c : cases) {
         hub.m_nLastFlyMapID = 5;
-        const int32_t before = main.m_nEnterFightMapCount;
+        hub.m_nCurMapID = 40;
         c.enter();
         EXPECT_EQ(hub.m_nLastFlyMapID, -1);
-        EXPECT_EQ(main.m_nEnterFightMapCount, before + 1);
-        EXPECT_EQ(main.m_nEnterFightType, c.map);
+        EXPECT_EQ(hub.m_nCurMapID, c.map) << "the fight map entered";
     }
     EXPECT_EQ(ArenaFightMgr::GetInstance().m_nCurFightRanking, 12);
     EXPECT_TRUE(ArenaFightMgr::GetInstance().m_bIsArenaFight);

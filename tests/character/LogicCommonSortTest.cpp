@@ -228,8 +228,9 @@ TEST_F(LogicCommonSortTest, LearnableSkillsGroupedByTheSelectedSkillType) {
         std::vector<int64_t> want;
     };
     // Outer arts 5 and 3 (by quality), movement 1, inner 2, not learnable 6, 4.
-    for (const Case& c :
-         {Case{1, {5, 3, 1, 2, 6, 4}}, Case{2, {1, 5, 3, 2, 6, 4}}, Case{3, {2, 5, 3, 1, 6, 4}}, Case{0, {6, 4}}}) {
+    // Any other kind (none, the ultimate) keeps every candidate.
+    for (const Case& c : {Case{1, {5, 3, 1, 2, 6, 4}}, Case{2, {1, 5, 3, 2, 6, 4}}, Case{3, {2, 5, 3, 1, 6, 4}},
+                          Case{0, {5, 3, 1, 2, 6, 4}}, Case{4, {5, 3, 1, 2, 6, 4}}}) {
         HeroData::GetInstance().m_eCurSelSkillType = c.type;
         std::vector<CCanLearnSkill> lst = all;
         Logic().SortLearnSkill(lst);

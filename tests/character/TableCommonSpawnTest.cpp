@@ -15,6 +15,8 @@
 #include "character/WarOfFogDataInfo.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
+#include "messages/TravelRequests.h"
+#include "platform/Random.h"
 #include "resources/ResInfo.h"
 #include "scene/Entity.h"
 #include "scene/EntityBaseInfo.h"
@@ -25,6 +27,7 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/WindowTable.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -398,19 +401,24 @@ TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
 }
 
 TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
-    GameNpcMgr& npcs = GameNpcMgr::GetInstance();
+    // Without a way on from the current map, a transport is the way home,
+    // asked through the exploration screen; nothing here is scripted.
+    platform::SetRandomSource(nullptr);
+    test::MakeWindowTable();
+    test::StartMessageQueue();
+    const auto transports = [] { return Sent<Msg_C_S_ReturnMainCity>().size(); };
     test::CapturedLog log;
     Common().ProcessCollider(nullptr, "NavPoint_3");
-    EXPECT_EQ(npcs.TransportCalls(), 0) << "just arrived by transport";
+    EXPECT_EQ(transports(), 0u) << "just arrived by transport";
     Common().ProcessColliderExit(nullptr, "NavPoint_DropItem");
     Common().ProcessCollider(nullptr, "NavPoint_3");
-    EXPECT_EQ(npcs.TransportCalls(), 0);
+    EXPECT_EQ(transports(), 0u);
     Common().ProcessColliderExit(nullptr, "NavPoint_3");
     Common().ProcessCollider(nullptr, "NavPoint_4");
-    EXPECT_EQ(npcs.TransportCalls(), 1);
+    EXPECT_EQ(transports(), 1u);
     for (const char* quiet : {"", "DropItem_1", "Monster_7", "NavPoint_DropItem"})
         Common().ProcessCollider(nullptr, quiet);
-    EXPECT_EQ(npcs.TransportCalls(), 1);
+    EXPECT_EQ(transports(), 1u);
     EXPECT_FALSE(log.Contains("错误的MapPoint类型"));
     Common().ProcessCollider(nullptr, "Stronghold_2");
     EXPECT_TRUE(log.Contains("错误的MapPoint类型"));

@@ -633,12 +633,10 @@ TEST_F(AttackStateTest, ASingleAttackDealsOnlyItsFirstHitPoint) {
     const auto state = Attack(a, b, 1.0f);
     ASSERT_FALSE(state->IsDoubleHit);
     Raise(*a, "HitPoint", 1.2f);
-    EXPECT_EQ(state->HitPointCount(), 1);
     EXPECT_EQ(a->fills, 1);
     Raise(*a, "HitPoint", 1.4f);
     EXPECT_EQ(state->DoubleHitIndex, 2);
-    EXPECT_EQ(state->HitPointCount(), 1) << "the second hit point deals nothing";
-    EXPECT_EQ(a->fills, 1);
+    EXPECT_EQ(a->fills, 1) << "the second hit point deals nothing";
 }
 
 TEST_F(AttackStateTest, AFollowUpBeyondTheActionsOrAtADeadTargetDealsNothing) {
@@ -694,7 +692,7 @@ TEST_F(AttackStateTest, AProjectileHitPointDealsNothingAndEachBulletDealsItsTarg
     Raise(*a, "FXStart", 1.1f);
     ASSERT_EQ(LiveEffects<CPlayer2PlayerBullet>().size(), 2u);
     Raise(*a, "HitPoint", 1.2f);
-    EXPECT_EQ(state->HitPointCount(), 1);
+    EXPECT_EQ(state->HitPointIndex(), 0) << "the hit point was taken";
     EXPECT_TRUE(b->damages.empty()) << "the hit point itself computes nothing";
     EXPECT_TRUE(c->damages.empty());
 

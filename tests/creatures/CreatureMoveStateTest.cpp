@@ -8,18 +8,24 @@
 #include <vector>
 
 #include "character/CharInfo.h"
+#include "core/CsvManager.h"
 #include "core/DataBlockFactoryManager.h"
 #include "core/GlobleConfig.h"
 #include "creatures/BodyStates.h"
 #include "creatures/MoveState.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
+#include "messages/BinaryMessages.h"
 #include "player/CMainRole.h"
 #include "player/GameMainNet.h"
 #include "scene/SceneManager.h"
 #include "settings/CommonXML.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 #include "testsupport/game/ActingCreatureKit.h"
+#include "testsupport/game/GameWorldFixture.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -323,13 +329,29 @@ TEST_F(CreatureMoveStateTest, TheStopCallbackOfANativeCreatureOrTheMainRoleRunsO
     }
 }
 
-TEST_F(CreatureMoveStateTest, AStopTellsTheMainRolesServerWhereItStands) {
+TEST_F(CreatureMoveStateTest, AStopTellsTheMainRolesServerWhereItStandsAndHowFastItWalks) {
+    StartMessageQueue();
+    AllTableDefines::RegisteAllTables();
+    auto* maps = CsvManager::GetInstance().GetOrCreateGetCsv(CWorldMapCfgTable::kTableId);
+    ASSERT_NE(maps, nullptr);
+    ASSERT_TRUE(TableText(56)
+                    .Row({{CWorldMapCfgTable::eWor_MapId, "1"}, {CWorldMapCfgTable::eWor_FightBack, "0"}})
+                    .LoadInto(*maps));
+    GameLogicManager::GetInstance().m_nCurMapID = 1;
+    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     auto role = Role();
+    role->withAgent = true;
+    CommonXML::Instance().m_fRoleMoveSpeed = 6.0f;  // the walk sets the agent to it
     Prepare(*role, Row(4, 5, 4));
-    const int nBefore = GameMainNet::GetInstance().m_nSynCharPosMoving;
     Command(*role, StateID_Move);
     for (int i = 0; i < 10 && !role->movePaths.empty(); ++i) Step(*role);
-    EXPECT_EQ(GameMainNet::GetInstance().m_nSynCharPosMoving, nBefore + 1);
+    const auto reports = WorldQueries::Sent<Msg_C_S_ReqMove>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0]->bMove);
+    EXPECT_EQ(reports[0]->nMapID, 1);
+    EXPECT_FLOAT_EQ(reports[0]->fPosX, role->GetPos().x);
+    EXPECT_FLOAT_EQ(reports[0]->fPosZ, role->GetPos().z);
+    EXPECT_FLOAT_EQ(reports[0]->fSpeed, 6.0f) << "the agent's speed";
 }
 
 TEST_F(CreatureMoveStateTest, NoCallbackRunsWhenAnotherCommandReplacesTheWalk) {

@@ -13,8 +13,13 @@
 #include "fight/CFormularData.h"
 #include "platform/MeshComponents.h"
 #include "player/CHero.h"
+#include "scene/EntityManager.h"
+#include "scene/GameObjectHelper.h"
 #include "settings/CommonXML.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CSoundTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "testsupport/TableText.h"
 #include "testsupport/game/CreatureTestKit.h"
 #include "world/GameLogicManager.h"
 
@@ -65,6 +70,33 @@ protected:
 
     std::shared_ptr<MainRoleCreature<>> role;
 };
+
+// ---- Footsteps ---------------------------------------------------------------------------
+
+TEST_F(WorldPlayerTest, OnceItsModelIsLoadedTheMainRolesFeetPlayTheFootstepSound) {
+    AllTableDefines::RegisteAllTables();
+    LoadIntoRegistered<CSoundTable>(TableText(4).Row(
+        {{CSoundTable::eSou_id, "23"}, {CSoundTable::eSou_Type, "TeXiao"}, {CSoundTable::eSou_ResourceID, "88"}}));
+    const auto footsteps = [] {
+        int32_t n = 0;
+        for (const auto& entry : EntityManager::_GetEntityMap(false)) {
+            const auto& info = entry.Value ? entry.Value->GetEntityBaseInfo() : nullptr;
+            n += entry.Value && entry.Value->GetEntityType() == eSoundEntity && info && info->m_nResID == 88;
+        }
+        return n;
+    };
+    role->Update(0.0f, 0.1f);  // no model yet: nothing to bind
+    role->m_ent = Model("mdl_body", eDynamicEntity, false, role);
+    LoadAll();
+    GameObjectHelper* feet = role->GetEntity() ? role->GetEntity()->GetObjectHelper() : nullptr;
+    ASSERT_NE(feet, nullptr);
+    feet->LeftFootOnGround();
+    EXPECT_EQ(footsteps(), 0) << "the role has not taken its model's hook yet";
+    role->Update(0.0f, 0.1f);
+    feet->LeftFootOnGround();
+    feet->RightFootOnGround();
+    EXPECT_EQ(footsteps(), 2);
+}
 
 // ---- Models ------------------------------------------------------------------------------
 

@@ -2,19 +2,27 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "PointerTestKit.h"
 #include "creatures/CPhotoPlayer.h"
 #include "environment/CFingerMgr.h"
 #include "environment/TouchMove.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "platform/SceneObjects.h"
 #include "scene/AStar.h"
+#include "scene/EntityManager.h"
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
+#include "tables/AllTableDefines.h"
+#include "tables/CEffectTable.h"
+#include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "ui/UiDriver.h"
+#include "world/GameEffectMgr.h"
 #include "world/GamePointMgr.h"
 #include "world/Window.h"
 
@@ -22,6 +30,20 @@ namespace tolvane::test {
 namespace {
 
 constexpr uint32_t kNoMarker = std::numeric_limits<uint32_t>::max();
+
+// The move marker's effect row, so that the marker can be made.
+void MarkerEffectRow() {
+    AllTableDefines::RegisteAllTables();
+    LoadIntoRegistered<CEffectTable>(TableText(9).Row(
+        {{CEffectTable::eEff_ID, std::to_string(CFingerMgr::kMoveMarkerEffect)}, {CEffectTable::eEff_ResID, "7"}}));
+    EntityManager::Init();
+}
+
+// The move marker the last tap showed, or none.
+std::shared_ptr<EffectObject> Marker(const CFingerMgr& finger) {
+    if (finger.m_moveTargetShowID == kNoMarker) return nullptr;
+    return GameEffectMgr::GetInstance().GetEffect(finger.m_moveTargetShowID);
+}
 
 class CFingerMgrTest : public PointerFixture {
 protected:
@@ -31,6 +53,7 @@ protected:
         SceneManager::GetInstance();
         GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
         finger = &CFingerMgr::GetInstance();
+        MarkerEffectRow();
     }
     // A release on the scene, as the pointer manager hands it on.
     void Tap() {
@@ -45,6 +68,7 @@ TEST_F(CFingerMgrTest, ATapWalksToTheCentreOfTheTappedCell) {
         float x;
         float target;
     };
+    uint32_t uLastMarker = kNoMarker;
     for (const Case c : {Case{3.9f, 3.75f}, Case{4.0f, 4.25f}, Case{0.1f, 0.25f}}) {
         AimAt(c.x, 1.1f);
         Tap();
@@ -52,11 +76,14 @@ TEST_F(CFingerMgrTest, ATapWalksToTheCentreOfTheTappedCell) {
         EXPECT_FLOAT_EQ(finger->m_vMoveTarget.y, 1.25f) << c.x;
         EXPECT_FLOAT_EQ(role->m_fMovePointX, c.target) << c.x;
         EXPECT_FLOAT_EQ(role->m_fMovePointZ, 1.25f) << c.x;
-        // The marker stands on the picked ground, raised.
-        EXPECT_NEAR(finger->m_vLastMarkerPos.x, c.x, 1e-3f);
-        EXPECT_NEAR(finger->m_vLastMarkerPos.y, 1.3f, 1e-3f);
+        // Every tap shows its own marker, on the picked ground, raised.
+        const auto marker = Marker(*finger);
+        ASSERT_NE(marker, nullptr) << c.x;
+        EXPECT_NE(finger->m_moveTargetShowID, uLastMarker) << c.x;
+        uLastMarker = finger->m_moveTargetShowID;
+        EXPECT_NEAR(marker->GetPos().x, c.x, 1e-3f);
+        EXPECT_NEAR(marker->GetPos().y, 1.3f, 1e-3f);
     }
-    EXPECT_EQ(finger->m_nMarkerCount, 3);
 }
 
 TEST_F(CFingerMgrTest, TheRoamingStatesPickBeforeTheInputPumpAndOthersDoNot) {
@@ -85,7 +112,6 @@ TEST_F(CFingerMgrTest, TheMainCityTakesTapsWithoutMovingAndRefusesHolds) {
     EXPECT_TRUE(finger->CheckClick(0.0f, 0.0f));
     EXPECT_FALSE(finger->CheckClickHold(0.0f, 0.0f));
     EXPECT_FALSE(role->m_bNeedMove);
-    EXPECT_EQ(finger->m_nMarkerCount, 0);
     EXPECT_EQ(finger->m_moveTargetShowID, kNoMarker);
 }
 
@@ -93,7 +119,14 @@ TEST_F(CFingerMgrTest, OutsideTheExplorationStatesOrWhileTheMinimapIsOpenNoTapRe
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
-    test::TableWindow<BigMinimapLogic>().m_BigMinimapUI = platform::GameObject::Create("BigMinimap");
+    GameLogicManager::GetInstance().m_pAllUIDefines.reset();
+    UiDriver driver;
+    driver.StartUI();
+    BigMinimapLogic* minimap = Window<BigMinimapLogic>();
+    ASSERT_NE(minimap, nullptr);
+    minimap->SetVisible(true);
+    EXPECT_FALSE(finger->CanTouchUI(false)) << "the small map leaves touches to the world";
+    ASSERT_TRUE(driver.Click("BigMinimap/Button_Minimap"));
     EXPECT_TRUE(finger->CanTouchUI(false));
     EXPECT_FALSE(finger->CheckClick(0.0f, 0.0f));
 }
@@ -103,18 +136,19 @@ TEST_F(CFingerMgrTest, AMissedTapDoesNothingInNormalModeAndTurnsAndMarksInTouchM
     role->SetPos(platform::Vector3{0.0f, 2.0f, 0.0f});
     AimAt(5.0f, 0.0f);
     Tap();
-    EXPECT_EQ(finger->m_nMarkerCount, 0);
+    EXPECT_EQ(Marker(*finger), nullptr);
     EXPECT_FALSE(role->m_bNeedMove);
 
     GlobleConfig::m_eVrelOperationMode = eVrelOperation_Touch;
     Tap();
-    ASSERT_EQ(finger->m_nMarkerCount, 1);
+    const auto marker = Marker(*finger);
+    ASSERT_NE(marker, nullptr);
     EXPECT_FALSE(role->m_bNeedMove);
     EXPECT_TRUE(role->walks.empty());
     // On the pointer's ray at the role's height, then 1.3 above.
-    EXPECT_NEAR(finger->m_vLastMarkerPos.x, 5.0f, 1e-3f);
-    EXPECT_NEAR(finger->m_vLastMarkerPos.y, 2.0f + 1.3f, 1e-3f);
-    EXPECT_NEAR(finger->m_qLastMarkerRot.eulerAngles().x, 45.0f, 1e-3f);
+    EXPECT_NEAR(marker->GetPos().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(marker->GetPos().y, 2.0f + 1.3f, 1e-3f);
+    EXPECT_NEAR(marker->GetRotation().eulerAngles().x, 45.0f, 1e-3f);
     // The role faces the tapped point (+x).
     EXPECT_NEAR((role->GetRotate() * platform::Vector3::forward).x, 1.0f, 1e-3f);
 }
@@ -126,7 +160,7 @@ TEST_F(CFingerMgrTest, AScriptTapWalksWithoutAnyCheck) {
     // -0.2 lies in cell 0 (cut toward zero).
     EXPECT_FLOAT_EQ(finger->m_vMoveTarget.y, 0.25f);
     EXPECT_TRUE(role->m_bNeedMove);
-    EXPECT_EQ(finger->m_nMarkerCount, 1);
+    EXPECT_NE(Marker(*finger), nullptr);
 }
 
 // Over a loaded scene with a path grid, so cells can be blocked.
@@ -134,6 +168,7 @@ class CFingerMgrBlockTest : public CreatureTest {};
 
 TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMarker) {
     GlobleConfig::m_bInitCsvOk = GlobleConfig::m_bInitResOk = true;
+    MarkerEffectRow();
     GameLogicManager::GetInstance().m_eMapShowType = eMapShowType::eMapType_Explore;
     auto role = InstallMainRole({4.0f, 0.0f, 1.0f});
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
@@ -150,12 +185,12 @@ TEST_F(CFingerMgrBlockTest, ATapOnABlockedCellWithinReachDoesNothingNotEvenTheMa
     GamePointMgr::GetInstance();
     CFingerMgr& finger = CFingerMgr::GetInstance();
     finger.OnSingleTap(0.0f, 0.0f, false);
-    EXPECT_EQ(finger.m_nMarkerCount, 0);
+    EXPECT_EQ(Marker(finger), nullptr);
     EXPECT_FALSE(role->m_bNeedMove);
     // Out of reach the same cell is walked to.
     role->SetPos(platform::Vector3{10.0f, 0.0f, 10.0f});
     finger.OnSingleTap(0.0f, 0.0f, false);
-    EXPECT_EQ(finger.m_nMarkerCount, 1);
+    EXPECT_NE(Marker(finger), nullptr);
     EXPECT_TRUE(role->m_bNeedMove);
 }
 

@@ -27,33 +27,41 @@ protected:
     }
 };
 
-TEST_F(GamePointMgrTest, AReleaseOverAWidgetNeitherPicksNorMovesAndReachesTheButtonHook) {
-    auto box = std::make_shared<Thing>(50, tEntity_Class_Monster, tEntity_Class_Box);
-    Place(box, 0.0f, 0.0f);
+TEST_F(GamePointMgrTest, AReleaseOverAWidgetNeitherPicksNorMoves) {
+    auto collection = std::make_shared<Thing>(50, tEntity_Class_Collect);
+    Place(collection, 0.0f, 0.0f);
     platform::UIInputState::AddWidget({350.0f, 250.0f, 100.0f, 100.0f});
     Click();
     EXPECT_TRUE(pointer->m_bIsInUI);
     EXPECT_TRUE(role->ColliderStopMove());
-    EXPECT_EQ(UIUpdate::Instance().m_nButtonUpCalls, 1);
     EXPECT_EQ(pointer->m_SelectedBiology(), nullptr);
+    EXPECT_EQ(pointer->s_TargetBiology(), nullptr);
     EXPECT_TRUE(role->walks.empty());
 }
 
-TEST_F(GamePointMgrTest, ASelectedBoxShowsPickupAndAClickWalksToIt) {
-    auto box = std::make_shared<Thing>(50, tEntity_Class_Monster, tEntity_Class_Box);
-    Place(box, 0.0f, 0.0f);
+TEST_F(GamePointMgrTest, ASelectedCollectionShowsCollectAndTheNextClickTargetsIt) {
+    auto collection = std::make_shared<Thing>(50, tEntity_Class_Collect);
+    Place(collection, 0.0f, 0.0f);
     Click();
-    ASSERT_EQ(pointer->m_SelectedBiology(), box);
+    ASSERT_EQ(pointer->m_SelectedBiology(), collection);
     pointer->Update(Now(), 0.1f);
-    EXPECT_EQ(pointer->GetMouseStatue(), ePickup);
-    // The first click acted in the kind it found then; the next one walks.
+    EXPECT_EQ(pointer->GetMouseStatue(), eCollect);
+    role->walks.clear();
+    Click();
+    EXPECT_EQ(pointer->s_TargetBiology(), collection);
+}
+
+TEST_F(GamePointMgrTest, WithThePickupKindHeldAClickedCreatureIsWalkedTo) {
+    auto collection = std::make_shared<Thing>(50, tEntity_Class_Collect);
+    Place(collection, 0.0f, 0.0f);
+    pointer->SetPointer(ePickup);
     role->walks.clear();
     Click();
     ASSERT_EQ(role->walks.size(), 1u);
     EXPECT_EQ(role->walks[0].mode, eCM_mouse);
     EXPECT_FLOAT_EQ(role->walks[0].x, 0.0f);
     EXPECT_FLOAT_EQ(role->walks[0].z, 0.0f);
-    EXPECT_EQ(pointer->s_TargetBiology(), box);
+    EXPECT_EQ(pointer->s_TargetBiology(), collection);
 }
 
 TEST_F(GamePointMgrTest, TheKindFollowsTheSelectionUnlessAStickyKindIsSet) {
@@ -115,11 +123,11 @@ TEST_F(GamePointMgrTest, ClickingAnNpcSelectsItWithItsEffect) {
 
 TEST_F(GamePointMgrTest, InTouchModeAClickedCreatureIsSelectedButNotActedOnFromTheRelease) {
     GlobleConfig::m_eVrelOperationMode = eVrelOperation_Touch;
-    auto box = std::make_shared<Thing>(50, tEntity_Class_Monster, tEntity_Class_Box);
-    Place(box, 0.0f, 0.0f);
+    auto collection = std::make_shared<Thing>(50, tEntity_Class_Collect);
+    Place(collection, 0.0f, 0.0f);
     pointer->SetPointer(ePickup);
     Click();
-    EXPECT_EQ(pointer->m_SelectedBiology(), box);
+    EXPECT_EQ(pointer->m_SelectedBiology(), collection);
     EXPECT_EQ(pointer->s_TargetBiology(), nullptr);
     EXPECT_TRUE(role->walks.empty());
 }

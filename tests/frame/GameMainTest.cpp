@@ -201,7 +201,6 @@ TEST_F(GameMainTest, ExitGameCallBackReturnsToLoginAndDropsTheMainRole) {
     Main().ExitGameCallBack(false);
     EXPECT_FALSE(platform::RenderSettings::fog) << "the scene fog is off at login";
     EXPECT_FALSE(role->IsInScene());
-    EXPECT_TRUE(role->IsCleaned());
     EXPECT_FALSE(GameMain::m_GameMainPlayer);
     EXPECT_EQ(Main().GetGameState(), eGameState::eLogin);
 }

@@ -13,6 +13,7 @@
 #include "character/CharInfo.h"
 #include "character/RWCharData.h"
 #include "features/exploration/BigMapData.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeData.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameFrame.h"
@@ -31,6 +32,7 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/WindowTable.h"
 #include "ui/UIUpdate.h"
+#include "ui/UiDriver.h"
 #include "world/AutoSceneData.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameSkillMgr.h"
@@ -72,18 +74,25 @@ protected:
 };
 
 TEST_F(MapChangeEntriesTest, ALoadedExploreMapFacesTheBornDirectionAndBuildsTheMinimapBorder) {
-    BigMinimapLogic& minimap = test::TableWindow<BigMinimapLogic>();
+    // The minimap as the UI template builds it: its border's dot template
+    // is shown until a border is laid out.
+    Hub().m_pAllUIDefines.reset();
+    UiDriver driver;
+    driver.StartUI();
+    const auto dot = driver.Find("BigMinimap/Sprite_Line");
+    ASSERT_NE(dot, nullptr);
     Hub().m_nCurMapID = 20;
     Main().SendMapLoaded(false);
     // Born (3, 4) towards (3, 10): straight along +z.
     const platform::Vector3 facing = role->GetRotate() * platform::Vector3{0.0f, 0.0f, 1.0f};
     EXPECT_NEAR(facing.x, 0.0f, 1e-4f);
     EXPECT_NEAR(facing.z, 1.0f, 1e-4f);
-    EXPECT_EQ(minimap.m_nBuildBorderCalls, 1);
+    EXPECT_FALSE(dot->activeSelf()) << "the border was laid out";
 
+    dot->SetActive(true);
     Hub().m_nCurMapID = 1;
     Main().SendMapLoaded(false);
-    EXPECT_EQ(minimap.m_nBuildBorderCalls, 1) << "only explore maps have the border";
+    EXPECT_TRUE(dot->activeSelf()) << "only explore maps have the border";
 }
 
 TEST_F(MapChangeEntriesTest, AnExplorePositionFiveUnitsFromTheBornPointMarksTheFirstMove) {
@@ -161,7 +170,7 @@ TEST_F(MapChangeEntriesTest, AnAdventureMapBecomesCurrentAndLoadsFromTheHubsMap)
     EXPECT_EQ(Main().m_uNewSceneID, 80u);
     EXPECT_FLOAT_EQ(role->GetPos().x, 3.0f) << "entered at the born point";
 
-    MainProbeData::ResetInstance();
+    MainProbeData::GetInstance().m_bCanShowTips = false;
     Main().EnterAdventureMap(999);
     EXPECT_FALSE(MainProbeData::GetInstance().m_bCanShowTips) << "no row: nothing";
 }

@@ -12,6 +12,7 @@
 #include "character/LogicCommon.h"
 #include "core/CommonDefine.h"
 #include "core/CsvManager.h"
+#include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
@@ -23,6 +24,7 @@
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
+#include "ui/UiDriver.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -226,19 +228,21 @@ TEST_F(SkinTest, ServerVisibilityBecomesTheNormalOneAndTheSkinKeepsItsOwn) {
 }
 
 TEST_F(SkinTest, TheExplorationButtonsAndTheBigMinimapHideInTheAlternateSkin) {
-    MainProbeUI& probe = test::TableWindow<MainProbeLogic>().m_MainProbeUI;
-    probe.m_PackObject = platform::GameObject::Create("Btn_Pack");
-    probe.m_LineUpObject = platform::GameObject::Create("Btn_LineUp");
-    probe.m_HeroObject = platform::GameObject::Create("Btn_Hero");
-    const auto minimap = platform::GameObject::Create("BigMinimap");
-    test::TableWindow<BigMinimapLogic>().m_BigMinimapUI = minimap;
+    // The windows as the UI template builds them.
+    GameLogicManager::GetInstance().m_pAllUIDefines.reset();
+    UiDriver driver;
+    driver.StartUI();
+    const MainProbeUI* probe = Window<MainProbeLogic>()->GetMainProbeUI();
+    ASSERT_NE(probe, nullptr);
+    const auto buttons = {probe->GetButton_PackObject(), probe->GetButton_ZhenRongObject(),
+                          probe->GetButton_HeroObject()};
+    const auto minimap = Window<BigMinimapLogic>()->GetUI()->GetBigMinimapObject();
+    ASSERT_NE(minimap, nullptr);
     skin->ChangeSkin(true);
-    for (const auto* button : {&probe.m_PackObject, &probe.m_LineUpObject, &probe.m_HeroObject})
-        EXPECT_FALSE((*button)->activeSelf()) << (*button)->name;
+    for (const auto& button : buttons) EXPECT_FALSE(button->activeSelf()) << button->name;
     EXPECT_FALSE(minimap->activeSelf());
     skin->ChangeSkin(false);
-    for (const auto* button : {&probe.m_PackObject, &probe.m_LineUpObject, &probe.m_HeroObject})
-        EXPECT_TRUE((*button)->activeSelf()) << (*button)->name;
+    for (const auto& button : buttons) EXPECT_TRUE(button->activeSelf()) << button->name;
     EXPECT_TRUE(minimap->activeSelf());
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/Storage.h"
 
 namespace tolvane::platform {
 namespace {
@@ -22,6 +25,20 @@ TEST(ProcessState, ResetsRunLatestRegisteredFirstAndOnceEach) {
     Trace().clear();
     ResetProcessState();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"second", "first"}));
+}
+
+TEST(ProcessState, StorageFoldersAndTheClipboardReturnToTheirStartUpValues) {
+    ResetProcessState();
+    const std::filesystem::path data = GetPersistentDataPath();
+    SetPersistentDataPath("/tmp/elsewhere/data");
+    SetApplicationDataPath("/tmp/elsewhere/app");
+    SetStreamingAssetsPath("/tmp/elsewhere/package");
+    SetClipboardText("copied");
+    ResetProcessState();
+    EXPECT_EQ(GetPersistentDataPath(), data);
+    EXPECT_EQ(GetApplicationDataPath(), std::filesystem::path("."));
+    EXPECT_TRUE(GetStreamingAssetsPath().empty());
+    EXPECT_TRUE(GetClipboardText().empty());
 }
 
 }  // namespace

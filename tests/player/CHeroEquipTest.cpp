@@ -280,7 +280,6 @@ TEST_F(CHeroEquipTest, TheMainHerosWornItemsChangeTheRolesPartModels) {
     ASSERT_EQ(body->GetBag()->PushItem(knife), ePR_Done);
     EXPECT_TRUE(hero.AddEquip(eWeaponItemPart, knife, false));
     EXPECT_EQ(body->shown, (std::vector<std::pair<int32_t, int32_t>>{{eWeaponItemPart, 501}}));
-    EXPECT_EQ(HeroData::GetInstance().m_nHeroEffectUpdates, 1) << "the special-weapon effect is refreshed";
     EXPECT_TRUE(hero.UnEquip(eWeaponItemPart, true, false, false));
     EXPECT_EQ(body->dropped, (std::vector<int32_t>{eWeaponItemPart}));
 

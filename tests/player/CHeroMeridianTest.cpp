@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "character/LogicCommonNet.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroNet.h"
 #include "messages/CultivationMessages.h"
@@ -230,6 +231,22 @@ TEST_F(CHeroMeridianTest, AnOpeningOverAsksTheServerOnceUntilItsAnswerArrives) {
     HeroNet::Instance().AckCoverEnd(ack);
     EXPECT_FALSE(hero->m_bWaitServerMsg);
     EXPECT_FALSE(hero->IsCoverJingMai(2));
+}
+
+TEST_F(CHeroMeridianTest, AnOpeningOverRefusedByTheRequestLockIsAskedAgainOnceTheLockClears) {
+    Give(*hero, 1, 102, false);
+    Opening(*hero, 1, 4000);
+    std::string text;
+    LogicCommonNet::IsLock(true);
+    EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
+    EXPECT_TRUE(Queued(98).empty()) << "another request holds the lock";
+    EXPECT_FALSE(hero->m_bWaitServerMsg) << "nothing went out to wait for";
+
+    LogicCommonNet::IsLock(false);
+    EXPECT_TRUE(hero->CheckTimeOfLevelUpXueWei(text, true));
+    ASSERT_EQ(Queued(98).size(), 1u);
+    EXPECT_TRUE(hero->m_bWaitServerMsg);
+    EXPECT_FALSE(LogicCommonNet::IsLock()) << "a timed-out cover end takes no lock";
 }
 
 TEST_F(CHeroMeridianTest, FinishingEarlyPaysSilverOrTellsWhatIsMissing) {

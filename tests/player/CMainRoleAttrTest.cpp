@@ -8,6 +8,7 @@
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/OtherDataInfo.h"
+#include "messages/QuestRequests.h"
 #include "platform/LogSink.h"
 #include "settings/CommonXML.h"
 #include "tables/CCharModulusTable.h"
@@ -26,6 +27,7 @@ class CMainRoleAttrTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::StartMessageQueue();
         LoadStrings({{eRoleText::WarnSilverTooMuch, "银两已超过{0}"}, {eRoleText::AddSectPoints, "门派积分+{0}"}});
     }
     static std::vector<std::string> Tips() { return MessageTipsLogic::Tips(); }
@@ -158,13 +160,16 @@ TEST_F(CMainRoleAttrTest, TimeSlotsOutsideTheRangeReadZeroAndWriteNothing) {
     EXPECT_EQ(role->GetTime(-1), 0);
     role->SetTime(-1, 7, true);
     role->SetTime(49, 7, false);
-    EXPECT_TRUE(LogicCommonNet::Instance().m_lstSetQuest.empty());
+    EXPECT_TRUE(Sent<Msg_C_S_SetQuest>().empty());
 
     // Sent to the server: the local slot waits for the answer.
     role->SetTime(6, 99, true);
     EXPECT_EQ(role->GetTime(6), 0);
-    EXPECT_EQ(LogicCommonNet::Instance().m_lstSetQuest,
-              (std::vector<LogicCommonNet::SetQuest>{{eQuestSetType::eQT_time, 6, 99}}));
+    const auto sent = Sent<Msg_C_S_SetQuest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->stType, static_cast<int16_t>(eQuestSetType::eQT_time));
+    EXPECT_EQ(sent[0]->nTaskID, 6);
+    EXPECT_EQ(sent[0]->lValue, 99);
     role->SetTime_Server(6, 99);
     EXPECT_EQ(role->GetTime(6), 99);
 }

@@ -164,8 +164,10 @@ TEST_F(CMainRoleBagTipsTest, ASkillItemBeforeTheFirstSkillStartsTheMainScreenGui
             EXPECT_EQ(GuideData::GetInstance().CheckedGuides()[0], 1) << c.why;
         }
     }
-    GuideData::ResetInstance();
+    // The exploration screen checks its own guide as it opens; the bag's
+    // check is what is asked about.
     GameMain::GetInstance().SwitchGameState(eGameState::eProbe);
+    GuideData::ResetInstance();
     Bag().Clear();
     MainHero(false);
     role->AddServerItem(&book, ePackType::eType_Pack, false);

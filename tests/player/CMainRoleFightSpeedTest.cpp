@@ -9,6 +9,7 @@
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
 #include "features/shops/VPRcLogic.h"
+#include "messages/QuestRequests.h"
 #include "platform/Time.h"
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
@@ -26,6 +27,7 @@ class CMainRoleFightSpeedTest : public test::MainRoleFixture {
 protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
+        test::StartMessageQueue();
         CommonXML::Instance().m_nSpeedQuestID = kSpeedQuest;
         CommonXML::Instance().m_nVIPAddFightSpeed = 5;
         // The month cards count only with the recharge-pack table loaded.
@@ -43,8 +45,8 @@ protected:
     void Cards(int32_t n) { RunMonthCards(n); }
     // The counter the last set-quest request asked for; -1 for none.
     static int64_t Asked() {
-        const auto& sent = LogicCommonNet::Instance().m_lstSetQuest;
-        return sent.empty() ? -1 : sent.back().lValue;
+        const auto sent = Sent<Msg_C_S_SetQuest>();
+        return sent.empty() ? -1 : sent.back()->lValue;
     }
     // The server's answer to the last request.
     void Answer() {

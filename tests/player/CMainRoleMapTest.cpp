@@ -6,6 +6,7 @@
 
 #include "character/WarOfFogDataInfo.h"
 #include "environment/FogOfWar3D.h"
+#include "messages/TravelRequests.h"
 #include "platform/GameObject.h"
 #include "platform/SceneObjects.h"
 #include "player/GameMainNet.h"
@@ -133,13 +134,17 @@ TEST_F(CMainRoleMapTest, TheMainCityIsEveryMapIdBelowTwo) {
 }
 
 TEST_F(CMainRoleMapTest, LastPositionsAreStoredAndReported) {
+    test::StartMessageQueue();
     role->SetPos(platform::Vector3{1.0f, 2.0f, 3.0f});
     role->SetLastPos();
     role->SetPos(platform::Vector3{4.0f, 5.0f, 6.0f});
     role->SetLastExpPos();
     EXPECT_EQ(role->GetLastPos(), (platform::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(role->GetLastExpPos(), (platform::Vector3{4.0f, 5.0f, 6.0f}));
-    EXPECT_EQ(GameMainNet::GetInstance().m_nSynCharLastPos, 2);
+    const auto reports = Sent<Msg_C_S_ReqSynLastPos>();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_FLOAT_EQ(reports[0]->fPosZ, 3.0f);
+    EXPECT_FLOAT_EQ(reports[1]->fPosZ, 3.0f) << "the last position, not the last explore position";
 }
 
 TEST_F(CMainRoleMapTest, TheViewDistanceIncludesItsEdge) {

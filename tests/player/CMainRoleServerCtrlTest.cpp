@@ -7,13 +7,17 @@
 
 #include "account/BullLogic.h"
 #include "account/SystemSettingLogic.h"
+#include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
 #include "net/JasonMsgProcess.h"
 #include "net/NetworkHooks.h"
 #include "platform/LogSink.h"
+#include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "player/PlayerModule.h"
+#include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/MainRoleFixture.h"
@@ -176,7 +180,44 @@ TEST_F(CMainRoleServerCtrlTest, AnEmptyTableTurnsEverySwitchOn) {
     EXPECT_TRUE(role->IsOpenBoss());
     EXPECT_TRUE(role->IsOpenFate());
     EXPECT_TRUE(role->m_bOpenEquipGem);
-    EXPECT_EQ(GameHeroMgr::GetInstance().m_nAllHeroUpdates, 1) << "opening adventures recomputes the heroes";
+}
+
+TEST_F(CMainRoleServerCtrlTest, AdventuresCanOpenFromTheMainHerosLevelOnceTheSwitchIsOn) {
+    InstallPlayerModule();
+    CommonXML& xml = CommonXML::Instance();
+    xml.m_nAddPointOpenLevel = 10;
+    EXPECT_FALSE(xml.IsCanOpenAdventure()) << "no main hero";
+    auto hero = std::make_shared<CHero>();
+    role->SetMainHero(hero);
+    struct Case {
+        int32_t nLevel;
+        bool bSwitch;
+        bool bCan;
+    };
+    for (const Case c : {Case{9, true, false}, Case{10, true, true}, Case{30, false, false}, Case{30, true, true}}) {
+        hero->SetLevel(c.nLevel);
+        role->SetIsOpenAdventure(c.bSwitch);
+        EXPECT_EQ(xml.IsCanOpenAdventure(), c.bCan) << c.nLevel << " " << c.bSwitch;
+    }
+    GameMain::m_GameMainPlayer.reset();
+    EXPECT_FALSE(xml.IsCanOpenAdventure()) << "no main role";
+}
+
+TEST_F(CMainRoleServerCtrlTest, OpeningAdventuresRecomputesEveryHeroUnit) {
+    auto hero = std::make_shared<CHero>();
+    hero->OnlyID(7);
+    hero->ID(10);
+    role->GetCharInfo().m_heroinfo->m_lstHero.push_back(hero);
+    GameHeroMgr::GetInstance().InitHeroMgr();
+    // A status bonus left over from before: a recompute drops it.
+    CFightingLV2& values = hero->GetHeroInfo().m_cFightLV2;
+    values.UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion{int64_t{500}}, DataWeight::DataFlag_status,
+                            true);
+    ASSERT_EQ(values.GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 500);
+    role->SetIsOpenAdventure(false);
+    EXPECT_EQ(values.GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 500) << "closing recomputes nothing";
+    role->SetIsOpenAdventure(true);
+    EXPECT_EQ(values.GetData(eFightingLV2_Attack, DataWeight::DataFlag_status), 0);
 }
 
 TEST_F(CMainRoleServerCtrlTest, EachKeyDrivesItsOwnSwitch) {

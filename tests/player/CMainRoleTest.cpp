@@ -16,6 +16,7 @@
 #include "core/GlobleConfig.h"
 #include "features/shops/VPRcLogic.h"
 #include "fight/Calculate.h"
+#include "messages/BinaryMessages.h"
 #include "platform/DeviceInfo.h"
 #include "platform/LogSink.h"
 #include "platform/Storage.h"
@@ -49,7 +50,18 @@ public:
 
 class CMainRoleTest : public test::MainRoleFixture {
 protected:
-    static int32_t Syncs() { return GameMainNet::GetInstance().m_nSynCharPosMoving; }
+    // The walking position reports queued for the server.
+    static size_t Syncs() {
+        size_t n = 0;
+        for (const auto& report : Sent<Msg_C_S_ReqMove>()) n += report->bMove ? 1 : 0;
+        return n;
+    }
+    // The reports go out on a map that is no fight map.
+    static void OnAWorldMap() {
+        test::StartMessageQueue();
+        LoadMaps({{1, false, true}});
+        GameLogicManager::GetInstance().m_nCurMapID = 1;
+    }
     static int64_t MainHeroMisses(const test::CapturedLog& log) {
         int64_t n = 0;
         for (const auto& text : log.Texts(LogLevel::Error)) n += text == "mainhero is null";
@@ -207,27 +219,28 @@ TEST_F(CMainRoleTest, TheSoundSwitchesReadTheLowByteOfTheirWords) {
 // ---- per frame ----
 
 TEST_F(CMainRoleTest, WalkingSendsAPositionSyncEveryHalfSecondAcrossStops) {
+    OnAWorldMap();
     auto walker = Walker();
+    walker->SetPos(platform::Vector3{3.0f, 0.0f, 4.0f});  // off the map's born point, where no report goes
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     walker->Walk(true);
     for (int i = 0; i < 4; ++i) walker->Update(0.0f, 0.3f);
-    EXPECT_EQ(Syncs(), 2);
+    EXPECT_EQ(Syncs(), 2u);
     EXPECT_NEAR(CMainRole::LastSynTime(), 0.2f, 1e-5f);
 
     walker->Walk(false);
     for (int i = 0; i < 5; ++i) walker->Update(0.0f, 0.3f);
-    EXPECT_EQ(Syncs(), 2) << "standing sends nothing";
+    EXPECT_EQ(Syncs(), 2u) << "standing sends nothing";
     EXPECT_NEAR(CMainRole::LastSynTime(), 0.2f, 1e-5f);
 
     walker->Walk(true);
     walker->Update(0.0f, 0.3f);
-    EXPECT_EQ(Syncs(), 3) << "the remainder carries over";
+    EXPECT_EQ(Syncs(), 3u) << "the remainder carries over";
 
-    // Outside the world states the walk ends, its stop reported once, and
-    // nothing gathers after it.
+    // Outside the world states the walk ends and nothing reaches the server.
     GameMain::GetInstance().SwitchGameState(eGameState::eFight);
     for (int i = 0; i < 4; ++i) walker->Update(0.0f, 0.3f);
-    EXPECT_EQ(Syncs(), 4);
+    EXPECT_EQ(Syncs(), 3u);
 }
 
 TEST_F(CMainRoleTest, TheCommandParserRunsOnlyInADeveloperBuildWithTheToolsInstalled) {
@@ -243,7 +256,9 @@ TEST_F(CMainRoleTest, TheCommandParserRunsOnlyInADeveloperBuildWithTheToolsInsta
 }
 
 TEST_F(CMainRoleTest, TheFlyPauseHoldsTheSyncsForTwoSecondsThenEndsByItself) {
+    OnAWorldMap();
     auto walker = Walker();
+    walker->SetPos(platform::Vector3{3.0f, 0.0f, 4.0f});  // off the map's born point, where no report goes
     GameMain::GetInstance().SwitchGameState(eGameState::eGame);
     walker->Walk(true);
     walker->SetFlyStopMove(true);
@@ -253,9 +268,9 @@ TEST_F(CMainRoleTest, TheFlyPauseHoldsTheSyncsForTwoSecondsThenEndsByItself) {
     }
     walker->Update(0.0f, 0.5f);
     EXPECT_FALSE(walker->FlyStopMove());
-    EXPECT_EQ(Syncs(), 0);
+    EXPECT_EQ(Syncs(), 0u);
     walker->Update(0.0f, 0.5f);
-    EXPECT_EQ(Syncs(), 1);
+    EXPECT_EQ(Syncs(), 1u);
 }
 
 TEST_F(CMainRoleTest, InTheMainCityALowRoleIsLiftedToTwoAndInactive) {

@@ -274,16 +274,19 @@ TEST_F(GameMainNetTest, ACountPushSetsTheHeldItemAndRefreshesEvenWithoutIt) {
     }
 }
 
-TEST_F(GameMainNetTest, ARemovePushTakesByItemIdOrByOnlyId) {
+// By item id the count is taken; by only id the server names the entry it
+// took, so the whole entry goes whatever the count.
+TEST_F(GameMainNetTest, ARemovePushTakesACountByItemIdOrTheWholeEntryByOnlyId) {
     LoadItems();
     ASSERT_EQ(role->GetBag()->PushItem(Item(test::kHerb, 5, 1, 55)), 0);
+    ASSERT_EQ(role->GetBag()->PushItem(Item(test::kOre, 4, 1, 56)), 0);
     struct Case {
         int64_t lOnlyID;
         int32_t nItemID;
         int32_t nCount;
         int32_t nLeft;
     };
-    const Case cases[] = {{0, test::kHerb, 2, 3}, {55, 0, 1, 2}, {99, 0, 1, 2}, {0, 0, 1, 2}};
+    const Case cases[] = {{0, test::kHerb, 2, 3}, {99, 0, 1, 3}, {0, 0, 1, 3}, {55, 0, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int32_t>(&c - cases));
         UIUpdate::Instance().m_bNeedUpdateUI = false;
@@ -294,8 +297,10 @@ TEST_F(GameMainNetTest, ARemovePushTakesByItemIdOrByOnlyId) {
         msg.m_ePackType = ePackType::eType_Pack;
         Net().ProcessMsg(&msg);
         EXPECT_EQ(role->GetBag()->GetItemCount(test::kHerb), c.nLeft);
+        EXPECT_FALSE(role->GetBag()->IsHaveItemByOnlyID(55) && c.nLeft == 0);
         EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
     }
+    EXPECT_EQ(role->GetBag()->GetItemCount(test::kOre), 4) << "another entry stays";
 }
 
 }  // namespace

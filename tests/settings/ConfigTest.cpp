@@ -47,8 +47,12 @@ protected:
         for (const auto& [k, v] : Config::GetInstance().GetAll()) out.emplace_back(k, v);
         return out;
     }
-    // As the next run of the client: nothing in memory, the files stay.
-    static void Restart() { platform::ResetProcessState(); }
+    // As the next run of the client: nothing in memory, the files stay, and
+    // the data folder is the same one.
+    void Restart() const {
+        platform::ResetProcessState();
+        platform::SetPersistentDataPath(m_folder.Path());
+    }
 
     test::TempFolder m_folder{"loginconfig"};
     fs::path m_saved;

@@ -217,6 +217,27 @@ TEST_F(EffectCtrlTest, LateCompletionsAreDroppedForASwitchedDisabledOrDestroyedC
     EXPECT_FALSE(switched.effect->IsPlaying()) << "the completion names another effect";
     EXPECT_FALSE(disabled.effect->IsPlaying());
     EXPECT_EQ(LiveEffects(), 0u);
+    // Nothing placed holds the loads: both effects leave memory.
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
+    EXPECT_FALSE(ResourceManagerFactory::IsLoaded(ResInfosResource::GetResInfo("eff_glow", false).get()));
+    EXPECT_FALSE(ResourceManagerFactory::IsLoaded(ResInfosResource::GetResInfo("eff_ring", false).get()));
+}
+
+TEST_F(EffectCtrlTest, ADroppedCompletionLeavesTheShownEffectLoadedUntilItsRelease) {
+    Widget shown = MakeWidget("eff_glow");
+    shown.effect->SetEnabled(true);
+    Arrive();
+    ASSERT_TRUE(shown.effect->IsPlaying());
+    Widget late = MakeWidget("eff_glow");
+    late.effect->SetEnabled(true);
+    late.effect->SetEnabled(false);
+    Arrive();
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
+    const auto info = ResInfosResource::GetResInfo("eff_glow", false);
+    EXPECT_TRUE(ResourceManagerFactory::IsLoaded(info.get())) << "the shown effect keeps its own load";
+    shown.effect->ReleaseEffect();
+    ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
+    EXPECT_FALSE(ResourceManagerFactory::IsLoaded(info.get()));
 }
 
 TEST_F(EffectCtrlTest, TheMapChangeReleasesEveryLiveEffectAndTheHubAdvancesControlledOnesInRealTime) {

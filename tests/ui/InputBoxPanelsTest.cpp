@@ -10,6 +10,7 @@
 #include "ui/HelpLogic.h"
 #include "ui/InputMessageBoxLogic.h"
 #include "ui/LoadingMapLogic.h"
+#include "ui/UIEffectCtrl.h"
 #include "ui/WaitingLogic.h"
 #include "world/Window.h"
 
@@ -113,17 +114,25 @@ TEST_F(PanelsTest, ShowingTheLoadingPanelAgainRestartsTheLogoEffectAndTween) {
     auto* tween = driver.Find("LoadingMap/Sprite_Logo")->GetComponent<platform::TweenPosition>();
     ASSERT_NE(tween, nullptr);
     tween->from = platform::Vector3{0.0f, 120.0f, 0.0f};
+    auto& effect = driver.Find("LoadingMap/Sprite_Logo")->AddComponent<UIEffectCtrl>();
+    effect.strResName = "eff_logo";
+    effect.enabled = false;
     loading->SetVisible(true);
+    EXPECT_TRUE(effect.IsEnabled()) << "the logo's effect starts again";
+    effect.SetEnabled(false);
     tween->tweenFactor = 0.7f;
     driver.Find("LoadingMap/Sprite_Logo")->transform().position = platform::Vector3{0.0f, 40.0f, 0.0f};
     loading->SetVisible(true);
-    EXPECT_EQ(loading->m_nLogoEffectRestarts, 2);
+    EXPECT_TRUE(effect.IsEnabled());
+    EXPECT_EQ(effect.strResName, "eff_logo") << "released, not forgotten";
     EXPECT_EQ(tween->resetCount, 2);
     EXPECT_EQ(tween->playForwardCount, 2);
     EXPECT_EQ(tween->tweenFactor, 0.0f);
     EXPECT_EQ(driver.Find("LoadingMap/Sprite_Logo")->transform().position.y, 120.0f);
+    effect.SetEnabled(false);
     loading->SetVisible(false);
-    EXPECT_EQ(loading->m_nLogoEffectRestarts, 2) << "hiding restarts nothing";
+    EXPECT_FALSE(effect.IsEnabled()) << "hiding restarts nothing";
+    EXPECT_EQ(tween->resetCount, 2);
 }
 
 TEST_F(PanelsTest, TheLoadLineAndTheBarFollowSetLoadingInfo) {

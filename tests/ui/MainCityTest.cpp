@@ -21,6 +21,7 @@
 #include "tables/CExp_HeroTable.h"
 #include "tables/CHeroTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/CTaskPoolTables.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIUpdate.h"
 #include "world/GameMonsterMgr.h"
@@ -121,6 +122,10 @@ TEST_F(MainCityTest, TenBountiesTakenTodayGiveTheTipNineOpenTheBountyWindow) {
     EXPECT_EQ(Tips(), (std::vector<std::string>{"bounties done"}));
     EXPECT_FALSE(WindowAt(eUI_TaskReward)->IsShow());
     Counter(eResetTaskID_RewardTask, 9);
+    // The bounty window shows a held bounty and closes itself without one.
+    Registered<CTaskPoolNewTable>(Rows<CTaskPoolNewTable>().Row(
+        {{CTaskPoolNewTable::eTas_ID, "1"}, {CTaskPoolNewTable::eTas_TaskType, "Monster"}}));
+    role->SetRewardTaskData(1, 0);
     main->CenterButton_XuanShangOnButtonClick(Any());
     EXPECT_TRUE(WindowAt(eUI_TaskReward)->IsShow());
     EXPECT_EQ(Tips().size(), 1u);

@@ -292,6 +292,8 @@ TEST_F(OnceASecondTest, TheQuitSaveSavesAtOnceAndStampsTheTime) {
 
 TEST_F(OnceASecondTest, TheServerClockDrivesTheJobsOnceASecond) {
     Role();
+    // The market opens only while the server's switch for it is on.
+    GameMain::MainRole()->SetIsOpenDuBoNPC(true);
     Record(List::eEarnings, eUI_HeroDetail);  // closed: still checked every second
     Record(List::eCountdown, eUI_Market);
     Record(List::eCountdown, eUI_Arena);  // closed: no countdown

@@ -109,15 +109,15 @@ TEST_F(UiDriverDumpTest, ADisabledButtonIgnoresClicksAndShowsAsDisabled) {
 }
 
 TEST_F(UiDriverDumpTest, TheDumpOfTheOpenWindowsMatchesTheGolden) {
-    driver.Open(eAllUIs::eUI_Shop);
+    driver.Open(eAllUIs::eUI_FirstCh);
     driver.Open(eAllUIs::eUI_Bull);
     driver.Click("Bull/Btn_Add");
     driver.Type("Bull/Input_Pass", "hunter2");
     driver.SetToggle("Bull/Toggle_Remember", true);
     driver.Find("Bull/Label_Title")->GetComponent<platform::UILabel>()->text = "Say \"hi\"\nnow";
     const std::string golden =
-        "window 2 Shop\n"
-        "  Object Shop\n"
+        "window 45 FirstCh\n"
+        "  Object FirstCh\n"
         "window 19 Bull\n"
         "  Object Bull\n"
         "    Label Label_Title \"Say \\\"hi\\\"\\nnow\"\n"

@@ -88,10 +88,10 @@ TEST_F(UiTest, ChangeToAWindowWithoutControllerFailsAndLeavesTheSourceOpen) {
     EXPECT_TRUE(WindowAt(eUI_Hero)->IsShow());
     EXPECT_FALSE(Table().ChangeTo(eUI_None, eUI_Hero));
 
-    EXPECT_TRUE(Table().ChangeTo(eUI_Hero, eUI_Shop));
+    EXPECT_TRUE(Table().ChangeTo(eUI_Hero, eUI_FirstCh));
     EXPECT_FALSE(WindowAt(eUI_Hero)->IsShow());
-    EXPECT_TRUE(WindowAt(eUI_Shop)->IsShow());
-    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_Shop}));
+    EXPECT_TRUE(WindowAt(eUI_FirstCh)->IsShow());
+    EXPECT_EQ(OpenIds(), (std::vector<eAllUIs>{eUI_FirstCh}));
 }
 
 TEST_F(UiTest, EveryFrameTicksAllWindowsInIdOrderOpenOrNot) {
@@ -133,6 +133,7 @@ TEST_F(UiTest, AMissingRootIsLoggedWithBothNamesAndTheWindowStaysInert) {
 }
 
 TEST_F(UiTest, IsOpenOtherUICountsOnlyLaterWindowsButTheMoneyBar) {
+    // Plain windows only: the hero list, for one, hides the money bar itself.
     StartUI();
     struct Case {
         std::vector<eAllUIs> open;
@@ -140,13 +141,13 @@ TEST_F(UiTest, IsOpenOtherUICountsOnlyLaterWindowsButTheMoneyBar) {
         bool covered;
     };
     const std::vector<Case> cases = {
-        {{eUI_Shop, eUI_Hero}, eUI_Shop, true},
-        {{eUI_Shop, eUI_Hero}, eUI_Hero, false},
-        {{eUI_Shop, eUI_CommonMoney}, eUI_Shop, false},
-        {{eUI_CommonMoney, eUI_Shop, eUI_Hero}, eUI_Shop, false},
-        {{eUI_Shop, eUI_Hero, eUI_Equip, eUI_CommonMoney}, eUI_Shop, true},
-        {{eUI_Shop}, eUI_Hero, false},
-        {{}, eUI_Shop, false},
+        {{eUI_FirstCh, eUI_Bull}, eUI_FirstCh, true},
+        {{eUI_FirstCh, eUI_Bull}, eUI_Bull, false},
+        {{eUI_FirstCh, eUI_CommonMoney}, eUI_FirstCh, false},
+        {{eUI_CommonMoney, eUI_FirstCh, eUI_Bull}, eUI_FirstCh, false},
+        {{eUI_FirstCh, eUI_Bull, eUI_Equip, eUI_CommonMoney}, eUI_FirstCh, true},
+        {{eUI_FirstCh}, eUI_Bull, false},
+        {{}, eUI_FirstCh, false},
     };
     for (const Case& c : cases) {
         Table().CloseAllUI();

@@ -8,6 +8,7 @@
 #include "features/exploration/NpcAskLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/items/StoreLogic.h"
+#include "messages/TravelRequests.h"
 #include "player/CHero.h"
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
@@ -61,8 +62,8 @@ protected:
 
 TEST_F(FightRulesNpcTest, GivingOpensTheStoresGiveView) {
     Npcs().CheckNpcAsk(Entry(kGive), kNpc, nullptr);
-    EXPECT_EQ(test::TableWindow<StoreLogic>().m_nGiveViews, 1);
-    EXPECT_EQ(test::TableWindow<StoreLogic>().m_nGiveNpcID, kNpc);
+    EXPECT_TRUE(test::TableWindow<StoreLogic>().Give()) << "the bag opens in give mode";
+    EXPECT_EQ(test::TableWindow<StoreLogic>()._nNpcID, kNpc);
 }
 
 TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTask) {
@@ -85,24 +86,28 @@ TEST_F(FightRulesNpcTest, TalkingShowsTheRowsQuestTalkAndTheServersTalkEndsTheTa
 }
 
 TEST_F(FightRulesNpcTest, ATransporterWithNoWayOnGoesHomeAndTheEncounterBoxLeavesTheMap) {
-    LoadMaps({{12, 1}});
+    test::MakeWindowTable();  // the way home is asked through the exploration screen
+    LoadMaps({{12, 1}, {20, 1, 4.0f, 5.0f}});
     Hub().m_nCurMapID = 12;  // a map with no next map
-    DoneBattleLogic& result = test::TableWindow<DoneBattleLogic>();
+    const auto homeRequests = [] { return Sent<Msg_C_S_ReturnMainCity>().size(); };
     Npcs().TransportCallBack(false);
-    EXPECT_EQ(result.m_nReturnMainCitys, 0) << "nothing unless OK was pressed";
+    EXPECT_EQ(homeRequests(), 0u) << "nothing unless OK was pressed";
     Npcs().TransportCallBack(true);
-    EXPECT_EQ(result.m_nReturnMainCitys, 1);
+    EXPECT_EQ(homeRequests(), 1u);
     Hub().m_nCurMapID = 99;  // no row at all
     Npcs().TransportCallBack(true);
-    EXPECT_EQ(result.m_nReturnMainCitys, 2);
+    EXPECT_EQ(homeRequests(), 2u);
 
+    // The encounter box leaves for the map the role came from, not the city.
+    role->SetIsOpenRolePosLog(true);
+    Hub().m_nLastFlyMapID = 20;
     Hub().m_nCurRandAdventureID = 8;
     Npcs().TransportQiYuCallBack(false);
-    EXPECT_EQ(result.m_nChangeMaps, 0);
+    EXPECT_TRUE(PosTags().empty());
     EXPECT_EQ(Hub().m_nCurRandAdventureID, 8);
     Npcs().TransportQiYuCallBack(true);
-    EXPECT_EQ(result.m_nChangeMaps, 1);
-    EXPECT_FALSE(result.m_bLastChangeMapToCity) << "back the way it came, not to the city";
+    EXPECT_EQ(PosTags(), std::vector<std::string>{"DoneBattle-ChangeMap-RelivePos"});
+    EXPECT_EQ(Hub().CurMapID(), 20);
     EXPECT_EQ(Hub().m_nCurRandAdventureID, 0);
 }
 

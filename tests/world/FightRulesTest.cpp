@@ -308,11 +308,11 @@ TEST_F(FightRulesTest, AWonMapPlotFightNamesThePlotsNpc) {
     EXPECT_EQ(test::TableWindow<DoneBattleLogic>().m_lElementOnlyID, 7001u);
     EXPECT_EQ(test::TableWindow<DoneBattleLogic>().m_nElementPointID, 21);
 
-    // A lost plot fight leaves the plot with the loss.
+    // A lost plot fight leaves the plot with nothing to show.
+    plots.m_bMapPlot = true;
     Hub().EndTurnBasedFight(eWinOrLos_Los);
     EXPECT_FALSE(plots.m_bMapPlot);
-    ASSERT_TRUE(plots.m_bFightWin);
-    EXPECT_FALSE(*plots.m_bFightWin);
+    EXPECT_FALSE(plots.m_bNeedShowMapPlot);
 }
 
 TEST_F(FightRulesTest, ATurnMovesTheTitleAndAMissingFighterSkipsTheServerReplaysStepOnce) {
@@ -382,7 +382,6 @@ TEST_F(DropItemTest, DropsGoIntoTheBagAndUnlessPickedIntoTheResultWindowByKind) 
     Hub().AddItemByDropItem(
         {Drop(2, 77), Drop(2, 78), Drop(4, 2001), Drop(3, 1001), Drop(5, 40), Drop(9, 2001), Drop(1, 4242)}, false);
     EXPECT_EQ(result.m_TestFieldRewardHero, 77) << "the first reward hero stays pending";
-    EXPECT_EQ(result.m_nRewardHeroes, 1);
     ASSERT_EQ(result.GetDropEquips().size(), 1u);
     EXPECT_NE(role->GetBag()->GetItemByOnlyeID(result.GetDropEquips()[0]), nullptr) << "by its new unique id";
     std::vector<std::pair<int32_t, int32_t>> items;

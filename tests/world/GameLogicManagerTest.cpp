@@ -5,17 +5,25 @@
 #include <string>
 
 #include "battle/ArenaFightMgr.h"
+#include "battle/DoneBattleLogic.h"
+#include "features/exploration/GuideLogic.h"
+#include "features/exploration/MainProbeLogic.h"
+#include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
 #include "frame/GameData.h"
 #include "frame/GameModules.h"
 #include "platform/SceneComponents.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
+#include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
+#include "tables/CMapPointTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/game/HubFixture.h"
+#include "ui/MessageTipsLogic.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
+#include "ui/UIMessageManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -41,6 +49,15 @@ protected:
         Hub().m_Fight->TurnBased()->AddElement(Attack());
         Hub().m_Fight->TurnBased_Hero()->AddElement(Attack());
         Hub().SingletonUpdate(0.0f, 0.0f);
+    }
+    // Both queues handed their attack to the hub: the soldier's turn looked
+    // for its fighters (there are none here), the hero's turn holds the hero
+    // side and waits.
+    static void ExpectBothAttacksTaken(const test::CapturedLog& log) {
+        EXPECT_TRUE(log.Contains("士兵找不到攻击对象或攻击目标!AttackerID=1TargetID=2"));
+        ASSERT_TRUE(Hub().m_CurElement_Hero.has_value());
+        EXPECT_EQ(Hub().m_CurElement_Hero->m_nSkillID, 3);
+        EXPECT_TRUE(Hub().m_Fight->Pause(true));
     }
 };
 
@@ -70,8 +87,7 @@ TEST_F(GameLogicManagerTest, InitBuildsTheRegistryAndTheEngineWithBothCallbacksB
     ASSERT_TRUE(Hub().m_Fight);
     EXPECT_TRUE(Hub().IsInited());
     PlayOneAttackEach();
-    EXPECT_EQ(Hub().m_nDoneAttackCommands, 1);
-    EXPECT_EQ(Hub().m_nDoneAttackCommands_Hero, 1);
+    ExpectBothAttacksTaken(log);
 
     const auto registry = Hub().m_pAllUIDefines;
     const auto engine = Hub().m_Fight;
@@ -99,9 +115,9 @@ TEST_F(GameLogicManagerTest, AfterClearOtherDataTheTickRunsANewEngineWithBothCal
     EXPECT_EQ(Hub().GetVersionInfo(3), 1) << "the switches outlive a log-out";
     EXPECT_TRUE(Hub().IsInited());
 
+    test::CapturedLog log;
     PlayOneAttackEach();
-    EXPECT_EQ(Hub().m_nDoneAttackCommands, 1);
-    EXPECT_EQ(Hub().m_nDoneAttackCommands_Hero, 1);
+    ExpectBothAttacksTaken(log);
 }
 
 TEST_F(GameLogicManagerTest, ClearOtherDataReleasesEachEffectOnceThoughReleasingLeavesTheList) {
@@ -277,6 +293,104 @@ TEST_F(SwitchGameStateUITest, BackInTheMainCityFromATowerBattleTheTowerWindowCom
     EXPECT_FALSE(Window<PaTaLogic>()->m_bIsPaTaBattle);
     EXPECT_TRUE(Shown(eAllUIs::eUI_PaTa));
     EXPECT_TRUE(Shown(eAllUIs::eUI_GameMain));
+}
+
+TEST_F(SwitchGameStateUITest, AGuideStepUnderWayComesBackWithTheGameState) {
+    GuideLogic* guide = Window<GuideLogic>();
+    ASSERT_NE(guide, nullptr);
+    guide->SetVisible(true);
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_FALSE(Shown(eAllUIs::eUI_Guide)) << "the fight closes every window";
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FALSE(Shown(eAllUIs::eUI_Guide)) << "the overlay was closed by the last switch, not shown at it";
+
+    guide->SetVisible(true);
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_TRUE(Shown(eAllUIs::eUI_Guide));
+    EXPECT_FALSE(guide->m_bIsGuiding);
+    // A re-login keeps the windows and the guide's mark as they are.
+    GameMain::GetInstance().m_bIsReLogining = true;
+    guide->SetVisible(false);
+    Hub().SwitchGameStateUI(eGameState::eGame, true);
+    EXPECT_FALSE(Shown(eAllUIs::eUI_Guide));
+}
+
+TEST_F(SwitchGameStateUITest, TheExplorationScreenShowsTheWaitingFullExploreTips) {
+    MainProbeLogic* probe = Window<MainProbeLogic>();
+    ASSERT_NE(probe, nullptr);
+    probe->m_lstWaitStringTips = {"first full +1", "full +2"};
+    MessageTipsLogic::Clear();
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_TRUE(MessageTipsLogic::Tips().empty()) << "only the exploration state shows them";
+    Hub().SwitchGameStateUI(eGameState::eProbe, true);
+    EXPECT_EQ(MessageTipsLogic::Tips(), (std::vector<std::string>{"first full +1", "full +2"}));
+    EXPECT_TRUE(probe->m_lstWaitStringTips.empty());
+}
+
+TEST_F(SwitchGameStateUITest, BackFromAWonFightOnAnExtendedMapTheRemovedPointTellsItsLeaveTalk) {
+    LoadMaps({{30, -2}, {31, 3}});
+    Registered<CMapPointTable>(
+        test::TableText(16).Row({{0, "17"}, {CMapPointTable::eMap_LeaveTalkID, "905"}}).Row({{0, "18"}}));
+    ASSERT_NE(Window<NpcChatDialogLogic>(), nullptr);
+    ASSERT_NE(Window<DoneBattleLogic>(), nullptr);
+    NpcChatDialogLogic& dialog = *Window<NpcChatDialogLogic>();
+    DoneBattleLogic& result = *Window<DoneBattleLogic>();
+    struct Case {
+        int32_t nMap;
+        int32_t nPoint;
+        int32_t nTalk;
+    };
+    for (const Case c : {Case{30, 17, 905}, Case{31, 17, 0}, Case{30, 18, 0}, Case{30, 0, 0}}) {
+        dialog.m_nLastLeaveTalkID = 0;
+        Hub().SetCurMapID(c.nMap);
+        result.m_nDelMapPointID = c.nPoint;
+        Hub().SwitchGameStateUI(eGameState::eProbe, true);
+        EXPECT_EQ(dialog.m_nLastLeaveTalkID, c.nTalk) << c.nMap << "/" << c.nPoint;
+        EXPECT_EQ(result.m_nDelMapPointID, 0) << "the mark is taken once";
+    }
+}
+
+TEST_F(SwitchGameStateUITest, AWonPlotFightShowsItsTextsWhenTheFightStateEnds) {
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
+    plots.m_bMapPlot = true;
+    plots.m_lstWinString = {"the bandits flee", "the road is open"};
+    plots.FightWin(true);
+    MessageTipsLogic::Clear();
+    Hub().SwitchGameStateUI(eGameState::eProbe, true);
+    EXPECT_EQ(MessageTipsLogic::Tips(), (std::vector<std::string>{"the bandits flee", "the road is open"}));
+    EXPECT_FALSE(plots.m_bNeedShowMapPlot);
+    EXPECT_TRUE(plots.m_lstWinString.empty());
+    // A lost one shows nothing.
+    MessageTipsLogic::Clear();
+    plots.m_bMapPlot = true;
+    plots.m_lstWinString = {"never shown"};
+    plots.FightWin(false);
+    Hub().SwitchGameStateUI(eGameState::eFight, true);
+    EXPECT_TRUE(MessageTipsLogic::Tips().empty());
+}
+
+TEST_F(GameLogicManagerTest, SimulatedEventsReachTheWidgetsHandlersAsThePlayersWould) {
+    auto button = platform::GameObject::Create("button");
+    auto slot = platform::GameObject::Create("slot");
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    std::vector<std::string> seen;
+    events.AddClickNotify(*button, [&](platform::GameObject&) { seen.push_back("click"); });
+    events.AddPressNotify(*button, [&](platform::GameObject&, bool b) { seen.push_back(b ? "press" : "release"); });
+    events.AddHoverNotify(*button, [&](platform::GameObject&, bool b) { seen.push_back(b ? "over" : "out"); });
+    events.AddDragBeginNotify(*button, [&](platform::GameObject&, platform::Vector2 d) {
+        seen.push_back(d.x == 0.0f && d.y == 0.0f ? "drag" : "moved drag");
+    });
+    events.AddDragEndNotify(
+        *slot, [&](platform::GameObject& dragged, platform::GameObject&) { seen.push_back("drop " + dragged.name); });
+    for (const char* type : {"Click", "click", "Press", "hover", "Tap", ""})
+        Hub().SimulationButtonEvent(button.get(), type, true);
+    Hub().SimulationButtonEvent(button.get(), "press", false);
+    Hub().SimulationButtonEvent(nullptr, "Click", true);
+    Hub().SimulationButtonDragEvent(button.get(), slot.get(), "Drag");
+    Hub().SimulationButtonDragEvent(button.get(), slot.get(), "drop");
+    Hub().SimulationButtonDragEvent(button.get(), slot.get(), "Swipe");
+    Hub().SimulationButtonDragEvent(button.get(), nullptr, "Drop");
+    EXPECT_EQ(seen, (std::vector<std::string>{"click", "click", "press", "over", "release", "drag", "drop button"}));
 }
 
 // ---- small helpers ----

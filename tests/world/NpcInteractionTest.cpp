@@ -227,7 +227,7 @@ TEST_F(NpcInteractionTest, AFightOperationChecksLineUpThenSkillThenWeapon) {
         Arm(c.bSkill, c.bWeapon);
         Npcs().CheckNpcAsk(Entry(kFight), kAskNpc, nullptr);
         EXPECT_EQ(LastTip(), c.tip);
-        EXPECT_EQ(DoneBattleNet::Instance().m_nFightInfos, 0);
+        EXPECT_EQ(DoneBattleNet::Instance().m_nBossID, 0) << "no fight set up";
     }
     hero->State(eHS_Fight);
     Arm(true, true);
@@ -235,9 +235,8 @@ TEST_F(NpcInteractionTest, AFightOperationChecksLineUpThenSkillThenWeapon) {
     Npcs().CheckNpcAsk(Entry(kFight), kAskNpc, nullptr);
     EXPECT_EQ(Tips().size(), nTips);
     EXPECT_EQ(Hub().m_nCurRandMonsterID, 9);
-    ASSERT_EQ(DoneBattleNet::Instance().m_nFightInfos, 1);
-    EXPECT_EQ(DoneBattleNet::Instance().m_lastFightInfo.nBossID, 600) << "the first boss of the list";
-    EXPECT_TRUE(DoneBattleNet::Instance().m_lastFightInfo.bBoss);
+    EXPECT_EQ(DoneBattleNet::Instance().m_nBossID, 600) << "the first boss of the list";
+    EXPECT_TRUE(DoneBattleNet::Instance().m_bBoss);
 }
 
 TEST_F(NpcInteractionTest, AMapFightChecksTheLevelThenTheCostWhoseTipHasNoSeparator) {

@@ -13,6 +13,7 @@
 #include "player/CCharItem.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "scene/EntityManager.h"
 #include "scene/SoundManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CHeroTable.h"
@@ -185,21 +186,40 @@ TEST_F(WorldFightTest, AHeroTurnWithoutATargetEndsTheHeroPause) {
 }
 
 TEST_F(WorldFightTest, TheEndFlagChoosesTheResultAndTheSound) {
+    EntityManager::Init();  // the sounds are entities
+    EXPECT_EQ(Hub().PlaySound(19, {}, false, 1.0f), -1) << "a missing sound row gives the invalid handle";
+    // The win sound is resource 190, the loss sound 150.
+    Registered<CSoundTable>(TableText(4)
+                                .Row({{CSoundTable::eSou_id, "19"},
+                                      {CSoundTable::eSou_Type, "TeXiao"},
+                                      {CSoundTable::eSou_ResourceID, "190"}})
+                                .Row({{CSoundTable::eSou_id, "15"},
+                                      {CSoundTable::eSou_Type, "TeXiao"},
+                                      {CSoundTable::eSou_ResourceID, "150"}}));
+    const auto playing = [](uint32_t uResID) {
+        int32_t n = 0;
+        for (const auto& entry : EntityManager::_GetEntityMap(false)) {
+            const auto& info = entry.Value ? entry.Value->GetEntityBaseInfo() : nullptr;
+            n += entry.Value && entry.Value->GetEntityType() == eSoundEntity && info && info->m_nResID == uResID;
+        }
+        return n;
+    };
     struct Case {
         eWinOrLosFlag eFlag;
         int32_t nResult;  // 2 while no fight has ended
-        int32_t nSound;
-    } cases[] = {{eWinOrLos_Tied, 2, -1}, {eWinOrLos_None, 2, -1}, {eWinOrLos_Win, 0, 19}, {eWinOrLos_Los, 1, 15}};
+        int32_t nWinSounds;
+        int32_t nLossSounds;
+    } cases[] = {
+        {eWinOrLos_Tied, 2, 0, 0}, {eWinOrLos_None, 2, 0, 0}, {eWinOrLos_Win, 0, 1, 0}, {eWinOrLos_Los, 1, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.eFlag));
-        Hub().m_nFightEndSound = -1;
         Hub().m_Fight->EndFlag(c.eFlag);
         Hub().CallBackByCountDown();
         EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), c.nResult);
-        EXPECT_EQ(Hub().m_nFightEndSound, c.nSound);
+        EXPECT_EQ(playing(190), c.nWinSounds);
+        EXPECT_EQ(playing(150), c.nLossSounds);
     }
     EXPECT_EQ(Hub().m_nCurMapPointID, -1) << "a loss clears the map point";
-    EXPECT_EQ(Hub().PlaySound(19, {}, false, 1.0f), -1) << "a missing sound row gives the invalid handle";
 }
 
 class FightPartyTest : public WorldFightTest {

@@ -5,6 +5,7 @@
 #include "character/LogicCommonNet.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
+#include "features/activities/AchievementNet.h"
 #include "features/activities/GameQuestMgr.h"
 #include "frame/GameMain.h"
 #include "ui/UIUpdate.h"
@@ -76,6 +77,27 @@ void GameAchieveMgr::AddAchieve(int32_t nAchID, int32_t nValue) {
     const int32_t nStored = GetAchieveQuest(row->m_nTaskID);
     SendCounter(row->m_nTaskID, static_cast<int64_t>(nStored) + nValue);
     if (nStored >= row->m_nValue) UIUpdate::Instance().m_bNeedUpdateUI = true;
+}
+
+void GameAchieveMgr::DoneAchieve(int32_t nAchID) {
+    if (!GameMain::MainRole()) return;
+    const CAchievementPair* row = Row(nAchID);
+    if (!row) return;
+    if (row->m_nTaskID < 0 || row->m_nTaskID >= kCounterCount) {
+        DebugCustom::LogError("m_nTaskID out range,id = " + IntToString(row->m_nTaskID));
+        return;
+    }
+    if (row->m_nFinishTaskID < 0 || row->m_nFinishTaskID >= kCounterCount) {
+        DebugCustom::LogError("m_nFinishTaskID out range,id = " + IntToString(row->m_nFinishTaskID));
+        return;
+    }
+    if (GetAchieveQuest(row->m_nFinishTaskID) == GameQuestMgr::kDoneCount) return;
+    const int32_t c = GetAchieveQuest(row->m_nTaskID);
+    // A ranking goal counts a rank: 1 is the best, 0 no rank at all.
+    const bool bDue = CAchievementTable::GetType(row->m_strType) == eAchievement_TypeScope::eType_LunJian
+                          ? c > 0 && c <= row->m_nValue
+                          : c >= row->m_nValue;
+    if (bDue) AchievementNet::Instance().ReqDoneAchievement(nAchID);
 }
 
 }  // namespace tolvane

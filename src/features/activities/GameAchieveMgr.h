@@ -28,6 +28,10 @@ public:
     // Asks the server to add nValue to the row's counter; the windows redraw
     // when the counter as stored had already reached the row's target.
     void AddAchieve(int32_t nAchID, int32_t nValue);
+    // Asks the server for the row's reward when it is due and not claimed
+    // yet. A row whose counter or claim mark lies past the counters is
+    // logged and claims nothing.
+    void DoneAchieve(int32_t nAchID);
 };
 
 }  // namespace tolvane

@@ -127,8 +127,8 @@ void GameQuestMgr::SetQuest_Server(int32_t nQuestID, int32_t nValue) {
     } else if (nQuestID == common.m_nQuestMapTips) {
         UpdateMapTips();
     }
-    // The guide also waits for the NPC chat and ask windows once they can be
-    // shown; so far neither can.
+    // A cleared guide quest starts the main screen's guide unless a step is
+    // running; an open NPC chat or ask window does not hold it back.
     if (nValue == 0 && nQuestID == common.m_nGuildQuestID && !GuideData::GetInstance().IsGuiding())
         GuideData::GetInstance().CheckGuide(kMainScreenGuide);
     NeedMapCollider();

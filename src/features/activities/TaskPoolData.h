@@ -26,7 +26,6 @@ public:
     // Either, once the main hero stands at level 1 or more.
     bool IsHaveFinishTask() const;
 
-private:
     // The level the offered rows are chosen by: the main hero's, or the main
     // quest counter the settings name instead; 0 without a main role or
     // main hero.

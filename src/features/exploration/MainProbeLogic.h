@@ -2,84 +2,138 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/DictionaryView.h"
+#include "features/exploration/MainProbeUI.h"
 #include "platform/GameObject.h"
-#include "platform/Texture2D.h"
 #include "ui/Logic.h"
 
 namespace tolvane {
 
-// The exploration screen's view: the buttons the skin hides.
-struct MainProbeUI {
-    std::shared_ptr<platform::GameObject> m_PackObject;
-    std::shared_ptr<platform::GameObject> m_LineUpObject;
-    std::shared_ptr<platform::GameObject> m_HeroObject;
-    const std::shared_ptr<platform::GameObject>& GetButton_PackObject() const { return m_PackObject; }
-};
+class MsgBase;
+class Btn_buffCtrl;
+struct CWorldMapCfgPair;
+struct CMapTipsPair;
 
-// The exploration screen's logic: what the skin switches. In the
-// alternate skin the bag, line-up and hero buttons are hidden.
+// The exploration screen (window 26), up while the player walks a field map
+// (game state eProbe): the main hero with level, experience and energy, the
+// explored share of the map and its full-explore rewards, a map tip, the
+// level gift's count-down, the prayer bonus, the main role's buff icons and
+// the buttons that leave for the bag, the line-up, the hero window, the mail
+// and the return to the city.
+//
+// The return to the city is the server's to grant: the request (50) marks
+// the role as travelling, and only the answer (1084) moves it home, clears
+// the field's temporary finds and enters the main city. A return to the
+// role's last position holds off fights for two seconds. Neither the return
+// nor the advert buff request takes the common request lock, so repeated
+// clicks send repeated requests; the advert buff's answer frees the lock
+// all the same.
 class MainProbeLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_MainProbe;
+    // The return guard ends once more than this has passed.
+    static constexpr int64_t kReturnGuardMs = 2000;
+
     MainProbeLogic() : Logic(kWindowID) {}
 
-    void SwitchSkin(bool bSkin) {
-        for (const auto* button :
-             {&m_MainProbeUI.m_PackObject, &m_MainProbeUI.m_LineUpObject, &m_MainProbeUI.m_HeroObject})
-            if (*button) (*button)->SetActive(!bSkin);
-    }
+    void InitLogic(const std::string& rootName) override;
+    void SetVisible(bool bShow) override;
+    // The return guard's time-out.
+    void UpdateUI(float fTime, float fDTime) override;
 
-    // ---- the advert buff and the return to the city ----
-    // Whether the advert buff has run out: no main role, the switch off, or
-    // the server time at the buff's end.
-    static bool IsEndAdsBuff();
-    // Client message 82.
-    static void ReqAddAdsBuff();
-    MainProbeUI m_MainProbeUI;
+    MainProbeUI* GetMainProbeUI() const { return m_MainProbeUI.get(); }
 
-    // The map-tip box follows the map-tip counters; the screen has no
-    // map-tip box yet, so there is nothing to show or hide.
-    void UpdateMapTips() {}
+    // ---- the head-up display ----
+    void Refeash();
+    // The level gift's count-down, once a second while shown.
+    void UpDateTime();
+    void CheckAlert() { ChangeAlert(); }
+    void ChangeAlert();
+    // The whole-number explored share: min(value, 100) and "%".
+    void Refeash_Explore(int32_t nValue);
+    // Books the full-explore reward tips of the map; shown at once while this
+    // screen is up, else at the next switch to the field-map state.
+    void CheckFullExplore(int32_t nMapID);
+    void ShowFullExploreTips();
+    void UpdateMapTips();
+    const CMapTipsPair* GetShowMapTips() const;
+    // Hides the pack, line-up and hero buttons in the alternate skin.
+    void SwitchSkin(bool bChange);
+    void CloseAllMainProbe(bool bCloseBigMap);
+    void CheckPos() {}
+    void Refeash_TP() {}
 
-    // ---- the return to the city that the battle result window asks for
-    // (recorded until the exploration window is built) ----
-    struct ReturnCityRequest {
-        bool bDie = false;
-        bool bUseSilver = false;
-        bool bStuck = false;
-        bool bAds = false;
-    };
-    // Marks the main role as travelling and sends the request (50).
+    void Button_MainHeadOnButtonClick(platform::GameObject& obj);
+    void Button_HeroOnButtonClick(platform::GameObject& obj);
+    void Button_PackOnButtonClick(platform::GameObject& obj);
+    void Button_ZhenRongOnButtonClick(platform::GameObject& obj);
+    void Button_MailOnButtonClick(platform::GameObject& obj);
+    void Button_LevelRewardOnButtonClick(platform::GameObject& obj);
+    void Btn_buffLiLianOnButtonClick(platform::GameObject& obj);
+    void Button_ReturnOnButtonClick(platform::GameObject& obj);
+    void Button_ReturnCloseOnButtonClick(platform::GameObject& obj);
+    void Button_SkillOnButtonClick(platform::GameObject& obj);
+    // The return panel's item slot only shows the item.
+    void ProbeNeedItemOnButtonClick(platform::GameObject& obj) { (void)obj; }
+
+    // ---- the return to the city ----
+    void SetReturnCityInfoVisable(bool bShow);
+    void Button_RerurnOKOnButtonClick(platform::GameObject& obj);
+    // The answer of the silver box.
+    void ReturnMainCityCallBack(bool bPress);
     void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds);
-    std::vector<ReturnCityRequest> m_lstReturnCity;
-    // A return to the city was asked and its answer is awaited.
+    // Answer 1084; without a message the deferred one. False when there is
+    // neither.
+    bool OnMsgAckReturnMainCity(MsgBase* msg);
+    // Home to the last position without the server.
+    void ReturnHome();
+    bool IsWaitReturnCity() const { return m_bWaitReturnCity; }
+    void SetWaitReturnCity(bool bValue);
+
+    // ---- the advert buff ----
+    void Button_AdvertiseOnButtonClick(platform::GameObject& obj);
+    void Button_ViewOKOnButtonClick(platform::GameObject& obj);
+    void Btn_adsbuffOnButtonClick(platform::GameObject& obj);
+    void Button_Advertise_bufOnButtonClick(platform::GameObject& obj) { (void)obj; }
+    void Button_ViewCancelOnButtonClick(platform::GameObject& obj) { (void)obj; }
+    void Button_ViewCloseOnButtonClick(platform::GameObject& obj) { (void)obj; }
+    // True while no advert buff runs: no main role, the switch off, or the
+    // server clock at or past the buff's end.
+    static bool IsEndAdsBuff();
+    static void ReqAddAdsBuff();
+    bool OnMsgAckAdsBuff(MsgBase* msg);
+    void ShowAdsBuffTips() {}
+    void RefreshAdsBuffInfo() {}
+    void UpdateAdsBuffTime() {}
+    bool IsShowAdsBuffTips() const { return false; }
+
+    // ---- the buff icons ----
+    void RefreshBuffer(bool bCanShow);
+    void UpdateBufferTime();
+    void ClearAll();
+    void RegisterBufferBtnOnClick(Btn_buffCtrl& ctrl, platform::GameObject& obj);
+
+    std::vector<std::string> m_lstWaitStringTips;
+    bool m_bShowHero = false;
     bool m_bWaitReturnCity = false;
-    // The last return to the city was for a dead character.
-    bool m_bDie = false;
-};
+    int64_t m_lWaitTime = 0;
+    std::shared_ptr<MsgBase> m_pWaitProMsg;
 
-// The big minimap's logic: its view is hidden in the alternate skin.
-class BigMinimapLogic : public Logic {
-public:
-    static constexpr eAllUIs kWindowID = eAllUIs::eUI_BigMinimap;
-    BigMinimapLogic() : Logic(kWindowID) {}
+private:
+    void RefreshMainHero();
+    void RefreshBtn(bool bCanShow);
+    void UpdateLvGiftTime();
+    void RefreshFullExplore(const CWorldMapCfgPair* pRow, bool bCanShow);
+    void RefreshLiLian();
+    void ShowMapTips();
+    void FirstEnterDialog();
+    void Register(const char* name, void (MainProbeLogic::*handler)(platform::GameObject&));
 
-    std::shared_ptr<platform::GameObject> m_BigMinimapUI;
-    // The fog texture the map's mask shows.
-    void ChangeMask(std::shared_ptr<platform::Texture2D> mask) { m_pMask = std::move(mask); }
-    std::shared_ptr<platform::Texture2D> m_pMask;
-    // The map is shown anew on the next opening.
-    bool m_bFristShowMap = false;
-    // Rebuilds the path weights of the shown map; counted until the map
-    // view is built.
-    void InitWeightInfo() { ++m_nInitWeightInfoCalls; }
-    int32_t m_nInitWeightInfoCalls = 0;
-    // Rebuilds the border of a generated map; counted until the map view is
-    // built.
-    void BuildBorder() { ++m_nBuildBorderCalls; }
-    int32_t m_nBuildBorderCalls = 0;
+    std::unique_ptr<MainProbeUI> m_MainProbeUI;
+    DictionaryView<int32_t, std::shared_ptr<platform::GameObject>> m_mapBuffer;
 };
 
 }  // namespace tolvane

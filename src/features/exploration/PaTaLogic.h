@@ -18,7 +18,7 @@ public:
     bool m_bPaTaFight = false;
     float m_fCountDownTime = 0.0f;
 
-    // ---- added for the battle set-up (PaTaLogicFight.cpp) ----
+    // ---- the tower fight's set-up (PaTaLogicFight.cpp) ----
     // The next layer's time limit: stored as the count-down and set as the
     // fight limit in whole seconds when above 0; otherwise -1 and no limit.
     void FightLimitTime();

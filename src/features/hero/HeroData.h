@@ -1,47 +1,214 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
+#include "attributes/CFightingLV1.h"
+#include "core/DictionaryView.h"
 #include "core/Singleton.h"
+#include "messages/GeniusFateRecords.h"
 
 namespace tolvane {
 
-// The state the hero windows share: refreshing the special-weapon effect of
-// the shown hero model, which a hero unit asks for (with no hero window open
-// there is no model, and the count of refreshes asked is what callers read),
-// and the hero badge of the main city.
+class CHero;
+class CPhotoPlayer;
+class CSkillTrick;
+namespace platform {
+class GameObject;
+}
+
+// Which hero window is in front.
+enum eHeroShowType : int32_t {
+    eType_HeroHead = 0,    // the hero list
+    eType_HeroDetail = 1,  // the detail window
+};
+
+// The tabs of the hero detail window.
+enum eHeroDetailShowState : int32_t {
+    eShowType_BaseProperty = 0,
+    eShowType_Skill = 1,
+    eShowType_JingMai = 2,
+    eShowType_Genius = 3,
+    eShowType_HeroUpgrade = 4,
+    eShowType_Fate = 5,
+    eShowType_HeroState = 6,
+};
+
+// The one state every hero window reads and writes: the selected hero unit
+// and the selections of the tabs, the close flags of the animated windows,
+// the portrait model and the voice of the selected unit, the choices built
+// before a request, and what the server's answers change of the hero units.
+// Every unit, skill trick, list cell and portrait is held by only-id, slot
+// or weak handle and looked up on use, so a unit the server removed or
+// rebuilt resolves to none instead of dangling.
 class HeroData : public StaticInstance<HeroData> {
 public:
+    using HeroPtr = std::shared_ptr<CHero>;
+    static constexpr uint32_t kNoSound = 0xFFFFFFFF;
+
+    // ---- the selected unit ----
+    int64_t SelOnlyID() const { return m_lSelOnlyID; }
+    // Looks the unit up (an unknown only-id selects none; 0 or less keeps
+    // the record), renews its badges and keeps the portrait while the new
+    // unit shares its model resource.
+    void SelOnlyID(int64_t lOnlyID);
+    // The record of the selected unit; none when it left the roster.
+    HeroPtr Hero() const;
+
+    // ---- the selections of the tabs ----
+    // The trick of the selected skill, by its slot (-1 for none).
+    CSkillTrick* CurSelTrick() const;
+    void CurSelTrick(int32_t nIndex) { m_nCurSelTrickIndex = nIndex; }
+    // The highlighted hero list cell; moving it deselects the old cell's
+    // HeroInfoCtrl and selects the new one's (each on its object's parent).
+    std::shared_ptr<platform::GameObject> CurSelObj() const { return m_CurSelObj.lock(); }
+    void SetCurSelObj(const std::shared_ptr<platform::GameObject>& obj);
+
+    // Always true: the hero windows go on with every operation they ask it
+    // before.
+    static bool TryHeroExperience() { return true; }
+    // Renews the badge flags of one unit (the answer is not used).
+    void UpdateSingle(CHero* pHero) const;
+    // The detail window's close-all button.
+    void ClearWineHouse();
+
+    // ---- voice and portrait ----
+    // Plays the unit's voice; a unit without one stops the voice in
+    // progress.
+    void PlayHeroSound(int64_t lOnlyID);
+    void ClearSound();
+    uint32_t m_curSpeakHandler = kNoSound;
+    void ShowHeroPhotoModel(const std::shared_ptr<platform::GameObject>& parent,
+                            const std::shared_ptr<platform::GameObject>& effect);
+    void ResetPhotoModelAngle();
+    // Renews the special-weapon effect of the portrait while the main role's
+    // special-weapon switch is on.
+    void UpdateHeroEffect();
+    void DeleteSpeWeaponEffect();
+    std::shared_ptr<CPhotoPlayer> HeroPhoto() const { return m_pHeroPhoto.lock(); }
+
+    // ---- badges and counts ----
     // Whether a fighting hero unit has something to do (better equipment in
     // the bag, points, a meridian step, a skill to raise or learn). Asking
     // renews the badge flags of each fighting unit up to the first that
     // answers; bHeroGenius also lets them work out the genius reset.
     bool IsHaveOpeHero(bool bHeroGenius) const;
+    bool IsHaveOpeSkill() const;
+    bool IsHaveTreasureCnt() const;
+    // Whether another unit may join the fight line-up.
+    bool IsHaveFightHero() const;
+    // Test input: 1 star experience of the selected unit, 2 its experience,
+    // 3 the main hero's, 4 the selected record's; always raises the refresh
+    // flag.
+    void AddExp(int32_t nType, int32_t nExp);
 
-    void UpdateHeroEffect() { ++m_nHeroEffectUpdates; }
-    int32_t m_nHeroEffectUpdates = 0;
+    // ---- pending attribute points ----
+    // Answers true when the change was refused or the attribute reached its
+    // limit; false for a kind outside 1 to 7.
+    bool AddCurPoint(enumFightingLV1 eFightLV1, int32_t nAddPoint);
+    int32_t GetCurPoint(enumFightingLV1 eFightLV1) const;
+    int32_t GetCurSingleAddPointByType(enumFightingLV1 eFightLV1) const { return GetCurPoint(eFightLV1); }
+    void RemoveCurPoint(enumFightingLV1 eFightLV1) { m_dicCurAddPoint.Remove(eFightLV1); }
+    void ResetAddPoint() { m_dicCurAddPoint.Clear(); }
+    bool IsShowCurAdd() const { return m_dicCurAddPoint.Count() > 0; }
+    int32_t GetCurAddPoint() const;
+    // The selected unit's free points less the pending ones, never below 0.
+    int32_t GetCurCanAddPoint() const;
+    DictionaryView<enumFightingLV1, int32_t> m_dicCurAddPoint;
 
-    // The server's switch for forgetting skills in the hero windows.
-    bool m_bIsCanShowForget = false;
+    // ---- what the answers change ----
+    void AckHeroUpgrade(int64_t lOnlyID, const std::vector<int64_t>& lstDelHero, int32_t nStarLevel, int32_t nStarExp);
+    void AckResetHeroPoint(int64_t lOnlyID);
+    void AckLevelUpSkill(int64_t lOnlyID, int64_t lSkillID, int32_t nSkillLv, int32_t nLearnTrickID);
+    void AckSetHeroCurSkill(int64_t lOnlyID, int64_t lSkillID, int32_t eSelType);
+    void AckCancelHeroCurSkill(int64_t lOnlyID, int32_t eSelType);
+    // The server's grow-point answer changes nothing here.
+    void AckAddGrowPoint(int64_t lOnlyID, int32_t nType, int32_t nTotalPoint, bool bGrow, int32_t nGeniusExp,
+                         int32_t nGeniusLv) const;
+    void AckActiveGenius(int64_t lOnlyID, const std::vector<int32_t>* lstGenius);
+    void AckResetGenius(int64_t lOnlyID, const std::vector<S_GeniusInfo>* lstGenius);
+    void AckResetGeniusData(int64_t lOnlyID, const std::vector<S_GeniusInfo>* lstGenius);
+    void AckLockGenius(int64_t lOnlyID, int32_t nGeniusID, bool bLock);
+    void AckActiveFetter(int64_t lOnlyID, const std::vector<int32_t>* lstFetter);
+    void AckResetFetter(int64_t lOnlyID, const std::vector<int32_t>* lstFetter);
+    void AckSkillLvUpStar(int64_t lOnlyID, int64_t lSkillID, int32_t nSkillStar);
+    void AckHeroFateLevelUp(int64_t lOnlyID, int32_t nIndex, const S_Fate* pFate, const std::vector<int64_t>* lstDel);
+    // The genius tab's reset button: the item and lock checks, the question
+    // before a rare genius is rolled away, then the request.
+    void ResetGenius();
+    void ReturnResetGeniusCallBack(bool bYes);
+    bool IsLockGenius(int32_t nGeniusID) const;
+    void ResetFetter();
 
+    // ---- selection and flag state ----
+    int64_t m_lSelOnlyID = 0;
+    int64_t m_lHeroOnlyID = 0;  // the selected record, looked up by SelOnlyID
+    int32_t m_eCurShowHeroDetalType = eType_HeroHead;
+    int32_t m_eCurShowHeroDetalState = eShowType_BaseProperty;
     // The skill type (eSkill_Type) the hero skill page shows; the learning
     // list is ordered by it.
     int32_t m_eCurSelSkillType = 0;
-
+    int64_t m_nCurSelSkillID = 0;
+    int32_t m_nCurSelGeniusID = 0;
+    int32_t m_nCurSelFetterID = 0;
+    int32_t m_nCurSelFateIndex = 0;
+    int32_t m_nCurSelSecretID = 0;
+    int32_t m_nCurSelItemID = 0;
+    int64_t m_lSelMatHeroOnlyID = 0;
+    int32_t m_nWaitAddValue = 0;
+    bool m_bIsShowCurJingMai = false;
+    int32_t m_nShowJingMainID = 0;
+    int32_t m_nShowIDXueWei = 0;
+    bool m_bIsWineHouseHero = false;
+    bool m_bIsFirstRewardHero = false;
+    bool m_bIsShowComDetail = false;
+    bool m_bIsAddPoint = false;
+    bool m_bIsDecPoint = false;
+    // The server's switch for forgetting skills in the hero windows.
+    bool m_bIsCanShowForget = false;
+    bool m_bIsGrow = false;
+    bool m_bIsSkill = false;
     // The close requests of the animated hero windows: set when a window
     // plays its animation backwards, cleared by the animation's end event,
     // so the end of an opening animation closes nothing.
     bool m_bIsCloseHeroHead = false;
+    bool m_bIsCloseHeroDetail = false;
     bool m_bIsCloseEquipIntensify = false;
     bool m_bIsCloseHeroEquip = false;
     bool m_bIsCloseShop = false;
+    bool m_bIsCloseTaskPool = false;
+    bool m_bIsCloseAchievement = false;
+    bool m_bIsCloseMarket = false;
     bool m_bIsCloseWineHouse = false;
-    // Which hero view shows (eType_HeroDetail, 1, is the detail view).
-    int32_t m_eCurShowHeroDetalType = 0;
+    bool m_bIsCloseAdventure = false;
 
-    // ---- additive (line-up): the hero unit the hero windows have selected;
-    // 0 for none ----
-    int64_t m_lSelOnlyID = 0;
+    // ---- choices built before a request ----
+    std::vector<int64_t> m_lstSelectList;      // star-up materials
+    std::vector<int64_t> m_lstCustomSkillMat;  // custom-skill material slots, 0 for an empty one
+    std::vector<int64_t> m_lstSelFateMat;      // fate level-up materials
+    std::map<int32_t, bool> m_dicSelQuality;   // ticked qualities of the star-up list
+    std::array<int64_t, 4> m_lstLvUpSkillStar{};
+    std::array<int32_t, 4> m_lstLvUpSkillQuality{};
+    // The filled custom-skill material slots.
+    int32_t GetCustomMatCount() const;
+    // Pads the list to three slots, then stores the only-id in slot 0-2.
+    void SetCustomSkillByIndex(int32_t nIndex, int64_t lOnlyID);
+    // The slot's only-id; 0 beyond the list.
+    int64_t GetCustomSkillOnlyID(int32_t nIndex) const;
+    // The first slot holding the only-id; -1 when none or for 0 or less.
+    int32_t GetCustomSkillMatIndex(int64_t lOnlyID) const;
+    // The only-id of the last filled slot; 0 when all are empty.
+    int64_t GetFirstCustomSkillID() const;
+
+private:
+    void RemovePhoto();
+
+    int32_t m_nCurSelTrickIndex = -1;
+    std::weak_ptr<platform::GameObject> m_CurSelObj;
+    std::weak_ptr<CPhotoPlayer> m_pHeroPhoto;
 };
 
 }  // namespace tolvane

@@ -1,62 +1,82 @@
 #include "features/hero/HeroHeadCtrl.h"
 
-#include <string>
-
 #include "platform/UIWidgets.h"
+#include "player/CHero.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
 #include "ui/UICommon.h"
 
 namespace tolvane {
 
+using namespace hero_cells;
+
 namespace {
 
-platform::UISprite* ChildSprite(platform::GameObject& obj, const char* name) {
-    platform::Transform* child = obj.transform().Find(name);
-    return child ? child->gameObject().GetComponent<platform::UISprite>() : nullptr;
+const CHeroPair* HeroRow(int32_t nHeroID) {
+    const CHeroTable* heroes = CHeroTable::Instance();
+    return heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
 }
+
+constexpr platform::Color kLit{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr platform::Color kDark{0.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
 
+void HeroHeadCtrl::Awake() {
+    if (!hasGameObject()) return;
+    m_Sprite_HeroHeadBg = Child(gameObject(), "Sprite_HeroHeadBg");
+    m_Sprite_HeroHead = Child(gameObject(), "Sprite_HeroHead");
+    m_Sprite_HeroHeadQuality = Child(gameObject(), "Sprite_HeroHeadQuality");
+    m_Sprite_SelBg = Child(gameObject(), "Sprite_SelBg");
+}
+
+void HeroHeadCtrl::InitHeroHead(const CHero* pHero) {
+    if (!pHero) {
+        ClearHeroHead();
+        return;
+    }
+    if (const CHeroPair* row = HeroRow(pHero->ID())) Draw(row->m_strSmallIconName, pHero->GetQuality(), true);
+}
+
 void HeroHeadCtrl::InitHeroHead(int32_t nHeroID, int32_t nQuality) {
-    const CHeroTable* heroes = CHeroTable::Instance();
-    const CHeroPair* row = heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
-    if (!row) return ClearHeroHead();
-    m_nHeroID = nHeroID;
-    m_nMonsterID = 0;
-    Draw(row->m_strSmallIconName, nQuality);
+    if (const CHeroPair* row = HeroRow(nHeroID)) Draw(row->m_strSmallIconName, nQuality, false);
 }
 
 void HeroHeadCtrl::InitMonsterHead(int32_t nMonsterID, int32_t nQuality) {
     const CMonsterTable* monsters = CMonsterTable::Instance();
     const CMonsterPair* row = monsters ? monsters->GetMonsterPair(nMonsterID) : nullptr;
-    if (!row) return ClearHeroHead();
-    m_nHeroID = 0;
-    m_nMonsterID = nMonsterID;
-    Draw(row->m_strIcon, nQuality);
+    if (!row) {
+        ClearHeroHead();
+        return;
+    }
+    Draw(row->m_strIcon, nQuality, false);
+}
+
+void HeroHeadCtrl::InitHeroHeadEx(int32_t nHeroID, int32_t nQuality, bool bActive) {
+    m_nHeroID = nHeroID;
+    const CHeroPair* row = HeroRow(nHeroID);
+    if (!row) {
+        ClearHeroHead();
+        return;
+    }
+    Draw(row->m_strSmallIconName, nQuality, false);
+    const platform::Color tint = bActive ? kLit : kDark;
+    if (auto* head = Widget<platform::UISprite>(m_Sprite_HeroHead)) head->color = tint;
+    if (auto* frame = Widget<platform::UISprite>(m_Sprite_HeroHeadQuality)) frame->color = tint;
 }
 
 void HeroHeadCtrl::ClearHeroHead() {
-    m_nHeroID = 0;
-    m_nMonsterID = 0;
-    m_nQuality = 0;
-    if (!hasGameObject()) return;
-    platform::UISprite* icon = ChildSprite(gameObject(), "Item_Icon");
-    if (!icon) icon = gameObject().GetComponent<platform::UISprite>();
-    if (icon) icon->spriteName.clear();
-    if (platform::UISprite* frame = ChildSprite(gameObject(), "Item_Quality")) frame->gameObject().SetActive(false);
+    SetShown(m_Sprite_HeroHead, false);
+    SetShown(m_Sprite_HeroHeadQuality, false);
 }
 
-void HeroHeadCtrl::Draw(const std::string& strIcon, int32_t nQuality) {
-    m_nQuality = nQuality;
-    if (!hasGameObject()) return;
-    platform::UISprite* icon = ChildSprite(gameObject(), "Item_Icon");
-    if (!icon) icon = gameObject().GetComponent<platform::UISprite>();
-    if (icon) icon->spriteName = strIcon;
-    if (platform::UISprite* frame = ChildSprite(gameObject(), "Item_Quality")) {
-        frame->spriteName = UICommon::GetIconQualityName(nQuality);
-        frame->gameObject().SetActive(true);
-    }
+void HeroHeadCtrl::SetSelHero(bool bSel) { SetShown(m_Sprite_SelBg, bSel); }
+
+void HeroHeadCtrl::Draw(const std::string& strIcon, int32_t nQuality, bool bAtlasHook) {
+    SetShown(m_Sprite_HeroHead, true);
+    if (auto* head = Widget<platform::UISprite>(m_Sprite_HeroHead)) SetHeadSprite(*head, strIcon, bAtlasHook);
+    SetShown(m_Sprite_HeroHeadQuality, true);
+    SetSpriteName(m_Sprite_HeroHeadQuality, UICommon::GetIconQualityName(nQuality));
 }
 
 }  // namespace tolvane

@@ -3,11 +3,17 @@
 #include <memory>
 
 #include "core/GameState.h"
+#include "features/hero/HeroCommonLogic.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroLogic.h"
+#include "features/hero/HeroNet.h"
+#include "features/hero/HeroUI.h"
 #include "frame/GameMain.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/HeroAnim.h"
+#include "ui/UILayout.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -67,10 +73,19 @@ void RegisterCloseSteps() {
 }  // namespace
 
 void RegisterHeroWindows() {
+    UILayouts::Declare(HeroUI::Layout());
+    AllUIDefines::SetLogicMaker(HeroLogic::kWindowID, [] { return std::make_shared<HeroLogic>(); });
     AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
+    AllUIDefines::SetLogicMaker(HeroCommonLogic::kWindowID, [] { return std::make_shared<HeroCommonLogic>(); });
     RegisterCloseSteps();
+    GameMainQueries::GetInstance().m_fnIsHaveOpeHero = [](bool bHeroGenius) {
+        return HeroData::GetInstance().IsHaveOpeHero(bHeroGenius);
+    };
 }
 
-void InstallHeroModule() { RegisterHeroWindows(); }
+void InstallHeroModule() {
+    RegisterHeroWindows();
+    HeroNet::InstallMsgHandlers();
+}
 
 }  // namespace tolvane

@@ -117,27 +117,4 @@ std::string ItemInfoTipsLogic::GetSuitPartString(int32_t nPartID, const CHero* p
     return bShowColor ? FormatComposite("{0}{1}\n", {colour, name}) : FormatComposite("{0}\n", {name});
 }
 
-// ---- opening the window ----
-
-void ItemInfoTipsLogic::ShowItemInfo(uint16_t ustItemID, int32_t nItemCnt, ItemShowType eShowType, const CHero* pHero,
-                                     bool bReset, bool bShowStoreItem, bool bRandQuality, bool bShowBagCount,
-                                     bool bItemWarm, int32_t nQuality) {
-    (void)pHero;
-    (void)bReset;
-    (void)bRandQuality;
-    (void)bShowBagCount;
-    (void)bItemWarm;
-    m_lstShown.push_back({0, ustItemID, nItemCnt, nQuality, eShowType, bShowStoreItem});
-}
-
-void ItemInfoTipsLogic::ShowItemInfo(const CCharItem* pItem, ItemShowType eShowType, const CHero* pHero, bool bReset,
-                                     bool bShowStoreItem, bool bShowStoreCount) {
-    (void)pHero;
-    (void)bReset;
-    (void)bShowStoreCount;
-    if (!pItem) return;
-    m_lstShown.push_back(
-        {pItem->nOnlyInt(), pItem->GetItemID(), pItem->GetItemCount(), pItem->GetQuality(), eShowType, bShowStoreItem});
-}
-
 }  // namespace tolvane

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/DictionaryView.h"
+#include "features/items/CItemInfoShowData.h"
+#include "features/items/ItemInfoTipsUI.h"
 #include "ui/Logic.h"
 
 namespace tolvane {
 
-class CHero;
 class CCharItem;
+class CFate;
+class CHero;
+class CItemPair;
 
 // Where a shown item lives.
 enum ItemShowType : int32_t {
@@ -22,12 +28,27 @@ enum ItemShowType : int32_t {
     eType_ShowMax = 6,
 };
 
-// The item-tips window: its suit texts, which the item records and the
-// equipment windows show too.
+// The window's main modes: the item view and the panels that share it.
+enum eItemInfoTipsType : int32_t {
+    eItemShow_Item = 0,
+    eItemShow_EquipIntensify = 1,
+    eItemShow_EquipLevelUp = 2,
+    eItemShow_EquipCom = 3,
+    eItemShow_FateCom = 4,
+    eItemShow_max = 5,
+};
+
+// The item info window (window 17): the one tooltip through which the whole
+// client shows an item, an equipment piece or a fate, by item id (rewards,
+// wares, results) or as an owned item (bag cells), and the operations on an
+// owned item (use, sell, destroy, lock, unlock). Its suit texts are also
+// what the item records show, so they work without the window.
 class ItemInfoTipsLogic : public Logic {
 public:
     static constexpr eAllUIs kWindowID = eAllUIs::eUI_ItemInfoTips;
-    ItemInfoTipsLogic() : Logic(kWindowID) {}
+    using ItemPtr = std::shared_ptr<CCharItem>;
+
+    ItemInfoTipsLogic();
 
     // A suit's bonus block (when bShowSuitAttr), its name line and its six
     // pieces; empty for a suit id below 1 or without a suit row. A bonus
@@ -41,21 +62,113 @@ public:
     static std::string GetSuitPartString(int32_t nPartID, const CHero* pHero, bool bIsGods, bool bOneLine,
                                          bool bShowColor);
 
-    // ---- the two ways other windows open it (recorded until the window's
-    // view is built) ----
-    struct ShownItem {
-        int64_t lOnlyID = 0;  // 0 for an item template
-        int32_t nItemID = 0;
-        int32_t nItemCnt = 0;
-        int32_t nQuality = 0;
-        ItemShowType eShowType = eType_ShowMax;
-        bool bShowStoreItem = false;
-    };
+    void InitLogic(const std::string& rootName) override;
+    // Shown: redrawn. Hidden: forgets the hero and the level-up page and
+    // hides the item effect and the select-all toggle.
+    void SetVisible(bool bShow) override;
+    void UpdateUI(float, float) override {}
+
+    // ---- the two ways other windows open it ----
+
+    // An item template built from its id and count, for information or
+    // with the operations (bShowStoreItem false). bItemWarm is not read.
     void ShowItemInfo(uint16_t ustItemID, int32_t nItemCnt, ItemShowType eShowType, const CHero* pHero, bool bReset,
                       bool bShowStoreItem, bool bRandQuality, bool bShowBagCount, bool bItemWarm, int32_t nQuality);
-    void ShowItemInfo(const CCharItem* pItem, ItemShowType eShowType, const CHero* pHero, bool bReset,
+    // An owned item.
+    void ShowItemInfo(const ItemPtr& pItem, ItemShowType eShowType, const CHero* pHero, bool bReset,
                       bool bShowStoreItem, bool bShowStoreCount);
-    std::vector<ShownItem> m_lstShown;
+
+    // Opens the window when closed, in the item view, and redraws.
+    void SetItemVisable(bool bVisable);
+    void SetShowItemInfoTips(eItemInfoTipsType eShowType, bool bRef);
+    // Redraws the current mode; the refresh pass calls it while shown.
+    void Refeash();
+    void ClearShowItemInfo();
+    void ShowItemEff(bool bShow);
+    void ShowSelAll(bool bShow);
+    // The equipment's intensify panel (with bLevelUp its level-up page).
+    void SetEquipIntensifyVisable(bool bShow, bool bLevelUp);
+    // Forgets the level-up materials chosen.
+    void ClearAllSelObj();
+
+    const ItemPtr& CurICharItem() const { return m_pCurCharItem; }
+    void CurICharItem(const ItemPtr& pItem);
+
+    // ---- the operations on an owned item ----
+
+    void Button_CloseOnButtonClick(platform::GameObject& obj);
+    void Button_UseOnButtonClick(platform::GameObject& obj);
+    void Button_ItemSellOnButtonClick(platform::GameObject& obj);
+    void Button_QuickSellOnButtonClick(platform::GameObject& obj);
+    void Button_LockOnButtonClick(platform::GameObject&) { ReqStartLockItem(); }
+    void Button_UnLockOnButtonClick(platform::GameObject&) { ReqStartUnLockItem(); }
+    void Toggle_SelAllOnCheckBoxChecked(platform::GameObject& obj);
+
+    void TryUse();
+    void TryUseItem();
+    void TryUseDanYao(const ItemPtr& pItem, const CItemPair& itemPair);
+    // True when a request was sent.
+    bool TryUseDanYaoPro(CHero* pHero, const ItemPtr& pItem, const CItemPair* itemPair);
+    void TryUseDaoJu(const ItemPtr& pItem, const CItemPair& itemPair) { TryUseOther(pItem, itemPair); }
+    void TryUseOther(const ItemPtr& pItem, const CItemPair& itemPair);
+    void TryLiveSkill(const ItemPtr& pItem, const CItemPair& itemPair);
+    void TrySellItem(const ItemPtr& pItem, int32_t nCount);
+    void CheckSellItem();
+    void CheckDestroyItem();
+    void ReqStartLockItem();
+    void ReqStartUnLockItem();
+
+    void UseExpItemCallBack(bool bPressYes);
+    void UseLiLianItemCallBack(bool bPressYes);
+    void UseOtherCallBack(bool bPressYes);
+    void SellItemCallBack(bool bPressYes);
+    void DestroyItemCallBack(bool bPressYes);
+
+    // The window's steps after a successful use or intensify, and after a
+    // pill: an item of which the bag holds none any more closes the window.
+    void AckUseItem();
+    void AckIntensifyItem(int64_t lHeroOnlyID, int64_t lEquipOnlyID, int32_t nNewIntensifyLv);
+    void UpdateBagIndex(const CCharItem* pItem);
+    // The bag window's display index of the item while it is shown, else -1.
+    static int32_t GetCurSelIndex(const CCharItem* pCharItem);
+
+    const ItemInfoTipsUI* GetUI() const { return m_ItemInfoTipsUI.get(); }
+
+    eItemInfoTipsType m_eCurMainShowType = eItemShow_Item;
+    bool m_bShowStoreItemTips = true;
+    int64_t m_nLastOnlyID = 0;
+    ItemShowType m_eCurShowType = eType_ShowMax;
+    // The hero the item is shown for, by only id (0: none).
+    int64_t m_lCurSelHeroOnlyID = 0;
+    std::unique_ptr<CItemInfoShowData> m_pShowItemData = std::make_unique<CItemInfoShowData>();
+    std::vector<ItemPtr> m_lstSelItem;
+    int32_t m_nRefreshIndex = -1;
+    int32_t m_nSellCount = 1;
+    bool m_bEquipLevelUpPage = false;
+    DictionaryView<int64_t, std::weak_ptr<platform::GameObject>> m_dicEquipLevelUp;
+    ItemPtr m_pEquipComOld;
+    ItemPtr m_pEquipComNew;
+    int64_t m_lCurHeroOnlyID = 0;
+    std::shared_ptr<CFate> m_pFateComOld;
+    std::shared_ptr<CFate> m_pFateComNew;
+
+private:
+    void InitData();
+    void RefreshItemDetail();
+    std::string DetailText(const CItemPair& row, bool& bStop) const;
+    void RefeashEquipDetailInfo(const ItemPtr& pItem, platform::GameObject* label, bool bReset);
+    void RefreshOperations(const CItemPair& row);
+    // Asks with the confirmation box (title string 74, yes and no).
+    void Confirm(const std::string& strText, void (ItemInfoTipsLogic::*answer)(bool));
+    // The current item when it is still in the main bag; none otherwise.
+    ItemPtr CurrentInBag() const;
+    void ForgetGoneItem();
+    void Hide(const char* name);
+    void ShowObj(const char* name, bool bShow);
+    void SetLabel(const char* name, const std::string& text);
+
+    std::unique_ptr<ItemInfoTipsUI> m_ItemInfoTipsUI;
+    ItemPtr m_pCurCharItem;
 };
 
 }  // namespace tolvane

@@ -7,13 +7,34 @@
 
 namespace tolvane {
 
-// The recharge shop's request hub: the receipt verification.
+class MsgBase;
+
+// The recharge request hub: receipt checks, fund claims and the
+// first-charge claim, and the recharge, card reward, first-charge and fund
+// answers.
 class VPRcNet : public StaticInstance<VPRcNet> {
 public:
+    static VPRcNet& Instance() { return GetInstance(); }
+    static void InstallMsgHandlers();
+
     // Sends the store receipt for verification (client message 6) with the
     // server id in the header; a transaction id that is no whole number is
     // logged and nothing is sent. Either way the waiting panel hides.
     void ReqRc(const std::string& strReceipt, int32_t nServerID, const std::string& strTransactionID, bool bRestore);
+    // Claims a fund step (217); refused while the request lock is held, and
+    // takes no lock itself.
+    void ReqDoneFund(int32_t nStepID);
+    // Claims the first-charge reward (57) under the request lock.
+    void ReqFirstChReward();
+
+    // False for no message; true for every code, the four answers handled.
+    bool ProcessMsg(MsgBase* msg);
+
+private:
+    void AckRc(MsgBase& msg);
+    void AckVIPReward(MsgBase& msg);
+    void OnMsgAckFirstChReward(MsgBase& msg);
+    void AckReqDoneFund(MsgBase& msg);
 };
 
 }  // namespace tolvane

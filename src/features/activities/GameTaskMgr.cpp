@@ -1,0 +1,12 @@
+#include "features/activities/GameTaskMgr.h"
+
+#include "features/activities/TaskPoolNet.h"
+#include "frame/GameMain.h"
+
+namespace tolvane {
+
+void GameTaskMgr::DoneTask(int32_t nIndex) {
+    if (GameMain::MainRole()) TaskPoolNet::Instance().ReqDoneTask(nIndex);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,111 @@
+#include "features/exploration/MainProbeUI.h"
+
+#include "features/exploration/ExplorationWidgets.h"
+#include "ui/UIView.h"
+
+namespace tolvane {
+
+namespace {
+
+const char* const kWindow = "MainProbe";
+
+const char* const kNames[] = {
+    "MainProbe",
+    "MapTipsInfo",
+    "Panel_ReturnCityInfo",
+    "Grid",
+    "Btn_buff",
+    "Button_MainHead",
+    "Button_Pack",
+    "Button_Return",
+    "Button_ZhenRong",
+    "Button_Hero",
+    "Button_Skill",
+    "Button_Mail",
+    "Button_LevelReward",
+    "Button_ReturnClose",
+    "ProbeNeedItem",
+    "Button_RerurnOK",
+    "Btn_buffLiLian",
+    "Label_Name",
+    "Label_Level",
+    "Exp_Value",
+    "JingLi_Value",
+    "Label_EnterMapInfo",
+    "Labeel_FirstFull",
+    "Labeel_Full",
+    "Label_LvGiftName",
+    "Label_ExploreNum",
+    "Label_NpcName",
+    "Label_MapTips",
+    "Label_ReturnCityInfo",
+    "Label_MapName",
+    "Sprite_HeroHead",
+    "Sprite_LvGiftIcon",
+    "Sprite_NpcHead",
+    "Sprite_LiLianQuality",
+    "Slider_Exp",
+    "Slider_JingLi",
+};
+
+}  // namespace
+
+MainProbeUI::MainProbeUI(platform::GameObject& root) {
+    for (const char* name : kNames)
+        if (const auto obj = UIView::FindTagged(root, kWindow, name)) m_widgets.Add(name, obj);
+    exploration::TranslateLabels(root);
+}
+
+std::shared_ptr<platform::GameObject> MainProbeUI::Get(const std::string& name) const {
+    const auto* found = m_widgets.Find(name);
+    return found ? found->lock() : nullptr;
+}
+
+UIWindowLayout MainProbeUI::Layout() {
+    using K = UIWidgetKind;
+    return {kWindow,
+            {
+                {"Button_MainHead", K::Button, "", ""},
+                {"Sprite_HeroHead", K::Sprite, "Button_MainHead", ""},
+                {"Label_Name", K::Label, "", ""},
+                {"Label_Level", K::Label, "", ""},
+                {"Slider_Exp", K::Slider, "", ""},
+                {"Exp_Value", K::Label, "Slider_Exp", ""},
+                {"Slider_JingLi", K::Slider, "", ""},
+                {"JingLi_Value", K::Label, "Slider_JingLi", ""},
+                {"Label_ExploreNum", K::Label, "", ""},
+                {"Label_MapName", K::Label, "", ""},
+                {"Labeel_FirstFull", K::Label, "", ""},
+                {"Labeel_Full", K::Label, "", ""},
+                {"Label_EnterMapInfo", K::Label, "", ""},
+                {"MapTipsInfo", K::Object, "", ""},
+                {"Sprite_NpcHead", K::Sprite, "MapTipsInfo", ""},
+                {"Label_NpcName", K::Label, "MapTipsInfo", ""},
+                {"Label_MapTips", K::Label, "MapTipsInfo", ""},
+                {"Button_LevelReward", K::Button, "", ""},
+                {"Sprite_LvGiftIcon", K::Sprite, "Button_LevelReward", ""},
+                {"Label_LvGiftName", K::Label, "Button_LevelReward", ""},
+                {"Btn_buffLiLian", K::Button, "", ""},
+                {"Sprite_LiLianQuality", K::Sprite, "Btn_buffLiLian", ""},
+                {"Button_Pack", K::Button, "", ""},
+                {"Button_ZhenRong", K::Button, "", ""},
+                {"Button_Hero", K::Button, "", ""},
+                {"Button_Skill", K::Button, "", ""},
+                {"Button_Mail", K::Button, "", ""},
+                {"Button_Return", K::Button, "", ""},
+                {"Grid", K::Grid, "", ""},
+                {"Btn_buff", K::Button, "Grid", ""},
+                {"Item_Bg", K::Sprite, "Btn_buff", ""},
+                {"Item_Icon", K::Sprite, "Btn_buff", ""},
+                {"Label_Time", K::Label, "Btn_buff", ""},
+                {"Panel_ReturnCityInfo", K::Animated, "", ""},
+                {"Label_ReturnCityInfo", K::Label, "Panel_ReturnCityInfo", ""},
+                {"ProbeNeedItem", K::Button, "Panel_ReturnCityInfo", ""},
+                {"Item_Quality", K::Sprite, "ProbeNeedItem", ""},
+                {"Item_Icon", K::Sprite, "ProbeNeedItem", ""},
+                {"Button_RerurnOK", K::Button, "Panel_ReturnCityInfo", ""},
+                {"Button_ReturnClose", K::Button, "Panel_ReturnCityInfo", ""},
+            }};
+}
+
+}  // namespace tolvane

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tolvane {
+
+// The hero growth windows: attribute points, star-up and the fate windows.
+void RegisterGrowthWindows();
+void InstallGrowthModule();
+
+}  // namespace tolvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/GameObject.h"
+
+namespace tolvane {
+
+class CHero;
+namespace platform {
+class UISprite;
+}
+
+// What the hero cells share: their widgets are direct children found once
+// by exact name and held weakly (a missing one skips every step that uses
+// it), and head pictures come from the hero-head atlases.
+namespace hero_cells {
+
+using Ref = std::weak_ptr<platform::GameObject>;
+
+// The direct child of that name; none when missing.
+Ref Child(platform::GameObject& cell, std::string_view name);
+
+template <class T>
+T* Widget(const Ref& ref) {
+    const auto obj = ref.lock();
+    return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+void SetShown(const Ref& ref, bool bShow);
+bool IsShown(const Ref& ref);
+void SetText(const Ref& ref, const std::string& text);
+void SetSpriteName(const Ref& ref, const std::string& name);
+
+// The head picture: the first hero-head atlas holding the sprite, handed to
+// the alternate skin's atlas hook while that mode is on (bAtlasHook), then
+// the sprite name.
+void SetHeadSprite(platform::UISprite& sprite, const std::string& strIcon, bool bAtlasHook);
+
+// A hero-state level with its unit word ("3" and the steps text).
+std::string StepsText(int32_t nLevel);
+// The badge of a cell: only a fighting unit has something to do (better
+// equipment in the bag, points, skills), as the main home's genius switch
+// lets it count.
+bool HasSomethingToDo(CHero& hero);
+// The lock marks under "obj_Lock": "Sprite_Lock" for a locked unit,
+// "Sprite_UnLock" for the others.
+void ShowLock(const Ref& objLock, bool bLock);
+// The star row (a HeroStarCtrl, added when missing) on that object.
+void SetStars(const Ref& row, int32_t nStar);
+// A cell's click: refused with a tip while a custom skill is being composed
+// (false); otherwise the highlight moves to the clicked object and the
+// detail window opens on the unit, whose voice plays. True when the detail
+// window took the unit.
+bool OpenHeroDetail(platform::GameObject& clicked, int64_t lOnlyID);
+
+}  // namespace hero_cells
+
+}  // namespace tolvane

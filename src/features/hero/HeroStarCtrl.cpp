@@ -1,0 +1,27 @@
+#include "features/hero/HeroStarCtrl.h"
+
+#include <string>
+
+#include "platform/UIWidgets.h"
+#include "player/CHero.h"
+
+namespace tolvane {
+
+using namespace hero_cells;
+
+void HeroStarCtrl::Awake() {
+    if (!hasGameObject()) return;
+    for (int32_t k = 0; k < kStars; ++k)
+        m_lstStar[static_cast<std::size_t>(k)] = Child(gameObject(), "Star" + std::to_string(k + 1));
+    m_Label_text = Child(gameObject(), "Label_text");
+}
+
+void HeroStarCtrl::UpDateStar(int32_t nStar) {
+    for (int32_t k = 0; k < kStars; ++k)
+        if (auto* star = Widget<platform::UIToggle>(m_lstStar[static_cast<std::size_t>(k)]))
+            star->Set(nStar >= k + 1, false);
+}
+
+void HeroStarCtrl::UpDateStar(const CHero& hero) { UpDateStar(hero.GetStarLevel()); }
+
+}  // namespace tolvane

@@ -1,0 +1,68 @@
+#include "features/hero/HeroUI.h"
+
+#include <string>
+
+#include "platform/UIWidgets.h"
+#include "tables/CString_UITable.h"
+#include "ui/UIView.h"
+
+namespace tolvane {
+
+namespace {
+
+const char* const kWindow = "Hero";
+
+}  // namespace
+
+HeroUI::HeroUI(platform::GameObject& root)
+    : m_Hero(UIView::FindTagged(root, kWindow, "Hero")),
+      m_HeroHeadInfo(UIView::FindTagged(root, kWindow, "HeroHeadInfo")),
+      m_Button_Close(UIView::FindTagged(root, kWindow, "Button_Close")),
+      m_ScrollView_HeroInfo(UIView::FindTagged(root, kWindow, "ScrollView_HeroInfo")),
+      m_Grid_HeroInfo(UIView::FindTagged(root, kWindow, "Grid_HeroInfo")),
+      m_HeroInfo(UIView::FindTagged(root, kWindow, "HeroInfo")),
+      m_Lable_Size(UIView::FindTagged(root, kWindow, "Lable_Size")),
+      m_Sprite_HeroItemBg(UIView::FindTagged(root, kWindow, "Sprite_HeroItemBg")),
+      m_Sprite_HeroItemViewBg(UIView::FindTagged(root, kWindow, "Sprite_HeroItemViewBg")) {
+    if (const CString_UITable* texts = CString_UITable::Instance()) {
+        for (platform::UILabel* label : root.GetComponentsInChildren<platform::UILabel>(true)) {
+            if (label->text.empty()) continue;
+            if (const CString_UIPair* row = texts->GetString_UIPair(label->text)) label->text = row->m_strInfo;
+        }
+    }
+}
+
+UIWindowLayout HeroUI::Layout() {
+    using K = UIWidgetKind;
+    UIWindowLayout layout{kWindow,
+                          {
+                              DeclWidget("Hero", K::Object, ""),
+                              DeclWidget("HeroHeadInfo", K::Sprite, "Hero"),
+                              DeclWidget("Button_Close", K::Button, "Hero"),
+                              DeclWidget("Lable_Size", K::Label, "Hero"),
+                              DeclWidget("Sprite_HeroItemBg", K::Button, "Hero"),
+                              DeclWidget("Sprite_HeroItemViewBg", K::Sprite, "Hero"),
+                              DeclWidget("ScrollView_HeroInfo", K::ScrollView, "Hero"),
+                              DeclWidget("Grid_HeroInfo", K::Grid, "ScrollView_HeroInfo"),
+                              // The cell template, copied for every cell of the pool.
+                              DeclWidget("HeroInfo", K::Button, "Grid_HeroInfo", false),
+                          }};
+    for (const char* sprite : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_BattleState", "Sprite_DeadState",
+                               "Sprite_WSState", "tishi"})
+        layout.widgets.push_back(DeclWidget(sprite, K::Sprite, "HeroInfo"));
+    for (const char* label : {"Label_HeroLevel", "Label_HeroStarLevel"})
+        layout.widgets.push_back(DeclWidget(label, K::Label, "HeroInfo"));
+    layout.widgets.push_back(DeclWidget("Grid_Star", K::Grid, "HeroInfo"));
+    for (int32_t k = 1; k <= 9; ++k) {
+        UIWidgetDecl star = DeclWidget("", K::Toggle, "Grid_Star");
+        star.name = "Star" + std::to_string(k);
+        layout.widgets.push_back(star);
+    }
+    layout.widgets.push_back(DeclWidget("obj_Sel", K::Object, "HeroInfo", false));
+    layout.widgets.push_back(DeclWidget("obj_Lock", K::Object, "HeroInfo"));
+    layout.widgets.push_back(DeclWidget("Sprite_Lock", K::Sprite, "obj_Lock"));
+    layout.widgets.push_back(DeclWidget("Sprite_UnLock", K::Sprite, "obj_Lock"));
+    return layout;
+}
+
+}  // namespace tolvane

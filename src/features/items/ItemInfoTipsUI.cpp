@@ -1,0 +1,90 @@
+#include "features/items/ItemInfoTipsUI.h"
+
+#include <vector>
+
+#include "features/items/ItemSlotLayout.h"
+#include "ui/UIView.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kWindow = "ItemInfoTips";
+
+}  // namespace
+
+ItemInfoTipsUI::ItemInfoTipsUI(platform::GameObject& root) {
+    for (size_t i = 0; i < kNames.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, std::string(kNames[i]));
+}
+
+std::shared_ptr<platform::GameObject> ItemInfoTipsUI::Get(std::string_view name) const {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name) return m_widgets[i].lock();
+    return nullptr;
+}
+
+UIWindowLayout ItemInfoTipsUI::Layout() {
+    using K = UIWidgetKind;
+    std::vector<UIWidgetDecl> w;
+    const auto add = [&w](const char* name, K kind, const char* parent, const char* text = "", bool active = true) {
+        w.push_back({name, kind, parent, text, active});
+    };
+    add("Button_Close", K::Button, "", "btn_close");
+    // The item view.
+    add("ItemTipsInfo", K::Object, "");
+    add("Sprite_ItemTipsBg", K::Sprite, "ItemTipsInfo", "bg_tips");
+    add("ItemCommon", K::Object, "ItemTipsInfo");
+    add("Sprite_ItemCommonBG", K::Sprite, "ItemCommon", "bg_common");
+    AddItemSlot(w, "ItemInfo", K::Button, "ItemCommon", true);
+    for (const char* label : {"Item_Dec", "Label_ItemType", "Label_TrickType", "Label_SkillSpeed"})
+        add(label, K::Label, "ItemCommon");
+    add("ItemEquipDetail", K::Object, "ItemTipsInfo");
+    add("Sprite_EquipDetailBg", K::Sprite, "ItemEquipDetail", "bg_detail");
+    add("ScrollView_EuipDetailInfo", K::Panel, "ItemEquipDetail");
+    add("Label_EuipDetailInfo", K::Label, "ScrollView_EuipDetailInfo");
+    add("Label_Money", K::Label, "ItemTipsInfo");
+    add("Label_ItemExchangeInfo", K::Label, "ItemTipsInfo");
+    add("ItemOperationInfo", K::Grid, "ItemTipsInfo");
+    add("Button_Use", K::Button, "ItemOperationInfo", "btn_common");
+    add("Label_ItemUse", K::Label, "Button_Use");
+    add("Button_ItemSell", K::Button, "ItemOperationInfo", "btn_common");
+    add("Label_ItemSell", K::Label, "Button_ItemSell");
+    add("Button_QuickSell", K::Button, "ItemOperationInfo", "btn_common");
+    add("Button_Lock", K::Button, "ItemOperationInfo", "btn_common");
+    add("Button_UnLock", K::Button, "ItemOperationInfo", "btn_common");
+    add("Toggle_SelAll", K::Toggle, "ItemTipsInfo", "", false);
+    add("Sprite_ItemEff", K::Sprite, "ItemTipsInfo", "eff_item", false);
+    // The intensify and level-up panel.
+    add("EquipIntensifyInfo", K::Sprite, "", "bg_intensify", false);
+    AddItemSlot(w, "ItemEquipInfo", K::Button, "EquipIntensifyInfo");
+    for (const char* label : {"Item_IntensifyDec", "Item_EquipType", "Label_EquipDetailInfo", "Label_CurEquipBaseInfo",
+                              "Label_NextEquipDetailInfo", "Label_NextEquipBaseInfo", "Item_IntensifyNeedMoney",
+                              "Item_IntensifyNeedItemDec", "Value_RecruitCount"})
+        add(label, K::Label, "EquipIntensifyInfo");
+    add("Button_IntensifyClose", K::Button, "EquipIntensifyInfo", "btn_close");
+    add("Button_EquipIntensifyOK", K::Button, "EquipIntensifyInfo", "btn_common");
+    add("Label_IntensifyBtnTitle", K::Label, "Button_EquipIntensifyOK");
+    add("EquipLevelUp", K::Object, "EquipIntensifyInfo");
+    add("Grid_EquipLevelUp", K::Grid, "EquipLevelUp");
+    AddItemSlot(w, "EquipNeedItem", K::Button, "Grid_EquipLevelUp", false, false);
+    add("Slider_LevelUp", K::Slider, "EquipLevelUp");
+    // The comparison panel.
+    add("EquipInfoCom", K::Object, "", "", false);
+    add("Button_EquipComClose", K::Button, "EquipInfoCom", "btn_close");
+    for (const char* button : {"Button_DisCharge", "Button_Equip", "Button_Equip1"})
+        add(button, K::Button, "EquipInfoCom", "btn_common");
+    for (const char* side : {"Old", "New"}) {
+        const std::string obj = std::string("obj_Item_") + side;
+        w.push_back({obj, K::Object, "EquipInfoCom", ""});
+        w.push_back({std::string("Sprite_") + side + "Bg", K::Sprite, obj, "bg_com"});
+        AddItemSlot(w, std::string("ItemEquipInfo_") + side, K::Button, obj);
+        AddItemSlot(w, std::string("ItemFateInfo_") + side, K::Button, obj);
+        for (const char* label : {"Label_EquipType_", "Label_FP_", "Label_BaseAttr_", "Label_BaseAttr1_",
+                                  "Label_BaseAttr2_", "Label_BaseAttr3_", "Label_RandAttr_", "Label_SpeAttr_"})
+            w.push_back({std::string(label) + side, K::Label, obj, ""});
+        w.push_back({std::string("Table_BaseAttr") + side, K::Table, obj, ""});
+    }
+    return {kWindow, std::move(w)};
+}
+
+}  // namespace tolvane

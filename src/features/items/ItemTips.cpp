@@ -1,0 +1,36 @@
+#include "features/items/ItemTips.h"
+
+#include "platform/GameObject.h"
+#include "platform/UIWidgets.h"
+#include "tables/CStringTable.h"
+#include "tables/CString_UITable.h"
+#include "ui/MessageTipsLogic.h"
+
+namespace tolvane::ItemTips {
+
+std::string Text(int32_t nStringID) {
+    const CStringTable* table = CStringTable::Instance();
+    return table ? table->GetString(nStringID) : std::string();
+}
+
+std::string Format(int32_t nStringID, std::initializer_list<FormatArg> args) {
+    return FormatComposite(Text(nStringID), args);
+}
+
+void Show(const std::string& strText) {
+    if (!strText.empty()) MessageTipsLogic::ShowTips(strText);
+}
+
+void Show(int32_t nStringID) { Show(Text(nStringID)); }
+
+void TranslateLabels(platform::GameObject& root) {
+    const CString_UITable* table = CString_UITable::Instance();
+    if (!table) return;
+    root.ForEachInHierarchy([table](platform::GameObject& obj) {
+        auto* label = obj.GetComponent<platform::UILabel>();
+        if (!label || label->text.empty()) return;
+        if (const CString_UIPair* row = table->GetString_UIPair(label->text)) label->text = row->m_strInfo;
+    });
+}
+
+}  // namespace tolvane::ItemTips

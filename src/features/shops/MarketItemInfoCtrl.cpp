@@ -1,0 +1,82 @@
+#include "features/shops/MarketItemInfoCtrl.h"
+
+#include "core/CompositeFormat.h"
+#include "core/NumberText.h"
+#include "features/items/ItemInfoTipsLogic.h"
+#include "features/shops/MarketLogic.h"
+#include "features/shops/MarketNet.h"
+#include "features/shops/MarketUI.h"
+#include "features/shops/ShopTexts.h"
+#include "frame/GameMain.h"
+#include "platform/UIWidgets.h"
+#include "player/CCharItem.h"
+#include "player/CMainRole.h"
+#include "settings/CColor_Configure.h"
+#include "tables/CItemTable.h"
+#include "tables/eString_EnumType.h"
+#include "ui/UICommon.h"
+#include "world/Window.h"
+
+namespace tolvane {
+
+platform::GameObject* MarketItemInfoCtrl::Child(const char* name) const {
+    if (!hasGameObject()) return nullptr;
+    platform::Transform* child = gameObject().transform().Find(name);
+    return child ? &child->gameObject() : nullptr;
+}
+
+platform::GameObject* MarketItemInfoCtrl::GetButton_ByObj() const { return Child("Button_ShopBuy"); }
+platform::GameObject* MarketItemInfoCtrl::GetShopItemObj() const { return Child("ShopItem"); }
+
+void MarketItemInfoCtrl::UpdateMarketInfoData(std::shared_ptr<CCharItem> pItem, int32_t nIndex) {
+    pCharItem = std::move(pItem);
+    ShopTexts::SetButtonEnabled(Child("Button_ShopBuy"), true);
+    ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 3 == 0);
+    if (!pCharItem) return;
+    const CItemTable* table = CItemTable::Instance();
+    const CItemPair* row = table ? table->GetItemPair(pCharItem->GetItemID()) : nullptr;
+    if (!row) return;
+    if (platform::GameObject* name = Child("Label_ItemName")) {
+        ShopTexts::SetLabel(name, row->m_nShopShowCount > 1
+                                      ? FormatComposite("{0} X{1}", {row->GetItemName(), row->m_nShopShowCount})
+                                      : row->GetItemName());
+        if (auto* label = name->GetComponent<platform::UILabel>())
+            label->color =
+                CColor_Configure::Instance().getColorex(static_cast<ColorConfigure>(pCharItem->GetQuality() + 18));
+    }
+    UICommon::SetItemBaseIcon(Child("ShopItem"), static_cast<uint16_t>(pCharItem->GetItemID()), pCharItem.get(), false,
+                              false, false, false, false, false);
+    const bool bMoney = pCharItem->GetIsMoney();
+    ShopTexts::SetActive(Child("Sprite_Money"), bMoney);
+    ShopTexts::SetActive(Child("Sprite_Sliver"), !bMoney);
+    ShopTexts::SetLabel(Child("Label_Price"), IntToString(pCharItem->GetPrice()));
+}
+
+void MarketItemInfoCtrl::Button_ByOnBtnClick() {
+    CMainRole* role = GameMain::MainRole();
+    if (!pCharItem || !role) return;
+    const bool bMoney = pCharItem->GetIsMoney();
+    const int64_t lHave = bMoney ? role->GetMoney() : role->GetSliver();
+    const int64_t lPrice = pCharItem->GetPrice();
+    if (lHave < lPrice) {
+        // The shortfall text is a format of the missing amount here.
+        ShopTexts::Tip(
+            FormatComposite(ShopTexts::Text(bMoney ? eEnumType_notmoney : eEnumType_notsliver), {lPrice - lHave}));
+        return;
+    }
+    const CPack* bag = role->GetBag();
+    if (!bag || !bag->CanAddItem()) {
+        ShopTexts::Tip(eEnumType_PackIsFull);
+        return;
+    }
+    if (MarketLogic* market = Window<MarketLogic>()) market->SetMarketByEnable(GetButton_ByObj(), false);
+    MarketNet::Instance().ReqByMarket(pCharItem->nOnlyInt());
+}
+
+void MarketItemInfoCtrl::ShopItemOnBtnClick() {
+    if (!pCharItem) return;
+    if (ItemInfoTipsLogic* tips = Window<ItemInfoTipsLogic>())
+        tips->ShowItemInfo(pCharItem, eType_SpoilPack, nullptr, true, true, false);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,63 @@
+#include "features/shops/VPDayItemCtrl.h"
+
+#include "features/shops/ShopTexts.h"
+#include "features/shops/VPRcItemCtrl.h"
+#include "features/shops/VPRcLogic.h"
+#include "features/shops/VPRcUI.h"
+#include "tables/CDiamondTable.h"
+#include "ui/UIMessageManager.h"
+#include "ui/UIView.h"
+#include "world/Window.h"
+
+namespace tolvane {
+
+platform::GameObject* VPDayItemCtrl::Child(const char* name) const {
+    if (!hasGameObject()) return nullptr;
+    platform::Transform* child = gameObject().transform().Find(name);
+    return child ? &child->gameObject() : nullptr;
+}
+
+platform::GameObject* VPDayItemCtrl::InScroll(const char* name) const {
+    platform::GameObject* scroll = Child("ScrollView_Item");
+    if (!scroll) return nullptr;
+    platform::GameObject* hit = nullptr;
+    scroll->ForEachInHierarchy([&hit, name](platform::GameObject& obj) {
+        if (!hit && obj.name == name) hit = &obj;
+    });
+    return hit;
+}
+
+void VPDayItemCtrl::Init(VPRcLogic& window) {
+    platform::GameObject* buy = GetButton_ByObj();
+    if (!buy) return;
+    Logic::RegisterEventClick(*buy);
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    events.AddClickNotify(*buy, [this](platform::GameObject&) { Button_ByOnButtonClick(); });
+    events.AddPressNotify(*buy, [&window](platform::GameObject& o, bool bDown) { window.OnBtnPress(o, bDown); });
+}
+
+void VPDayItemCtrl::UpdateRcItem(const CDiamondPair* pack, int32_t nIndex) {
+    m_pRcItemPair = pack;
+    if (!pack) return;
+    ShopTexts::SetLabel(Child("Item_Name"), pack->m_strName);
+    ShopTexts::SetLabel(Child("Label_Price"), VPRcUI::PriceText(*pack));
+    SetLine(nIndex);
+    VPRcUI::DrawPackIcon(Child("Sprite_Icon"), pack->m_strIcon);
+    RefreshRewardItem(*pack);
+}
+
+void VPDayItemCtrl::SetLine(int32_t nIndex) { ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 2 == 0); }
+
+void VPDayItemCtrl::RefreshRewardItem(const CDiamondPair& pack) {
+    std::vector<std::pair<int32_t, int32_t>> rewards;
+    if (pack.m_nGetDiamond > 0) rewards.emplace_back(2, pack.m_nGetDiamond);
+    for (const auto& entry : pack.m_lstGetItem) rewards.emplace_back(entry.nItemID, entry.nCnt);
+    VPRcUI::DrawRewardIcons(InScroll("Grid_Item"), InScroll("Icon_Item"), m_lstShowObj, rewards);
+}
+
+void VPDayItemCtrl::Button_ByOnButtonClick() {
+    if (!m_pRcItemPair || !AcceptBuyClick(m_lLastClickTime, m_bClicked)) return;
+    if (VPRcLogic* window = Window<VPRcLogic>()) window->ByVPItemByID(m_pRcItemPair->m_nID);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,83 @@
+#include "features/shops/VPRcItemCtrl.h"
+
+#include "features/shops/LevelRewardData.h"
+#include "features/shops/ShopTexts.h"
+#include "features/shops/VPRcLogic.h"
+#include "features/shops/VPRcUI.h"
+#include "player/CServerTime.h"
+#include "tables/CDiamondTable.h"
+#include "tables/eString_EnumType.h"
+#include "ui/UICommon.h"
+#include "ui/UIMessageManager.h"
+#include "world/Window.h"
+
+namespace tolvane {
+
+bool AcceptBuyClick(int64_t& lLastClickTime, bool& bClicked) {
+    const int64_t lNow = CServerTime::Instance().GetNowTime(false);
+    if (bClicked && lNow - lLastClickTime < VPRcItemCtrl::kClickGuardSeconds) {
+        ShopTexts::Tip(eEnumType_WorkTooMuch);
+        return false;
+    }
+    lLastClickTime = lNow;
+    bClicked = true;
+    return true;
+}
+
+platform::GameObject* VPRcItemCtrl::Child(const char* name) const {
+    if (!hasGameObject()) return nullptr;
+    platform::Transform* child = gameObject().transform().Find(name);
+    return child ? &child->gameObject() : nullptr;
+}
+
+void VPRcItemCtrl::Init(VPRcLogic& window) {
+    UIMessageManager& events = UIMessageManager::GetInstance();
+    const std::pair<platform::GameObject*, void (VPRcItemCtrl::*)()> buttons[] = {
+        {GetButton_ByObj(), &VPRcItemCtrl::Button_ByOnButtonClick},
+        {GetButton_IconObj(), &VPRcItemCtrl::Button_RcIconOnButtonClick},
+    };
+    for (const auto& [obj, handler] : buttons) {
+        if (!obj) continue;
+        Logic::RegisterEventClick(*obj);
+        events.AddClickNotify(*obj, [this, handler](platform::GameObject&) { (this->*handler)(); });
+        events.AddPressNotify(*obj, [&window](platform::GameObject& o, bool bDown) { window.OnBtnPress(o, bDown); });
+    }
+    ShowTime(false);
+}
+
+void VPRcItemCtrl::UpdateRcItem(const CDiamondPair* pack, int32_t nIndex) {
+    m_pRcItemPair = pack;
+    if (!pack) return;
+    VPRcUI::DrawPackIcon(Child("Sprite_Icon"), pack->m_strIcon);
+    ShopTexts::SetSprite(Child("Item_Quality"), UICommon::GetIconQualityName(pack->m_nShowQuality, false));
+    ShopTexts::SetLabel(Child("Label_Price"), VPRcUI::PriceText(*pack));
+    ShopTexts::SetLabel(Child("Label_Desc"), pack->m_strDesc);
+    ShopTexts::SetLabel(Child("Item_Name"), pack->m_strName);
+    ShopTexts::SetActive(Child("Sprite_RecommendBg"), pack->m_bIsRecommendation);
+    ShopTexts::SetActive(Child("Sprite_VIP"), pack->m_nVipLevel > 0);
+    ShopTexts::SetActive(Child("Sprite_Limit"), pack->m_nDayBuyCount > 0);
+    if (nIndex >= 0) ShopTexts::SetActive(Child("Sprite_Line"), nIndex % 3 == 0);
+}
+
+void VPRcItemCtrl::ShowTime(bool bShow) {
+    ShopTexts::SetActive(Child("Label_Time"), bShow);
+    if (bShow) RefreshLevelRewardTime();
+}
+
+void VPRcItemCtrl::RefreshLevelRewardTime() {
+    platform::GameObject* label = Child("Label_Time");
+    const std::string strTime = LevelRewardData::GetInstance().GetLevelRewardTime();
+    ShopTexts::SetLabel(label, strTime);
+    if (strTime.empty()) ShopTexts::SetActive(label, false);
+}
+
+void VPRcItemCtrl::Button_ByOnButtonClick() {
+    if (!m_pRcItemPair || !AcceptBuyClick(m_lLastClickTime, m_bClicked)) return;
+    if (VPRcLogic* window = Window<VPRcLogic>()) window->ByVPItemByID(m_pRcItemPair->m_nID);
+}
+
+void VPRcItemCtrl::Button_RcIconOnButtonClick() {
+    if (VPRcLogic* window = Window<VPRcLogic>()) window->SetRcItemDetail(m_pRcItemPair);
+}
+
+}  // namespace tolvane

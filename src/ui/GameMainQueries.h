@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "tables/CGuideTables.h"
+
+namespace tolvane {
+
+// What the main-city screen and the money bar read of the folders built on the
+// window framework: the guide, the quest and daily counters, the badges'
+// sources, the level gift and the minor check. Each folder's module fills its
+// entries when it registers its windows, so the framework reaches a feature
+// only through what that feature put here. An entry left empty reads as
+// nothing to show (false, 0, an empty text) and does nothing.
+class GameMainQueries : public StaticInstance<GameMainQueries> {
+public:
+    // The guide (exploration).
+    std::function<bool()> m_fnIsGuiding;
+    std::function<void(eGuide_GuideType)> m_fnCheckGuide;
+    // A guide that waited for the city's buttons drops its running step and
+    // looks again once they exist.
+    std::function<void(eGuide_GuideType)> m_fnRestartGuide;
+
+    // The quest and daily counters and the activities' badges.
+    std::function<int32_t(int32_t nQuestID)> m_fnGetQuestCount;
+    std::function<int32_t(int32_t nTaskID)> m_fnGetTaskCount;
+    std::function<bool()> m_fnIsHaveFinishAchieve;
+    std::function<bool()> m_fnIsHaveFinishTask;
+    std::function<void(bool)> m_fnSetRandEventOpenUI;
+    std::function<void()> m_fnUpdateGymHeroIdleState;
+
+    // The hero units' badge (bHeroGenius: the genius resets count too).
+    std::function<bool(bool bHeroGenius)> m_fnIsHaveOpeHero;
+
+    // The sign-in badge, the level gift's button and its window.
+    std::function<bool()> m_fnIsCanSignin;
+    std::function<bool()> m_fnIsLevelRewardOnOffer;
+    std::function<std::string()> m_fnGetLevelRewardTime;
+    std::function<void()> m_fnShowLevelReward;
+
+    // The minor check that keeps the paid buttons closed (account).
+    std::function<bool()> m_fnCheckYoung;
+
+    bool IsGuiding() const { return m_fnIsGuiding && m_fnIsGuiding(); }
+    void CheckGuide(eGuide_GuideType eType) const {
+        if (m_fnCheckGuide) m_fnCheckGuide(eType);
+    }
+    void RestartGuide(eGuide_GuideType eType) const {
+        if (m_fnRestartGuide) m_fnRestartGuide(eType);
+    }
+    int32_t GetQuestCount(int32_t nQuestID) const { return m_fnGetQuestCount ? m_fnGetQuestCount(nQuestID) : 0; }
+    int32_t GetTaskCount(int32_t nTaskID) const { return m_fnGetTaskCount ? m_fnGetTaskCount(nTaskID) : 0; }
+    bool IsHaveFinishAchieve() const { return m_fnIsHaveFinishAchieve && m_fnIsHaveFinishAchieve(); }
+    bool IsHaveFinishTask() const { return m_fnIsHaveFinishTask && m_fnIsHaveFinishTask(); }
+    void SetRandEventOpenUI(bool bOpen) const {
+        if (m_fnSetRandEventOpenUI) m_fnSetRandEventOpenUI(bOpen);
+    }
+    void UpdateGymHeroIdleState() const {
+        if (m_fnUpdateGymHeroIdleState) m_fnUpdateGymHeroIdleState();
+    }
+    bool IsHaveOpeHero(bool bHeroGenius) const { return m_fnIsHaveOpeHero && m_fnIsHaveOpeHero(bHeroGenius); }
+    bool IsCanSignin() const { return m_fnIsCanSignin && m_fnIsCanSignin(); }
+    bool IsLevelRewardOnOffer() const { return m_fnIsLevelRewardOnOffer && m_fnIsLevelRewardOnOffer(); }
+    std::string GetLevelRewardTime() const { return m_fnGetLevelRewardTime ? m_fnGetLevelRewardTime() : std::string(); }
+    void ShowLevelReward() const {
+        if (m_fnShowLevelReward) m_fnShowLevelReward();
+    }
+    bool CheckYoung() const { return m_fnCheckYoung && m_fnCheckYoung(); }
+};
+
+}  // namespace tolvane

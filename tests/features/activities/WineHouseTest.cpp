@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ActivityWindowFixture.h"
+#include "character/LogicCommonNet.h"
+#include "core/GameState.h"
+#include "features/activities/WineHouseSceneLogic.h"
+#include "frame/GameModules.h"
+#include "messages/HeroRequests.h"
+#include "net/JasonMsgProcess.h"
+#include "net/MsgMgr.h"
+#include "net/NetworkHooks.h"
+#include "net/NetworkUtility.h"
+#include "platform/VrelNetPlugin.h"
+#include "player/CCharItem.h"
+#include "player/CPack.h"
+#include "player/GameHeroMgr.h"
+#include "settings/CommonXML.h"
+#include "testsupport/LoopbackGameServer.h"
+
+namespace tolvane::test {
+namespace {
+
+// The wine house with the draw item 1003 and its answers arriving from the
+// loopback game server.
+class WineHouseTest : public ActivityWindowTest {
+protected:
+    void SetUp() override {
+        ActivityWindowTest::SetUp();
+        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
+        InstallGameModules();
+        MsgMgr::GetInstance().SetCanSendMsg(true);
+        platform::VrelNetPlugin::SocketInit();
+        ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
+        ASSERT_TRUE(PollUntil([] { return NetworkUtility::IsConnected(0); }));
+        LoadNamedItems({{1003, "token"}});
+        CommonXML::Instance().m_nHeroTenNeedItemID = 1003;
+        WorldQueries::LoadStrings({{12, "missing "},
+                                   {929, "no free draw"},
+                                   {1347, "roster full"},
+                                   {306, "no material"},
+                                   {696, "from level {0}"}});
+    }
+    void TearDown() override {
+        NetworkUtility::Close(0);
+        ActivityWindowTest::TearDown();
+    }
+    WineHouseSceneLogic& House() { return Get<WineHouseSceneLogic>(); }
+    void Give(int32_t nCount) {
+        auto item = std::make_shared<CCharItem>();
+        item->SetItemID(1003);
+        item->SetItemCount(nCount);
+        item->SetQuality(1);
+        item->nOnlyInt(900);
+        ASSERT_EQ(role->GetBag()->PushItem(item), ePR_Done);
+    }
+    // Units 1 .. n of quality 1, and the given ones of their quality.
+    void Units(int32_t n) {
+        for (int32_t i = 1; i <= n; ++i) Unit(i, 1);
+    }
+    void Unit(int64_t lOnlyID, int32_t nQuality) {
+        auto unit = std::make_shared<CHero>();
+        unit->OnlyID(lOnlyID);
+        unit->SetQuality(nQuality);
+        GameHeroMgr::GetInstance().AddHero(unit);
+    }
+    std::vector<int32_t> Draws() {
+        std::vector<int32_t> kinds;
+        for (const auto& msg : Sent<Msg_C_S_ReqTenConHero>()) kinds.push_back(msg->nType);
+        return kinds;
+    }
+    // One answer from the server, received and routed.
+    void Answer(int16_t code, const std::string& json) {
+        server.Send(MakeTextFrame(code, json));
+        ASSERT_TRUE(PollUntil([] {
+            const bool bGot = NetworkUtility::RecvMessage(0);
+            for (int i = 0; i < 8; ++i) JasonMsgProcess::GetInstance().Update(0.0f, 0.0f);
+            return bGot;
+        }));
+    }
+    // Steps the reveal by frame time.
+    void Wait(float fSeconds) { House().UpdateUI(0.0f, fSeconds); }
+    bool Icon(int32_t n) { return driver.IsActive("WineHouseScene/Icon_Item" + std::to_string(n)); }
+    bool Glow(int32_t n) { return driver.IsActive("WineHouseScene/Sprite_TenEffect" + std::to_string(n)); }
+
+    LoopbackGameServer server;
+};
+
+TEST_F(WineHouseTest, TheFirstDrawOfTheDayIsFreeAndThenTheSingleDrawTakesItsPlace) {
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/Button_Free"));
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/Button_Free/tishi"));
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Button_One"));
+    Daily(eResetTaskID_TenConHero, 1);
+    House().Refresh();
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Button_Free"));
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/Button_One"));
+    EXPECT_EQ(driver.LabelText("WineHouseScene/Label_TenNeed"), "x10");
+}
+
+TEST_F(WineHouseTest, DrawsCheckTheItemsTheFreeCountAndTheRosterPlaces) {
+    Give(9);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    EXPECT_EQ(driver.LabelText("WineHouseScene/Label_NeedItem"), "9");
+    House().ReqTenConHero(WineHouseSceneLogic::kTen);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"missing token*1"});
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Button_Ten/tishi"));
+
+    role->GetBag()->GetItemByOnlyeID(900)->SetItemCount(10);
+    Units(141);
+    House().ReqTenConHero(WineHouseSceneLogic::kTen);
+    EXPECT_EQ(Tips().back(), "roster full");
+    EXPECT_TRUE(Draws().empty());
+    ASSERT_TRUE(driver.Click("WineHouseScene/Button_Free"));
+    EXPECT_EQ(Draws(), std::vector<int32_t>{0}) << "a single place is enough";
+
+    Daily(eResetTaskID_TenConHero, -1);
+    House().ReqTenConHero(WineHouseSceneLogic::kFree);
+    EXPECT_EQ(Tips().back(), "no free draw");
+    EXPECT_EQ(Draws(), std::vector<int32_t>{0});
+}
+
+TEST_F(WineHouseTest, ATenDrawRevealsEachUnitAfterItsStepAndARareOneHoldsItsGlow) {
+    Unit(501, 1);
+    Unit(502, 5);
+    Unit(503, 1);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    LogicCommonNet::IsLock(true);
+    Answer(1558, R"({"1RT":"0","2OT":"2","3HO":["501","502","503"]})");
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    ASSERT_TRUE(House().IsPlayingEff());
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/TenEffect"));
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/OneEffect"));
+    Wait(0.28f);
+    EXPECT_FALSE(Icon(1));
+    Wait(0.04f);
+    EXPECT_TRUE(Icon(1)) << "0.3 s for an ordinary unit";
+    EXPECT_TRUE(Glow(2)) << "the rare one's glow comes first";
+    EXPECT_FALSE(Icon(2));
+    Wait(0.70f);
+    EXPECT_FALSE(Icon(2));
+    Wait(0.06f);
+    EXPECT_TRUE(Icon(2)) << "0.74 s for the rare one";
+    Wait(0.38f);
+    EXPECT_FALSE(House().IsPlayingEff() && Icon(3));
+    Wait(0.04f);
+    Wait(0.28f);
+    EXPECT_FALSE(Icon(3)) << "0.4 s hold, then 0.3 s";
+    Wait(0.04f);
+    EXPECT_TRUE(Icon(3));
+    EXPECT_FALSE(House().IsPlayingEff());
+    ASSERT_TRUE(driver.Click("WineHouseScene/Button_CloseEff"));
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Panel_HeroShowEff"));
+}
+
+TEST_F(WineHouseTest, ASingleDrawShowsItsIconAfterSevenTenthsAndZerosShowNothing) {
+    Unit(501, 1);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    Answer(1558, R"({"1RT":"0","2OT":"1","3HO":["0","501","0"]})");
+    EXPECT_EQ(House().m_lstAckHeroID, std::vector<int64_t>{501});
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Icon_OneHero"));
+    ASSERT_TRUE(driver.Click("WineHouseScene/Button_CloseEff"));
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/Panel_HeroShowEff")) << "ignored while the reveal runs";
+    Wait(0.68f);
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Icon_OneHero"));
+    Wait(0.04f);
+    EXPECT_TRUE(driver.IsActive("WineHouseScene/Icon_OneHero"));
+    EXPECT_FALSE(House().IsPlayingEff());
+
+    Answer(1558, R"({"1RT":"0","2OT":"2","3HO":[]})");
+    ASSERT_TRUE(House().IsPlayingEff());
+    Wait(0.41f);
+    EXPECT_FALSE(House().IsPlayingEff()) << "an empty list ends at the first step";
+    for (int32_t i = 1; i <= 10; ++i) EXPECT_FALSE(Icon(i));
+}
+
+TEST_F(WineHouseTest, RefusedDrawsTipAndTheOfferAnswersChangeNothing) {
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    for (const char* result : {"3", "4", "13", "9"}) {
+        LogicCommonNet::IsLock(true);
+        Answer(1558, std::string(R"({"1RT":")") + result + R"(","2OT":"2","3HO":["5"]})");
+        EXPECT_FALSE(LogicCommonNet::IsLock());
+    }
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"no free draw", "no material", "from level 15"}));
+    EXPECT_FALSE(House().IsPlayingEff());
+    Answer(1221, R"({"1RT":"0","2IX":"1","3OD":"77"})");
+    EXPECT_FALSE(driver.IsActive("WineHouseScene/Panel_HeroShowEff"));
+    EXPECT_TRUE(House().m_lstAckHeroID.empty());
+}
+
+}  // namespace
+}  // namespace tolvane::test

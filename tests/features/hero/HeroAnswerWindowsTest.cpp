@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HeroTestKit.h"
+#include "character/CCharSkill.h"
+#include "core/CsvManager.h"
+#include "features/growth/FateHouseLogic.h"
+#include "features/hero/HeroDetailLogic.h"
+#include "features/items/ItemInfoTipsLogic.h"
+#include "features/shops/FirstChLogic.h"
+#include "features/skills/SkillTrickLevelUpLogic.h"
+#include "tables/CHeroTable.h"
+#include "testsupport/SparseTableText.h"
+
+namespace tolvane::test {
+namespace {
+
+// The answers that reach the windows that own their follow-up, over the
+// window table the launch makes.
+class HeroAnswerWindowsTest : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        StartWindows();
+        auto* heroes = dynamic_cast<CHeroTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CHeroTable::kTableId));
+        ASSERT_NE(heroes, nullptr);
+        ASSERT_TRUE(heroes->Load(SparseTableText(48).Row({{CHeroTable::eHer_ID, "12"}}).Bytes(), TextEncoding::UTF8,
+                                 "csv/Test"));
+    }
+    static std::vector<uint8_t> PushOf(const std::string& text) {
+        const std::vector<uint8_t> raw(text.begin(), text.end());
+        const auto packed = LogicCommonNet::GetServerCompress(raw);
+        std::vector<uint8_t> body(8 + (packed ? packed->size() : 0), 0);
+        const auto put = [&body](std::size_t at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) body[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+        };
+        put(0, static_cast<uint32_t>(packed ? packed->size() : 0));
+        put(4, static_cast<uint32_t>(text.size()));
+        if (packed) std::memcpy(body.data() + 8, packed->data(), packed->size());
+        return body;
+    }
+};
+
+TEST_F(HeroAnswerWindowsTest, AUnitTheFirstChargeGaveOpensInTheDetailWindowButAnUpdateDoesNot) {
+    Unit(5, eHS_Normal);
+    Win<FirstChLogic>().SetVisible(true);
+    harness->ReceiveBinary(1046, PushOf(R"({"10OD":"5","11ID":"12","15LL":"9"})"));
+    EXPECT_FALSE(Win<HeroDetailLogic>().IsShow()) << "a known unit is only updated";
+    EXPECT_EQ(Data().SelOnlyID(), 0);
+
+    harness->ReceiveBinary(1046, PushOf(R"({"10OD":"9","11ID":"12"})"));
+    EXPECT_TRUE(Win<HeroDetailLogic>().IsShow());
+    EXPECT_EQ(Data().SelOnlyID(), 9);
+    EXPECT_TRUE(Data().m_bIsWineHouseHero) << "opened as a new unit";
+
+    // Without the first-charge window a new unit just joins.
+    Win<HeroDetailLogic>().SetVisible(false);
+    Win<FirstChLogic>().SetVisible(false);
+    harness->ReceiveBinary(1046, PushOf(R"({"10OD":"10","11ID":"12"})"));
+    EXPECT_TRUE(Roster().FindHero(10, false));
+    EXPECT_FALSE(Win<HeroDetailLogic>().IsShow());
+}
+
+TEST_F(HeroAnswerWindowsTest, AFateAnswerHidesTheItemTips) {
+    Unit(5, eHS_Normal);
+    Win<ItemInfoTipsLogic>().SetVisible(true);
+    LogicCommonNet::IsLock(true);
+    Answer(1572, R"({"1RT":"6","2HD":"5","4FD":"900"})");
+    EXPECT_FALSE(Win<ItemInfoTipsLogic>().IsShow());
+    EXPECT_FALSE(Locked());
+    Win<ItemInfoTipsLogic>().SetVisible(true);
+    Answer(1573, R"({"1RT":"0","2HD":"5","3IX":"2"})");
+    EXPECT_FALSE(Win<ItemInfoTipsLogic>().IsShow());
+}
+
+TEST_F(HeroAnswerWindowsTest, ADeletedUnitLeavesTheRosterAndTheSelection) {
+    Unit(5, eHS_Normal);
+    Unit(6, eHS_Normal);
+    Data().SelOnlyID(5);
+    LogicCommonNet::IsLock(true);
+    Answer(1017, R"({"1OD":"5","2RT":"0"})");
+    EXPECT_FALSE(Roster().FindHero(5, false));
+    EXPECT_TRUE(Roster().FindHero(6, false));
+    EXPECT_EQ(Data().SelOnlyID(), 0);
+    EXPECT_TRUE(Refresh());
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(HeroAnswerWindowsTest, ADrawAndATrickChangeReachTheirWindows) {
+    Answer(1575, R"({"1RT":"0","2OT":"2","3FE":["901","0","902"]})");
+    EXPECT_EQ(Win<FateHouseLogic>().m_lstFate, (std::vector<int64_t>{901, 902}));
+
+    auto hero = Unit(5, eHS_Fight);
+    hero->AddSkill(10004, 3, 30);
+    auto& levelUp = Win<SkillTrickLevelUpLogic>();
+    levelUp.m_lstMaterialID = {70, 71};
+    Answer(1521, R"({"1RT":"0","2HD":"5","3SD":"10004","4IX":"1","5TD":"60","6TV":"2"})");
+    EXPECT_EQ(levelUp.m_lstMaterialID.size(), 2u) << "the level-up window is not shown";
+    levelUp.SetVisible(true);
+    Answer(1521, R"({"1RT":"0","2HD":"5","3SD":"10004","4IX":"1","5TD":"60","6TV":"3"})");
+    EXPECT_TRUE(levelUp.m_lstMaterialID.empty());
+}
+
+TEST_F(HeroAnswerWindowsTest, AGeniusRerollShowsItsNewSlotsInTheDetailWindow) {
+    auto hero = Unit(5, eHS_Fight);
+    auto& list = hero->GetHeroInfo().m_lstGeniusID;
+    for (int32_t id : {100, 101, 102}) list.push_back(std::make_shared<CGeniusInfo>(id, false));
+    Answer(1197, R"({"1RT":"0","2HD":"5","3GS":[{"1GD":"100"},{"1GD":"111"},{"1GD":"112"}]})");
+    EXPECT_EQ(Win<HeroDetailLogic>().m_lstGeniusEffect, (std::vector<std::pair<int32_t, int32_t>>{{1, 111}, {2, 112}}));
+}
+
+}  // namespace
+}  // namespace tolvane::test
