@@ -15,11 +15,13 @@
 #include "FightRun.h"
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
+#include "environment/GameMainCamera.h"
 #include "frame/Game.h"
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "platform/Behaviour.h"
+#include "platform/Camera.h"
 #include "platform/Clock.h"
 #include "platform/ProcessState.h"
 #include "platform/Random.h"
@@ -50,6 +52,19 @@ void InstallQuitSignals() {
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+}
+
+// The boot scene's main camera: the engine's main camera (tagged so), with
+// the controller that follows the main role.
+std::shared_ptr<platform::GameObject> MakeMainCamera() {
+    auto object = platform::GameObject::Create("GameMainCamera");
+    object->tag = "MainCamera";
+    platform::SceneObjects::Add(object);
+    platform::SceneCamera& camera = object->AddComponent<platform::SceneCamera>();
+    object->AddComponent<GameMainCamera>().SetUp();
+    // Held weakly through its object: a destroyed object is no main camera.
+    platform::Camera::SetMain(std::shared_ptr<platform::Camera>(object, &camera));
+    return object;
 }
 
 // The folder exists (created with mode 0700 when missing, as the save file and
@@ -168,9 +183,12 @@ int RunClient(const ClientOptions& opt) {
     RegisterDevTools();
 #endif
 
-    // The boot scene: one object carrying the boot component.
+    // The boot scene: the object carrying the boot component, and the main
+    // camera, which the game data finds by its name and whose view decides
+    // which of a map's scenery and markers are made.
     auto bootObject = platform::GameObject::Create("Game");
     platform::SceneObjects::Add(bootObject);
+    auto cameraObject = MakeMainCamera();
     Game& game = bootObject->AddComponent<Game>();
     if (!opt.fileServer.empty()) {
         // The resource server road: every file but the main-version file
@@ -259,6 +277,8 @@ int RunClient(const ClientOptions& opt) {
     // to on destruction still exist.
     platform::SceneObjects::Remove(bootObject.get());
     bootObject.reset();
+    platform::SceneObjects::Remove(cameraObject.get());
+    cameraObject.reset();
     // Everything else (the main UI and the skin on it among them) goes while
     // the process state it reaches is still there, not in static teardown.
     platform::ResetProcessState();

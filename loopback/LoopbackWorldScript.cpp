@@ -6,6 +6,9 @@
 #include "messages/BattleRequests.h"
 #include "messages/HeroMessages.h"
 #include "messages/MainRoleMessages.h"
+#include "messages/MapElementRequests.h"
+#include "messages/MapMessages.h"
+#include "messages/TravelRequests.h"
 #include "net/JSON.h"
 
 namespace tolvane::test {
@@ -48,10 +51,13 @@ std::string LoopbackWorldScript::Snapshot() {
     }
     const std::string hero = R"({"1SD":[{"1SD":")" + std::to_string(kHeroSkill) + R"(","2SV":"1"}],"10OD":")" +
                              std::to_string(kHeroOnlyID) + R"(","11ID":")" + std::to_string(kHeroRow) +
-                             R"(","15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":"1","34SL":[")" +
+                             R"(","2EP":[null,null,{"1ID":")" + std::to_string(kHeroWeapon) +
+                             R"(","2IT":"1","3QY":"3","7OT":"9101"}])" +
+                             R"(,"15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":"1","34SL":[")" +
                              std::to_string(kHeroSkill) + R"(","0","0","0","0"]})";
     return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":{},)" +
-           R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{}})";
+           R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{"1MA":[{"1MD":")" + std::to_string(kFieldMap) +
+           R"(","2UK":"1"}]}})";
 }
 
 LoopbackGameServer::Responder LoopbackWorldScript::Responder(std::function<void(const std::string&)> log) {
@@ -102,6 +108,26 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& f
 std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFrame& frame, std::string& what) {
     std::vector<std::vector<uint8_t>> out;
     switch (frame.code) {
+        case 44: {
+            what = "map loaded";
+            Msg_C_S_MapLoaded req;
+            if (!req.DecodeJson(frame.BodyText())) {
+                what += " (unreadable)";
+                break;
+            }
+            // The map's elements: the sample maps keep theirs in the map-point
+            // table, so the list is empty and the client spawns its own.
+            Msg_S_C_AckMapElement elements;
+            elements.nMapID = req.nMapID;
+            elements.vecElement = std::vector<S_SceneItemPoint>{};
+            out.push_back(Frame(elements));
+            break;
+        }
+        case 45: {
+            what = "save map elements";
+            out.push_back(Frame(Msg_S_C_AckSaveMapElement{}));
+            break;
+        }
         case 41: {
             what = "line-up";
             Msg_C_S_ReqSetHeroFightAndPos req;

@@ -25,13 +25,14 @@ namespace tolvane::test {
 class LoopbackWorldScript {
 public:
     // The sample content's rows the answers stand on (content/sample/csv).
-    static constexpr int32_t kFieldMap = 2;    // WorldMapCfg: 青竹林, an exploration map
-    static constexpr int32_t kMapPoint = 1;    // MapPoint: 山贼营地 on map 2
-    static constexpr int32_t kRival = 5001;    // Monster: 山贼
-    static constexpr int32_t kDropItem = 101;  // DropItem 1 / Item: 铁矿
-    static constexpr int32_t kHeroRow = 1;     // Hero: 林远
-    static constexpr int32_t kHeroSkill = 1;   // Skill: 青锋剑法
-    static constexpr int64_t kHeroOnlyID = 7;  // the role's main hero unit
+    static constexpr int32_t kFieldMap = 2;       // WorldMapCfg: 青竹林, an exploration map
+    static constexpr int32_t kMapPoint = 1;       // MapPoint: 山贼营地 on map 2
+    static constexpr int32_t kRival = 5001;       // Monster: 山贼
+    static constexpr int32_t kDropItem = 101;     // DropItem 1 / Item: 铁矿
+    static constexpr int32_t kHeroRow = 1;        // Hero: 林远
+    static constexpr int32_t kHeroSkill = 1;      // Skill: 青锋剑法
+    static constexpr int32_t kHeroWeapon = 9001;  // Item: 游侠剑, in the unit's weapon slot
+    static constexpr int64_t kHeroOnlyID = 7;     // the role's main hero unit
     static constexpr int64_t kFirstFightKey = 5001;
     static constexpr int32_t kRivalOnlyIDBase = 40;
 

@@ -3,8 +3,9 @@
 # loopback game server and the sample package) and plays the client on the
 # sample package against the loopback game server on a free local port:
 # boot, launch chain, login, role creation, the world. The server ends with
-# the run; the exit code is the client's. Extra arguments go to the client
-# (--fight also plays one fight on the field map).
+# the run; the exit code is the client's. Extra arguments go to the client:
+# with --fight the client goes on from the world to the field map's monster
+# and into its fight, which does not reach its result yet.
 #
 # --offline (first argument): the client alone, from boot to the login
 # screen, without a game server.
@@ -48,8 +49,9 @@ fi
 # A fresh role on a fresh data folder each run; the account is the server's
 # fake one, never a real one.
 mkdir -m 0700 "$work/data"
-# The run ends in the world; the frames only bound a run that cannot get there.
-frames=(--frames 1800)
+# The run ends once the client is in the world (or, with --fight, back in
+# it after the fight); the frames only bound a run that cannot get there.
+frames=(--frames 5400)
 for arg in "$@"; do
   [[ "$arg" == --frames || "$arg" == --frames=* ]] && frames=()
 done

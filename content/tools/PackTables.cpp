@@ -29,6 +29,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,9 +41,12 @@
 #include "core/StreamWrapper.h"
 #include "platform/AssetBundle.h"
 #include "platform/GameObject.h"
+#include "platform/SceneComponents.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
+#include "scene/EntityBaseInfo.h"
 #include "scene/SceneCfg.h"
+#include "scene/SceneCfgBlocks.h"
 #include "tables/AllTableDefines.h"
 
 namespace fs = std::filesystem;
@@ -103,12 +107,27 @@ int PackXml(const std::string& dir, DataPackWriter& writer) {
 //   version MAIN PATCH EXTENSION
 //   fake FILE ADDRESS
 //   resource ID TYPE NAME ADDRESS       (TYPE: the resource type number)
+//   child NAME CHILD TAG X Y Z          (a tagged child at that position in
+//                                        the object of resource NAME)
+//   entity NAME RESID X Y Z             (a static entity of that resource in
+//                                        the scene configuration NAME)
 struct Manifest {
+    struct Child {
+        std::string strName;
+        std::string strTag;
+        platform::Vector3 vPos;
+    };
+    struct StaticEntity {
+        uint32_t uResID = 0;
+        platform::Vector3 vPos;
+    };
     int32_t main = 1;
     int32_t patch = 0;
     int32_t extension = 0;
     std::vector<std::pair<std::string, std::string>> fakes;
     std::vector<ResInfo> resources;
+    std::map<std::string, std::vector<Child>> children;
+    std::map<std::string, std::vector<StaticEntity>> entities;
 };
 
 bool ReadManifest(const fs::path& path, Manifest& manifest) {
@@ -136,6 +155,17 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             info.nResID = id;
             info.iType = static_cast<ResType>(type);
             if (ok) manifest.resources.push_back(info);
+        } else if (kind == "child") {
+            std::string name;
+            Manifest::Child child;
+            ok = static_cast<bool>(fields >> name >> child.strName >> child.strTag >> child.vPos.x >> child.vPos.y >>
+                                   child.vPos.z);
+            if (ok) manifest.children[name].push_back(child);
+        } else if (kind == "entity") {
+            std::string name;
+            Manifest::StaticEntity entity;
+            ok = static_cast<bool>(fields >> name >> entity.uResID >> entity.vPos.x >> entity.vPos.y >> entity.vPos.z);
+            if (ok) manifest.entities[name].push_back(entity);
         }
         if (!ok) {
             std::cerr << path << ":" << number << ": bad line\n";
@@ -145,14 +175,68 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
     return true;
 }
 
-// A scene configuration with the default blocks, which the scene reads from
-// a text pack.
-std::vector<uint8_t> SceneCfgFile() {
+// A scene configuration with the default blocks and the scene's static
+// entities, which the scene reads from a text pack. Each entity is a model
+// resource standing at its position; its bounds are a unit box there, so
+// the scene's view finds it.
+std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& entities, const Manifest& manifest) {
     SceneCfg cfg;
+    if (EntityInfoListData* list = cfg.GetEntityInfoListModel()) {
+        for (const Manifest::StaticEntity& entity : entities) {
+            auto info = std::make_shared<EntityBaseInfo>();
+            info->m_nResID = entity.uResID;
+            info->m_eResType = eRT_Model;
+            // The entity's bounds hold its object's children (a unit box
+            // without any), so the scene's view finds it where they stand.
+            platform::Vector3 vMin = entity.vPos;
+            platform::Vector3 vMax = entity.vPos;
+            for (const ResInfo& res : manifest.resources) {
+                if (res.nResID != entity.uResID) continue;
+                info->m_eResType = res.iType;
+                const auto children = manifest.children.find(res.strName);
+                if (children == manifest.children.end()) continue;
+                for (const Manifest::Child& child : children->second) {
+                    vMin = {std::min(vMin.x, child.vPos.x), std::min(vMin.y, child.vPos.y),
+                            std::min(vMin.z, child.vPos.z)};
+                    vMax = {std::max(vMax.x, child.vPos.x), std::max(vMax.y, child.vPos.y),
+                            std::max(vMax.z, child.vPos.z)};
+                }
+            }
+            info->m_bStatic = true;
+            info->m_bLightMap = false;
+            info->m_vPos = entity.vPos;
+            info->m_vCenter = {(vMin.x + vMax.x) / 2.0f, (vMin.y + vMax.y) / 2.0f, (vMin.z + vMax.z) / 2.0f};
+            info->m_vSize = {vMax.x - vMin.x + 1.0f, vMax.y - vMin.y + 1.0f, vMax.z - vMin.z + 1.0f};
+            list->m_ListAllEntityBaseInfo.push_back(info);
+        }
+    }
     MemoryStream memory;
     StreamWrapper stream(&memory);
     cfg.WriteFile(stream);
     return Bytes(memory);
+}
+
+// A creature's bone model: a skinned body over a root bone, the bone the
+// creature's foot shadow and bound effects hang on.
+std::vector<uint8_t> BoneModelBundle(const std::string& name) {
+    auto body = platform::GameObject::Create(name);
+    body->AddComponent<platform::SkinnedMeshRenderer>().rootBone = "Root_node";
+    auto root = platform::GameObject::Create("Root_node");
+    root->transform().SetParent(&body->transform());
+    return platform::AssetBundleWriter().AddObject(*body).Finish();
+}
+
+// An object resource with its tagged children (the scene markers a fight
+// map places its fighters on).
+std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Manifest::Child>& children) {
+    auto object = platform::GameObject::Create(name);
+    for (const Manifest::Child& child : children) {
+        auto made = platform::GameObject::Create(child.strName);
+        made->tag = child.strTag;
+        made->transform().position = child.vPos;
+        made->transform().SetParent(&object->transform());
+    }
+    return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
@@ -201,9 +285,9 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     SceneCfg::RegBlockFactories();
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
-            info.iType == eRT_SceneCfg
-                ? Bundle(info.strName, SceneCfgFile())
-                : platform::AssetBundleWriter().AddObject(*platform::GameObject::Create(info.strName)).Finish();
+            info.iType == eRT_SceneCfg ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
+            : info.iType == eRT_Bone   ? BoneModelBundle(info.strName)
+                                       : ObjectBundle(info.strName, manifest.children[info.strName]);
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;
         info.Save(index);

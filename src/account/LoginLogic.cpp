@@ -204,7 +204,9 @@ void LoginLogic::InitLogic(const std::string& rootName) {
 
 void LoginLogic::SetVisible(bool bShow) {
     if (bShow) {
-        if (!GameMain::MainRole()) GameMain::m_GameMainPlayer = std::make_shared<CMainRole>();
+        // The main role is made by the game driver, so the player registry
+        // holds it and runs its frame update.
+        GameMain::GetInstance().CreateLocalPlayer_NotEnter();
         if (CMainRole* role = GameMain::MainRole()) role->Init();
         TapTapLogin = Stored(Config::kLastLoginType) == "taptap";
         if (const std::string strNick = Stored(Config::kTapNickName); !strNick.empty()) TapInfo.NickName = strNick;
@@ -557,12 +559,13 @@ void LoginLogic::ReqEnter(bool bPressYes, bool bCreate) {
     CMainRole* role = GameMain::MainRole();
     if (!role) return;
     TouTiaoAds::TTADS_SetUserID(IntToString(role->OnlyID()));
+    GameMain& game = GameMain::GetInstance();
+    game.EnterScene_Before(role);
     if (const BaseDataInfo* base = role->GetBaseInfo(); base && base->m_bFirstGame)
         LogicCommon::Instance().Info("EnterMainCity");
-    // The first entry into the world: the world state opens directly, with
-    // no map change to the main city.
-    role->CheckEnterWorld(true);
-    GameMain::GetInstance().SwitchGameState(eGameState::eGame);
+    // The first entry into the world goes straight to the role's map; the
+    // world state opens once that map has loaded.
+    game.EnterMainCity(true, true);
 }
 
 void LoginLogic::MustUpdate() {

@@ -140,11 +140,12 @@ void SelectServerLogic::ClearAll() {
 
 void SelectServerLogic::Refresh() {
     ServerListXML& servers = ServerListXML::Instance();
-    if (const auto last = servers.GetServerList().Find(m_nLastServerID); last && *last)
+    // The list is a copy: what Find points into must outlive the look-up.
+    const ServerListXML::ServerMap list = servers.GetServerList();
+    if (const auto last = list.Find(m_nLastServerID); last && *last)
         widget::SetLabel(m_labelLastServer, (*last)->strServerName);
     if (!m_grid || !m_serverItem) return;
     m_serverItem->SetActive(false);
-    const ServerListXML::ServerMap list = servers.GetServerList();
     if (m_nSelectServerID <= 0) InitDefaultServer();
     auto* grid = m_grid->GetComponent<platform::UIGrid>();
     if (list.Count() == 0) {

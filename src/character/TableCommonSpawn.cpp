@@ -73,11 +73,11 @@ int32_t SceneOfMap(int32_t nMapID) {
     return map ? map->m_nSceneID : 0;
 }
 
-// Places a created thing at its point, facing the row's turn angle.
+// The game driver places a created thing at its point (which sets up its
+// model first): direction 0, height 0, the row's turn angle.
 void EnterAtPoint(CBiology& thing, const CMapPointPair& pair, float fVerifyHeight) {
-    thing.SetPos(pair.m_fX, pair.m_fY, 0.0f);
-    thing.SetDirection(platform::Vector3{0.0f, static_cast<float>(pair.m_nFaceDir), 0.0f}, 0.0f, fVerifyHeight);
-    thing.EnterScene();
+    GameMain::GetInstance().EnterScene(&thing, pair.m_fX, pair.m_fY, 0.0f, 0.0f, static_cast<float>(pair.m_nFaceDir),
+                                       fVerifyHeight, 0.0f);
 }
 
 std::shared_ptr<SceneItemPoint> NewPoint(int32_t nPointID, eMapPoint_MatchType eType, int32_t nID, int32_t nCount) {

@@ -14,8 +14,10 @@
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GameState.h"
+#include "core/GlobleConfig.h"
 #include "core/Rounding.h"
 #include "creatures/CPlayer.h"
+#include "creatures/CreatureModel.h"
 #include "features/activities/CartData.h"
 #include "features/activities/TournData.h"
 #include "fight/CCharOtherData.h"
@@ -273,7 +275,27 @@ bool CMonster::InitConfigureAndChangeModel() {
         SetMaxHp(FinalInt(*m_formulardata->LV2(), eFightingLV2_HPMax));
         CheckSetHP();
     }
+    if (!LoadBody()) return false;
+    MarkCreatureModel(*this);
     return CBiology::InitConfigureAndChangeModel();
+}
+
+bool CMonster::LoadBody() {
+    if (DynamicEntity* body = m_ent.get()) {
+        body->SetActive(true);
+        return true;
+    }
+    int32_t nResID = m_MonsterInfo->m_nResID;
+    if (CommonDefine::ComCore() && !IsRed())
+        if (const CMonsterTable* table = CMonsterTable::Instance())
+            if (const CMonsterPair* other = table->RandomGetMonsterPair()) nResID = other->m_nResID;
+    s_fAutoIdleIntervalMin = GlobleConfig::m_fMonsterThinkIntervalMin;
+    s_fAutoIdleIntervalMax = GlobleConfig::m_fMonsterThinkIntervalMax;
+    // Fighters of the player's side, arena records and battle creatures
+    // wear equipment parts; the others are plain bone models.
+    const eEntityType eType = IsRed() || m_bArenaHero || InBattle ? eComponentEntity : eBoneEntity;
+    m_ent = CreateCreatureBody(shared_from_this(), eType, eRT_Bone, static_cast<uint32_t>(nResID), 0, m_MonsterInfo);
+    return true;
 }
 
 void CMonster::SetArenaHero(bool bMonster, std::shared_ptr<const SArenaHeroInfo> pData) {

@@ -84,6 +84,8 @@ public:
     void SetArenaHero(bool bMonster, std::shared_ptr<const SArenaHeroInfo> pData);
     const SArenaHeroInfo* GetArenaHero() const { return m_pArenaHero.get(); }
     void SetArenaHeroData();
+    // Requests the body model once (or shows the one it has).
+    bool LoadBody();
     // Own hero units: true when the fight data came from the roster.
     bool CheckMonsterInfo();
     void CheckSetHP();

@@ -70,7 +70,9 @@ uint64_t GameMain::CreateItem(int32_t nItemID, int32_t nCount, float fX, float f
 
 bool GameMain::EnterScene(CBiology* pBiology, float fx, float fy, float dir, float fHeight, float fRotateUpAngel,
                           float fVerifyHeight, float fPosY) {
-    if (!pBiology) return false;
+    // The creature's model is set up before it is placed; one that cannot be
+    // configured is not placed at all.
+    if (!pBiology || !pBiology->InitConfigureAndChangeModel()) return false;
     pBiology->SetPos(fx, fy, fPosY != 0.0f ? fPosY : fHeight);
     pBiology->SetDirection(platform::Vector3{static_cast<float>(RotateInWorld), dir, 0.0f}, fRotateUpAngel,
                            fVerifyHeight);

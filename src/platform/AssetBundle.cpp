@@ -1,6 +1,7 @@
 #include "platform/AssetBundle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 
@@ -17,6 +18,7 @@ constexpr uint8_t kCompIndices = 2;
 constexpr uint8_t kCompNavMesh = 3;
 constexpr uint8_t kCompStrings = 4;
 constexpr uint8_t kCompSkinned = 5;
+constexpr uint8_t kCompPlace = 6;
 
 constexpr char kMagic[4] = {'T', 'V', 'A', 'B'};
 
@@ -127,6 +129,14 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                 break;
             }
             case kCompSkinned: object->AddComponent<SkinnedMeshRenderer>().rootBone = in.String("root bone"); break;
+            case kCompPlace: {
+                object->tag = in.String("tag");
+                Vector3& position = object->transform().position;
+                position.x = std::bit_cast<float>(in.U32("position x"));
+                position.y = std::bit_cast<float>(in.U32("position y"));
+                position.z = std::bit_cast<float>(in.U32("position z"));
+                break;
+            }
             default: in.Fail("unknown component kind"); break;
         }
     }
@@ -194,6 +204,17 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
         ++count;
         comps.push_back(kCompSkinned);
         PutString(comps, h->rootBone);
+    }
+    // The tag and place go only with an object that has either, so plain
+    // objects keep their short record.
+    const Vector3& position = object.transform().position;
+    if (object.tag != "Untagged" || position.x != 0.0f || position.y != 0.0f || position.z != 0.0f) {
+        ++count;
+        comps.push_back(kCompPlace);
+        PutString(comps, object.tag);
+        PutU32(comps, std::bit_cast<uint32_t>(position.x));
+        PutU32(comps, std::bit_cast<uint32_t>(position.y));
+        PutU32(comps, std::bit_cast<uint32_t>(position.z));
     }
     PutI32(out, count);
     out.insert(out.end(), comps.begin(), comps.end());

@@ -66,6 +66,8 @@ struct BundleAsset {
 //     3 NavMeshDataHolder: string name, int32 byte count, bytes
 //     4 StringHolder: int32 n, n x string
 //     5 SkinnedMeshRenderer: string root bone
+//     6 tag and place: string tag, float x, y, z (the transform's position;
+//       written when the object has a tag or a position)
 //
 // Little-endian; a string is an int32 byte count and UTF-8 bytes. Every
 // count is checked against the bytes left, so a cut or forged file fails to

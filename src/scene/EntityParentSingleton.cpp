@@ -1,6 +1,7 @@
 #include "scene/EntityParentSingleton.h"
 
 #include "platform/ProcessState.h"
+#include "platform/SceneObjects.h"
 #include "scene/CachInfo.h"
 
 namespace tolvane {
@@ -14,9 +15,12 @@ std::unique_ptr<EntityParentSingleton>& Slot() {
 
 const bool kReset = platform::RegisterProcessReset(&EntityParentSingleton::Reset);
 
+// A group is a root of the scene, so the objects of its entities are found
+// by name and tag and their behaviours run, as any scene object's.
 std::shared_ptr<platform::GameObject> Group(const char* name) {
     auto group = platform::GameObject::Create(name);
     group->SetActive(true);
+    platform::SceneObjects::Add(group);
     return group;
 }
 
@@ -27,7 +31,16 @@ EntityParentSingleton& EntityParentSingleton::GetInstance() {
     return *Slot();
 }
 
-void EntityParentSingleton::Reset() { Slot().reset(); }
+void EntityParentSingleton::Reset() {
+    if (const auto& groups = Slot()) {
+        for (const auto* group :
+             {&groups->StaticEntityObjParent, &groups->BoneEntityObjParent, &groups->DynamicEntityObjParent,
+              &groups->ComponentEntityObjParent, &groups->SoundEntityObjParent, &groups->TerrainEntityObjParent,
+              &groups->EffectEntityObjParent, &groups->ShatterEntityObjParent, &groups->SceneObjParent})
+            if (*group) platform::SceneObjects::Remove(group->get());
+    }
+    Slot().reset();
+}
 
 EntityParentSingleton::EntityParentSingleton() {
     StaticEntityObjParent = Group("StaticEntity");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ protected:
         ProcessStateTest::SetUp();
         platform::SetPersistentDataPath(folder.Path());
         LoadStringNames();
+        LoadMainCity();
         CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
         LoginLogic::TodayOfMonth() = [this] { return today; };
     }
@@ -53,6 +55,15 @@ protected:
 
     // Every string-table text is its member's name (AccountFixture.cpp).
     static void LoadStringNames();
+    // The main city, map 1 on scene 10, the world entry goes to, with the
+    // test's other world maps in the same table text.
+    void LoadMainCity();
+    // Entering the world: the role is on its way to its map, which the
+    // account road itself never loads.
+    static bool EnteringTheWorld() {
+        const CMainRole* role = GameMain::m_GameMainPlayer.get();
+        return GameMain::GetInstance().GetGameState() == eGameState::eLoading && role && role->IsLoadingMap();
+    }
 
     static std::shared_ptr<ServerInfo> Server(int32_t id, const std::string& name, bool bDefault = false,
                                               bool bNew = false, int32_t port = 10001) {
@@ -98,6 +109,9 @@ protected:
     static std::string Stored(std::string_view key) { return Config::GetInstance().GetValue(key).value_or(""); }
 
     TempFolder folder{"tolvane-account"};
+    // World map rows (world map table cells) a test needs beside the main
+    // city's; set before SetUp.
+    std::vector<std::map<int32_t, std::string>> otherMaps;
     CapturedLog log;
     UiDriver driver;
     int32_t today = 12;

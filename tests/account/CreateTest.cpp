@@ -44,8 +44,7 @@ TEST_F(RoleWindowsTest, ANewAccountCreatesItsRoleOverTheLoopbackAndEntersTheWorl
     EXPECT_EQ(Create().m_nHeroID, 5);
     Retype("Create/Label_InputName", "柳如烟");
     ASSERT_TRUE(driver.Click("Create/Button_Enter"));
-    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }))
-        << "boxes: " << LastBox();
+    ASSERT_TRUE(FramesUntil([] { return EnteringTheWorld(); })) << "boxes: " << LastBox();
 
     const auto creates = Sent(88);
     ASSERT_EQ(creates.size(), 1u);
@@ -69,7 +68,7 @@ TEST_F(RoleWindowsTest, ANewAccountCreatesItsRoleOverTheLoopbackAndEntersTheWorl
     EXPECT_EQ(hero->GetSelSkill(eSel_WaiGong), 5001);
     EXPECT_EQ(hero->GetSelSkill(eSel_XinFa), 5002);
     EXPECT_EQ(hero->GetSelSkill(eSel_ShenFa), 5003);
-    EXPECT_TRUE(GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_GameMain)->IsShow());
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCurMapID, 1) << "the first entry goes to the main city";
     EXPECT_EQ(TouTiaoAds::Events(),
               (std::vector<std::string>{"TTADS_Register wx", "TTADS_CreateGameRolee 501", "TTADS_SetUserID 501"}));
 }
@@ -205,7 +204,7 @@ TEST_F(RoleWindowsTest, AnAcceptedCreationWithoutAMainHeroLogsIt) {
     Create().AckCreate("柳如烟", 1, 35, 5);
     EXPECT_TRUE(log.Contains("mainhero is null"));
     EXPECT_EQ(Role().Name(), "柳如烟");
-    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame) << "the role still enters the world";
+    EXPECT_TRUE(EnteringTheWorld()) << "the role still enters the world";
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(LoginNetChunkTest, ChunksInOrderLoadTheDataAndEnterOnce) {
     EXPECT_TRUE(Net().m_bReLogin);
     EXPECT_EQ(Role().Name(), "丙");
     EXPECT_TRUE(Login().m_bEnterWorld);
-    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
+    EXPECT_TRUE(EnteringTheWorld());
 }
 
 TEST_F(LoginNetChunkTest, AChunkZeroInTheMiddleStartsOver) {

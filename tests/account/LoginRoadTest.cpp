@@ -8,8 +8,10 @@
 #include "LoginRoadFixture.h"
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommon.h"
+#include "core/SingletonManager.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/Application.h"
+#include "scene/SceneManager.h"
 
 namespace tolvane::test {
 namespace {
@@ -38,8 +40,7 @@ TEST_F(LoginRoadTest, FromAnEmptyConfigurationIntoTheWorld) {
     ASSERT_TRUE(Login().IsUseNewAccount());
     PickServerAndEnter();
 
-    ASSERT_TRUE(FramesUntil([&] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }))
-        << "boxes: " << LastBox();
+    ASSERT_TRUE(FramesUntil([&] { return EnteringTheWorld(); })) << "boxes: " << LastBox();
     // 3 went through the queue, then 2 directly, once each.
     ASSERT_EQ(Sent(3).size(), 1u);
     const auto logins = Sent(2);
@@ -54,7 +55,7 @@ TEST_F(LoginRoadTest, FromAnEmptyConfigurationIntoTheWorld) {
     EXPECT_TRUE(Net().m_bDataLoaded);
     EXPECT_EQ(Net().m_lVersifyRandKey, 9001);
     EXPECT_EQ(Role().Name(), "柳青");
-    EXPECT_TRUE(GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_GameMain)->IsShow());
+    EXPECT_EQ(GameLogicManager::GetInstance().m_nCurMapID, 1) << "the first entry goes to the main city";
     EXPECT_EQ(Login().m_fStartLoginTime, -1.0f);
 
     const std::string file = FileText(folder.Path() / "LoginConfig.ini");
@@ -66,10 +67,18 @@ TEST_F(LoginRoadTest, FromAnEmptyConfigurationIntoTheWorld) {
     EXPECT_EQ(file.find(password), std::string::npos) << "the password is stored only sealed";
     EXPECT_FALSE(log.Contains(password)) << "the password reached a log line";
 
-    // More frames keep the player in the world.
+    // The world opens once the main city's map has loaded (its scene has no
+    // resources here: after the load time-out of a minute), and stays open.
+    // The frame loop runs the scene manager and the game driver, as the boot
+    // object registers them.
+    SingletonManager::GetInstance().AddSingleton("SceneManager", &SceneManager::GetInstance());
+    SingletonManager::GetInstance().AddSingleton("GameMain", &GameMain::GetInstance());
+    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
+        << "boxes: " << LastBox();
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
     EXPECT_TRUE(GameLogicManager::GetInstance().FindLogicModule(eAllUIs::eUI_GameMain)->IsShow());
+    EXPECT_EQ(Sent(2).size(), 1u) << "the world is entered once";
 }
 
 TEST_F(LoginRoadTest, ResultsShowTheirBoxAndCloseTheConnectionInFormMode) {
@@ -195,18 +204,18 @@ TEST_F(LoginRoadTest, ASplitSnapshotFillsBothPartsAndEntersTheWorldOnce) {
     EXPECT_EQ(Role().Name(), "乙");
     EXPECT_EQ(Role().OnlyID(), 88);
     EXPECT_TRUE(Login().m_bEnterWorld);
-    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
+    EXPECT_TRUE(EnteringTheWorld());
 }
 
 TEST_F(LoginRoadTest, LogOutIsBackInTheLoginStateAfterTwoSecondsWithoutRelogin) {
     script.strSnapshot = Snapshot("x", 5, "甲");
     ToTheForm();
     PickServerAndEnter();
-    ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }));
+    ASSERT_TRUE(FramesUntil([] { return EnteringTheWorld(); }));
     Login().LogOut();
     EXPECT_EQ(Net().m_eCurState, eCS_LogOut);
     for (int i = 0; i < 95; ++i) Frame(0.02);  // 1.9 s
-    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
+    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eLoading);
     // Counted only now: under load a request sent before the log-out can
     // still be on its way to the server when the log-out starts.
     const size_t before = Sent(2).size() + Sent(3).size();

@@ -19,6 +19,7 @@
 #include "platform/UIWidgets.h"
 #include "settings/PersonalXML.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/GamePlayerMgr.h"
 
 namespace tolvane::test {
 namespace {
@@ -61,6 +62,21 @@ TEST_F(LoginScreenTest, AnEmptyConfigurationGeneratesAGuestAndAsksForConsent) {
     EXPECT_TRUE(Agreement().IsShowMainUI());
     EXPECT_FALSE(Login().IsUseNewAccount()) << "the form waits for consent";
     EXPECT_TRUE(Stored("AccountName").empty()) << "nothing is stored before a login attempt";
+}
+
+// The main role the login screen prepares is the game driver's: the player
+// registry holds it, so the world's frame moves it; showing the screen again
+// keeps the same role.
+TEST_F(LoginScreenTest, TheRoleTheScreenPreparesIsTheOneTheWorldUpdates) {
+    StartUI();
+    ShowLogin();
+    CMainRole* role = GameMain::MainRole();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(GamePlayerMgr::GetInstance().GetMaster().get(), role);
+    GameLogicManager::GetInstance().SetUIVisable(eAllUIs::eUI_Login, false);
+    ShowLogin();
+    EXPECT_EQ(GameMain::MainRole(), role);
+    EXPECT_EQ(GamePlayerMgr::GetInstance().GetMaster().get(), role);
 }
 
 TEST_F(LoginScreenTest, GuestPasswordsDoNotRepeat) {

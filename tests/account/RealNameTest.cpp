@@ -154,7 +154,7 @@ TEST_F(RealNameTest, TheAnswerRoutesTheWindow) {
         EXPECT_FALSE(driver.IsActive("Register/Waiting")) << "every status hides the waiting panel";
         EXPECT_EQ(LastBox(), c.box);
         EXPECT_EQ(RealName().IsShow(), c.bStays);
-        EXPECT_EQ(GameMain::GetInstance().GetGameState(), c.bStays ? eGameState::eLogin : eGameState::eGame);
+        EXPECT_EQ(GameMain::GetInstance().GetGameState(), c.bStays ? eGameState::eLogin : eGameState::eLoading);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(RealNameTest, TheLoginRoadAsksForTheCheckAndNeverShowsTheInputs) {
     auto msg = Status(0, false);
     Net().ProcessMsg(&msg);
     EXPECT_FALSE(RealName().IsShow());
-    EXPECT_EQ(GameMain::GetInstance().GetGameState(), eGameState::eGame);
+    EXPECT_TRUE(EnteringTheWorld());
 }
 
 }  // namespace

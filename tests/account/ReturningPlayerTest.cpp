@@ -10,14 +10,16 @@
 #include "character/CharInfo.h"
 #include "character/RWCharData.h"
 #include "character/WarOfFogDataInfo.h"
+#include "core/SingletonManager.h"
 #include "environment/FogOfWar3D.h"
 #include "frame/GameFrame.h"
 #include "platform/GameObject.h"
+#include "platform/Physics.h"
 #include "platform/SceneObjects.h"
 #include "player/CPack.h"
+#include "scene/SceneManager.h"
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
-#include "testsupport/TableText.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane::test {
@@ -51,13 +53,17 @@ std::string ReturningSnapshot(const std::string& account) {
 class ReturningPlayerTest : public LoginRoadTest {
 protected:
     void SetUp() override {
+        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
+        otherMaps = {{{eWor_MapId, std::to_string(kMap)}, {eWor_FightBack, "3"}, {eWor_SceneID, "40"}}};
         LoginRoadTest::SetUp();
+        // The frame loop runs the scene manager and the game driver, as the
+        // boot object registers them.
+        SingletonManager& singletons = SingletonManager::GetInstance();
+        singletons.AddSingleton("SceneManager", &SceneManager::GetInstance());
+        singletons.AddSingleton("GameMain", &GameMain::GetInstance());
         // Each game hour the view returns to the common base: the role's own
         // view here is that base, kept as a float.
         CommonXML::Instance().m_dicAttr.Set(eCharAttr_View, {kView, 20.0f});
-        using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
-        LoadIntoRegistered<CWorldMapCfgTable>(
-            TableText(56).Row({{eWor_MapId, std::to_string(kMap)}, {eWor_FightBack, "3"}, {eWor_SceneID, "40"}}));
     }
 
     // Logs in through the loopback server into the world.
@@ -70,15 +76,23 @@ protected:
         ASSERT_FALSE(account.empty());
         script.strSnapshot = ReturningSnapshot(account);
         PickServerAndEnter();
-        ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }))
+        ASSERT_TRUE(FramesUntil([] { return EnteringTheWorld(); })) << "boxes: " << LastBox();
+        // The world state opens once the main city's map has loaded; its
+        // scene has no resources here, so the scene goes on without them
+        // after its load time-out of a minute.
+        ASSERT_TRUE(FramesUntil([] { return GameMain::GetInstance().GetGameState() == eGameState::eGame; }, 1.0))
             << "boxes: " << LastBox();
     }
 
-    // The fog of war on the main camera, all black.
+    // The fog of war on the main camera (the one the map's cameras set up,
+    // else a new one), all black.
     static FogOfWar3D& Fog() {
-        auto camera = platform::GameObject::Create("GameMainCamera");
-        platform::SceneObjects::Add(camera);
-        FogOfWar3D& fog = camera->AddComponent<FogOfWar3D>();
+        auto camera = platform::SceneObjects::Find("GameMainCamera");
+        if (!camera) {
+            camera = platform::GameObject::Create("GameMainCamera");
+            platform::SceneObjects::Add(camera);
+        }
+        FogOfWar3D& fog = camera->GetOrAddComponent<FogOfWar3D>();
         fog.m_fogOfWarTexSize = 8;
         fog.CreateWarFogRTT(8, 8, 1);
         s_camera = camera;
@@ -116,6 +130,11 @@ TEST_F(ReturningPlayerTest, BagsFogAndViewComeBackAfterQuitAndRelaunch) {
     FogOfWar3D& fog = Fog();
     fog.m_warFogRTT->SetPixel(2, 3, platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
     GameLogicManager::GetInstance().SetCurMapID(kMap);
+    // Map 4's ground, level at 0 where the role stands.
+    auto ground = std::make_shared<platform::HeightFieldCollider>();
+    ground->SetFlat(64, 64, 0.0f);
+    ground->layer = 30;
+    platform::Physics::AddCollider(ground);
     Role().SetPos(12.0f, 34.0f, 0.0f);
     GameFrame::GetInstance().OnApplicationQuit();
 

@@ -85,6 +85,17 @@ TEST_F(SelectServerTest, FromTheLoginScreenOkTakesTheMarkedServerAndRefreshesThe
     EXPECT_FALSE(Select().IsShow());
 }
 
+// The list names the server last played on (read from a copy of the list
+// that outlives the look-up).
+TEST_F(SelectServerTest, OpeningTheListNamesTheLastServerPlayed) {
+    SetServers({Server(1, "一服"), Server(2, "二服")});
+    StartUI();
+    Select().m_nLastServerID = 2;
+    Select().ShowServerList(true, false);
+    ASSERT_TRUE(Select().IsShow());
+    EXPECT_EQ(driver.LabelText("SelectServer/Label_LastServer"), "二服");
+}
+
 TEST_F(SelectServerTest, FromTheSettingsAChangeMustBeConfirmedAndQuits) {
     SetServers({Server(1, "一服"), Server(2, "二服")});
     StartUI();

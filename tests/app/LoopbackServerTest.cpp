@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
 #include "messages/BattleMessages.h"
+#include "messages/MapMessages.h"
 #include "platform/LogSink.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/TempFolder.h"
@@ -227,6 +229,28 @@ TEST(LoopbackWorldScript, AnswersAnEncounterAndItsResultInBothFightVersions) {
     }
 }
 
+// A loaded map is answered with its elements, so the client spawns the map's
+// own points; a save of the elements is acknowledged.
+TEST(LoopbackWorldScript, AnswersTheLoadedMapWithItsElementsAndAcknowledgesTheirSave) {
+    LoopbackWorldScript script;
+    std::string line;
+    const auto loaded =
+        script.Answer(ParseFrame(MakeTextFrame(44, R"({"1MD":"2","2PX":"5","3PY":"0","4PZ":"5"})")), &line);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(line, "loopback: 44 map loaded -> 1077");
+    Msg_S_C_AckMapElement elements;
+    ASSERT_TRUE(elements.DecodeJson(ParseFrame(loaded[0]).BodyText())) << ParseFrame(loaded[0]).BodyText();
+    EXPECT_EQ(elements.nMapID, 2);
+    EXPECT_FALSE(elements.bRecover);
+    ASSERT_TRUE(elements.vecElement);
+    EXPECT_TRUE(elements.vecElement->empty());
+
+    const auto saved = script.Answer(ParseFrame(MakeTextFrame(45, R"({"1ET":[],"2ET":"1"})")), &line);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(ParseFrame(saved[0]).code, 1078);
+    EXPECT_EQ(line, "loopback: 45 save map elements -> 1078");
+}
+
 // The server goes away while the client waits in the world for its fight:
 // the client says so, keeps its save and stops naming the last stage.
 TEST_F(LoopbackServerTest, ALostServerEndsTheFightRunNamingTheLastStage) {
@@ -243,6 +267,52 @@ TEST_F(LoopbackServerTest, ALostServerEndsTheFightRunNamingTheLastStage) {
               std::string::npos)
         << log;
     EXPECT_NE(log.find("tolvane: login run stopped after stage in the world"), std::string::npos);
+    bool bSaved = false;
+    for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
+        if (entry.is_regular_file() && entry.file_size() > 0) bSaved = true;
+    EXPECT_TRUE(bSaved) << "the character file stays in the data folder";
+}
+
+// In both fight versions the role walks from the field map's born point to
+// the map point's monster, and meeting it starts the fight on the fight map,
+// whose position markers hold both sides.
+TEST_F(LoopbackServerTest, TheFightRunMeetsTheFieldMapsMonsterAndStartsTheFight) {
+    for (const int32_t nVersion : {1, 2}) {
+        SCOPED_TRACE(nVersion);
+        stages.clear();
+        LoopbackGameServer server;
+        LoopbackWorldScript script(nVersion);
+        server.SetResponder(script.Responder());
+        Run(server.Port(), true, 1200);
+        const auto at = std::find(stages.begin(), stages.end(), "in the world");
+        ASSERT_NE(at, stages.end()) << sink->Text();
+        ASSERT_NE(std::find(at, stages.end(), "fight started"), stages.end()) << sink->Text();
+        const auto codes = server.Codes();
+        EXPECT_NE(std::find(codes.begin(), codes.end(), 44), codes.end()) << "the field map's load is reported";
+        EXPECT_NE(std::find(codes.begin(), codes.end(), 201), codes.end()) << "the encounter asks for the fight";
+        const std::string log = sink->Text();
+        EXPECT_EQ(log.find("未找到己方英雄的位置"), std::string::npos) << "the own side's markers are there";
+        EXPECT_EQ(log.find("未找到敌方士兵的位置"), std::string::npos) << "the rivals' markers are there";
+        EXPECT_EQ(log.find("not loaded after"), std::string::npos) << "no map waits out its load time-out";
+    }
+}
+
+// The server goes away in the fight: the client says so after the stage it
+// reached, keeps its save and stops naming that stage.
+TEST_F(LoopbackServerTest, AServerLostInTheFightEndsTheRunNamingTheFightStage) {
+    auto server = std::make_unique<LoopbackGameServer>();
+    LoopbackWorldScript script;
+    server->SetResponder(script.Responder());
+    onStage = [&](const std::string& stage) {
+        if (stage == "fight started") server->Stop();
+    };
+    EXPECT_EQ(Run(server->Port(), true, 1200), app::kExitLoginStopped) << sink->Text();
+    EXPECT_EQ(stages.back(), "fight started") << sink->Text();
+    const std::string log = sink->Text();
+    EXPECT_NE(log.find("tolvane: the connection to the game server was lost after stage fight started"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("tolvane: login run stopped after stage fight started"), std::string::npos);
     bool bSaved = false;
     for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
         if (entry.is_regular_file() && entry.file_size() > 0) bSaved = true;

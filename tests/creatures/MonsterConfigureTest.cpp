@@ -21,6 +21,7 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "scene/DynamicEntity.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
@@ -29,6 +30,7 @@
 #include "testsupport/TableText.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane::test {
 namespace {
@@ -40,7 +42,9 @@ protected:
     void SetUp() override {
         CreatureTest::SetUp();
         AllTableDefines::RegisteAllTables();
+        AddModelEntry("mdl_bandit");
         TableText rows(MT::eMon_AA + 1);
+        rows.Row({{MT::eMon_ID, "31"}, {MT::eMon_HP, "60"}, {MT::eMon_ResID, std::to_string(modelIds["mdl_bandit"])}});
         rows.Row({{MT::eMon_ID, "1"}, {MT::eMon_HP, "11"}, {MT::eMon_ResID, "901"}});
         rows.Row({{MT::eMon_ID, "23"}, {MT::eMon_HP, "80"}, {MT::eMon_ResID, "902"}});
         rows.Row({{MT::eMon_ID, "24"},
@@ -359,6 +363,37 @@ TEST_F(MonsterConfigureTest, AnOwnUnitTakesTheRolesBuffersItsSelectedSkillsAndIt
     EXPECT_EQ(other.GetSkill(1)->m_nMaxActIndex, 0) << "no template";
     EXPECT_EQ(other.m_nDefSkillID, 0);
     EXPECT_EQ(other.m_nDogSkillID, 0);
+}
+
+// The game driver places a monster only once its model is set up: the body
+// is its row's bone model, asked for once; a monster without a row is not
+// placed at all.
+TEST_F(MonsterConfigureTest, APlacedMonsterWearsItsRowsModelAndOneWithoutRowIsNotPlaced) {
+    GameMain& driver = GameMain::GetInstance();
+    auto monster = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 101, false);
+    ASSERT_TRUE(monster);
+    monster->m_nMonsterID = 31;
+    ASSERT_TRUE(driver.EnterScene(monster.get(), 4.0f, 6.0f, 0.0f, 0.0f, 90.0f, 0.0f, 0.0f));
+    DynamicEntity* body = monster->GetEntity();
+    ASSERT_TRUE(body) << "the model is asked for";
+    EXPECT_EQ(body->GetResType(), eRT_Bone);
+    EXPECT_EQ(body->GetEntityBaseInfo()->m_nResID, modelIds["mdl_bandit"]);
+    LoadAll();
+    EXPECT_TRUE(monster->IsBiologyNotified()) << "its model came in, so the monster is updated";
+    EXPECT_EQ(monster->GetHp(), 60);
+    EXPECT_FLOAT_EQ(monster->GetPos().x, 4.0f);
+    EXPECT_FLOAT_EQ(monster->GetPos().z, 6.0f);
+    ASSERT_TRUE(driver.EnterScene(monster.get(), 5.0f, 6.0f, 0.0f, 0.0f, 90.0f, 0.0f, 0.0f));
+    EXPECT_EQ(monster->GetEntity(), body) << "placed again, it keeps its body";
+
+    CapturedLog log;
+    auto lost = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 102, false);
+    lost->m_nMonsterID = 555;
+    EXPECT_FALSE(driver.EnterScene(lost.get(), 9.0f, 9.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(log.Contains("error monsterid---102,id--555"));
+    EXPECT_FALSE(lost->GetEntity());
+    EXPECT_FLOAT_EQ(lost->GetPos().x, 0.0f) << "not placed";
+    GameMonsterMgr::GetInstance().CleanUp(false);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "platform/SceneObjects.h"
 #include "player/CHero.h"
 #include "player/GameHeroMgr.h"
+#include "resources/ResInfosResource.h"
+#include "scene/EntityManager.h"
 #include "scripted/CutSceneMgr.h"
 #include "scripted/TLDirector.h"
 #include "settings/CColor_Configure.h"
@@ -32,6 +34,7 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/ResourceTestKit.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "world/GameMonsterMgr.h"
@@ -67,6 +70,11 @@ class BattleSetupTest : public test::WorldMapFixture {
 protected:
     void SetUp() override {
         WorldMapFixture::SetUp();
+        // The fighters' bone models are in the resource index, made by the
+        // entity registry's factories.
+        EntityManager::Init();
+        ResInfosResource::AddDependResInfo(test::MakeEntry(71, "monster_71", eRT_Bone));
+        ResInfosResource::AddDependResInfo(test::MakeEntry(72, "hero_72", eRT_Bone));
         test::MakeWindowTable();
         LoadScenes({{70, false}});
         LoadWorld({{kFightMap, Kind::Fight, 70}, {kBadSizeMap, Kind::Explore, 70}});
@@ -76,11 +84,15 @@ protected:
         monsters.Row({{CMonsterTable::eMon_ID, std::to_string(kMonsterA)},
                       {CMonsterTable::eMon_SkillID, std::to_string(kSkill)},
                       {CMonsterTable::eMon_SkillLv, "2"},
-                      {CMonsterTable::eMon_Speed, "1.5"}});
+                      {CMonsterTable::eMon_Speed, "1.5"},
+                      {CMonsterTable::eMon_ResID, "71"}});
         monsters.Row({{CMonsterTable::eMon_ID, std::to_string(kMonsterB)},
                       {CMonsterTable::eMon_SkillID, std::to_string(kSkill)},
                       {CMonsterTable::eMon_SkillLv, "1"},
-                      {CMonsterTable::eMon_Speed, "2"}});
+                      {CMonsterTable::eMon_Speed, "2"},
+                      {CMonsterTable::eMon_ResID, "71"}});
+        // The row the player's own units are made from.
+        monsters.Row({{CMonsterTable::eMon_ID, "1"}, {CMonsterTable::eMon_ResID, "72"}});
         Registered<CMonsterTable>(monsters);
         test::TableText skills(CSkillTable::eSki_Count);
         skills.Row({{CSkillTable::eSki_ID, std::to_string(kSkill)},
@@ -95,7 +107,9 @@ protected:
                     {CSkillTable::eSki_Speed, "2.5"}});
         Registered<CSkillTable>(skills);
         test::TableText heroes(48);
-        heroes.Row({{CHeroTable::eHer_ID, std::to_string(kHeroRow)}, {CHeroTable::eHer_Speed, "2"}});
+        heroes.Row({{CHeroTable::eHer_ID, std::to_string(kHeroRow)},
+                    {CHeroTable::eHer_Speed, "2"},
+                    {CHeroTable::eHer_ResID, "72"}});
         Registered<CHeroTable>(heroes);
         GameHUDMgr::Create();
     }

@@ -64,6 +64,35 @@ TEST(AssetBundle, WrittenBundleReadsBackWithItsAssetsHoldersAndChildren) {
     EXPECT_TRUE(root->GetComponent<Texture2DHolder>()) << "objects already loaded stay";
 }
 
+// Scene markers are found by tag and stand where they were placed: both come
+// back from the bundle; an untagged object at the origin keeps no record of
+// either.
+TEST(AssetBundle, TagsAndPlacesOfObjectsReadBack) {
+    auto root = GameObject::Create("fight_markers");
+    auto marker = GameObject::Create("12");
+    marker->tag = "FightTitle";
+    marker->transform().position = {3.5f, 0.0f, -20.25f};
+    marker->transform().SetParent(&root->transform());
+    const auto plain = AssetBundleWriter().AddObject(*GameObject::Create("fight_markers")).Finish();
+    const auto bytes = AssetBundleWriter().AddObject(*root).Finish();
+    std::string error;
+    const auto bundle = AssetBundle::LoadFromMemory(bytes, &error);
+    ASSERT_TRUE(bundle) << error;
+    const auto read = bundle->mainAsset()->gameObject;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->tag, "Untagged");
+    ASSERT_EQ(read->transform().childCount(), 1);
+    const GameObject& child = read->transform().GetChild(0).gameObject();
+    EXPECT_EQ(child.name, "12");
+    EXPECT_EQ(child.tag, "FightTitle");
+    EXPECT_EQ(child.transform().position, (Vector3{3.5f, 0.0f, -20.25f}));
+    // The root (untagged, at the origin) adds nothing to its record.
+    const auto alone = AssetBundle::LoadFromMemory(plain);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->mainAsset()->gameObject->transform().position, (Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_LT(plain.size(), bytes.size());
+}
+
 TEST(AssetBundle, EveryCutOfAValidBundleAndForgedCountsFailWithAReason) {
     const auto bytes = AssetBundleWriter().AddObject(*LightMapTemplate()).AddText("cfg", "abc").Finish();
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
