@@ -22,6 +22,7 @@
 #include "scene/EntityBaseInfo.h"
 #include "scene/EntityManager.h"
 #include "tables/CMapPointTable.h"
+#include "tables/CMonsterTable.h"
 #include "tables/CNpcTable.h"
 #include "tables/CPreloadResourceTable.h"
 #include "tables/CSceneMapPointTable.h"
@@ -114,6 +115,8 @@ protected:
 };
 
 TEST_F(TableCommonSpawnTest, MonsterPointsHonourStationAndRegistry) {
+    // The point's monster has its row: a creature is placed only with a model.
+    Registered<CMonsterTable>(TableText(40).Row({{CMonsterTable::eMon_ID, "3001"}}));
     LoadPoints({{1, "Monster", 20, 3, 4, 5}});
     Fog(kMap);
     EXPECT_FALSE(Create(1));
