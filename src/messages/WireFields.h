@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "messages/WireCodec.h"
+#include "messages/WirePack.h"
 
 // The declarators of JSON wire properties: Text, Number, Numbers, Texts,
 // Record, Records, NumberPairs, TextPairs, Custom and Unused. How to use them
@@ -1247,12 +1248,12 @@ constexpr UnusedProperty Unused(std::string_view key) { return UnusedProperty(ke
 
 template <class... Ps>
 struct FieldList {
-    std::tuple<Ps...> items;
+    Pack<Ps...> items;
 };
 
 template <class... Ps>
 constexpr FieldList<Ps...> Fields(Ps... properties) {
-    return FieldList<Ps...>{std::tuple<Ps...>(properties...)};
+    return FieldList<Ps...>{MakePack(properties...)};
 }
 
 }  // namespace tolvane::wire

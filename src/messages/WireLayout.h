@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "messages/WireCodec.h"
+#include "messages/WirePack.h"
 #include "net/IntptrToObject.h"
 
 // The declarators of binary layouts: bin::Field (with .Clamp or .AtMost), bin::Text<N>,
@@ -389,12 +390,12 @@ constexpr CustomItem<C> Custom(void (*read)(C&, NativeCursor&), void (*write)(co
 
 template <class... Items>
 struct LayoutList {
-    std::tuple<Items...> items;
+    Pack<Items...> items;
 };
 
 template <class... Items>
 constexpr LayoutList<Items...> Layout(Items... items) {
-    return LayoutList<Items...>{std::tuple<Items...>(items...)};
+    return LayoutList<Items...>{MakePack(items...)};
 }
 
 }  // namespace bin

@@ -258,7 +258,7 @@ constexpr auto OwnFields() {
         if constexpr (!std::is_void_v<B>) {
             // A derived class without a Wire() of its own sees its base's.
             if constexpr (requires { B::Wire(); }) {
-                if constexpr (std::is_same_v<decltype(D::Wire()), decltype(B::Wire())>) return std::tuple<>{};
+                if constexpr (std::is_same_v<decltype(D::Wire()), decltype(B::Wire())>) return Pack<>{};
                 else return D::Wire().items;
             } else {
                 return D::Wire().items;
@@ -267,7 +267,7 @@ constexpr auto OwnFields() {
             return D::Wire().items;
         }
     } else {
-        return std::tuple<>{};
+        return Pack<>{};
     }
 }
 
@@ -277,7 +277,7 @@ constexpr auto OwnLayout() {
     if constexpr (requires { D::Binary(); }) {
         if constexpr (!std::is_void_v<B>) {
             if constexpr (requires { B::Binary(); }) {
-                if constexpr (std::is_same_v<decltype(D::Binary()), decltype(B::Binary())>) return std::tuple<>{};
+                if constexpr (std::is_same_v<decltype(D::Binary()), decltype(B::Binary())>) return Pack<>{};
                 else return D::Binary().items;
             } else {
                 return D::Binary().items;
@@ -286,7 +286,7 @@ constexpr auto OwnLayout() {
             return D::Binary().items;
         }
     } else {
-        return std::tuple<>{};
+        return Pack<>{};
     }
 }
 
@@ -352,7 +352,7 @@ template <class D>
 constexpr auto BaseFields() {
     using B = typename BaseOf<D>::type;
     if constexpr (std::is_void_v<B>) {
-        return std::tuple<>{};
+        return Pack<>{};
     } else {
         return Schema<B>::fields;
     }
@@ -362,7 +362,7 @@ template <class D>
 constexpr auto BaseLayout() {
     using B = typename BaseOf<D>::type;
     if constexpr (std::is_void_v<B>) {
-        return std::tuple<>{};
+        return Pack<>{};
     } else {
         return BinarySchema<B>::layout;
     }
@@ -376,18 +376,18 @@ template <class D>
 struct Schema {
     using Base = typename detail::BaseOf<D>::type;
 
-    static constexpr auto fields = std::tuple_cat(detail::BaseFields<D>(), detail::OwnFields<D>());
-    static constexpr std::size_t kBaseCount = std::tuple_size_v<decltype(detail::BaseFields<D>())>;
-    static constexpr std::size_t kCount = std::tuple_size_v<decltype(fields)>;
+    static constexpr auto fields = Cat(detail::BaseFields<D>(), detail::OwnFields<D>());
+    static constexpr std::size_t kBaseCount = kPackSize<decltype(detail::BaseFields<D>())>;
+    static constexpr std::size_t kCount = kPackSize<decltype(fields)>;
     static_assert(kCount <= kMaxWireFields, "too many wire properties in one class");
 
     static constexpr std::array<std::string_view, kCount> keys = []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<std::string_view, kCount>{std::get<I>(fields).key...};
+        return std::array<std::string_view, kCount>{Get<I>(fields).key...};
     }
     (std::make_index_sequence<kCount>{});
 
     static constexpr std::array<int32_t, kCount> orders = []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<int32_t, kCount>{std::get<I>(fields).order...};
+        return std::array<int32_t, kCount>{Get<I>(fields).order...};
     }
     (std::make_index_sequence<kCount>{});
 
@@ -430,19 +430,19 @@ struct Schema {
 
     template <std::size_t I>
     static bool ReadAt(D& d, const platform::JsonValue& v, DecodeError& e) {
-        return std::get<I>(fields).Read(d, v, e);
+        return Get<I>(fields).Read(d, v, e);
     }
     template <std::size_t I>
     static void WriteAt(const D& d, platform::JsonWriter& w) {
-        std::get<I>(fields).Write(d, w);
+        Get<I>(fields).Write(d, w);
     }
     template <std::size_t I>
     static bool AbsentAt(D& d, DecodeError& e) {
-        return std::get<I>(fields).Missing(d, e);
+        return Get<I>(fields).Missing(d, e);
     }
     template <std::size_t I>
     static void PrepareAt(D& d) {
-        std::get<I>(fields).PrepareWrite(d);
+        Get<I>(fields).PrepareWrite(d);
     }
 
     static constexpr std::array<ReadFn, kCount> reads = []<std::size_t... I>(std::index_sequence<I...>) {
@@ -502,12 +502,12 @@ struct Schema {
 // The binary layout of one class, base first.
 template <class D>
 struct BinarySchema {
-    static constexpr auto layout = std::tuple_cat(detail::BaseLayout<D>(), detail::OwnLayout<D>());
-    static constexpr std::size_t kItems = std::tuple_size_v<decltype(layout)>;
-    static constexpr std::size_t kFixedSize = std::apply(
+    static constexpr auto layout = Cat(detail::BaseLayout<D>(), detail::OwnLayout<D>());
+    static constexpr std::size_t kItems = kPackSize<decltype(layout)>;
+    static constexpr std::size_t kFixedSize = Apply(
         [](const auto&... item) { return (std::size_t{0} + ... + std::decay_t<decltype(item)>::kSize); }, layout);
     static constexpr bool kFixed =
-        std::apply([](const auto&... item) { return (true && ... && std::decay_t<decltype(item)>::kFixed); }, layout);
+        Apply([](const auto&... item) { return (true && ... && std::decay_t<decltype(item)>::kFixed); }, layout);
 };
 
 template <class X>
@@ -530,12 +530,12 @@ constexpr std::size_t BinarySize() {
 
 template <class X>
 void ReadBinaryBody(NativeCursor& p, X& record) {
-    std::apply([&](const auto&... item) { (item.Read(p, record), ...); }, BinarySchema<X>::layout);
+    Apply([&](const auto&... item) { (item.Read(p, record), ...); }, BinarySchema<X>::layout);
 }
 
 template <class X>
 void WriteBinaryBody(NativeCursor& p, const X& record) {
-    std::apply([&](const auto&... item) { (item.Write(p, record), ...); }, BinarySchema<X>::layout);
+    Apply([&](const auto&... item) { (item.Write(p, record), ...); }, BinarySchema<X>::layout);
 }
 
 // ---- JSON walkers ----
