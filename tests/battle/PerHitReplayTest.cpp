@@ -224,7 +224,18 @@ TEST_F(PerHitReplayTest, AnAttackerOutOfStepIsCorrectedByOneAndItsTurnDropped) {
         EXPECT_TRUE(log.Contains(k.log)) << k.what;
         EXPECT_EQ(queue->size(), 3u) << k.what << ": the queued turn is dropped";
     }
-    (void)b;
+
+    // A asks again right after its own step, and the step now due is a dead
+    // creature's: both corrections hold, so B's step is the next one played.
+    Replay({Step(1, 11, 5), Step(12, 1, 5), Step(11, 1, 7)});
+    c->m_nHp = 0;
+    std::vector<CAttTargetResult> results;
+    ASSERT_TRUE(Mgr().GetServerFightData(a.get(), results));
+    EXPECT_FALSE(Mgr().GetServerFightData(a.get(), results));
+    ASSERT_TRUE(Mgr().GetServerFightData(b.get(), results)) << "the dead creature's step is passed, not B's";
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].stTargetWho, a->GetBattleID());
+    EXPECT_EQ(results[0].stTagNum, 7);
 }
 
 TEST_F(PerHitReplayTest, AnItemStepIsPassedOver) {
