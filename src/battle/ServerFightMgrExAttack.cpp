@@ -56,13 +56,18 @@ bool ServerFightMgrEx::GetServerFightData(IBattleCreature* pAttacker, std::vecto
         DebugCustom::LogError(
             FormatComposite("GetServerFightData, attack pos err, Round:{0}  attackPos:{1}   DetailPos:{2}",
                             {m_nFightIndex, nPosition, static_cast<int32_t>(step->nAttackPos)}));
+        const int32_t nStepPos = step->nAttackPos;
         const SVersifyFightDetail* last = GetFightDetail(false, true);
-        const auto stepAttacker = GameMonsterMgr::GetInstance().GetFighter(GetMemberID(step->nAttackPos));
+        const auto stepAttacker = GameMonsterMgr::GetInstance().GetFighter(GetMemberID(nStepPos));
+        // Both corrections apply: an attacker asking again right after its
+        // own step goes back to it, and a dead attacker's step is passed
+        // either way, so the next attacker finds its own step next.
         if (last && last->nAttackPos == nPosition) {
             --m_nFightIndex;
             DebugCustom::LogError("GetServerFightData, attack is last");
-        } else if (stepAttacker && stepAttacker->IsDied()) {
-            DebugCustom::LogError("ServerAttack IsDied, pos:" + IntToString(step->nAttackPos) +
+        }
+        if (stepAttacker && stepAttacker->IsDied()) {
+            DebugCustom::LogError("ServerAttack IsDied, pos:" + IntToString(nStepPos) +
                                   ", round:" + IntToString(m_nFightIndex));
             ++m_nFightIndex;
         }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -147,6 +148,10 @@ struct FightCase {
     bool bHeal = false;        // an own fighter heals
     bool bStatuses = false;    // poison, slow and weakness from equipment
     int32_t nItemRound = 0;    // a fight item used at this round: re-simulated
+    bool bDrain = false;       // life steal and reflected damage
+    bool bSpecial = false;     // the first skill's special attribute, of every kind
+    bool bBonus = false;       // flat, percent and level-2 damage bonuses, cultivation, hits per attack
+    bool bQuick = false;       // a quick fight: the own side's whole-side skills hit each target less
 };
 
 // Fighter k of a side: attributes spread so that hits, misses, blocks,
@@ -175,6 +180,50 @@ CharPtr Fighter(const FightCase& f, uint32_t seed, int32_t k, bool bOwn) {
     if (f.bThrice && k % 2 == 1) SecondSkill(*c, kThrice, v(1400, 600, 14));
     if (f.bHeal && bOwn && k == 0) SecondSkill(*c, kHeal, v(1300, 400, 15), v(40, 40, 16));
     if (f.bStatuses) c->m_lstEquipSpeAttr = {k % 3 == 0 ? kPoisonPro : k % 3 == 1 ? kSlowPro : kWeakPro};
+    const auto lv2 = [&c](enumFightingLV2 kind, int32_t value) {
+        c->formulardata->LV2()->UpdateSingleData(kind, DataWeight::SingleUnion::FromInt(value),
+                                                 DataWeight::DataFlag_Base, true);
+    };
+    CCharOtherData& other = *c->formulardata->CharOtherData();
+    CCharSkillOther& first = other.m_lstSkill[0];
+    if (f.bDrain) {
+        // Per mille: a few percent of each hit comes back, or goes back.
+        if ((k + (bOwn ? 0 : 1)) % 2 == 0) lv2(eFightingLV2_AbsorbHp, v(40, 120, 17));
+        else lv2(eFightingLV2_DamReflectPer, v(30, 90, 18));
+    }
+    if (f.bSpecial) {
+        constexpr eSkillSpeAttrType kKinds[] = {eSpeAttr_DamAddHP,      eSpeAttr_Dam,      eSpeAttr_CriteRate,
+                                                eSpeAttr_BeAttackedDam, eSpeAttr_DodgeDam, eSpeAttr_WardDam,
+                                                eSpeAttr_DamBuff};
+        first.m_eCurSpeAttrType = kKinds[(static_cast<uint32_t>(k) + (bOwn ? 0u : 3u) + seed) % std::size(kKinds)];
+        if (first.m_eCurSpeAttrType == eSpeAttr_BeAttackedDam) {
+            first.m_nSpeAttrRate = v(40, 60, 19);  // per mille a step
+            first.m_nSpeAttrValue = v(2, 3, 20);   // steps
+        } else {
+            first.m_nSpeAttrRate = v(30, 50, 19);     // percent
+            first.m_nSpeAttrValue = v(100, 300, 20);  // per mille
+        }
+    }
+    if (f.bBonus) {
+        lv2(eFightingLV2_DamagePer, v(50, 150, 21));
+        lv2(eFightingLV2_Damage, v(1, 20, 22));
+        other.m_nBuffDam = v(0, 12, 23);
+        other.m_nEquipDam = v(0, 8, 24);
+        other.m_fBuffDamPer = 0.125f;
+        other.m_fJiBanDamPer = k % 2 == 0 ? 0.25f : 0.0f;
+        other.m_nShenFaXiuWei = v(0, 20, 25);
+        other.m_nNeiGongXiuWei = v(0, 20, 26);
+        first.m_nSkillXiuWei = v(0, 40, 27);
+        first.m_nSkillLvUpStarAddDam = v(0, 10, 28);
+        CSkillData& data = *c->lstSkillData[0];
+        data.m_nExtraDam = v(0, 15, 29);
+        data.m_nExtraDamPer = 0.0625f;
+        data.m_nCount = 1 + k % 2;
+        data.m_bHaveSkillWeapon = k % 3 != 2;
+    }
+    if (f.bQuick && bOwn)
+        for (const auto& data : c->lstSkillData)
+            if (data) data->m_fMutDamDec = 0.3f;
     return c;
 }
 
@@ -207,6 +256,14 @@ std::vector<FightCase> Cases() {
     add("everything", 5, 5, [](FightCase& f) {
         f.bAllTargets = f.bThrice = f.bHeal = f.bStatuses = true;
         f.nItemRound = 6;
+    });
+    add("drain", 3, 4, [](FightCase& f) { f.bDrain = true; });
+    add("special", 5, 5, [](FightCase& f) { f.bSpecial = true; });
+    add("bonus", 4, 4, [](FightCase& f) { f.bBonus = true; });
+    add("quick", 4, 5, [](FightCase& f) { f.bAllTargets = f.bQuick = true; });
+    add("every-rule", 5, 5, [](FightCase& f) {
+        f.bAllTargets = f.bThrice = f.bHeal = f.bStatuses = f.bDrain = f.bSpecial = f.bBonus = f.bQuick = true;
+        f.nItemRound = 5;
     });
     return cases;
 }
@@ -280,7 +337,8 @@ TEST_F(FightDigestTest, TheFightsCoverWhatTheyAreMeantTo) {
     // Without these the pinned digests would prove less than they claim.
     const auto fights = AllFights();
     bool bAll = false, bThrice = false, bHeal = false, bPoison = false, bSlow = false, bCounter = false,
-         bDouble = false, bItem = false, bCrit = false, bBlock = false, bMiss = false, bWin = false, bLoss = false;
+         bDouble = false, bItem = false, bCrit = false, bBlock = false, bMiss = false, bWin = false, bLoss = false,
+         bDrain = false, bReflect = false;
     for (const FightDigest& d : fights) {
         (d.bWin ? bWin : bLoss) = true;
         for (const FightDigestHit& h : d.lstHit) {
@@ -295,12 +353,14 @@ TEST_F(FightDigestTest, TheFightsCoverWhatTheyAreMeantTo) {
             bCrit |= h.strFlags[2] == 'C';
             bBlock |= h.strFlags[1] == 'B';
             bMiss |= h.strFlags[0] == 'M';
+            bDrain |= h.nRestore > 0;
+            bReflect |= h.nReflect > 0;
         }
     }
     EXPECT_TRUE(bAll && bThrice && bHeal && bPoison && bSlow && bCounter && bDouble && bItem && bCrit && bBlock &&
-                bMiss && bWin && bLoss)
+                bMiss && bWin && bLoss && bDrain && bReflect)
         << bAll << bThrice << bHeal << bPoison << bSlow << bCounter << bDouble << bItem << bCrit << bBlock << bMiss
-        << bWin << bLoss;
+        << bWin << bLoss << bDrain << bReflect;
 }
 
 TEST_F(FightDigestTest, SeededFightsMatchTheirPinnedDigests) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SimFighters.h"
 #include "attributes/CCharAttr.h"
 #include "battle/DoneBattleLogic.h"
 #include "battle/IBattleCreature.h"
@@ -175,16 +176,7 @@ protected:
     // A compared version-2 replay of these steps with the server's verdict.
     static void Replay(std::vector<std::shared_ptr<SVersifyFightDetail>> steps, bool bServerWin) {
         Mgr().InitServerDataEx("2|0|0|10");
-        auto& data = *Mgr().m_pFightData;
-        data.lstFightDetail = std::move(steps);
-        data.bCanFight = true;
-        SServerFightData_v2 server;
-        server.lKey = 9;
-        server.bWin = bServerWin;
-        server.nRounds = static_cast<int32_t>(data.lstFightDetail.size());
-        Mgr().m_pServerFightData = server;
-        Mgr().m_bCheckSucc = Mgr().m_bSetAccackQueue = Mgr().m_bSynAccackQueue = true;
-        Mgr().m_nFightIndex = -1;
+        test::ReplayFromServer(std::move(steps), bServerWin);
         ASSERT_TRUE(Mgr().IsCanServerFight());
     }
 

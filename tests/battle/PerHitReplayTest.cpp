@@ -113,16 +113,15 @@ protected:
         return step;
     }
 
-    // A compared replay over the given steps, the cursor before the first.
-    static void Replay(std::vector<std::shared_ptr<SVersifyFightDetail>> steps) {
+    // A replay over the given steps, compared with the server's verdict as
+    // its message brings it; the cursor stands before the first step.
+    static void Replay(std::vector<std::shared_ptr<SVersifyFightDetail>> steps, bool bServerWin = true) {
         auto& data = *Mgr().m_pFightData;
         data.lstHero = {SimFighter(1, 100)};
         data.lstMonster = {SimFighter(11, 100)};
-        data.lstFightDetail = std::move(steps);
-        data.bCanFight = true;
-        data.bWin = true;
-        Mgr().m_bCheckSucc = Mgr().m_bSetAccackQueue = Mgr().m_bSynAccackQueue = true;
-        Mgr().m_nFightIndex = -1;
+        // The local run won: where the server says otherwise, it decides.
+        test::ReplayFromServer(std::move(steps), bServerWin, true);
+        ASSERT_TRUE(Mgr().IsCanServerFight());
     }
 
     static std::shared_ptr<CTimeManger::AttackQueue> Queue(std::size_t n) {
@@ -178,9 +177,9 @@ TEST_F(PerHitReplayTest, OutsideAReadyReplayTheLocalRulesDecide) {
         {"not in the game", [] { LogicCommon::m_bNotGame = true; }},
     };
     for (const Case& c : cases) {
-        Replay({Step(1, 11, 30)});
         Mgr().m_nFightServerVer = 2;
         LogicCommon::m_bNotGame = false;
+        Replay({Step(1, 11, 30)});
         c.set();
         std::vector<CAttTargetResult> results{CAttTargetResult{}};
         EXPECT_FALSE(Mgr().GetServerFightData(a.get(), results)) << c.what;
@@ -225,7 +224,18 @@ TEST_F(PerHitReplayTest, AnAttackerOutOfStepIsCorrectedByOneAndItsTurnDropped) {
         EXPECT_TRUE(log.Contains(k.log)) << k.what;
         EXPECT_EQ(queue->size(), 3u) << k.what << ": the queued turn is dropped";
     }
-    (void)b;
+
+    // A asks again right after its own step, and the step now due is a dead
+    // creature's: both corrections hold, so B's step is the next one played.
+    Replay({Step(1, 11, 5), Step(12, 1, 5), Step(11, 1, 7)});
+    c->m_nHp = 0;
+    std::vector<CAttTargetResult> results;
+    ASSERT_TRUE(Mgr().GetServerFightData(a.get(), results));
+    EXPECT_FALSE(Mgr().GetServerFightData(a.get(), results));
+    ASSERT_TRUE(Mgr().GetServerFightData(b.get(), results)) << "the dead creature's step is passed, not B's";
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].stTargetWho, a->GetBattleID());
+    EXPECT_EQ(results[0].stTagNum, 7);
 }
 
 TEST_F(PerHitReplayTest, AnItemStepIsPassedOver) {
@@ -320,12 +330,7 @@ TEST_F(PerHitReplayTest, NextAttackAtTheSameTargetKeepsTheAttackerForward) {
 TEST_F(PerHitReplayTest, TheLastHitEndsTheFightOnceWithTheServersVerdict) {
     auto a = Member(1, 100);
     Member(11, 100);
-    Replay({Step(1, 11, 5), Step(1, 11, 5)});
-    SServerFightData_v2 server;
-    server.lKey = 5;
-    server.bWin = false;
-    server.nRounds = 2;
-    Mgr().m_pServerFightData = server;
+    Replay({Step(1, 11, 5), Step(1, 11, 5)}, false);
     std::vector<CAttTargetResult> results;
     Mgr().GetServerFightData(a.get(), results);
     Mgr().CheckOver();
@@ -336,7 +341,7 @@ TEST_F(PerHitReplayTest, TheLastHitEndsTheFightOnceWithTheServersVerdict) {
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los) << "the server said lost";
 
     test::TableWindow<DoneBattleLogic>().m_eDoneBattleType = eDoneBattleType_Max;
-    Mgr().m_bCheckSucc = false;
+    Mgr().ClearData_Re();  // the server's next values: nothing compared yet
     Mgr().CheckOver();
     EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), eDoneBattleType_Max) << "not compared: nothing";
 }
@@ -525,7 +530,12 @@ TEST_F(PerHitSimulationTest, ItemUsedDuringTheReplayReSimulatesWithAnItemStep) {
     const auto before = Mgr().m_pFightData->lstFightDetail.size();
     ASSERT_GT(before, 3u);
     const int32_t hpAfterTwo = Mgr().m_pFightData->lstFightDetail[1]->lstResult[0]->nTagHP;
-    Mgr().m_bCheckSucc = true;
+    SServerFightData_v2 verdict;
+    verdict.lKey = 31;
+    verdict.bWin = Mgr().m_pFightData->bWin;
+    verdict.nRounds = Mgr().m_nSumFightRound;
+    ASSERT_TRUE(Mgr().SetServerFightData_v2(&verdict));
+    ASSERT_TRUE(Mgr().IsCanServerFight());
 
     // The fight engine has played two rounds: the item counts for round 3.
     FightVerifyMgr::GetInstance().m_nFightIndex = 2;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "SimFighters.h"
 #include "battle/ServerFightMgrEx.h"
 #include "platform/ProcessState.h"
 
@@ -23,11 +24,8 @@ protected:
         step->nAttackPos = 1;
         step->sHeroCDTime = hero;
         step->sMonsterCDTime = monster;
-        auto& data = *Mgr().m_pFightData;
-        data.lstFightDetail.assign(1, step);
-        data.bCanFight = true;
-        Mgr().m_bCheckSucc = true;
-        Mgr().m_nFightIndex = 0;
+        test::ReplayFromServer({step});
+        Mgr().m_nFightIndex = 0;  // the step is being shown
     }
 };
 

@@ -2,12 +2,14 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "attributes/CCharAttr.h"
 #include "attributes/CFightingLV2.h"
 #include "battle/FightVerifyRecords.h"
+#include "battle/ServerFightMgrEx.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CCharaFightStatus.h"
 #include "fight/CFormularData.h"
@@ -59,6 +61,28 @@ inline void InstallFightHost() {
     auto ui = platform::GameObject::Create("ui_game_main(Clone)");
     ui->AddComponent<UIGameMainUI>();
     GameData::GetInstance().SetGameMainUI(ui);
+}
+
+// A finished local run over these steps met by the server's verdict, the way
+// the server's result message brings them: the values' arrival resets the
+// record, the run leaves its steps and round count, and the verdict is
+// compared and the order handed to the fight engine. The cursor stands
+// before the first step. The verdict's key is always a new one, so every
+// call is a fresh message. The run's own winner is the server's unless given.
+inline void ReplayFromServer(std::vector<std::shared_ptr<SVersifyFightDetail>> steps, bool bServerWin = true,
+                             std::optional<bool> bLocalWin = std::nullopt) {
+    ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
+    mgr.ClearData_Re();
+    SVersifyFightData& data = *mgr.m_pFightData;
+    data.lstFightDetail = std::move(steps);
+    data.bCanFight = true;
+    data.bWin = bLocalWin.value_or(bServerWin);
+    mgr.m_nSumFightRound = static_cast<int32_t>(data.lstFightDetail.size());
+    SServerFightData_v2 verdict;
+    verdict.lKey = mgr.m_pServerFightData ? mgr.m_pServerFightData->lKey + 1 : 1;
+    verdict.bWin = bServerWin;
+    verdict.nRounds = mgr.m_nSumFightRound;
+    mgr.SetServerFightData_v2(&verdict);
 }
 
 // A modifier row whose rate conversion is value / 100 (+ percent), every
