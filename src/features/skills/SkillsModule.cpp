@@ -10,6 +10,7 @@
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/LearnSkillLogic.h"
 #include "features/skills/LearnSkillNet.h"
+#include "features/skills/LevelUpSkillQualityLogic.h"
 #include "features/skills/SkillTrickLevelUpLogic.h"
 #include "features/skills/SkillTrickLogic.h"
 #include "features/skills/SkillsView.h"
@@ -35,6 +36,7 @@ void RegisterSkillsWindows() {
     UILayouts::Declare(SkillTrickLevelUpUI::Layout());
     UILayouts::Declare(DeleteSkillUI::Layout());
     UILayouts::Declare(CustomSkillUI::Layout());
+    UILayouts::Declare(LevelUpSkillQualityUI::Layout());
     Maker<HeroSkillLogic>();
     Maker<LearnSkillLogic>();
     Maker<HeroTuPoSpeedLogic>();
@@ -42,6 +44,7 @@ void RegisterSkillsWindows() {
     Maker<SkillTrickLevelUpLogic>();
     Maker<DeleteSkillLogic>();
     Maker<CustomSkillLogic>();
+    Maker<LevelUpSkillQualityLogic>();
 }
 
 void InstallSkillsModule() {
