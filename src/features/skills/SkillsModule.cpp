@@ -15,7 +15,9 @@
 #include "features/skills/SkillTrickLogic.h"
 #include "features/skills/SkillsView.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UILayout.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -52,6 +54,12 @@ void InstallSkillsModule() {
     LearnSkillNet::InstallMsgHandlers();
     DeleteSkillNet::InstallMsgHandlers();
     CustomSkillNet::InstallMsgHandlers();
+    GameMainQueries::GetInstance().m_fnShowLevelUpSkillQuality = [](int32_t ePage) {
+        LevelUpSkillQualityLogic* cauldron = Window<LevelUpSkillQualityLogic>();
+        if (!cauldron) return;
+        cauldron->SetCurSelType(ePage);
+        cauldron->SetVisible(true);
+    };
 }
 
 }  // namespace tolvane

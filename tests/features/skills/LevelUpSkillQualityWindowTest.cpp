@@ -13,6 +13,7 @@
 #include "net/NetworkUtility.h"
 #include "settings/CommonXML.h"
 #include "tables/CQualityTable.h"
+#include "ui/GameMainLogic.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -234,6 +235,20 @@ TEST_F(CauldronWindowTest, ASuccessShowsTheProducedItemUntilTheNextMaterialGoesI
     ASSERT_TRUE(driver.Click("LevelUpSkillQuality/Grid_LvUpSkillQuality/21"));
     EXPECT_EQ(LevelUpSkillQualityData::Instance().m_lSkillQualityOnlyID, 0);
     EXPECT_FALSE(driver.IsActive("LevelUpSkillQuality/SkillMatSuccInfo/Item_Icon"));
+}
+
+TEST_F(CauldronWindowTest, TheMainScreensButtonOpensTheSkillPageWithEmptySlots) {
+    role->SetIsOpenBowl(true);
+    window->SetCurSelType(ePageType_Trick);
+    LevelUpSkillQualityData::Instance().AddMat(601);
+    GameMainLogic* home = Window<GameMainLogic>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(window->GetRootObj(), nullptr);
+    home->CenterButton_LianGongFangOnButtonClick(*window->GetRootObj());
+    EXPECT_TRUE(window->IsShow());
+    EXPECT_EQ(LevelUpSkillQualityData::Instance().m_eEventPageType, ePageType_Skill);
+    EXPECT_EQ(Slots(), (std::vector<int64_t>{0, 0, 0, 0, 0}));
+    EXPECT_TRUE(driver.ToggleValue("LevelUpSkillQuality/Toggle_Skill"));
 }
 
 }  // namespace
