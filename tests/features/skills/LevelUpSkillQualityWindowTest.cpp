@@ -251,5 +251,26 @@ TEST_F(CauldronWindowTest, TheMainScreensButtonOpensTheSkillPageWithEmptySlots) 
     EXPECT_TRUE(driver.ToggleValue("LevelUpSkillQuality/Toggle_Skill"));
 }
 
+TEST_F(CauldronWindowTest, TheTrickPageListsOwnedTricksAndSendsItsPage) {
+    role->AddTrickBagItem(kTrickB, 3, 3);      // quality 2, knife
+    role->AddTrickBagItem(kTrickSword, 3, 3);  // quality 2, sword
+    role->AddTrickBagItem(kTrickC, 1, 1);      // quality 1
+    role->AddTrickBagItem(kTrickA, 2, 2);      // quality 3
+    CommonXML::Instance().m_nTrickStarLvUpLevel = 10;
+    ASSERT_NO_FATAL_FAILURE(Open(ePageType_Trick));
+    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"601", "604", "602", "603"}));
+    ASSERT_TRUE(driver.Click("LevelUpSkillQuality/Grid_LvUpSkillQuality/602"));
+    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"604", "602"})) << "quality 2 only";
+    EXPECT_EQ(driver.LabelText("LevelUpSkillQuality/Grid_LvUpSkillQuality/602/Label_Count"), "2");
+
+    ASSERT_TRUE(Click("Button_AutoPutIn"));
+    EXPECT_EQ(Slots(), (std::vector<int64_t>{604, 604, 604, 602, 602})) << "neither type alone holds five";
+    ASSERT_TRUE(Click("Button_LvUpQuality"));
+    const auto sent = Sent<Msg_C_S_ReqSkillQualityLvUp>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nReqType, ePageType_Trick);
+    EXPECT_EQ(sent[0]->lstSkillMat, (std::vector<int64_t>{604, 604, 604, 602, 602, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace tolvane::test
