@@ -615,7 +615,9 @@ void GameMainLogic::CenterButton_LianGongFangOnButtonClick(platform::GameObject&
     CMainRole* role = GameMain::MainRole();
     if (!role || Locked(role->IsOpenBowl())) return;
     if (LevelTooLow(CommonXML::Instance().m_nJuBaoPenOpenLv, eEnumType_NoLvOpenJuBaoPen)) return;
-    Hub().SetUIVisable(eAllUIs::eUI_LevelUpSkillQuality, true);
+    // The skill page (1).
+    if (!GameMainQueries::GetInstance().ShowLevelUpSkillQuality(1))
+        Hub().SetUIVisable(eAllUIs::eUI_LevelUpSkillQuality, true);
 }
 
 void GameMainLogic::CenterButton_QiFuOnButtonClick(platform::GameObject&) {

@@ -48,6 +48,8 @@ public:
 
     // The forge opened on its make page (items); empty: shown as it was.
     std::function<void()> m_fnShowForgeMake;
+    // The cauldron opened on a page (skills); empty: shown as it was.
+    std::function<void(int32_t)> m_fnShowLevelUpSkillQuality;
 
     bool IsGuiding() const { return m_fnIsGuiding && m_fnIsGuiding(); }
     void CheckGuide(eGuide_GuideType eType) const {
@@ -81,6 +83,12 @@ public:
     bool ShowForgeMake() const {
         if (!m_fnShowForgeMake) return false;
         m_fnShowForgeMake();
+        return true;
+    }
+    // False when no folder opens the cauldron's page.
+    bool ShowLevelUpSkillQuality(int32_t ePage) const {
+        if (!m_fnShowLevelUpSkillQuality) return false;
+        m_fnShowLevelUpSkillQuality(ePage);
         return true;
     }
 };

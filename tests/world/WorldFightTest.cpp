@@ -22,6 +22,7 @@
 #include "tables/CSpecialPassiveProTables.h"
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/PlayingSounds.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
@@ -196,14 +197,6 @@ TEST_F(WorldFightTest, TheEndFlagChoosesTheResultAndTheSound) {
                                 .Row({{CSoundTable::eSou_id, "15"},
                                       {CSoundTable::eSou_Type, "TeXiao"},
                                       {CSoundTable::eSou_ResourceID, "150"}}));
-    const auto playing = [](uint32_t uResID) {
-        int32_t n = 0;
-        for (const auto& entry : EntityManager::_GetEntityMap(false)) {
-            const auto& info = entry.Value ? entry.Value->GetEntityBaseInfo() : nullptr;
-            n += entry.Value && entry.Value->GetEntityType() == eSoundEntity && info && info->m_nResID == uResID;
-        }
-        return n;
-    };
     struct Case {
         eWinOrLosFlag eFlag;
         int32_t nResult;  // 2 while no fight has ended
@@ -216,8 +209,8 @@ TEST_F(WorldFightTest, TheEndFlagChoosesTheResultAndTheSound) {
         Hub().m_Fight->EndFlag(c.eFlag);
         Hub().CallBackByCountDown();
         EXPECT_EQ(test::TableWindow<DoneBattleLogic>().DoneBattleType(), c.nResult);
-        EXPECT_EQ(playing(190), c.nWinSounds);
-        EXPECT_EQ(playing(150), c.nLossSounds);
+        EXPECT_EQ(PlayingSounds(190), c.nWinSounds);
+        EXPECT_EQ(PlayingSounds(150), c.nLossSounds);
     }
     EXPECT_EQ(Hub().m_nCurMapPointID, -1) << "a loss clears the map point";
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "attributes/CFightingLV1.h"
@@ -13,6 +14,7 @@
 
 namespace tolvane {
 
+class CCharItem;
 class CHero;
 class CPhotoPlayer;
 class CSkillTrick;
@@ -213,8 +215,46 @@ public:
     // ---- choices built before a request ----
     std::vector<int64_t> m_lstSelectList;      // star-up materials
     std::vector<int64_t> m_lstCustomSkillMat;  // custom-skill material slots, 0 for an empty one
-    std::vector<int64_t> m_lstSelFateMat;      // fate level-up materials
     std::map<int32_t, bool> m_dicSelQuality;   // ticked qualities of the star-up list
+    // The current candidates (star-up or hero-state materials).
+    std::vector<HeroPtr> m_lstAllHeroList;
+
+    // ---- star-up candidates ----
+    void SetSelQuality(int32_t nQuality, bool bSelected) { m_dicSelQuality[nQuality] = bSelected; }
+    // The ticked qualities stay.
+    void ClearHeroUpgrade();
+    // Rebuilds the candidates and the automatic choice of the ticked
+    // qualities: at most 300 units are chosen, and the list then shows only
+    // the newly chosen ones.
+    void CheckUpgradeList();
+
+    // ---- hero-state candidates ----
+    // The idle units of that quality and state level that may be consumed
+    // for lOnlyID, leaving out the units already chosen, at most 300, in the
+    // common hero order.
+    void CheckStateList(int64_t lOnlyID, int32_t nQuality, int32_t nStateLv, const std::vector<int64_t>* lstChosen);
+
+    // ---- attribute pills ----
+    using DanYaoMap = DictionaryView<int32_t, std::vector<std::shared_ptr<CCharItem>>>;
+    // The bag's attribute pills by the kind they raise, in bag order.
+    const DanYaoMap& UpdateDanYaoProList();
+    // The first pill of the kind in the last built map; none before it was
+    // ever built.
+    std::shared_ptr<CCharItem> GetDanYaoProItem(int32_t nType) const;
+    bool IsHaveDanYaoItem() const;
+
+    // ---- fate materials ----
+    using FateList = std::shared_ptr<std::vector<int64_t>>;
+    // Chooses the fate, or unchooses it when it was chosen.
+    void SetSelFateMat(int64_t lOnlyID);
+    // The caller's list becomes the selection itself, so its later changes
+    // are the selection's.
+    void SetSelFateMatRange(const FateList& lst, bool bClear);
+    void ClearSelFateMat() { m_lstSelFateMat->clear(); }
+    bool IsFateSelMat(int64_t lOnlyID) const;
+    const FateList& GetSelFateMat() const { return m_lstSelFateMat; }
+    // Whether the selected unit wears the fate in one of its six slots.
+    bool IsUseFate(int64_t lOnlyID) const;
     // ---- skill star materials: four slots, each requiring an item quality
     // (0: the slot is not used) from the star rule of the selected skill ----
     std::array<int64_t, 4> m_lstLvUpSkillStar{};
@@ -244,10 +284,18 @@ public:
     int32_t GetCustomSkillMatIndex(int64_t lOnlyID) const;
     // The only-id of the last filled slot; 0 when all are empty.
     int64_t GetFirstCustomSkillID() const;
+    int32_t GetSelCustomMatCnt(int64_t lOnlyID) const;
+    // The filled slots holding a bag item of that item id.
+    int32_t GetCustomSkillCount(int32_t nItemID) const;
+    // The first empty slot; the list length while it is shorter than three,
+    // else -1.
+    int32_t GetEmptyCustomMatIndex() const;
 
 private:
     void RemovePhoto();
 
+    FateList m_lstSelFateMat = std::make_shared<std::vector<int64_t>>();
+    std::optional<DanYaoMap> m_dicDanYaoProList;
     int32_t m_nCurSelTrickIndex = -1;
     std::weak_ptr<platform::GameObject> m_CurSelObj;
     std::weak_ptr<CPhotoPlayer> m_pHeroPhoto;

@@ -276,7 +276,7 @@ void HeroData::AckHeroFateLevelUp(int64_t lOnlyID, int32_t nIndex, const S_Fate*
     hero->SetFate(nIndex, pFate, false);
     const int32_t nNewLevel = fate->GetLevel();
     SuccessFeedback();
-    m_lstSelFateMat.clear();
+    ClearSelFateMat();
     if (nNewLevel > nOldLevel) Recompute(*hero);
     if (HeroDetailLogic* detail = Shown<HeroDetailLogic>()) detail->Refresh(false);
     if (FateBagLogic* bag = Shown<FateBagLogic>()) bag->Refresh(false);

@@ -90,6 +90,7 @@ void HeroDetailLogic::InitData() {
     // The drag area turns the portrait and turns the page on a swipe.
     if (const auto touch = m_HeroDetailUI->GetSprite_TouchMoveObject()) touch->GetOrAddComponent<TouchMove>();
     WireControls();
+    WireStateControls();
     if (IsShow()) Logic::SetVisible(false);
 }
 
@@ -343,6 +344,9 @@ void HeroDetailLogic::Refresh(bool bReset) {
         RefreshHeroInfo(*hero);
         RefreshEquip(hero.get());
         if (bReset) data.ResetPhotoModelAngle();
+    } else if (data.m_eCurShowHeroDetalState == eShowType_HeroState) {
+        RefreshStateProInfo(hero.get());
+        RefreshStateOther(hero.get());
     }
 }
 

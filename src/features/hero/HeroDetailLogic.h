@@ -109,6 +109,22 @@ public:
     // its maximum; one breakthrough runs per unit.
     void Button_TuPoOnButtonClick();
 
+    // ---- the hero-state tab ----
+    void RefreshStateProInfo(const CHero* pHero);
+    void RefreshStateOther(const CHero* pHero);
+    // Opens the material picker for slot k (0-2) of the current state row.
+    void ClickSelectStateMaterial(int32_t nIndex);
+    // The picker's choice for slot 0-2.
+    void SetMaterialHero(int32_t nIndex, int64_t lOnlyID);
+    // The three chosen only-ids in slot order, zeros included.
+    std::vector<int64_t> GetStateMaterialLst() const {
+        return {m_vStateHeroMaterial.begin(), m_vStateHeroMaterial.end()};
+    }
+    // The checks before a state level-up, the warning before valuable
+    // materials are consumed, then the request.
+    void ReqTryLvUpState();
+    void ReqLvUpStateCallBack(bool bPressYes);
+
     // ---- deleting and locking ----
     void TryDeleteHero();
     void DeleteHeroCallBack(bool bYes);
@@ -158,6 +174,7 @@ public:
 
 private:
     void WireControls();
+    void WireStateControls();
     void ShowNeighbour(bool bLast);
     // Selects the open tab again after a refused tab click.
     void KeepCurShowType();

@@ -1,5 +1,7 @@
 #include "features/hero/HeroInfoBigCtrl.h"
 
+#include <string>
+
 #include "core/NumberText.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -12,6 +14,25 @@
 namespace tolvane {
 
 using namespace hero_cells;
+
+void HeroInfoBigCtrl::DeclareParts(std::vector<UIWidgetDecl>& widgets, const char* parent) {
+    using K = UIWidgetKind;
+    for (const char* sprite : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_BattleState", "Sprite_DeadState",
+                               "Sprite_WSState", "tishi"})
+        widgets.push_back(DeclWidget(sprite, K::Sprite, parent));
+    for (const char* label : {"Label_HeroLevel", "Label_HeroStarLevel"})
+        widgets.push_back(DeclWidget(label, K::Label, parent));
+    widgets.push_back(DeclWidget("Grid_Star", K::Grid, parent));
+    for (int32_t k = 1; k <= 9; ++k) {
+        UIWidgetDecl star = DeclWidget("", K::Toggle, "Grid_Star");
+        star.name = "Star" + std::to_string(k);
+        widgets.push_back(star);
+    }
+    widgets.push_back(DeclWidget("obj_Sel", K::Object, parent, false));
+    widgets.push_back(DeclWidget("obj_Lock", K::Object, parent));
+    widgets.push_back(DeclWidget("Sprite_Lock", K::Sprite, "obj_Lock"));
+    widgets.push_back(DeclWidget("Sprite_UnLock", K::Sprite, "obj_Lock"));
+}
 
 void HeroInfoBigCtrl::Awake() {
     if (!hasGameObject()) return;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "features/hero/HeroCellWidgets.h"
+#include "ui/UILayout.h"
 
 namespace tolvane {
 
@@ -16,6 +18,9 @@ class CHero;
 class HeroInfoBigCtrl : public platform::Component {
 public:
     void Awake();
+    // The parts a roster cell template declares under parent, as every list
+    // of these cells lays them out.
+    static void DeclareParts(std::vector<UIWidgetDecl>& widgets, const char* parent);
 
     void InitHeroData(const CHero* pHero, bool bSelect);
     void InitHeroDataWS(const CHero* pHero, bool bSelect, bool bExercise);

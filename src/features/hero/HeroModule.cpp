@@ -10,6 +10,8 @@
 #include "features/hero/HeroDetailUI.h"
 #include "features/hero/HeroLogic.h"
 #include "features/hero/HeroNet.h"
+#include "features/hero/HeroStateSelectLogic.h"
+#include "features/hero/HeroStateSelectUI.h"
 #include "features/hero/HeroTipsLogic.h"
 #include "features/hero/HeroTipsUI.h"
 #include "features/hero/HeroUI.h"
@@ -81,10 +83,13 @@ void RegisterHeroWindows() {
     UILayouts::Declare(HeroDetailUI::Layout());
     UILayouts::Declare(HeroTipsUI::Layout());
     UILayouts::Declare(TolvaneUtil::HeroCommonUI::Layout());
+    UILayouts::Declare(HeroStateSelectUI::Layout());
     AllUIDefines::SetLogicMaker(HeroLogic::kWindowID, [] { return std::make_shared<HeroLogic>(); });
     AllUIDefines::SetLogicMaker(HeroDetailLogic::kWindowID, [] { return std::make_shared<HeroDetailLogic>(); });
     AllUIDefines::SetLogicMaker(HeroTipsLogic::kWindowID, [] { return std::make_shared<HeroTipsLogic>(); });
     AllUIDefines::SetLogicMaker(HeroCommonLogic::kWindowID, [] { return std::make_shared<HeroCommonLogic>(); });
+    AllUIDefines::SetLogicMaker(HeroStateSelectLogic::kWindowID,
+                                [] { return std::make_shared<HeroStateSelectLogic>(); });
     RegisterCloseSteps();
     GameMainQueries::GetInstance().m_fnIsHaveOpeHero = [](bool bHeroGenius) {
         return HeroData::GetInstance().IsHaveOpeHero(bHeroGenius);

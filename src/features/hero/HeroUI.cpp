@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/hero/HeroInfoBigCtrl.h"
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
 #include "ui/UIView.h"
@@ -47,21 +48,7 @@ UIWindowLayout HeroUI::Layout() {
                               // The cell template, copied for every cell of the pool.
                               DeclWidget("HeroInfo", K::Button, "Grid_HeroInfo", false),
                           }};
-    for (const char* sprite : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_BattleState", "Sprite_DeadState",
-                               "Sprite_WSState", "tishi"})
-        layout.widgets.push_back(DeclWidget(sprite, K::Sprite, "HeroInfo"));
-    for (const char* label : {"Label_HeroLevel", "Label_HeroStarLevel"})
-        layout.widgets.push_back(DeclWidget(label, K::Label, "HeroInfo"));
-    layout.widgets.push_back(DeclWidget("Grid_Star", K::Grid, "HeroInfo"));
-    for (int32_t k = 1; k <= 9; ++k) {
-        UIWidgetDecl star = DeclWidget("", K::Toggle, "Grid_Star");
-        star.name = "Star" + std::to_string(k);
-        layout.widgets.push_back(star);
-    }
-    layout.widgets.push_back(DeclWidget("obj_Sel", K::Object, "HeroInfo", false));
-    layout.widgets.push_back(DeclWidget("obj_Lock", K::Object, "HeroInfo"));
-    layout.widgets.push_back(DeclWidget("Sprite_Lock", K::Sprite, "obj_Lock"));
-    layout.widgets.push_back(DeclWidget("Sprite_UnLock", K::Sprite, "obj_Lock"));
+    HeroInfoBigCtrl::DeclareParts(layout.widgets, "HeroInfo");
     return layout;
 }
 

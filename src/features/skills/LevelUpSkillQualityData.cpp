@@ -1,12 +1,14 @@
 #include "features/skills/LevelUpSkillQualityData.h"
 
 #include "character/BagRecords.h"
+#include "features/skills/LevelUpSkillQualityLogic.h"
 #include "frame/GameMain.h"
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
 #include "settings/CommonXML.h"
 #include "tables/CTrickTables.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -128,11 +130,13 @@ void LevelUpSkillQualityData::AckSkillQualityLvUp(int64_t lSkillOnlyID, int32_t 
     InitMatInfo();
     if (nReqType != m_eEventPageType) m_eEventPageType = nReqType;
     m_lSkillQualityOnlyID = lSkillOnlyID;
+    if (LevelUpSkillQualityLogic* window = Window<LevelUpSkillQualityLogic>()) window->ShowItemSuccEffect(true);
 }
 
 void LevelUpSkillQualityData::AckEventSpeItemMake(int64_t lAddOnlyID) {
     InitMatInfo();
     m_lEventItemOnlyID = lAddOnlyID;
+    if (LevelUpSkillQualityLogic* window = Window<LevelUpSkillQualityLogic>()) window->ShowItemSuccEffect(false);
 }
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@
 #include "core/CompositeFormat.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroNet.h"
+#include "features/hero/HeroStateSelectLogic.h"
 #include "features/skills/HeroSkillInfoCtrl.h"
 #include "frame/GameMain.h"
 #include "platform/UIWidgets.h"
@@ -17,6 +18,7 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -152,9 +154,11 @@ void SkillTrickLevelUpLogic::ClickMaterial(int32_t nSlot) {
         MessageTipsLogic::ShowTips(Text(eEnumType_MaxLevel));
         return;
     }
-    // The trick picker of the hero windows offers the materials for the
-    // slot; it comes with the hero-state material picker.
-    (void)nSlot;
+    const CTrickPair* row = TrickRow(slot->GetTrickID());
+    const CTrickLvPair* step = LevelRow(row->m_nQuality, slot->GetTrickLv());
+    if (!step || nSlot < 0 || nSlot >= step->GetNeedMaterialCount()) return;
+    if (HeroStateSelectLogic* picker = Window<HeroStateSelectLogic>())
+        picker->ShowTrickLvList(nSlot, row->m_nTrickType, step->m_lstMaterialQuality[static_cast<size_t>(nSlot)]);
 }
 
 void SkillTrickLevelUpLogic::TryLevelUpTrick() {

@@ -10,11 +10,14 @@
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/LearnSkillLogic.h"
 #include "features/skills/LearnSkillNet.h"
+#include "features/skills/LevelUpSkillQualityLogic.h"
 #include "features/skills/SkillTrickLevelUpLogic.h"
 #include "features/skills/SkillTrickLogic.h"
 #include "features/skills/SkillsView.h"
 #include "ui/AllUIDefines.h"
+#include "ui/GameMainQueries.h"
 #include "ui/UILayout.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -35,6 +38,7 @@ void RegisterSkillsWindows() {
     UILayouts::Declare(SkillTrickLevelUpUI::Layout());
     UILayouts::Declare(DeleteSkillUI::Layout());
     UILayouts::Declare(CustomSkillUI::Layout());
+    UILayouts::Declare(LevelUpSkillQualityUI::Layout());
     Maker<HeroSkillLogic>();
     Maker<LearnSkillLogic>();
     Maker<HeroTuPoSpeedLogic>();
@@ -42,6 +46,7 @@ void RegisterSkillsWindows() {
     Maker<SkillTrickLevelUpLogic>();
     Maker<DeleteSkillLogic>();
     Maker<CustomSkillLogic>();
+    Maker<LevelUpSkillQualityLogic>();
 }
 
 void InstallSkillsModule() {
@@ -49,6 +54,12 @@ void InstallSkillsModule() {
     LearnSkillNet::InstallMsgHandlers();
     DeleteSkillNet::InstallMsgHandlers();
     CustomSkillNet::InstallMsgHandlers();
+    GameMainQueries::GetInstance().m_fnShowLevelUpSkillQuality = [](int32_t ePage) {
+        LevelUpSkillQualityLogic* cauldron = Window<LevelUpSkillQualityLogic>();
+        if (!cauldron) return;
+        cauldron->SetCurSelType(ePage);
+        cauldron->SetVisible(true);
+    };
 }
 
 }  // namespace tolvane

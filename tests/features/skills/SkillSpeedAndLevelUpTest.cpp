@@ -6,6 +6,7 @@
 
 #include "SkillsFixture.h"
 #include "character/CCharSkill.h"
+#include "features/hero/HeroStateSelectLogic.h"
 #include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/SkillTrickLevelUpLogic.h"
 #include "messages/SkillMessages.h"
@@ -293,6 +294,45 @@ TEST_F(SkillSpeedAndLevelUpTest, ClosingResetsTheWindowAndANegativeIndexClosesIt
     EXPECT_TRUE(levelUp->IsShow()) << "until the next redraw";
     levelUp->Refresh();
     EXPECT_FALSE(levelUp->IsShow());
+}
+
+TEST_F(SkillSpeedAndLevelUpTest, AMaterialSlotOffersTheOwnedTricksOfItsTypeAndQualityOnce) {
+    Own(kTrickB, 2);
+    Own(kTrickSword, 1);  // quality 2 of another type
+    Own(kTrickC, 0);
+    OpenLevelUp(1);
+    auto* picker = Window<HeroStateSelectLogic>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(driver.Click("SkillTrickLevelUp/TrickMaterial1"));
+    ASSERT_TRUE(picker->IsShow());
+    EXPECT_EQ(picker->m_eShowType, eSST_Trick);
+    EXPECT_TRUE(Shown("HeroStateSelect/Panel_TrickSelect"));
+    EXPECT_FALSE(Shown("HeroStateSelect/Panel_StateSelect"));
+    ASSERT_EQ(picker->m_dicMaterial.Count(), 1);
+    EXPECT_EQ(picker->m_dicMaterial.Get(kTrickB), 2);
+    EXPECT_TRUE(Shown("HeroStateSelect/602"));
+    EXPECT_FALSE(driver.Find("HeroStateSelect/604"));
+
+    ASSERT_TRUE(driver.Click("HeroStateSelect/602"));
+    EXPECT_EQ(picker->m_nSelTrickID, kTrickB);
+    ASSERT_TRUE(driver.Click("HeroStateSelect/Button_SelectTrick"));
+    EXPECT_FALSE(picker->IsShow());
+    EXPECT_EQ(levelUp->GetSelTrickID(), (std::vector<int32_t>{kTrickB, 0, 0}));
+
+    // Two copies owned, but one chosen already: it is not offered again.
+    ASSERT_TRUE(driver.Click("SkillTrickLevelUp/TrickMaterial1"));
+    EXPECT_EQ(picker->m_dicMaterial.Count(), 0);
+    EXPECT_FALSE(Shown("HeroStateSelect/602"));
+    ASSERT_TRUE(driver.Click("HeroStateSelect/Button_SelectTrick"));
+    EXPECT_FALSE(picker->IsShow());
+    EXPECT_EQ(levelUp->GetSelTrickID(), (std::vector<int32_t>{kTrickB, 0, 0})) << "nothing chosen, nothing changes";
+
+    // The second slot needs quality 1, of which none is owned.
+    ASSERT_TRUE(driver.Click("SkillTrickLevelUp/TrickMaterial2"));
+    EXPECT_EQ(picker->m_nIndex, 1);
+    EXPECT_EQ(picker->m_dicMaterial.Count(), 0);
+    ASSERT_TRUE(driver.Click("HeroStateSelect/Button_CloseTrick"));
+    EXPECT_EQ(levelUp->GetSelTrickID(), (std::vector<int32_t>{kTrickB, 0, 0}));
 }
 
 }  // namespace
