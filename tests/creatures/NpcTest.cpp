@@ -133,10 +133,8 @@ TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
                  {12, 50, "Explore 50% first", eTypeConfirm, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strText);
-        // A table takes its text once: each case loads map 10's row afresh.
+        // Each case's table text replaces the rows the last one loaded.
         CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
-        maps->ClearData();
-        maps->SetLoad(false);
         using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
         ASSERT_TRUE(test::TableText(56)
                         .Row({{eWor_MapId, "10"},
