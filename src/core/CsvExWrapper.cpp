@@ -68,19 +68,21 @@ std::string CsvExWrapper::GetTypeName() const {
 bool CsvExWrapper::Load(IByteStream* stream, TextEncoding encoding) {
     if (!stream) return m_bLoaded;
     const uint64_t print = StreamPrint(*stream);
-    if (m_bLoaded) {
-        if (print == LoadedPrint(this)) return true;
-        DebugCustom::LogWarning("csv: reload,type = " + GetTypeName());
-        ClearData();
-        m_bLoaded = false;
-    }
-    LoadedPrint(this) = print;
+    const bool bReload = m_bLoaded;
+    if (bReload && print == LoadedPrint(this)) return true;
     Clear();
-    m_bLoaded = m_csv.Load(stream, encoding);
-    if (!m_bLoaded) {
+    if (!m_csv.Load(stream, encoding)) {
+        // New bytes that do not parse leave a loaded table's records as
+        // they were.
         DebugCustom::LogError("csv: load error!,type = " + GetTypeName());
         return false;
     }
+    if (bReload) {
+        DebugCustom::LogWarning("csv: reload,type = " + GetTypeName());
+        ClearData();
+    }
+    m_bLoaded = true;
+    LoadedPrint(this) = print;
     if (!RunLoad()) {
         m_csv.Clear();
         return false;

@@ -203,6 +203,11 @@ TEST_F(CsvTableTest, TheSameBytesLoadOnceAndNewBytesReplaceTheRows) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(warnings[0].starts_with("csv: reload,type = tolvane.tabletest.CSampleTableT<")) << warnings[0];
     EXPECT_TRUE(log.Contains("csv: load succeed"));
+
+    // Bytes that do not parse keep the rows the table holds.
+    EXPECT_FALSE(table.Load(Bytes("a\nA\nint\n1\n1,2"), TextEncoding::UTF8, "csv/Sample"));
+    EXPECT_EQ(table.GetSamplePair(1)->m_strName, "second");
+    EXPECT_EQ(table.GetList().size(), 2u);
 }
 
 TEST_F(CsvTableTest, KeepFirstListsEveryRowAndKeepsTheFirstOfAKey) {
