@@ -2,10 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "core/DebugCustom.h"
 
@@ -32,6 +35,26 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
+// FNV-1a over the bytes from the stream's position to its end; the position
+// is put back.
+uint64_t StreamPrint(IByteStream& stream) {
+    const int64_t start = stream.Position();
+    uint64_t print = 14695981039346656037ull;
+    std::array<uint8_t, 4096> chunk{};
+    for (size_t got; (got = stream.Read(chunk)) > 0;)
+        for (size_t i = 0; i < got; ++i) print = (print ^ chunk[i]) * 1099511628211ull;
+    stream.SetPosition(start);
+    return print;
+}
+
+// The fingerprint of the bytes each table object was last loaded from.
+uint64_t& LoadedPrint(const CsvExWrapper* table) {
+    static std::mutex lock;
+    static std::unordered_map<const CsvExWrapper*, uint64_t> prints;
+    const std::lock_guard<std::mutex> hold(lock);
+    return prints[table];
+}
+
 }  // namespace
 
 std::string CsvExWrapper::GetTypeName() const {
@@ -43,14 +66,23 @@ std::string CsvExWrapper::GetTypeName() const {
 }
 
 bool CsvExWrapper::Load(IByteStream* stream, TextEncoding encoding) {
-    if (m_bLoaded) return true;
-    if (!stream) return false;
+    if (!stream) return m_bLoaded;
+    const uint64_t print = StreamPrint(*stream);
+    const bool bReload = m_bLoaded;
+    if (bReload && print == LoadedPrint(this)) return true;
     Clear();
-    m_bLoaded = m_csv.Load(stream, encoding);
-    if (!m_bLoaded) {
+    if (!m_csv.Load(stream, encoding)) {
+        // New bytes that do not parse leave a loaded table's records as
+        // they were.
         DebugCustom::LogError("csv: load error!,type = " + GetTypeName());
         return false;
     }
+    if (bReload) {
+        DebugCustom::LogWarning("csv: reload,type = " + GetTypeName());
+        ClearData();
+    }
+    m_bLoaded = true;
+    LoadedPrint(this) = print;
     if (!RunLoad()) {
         m_csv.Clear();
         return false;

@@ -27,10 +27,10 @@ public:
     // logged and gives false); the rows stay afterwards (the editor tools save
     // them back) and the loaded flag is not touched.
     bool Load(const std::string& strPath, TextEncoding encoding);
-    // Loads once per object: a second call returns true without reading. The
-    // rows are freed once _Load has turned them into records. An error raised
-    // by _Load is logged with the table's class name and gives false; the
-    // table stays marked loaded with the records made before the error.
+    // Loads once per content: the same bytes again return true unread; other
+    // bytes replace the records (ClearData first, with a warning). The rows
+    // are freed once _Load has made the records. An error raised by _Load is
+    // logged with the class name and gives false; the records made stay.
     bool Load(IByteStream* stream, TextEncoding encoding);
     // Keeps strName in lower case as the table's name, then loads the bytes.
     bool Load(std::span<const uint8_t> uData, TextEncoding encoding, const std::string& strName);

@@ -20,7 +20,9 @@
 #include "tables/CNpcTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "ui/CenterEffectUI.h"
 #include "ui/MessageBoxLogic.h"
+#include "ui/UIEffectCtrl.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
 
@@ -169,6 +171,26 @@ void CNpc::OnEntityLoaded() {
     if (const auto& object = body->GetObject())
         if (auto* agent = object->GetComponent<platform::NavMeshAgent>()) agent->enabled = InBattle;
     UpdateTaskState();
+}
+
+void CNpc::CreateSelEff() {
+    const DynamicEntity* body = m_ent.get();
+    const std::shared_ptr<platform::GameObject> object = body ? body->GetObject() : nullptr;
+    if (!object) return;
+    auto* effect = object->GetComponent<UIEffectCtrl>();
+    if (!effect) {
+        effect = &object->AddComponent<UIEffectCtrl>();
+        effect->tex = object;
+        effect->strResName = CenterEffectUI::GetNpcSelEffName();
+    }
+    effect->ReleaseEffect();
+    effect->SetEnabled(true);
+}
+
+void CNpc::ClearSelEff() {
+    const DynamicEntity* body = m_ent.get();
+    const platform::GameObject* object = body ? body->GetObject().get() : nullptr;
+    if (auto* effect = object ? object->GetComponent<UIEffectCtrl>() : nullptr) effect->SetEnabled(false);
 }
 
 platform::Bounds CNpc::GetNpcBounds() const {

@@ -68,11 +68,10 @@ public:
     // The character controller's, else the capsule's bounds; with a box
     // collider the creature's own; all zero otherwise.
     platform::Bounds GetNpcBounds() const;
-    // The pointer's selection highlight: the creature keeps the flag, the UI
-    // draws the highlight widget.
-    void CreateSelEff() { m_bSelEff = true; }
-    void ClearSelEff() { m_bSelEff = false; }
-    bool HasSelEff() const { return m_bSelEff; }
+    // The pointer's selection highlight: a UI effect on the body's object,
+    // restarted at every selection and switched off when it ends.
+    void CreateSelEff();
+    void ClearSelEff();
     // True with a row that shows its name, or for a hidden-map entrance.
     bool IsShowName() const;
     void ShowCurMapInfo() {}
@@ -127,7 +126,6 @@ public:
     bool m_bFirstEnter = false;
     // Chooses the model of a fate transport point; 0 for none.
     int32_t m_nFateTranType = 0;
-    bool m_bSelEff = false;
     // The row's kind (an eNpc_NPCType value), read from its type key when
     // the row is taken, so the frame does not look the key up again.
     int32_t m_nNpcType = 0;

@@ -65,9 +65,13 @@ TEST(CsvExWrapper, LoadsBytesOnceAndFreesTheRows) {
     EXPECT_EQ(log.Texts(LogLevel::Message),
               std::vector<std::string>{"csv: load succeed,type = tolvane.csvtest.CTestTable"});
 
-    EXPECT_TRUE(table.Load(Bytes("garbage"), TextEncoding::UTF8, ""));
-    EXPECT_EQ(table.m_nLoads, 1);
+    EXPECT_TRUE(table.Load(bytes, TextEncoding::UTF8, ""));
+    EXPECT_EQ(table.m_nLoads, 1) << "the same bytes are not read again";
     EXPECT_EQ(table.GetName(), "");  // the name is taken before the load is skipped
+    // Bytes that do not parse leave the table loaded, with no new load.
+    EXPECT_FALSE(table.Load(Bytes("a\nA\nint\n1\n1,2"), TextEncoding::UTF8, ""));
+    EXPECT_TRUE(table.IsLoaded());
+    EXPECT_EQ(table.m_nLoads, 1);
 
     table.Load_Server(bytes, TextEncoding::UTF8, "Kept");
     table.Load_Server(bytes, TextEncoding::UTF8, "");

@@ -24,7 +24,9 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "ui/CenterEffectUI.h"
 #include "ui/MessageBoxLogic.h"
+#include "ui/UIEffectCtrl.h"
 #include "world/GameLogicManager.h"
 #include "world/GameNpcMgr.h"
 
@@ -133,10 +135,8 @@ TEST_F(NpcTest, TheTravelQuestionFollowsTheMapsRowAndItsExploration) {
                  {12, 50, "Explore 50% first", eTypeConfirm, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strText);
-        // A table takes its text once: each case loads map 10's row afresh.
+        // Each case's table text replaces the rows the last one loaded.
         CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
-        maps->ClearData();
-        maps->SetLoad(false);
         using enum CWorldMapCfgTable::eWorldMapCfgCSV_Enum;
         ASSERT_TRUE(test::TableText(56)
                         .Row({{eWor_MapId, "10"},
@@ -301,6 +301,29 @@ namespace {
 // The app's own wiring: with the game modules installed, a click over an
 // NPC whose body carries a pick collider selects that NPC, and a collider
 // that stands for no creature selects nothing.
+TEST_F(NpcTest, ASelectionPlaysTheSelectionEffectOnTheBodyAndItsEndSwitchesItOff) {
+    auto host = platform::GameObject::Create("CenterEffect");
+    host->AddComponent<CenterEffectUI>().m_strNpcSelEffName = "eff_npc_select";
+    host->GetComponent<CenterEffectUI>()->Start();
+    auto npc = Npc(1, 5.0f, 0.0f);
+    ASSERT_TRUE(npc->GetEntity() && npc->GetEntity()->GetObject());
+    const auto body = npc->GetEntity()->GetObject();
+    npc->ClearSelEff();
+    EXPECT_EQ(body->GetComponent<UIEffectCtrl>(), nullptr) << "nothing to switch off before a selection";
+    npc->CreateSelEff();
+    auto* effect = body->GetComponent<UIEffectCtrl>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->IsEnabled());
+    EXPECT_EQ(effect->strResName, "eff_npc_select");
+    EXPECT_EQ(effect->tex.lock(), body);
+    npc->ClearSelEff();
+    EXPECT_FALSE(effect->IsEnabled());
+    EXPECT_FALSE(effect->IsPlaying());
+    npc->CreateSelEff();
+    EXPECT_EQ(body->GetComponent<UIEffectCtrl>(), effect) << "the next selection restarts the same effect";
+    EXPECT_TRUE(effect->IsEnabled());
+}
+
 class NpcPickTest : public NpcTest {
 protected:
     void SetUp() override {

@@ -103,21 +103,19 @@ TEST_F(GamePointMgrTest, TheKindFollowsTheSelectionUnlessAStickyKindIsSet) {
     EXPECT_EQ(pointer->GetMouseStatue(), eSearch);
 }
 
-TEST_F(GamePointMgrTest, ClickingAnNpcSelectsItWithItsEffect) {
+TEST_F(GamePointMgrTest, ClickingAnNpcSelectsItAndBareGroundClearsTheSelection) {
     auto npc = std::make_shared<CNpc>(70, false, 0);
     Place(npc, 0.0f, 0.0f);
     pointer->SetPointer(eDialog);
     Click();
     EXPECT_EQ(pointer->m_SelectedBiology(), npc);
-    EXPECT_TRUE(npc->HasSelEff());
-    // A click on bare ground clears the effect of the old selection.
+    // A click on bare ground clears the old selection.
     platform::Physics::ClearColliders();
     auto ground = std::make_shared<platform::BoxCollider>(platform::Vector3{0.0f, -0.5f, 0.0f},
                                                           platform::Vector3{1000.0f, 1.0f, 1000.0f});
     ground->layer = 30;
     platform::Physics::AddCollider(ground);
     Click();
-    EXPECT_FALSE(npc->HasSelEff());
     EXPECT_EQ(pointer->m_SelectedBiology(), nullptr);
 }
 

@@ -174,10 +174,40 @@ TEST_F(CsvTableTest, DuplicateKeyStopsTheLoadKeepingTheRowsRead) {
     EXPECT_TRUE(errors[0].ends_with(">, row 2, column 0 \"2\": duplicate key 2")) << errors[0];
     EXPECT_FALSE(log.Contains("load succeed"));
 
-    // Loaded once: a second load reads nothing.
+    // Mended content replaces what the faulty load left.
     EXPECT_TRUE(table.Load(Bytes(kHeader + Row(9)), TextEncoding::UTF8, "csv/Sample"));
-    EXPECT_EQ(table.GetList().size(), 3u);
-    EXPECT_EQ(table.GetSamplePair(9), nullptr);
+    EXPECT_EQ(table.GetList().size(), 1u);
+    EXPECT_NE(table.GetSamplePair(9), nullptr);
+    EXPECT_EQ(table.GetSamplePair(2), nullptr);
+}
+
+TEST_F(CsvTableTest, TheSameBytesLoadOnceAndNewBytesReplaceTheRows) {
+    CSampleTable table;
+    const std::string first = kHeader + Row(1, "1,,,first,,,") + Row(2);
+    ASSERT_TRUE(table.Load(Bytes(first), TextEncoding::UTF8, "csv/Sample"));
+    const CSampleRow* kept = table.GetSamplePair(1);
+    {
+        test::CapturedLog log;
+        EXPECT_TRUE(table.Load(Bytes(first), TextEncoding::UTF8, "csv/Sample"));
+        EXPECT_TRUE(log.Texts().empty());
+        EXPECT_EQ(table.GetSamplePair(1), kept);
+        EXPECT_EQ(table.GetList().size(), 2u);
+    }
+    test::CapturedLog log;
+    ASSERT_TRUE(table.Load(Bytes(kHeader + Row(1, "1,,,second,,,") + Row(3)), TextEncoding::UTF8, "csv/Sample"));
+    EXPECT_EQ(table.GetList().size(), 2u);
+    EXPECT_EQ(table.GetSamplePair(1)->m_strName, "second");
+    EXPECT_EQ(table.GetSamplePair(2), nullptr);
+    EXPECT_NE(table.GetSamplePair(3), nullptr);
+    const auto warnings = log.Texts(platform::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("csv: reload,type = tolvane.tabletest.CSampleTableT<")) << warnings[0];
+    EXPECT_TRUE(log.Contains("csv: load succeed"));
+
+    // Bytes that do not parse keep the rows the table holds.
+    EXPECT_FALSE(table.Load(Bytes("a\nA\nint\n1\n1,2"), TextEncoding::UTF8, "csv/Sample"));
+    EXPECT_EQ(table.GetSamplePair(1)->m_strName, "second");
+    EXPECT_EQ(table.GetList().size(), 2u);
 }
 
 TEST_F(CsvTableTest, KeepFirstListsEveryRowAndKeepsTheFirstOfAKey) {
