@@ -16,6 +16,7 @@
 #include "features/growth/HeroQuickLvUpNet.h"
 #include "features/growth/HeroQuickLvUpUI.h"
 #include "features/growth/HeroUpStarLvLogic.h"
+#include "features/growth/HeroUpStarLvUI.h"
 #include "features/growth/HeroWuXingLogic.h"
 #include "features/growth/HeroWuXingNet.h"
 #include "features/growth/HeroWuXingUI.h"
@@ -36,7 +37,7 @@ void Maker() {
 
 void RegisterGrowthWindows() {
     for (UIWindowLayout layout : {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(),
-                                  HeroQuickLvUpUI::Layout(), HeroWuXingUI::Layout()})
+                                  HeroQuickLvUpUI::Layout(), HeroWuXingUI::Layout(), HeroUpStarLvUI::Layout()})
         UILayouts::Declare(std::move(layout));
     Maker<HeroEquipLogic>();
     Maker<AddjingMainInfoLogic>();
