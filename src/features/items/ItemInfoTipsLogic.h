@@ -98,6 +98,11 @@ public:
     // The equipment compare view (mode 3) for a hero unit's worn piece and a
     // new one; nothing without a hero unit or a new equipment piece.
     void SetEqipComVisible(const CHero* pHero, const ItemPtr& pOldItem, const ItemPtr& pNewItem);
+    // The fate compare view (mode 4) of a hero unit's fate, which may be an
+    // empty slot's record or none, and a new fate; nothing without a hero
+    // unit, a non-empty new fate or its fate row.
+    void SetFateComVisible(const CHero* pHero, const std::shared_ptr<CFate>& pOldItem,
+                           const std::shared_ptr<CFate>& pNewItem);
     // The highest intensify level a piece may reach: pieces of quality 6
     // have their own cap. The panel, the forge and their requests share it.
     static int32_t GetIntensifyCap(const CCharItem& item);
