@@ -16,15 +16,16 @@
 
 namespace tolvane::test {
 
-// The fates of the fate windows' tests: item id, kind and first quality.
-// Each gives 100 health at level 1 and feeds 50 experience when fresh.
+// The fates of the fate windows' tests: item id, kind, first quality and
+// the experience a fresh one feeds. Each gives 100 health at level 1.
 struct FateKind {
     int32_t nID;
     int32_t nKind;
     int32_t nQuality;
+    int32_t nExp = 50;
 };
-inline constexpr FateKind kFateKinds[] = {{7001, 1, 3}, {7002, 2, 3}, {7003, 3, 4}, {7004, 4, 2}, {7005, 5, 3},
-                                          {7006, 6, 1}, {7007, 3, 3}, {7010, 0, 3}, {7011, 7, 3}};
+inline constexpr FateKind kFateKinds[] = {{7001, 1, 3},     {7002, 2, 3}, {7003, 3, 4}, {7004, 4, 2}, {7005, 5, 3},
+                                          {7006, 6, 1, 25}, {7007, 3, 3}, {7010, 0, 3}, {7011, 7, 3}};
 
 // The growth fixture with the fate rows, the fate level rows 1 to 3
 // (100, 200 and 300 experience, scale 1) and the fate windows' strings.
@@ -38,10 +39,10 @@ protected:
             fates.Row({{CFateTable::eFat_ID, id},
                        {CFateTable::eFat_Kind, std::to_string(f.nKind)},
                        {CFateTable::eFat_Attr, "1*100"},
-                       {CFateTable::eFat_Exp, "50"}});
+                       {CFateTable::eFat_Exp, std::to_string(f.nExp)}});
         }
         Registered<CFateTable>(fates);
-        Levels({{1, 100}, {2, 200}, {3, 300}});
+        Levels(LevelRows());
         main = Hero(400);
         main->IsMainHero(true);
         main->SetLevel(50);
@@ -64,7 +65,8 @@ protected:
                 {1415, "#1415"}, {1420, "#1420"},  {1421, "#1421"}, {1423, "#1423"},
                 {1424, "#1424"}, {1425, "#1425"},  {170, "#170"}};
     }
-    // The fate level rows: level and experience, scale 1.
+    // The fate level rows of a test: level and experience, scale 1.
+    virtual std::vector<std::pair<int32_t, int32_t>> LevelRows() const { return {{1, 100}, {2, 200}, {3, 300}}; }
     static void Levels(const std::vector<std::pair<int32_t, int32_t>>& rows) {
         TableText levels(CFateLevelTable::eFat_Exp + 1);
         for (const auto& [nLevel, nExp] : rows)
