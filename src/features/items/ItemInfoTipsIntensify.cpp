@@ -151,12 +151,18 @@ void ItemInfoTipsLogic::SetFateComVisible(const CHero* pHero, const std::shared_
 }
 
 void ItemInfoTipsLogic::Button_EquipOnButtonClick(platform::GameObject& obj) {
-    if (m_eCurMainShowType == eItemShow_FateCom) return;
+    if (m_eCurMainShowType == eItemShow_FateCom) {
+        EquipFateItem();
+        return;
+    }
     if (HeroEquipLogic* window = Window<HeroEquipLogic>()) window->Button_EquipOnButtonClick(&obj);
 }
 
 void ItemInfoTipsLogic::Button_DisChargeOnButtonClick(platform::GameObject& obj) {
-    if (m_eCurMainShowType == eItemShow_FateCom) return;
+    if (m_eCurMainShowType == eItemShow_FateCom) {
+        RemoveFateItem();
+        return;
+    }
     if (HeroEquipLogic* window = Window<HeroEquipLogic>()) window->Button_RemoveEquipOnButtonClick(&obj);
 }
 
