@@ -105,7 +105,9 @@ void FateBagLogic::RefreshShowType() {
     const auto hero = HeroData::GetInstance().Hero();
     if (!hero) return;
     widget::SetActive(Widget("FateChangeInfo"), m_bIsNeedSelType);
-    if (m_bIsNeedSelType) RefreshChangInfo(SlotFate(*hero, m_nSelIndex));
+    // The panel takes the slot's record itself, empty or not.
+    if (m_bIsNeedSelType)
+        RefreshChangInfo(m_nSelIndex >= 0 && m_nSelIndex < kFateSlots ? hero->GetFateByIndex(m_nSelIndex) : nullptr);
     widget::SetActive(Widget("Label_Title"), !m_bIsNeedSelType);
     widget::SetActive(Widget("Label_BagCount"), !m_bIsNeedSelType);
     SetHeight(Widget("Sprite_BagBg"), m_bIsNeedSelType ? 512 : 646, m_bIsNeedSelType ? -432.0f : -365.0f);
@@ -114,15 +116,16 @@ void FateBagLogic::RefreshShowType() {
 }
 
 void FateBagLogic::RefreshChangInfo(const CFate* pFate) {
+    const bool bFate = pFate && !pFate->IsNull();
     const auto icon = Widget("Icon_SelFate");
-    widget::SetActive(icon, pFate != nullptr);
-    if (icon && pFate) IconFateItemCtrl::Attach(*icon).UpdateDate(pFate, false);
+    widget::SetActive(icon, bFate);
+    if (icon && bFate) IconFateItemCtrl::Attach(*icon).UpdateDate(pFate, false);
     const int32_t nLevel = pFate ? pFate->GetLevel() : 1;
     const auto level = Widget("Label_Level");
     widget::SetActive(level, nLevel != 0);
     widget::SetLabel(level, IconFateItemCtrl::LevelText(nLevel));
     widget::SetLabel(Widget("Label_Attr"), IconFateItemCtrl::AttrText(pFate));
-    widget::SetActive(Widget("Label_NoEquip"), pFate == nullptr);
+    widget::SetActive(Widget("Label_NoEquip"), !bFate);
 }
 
 void FateBagLogic::CheckShowPos() {

@@ -69,7 +69,8 @@ TEST_F(FateBagTest, AFreeSlotListsOnlyKindsNotWornAndTheCountStillCountsTheBag) 
     EXPECT_TRUE(driver.IsActive("FateBag/FateChangeInfo"));
     EXPECT_TRUE(driver.IsActive("FateBag/Label_NoEquip"));
     EXPECT_FALSE(driver.IsActive("FateBag/Icon_SelFate"));
-    EXPECT_EQ(driver.LabelText("FateBag/FateChangeInfo/Label_Level"), "L1");
+    EXPECT_FALSE(driver.IsActive("FateBag/FateChangeInfo/Label_Level")) << "the free slot's record is at level 0";
+    EXPECT_EQ(driver.LabelText("FateBag/FateChangeInfo/Label_Attr"), "");
     EXPECT_FLOAT_EQ(GridY(), 38.0f);
 }
 
