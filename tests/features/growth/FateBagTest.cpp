@@ -165,3 +165,21 @@ TEST_F(FateBagTest, ARemoveForAFreeSlotChangesNothingButStillRaisesTheRefresh) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST_F(FateBagTest, ARaisedRefreshRedrawsTheShownBag) {
+    Selected(500);
+    Bag(7001, 11);
+    Open(false, -1);
+    ASSERT_EQ(Listed().size(), 1u);
+    Bag(7003, 12);
+    UIUpdate::Instance().m_bNeedUpdateUI = true;
+    driver.Frame();
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"fate7003", "fate7001"}));
+    EXPECT_EQ(driver.LabelText("FateBag/Label_BagCount"), "2/200");
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -292,3 +292,26 @@ TEST_F(StarUpTest, QuickSelectionChoosesTheTickedQualitiesAndCancelKeepsTheTicks
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST_F(StarUpTest, AChosenUnitWhoseCardIsHiddenIsStillSentButAddsNothing) {
+    auto hero = Unit(500, 3, 0);
+    Unit(601, 2, 0);
+    Unit(604, 4, 0);  // no row of its own: its card stays hidden
+    Open(*hero);
+    ASSERT_TRUE(driver.Click("HeroUpStarLv/Button_QuickSel"));
+    ASSERT_TRUE(driver.SetToggle("HeroUpStarLv/Button_Quality2", true));
+    ASSERT_TRUE(driver.SetToggle("HeroUpStarLv/Button_Quality4", true));
+    ASSERT_TRUE(driver.Click("HeroUpStarLv/Button_SelectOK"));
+    EXPECT_EQ(Chosen(), (std::vector<int64_t>{601, 604}));
+    EXPECT_FALSE(driver.IsActive(Cell(604)));
+    EXPECT_EQ(driver.LabelText("HeroUpStarLv/Label_UpgradeValue"), "40/100");
+    ASSERT_TRUE(driver.Click("HeroUpStarLv/Button_HeroUpStarLvOK"));
+    ASSERT_TRUE(ServerGets(21));
+    EXPECT_EQ(Bodies(21), std::vector<std::string>{R"({"1HD":"500","2DD":["601","604"]})"});
+}
+
+}  // namespace
+}  // namespace tolvane
