@@ -409,9 +409,15 @@ void LogicCommon::SortQuestEvent(std::vector<CNpcEventInfo>& lst) {
 
 void LogicCommon::SortFate(std::vector<std::shared_ptr<CFate>>& lst) {
     if (lst.size() < 2) return;
-    std::vector<std::shared_ptr<CFate>> sorted = lst;
-    InsertionSortShared(sorted, ComFate);
-    lst = std::move(sorted);
+    // ComFate calls every pair with a rowless fate equal, which is no order a
+    // sort may rely on: fates without an item row go last, in the order given.
+    const auto before = [](const std::shared_ptr<CFate>& l, const std::shared_ptr<CFate>& r) {
+        const bool lRow = l && ItemRow(l->GetFateID());
+        const bool rRow = r && ItemRow(r->GetFateID());
+        if (lRow != rRow) return lRow;
+        return lRow && ComFate(*l, *r) < 0;
+    };
+    std::stable_sort(lst.begin(), lst.end(), before);
 }
 
 }  // namespace tolvane

@@ -255,6 +255,23 @@ TEST_F(LogicCommonSortTest, FatesByFirstQualityThenIdAscending) {
     EXPECT_EQ(fates[2]->GetFateID(), test::kFate2);
 }
 
+TEST_F(LogicCommonSortTest, FatesWithoutAnItemRowGoLastInTheirOwnOrder) {
+    const auto fate = [](int32_t id, int64_t onlyID) {
+        auto f = std::make_shared<CFate>();
+        f->SetFateID(id);
+        f->SetOnlyID(onlyID);
+        return f;
+    };
+    // 9001 and 9002 have no item row; a rowless fate between two rowed ones
+    // used to stop the rowed ones from passing each other.
+    std::vector<std::shared_ptr<CFate>> fates{fate(test::kFate2, 1), fate(9002, 2), fate(test::kRareHerb, 3),
+                                              fate(9001, 4), fate(test::kFate, 5)};
+    Logic().SortFate(fates);
+    std::vector<int64_t> got;
+    for (const auto& f : fates) got.push_back(f->GetOnlyID());
+    EXPECT_EQ(got, (std::vector<int64_t>{3, 5, 1, 2, 4}));
+}
+
 TEST_F(LogicCommonSortTest, WeaponHeroesFightingFirstInTheCommonOrderAboveTheOpenLevel) {
     Registered<CHeroTable>(TableText(CHeroTable::eHer_SpeWeaponID + 1)
                                .Row({{CHeroTable::eHer_ID, "20"}, {CHeroTable::eHer_SpeWeaponID, "2002"}})

@@ -5,8 +5,10 @@
 #include "features/growth/AddjingMainInfoLogic.h"
 #include "features/growth/AddjingMainInfoUI.h"
 #include "features/growth/FateBagLogic.h"
+#include "features/growth/FateBagUI.h"
 #include "features/growth/FateHouseLogic.h"
 #include "features/growth/FateLevelUpLogic.h"
+#include "features/growth/FateLevelUpUI.h"
 #include "features/growth/HeroAddPointLogic.h"
 #include "features/growth/HeroAddPointUI.h"
 #include "features/growth/HeroEquipLogic.h"
@@ -16,6 +18,7 @@
 #include "features/growth/HeroQuickLvUpNet.h"
 #include "features/growth/HeroQuickLvUpUI.h"
 #include "features/growth/HeroUpStarLvLogic.h"
+#include "features/growth/HeroUpStarLvUI.h"
 #include "features/growth/HeroWuXingLogic.h"
 #include "features/growth/HeroWuXingNet.h"
 #include "features/growth/HeroWuXingUI.h"
@@ -35,8 +38,9 @@ void Maker() {
 }  // namespace
 
 void RegisterGrowthWindows() {
-    for (UIWindowLayout layout : {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(),
-                                  HeroQuickLvUpUI::Layout(), HeroWuXingUI::Layout()})
+    for (UIWindowLayout layout :
+         {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(), HeroQuickLvUpUI::Layout(),
+          HeroWuXingUI::Layout(), HeroUpStarLvUI::Layout(), FateBagUI::Layout(), FateLevelUpUI::Layout()})
         UILayouts::Declare(std::move(layout));
     Maker<HeroEquipLogic>();
     Maker<AddjingMainInfoLogic>();
@@ -59,6 +63,12 @@ void RegisterGrowthWindows() {
     });
     update.Bind(UIUpdate::eJobList::eRefresh, HeroWuXingLogic::kWindowID, [](Logic& logic) {
         if (auto* window = dynamic_cast<HeroWuXingLogic*>(&logic)) window->Refresh();
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, FateBagLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<FateBagLogic*>(&logic)) window->Refresh(false);
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, FateLevelUpLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<FateLevelUpLogic*>(&logic)) window->Refresh(false);
     });
     update.Bind(UIUpdate::eJobList::eRefresh, AddjingMainInfoLogic::kWindowID, [](Logic& logic) {
         if (auto* window = dynamic_cast<AddjingMainInfoLogic*>(&logic)) window->Refresh();

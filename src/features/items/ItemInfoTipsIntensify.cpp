@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "character/HeroRecords.h"
 #include "character/LogicCommon.h"
 #include "core/CompositeFormat.h"
 #include "features/growth/HeroEquipItemCtrl.h"
@@ -24,6 +25,7 @@
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"
+#include "tables/CFateTables.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CSuit_LevelTable.h"
@@ -136,13 +138,31 @@ void ItemInfoTipsLogic::SetEqipComVisible(const CHero* pHero, const ItemPtr& pOl
     SetShowItemInfoTips(eItemShow_EquipCom, true);
 }
 
+void ItemInfoTipsLogic::SetFateComVisible(const CHero* pHero, const std::shared_ptr<CFate>& pOldItem,
+                                          const std::shared_ptr<CFate>& pNewItem) {
+    if (!pHero || !pNewItem || pNewItem->IsNull()) return;
+    const CFateTable* fates = CFateTable::Instance();
+    if (!fates || !fates->GetFatePair(pNewItem->GetFateID())) return;
+    m_lCurHeroOnlyID = pHero->OnlyID();
+    m_pFateComOld = pOldItem;
+    m_pFateComNew = pNewItem;
+    if (!IsShow()) SetVisible(true);
+    SetShowItemInfoTips(eItemShow_FateCom, true);
+}
+
 void ItemInfoTipsLogic::Button_EquipOnButtonClick(platform::GameObject& obj) {
-    if (m_eCurMainShowType == eItemShow_FateCom) return;
+    if (m_eCurMainShowType == eItemShow_FateCom) {
+        EquipFateItem();
+        return;
+    }
     if (HeroEquipLogic* window = Window<HeroEquipLogic>()) window->Button_EquipOnButtonClick(&obj);
 }
 
 void ItemInfoTipsLogic::Button_DisChargeOnButtonClick(platform::GameObject& obj) {
-    if (m_eCurMainShowType == eItemShow_FateCom) return;
+    if (m_eCurMainShowType == eItemShow_FateCom) {
+        RemoveFateItem();
+        return;
+    }
     if (HeroEquipLogic* window = Window<HeroEquipLogic>()) window->Button_RemoveEquipOnButtonClick(&obj);
 }
 

@@ -28,6 +28,12 @@ enum ItemShowType : int32_t {
     eType_ShowMax = 6,
 };
 
+// One base attribute of a compared piece or fate.
+struct CompareAttr {
+    int32_t nType = 0;
+    int32_t nValue = 0;
+};
+
 // The window's main modes: the item view and the panels that share it.
 enum eItemInfoTipsType : int32_t {
     eItemShow_Item = 0,
@@ -98,6 +104,16 @@ public:
     // The equipment compare view (mode 3) for a hero unit's worn piece and a
     // new one; nothing without a hero unit or a new equipment piece.
     void SetEqipComVisible(const CHero* pHero, const ItemPtr& pOldItem, const ItemPtr& pNewItem);
+    // The fate compare view (mode 4) of a hero unit's fate, which may be an
+    // empty slot's record or none, and a new fate; nothing without a hero
+    // unit, a non-empty new fate or its fate row.
+    void SetFateComVisible(const CHero* pHero, const std::shared_ptr<CFate>& pOldItem,
+                           const std::shared_ptr<CFate>& pNewItem);
+    // Wears the compared fate: into the fate bag's chosen slot, else the slot
+    // of a worn fate of its kind, else slot 0, after the slot checks.
+    void EquipFateItem();
+    // Takes the compared worn fate off, when the fate bag has room.
+    void RemoveFateItem();
     // The highest intensify level a piece may reach: pieces of quality 6
     // have their own cap. The panel, the forge and their requests share it.
     static int32_t GetIntensifyCap(const CCharItem& item);
@@ -185,6 +201,19 @@ private:
     void RefeashSilder_EquipLevelUp();
     void EquipLevelUpOnBtnClick(platform::GameObject& obj);
     void ReqIntensifyEquip();
+    // The comparison panel, modes 3 and 4.
+    std::shared_ptr<platform::GameObject> CompareWidget(const std::string& name) const;
+    std::shared_ptr<CHero> CompareHero() const;
+    void RefreshEquipCom(const ItemPtr& pOld, const ItemPtr& pNew);
+    void RefreshEquipInfo(const ItemPtr& pOld, const ItemPtr& pNew);
+    void RefreshEquipBaseAttr(const ItemPtr& pOld, const ItemPtr& pNew);
+    void RefreshFateCom(const std::shared_ptr<CFate>& pOld, const std::shared_ptr<CFate>& pNew);
+    void RefreshFateInfo(const std::shared_ptr<CFate>& pOld, const std::shared_ptr<CFate>& pNew);
+    void RefreshFateBaseAttr(const std::shared_ptr<CFate>& pOld, const std::shared_ptr<CFate>& pNew);
+    void RepositionCompareTables();
+    void SetAttrPF(const std::string& strLabel, int32_t nType, int32_t nValue, int32_t nChange);
+    void FillAttrs(const char* side, const std::vector<CompareAttr>& attrs, const std::vector<CompareAttr>* old,
+                   bool bPositiveOnly);
     // Asks with the confirmation box (title string 74, yes and no).
     void Confirm(const std::string& strText, void (ItemInfoTipsLogic::*answer)(bool));
     // The current item when it is still in the main bag; none otherwise.

@@ -83,6 +83,12 @@ UIWindowLayout ItemInfoTipsUI::Layout() {
         for (const char* label : {"Label_EquipType_", "Label_FP_", "Label_BaseAttr_", "Label_BaseAttr1_",
                                   "Label_BaseAttr2_", "Label_BaseAttr3_", "Label_RandAttr_", "Label_SpeAttr_"})
             w.push_back({std::string(label) + side, K::Label, obj, ""});
+        // The rise and fall arrows of each attribute label.
+        for (int32_t n = 1; n <= 3; ++n) {
+            const std::string label = "Label_BaseAttr" + std::to_string(n) + "_" + side;
+            w.push_back({"Sprite_Up", K::Sprite, label, "", false});
+            w.push_back({"Sprite_Down", K::Sprite, label, "", false});
+        }
         w.push_back({std::string("Table_BaseAttr") + side, K::Table, obj, ""});
     }
     return {kWindow, std::move(w)};

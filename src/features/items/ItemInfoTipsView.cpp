@@ -244,6 +244,8 @@ void ItemInfoTipsLogic::Refeash() {
         RefeashIntensify();
     }
     if (mode == eItemShow_EquipLevelUp) RefeashEquipLevelUp(true);
+    if (mode == eItemShow_EquipCom) RefreshEquipCom(m_pEquipComOld, m_pEquipComNew);
+    if (mode == eItemShow_FateCom) RefreshFateCom(m_pFateComOld, m_pFateComNew);
     if (mode >= eItemShow_EquipIntensify && mode <= eItemShow_FateCom) ShowSelAll(false);
 }
 

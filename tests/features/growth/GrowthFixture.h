@@ -90,7 +90,10 @@ protected:
     // The texts a test adds to the fixture's.
     virtual std::vector<std::pair<int32_t, std::string>> ExtraStrings() const { return {}; }
 
-    static void LoadRows() {
+    // Item rows a test adds to the fixture's, loaded together with them.
+    virtual void ExtraItemRows(TableText& items) const { (void)items; }
+
+    void LoadRows() {
         using enum CItemTable::eItemCSV_Enum;
         TableText items(49);
         const auto equip = [&items](int32_t nID, const char* type, int32_t nKind, int32_t nSuit = 0) {
@@ -123,6 +126,7 @@ protected:
                    {eIte_Name, "stone"},
                    {eIte_Type, "Material"},
                    {eIte_IconFile, "icon_stone"}});
+        ExtraItemRows(items);
         Registered<CItemTable>(items);
 
         TableText equips(CEquipTable::eEqu_QualityNpcShop + 1);

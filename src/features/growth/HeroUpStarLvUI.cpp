@@ -1,0 +1,54 @@
+#include "features/growth/HeroUpStarLvUI.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kWindow = "HeroUpStarLv";
+
+std::vector<UIWidgetDecl> Declared() {
+    using K = UIWidgetKind;
+    std::vector<UIWidgetDecl> w;
+    const auto add = [&w](const std::string& name, K kind, const std::string& parent, bool active = true) {
+        w.push_back({name, kind, parent, "", active});
+    };
+    add("Button_Close", K::Button, "");
+    add("Icon_HeroHead", K::Object, "");
+    for (const char* part : {"Sprite_HeroHeadBg", "Sprite_HeroHead", "Sprite_HeroHeadQuality"})
+        add(part, K::Sprite, "Icon_HeroHead");
+    add("Grid_Star", K::Grid, "");
+    for (int32_t i = 1; i <= 9; ++i) add("Star" + std::to_string(i), K::Toggle, "Grid_Star");
+    for (const char* label : {"Label_UpgradeValue", "Label_Star_Attack", "Label_Star_HP", "Label_Star_DF",
+                              "Label_NextStar_Attack", "Label_NextStar_HP", "Label_NextStar_DF", "Label_WarmTips"})
+        add(label, K::Label, "");
+    add("Slider_HeroUpgrade", K::Slider, "");
+    add("Slider_HeroWait", K::Slider, "");
+    add("Button_HeroUpStarLvOK", K::Button, "");
+    add("Button_QuickSel", K::Button, "");
+    add("Grid_HeroInfo", K::Grid, "");
+    // The material card template, copied for every listed hero unit.
+    add("HeroInfo", K::Button, "Grid_HeroInfo", false);
+    for (const char* sprite : {"Sprite_HeroHead", "Sprite_HeroHeadQuality", "Sprite_BattleState", "Sprite_DeadState",
+                               "Sprite_WSState", "tishi"})
+        add(sprite, K::Sprite, "HeroInfo");
+    for (const char* label : {"Label_HeroLevel", "Label_HeroStarLevel"}) add(label, K::Label, "HeroInfo");
+    add("obj_Sel", K::Object, "HeroInfo", false);
+    add("obj_Lock", K::Object, "HeroInfo");
+    add("Panel_SelectObj", K::Object, "");
+    for (int32_t q = 1; q <= 6; ++q) add("Button_Quality" + std::to_string(q), K::Toggle, "Panel_SelectObj");
+    add("Label_SelAddExp", K::Label, "Panel_SelectObj");
+    add("Button_SelectOK", K::Button, "Panel_SelectObj");
+    add("Button_SelectCancel", K::Button, "Panel_SelectObj");
+    return w;
+}
+
+}  // namespace
+
+HeroUpStarLvUI::HeroUpStarLvUI(platform::GameObject& root) : GrowthView(root, kWindow, Declared()) {}
+
+UIWindowLayout HeroUpStarLvUI::Layout() { return {kWindow, Declared()}; }
+
+}  // namespace tolvane
