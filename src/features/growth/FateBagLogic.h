@@ -21,6 +21,15 @@ public:
     // Takes the slot's fate off, back into the fate bag.
     void RemoveHeroFate(CHero& hero, int32_t nIndex);
     void Refresh(bool bReset) { (void)bReset; }
+    // Opens the bag: for the unit's fate slot nSelIndex with bNeedSelType,
+    // else as the plain bag (slot -1).
+    void ShowFateBag(bool bNeedSelType, int32_t nSelIndex) {
+        m_bNeedSelType = bNeedSelType;
+        m_nSelIndex = nSelIndex;
+        SetVisible(true);
+    }
+    bool m_bNeedSelType = false;
+    int32_t m_nSelIndex = -1;
 };
 
 }  // namespace tolvane

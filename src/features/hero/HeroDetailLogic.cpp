@@ -160,6 +160,10 @@ void HeroDetailLogic::WireControls() {
     click("Button_SkillLevelUp", [this] { Button_SkillLevelUpOnButtonClick(); });
     click("Button_TuPo", [this] { Button_TuPoOnButtonClick(); });
     click("Button_Fate", [this] { Button_FateOnButtonClick(); });
+    WireSkillTab();
+    WireJingMaiTab();
+    InitGeniusObj();
+    InitFateObj();
 }
 
 void HeroDetailLogic::SetVisible(bool bShow) {
@@ -197,17 +201,12 @@ bool HeroDetailLogic::SetCurShowType(int32_t eShowType) {
             if (!ids.empty()) data.m_nCurSelGeniusID = ids.front();
         }
     } else if (eShowType == eShowType_JingMai) {
+        data.UpdateCurJingMaiInfo();
         SetCurShowPage(0, false);
     }
     data.m_eCurShowHeroDetalState = eShowType;
     Refresh(true);
     return true;
-}
-
-void HeroDetailLogic::SetCurShowPage(int32_t nIndex, bool bReset) {
-    (void)nIndex;
-    (void)bReset;
-    // The meridian tab draws its pages on the next redraw of the window.
 }
 
 bool HeroDetailLogic::ShowHeroInfo(int64_t lOnlyID, bool bNew, bool bReset, bool bFirstReward) {
@@ -343,6 +342,16 @@ void HeroDetailLogic::Refresh(bool bReset) {
         RefreshHeroInfo(*hero);
         RefreshEquip(hero.get());
         if (bReset) data.ResetPhotoModelAngle();
+    } else if (data.m_eCurShowHeroDetalState == eShowType_Skill) {
+        RefreshSkill(*hero, bReset);
+    } else if (data.m_eCurShowHeroDetalState == eShowType_JingMai) {
+        RefreshJingMai(*hero, bReset);
+    } else if (data.m_eCurShowHeroDetalState == eShowType_Genius) {
+        RefreshGeniusLv(*hero);
+        RefreshGeniusOther(*hero);
+    } else if (data.m_eCurShowHeroDetalState == eShowType_Fate) {
+        if (bReset) data.m_nCurSelFateIndex = 0;
+        RefreshFate(*hero);
     }
 }
 
