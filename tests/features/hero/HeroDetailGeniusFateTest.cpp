@@ -17,6 +17,7 @@
 #include "player/CPack.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CFateTables.h"
+#include "tables/CFettersProTable.h"
 #include "tables/CGeniusProTable.h"
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
@@ -54,7 +55,16 @@ struct CellParts {
 class HeroDetailGeniusTest : public HeroDetailTest {
 protected:
     std::vector<std::pair<int32_t, std::string>> ExtraStrings() const override {
-        return {{538, "Unlocked at {0}"}, {570, "Five at most"}, {583, "Innate"}, {584, "Learnt"}};
+        return {{538, "Unlocked at {0}"},
+                {570, "Five at most"},
+                {583, "Innate"},
+                {584, "Learnt"},
+                {67, "none"},
+                {291, "(on)"},
+                {292, "(off)"},
+                {825, "Fetter {0} at star {1}"},
+                {826, "{0}|{1}"},
+                {969, "{0} at star {1}"}};
     }
     void SetUp() override {
         HeroDetailTest::SetUp();
@@ -210,6 +220,30 @@ TEST_F(HeroDetailGeniusTest, TheResetEffectSkipsLockedGeniusesAndIndexesWithoutA
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Sprite_GeniusEff(Clone)_2"}));
     EXPECT_FALSE(Shown("Sprite_GeniusEff")) << "the template stays hidden";
+}
+
+TEST_F(HeroDetailGeniusTest, AFetterLineListsItsMembersWithTheSeparatorBeforeEveryPositionButTheFirst) {
+    Registered<CFettersProTable>(TableText(11).Row({{CFettersProTable::eFet_ID, "7"},
+                                                    {CFettersProTable::eFet_Name, "Trio"},
+                                                    {CFettersProTable::eFet_Description, "together"},
+                                                    {CFettersProTable::eFet_HeroID, "999|3|4"}}));
+    OpenTab();
+    hero->SetStarLevel(5);
+    HeroDetailSkillInfoCtrl& cell = Cell(1);
+    cell.UpdateFetterData(hero.get(), 3, 7, 1);
+    const std::string desc = parts.Text("HeroGenius/1", "Label_Desc");
+    EXPECT_EQ(desc.rfind("、[", 0), 0u) << desc << ": the first member has no hero row";
+    EXPECT_NE(desc.find("]Mei[-]、["), std::string::npos) << desc;
+    EXPECT_TRUE(desc.ends_with("]Zhu[-]|together")) << desc;
+    EXPECT_EQ(parts.Text("HeroGenius/1", "Label_Name"), "Trio(off)") << "Mei is not fighting";
+    EXPECT_FALSE(parts.Shown("HeroGenius/1", "Button_Lock"));
+
+    cell.UpdateFetterData(hero.get(), 9, 7, 1);
+    EXPECT_EQ(parts.Text("HeroGenius/1", "Label_Name"), "Trio at star 9");
+    EXPECT_TRUE(parts.Shown("HeroGenius/1", "Button_Lock"));
+    cell.UpdateFetterData(hero.get(), 9, 8, 2);
+    EXPECT_EQ(parts.Text("HeroGenius/1", "Label_Name"), "Fetter 2 at star 9");
+    EXPECT_EQ(parts.Text("HeroGenius/1", "Label_Desc"), "none") << "no row, not the main hero";
 }
 
 // The fate tab of Mei (level 30): slots open at levels 0, 10, 20, 30, 40

@@ -44,7 +44,8 @@ protected:
                     {S::eSki_SkillIcon, "blade"},
                     {S::eSki_Speed, "1.25"},
                     {S::eSki_TrickCount, "2"},
-                    {S::eSki_AddPro, "1*10|2*20|3*30"}});
+                    {S::eSki_AddPro, "1*10|2*20|3*30"},
+                    {S::eSki_NeedExp, "5"}});
         skills.Row({{S::eSki_ID, "102"},
                     {S::eSki_Name, "Storm"},
                     {S::eSki_Type, "WaiGong"},
@@ -271,6 +272,25 @@ TEST_F(HeroDetailSkillDrawTest, TheLevelUpAnswerPlaysTheEffectOnTheSlotShowingTh
     AnswerText(1026, R"({"1HD":"2","2SD":"102","3SV":"7","4RT":"0"})");
     EXPECT_FLOAT_EQ(effect->transform().position.x, 30.0f);
     EXPECT_FLOAT_EQ(effect->transform().position.y, 40.0f);
+    EXPECT_FLOAT_EQ(effect->transform().position.z, -10.0f);
+    ASSERT_NE(effect->GetComponent<UIEffectCtrl>(), nullptr);
+    EXPECT_TRUE(effect->GetComponent<UIEffectCtrl>()->IsEnabled());
+}
+
+TEST_F(HeroDetailSkillDrawTest, TheUnitsOwnLevelUpPlaysTheEffectOnItsSlot) {
+    TableText qualities(16);
+    for (int32_t q = 1; q <= 7; ++q)
+        qualities.Row({{CQualityTable::eQua_Quality, std::to_string(q)},
+                       {CQualityTable::eQua_HeroMaxLv, "50"},
+                       {CQualityTable::eQua_SkillMod, "1000"}});
+    Registered<CQualityTable>(qualities);
+    role->SetLiLian(1000, EScriptKeyWord::SKW_SET);
+    OpenSkillTab();
+    Part("UseSkill_Wai1", "Item_Bg")->transform().position = {12.0f, 34.0f, 0.0f};
+    hero->SkillLevelUp(kSkBlade);
+    ASSERT_EQ(hero->GetSkillLevel(kSkBlade), 6);
+    const auto effect = driver.Find("HeroDetail/Sprite_SkillLvEff");
+    EXPECT_FLOAT_EQ(effect->transform().position.x, 12.0f);
     EXPECT_FLOAT_EQ(effect->transform().position.z, -10.0f);
     ASSERT_NE(effect->GetComponent<UIEffectCtrl>(), nullptr);
     EXPECT_TRUE(effect->GetComponent<UIEffectCtrl>()->IsEnabled());
