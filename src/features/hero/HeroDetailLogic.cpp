@@ -86,6 +86,12 @@ void HeroDetailLogic::InitLogic(const std::string& rootName) {
 
 void HeroDetailLogic::InitData() {
     if (!m_RootObj) return;
+    // Cells of an earlier view go with it.
+    m_pSelCtrl = nullptr;
+    m_lstSkillObj.clear();
+    m_lstJingMaiObj.clear();
+    m_lstGeniusEffObj.clear();
+    m_lstFateProObj.clear();
     m_HeroDetailUI = std::make_unique<HeroDetailUI>(*m_RootObj);
     // The drag area turns the portrait and turns the page on a swipe.
     if (const auto touch = m_HeroDetailUI->GetSprite_TouchMoveObject()) touch->GetOrAddComponent<TouchMove>();

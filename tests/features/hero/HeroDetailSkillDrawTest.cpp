@@ -8,8 +8,10 @@
 #include "character/CCustomSkillInfo.h"
 #include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/hero/HeroDetailUI.h"
+#include "features/skills/HeroTuPoSpeedLogic.h"
 #include "features/skills/SkillTrickLogic.h"
 #include "platform/UIWidgets.h"
+#include "player/CServerTime.h"
 #include "player/GameCustomSkillMgr.h"
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
@@ -30,8 +32,8 @@ constexpr int32_t kSkThrust = 502;
 class HeroDetailSkillDrawTest : public HeroDetailTest {
 protected:
     std::vector<std::pair<int32_t, std::string>> ExtraStrings() const override {
-        return {{15, "HP"},   {16, "Attack"},    {17, "Def"},  {18, "Hit"},       {19, "Dodge"},
-                {20, "Crit"}, {294, "Lv{0}{1}"}, {457, "Max"}, {1370, "Lock {0}"}};
+        return {{15, "HP"},   {16, "Attack"},    {17, "Def"},  {18, "Hit"},        {19, "Dodge"},
+                {20, "Crit"}, {294, "Lv{0}{1}"}, {457, "Max"}, {1370, "Lock {0}"}, {208, "Nothing to learn"}};
     }
     void SetUp() override {
         HeroDetailTest::SetUp();
@@ -246,6 +248,25 @@ TEST_F(HeroDetailSkillDrawTest, AnEmptyTrickSlotOpensTheTricksWindowOnIt) {
     ASSERT_TRUE(Click("TrickInfo2"));
     EXPECT_EQ(Detail().m_nSelIndex, 1);
     EXPECT_TRUE(Window<SkillTrickLogic>()->IsShow());
+}
+
+TEST_F(HeroDetailSkillDrawTest, TheTabsEntriesOpenTheirWindows) {
+    Skill(kSkBlade).SetTrickData(0, kSkCut, 3);
+    OpenSkillTab();
+    ASSERT_TRUE(Click("Button_TrickChange"));
+    ASSERT_TRUE(Window<SkillTrickLogic>()->IsShow());
+    EXPECT_EQ(Window<SkillTrickLogic>()->m_nSelIndex, 0);
+    Window<SkillTrickLogic>()->SetVisible(false);
+
+    Skill(kSkBlade).SetSkillLv(490);
+    hero->GetHeroInfo().m_nTuPoSkillID = kSkBlade;
+    hero->GetHeroInfo().m_lTuPoTime = CServerTime::Instance().GetNowTime(false);
+    Detail().Refresh(true);
+    ASSERT_TRUE(Click("Button_TuPoSpeed"));
+    EXPECT_TRUE(Window<HeroTuPoSpeedLogic>()->IsShow());
+
+    ASSERT_TRUE(Click("Button_LearnNewSkill"));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Nothing to learn"}));
 }
 
 TEST_F(HeroDetailSkillDrawTest, ATrickAnswerReadsTheSelectedSlotAgain) {
