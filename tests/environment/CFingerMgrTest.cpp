@@ -10,17 +10,26 @@
 #include "environment/TouchMove.h"
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/MainProbeLogic.h"
+#include "features/hero/HeroData.h"
 #include "features/hero/HeroDetailLogic.h"
+#include "features/hero/HeroDetailUI.h"
+#include "frame/GameModules.h"
 #include "platform/SceneObjects.h"
+#include "platform/UIWidgets.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "scene/AStar.h"
 #include "scene/EntityManager.h"
 #include "scene/SceneManager.h"
 #include "scene/TerrainBlocks.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CEffectTable.h"
+#include "tables/CHero_JingMaiTable.h"
+#include "tables/CHero_XueWeiTable.h"
 #include "testsupport/TableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/CreatureTestKit.h"
+#include "ui/UILayout.h"
 #include "ui/UiDriver.h"
 #include "world/GameEffectMgr.h"
 #include "world/GamePointMgr.h"
@@ -198,17 +207,38 @@ TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait)
     struct Case {
         float firstDx;
         float laterDx;
-        int pages;
-        bool left;
+        bool turned;
     };
-    const Case cases[] = {
-        {4.0f, -10.0f, 1, false}, {2.0f, 10.0f, 0, false}, {-4.0f, 0.0f, 1, true}, {3.0f, 8.0f, 0, false}};
+    const Case cases[] = {{4.0f, -10.0f, true}, {2.0f, 10.0f, false}, {-4.0f, 0.0f, true}, {3.0f, 8.0f, false}};
     for (const Case& c : cases) {
         platform::ResetProcessState();
-        // The hero detail window is open.
-        platform::SceneObjects::Add(platform::GameObject::Create("HeroDetail"));
+        // The hero detail window is open on a unit's meridian tab; a page
+        // turn redraws the tab.
+        AllTableDefines::RegisteAllTables();
+        RegisterGameWindows();
+        platform::SceneObjects::Add(UILayouts::Build("HeroDetail"));
         test::MakeWindowTable();
-        test::TableWindow<HeroDetailLogic>().SetVisible(true);
+        test::LoadIntoRegistered<CHero_JingMaiTable>(
+            test::TableText(13).Row({{CHero_JingMaiTable::eHer_ID, "1"},
+                                     {CHero_JingMaiTable::eHer_Name, "Ren"},
+                                     {CHero_JingMaiTable::eHer_XueWeiPos, "11"}}));
+        test::LoadIntoRegistered<CHero_XueWeiTable>(
+            test::TableText(9).Row({{CHero_XueWeiTable::eHer_ID, "11"},
+                                    {CHero_XueWeiTable::eHer_Name, "Gate"},
+                                    {CHero_XueWeiTable::eHer_JIngMainID, "1"}}));
+        auto hero = std::make_shared<CHero>();
+        hero->OnlyID(3);
+        GameHeroMgr::GetInstance().AddHero(hero);
+        HeroDetailLogic& detail = test::TableWindow<HeroDetailLogic>();
+        detail.SetVisible(true);
+        HeroData& data = HeroData::GetInstance();
+        data.SelOnlyID(3);
+        data.m_eCurShowHeroDetalState = eShowType_JingMai;
+        data.m_nShowJingMainID = 1;
+        data.m_nShowIDXueWei = 11;
+        platform::UILabel* name =
+            detail.GetHeroDetailUI()->GetLabel_XueWeiNameObject()->GetComponent<platform::UILabel>();
+        name->text = "stale";
         auto photo = std::make_shared<CPhotoPlayer>(1, nullptr, nullptr, 0, false, false, false);
         TouchMove swipe;
         swipe.SetCurShowHeroPhoto(photo);
@@ -216,11 +246,7 @@ TEST(TouchMoveTest, OnlyAClearFirstDragTurnsThePageAndEveryDragTurnsThePortrait)
         swipe.OnDragMove({c.laterDx, 0.0f});
         EXPECT_FLOAT_EQ(photo->m_vecCurEulerAngles.y, std::fmod(-(c.firstDx + c.laterDx), 360.0f)) << c.firstDx;
         swipe.OnPress();
-        const auto& pages = test::TableWindow<HeroDetailLogic>().m_lstPageTurns;
-        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << c.firstDx;
-        if (c.pages) {
-            EXPECT_EQ(pages[0], c.left);
-        }
+        EXPECT_EQ(name->text, c.turned ? "Ren•Gate" : "stale") << c.firstDx;
         EXPECT_FALSE(swipe.isTouch);
         EXPECT_FALSE(swipe.isLeft || swipe.isRight);
     }

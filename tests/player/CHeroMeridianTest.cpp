@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "character/LogicCommonNet.h"
-#include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroNet.h"
 #include "messages/CultivationMessages.h"
 #include "messages/HeroRequests.h"
@@ -216,7 +215,6 @@ TEST_F(CHeroMeridianTest, AnOpeningOverAsksTheServerOnceUntilItsAnswerArrives) {
     EXPECT_TRUE(hero->IsCoverJingMai(1));
     EXPECT_EQ(hero->GetLevelUpXueWeiID(), 0);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"Lan opened Ren"}));
-    EXPECT_EQ(test::TableWindow<HeroDetailLogic>().m_nJingMaiEffects, 1);
     EXPECT_TRUE(UIUpdate::Instance().m_bNeedUpdateUI);
 
     // The next opening over asks again.

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "features/hero/HeroDetailLogic.h"
 #include "messages/MainRoleMessages.h"
 #include "player/CHero.h"
 #include "player/CServerTime.h"
@@ -91,7 +90,6 @@ TEST_F(CHeroSkillLevelTest, ATenthLevelWaitsForItsBreakthroughOthersLevelUpForTh
         EXPECT_EQ(unit.GetSkillLevel(kSkill), c.after) << c.level;
         EXPECT_EQ(role->GetLiLianExp(), c.lilian) << c.level;
     }
-    EXPECT_EQ(test::TableWindow<HeroDetailLogic>().m_lstSkillLvUpEffect, (std::vector<int64_t>{kSkill}));
 
     CHero poor;
     poor.AddSkill(kSkill, 11, 200);

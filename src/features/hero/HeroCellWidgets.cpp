@@ -14,11 +14,13 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
+#include "settings/CColor_Configure.h"
 #include "tables/CItemTable.h"
 #include "tables/CStringTable.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/ComAtlasUI.h"
 #include "ui/GameMainHomeLogic.h"
+#include "ui/UIEffectCtrl.h"
 #include "world/Window.h"
 
 namespace tolvane::hero_cells {
@@ -44,6 +46,32 @@ void SetText(const Ref& ref, const std::string& text) {
 
 void SetSpriteName(const Ref& ref, const std::string& name) {
     if (auto* sprite = Widget<platform::UISprite>(ref)) sprite->spriteName = name;
+}
+
+void SetText(const Ref& ref, const std::string& text, const platform::Color& color) {
+    if (auto* label = Widget<platform::UILabel>(ref)) {
+        label->text = text;
+        label->color = color;
+    }
+}
+
+platform::Color QualityColor(int32_t nQuality) {
+    return CColor_Configure::Instance().getColorex(static_cast<ColorConfigure>(CC_CHATCHN_HYPER_QUALITY_0 + nQuality));
+}
+
+platform::Color NeedColor(bool bMet) {
+    return CColor_Configure::Instance().getColorex(bMet ? CC_Meet_Color : CC_NotMeet_Color);
+}
+
+void RestartEffect(platform::GameObject& obj, bool bPlay) {
+    UIEffectCtrl& effect = obj.GetOrAddComponent<UIEffectCtrl>();
+    effect.SetEnabled(false);
+    if (bPlay) effect.SetEnabled(true);
+}
+
+void PlaceEffect(platform::GameObject& obj, const platform::Vector3& pos) {
+    obj.transform().position = pos;
+    obj.transform().position.z = -10.0f;
 }
 
 void SetHeadSprite(platform::UISprite& sprite, const std::string& strIcon, bool bAtlasHook) {

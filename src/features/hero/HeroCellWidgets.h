@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Color.h"
 #include "platform/GameObject.h"
 
 namespace tolvane {
@@ -33,6 +34,19 @@ void SetShown(const Ref& ref, bool bShow);
 bool IsShown(const Ref& ref);
 void SetText(const Ref& ref, const std::string& text);
 void SetSpriteName(const Ref& ref, const std::string& name);
+// A label's text and tint.
+void SetText(const Ref& ref, const std::string& text, const platform::Color& color);
+
+// The tint of quality q (the configured colour 18 + q), and of a need met or
+// not.
+platform::Color QualityColor(int32_t nQuality);
+platform::Color NeedColor(bool bMet);
+// Switches an effect sprite's player off and, with bPlay, on again, so that
+// it starts from its beginning; the player is added when missing.
+void RestartEffect(platform::GameObject& obj, bool bPlay);
+// Moves an effect sprite onto a world position at depth -10 (in front of the
+// widgets it covers).
+void PlaceEffect(platform::GameObject& obj, const platform::Vector3& pos);
 
 // The head picture: the first hero-head atlas holding the sprite, handed to
 // the alternate skin's atlas hook while that mode is on (bAtlasHook), then

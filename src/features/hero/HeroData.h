@@ -91,6 +91,28 @@ public:
     // instead and nothing is sent.
     void ReqLevelUpSkill(int64_t lSkillID);
     void ReqLevelUpSkill() { ReqLevelUpSkill(m_nCurSelSkillID); }
+    // ---- the meridian tab's selection and checks ----
+    // Shows the unit's current meridian and its next acupoint.
+    void UpdateCurJingMaiInfo();
+    void ClearJingMaiInfo();
+    // Shows a meridian the player picked: its next acupoint, or the first
+    // of its chain when the unit has not opened it.
+    void SetShowJingMaiInfo(int32_t nJingMaiID);
+    // Enters the meridian tab again while it is the current tab.
+    void ShowNextPage() const;
+    // Whether every acupoint of the meridian is open and it is not covered.
+    bool CheckCover(int32_t nJingMaiID) const;
+    bool IsCover(int32_t nJingMaiID) const;
+    // Whether the bag holds the cost of opening the shown acupoint (or of
+    // covering the shown meridian); only a full cost leaves the bag, tip
+    // 229 otherwise.
+    bool CheckChongJiXueWei() const;
+    bool CheckCoverNeedItem() const;
+    // What a genius reset costs in reset items: the tier's count plus the
+    // surcharge of the locked geniuses (the dearest one listed when more are
+    // locked than surcharges are listed).
+    static int64_t ResetGeniusNeed(const CHero& hero, int32_t nResetNeedCount);
+
     // Empties the custom-skill material slots.
     void ResetCustomSkill() { m_lstCustomSkillMat.clear(); }
 

@@ -283,14 +283,8 @@ void HeroData::AckHeroFateLevelUp(int64_t lOnlyID, int32_t nIndex, const S_Fate*
     if (FateLevelUpLogic* levelUp = Shown<FateLevelUpLogic>()) levelUp->Refresh(false);
 }
 
-void HeroData::ResetGenius() {
-    const HeroPtr hero = Hero();
-    if (!hero) return;
-    const CHero_ZiZhiTable* table = CHero_ZiZhiTable::Instance();
-    const CHero_ZiZhiPair* row =
-        table ? table->GetHero_ZiZhiPairByValue(hero->GetFightLv1(eFightingLV1_ZiZhi)) : nullptr;
-    if (!row) return;
-    const int32_t nLocks = hero->GetLockGeniusCount();
+int64_t HeroData::ResetGeniusNeed(const CHero& hero, int32_t nResetNeedCount) {
+    const int32_t nLocks = hero.GetLockGeniusCount();
     int32_t nSurcharge = 0;
     if (nLocks > 0) {
         const auto& charges = CommonXML::Instance().m_nLockGenius;
@@ -303,7 +297,18 @@ void HeroData::ResetGenius() {
         }
         nSurcharge = charges[index];
     }
-    const int64_t nNeed = static_cast<int64_t>(nSurcharge) + row->m_nResetNeedCount;
+    return static_cast<int64_t>(nSurcharge) + nResetNeedCount;
+}
+
+void HeroData::ResetGenius() {
+    const HeroPtr hero = Hero();
+    if (!hero) return;
+    const CHero_ZiZhiTable* table = CHero_ZiZhiTable::Instance();
+    const CHero_ZiZhiPair* row =
+        table ? table->GetHero_ZiZhiPairByValue(hero->GetFightLv1(eFightingLV1_ZiZhi)) : nullptr;
+    if (!row) return;
+    const int32_t nLocks = hero->GetLockGeniusCount();
+    const int64_t nNeed = ResetGeniusNeed(*hero, row->m_nResetNeedCount);
     CMainRole* role = GameMain::MainRole();
     const int64_t nHave = role ? role->GetItemCount(row->m_nResetItemID) : 0;
     if (nHave < nNeed) {

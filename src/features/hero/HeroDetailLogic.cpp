@@ -86,6 +86,12 @@ void HeroDetailLogic::InitLogic(const std::string& rootName) {
 
 void HeroDetailLogic::InitData() {
     if (!m_RootObj) return;
+    // Cells of an earlier view go with it.
+    m_pSelCtrl = nullptr;
+    m_lstSkillObj.clear();
+    m_lstJingMaiObj.clear();
+    m_lstGeniusEffObj.clear();
+    m_lstFateProObj.clear();
     m_HeroDetailUI = std::make_unique<HeroDetailUI>(*m_RootObj);
     // The drag area turns the portrait and turns the page on a swipe.
     if (const auto touch = m_HeroDetailUI->GetSprite_TouchMoveObject()) touch->GetOrAddComponent<TouchMove>();
@@ -161,6 +167,10 @@ void HeroDetailLogic::WireControls() {
     click("Button_SkillLevelUp", [this] { Button_SkillLevelUpOnButtonClick(); });
     click("Button_TuPo", [this] { Button_TuPoOnButtonClick(); });
     click("Button_Fate", [this] { Button_FateOnButtonClick(); });
+    WireSkillTab();
+    WireJingMaiTab();
+    InitGeniusObj();
+    InitFateObj();
 }
 
 void HeroDetailLogic::SetVisible(bool bShow) {
@@ -198,17 +208,12 @@ bool HeroDetailLogic::SetCurShowType(int32_t eShowType) {
             if (!ids.empty()) data.m_nCurSelGeniusID = ids.front();
         }
     } else if (eShowType == eShowType_JingMai) {
+        data.UpdateCurJingMaiInfo();
         SetCurShowPage(0, false);
     }
     data.m_eCurShowHeroDetalState = eShowType;
     Refresh(true);
     return true;
-}
-
-void HeroDetailLogic::SetCurShowPage(int32_t nIndex, bool bReset) {
-    (void)nIndex;
-    (void)bReset;
-    // The meridian tab draws its pages on the next redraw of the window.
 }
 
 bool HeroDetailLogic::ShowHeroInfo(int64_t lOnlyID, bool bNew, bool bReset, bool bFirstReward) {
@@ -347,6 +352,16 @@ void HeroDetailLogic::Refresh(bool bReset) {
     } else if (data.m_eCurShowHeroDetalState == eShowType_HeroState) {
         RefreshStateProInfo(hero.get());
         RefreshStateOther(hero.get());
+    } else if (data.m_eCurShowHeroDetalState == eShowType_Skill) {
+        RefreshSkill(*hero, bReset);
+    } else if (data.m_eCurShowHeroDetalState == eShowType_JingMai) {
+        RefreshJingMai(*hero, bReset);
+    } else if (data.m_eCurShowHeroDetalState == eShowType_Genius) {
+        RefreshGeniusLv(*hero);
+        RefreshGeniusOther(*hero);
+    } else if (data.m_eCurShowHeroDetalState == eShowType_Fate) {
+        if (bReset) data.m_nCurSelFateIndex = 0;
+        RefreshFate(*hero);
     }
 }
 

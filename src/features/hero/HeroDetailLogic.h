@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,8 +14,12 @@
 
 namespace tolvane {
 
+class CCharSkill;
 class CHero;
 class FateItemCtrl;
+class HeroDetailSkillInfoCtrl;
+class JingMaiCellCtrl;
+struct CSkillProInfo;
 
 // The hero detail window (11): one unit of the roster at a time in six
 // tabs (base properties and equipment, skills, meridians, genius, hero
@@ -98,16 +103,111 @@ public:
     void Button_QuickLvUpOnButtonClick();
     const std::array<bool, kMaxPart>& CanEquip() const { return m_lstCanEquip; }
 
-    // ---- the skill tab's controls ----
+    // ---- the skill tab ----
     // Selects the skill in the slot (eSelSkillType 0-4) as the kind; a closed
     // outer slot or an empty slot is refused with a tip.
     void ClickSkillIcon(int32_t nSlot, int32_t eType);
+    void RefreshSkill(CHero& hero, bool bReset);
+    // The five slot cells and the lock lines of the closed outer slots.
+    void RefreshSkillInfo(CHero& hero);
+    // The selected skill: name, level, speed, description, cost, level-up
+    // and breakthrough controls and the attribute lines.
+    void RefreshSelSkill(CHero& hero, bool bReset);
+    void RefreshSelSkill_Custom(CHero& hero, bool bReset);
+    void RefreshSkillList(CHero& hero, bool bReset) {
+        (void)hero;
+        (void)bReset;
+    }
+    void ClearSelSkillInfo();
+    void RefreshSkillPro(const CCharSkill* pSkill, const CHero* pHero);
+    void RefreshSkillPro_Normal(const CCharSkill& skill, const CHero& hero);
+    void RefreshSkillPro_Custom(const CCharSkill& skill, const CHero& hero);
+    // The tricks of the selected skill, as many cells as its row allows.
+    void RefreshTrick(CHero& hero, bool bReset);
+    void ClearTrick();
+    void InitSkillLstObj();
+    // Label_CurProperty1-4 for 0-3; TrickInfo1-10 for 0-9; none otherwise.
+    std::shared_ptr<platform::GameObject> GetCurSkillProByIndex(int32_t n) const;
+    std::shared_ptr<platform::GameObject> GetTrickIconObj(int32_t n) const;
+    // Selects the trick slot; an empty slot opens the tricks window on it,
+    // a trick at the top level is refused with a tip (the selection moves
+    // all the same).
+    void ClickSkillTrick(int32_t nIndex);
     void Button_SkillHelpOnButtonClick();
     void Button_MySkillOnButtonClick();
+    void Button_LearnNewSkillOnButtonClick();
     void Button_SkillLevelUpOnButtonClick();
     // Starts the breakthrough of the selected skill at a tenth level below
     // its maximum; one breakthrough runs per unit.
     void Button_TuPoOnButtonClick();
+    void Button_TuPoSpeedOnButtonClick();
+    void Button_TrickLevelUpOnButtonClick();
+    void Button_TrickChangeOnButtonClick();
+    // The level-up effect on the slot showing the skill, when it is the
+    // selected one.
+    void PlaySkillLvUpEffect(int64_t lSkillID);
+    void ShowSkillLvUpEff(bool bShow, const platform::Vector3& pos);
+    // A trick answer: the selected trick is read again from the selected
+    // slot.
+    void MsgUpdateData();
+    void HideTuPoSpeed();
+    // The slot objects by which the level-up effect finds its cell.
+    std::vector<std::weak_ptr<platform::GameObject>> m_lstSkillObj;
+
+    // ---- the meridian tab ----
+    void RefreshJingMai(CHero& hero, bool bReset);
+    // The shown meridian and acupoint: names, properties, costs and the
+    // charge, seclusion and finish controls.
+    void RefreshCurJingMaiInfo(CHero& hero);
+    void RefreshJingMaiList(CHero& hero, bool bReset);
+    void RefreshXueWeiList(CHero& hero);
+    void XueWeiBtnOnButtonClick(platform::GameObject& obj);
+    // Charges the shown acupoint (moving past an open one first).
+    void TrySetCurXueWei();
+    // Starts the seclusion of the shown meridian.
+    void TryCover();
+    // Ends the running seclusion early for silver.
+    void TryAddCurXueWei();
+    void Button_AllJingMainOnButtonClick();
+    void OnChangeJingMai();
+    // A swipe on the hero picture redraws the meridian tab.
+    void OnChangePage(bool bLeft);
+    // The effect over every acupoint of the shown meridian.
+    void PlayJingMaiEff(bool bShow);
+    // The effect on one acupoint of the map.
+    void PlayXueWeiEff(bool bShow, int32_t nXueWeiID);
+    void RegisterXueWeiBtnOnButtonClick(platform::GameObject* obj);
+    void RegisterJingMaiBtnOnClick(JingMaiCellCtrl& cell, platform::GameObject* obj);
+    // Sprite_JingMaiEff1-9 for 0-8, none otherwise.
+    std::shared_ptr<platform::GameObject> GetJingMaiEffBg(int32_t nIndex) const;
+
+    // ---- the genius tab ----
+    void InitGeniusObj();
+    void RefreshGeniusLv(CHero& hero);
+    // The tier, the selected genius's text and the reset cost.
+    void RefreshGeniusOther(CHero& hero);
+    // After a reset: an effect on every cell (by genius index) that got a
+    // genius and is not locked.
+    void PlayGeniusSkillEffect(const CHero& hero, const std::vector<std::pair<int32_t, int32_t>>& lstChanged);
+    void RegisterGeniusBtnOnClick(HeroDetailSkillInfoCtrl& cell, platform::GameObject* obj);
+    void RegisterGeniusLockBtnOnClick(HeroDetailSkillInfoCtrl& cell, platform::GameObject* obj);
+
+    // ---- the fate tab ----
+    void InitFateObj();
+    // FateItem1-6 for 0-5, none otherwise.
+    std::shared_ptr<platform::GameObject> GetFateObj(int32_t nIndex) const;
+    void RefreshFate(CHero& hero);
+    void RefreshFateList(CHero& hero);
+    // The worn fates' attributes summed, one row each.
+    void RefreshFateAttr(CHero& hero);
+    void RefreshSelFate(CHero& hero);
+    // A worn fate is selected; an empty open slot opens the fate bag for it.
+    void Button_FateItemOnButtonClick(platform::GameObject& obj);
+    void Button_ChangeFateOnButtonClick();
+    void Button_FateBagOnButtonClick();
+    void ShowFateBag(bool bNeedSelType, int32_t nSelIndex);
+    void ShowFateLevelUp();
+    void ShowFateHelp();
 
     // ---- the hero-state tab ----
     void RefreshStateProInfo(const CHero* pHero);
@@ -137,31 +237,11 @@ public:
 
     HeroDetailUI* GetHeroDetailUI() const { return m_HeroDetailUI.get(); }
 
-    // ---- the effects the skill, meridian and genius tabs draw: queued by
-    // the callers until those tabs take them ----
-    void PlaySkillLvUpEffect(int64_t lSkillID) { m_lstSkillLvUpEffect.push_back(lSkillID); }
-    std::vector<int64_t> m_lstSkillLvUpEffect;
-    void PlayJingMaiEff(bool bPlay) {
-        if (bPlay) ++m_nJingMaiEffects;
-    }
-    int32_t m_nJingMaiEffects = 0;
-    void OnChangePage(bool bLeft) { m_lstPageTurns.push_back(bLeft); }
-    std::vector<bool> m_lstPageTurns;
-    void PlayXueWeiEff(bool bPlay, int32_t nXueWeiID) {
-        if (bPlay) m_lstXueWeiEffect.push_back(nXueWeiID);
-    }
-    std::vector<int32_t> m_lstXueWeiEffect;
-    void PlayGeniusSkillEffect(const CHero& hero, const std::vector<std::pair<int32_t, int32_t>>& lstSlots) {
-        (void)hero;
-        m_lstGeniusEffect = lstSlots;
-    }
-    std::vector<std::pair<int32_t, int32_t>> m_lstGeniusEffect;
     // The fetter reset shows nothing of its own.
     void PlayResetFetterEffect(const CHero& hero, const std::vector<std::pair<int32_t, int32_t>>& lstSlots) {
         (void)hero;
         (void)lstSlots;
     }
-    void MsgUpdateData() {}
 
     // ---- per-tab state ----
     std::string m_strAddEquipName = "Sprite_AddEquip";
@@ -175,12 +255,22 @@ public:
 private:
     void WireControls();
     void WireStateControls();
+    void WireSkillTab();
+    void WireJingMaiTab();
+    void DrawSkillProLines(const CCharSkill& skill, const CHero& hero, int64_t lID,
+                           const std::vector<CSkillProInfo>& lstPro, int32_t nQuality, float fMod);
     void ShowNeighbour(bool bLast);
     // Selects the open tab again after a refused tab click.
     void KeepCurShowType();
     std::shared_ptr<platform::GameObject> Widget(const std::string& name) const;
 
     std::unique_ptr<HeroDetailUI> m_HeroDetailUI;
+    std::vector<std::shared_ptr<platform::GameObject>> m_lstJingMaiObj;
+    std::vector<std::weak_ptr<platform::GameObject>> m_lstGeniusObj;
+    std::map<int32_t, std::shared_ptr<platform::GameObject>> m_lstGeniusEffObj;
+    std::vector<std::shared_ptr<platform::GameObject>> m_lstFateProObj;
+    // The fate slot drawn as selected; a component of a slot widget.
+    FateItemCtrl* m_pSelCtrl = nullptr;
     std::array<bool, kMaxPart> m_lstCanEquip{};
 };
 

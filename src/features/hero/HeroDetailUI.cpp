@@ -1,5 +1,7 @@
 #include "features/hero/HeroDetailUI.h"
 
+#include <string_view>
+
 #include "platform/UIWidgets.h"
 #include "tables/CString_UITable.h"
 
@@ -9,8 +11,12 @@ HeroDetailUI::HeroDetailUI(platform::GameObject& root) {
     const std::string tag = std::string("UI/") + kWindow;
     root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
         if (obj.tag != tag || !obj.activeInHierarchy()) return;
+        // A cell's part of the same name as a widget (a genius cell's lock
+        // button, a meridian cell's background) is not that widget.
+        const platform::Transform* up = obj.transform().parent();
+        const std::string_view parentName = up ? std::string_view(up->gameObject().name) : std::string_view();
 #define TOLVANE_HERO_DETAIL_BIND(w_, kind, parent) \
-    if (obj.name == #w_) m_##w_ = obj.weak_from_this();
+    if (obj.name == #w_ && (std::string_view(parent).empty() || parentName == (parent))) m_##w_ = obj.weak_from_this();
         TOLVANE_HERO_DETAIL_WIDGETS(TOLVANE_HERO_DETAIL_BIND)
 #undef TOLVANE_HERO_DETAIL_BIND
     });
@@ -60,6 +66,40 @@ UIWindowLayout HeroDetailUI::Layout() {
         layout.widgets.push_back(DeclWidget("Label", K::Label, tab));
         layout.widgets.push_back(DeclWidget("tishi", K::Sprite, tab, false));
     }
+    // The skill, trick and genius cells.
+    std::vector<std::string> cells{"UseSkill_Wai1", "UseSkill_Wai2", "UseSkill_Wai3", "UseSkill_Qing", "UseSkill_Nei"};
+    for (int32_t i = 1; i <= 10; ++i) {
+        cells.push_back("TrickInfo" + std::to_string(i));
+        cells.push_back("GeniusSkill" + std::to_string(i));
+    }
+    for (const std::string& cell : cells) {
+        for (const char* part :
+             {"Item_Bg", "Item_Icon", "Item_Quality", "Item_CanChange", "Item_UseBg", "Item_SelectBg", "Item_Lock",
+              "Item_NoLock", "Item_Init", "Sprite_NextBg", "Sprite_Add"})
+            layout.widgets.push_back(DeclWidget(part, K::Sprite, cell.c_str()));
+        for (const char* part : {"Label_Name", "Label_Level", "Label_TuPoing", "Label_Desc", "Label_NoActive"})
+            layout.widgets.push_back(DeclWidget(part, K::Label, cell.c_str()));
+        for (int32_t k = 1; k <= 12; ++k)
+            layout.widgets.push_back(DeclWidget(("Sprite_Star" + std::to_string(k)).c_str(), K::Sprite, cell.c_str()));
+        if (cell.starts_with("GeniusSkill"))
+            layout.widgets.push_back(DeclWidget("Button_Lock", K::Button, cell.c_str()));
+    }
+    // The meridian cell and acupoint templates and the fate slots and rows.
+    for (const char* part : {"Sprite_Bg", "Sprite_Alert", "Sprite_Sel"})
+        layout.widgets.push_back(DeclWidget(part, K::Sprite, "JingMaiCell"));
+    layout.widgets.push_back(DeclWidget("Label_Name", K::Label, "JingMaiCell"));
+    layout.widgets.push_back(DeclWidget("Sprite_BtnBg", K::Sprite, "XueWeiBtn"));
+    layout.widgets.push_back(DeclWidget("Label_Name", K::Label, "XueWeiBtn"));
+    for (int32_t i = 1; i <= 6; ++i) {
+        const std::string slot = "FateItem" + std::to_string(i);
+        for (const char* part :
+             {"Item_Bg", "Item_Quality", "ItemAddBg", "Item_Icon", "Item_SelectBg", "tishi", "Sprite_Eff"})
+            layout.widgets.push_back(DeclWidget(part, K::Sprite, slot.c_str()));
+        for (const char* part : {"Label_Level", "Label_Lock"})
+            layout.widgets.push_back(DeclWidget(part, K::Label, slot.c_str()));
+    }
+    for (const char* part : {"Label_ProName", "Label_ProValue"})
+        layout.widgets.push_back(DeclWidget(part, K::Label, "FateProInfo"));
     for (const char* badged :
          {"Button_AddWuXing", "Button_AddZhiZhi", "Button_ShowBaseAttr", "UseSkill_Wai1", "UseSkill_Wai2",
           "UseSkill_Wai3", "UseSkill_Nei", "UseSkill_Qing", "Button_LearnNewSkill"})

@@ -12,10 +12,6 @@ using namespace hero_cells;
 
 namespace {
 
-platform::Color QualityColor(int32_t nQuality) {
-    return CColor_Configure::Instance().getColorex(static_cast<ColorConfigure>(CC_CHATCHN_HYPER_QUALITY_0 + nQuality));
-}
-
 constexpr float kSelectedScale = 1.1f;
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "features/skills/SkillTrickLevelUpLogic.h"
 #include "tables/CHeroTable.h"
 #include "testsupport/SparseTableText.h"
+#include "ui/UIEffectCtrl.h"
 
 namespace tolvane::test {
 namespace {
@@ -121,8 +122,24 @@ TEST_F(HeroAnswerWindowsTest, AGeniusRerollShowsItsNewSlotsInTheDetailWindow) {
     auto hero = Unit(5, eHS_Fight);
     auto& list = hero->GetHeroInfo().m_lstGeniusID;
     for (int32_t id : {100, 101, 102}) list.push_back(std::make_shared<CGeniusInfo>(id, false));
+    const HeroDetailUI* ui = Win<HeroDetailLogic>().GetHeroDetailUI();
+    ASSERT_NE(ui, nullptr);
+    ui->GetGeniusSkill2Object()->transform().position = {20.0f, 5.0f, 0.0f};
+    ui->GetGeniusSkill3Object()->transform().position = {40.0f, 5.0f, 0.0f};
     Answer(1197, R"({"1RT":"0","2HD":"5","3GS":[{"1GD":"100"},{"1GD":"111"},{"1GD":"112"}]})");
-    EXPECT_EQ(Win<HeroDetailLogic>().m_lstGeniusEffect, (std::vector<std::pair<int32_t, int32_t>>{{1, 111}, {2, 112}}));
+    // The effect plays over the cells of indexes 1 and 2, in front of them.
+    std::vector<std::pair<std::string, float>> shown;
+    platform::Transform& effects = ui->GetGeniusSkillEffObject()->transform();
+    for (int32_t i = 0; i < effects.childCount(); ++i) {
+        platform::GameObject& effect = effects.GetChild(i).gameObject();
+        if (!effect.activeSelf()) continue;
+        shown.emplace_back(effect.name, effect.transform().position.x);
+        EXPECT_FLOAT_EQ(effect.transform().position.z, -10.0f);
+        ASSERT_NE(effect.GetComponent<UIEffectCtrl>(), nullptr);
+        EXPECT_TRUE(effect.GetComponent<UIEffectCtrl>()->IsEnabled());
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, float>>{{"Sprite_GeniusEff(Clone)_1", 20.0f},
+                                                                 {"Sprite_GeniusEff(Clone)_2", 40.0f}}));
 }
 
 }  // namespace

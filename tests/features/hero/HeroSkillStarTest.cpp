@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "HeroDetailFixture.h"
+#include "character/CCustomSkillInfo.h"
 #include "player/CCharItem.h"
 #include "player/CPack.h"
+#include "player/GameCustomSkillMgr.h"
 #include "tables/CItemTable.h"
 #include "tables/CSkillLvUpTable.h"
 #include "tables/CSkillTable.h"
@@ -117,6 +119,28 @@ TEST_F(HeroSkillStarTest, TheChosenQualitiesLeaveOutABookThatLeftTheBag) {
     EXPECT_EQ(Data().GetSelLvUpSkillQualityList(), (std::vector<int32_t>{5, 6}));
     role->GetBag()->PopItemByOnlyID(11);
     EXPECT_EQ(Data().GetSelLvUpSkillQualityList(), (std::vector<int32_t>{6}));
+}
+
+TEST_F(HeroSkillStarTest, ACustomSkillTakesTheRuleOfItsQualityNotOfItsId) {
+    CCustomSkill custom;
+    custom.lOnlyID = 77;
+    custom.nQuality = 4;
+    GameCustomSkillMgr::GetInstance().AddCustomSkill(custom);
+    // A rule of the skill's own id that the custom skill must not take.
+    Registered<CSkillLvUpTable>(TableText(21)
+                                    .Row({{CSkillLvUpTable::eSki_ID, "2"},
+                                          {CSkillLvUpTable::eSki_Quality, "4"},
+                                          {CSkillLvUpTable::eSki_StarLevel, "0"},
+                                          {CSkillLvUpTable::eSki_NeedMat, "5*1"}})
+                                    .Row({{CSkillLvUpTable::eSki_ID, "3"},
+                                          {CSkillLvUpTable::eSki_Quality, "4"},
+                                          {CSkillLvUpTable::eSki_StarLevel, "0"},
+                                          {CSkillLvUpTable::eSki_SkillID, "77"},
+                                          {CSkillLvUpTable::eSki_NeedMat, "6*3"}}));
+    Data().Hero()->AddSkill(77, 1, 100);
+    Select(77);
+    ASSERT_NE(Data().m_pSkillLvUpPair, nullptr);
+    EXPECT_EQ(Data().m_lstLvUpSkillQuality, (std::array<int32_t, 4>{5, 0, 0, 0}));
 }
 
 }  // namespace
