@@ -20,6 +20,7 @@
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
+#include "platform/AnimationEvents.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
@@ -237,6 +238,9 @@ int RunClient(const ClientOptions& opt) {
         // The scene's behaviours (effects, head-up layers, widgets' own
         // components) run their frame after the game's.
         platform::BehaviourLoop::Tick(step);
+        // Then the models' clips play on; their events (an attack's hits)
+        // reach the creatures.
+        platform::AnimationLoop::Tick(step);
         routines.Tick(time.time);
         progress.Frame(i + 1);
         if (walk) {

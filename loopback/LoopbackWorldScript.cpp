@@ -1,6 +1,7 @@
 #include "LoopbackWorldScript.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "messages/BattleMessages.h"
 #include "messages/BattleRequests.h"
@@ -33,6 +34,20 @@ std::string Codes(const std::vector<std::vector<uint8_t>>& frames) {
 // against this server play the same fight.
 constexpr int32_t kRandValues[] = {5,  5,  50, 50, 5,  0,  50, 50, 96, 5,  10, 50, 50, 5, 5,
                                    50, 50, 5,  5,  50, 50, 5,  5,  50, 50, 5,  5,  50, 50};
+
+// The server clock now, in the server's text ("Tue Dec 29 14:05:09 2026",
+// read by the client at fixed places) and as seconds since 1970.
+std::vector<uint8_t> ServerTimeFrame() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y", &utc);
+    Msg_S_C_ServerTime time;
+    time.strTime = text;
+    time.lServerTime = static_cast<int64_t>(now);
+    return Frame(time);
+}
 
 }  // namespace
 
@@ -82,6 +97,10 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& f
                    : frame.code == 3 ? "verification"
                    : frame.code == 4 ? "ping"
                                      : "create role";
+            // The server clock follows the login (and answers its
+            // request): the client's once-a-second work, the auto-save
+            // among it, runs on it.
+            if (frame.code == 2 && !out.empty()) out.push_back(ServerTimeFrame());
             if (frame.code == 2 && m_nFightVersion >= 2 && !out.empty()) {
                 // The fight setting follows the login: version, wait and end
                 // kinds, double-hit rate.
@@ -91,6 +110,10 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::Answer(const WireFrame& f
                 control.control->m_szPerate = std::to_string(m_nFightVersion) + "|0|0|10";
                 out.push_back(Frame(control));
             }
+            break;
+        case 90:
+            what = "server time";
+            out.push_back(ServerTimeFrame());
             break;
         default: {
             std::lock_guard lock(m_mutex);
@@ -177,6 +200,7 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
                 verdict.sData->lKey = m_lFightKey;
                 verdict.sData->nElementPointID = req.nElementPointID;
                 verdict.sData->bWin = true;
+                verdict.sData->nRounds = kSampleFightRounds;
                 out.push_back(Frame(verdict));
             }
             break;

@@ -12,7 +12,8 @@
 namespace tolvane::test {
 
 // The game server's side of a whole short session, for the loopback game
-// server: the login road and role creation (LoopbackLoginScript), a role
+// server: the login road and role creation (LoopbackLoginScript), the
+// server clock after the login and on request (90 -> 1003), a role
 // whose snapshot stands it on the sample content's field map with one hero
 // unit in the line-up, the line-up (41 -> 1049), the encounter of a map
 // point (201 -> 1252 and the point's monsters 1303; with fight version 2 also
@@ -35,6 +36,11 @@ public:
     static constexpr int64_t kHeroOnlyID = 7;     // the role's main hero unit
     static constexpr int64_t kFirstFightKey = 5001;
     static constexpr int32_t kRivalOnlyIDBase = 40;
+    // The rounds of the field map's fight on the sample rows with this
+    // server's random values (the hero's three sword cuts and the bandit's
+    // two blows): what the server states as its verdict. The client checks
+    // it against its own simulation and reports the first differing hit.
+    static constexpr int32_t kSampleFightRounds = 5;
 
     // Fight version 1: the client verifies its own fight; 2: the server
     // switches the version on after the login and decides each fight.

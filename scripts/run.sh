@@ -2,10 +2,11 @@
 # Installs what is missing, builds the release preset (the client, the
 # loopback game server and the sample package) and plays the client on the
 # sample package against the loopback game server on a free local port:
-# boot, launch chain, login, role creation, the world. The server ends with
-# the run; the exit code is the client's. Extra arguments go to the client:
-# with --fight the client goes on from the world to the field map's monster
-# and into its fight, which does not reach its result yet.
+# boot, launch chain, login, role creation, the world, then one fight
+# against the field map's monster (the server decides it, the client
+# simulates it itself and its creatures play every hit), its result and
+# rewards, the save and back in the world. The server ends with the run; the
+# exit code is the client's. Extra arguments go to the client.
 #
 # --offline (first argument): the client alone, from boot to the login
 # screen, without a game server.
@@ -38,7 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 mkfifo "$work/port"
-build/release/loopback/tolvane-loopback-server --port 0 --lifetime 600 >"$work/port" &
+build/release/loopback/tolvane-loopback-server --port 0 --lifetime 600 --fight-version 2 >"$work/port" &
 server_pid=$!
 port=
 read -r word port <"$work/port" || true
@@ -49,8 +50,8 @@ fi
 # A fresh role on a fresh data folder each run; the account is the server's
 # fake one, never a real one.
 mkdir -m 0700 "$work/data"
-# The run ends once the client is in the world (or, with --fight, back in
-# it after the fight); the frames only bound a run that cannot get there.
+# The run ends once the client is back in the world after the fight; the
+# frames only bound a run that cannot get there.
 frames=(--frames 5400)
 for arg in "$@"; do
   [[ "$arg" == --frames || "$arg" == --frames=* ]] && frames=()
@@ -58,5 +59,5 @@ done
 status=0
 TOLVANE_ACCOUNT=runner01 TOLVANE_PASSWORD=loopback01 \
   "$client" --content "$content" --data "$work/data" --login --server "127.0.0.1:$port" \
-  --role-name 柳如烟 --look 5 "${frames[@]}" "$@" || status=$?
+  --role-name 柳如烟 --look 5 --fight "${frames[@]}" "$@" || status=$?
 exit "$status"

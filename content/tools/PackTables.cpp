@@ -39,6 +39,8 @@
 #include "core/ByteStream.h"
 #include "core/Helper.h"
 #include "core/StreamWrapper.h"
+#include "platform/Animation.h"
+#include "platform/AnimationEvents.h"
 #include "platform/AssetBundle.h"
 #include "platform/GameObject.h"
 #include "platform/SceneComponents.h"
@@ -128,6 +130,13 @@ struct Manifest {
     std::vector<ResInfo> resources;
     std::map<std::string, std::vector<Child>> children;
     std::map<std::string, std::vector<StaticEntity>> entities;
+    // The clips every creature model plays, with their events.
+    struct Clip {
+        std::string strName;
+        float fLength = 0.0f;
+        std::vector<platform::AnimationEvent> events;
+    };
+    std::vector<Clip> clips;
 };
 
 bool ReadManifest(const fs::path& path, Manifest& manifest) {
@@ -166,6 +175,18 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
             Manifest::StaticEntity entity;
             ok = static_cast<bool>(fields >> name >> entity.uResID >> entity.vPos.x >> entity.vPos.y >> entity.vPos.z);
             if (ok) manifest.entities[name].push_back(entity);
+        } else if (kind == "clip") {
+            Manifest::Clip clip;
+            ok = static_cast<bool>(fields >> clip.strName >> clip.fLength);
+            if (ok) manifest.clips.push_back(clip);
+        } else if (kind == "event") {
+            std::string name;
+            platform::AnimationEvent event;
+            ok = static_cast<bool>(fields >> name >> event.time >> event.functionName >> event.stringParameter);
+            const auto clip = std::find_if(manifest.clips.begin(), manifest.clips.end(),
+                                           [&](const Manifest::Clip& c) { return c.strName == name; });
+            ok = ok && clip != manifest.clips.end();
+            if (ok) clip->events.push_back(event);
         }
         if (!ok) {
             std::cerr << path << ":" << number << ": bad line\n";
@@ -217,10 +238,19 @@ std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& ent
 }
 
 // A creature's bone model: a skinned body over a root bone, the bone the
-// creature's foot shadow and bound effects hang on.
-std::vector<uint8_t> BoneModelBundle(const std::string& name) {
+// creature's foot shadow and bound effects hang on, with the clips the
+// creatures play (an attack's hits are its clip's events).
+std::vector<uint8_t> BoneModelBundle(const std::string& name, const std::vector<Manifest::Clip>& clips) {
     auto body = platform::GameObject::Create(name);
     body->AddComponent<platform::SkinnedMeshRenderer>().rootBone = "Root_node";
+    if (!clips.empty()) {
+        auto& animation = body->AddComponent<platform::Animation>();
+        auto& clipEvents = body->AddComponent<platform::AnimationClipEvents>();
+        for (const Manifest::Clip& clip : clips) {
+            animation.AddClip(clip.strName, clip.fLength);
+            clipEvents.Set(clip.strName, clip.events);
+        }
+    }
     auto root = platform::GameObject::Create("Root_node");
     root->transform().SetParent(&body->transform());
     return platform::AssetBundleWriter().AddObject(*body).Finish();
@@ -286,7 +316,7 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
             info.iType == eRT_SceneCfg ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
-            : info.iType == eRT_Bone   ? BoneModelBundle(info.strName)
+            : info.iType == eRT_Bone   ? BoneModelBundle(info.strName, manifest.clips)
                                        : ObjectBundle(info.strName, manifest.children[info.strName]);
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;

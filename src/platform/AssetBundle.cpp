@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/Animation.h"
+#include "platform/AnimationEvents.h"
+
 namespace tolvane::platform {
 
 namespace {
@@ -19,6 +22,7 @@ constexpr uint8_t kCompNavMesh = 3;
 constexpr uint8_t kCompStrings = 4;
 constexpr uint8_t kCompSkinned = 5;
 constexpr uint8_t kCompPlace = 6;
+constexpr uint8_t kCompAnimation = 7;
 
 constexpr char kMagic[4] = {'T', 'V', 'A', 'B'};
 
@@ -137,6 +141,27 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                 position.z = std::bit_cast<float>(in.U32("position z"));
                 break;
             }
+            case kCompAnimation: {
+                auto& animation = object->AddComponent<Animation>();
+                auto& clipEvents = object->AddComponent<AnimationClipEvents>();
+                const int32_t clips = in.Count(12, "clips");
+                for (int32_t c = 0; c < clips && in.Ok(); ++c) {
+                    std::string clipName = in.String("clip name");
+                    const float length = std::bit_cast<float>(in.U32("clip length"));
+                    const int32_t n = in.Count(12, "clip events");
+                    std::vector<AnimationEvent> events;
+                    for (int32_t e = 0; e < n && in.Ok(); ++e) {
+                        AnimationEvent& event = events.emplace_back();
+                        event.time = std::bit_cast<float>(in.U32("event time"));
+                        event.functionName = in.String("event function");
+                        event.stringParameter = in.String("event text");
+                    }
+                    if (!in.Ok()) break;
+                    animation.AddClip(clipName, length);
+                    if (!events.empty()) clipEvents.Set(clipName, std::move(events));
+                }
+                break;
+            }
             default: in.Fail("unknown component kind"); break;
         }
     }
@@ -204,6 +229,24 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
         ++count;
         comps.push_back(kCompSkinned);
         PutString(comps, h->rootBone);
+    }
+    if (const auto* h = object.GetComponent<Animation>()) {
+        const auto* clipEvents = object.GetComponent<AnimationClipEvents>();
+        ++count;
+        comps.push_back(kCompAnimation);
+        PutI32(comps, static_cast<int32_t>(h->states().size()));
+        for (const AnimationState& state : h->states()) {
+            PutString(comps, state.name);
+            PutU32(comps, std::bit_cast<uint32_t>(state.length));
+            static const std::vector<AnimationEvent> kNone;
+            const std::vector<AnimationEvent>& events = clipEvents ? clipEvents->Of(state.name) : kNone;
+            PutI32(comps, static_cast<int32_t>(events.size()));
+            for (const AnimationEvent& event : events) {
+                PutU32(comps, std::bit_cast<uint32_t>(event.time));
+                PutString(comps, event.functionName);
+                PutString(comps, event.stringParameter);
+            }
+        }
     }
     // The tag and place go only with an object that has either, so plain
     // objects keep their short record.

@@ -10,6 +10,7 @@
 #include "platform/StateMachine.h"
 #include "platform/Time.h"
 #include "resources/ResourceManagerFactory.h"
+#include "scene/AnimationEventRelay.h"
 #include "scene/BiologyObjectHelper.h"
 #include "scene/CachInfo.h"
 #include "scene/CookData.h"
@@ -156,6 +157,8 @@ void Entity::OnInited() {
     if (m_Object) {
         m_GameObjectHelper = &m_Object->GetOrAddComponent<GameObjectHelper>();
         m_GameObjectHelper->m_HelpObject = weak_from_this();
+        // The object's clips call the helper's event functions through it.
+        m_Object->GetOrAddComponent<AnimationEventRelay>();
         m_CharacterController = m_Object->GetComponent<platform::CharacterController>();
         m_RootNode = m_Object->transform().Find("Root_node");
     }

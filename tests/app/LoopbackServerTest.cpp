@@ -153,8 +153,9 @@ TEST_F(LoopbackServerTest, TheProgramServesTheLoginRoadIntoTheWorldAndLogsEachRe
     EXPECT_EQ(server.Stop(SIGTERM), 0);
     const std::string log = server.Err();
     EXPECT_NE(log.find("listening on 127.0.0.1:" + std::to_string(port)), std::string::npos) << log;
-    for (const char* line : {"loopback: 3 verification -> 1057\n", "loopback: 2 login -> 1272 1349 1002 1002 1002\n",
-                             "loopback: 88 create role -> 1183\n", "stopped by a signal"})
+    for (const char* line :
+         {"loopback: 3 verification -> 1057\n", "loopback: 2 login -> 1272 1349 1002 1002 1002 1003\n",
+          "loopback: 88 create role -> 1183\n", "stopped by a signal"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(log.find("loopback01"), std::string::npos) << "the password reached the server's log";
 }
@@ -295,6 +296,27 @@ TEST_F(LoopbackServerTest, TheFightRunMeetsTheFieldMapsMonsterAndStartsTheFight)
         EXPECT_EQ(log.find("未找到敌方士兵的位置"), std::string::npos) << "the rivals' markers are there";
         EXPECT_EQ(log.find("not loaded after"), std::string::npos) << "no map waits out its load time-out";
     }
+}
+
+// A fight the server decides is played to its end: the client simulates it
+// from the server's random values, its creatures play the hits, the result
+// window shows the win and its rewards, the character file is written after
+// them and the role is back on the field map.
+TEST_F(LoopbackServerTest, AServerDecidedFightIsPlayedToItsResultAndTheRoleComesBack) {
+    LoopbackGameServer server;
+    LoopbackWorldScript script(2);
+    server.SetResponder(script.Responder());
+    EXPECT_EQ(Run(server.Port(), true, 2400), app::kExitDone) << sink->Text();
+    const auto at = std::find(stages.begin(), stages.end(), "fight started");
+    ASSERT_NE(at, stages.end()) << sink->Text();
+    EXPECT_EQ(std::vector<std::string>(at, stages.end()),
+              (std::vector<std::string>{"fight started", "fight result 1", "rewards", "saved", "back in the world"}))
+        << sink->Text();
+    const auto codes = server.Codes();
+    for (const int16_t code : {223, 320, 42})
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code << " is sent after the fight";
+    const std::string log = sink->Text();
+    EXPECT_NE(log.find("server fightex over"), std::string::npos) << "the replay ends the fight";
 }
 
 // The server goes away in the fight: the client says so after the stage it

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "platform/Animation.h"
+#include "platform/AnimationEvents.h"
 #include "platform/DownloadCache.h"
 #include "platform/SafePath.h"
 #include "platform/Storage.h"
@@ -91,6 +93,34 @@ TEST(AssetBundle, TagsAndPlacesOfObjectsReadBack) {
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->mainAsset()->gameObject->transform().position, (Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_LT(plain.size(), bytes.size());
+}
+
+TEST(AssetBundle, AModelsClipsAndTheirEventsReadBack) {
+    auto body = GameObject::Create("monster_bandit");
+    body->AddComponent<Animation>().AddClip("attack_1", 1.25f);
+    body->GetComponent<Animation>()->AddClip("stand", 2.0f);
+    body->AddComponent<AnimationClipEvents>().Set("attack_1", {{0.5f, "HitPoint", "hit"}, {0.2f, "FXStart", "fx"}});
+    const auto bytes = AssetBundleWriter().AddObject(*body).Finish();
+    std::string error;
+    const auto bundle = AssetBundle::LoadFromMemory(bytes, &error);
+    ASSERT_TRUE(bundle) << error;
+    const Animation* animation = bundle->mainAsset()->gameObject->GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_EQ(animation->GetClipCount(), 2);
+    const AnimationState* attack = animation->GetState("attack_1");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_FLOAT_EQ(attack->length, 1.25f);
+    const auto* clipEvents = bundle->mainAsset()->gameObject->GetComponent<AnimationClipEvents>();
+    ASSERT_NE(clipEvents, nullptr);
+    const std::vector<AnimationEvent>& events = clipEvents->Of("attack_1");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_FLOAT_EQ(events[0].time, 0.2f);
+    EXPECT_EQ(events[0].functionName, "FXStart");
+    EXPECT_EQ(events[1].stringParameter, "hit");
+    EXPECT_TRUE(clipEvents->Of("stand").empty());
+    // A cut anywhere in the clips is an error, never a shorter clip list.
+    for (size_t cut = 12; cut < bytes.size(); cut += 7)
+        EXPECT_FALSE(AssetBundle::LoadFromMemory(std::span(bytes.data(), cut))) << cut;
 }
 
 TEST(AssetBundle, EveryCutOfAValidBundleAndForgedCountsFailWithAReason) {
