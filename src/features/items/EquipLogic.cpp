@@ -17,10 +17,12 @@
 #include "player/CMainRole.h"
 #include "player/CPack.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainBag.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
@@ -32,30 +34,6 @@
 namespace tolvane {
 
 namespace {
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
-const CIntensifyPair* IntensifyRow(int32_t nLevel) {
-    const CIntensifyTable* table = CIntensifyTable::Instance();
-    return table ? table->GetIntensifyPair(nLevel) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
-
-int32_t BagCount(int32_t nItemID) {
-    const CPack* bag = MainBag();
-    return bag && nItemID > 0 ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
-}
-
-std::string ColourOf(bool bMet) {
-    return CColor_Configure::Instance().getColorString(bMet ? CC_CHATCHN_HYPER_QUALITY_2 : CC_NotMeet_Color);
-}
 
 // The worn item as its hero unit holds it.
 std::shared_ptr<CCharItem> WornPiece(int64_t lHeroOnlyID, int64_t lItemOnlyID) {
@@ -358,7 +336,7 @@ void EquipLogic::RefeashQiangHua(const CCharItem* pItem) {
         const CMainRole* role = GameMain::MainRole();
         const int32_t nMoney = role ? role->GetMoney() : 0;
         SetText("Item_IntensifyNeedItemDec",
-                FormatComposite("{0}{1}", {ColourOf(cost->m_nNeedMoney <= nMoney),
+                FormatComposite("{0}{1}", {ItemTips::CostColour(cost->m_nNeedMoney <= nMoney),
                                            LogicCommon::GetAbbrNumber(cost->m_nNeedMoney)}));
         ShowWidget("Item_IntensifyNeedItemDec", true);
     } else if (cost) {
@@ -375,8 +353,9 @@ void EquipLogic::RefeashQiangHua(const CCharItem* pItem) {
     if (pItem && material && cost) {
         SetText("Label_EquipDetailInfo",
                 bAtMax ? ItemTips::Text(78)
-                       : FormatComposite("{0}{1}", {ColourOf(BagCount(cost->m_nNeedItem) >= cost->m_nNeedItemCnt),
-                                                    cost->m_nNeedItemCnt}));
+                       : FormatComposite("{0}{1}",
+                                         {ItemTips::CostColour(MainBagCount(cost->m_nNeedItem) >= cost->m_nNeedItemCnt),
+                                          cost->m_nNeedItemCnt}));
         ShowWidget("Label_EquipDetailInfo", !bMaxLabel);
     } else {
         SetText("Label_EquipDetailInfo", "");
@@ -398,7 +377,7 @@ void EquipLogic::ReqIntensifyEquip() {
         ItemTips::Show(78);
         return;
     }
-    const int32_t nHave = BagCount(cost->m_nNeedItem);
+    const int32_t nHave = MainBagCount(cost->m_nNeedItem);
     if (nHave < cost->m_nNeedItemCnt) {
         if (const CItemPair* material = ItemRow(cost->m_nNeedItem))
             ItemTips::Show(ItemTips::Format(
