@@ -5,8 +5,10 @@
 #include "features/growth/AddjingMainInfoLogic.h"
 #include "features/growth/AddjingMainInfoUI.h"
 #include "features/growth/FateBagLogic.h"
+#include "features/growth/FateCopyLogic.h"
 #include "features/growth/FateHouseLogic.h"
 #include "features/growth/FateLevelUpLogic.h"
+#include "features/growth/HelpExLogic.h"
 #include "features/growth/HeroAddPointLogic.h"
 #include "features/growth/HeroAddPointUI.h"
 #include "features/growth/HeroEquipLogic.h"
@@ -35,8 +37,9 @@ void Maker() {
 }  // namespace
 
 void RegisterGrowthWindows() {
-    for (UIWindowLayout layout : {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(),
-                                  HeroQuickLvUpUI::Layout(), HeroWuXingUI::Layout()})
+    for (UIWindowLayout layout :
+         {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(), HeroQuickLvUpUI::Layout(),
+          HeroWuXingUI::Layout(), FateHouseUI::Layout(), FateCopyUI::Layout(), HelpExUI::Layout()})
         UILayouts::Declare(std::move(layout));
     Maker<HeroEquipLogic>();
     Maker<AddjingMainInfoLogic>();
@@ -47,7 +50,12 @@ void RegisterGrowthWindows() {
     Maker<FateBagLogic>();
     Maker<FateLevelUpLogic>();
     Maker<FateHouseLogic>();
+    Maker<FateCopyLogic>();
+    Maker<HelpExLogic>();
     UIUpdate& update = UIUpdate::Instance();
+    update.Bind(UIUpdate::eJobList::eCountdown, FateCopyLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<FateCopyLogic*>(&logic)) window->UpDateTime();
+    });
     update.Bind(UIUpdate::eJobList::eRefresh, HeroEquipLogic::kWindowID, [](Logic& logic) {
         if (auto* window = dynamic_cast<HeroEquipLogic*>(&logic)) window->Refeash();
     });
