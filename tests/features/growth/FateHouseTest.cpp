@@ -267,6 +267,17 @@ TEST_F(FateHouseTest, ALateAnswerShowsOnlyItsOwnFatesAndARefusedDrawShowsNone) {
     EXPECT_TRUE(Shown("Panel_FateHouseScene"));
 }
 
+TEST_F(FateHouseTest, ADrawRefusedForItsLevelNamesTheFateLevel) {
+    CommonXML::Instance().m_nHeroFateOpenLv = 30;
+    SetFateMoney(50);
+    OpenHouse();
+    ASSERT_TRUE(driver.Click("FateHouse/Button_Ten"));
+    MessageTipsLogic::Clear();
+    AnswerDraw(13, "[]");
+    EXPECT_EQ(Tips(), std::vector<std::string>{"#988 30"});
+    EXPECT_FALSE(House().IsShowingReveal());
+}
+
 class FateCopyTest : public FateHouseTest {
 protected:
     static FateCopyLogic& Copy() { return *Window<FateCopyLogic>(); }
