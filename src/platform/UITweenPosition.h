@@ -17,6 +17,8 @@ public:
     Vector3 from;
     Vector3 to;
     float duration = 1.0f;
+    // Seconds from the play to the start of the move.
+    float delay = 0.0f;
     // 0 at the beginning, 1 at the end.
     float tweenFactor = 0.0f;
     bool enabled = false;  // playing

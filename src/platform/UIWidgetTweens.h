@@ -37,6 +37,8 @@ public:
     Vector3 from{1.0f, 1.0f, 1.0f};
     Vector3 to{1.0f, 1.0f, 1.0f};
     float duration = 1.0f;
+    // Seconds from the play to the start of the change.
+    float delay = 0.0f;
     float tweenFactor = 0.0f;
     bool enabled = false;  // playing
     int32_t resetCount = 0;

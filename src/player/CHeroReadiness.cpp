@@ -12,6 +12,7 @@
 #include "player/CPack.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainBag.h"
 #include "settings/CommonXML.h"
 #include "tables/CHeroTable.h"
 #include "tables/CHero_WuXingTable.h"
@@ -25,16 +26,6 @@ namespace tolvane {
 namespace {
 
 constexpr int32_t kBreakthroughLittleLv = 10;
-
-CPack* MainBag() {
-    CMainRole* const role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
-
-int32_t HeldInBag(int32_t nItemID) {
-    const CPack* bag = MainBag();
-    return bag ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
-}
 
 const CSkillPair* SkillRow(int64_t lSkillID) {
     const CSkillTable* table = CSkillTable::Instance();
@@ -112,12 +103,12 @@ bool CHero::IsCanOpePeiYang() const {
     const int32_t maxQuality = qualities ? qualities->m_nMaxQuality : 1;
     const int32_t quality = GetQuality();
     if (quality > row->m_nQualityMax || quality >= maxQuality) return false;
-    return HeldInBag(row->m_nMaterialID) >= row->m_nMaterialCnt;
+    return MainBagCount(row->m_nMaterialID) >= row->m_nMaterialCnt;
 }
 
 bool CHero::IsCanOpeZiZhi() const {
     const CHero_ZiZhiPair* row = ZiZhiRow(*this);
-    return row && HeldInBag(row->m_nNeedID) >= row->m_nNeedCount;
+    return row && MainBagCount(row->m_nNeedID) >= row->m_nNeedCount;
 }
 
 bool CHero::IsHaveAddPoint() const {
@@ -228,7 +219,7 @@ bool CHero::IsResetGenius() const {
         if (static_cast<size_t>(locked) > extras.size()) return false;
         extra = extras[static_cast<size_t>(locked - 1)];
     }
-    return HeldInBag(row->m_nResetItemID) >= static_cast<int64_t>(extra) + row->m_nResetNeedCount;
+    return MainBagCount(row->m_nResetItemID) >= static_cast<int64_t>(extra) + row->m_nResetNeedCount;
 }
 
 void CHero::SaveExperienceEndTime(int64_t lEndTime) {

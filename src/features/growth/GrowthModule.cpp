@@ -6,9 +6,11 @@
 #include "features/growth/AddjingMainInfoUI.h"
 #include "features/growth/FateBagLogic.h"
 #include "features/growth/FateBagUI.h"
+#include "features/growth/FateCopyLogic.h"
 #include "features/growth/FateHouseLogic.h"
 #include "features/growth/FateLevelUpLogic.h"
 #include "features/growth/FateLevelUpUI.h"
+#include "features/growth/HelpExLogic.h"
 #include "features/growth/HeroAddPointLogic.h"
 #include "features/growth/HeroAddPointUI.h"
 #include "features/growth/HeroEquipLogic.h"
@@ -40,7 +42,8 @@ void Maker() {
 void RegisterGrowthWindows() {
     for (UIWindowLayout layout :
          {HeroEquipUI::Layout(), HeroAddPointUI::Layout(), AddjingMainInfoUI::Layout(), HeroQuickLvUpUI::Layout(),
-          HeroWuXingUI::Layout(), HeroUpStarLvUI::Layout(), FateBagUI::Layout(), FateLevelUpUI::Layout()})
+          HeroWuXingUI::Layout(), HeroUpStarLvUI::Layout(), FateBagUI::Layout(), FateLevelUpUI::Layout(),
+          FateHouseUI::Layout(), FateCopyUI::Layout(), HelpExUI::Layout()})
         UILayouts::Declare(std::move(layout));
     Maker<HeroEquipLogic>();
     Maker<AddjingMainInfoLogic>();
@@ -51,7 +54,12 @@ void RegisterGrowthWindows() {
     Maker<FateBagLogic>();
     Maker<FateLevelUpLogic>();
     Maker<FateHouseLogic>();
+    Maker<FateCopyLogic>();
+    Maker<HelpExLogic>();
     UIUpdate& update = UIUpdate::Instance();
+    update.Bind(UIUpdate::eJobList::eCountdown, FateCopyLogic::kWindowID, [](Logic& logic) {
+        if (auto* window = dynamic_cast<FateCopyLogic*>(&logic)) window->UpDateTime();
+    });
     update.Bind(UIUpdate::eJobList::eRefresh, HeroEquipLogic::kWindowID, [](Logic& logic) {
         if (auto* window = dynamic_cast<HeroEquipLogic*>(&logic)) window->Refeash();
     });

@@ -20,6 +20,7 @@
 #include "player/CPack.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainBag.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"
@@ -27,6 +28,7 @@
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/TableRows.h"
 #include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
@@ -48,26 +50,6 @@ constexpr float kAttrGap = 41.0f;
 constexpr int32_t kChildTypeYiLiao = 8;
 
 const platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
-const CIntensifyPair* IntensifyRow(int32_t nLevel) {
-    const CIntensifyTable* table = CIntensifyTable::Instance();
-    return table ? table->GetIntensifyPair(nLevel) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
-
-int32_t BagCount(int32_t nItemID) {
-    const CPack* bag = MainBag();
-    return bag && nItemID > 0 ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
-}
 
 void PlaySound(int32_t nSound) {
     if (GameLogicManager::HasInstance()) GameLogicManager::GetInstance().PlaySound(nSound, nullptr, false, 1.0f);
@@ -280,7 +262,7 @@ void HeroEquipLogic::DrawIntensifyCost(const CCharItem& item) {
             color = NotMet();
         } else if (cost && row) {
             text = FormatComposite("{0}", {cost->m_nNeedItemCnt});
-            if (BagCount(nMaterial) < cost->m_nNeedItemCnt) color = NotMet();
+            if (MainBagCount(nMaterial) < cost->m_nNeedItemCnt) color = NotMet();
         }
         SetText(label, text);
         SetColor(label, color);
@@ -424,7 +406,7 @@ void HeroEquipLogic::ReqIntensifyEquip(const CCharItem* pItem) {
         ItemTips::Show(78);
         return;
     }
-    const int32_t nHave = BagCount(cost->m_nNeedItem);
+    const int32_t nHave = MainBagCount(cost->m_nNeedItem);
     if (nHave < cost->m_nNeedItemCnt) {
         if (const CItemPair* material = ItemRow(cost->m_nNeedItem))
             ItemTips::Show(ItemTips::Format(

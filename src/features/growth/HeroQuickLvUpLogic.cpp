@@ -13,10 +13,12 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
+#include "player/MainBag.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CExp_HeroTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/TableRows.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
@@ -25,20 +27,9 @@ namespace tolvane {
 
 namespace {
 
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
 const CExp_HeroPair* LevelRow(int32_t nLevel) {
     const CExp_HeroTable* table = CExp_HeroTable::Instance();
     return table ? table->GetExp_HeroPair(nLevel) : nullptr;
-}
-
-int32_t BagCount(int32_t nItemID) {
-    CMainRole* role = GameMain::MainRole();
-    const CPack* bag = role ? role->GetBag() : nullptr;
-    return bag ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
 }
 
 // A bar's fill: a need of 0 or less counts as a full bar.
@@ -132,7 +123,7 @@ void HeroQuickLvUpLogic::RefreshBaseInfo(CHero& hero) {
     int32_t nLevels = 0;
     bool bPreview = false;
     if (row) {
-        const int64_t lCount = BagCount(row->m_nID);
+        const int64_t lCount = MainBagCount(row->m_nID);
         lAdd = static_cast<int64_t>(row->m_nAddExp) * (UseAll() ? lCount : 1);
         if (lAdd >= 1) {
             bPreview = true;
@@ -210,7 +201,7 @@ void HeroQuickLvUpLogic::TryUseAddExpItem() {
     CMainRole* role = GameMain::MainRole();
     const auto hero = HeroData::GetInstance().Hero();
     if (!role || !role->GetBag() || !hero) return;
-    const int32_t nCount = BagCount(nItemID);
+    const int32_t nCount = MainBagCount(nItemID);
     if (nCount <= 0) {
         ItemTips::Show(229);
         return;

@@ -14,26 +14,17 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
+#include "player/MainBag.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CHero_WuXingTable.h"
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
 namespace {
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
-int32_t BagCount(int32_t nItemID) {
-    CMainRole* role = GameMain::MainRole();
-    const CPack* bag = role ? role->GetBag() : nullptr;
-    return bag && nItemID > 0 ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
-}
 
 template <class T>
 T* Part(const std::shared_ptr<platform::GameObject>& obj) {
@@ -58,7 +49,7 @@ std::string Hundredths(int32_t nValue) { return FloatToString(static_cast<float>
 std::string Percent(int32_t nPerMille) { return FloatToString(static_cast<float>(nPerMille) / 10.0f) + "%"; }
 
 std::string MaterialText(int32_t nItemID, int32_t nNeed) {
-    const int32_t nHave = BagCount(nItemID);
+    const int32_t nHave = MainBagCount(nItemID);
     const std::string strColour =
         CColor_Configure::Instance().getColorString(nHave >= nNeed ? CC_Meet_Color : CC_NotMeet_Color);
     return FormatComposite("{0}{1}[-]/{2}", {strColour, nHave, nNeed});
@@ -76,7 +67,7 @@ void DrawHead(const std::shared_ptr<platform::GameObject>& obj, int32_t nHeroID,
 // A cultivation step the bag cannot pay: the tip names the material and what
 // is missing.
 bool CanPay(int32_t nItemID, int32_t nNeed) {
-    const int32_t nHave = BagCount(nItemID);
+    const int32_t nHave = MainBagCount(nItemID);
     if (nHave >= nNeed) return true;
     if (const CItemPair* row = ItemRow(nItemID))
         ItemTips::Show(ItemTips::Format(71, {row->GetItemName(), FormatComposite("{0}", {nNeed - nHave})}));

@@ -374,10 +374,14 @@ void ShowDrawTip(int32_t nResult, int32_t nOpenLv) {
 }  // namespace
 
 void HeroNet::AckTenConFate(const Msg_S_C_Ack_TenConFate& msg) {
+    FateHouseLogic* house = Window<FateHouseLogic>();
     if (msg.nResult == 0) {
-        if (FateHouseLogic* house = Window<FateHouseLogic>()) house->AckTenConFate(msg.nOpeType, msg.lstFate);
+        if (house) house->AckTenConFate(msg.nOpeType, msg.lstFate);
     } else {
+        if (house) house->AckTenConFateRefused();
+        // The fate draw's level is named by its own text.
         if (msg.nResult == 32) ShowTip(eEnumType_NoOpenFunction);
+        else if (msg.nResult == 13) ShowTipWith(eEnumType_NoLvOpenJuBaoPen, CommonXML::Instance().m_nHeroFateOpenLv);
         else ShowDrawTip(msg.nResult, CommonXML::Instance().m_nHeroFateOpenLv);
     }
     PlainRelease();

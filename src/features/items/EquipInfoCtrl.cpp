@@ -36,6 +36,10 @@ void EquipInfoCtrl::Bind() {
     m_Sprite_Lock = DirectChild(obj, "Sprite_Lock");
     m_Sprite_Equip = DirectChild(obj, "Sprite_Equip");
     m_Sprite_Effect = DirectChild(obj, "Sprite_Effect");
+    // The cell's effect plays on its effect sprite; one that lacks the
+    // effect gets it, stopped until the cell asks for it.
+    if (const auto effect = m_Sprite_Effect.lock(); effect && !effect->GetComponent<UIEffectCtrl>())
+        effect->AddComponent<UIEffectCtrl>().SetEnabled(false);
 }
 
 void EquipInfoCtrl::InitData(const CCharItem* pItem, bool bSel, bool bEquip) {

@@ -17,10 +17,12 @@
 #include "player/CMainRole.h"
 #include "player/CPack.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainBag.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
@@ -32,30 +34,6 @@
 namespace tolvane {
 
 namespace {
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
-const CIntensifyPair* IntensifyRow(int32_t nLevel) {
-    const CIntensifyTable* table = CIntensifyTable::Instance();
-    return table ? table->GetIntensifyPair(nLevel) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
-
-int32_t BagCount(int32_t nItemID) {
-    const CPack* bag = MainBag();
-    return bag && nItemID > 0 ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
-}
-
-std::string ColourOf(bool bMet) {
-    return CColor_Configure::Instance().getColorString(bMet ? CC_CHATCHN_HYPER_QUALITY_2 : CC_NotMeet_Color);
-}
 
 // The worn item as its hero unit holds it.
 std::shared_ptr<CCharItem> WornPiece(int64_t lHeroOnlyID, int64_t lItemOnlyID) {
@@ -119,12 +97,28 @@ void EquipLogic::InitData() {
     wire("Button_Gun", [this](platform::GameObject&) { SelWeaponType(5, "Button_Gun"); });
     wire("Button_Qi", [this](platform::GameObject&) { SelWeaponType(6, "Button_Qi"); });
     wire("Button_Intensify", [this](platform::GameObject&) { ReqIntensifyEquip(); });
-    for (const char* idle :
-         {"MaterialAddItem1", "MaterialAddItem2", "Button_Make", "Button_Resolve", "Button_AutoResolve",
-          "Button_levelUp", "Button_UpgradeEquip", "ItemEquipInfo", "EquipInfo"})
+    wire("MaterialAddItem1", [this](platform::GameObject&) { TryAddSpeMaterial(0); });
+    wire("MaterialAddItem2", [this](platform::GameObject&) { TryAddSpeMaterial(1); });
+    wire("Button_Make", [this](platform::GameObject&) { ReqMakeEquip(); });
+    wire("Button_Resolve", [this](platform::GameObject&) { ReqResolveEquip(); });
+    wire("Button_OneKeyResolve", [this](platform::GameObject&) { ReqResolveEquip(); });
+    wire("Button_AutoResolve", [this](platform::GameObject&) {
+        ShowOneKeyResloveUI(true);
+        Refresh(false);
+    });
+    wire("Button_OneKeyCancle", [this](platform::GameObject&) { ShowOneKeyResloveUI(false); });
+    wire("Button_CloseGetItem", [this](platform::GameObject&) {
+        m_lstGetItem.clear();
+        ShowGetItemUI(false);
+    });
+    for (int32_t q = 1; q <= 6; ++q)
+        wire(FormatComposite("Toggle_OneKeyQuility{0}", {q}).c_str(),
+             [this, q](platform::GameObject&) { SelQuaity(q); });
+    for (const char* idle : {"Button_levelUp", "Button_UpgradeEquip", "UpgradeEquipInfo", "UpgradeEquipInfo1",
+                             "ItemEquipInfo", "EquipInfo", "StoreItem_Resolve", "GetItemInfo"})
         wire(idle, [](platform::GameObject&) {});
-    ShowWidget("Panel_GetItem", false);
-    ShowWidget("Panel_OneKeyResolve", false);
+    ShowGetItemUI(false);
+    ShowOneKeyResloveUI(false);
     ShowEquipList(false, true);
 }
 
@@ -157,14 +151,26 @@ void EquipLogic::SetVisible(bool bVisable) {
 
 void EquipLogic::Refresh(bool bReset) {
     RefreshShow();
-    // The make and resolve pages draw their own lists with their pages.
-    if (m_eCurShowType == eEquipOpeType::eType_QiangHua) RefreshQHEquipList(bReset);
+    switch (m_eCurShowType) {
+        case eEquipOpeType::eType_Resolve: RefreshResolveInfo(bReset); break;
+        case eEquipOpeType::eType_Make:
+            if (bReset) {
+                ClearSpeMaterial();
+                RefeashEquipMake(0, false);
+            }
+            RefreshMakeList(bReset);
+            break;
+        case eEquipOpeType::eType_QiangHua: RefreshQHEquipList(bReset); break;
+        default: break;
+    }
 }
 
 void EquipLogic::ClearData() {
     m_eCurShowType = eEquipOpeType::eType_Max;
     m_pEquipSelCtrl.reset();
     m_lSelItemOnlyID = 0;
+    m_nSelMakePair = 0;
+    ClearSpeMaterial();
     m_lstSelWeaponType.clear();
     m_bVisibleShowGetItem = false;
     m_bVisibleShowOneKeyResolve = false;
@@ -178,15 +184,19 @@ void EquipLogic::SetCurShowType(eEquipOpeType eType) {
 
 void EquipLogic::SelWeaponType(int32_t nKind, const char* toggle) {
     if (nKind < 1) return;
+    FollowToggle(toggle, m_lstSelWeaponType, nKind);
+    Refresh(false);
+}
+
+void EquipLogic::FollowToggle(std::string_view toggle, std::vector<int32_t>& list, int32_t nValue) const {
     const auto obj = Widget(toggle);
     const auto* box = obj ? obj->GetComponent<platform::UIToggle>() : nullptr;
-    const auto listed = std::find(m_lstSelWeaponType.begin(), m_lstSelWeaponType.end(), nKind);
+    const auto listed = std::find(list.begin(), list.end(), nValue);
     if (box && box->value) {
-        if (listed == m_lstSelWeaponType.end()) m_lstSelWeaponType.push_back(nKind);
-    } else if (listed != m_lstSelWeaponType.end()) {
-        m_lstSelWeaponType.erase(listed);
+        if (listed == list.end()) list.push_back(nValue);
+    } else if (listed != list.end()) {
+        list.erase(listed);
     }
-    Refresh(false);
 }
 
 void EquipLogic::ShowIntensifyEff(bool bShow) {
@@ -254,11 +264,8 @@ void EquipLogic::RefreshQHEquipList(bool bReset) {
     std::vector<std::shared_ptr<CCharItem>> worn;
     for (CCharItem* item : heroes->GetHeroALLEquip(m_dicHeroEquip, false))
         if (auto piece = WornPiece(GetHeroIDByEquip(item->nOnlyInt()), item->nOnlyInt())) worn.push_back(piece);
-    std::vector<std::shared_ptr<CCharItem>> bagged;
-    if (const CPack* bag = MainBag())
-        if (auto list = bag->getItemListByType(eType_ZhuangBei)) bagged = std::move(*list);
+    const auto bagged = SortedBagItems(eType_ZhuangBei);
     LogicCommon::Instance().SortItem(worn);
-    LogicCommon::Instance().SortItem(bagged);
     const size_t nWorn = worn.size();
     worn.insert(worn.end(), bagged.begin(), bagged.end());
     size_t nUsed = 0;
@@ -267,32 +274,65 @@ void EquipLogic::RefreshQHEquipList(bool bReset) {
         const CCharItem& item = *worn[i];
         const CItemPair* row = ItemRow(item.GetItemID());
         if (!row || !row->IsEquip()) continue;
-        std::shared_ptr<platform::GameObject> cell =
-            nUsed < m_lstEquipObj.size() ? m_lstEquipObj[nUsed].lock() : nullptr;
-        if (!cell) {
-            cell = platform::GameObject::Instantiate(*templ);
-            cell->transform().SetParent(&grid->transform());
-            cell->name = FormatComposite("{0}{1}{2}", {templ->name, "_", static_cast<int32_t>(nUsed)});
-            RegisterEventClick(*cell);
-            UIMessageManager& events = UIMessageManager::GetInstance();
-            events.AddClickNotify(*cell, [this](platform::GameObject& o) { EquipItemOnButtonClick(o); });
-            events.AddPressNotify(*cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
-            if (nUsed < m_lstEquipObj.size()) m_lstEquipObj[nUsed] = cell;
-            else m_lstEquipObj.push_back(cell);
-        }
+        const auto cell = PoolCell(m_lstEquipObj, nUsed, *templ, *grid,
+                                   [this](platform::GameObject& o) { EquipItemOnButtonClick(o); });
         ++nUsed;
-        cell->SetActive(true);
         const bool bSelected = m_lSelItemOnlyID != 0 && item.nOnlyInt() == m_lSelItemOnlyID;
         EquipInfoCtrl::Attach(*cell).InitData(&item, bSelected, i < nWorn);
         if (bSelected) selectedCell = cell;
     }
     if (selectedCell) EquipItemOnButtonClick(*selectedCell);
-    for (size_t i = nUsed; i < m_lstEquipObj.size(); ++i)
-        if (const auto cell = m_lstEquipObj[i].lock()) cell->SetActive(false);
+    HidePool(m_lstEquipObj, nUsed, false);
     const auto first = m_lstEquipObj.empty() ? nullptr : m_lstEquipObj.front().lock();
     if (!m_pEquipSelCtrl.lock() && first && first->activeSelf()) RefeashQiangHua(nullptr);
     if (auto* layout = grid->GetComponent<platform::UIGrid>()) layout->Reposition();
     if (bReset) UICommon::SetScrollViewInitPos(grid.get(), false);
+}
+
+std::shared_ptr<platform::GameObject> EquipLogic::PoolCell(std::vector<std::weak_ptr<platform::GameObject>>& pool,
+                                                           size_t i, platform::GameObject& templ,
+                                                           platform::GameObject& grid,
+                                                           std::function<void(platform::GameObject&)> onClick) {
+    std::shared_ptr<platform::GameObject> cell = i < pool.size() ? pool[i].lock() : nullptr;
+    if (!cell) {
+        cell = platform::GameObject::Instantiate(templ);
+        cell->transform().SetParent(&grid.transform());
+        cell->name = FormatComposite("{0}{1}{2}", {templ.name, "_", static_cast<int32_t>(i)});
+        if (onClick) {
+            RegisterEventClick(*cell);
+            UIMessageManager& events = UIMessageManager::GetInstance();
+            events.AddClickNotify(*cell, std::move(onClick));
+            events.AddPressNotify(*cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        }
+        if (i < pool.size()) pool[i] = cell;
+        else pool.push_back(cell);
+    }
+    cell->SetActive(true);
+    return cell;
+}
+
+void EquipLogic::HidePool(const std::vector<std::weak_ptr<platform::GameObject>>& pool, size_t nFrom,
+                          bool bStopEffect) {
+    for (size_t i = nFrom; i < pool.size(); ++i) {
+        const auto cell = pool[i].lock();
+        if (!cell) continue;
+        if (bStopEffect)
+            if (auto* ctrl = cell->GetComponent<EquipInfoCtrl>()) ctrl->ShowEffect(false);
+        cell->SetActive(false);
+    }
+}
+
+std::vector<std::shared_ptr<CCharItem>> EquipLogic::SortedBagItems(int32_t nType) {
+    std::vector<std::shared_ptr<CCharItem>> items;
+    if (const CPack* bag = MainBag())
+        if (auto list = bag->getItemListByType(nType)) items = std::move(*list);
+    LogicCommon::Instance().SortItem(items);
+    return items;
+}
+
+std::shared_ptr<CCharItem> EquipLogic::BagItem(int64_t lOnlyID) {
+    const CPack* bag = MainBag();
+    return bag && lOnlyID != 0 ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
 }
 
 void EquipLogic::EquipItemOnButtonClick(platform::GameObject& obj) {
@@ -302,6 +342,7 @@ void EquipLogic::EquipItemOnButtonClick(platform::GameObject& obj) {
         if (auto* lastCell = last->GetComponent<EquipInfoCtrl>()) lastCell->SetSelect(false);
     m_pEquipSelCtrl = obj.shared_from_this();
     cell->SetSelect(true);
+    if (m_eCurShowType == eEquipOpeType::eType_Make) EquipItem_MakeOnButtonClick(&obj);
     if (m_eCurShowType != eEquipOpeType::eType_QiangHua) return;
     const int64_t lOnlyID = cell->GetCharItem();
     CCharItem* item = nullptr;
@@ -358,7 +399,7 @@ void EquipLogic::RefeashQiangHua(const CCharItem* pItem) {
         const CMainRole* role = GameMain::MainRole();
         const int32_t nMoney = role ? role->GetMoney() : 0;
         SetText("Item_IntensifyNeedItemDec",
-                FormatComposite("{0}{1}", {ColourOf(cost->m_nNeedMoney <= nMoney),
+                FormatComposite("{0}{1}", {ItemTips::CostColour(cost->m_nNeedMoney <= nMoney),
                                            LogicCommon::GetAbbrNumber(cost->m_nNeedMoney)}));
         ShowWidget("Item_IntensifyNeedItemDec", true);
     } else if (cost) {
@@ -375,8 +416,9 @@ void EquipLogic::RefeashQiangHua(const CCharItem* pItem) {
     if (pItem && material && cost) {
         SetText("Label_EquipDetailInfo",
                 bAtMax ? ItemTips::Text(78)
-                       : FormatComposite("{0}{1}", {ColourOf(BagCount(cost->m_nNeedItem) >= cost->m_nNeedItemCnt),
-                                                    cost->m_nNeedItemCnt}));
+                       : FormatComposite("{0}{1}",
+                                         {ItemTips::CostColour(MainBagCount(cost->m_nNeedItem) >= cost->m_nNeedItemCnt),
+                                          cost->m_nNeedItemCnt}));
         ShowWidget("Label_EquipDetailInfo", !bMaxLabel);
     } else {
         SetText("Label_EquipDetailInfo", "");
@@ -398,7 +440,7 @@ void EquipLogic::ReqIntensifyEquip() {
         ItemTips::Show(78);
         return;
     }
-    const int32_t nHave = BagCount(cost->m_nNeedItem);
+    const int32_t nHave = MainBagCount(cost->m_nNeedItem);
     if (nHave < cost->m_nNeedItemCnt) {
         if (const CItemPair* material = ItemRow(cost->m_nNeedItem))
             ItemTips::Show(ItemTips::Format(

@@ -12,6 +12,16 @@ namespace {
 
 constexpr const char* kWindow = "Equip";
 
+// A cell template of the equipment lists, with the parts EquipInfoCtrl binds.
+void AddEquipCell(std::vector<UIWidgetDecl>& w, const char* name, const char* grid) {
+    w.push_back({name, UIWidgetKind::Button, grid, "", true});
+    for (const char* part :
+         {"Item_Bg", "Item_Icon", "Item_Quality", "Sprite_Sel", "Sprite_Lock", "Sprite_Equip", "Sprite_Effect"})
+        w.push_back({part, UIWidgetKind::Sprite, name, "",
+                     std::string(part) == "Item_Icon" || std::string(part) == "Item_Quality"});
+    w.push_back({"Item_Intensify", UIWidgetKind::Label, name, "", true});
+}
+
 }  // namespace
 
 EquipUI::EquipUI(platform::GameObject& root) {
@@ -36,25 +46,39 @@ UIWindowLayout EquipUI::Layout() {
         add(page, K::Toggle, "");
         add("tishi", K::Sprite, page, "", false);
     }
+    // The make page: two material slots, the recipe's extra item and money.
     add("EquipMakeInfo", K::Object, "");
-    add("MaterialAddItem1", K::Button, "EquipMakeInfo");
-    add("MaterialAddItem2", K::Button, "EquipMakeInfo");
+    for (const char* n : {"1", "2"}) {
+        AddItemSlot(w, std::string("MaterialAddItem") + n, K::Button, "EquipMakeInfo");
+        w.push_back({std::string("Label_BasePro") + n, K::Label, "EquipMakeInfo", "", true});
+        w.push_back({std::string("Sprite_AddMaterial") + n, K::Sprite, "EquipMakeInfo", "", true});
+    }
+    add("Sprite_NeedItem", K::Sprite, "EquipMakeInfo", "", false);
+    add("Label_NeedItem", K::Label, "EquipMakeInfo", "", false);
+    add("NeedMoney", K::Object, "EquipMakeInfo", "", false);
+    add("Label_NeedMoney", K::Label, "NeedMoney");
     add("Button_Make", K::Button, "EquipMakeInfo", "btn_common");
+    // The resolve page with its list, the gained items and the one-key panel.
     add("EquipResolve", K::Object, "");
     add("Grid_StoreItem_Resolve", K::Grid, "EquipResolve");
+    AddEquipCell(w, "StoreItem_Resolve", "Grid_StoreItem_Resolve");
     add("Button_Resolve", K::Button, "EquipResolve", "btn_common");
     add("Button_AutoResolve", K::Button, "EquipResolve", "btn_common");
     add("Panel_GetItem", K::Object, "", "", false);
     add("Grid_GetItem", K::Grid, "Panel_GetItem");
+    AddItemSlot(w, "GetItemInfo", K::Button, "Grid_GetItem");
+    add("Button_CloseGetItem", K::Button, "Panel_GetItem", "btn_close");
     add("Panel_OneKeyResolve", K::Object, "", "", false);
+    add("Grid_ToggleOneKeyQuality", K::Grid, "Panel_OneKeyResolve");
+    for (const char* n : {"1", "2", "3", "4", "5", "6"})
+        w.push_back({std::string("Toggle_OneKeyQuility") + n, K::Toggle, "Grid_ToggleOneKeyQuality", "", true});
+    add("Label_OneKeyInfo", K::Label, "Panel_OneKeyResolve");
+    add("Button_OneKeyCancle", K::Button, "Panel_OneKeyResolve", "btn_common");
+    add("Button_OneKeyResolve", K::Button, "Panel_OneKeyResolve", "btn_common");
     // The equipment list with its cell template.
     add("EquipListInfo", K::Object, "");
     add("Grid_Equip", K::Grid, "EquipListInfo");
-    add("EquipInfo", K::Button, "Grid_Equip");
-    for (const char* part :
-         {"Item_Bg", "Item_Icon", "Item_Quality", "Sprite_Sel", "Sprite_Lock", "Sprite_Equip", "Sprite_Effect"})
-        add(part, K::Sprite, "EquipInfo", "", std::string(part) == "Item_Icon" || std::string(part) == "Item_Quality");
-    add("Item_Intensify", K::Label, "EquipInfo");
+    AddEquipCell(w, "EquipInfo", "Grid_Equip");
     add("obj_EquipType", K::Object, "");
     for (const char* kind : {"Button_Quan", "Button_Dao", "Button_Jian", "Button_Gun", "Button_Qi"})
         add(kind, K::Toggle, "obj_EquipType");

@@ -14,23 +14,27 @@ namespace tolvane {
 // skipped.
 class EquipUI {
 public:
-    static constexpr std::array<std::string_view, 42> kNames = {
+    static constexpr std::array<std::string_view, 66> kNames = {
         // scene objects
-        "EquipMakeInfo", "EquipListInfo", "EquipQiangHuaInfo", "QiangHuaCommon", "LevelUpCommon", "UpgradeCommon",
-        "obj_EquipType", "EquipResolve", "Panel_GetItem", "Panel_OneKeyResolve",
+        "EquipMakeInfo", "NeedMoney", "EquipListInfo", "EquipQiangHuaInfo", "QiangHuaCommon", "LevelUpCommon",
+        "UpgradeCommon", "obj_EquipType", "EquipResolve", "Panel_GetItem", "Panel_OneKeyResolve",
         // buttons
         "Button_Close", "EquipInfo", "Button_Intensify", "ItemEquipInfo", "Button_levelUp", "Button_UpgradeEquip",
-        "MaterialAddItem1", "MaterialAddItem2", "Button_Make", "Button_Resolve", "Button_AutoResolve",
+        "MaterialAddItem1", "MaterialAddItem2", "Button_Make", "StoreItem_Resolve", "Button_Resolve",
+        "Button_AutoResolve", "Button_CloseGetItem", "GetItemInfo", "Button_OneKeyCancle", "Button_OneKeyResolve",
         // toggles
         "Button_OpeIntensify", "Button_OpeMake", "Button_OpeResolve", "Button_Quan", "Button_Dao", "Button_Jian",
-        "Button_Gun", "Button_Qi",
+        "Button_Gun", "Button_Qi", "Toggle_OneKeyQuility1", "Toggle_OneKeyQuility2", "Toggle_OneKeyQuility3",
+        "Toggle_OneKeyQuility4", "Toggle_OneKeyQuility5", "Toggle_OneKeyQuility6",
         // labels
-        "Item_IntensifyNeedItemDec", "Label_EquipDetailInfo", "Label_QHMaxLevel", "Item_IntensifyDec",
-        "Item_IntensifyLevel", "Label_EquipIntensifyDetailInfo", "Label_EquipIntensifyDetailInfoLevel",
+        "Label_BasePro1", "Label_BasePro2", "Label_NeedMoney", "Label_NeedItem", "Item_IntensifyNeedItemDec",
+        "Label_EquipDetailInfo", "Label_QHMaxLevel", "Item_IntensifyDec", "Item_IntensifyLevel",
+        "Label_EquipIntensifyDetailInfo", "Label_EquipIntensifyDetailInfoLevel", "Label_OneKeyInfo",
         // sprites
-        "Sprite_IntensifyEff", "Sprite_cailiao", "Sprite_NextBg",
+        "Sprite_IntensifyEff", "Sprite_AddMaterial1", "Sprite_AddMaterial2", "Sprite_NeedItem", "Sprite_cailiao",
+        "Sprite_NextBg",
         // grids
-        "Grid_Equip", "Grid_StoreItem_Resolve", "Grid_GetItem"};
+        "Grid_Equip", "Grid_StoreItem_Resolve", "Grid_GetItem", "Grid_ToggleOneKeyQuality"};
 
     explicit EquipUI(platform::GameObject& root);
     static UIWindowLayout Layout();

@@ -11,17 +11,13 @@
 #include "player/GameHeroMgr.h"
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/TableRows.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
 namespace {
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
 
 const CSkillPair* SkillRow(int32_t nID) {
     const CSkillTable* table = CSkillTable::Instance();

@@ -22,6 +22,7 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
+#include "player/MainBag.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"
@@ -29,6 +30,7 @@
 #include "tables/CIntensifyTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CSuit_LevelTable.h"
+#include "tables/TableRows.h"
 #include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
@@ -43,33 +45,9 @@ constexpr int32_t kQualityEx = 6;
 // Level-up material below this quality gives no experience.
 constexpr int32_t kMinMaterialQuality = 4;
 
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
-const CIntensifyPair* IntensifyRow(int32_t nLevel) {
-    const CIntensifyTable* table = CIntensifyTable::Instance();
-    return table ? table->GetIntensifyPair(nLevel) : nullptr;
-}
-
 const CSuit_LevelPair* SuitLevelRow(int32_t nQuality) {
     const CSuit_LevelTable* table = CSuit_LevelTable::Instance();
     return table ? table->GetSuit_LevelPairByQuality(nQuality) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
-
-int32_t BagCount(int32_t nItemID) {
-    const CPack* bag = MainBag();
-    return bag && nItemID > 0 ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
-}
-
-std::string ColourOf(bool bMet) {
-    return CColor_Configure::Instance().getColorString(bMet ? CC_CHATCHN_HYPER_QUALITY_2 : CC_NotMeet_Color);
 }
 
 int32_t ShownEquipLevel(const CCharItem& item, const CItemPair& row) {
@@ -194,18 +172,18 @@ void ItemInfoTipsLogic::RefeashIntensify() {
     if (!ItemRow(cost->m_nNeedItem)) return;
     // The labels show what the request will ask for, by the same cap.
     const bool bBelowCap = nLevel < GetIntensifyCap(*item);
-    const int32_t nHave = BagCount(cost->m_nNeedItem);
+    const int32_t nHave = MainBagCount(cost->m_nNeedItem);
     SetLabel("Item_IntensifyNeedItemDec",
-             bBelowCap ? FormatComposite("{0}{1}[-]/{2}",
-                                         {ColourOf(nHave >= cost->m_nNeedItemCnt), nHave, cost->m_nNeedItemCnt})
+             bBelowCap ? FormatComposite("{0}{1}[-]/{2}", {ItemTips::CostColour(nHave >= cost->m_nNeedItemCnt), nHave,
+                                                           cost->m_nNeedItemCnt})
                        : ItemTips::Text(78));
     ShowObj("Item_IntensifyNeedItemDec", true);
     const CMainRole* role = GameMain::MainRole();
     const int32_t nMoney = role ? role->GetMoney() : 0;
     SetLabel("Item_IntensifyNeedMoney",
-             bBelowCap ? FormatComposite("{0}{1}[-]/{2}",
-                                         {ColourOf(nMoney >= cost->m_nNeedMoney), LogicCommon::GetAbbrNumber(nMoney),
-                                          LogicCommon::GetAbbrNumber(cost->m_nNeedMoney)})
+             bBelowCap ? FormatComposite("{0}{1}[-]/{2}", {ItemTips::CostColour(nMoney >= cost->m_nNeedMoney),
+                                                           LogicCommon::GetAbbrNumber(nMoney),
+                                                           LogicCommon::GetAbbrNumber(cost->m_nNeedMoney)})
                        : std::string("0"));
     ShowObj("Item_IntensifyNeedMoney", true);
 }
@@ -230,7 +208,7 @@ void ItemInfoTipsLogic::ReqIntensifyEquip() {
         ItemTips::Show(78);
         return;
     }
-    const int32_t nHave = BagCount(cost->m_nNeedItem);
+    const int32_t nHave = MainBagCount(cost->m_nNeedItem);
     if (nHave < cost->m_nNeedItemCnt) {
         if (const CItemPair* material = ItemRow(cost->m_nNeedItem))
             ItemTips::Show(ItemTips::Format(

@@ -19,9 +19,11 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainBag.h"
 #include "settings/CommonXML.h"
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
+#include "tables/TableRows.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
@@ -37,21 +39,6 @@ constexpr int64_t kLiLianUseAllLimit = 2000000000;
 constexpr int64_t kLiLianHeldLimit = 1999999999;
 // The sound of an intensified item.
 constexpr int32_t kSoundIntensify = 22;
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
-
-int64_t BagCount(int32_t nItemID) {
-    const CPack* bag = MainBag();
-    return bag ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
-}
 
 void RaiseRefresh() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 
@@ -101,7 +88,7 @@ void ItemInfoTipsLogic::TryUseItem() {
     ItemInfoNet& net = ItemInfoNet::Instance();
     if (xml.IsTreasureBoxItem(row->m_nID)) return;
     if (const auto mut = xml.GetMutExpItem(row->m_nID)) {
-        if (BagCount(mut->m_nItemID) < 1) return;
+        if (MainBagCount(mut->m_nItemID) < 1) return;
         const int32_t nCount = QuestCount(xml.m_nMutExpID);
         if (nCount < 1) net.ReqUseItem(item->nOnlyInt());
         else Confirm(ItemTips::Format(252, {nCount}), &ItemInfoTipsLogic::UseExpItemCallBack);
@@ -113,13 +100,13 @@ void ItemInfoTipsLogic::TryUseItem() {
             ItemTips::Show(140);
             return;
         }
-        const int64_t nHeld = BagCount(row->m_nID);
+        const int64_t nHeld = MainBagCount(row->m_nID);
         if (nHeld >= row->m_nNeedNumber) net.ReqUseItem(item->nOnlyInt());
         else ItemTips::Show(ItemTips::Format(143, {row->GetItemName(), row->m_nNeedNumber - nHeld}));
         return;
     }
     if (const auto mut = xml.GetMutLiLianExpItem(row->m_nID)) {
-        if (BagCount(mut->m_nItemID) < 1) return;
+        if (MainBagCount(mut->m_nItemID) < 1) return;
         const int32_t nCount = QuestCount(xml.m_nMutLiLianQuestID);
         if (nCount < 1) net.ReqUseItem(item->nOnlyInt());
         else
@@ -230,7 +217,7 @@ void ItemInfoTipsLogic::UseOtherCallBack(bool bPressYes) {
 
 void ItemInfoTipsLogic::TryLiveSkill(const ItemPtr& pItem, const CItemPair& itemPair) {
     const bool bRecipe = itemPair.IsDanFang() || itemPair.IsTuZhi() || itemPair.IsCaiPu() || itemPair.IsJiuPu();
-    if (pItem && bRecipe && BagCount(itemPair.m_nID) >= 1)
+    if (pItem && bRecipe && MainBagCount(itemPair.m_nID) >= 1)
         ItemInfoNet::Instance().ReqUseItemEx(pItem->nOnlyInt(), 0, false);
 }
 
@@ -341,7 +328,7 @@ void ItemInfoTipsLogic::AckUseItem() {
     const CItemPair* row = item ? ItemRow(item->GetItemID()) : nullptr;
     const CommonXML& xml = CommonXML::Instance();
     const auto closeWhenNone = [&](int32_t nItemID) {
-        if (BagCount(nItemID) >= 1) return;
+        if (MainBagCount(nItemID) >= 1) return;
         SetVisible(false);
         m_nRefreshIndex = GetCurSelIndex(item.get());
     };
@@ -367,7 +354,7 @@ void ItemInfoTipsLogic::AckUseItem() {
 }
 
 void ItemInfoTipsLogic::UpdateBagIndex(const CCharItem* pItem) {
-    if (pItem && BagCount(pItem->GetItemID()) < 1) {
+    if (pItem && MainBagCount(pItem->GetItemID()) < 1) {
         SetVisible(false);
         m_nRefreshIndex = GetCurSelIndex(pItem);
     }

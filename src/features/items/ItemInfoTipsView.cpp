@@ -17,6 +17,7 @@
 #include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainBag.h"
 #include "settings/CommonXML.h"
 #include "tables/CEquipTable.h"
 #include "tables/CHeroTable.h"
@@ -24,6 +25,7 @@
 #include "tables/CSkillTable.h"
 #include "tables/CSuitEquipTable.h"
 #include "tables/CTrickTables.h"
+#include "tables/TableRows.h"
 #include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
@@ -41,24 +43,9 @@ constexpr const char* kDescColour = "[567474]";
 constexpr float kWideCell = 210.0f;
 constexpr float kNarrowCell = 170.0f;
 
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
 const CSkillPair* SkillRow(int32_t nID) {
     const CSkillTable* table = CSkillTable::Instance();
     return table && nID > 0 ? table->GetSkillPair(nID) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
-
-int64_t BagCount(int32_t nItemID) {
-    const CPack* bag = MainBag();
-    return bag ? bag->GetItemCount(static_cast<uint16_t>(nItemID)) : 0;
 }
 
 bool GiveMode() {
@@ -466,7 +453,7 @@ void ItemInfoTipsLogic::RefreshOperations(const CItemPair& row) {
     if (item->GetPrice() > 0) SetLabel("Label_Money", FormatComposite("{0}", {item->GetPrice()}));
     ShowObj("Label_ItemExchangeInfo", row.m_nNeedNumber > 0);
     if (row.m_nNeedNumber > 0) {
-        const int64_t nHeld = BagCount(row.m_nID);
+        const int64_t nHeld = MainBagCount(row.m_nID);
         SetLabel("Label_ItemExchangeInfo", ItemTips::Format(180, {nHeld, row.m_nNeedNumber}));
         if (nHeld < 1) {
             SetVisible(false);

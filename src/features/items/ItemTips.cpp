@@ -2,11 +2,16 @@
 
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
+#include "settings/CColor_Configure.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane::ItemTips {
+
+std::string CostColour(bool bMet) {
+    return CColor_Configure::Instance().getColorString(bMet ? CC_CHATCHN_HYPER_QUALITY_2 : CC_NotMeet_Color);
+}
 
 std::string Text(int32_t nStringID) {
     const CStringTable* table = CStringTable::Instance();

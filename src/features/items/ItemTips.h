@@ -20,6 +20,8 @@ namespace ItemTips {
 std::string Text(int32_t nStringID);
 // The text of a string id used as a composite format.
 std::string Format(int32_t nStringID, std::initializer_list<FormatArg> args);
+// The colour markup of a cost: the met colour when the player holds enough.
+std::string CostColour(bool bMet);
 // A floating tip, shown only when the text is not empty.
 void Show(const std::string& strText);
 void Show(int32_t nStringID);

@@ -5,6 +5,7 @@
 #include "features/items/CangKuLogic.h"
 #include "features/items/CangKuUI.h"
 #include "features/items/EquipLogic.h"
+#include "features/items/EquipNet.h"
 #include "features/items/EquipUI.h"
 #include "features/items/ItemCommonTipsLogic.h"
 #include "features/items/ItemCommonTipsUI.h"
@@ -58,6 +59,7 @@ void InstallItemsModule() {
     RegisterItemsWindows();
     ItemInfoNet::InstallMsgHandlers();
     StoreNet::InstallMsgHandlers();
+    EquipNet::InstallMsgHandlers();
 }
 
 }  // namespace tolvane

@@ -18,6 +18,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
+#include "tables/TableRows.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
@@ -27,11 +28,6 @@
 namespace tolvane {
 
 namespace {
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
 
 const CTrickPair* TrickRow(int32_t nTrickID) {
     const CTrickTable* table = CTrickTable::Instance();

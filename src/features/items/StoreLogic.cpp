@@ -22,8 +22,10 @@
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameCustomSkillMgr.h"
+#include "player/MainBag.h"
 #include "settings/CommonXML.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
@@ -38,16 +40,6 @@ namespace {
 
 // The skill quality window, whose trick page fuses tricks.
 constexpr eAllUIs kSkillQualityWindow = static_cast<eAllUIs>(47);
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
-}
 
 template <class T>
 T* Widget(const std::shared_ptr<platform::GameObject>& obj) {

@@ -16,6 +16,7 @@
 #include "player/CPack.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
+#include "player/MainBag.h"
 #include "tables/CHeroTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
@@ -62,11 +63,6 @@ bool NeedsOtherWeapon(const CCanLearnSkill& skill, const CHeroPair& heroRow) {
         nWeapon = row->m_nNeedWeapon;
     }
     return eType == eSkill_TypeScope::eType_WaiGong && !heroRow.IsExpertWeaponType(nWeapon);
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
 }
 
 }  // namespace

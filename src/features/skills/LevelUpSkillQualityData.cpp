@@ -6,6 +6,7 @@
 #include "player/CCharItem.h"
 #include "player/CMainRole.h"
 #include "player/CPack.h"
+#include "player/MainBag.h"
 #include "settings/CommonXML.h"
 #include "tables/CTrickTables.h"
 #include "world/Window.h"
@@ -17,11 +18,6 @@ namespace {
 const CTrickPair* TrickRow(int64_t lID) {
     const CTrickTable* table = CTrickTable::Instance();
     return table ? table->GetTrickPair(static_cast<int32_t>(lID)) : nullptr;
-}
-
-CPack* MainBag() {
-    CMainRole* role = GameMain::MainRole();
-    return role ? role->GetBag() : nullptr;
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(HeroAnswerWindowsTest, WithoutAMainUnitADeletionOnlyClosesTheWindow) {
 
 TEST_F(HeroAnswerWindowsTest, ADrawAndATrickChangeReachTheirWindows) {
     Answer(1575, R"({"1RT":"0","2OT":"2","3FE":["901","0","902"]})");
-    EXPECT_EQ(Win<FateHouseLogic>().m_lstFate, (std::vector<int64_t>{901, 902}));
+    EXPECT_EQ(Win<FateHouseLogic>().AckFateIDs(), (std::vector<int64_t>{901, 902}));
 
     auto hero = Unit(5, eHS_Fight);
     hero->AddSkill(10004, 3, 30);

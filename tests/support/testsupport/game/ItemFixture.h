@@ -12,6 +12,7 @@
 #include "tables/AllTableDefines.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/GameWorldFixture.h"
+#include "testsupport/game/OwnedItem.h"
 
 namespace tolvane::test {
 
@@ -50,12 +51,7 @@ protected:
     }
 
     static std::shared_ptr<CCharItem> Item(int32_t nItemID, int32_t nCount, int32_t nQuality, int64_t lOnlyID) {
-        auto item = std::make_shared<CCharItem>();
-        item->SetItemID(nItemID);
-        item->SetItemCount(nCount);
-        item->SetQuality(nQuality);
-        item->nOnlyInt(lOnlyID);
-        return item;
+        return OwnedItem(nItemID, nCount, nQuality, lOnlyID);
     }
 };
 
