@@ -118,11 +118,11 @@ void QiFuIconCtrl::ShowEff(bool bShow) {
     UIEffectCtrl* effect = Effect();
     if (!effect) return;
     effect->SetEnabled(false);
+    effect->SetPlayComplateCallFun(nullptr);
     if (!bShow) return;
     effect->strResName = CommonXML::Instance().m_strNormalEff;
     effect->bControl = false;
     effect->fLifeTime = 0.0f;
-    effect->SetPlayComplateCallFun(nullptr);
     effect->SetEnabled(true);
 }
 
