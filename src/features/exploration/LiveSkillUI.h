@@ -50,38 +50,86 @@ struct LiveSkillWidgetSlot {
     std::weak_ptr<platform::GameObject> View::*field;
 };
 
-#define TOLVANE_LIVESKILL_WIDGETS(X)                                                                                   \
-    X(LiveSkill, Object)                                                                                               \
-    X(Panel_LiveSkill, Object)                                                                                         \
-    X(Panel_DragDropRootLiveSkill, Object) X(Panel_ShuoHuoAnim, Object) X(Button_Close, Button) X(Label_Desc, Label)   \
-        X(Sprite_Left, Sprite) X(GrowInfo, Object) X(Grid_GrowList, Grid) X(ScrollView_GrowList, ScrollView)           \
-            X(GrowItem, Button) X(GrowList1, Object) X(GrowList2, Object) X(GrowList3, Object) X(GrowList4, Object)    \
-                X(GrowList5, Object) X(GrowList6, Object) X(GrowList7, Object) X(GrowList8, Object)                    \
-                    X(LiveSkillOpeBtn1, Object) X(LiveSkillOpeBtn2, Object) X(LiveSkillOpeBtn3, Object) X(             \
-                        LiveSkillOpeBtn4, Object) X(LiveSkillOpeBtn5, Object) X(LiveSkillOpeBtn6, Object)              \
-                        X(LiveSkillOpeBtn7, Object) X(LiveSkillOpeBtn8, Object) X(Button_ZhongZi, Toggle) X(           \
-                            Button_Other, Toggle) X(Button_AllGet, Button) X(Label_GrowLv, Label)                      \
-                            X(Label_GrowExp, Label) X(Slider_GrowExp, Slider) X(FishInfo, Object) X(FishAnim, Object)  \
-                                X(Sprite_FishBg, Sprite) X(Button_StartFish, Button) X(Button_EndFish, Button) X(      \
-                                    Label_StartFish, Label) X(Slider_BalanceFish, Slider) X(Label_FishTitle, Label)    \
-                                    X(Label_FishDescTitle, Label) X(Label_FishLv, Label) X(Label_FishExp, Label) X(    \
-                                        Slider_FishExp, Slider) X(Label_FishItemCount, Label) X(BookInfo, Object)      \
-                                        X(BookItem, Button) X(Button_StartBook, Button) X(Button_StopBook, Button) X(  \
-                                            Label_BookTitle, Label) X(Label_BookType, Label)                           \
-                                            X(Label_BookDescTitle, Label) X(Label_BookLv, Label) X(                    \
-                                                Label_BookExp, Label) X(Label_BookExpDesc, Label)                      \
-                                                X(Slider_BookExp, Slider) X(Label_BookTime, Label)                     \
-                                                    X(Label_BookTimeDesc, Label) X(Slider_BookTime, Slider) X(         \
-                                                        Slider_Book, Slider) X(Label_BookProValue, Label)              \
-                                                        X(Sprite_BookEff, Sprite) X(Panel_TuDiLvUpInfo, Object)        \
-                                                            X(Label_TuDiLv, Label) X(Label_TuDiDesc, Label) X(         \
-                                                                Button_TuDiLvUp, Button) X(Button_TuDiLevelUp, Button) \
-                                                                X(Button_CloseTuDi, Button)                            \
-                                                                    X(Label_CurLv, Label) X(Label_CurDesc, Label) X(   \
-                                                                        Label_NextLv, Label) X(Label_NextDesc, Label)  \
-                                                                        X(Label_Need1, Label) X(Label_Need2, Label)    \
-                                                                            X(Sprite_Need1, Sprite)                    \
-                                                                                X(Sprite_Need2, Sprite)
+// clang-format off
+#define TOLVANE_LIVESKILL_WIDGETS(X) \
+    X(LiveSkill, Object) \
+    X(Panel_LiveSkill, Object) \
+    X(Panel_DragDropRootLiveSkill, Object) \
+    X(Panel_ShuoHuoAnim, Object) \
+    X(Button_Close, Button) \
+    X(Label_Desc, Label) \
+    X(Sprite_Left, Sprite) \
+    X(GrowInfo, Object) \
+    X(Grid_GrowList, Grid) \
+    X(ScrollView_GrowList, ScrollView) \
+    X(GrowItem, Button) \
+    X(GrowList1, Object) \
+    X(GrowList2, Object) \
+    X(GrowList3, Object) \
+    X(GrowList4, Object) \
+    X(GrowList5, Object) \
+    X(GrowList6, Object) \
+    X(GrowList7, Object) \
+    X(GrowList8, Object) \
+    X(LiveSkillOpeBtn1, Object) \
+    X(LiveSkillOpeBtn2, Object) \
+    X(LiveSkillOpeBtn3, Object) \
+    X(LiveSkillOpeBtn4, Object) \
+    X(LiveSkillOpeBtn5, Object) \
+    X(LiveSkillOpeBtn6, Object) \
+    X(LiveSkillOpeBtn7, Object) \
+    X(LiveSkillOpeBtn8, Object) \
+    X(Button_ZhongZi, Toggle) \
+    X(Button_Other, Toggle) \
+    X(Button_AllGet, Button) \
+    X(Label_GrowLv, Label) \
+    X(Label_GrowExp, Label) \
+    X(Slider_GrowExp, Slider) \
+    X(FishInfo, Object) \
+    X(FishAnim, Object) \
+    X(Sprite_FishBg, Sprite) \
+    X(Button_StartFish, Button) \
+    X(Button_EndFish, Button) \
+    X(Label_StartFish, Label) \
+    X(Slider_BalanceFish, Slider) \
+    X(Label_FishTitle, Label) \
+    X(Label_FishDescTitle, Label) \
+    X(Label_FishLv, Label) \
+    X(Label_FishExp, Label) \
+    X(Slider_FishExp, Slider) \
+    X(Label_FishItemCount, Label) \
+    X(BookInfo, Object) \
+    X(BookItem, Button) \
+    X(Button_StartBook, Button) \
+    X(Button_StopBook, Button) \
+    X(Label_BookTitle, Label) \
+    X(Label_BookType, Label) \
+    X(Label_BookDescTitle, Label) \
+    X(Label_BookLv, Label) \
+    X(Label_BookExp, Label) \
+    X(Label_BookExpDesc, Label) \
+    X(Slider_BookExp, Slider) \
+    X(Label_BookTime, Label) \
+    X(Label_BookTimeDesc, Label) \
+    X(Slider_BookTime, Slider) \
+    X(Slider_Book, Slider) \
+    X(Label_BookProValue, Label) \
+    X(Sprite_BookEff, Sprite) \
+    X(Panel_TuDiLvUpInfo, Object) \
+    X(Label_TuDiLv, Label) \
+    X(Label_TuDiDesc, Label) \
+    X(Button_TuDiLvUp, Button) \
+    X(Button_TuDiLevelUp, Button) \
+    X(Button_CloseTuDi, Button) \
+    X(Label_CurLv, Label) \
+    X(Label_CurDesc, Label) \
+    X(Label_NextLv, Label) \
+    X(Label_NextDesc, Label) \
+    X(Label_Need1, Label) \
+    X(Label_Need2, Label) \
+    X(Sprite_Need1, Sprite) \
+    X(Sprite_Need2, Sprite)
+// clang-format on
 
 #define TOLVANE_LIVESKILL_FIELD(name, kind) std::weak_ptr<platform::GameObject> m_##name;
 #define TOLVANE_LIVESKILL_GETTER(name, kind)                             \
