@@ -26,6 +26,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CShopTable.h"
 #include "testsupport/LoopbackGameServer.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -278,6 +279,13 @@ TEST_F(WineHouseTest, AGuideThroughTheFirstDrawShowsItsStepOverASingleReveal) {
     ASSERT_FALSE(driver.IsActive("Guide"));
     Answer(1558, R"({"1RT":"0","2OT":"2","3HO":["501"]})");
     EXPECT_FALSE(driver.IsActive("Guide")) << "a ten-draw shows it only at its end";
+    House().ShowHeroEffAnim(driver.Find("WineHouseScene/TenEffect").get(), true);
+    for (int32_t n = 2; n <= 9; ++n) House().HeroIconTweenCallBack();
+    EXPECT_FALSE(driver.IsActive("Guide"));
+    House().HeroIconTweenCallBack();  // the tenth icon
+    EXPECT_TRUE(driver.IsActive("Guide"));
+
+    Window<GuideLogic>()->SetVisible(false);
     Answer(1558, R"({"1RT":"0","2OT":"1","3HO":["501"]})");
     EXPECT_TRUE(driver.IsActive("Guide"));
     EXPECT_EQ(driver.LabelText("Guide/Label_GuildDesc"), "Close it");
