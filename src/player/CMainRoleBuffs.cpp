@@ -13,6 +13,7 @@
 #include "character/MasterDataInfo.h"
 #include "core/GlobleConfig.h"
 #include "features/activities/GameQuestMgr.h"
+#include "features/exploration/MainProbeLogic.h"
 #include "messages/MapMessages.h"
 #include "player/CMainRole.h"
 #include "settings/CommonXML.h"
@@ -20,6 +21,7 @@
 #include "tables/CDiamondTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -105,6 +107,8 @@ void CMainRole::CheckCharaBodyStatusClear(float fTime, float fDTime) {
     if (m_cMainRoleStatus.GetStatusNumber() == 0) return;
     m_lstKillStatus.clear();
     if (m_cMainRoleStatus.CheckStatusClear(m_lstKillStatus)) UpdateStatusIcon(&m_cMainRoleStatus.GetStatusList(), 0);
+    // The field screen's buff icons count down with the role's statuses.
+    if (MainProbeLogic* hud = Window<MainProbeLogic>()) hud->UpdateBufferTime();
 }
 
 bool CMainRole::CheckTournTopOneBuff() const {

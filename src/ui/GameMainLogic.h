@@ -151,6 +151,10 @@ public:
     BuildColliderCtrl* GetBuildColliderCtrl(int32_t nBuildID) const;
     std::shared_ptr<platform::GameObject> GetBuildColliderObj(int32_t nBuildID) const;
     std::shared_ptr<platform::GameObject> GetFlyColliderObj(int32_t nFlyID) const;
+    // The guide arrow's sprite, or none while no arrow is attached.
+    std::shared_ptr<platform::GameObject> GetGuideArrowObject() const;
+    // Points the attached arrow at the target; always false.
+    bool ShowGuildArrowObj(const std::shared_ptr<platform::GameObject>& target) const;
     bool ShowGuildArrow(platform::Vector3 vPos, bool bShow) const {
         (void)vPos;
         (void)bShow;
@@ -169,6 +173,9 @@ public:
     void ResetMainRolePos(bool bMainCity);
     void UpdateLianWuExPos();
 
+    // The object carrying the guide arrow (a GuildArrowCtrl); the screen
+    // attaches none of its own.
+    std::weak_ptr<platform::GameObject> m_GuildArrow;
     // Fly points (nothing in the client fills them; the guide lookups answer
     // none while they are empty).
     DictionaryView<int32_t, std::weak_ptr<platform::GameObject>> m_dicFlyObj;

@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "environment/SceneTriggers.h"
+#include "features/exploration/GuildArrowCtrl.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
@@ -182,6 +183,18 @@ std::shared_ptr<platform::GameObject> GameMainLogic::GetBuildObject(int32_t nBui
 std::shared_ptr<platform::GameObject> GameMainLogic::GetEnterBuildObject(int32_t nFlyID) const {
     const auto* known = m_mapFlyBtnObj.Find(nFlyID);
     return known ? known->lock() : nullptr;
+}
+
+std::shared_ptr<platform::GameObject> GameMainLogic::GetGuideArrowObject() const {
+    const auto holder = m_GuildArrow.lock();
+    const GuildArrowCtrl* arrow = holder ? holder->GetComponent<GuildArrowCtrl>() : nullptr;
+    return arrow ? arrow->GetSpriteArrow() : nullptr;
+}
+
+bool GameMainLogic::ShowGuildArrowObj(const std::shared_ptr<platform::GameObject>& target) const {
+    const auto holder = m_GuildArrow.lock();
+    if (GuildArrowCtrl* arrow = holder ? holder->GetComponent<GuildArrowCtrl>() : nullptr) arrow->target = target;
+    return false;
 }
 
 BuildColliderCtrl* GameMainLogic::GetBuildColliderCtrl(int32_t nBuildID) const {

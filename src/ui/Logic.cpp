@@ -2,6 +2,7 @@
 
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
+#include "features/exploration/GuideLogic.h"
 #include "frame/GameData.h"
 #include "platform/SceneObjects.h"
 #include "platform/Tween.h"
@@ -11,6 +12,7 @@
 #include "ui/GameUIManager.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -71,6 +73,8 @@ void Logic::SetVisible(bool bShow) {
     } else {
         open.CloseUI(this);
     }
+    // A scene-placed guide hides while another window lies over it.
+    if (GuideLogic* guide = Window<GuideLogic>(); guide && guide != this) guide->UpdateGuideShow();
     if (bShow && GameLogicManager::GetInstance().m_bInited) {
         auto* animation = m_RootObj->GetComponent<platform::Animation>();
         auto* trigger = m_RootObj->GetComponent<platform::UIPlayAnimation>();

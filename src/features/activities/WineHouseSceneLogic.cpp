@@ -6,6 +6,7 @@
 #include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/exploration/GuideData.h"
 #include "features/hero/HeroDetailLogic.h"
 #include "features/hero/HeroIconCtrl.h"
 #include "features/hero/HeroNet.h"
@@ -275,6 +276,8 @@ void WineHouseSceneLogic::AckTenConHero(int32_t nOpeType, std::span<const int64_
         m_bShowAnim = true;
         CheckHeroInfo();
     }
+    // A guide through the first draws goes on over the reveal.
+    if (GuideData& guide = GuideData::GetInstance(); bSingle && guide.IsGuiding()) guide.ShowGuideStep(false, false);
     UpDateTime();
     RefreshInfo();
 }
@@ -379,7 +382,9 @@ void WineHouseSceneLogic::HeroIconTweenCallBack() {
     if (m_nCurIndex < 0) return;
     ++m_nCurIndex;
     ShowTenIcon(m_nCurIndex, true);
-    if (m_nCurIndex >= kIcons - 1) m_nCurIndex = -1;
+    if (m_nCurIndex < kIcons - 1) return;
+    m_nCurIndex = -1;
+    if (GuideData& guide = GuideData::GetInstance(); guide.IsGuiding()) guide.ShowGuideStep(false, true);
 }
 
 void WineHouseSceneLogic::FinishAnim() {

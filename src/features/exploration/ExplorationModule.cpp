@@ -5,6 +5,8 @@
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/GuideData.h"
 #include "features/exploration/GuideLogic.h"
+#include "features/exploration/LiveSkillExUI.h"
+#include "features/exploration/LiveSkillUI.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/MapLevelLogic.h"
 #include "features/exploration/MapRewardBuffLogic.h"
@@ -12,6 +14,9 @@
 #include "features/exploration/NpcAskNet.h"
 #include "features/exploration/NpcChatDialogLogic.h"
 #include "features/exploration/PaTaLogic.h"
+#include "features/exploration/PaTaNet.h"
+#include "features/exploration/QiFuLogic.h"
+#include "features/exploration/QiFuNet.h"
 #include "features/exploration/SleepLogic.h"
 #include "features/exploration/WorldMapNet.h"
 #include "features/exploration/WorldPeachMapLogic.h"
@@ -27,15 +32,17 @@
 namespace tolvane {
 
 void RegisterExplorationWindows() {
-    for (UIWindowLayout layout : {BigMinimapUI::Layout(), MainProbeUI::Layout(), WorldPeachMapUI::Layout(),
-                                  MapLevelUI::Layout(), MapRewardBuffUI::Layout(), NpcAskUI::Layout(),
-                                  SleepUI::Layout(), NpcChatDialogUI::Layout(), GuideUI::Layout()})
+    for (UIWindowLayout layout :
+         {BigMinimapUI::Layout(), MainProbeUI::Layout(), WorldPeachMapUI::Layout(), MapLevelUI::Layout(),
+          MapRewardBuffUI::Layout(), NpcAskUI::Layout(), SleepUI::Layout(), NpcChatDialogUI::Layout(),
+          GuideUI::Layout(), PaTaUI::Layout(), QiFuUI::Layout(), LiveSkillUI::Layout(), LiveSkillExUI::Layout()})
         UILayouts::Declare(std::move(layout));
     AllUIDefines::SetLogicMaker(MainProbeLogic::kWindowID, [] { return std::make_shared<MainProbeLogic>(); });
     AllUIDefines::SetLogicMaker(NpcAskLogic::kWindowID, [] { return std::make_shared<NpcAskLogic>(); });
     AllUIDefines::SetLogicMaker(SleepLogic::kWindowID, [] { return std::make_shared<SleepLogic>(); });
     AllUIDefines::SetLogicMaker(NpcChatDialogLogic::kWindowID, [] { return std::make_shared<NpcChatDialogLogic>(); });
     AllUIDefines::SetLogicMaker(PaTaLogic::kWindowID, [] { return std::make_shared<PaTaLogic>(); });
+    AllUIDefines::SetLogicMaker(QiFuLogic::kWindowID, [] { return std::make_shared<QiFuLogic>(); });
     AllUIDefines::SetLogicMaker(BigMinimapLogic::kWindowID, [] { return std::make_shared<BigMinimapLogic>(); });
     GameMainQueries& main = GameMainQueries::GetInstance();
     main.m_fnIsGuiding = [] { return GuideData::GetInstance().IsGuiding(); };
@@ -61,6 +68,15 @@ void RegisterExplorationWindows() {
     update.Bind(UIUpdate::eJobList::eRefresh, NpcAskLogic::kWindowID, [](Logic& logic) {
         if (auto* ask = dynamic_cast<NpcAskLogic*>(&logic)) ask->Refresh();
     });
+    update.Bind(UIUpdate::eJobList::eRefresh, PaTaLogic::kWindowID, [](Logic& logic) {
+        if (auto* tower = dynamic_cast<PaTaLogic*>(&logic)) tower->Refresh(false);
+    });
+    update.Bind(UIUpdate::eJobList::eRefresh, QiFuLogic::kWindowID, [](Logic& logic) {
+        if (auto* prayer = dynamic_cast<QiFuLogic*>(&logic)) prayer->Refresh();
+    });
+    update.Bind(UIUpdate::eJobList::eCountdown, QiFuLogic::kWindowID, [](Logic& logic) {
+        if (auto* prayer = dynamic_cast<QiFuLogic*>(&logic)) prayer->RefQiFuTime();
+    });
     update.Bind(UIUpdate::eJobList::eCountdown, MapLevelLogic::kWindowID, [](Logic& logic) {
         if (auto* levels = dynamic_cast<MapLevelLogic*>(&logic)) levels->UpDateTime();
     });
@@ -80,6 +96,8 @@ void InstallExplorationModule() {
     RegisterExplorationWindows();
     WorldMapNet::InstallMsgHandlers();
     NpcAskNet::InstallMsgHandlers();
+    PaTaNet::InstallMsgHandlers();
+    QiFuNet::InstallMsgHandlers();
     JasonMsgProcess& router = JasonMsgProcess::GetInstance();
     router.InstallHandler("MainProbeLogic.OnMsgAckReturnMainCity", [](MsgBase& msg) {
         MainProbeLogic* hud = Window<MainProbeLogic>();

@@ -121,6 +121,12 @@ const CGuideStepCfgPair* GuideData::CurStep() const {
     return m_pCurGuildPair ? StepRow(m_pCurGuildPair->GetGuideStep(m_nCurStepIndex)) : nullptr;
 }
 
+const CGuideStepCfgPair* GuideData::NextStep() const {
+    return m_pCurGuildPair ? StepRow(m_pCurGuildPair->GetGuideStep(m_nCurStepIndex + 1)) : nullptr;
+}
+
+std::string GuideData::CtrlName(const CGuideStepCfgPair& step) { return Lower(step.m_strCtrlName); }
+
 // ---- the counter and the map ----
 
 int32_t GuideData::GetGuildQuestID() const {
@@ -520,6 +526,11 @@ bool GuideData::IsGuideMove(const platform::GameObject* obj, bool bClear) {
     if (obj != target.get()) return false;
     if (bClear) ClearGuideCollider();
     return true;
+}
+
+void GuideData::ClearGuideCollider() {
+    m_pGuideColliderObj.reset();
+    if (const GameMainLogic* main = Window<GameMainLogic>()) main->ShowGuildArrowObj(nullptr);
 }
 
 void GuideData::ContineMove() {

@@ -60,9 +60,15 @@ public:
     void ClearGuideCollect();
     void StartGuideCollider(const std::shared_ptr<platform::GameObject>& obj, int32_t nStepID);
     bool IsGuideMove(const platform::GameObject* obj, bool bClear);
-    void ClearGuideCollider() { m_pGuideColliderObj.reset(); }
+    // Forgets the world target and points the main screen's arrow at nothing.
+    void ClearGuideCollider();
     void UpdateGuideColliderPos() {}
     void ContineMove();
+    // The running step's row and the one after it, or none.
+    const CGuideStepCfgPair* CurStep() const;
+    const CGuideStepCfgPair* NextStep() const;
+    // A step's control name as the guide compares it (ASCII lower case).
+    static std::string CtrlName(const CGuideStepCfgPair& step);
     void CheckBuild(int32_t nBuildID) { (void)nBuildID; }
 
     int32_t m_nCurStepIndex = -1;
@@ -89,7 +95,6 @@ public:
 
 private:
     static DictionaryView<int32_t, int32_t>* GuideMap();
-    const CGuideStepCfgPair* CurStep() const;
     // The target of a keyword control name, or none.
     std::shared_ptr<platform::GameObject> KeywordTarget(const CGuideStepCfgPair& step) const;
     std::shared_ptr<platform::GameObject> FindTarget(const CGuideStepCfgPair& step, eAllUIs& eType) const;

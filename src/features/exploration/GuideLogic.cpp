@@ -9,10 +9,13 @@
 #include "platform/Material.h"
 #include "platform/UIWidgets.h"
 #include "platform/Vector4.h"
+#include "tables/CGuideTables.h"
+#include "ui/GameMainLogic.h"
 #include "ui/GameUIManager.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
+#include "world/Window.h"
 
 namespace tolvane {
 
@@ -249,10 +252,30 @@ void GuideLogic::CheckButtonPos() {
 }
 
 bool GuideLogic::CheckGuideIsCanNext() {
-    // A step may skip ahead only while it points at the main screen's guide
-    // arrow, which that screen does not show.
-    const GuideData& guide = GuideData::GetInstance();
-    return GameMain::MainRole() && guide.m_pCurGuildPair && m_pTargetTsf.lock() && false;
+    GuideData& guide = GuideData::GetInstance();
+    const auto target = m_pTargetTsf.lock();
+    if (!GameMain::MainRole() || !guide.m_pCurGuildPair || !target) return false;
+    // Only a step pointing at the main screen's guide arrow may skip ahead.
+    const GameMainLogic* main = Window<GameMainLogic>();
+    const auto arrow = main ? main->GetGuideArrowObject() : nullptr;
+    if (!arrow || arrow != target) return false;
+    const CGuidePair* pair = guide.m_pCurGuildPair;
+    if (guide.m_nCurStepIndex + 1 >= pair->GetTotalSteps()) {
+        guide.SetGuideStepIndex(pair->m_nID, -1);
+        guide.CheckGuide(guide.m_eCurGuideType);
+        return true;
+    }
+    const CGuideStepCfgPair* next = guide.NextStep();
+    if (!next) return false;
+    const std::string name = GuideData::CtrlName(*next);
+    std::shared_ptr<platform::GameObject> building;
+    if (name == "enterbuild") building = main->GetEnterBuildObject(next->m_nSelIndex);
+    else if (name == "showbuild") building = main->GetBuildObject(next->m_nSelIndex);
+    const auto button = m_GuildUI ? m_GuildUI->GetSprite_GuildCutOutBgObject() : nullptr;
+    if (!building || !button) return false;
+    const platform::Vector3 at = button->transform().position;
+    const platform::Vector3 to = building->transform().position;
+    return std::fabs(at.x - to.x) <= 50.0f && std::fabs(at.y - to.y) <= 80.0f;
 }
 
 void GuideLogic::Sprite_GuildCutOutBgOnButtonClick(platform::GameObject& obj) {

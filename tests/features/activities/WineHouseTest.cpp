@@ -9,6 +9,8 @@
 #include "character/LogicCommonNet.h"
 #include "core/GameState.h"
 #include "features/activities/WineHouseSceneLogic.h"
+#include "features/exploration/GuideData.h"
+#include "features/exploration/GuideLogic.h"
 #include "frame/GameModules.h"
 #include "messages/HeroRequests.h"
 #include "net/JasonMsgProcess.h"
@@ -20,9 +22,11 @@
 #include "player/CPack.h"
 #include "player/GameHeroMgr.h"
 #include "settings/CommonXML.h"
+#include "tables/CGuideTables.h"
 #include "tables/CHeroTable.h"
 #include "tables/CShopTable.h"
 #include "testsupport/LoopbackGameServer.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -250,6 +254,41 @@ TEST_F(WineHouseTest, RefusedDrawsTipAndTheOfferAnswersChangeNothing) {
     Answer(1221, R"({"1RT":"0","2IX":"1","3OD":"77"})");
     EXPECT_FALSE(driver.IsActive("WineHouseScene/Panel_HeroShowEff"));
     EXPECT_TRUE(House().m_lstAckHeroID.empty());
+}
+
+TEST_F(WineHouseTest, AGuideThroughTheFirstDrawShowsItsStepOverASingleReveal) {
+    using G = CGuideTable;
+    Registered<G>(
+        TableText(G::eGui_QuestState + 1)
+            .Row({{G::eGui_ID, "71"}, {G::eGui_Type, "Level"}, {G::eGui_GuideType, "GameMain"}, {G::eGui_Steps, "5"}}));
+    using S = CGuideStepCfgTable;
+    Registered<S>(TableText(S::eGui_DragRadius + 1)
+                      .Row({{S::eGui_Index, "5"},
+                            {S::eGui_UIName, "WineHouseScene"},
+                            {S::eGui_CtrlName, "Button_CloseEff"},
+                            {S::eGui_SelIndex, "-1"},
+                            {S::eGui_SelListIndex, "-1"},
+                            {S::eGui_Size, "100|60|0"},
+                            {S::eGui_Tips, "Close it"}}));
+    // The guide waits at its step with the overlay hidden, as after a tap.
+    GuideData& guide = GuideData::GetInstance();
+    guide.m_pCurGuildPair = CGuideTable::Instance()->GetGuidePair(71);
+    guide.m_nCurStepIndex = 0;
+    Unit(501, 1);
+    ASSERT_TRUE(driver.Open(eAllUIs::eUI_WineHouseScene));
+    ASSERT_FALSE(driver.IsActive("Guide"));
+    Answer(1558, R"({"1RT":"0","2OT":"2","3HO":["501"]})");
+    EXPECT_FALSE(driver.IsActive("Guide")) << "a ten-draw shows it only at its end";
+    House().ShowHeroEffAnim(driver.Find("WineHouseScene/TenEffect").get(), true);
+    for (int32_t n = 2; n <= 9; ++n) House().HeroIconTweenCallBack();
+    EXPECT_FALSE(driver.IsActive("Guide"));
+    House().HeroIconTweenCallBack();  // the tenth icon
+    EXPECT_TRUE(driver.IsActive("Guide"));
+
+    Window<GuideLogic>()->SetVisible(false);
+    Answer(1558, R"({"1RT":"0","2OT":"1","3HO":["501"]})");
+    EXPECT_TRUE(driver.IsActive("Guide"));
+    EXPECT_EQ(driver.LabelText("Guide/Label_GuildDesc"), "Close it");
 }
 
 }  // namespace

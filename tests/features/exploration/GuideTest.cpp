@@ -12,12 +12,14 @@
 #include "features/activities/GameQuestMgr.h"
 #include "features/exploration/GuideData.h"
 #include "features/exploration/GuideLogic.h"
+#include "features/exploration/GuildArrowCtrl.h"
 #include "features/exploration/NpcAskLogic.h"
 #include "platform/Material.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
 #include "settings/CommonXML.h"
 #include "tables/CGuideTables.h"
+#include "ui/GameMainLogic.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -47,6 +49,7 @@ struct StepRow {
     int32_t nNpcID = 0;
     bool bFinish = false;
     const char* collects = "";
+    int32_t nSelIndex = -1;
 };
 
 // The step-by-step guide: its choice of guide, its progress and the overlay
@@ -90,7 +93,7 @@ protected:
                       {S::eGui_UIName, row.window},
                       {S::eGui_CtrlName, row.ctrl},
                       {S::eGui_CollectIDs, row.collects},
-                      {S::eGui_SelIndex, "-1"},
+                      {S::eGui_SelIndex, std::to_string(row.nSelIndex)},
                       {S::eGui_SelListIndex, "-1"},
                       {S::eGui_Size, "100|60|0"},
                       {S::eGui_Radius, "0"},
@@ -372,6 +375,90 @@ TEST_F(GuideTest, AShowTimeKeepsTheOverlayHiddenThatLongAfterTheTap) {
     driver.Seconds(0.2f);
     EXPECT_TRUE(OverlayShown()) << "the next step";
     EXPECT_EQ(Guide().m_nCurStepIndex, 1);
+}
+
+// ---- the main screen's guide arrow ----
+
+class GuideArrowTest : public GuideTest {
+protected:
+    // Attaches an arrow to the main screen; the overlay then points at its sprite.
+    std::shared_ptr<platform::GameObject> AttachArrow() {
+        arrowHolder = platform::GameObject::Create("GuideArrow");
+        auto sprite = platform::GameObject::Create("Sprite_Arrow");
+        sprite->transform().SetParent(&arrowHolder->transform());
+        arrowHolder->AddComponent<GuildArrowCtrl>().Bind();
+        Window<GameMainLogic>()->m_GuildArrow = arrowHolder;
+        return sprite;
+    }
+    // The main screen's travel button of that fly id, at (x, y).
+    std::shared_ptr<platform::GameObject> FlyButton(int32_t nFlyID, float fX, float fY) {
+        flyButton = platform::GameObject::Create("Button_Fly");
+        flyButton->transform().position = {fX, fY, 0.0f};
+        Window<GameMainLogic>()->m_mapFlyBtnObj.Set(nFlyID, flyButton);
+        return flyButton;
+    }
+
+    std::shared_ptr<platform::GameObject> arrowHolder;
+    std::shared_ptr<platform::GameObject> flyButton;
+};
+
+TEST_F(GuideArrowTest, AStepOnTheArrowMaySkipOnlyWithTheNextTravelButtonCloseBy) {
+    Guides({{901, 1, "GameMain", "1|2"}});
+    Steps({{1, "NpcAsk", "Button_Next"}, {2, "GameMain", "EnterBuild", "", 0, 0, 0, false, "", 7}});
+    OpenAsk();
+    Guide().CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
+    ASSERT_TRUE(Guide().IsGuiding());
+    EXPECT_FALSE(Overlay().CheckGuideIsCanNext()) << "no arrow on the main screen";
+
+    const auto arrow = AttachArrow();
+    arrow->transform().position = {100.0f, 100.0f, 0.0f};
+    Overlay().ShowGroup(arrow, GuideLogic::GroupInfo{});
+    EXPECT_FALSE(Overlay().CheckGuideIsCanNext()) << "no travel button yet";
+    const auto button = FlyButton(7, 150.0f, 180.0f);
+    EXPECT_TRUE(Overlay().CheckGuideIsCanNext()) << "50 in x and 80 in y are close enough";
+    button->transform().position = {151.0f, 180.0f, 0.0f};
+    EXPECT_FALSE(Overlay().CheckGuideIsCanNext());
+    button->transform().position = {100.0f, 181.0f, 0.0f};
+    EXPECT_FALSE(Overlay().CheckGuideIsCanNext());
+
+    // Another target than the arrow never skips.
+    button->transform().position = {100.0f, 100.0f, 0.0f};
+    Overlay().ShowGroup(driver.Find("NpcAsk/Button_Next"), GuideLogic::GroupInfo{});
+    EXPECT_FALSE(Overlay().CheckGuideIsCanNext());
+
+    // Tapping the arrow's cut-out skips to the next step without replaying a tap.
+    Overlay().ShowGroup(arrow, GuideLogic::GroupInfo{});
+    ASSERT_TRUE(driver.Click("Guide/Sprite_GuildCutOutBg"));
+    EXPECT_EQ(Guide().m_nCurStepIndex, 1);
+    EXPECT_TRUE(driver.IsActive("NpcAsk")) << "the panel's Next was not pressed";
+}
+
+TEST_F(GuideArrowTest, TheLastStepOnTheArrowEndsTheGuide) {
+    Guides({{902, 1, "GameMain", "1"}});
+    Steps({{1, "NpcAsk", "Button_Next"}});
+    OpenAsk();
+    Guide().CheckGuide(eGuide_GuideTypeScope::eGuideType_GameMain);
+    ASSERT_TRUE(Guide().IsGuiding());
+    Counter(902);  // the server took the guide's id
+    // Showing the step asks at once: on the last step the guide ends there.
+    Overlay().ShowGroup(AttachArrow(), GuideLogic::GroupInfo{});
+    EXPECT_EQ(Guide().GetGuideStepIndex(902), -1) << "marked done";
+}
+
+TEST_F(GuideArrowTest, AScenePlacedGuideHidesWhileAnotherWindowIsOverIt) {
+    const auto target = driver.Find("NpcAsk/Button_Next");
+    WindowAt(eAllUIs::eUI_CommonMoney)->SetVisible(false);  // the money bar never counts as covering
+    GuideLogic::GroupInfo info;
+    info.bScenePos = true;
+    Overlay().ShowGroup(target, info);
+    Frame();
+    ASSERT_TRUE(driver.IsActive("Guide/Sprite_GuildCutOutBg"));
+    OpenAsk();
+    Frame();
+    EXPECT_FALSE(driver.IsActive("Guide/Sprite_GuildCutOutBg")) << "the panel opened over the guide";
+    Window<NpcAskLogic>()->SetVisible(false);
+    Frame();
+    EXPECT_TRUE(driver.IsActive("Guide/Sprite_GuildCutOutBg"));
 }
 
 }  // namespace

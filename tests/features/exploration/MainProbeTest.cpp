@@ -10,6 +10,7 @@
 #include "character/OtherDataInfo.h"
 #include "character/WarOfFogDataInfo.h"
 #include "core/CommonDefine.h"
+#include "core/GlobleConfig.h"
 #include "core/UnManagedHelper.h"
 #include "features/exploration/MainProbeData.h"
 #include "features/exploration/MainProbeLogic.h"
@@ -401,6 +402,25 @@ TEST_F(MainProbeTest, OnlyTimedBuffsGetIconsAndAnEndedOneGoesAtTheNextRefresh) {
     buffer.Add(43, other);
     Hud().Refeash();
     EXPECT_FALSE(driver.Find("MainProbe/41"));
+}
+
+TEST_F(MainProbeTest, BuffIconsCountDownWithTheRolesStatusCheck) {
+    using A = CAltarBuffTable;
+    Registered<A>(TableText(A::eAlt_Quality + 1).Row({{A::eAlt_ID, "41"}, {A::eAlt_KeepTimeOfStatus, "600"}}));
+    auto status = std::make_shared<CMRStatusInfo>();
+    status->nStatusID = 41;
+    status->nActualTime = 600;
+    status->dwRealStartTime = CServerTime::Instance().GetNowTime();
+    role->GetMainRoleStatus().m_dicBuffer.Add(41, status);
+    ASSERT_TRUE(ShowHud());
+    const auto timeText = [&] { return driver.LabelText("MainProbe/Grid/41/Label_Time"); };
+    EXPECT_TRUE(timeText().ends_with("10:00")) << timeText();
+
+    // 100 seconds later the role's next status check shows what is left.
+    status->dwRealStartTime -= 100;
+    EXPECT_TRUE(timeText().ends_with("10:00")) << "nothing counts between checks";
+    role->CheckCharaBodyStatusClear(0.0f, GlobleConfig::m_fdelay_check_status_time);
+    EXPECT_TRUE(timeText().ends_with("08:20")) << timeText();
 }
 
 }  // namespace
