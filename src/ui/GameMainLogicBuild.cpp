@@ -5,7 +5,6 @@
 
 #include "core/NumberText.h"
 #include "environment/SceneTriggers.h"
-#include "features/exploration/GuildArrowCtrl.h"
 #include "frame/GameData.h"
 #include "frame/GameMain.h"
 #include "platform/Camera.h"
@@ -187,13 +186,14 @@ std::shared_ptr<platform::GameObject> GameMainLogic::GetEnterBuildObject(int32_t
 
 std::shared_ptr<platform::GameObject> GameMainLogic::GetGuideArrowObject() const {
     const auto holder = m_GuildArrow.lock();
-    const GuildArrowCtrl* arrow = holder ? holder->GetComponent<GuildArrowCtrl>() : nullptr;
-    return arrow ? arrow->GetSpriteArrow() : nullptr;
+    const auto& sprite = GameMainQueries::GetInstance().m_fnGuideArrowSprite;
+    return holder && sprite ? sprite(*holder) : nullptr;
 }
 
 bool GameMainLogic::ShowGuildArrowObj(const std::shared_ptr<platform::GameObject>& target) const {
     const auto holder = m_GuildArrow.lock();
-    if (GuildArrowCtrl* arrow = holder ? holder->GetComponent<GuildArrowCtrl>() : nullptr) arrow->target = target;
+    const auto& point = GameMainQueries::GetInstance().m_fnPointGuideArrow;
+    if (holder && point) point(*holder, target);
     return false;
 }
 

@@ -2,12 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/Singleton.h"
 #include "tables/CGuideTables.h"
 
 namespace tolvane {
+
+namespace platform {
+class GameObject;
+}
+class Logic;
 
 // What the main-city screen and the money bar read of the folders built on the
 // window framework: the guide, the quest and daily counters, the badges'
@@ -45,6 +51,15 @@ public:
 
     // The minor check that keeps the paid buttons closed (account).
     std::function<bool()> m_fnCheckYoung;
+
+    // The main screen's guide arrow (exploration): the arrow's sprite on the
+    // holder, and pointing the arrow at a target.
+    std::function<std::shared_ptr<platform::GameObject>(platform::GameObject& holder)> m_fnGuideArrowSprite;
+    std::function<void(platform::GameObject& holder, const std::shared_ptr<platform::GameObject>& target)>
+        m_fnPointGuideArrow;
+    // A window was shown or hidden (exploration: a scene-placed guide hides
+    // while another window lies over it).
+    std::function<void(const Logic& window)> m_fnWindowShownOrHidden;
 
     // The forge opened on its make page (items); empty: shown as it was.
     std::function<void()> m_fnShowForgeMake;

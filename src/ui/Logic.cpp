@@ -2,17 +2,16 @@
 
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
-#include "features/exploration/GuideLogic.h"
 #include "frame/GameData.h"
 #include "platform/SceneObjects.h"
 #include "platform/Tween.h"
 #include "platform/UIWidgets.h"
 #include "tables/CSoundTable.h"
 #include "ui/EventNotify.h"
+#include "ui/GameMainQueries.h"
 #include "ui/GameUIManager.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
-#include "world/Window.h"
 
 namespace tolvane {
 
@@ -74,7 +73,7 @@ void Logic::SetVisible(bool bShow) {
         open.CloseUI(this);
     }
     // A scene-placed guide hides while another window lies over it.
-    if (GuideLogic* guide = Window<GuideLogic>(); guide && guide != this) guide->UpdateGuideShow();
+    if (const auto& shown = GameMainQueries::GetInstance().m_fnWindowShownOrHidden) shown(*this);
     if (bShow && GameLogicManager::GetInstance().m_bInited) {
         auto* animation = m_RootObj->GetComponent<platform::Animation>();
         auto* trigger = m_RootObj->GetComponent<platform::UIPlayAnimation>();

@@ -53,7 +53,7 @@ void AddKind(platform::GameObject& obj, const UIWidgetDecl& decl) {
         case UIWidgetKind::ScrollView: obj.AddComponent<UIScrollView>(); break;
         case UIWidgetKind::ClippedScrollView:
             obj.AddComponent<UIScrollView>();
-            obj.AddComponent<UIPanel>();
+            obj.AddComponent<UIPanel>().clipping = UIPanel::Clipping::SoftClip;
             break;
         case UIWidgetKind::Panel: obj.AddComponent<UIPanel>(); break;
         case UIWidgetKind::WrapList: obj.AddComponent<UIWrapContent>(); break;

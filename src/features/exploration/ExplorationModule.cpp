@@ -5,6 +5,7 @@
 #include "features/exploration/BigMinimapLogic.h"
 #include "features/exploration/GuideData.h"
 #include "features/exploration/GuideLogic.h"
+#include "features/exploration/GuildArrowCtrl.h"
 #include "features/exploration/LiveSkillExUI.h"
 #include "features/exploration/LiveSkillUI.h"
 #include "features/exploration/MainProbeLogic.h"
@@ -46,6 +47,16 @@ void RegisterExplorationWindows() {
     AllUIDefines::SetLogicMaker(BigMinimapLogic::kWindowID, [] { return std::make_shared<BigMinimapLogic>(); });
     GameMainQueries& main = GameMainQueries::GetInstance();
     main.m_fnIsGuiding = [] { return GuideData::GetInstance().IsGuiding(); };
+    main.m_fnGuideArrowSprite = [](platform::GameObject& holder) -> std::shared_ptr<platform::GameObject> {
+        const GuildArrowCtrl* arrow = holder.GetComponent<GuildArrowCtrl>();
+        return arrow ? arrow->GetSpriteArrow() : nullptr;
+    };
+    main.m_fnPointGuideArrow = [](platform::GameObject& holder, const std::shared_ptr<platform::GameObject>& target) {
+        if (GuildArrowCtrl* arrow = holder.GetComponent<GuildArrowCtrl>()) arrow->target = target;
+    };
+    main.m_fnWindowShownOrHidden = [](const Logic& window) {
+        if (GuideLogic* guide = Window<GuideLogic>(); guide && guide != &window) guide->UpdateGuideShow();
+    };
     main.m_fnCheckGuide = [](eGuide_GuideType eType) { GuideData::GetInstance().CheckGuide(eType); };
     main.m_fnRestartGuide = [](eGuide_GuideType eType) {
         GuideData& guide = GuideData::GetInstance();

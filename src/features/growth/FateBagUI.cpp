@@ -28,7 +28,7 @@ std::vector<UIWidgetDecl> Declared() {
     add("Label_NoEquip", K::Label, "FateChangeInfo");
     add("Icon_SelFate", K::Object, "FateChangeInfo");
     FateBagUI::DeclareFateCell(w, "Icon_SelFate");
-    add("ScrollView_FateBag", K::ScrollView, "");
+    add("ScrollView_FateBag", K::ClippedScrollView, "");
     add("Grid_FateBag", K::Grid, "ScrollView_FateBag");
     add("IconFateItem", K::Button, "Grid_FateBag", false);
     FateBagUI::DeclareFateCell(w, "IconFateItem");

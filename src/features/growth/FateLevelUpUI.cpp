@@ -30,7 +30,7 @@ std::vector<UIWidgetDecl> Declared() {
     add("Sprite_LvUpEffect", K::Sprite, "", false);
     add("Icon_SelFate", K::Object, "");
     FateBagUI::DeclareFateCell(w, "Icon_SelFate");
-    add("ScrollView_FateItem", K::ScrollView, "");
+    add("ScrollView_FateItem", K::ClippedScrollView, "");
     add("Grid_FateItem", K::Grid, "ScrollView_FateItem");
     add("IconFateItem", K::Button, "Grid_FateItem", false);
     FateBagUI::DeclareFateCell(w, "IconFateItem");
