@@ -504,8 +504,8 @@ template <class D>
 struct BinarySchema {
     static constexpr auto layout = Cat(detail::BaseLayout<D>(), detail::OwnLayout<D>());
     static constexpr std::size_t kItems = kPackSize<decltype(layout)>;
-    static constexpr std::size_t kFixedSize = Apply(
-        [](const auto&... item) { return (std::size_t{0} + ... + std::decay_t<decltype(item)>::kSize); }, layout);
+    static constexpr std::size_t kFixedSize =
+        Apply([](const auto&... item) { return (std::size_t{0} + ... + std::decay_t<decltype(item)>::kSize); }, layout);
     static constexpr bool kFixed =
         Apply([](const auto&... item) { return (true && ... && std::decay_t<decltype(item)>::kFixed); }, layout);
 };
