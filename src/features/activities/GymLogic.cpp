@@ -16,6 +16,7 @@
 #include "features/activities/GymNet.h"
 #include "features/activities/WoodenStakeCtrl.h"
 #include "features/exploration/GuideData.h"
+#include "features/hero/HeroDetailSkillInfoCtrl.h"
 #include "features/hero/HeroInfoBigCtrl.h"
 #include "features/items/ItemInfoTipsLogic.h"
 #include "frame/GameMain.h"
@@ -125,6 +126,10 @@ UIWindowLayout GymUI::Layout() {
     w.push_back({"Panel_TrickBag", K::Object, "", ""});
     w.push_back({"Grid_TrickSelect", K::Grid, "Panel_TrickBag", ""});
     w.push_back({"TrickInfo", K::Button, "Grid_TrickSelect", "", false});
+    for (const char* part : {"Item_Icon", "Item_Quality"})
+        w.push_back({part, K::Sprite, "Grid_TrickSelect/TrickInfo", ""});
+    w.push_back({"Item_SelectBg", K::Sprite, "Grid_TrickSelect/TrickInfo", "", false});
+    w.push_back({"Label_Level", K::Label, "Grid_TrickSelect/TrickInfo", ""});
     w.push_back({"Label_BagSize", K::Label, "Panel_TrickBag", ""});
     for (const char* name : {"Button_ReqRewardAll", "Button_CloseTrickBag"})
         w.push_back({name, K::Button, "Panel_TrickBag", ""});
@@ -662,7 +667,6 @@ void GymLogic::RefreshTrickList(bool bReset) {
     if (templ) templ->SetActive(false);
     size_t i = 0;
     for (const auto& [nItemID, nCount] : m_dicMaterial) {
-        (void)nCount;
         std::shared_ptr<platform::GameObject> cell = i < m_mapShowTrick.size() ? m_mapShowTrick[i].lock() : nullptr;
         if (!cell) {
             if (!grid || !templ) break;
@@ -681,6 +685,7 @@ void GymLogic::RefreshTrickList(bool bReset) {
         }
         cell->name = std::to_string(nItemID);
         cell->SetActive(true);
+        HeroDetailSkillInfoCtrl::Attach(*cell).InitWSTrickData(nItemID, nCount, m_nSelTrickID);
         ++i;
     }
     for (; i < m_mapShowTrick.size(); ++i)

@@ -510,5 +510,19 @@ TEST_F(GymModelTest, ChoosingATrickOpensItsItemTipWithTheCountInTheBag) {
     EXPECT_TRUE(tips->IsShow());
 }
 
+TEST_F(GymModelTest, TheTrickBagsCellsShowEachTricksCountAndMarkTheChosenOne) {
+    LoadNamedItems({{1001, "trick a"}, {1003, "trick b"}});
+    Named(700);
+    Slots()[0] = Stake(1, 700, {{1003, 2}, {1001, 4}, {1003, 3}});
+    Open();
+    ASSERT_TRUE(driver.Click("Gym/Button_TrickBag"));
+    EXPECT_EQ(driver.LabelText("Gym/Grid_TrickSelect/1003/Label_Level"), "5");
+    EXPECT_EQ(driver.LabelText("Gym/Grid_TrickSelect/1001/Label_Level"), "4");
+    EXPECT_FALSE(driver.Find("Gym/Grid_TrickSelect/1001/Item_SelectBg")->activeSelf());
+    ASSERT_TRUE(driver.Click("Gym/Grid_TrickSelect/1001"));
+    EXPECT_TRUE(driver.Find("Gym/Grid_TrickSelect/1001/Item_SelectBg")->activeSelf());
+    EXPECT_FALSE(driver.Find("Gym/Grid_TrickSelect/1003/Item_SelectBg")->activeSelf());
+}
+
 }  // namespace
 }  // namespace tolvane::test
