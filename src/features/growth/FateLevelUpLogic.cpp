@@ -27,7 +27,7 @@ namespace {
 
 using FatePtr = std::shared_ptr<CFate>;
 
-std::vector<int64_t>& Marked() { return HeroData::GetInstance().m_lstSelFateMat; }
+std::vector<int64_t>& Marked() { return *HeroData::GetInstance().GetSelFateMat(); }
 
 bool IsMarked(int64_t lOnlyID) {
     const auto& marked = Marked();
