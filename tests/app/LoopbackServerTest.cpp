@@ -322,6 +322,7 @@ TEST_F(LoopbackServerTest, AServerDecidedFightIsPlayedToItsResultAndTheRoleComes
     const std::string log = sink->Text();
     EXPECT_NE(log.find("server fightex over"), std::string::npos) << "the replay ends the fight";
     EXPECT_EQ(log.find("VersifyFightData"), std::string::npos) << "the simulation agrees with the verdict\n" << log;
+    EXPECT_EQ(log.find("out range,id = "), std::string::npos) << "the settings' quest counters are slots\n" << log;
 }
 
 // The client's own random seed has no say in a fight the server decides:

@@ -25,7 +25,7 @@ protected:
     float Slider(const char* name) {
         return driver.Find(std::string("FateLevelUp/") + name)->GetComponent<platform::UISlider>()->value;
     }
-    static const std::vector<int64_t>& MarkedFates() { return HeroData::GetInstance().m_lstSelFateMat; }
+    static const std::vector<int64_t>& MarkedFates() { return *HeroData::GetInstance().GetSelFateMat(); }
     std::string Colour20() { return CColor_Configure::Instance().getColorString(CC_CHATCHN_HYPER_QUALITY_2); }
 };
 
