@@ -23,6 +23,8 @@
 #include "ClientRun.h"
 #include "LoginRun.h"
 #include "LoopbackWorldScript.h"
+#include "battle/FightVerifyDigest.h"
+#include "battle/ServerFightMgrEx.h"
 #include "messages/BattleMessages.h"
 #include "messages/MapMessages.h"
 #include "platform/LogSink.h"
@@ -121,9 +123,9 @@ protected:
     int Run(uint16_t port, bool bFight, int frames = 3000) {
         app::ClientOptions opt;
         opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
-        opt.data = data.Path().string();
+        opt.data = (dataFolder.empty() ? data.Path() : dataFolder).string();
         opt.frames = frames;
-        opt.seed = 7;
+        opt.seed = seed;
         opt.quitSignals = false;
         opt.paceWallClock = false;
         opt.logSink = sink;
@@ -137,6 +139,8 @@ protected:
     }
 
     TempFolder data{"tolvane-loopback-run"};
+    fs::path dataFolder;  // another run's data folder instead of data's
+    uint64_t seed = 7;    // the client's own random seed
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
     std::vector<std::string> stages;
     std::function<void(const std::string&)> onStage;
@@ -317,6 +321,41 @@ TEST_F(LoopbackServerTest, AServerDecidedFightIsPlayedToItsResultAndTheRoleComes
         EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code << " is sent after the fight";
     const std::string log = sink->Text();
     EXPECT_NE(log.find("server fightex over"), std::string::npos) << "the replay ends the fight";
+    EXPECT_EQ(log.find("VersifyFightData"), std::string::npos) << "the simulation agrees with the verdict\n" << log;
+    EXPECT_EQ(log.find("out range,id = "), std::string::npos) << "the settings' quest counters are slots\n" << log;
+}
+
+// The client's own random seed has no say in a fight the server decides:
+// runs with two seeds, each on a fresh data folder, simulate the same hits,
+// and both agree with the server's verdict, so no differing hit is reported.
+TEST_F(LoopbackServerTest, AServerSeededFightComesOutTheSameWhateverTheClientsSeed) {
+    std::vector<FightDigest> digests;
+    for (const uint64_t nSeed : {7ull, 11ull}) {
+        SCOPED_TRACE(nSeed);
+        TempFolder runData{"tolvane-loopback-seed"};
+        dataFolder = runData.Path();
+        seed = nSeed;
+        sink = std::make_shared<RecordingSink>();
+        stages.clear();
+        LoopbackGameServer server;
+        LoopbackWorldScript script(2);
+        server.SetResponder(script.Responder());
+        onStage = [&](const std::string& stage) {
+            if (stage.rfind("fight result", 0) != 0) return;
+            const ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
+            digests.push_back(FightDigest::Of(*fight.m_pFightData, fight.GetServerFightRound()));
+        };
+        EXPECT_EQ(Run(server.Port(), true, 2400), app::kExitDone) << sink->Text();
+        const std::string log = sink->Text();
+        ASSERT_NE(log.find("tolvane: random seed " + std::to_string(nSeed) + "\n"), std::string::npos) << log;
+        EXPECT_EQ(log.find("VersifyFightData"), std::string::npos) << log;
+        EXPECT_EQ(log.find("server fight report"), std::string::npos) << log;
+    }
+    ASSERT_EQ(digests.size(), 2u);
+    EXPECT_EQ(digests[0], digests[1]) << FightDigest::FirstDifference(digests[0], digests[1]);
+    EXPECT_TRUE(digests[0].bWin);
+    EXPECT_EQ(digests[0].nRounds, LoopbackWorldScript::kSampleFightRounds) << digests[0].Text();
+    EXPECT_EQ(digests[0].lKey, LoopbackWorldScript::kFirstFightKey);
 }
 
 // The server goes away in the fight: the client says so after the stage it
