@@ -30,6 +30,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "tables/TableRows.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
@@ -44,11 +45,6 @@ namespace {
 constexpr int32_t kFateMaterialIndex = 0;
 constexpr int32_t kAddExpText = 195;         // "... gains {0} experience"
 constexpr int32_t kHeroNameColourBase = 18;  // colour of quality q is 18 + q
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
-}
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CStringTable.h"
 #include "tables/CSuitEquipTable.h"
+#include "tables/TableRows.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
 
@@ -37,11 +38,6 @@ namespace {
 
 constexpr int32_t kBaseBagCount = 300;
 constexpr int32_t kHighestQuality = 7;
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nItemID) : nullptr;
-}
 
 const CEquipPair* EquipRow(int32_t nItemID) {
     const CEquipTable* table = CEquipTable::Instance();

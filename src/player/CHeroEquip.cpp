@@ -18,16 +18,12 @@
 #include "tables/CSkillTable.h"
 #include "tables/CSuitEquipTable.h"
 #include "tables/CSuitTable.h"
+#include "tables/TableRows.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
 
 namespace {
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nItemID) : nullptr;
-}
 
 const CEquipPair* EquipRow(int32_t nItemID) {
     const CEquipTable* table = CEquipTable::Instance();

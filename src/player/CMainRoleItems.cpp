@@ -14,6 +14,7 @@
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane {
@@ -22,11 +23,6 @@ namespace {
 
 constexpr int32_t kLastCoinID = 4;  // ids 1 to 4 are the coin attributes of the same number
 constexpr int32_t kMarketPriceMul = 4;
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nItemID) : nullptr;
-}
 
 bool IsCoinID(int32_t nItemID) { return nItemID >= 1 && nItemID <= kLastCoinID; }
 

@@ -9,17 +9,13 @@
 #include "tables/CEquipTable.h"
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
+#include "tables/TableRows.h"
 
 namespace tolvane {
 
 namespace {
 
 constexpr int32_t kNoItem = 65535;
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nItemID) : nullptr;
-}
 
 void LogDuplicate(int64_t lOnlyID) { DebugCustom::Log("has this item,onlyid = " + IntToString(lOnlyID)); }
 

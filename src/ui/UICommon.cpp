@@ -23,6 +23,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
+#include "tables/TableRows.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/ParticleSystemClipper.h"
 #include "ui/UIEffectCtrl.h"
@@ -64,11 +65,6 @@ T* WidgetOf(GameObject* child) {
 
 void Show(GameObject* obj, bool bShow) {
     if (obj) obj->SetActive(bShow);
-}
-
-const CItemPair* ItemRow(int32_t nID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nID) : nullptr;
 }
 
 std::shared_ptr<platform::UIAtlas> AtlasFor(const std::string& strSpriteName, eAtlasShowType eKind) {

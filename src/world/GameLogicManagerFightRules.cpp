@@ -27,6 +27,7 @@
 #include "scene/SceneManager.h"
 #include "tables/CItemTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/TableRows.h"
 #include "world/GameLogicManager.h"
 #include "world/GameMonsterMgr.h"
 #include "world/Window.h"
@@ -51,11 +52,6 @@ enum eDropKind : int32_t {
 constexpr int32_t kMoneyItemID = 1;
 constexpr int32_t kSliverItemID = 3;
 constexpr int32_t kDropMaxQuality = 7;
-
-const CItemPair* ItemRow(int32_t nID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items ? items->GetItemPair(nID) : nullptr;
-}
 
 // The item of the id, or a random one of the market kind for an id below 1.
 const CItemPair* ItemOrRandom(int32_t nID, eMarketType eKind) {

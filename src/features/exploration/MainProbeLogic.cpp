@@ -36,6 +36,7 @@
 #include "tables/CMapColliderTipsTables.h"
 #include "tables/CQualityTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "tables/TableRows.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/GameMainLogic.h"
@@ -55,11 +56,6 @@ namespace {
 const CWorldMapCfgPair* MapRow(int32_t nMapID) {
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     return maps ? maps->GetWorldMapCfgPair(nMapID) : nullptr;
-}
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
 }
 
 std::shared_ptr<CMapInfo> Record(int32_t nMapID) {

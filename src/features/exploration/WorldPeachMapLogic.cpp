@@ -25,6 +25,7 @@
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
 
+#include "tables/TableRows.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -64,11 +65,6 @@ int32_t MainHeroLevel() {
     const CMainRole* role = GameMain::MainRole();
     const auto& hero = role ? role->GetMainHero() : nullptr;
     return hero ? hero->GetLevel(true) : 1;
-}
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* items = CItemTable::Instance();
-    return items && nItemID > 0 ? items->GetItemPair(nItemID) : nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CFateTables.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/Logic.h"
 #include "ui/UIEffectCtrl.h"
@@ -25,11 +26,6 @@ namespace {
 std::shared_ptr<platform::GameObject> DirectChild(platform::GameObject& obj, const char* name) {
     platform::Transform* child = obj.transform().Find(name);
     return child ? child->gameObject().shared_from_this() : nullptr;
-}
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
 }
 
 // Whether the hero unit selected in the hero windows wears that fate.

@@ -16,6 +16,7 @@
 #include "tables/CHero_JingMaiTable.h"
 #include "tables/CHero_XueWeiTable.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
@@ -31,11 +32,6 @@ namespace {
 constexpr int32_t kSkillLockLevelText = 1370;
 constexpr int32_t kFateLevelText = 294;
 constexpr int32_t kAttrNameBase = 14;
-
-const CItemPair* ItemRow(int32_t nID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nID) : nullptr;
-}
 
 const CHero_XueWeiPair* AcupointRow(int32_t nID) {
     const CHero_XueWeiTable* table = CHero_XueWeiTable::Instance();

@@ -23,6 +23,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CSkillTable.h"
 #include "tables/CTrickTables.h"
+#include "tables/TableRows.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIUpdate.h"
@@ -54,11 +55,6 @@ const CSkillPair* SkillRow(int64_t lID) {
 const CTrickPair* TrickRow(int32_t nID) {
     const CTrickTable* table = CTrickTable::Instance();
     return table ? table->GetTrickPair(nID) : nullptr;
-}
-
-const CItemPair* ItemRow(int32_t nID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nID) : nullptr;
 }
 
 const CGeniusProPair* GeniusRow(int32_t nID) {

@@ -23,6 +23,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CFateTables.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "ui/UICommon.h"
 #include "ui/WidgetValues.h"
 #include "world/Window.h"
@@ -40,11 +41,6 @@ enum eAttrChange : int32_t { eNoOld = 0, eHigher = 1, eLower = 2, eEqual = 3 };
 eAttrChange Change(const int32_t* pOld, int32_t nNew) {
     if (!pOld) return eNoOld;
     return nNew > *pOld ? eHigher : (nNew == *pOld ? eEqual : eLower);
-}
-
-const CItemPair* ItemRow(int32_t nItemID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table && nItemID > 0 ? table->GetItemPair(nItemID) : nullptr;
 }
 
 const CFatePair* FateRow(int32_t nFateID) {

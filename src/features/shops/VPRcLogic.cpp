@@ -35,6 +35,7 @@
 #include "tables/CDiamondTable.h"
 #include "tables/CFundGiftSigninTables.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "tables/eString_EnumType.h"
 #include "ui/CommonMoneyLogic.h"
 #include "ui/GameMainHomeLogic.h"
@@ -90,11 +91,6 @@ int32_t Bought(const CDiamondPair& pack) {
 const CDiamondPair* Pack(int32_t nID) {
     const CDiamondTable* table = CDiamondTable::Instance();
     return table ? table->GetDiamondPair(nID) : nullptr;
-}
-
-const CItemPair* ItemRow(int32_t nID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nID) : nullptr;
 }
 
 int32_t MainHeroLevel(int32_t nDefault) {

@@ -18,6 +18,7 @@
 #include "player/CMainRole.h"
 #include "tables/CDiamondTable.h"
 #include "tables/CItemTable.h"
+#include "tables/TableRows.h"
 #include "tables/eString_EnumType.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIUpdate.h"
@@ -34,11 +35,6 @@ void HideWaiting() {
 
 void WarnBox(const std::string& strText) {
     if (!strText.empty()) MessageBoxLogic::Show(ShopTexts::Text(eEnumType_WarmAlarm), strText, {}, eTypeConfirm);
-}
-
-const CItemPair* ItemRow(int32_t nID) {
-    const CItemTable* table = CItemTable::Instance();
-    return table ? table->GetItemPair(nID) : nullptr;
 }
 
 }  // namespace
