@@ -18,6 +18,7 @@
 #include "tables/CShopTable.h"
 #include "tables/CSkillTable.h"
 #include "ui/UICommon.h"
+#include "ui/WidgetValues.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -28,19 +29,6 @@ namespace {
 
 constexpr int32_t kLevelText = 294;
 constexpr int32_t kExpertSkillText = 722;
-
-template <class T>
-T* Part(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (auto* label = Part<platform::UILabel>(obj)) label->text = text;
-}
-
-void Show(const std::shared_ptr<platform::GameObject>& obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
 
 std::string TwoDecimals(float fValue) { return FormatComposite("{0:0.00}", {fValue}); }
 
@@ -139,11 +127,11 @@ void HeroCommonLogic::Refresh(bool bReset) {
     if (!row || !m_HeroCommonUI) return;
     const TolvaneUtil::HeroCommonUI& ui = *m_HeroCommonUI;
     const int32_t nQuality = row->GetMinQuality();
-    SetLabel(ui.GetLabel_NameObject(), LogicCommon::GetHeroColorName(row->m_nID, nQuality, false));
-    SetLabel(ui.GetLabel_LvObject(), "1");
+    widget::SetLabel(ui.GetLabel_NameObject(), LogicCommon::GetHeroColorName(row->m_nID, nQuality, false));
+    widget::SetLabel(ui.GetLabel_LvObject(), "1");
     SetStars(ui.GetHeroBaseStarObject());
-    SetLabel(ui.GetLabel_ZhiZhiObject(), TwoDecimals(static_cast<float>(row->m_nZiZhi)));
-    SetLabel(ui.GetLabel_WuXinObject(), TwoDecimals(row->RandWuXing()));
+    widget::SetLabel(ui.GetLabel_ZhiZhiObject(), TwoDecimals(static_cast<float>(row->m_nZiZhi)));
+    widget::SetLabel(ui.GetLabel_WuXinObject(), TwoDecimals(row->RandWuXing()));
     CHero record;
     GameHeroMgr::GetInstance().CreateHeroPair(&record, row->m_nID);
     RefreshF2(record, row);
@@ -155,11 +143,11 @@ void HeroCommonLogic::Refresh(bool bReset) {
 
 void HeroCommonLogic::RefreshHeroInfo(CHero& hero) {
     const TolvaneUtil::HeroCommonUI& ui = *m_HeroCommonUI;
-    SetLabel(ui.GetLabel_NameObject(), LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality(), false));
-    SetLabel(ui.GetLabel_LvObject(), FormatComposite(Text(kLevelText), {hero.GetLevel(), std::string()}));
+    widget::SetLabel(ui.GetLabel_NameObject(), LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality(), false));
+    widget::SetLabel(ui.GetLabel_LvObject(), FormatComposite(Text(kLevelText), {hero.GetLevel(), std::string()}));
     SetStars(ui.GetHeroBaseStarObject());
-    SetLabel(ui.GetLabel_ZhiZhiObject(), TwoDecimals(hero.GetZiZhi()));
-    SetLabel(ui.GetLabel_WuXinObject(), TwoDecimals(hero.GetWuXing()));
+    widget::SetLabel(ui.GetLabel_ZhiZhiObject(), TwoDecimals(hero.GetZiZhi()));
+    widget::SetLabel(ui.GetLabel_WuXinObject(), TwoDecimals(hero.GetWuXing()));
 }
 
 void HeroCommonLogic::RefreshF2(CHero& hero, const CHeroPair* pRangeRow) {
@@ -179,30 +167,31 @@ void HeroCommonLogic::RefreshF2(CHero& hero, const CHeroPair* pRangeRow) {
     };
     for (const auto& [label, eKind] : lines) {
         const bool bRange = pRangeRow && !pRangeRow->IsSameAttr(eKind);
-        SetLabel(label, bRange ? std::string("???") : LogicCommon::GetAbbrNumber(hero.GetAttribute(eKind)));
+        widget::SetLabel(label, bRange ? std::string("???") : LogicCommon::GetAbbrNumber(hero.GetAttribute(eKind)));
     }
 }
 
 void HeroCommonLogic::RefreshXiuWei(int32_t nHeroID) {
     const CHeroPair* row = HeroRow(nHeroID);
     const int32_t nCode = row ? row->GetExpertSkillByIndex(0) : 0;
-    SetLabel(m_HeroCommonUI->GetLabel_ExpertSkillObject(), nCode > 0 ? Text(kExpertSkillText + nCode) : std::string());
+    widget::SetLabel(m_HeroCommonUI->GetLabel_ExpertSkillObject(),
+                     nCode > 0 ? Text(kExpertSkillText + nCode) : std::string());
 }
 
 void HeroCommonLogic::RefreshBtnShow(bool bBuy, int32_t nHeroID, bool bRecruit, int32_t nQuality) {
     (void)nHeroID;
     const TolvaneUtil::HeroCommonUI& ui = *m_HeroCommonUI;
     RefreshHeroFrom(bBuy, bRecruit);
-    Show(ui.GetHeroFromObject(), false);
-    Show(ui.GetHeroBuyObject(), bBuy);
+    widget::SetActive(ui.GetHeroFromObject(), false);
+    widget::SetActive(ui.GetHeroBuyObject(), bBuy);
     if (bBuy) RefreshByInfo();
-    Show(ui.GetHeroRecruitObject(), bRecruit);
+    widget::SetActive(ui.GetHeroRecruitObject(), bRecruit);
     if (bRecruit) RefreshRecruitInfo(nQuality);
 }
 
 bool HeroCommonLogic::RefreshHeroFrom(bool bBuy, bool bRecruit) {
     if (bBuy || bRecruit) return true;
-    SetLabel(m_HeroCommonUI->GetLabel_FromObject(), std::string());
+    widget::SetLabel(m_HeroCommonUI->GetLabel_FromObject(), std::string());
     return false;
 }
 
@@ -225,8 +214,8 @@ void HeroCommonLogic::RefreshByInfo() {
         }
     }
     const auto label = m_HeroCommonUI->GetLabel_BuyGoldObject();
-    SetLabel(label, IntToString(nPrice));
-    Show(label, nPrice > 0);
+    widget::SetLabel(label, IntToString(nPrice));
+    widget::SetActive(label, nPrice > 0);
 }
 
 void HeroCommonLogic::RefreshRecruitInfo(int32_t nQuality) {
@@ -236,10 +225,10 @@ void HeroCommonLogic::RefreshRecruitInfo(int32_t nQuality) {
     const int32_t nSilver = row ? row->m_nSprice : 0;
     const TolvaneUtil::HeroCommonUI& ui = *m_HeroCommonUI;
     const auto label = ui.GetLabel_RecruitObject();
-    Show(label, nMoney > 0 || nSilver > 0);
-    SetLabel(label, IntToString(nMoney > 0 ? nMoney : nSilver));
-    Show(ui.GetSprite_MoneyIconObject(), nMoney > 0);
-    Show(ui.GetSprite_SliverIconObject(), nSilver > 0);
+    widget::SetActive(label, nMoney > 0 || nSilver > 0);
+    widget::SetLabel(label, IntToString(nMoney > 0 ? nMoney : nSilver));
+    widget::SetActive(ui.GetSprite_MoneyIconObject(), nMoney > 0);
+    widget::SetActive(ui.GetSprite_SliverIconObject(), nSilver > 0);
 }
 
 std::shared_ptr<platform::GameObject> HeroCommonLogic::GetSkillObj(int32_t nIndex) const {

@@ -23,6 +23,7 @@
 #include "tables/CItemTable.h"
 #include "tables/CQualityTable.h"
 #include "ui/UICommon.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -33,15 +34,6 @@ using namespace common_net;
 namespace {
 
 constexpr int32_t kNoCanEquipTypeTip = 80;
-
-template <class T>
-T* Part(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (auto* label = Part<platform::UILabel>(obj)) label->text = text;
-}
 
 std::string TwoDecimals(float fValue) { return FormatComposite("{0:0.00}", {fValue}); }
 
@@ -55,7 +47,7 @@ platform::GameObject* ChildOf(platform::GameObject& obj, const std::string& name
 void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
     if (!m_HeroDetailUI) return;
     const HeroDetailUI& ui = *m_HeroDetailUI;
-    SetLabel(ui.GetLabel_LvObject(), IntToString(hero.GetLevel()));
+    widget::SetLabel(ui.GetLabel_LvObject(), IntToString(hero.GetLevel()));
     if (const auto stars = ui.GetHeroBaseStarObject()) {
         HeroStarCtrl* ctrl = stars->GetComponent<HeroStarCtrl>();
         if (!ctrl) {
@@ -64,18 +56,19 @@ void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
         }
         ctrl->UpDateStar(hero);
     }
-    SetLabel(ui.GetLabel_ZhiZhiObject(), TwoDecimals(hero.GetZiZhi()));
-    SetLabel(ui.GetLabel_WuXinObject(), TwoDecimals(hero.GetWuXing()));
+    widget::SetLabel(ui.GetLabel_ZhiZhiObject(), TwoDecimals(hero.GetZiZhi()));
+    widget::SetLabel(ui.GetLabel_WuXinObject(), TwoDecimals(hero.GetWuXing()));
 
     const CExp_HeroTable* exps = CExp_HeroTable::Instance();
     const CExp_HeroPair* next = exps ? exps->GetExp_HeroPair(hero.GetLevel() + 1) : nullptr;
     const CQualityTable* qualities = CQualityTable::Instance();
     if (const CQualityPair* quality = qualities ? qualities->GetQualityPair(hero.GetQuality()) : nullptr)
-        if (auto* bar = Part<platform::UISlider>(ui.GetSlider_HeroLevelUpObject()))
+        if (auto* bar = widget::Get<platform::UISlider>(ui.GetSlider_HeroLevelUpObject()))
             bar->value = hero.GetLevel() == quality->m_nHeroMaxLv || !next
                              ? 1.0f
                              : static_cast<float>(hero.GetExp()) / static_cast<float>(next->m_lNeedExp);
-    SetLabel(ui.GetLabel_ValueObject(), next ? FormatComposite("{0}/{1}", {hero.GetExp(), next->m_lNeedExp}) : "MAX");
+    widget::SetLabel(ui.GetLabel_ValueObject(),
+                     next ? FormatComposite("{0}/{1}", {hero.GetExp(), next->m_lNeedExp}) : "MAX");
 
     if (const auto lock = ui.GetButton_LockObject()) {
         lock->SetActive(!hero.IsMainHero());
@@ -83,16 +76,17 @@ void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
     }
     if (const auto bg = ui.GetSprite_LockBtnBgObject()) bg->SetActive(!hero.IsLock());
     if (const auto del = ui.GetButton_DeleteObject()) del->SetActive(!hero.IsMainHero());
-    if (auto* quality = Part<platform::UISprite>(ui.GetSprite_BaseQualityBgObject()))
+    if (auto* quality = widget::Get<platform::UISprite>(ui.GetSprite_BaseQualityBgObject()))
         quality->spriteName = FormatComposite("HeroQuality{0}", {hero.GetQuality() - 1});
 
-    SetLabel(ui.GetLabel_Base_AttackObject(), LogicCommon::GetAbbrNumber(hero.GetAttribute(eFightingLV2_Attack)));
-    SetLabel(ui.GetLabel_Base_DefObject(), LogicCommon::GetAbbrNumber(hero.GetAttribute(eFightingLV2_Def)));
+    widget::SetLabel(ui.GetLabel_Base_AttackObject(),
+                     LogicCommon::GetAbbrNumber(hero.GetAttribute(eFightingLV2_Attack)));
+    widget::SetLabel(ui.GetLabel_Base_DefObject(), LogicCommon::GetAbbrNumber(hero.GetAttribute(eFightingLV2_Def)));
     const std::string strHPMax = LogicCommon::GetAbbrNumber(hero.GetAttribute(eFightingLV2_HPMax));
     if (GameMain::GetInstance().GetGameState() == eGameState::eProbe)
-        SetLabel(ui.GetLabel_Base_HPObject(),
-                 FormatComposite("{0}/{1}", {LogicCommon::GetAbbrNumber(hero.HP()), strHPMax}));
-    else SetLabel(ui.GetLabel_Base_HPObject(), strHPMax);
+        widget::SetLabel(ui.GetLabel_Base_HPObject(),
+                         FormatComposite("{0}/{1}", {LogicCommon::GetAbbrNumber(hero.HP()), strHPMax}));
+    else widget::SetLabel(ui.GetLabel_Base_HPObject(), strHPMax);
 
     if (const auto quick = ui.GetButton_QuickLvUpObject()) {
         const CHeroTable* heroes = CHeroTable::Instance();

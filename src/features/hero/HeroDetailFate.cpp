@@ -18,6 +18,7 @@
 #include "tables/CFateTables.h"
 #include "tables/CItemTable.h"
 #include "ui/HelpLogic.h"
+#include "ui/WidgetValues.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -33,19 +34,6 @@ constexpr int32_t kFateHelpTitle = 1413;
 constexpr int32_t kFateHelpDesc = 1414;
 constexpr int32_t kFateMaxLevelTip = 1415;
 constexpr int32_t kAttrNameBase = 14;
-
-template <class T>
-T* Part(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void Show(const std::shared_ptr<platform::GameObject>& obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (auto* label = Part<platform::UILabel>(obj)) label->text = text;
-}
 
 int32_t FateMaxLevel() {
     const CFateLevelTable* levels = CFateLevelTable::Instance();
@@ -151,13 +139,13 @@ void HeroDetailLogic::RefreshSelFate(CHero& hero) {
             if (item) nQuality = item->GetFirstQuality();
         }
     }
-    if (auto* name = Part<platform::UILabel>(Widget("Label_FateName"))) {
+    if (auto* name = widget::Get<platform::UILabel>(Widget("Label_FateName"))) {
         name->color = hero_cells::QualityColor(nQuality);
         name->text = item ? item->GetItemName() : std::string();
     }
     const auto level = Widget("Label_FateLevel");
-    Show(level, row != nullptr);
-    if (row) SetLabel(level, FormatComposite(Text(kFateLevelText), {nLevel, std::string()}));
+    widget::SetActive(level, row != nullptr);
+    if (row) widget::SetLabel(level, FormatComposite(Text(kFateLevelText), {nLevel, std::string()}));
     int32_t nKey = 0;
     int32_t nValue = 0;
     if (row) {
@@ -168,10 +156,10 @@ void HeroDetailLogic::RefreshSelFate(CHero& hero) {
             nValue = held ? *held : 0;
         }
     }
-    SetLabel(Widget("Label_FatePro"), nKey >= 1 && nValue >= 1 ? Text(nKey + kAttrNameBase) : std::string());
-    SetLabel(Widget("Label_FateValue"), nValue >= 1 ? IntToString(nValue) : std::string());
-    Show(Widget("Button_ChangeFate"), nID > 0);
-    Show(Widget("Button_FateLevelUp"), nID >= 1 && nLevel < FateMaxLevel());
+    widget::SetLabel(Widget("Label_FatePro"), nKey >= 1 && nValue >= 1 ? Text(nKey + kAttrNameBase) : std::string());
+    widget::SetLabel(Widget("Label_FateValue"), nValue >= 1 ? IntToString(nValue) : std::string());
+    widget::SetActive(Widget("Button_ChangeFate"), nID > 0);
+    widget::SetActive(Widget("Button_FateLevelUp"), nID >= 1 && nLevel < FateMaxLevel());
 }
 
 void HeroDetailLogic::Button_FateItemOnButtonClick(platform::GameObject& obj) {

@@ -17,6 +17,7 @@
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
 #include "ui/ComAtlasLogic.h"
+#include "ui/WidgetValues.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -29,15 +30,6 @@ constexpr int32_t kGeniusCells = 10;
 constexpr int32_t kGeniusInitText = 583;
 constexpr int32_t kGeniusAfterText = 584;
 constexpr const char* kDefaultResetIcon = "item34";
-
-template <class T>
-T* Part(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (auto* label = Part<platform::UILabel>(obj)) label->text = text;
-}
 
 const CHero_ZiZhiPair* TierOf(const CHero& hero) {
     const CHero_ZiZhiTable* table = CHero_ZiZhiTable::Instance();
@@ -91,20 +83,20 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
     if (!m_HeroDetailUI) return;
     const HeroData& data = HeroData::GetInstance();
     const CHero_ZiZhiPair* tier = TierOf(hero);
-    SetLabel(Widget("Label_GeniusLv"), tier ? tier->m_strName : std::string());
+    widget::SetLabel(Widget("Label_GeniusLv"), tier ? tier->m_strName : std::string());
     const int32_t nSelID = data.m_nCurSelGeniusID;
     const CGeniusProTable* geniuses = CGeniusProTable::Instance();
     const CGeniusProPair* row = geniuses ? geniuses->GetGeniusProPair(nSelID) : nullptr;
     if (row) {
         const std::vector<int32_t> ids = hero.GetHeroInfo().GetGeniusIDList();
         const bool bFirst = !ids.empty() && ids.front() == nSelID;
-        SetLabel(Widget("Label_CurGeniusInfo"),
-                 FormatComposite("[567474]{0}[-]", {Text(bFirst ? kGeniusInitText : kGeniusAfterText)}) + "\n" +
-                     row->m_strDescription);
+        widget::SetLabel(Widget("Label_CurGeniusInfo"),
+                         FormatComposite("[567474]{0}[-]", {Text(bFirst ? kGeniusInitText : kGeniusAfterText)}) + "\n" +
+                             row->m_strDescription);
     } else {
-        SetLabel(Widget("Label_CurGeniusInfo"), std::string());
+        widget::SetLabel(Widget("Label_CurGeniusInfo"), std::string());
     }
-    SetLabel(Widget("Label_CurGeniusName"), row ? row->m_strName : std::string());
+    widget::SetLabel(Widget("Label_CurGeniusName"), row ? row->m_strName : std::string());
     const int32_t nCount = tier ? tier->m_nGeniusCount : 0;
     const int64_t nCost = tier ? HeroData::ResetGeniusNeed(hero, tier->m_nResetNeedCount) : 0;
     const int32_t nResetItem = tier ? tier->m_nResetItemID : 0;
@@ -116,7 +108,7 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
             label->color = hero_cells::NeedColor(role && role->GetItemCount(nResetItem) >= nCost);
         }
     }
-    if (auto* icon = Part<platform::UISprite>(Widget("Sprite_ReGeniusIcon"))) {
+    if (auto* icon = widget::Get<platform::UISprite>(Widget("Sprite_ReGeniusIcon"))) {
         const CItemTable* items = CItemTable::Instance();
         const CItemPair* item = items && nResetItem >= 1 ? items->GetItemPair(nResetItem) : nullptr;
         const std::string strIcon = item ? item->m_strIconFile : std::string(kDefaultResetIcon);

@@ -20,6 +20,7 @@
 #include "tables/CItemTable.h"
 #include "ui/UICommon.h"
 #include "ui/UIUpdate.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -33,19 +34,6 @@ constexpr int32_t kNeedJingMaiLevelTip = 206;
 constexpr int32_t kNoMaterialTip = 306;
 constexpr int32_t kJingMaiCoveringTip = 389;
 constexpr int32_t kAllAcupointEffects = 9;
-
-template <class T>
-T* Part(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void Show(const std::shared_ptr<platform::GameObject>& obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (auto* label = Part<platform::UILabel>(obj)) label->text = text;
-}
 
 const CHero_JingMaiPair* MeridianRow(int32_t nID) {
     const CHero_JingMaiTable* table = CHero_JingMaiTable::Instance();
@@ -65,7 +53,7 @@ int64_t BagCount(int32_t nItemID) {
 
 // "held/needed", tinted by whether the bag holds enough.
 void NeedLine(const std::shared_ptr<platform::GameObject>& obj, int32_t nItemID, int32_t nCount) {
-    auto* label = Part<platform::UILabel>(obj);
+    auto* label = widget::Get<platform::UILabel>(obj);
     if (!label) return;
     const int64_t nHave = BagCount(nItemID);
     label->text = FormatComposite("{0}/{1}", {FormatArg(nHave), nCount});
@@ -123,12 +111,13 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
     const bool bReady = data.CheckCover(nJingMaiID);
     const bool bSecluding = hero.IsLevelUpXueWei(nJingMaiID);
     const bool bSecluded = data.IsCover(nJingMaiID);
-    SetLabel(Widget("Label_XueWeiName"), FormatComposite("{0}•{1}", {meridian->m_strName, acupoint->m_strName}));
-    SetLabel(Widget("Label_JingMaiProperty"), acupoint->GetProInfo(false));
-    SetLabel(Widget("Label_CoverProperty"), meridian->GetProInfo(false));
+    widget::SetLabel(Widget("Label_XueWeiName"),
+                     FormatComposite("{0}•{1}", {meridian->m_strName, acupoint->m_strName}));
+    widget::SetLabel(Widget("Label_JingMaiProperty"), acupoint->GetProInfo(false));
+    widget::SetLabel(Widget("Label_CoverProperty"), meridian->GetProInfo(false));
     for (int32_t k = 0; k < 2; ++k) {
         const auto line = Widget(k == 0 ? "Label_ChongXueNeed1" : "Label_ChongXueNeed2");
-        Show(line, !bReady);
+        widget::SetActive(line, !bReady);
         if (bReady) continue;
         int32_t nItemID = 0;
         int32_t nCount = 0;
@@ -136,7 +125,7 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
         NeedLine(line, nItemID, nCount);
     }
     const auto cover = Widget("Label_CoverNeed");
-    Show(cover, bReady && !bSecluding);
+    widget::SetActive(cover, bReady && !bSecluding);
     if (bReady && !bSecluding) {
         int32_t nItemID = 0;
         int32_t nCount = 0;
@@ -144,7 +133,7 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
         NeedLine(cover, nItemID, nCount);
     }
     if (const auto money = Widget("Label_JingMaiMoney")) {
-        Show(money, bReady && bSecluding);
+        widget::SetActive(money, bReady && bSecluding);
         if (bReady && bSecluding) {
             const int32_t nNeed = hero.GetNeedSilverOfLevelUpXueWei();
             const CMainRole* role = GameMain::MainRole();
@@ -154,12 +143,12 @@ void HeroDetailLogic::RefreshCurJingMaiInfo(CHero& hero) {
             }
         }
     }
-    Show(Widget("Label_Complete"), bSecluded);
-    Show(Widget("OpeXueWeiInfo"), !hero.IsCoverJingMai(nJingMaiID));
+    widget::SetActive(Widget("Label_Complete"), bSecluded);
+    widget::SetActive(Widget("OpeXueWeiInfo"), !hero.IsCoverJingMai(nJingMaiID));
     const auto time = Widget("Label_JingMaiTime");
-    Show(time, bSecluding);
+    widget::SetActive(time, bSecluding);
     const float fTimeX = time ? time->transform().position.x : 0.0f;
-    Show(Widget("Button_ChongJiXueWei"), !bReady);
+    widget::SetActive(Widget("Button_ChongJiXueWei"), !bReady);
     if (const auto button = Widget("Button_Cover")) {
         button->SetActive(bReady);
         if (auto* ui = button->GetComponent<platform::UIButton>()) ui->isEnabled = !bSecluding;

@@ -25,6 +25,7 @@
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -40,19 +41,6 @@ constexpr int32_t kNoOpenFunctionTip = 693;
 constexpr int32_t kNoLevelForHeroStateTip = 1289;
 constexpr int32_t kNoWuXingForHeroStateTip = 1290;
 constexpr int32_t kNoLevelForHeroFateTip = 1412;
-
-template <class T>
-T* Part(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void Show(const std::shared_ptr<platform::GameObject>& obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (auto* label = Part<platform::UILabel>(obj)) label->text = text;
-}
 
 bool IsStateHero(const CHero& hero) {
     const CHeroTable* heroes = CHeroTable::Instance();
@@ -264,7 +252,7 @@ bool HeroDetailLogic::ShowHeroInfo(int64_t lOnlyID, bool bNew, bool bReset, bool
     if (m_HeroDetailUI) {
         data.ShowHeroPhotoModel(m_HeroDetailUI->GetSprite_HeroPicBgObject(), m_HeroDetailUI->GetSprite_HeroEffObject());
         data.ResetPhotoModelAngle();
-        if (auto* touch = Part<TouchMove>(m_HeroDetailUI->GetSprite_TouchMoveObject()))
+        if (auto* touch = widget::Get<TouchMove>(m_HeroDetailUI->GetSprite_TouchMoveObject()))
             touch->SetCurShowHeroPhoto(data.HeroPhoto());
     }
     return true;
@@ -373,7 +361,7 @@ void HeroDetailLogic::RefreshBtnShow() {
     const HeroDetailUI& ui = *m_HeroDetailUI;
     const bool bWine = data.m_bIsWineHouseHero;
     const int32_t eState = data.m_eCurShowHeroDetalState;
-    Show(ui.GetHeroModelInfoObject(), eState == eShowType_BaseProperty);
+    widget::SetActive(ui.GetHeroModelInfoObject(), eState == eShowType_BaseProperty);
     const bool bBase = bWine || eState == eShowType_BaseProperty;
     if (const auto tab = ui.GetButton_BasePropertyObject()) {
         if (auto* toggle = tab->GetComponent<platform::UIToggle>()) toggle->Set(bBase, false);
@@ -387,7 +375,7 @@ void HeroDetailLogic::RefreshBtnShow() {
         if (const auto obj = ui.GetButton_ShowBaseAttrObject()) UICommon::ShowAlert(obj.get(), hero->m_bHaveAddPoint);
         RefreshHeroLock();
     }
-    Show(ui.GetHeroBasePropertyObject(), eState == eShowType_BaseProperty);
+    widget::SetActive(ui.GetHeroBasePropertyObject(), eState == eShowType_BaseProperty);
     struct Tab {
         std::shared_ptr<platform::GameObject> toggle;
         int32_t eType;
@@ -409,7 +397,7 @@ void HeroDetailLogic::RefreshBtnShow() {
             UICommon::SetButtonColor(tab.toggle.get(), bOn, eButtonColorType::eType_ToggleBtn);
             UICommon::ShowAlert(tab.toggle.get(), tab.bBadge);
         }
-        Show(tab.panel, bOn);
+        widget::SetActive(tab.panel, bOn);
     }
     if (const auto panel = ui.GetHeroDetailSkillObject(); panel && panel->activeSelf()) {
         const std::pair<std::shared_ptr<platform::GameObject>, bool> badges[] = {
@@ -435,14 +423,14 @@ void HeroDetailLogic::RefreshComon(CHero& hero) {
     const CHeroTable* heroes = CHeroTable::Instance();
     if (!m_HeroDetailUI || !heroes || !heroes->GetHeroPair(hero.ID())) return;
     const HeroDetailUI& ui = *m_HeroDetailUI;
-    SetLabel(ui.GetLabel_HeroNameObject(),
-             LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality(), hero.IsMainHero()));
+    widget::SetLabel(ui.GetLabel_HeroNameObject(),
+                     LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality(), hero.IsMainHero()));
     const int32_t nStateLv = hero.GetStateLevel();
     const std::string strState = nStateLv < 1 ? std::string("--") : IntToString(nStateLv) + Text(kStepsText);
-    SetLabel(ui.GetLabel_StateLvObject(), LogicCommon::GetItemColorName(strState, hero.GetQuality()));
+    widget::SetLabel(ui.GetLabel_StateLvObject(), LogicCommon::GetItemColorName(strState, hero.GetQuality()));
     const bool bWine = HeroData::GetInstance().m_bIsWineHouseHero;
-    Show(ui.GetButton_ShowLastObject(), !bWine);
-    Show(ui.GetButton_ShowNextObject(), !bWine);
+    widget::SetActive(ui.GetButton_ShowLastObject(), !bWine);
+    widget::SetActive(ui.GetButton_ShowNextObject(), !bWine);
 }
 
 void HeroDetailLogic::UpdateEarnings() {
@@ -461,8 +449,8 @@ void HeroDetailLogic::UpdateEarnings() {
     if (!hero) return;
     std::string strTime;
     hero->CheckTimeOfLevelUpXueWei(strTime, false);
-    SetLabel(m_HeroDetailUI->GetLabel_JingMaiTimeObject(), strTime);
-    if (auto* money = Part<platform::UILabel>(m_HeroDetailUI->GetLabel_JingMaiMoneyObject())) {
+    widget::SetLabel(m_HeroDetailUI->GetLabel_JingMaiTimeObject(), strTime);
+    if (auto* money = widget::Get<platform::UILabel>(m_HeroDetailUI->GetLabel_JingMaiMoneyObject())) {
         const int32_t nNeed = hero->GetNeedSilverOfLevelUpXueWei();
         money->text = IntToString(nNeed);
         const CMainRole* role = GameMain::MainRole();
@@ -488,7 +476,7 @@ void HeroDetailLogic::UpdateTuPoTime() {
     const HeroInfo& info = hero->GetHeroInfo();
     if (info.m_lTuPoTime > 0 && info.m_nTuPoSkillID > 0) {
         hero->CheckTime_TuPo(strTime);
-        SetLabel(m_HeroDetailUI->GetLabel_TuPoTimeObject(), strTime);
+        widget::SetLabel(m_HeroDetailUI->GetLabel_TuPoTimeObject(), strTime);
     }
     if (HeroTuPoSpeedLogic* speed = Window<HeroTuPoSpeedLogic>(); speed && speed->IsShow())
         speed->RefreshTuPoTime(strTime);

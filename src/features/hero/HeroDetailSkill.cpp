@@ -30,6 +30,7 @@
 #include "tables/CTrickTables.h"
 #include "ui/HelpLogic.h"
 #include "ui/UICommon.h"
+#include "ui/WidgetValues.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -55,33 +56,22 @@ constexpr int32_t kTrickLevelUpLimit = 100;
 // The attribute names follow the attribute index in the string table.
 constexpr int32_t kAttrNameBase = 14;
 
-template <class T>
-T* Part(const std::shared_ptr<platform::GameObject>& obj) {
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
-void Show(const std::shared_ptr<platform::GameObject>& obj, bool bShow) {
-    if (obj) obj->SetActive(bShow);
-}
-
-void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text) {
-    if (auto* label = Part<platform::UILabel>(obj)) label->text = text;
-}
+using widget::SetLabel;
 
 void SetLabel(const std::shared_ptr<platform::GameObject>& obj, const std::string& text, const platform::Color& color) {
-    if (auto* label = Part<platform::UILabel>(obj)) {
+    if (auto* label = widget::Get<platform::UILabel>(obj)) {
         label->text = text;
         label->color = color;
     }
 }
 
 void Enable(const std::shared_ptr<platform::GameObject>& obj, bool bEnable) {
-    if (auto* button = Part<platform::UIButton>(obj)) button->isEnabled = bEnable;
+    if (auto* button = widget::Get<platform::UIButton>(obj)) button->isEnabled = bEnable;
 }
 
 void Reposition(const std::shared_ptr<platform::GameObject>& obj) {
-    if (auto* table = Part<platform::UITable>(obj)) table->Reposition();
-    if (auto* grid = Part<platform::UIGrid>(obj)) grid->Reposition();
+    if (auto* table = widget::Get<platform::UITable>(obj)) table->Reposition();
+    if (auto* grid = widget::Get<platform::UIGrid>(obj)) grid->Reposition();
 }
 
 const CSkillPair* SkillRow(int64_t lID) {
@@ -184,7 +174,7 @@ void HeroDetailLogic::RefreshSkillInfo(CHero& hero) {
         const int32_t nOpen = xml.GetSkillOpenLv(nSlot);
         const bool bLocked = nOpen > 0 && hero.GetLevel() < nOpen;
         const auto obj = Widget(label);
-        Show(obj, bLocked);
+        widget::SetActive(obj, bLocked);
         if (bLocked) SetLabel(obj, FormatComposite(Text(kSkillLockLevelText), {nOpen}));
     }
     if (m_lstSkillObj.empty()) InitSkillLstObj();
@@ -195,12 +185,12 @@ void HeroDetailLogic::ClearSelSkillInfo() {
     SetLabel(Widget("Label_SkillDesc"), std::string());
     for (const char* name : {"Label_SkillLevel", "Label_SkillConsume"}) {
         SetLabel(Widget(name), std::string());
-        Show(Widget(name), false);
+        widget::SetActive(Widget(name), false);
     }
     for (const char* name :
          {"Label_MaxLevel", "Label_TuPoTime", "Button_SkillLevelUp", "Button_TuPo", "Button_TuPoSpeed"})
-        Show(Widget(name), false);
-    for (int32_t n = 0; n < kProLines; ++n) Show(GetCurSkillProByIndex(n), false);
+        widget::SetActive(Widget(name), false);
+    for (int32_t n = 0; n < kProLines; ++n) widget::SetActive(GetCurSkillProByIndex(n), false);
 }
 
 void HeroDetailLogic::RefreshSelSkill(CHero& hero, bool bReset) {
@@ -225,10 +215,10 @@ void HeroDetailLogic::RefreshSelSkill(CHero& hero, bool bReset) {
     const int32_t nLevel = skill->GetSkillLv();
     SetLabel(Widget("Label_SkillName"), row->GetSkillName(), hero_cells::QualityColor(row->m_nQuality));
     SetLabel(Widget("Label_SkillLevel"), FormatComposite("Lv{0}", {nLevel}));
-    Show(Widget("Label_SkillLevel"), true);
+    widget::SetActive(Widget("Label_SkillLevel"), true);
     const bool bSpeed = data.m_eCurSelSkillType == eSkill_TypeScope::eType_WaiGong && row->m_fSpeed > 0;
     SetLabel(Widget("Label_SkillSpeed"), bSpeed ? SpeedText(row->m_fSpeed) : std::string());
-    Show(Widget("Label_SkillSpeed"), bSpeed);
+    widget::SetActive(Widget("Label_SkillSpeed"), bSpeed);
     SetLabel(Widget("Label_SkillDesc"), row->m_eSkillType == eSkill_TypeScope::eType_WaiGong
                                             ? LogicCommon::GetSkillSpeProInfo(row, nLevel, true)
                                             : row->m_strDesc);
@@ -236,23 +226,23 @@ void HeroDetailLogic::RefreshSelSkill(CHero& hero, bool bReset) {
     const bool bGate = nLevel >= 10 && nLevel <= 499 && nLevel % 10 == 0;
     const bool bBelow = skill->GetSkillLv() < skill->GetSkillMaxLv();
     const auto maxLevel = Widget("Label_MaxLevel");
-    Show(maxLevel, !bBelow);
+    widget::SetActive(maxLevel, !bBelow);
     if (!bBelow) SetLabel(maxLevel, Text(kMaxLevelText));
     const bool bCost = bBelow && !bRunning && !bGate;
     const int32_t nNeed =
         GameHeroMgr::GetInstance().GetLevelUpNeedExpEx(&hero, nLevel, data.m_nCurSelSkillID, false, 0, 0);
     SetLabel(Widget("Label_SkillConsume"), IntToString(nNeed), lExp < nNeed ? hero_cells::NeedColor(false) : White());
-    Show(Widget("Label_SkillConsume"), bCost);
+    widget::SetActive(Widget("Label_SkillConsume"), bCost);
     const bool bCanLevelUp = hero.IsCanLevelUpSkill(data.m_nCurSelSkillID, false, true);
     if (const auto button = Widget("Button_SkillLevelUp")) {
         Enable(button, bCanLevelUp);
-        Show(button, bCost);
+        widget::SetActive(button, bCost);
         UICommon::ShowAlert(button.get(), bCanLevelUp);
     }
-    Show(Widget("Button_TuPo"), bBelow && bGate);
+    widget::SetActive(Widget("Button_TuPo"), bBelow && bGate);
     Enable(Widget("Button_TuPo"), !bRunning);
-    Show(Widget("Label_TuPoTime"), bRunning);
-    Show(Widget("Button_TuPoSpeed"), bRunning);
+    widget::SetActive(Widget("Label_TuPoTime"), bRunning);
+    widget::SetActive(Widget("Button_TuPoSpeed"), bRunning);
     RefreshSkillPro(skill, &hero);
     if (bReset) UICommon::SetScrollViewInitPos(Widget("Label_SkillDesc").get(), true);
 }
@@ -268,10 +258,10 @@ void HeroDetailLogic::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
     const int32_t nLevel = skill->GetSkillLv();
     SetLabel(Widget("Label_SkillName"), custom->strSkillName, hero_cells::QualityColor(custom->nQuality));
     SetLabel(Widget("Label_SkillLevel"), FormatComposite("Lv{0}", {nLevel}));
-    Show(Widget("Label_SkillLevel"), true);
+    widget::SetActive(Widget("Label_SkillLevel"), true);
     const bool bSpeed = data.m_eCurSelSkillType == eSkill_TypeScope::eType_WaiGong && custom->fSpeed > 0;
     SetLabel(Widget("Label_SkillSpeed"), bSpeed ? SpeedText(custom->fSpeed) : std::string());
-    Show(Widget("Label_SkillSpeed"), bSpeed);
+    widget::SetActive(Widget("Label_SkillSpeed"), bSpeed);
     std::string strDesc;
     const auto append = [&strDesc](const std::string& part) {
         if (part.empty()) return;
@@ -289,21 +279,21 @@ void HeroDetailLogic::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
     const bool bGate = nLevel >= 10 && nLevel <= 99 && nLevel % 10 == 0;
     const bool bBelow = skill->GetSkillLv() < skill->GetSkillMaxLv();
     // The custom skill's maximum line keeps the text the view gave it.
-    Show(Widget("Label_MaxLevel"), !bBelow);
+    widget::SetActive(Widget("Label_MaxLevel"), !bBelow);
     const bool bCost = bBelow && !bRunning && !bGate;
     const int64_t lExp = TrainingExp();
     const int32_t nNeed = GameHeroMgr::GetInstance().GetLevelUpNeedExpEx_Custom(&hero, nLevel, custom, 0, 0);
     SetLabel(Widget("Label_SkillConsume"), FormatComposite("{0}/{1}", {nNeed, FormatArg(lExp)}),
              hero_cells::NeedColor(lExp >= nNeed));
-    Show(Widget("Label_SkillConsume"), bCost);
+    widget::SetActive(Widget("Label_SkillConsume"), bCost);
     if (const auto button = Widget("Button_SkillLevelUp")) {
         Enable(button, hero.IsCanLevelUpSkill(data.m_nCurSelSkillID, false, false));
-        Show(button, bCost);
+        widget::SetActive(button, bCost);
     }
-    Show(Widget("Button_TuPo"), bGate);
+    widget::SetActive(Widget("Button_TuPo"), bGate);
     Enable(Widget("Button_TuPo"), !bRunning);
-    Show(Widget("Label_TuPoTime"), false);
-    Show(Widget("Button_TuPoSpeed"), false);
+    widget::SetActive(Widget("Label_TuPoTime"), false);
+    widget::SetActive(Widget("Button_TuPoSpeed"), false);
     RefreshSkillPro(skill, &hero);
     if (bReset) UICommon::SetScrollViewInitPos(Widget("Label_SkillDesc").get(), true);
 }
@@ -353,9 +343,9 @@ void HeroDetailLogic::DrawSkillProLines(const CCharSkill& skill, const CHero& he
         SetLabel(label, special && *special >= 1
                             ? FormatComposite("[330E0E]{0} +{1}[-][009900](+{2})[-]", {strName, nValue, *special})
                             : FormatComposite("[330E0E]{0} +{1}[-]", {strName, nValue}));
-        Show(label, true);
+        widget::SetActive(label, true);
     }
-    for (int32_t n = nLines; n < kProLines; ++n) Show(GetCurSkillProByIndex(n), false);
+    for (int32_t n = nLines; n < kProLines; ++n) widget::SetActive(GetCurSkillProByIndex(n), false);
     Reposition(Widget("Table_SkillDetail"));
 }
 
@@ -365,13 +355,13 @@ void HeroDetailLogic::ClearTrick() {
     for (int32_t i = 0; i < kTrickCells; ++i) {
         const auto cell = GetTrickIconObj(i);
         if (!cell) continue;
-        Show(cell, i == 0);
+        widget::SetActive(cell, i == 0);
         if (i == 0) HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(nullptr, false);
     }
     const auto grid = Widget("Grid_trick");
     Reposition(grid);
     UICommon::SetScrollViewInitPos(grid.get(), false);
-    Show(Widget("Button_TrickLevelUp"), false);
+    widget::SetActive(Widget("Button_TrickLevelUp"), false);
 }
 
 void HeroDetailLogic::RefreshTrick(CHero& hero, bool bReset) {
@@ -401,10 +391,10 @@ void HeroDetailLogic::RefreshTrick(CHero& hero, bool bReset) {
         if (!cell) continue;
         const CSkillTrick* trick = skill->GetTrickData(i);
         if (!trick) {
-            Show(cell, false);
+            widget::SetActive(cell, false);
             continue;
         }
-        Show(cell, i < nCount);
+        widget::SetActive(cell, i < nCount);
         if (i < nCount)
             HeroDetailSkillInfoCtrl::Attach(*cell).UpdateTrickData(trick, i == m_nSelIndex && trick->GetTrickID() > 0);
     }
@@ -414,8 +404,8 @@ void HeroDetailLogic::RefreshTrick(CHero& hero, bool bReset) {
     // The level-up button acts on the selected slot, so its limit is read
     // there.
     const CSkillTrick* target = skill->GetTrickData(m_nSelIndex);
-    Show(Widget("Button_TrickLevelUp"),
-         selected->GetTrickID() > 0 && target && target->GetTrickLv() < kTrickLevelUpLimit);
+    widget::SetActive(Widget("Button_TrickLevelUp"),
+                      selected->GetTrickID() > 0 && target && target->GetTrickLv() < kTrickLevelUpLimit);
 }
 
 void HeroDetailLogic::ClickSkillTrick(int32_t nIndex) {
@@ -462,7 +452,7 @@ void HeroDetailLogic::MsgUpdateData() {
     data.CurSelTrick(m_nSelIndex);
 }
 
-void HeroDetailLogic::HideTuPoSpeed() { Show(Widget("Button_TuPoSpeed"), false); }
+void HeroDetailLogic::HideTuPoSpeed() { widget::SetActive(Widget("Button_TuPoSpeed"), false); }
 
 void HeroDetailLogic::Button_SkillHelpOnButtonClick() {
     const std::string& strInfo = Text(kSkillHelpDesc);
