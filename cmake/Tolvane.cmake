@@ -21,6 +21,43 @@ function(tolvane_own_target target)
   endif()
 endfunction()
 
+# tolvane_unity_library(<target>)
+# A library's sources compile in batches of up to eight files of one folder
+# (one compiler run parses the shared headers and instantiates the shared
+# templates once per batch). scripts/unity-groups.py puts together only files
+# whose file-local names (anonymous namespaces, statics, namespace-scope
+# constants and types) do not meet, and leaves alone a file with a
+# using-directive or a macro of its own; it runs again whenever a source
+# changes, so a new helper never lands in a batch beside one of its name.
+# Sources that must not see the others at all compile alone:
+#  - the table registry takes each table's factory by address on classes it
+#    only declares; beside a table's source, whose factory template it would
+#    see, it would instantiate that on the incomplete classes.
+set(TOLVANE_UNITY_ALONE "${PROJECT_SOURCE_DIR}/src/tables/AllTableDefines.cpp")
+function(tolvane_unity_library target)
+  if(NOT TOLVANE_UNITY_LIBS)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set(alone)
+  foreach(source IN LISTS TOLVANE_UNITY_ALONE)
+    list(APPEND alone --alone "${source}")
+  endforeach()
+  set(groups "${CMAKE_BINARY_DIR}/unity-groups/${target}.cmake")
+  execute_process(
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/scripts/unity-groups.py"
+            --batch 8 --prefix ${target} --out "${groups}" ${alone} ${sources}
+    RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "unity-groups.py could not batch the sources of ${target}")
+  endif()
+  include("${groups}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+endfunction()
+
 # tolvane_add_folder(<folder> <links...>)
 # Makes the library tolvane_<folder> from every source under src/<folder>
 # and links it to the given targets. A folder with no sources yet is an
@@ -36,6 +73,7 @@ function(tolvane_add_folder folder)
     target_include_directories(tolvane_${folder} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(tolvane_${folder} PUBLIC ${ARGN})
     tolvane_own_target(tolvane_${folder})
+    tolvane_unity_library(tolvane_${folder})
   else()
     add_library(tolvane_${folder} INTERFACE)
     target_include_directories(tolvane_${folder} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -76,6 +114,7 @@ function(tolvane_game_tier)
     target_include_directories(tolvane_game PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(tolvane_game PUBLIC ${engine})
     tolvane_own_target(tolvane_game)
+    tolvane_unity_library(tolvane_game)
   else()
     add_library(tolvane_game INTERFACE)
     target_link_libraries(tolvane_game INTERFACE ${engine})

@@ -42,6 +42,7 @@
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
 #include "platform/AssetBundle.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/SceneComponents.h"
 #include "resources/ResInfo.h"
@@ -214,6 +215,9 @@ std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& ent
             for (const ResInfo& res : manifest.resources) {
                 if (res.nResID != entity.uResID) continue;
                 info->m_eResType = res.iType;
+                // Named after its resource: an unnamed entity would pass for
+                // the scene's current block, whose light maps are required.
+                info->m_strName = res.strName;
                 const auto children = manifest.children.find(res.strName);
                 if (children == manifest.children.end()) continue;
                 for (const Manifest::Child& child : children->second) {
@@ -269,6 +273,16 @@ std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Man
     return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 
+// A sound resource: an object whose source holds the resource's clip (a
+// second long); the sound entity starts it, so it does not play on awake.
+std::vector<uint8_t> SoundBundle(const std::string& name) {
+    auto object = platform::GameObject::Create(name);
+    auto& source = object->AddComponent<platform::AudioSource>();
+    source.clip = std::make_shared<platform::AudioClip>(platform::AudioClip{name, 1.0f});
+    source.playOnAwake = false;
+    return platform::AssetBundleWriter().AddObject(*object).Finish();
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
@@ -317,6 +331,7 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
         const std::vector<uint8_t> bundle =
             info.iType == eRT_SceneCfg ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
             : info.iType == eRT_Bone   ? BoneModelBundle(info.strName, manifest.clips)
+            : info.iType == eRT_Sound  ? SoundBundle(info.strName)
                                        : ObjectBundle(info.strName, manifest.children[info.strName]);
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;

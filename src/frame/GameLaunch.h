@@ -193,7 +193,6 @@ private:
     float m_fWaitingSince = -1.0f;
     bool m_bTimeOutLogged = false;
     float m_fLoadPercent = 0.0f;
-    int32_t m_nCountDownCalls = 0;
 };
 
 }  // namespace tolvane

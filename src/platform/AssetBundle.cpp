@@ -7,6 +7,7 @@
 
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
+#include "platform/Audio.h"
 
 namespace tolvane::platform {
 
@@ -23,6 +24,7 @@ constexpr uint8_t kCompStrings = 4;
 constexpr uint8_t kCompSkinned = 5;
 constexpr uint8_t kCompPlace = 6;
 constexpr uint8_t kCompAnimation = 7;
+constexpr uint8_t kCompAudio = 8;
 
 constexpr char kMagic[4] = {'T', 'V', 'A', 'B'};
 
@@ -162,6 +164,16 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                 }
                 break;
             }
+            case kCompAudio: {
+                auto& source = object->AddComponent<AudioSource>();
+                auto clip = std::make_shared<AudioClip>();
+                clip->name = in.String("sound clip name");
+                clip->length = std::bit_cast<float>(in.U32("sound clip length"));
+                source.playOnAwake = in.U8("sound play on awake") != 0;
+                source.loop = in.U8("sound loop") != 0;
+                source.clip = std::move(clip);
+                break;
+            }
             default: in.Fail("unknown component kind"); break;
         }
     }
@@ -247,6 +259,14 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
                 PutString(comps, event.stringParameter);
             }
         }
+    }
+    if (const auto* h = object.GetComponent<AudioSource>()) {
+        ++count;
+        comps.push_back(kCompAudio);
+        PutString(comps, h->clip ? h->clip->name : std::string());
+        PutU32(comps, std::bit_cast<uint32_t>(h->clip ? h->clip->length : 0.0f));
+        comps.push_back(h->playOnAwake ? 1 : 0);
+        comps.push_back(h->loop ? 1 : 0);
     }
     // The tag and place go only with an object that has either, so plain
     // objects keep their short record.

@@ -68,6 +68,10 @@ struct BundleAsset {
 //     5 SkinnedMeshRenderer: string root bone
 //     6 tag and place: string tag, float x, y, z (the transform's position;
 //       written when the object has a tag or a position)
+//     7 Animation: int32 n, n x (string clip, float length, int32 events,
+//       events x (float time, string function, string text))
+//     8 AudioSource: string clip, float length, uint8 play on awake,
+//       uint8 loop
 //
 // Little-endian; a string is an int32 byte count and UTF-8 bytes. Every
 // count is checked against the bytes left, so a cut or forged file fails to

@@ -29,7 +29,7 @@ namespace {
 constexpr int32_t kRightButton = 1;
 constexpr float kZoomSpeed = 10.0f;  // distance units per second of the transition
 
-AloneRoamCameraCtrl*& Singleton() {
+AloneRoamCameraCtrl*& TheCamera() {
     static AloneRoamCameraCtrl* instance = nullptr;
     return instance;
 }
@@ -43,7 +43,7 @@ float Deg2Rad(float degrees) { return degrees * Mathf::Deg2Rad; }
 }  // namespace
 
 AloneRoamCameraCtrl::~AloneRoamCameraCtrl() {
-    if (Singleton() == this) Singleton() = nullptr;
+    if (TheCamera() == this) TheCamera() = nullptr;
 }
 
 void AloneRoamCameraCtrl::Reset() {
@@ -51,10 +51,10 @@ void AloneRoamCameraCtrl::Reset() {
     shakeDis = 1.0f;
     bblood = false;
     ent.reset();
-    Singleton() = nullptr;
+    TheCamera() = nullptr;
 }
 
-AloneRoamCameraCtrl* AloneRoamCameraCtrl::getSingleton() { return Singleton(); }
+AloneRoamCameraCtrl* AloneRoamCameraCtrl::getSingleton() { return TheCamera(); }
 
 platform::SceneCamera* AloneRoamCameraCtrl::refCamera() const {
     return hasGameObject() ? gameObject().GetComponent<platform::SceneCamera>() : nullptr;
@@ -62,7 +62,7 @@ platform::SceneCamera* AloneRoamCameraCtrl::refCamera() const {
 
 void AloneRoamCameraCtrl::Awake() {
     _targetDistance = _distance = distcMax;
-    Singleton() = this;
+    TheCamera() = this;
 }
 
 void AloneRoamCameraCtrl::SetThisRoamMode(RoamMode mode) {

@@ -9,8 +9,18 @@
 namespace tolvane {
 
 namespace {
+
 constexpr size_t kMinPictures = 4;
 constexpr float kDrawSeconds = 3.0f;
+
+// Runs fn on the reel if it is still there.
+template <class Fn>
+bool WithReel(const std::weak_ptr<ScollToDrawCtrl* const>& self, Fn&& fn) {
+    const auto reel = self.lock();
+    if (reel) fn(**reel);
+    return static_cast<bool>(reel);
+}
+
 }  // namespace
 
 void ScollToDrawCtrl::AddArardImgArr(int32_t nIndex, const std::vector<std::shared_ptr<platform::GameObject>>& pictures,
@@ -52,22 +62,17 @@ void ScollToDrawCtrl::DrawFun(int32_t nIndex, int32_t nResulltIndex) {
 platform::Routine ScollToDrawCtrl::ChangeSpeed(std::weak_ptr<ScollToDrawCtrl* const> self, float fTime,
                                                int32_t nIndex) {
     // The reel is reached again after every wait: it may be gone by then.
-    const auto with = [&self](auto&& fn) {
-        const auto reel = self.lock();
-        if (reel) fn(**reel);
-        return static_cast<bool>(reel);
-    };
-    if (!with([](ScollToDrawCtrl& r) { r.isStopUpdatePos = true; })) co_return;
+    if (!WithReel(self, [](ScollToDrawCtrl& r) { r.isStopUpdatePos = true; })) co_return;
     co_await platform::WaitSeconds{0.5 * nIndex};
-    if (!with([](ScollToDrawCtrl& r) {
+    if (!WithReel(self, [](ScollToDrawCtrl& r) {
             r.isStopUpdatePos = false;
             r.AniMoveSpeed = kFastSpeed;
         }))
         co_return;
     co_await platform::WaitSeconds{fTime};
-    if (!with([](ScollToDrawCtrl& r) { r.AniMoveSpeed = kSlowSpeed; })) co_return;
+    if (!WithReel(self, [](ScollToDrawCtrl& r) { r.AniMoveSpeed = kSlowSpeed; })) co_return;
     co_await platform::WaitSeconds{0.25 * fTime};
-    with([](ScollToDrawCtrl& r) {
+    WithReel(self, [](ScollToDrawCtrl& r) {
         r.isAutoStop = true;
         r.m_speedRoutine = {};
     });

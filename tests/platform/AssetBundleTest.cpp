@@ -10,6 +10,7 @@
 
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
+#include "platform/Audio.h"
 #include "platform/DownloadCache.h"
 #include "platform/SafePath.h"
 #include "platform/Storage.h"
@@ -120,6 +121,28 @@ TEST(AssetBundle, AModelsClipsAndTheirEventsReadBack) {
     EXPECT_TRUE(clipEvents->Of("stand").empty());
     // A cut anywhere in the clips is an error, never a shorter clip list.
     for (size_t cut = 12; cut < bytes.size(); cut += 7)
+        EXPECT_FALSE(AssetBundle::LoadFromMemory(std::span(bytes.data(), cut))) << cut;
+}
+
+TEST(AssetBundle, ASoundsSourceAndClipReadBack) {
+    auto sound = GameObject::Create("snd_click");
+    auto& source = sound->AddComponent<AudioSource>();
+    source.clip = std::make_shared<AudioClip>(AudioClip{"snd_click", 0.75f});
+    source.playOnAwake = false;
+    source.loop = true;
+    const auto bytes = AssetBundleWriter().AddObject(*sound).Finish();
+    std::string error;
+    const auto bundle = AssetBundle::LoadFromMemory(bytes, &error);
+    ASSERT_TRUE(bundle) << error;
+    const auto* read = bundle->mainAsset()->gameObject->GetComponent<AudioSource>();
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->clip, nullptr);
+    EXPECT_EQ(read->clip->name, "snd_click");
+    EXPECT_FLOAT_EQ(read->clip->length, 0.75f);
+    EXPECT_FALSE(read->playOnAwake);
+    EXPECT_TRUE(read->loop);
+    EXPECT_FALSE(read->isPlaying()) << "a source that does not play on awake waits for its player";
+    for (size_t cut = 12; cut < bytes.size(); ++cut)
         EXPECT_FALSE(AssetBundle::LoadFromMemory(std::span(bytes.data(), cut))) << cut;
 }
 

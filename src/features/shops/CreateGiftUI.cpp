@@ -5,7 +5,7 @@ namespace tolvane {
 namespace {
 
 // An item slot's parts under its object.
-void Slot(std::vector<UIWidgetDecl>& w, const char* slot) {
+void DeclItemSlot(std::vector<UIWidgetDecl>& w, const char* slot) {
     w.push_back(DeclWidget("Item_Icon", UIWidgetKind::Sprite, slot));
     w.push_back(DeclWidget("Item_Quality", UIWidgetKind::Sprite, slot));
     w.push_back(DeclWidget("Label_Count", UIWidgetKind::Label, slot));
@@ -30,7 +30,7 @@ UIWindowLayout CreateGiftUI::Layout() {
                               DeclWidget("Table_GiftShow", K::Table, "ScrollView_GiftShow"),
                               DeclWidget("ShowGiftItem", K::Button, "Table_GiftShow", false),
                           }};
-    Slot(layout.widgets, "ShowGiftItem");
+    DeclItemSlot(layout.widgets, "ShowGiftItem");
     return layout;
 }
 
@@ -52,7 +52,7 @@ UIWindowLayout SideBarRewardUI::Layout() {
                               DeclWidget("Grid_Reward", K::Grid, "ScrollView_Reward"),
                               DeclWidget("Icon_ItemReward", K::Button, "Grid_Reward", false),
                           }};
-    Slot(layout.widgets, "Icon_ItemReward");
+    DeclItemSlot(layout.widgets, "Icon_ItemReward");
     return layout;
 }
 
