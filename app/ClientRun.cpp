@@ -21,6 +21,7 @@
 #include "frame/GameLaunch.h"
 #include "frame/GameMain.h"
 #include "platform/AnimationEvents.h"
+#include "platform/Application.h"
 #include "platform/Behaviour.h"
 #include "platform/Camera.h"
 #include "platform/Clock.h"
@@ -181,6 +182,7 @@ int RunClient(const ClientOptions& opt) {
 
 #if defined(TOLVANE_DEV_TOOLS)
     // A developer build offers its tool components to the editor.
+    if (opt.editor) platform::Application::platform = platform::RuntimePlatform::WindowsEditor;
     RegisterDevTools();
 #endif
 

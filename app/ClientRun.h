@@ -47,6 +47,11 @@ struct ClientOptions {
     bool paceWallClock = true;
     // Where the login run's stage lines go; standard output when empty.
     std::function<void(const std::string&)> stageOut;
+#if defined(TOLVANE_DEV_TOOLS)
+    // The run reports the desktop editor platform, which the developer
+    // console needs to act at all (off by default).
+    bool editor = false;
+#endif
 };
 
 // Wakes the boot component on its scene object, starts it and runs it for

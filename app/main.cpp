@@ -98,6 +98,11 @@ int main(int argc, char** argv) {
     app.add_flag("--fight", fight,
                  "with --login: once in the world, meet the field map's monster, play one fight and come back");
 
+#if defined(TOLVANE_DEV_TOOLS)
+    app.add_flag("--editor", opt.editor,
+                 "report the desktop editor platform, on which the developer console acts (developer build only)");
+#endif
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

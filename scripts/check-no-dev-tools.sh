@@ -10,6 +10,8 @@ binary=${1:-build/release/app/tolvane}
 # One name per developer-only piece; a new one adds its name here.
 markers=(
   Msg_C_S_ChatCommon  # the console command request, code 52
+  ChatCommand  # the console
+  CMainRole::SendCommand  # the main role's way into the console
   # The map-generation tools and the registry that offers them to the editor.
   MapGenerateCfg
   MyMapGenerator

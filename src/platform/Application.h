@@ -7,7 +7,9 @@
 namespace tolvane::platform {
 
 // The engine's platform kinds, as far as the client tells them apart.
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, IPhonePlayer, Android };
+// WindowsEditor is the desktop editor: only a developer setting makes a run
+// report it (the developer tools gate their console on it).
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, IPhonePlayer, Android, WindowsEditor };
 
 // What the running application is: its platform (settable by tests) and its
 // data folder.

@@ -421,13 +421,11 @@ void CMainRole::ReturnToMainCity() { GameMain::GetInstance().EnterMainCity(false
 
 // ---- other operations -----------------------------------------------------------------
 
-void CMainRole::SendCommand() {
-    // The parser runs any command text it is given: only a developer build
-    // has it, and only there is it called.
 #if defined(TOLVANE_DEV_TOOLS)
+void CMainRole::SendCommand() {
     if (const auto& check = PlayerHooks::Get().CheckCommand) check(GlobleConfig::m_strCommond_Default);
-#endif
 }
+#endif
 
 int64_t CMainRole::OnlyID() const {
     const BaseDataInfo* base = GetBaseInfo();

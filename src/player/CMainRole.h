@@ -209,9 +209,11 @@ public:
     void ReturnMainCityCallBack(bool bPress);
     void ReturnMainCityCallBack2(bool bPress);
 
-    // Runs the default command text through the command parser; only a
-    // developer build has the parser.
+#if defined(TOLVANE_DEV_TOOLS)
+    // Runs the default command text through the developer console. Only a
+    // developer build has the console, and only there does this exist.
     void SendCommand();
+#endif
 
     // ---- accessors ----
 

@@ -7,6 +7,7 @@
 #include "tools/AloneRoamCameraCtrl.h"
 #include "tools/AloneRoamMainPlayerAI.h"
 #include "tools/AloneRoamMapMarkCtrl.h"
+#include "tools/ChatCommand.h"
 #include "tools/MapGenerateCfg.h"
 #include "tools/MyMapGenerator.h"
 
@@ -61,6 +62,7 @@ void RegisterDevTools() {
     RegisterComponent<AloneRoamMainPlayerAI>("AloneRoamMainPlayerAI");
     RegisterComponent<AloneRoamMapMarkCtrl>("AloneRoamMapMarkCtrl");
     RegisterComponent<AloneLightRoundPlayer>("AloneLightRoundPlayer");
+    ChatCommand::Install();
 }
 
 }  // namespace tolvane

@@ -90,6 +90,12 @@ TEST(CommandLine, HelpAndVersionExit0) {
     const RunResult help = RunApp({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--frames"), std::string::npos);
+    // Only a developer build can report the desktop editor platform.
+#if defined(TOLVANE_DEV_TOOLS)
+    EXPECT_NE(help.out.find("--editor"), std::string::npos);
+#else
+    EXPECT_EQ(help.out.find("--editor"), std::string::npos);
+#endif
 
     const RunResult version = RunApp({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -243,17 +243,17 @@ TEST_F(CMainRoleTest, WalkingSendsAPositionSyncEveryHalfSecondAcrossStops) {
     EXPECT_EQ(Syncs(), 3u);
 }
 
-TEST_F(CMainRoleTest, TheCommandParserRunsOnlyInADeveloperBuildWithTheToolsInstalled) {
-    // A release build has no parser to reach: the hook is not even there.
+#if defined(TOLVANE_DEV_TOOLS)
+// A release build has neither the call nor the hook it reaches.
+TEST_F(CMainRoleTest, TheCommandParserRunsOnlyWithTheToolsInstalled) {
     GlobleConfig::m_strCommond_Default = "#summonmonster 1022 1 2 1";
     role->SendCommand();
-#if defined(TOLVANE_DEV_TOOLS)
     std::vector<std::string> commands;
     PlayerHooks::Get().CheckCommand = [&commands](const std::string& strText) { commands.push_back(strText); };
     role->SendCommand();
     EXPECT_EQ(commands, std::vector<std::string>{"#summonmonster 1022 1 2 1"});
-#endif
 }
+#endif
 
 TEST_F(CMainRoleTest, TheFlyPauseHoldsTheSyncsForTwoSecondsThenEndsByItself) {
     OnAWorldMap();

@@ -17,6 +17,7 @@
 #include "platform/VrelNetPlugin.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
+#include "testsupport/game/LoopbackRoad.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UiDriver.h"
@@ -34,13 +35,9 @@ protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
         StartMessageQueue();
-        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
         InstallGameModules();
         driver.StartUI();
-        MsgMgr::GetInstance().SetCanSendMsg(true);
-        platform::VrelNetPlugin::SocketInit();
-        ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
-        ASSERT_TRUE(PollUntil([] { return NetworkUtility::IsConnected(0); }));
+        ASSERT_NO_FATAL_FAILURE(ConnectGameChannel(server));
         LoadMaps({{kMap, false, false}});
         GameLogicManager::GetInstance().SetCurMapID(kMap);
     }

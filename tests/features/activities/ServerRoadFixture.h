@@ -20,6 +20,7 @@
 #include "tables/CStringTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
+#include "testsupport/game/LoopbackRoad.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
@@ -35,13 +36,9 @@ protected:
     void SetUp() override {
         MainRoleFixture::SetUp();
         StartMessageQueue();
-        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
         InstallGameModules();
         driver.StartUI();
-        MsgMgr::GetInstance().SetCanSendMsg(true);
-        platform::VrelNetPlugin::SocketInit();
-        ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
-        ASSERT_TRUE(PollUntil([] { return NetworkUtility::IsConnected(0); }));
+        ASSERT_NO_FATAL_FAILURE(ConnectGameChannel(server));
     }
     void TearDown() override {
         NetworkUtility::Close(0);

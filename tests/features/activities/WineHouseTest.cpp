@@ -26,6 +26,7 @@
 #include "tables/CHeroTable.h"
 #include "tables/CShopTable.h"
 #include "testsupport/LoopbackGameServer.h"
+#include "testsupport/game/LoopbackRoad.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -37,12 +38,8 @@ class WineHouseTest : public ActivityWindowTest {
 protected:
     void SetUp() override {
         ActivityWindowTest::SetUp();
-        NetworkHooks::Get().GetGameState = [] { return eGameState::eGame; };
         InstallGameModules();
-        MsgMgr::GetInstance().SetCanSendMsg(true);
-        platform::VrelNetPlugin::SocketInit();
-        ASSERT_EQ(platform::VrelNetPlugin::ConnectEx("127.0.0.1", server.Port(), "", 0, 0), 0);
-        ASSERT_TRUE(PollUntil([] { return NetworkUtility::IsConnected(0); }));
+        ASSERT_NO_FATAL_FAILURE(ConnectGameChannel(server));
         LoadNamedItems({{1003, "token"}});
         CommonXML::Instance().m_nHeroTenNeedItemID = 1003;
         WorldQueries::LoadStrings({{12, "missing "},
