@@ -393,14 +393,32 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             c.maxY = std::max(c.maxY, t->m_SmallGridY);
         }
     }
+    // A piece's best only gets nearer as it compares more main tiles, and
+    // new main tiles come later in list order, so a batch farther than the
+    // piece's best can never decide a pass and is not kept. The box round
+    // the new tiles tells most pieces so without a look at each tile.
     const auto addPending = [&](size_t from) {
         if (from >= mainSeg.tiles.size()) return;
+        Candidate added;
+        for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai) {
+            const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
+            added.minX = std::min(added.minX, a.m_SmallGridX);
+            added.maxX = std::max(added.maxX, a.m_SmallGridX);
+            added.minY = std::min(added.minY, a.m_SmallGridY);
+            added.maxY = std::max(added.maxY, a.m_SmallGridY);
+        }
         for (Candidate& c : candidates) {
+            if (c.best.found) {
+                const auto gx = static_cast<float>(std::max({0, c.minX - added.maxX, added.minX - c.maxX}));
+                const auto gy = static_cast<float>(std::max({0, c.minY - added.maxY, added.minY - c.maxY}));
+                if (gx * gx + gy * gy > c.best.d2) continue;
+            }
             Batch batch;
             batch.from = from;
             batch.to = mainSeg.tiles.size();
             for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai)
                 batch.nearest = std::min(batch.nearest, c.BoxDistance(*mainSeg.tiles[ai]));
+            if (c.best.found && batch.nearest > c.best.d2) continue;
             c.pending.push_back(std::move(batch));
             std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
         }
