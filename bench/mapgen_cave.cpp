@@ -40,7 +40,7 @@ void BM_CreateCave(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["maps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CreateCave)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateCave)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // Rebuilding a saved cave: framing and ground tiles, no layout steps.
 void BM_RecoverCave(benchmark::State& state) {

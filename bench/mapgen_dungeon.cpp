@@ -66,6 +66,6 @@ void BM_WalkablePath(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["path_tiles"] = static_cast<double>(tiles);
 }
-BENCHMARK(BM_WalkablePath)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkablePath)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -280,7 +280,9 @@ void ServerFightMgrEx::ProcessSkillSpeAttr_ByServerFight(SVersifyFightCharData* 
     if (!ao) return;
     // The id is read only when a marker is set, which most hits do not do.
     const auto id = [a] { return OnlyID(a); };
-    for (std::size_t i = 0; i < lstOpp->size(); ++i) {
+    // Opponent i meets the step's i-th result; past the results nothing happens.
+    const std::size_t n = std::min({lstOpp->size(), pStep->lstResult.size(), std::size_t{5}});
+    for (std::size_t i = 0; i < n; ++i) {
         SVersifyFightCharData* opp = (*lstOpp)[i].get();
         const SVersifyFightResult* r = pStep->GetTargetLastResult(static_cast<int32_t>(i));
         if (!opp || !r) continue;

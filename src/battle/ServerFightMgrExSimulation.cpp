@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/ArenaFightMgr.h"
@@ -92,7 +93,9 @@ const CSkillPair* SkillRow(int64_t lSkillID, const CCustomSkill*& custom) { retu
 // one flat list: the next attacker is the first clock due soonest. Through a
 // run the fighters' clock objects stay the same (a clock made during a run
 // starts at 0 and never comes due) and the list does not change, so the
-// list made at the run's start serves every pass of it.
+// list made at the run's start serves every pass of it. Only the clock that
+// comes due moves, so a clock below 1 ms when the list is made (a slot
+// without a skill) never comes due and is left out.
 class AttackClocks {
 public:
     struct Clock {
@@ -119,7 +122,7 @@ private:
         for (const CharPtr& c : fighters) {
             if (!c) continue;
             for (int32_t slot = 0; slot < SVersifyFightCharData::kSkillCount; ++slot)
-                if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)])
+                if (const auto& time = c->vSkillTime[static_cast<std::size_t>(slot)]; time && time->nTempFightTime >= 1)
                     m_clocks.push_back({time.get(), &c, slot});
         }
     }
@@ -190,11 +193,11 @@ public:
             std::vector<ResultPtr> results = std::move(step->lstResult);
             for (ResultPtr& r : results)
                 if (r && r.use_count() == 1) {
-                    *r = SVersifyFightResult{};
+                    Renew(*r);
                     m_spareResults.push_back(std::move(r));
                 }
             results.clear();
-            *step = SVersifyFightDetail{};
+            Renew(*step);
             step->lstResult = std::move(results);  // its capacity serves again
             m_spareSteps.push_back(std::move(step));
         }
@@ -208,6 +211,13 @@ public:
     ResultPtr NewResult() { return Take(m_spareResults); }
 
 private:
+    // A fresh record in the old one's place, built once rather than built
+    // aside and moved over.
+    template <class T>
+    static void Renew(T& record) {
+        std::destroy_at(&record);
+        std::construct_at(&record);
+    }
     template <class Ptr>
     static Ptr Take(std::vector<Ptr>& spare) {
         if (spare.empty()) return std::make_shared<typename Ptr::element_type>();

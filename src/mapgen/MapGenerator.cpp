@@ -287,60 +287,142 @@ std::vector<MapGenerator::Coord> MapGenerator::FloodRegion(int32_t startX, int32
     return tiles;
 }
 
+namespace {
+
+// The rooms' edge tiles by map cell, searched outwards from a tile in rings
+// of growing Chebyshev radius: a room pair's nearest tiles are found without
+// comparing every edge tile of one room with every edge tile of the other.
+class EdgeTileIndex {
+public:
+    using Coord = MapGenerator::Coord;
+    using Room = MapGenerator::Room;
+
+    // The best pair so far; a pair wins on a smaller distance, then on the
+    // earlier room A, room B, tile of A and tile of B: the first smallest
+    // pair of a scan in that order.
+    struct Pair {
+        int32_t distance = 0;
+        size_t roomA = 0;
+        size_t roomB = 0;
+        size_t tileA = 0;
+        size_t tileB = 0;
+        Coord cellA;
+        Coord cellB;
+        bool found = false;
+
+        bool Beats(const Pair& o) const {
+            if (!o.found) return true;
+            if (distance != o.distance) return distance < o.distance;
+            if (roomA != o.roomA) return roomA < o.roomA;
+            if (roomB != o.roomB) return roomB < o.roomB;
+            if (tileA != o.tileA) return tileA < o.tileA;
+            return tileB < o.tileB;
+        }
+    };
+
+    // Rooms are disjoint regions of the grid; a cell keeps the first place
+    // it holds in its room's edge list.
+    EdgeTileIndex(const IntGrid& grid, const std::vector<Room*>& rooms)
+        : m_width(grid.GetLength(0)), m_height(grid.GetLength(1)), m_cells(m_width, m_height) {
+        for (size_t r = 0; r < rooms.size(); ++r) {
+            const std::vector<Coord>& edge = rooms[r]->edgeTiles;
+            for (size_t i = edge.size(); i-- > 0;) {
+                if (!m_cells.Contains(edge[i].tileX, edge[i].tileY)) continue;
+                m_cells(edge[i].tileX, edge[i].tileY) = {static_cast<int32_t>(r), static_cast<int32_t>(i)};
+            }
+        }
+    }
+
+    // Compares room A's edge tiles with those of the rooms marked in
+    // `eligible` and keeps the better pair in `best`.
+    void Search(const std::vector<Room*>& rooms, size_t roomA, const std::vector<uint8_t>& eligible, Pair& best) const {
+        const std::vector<Coord>& edge = rooms[roomA]->edgeTiles;
+        for (size_t ia = 0; ia < edge.size(); ++ia) {
+            // A tile is listed once per wall side; its first place decides.
+            if (ia > 0 && edge[ia] == edge[ia - 1]) continue;
+            const Coord a = edge[ia];
+            const int32_t reach = std::max({a.tileX, m_width - 1 - a.tileX, a.tileY, m_height - 1 - a.tileY});
+            for (int32_t r = 1; r <= reach; ++r) {
+                // No cell of this ring or beyond is nearer than r.
+                if (best.found && static_cast<int64_t>(r) * r > best.distance) break;
+                const auto visit = [&](int32_t x, int32_t y) {
+                    const Slot slot = m_cells(x, y);
+                    if (slot.room < 0 || eligible[static_cast<size_t>(slot.room)] == 0) return;
+                    const auto dx = static_cast<float>(a.tileX - x);
+                    const auto dy = static_cast<float>(a.tileY - y);
+                    Pair pair{SaturatingFloatToInt32(dx * dx + dy * dy),
+                              roomA,
+                              static_cast<size_t>(slot.room),
+                              ia,
+                              static_cast<size_t>(slot.first),
+                              a,
+                              {x, y},
+                              true};
+                    if (pair.Beats(best)) best = pair;
+                };
+                const int32_t x0 = std::max(a.tileX - r, 0);
+                const int32_t x1 = std::min(a.tileX + r, m_width - 1);
+                const int32_t y0 = std::max(a.tileY - r + 1, 0);
+                const int32_t y1 = std::min(a.tileY + r - 1, m_height - 1);
+                if (a.tileY - r >= 0)
+                    for (int32_t x = x0; x <= x1; ++x) visit(x, a.tileY - r);
+                if (a.tileY + r < m_height)
+                    for (int32_t x = x0; x <= x1; ++x) visit(x, a.tileY + r);
+                if (a.tileX - r >= 0)
+                    for (int32_t y = y0; y <= y1; ++y) visit(a.tileX - r, y);
+                if (a.tileX + r < m_width)
+                    for (int32_t y = y0; y <= y1; ++y) visit(a.tileX + r, y);
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        int32_t room = -1;
+        int32_t first = 0;
+    };
+    int32_t m_width;
+    int32_t m_height;
+    Grid2D<Slot> m_cells;
+};
+
+}  // namespace
+
 void MapGenerator::ConnectClosestRooms(std::vector<Room*>& allRooms, bool forceAccessibilityFromMainRoom) {
     // The unforced pass gives every room without a passage one to its nearest
     // room; each forced pass then joins the unreachable room nearest to any
-    // reachable one, until none is left.
-    bool force = forceAccessibilityFromMainRoom;
+    // reachable one, until none is left. Nearest is the first smallest
+    // distance between edge tiles, rooms and tiles taken in list order.
+    const EdgeTileIndex index(*map, allRooms);
+    std::vector<uint8_t> eligible(allRooms.size());
+    // Marks the rooms a room may be joined to; false when there is none.
+    const auto markEligible = [&](size_t a, bool reachableOnly) {
+        bool any = false;
+        for (size_t b = 0; b < allRooms.size(); ++b) {
+            const bool ok = b != a && (!reachableOnly || allRooms[b]->isAccessibleFromMainRoom) &&
+                            !allRooms[a]->IsConnected(allRooms[b]);
+            eligible[b] = ok ? 1 : 0;
+            any = any || ok;
+        }
+        return any;
+    };
+
+    if (!forceAccessibilityFromMainRoom) {
+        for (size_t a = 0; a < allRooms.size(); ++a) {
+            if (!allRooms[a]->connectedRooms.empty() || !markEligible(a, false)) continue;
+            EdgeTileIndex::Pair best;
+            index.Search(allRooms, a, eligible, best);
+            if (best.found) CreatePassage(*allRooms[a], *allRooms[best.roomB], best.cellA, best.cellB);
+        }
+    }
     while (true) {
-        std::vector<Room*> roomListA;
-        std::vector<Room*> roomListB;
-        if (force) {
-            for (Room* room : allRooms) (room->isAccessibleFromMainRoom ? roomListB : roomListA).push_back(room);
-        } else {
-            roomListA = allRooms;
-            roomListB = allRooms;
+        EdgeTileIndex::Pair best;
+        for (size_t a = 0; a < allRooms.size(); ++a) {
+            if (allRooms[a]->isAccessibleFromMainRoom || !markEligible(a, true)) continue;
+            index.Search(allRooms, a, eligible, best);
         }
-
-        int32_t bestDistance = 0;
-        Coord bestTileA;
-        Coord bestTileB;
-        Room* bestRoomA = nullptr;
-        Room* bestRoomB = nullptr;
-        bool possibleConnectionFound = false;
-
-        for (Room* roomA : roomListA) {
-            if (!force) {
-                possibleConnectionFound = false;
-                if (!roomA->connectedRooms.empty()) continue;
-            }
-            for (Room* roomB : roomListB) {
-                if (roomA == roomB || roomA->IsConnected(roomB)) continue;
-                for (const Coord tileA : roomA->edgeTiles) {
-                    for (const Coord tileB : roomB->edgeTiles) {
-                        const auto dx = static_cast<float>(tileA.tileX - tileB.tileX);
-                        const auto dy = static_cast<float>(tileA.tileY - tileB.tileY);
-                        const int32_t distance = SaturatingFloatToInt32(dx * dx + dy * dy);
-                        if (distance < bestDistance || !possibleConnectionFound) {
-                            bestDistance = distance;
-                            possibleConnectionFound = true;
-                            bestTileA = tileA;
-                            bestTileB = tileB;
-                            bestRoomA = roomA;
-                            bestRoomB = roomB;
-                        }
-                    }
-                }
-            }
-            if (possibleConnectionFound && !force) CreatePassage(*bestRoomA, *bestRoomB, bestTileA, bestTileB);
-        }
-
-        if (!force) {
-            force = true;
-            continue;
-        }
-        if (!possibleConnectionFound) return;
-        CreatePassage(*bestRoomA, *bestRoomB, bestTileA, bestTileB);
+        if (!best.found) return;
+        CreatePassage(*allRooms[best.roomA], *allRooms[best.roomB], best.cellA, best.cellB);
     }
 }
 

@@ -357,11 +357,17 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     };
     // Main tiles a piece has not compared yet, in batches: a batch starts as
     // the tiles one pass added and keeps the least box distance of its tiles.
+    // A new batch first holds only the distance between the piece's box and
+    // the box round its tiles, which is never more than the least of its
+    // tiles; it is made exact when it stands at the front of a piece that is
+    // to be chosen or to compare, so batches far from the pieces that decide
+    // a pass are never looked at tile by tile.
     struct Batch {
         float nearest = kNone;
         size_t from = 0;  // the main tiles [from, to), or those listed in `tiles`
         size_t to = 0;
         std::vector<size_t> tiles;
+        bool exact = true;
     };
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
     struct Candidate {
@@ -393,16 +399,46 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             c.maxY = std::max(c.maxY, t->m_SmallGridY);
         }
     }
+    // A piece's best only gets nearer as it compares more main tiles, and
+    // new main tiles come later in list order, so a batch farther than the
+    // piece's best can never decide a pass and is not kept.
     const auto addPending = [&](size_t from) {
         if (from >= mainSeg.tiles.size()) return;
+        Candidate added;
+        for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai) {
+            const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
+            added.minX = std::min(added.minX, a.m_SmallGridX);
+            added.maxX = std::max(added.maxX, a.m_SmallGridX);
+            added.minY = std::min(added.minY, a.m_SmallGridY);
+            added.maxY = std::max(added.maxY, a.m_SmallGridY);
+        }
         for (Candidate& c : candidates) {
+            const auto gx = static_cast<float>(std::max({0, c.minX - added.maxX, added.minX - c.maxX}));
+            const auto gy = static_cast<float>(std::max({0, c.minY - added.maxY, added.minY - c.maxY}));
+            const float nearest = gx * gx + gy * gy;
+            if (c.best.found && nearest > c.best.d2) continue;
             Batch batch;
+            batch.nearest = nearest;
             batch.from = from;
             batch.to = mainSeg.tiles.size();
-            for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai)
-                batch.nearest = std::min(batch.nearest, c.BoxDistance(*mainSeg.tiles[ai]));
+            batch.exact = false;
             c.pending.push_back(std::move(batch));
             std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
+        }
+    };
+    const auto refine = [&](Candidate& c) {
+        while (!c.pending.empty() && !c.pending.front().exact) {
+            std::pop_heap(c.pending.begin(), c.pending.end(), laterBatch);
+            Batch& batch = c.pending.back();
+            batch.nearest = kNone;
+            for (size_t ai = batch.from; ai < batch.to; ++ai)
+                batch.nearest = std::min(batch.nearest, c.BoxDistance(*mainSeg.tiles[ai]));
+            batch.exact = true;
+            if (c.best.found && batch.nearest > c.best.d2) {
+                c.pending.pop_back();
+            } else {
+                std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
+            }
         }
     };
     addPending(0);
@@ -422,7 +458,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const auto compare = [&](const Segment& piece, Candidate& c, float within) {
         pairs.clear();
         rest.clear();
-        while (!c.pending.empty() && c.pending.front().nearest <= within) {
+        while (true) {
+            refine(c);
+            if (c.pending.empty() || c.pending.front().nearest > within) break;
             std::pop_heap(c.pending.begin(), c.pending.end(), laterBatch);
             Batch batch = std::move(c.pending.back());
             c.pending.pop_back();
@@ -484,6 +522,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             }
             if (first == allBrancheSegs.size()) break;
             Candidate& c = candidates[first];
+            // A bound from a box is low, never high: the piece ahead is
+            // chosen again once its front batch is exact.
+            if (!c.pending.empty() && !c.pending.front().exact) {
+                refine(c);
+                continue;
+            }
             if (c.Settled()) {
                 if (c.best.found) winner = first;
                 break;
