@@ -47,6 +47,10 @@ struct ClientOptions {
     bool paceWallClock = true;
     // Where the login run's stage lines go; standard output when empty.
     std::function<void(const std::string&)> stageOut;
+    // Called after every frame of a run that a benchmark or a test drives
+    // on (once in the world, say): when set, the run ends when it returns
+    // true or the login run fails, not when the login or fight run is done.
+    std::function<bool()> afterFrame;
 };
 
 // Wakes the boot component on its scene object, starts it and runs it for
