@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -45,8 +46,10 @@ int PlayRoad() {
 
 void BM_PlayedRoad(benchmark::State& state) {
     double fPeakMiB = 0.0;
+    double fWallSeconds = 0.0;
     for (auto _ : state) {
         std::fflush(nullptr);
+        const auto started = std::chrono::steady_clock::now();
         const pid_t pid = ::fork();
         if (pid < 0) {
             state.SkipWithError("fork failed");
@@ -61,12 +64,14 @@ void BM_PlayedRoad(benchmark::State& state) {
                                     .c_str());
             return;
         }
+        fWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         fPeakMiB = std::max(fPeakMiB, static_cast<double>(usage.ru_maxrss) / 1024.0);
     }
+    const double fRoadSeconds = fWallSeconds / static_cast<double>(state.iterations());
     state.counters["peak_MiB"] = fPeakMiB;
     state.counters["peak_vs_goal"] = fPeakMiB / kPeakGoalMiB;
-    state.counters["wall_vs_goal"] = benchmark::Counter(static_cast<double>(state.iterations()) * kWallGoalSeconds,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["wall_s"] = fRoadSeconds;
+    state.counters["wall_vs_goal"] = fRoadSeconds / kWallGoalSeconds;
 }
 BENCHMARK(BM_PlayedRoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
