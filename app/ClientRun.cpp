@@ -245,17 +245,19 @@ int RunClient(const ClientOptions& opt) {
         platform::AnimationLoop::Tick(step);
         routines.Tick(time.time);
         progress.Frame(i + 1);
+        bool bEnd = false;
         if (walk) {
             walk->Frame();
-            bool bEnd = walk->Failed() || (walk->InWorld() && !fight);
+            bEnd = walk->Failed() || (walk->InWorld() && !fight);
             if (fight && walk->InWorld()) {
                 fight->Frame();
                 bEnd = fight->Done() || fight->Failed();
             }
-            if (bEnd) {
-                ++i;
-                break;
-            }
+        }
+        if (opt.afterFrame) bEnd = opt.afterFrame() || (walk && walk->Failed());
+        if (bEnd) {
+            ++i;
+            break;
         }
     }
     const bool budgetSpent = i == opt.frames && !g_quitRequested;

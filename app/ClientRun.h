@@ -52,6 +52,10 @@ struct ClientOptions {
     // console needs to act at all (off by default).
     bool editor = false;
 #endif
+    // Called after every frame of a run that a benchmark or a test drives
+    // on (once in the world, say): when set, the run ends when it returns
+    // true or the login run fails, not when the login or fight run is done.
+    std::function<bool()> afterFrame;
 };
 
 // Wakes the boot component on its scene object, starts it and runs it for

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Animation.h"
+#include "platform/ComponentWalk.h"
 #include "platform/SceneObjects.h"
 
 namespace tolvane::platform {
@@ -40,11 +41,14 @@ const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clip
 
 void AnimationLoop::Play(Animation& animation, float dt) {
     if (!animation.enabled) return;
+    // Most models of a crowd stand between clips: nothing plays, nothing is due.
+    const auto& states = animation.states();
+    if (std::none_of(states.begin(), states.end(), [](const AnimationState& state) { return state.enabled; })) return;
     const AnimationClipEvents* clips =
-        animation.hasGameObject() ? animation.gameObject().GetComponent<AnimationClipEvents>() : nullptr;
+        animation.hasGameObject() ? FirstComponentAs<AnimationClipEvents>(animation.gameObject()) : nullptr;
     // Where each playing state stood before the step.
     std::vector<std::pair<const AnimationState*, float>> before;
-    for (const AnimationState& state : animation.states())
+    for (const AnimationState& state : states)
         if (state.enabled) before.emplace_back(&state, state.time);
     animation.Update(dt);
     if (!clips) return;
@@ -87,7 +91,7 @@ void AnimationLoop::Tick(float dt) {
     const std::vector<std::shared_ptr<GameObject>> roots = SceneObjects::Roots();
     for (const auto& root : roots) {
         if (!root) continue;
-        for (Animation* animation : root->GetComponentsInChildren<Animation>(false)) Play(*animation, dt);
+        for (Animation* animation : ComponentsInChildren<Animation>(*root, false)) Play(*animation, dt);
     }
 }
 

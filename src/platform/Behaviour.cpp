@@ -1,5 +1,6 @@
 #include "platform/Behaviour.h"
 
+#include "platform/ComponentWalk.h"
 #include "platform/SceneObjects.h"
 
 namespace tolvane::platform {
@@ -10,7 +11,7 @@ void Behaviour::InvokeRepeating(std::function<void()> fn, float delay, float int
 
 std::vector<Behaviour*> BehaviourLoop::Collect(GameObject& root) {
     std::vector<Behaviour*> found;
-    for (Behaviour* b : root.GetComponentsInChildren<Behaviour>(false))
+    for (Behaviour* b : ComponentsInChildren<Behaviour>(root, false))
         if (b->enabled) found.push_back(b);
     return found;
 }
@@ -24,11 +25,20 @@ void BehaviourLoop::StartAll(GameObject& root) {
 }
 
 void BehaviourLoop::Tick(GameObject& root, float dt) {
-    StartAll(root);
-    for (Behaviour* b : Collect(root)) b->Update();
+    std::vector<Behaviour*> found = Collect(root);
+    bool bStarted = false;
+    for (Behaviour* b : found) {
+        if (b->m_bStarted) continue;
+        b->m_bStarted = bStarted = true;
+        b->Start();
+    }
+    // Only a Start can have changed the scene since the walk: without one
+    // the update pass meets the same behaviours.
+    if (bStarted) found = Collect(root);
+    for (Behaviour* b : found) b->Update();
     // Invokes keep running for disabled behaviours and hidden objects: a
     // behaviour may hide its own object and show it again later.
-    for (Behaviour* b : root.GetComponentsInChildren<Behaviour>(true)) {
+    for (Behaviour* b : ComponentsInChildren<Behaviour>(root, true)) {
         if (b->m_invokes.empty()) continue;
         // Walked over a copy: an invoked call may add or cancel invokes.
         auto invokes = std::move(b->m_invokes);

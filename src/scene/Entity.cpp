@@ -6,6 +6,7 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "platform/Animator.h"
+#include "platform/ComponentWalk.h"
 #include "platform/SceneComponents.h"
 #include "platform/StateMachine.h"
 #include "platform/Time.h"
@@ -351,8 +352,10 @@ void Entity::RestoreMaterial(ShaderType shaderType) {
 
 platform::Bounds Entity::GetBoxBound() const {
     if (!m_Object) return {};
-    if (auto* box = m_Object->GetComponent<platform::BoxColliderComponent>()) return box->bounds();
-    if (auto* capsule = m_Object->GetComponent<platform::CapsuleColliderComponent>()) return capsule->bounds();
+    // Asked for every creature's head-up placement each frame.
+    if (auto* box = platform::FirstComponentAs<platform::BoxColliderComponent>(*m_Object)) return box->bounds();
+    if (auto* capsule = platform::FirstComponentAs<platform::CapsuleColliderComponent>(*m_Object))
+        return capsule->bounds();
     return {};
 }
 

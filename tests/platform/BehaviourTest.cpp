@@ -55,6 +55,58 @@ TEST_F(BehaviourTest, AFrameStartsThenUpdatesRunsDueInvokesAndEndsWithLateUpdate
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
 }
 
+// Builds the scene from its Start: a child with a behaviour of its own, and
+// its sibling hidden.
+class Builder : public Recorder {
+public:
+    Builder(std::vector<std::string>& journal, std::vector<std::string>& built, GameObject& hide)
+        : Recorder(journal, "builder"), m_journal(journal), m_built(built), m_hide(hide) {}
+    void Start() override {
+        Recorder::Start();
+        auto child = GameObject::Create("built");
+        child->transform().SetParent(&gameObject().transform());
+        child->AddComponent<Recorder>(m_journal, "built");
+        m_hide.SetActive(false);
+        m_built.push_back("built");
+    }
+
+private:
+    std::vector<std::string>& m_journal;
+    std::vector<std::string>& m_built;
+    GameObject& m_hide;
+};
+
+// The update pass meets the scene as the starts of the frame left it: a
+// behaviour made by a Start updates in the same frame and starts in the
+// next; one hidden by a Start does not update. Behaviours deep below hidden
+// or shown objects are found as the object tree says.
+TEST_F(BehaviourTest, TheUpdatePassMeetsTheSceneAsTheFramesStartsLeftIt) {
+    auto root = GameObject::Create("root");
+    SceneObjects::Add(root);
+    auto sibling = GameObject::Create("sibling");
+    std::vector<std::string> built;
+    root->AddComponent<Builder>(journal, built, *sibling);
+    sibling->transform().SetParent(&root->transform());
+    sibling->AddComponent<Recorder>(journal, "sibling");
+    auto hidden = GameObject::Create("hidden");
+    hidden->transform().SetParent(&root->transform());
+    hidden->SetActive(false);
+    auto deep = GameObject::Create("deep");
+    deep->transform().SetParent(&hidden->transform());
+    deep->AddComponent<Recorder>(journal, "deep");
+
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"builder.Start", "sibling.Start", "builder.Update", "built.Update",
+                                                 "builder.LateUpdate", "built.LateUpdate"}));
+    journal.clear();
+    hidden->SetActive(true);
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"deep.Start", "built.Start", "builder.Update", "deep.Update", "built.Update",
+                                        "builder.LateUpdate", "deep.LateUpdate", "built.LateUpdate"}));
+    EXPECT_EQ(built.size(), 1u);
+}
+
 TEST_F(BehaviourTest, RepeatingInvokesKeepTheirPaceAndRunForHiddenObjectsUntilCancelled) {
     auto root = GameObject::Create("root");
     auto& a = root->AddComponent<Recorder>(journal, "a");

@@ -1,0 +1,59 @@
+#pragma once
+
+// The client's played road in this process against the loopback game server
+// on a free local port, as scripts/run.sh plays it with the built programs:
+// the sample package, a fresh data folder, the server's fake account, a new
+// role, fight version 2. The log lines are dropped (a benchmark times the
+// road, not the terminal) unless TOLVANE_BENCH_LOG is set, when they go to
+// standard error.
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ClientRun.h"
+#include "LoginRun.h"
+#include "LoopbackWorldScript.h"
+#include "platform/LogSink.h"
+#include "testsupport/LoopbackGameServer.h"
+#include "testsupport/TempFolder.h"
+
+namespace tolvane::bench {
+
+class DroppedLog final : public platform::ILogSink {
+public:
+    void Write(platform::LogLevel, std::string_view) override {}
+};
+
+class LoopbackRoad {
+public:
+    LoopbackRoad() { m_server.SetResponder(m_script.Responder()); }
+
+    // The run's options: `frames` bounds a road that cannot end; each stage
+    // reached goes to `onStage`.
+    app::ClientOptions Options(int frames, std::function<void(const std::string&)> onStage = {}) const {
+        app::ClientOptions opt;
+        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+        opt.data = m_data.Path().string();
+        opt.frames = frames;
+        opt.seed = 7;
+        opt.quitSignals = false;
+        opt.paceWallClock = false;
+        if (std::getenv("TOLVANE_BENCH_LOG"))
+            opt.logSink = std::make_shared<platform::StderrLogSink>(platform::LogLevel::Message);
+        else opt.logSink = std::make_shared<DroppedLog>();
+        opt.login = app::LoginRunOptions{{"127.0.0.1", m_server.Port()}, {"runner01", "loopback01"}, "柳如烟", 5};
+        opt.stageOut = onStage ? std::move(onStage) : [](const std::string&) {};
+        return opt;
+    }
+
+private:
+    test::TempFolder m_data{"tolvane-bench-road"};
+    test::LoopbackWorldScript m_script{2};
+    test::LoopbackGameServer m_server{std::chrono::seconds(600)};
+};
+
+}  // namespace tolvane::bench
