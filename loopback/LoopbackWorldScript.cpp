@@ -54,6 +54,18 @@ std::vector<uint8_t> ServerTimeFrame() {
 LoopbackWorldScript::LoopbackWorldScript(int32_t nFightVersion) : m_nFightVersion(nFightVersion) {
     login.strSnapshot = Snapshot();
     login.nCreateResult = 0;
+    m_verdict.bWin = true;
+    m_verdict.nRounds = kSampleFightRounds;
+}
+
+SServerFightData_v2 LoopbackWorldScript::Verdict() const {
+    std::lock_guard lock(m_mutex);
+    return m_verdict;
+}
+
+void LoopbackWorldScript::SetVerdict(const SServerFightData_v2& verdict) {
+    std::lock_guard lock(m_mutex);
+    m_verdict = verdict;
 }
 
 std::string LoopbackWorldScript::Snapshot() {
@@ -196,11 +208,9 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
                 verdict.vFightRandMod.emplace();
                 verdict.vFightRandMod->fill(-1);
                 std::copy(std::begin(kRandValues), std::end(kRandValues), verdict.vFightRandMod->begin());
-                verdict.sData = SServerFightData_v2{};
+                verdict.sData = m_verdict;
                 verdict.sData->lKey = m_lFightKey;
                 verdict.sData->nElementPointID = req.nElementPointID;
-                verdict.sData->bWin = true;
-                verdict.sData->nRounds = kSampleFightRounds;
                 out.push_back(Frame(verdict));
             }
             break;
@@ -234,7 +244,17 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             }
             result.sBattleHeroExp = exp;
             result.nMaterial = std::vector<int32_t>{0, 0, 0, 5};  // Monster 5001's training value
-            result.nDropItemID = std::array<int64_t, MSG_S_C_AckBattleResult::kDropSlots>{kDropItem, 0, 0, 0, 0};
+            // The point's drop goes into the bag first (the server sends the
+            // stack's new total); the result names the stack by its only id.
+            MSG_S_C_AckAddItem drop;
+            drop.m_ePackType = ePackType::eType_Pack;
+            drop.m_sItem = S_CharItem{};
+            drop.m_sItem->ustItemID = static_cast<uint16_t>(kDropItem);
+            drop.m_sItem->ustItemCount = ++m_nDropsGiven;
+            drop.m_sItem->nQuality = 1;
+            drop.m_sItem->nOnlyInt = kDropOnlyID;
+            out.push_back(Frame(drop));
+            result.nDropItemID = std::array<int64_t, MSG_S_C_AckBattleResult::kDropSlots>{kDropOnlyID, 0, 0, 0, 0};
             result.nElementPointID = req.nElementPointID ? req.nElementPointID : m_nElementPointID;
             out.push_back(Frame(result));
             break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/FightRecords.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/LoopbackLoginScript.h"
 
@@ -19,7 +20,8 @@ namespace tolvane::test {
 // point (201 -> 1252 and the point's monsters 1303; with fight version 2 also
 // the random values and the verdict 1393), the fight records (223 -> 1253,
 // 320 -> 1394) and the battle result with experience and the point's drop
-// (42 -> 1050). Pings are echoed; every other request is left unanswered.
+// (42 -> 1047 1050: the drop goes into the bag, then the result names it).
+// Pings are echoed; every other request is left unanswered.
 //
 // It is a fake of the server's wire, no game server: it checks nothing the
 // client sends and decides nothing the client does not also compute.
@@ -30,6 +32,7 @@ public:
     static constexpr int32_t kMapPoint = 1;       // MapPoint: 山贼营地 on map 2
     static constexpr int32_t kRival = 5001;       // Monster: 山贼
     static constexpr int32_t kDropItem = 101;     // DropItem 1 / Item: 铁矿
+    static constexpr int64_t kDropOnlyID = 9201;  // the dropped stack's only id in the bag
     static constexpr int32_t kHeroRow = 1;        // Hero: 林远
     static constexpr int32_t kHeroSkill = 1;      // Skill: 青锋剑法
     static constexpr int32_t kHeroWeapon = 9001;  // Item: 游侠剑, in the unit's weapon slot
@@ -59,14 +62,22 @@ public:
 
     int32_t FightVersion() const { return m_nFightVersion; }
 
+    // The verdict of a version-2 fight as this server states it (its key
+    // and map point are each fight's own). A test may state another one
+    // before the server runs, to see the client check it and follow it.
+    SServerFightData_v2 Verdict() const;
+    void SetVerdict(const SServerFightData_v2& verdict);
+
 private:
     std::vector<std::vector<uint8_t>> AnswerWorld(const WireFrame& frame, std::string& what);
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     int32_t m_nFightVersion;
+    SServerFightData_v2 m_verdict;
     int64_t m_lFightKey = kFirstFightKey - 1;
     int32_t m_nElementPointID = 0;
     std::vector<int64_t> m_lstFighters;  // only ids of the hero units of the last start request
+    int32_t m_nDropsGiven = 0;           // the dropped stack's count in the bag
 };
 
 }  // namespace tolvane::test

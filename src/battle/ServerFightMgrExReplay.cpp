@@ -95,21 +95,21 @@ bool ServerFightMgrEx::GetAttackQueue(CTimeManger::AttackQueue& queue, int32_t n
 }
 
 void ServerFightMgrEx::CheckFightAttackQueueEx() {
+    // Without a fight engine there is nothing to hand the order to: the
+    // replay stays off and the hits keep to the local rules.
+    const auto& fight = GameLogicManager::GetInstance().m_Fight;
+    CTimeManger* time = fight ? fight->TimeManger() : nullptr;
+    if (!time) return;
     auto queue = std::make_shared<CTimeManger::AttackQueue>();
     // The order starts where the fight engine stands now.
     m_nStartRound = FightVerifyMgr::GetInstance().GetFightRound();
-    const int32_t round = m_nStartRound;
-    if (!GetAttackQueue(*queue, round)) return;
+    if (!GetAttackQueue(*queue, m_nStartRound)) return;
     m_pAttackQueue = queue;
-    if (const auto& fight = GameLogicManager::GetInstance().m_Fight) {
-        if (CTimeManger* time = fight->TimeManger()) {
-            time->SetArenaFight(true);
-            time->SetArenaAttackQueue(queue);
-            // A replay that drifts out of step ends when its order runs out,
-            // with the server's verdict, not at the fight's count-down.
-            time->SetOverFightCommandFun([] { GameMain::GetInstance().ServerFightOverCommand(); });
-        }
-    }
+    time->SetArenaFight(true);
+    time->SetArenaAttackQueue(queue);
+    // A replay that drifts out of step ends when its order runs out, with
+    // the server's verdict, not at the fight's count-down.
+    time->SetOverFightCommandFun([] { GameMain::GetInstance().ServerFightOverCommand(); });
     m_bSetAccackQueue = m_bSynAccackQueue = true;
 }
 

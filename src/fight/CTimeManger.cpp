@@ -212,6 +212,13 @@ void CTimeManger::UpdateMemberFightCount(uint64_t nOnlyID) {
 
 // ---- The frame -------------------------------------------------------------
 
+void CTimeManger::TickMembers(float fDTime) {
+    const int32_t nElapsed = SaturatingFloatToInt32(static_cast<double>(fDTime * 1000.0f));
+    if (nElapsed <= 0) return;
+    for (const MemberPtr& m : m_lst)
+        if (m && !m->m_bWaitUseSkill && !m->m_bInterrupt) m->m_nTime = WrapAdd(m->m_nTime, nElapsed);
+}
+
 void CTimeManger::Update(float fTime, float fDTime) {
     if (m_fStartTime <= 0.0f) return;
     if (m_bPause) {
@@ -230,7 +237,11 @@ void CTimeManger::Update(float fTime, float fDTime) {
         return;
     }
 
-    const MemberPtr member = FindAttackEx();
+    // Outside the attack queue the units' intervals decide: each one's
+    // running time grows by the frame's milliseconds while nothing plays,
+    // and the unit furthest past its interval attacks.
+    if (!m_bArenaFight) TickMembers(fDTime);
+    const MemberPtr member = m_bArenaFight ? FindAttackEx() : FindAttack();
     if (!member) {
         if (!m_bArenaFight) return;
         if (IsArenaOver()) {
@@ -271,6 +282,7 @@ void CTimeManger::Update(float fTime, float fDTime) {
         return;
     }
     member->m_bWaitUseSkill = true;
+    if (!m_bArenaFight) member->m_nTime = 0;
     if (const MemberPtr targetMember = GetMember(target, false))
         targetMember->m_nAttSkillIndex = targetMember->GetFirstAttackIndex();
 }

@@ -16,9 +16,10 @@ class CTurnBased;
 // arena, tournament and server-decided fights) an attack queue handed over
 // by the set-up fixes the attackers, targets and skill slots, replayed one
 // attack at a time; the turn-based queue builds each attack element and the
-// game pauses the manager while the attack plays. Outside arena mode no
-// attacker is ever picked: the cool-down pick exists but Update does not use
-// it.
+// game pauses the manager while the attack plays. Outside arena mode (the
+// fights the client decides alone) each unit's running time grows by the
+// frame time while no attack plays, and the cool-down pick chooses the unit
+// furthest past its interval; its running time starts again from 0.
 class CTimeManger {
 public:
     // One skill slot of a unit.
@@ -146,6 +147,9 @@ public:
     float NullAttackTime() const { return m_fNullAttackTime; }
 
 private:
+    // Adds the frame's milliseconds to every unit that neither waits for its
+    // skill nor is interrupted.
+    void TickMembers(float fDTime);
     void OverFight() const {
         if (m_pOverFightCommand) m_pOverFightCommand();
     }

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/LogSink.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/LoopbackLoginScript.h"
+#include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
 
 namespace tolvane::test {
@@ -25,23 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPassword = "Pw9secret7";
-
-// Every log line of an in-process run.
-class RecordingSink final : public platform::ILogSink {
-public:
-    void Write(platform::LogLevel, std::string_view text) override {
-        std::lock_guard lock(m_mutex);
-        m_text.append(text).push_back('\n');
-    }
-    std::string Text() {
-        std::lock_guard lock(m_mutex);
-        return m_text;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::string m_text;
-};
 
 // A snapshot whose role has no name yet and owns its main hero unit.
 std::string NamelessSnapshot() {
@@ -84,7 +67,7 @@ protected:
     LoopbackGameServer server;
     LoopbackLoginScript script;
     TempFolder data{"tolvane-login-run"};
-    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+    std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
     std::vector<std::string> stages;
 };
 

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,31 +25,17 @@
 #include "battle/FightVerifyDigest.h"
 #include "battle/ServerFightMgrEx.h"
 #include "messages/BattleMessages.h"
+#include "messages/MainRoleMessages.h"
 #include "messages/MapMessages.h"
 #include "platform/LogSink.h"
 #include "testsupport/LoopbackGameServer.h"
+#include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
 
 namespace tolvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingSink final : public platform::ILogSink {
-public:
-    void Write(platform::LogLevel, std::string_view text) override {
-        std::lock_guard lock(m_mutex);
-        m_text.append(text).push_back('\n');
-    }
-    std::string Text() {
-        std::lock_guard lock(m_mutex);
-        return m_text;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::string m_text;
-};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -141,7 +126,7 @@ protected:
     TempFolder data{"tolvane-loopback-run"};
     fs::path dataFolder;  // another run's data folder instead of data's
     uint64_t seed = 7;    // the client's own random seed
-    std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
+    std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
     std::vector<std::string> stages;
     std::function<void(const std::string&)> onStage;
 };
@@ -218,13 +203,21 @@ TEST(LoopbackWorldScript, AnswersAnEncounterAndItsResultInBothFightVersions) {
         }
 
         const auto result = script.Answer(ParseFrame(MakeTextFrame(42, R"({"4ED":"900"})")), &line);
-        ASSERT_EQ(result.size(), 1u);
-        const WireFrame ack = ParseFrame(result[0]);
+        EXPECT_EQ(line, "loopback: 42 battle result -> 1047 1050");
+        ASSERT_EQ(result.size(), 2u);
+        // The drop goes into the bag, then the result names its stack.
+        MSG_S_C_AckAddItem drop;
+        ASSERT_TRUE(drop.DecodeJson(ParseFrame(result[0]).BodyText())) << ParseFrame(result[0]).BodyText();
+        ASSERT_TRUE(drop.m_sItem);
+        EXPECT_EQ(drop.m_ePackType, ePackType::eType_Pack);
+        EXPECT_EQ(drop.m_sItem->ustItemID, LoopbackWorldScript::kDropItem);
+        EXPECT_EQ(drop.m_sItem->ustItemCount, 1);
+        const WireFrame ack = ParseFrame(result[1]);
         EXPECT_EQ(ack.code, 1050);
         MSG_S_C_AckBattleResult battle;
         ASSERT_TRUE(battle.DecodeJson(ack.BodyText())) << ack.BodyText();
         ASSERT_TRUE(battle.nDropItemID && battle.sBattleHeroExp);
-        EXPECT_EQ((*battle.nDropItemID)[0], LoopbackWorldScript::kDropItem);
+        EXPECT_EQ((*battle.nDropItemID)[0], drop.m_sItem->nOnlyInt);
         ASSERT_EQ(battle.sBattleHeroExp->size(), 1u);
         EXPECT_EQ((*battle.sBattleHeroExp)[0].m_lOnlyID, 7) << "experience for the unit that fought";
         EXPECT_EQ(battle.nElementPointID, 900);
@@ -335,7 +328,7 @@ TEST_F(LoopbackServerTest, AServerSeededFightComesOutTheSameWhateverTheClientsSe
         TempFolder runData{"tolvane-loopback-seed"};
         dataFolder = runData.Path();
         seed = nSeed;
-        sink = std::make_shared<RecordingSink>();
+        sink = std::make_shared<RecordingLogSink>();
         stages.clear();
         LoopbackGameServer server;
         LoopbackWorldScript script(2);

@@ -11,6 +11,8 @@
 #include "core/CsvManager.h"
 #include "fight/AttackResult.h"
 #include "fight/CSkillData.h"
+#include "fight/CTimeManger.h"
+#include "fight/Fight.h"
 #include "messages/BattleMessages.h"
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
@@ -19,6 +21,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
 #include "testsupport/game/GameWorldFixture.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 namespace {
@@ -204,6 +207,8 @@ protected:
         Mgr().m_nSumFightRound = 6;
         Mgr().AddTeamMember(1, 701);
         Mgr().AddTeamMember(11, 711);
+        // The fight engine the compared order is handed to.
+        GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
     }
 
     SServerFightData_v2 Result(int64_t key, bool win, int32_t rounds) {
@@ -224,10 +229,24 @@ TEST_F(VerifyTest, ResultWithTheHeldKeyIsAppliedOnce) {
     EXPECT_TRUE(Mgr().m_bCheckSucc);
     EXPECT_TRUE(Mgr().IsCanServerFight());
     EXPECT_EQ(Mgr().GetServerFightKey(), 77);
+    EXPECT_TRUE(GameLogicManager::GetInstance().m_Fight->TimeManger()->IsArenaFight()) << "the order is handed over";
     Mgr().m_bCheckSucc = false;
     EXPECT_FALSE(Mgr().SetServerFightData_v2(&result));
     EXPECT_FALSE(Mgr().m_bCheckSucc) << "the second result is not checked again";
     EXPECT_FALSE(Mgr().SetServerFightData_v2(nullptr));
+}
+
+// Without a fight engine nothing can replay the order: the verdict is
+// compared, but the order is not taken as handed over, so the hits keep to
+// the local rules instead of waiting on a replay that never comes.
+TEST_F(VerifyTest, WithoutAFightEngineTheOrderIsNotHandedOver) {
+    GameLogicManager::GetInstance().m_Fight.reset();
+    const auto result = Result(77, true, 6);
+    EXPECT_TRUE(Mgr().SetServerFightData_v2(&result));
+    EXPECT_TRUE(Mgr().m_bCheckSucc);
+    EXPECT_FALSE(Mgr().m_bSetAccackQueue);
+    EXPECT_FALSE(Mgr().m_bSynAccackQueue);
+    EXPECT_FALSE(Mgr().IsCanServerFight());
 }
 
 TEST_F(VerifyTest, KeyMismatchLeavesTheFightToTheLocalRules) {

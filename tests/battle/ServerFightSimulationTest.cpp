@@ -9,12 +9,14 @@
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
 #include "fight/CFormula.h"
+#include "fight/Fight.h"
 #include "messages/BinaryMessages.h"
 #include "platform/ProcessState.h"
 #include "tables/AllTableDefines.h"
 #include "tables/CSkillTable.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TableText.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane {
 namespace {
@@ -274,6 +276,7 @@ TEST_F(ServerFightSimulationTest, RememberedRatesMatchTheFormulaForEveryShareMod
 }
 
 TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
+    GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
     AddGoldenFighters();
     SServerFightData_v2 result;
     result.lKey = 4242;

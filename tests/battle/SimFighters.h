@@ -14,9 +14,11 @@
 #include "fight/CCharaFightStatus.h"
 #include "fight/CFormularData.h"
 #include "fight/CSkillData.h"
+#include "fight/Fight.h"
 #include "frame/GameData.h"
 #include "platform/GameObject.h"
 #include "ui/UIGameMainUI.h"
+#include "world/GameLogicManager.h"
 
 namespace tolvane::test {
 
@@ -72,6 +74,8 @@ inline void InstallFightHost() {
 inline void ReplayFromServer(std::vector<std::shared_ptr<SVersifyFightDetail>> steps, bool bServerWin = true,
                              std::optional<bool> bLocalWin = std::nullopt) {
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
+    // The order needs a fight engine to go to.
+    if (!GameLogicManager::GetInstance().m_Fight) GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
     mgr.ClearData_Re();
     SVersifyFightData& data = *mgr.m_pFightData;
     data.lstFightDetail = std::move(steps);

@@ -158,6 +158,48 @@ TEST_F(ArenaTest, TheInitialWaitComesOncePerManager) {
     EXPECT_EQ(turnBased.QueuedCount(), 1);
 }
 
+// A fight the client decides alone: no attack queue, the intervals pick.
+// Unit 1 (1 s) and unit 2 (0.6 s) run while no attack plays; the one past
+// its interval attacks, waits for its skill, and its time starts again.
+TEST_F(ArenaTest, OutsideTheQueueTheUnitPastItsIntervalAttacks) {
+    manager.SetArenaFight(false);
+    const TimeMember quick = Unit(2, 600, 1, 0.6f);
+    CTimeManger plain;
+    plain.Init(&turnBased, &phalanx);
+    plain.AddMember(attacker);
+    plain.AddMember(quick);
+    plain.StartTime(20.0f);
+    plain.SetWaitTime(0.5f);
+
+    plain.Update(0.0f, 0.5f);
+    EXPECT_EQ(turnBased.QueuedCount(), 0) << "neither is past its interval";
+    plain.Update(0.0f, 0.2f);
+    ASSERT_EQ(turnBased.QueuedCount(), 1);
+    EXPECT_TRUE(quick->m_bWaitUseSkill);
+    EXPECT_EQ(quick->m_nTime, 0);
+    EXPECT_EQ(attacker->m_nTime, 700);
+    turnBased.Update(0.0f, 0.0f);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].m_nAttackerID, 2u);
+    EXPECT_EQ(handed[0].m_nTargeterID, 1u);
+    EXPECT_EQ(handed[0].m_nSkillID, 600);
+
+    // While the attack plays the manager is paused and no time runs.
+    plain.StartPause();
+    plain.Update(0.0f, 1.0f);
+    EXPECT_EQ(attacker->m_nTime, 700);
+    // Played: the unit that waited longest goes next, the quick one still
+    // counts from 0.
+    plain.ClosePause();
+    turnBased.ClearCurElement();
+    quick->m_bWaitUseSkill = false;
+    plain.Update(0.0f, 0.4f);
+    turnBased.Update(0.0f, 0.0f);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[1].m_nAttackerID, 1u);
+    EXPECT_EQ(quick->m_nTime, 400);
+}
+
 TEST(TimeMember, CoolDownsRoundTiesToEvenOnTheFloatProduct) {
     struct Case {
         float seconds;
