@@ -17,31 +17,20 @@ namespace {
 class VerifyBoxTest : public VerifyTest {
 protected:
     // Runs frames of dt for the seconds and returns every highlight started,
-    // as (seconds since the first frame, cell index). A highlight shows the
-    // cell's tip copy and restarts it from half size, so a start is seen as
-    // the tip appearing or shrinking back.
+    // as (seconds since the first frame, cell index).
     std::vector<std::pair<float, int32_t>> Replay(float fSeconds, float dt = 0.01f) {
-        struct Tip {
-            bool bShown;
-            float fScale;
-        };
-        auto tips = [this] {
-            std::vector<Tip> now;
-            for (auto* cell : Box().Cells())
-                now.push_back({cell->m_Sprite_IconTip->activeSelf(), cell->m_Sprite_IconTip->transform().localScale.x});
-            return now;
-        };
         std::vector<std::pair<float, int32_t>> events;
-        std::vector<Tip> before = tips();
+        std::vector<int32_t> before;
+        for (auto* cell : Box().Cells()) before.push_back(cell->m_nHighlights);
         float t = 0.0f;
         while (t < fSeconds) {
             Frame(dt);
             const auto cells = Box().Cells();
-            const std::vector<Tip> now = tips();
             for (size_t i = 0; i < cells.size(); ++i)
-                if (now[i].bShown && (!before[i].bShown || now[i].fScale < before[i].fScale))
+                if (cells[i]->m_nHighlights != before[i]) {
                     events.emplace_back(t, cells[i]->GetIndex());
-            before = now;
+                    before[i] = cells[i]->m_nHighlights;
+                }
             t += dt;
         }
         return events;

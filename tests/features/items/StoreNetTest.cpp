@@ -82,6 +82,10 @@ TEST_F(StoreNetTest, ARefusedMoveTipsItsReasonLeavesBothPacksAndFreesTheLock) {
         EXPECT_TRUE(role->GetBag()->IsHaveItemByOnlyID(55));
         EXPECT_FALSE(role->GetCangkuBag()->IsHaveItemByOnlyID(55));
     }
+    // The sends reach the wire on the network thread: wait for them before
+    // counting.
+    EXPECT_TRUE(wire->SentUntil(37, std::size(cases)));
+    wire->Settle();
     EXPECT_EQ(wire->Bodies(37).size(), std::size(cases)) << "each refusal freed the lock for the next move";
 }
 
