@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DictionaryView.h"
@@ -243,6 +245,11 @@ public:
     const CSkillInfoPair* GetSkillInfoPair(int32_t nID) const { return GetPair(nID); }
     // The rows by id, for the skill editor to edit in place.
     DictionaryView<int32_t, CSkillInfoPair*>& GetMap() { return m_dic; }
+    // The skill editor rebuilds the row list (what a save writes) apart from
+    // the dictionary: it takes the listed rows over, since the dictionary
+    // may still point at them, and lists rows of its own making.
+    std::vector<std::unique_ptr<CSkillInfoPair>> TakeRowList() { return std::exchange(m_lst, {}); }
+    void AppendRow(std::unique_ptr<CSkillInfoPair> pair) { m_lst.push_back(std::move(pair)); }
 
     static CEnumKeys& CostTypeKeys();
     static CEnumKeys& AttackTypeKeys();
