@@ -10,6 +10,7 @@
 #include "creatures/CBiology.h"
 #include "frame/GameMain.h"
 #include "platform/Application.h"
+#include "platform/ProcessState.h"
 #include "platform/SafePath.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
@@ -46,6 +47,8 @@ std::string CreatureEntry(const Pair& row) {
         entry = SkillEditor::ComposeEffectString(entry, res->strName);
     return entry;
 }
+
+const bool kReset = platform::RegisterProcessReset([] { SkillEditor::bAutoAttack = false; });
 
 template <class Table>
 void FillCreatureList(std::vector<std::string>& list, eAllTables id) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "character/CharInfo.h"
 #include "core/CsvManager.h"
+#include "core/DataBlockFactoryManager.h"
 #include "core/GlobleConfig.h"
 #include "platform/Behaviour.h"
 #include "platform/SceneObjects.h"
@@ -23,6 +25,7 @@
 #include "testsupport/ResourceTestKit.h"
 #include "testsupport/TableText.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/game/CreatureTestKit.h"
 #include "world/GameSkillMgr.h"
 
 namespace tolvane::test {
@@ -91,6 +94,7 @@ protected:
     void TearDown() override {
         log.reset();
         root.reset();
+        GameMain::m_GameMainPlayer.reset();
         ProcessStateTest::TearDown();
         GlobleConfig::ResetToDefaults();
     }
@@ -256,6 +260,55 @@ TEST_F(SkillEditorTest, TestCastingQueriesAnswerForMissingCreatures) {
     EXPECT_EQ(editor->GetCasterActionDuration("attack01", 123), 0.0f);
     EXPECT_EQ(SkillEditor::ComposeEffectString(12, "vfx_a"), "12|vfx_a");
     EXPECT_EQ(SkillEditor::ComposeEffectString("12|vfx_a", "mdl_b"), "12|vfx_a|mdl_b");
+}
+
+// A test attacker that records the skills it is told to use.
+class Attacker : public TestCreature {
+public:
+    Attacker() : TestCreature(41, tEntity_Class_Monster) {}
+    void UseSkill(int64_t lSkillID, int32_t nSkillLevel) override { used.emplace_back(lSkillID, nSkillLevel); }
+    std::vector<std::pair<int64_t, int32_t>> used;
+};
+
+TEST_F(SkillEditorTest, TheTestAttackerCastsTheSelectedSkillWhileItIsFree) {
+    auto attacker = std::make_shared<Attacker>();
+    auto target = std::make_shared<TestCreature>(42, tEntity_Class_Monster);
+    editor->SetAttackInfo(attacker, target);
+    EXPECT_EQ(attacker->GetTarget(), target);
+    Load();
+    editor->SetCurrentSkill(1003);
+
+    Frame();  // the editor window has not switched the attack on
+    EXPECT_TRUE(attacker->used.empty());
+
+    SkillEditor::bAutoAttack = true;
+    Frame();
+    EXPECT_EQ(attacker->used, (std::vector<std::pair<int64_t, int32_t>>{{1003, 1}}));
+    for (const StateID busy : {StateID_EndAttack, StateID_BattleIng, StateID_Guide, StateID_Attack}) {
+        attacker->used.clear();
+        attacker->SetCurState(busy);
+        Frame();
+        EXPECT_TRUE(attacker->used.empty()) << "state " << busy;
+    }
+    attacker->SetCurState(StateID_Stand);
+    attacker->used.clear();
+    target.reset();  // no target: nothing to attack
+    Frame();
+    EXPECT_TRUE(attacker->used.empty());
+}
+
+TEST_F(SkillEditorTest, SelectingASkillCastsItWithTheMainRole) {
+    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    auto role = std::make_shared<MainRoleCreature<>>(7);
+    GameMain::m_GameMainPlayer = role;
+    Load();
+    Frame();
+    // The editor's main role takes no damage limit.
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_UnLockMutDamage), 100000);
+
+    editor->SetCurrentSkill(1002);
+    EXPECT_NE(GameSkillMgr::GetInstance().GetSkill(1002), nullptr);
+    EXPECT_EQ(role->GetCurStateID(), StateID_BattleIng);
 }
 
 }  // namespace
