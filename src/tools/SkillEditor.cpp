@@ -1,5 +1,6 @@
 #include "tools/SkillEditor.h"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -115,6 +116,7 @@ void SkillEditor::PrepareSkillData() {
     CSkillInfoTable* table = SkillInfoTable();
     if (!table) return;
     m_bWorkingSetIsTable = true;
+    m_DicOwnSkill.Clear();
     SyncSkillRecord(table->GetMap(), m_DicCopyAllSkill);
     const SkillDic& working = GetSkillDic();
     m_CurrentSkillInfo = working.Count() > 0 ? working.begin()->Value : nullptr;
@@ -167,14 +169,20 @@ std::string SkillEditor::ComposeEffectString(std::string_view first, std::string
 
 // ---- editing ----
 
-CSkillInfoPair* SkillEditor::Hold(std::unique_ptr<CSkillInfoPair> row) {
-    m_HeldRows.push_back(std::move(row));
-    return m_HeldRows.back().get();
+CSkillInfoPair* SkillEditor::AddRow(SkillDic& dic, int32_t id, std::unique_ptr<CSkillInfoPair> row) {
+    CSkillInfoPair* added = row.get();
+    if (CSkillInfoTable* table = SkillInfoTable(); table && &dic == &table->GetMap()) {
+        table->AppendRow(std::move(row));
+    } else {
+        m_HeldRows.push_back(std::move(row));
+    }
+    dic.Add(id, added);
+    return added;
 }
 
 void SkillEditor::DropUnusedRows() {
     std::unordered_set<const CSkillInfoPair*> used;
-    for (const auto& entry : GetSkillDic()) used.insert(entry.Value);
+    for (const auto& entry : m_DicOwnSkill) used.insert(entry.Value);
     for (const auto& entry : m_DicCopyAllSkill) used.insert(entry.Value);
     used.insert(m_CurrentSkillInfo);
     std::erase_if(m_HeldRows,
@@ -182,31 +190,58 @@ void SkillEditor::DropUnusedRows() {
 }
 
 void SkillEditor::SyncSkillRecord(const SkillDic& source, SkillDic& destination) {
-    // The source may be the destination, or point into the row list that is
-    // cleared: its rows are listed first and kept alive until the end.
     std::vector<std::pair<int32_t, const CSkillInfoPair*>> entries;
     entries.reserve(static_cast<size_t>(source.Count()));
     for (const auto& entry : source) entries.emplace_back(entry.Key, entry.Value);
 
+    // The destination's rows keep their addresses where an id stays: the
+    // game may hold a working row across frames (an attack in progress), so
+    // a row is overwritten with the source's values rather than replaced.
     CSkillInfoTable* table = SkillInfoTable();
-    if (table)
-        for (auto& row : table->TakeRowList()) m_HeldRows.push_back(std::move(row));
+    const bool intoTable = table && &destination == &table->GetMap();
+    std::vector<std::unique_ptr<CSkillInfoPair>> owned;
+    if (intoTable) {
+        owned = table->TakeRowList();
+    } else {
+        std::unordered_set<const CSkillInfoPair*> mine;
+        for (const auto& entry : destination) mine.insert(entry.Value);
+        for (auto& row : m_HeldRows)
+            if (mine.contains(row.get())) owned.push_back(std::move(row));
+        std::erase(m_HeldRows, nullptr);
+    }
+    std::unordered_map<const CSkillInfoPair*, size_t> ownedAt;
+    for (size_t i = 0; i < owned.size(); ++i) ownedAt.emplace(owned[i].get(), i);
+    std::unordered_map<int32_t, const CSkillInfoPair*> previous;
+    for (const auto& entry : destination) previous.emplace(entry.Key, entry.Value);
+
     destination.Clear();
-    const bool destinationIsTable = table && &destination == &table->GetMap();
-    for (const auto& [id, row] : entries) {
-        auto clone = std::make_unique<CSkillInfoPair>(*row);
-        destination.Add(id, clone.get());
-        if (!table) {
-            Hold(std::move(clone));
-        } else if (destinationIsTable) {
-            table->AppendRow(std::move(clone));
+    std::vector<std::unique_ptr<CSkillInfoPair>> rows;
+    rows.reserve(entries.size());
+    for (const auto& [id, from] : entries) {
+        std::unique_ptr<CSkillInfoPair> row;
+        if (const auto old = previous.find(id); old != previous.end())
+            if (const auto at = ownedAt.find(old->second); at != ownedAt.end()) row = std::move(owned[at->second]);
+        if (!row) {
+            row = std::make_unique<CSkillInfoPair>(*from);
+        } else if (row.get() != from) {
+            *row = *from;
+        }
+        destination.Add(id, row.get());
+        rows.push_back(std::move(row));
+    }
+    // The table's row list is the destination's rows in the source's order
+    // when the destination is the working set; the copy's rows are the
+    // editor's alone, since the list is rebuilt from the working set before
+    // every save.
+    for (auto& row : rows) {
+        if (intoTable) {
+            table->AppendRow(std::move(row));
         } else {
-            // The list's row is written by a save and the destination's row
-            // only replaced, never changed in place, so each gets its own.
-            table->AppendRow(std::make_unique<CSkillInfoPair>(*clone));
-            Hold(std::move(clone));
+            m_HeldRows.push_back(std::move(row));
         }
     }
+    for (auto& row : owned)
+        if (row && intoTable) table->RetireRow(std::move(row));
     DropUnusedRows();
 }
 
@@ -226,11 +261,17 @@ void SkillEditor::ModifyCurSkill(int32_t uSkillID, const CSkillInfoPair& skillIn
         DebugCustom::LogError("技能不存在! ID:" + IntToString(uSkillID));
         return;
     }
-    CSkillInfoPair* row = Hold(std::make_unique<CSkillInfoPair>(skillInfo));
-    working.Set(uSkillID, row);
-    if (bModifyOriginal) m_DicCopyAllSkill.Set(uSkillID, row);
+    // In place, as every working row changes (see SyncSkillRecord).
+    CSkillInfoPair* row = working.Get(uSkillID);
+    *row = skillInfo;
+    if (bModifyOriginal) {
+        if (CSkillInfoPair* const* original = m_DicCopyAllSkill.Find(uSkillID)) {
+            **original = skillInfo;
+        } else {
+            AddRow(m_DicCopyAllSkill, uSkillID, std::make_unique<CSkillInfoPair>(skillInfo));
+        }
+    }
     if (m_CurrentSkillInfo && m_CurrentSkillInfo->m_nID == uSkillID) m_CurrentSkillInfo = row;
-    DropUnusedRows();
 }
 
 void SkillEditor::CreateSkill(int32_t uSkillID) {
@@ -242,7 +283,7 @@ void SkillEditor::CreateSkill(int32_t uSkillID) {
     auto row = std::make_unique<CSkillInfoPair>();
     row->m_nID = uSkillID;
     row->m_strname = "新技能";
-    working.Add(uSkillID, Hold(std::move(row)));
+    AddRow(working, uSkillID, std::move(row));
     SyncSkillRecord(working, m_DicCopyAllSkill);
 }
 

@@ -33,8 +33,9 @@ struct EffectRecord {
 // selected skill with the main role, lets a test attacker cast it at a test
 // target, and writes the table back below its data folder.
 //
-// The rows are the editor's to keep alive: the table owns the rows of its
-// row list, the editor every other row the working set or the copy holds.
+// The table owns the working set's rows (and keeps the ones a deletion
+// drops, for creatures that may still read them); the editor owns the saved
+// copy's rows, and the working set's before a table was found.
 class SkillEditor : public platform::Behaviour {
 public:
     using SkillDic = DictionaryView<int32_t, CSkillInfoPair*>;
@@ -115,7 +116,9 @@ private:
     void TestAttack();
     // The editor's own rows that nothing holds any more go.
     void DropUnusedRows();
-    CSkillInfoPair* Hold(std::unique_ptr<CSkillInfoPair> row);
+    // Adds a new row under the id, owned by the table when the dictionary is
+    // the table's, else by the editor.
+    CSkillInfoPair* AddRow(SkillDic& dic, int32_t id, std::unique_ptr<CSkillInfoPair> row);
     std::string SkillInfoSavePath() const;
 
     CSkillInfoPair* m_CurrentSkillInfo = nullptr;

@@ -206,6 +206,25 @@ TEST_F(SkillEditorTest, ANewSkillJoinsBothSetsAndTheSavedTableOnce) {
     EXPECT_EQ(rows.back(), (std::pair<int32_t, std::string>{9001, "新技能"}));
 }
 
+TEST_F(SkillEditorTest, ARowTheGameHoldsStaysReadableThroughEveryEdit) {
+    Load();
+    // What an attack in progress keeps of its skill.
+    const CSkillInfoPair* attacking = Table().GetSkillInfoPair(1001);
+    ASSERT_NE(attacking, nullptr);
+    CSkillInfoPair changed = *attacking;
+    changed.m_strname = "劈山刀改";
+    editor->ModifyCurSkill(1001, changed, false);
+    EXPECT_EQ(attacking->m_strname, "劈山刀改");
+    editor->SetCurrentSkill(1002);
+    EXPECT_EQ(attacking->m_strname, "劈山刀");
+    editor->CreateSkill(9001);
+    editor->DeleteSkill(1001);
+    editor->SaveSkillData();
+    EXPECT_EQ(attacking->m_nID, 1001);
+    EXPECT_EQ(Table().GetSkillInfoPair(1001), nullptr);
+    EXPECT_EQ(Table().GetList().size(), 6u);
+}
+
 TEST_F(SkillEditorTest, EditingAMissingSkillLogsAndChangesNothing) {
     Load();
     CSkillInfoPair row;
