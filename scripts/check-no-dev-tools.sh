@@ -22,6 +22,12 @@ markers=(
   EditorComponents
   GameTimeCommands  # the console's clock commands
   VerifyBoxCommands  # the console's test puzzle command
+  # The message test, the editor globals and scene tools, the skill editor.
+  CMsgTest
+  EditorGlobleConfig
+  HCMapPoint
+  ET_CreateGrid
+  SkillEditor
   # The loopback game server is a program of its own, never in the client.
   LoopbackGameServer
   LoopbackWorldScript

@@ -7,6 +7,7 @@
 #include "core/CommonDefine.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "frame/FrameHooks.h"
 #include "frame/GameData.h"
 #include "frame/GameFrame.h"
 #include "frame/GameLaunch.h"
@@ -113,6 +114,11 @@ void Game::Awake() {
     DebugCustom::EnableLog = bOpenDebugLog;
     DebugCustom::EnableLogError = bOpenDebugError;
     DebugCustom::EnableLogWarn = bOpenDebugWarn;
+
+#if defined(TOLVANE_DEV_TOOLS)
+    if (const auto& addEditorGlobals = FrameHooks::Get().AddEditorGlobals; addEditorGlobals && hasGameObject())
+        addEditorGlobals(gameObject());
+#endif
 
     // The pump of the asynchronously delivered resources (the bone sets).
     if (hasGameObject() && !gameObject().GetComponent<ResourceAsync>())

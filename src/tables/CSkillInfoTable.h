@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DictionaryView.h"
@@ -243,6 +245,13 @@ public:
     const CSkillInfoPair* GetSkillInfoPair(int32_t nID) const { return GetPair(nID); }
     // The rows by id, for the skill editor to edit in place.
     DictionaryView<int32_t, CSkillInfoPair*>& GetMap() { return m_dic; }
+    // The skill editor rebuilds the rows in place: it takes the listed rows,
+    // lists them again in its own order, and retires the rows it drops. A
+    // retired row is no longer listed or keyed, but it lives as long as the
+    // table, since a creature in the middle of an attack may still read it.
+    std::vector<std::unique_ptr<CSkillInfoPair>> TakeRowList() { return std::exchange(m_lst, {}); }
+    void AppendRow(std::unique_ptr<CSkillInfoPair> pair) { m_lst.push_back(std::move(pair)); }
+    void RetireRow(std::unique_ptr<CSkillInfoPair> pair) { m_retired.push_back(std::move(pair)); }
 
     static CEnumKeys& CostTypeKeys();
     static CEnumKeys& AttackTypeKeys();
@@ -272,6 +281,9 @@ public:
 
 protected:
     void LoadPair(CSkillInfoPair& pair) override;
+
+private:
+    std::vector<std::unique_ptr<CSkillInfoPair>> m_retired;
 };
 
 }  // namespace tolvane

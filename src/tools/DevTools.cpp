@@ -2,14 +2,19 @@
 
 #include <utility>
 
+#include "frame/FrameHooks.h"
 #include "platform/ProcessState.h"
 #include "tools/AloneLightRoundPlayer.h"
 #include "tools/AloneRoamCameraCtrl.h"
 #include "tools/AloneRoamMainPlayerAI.h"
 #include "tools/AloneRoamMapMarkCtrl.h"
 #include "tools/ChatCommand.h"
+#include "tools/ET_CreateGrid.h"
+#include "tools/EditorGlobleConfig.h"
+#include "tools/HCMapPoint.h"
 #include "tools/MapGenerateCfg.h"
 #include "tools/MyMapGenerator.h"
+#include "tools/SkillEditor.h"
 
 namespace tolvane {
 
@@ -63,6 +68,11 @@ void RegisterDevTools() {
     RegisterComponent<AloneRoamMapMarkCtrl>("AloneRoamMapMarkCtrl");
     RegisterComponent<AloneLightRoundPlayer>("AloneLightRoundPlayer");
     ChatCommand::Install();
+    RegisterComponent<EditorGlobleConfig>("EditorGlobleConfig");
+    RegisterComponent<HCMapPoint>("HCMapPoint");
+    RegisterComponent<ET_CreateGrid>("ET_CreateGrid");
+    RegisterComponent<SkillEditor>("SkillEditor");
+    FrameHooks::Get().AddEditorGlobals = &EditorGlobleConfig::AddTo;
 }
 
 }  // namespace tolvane

@@ -18,8 +18,11 @@ protected:
     void TearDown() override { platform::ResetProcessState(); }
 };
 
-const std::vector<std::string> kTools = {"MapGenerateCfg",        "MyMapGenerator",       "AloneRoamCameraCtrl",
-                                         "AloneRoamMainPlayerAI", "AloneRoamMapMarkCtrl", "AloneLightRoundPlayer"};
+const std::vector<std::string> kTools = {"MapGenerateCfg",       "MyMapGenerator",
+                                         "AloneRoamCameraCtrl",  "AloneRoamMainPlayerAI",
+                                         "AloneRoamMapMarkCtrl", "AloneLightRoundPlayer",
+                                         "EditorGlobleConfig",   "HCMapPoint",
+                                         "ET_CreateGrid",        "SkillEditor"};
 
 TEST_F(DevToolsTest, RegistrationOffersEveryToolToTheEditorByName) {
     EXPECT_TRUE(EditorComponents::Names().empty());
