@@ -48,6 +48,7 @@
 #include "settings/CommonXML.h"
 #include "tables/CSuitTable.h"
 #include "tables/CWorldMapCfgTable.h"
+#include "tools/CMsgTest.h"
 #include "tools/ConsoleSettings.h"
 #include "ui/CenterEffectUI.h"
 #include "ui/UIUpdate.h"
@@ -89,8 +90,6 @@ private:
     std::vector<std::string_view> m_words;
 };
 
-CMainRole* Role() { return GameMain::MainRole(); }
-
 void NeedUpdateUI() { UIUpdate::Instance().m_bNeedUpdateUI = true; }
 
 // A row of a command table: the command word and what it does. False from
@@ -114,7 +113,7 @@ bool RunFirst(const std::vector<Row>& rows, const Line& line, bool bFullRights) 
 
 bool ShowFight(const Line& line) {
     const auto nNumber = line.Int(1);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (nNumber && role) GameHUDMgr::ShowFightNumber(*role, nullptr, FNT_NormalAttack, *nNumber, CC_PIAOZI_PLAYER, 0);
     return true;
 }
@@ -160,7 +159,7 @@ bool Accepted(const Line&) { return true; }
 
 bool AddBuffer(const Line& line) {
     const auto nBuffID = line.Int(1);
-    if (CMainRole* role = Role(); nBuffID && role) role->AddBuffer(*nBuffID);
+    if (CMainRole* role = GameMain::MainRole(); nBuffID && role) role->AddBuffer(*nBuffID);
     return true;
 }
 
@@ -189,7 +188,7 @@ bool ChangeLand(const Line& line) {
 
 bool StartBoom(const Line&) {
     GameLogicManager::GetInstance().m_bStartBoom = true;
-    if (CMainRole* role = Role()) role->SetBoomStopMove(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetBoomStopMove(true);
     return true;
 }
 
@@ -256,13 +255,28 @@ bool SetSpeed(const Line& line) {
     if (!nSpeed) return true;
     const auto fSpeed = static_cast<float>(*nSpeed);
     CommonXML::Instance().m_fRoleMoveSpeed = fSpeed;
-    if (CMainRole* role = Role())
+    if (CMainRole* role = GameMain::MainRole())
         if (platform::NavMeshAgent* agent = role->GetNav()) agent->speed = fSpeed;
     return true;
 }
 
 bool SetMonsterRadius(const Line& line) {
     if (const auto nRadius = line.Int(1)) CommonXML::Instance().m_nMonsterRadius = *nRadius;
+    return true;
+}
+
+bool TestMsg(const Line& line) {
+    if (const auto nFill = line.Int(1)) CMsgTest::Instance().MsgTest(*nFill > 0);
+    return true;
+}
+
+bool Steps(const Line&) {
+    CMsgTest::Instance().TM_ComCore_Steps(true);
+    return true;
+}
+
+bool TestAd(const Line&) {
+    CMsgTest::Instance().TestAsa();
     return true;
 }
 
@@ -285,13 +299,16 @@ const std::vector<Row>& EditorRows() {
         {"/SetQuestCount", &Accepted},
         {"/boom", &StartBoom},
         {"/addbuffer", &AddBuffer},
+        {"/testmsg", &TestMsg},
         {"/testfile", &TestFile},
         {"/test", &TestBattleResult},
         {"/flytomap", &FlyToMap},
         {"/rename", &ReName},
+        {"/steps", &Steps},
         {"/logout", &LogOut},
         {"/top", &Accepted},
         {"/testDuBoAnim", &TestDuBoAnim},
+        {"/testad", &TestAd},
         {"/AddTime", &ClockCommand},
         {"/SetTime", &ClockCommand},
         {"/synhp", &SynHP},
@@ -308,13 +325,15 @@ const std::vector<Row>& EditorRows() {
 
 bool AddMoney(const Line& line) {
     const auto nAmount = line.Int(1);
-    if (CMainRole* role = Role(); nAmount && role) role->SetMoney(*nAmount, EScriptKeyWord::SKW_SETADD, true);
+    if (CMainRole* role = GameMain::MainRole(); nAmount && role)
+        role->SetMoney(*nAmount, EScriptKeyWord::SKW_SETADD, true);
     return true;
 }
 
 bool AddSliver(const Line& line) {
     const auto nAmount = line.Int(1);
-    if (CMainRole* role = Role(); nAmount && role) role->SetSliver(*nAmount, EScriptKeyWord::SKW_SETADD, true);
+    if (CMainRole* role = GameMain::MainRole(); nAmount && role)
+        role->SetSliver(*nAmount, EScriptKeyWord::SKW_SETADD, true);
     return true;
 }
 
@@ -332,7 +351,7 @@ void SetQuality(CMainRole& role, int64_t lOnlyID, int32_t nQuality) {
 bool AddItem(const Line& line) {
     const auto ustItemID = line.Id(1);
     const auto nCount = line.Int(2);
-    if (CMainRole* role = Role(); ustItemID && nCount && role) CreateItem(*role, *ustItemID, *nCount);
+    if (CMainRole* role = GameMain::MainRole(); ustItemID && nCount && role) CreateItem(*role, *ustItemID, *nCount);
     return true;
 }
 
@@ -340,7 +359,7 @@ bool AddItemEx(const Line& line) {
     const auto ustItemID = line.Id(1);
     const auto nCount = line.Int(2);
     const auto nQuality = line.Int(3);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!ustItemID || !nCount || !nQuality || !role) return true;
     SetQuality(*role, CreateItem(*role, *ustItemID, *nCount), *nQuality);
     return true;
@@ -350,7 +369,7 @@ bool AddSuit(const Line& line) {
     const auto ustSuitID = line.Id(1);
     // The quality is read only from a line of exactly three words.
     const auto nQuality = line.WordCount() == 3 ? line.Int(2) : std::optional<int32_t>(4);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const CSuitTable* table = CSuitTable::Instance();
     const CSuitPair* suit = ustSuitID && table ? table->GetSuitPair(*ustSuitID) : nullptr;
     if (!nQuality || !role || !suit) return true;
@@ -373,14 +392,14 @@ bool AddAchieve(const Line& line) {
 
 bool UnLockMap(const Line& line) {
     const auto nMapID = line.Int(1);
-    if (CMainRole* role = Role(); nMapID && role) role->UnLockMap(*nMapID);
+    if (CMainRole* role = GameMain::MainRole(); nMapID && role) role->UnLockMap(*nMapID);
     return true;
 }
 
 bool UnLockMapEx(const Line& line) {
     const auto nMapID = line.Int(1);
     const auto nDoneCount = line.Int(2);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     const CWorldMapCfgTable* maps = CWorldMapCfgTable::Instance();
     if (!nMapID || !nDoneCount || !role || !maps || !maps->GetWorldMapCfgPair(*nMapID)) return true;
     auto info = std::make_shared<CMapInfo>();
@@ -431,7 +450,7 @@ bool DeleteHero(const Line& line) {
 }
 
 bool ClearBag(CPack* (CMainRole::*bag)()) {
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (CPack* pack = role ? (role->*bag)() : nullptr) pack->Clear();
     NeedUpdateUI();
     return true;
@@ -458,13 +477,13 @@ bool ReLiveHero(const Line&) {
 }
 
 bool BoomStopMove(const Line&) {
-    if (CMainRole* role = Role()) role->SetBoomStopMove(true);
+    if (CMainRole* role = GameMain::MainRole()) role->SetBoomStopMove(true);
     return true;
 }
 
 bool AddSkill(const Line& line) {
     const auto nSkillID = line.Int(1);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!nSkillID || !role) return true;
     if (const auto& hero = role->GetMainHero()) hero->AddSkill(*nSkillID, 1, 200);
     return true;
@@ -473,7 +492,7 @@ bool AddSkill(const Line& line) {
 bool OpenModel(const Line& line) {
     const auto nSwitch = line.Int(1);
     const auto nValue = line.Int(2);
-    CMainRole* role = Role();
+    CMainRole* role = GameMain::MainRole();
     if (!nSwitch || !nValue) return true;
     const bool bOn = *nValue != 0;
     switch (*nSwitch) {
@@ -570,7 +589,7 @@ bool ChatCommand::GMCommand_Client(const std::string& strCommand) {
 }
 
 bool ChatCommand::ServerCommand(const std::string& strCommand) {
-    if (strCommand.empty() || !Role()) return false;
+    if (strCommand.empty() || !GameMain::MainRole()) return false;
     const Line line(strCommand);
     if (line.Is("#addvip")) {
         (void)line.Int(1);
@@ -590,7 +609,7 @@ bool ChatCommand::ClientCommand(const std::string& strCommand, bool bOnlyClient)
     const Line line(strCommand);
     if (!RunFirst(CheatRows(), line, bOnlyClient)) return false;
     if (line.Is("/setdie"))
-        if (CMainRole* role = Role()) role->SetHp(0);
+        if (CMainRole* role = GameMain::MainRole()) role->SetHp(0);
     return true;
 }
 
