@@ -6,7 +6,8 @@
 // BM_SnapshotVsBareParse times the decode against a bare DOM parse of the same
 // bytes, side by side in one run (bench/support/SideBySide.h),
 // at 100 KiB, 1 MiB and 4 MiB; its "ratio" counter is decode time over parse
-// time. Run with --benchmark_repetitions and read the medians.
+// time, "ratio_with_free" adds the time the decoded records take to free.
+// Run with --benchmark_repetitions and read the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +78,10 @@ void BM_SnapshotVsBareParse(benchmark::State& state) {
     simdjson::dom::parser parser;
     std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
     std::memcpy(padded.data(), text.data(), text.size());
-    bench::SideBySide timing(2);
+    // A third side frees the records a decode made, so that the decode and
+    // the freeing are timed apart.
+    std::vector<std::unique_ptr<SCharInfo>> decoded;
+    bench::SideBySide timing(3);
     for (auto _ : state) {
         timing.Round(
             [&] {
@@ -85,16 +89,21 @@ void BM_SnapshotVsBareParse(benchmark::State& state) {
                 DecodeError error;
                 if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
                 benchmark::DoNotOptimize(info);
+                decoded.push_back(std::move(info));
             },
             [&] {
                 simdjson::dom::element root;
                 if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
                     state.SkipWithError("bare parse failed");
                 benchmark::DoNotOptimize(root);
+            },
+            [&] {
+                if (!decoded.empty()) decoded.erase(decoded.begin());
             });
     }
     state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
-    timing.Report(state, {"decode_ms", "bare_ms"}, bench::SideBySide::kMilli);
+    timing.Report(state, {"decode_ms", "bare_ms", "free_ms"}, bench::SideBySide::kMilli);
+    state.counters["ratio_with_free"] = timing.Ratio(0, 1) + timing.Ratio(2, 1);
 }
 BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,83 @@ TEST(CsvEx, WritesHeadersAndRowsBackAsUtf8) {
     const Parsed parsed = Parse(test::BytesOf(SaveToText(csv)));
     EXPECT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.rows, (Rows{{"1", "甲", ""}, {"3", "", ""}}));
+}
+
+// The cell rule read literally, one character at a time: what the load's
+// cutting must give on any line.
+size_t UnitsAfter(std::string_view line, size_t i) {
+    size_t units = 0;
+    for (size_t k = i + 1; k < line.size(); ++k) {
+        const auto b = static_cast<unsigned char>(line[k]);
+        if ((b & 0xC0) != 0x80) units += b >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+bool RuleNextCell(std::string_view line, size_t& pos, std::string& cell) {
+    const size_t n = line.size();
+    cell.clear();
+    if (pos > n) return false;
+    while (pos < n && line[pos] == ' ') ++pos;
+    const bool quoted = pos < n && line[pos] == '"';
+    if (quoted) ++pos;
+    bool commaEnded = false;
+    for (; pos < n; ++pos) {
+        const char c = line[pos];
+        if (!quoted && c == ',') {
+            commaEnded = true;
+            break;
+        }
+        if (quoted && c == '"' && (UnitsAfter(line, pos) <= 1 || line[pos + 1] == ',')) break;
+        cell += c;
+    }
+    if (quoted && pos < n && line[pos] == '"') ++pos;
+    if (pos < n && line[pos] == ',') ++pos;
+    if (!cell.empty() || commaEnded) return true;
+    if (pos == n && n > 0 && line[n - 1] == ',') {
+        pos = n + 1;
+        return true;
+    }
+    return false;
+}
+
+TEST(CsvEx, CutsAnyLineAsTheCellRuleSays) {
+    const std::string_view pieces[] = {"a",
+                                       "bc",
+                                       ",",
+                                       ",",
+                                       ",",
+                                       "\"",
+                                       "\"",
+                                       " ",
+                                       "  ",
+                                       "中",
+                                       "😀",
+                                       "7",
+                                       "0123456789abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    const std::string_view ends[] = {"\n", "\r\n", "\r"};
+    std::mt19937 random(20240611);
+    for (int table = 0; table < 200; ++table) {
+        std::string text(kHeader4);
+        Rows expected;
+        for (int l = 0, lines = static_cast<int>(random() % 12); l < lines; ++l) {
+            std::string line;
+            for (int p = 0, count = static_cast<int>(random() % 24); p < count; ++p)
+                line += pieces[random() % std::size(pieces)];
+            text += line;
+            text += ends[random() % std::size(ends)];
+            std::vector<std::string> row;
+            bool content = false;
+            size_t pos = 0;
+            for (std::string cell; RuleNextCell(line, pos, cell);) {
+                content = content || !CsvEx::IsEmptyOrSpace(cell);
+                row.push_back(cell);
+            }
+            if (content) expected.push_back(row);
+        }
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Parse(test::BytesOf(text)).rows, expected);
+    }
 }
 
 // Cells point into the text of every load; edits after a load add to it.
