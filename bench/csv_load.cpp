@@ -1,12 +1,30 @@
 // Loading a configuration table the size of the larger ones the client
-// ships: 5,000 rows of 30 columns, parsed from bytes and turned into records.
+// ships: 30 columns, 500 to 50,000 rows, parsed from bytes and turned into
+// records.
+//
+// BM_CsvTableLoad gives the load's time per row ("per_row") at 500, 5,000
+// and 50,000 rows: flat when the load is linear in the rows.
 //
 // BM_TableLoadVsBareSplit times the table load (parse and typed rows) against
 // a bare split of the same bytes into lines and cells, side by side in one
-// run, at 5,000 and 50,000 rows; its "ratio" counter is load time over split
-// time.
+// run; its "ratio" counter is load time over split time.
+//
+// BM_CsvFirstTableLoad is the load a table meets at boot: the first one in a
+// fresh process, whose heap has never held a table. It times that one load
+// against the best of a few bare splits of the same bytes ("ratio") and gives
+// both per row, in the thread's CPU time. Run each size alone, one process per size:
+//
+//     for n in 500 5000 50000; do
+//         taskset -c 3 tolvane_bench_csv_load --benchmark_filter="BM_CsvFirstTableLoad/$n\$"
+//     done
+//
+// Run together with the others it reports an error instead of a figure.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +61,9 @@ std::vector<uint8_t> MakeTable(int rows = kRows) {
     return {text.begin(), text.end()};
 }
 
+// Whether a table was loaded in this process before.
+bool g_tableLoaded = false;
+
 class BenchTable : public CsvExWrapper {
 public:
     std::vector<int32_t> ints;
@@ -50,16 +71,19 @@ public:
 
 protected:
     void _Load() override {
+        g_tableLoaded = true;
         ints.reserve(static_cast<size_t>(m_csv.GetRows()) * 10);
+        texts.reserve(static_cast<size_t>(m_csv.GetRows()));
         for (int32_t r = 0; r < m_csv.GetRows(); ++r) {
             for (int32_t c = 0; c < kCols; c += 3) ints.push_back(m_csv.GetIntData(r, c));
-            texts.push_back(m_csv.GetData(r, 1));
+            texts.emplace_back(m_csv.GetData(r, 1));
         }
     }
 };
 
 void BM_CsvParse(benchmark::State& state) {
     std::vector<uint8_t> bytes = MakeTable();
+    g_tableLoaded = true;
     for (auto _ : state) {
         CsvEx csv;
         MemoryStream stream{std::span<uint8_t>(bytes)};
@@ -71,7 +95,8 @@ void BM_CsvParse(benchmark::State& state) {
 BENCHMARK(BM_CsvParse)->Unit(benchmark::kMillisecond);
 
 void BM_CsvTableLoad(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = MakeTable();
+    const int rows = static_cast<int>(state.range(0));
+    const std::vector<uint8_t> bytes = MakeTable(rows);
     DebugCustom::EnableLog = false;  // one load line per table
     for (auto _ : state) {
         BenchTable table;
@@ -79,9 +104,11 @@ void BM_CsvTableLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(table.ints.size());
     }
     DebugCustom::EnableLog = true;
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * rows,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CsvTableLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvTableLoad)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The least any loader does: find every line and every cell.
 std::size_t BareSplit(std::string_view text, std::vector<std::string_view>& cells) {
@@ -123,6 +150,65 @@ void BM_TableLoadVsBareSplit(benchmark::State& state) {
     DebugCustom::EnableLog = true;
     timing.Report(state, {"load_ms", "split_ms"}, bench::SideBySide::kMilli);
 }
-BENCHMARK(BM_TableLoadVsBareSplit)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLoadVsBareSplit)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The CPU time the thread spends in `work`, the kernel's included (so page
+// faults count): a single run on a shared machine is not timed by the wall
+// clock, which also counts the time other processes took the core.
+double SecondsOf(auto&& work) {
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double t0 = now();
+    work();
+    return now() - t0;
+}
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+void BM_CsvFirstTableLoad(benchmark::State& state) {
+    if (g_tableLoaded) {
+        state.SkipWithError("not the first table load of this process: run this size alone");
+        return;
+    }
+    const int rows = static_cast<int>(state.range(0));
+    const std::vector<uint8_t> bytes = MakeTable(rows);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::vector<std::string_view> cells;
+    double split = 1e9;
+    for (int i = 0; i < 5; ++i)
+        split = std::min(split, SecondsOf([&] {
+                             benchmark::DoNotOptimize(BareSplit(text, cells));
+                             benchmark::DoNotOptimize(cells.data());
+                         }));
+    DebugCustom::EnableLog = false;
+    for (auto _ : state) {
+        BenchTable table;
+        const long faults = MinorFaults();
+        const double load = SecondsOf([&] {
+            benchmark::DoNotOptimize(table.Load(bytes, TextEncoding::UTF8, "csv/Bench"));
+            benchmark::DoNotOptimize(table.ints.size());
+        });
+        state.SetIterationTime(load);
+        state.counters["load_us_per_row"] = load * 1e6 / rows;
+        state.counters["split_us_per_row"] = split * 1e6 / rows;
+        state.counters["ratio"] = load / split;
+        state.counters["faults_per_row"] = static_cast<double>(MinorFaults() - faults) / rows;
+    }
+    DebugCustom::EnableLog = true;
+}
+BENCHMARK(BM_CsvFirstTableLoad)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

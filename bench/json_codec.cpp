@@ -7,6 +7,10 @@
 // the reader's ratio and, for reference, the parser's own walk. BM_IsJson
 // gives the pre-check's throughput (bytes_per_second, printed in binary units),
 // BM_IsJsonPlainWalk that of the plain walk it answers as.
+//
+// BM_SnapshotWalkVsBareParse and BM_IsJsonSnapshot do the same on character
+// snapshots of about 100 KiB, 1 MiB and 4 MiB (bench/support/SnapshotBodies.h),
+// the largest bodies a client receives.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +32,7 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "support/SideBySide.h"
+#include "support/SnapshotBodies.h"
 
 namespace tolvane {
 namespace {
@@ -308,8 +314,10 @@ std::size_t BareWalk(simdjson::dom::element v) {
     return n;
 }
 
-void BM_WalkVsBareParse(benchmark::State& state) {
-    const std::string& text = SampleText();
+// The reader's parse and walk against the bare parse (and the parser's own
+// walk) of one text, side by side.
+void WalkVsBareParse(benchmark::State& state, const std::string& text, double unitsPerSecond,
+                     std::initializer_list<const char*> names) {
     platform::JsonReader reader;
     simdjson::dom::parser parser;
     std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
@@ -330,10 +338,30 @@ void BM_WalkVsBareParse(benchmark::State& state) {
             },
             [&] { benchmark::DoNotOptimize(bareParse()); }, [&] { benchmark::DoNotOptimize(BareWalk(bareParse())); });
     }
-    timing.Report(state, {"reader_us", "bare_us", "bare_walk_us"}, bench::SideBySide::kMicro);
+    timing.Report(state, names, unitsPerSecond);
     state.counters["parser_walk_ratio"] = timing.Ratio(2, 1);
 }
+
+void BM_WalkVsBareParse(benchmark::State& state) {
+    WalkVsBareParse(state, SampleText(), bench::SideBySide::kMicro, {"reader_us", "bare_us", "bare_walk_us"});
+}
 BENCHMARK(BM_WalkVsBareParse);
+
+void BM_SnapshotWalkVsBareParse(benchmark::State& state) {
+    const std::string& text = bench::SizedSnapshotText(state.range(0));
+    WalkVsBareParse(state, text, bench::SideBySide::kMilli, {"reader_ms", "bare_ms", "bare_walk_ms"});
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+}
+BENCHMARK(BM_SnapshotWalkVsBareParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_IsJsonSnapshot(benchmark::State& state) {
+    const std::string& text = bench::SizedSnapshotText(state.range(0));
+    if (!JsonHelper::IsJson(text)) state.SkipWithError("the snapshot is not JSON");
+    for (auto _ : state) benchmark::DoNotOptimize(JsonHelper::IsJson(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+}
+BENCHMARK(BM_IsJsonSnapshot)->DenseRange(0, 2);
 
 }  // namespace
 }  // namespace tolvane

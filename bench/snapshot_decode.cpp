@@ -1,162 +1,35 @@
 // Decoding a whole character snapshot (message 1002's text) into its records:
-// a generated snapshot of about 4 MiB with full bags, a large roster of hero
-// units with their skills, equipment and fates, the counter arrays, mails,
-// explored maps and generated-map elements. The same text split into its two
-// halves is decoded as the split snapshot of message 2120.
+// a generated snapshot of about 4 MiB (bench/support/SnapshotBodies.h). The
+// same text split into its two halves is decoded as the split snapshot of
+// message 2120.
 //
 // BM_SnapshotVsBareParse times the decode against a bare DOM parse of the same
 // bytes, side by side in one run (bench/support/SideBySide.h),
 // at 100 KiB, 1 MiB and 4 MiB; its "ratio" counter is decode time over parse
-// time. Run with --benchmark_repetitions and read the medians.
+// time, "ratio_with_free" adds the time the decoded records take to free.
+// Run with --benchmark_repetitions and read the medians.
 
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/NumberText.h"
 #include "messages/SnapshotRecords.h"
 #include "net/JSON.h"
 #include "support/SideBySide.h"
+#include "support/SnapshotBodies.h"
 
 namespace tolvane {
 namespace {
 
-S_ItemProperty Property(int32_t type, int32_t value) {
-    S_ItemProperty p;
-    p.nProType = type;
-    p.nProValue = value;
-    p.nProValueMax = 1000;
-    return p;
-}
-
-S_CharItem Item(int64_t id) {
-    S_CharItem item;
-    item.nItemLevel = static_cast<int32_t>(id % 90);
-    item.ustItemID = static_cast<uint16_t>(1000 + id % 5000);
-    item.ustItemCount = static_cast<int32_t>(id % 999);
-    item.nQuality = static_cast<uint16_t>(id % 8);
-    item.nPrice = static_cast<int32_t>(id * 13 % 10000);
-    item.nOnlyInt = 7000000000LL + id;
-    for (int32_t p = 0; p < 3; ++p) item.lstBasePro.push_back(Property(p + 1, static_cast<int32_t>(id * 7 % 1000)));
-    for (int32_t p = 0; p < 2; ++p) item.lstRandPro.push_back(Property(p + 10, static_cast<int32_t>(id % 300)));
-    item.lstHole = {0, 3, static_cast<int32_t>(id % 17)};
-    return item;
-}
-
-S_Hero Hero(int64_t id) {
-    S_Hero hero;
-    hero.dwOnlyID = 9000000000LL + id;
-    hero.nID = static_cast<int32_t>(id % 300);
-    hero.ustLevel = static_cast<uint16_t>(id % 100);
-    hero.nExp = id * 1000;
-    for (std::size_t a = 0; a < hero.vBaseAttr.size(); ++a)
-        hero.vBaseAttr[a] = static_cast<int32_t>(id) + static_cast<int32_t>(a);
-    for (int32_t s = 0; s < 8; ++s) {
-        S_CharSkill& skill = hero.lstSkillID.emplace_back();
-        skill.nSkillID = 100 + s;
-        skill.nSkillLv = s + 1;
-        skill.n64SkillOnlyID = id * 100 + s;
-        for (std::size_t t = 0; t < skill.vTrickData.size(); ++t) {
-            skill.vTrickData[t].nTrickID = static_cast<int32_t>(t) + 1;
-            skill.vTrickData[t].nTrickLv = 2;
-        }
-    }
-    for (int64_t e = 0; e < 6; ++e) hero.vecEquip.push_back(Item(id * 10 + e));
-    for (int32_t j = 0; j < 8; ++j) hero.lstJingMai.push_back({});
-    hero.vSelSkill = {id, 0, id + 1, 0, 0};
-    hero.dicDanYaoProLv1.Add(static_cast<int32_t>(id % 50), 3);
-    hero.dicDanYaoProLv2.Add(static_cast<int32_t>(id % 50 + 100), 1);
-    hero.lstFetter = {1, 2, 3};
-    for (int64_t f = 0; f < 6; ++f) {
-        S_Fate& fate = hero.vecFate.emplace_back().emplace();
-        fate.nOnlyID = id * 10 + f;
-        fate.nFateID = static_cast<int32_t>(f + 1);
-    }
-    return hero;
-}
-
-// `scale` shrinks the parts whose size does not follow the roster and bags.
-std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerBag, double scale = 1.0) {
-    const auto scaled = [scale](int32_t n) { return std::max(1, static_cast<int32_t>(n * scale)); };
-    auto info = std::make_unique<SCharInfo>();
-    SBaseDataInfo& base = info->baseinfo.emplace();
-    for (std::size_t a = 0; a < base.cCharAttr.nAttr.size(); ++a)
-        base.cCharAttr.nAttr[a] = 1000000 + static_cast<int64_t>(a);
-    base.strAccountName = "account";
-    base.strCharName = "侠客";
-    for (int32_t m = 0; m < scaled(200); ++m) base.dicMat.Add(m, S_MatInfo{});
-
-    SItemDataInfo& item = info->iteminfo.emplace();
-    int64_t id = 1;
-    for (S_Pack* bag : {&item.cItemBag, &item.cShopBag, &item.cMarketBag, &item.cSpoilBag}) {
-        for (int32_t i = 0; i < itemsPerBag; ++i, ++id) bag->dicPackItem.Add(7000000000LL + id, Item(id));
-    }
-    for (int64_t c = 0; c < scaled(50); ++c) {
-        S_CustomSkill skill;
-        skill.lOnlyID = 500 + c;
-        skill.strSkillName = "自创武学";
-        skill.lstAddPro = {{1, 10}, {2, 20}, {3, 30}};
-        skill.mapStrengthenSkill.Add(3, 1.5f);
-        skill.vecTrick.resize(3);
-        item.mapCustomSkill.Add(skill.lOnlyID, skill);
-    }
-    for (int32_t s = 0; s < scaled(100); ++s) item.cSkillSecretBag.dicPackItem.Add(s, S_SkillSecret{});
-
-    SHeroDataInfo& hero = info->heroinfo.emplace();
-    for (int32_t h = 0; h < heroes; ++h) hero.lstHero.push_back(Hero(h));
-
-    SOtherDataInfo& other = info->otherinfo.emplace();
-    other.nData_TaskPool.fill(3);
-    other.nData_Ach.fill(12);
-    for (int64_t m = 0; m < scaled(100); ++m) {
-        S_GMailData mail;
-        mail.lMailOnlyID = m;
-        mail.szTitle = "系统邮件";
-        mail.szText = "恭喜少侠获得奖励";
-        mail.lstRewardItem.resize(2);
-        other.mapGMailInfo.Add(m, mail);
-    }
-
-    SWarOfFogDataInfo& fog = info->waroffoginfo.emplace();
-    for (int32_t m = 0; m < scaled(300); ++m) {
-        S_MapInfo map;
-        map.ustMapID = static_cast<uint16_t>(m);
-        for (int32_t p = 0; p < 40; ++p) map.dicDone.Add(p, p % 2 == 0);
-        fog.dicMapData.Add(m, map);
-    }
-
-    SAutoSceneDataInfo& scene = info->autoSceneinfo.emplace();
-    for (int32_t t = 0; t < scaled(2000); ++t) {
-        S_SceneItemPoint point;
-        point.m_iTileIndex = t;
-        point.m_iID = t % 97;
-        scene.dicSceneItemPoint.Add(t, point);
-    }
-
-    SMasterDataInfo& master = info->masterinfo.emplace();
-    for (int32_t s = 0; s < scaled(50); ++s) {
-        S_StatusInfo status;
-        status.nStatusID = s;
-        master.dicMainRoleStatus.Add(s, status);
-    }
-    return info;
-}
-
-// About 4 MiB of text.
-const std::string& SnapshotText() {
-    static const std::string text = [] {
-        auto info = MakeSnapshot(440, 1160);
-        return info->ToJson();
-    }();
-    return text;
-}
+using bench::MakeSnapshot;
+using bench::SizedSnapshotText;
+using bench::SnapshotText;
 
 void BM_DecodeWholeSnapshot(benchmark::State& state) {
     const std::string& text = SnapshotText();
@@ -199,23 +72,16 @@ void BM_DecodeSplitSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSplitSnapshot)->Unit(benchmark::kMillisecond);
 
-// Texts of about 100 KiB, 1 MiB and 4 MiB (range 0, 1, 2).
-const std::string& SizedSnapshotText(int64_t which) {
-    static const std::string texts[3] = {
-        MakeSnapshot(11, 29, 0.025)->ToJson(),
-        MakeSnapshot(110, 290, 0.25)->ToJson(),
-        SnapshotText(),
-    };
-    return texts[which];
-}
-
 void BM_SnapshotVsBareParse(benchmark::State& state) {
     const std::string& text = SizedSnapshotText(state.range(0));
     // The bare side: the DOM parser alone, on a padded copy made once.
     simdjson::dom::parser parser;
     std::vector<char> padded(text.size() + simdjson::SIMDJSON_PADDING, '\0');
     std::memcpy(padded.data(), text.data(), text.size());
-    bench::SideBySide timing(2);
+    // A third side frees the records a decode made, so that the decode and
+    // the freeing are timed apart.
+    std::vector<std::unique_ptr<SCharInfo>> decoded;
+    bench::SideBySide timing(3);
     for (auto _ : state) {
         timing.Round(
             [&] {
@@ -223,16 +89,21 @@ void BM_SnapshotVsBareParse(benchmark::State& state) {
                 DecodeError error;
                 if (!info->InitJson(text, &error)) state.SkipWithError(error.Text().c_str());
                 benchmark::DoNotOptimize(info);
+                decoded.push_back(std::move(info));
             },
             [&] {
                 simdjson::dom::element root;
                 if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
                     state.SkipWithError("bare parse failed");
                 benchmark::DoNotOptimize(root);
+            },
+            [&] {
+                if (!decoded.empty()) decoded.erase(decoded.begin());
             });
     }
     state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
-    timing.Report(state, {"decode_ms", "bare_ms"}, bench::SideBySide::kMilli);
+    timing.Report(state, {"decode_ms", "bare_ms", "free_ms"}, bench::SideBySide::kMilli);
+    state.counters["ratio_with_free"] = timing.Ratio(0, 1) + timing.Ratio(2, 1);
 }
 BENCHMARK(BM_SnapshotVsBareParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

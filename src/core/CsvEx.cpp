@@ -5,9 +5,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/AtomicFile.h"
 #include "core/CompositeFormat.h"
@@ -18,7 +23,8 @@ namespace tolvane {
 
 namespace {
 
-const std::string kEmpty;
+// Cells are slices of the table's text addressed by 32-bit offsets.
+constexpr size_t kMaxText = std::numeric_limits<uint32_t>::max();
 
 constexpr std::string_view kTypeWords[] = {"", "double", "float", "int", "uint", "bool", "string", "int64", "Vector3"};
 
@@ -51,25 +57,62 @@ bool QuoteNearLineEnd(std::string_view line, size_t i) {
     return rest == 0 || (rest < 4 && SequenceLength(static_cast<unsigned char>(line[i + 1])) == rest);
 }
 
-// The index of the first comma from `pos` on, or the line's size.
-size_t FindComma(std::string_view line, size_t pos) {
+// The index of the first `mark` from `pos` on, or the line's size. Most
+// cells are a few bytes: their end is found by looking at eight bytes at a
+// time near by, and only farther by the library's search.
+[[gnu::always_inline]] inline size_t FindInLine(std::string_view line, size_t pos, char mark) {
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighs = 0x8080808080808080ULL;
-    if (pos + 8 <= line.size()) {
+    for (int words = 0; words < 4 && pos + 8 <= line.size(); ++words, pos += 8) {
         uint64_t word;
         std::memcpy(&word, line.data() + pos, sizeof word);
-        const uint64_t x = word ^ (kOnes * ',');
-        // The lowest set high bit marks the first comma (higher ones may be
+        const uint64_t x = word ^ (kOnes * static_cast<uint8_t>(mark));
+        // The lowest set high bit marks the first hit (higher ones may be
         // false after it).
         const uint64_t hit = (x - kOnes) & ~x & kHighs;
         if (hit) return pos + static_cast<size_t>(std::countr_zero(hit) / 8);
-        pos += 8;
-    } else {
-        while (pos < line.size() && line[pos] != ',') ++pos;
+    }
+    if (pos + 8 > line.size()) {
+        while (pos < line.size() && line[pos] != mark) ++pos;
         return pos;
     }
-    const size_t comma = line.find(',', pos);
-    return comma == std::string_view::npos ? line.size() : comma;
+    const size_t found = line.find(mark, pos);
+    return found == std::string_view::npos ? line.size() : found;
+}
+
+// How many bytes of the text are ',' and how many end a line: a bound on the
+// cells a load can yield (at most one more per line than its commas) and on
+// its rows. The text can be megabytes: sixteen bytes at a time.
+std::pair<size_t, size_t> CountCommasAndLineEnds(std::string_view text) {
+    size_t commas = 0;
+    size_t ends = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const auto sumBytes = [](__m128i counts) {
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        return static_cast<size_t>(_mm_cvtsi128_si64(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    };
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (i + 16 <= text.size()) {
+        // A byte counts up to 255 blocks before it would wrap.
+        __m128i commaCounts = _mm_setzero_si128();
+        __m128i endCounts = _mm_setzero_si128();
+        for (int k = 0; k < 255 && i + 16 <= text.size(); ++k, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            commaCounts = _mm_sub_epi8(commaCounts, _mm_cmpeq_epi8(v, comma));
+            endCounts = _mm_sub_epi8(endCounts, _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        }
+        commas += sumBytes(commaCounts);
+        ends += sumBytes(endCounts);
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        commas += text[i] == ',';
+        ends += text[i] == '\n' || text[i] == '\r';
+    }
+    return {commas, ends};
 }
 
 std::string JoinWithMark(const std::vector<std::string>& items) {
@@ -86,6 +129,51 @@ void AppendJoined(std::string& out, const std::vector<std::string>& items) {
         if (i) out += ',';
         out += items[i];
     }
+}
+
+// The cell rule of CsvEx::NextCell, inlined into the load's loop over every
+// cell of every row.
+[[gnu::always_inline]] inline bool CutCell(std::string_view line, size_t& position, std::string_view& cell) {
+    const size_t length = line.size();
+    cell = {};
+    if (position > length) return false;
+    size_t pos = position;
+    while (pos < length && line[pos] == ' ') ++pos;
+    bool quoted = false;
+    if (pos < length && line[pos] == '"') {
+        ++pos;
+        quoted = true;
+    }
+    const size_t start = pos;
+    bool endedByComma = false;
+    // Tables are loaded at start-up, every cell of every row: an unquoted
+    // cell (short, the common case) ends at its comma, a quoted one only at
+    // a quote, so the quoted walk jumps from quote to quote.
+    if (!quoted) {
+        pos = FindInLine(line, pos, ',');
+        endedByComma = pos < length;
+    } else {
+        for (;;) {
+            const size_t quote = FindInLine(line, pos, '"');
+            if (quote == length) {
+                pos = length;
+                break;
+            }
+            pos = quote;
+            if (QuoteNearLineEnd(line, quote) || line[quote + 1] == ',') break;
+            ++pos;
+        }
+    }
+    cell = line.substr(start, pos - start);
+    if (quoted && pos < length && line[pos] == '"') ++pos;
+    if (pos < length && line[pos] == ',') ++pos;
+    position = pos;
+    if (!cell.empty() || endedByComma) return true;
+    if (pos == length && length > 0 && line[length - 1] == ',') {
+        position = length + 1;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -105,48 +193,7 @@ std::string_view CsvEx::Type2String(eTypes type) {
 }
 
 bool CsvEx::NextCell(std::string_view line, size_t& position, std::string_view& cell) {
-    const size_t length = line.size();
-    cell = {};
-    if (position > length) return false;
-    size_t pos = position;
-    while (pos < length && line[pos] == ' ') ++pos;
-    bool quoted = false;
-    if (pos < length && line[pos] == '"') {
-        ++pos;
-        quoted = true;
-    }
-    const size_t start = pos;
-    bool endedByComma = false;
-    // Tables are loaded at start-up, every cell of every row: an unquoted
-    // cell (short, the common case) ends at its comma, a quoted one only at
-    // a quote, so the quoted walk jumps from quote to quote.
-    if (!quoted) {
-        // Most cells are a few bytes: their comma is found in the next eight
-        // bytes at once, without a call to the library's search.
-        pos = FindComma(line, pos);
-        endedByComma = pos < length;
-    } else {
-        for (;;) {
-            const size_t quote = line.find('"', pos);
-            if (quote == std::string_view::npos) {
-                pos = length;
-                break;
-            }
-            pos = quote;
-            if (QuoteNearLineEnd(line, quote) || line[quote + 1] == ',') break;
-            ++pos;
-        }
-    }
-    cell = line.substr(start, pos - start);
-    if (quoted && pos < length && line[pos] == '"') ++pos;
-    if (pos < length && line[pos] == ',') ++pos;
-    position = pos;
-    if (!cell.empty() || endedByComma) return true;
-    if (pos == length && length > 0 && line[length - 1] == ',') {
-        position = length + 1;
-        return true;
-    }
-    return false;
+    return CutCell(line, position, cell);
 }
 
 bool CsvEx::ParseHeaderNames(std::string_view line, std::vector<std::string>& names, const char* repeatedError) {
@@ -178,19 +225,27 @@ bool CsvEx::ParseHeaderNames(std::string_view line, std::vector<std::string>& na
     return false;
 }
 
+std::string CsvEx::JoinRowWithMark(int32_t row) const {
+    std::string out;
+    for (int32_t c = 0; c < GetCellCount(row); ++c) {
+        out += GetData(row, c);
+        out += "、";
+    }
+    return out;
+}
+
 bool CsvEx::CheckRowLengths() const {
     // Rows are compared from both ends towards the middle: a cheap check that
     // catches a table whose column count changes part-way through.
     int32_t front = 0;
     int32_t back = GetRows() - 1;
     for (; front < back; ++front, --back) {
-        const Row& a = m_dt[static_cast<size_t>(front)];
-        const Row& b = m_dt[static_cast<size_t>(back)];
-        if (a.size() == b.size()) continue;
-        const auto count = [](const Row& row) { return static_cast<int32_t>(row.size()); };
+        const int32_t a = GetCellCount(front);
+        const int32_t b = GetCellCount(back);
+        if (a == b) continue;
         DebugCustom::LogWarning(FormatComposite("表格行数：{0}", {GetRows()}));
-        DebugCustom::LogWarning(FormatComposite("第{0}行：列数{1}，内容:{2}", {front, count(a), JoinWithMark(a)}));
-        DebugCustom::LogWarning(FormatComposite("第{0}行：列数{1}，内容:{2}", {back, count(b), JoinWithMark(b)}));
+        DebugCustom::LogWarning(FormatComposite("第{0}行：列数{1}，内容:{2}", {front, a, JoinRowWithMark(front)}));
+        DebugCustom::LogWarning(FormatComposite("第{0}行：列数{1}，内容:{2}", {back, b, JoinRowWithMark(back)}));
         DebugCustom::LogWarning(FormatComposite("行数据格式：{0}", {JoinWithMark(m_strArrEName)}));
         DebugCustom::LogError("Csv文件有问题");
         return false;
@@ -215,28 +270,38 @@ bool CsvEx::Load(IByteStream* stream, TextEncoding encoding) {
         return false;
     }
 
-    const size_t width = m_strArrEName.size();
-    // About one row per line: the rows are not moved again as the table grows.
     const std::string& text = reader.Text();
-    m_dt.reserve(m_dt.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    Row row;
+    const size_t base = m_text.size();
+    if (text.size() > kMaxText - base) {
+        DebugCustom::LogError("csv: the table's text is too long! " + IntToString(static_cast<int64_t>(text.size())));
+        return false;
+    }
+    // Room for every cell and row the text can yield, asked for once: the
+    // cells are not moved again as the table grows.
+    const auto [commas, lineEnds] = CountCommasAndLineEnds(text);
+    m_cells.reserve(m_cells.size() + commas + lineEnds + 1);
+    m_rowEnds.reserve(m_rowEnds.size() + lineEnds + 1);
+    const char* const start = text.data();
     while (reader.ReadLine(line)) {
+        const size_t first = m_cells.size();
         size_t position = 0;
         std::string_view cell;
         bool hasContent = false;
-        // A line holds at most one cell more than it has commas; a short
-        // line in a wide table must not keep room for the header's width.
-        row.reserve(std::min(width, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1));
-        while (NextCell(line, position, cell)) {
+        while (CutCell(line, position, cell)) {
             hasContent = hasContent || !IsEmptyOrSpace(cell);
-            row.emplace_back(cell);
+            m_cells.push_back({static_cast<uint32_t>(base + static_cast<size_t>(cell.data() - start)),
+                               static_cast<uint32_t>(cell.size())});
         }
         if (hasContent) {
-            m_dt.push_back(std::move(row));
-            row = Row();
+            m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
         } else {
-            row.clear();
+            m_cells.resize(first);
         }
+    }
+    if (base == 0) {
+        m_text = reader.TakeText();
+    } else {
+        m_text += text;
     }
     return CheckRowLengths();
 }
@@ -261,15 +326,14 @@ void CsvEx::BuildSaveData() {
         m_strSaveData += Type2String(m_IndexType[i]);
     }
     m_strSaveData += '\n';
-    const size_t rows = m_dt.size();
-    const size_t width = rows > 0 ? m_dt[0].size() : 0;
-    for (size_t r = 0; r < rows; ++r) {
-        const Row& row = m_dt[r];
-        if (row.empty() || IsEmptyOrSpace(row[0])) continue;
-        for (size_t c = 0; c < width; ++c) {
+    const int32_t rows = GetRows();
+    const int32_t width = rows > 0 ? GetCellCount(0) : 0;
+    for (int32_t r = 0; r < rows; ++r) {
+        if (GetCellCount(r) == 0 || IsEmptyOrSpace(GetData(r, 0))) continue;
+        // A row shorter than the first is written with empty cells.
+        for (int32_t c = 0; c < width; ++c) {
             if (c) m_strSaveData += ',';
-            // A row shorter than the first is written with empty cells.
-            if (c < row.size()) m_strSaveData += row[c];
+            m_strSaveData += GetData(r, c);
         }
         if (r != rows - 1) m_strSaveData += '\n';
     }
@@ -329,11 +393,23 @@ bool CsvEx::Save(const std::string& strPath, TextEncoding encoding, bool bNewCre
     return ok && file->Commit();
 }
 
-const std::string& CsvEx::GetData(int32_t uRow, int32_t uCol) const {
-    if (uRow < 0 || uCol < 0 || uRow >= GetRows()) return kEmpty;
-    const Row& row = m_dt[static_cast<size_t>(uRow)];
-    if (static_cast<size_t>(uCol) >= row.size()) return kEmpty;
-    return row[static_cast<size_t>(uCol)];
+std::string_view CsvEx::GetData(int32_t uRow, int32_t uCol) const {
+    if (uRow < 0 || uCol < 0 || uRow >= GetRows()) return {};
+    const size_t index = RowBegin(static_cast<size_t>(uRow)) + static_cast<size_t>(uCol);
+    if (index >= m_rowEnds[static_cast<size_t>(uRow)]) return {};
+    const Cell cell = m_cells[index];
+    return std::string_view(m_text.data() + cell.offset, cell.size);
+}
+
+int32_t CsvEx::GetCellCount(int32_t uRow) const {
+    if (uRow < 0 || uRow >= GetRows()) return 0;
+    return static_cast<int32_t>(m_rowEnds[static_cast<size_t>(uRow)] - RowBegin(static_cast<size_t>(uRow)));
+}
+
+void CsvEx::Clear() {
+    m_rowEnds = {};
+    m_cells = {};
+    m_text = {};
 }
 
 int32_t CsvEx::GetIntData(int32_t uRow, int32_t uCol) const {
@@ -357,15 +433,21 @@ bool CsvEx::GetBoolData(int32_t uRow, int32_t uCol) const {
 }
 
 int32_t CsvEx::AddRow() {
-    m_dt.emplace_back(m_strArrEName.size());
+    m_cells.resize(m_cells.size() + m_strArrEName.size());
+    m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
     return GetRows() - 1;
 }
 
 void CsvEx::SetData(int32_t uRow, int32_t uCol, std::string data) {
     if (uRow < 0 || uCol < 0 || uRow >= GetRows()) return;
-    Row& row = m_dt[static_cast<size_t>(uRow)];
-    if (static_cast<size_t>(uCol) >= row.size()) return;
-    row[static_cast<size_t>(uCol)] = std::move(data);
+    const size_t index = RowBegin(static_cast<size_t>(uRow)) + static_cast<size_t>(uCol);
+    if (index >= m_rowEnds[static_cast<size_t>(uRow)]) return;
+    if (data.size() > kMaxText - m_text.size()) {
+        DebugCustom::LogError("csv: the table's text is too long! " + IntToString(static_cast<int64_t>(data.size())));
+        return;
+    }
+    m_cells[index] = {static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(data.size())};
+    m_text += data;
 }
 
 void CsvEx::GetColInfo(uint32_t col, std::string& strCName, std::string& strEName, eTypes& type) const {

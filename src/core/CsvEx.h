@@ -32,8 +32,6 @@ public:
         TypeVector3 = 8,
     };
 
-    using Row = std::vector<std::string>;
-
     CsvEx() = default;
     ~CsvEx() { Clear(); }
 
@@ -54,8 +52,9 @@ public:
     bool Save(IByteStream* stream, TextEncoding encoding, bool bOnlyClient);
 
     // "" outside the table (negative indices, rows past the end, columns past
-    // the row's cells).
-    const std::string& GetData(int32_t uRow, int32_t uCol) const;
+    // the row's cells). The text stays valid until the table changes (a
+    // load, AddRow, SetData or Clear).
+    std::string_view GetData(int32_t uRow, int32_t uCol) const;
     // 0 outside the table or when the cell is no number.
     int32_t GetIntData(int32_t uRow, int32_t uCol) const;
     int64_t GetInt64Data(int32_t uRow, int32_t uCol) const;
@@ -63,7 +62,9 @@ public:
     // True only for the word true in any letter case (blanks around allowed).
     bool GetBoolData(int32_t uRow, int32_t uCol) const;
 
-    int32_t GetRows() const { return static_cast<int32_t>(m_dt.size()); }
+    int32_t GetRows() const { return static_cast<int32_t>(m_rowEnds.size()); }
+    // The cells a row holds; 0 outside the table.
+    int32_t GetCellCount(int32_t uRow) const;
     // The number of field names.
     int32_t GetCols() const { return static_cast<int32_t>(m_strArrEName.size()); }
     // Appends a row of GetCols() empty cells; returns its index.
@@ -82,8 +83,8 @@ public:
     const std::vector<eTypes>& GetIndexType() const { return m_IndexType; }
     void SetCNameENameType(std::vector<std::string> cNames, std::vector<std::string> eNames, std::vector<eTypes> types);
 
-    // Removes all data rows; the header rows stay.
-    void Clear() { m_dt.clear(); }
+    // Removes all data rows and frees their storage; the header rows stay.
+    void Clear();
 
     static bool IsEmptyOrSpace(std::string_view text);
     // Exact, case-sensitive words; any other word is TypeUnknown.
@@ -96,13 +97,26 @@ public:
     // has no more cells.
     static bool NextCell(std::string_view line, size_t& position, std::string_view& cell);
 
-    const std::vector<Row>& Rows() const { return m_dt; }
-
 private:
+    // A cell is a slice of m_text. Tables are loaded at start-up and their
+    // rows freed right after: a load keeps the decoded text once and cuts it
+    // into slices in place, with no string per cell and no list per row.
+    struct Cell {
+        uint32_t offset = 0;
+        uint32_t size = 0;
+    };
+
     bool ParseHeaderNames(std::string_view line, std::vector<std::string>& names, const char* repeatedError);
     bool CheckRowLengths() const;
+    size_t RowBegin(size_t row) const { return row == 0 ? 0 : m_rowEnds[row - 1]; }
+    // The row's cells, each followed by "、".
+    std::string JoinRowWithMark(int32_t row) const;
 
-    std::vector<Row> m_dt;
+    // The decoded text of every load, then the texts SetData gave.
+    std::string m_text;
+    std::vector<Cell> m_cells;
+    // Row r holds m_cells[RowBegin(r), m_rowEnds[r]).
+    std::vector<uint32_t> m_rowEnds;
     std::vector<std::string> m_strArrCName;
     std::vector<std::string> m_strArrEName;
     std::vector<eTypes> m_IndexType;

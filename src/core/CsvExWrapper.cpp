@@ -2,8 +2,11 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -35,16 +38,71 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out;
 }
 
-// FNV-1a over the bytes from the stream's position to its end; the position
-// is put back.
+// A 64-bit print of a byte sequence fed in pieces. Tables are megabytes and
+// every load takes their print, so the bytes are mixed 32 at a time in four
+// independent lanes rather than one byte after another.
+class BytePrint {
+public:
+    void Add(std::span<const uint8_t> bytes) {
+        m_length += bytes.size();
+        if (m_pending > 0) {
+            const size_t take = std::min(bytes.size(), kBlock - m_pending);
+            std::memcpy(m_block.data() + m_pending, bytes.data(), take);
+            m_pending += take;
+            bytes = bytes.subspan(take);
+            if (m_pending < kBlock) return;
+            MixBlock(m_block.data());
+            m_pending = 0;
+        }
+        size_t i = 0;
+        for (; i + kBlock <= bytes.size(); i += kBlock) MixBlock(bytes.data() + i);
+        m_pending = bytes.size() - i;
+        std::memcpy(m_block.data(), bytes.data() + i, m_pending);
+    }
+
+    uint64_t Value() const {
+        uint64_t print = m_length * kMixA;
+        for (const uint64_t lane : m_lanes) print = (std::rotl(print, 27) ^ lane) * kMixB;
+        for (size_t i = 0; i < m_pending; ++i) print = (print ^ m_block[i]) * kMixA;
+        print ^= print >> 33;
+        print *= kMixB;
+        return print ^ (print >> 29);
+    }
+
+private:
+    static constexpr size_t kBlock = 32;
+    static constexpr uint64_t kMixA = 0x9E3779B97F4A7C15ULL;
+    static constexpr uint64_t kMixB = 0xFF51AFD7ED558CCDULL;
+
+    void MixBlock(const uint8_t* block) {
+        for (size_t k = 0; k < m_lanes.size(); ++k) {
+            uint64_t word;
+            std::memcpy(&word, block + 8 * k, sizeof word);
+            m_lanes[k] = std::rotl(m_lanes[k] + word * kMixB, 31) * kMixA;
+        }
+    }
+
+    std::array<uint64_t, 4> m_lanes{1, 2, 3, 4};
+    std::array<uint8_t, kBlock> m_block{};
+    size_t m_pending = 0;
+    uint64_t m_length = 0;
+};
+
+// The print of the bytes from the stream's position to its end; the position
+// is put back. Bytes already in memory are read where they are.
 uint64_t StreamPrint(IByteStream& stream) {
+    BytePrint print;
     const int64_t start = stream.Position();
-    uint64_t print = 14695981039346656037ull;
+    if (const auto* memory = dynamic_cast<const MemoryStream*>(&stream)) {
+        const std::span<const uint8_t> data = memory->Data();
+        if (start >= 0 && static_cast<uint64_t>(start) < data.size())
+            print.Add(data.subspan(static_cast<size_t>(start)));
+        return print.Value();
+    }
     std::array<uint8_t, 4096> chunk{};
-    for (size_t got; (got = stream.Read(chunk)) > 0;)
-        for (size_t i = 0; i < got; ++i) print = (print ^ chunk[i]) * 1099511628211ull;
+    for (size_t got; (got = stream.Read(chunk)) > 0;) print.Add(std::span<const uint8_t>(chunk).first(got));
     stream.SetPosition(start);
-    return print;
+    return print.Value();
 }
 
 // The fingerprint of the bytes each table object was last loaded from.

@@ -19,8 +19,23 @@ std::string_view Trim(std::string_view s) {
 
 // Sign and magnitude of a strict integer text; false when it is not one.
 bool SplitInteger(std::string_view text, bool& negative, uint64_t& magnitude) {
-    std::string_view s = Trim(text);
     negative = false;
+    // Table cells and wire texts are mostly bare digits: those are read in
+    // one pass, without trimming. Nineteen digits cannot pass 2^64.
+    if (!text.empty() && text.size() <= 19) {
+        uint64_t m = 0;
+        size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+            if (digit > 9) break;
+            m = m * 10 + digit;
+        }
+        if (i == text.size()) {
+            magnitude = m;
+            return true;
+        }
+    }
+    std::string_view s = Trim(text);
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
         negative = s.front() == '-';
         s.remove_prefix(1);

@@ -1,6 +1,7 @@
 #include "core/StringHelper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/CaseMapping.h"
@@ -70,10 +71,15 @@ void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
     size_t runStart = 0;  // start of the well-formed bytes not yet copied
     size_t i = 0;
     while (i < s.size()) {
-        // Whole tables and texts pass through here: ASCII eight bytes at a time.
-        for (uint64_t word; i + 8 <= s.size(); i += 8) {
+        // Whole tables and texts pass through here: ASCII eight bytes at a
+        // time, up to the first byte of a word that is not ASCII.
+        for (uint64_t word; i + 8 <= s.size();) {
             std::memcpy(&word, chars + i, sizeof word);
-            if (word & 0x8080808080808080ULL) break;
+            if (const uint64_t high = word & 0x8080808080808080ULL) {
+                i += static_cast<size_t>(std::countr_zero(high) / 8);
+                break;
+            }
+            i += 8;
         }
         if (i >= s.size()) break;
         if (s[i] < 0x80) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/ByteStream.h"
 
@@ -40,6 +41,13 @@ public:
     std::string ReadToEnd();
 
     const std::string& Text() const { return m_text; }
+    // Hands the text over; the reader is empty afterwards.
+    std::string TakeText() {
+        std::string text = std::move(m_text);
+        m_text.clear();
+        m_position = 0;
+        return text;
+    }
 
 private:
     std::string m_text;

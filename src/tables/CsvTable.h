@@ -181,7 +181,8 @@ private:
 
     std::string Where(int32_t row, int32_t column) const {
         std::string where = "row " + IntToString(row);
-        if (column >= 0) where += ", column " + IntToString(column) + " \"" + m_csv.GetData(row, column) + "\"";
+        if (column >= 0)
+            where += ", column " + IntToString(column) + " \"" + std::string(m_csv.GetData(row, column)) + "\"";
         return where + ": ";
     }
 };

@@ -102,8 +102,13 @@ public:
             case eCellKind::Float: pair.*std::get<float Pair::*>(m_member) = csv.GetFloatData(nRow, m_nColumn); break;
             case eCellKind::Bool: pair.*std::get<bool Pair::*>(m_member) = csv.GetBoolData(nRow, m_nColumn); break;
             case eCellKind::Text: {
-                const std::string& cell = csv.GetData(nRow, m_nColumn);
-                pair.*std::get<std::string Pair::*>(m_member) = m_bLineBreaks ? TableCell::LineBreaks(cell) : cell;
+                const std::string_view cell = csv.GetData(nRow, m_nColumn);
+                std::string& text = pair.*std::get<std::string Pair::*>(m_member);
+                if (m_bLineBreaks) {
+                    text = TableCell::LineBreaks(cell);
+                } else {
+                    text = cell;
+                }
                 break;
             }
             case eCellKind::EnumKey: {

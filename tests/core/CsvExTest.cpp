@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct Parsed {
     std::vector<test::CapturedLog::Line> log;
 };
 
+Rows RowsOf(const CsvEx& csv) {
+    Rows rows(static_cast<size_t>(csv.GetRows()));
+    for (int32_t r = 0; r < csv.GetRows(); ++r) {
+        for (int32_t c = 0; c < csv.GetCellCount(r); ++c) rows[static_cast<size_t>(r)].emplace_back(csv.GetData(r, c));
+    }
+    return rows;
+}
+
 Parsed Parse(const std::vector<uint8_t>& bytes, TextEncoding encoding = TextEncoding::UTF8) {
     test::CapturedLog log;
     CsvEx csv;
@@ -33,7 +42,7 @@ Parsed Parse(const std::vector<uint8_t>& bytes, TextEncoding encoding = TextEnco
     stream.SetPosition(0);
     Parsed out;
     out.ok = csv.Load(&stream, encoding);
-    out.rows = csv.Rows();
+    out.rows = RowsOf(csv);
     out.log = log.Lines();
     return out;
 }
@@ -77,6 +86,11 @@ TEST(CsvEx, ParsesCellsQuotesHeadersAndRowChecks) {
         // character after the quote is one unit, one beyond it two.
         {"quote before a last CJK character closes", h4 + "\"ab\"中", true, {{"ab", "中"}}, {}},
         {"quote before a last astral character stays", h4 + "\"a\"😀", true, {{"a\"😀"}}, {}},
+        {"mark, CR LF, quoted, empty and short lines together",
+         "\xEF\xBB\xBF" + h4 + "1,\"a,b\",,\r\n\r\n  2,\"\",x\r\n\"q\"\"\r\n,,\"\"\r\n4,,,",
+         true,
+         {{"1", "a,b", "", ""}, {"2"}, {"q"}, {"4", "", "", ""}},
+         {}},
         {"CR, LF and CR LF all end lines",
          h4 + "1,2\r3,4\r\n5,6\n7,8",
          true,
@@ -280,6 +294,109 @@ TEST(CsvEx, WritesHeadersAndRowsBackAsUtf8) {
     const Parsed parsed = Parse(test::BytesOf(SaveToText(csv)));
     EXPECT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.rows, (Rows{{"1", "甲", ""}, {"3", "", ""}}));
+}
+
+// The cell rule read literally, one character at a time: what the load's
+// cutting must give on any line.
+size_t UnitsAfter(std::string_view line, size_t i) {
+    size_t units = 0;
+    for (size_t k = i + 1; k < line.size(); ++k) {
+        const auto b = static_cast<unsigned char>(line[k]);
+        if ((b & 0xC0) != 0x80) units += b >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+bool RuleNextCell(std::string_view line, size_t& pos, std::string& cell) {
+    const size_t n = line.size();
+    cell.clear();
+    if (pos > n) return false;
+    while (pos < n && line[pos] == ' ') ++pos;
+    const bool quoted = pos < n && line[pos] == '"';
+    if (quoted) ++pos;
+    bool commaEnded = false;
+    for (; pos < n; ++pos) {
+        const char c = line[pos];
+        if (!quoted && c == ',') {
+            commaEnded = true;
+            break;
+        }
+        if (quoted && c == '"' && (UnitsAfter(line, pos) <= 1 || line[pos + 1] == ',')) break;
+        cell += c;
+    }
+    if (quoted && pos < n && line[pos] == '"') ++pos;
+    if (pos < n && line[pos] == ',') ++pos;
+    if (!cell.empty() || commaEnded) return true;
+    if (pos == n && n > 0 && line[n - 1] == ',') {
+        pos = n + 1;
+        return true;
+    }
+    return false;
+}
+
+TEST(CsvEx, CutsAnyLineAsTheCellRuleSays) {
+    const std::string_view pieces[] = {"a",
+                                       "bc",
+                                       ",",
+                                       ",",
+                                       ",",
+                                       "\"",
+                                       "\"",
+                                       " ",
+                                       "  ",
+                                       "中",
+                                       "😀",
+                                       "7",
+                                       "0123456789abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    const std::string_view ends[] = {"\n", "\r\n", "\r"};
+    std::mt19937 random(20240611);
+    for (int table = 0; table < 200; ++table) {
+        std::string text(kHeader4);
+        Rows expected;
+        for (int l = 0, lines = static_cast<int>(random() % 12); l < lines; ++l) {
+            std::string line;
+            for (int p = 0, count = static_cast<int>(random() % 24); p < count; ++p)
+                line += pieces[random() % std::size(pieces)];
+            text += line;
+            text += ends[random() % std::size(ends)];
+            std::vector<std::string> row;
+            bool content = false;
+            size_t pos = 0;
+            for (std::string cell; RuleNextCell(line, pos, cell);) {
+                content = content || !CsvEx::IsEmptyOrSpace(cell);
+                row.push_back(cell);
+            }
+            if (content) expected.push_back(row);
+        }
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Parse(test::BytesOf(text)).rows, expected);
+    }
+}
+
+// Cells point into the text of every load; edits after a load add to it.
+TEST(CsvEx, LoadsAppendAndEditsAfterALoadKeepEveryCell) {
+    CsvEx csv;
+    for (const std::string_view text : {"a,b\nA,B\nint,string\n1,\"x,y\"\n2,z", "a,b\nA,B\nint,string\n3, w "}) {
+        MemoryStream stream;
+        stream.Write(test::BytesOf(std::string(text)));
+        stream.SetPosition(0);
+        ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
+    }
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", "x,y"}, {"2", "z"}, {"3", "w "}}));
+
+    csv.SetData(0, 1, std::string(40, 'L'));  // longer than the cell it replaces
+    csv.SetData(1, 0, "");
+    csv.SetData(2, 2, "outside the row");
+    EXPECT_EQ(csv.AddRow(), 3);
+    csv.SetData(3, 0, "4");
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", std::string(40, 'L')}, {"", "z"}, {"3", "w "}, {"4", ""}}));
+    EXPECT_EQ(csv.GetCellCount(-1), 0);
+    EXPECT_EQ(csv.GetCellCount(4), 0);
+    EXPECT_EQ(SaveToText(csv), "a,b\nA,B\nint,string\n1," + std::string(40, 'L') + "\n3,w \n4,");
+
+    csv.Clear();
+    EXPECT_EQ(csv.GetRows(), 0);
+    EXPECT_EQ(csv.GetData(0, 0), "");
 }
 
 class CsvFiles : public ::testing::Test {

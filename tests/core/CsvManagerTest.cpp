@@ -121,6 +121,42 @@ TEST(CsvExWrapper, PathLoadRetriesAsUtf8AndKeepsTheRows) {
     EXPECT_EQ(missing.m_nLoads, 1);
 }
 
+// A table knows the bytes it was loaded from by a print of them: taken from
+// memory at once or from a file in pieces, the same bytes give the same print,
+// and a change anywhere in them loads the table again.
+TEST(CsvExWrapper, ReloadsOnlyWhenTheBytesChange) {
+    std::string text = "编号,名字\nid,name\nint,string\n";
+    for (int r = 0; r < 400; ++r) text += std::to_string(r) + ",名" + std::to_string(r) + "\n";
+    text += "400,末";  // neither a multiple of the chunk nor of the print's block
+    const test::TempFolder folder("tolvane_csvprint");
+    const std::string path = folder.File("t.csv");
+    std::ofstream(path, std::ios::binary) << text;
+
+    CTestTable table;
+    test::CapturedLog log;
+    ASSERT_TRUE(table.Load(Bytes(text), TextEncoding::UTF8, "t"));
+    const auto reloads = [&] { return log.Texts(LogLevel::Warning).size(); };
+    {
+        auto file = FileStream::OpenRead(path);
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(table.Load(file.get(), TextEncoding::UTF8));
+        file->Close();
+    }
+    EXPECT_EQ(reloads(), 0u) << "the file holds the same bytes";
+
+    std::string changed = text;
+    changed[changed.find("\n250,") + 1] = '9';  // one digit deep inside
+    ASSERT_TRUE(table.Load(Bytes(changed), TextEncoding::UTF8, "t"));
+    EXPECT_EQ(reloads(), 1u);
+    EXPECT_EQ(table.m_records.count(250), 0u);
+    EXPECT_EQ(table.m_records.at(950), "名250");
+
+    ASSERT_TRUE(table.Load(Bytes(changed + "\n401,新"), TextEncoding::UTF8, "t"));
+    EXPECT_EQ(reloads(), 2u);
+    EXPECT_EQ(table.m_records.at(401), "新");
+    EXPECT_EQ(log.Texts(LogLevel::Warning).back(), "csv: reload,type = tolvane.csvtest.CTestTable");
+}
+
 TEST(CsvExWrapper, SemicolonHelpers) {
     EXPECT_EQ(CsvExWrapper::LoadStringWithComma("a;b；c"), "a,b,c");
     EXPECT_EQ(CsvExWrapper::SaveStringWithComma("a,b,c"), "a;b;c");
