@@ -272,7 +272,11 @@ std::string FormatComposite(std::string_view format, std::initializer_list<Forma
         }
         int32_t width = 0;
         if (const size_t comma = item.find(','); comma != std::string_view::npos) {
-            if (!TryParseInt32(item.substr(comma + 1), width)) return fail("bad alignment");
+            // The runtime's own limit: a million characters of padding
+            // either way is refused, never allocated.
+            constexpr int32_t kWidthLimit = 1000000;
+            if (!TryParseInt32(item.substr(comma + 1), width) || width <= -kWidthLimit || width >= kWidthLimit)
+                return fail("bad alignment");
             item = item.substr(0, comma);
         }
         int32_t index;

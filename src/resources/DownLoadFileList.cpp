@@ -1,7 +1,5 @@
 #include "resources/DownLoadFileList.h"
 
-#include <functional>
-
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "resources/GlobleConfig_IP.h"
@@ -41,42 +39,20 @@ bool DownLoadFileList::AddFile(const std::string& strName) {
     return true;
 }
 
-bool DownLoadFileList::Contains(std::string_view name) const {
-    if (m_buckets.empty()) return false;
-    const size_t mask = m_buckets.size() - 1;
-    for (size_t b = std::hash<std::string_view>()(name) & mask;; b = (b + 1) & mask) {
-        const uint32_t slot = m_buckets[b];
-        if (slot == 0) return false;
-        if (NameAt(m_entries[slot - 1]) == name) return true;
-    }
-}
+bool DownLoadFileList::Contains(std::string_view name) const { return m_index.Find(name, KeyOf()) >= 0; }
 
 void DownLoadFileList::Reserve(size_t more) {
     const size_t want = m_entries.size() + more;
     m_entries.reserve(want);
-    // At most three quarters of the buckets are taken.
-    size_t buckets = 16;
-    while (buckets * 3 < want * 4) buckets *= 2;
-    if (buckets <= m_buckets.size()) return;
-    m_buckets.assign(buckets, 0);
-    const size_t mask = buckets - 1;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        size_t b = std::hash<std::string_view>()(NameAt(m_entries[i])) & mask;
-        while (m_buckets[b] != 0) b = (b + 1) & mask;
-        m_buckets[b] = static_cast<uint32_t>(i + 1);
-    }
+    m_index.Reserve(want, KeyOf());
 }
 
 void DownLoadFileList::Insert(std::string_view name) {
-    if ((m_entries.size() + 1) * 4 > m_buckets.size() * 3) Reserve(m_entries.size() + 1);
     const Entry entry{static_cast<uint32_t>(m_strNames.size()), static_cast<uint32_t>(name.size())};
     m_strNames.append(name);
     m_strNames += '\n';
     m_entries.push_back(entry);
-    const size_t mask = m_buckets.size() - 1;
-    size_t b = std::hash<std::string_view>()(name) & mask;
-    while (m_buckets[b] != 0) b = (b + 1) & mask;
-    m_buckets[b] = static_cast<uint32_t>(m_entries.size());
+    m_index.Add(KeyOf());
 }
 
 void DownLoadFileList::WriteOne(const std::string& strName) {
@@ -96,7 +72,7 @@ bool DownLoadFileList::HasFile(const std::string& strName) const {
 void DownLoadFileList::ClearFileList() {
     m_strNames.clear();
     m_entries.clear();
-    m_buckets.clear();
+    m_index.Clear();
     localfiles::Delete(GlobleConfig_IP::s_strDownFileList);
 }
 

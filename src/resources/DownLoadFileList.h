@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/TextIndex.h"
 
 namespace tolvane {
 
@@ -48,6 +49,9 @@ private:
         uint32_t length;
     };
     std::string_view NameAt(const Entry& entry) const { return {m_strNames.data() + entry.offset, entry.length}; }
+    auto KeyOf() const {
+        return [this](uint32_t i) { return NameAt(m_entries[i]); };
+    }
     bool Contains(std::string_view name) const;
     // Lists a name that is not listed yet.
     void Insert(std::string_view name);
@@ -56,7 +60,7 @@ private:
 
     std::string m_strNames;
     std::vector<Entry> m_entries;
-    std::vector<uint32_t> m_buckets;  // entry index + 1, 0 for empty; never walked
+    TextIndex m_index;
     bool m_bCanWrite = true;
 };
 

@@ -11,6 +11,7 @@
 #include "core/NumberText.h"
 #include "platform/SecureKeyStore.h"
 #include "platform/Storage.h"
+#include "resources/ResText.h"
 
 namespace tolvane {
 
@@ -68,7 +69,7 @@ bool IsCommentLine(std::string_view line) { return line.empty() || line.starts_w
 // Key and value of a setting line: the text before the first "=" and the
 // text after it up to the next "=", both trimmed; false for a line with no
 // "=".
-bool SplitSetting(std::string_view line, std::string& key, std::string& value) {
+bool SplitSetting(std::string_view line, std::string_view& key, std::string_view& value) {
     const size_t first = line.find('=');
     if (first == std::string_view::npos) return false;
     std::string_view rest = line.substr(first + 1);
@@ -76,6 +77,22 @@ bool SplitSetting(std::string_view line, std::string& key, std::string& value) {
     key = TrimWhite(line.substr(0, first));
     value = TrimWhite(rest);
     return true;
+}
+
+// The lines of a text and how many of them are setting lines, so that room
+// for what they hold is taken once.
+struct LineCounts {
+    size_t lines = 0;
+    size_t settings = 0;
+};
+
+LineCounts CountLines(std::string_view text) {
+    LineCounts counts;
+    for (std::string_view line : restext::Lines(text)) {
+        ++counts.lines;
+        counts.settings += !IsCommentLine(line) && line.find('=') != std::string_view::npos ? 1 : 0;
+    }
+    return counts;
 }
 
 bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -88,17 +105,18 @@ std::filesystem::path Config::GetConfigPath() { return platform::GetPersistentDa
 
 void Config::Load() { LoadLoginConfig(GetConfigPath().string()); }
 
-std::string Config::OpenStoredValue(std::string_view strKey, std::string_view strValue, const std::string& strPath) {
-    if (strKey != kAccountPassWord || strValue.empty()) return std::string(strValue);
-    if (auto plain = platform::SecureKeyStore::Unseal(strValue)) return std::move(*plain);
+std::optional<std::string> Config::OpenStoredValue(std::string_view strKey, std::string_view strValue,
+                                                   const std::string& strPath) {
+    if (strKey != kAccountPassWord || strValue.empty()) return std::nullopt;
+    if (auto plain = platform::SecureKeyStore::Unseal(strValue)) return plain;
     if (platform::SecureKeyStore::LooksSealed(strValue)) {
         // Sealed under a key this installation no longer has: no password to
         // offer, and certainly not the sealed text itself.
         DebugCustom::LogWarning("The remembered password of " + strPath + " cannot be opened; it must be typed again");
-        return {};
+        return std::string();
     }
     m_bPlainPasswordRead = true;
-    return std::string(strValue);
+    return std::nullopt;
 }
 
 void Config::LoadLoginConfig(const std::string& strPath, TextEncoding encoding) {
@@ -110,10 +128,12 @@ void Config::LoadLoginConfig(const std::string& strPath, TextEncoding encoding) 
     }
     try {
         TextReader reader = TextReader::FromFile(strPath, encoding);
-        std::string key, value;
+        ReserveSettings(CountLines(reader.Text()).settings);
+        std::string_view key, value;
         for (std::string_view line; reader.ReadLine(line);) {
             if (IsCommentLine(line) || !SplitSetting(line, key, value)) continue;
-            SetValue(key, OpenStoredValue(key, value, strPath));
+            const std::optional<std::string> opened = OpenStoredValue(key, value, strPath);
+            Set(key, opened ? std::string_view(*opened) : value);
         }
     } catch (const std::exception& e) {
         DebugCustom::LogError(e.what());
@@ -124,23 +144,72 @@ void Config::LoadLoginConfig(const std::string& strPath, TextEncoding encoding) 
     if (m_bPlainPasswordRead && SamePath(strPath, GetConfigPath())) SaveConfig();
 }
 
-void Config::SetValue(const std::string& strKey, const std::string& strValue) { m_configInfo.Set(strKey, strValue); }
+void Config::SetValue(const std::string& strKey, const std::string& strValue) { Set(strKey, strValue); }
 
 std::optional<std::string> Config::GetValue(std::string_view strKey) const {
-    if (const std::string* value = m_configInfo.Find(std::string(strKey))) return *value;
+    if (const int32_t n = FindComment(strKey); n >= 0) return std::string(TextOf(m_comments[n]));
+    if (const int32_t i = FindSetting(strKey); i >= 0) return std::string(TextOf(m_settings[i].value));
     return std::nullopt;
+}
+
+int32_t Config::Count() const {
+    size_t count = m_settings.size();
+    for (const Piece& comment : m_comments) count += comment.offset != kDroppedComment ? 1 : 0;
+    return static_cast<int32_t>(count);
+}
+
+std::string Config::CommentKey(size_t n) { return std::string(kCommentMark) + IntToString(static_cast<int32_t>(n)); }
+
+Config::Piece Config::Keep(std::string_view text) {
+    const Piece piece{static_cast<uint32_t>(m_strText.size()), static_cast<uint32_t>(text.size())};
+    m_strText.append(text);
+    return piece;
+}
+
+void Config::Replace(Piece& piece, std::string_view text) {
+    if (text.size() > piece.length) {
+        piece = Keep(text);
+        return;
+    }
+    text.copy(m_strText.data() + piece.offset, text.size());
+    piece.length = static_cast<uint32_t>(text.size());
+}
+
+int32_t Config::FindSetting(std::string_view key) const { return m_index.Find(key, KeyOf()); }
+
+int32_t Config::FindComment(std::string_view key) const {
+    if (!key.starts_with(kCommentMark)) return -1;
+    const std::string_view digits = key.substr(kCommentMark.size());
+    int32_t n = 0;
+    // Only the number's own form names it: "//07" is a key of its own.
+    if (!TryParseInt32(digits, n) || n < 0 || IntToString(n) != digits) return -1;
+    if (static_cast<size_t>(n) >= m_comments.size() || m_comments[n].offset == kDroppedComment) return -1;
+    return n;
+}
+
+void Config::Set(std::string_view key, std::string_view value) {
+    if (const int32_t n = FindComment(key); n >= 0) return Replace(m_comments[n], value);
+    if (const int32_t i = FindSetting(key); i >= 0) return Replace(m_settings[i].value, value);
+    const Piece keyPiece = Keep(key);
+    m_settings.push_back({keyPiece, Keep(value), static_cast<uint32_t>(m_comments.size())});
+    m_index.Add(KeyOf());
+}
+
+void Config::ReserveSettings(size_t more) {
+    m_settings.reserve(m_settings.size() + more);
+    m_index.Reserve(m_settings.size() + more, KeyOf());
 }
 
 bool Config::SaveConfig() {
     std::string text(kByteOrderMark);
-    for (const auto& [key, value] : m_configInfo) {
+    ForEach([&](std::string_view key, std::string_view value) {
         if (key.starts_with(kCommentMark)) {
             text += value;
         } else if (key == kAccountPassWord && !value.empty()) {
             const std::string sealed = platform::SecureKeyStore::Seal(value);
             if (sealed.empty()) {
                 DebugCustom::LogWarning("No key store: the password is not remembered");
-                continue;
+                return;
             }
             text += key;
             text += '=';
@@ -151,7 +220,7 @@ bool Config::SaveConfig() {
             text += value;
         }
         text += '\n';
-    }
+    });
 
     const std::filesystem::path path = GetConfigPath();
     std::error_code ec;
@@ -174,21 +243,44 @@ void Config::ParseIni(TextReader& fRead, TextEncoding encoding) {
         DebugCustom::LogError("The settings text is too large: " + std::to_string(fRead.Text().size()) + " bytes");
         return;
     }
-    m_configInfo.Clear();
-    int32_t nComment = 0;
-    std::string key, value;
-    for (std::string_view line; fRead.ReadLine(line);) {
+    m_strText = fRead.ReadToEnd();
+    m_comments.clear();
+    m_settings.clear();
+    m_index.Clear();
+    // Room for every line at once: a line is a comment or a setting.
+    const std::string_view text = m_strText;
+    const LineCounts counts = CountLines(text);
+    m_comments.reserve(counts.lines - counts.settings);
+    ReserveSettings(counts.settings);
+    // An opened password is a text of its own, added once the lines are
+    // read (adding to the text while its lines are walked would move them).
+    int32_t passwordAt = -1;
+    std::optional<std::string> password;
+    const auto pieceOf = [&](std::string_view part) {
+        return Piece{static_cast<uint32_t>(part.data() - text.data()), static_cast<uint32_t>(part.size())};
+    };
+    bool complete = true;
+    std::string_view key, value;
+    for (std::string_view line : restext::Lines(text)) {
         if (IsCommentLine(line) || !SplitSetting(line, key, value)) {
-            m_configInfo.Add(std::string(kCommentMark) + IntToString(nComment++), std::string(line));
+            const bool taken = FindSetting(CommentKey(m_comments.size())) >= 0;
+            m_comments.push_back(taken ? Piece{kDroppedComment, 0} : pieceOf(line));
             continue;
         }
-        if (m_configInfo.ContainsKey(key)) {
-            DebugCustom::LogError("An item with the same key has already been added. Key: " + key);
-            return;
+        if (FindComment(key) >= 0 || FindSetting(key) >= 0) {
+            DebugCustom::LogError("An item with the same key has already been added. Key: " + std::string(key));
+            complete = false;
+            break;
         }
-        m_configInfo.Add(key, OpenStoredValue(key, value, "the settings text"));
+        if (std::optional<std::string> opened = OpenStoredValue(key, value, "the settings text")) {
+            passwordAt = static_cast<int32_t>(m_settings.size());
+            password = std::move(opened);
+        }
+        m_settings.push_back({pieceOf(key), pieceOf(value), static_cast<uint32_t>(m_comments.size())});
+        m_index.Add(KeyOf());
     }
-    if (m_configInfo.Count() > 0) LoadLoginConfig(GetConfigPath().string());
+    if (password) m_settings[passwordAt].value = Keep(*password);
+    if (complete && Count() > 0) LoadLoginConfig(GetConfigPath().string());
 }
 
 }  // namespace tolvane

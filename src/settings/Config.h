@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/DictionaryView.h"
 #include "core/IniWrapper.h"
 #include "core/Singleton.h"
+#include "core/TextIndex.h"
 
 namespace tolvane {
 
@@ -73,19 +76,78 @@ public:
     // kept as it was.
     void ParseIni(TextReader& fRead, TextEncoding encoding) override;
 
-    // Every pair in insertion order (the password as typed).
-    const DictionaryView<std::string, std::string>& GetAll() const { return m_configInfo; }
+    // How many pairs the map holds.
+    int32_t Count() const;
+    // Calls f(key, value) for every pair in insertion order (the password as
+    // typed); the views last until the map next changes.
+    template <class F>
+    void ForEach(F&& f) const;
 
 private:
     friend class StaticInstance<Config>;
     Config() = default;
 
-    // The value as kept in memory: a sealed password opened; a plain one as
-    // it stands (and noted, so the file is rewritten sealed).
-    std::string OpenStoredValue(std::string_view strKey, std::string_view strValue, const std::string& strPath);
+    // The map keeps everything in one text: the text ParseIni read, whose
+    // comment lines, keys and values are pieces of it, then every key and
+    // value set since (a new value replaces the old one in place when it
+    // fits). A comment line costs eight bytes beside its text, a setting
+    // twenty and its index slot, so the largest file costs a few times its
+    // size rather than two strings and a map node a line.
+    struct Piece {
+        uint32_t offset = 0;
+        uint32_t length = 0;
+    };
+    struct Setting {
+        Piece key;
+        Piece value;
+        uint32_t commentsBefore = 0;  // comment lines added before this setting
+    };
+    // A comment line whose key a setting already held when it was read: not
+    // in the map (the map's add keeps the first of a key).
+    static constexpr uint32_t kDroppedComment = UINT32_MAX;
 
-    DictionaryView<std::string, std::string> m_configInfo;
+    std::string_view TextOf(Piece piece) const { return {m_strText.data() + piece.offset, piece.length}; }
+    Piece Keep(std::string_view text);
+    void Replace(Piece& piece, std::string_view text);
+    int32_t FindSetting(std::string_view key) const;
+    // The number N of the comment line the key "//N" names, or -1.
+    int32_t FindComment(std::string_view key) const;
+    void Set(std::string_view key, std::string_view value);
+    // Room for `more` settings beyond those held.
+    void ReserveSettings(size_t more);
+    auto KeyOf() const {
+        return [this](uint32_t i) { return TextOf(m_settings[i].key); };
+    }
+    static std::string CommentKey(size_t n);
+
+    // The value to keep for a stored one: a sealed password opened (nullopt
+    // keeps the stored text as it stands; a plain password is noted, so the
+    // file is rewritten sealed).
+    std::optional<std::string> OpenStoredValue(std::string_view strKey, std::string_view strValue,
+                                               const std::string& strPath);
+
+    std::string m_strText;
+    std::vector<Piece> m_comments;    // comment line N of the text ParseIni read
+    std::vector<Setting> m_settings;  // in insertion order
+    TextIndex m_index;                // the settings by key
     bool m_bPlainPasswordRead = false;
 };
+
+template <class F>
+void Config::ForEach(F&& f) const {
+    size_t comment = 0;
+    const auto commentsUpTo = [&](size_t end) {
+        for (; comment < end; ++comment) {
+            if (m_comments[comment].offset == kDroppedComment) continue;
+            const std::string key = CommentKey(comment);
+            f(std::string_view(key), TextOf(m_comments[comment]));
+        }
+    };
+    for (const Setting& setting : m_settings) {
+        commentsUpTo(setting.commentsBefore);
+        f(TextOf(setting.key), TextOf(setting.value));
+    }
+    commentsUpTo(m_comments.size());
+}
 
 }  // namespace tolvane

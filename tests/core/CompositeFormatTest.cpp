@@ -53,7 +53,20 @@ TEST(CompositeFormat, FillsItems) {
 }
 
 TEST(CompositeFormat, BadFormatsComeBackUnchangedWithALogLine) {
-    const char* bad[] = {"{0", "{1}", "x}", "{a}", "{-1}", "{0:Q}", "{0,x}", "{0:d2}"};
+    // An alignment of a million or more (either side) would pad the value
+    // to that many characters: it is a bad format, not a huge text.
+    const char* bad[] = {"{0",
+                         "{1}",
+                         "x}",
+                         "{a}",
+                         "{-1}",
+                         "{0:Q}",
+                         "{0,x}",
+                         "{0:d2}",
+                         "{0,1000000}",
+                         "{0,-1000000}",
+                         "{0,2000000000:D2}",
+                         "{0,-2147483648}"};
     for (const char* format : bad) {
         test::CapturedLog log;
         const bool isFloatD = std::string(format) == "{0:d2}";

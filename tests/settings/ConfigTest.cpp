@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,7 +46,7 @@ protected:
     }
     static Pairs All() {
         Pairs out;
-        for (const auto& [k, v] : Config::GetInstance().GetAll()) out.emplace_back(k, v);
+        Config::GetInstance().ForEach([&](std::string_view k, std::string_view v) { out.emplace_back(k, v); });
         return out;
     }
     // As the next run of the client: nothing in memory, the files stay, and
@@ -255,17 +257,71 @@ TEST_F(ConfigTest, TheFileIsReadAsViewsOfItsLinesWithinSixteenTimesItsSize) {
     EXPECT_EQ(All(), (Pairs{{"ServerID", "5"}, {"IsAgree", "1"}}));
 }
 
-TEST_F(ConfigTest, AFileAtTheCapIsReadWithinItsBudget) {
-    // The costliest text the reader accepts: every byte a line of its own,
-    // each kept in place for the save.
-    const std::string text(Config::kMaxFileBytes, '\n');
-    test::PeakHeap heap;
-    TextReader reader(text);
-    Config::GetInstance().ParseIni(reader, TextEncoding::UTF8);
-    if (test::PeakHeap::Available()) {
-        EXPECT_LT(heap.Peak(), size_t{16} << 20) << "bytes at the peak for " << text.size();
+TEST_F(ConfigTest, ATextAtTheCapIsParsedWithinSixteenTimesItsSize) {
+    // The costliest texts the reader accepts (with room for the byte-order
+    // mark of the save): every byte an empty line of its own, or every line a
+    // new short setting; each line is kept in place for the save.
+    std::string settings;
+    for (int i = 0; settings.size() + 8 < Config::kMaxFileBytes; ++i) settings += "k" + std::to_string(i) + "=\n";
+    const struct {
+        const char* name;
+        std::string text;
+        int32_t count;
+    } cases[] = {
+        {"empty lines", std::string(Config::kMaxFileBytes - 8, '\n'), static_cast<int32_t>(Config::kMaxFileBytes - 8)},
+        {"short settings", settings, static_cast<int32_t>(std::count(settings.begin(), settings.end(), '\n'))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(File());
+        test::PeakHeap heap;
+        TextReader reader(c.text);
+        Config::GetInstance().ParseIni(reader, TextEncoding::UTF8);
+        if (test::PeakHeap::Available()) {
+            EXPECT_LT(heap.Peak(), 16 * c.text.size() + (64u << 10)) << "bytes at the peak for " << c.text.size();
+        }
+        EXPECT_EQ(Config::GetInstance().Count(), c.count);
+        // What is kept is written back as it was read.
+        ASSERT_TRUE(Config::GetInstance().SaveConfig());
+        EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF" + c.text);
+        // The file read back holds the settings alone.
+        Restart();
+        test::PeakHeap again;
+        Config::GetInstance().Load();
+        if (test::PeakHeap::Available()) {
+            EXPECT_LT(again.Peak(), 16 * c.text.size() + (64u << 10)) << "bytes at the peak for " << c.text.size();
+        }
+        EXPECT_EQ(Config::GetInstance().Count(), c.text == settings ? c.count : 0);
     }
-    EXPECT_EQ(Config::GetInstance().GetAll().Count(), static_cast<int32_t>(text.size()));
+}
+
+TEST_F(ConfigTest, ParsedCommentLinesAreKeysOfTheirOwn) {
+    Config& config = Config::GetInstance();
+    TextReader reader("// head\n //1 = taken\n\n\nServerID=5\n");
+    config.ParseIni(reader, TextEncoding::UTF8);
+    // The second comment line's key was already a setting's: the setting stays
+    // and the line is left out.
+    EXPECT_EQ(All(), (Pairs{{"//0", "// head"}, {"//1", "taken"}, {"//2", ""}, {"ServerID", "5"}}));
+    // A comment's key reaches its line, in place; "//02" is another key.
+    config.SetValue("//0", "// a longer head than before");
+    config.SetValue("//2", "x");
+    config.SetValue("//02", "y");
+    config.SetValue("ServerID", "6");
+    EXPECT_EQ(config.GetValue("//2"), "x");
+    EXPECT_EQ(All(), (Pairs{{"//0", "// a longer head than before"},
+                            {"//1", "taken"},
+                            {"//2", "x"},
+                            {"ServerID", "6"},
+                            {"//02", "y"}}));
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF// a longer head than before\ntaken\nx\nServerID=6\ny\n");
+
+    // A comment's key given as a setting of the text is a repeated key.
+    test::CapturedLog log;
+    TextReader twice("\n //0 = 1\nIsAgree=1\n");
+    config.ParseIni(twice, TextEncoding::UTF8);
+    EXPECT_EQ(All(), (Pairs{{"//0", ""}}));
+    EXPECT_TRUE(log.Contains("same key"));
 }
 
 }  // namespace
