@@ -89,7 +89,6 @@ void VerifyBoxItemCtrl::ShowSelectPlay(bool bPlay) {
         if (auto obj = cell.lock())
             if (auto* ctrl = obj->GetComponent<VerifyBoxItemCtrl>()) ctrl->SelectPlayCallBack();
     });
-    ++m_nHighlights;
 }
 
 void VerifyBoxItemCtrl::SetSelect(bool bSel) {

@@ -41,8 +41,6 @@ public:
     int32_t m_nIndex = -1;
     float m_fShowTime = 1.0f;
     bool m_bIsRight = false;
-    // Highlights started on this cell (the tip copy's scale tween restarts).
-    int32_t m_nHighlights = 0;
     bool m_bScalePulse = false;
 };
 

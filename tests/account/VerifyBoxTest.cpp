@@ -17,23 +17,30 @@ namespace {
 class VerifyBoxTest : public VerifyTest {
 protected:
     // Runs frames of dt for the seconds and returns every highlight started,
-    // as (seconds since the first frame, cell index).
+    // as (seconds since the first frame, cell index). A highlight shows the
+    // cell's tip copy and restarts its growth from half size, so a tip that
+    // is newly shown or smaller than a frame ago was highlighted.
     std::vector<std::pair<float, int32_t>> Replay(float fSeconds, float dt = 0.01f) {
         std::vector<std::pair<float, int32_t>> events;
-        std::vector<int32_t> before;
-        for (auto* cell : Box().Cells()) before.push_back(cell->m_nHighlights);
+        std::vector<float> before;
+        for (auto* cell : Box().Cells()) before.push_back(TipScale(*cell));
         float t = 0.0f;
         while (t < fSeconds) {
-            Frame(dt);
+            driver.Frame(dt);
             const auto cells = Box().Cells();
-            for (size_t i = 0; i < cells.size(); ++i)
-                if (cells[i]->m_nHighlights != before[i]) {
-                    events.emplace_back(t, cells[i]->GetIndex());
-                    before[i] = cells[i]->m_nHighlights;
-                }
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const float now = TipScale(*cells[i]);
+                if (now < before[i]) events.emplace_back(t, cells[i]->GetIndex());
+                before[i] = now;
+            }
             t += dt;
         }
         return events;
+    }
+    // The tip copy's scale, or 2 (above any scale it grows to) while hidden.
+    static float TipScale(const VerifyBoxItemCtrl& cell) {
+        const platform::GameObject* tip = cell.m_Sprite_IconTip;
+        return tip && tip->activeSelf() ? tip->transform().localScale.x : 2.0f;
     }
     std::vector<int32_t> Answer() const { return Box().m_lstCurSelIndex; }
 };
