@@ -22,7 +22,7 @@ function(tolvane_own_target target)
 endfunction()
 
 # tolvane_unity_library(<target>)
-# A library's sources compile in batches of up to eight files of one folder
+# A library's sources compile in batches of up to sixteen files of one folder
 # (one compiler run parses the shared headers and instantiates the shared
 # templates once per batch). scripts/unity-groups.py puts together only files
 # whose file-local names (anonymous namespaces, statics, namespace-scope
@@ -48,7 +48,7 @@ function(tolvane_unity_library target)
   set(groups "${CMAKE_BINARY_DIR}/unity-groups/${target}.cmake")
   execute_process(
     COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/scripts/unity-groups.py"
-            --batch 8 --prefix ${target} --out "${groups}" ${alone} ${sources}
+            --batch 16 --prefix ${target} --out "${groups}" ${alone} ${sources}
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "unity-groups.py could not batch the sources of ${target}")
