@@ -10,7 +10,8 @@ other's overload. This script reads every source's file-local names and
 batches files only with files that share none of them, in path order, at
 most BATCH files to a batch and only within one folder (a change recompiles
 its neighbours, not a random set). A file that would change the lookup of the
-files after it (a using-directive or a macro of its own) compiles alone.
+files after it (a using-directive or using-enum declaration, or a macro of
+its own) compiles alone.
 
   unity-groups.py --batch 8 --out FILE [--alone SOURCE]... SOURCE...
 
@@ -152,7 +153,9 @@ def local_names(text):
             i += 1
             continue
         if t == ";":
-            if decl[:2] == ["using", "namespace"]:
+            # using-directives and using-enum declarations spill names into
+            # every file after them in a batch.
+            if decl[:2] in (["using", "namespace"], ["using", "enum"]):
                 alone = True
             decl = []
             i += 1
@@ -296,6 +299,7 @@ def self_test():
         "inner", "StaticFn", "kTop", "raw"]))
     check("a macro defined and undefined", solo, False)
     check("a using-directive", local_names("namespace a { using namespace b; }")[1], True)
+    check("a using-enum declaration", local_names("namespace a { using enum b::E; }")[1], True)
     check("a macro left defined", local_names("#define X 1\nint f();")[1], True)
 
     files = {
