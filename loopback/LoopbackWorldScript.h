@@ -43,8 +43,8 @@ public:
     static constexpr int32_t kHeroSkill = 1;      // Skill: 青锋剑法
     static constexpr int32_t kHeroWeapon = 9001;  // Item: 游侠剑, in the unit's weapon slot
     static constexpr int64_t kHeroOnlyID = 7;     // the role's main hero unit
+    static constexpr int32_t kHeroPosition = 1;   // the unit's line-up position in the snapshot
     static constexpr int64_t kFirstFightKey = 5001;
-    static constexpr int32_t kHeroPosition = 1;  // the unit's line-up position in the snapshot
     static constexpr int32_t kRivalOnlyIDBase = 40;
 
     // Where the verdicts of version-2 fights are worked out. The simulation
