@@ -49,23 +49,69 @@ std::vector<uint8_t> ServerTimeFrame() {
     return Frame(time);
 }
 
-}  // namespace
-
-LoopbackWorldScript::LoopbackWorldScript(int32_t nFightVersion) : m_nFightVersion(nFightVersion) {
-    login.strSnapshot = Snapshot();
-    login.nCreateResult = 0;
-    m_verdict.bWin = true;
-    m_verdict.nRounds = kSampleFightRounds;
+// The map point's one monster.
+SMonsterInfo Rival() {
+    SMonsterInfo rival;
+    rival.nOnlyID = LoopbackWorldScript::kRivalOnlyIDBase + 1;
+    rival.nMonsterID = LoopbackWorldScript::kRival;
+    rival.nPos = 1;
+    return rival;
 }
 
-SServerFightData_v2 LoopbackWorldScript::Verdict() const {
+}  // namespace
+
+LoopbackWorldScript::LoopbackWorldScript(int32_t nFightVersion, std::filesystem::path content, Verdicts when)
+    : m_nFightVersion(nFightVersion), m_content(std::move(content)), m_eVerdicts(when) {
+    login.strSnapshot = Snapshot();
+    login.nCreateResult = 0;
+    for (const LoopbackFight::Hero& unit : RoleLineUp()) m_dicLineUp[unit.lOnlyID] = unit.nPosition;
+    // Before any client runs beside it in this process.
+    if (m_nFightVersion >= 2 && m_eVerdicts == Verdicts::UpFront) {
+        std::lock_guard lock(m_mutex);
+        std::string why;
+        VerdictFor(RoleLineUp(), why, true);
+    }
+}
+
+std::vector<LoopbackFight::Hero> LoopbackWorldScript::RoleLineUp() { return {{kHeroOnlyID, kHeroPosition}}; }
+
+std::optional<SServerFightData_v2> LoopbackWorldScript::Verdict() {
     std::lock_guard lock(m_mutex);
-    return m_verdict;
+    std::string why;
+    return VerdictFor(RoleLineUp(), why, m_eVerdicts == Verdicts::OnDemand);
 }
 
 void LoopbackWorldScript::SetVerdict(const SServerFightData_v2& verdict) {
     std::lock_guard lock(m_mutex);
-    m_verdict = verdict;
+    m_forged = verdict;
+}
+
+std::optional<SServerFightData_v2> LoopbackWorldScript::VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp,
+                                                                   std::string& why, bool bMayDecide) {
+    if (m_forged) return m_forged;
+    for (const auto& [decided, verdict] : m_lstDecided)
+        if (decided == lineUp) return verdict;
+    if (m_content.empty()) {
+        why = "no content to decide it on";
+        return std::nullopt;
+    }
+    if (!bMayDecide) {
+        why = m_strUndecided.empty() ? "not the role's own line-up" : m_strUndecided;
+        return std::nullopt;
+    }
+    LoopbackFight fight;
+    fight.content = m_content;
+    fight.strSnapshot = login.strSnapshot;
+    fight.lstHero = lineUp;
+    fight.lstMonster = {Rival()};
+    fight.lstRandValues.assign(std::begin(kRandValues), std::end(kRandValues));
+    std::optional<SServerFightData_v2> verdict = DecideLoopbackFight(fight, why);
+    if (!verdict) {
+        m_strUndecided = why;
+        return std::nullopt;
+    }
+    m_lstDecided.emplace_back(lineUp, *verdict);
+    return verdict;
 }
 
 std::string LoopbackWorldScript::Snapshot() {
@@ -76,12 +122,11 @@ std::string LoopbackWorldScript::Snapshot() {
         if (i) attrs += ',';
         attrs += '"' + std::to_string(i == 4 ? kFieldMap : 0) + '"';
     }
-    const std::string hero = R"({"1SD":[{"1SD":")" + std::to_string(kHeroSkill) + R"(","2SV":"1"}],"10OD":")" +
-                             std::to_string(kHeroOnlyID) + R"(","11ID":")" + std::to_string(kHeroRow) +
-                             R"(","2EP":[null,null,{"1ID":")" + std::to_string(kHeroWeapon) +
-                             R"(","2IT":"1","3QY":"3","7OT":"9101"}])" +
-                             R"(,"15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":"1","34SL":[")" +
-                             std::to_string(kHeroSkill) + R"(","0","0","0","0"]})";
+    const std::string hero =
+        R"({"1SD":[{"1SD":")" + std::to_string(kHeroSkill) + R"(","2SV":"1"}],"10OD":")" + std::to_string(kHeroOnlyID) +
+        R"(","11ID":")" + std::to_string(kHeroRow) + R"(","2EP":[null,null,{"1ID":")" + std::to_string(kHeroWeapon) +
+        R"(","2IT":"1","3QY":"3","7OT":"9101"}])" + R"(,"15LL":"1","26SE":"1","28ME":"1","31HP":"150","33PX":")" +
+        std::to_string(kHeroPosition) + R"(","34SL":[")" + std::to_string(kHeroSkill) + R"(","0","0","0","0"]})";
     return R"({"1BO":{"1CR":[)" + attrs + R"(],"4OD":"901","6AE":"runner01","10PX":"5","12PZ":"5"},"2IO":{},)" +
            R"("3HO":{"1HO":[)" + hero + R"(]},"4OO":{},"5WO":{"1MA":[{"1MD":")" + std::to_string(kFieldMap) +
            R"(","2UK":"1"}]}})";
@@ -171,8 +216,13 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
                 break;
             }
             Msg_S_C_AckSetHeroFightAndPos ack;
-            if (req.m_bCancle) ack.m_lCancleOnlyID = req.m_lOnlyID;
-            else ack.m_lFightOnlyID = req.m_lOnlyID;
+            if (req.m_bCancle) {
+                ack.m_lCancleOnlyID = req.m_lOnlyID;
+                m_dicLineUp.erase(req.m_lOnlyID);
+            } else {
+                ack.m_lFightOnlyID = req.m_lOnlyID;
+                m_dicLineUp[req.m_lOnlyID] = req.m_nPosIndex;
+            }
             ack.m_nFightIndex = req.m_nPosIndex;
             out.push_back(Frame(ack));
             break;
@@ -186,32 +236,40 @@ std::vector<std::vector<uint8_t>> LoopbackWorldScript::AnswerWorld(const WireFra
             }
             m_nElementPointID = req.nElementPointID;
             m_lstFighters.clear();
-            for (const auto& hero : req.lstHeroProData) m_lstFighters.push_back(hero.lHeroOnlyID);
+            std::vector<LoopbackFight::Hero> lineUp;
+            for (const auto& hero : req.lstHeroProData) {
+                m_lstFighters.push_back(hero.lHeroOnlyID);
+                const auto at = m_dicLineUp.find(hero.lHeroOnlyID);
+                lineUp.push_back({hero.lHeroOnlyID, at == m_dicLineUp.end() ? 0 : at->second});
+            }
             Msg_S_C_Ack_StartFight start;
             start.lFightKey = ++m_lFightKey;
             start.nResult = 0;
             out.push_back(Frame(start));
-            SFightMonsterID lineUp;
-            lineUp.nElementID = req.nElementPointID;
-            lineUp.nMapID = kFieldMap;
-            lineUp.nHardLv = req.nHardLv;
-            SMonsterInfo rival;
-            rival.nOnlyID = kRivalOnlyIDBase + 1;
-            rival.nMonsterID = kRival;
-            rival.nPos = 1;
-            lineUp.lstMonster.push_back(rival);
+            SFightMonsterID lineUpOfPoint;
+            lineUpOfPoint.nElementID = req.nElementPointID;
+            lineUpOfPoint.nMapID = kFieldMap;
+            lineUpOfPoint.nHardLv = req.nHardLv;
+            lineUpOfPoint.lstMonster.push_back(Rival());
             Msg_S_C_FightMonsterID monsters;
-            monsters.dicMonsterID.Set(lineUp.nElementID, lineUp);
+            monsters.dicMonsterID.Set(lineUpOfPoint.nElementID, lineUpOfPoint);
             out.push_back(Frame(monsters));
             if (m_nFightVersion >= 2) {
-                Msg_S_C_Send_ServerFightResult verdict;
-                verdict.vFightRandMod.emplace();
-                verdict.vFightRandMod->fill(-1);
-                std::copy(std::begin(kRandValues), std::end(kRandValues), verdict.vFightRandMod->begin());
-                verdict.sData = m_verdict;
-                verdict.sData->lKey = m_lFightKey;
-                verdict.sData->nElementPointID = req.nElementPointID;
-                out.push_back(Frame(verdict));
+                // The server decides: the verdict is the fight simulated
+                // with the values it sends, for the units the request named.
+                std::string why;
+                if (const auto decided = VerdictFor(lineUp, why, m_eVerdicts == Verdicts::OnDemand)) {
+                    Msg_S_C_Send_ServerFightResult verdict;
+                    verdict.vFightRandMod.emplace();
+                    verdict.vFightRandMod->fill(-1);
+                    std::copy(std::begin(kRandValues), std::end(kRandValues), verdict.vFightRandMod->begin());
+                    verdict.sData = *decided;
+                    verdict.sData->lKey = m_lFightKey;
+                    verdict.sData->nElementPointID = req.nElementPointID;
+                    out.push_back(Frame(verdict));
+                } else {
+                    what += " (no verdict: " + why + ")";
+                }
             }
             break;
         }

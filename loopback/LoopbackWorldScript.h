@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LoopbackFightVerdict.h"
 #include "messages/FightRecords.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/LoopbackLoginScript.h"
@@ -18,7 +23,8 @@ namespace tolvane::test {
 // whose snapshot stands it on the sample content's field map with one hero
 // unit in the line-up, the line-up (41 -> 1049), the encounter of a map
 // point (201 -> 1252 and the point's monsters 1303; with fight version 2 also
-// the random values and the verdict 1393), the fight records (223 -> 1253,
+// the random values and the verdict 1393, decided by the client's own
+// simulation of the fight, DecideLoopbackFight), the fight records (223 -> 1253,
 // 320 -> 1394) and the battle result with experience and the point's drop
 // (42 -> 1047 1050: the drop goes into the bag, then the result names it).
 // Pings are echoed; every other request is left unanswered.
@@ -37,17 +43,29 @@ public:
     static constexpr int32_t kHeroSkill = 1;      // Skill: 青锋剑法
     static constexpr int32_t kHeroWeapon = 9001;  // Item: 游侠剑, in the unit's weapon slot
     static constexpr int64_t kHeroOnlyID = 7;     // the role's main hero unit
+    static constexpr int32_t kHeroPosition = 1;   // the unit's line-up position in the snapshot
     static constexpr int64_t kFirstFightKey = 5001;
     static constexpr int32_t kRivalOnlyIDBase = 40;
-    // The rounds of the field map's fight on the sample rows with this
-    // server's random values (the hero's three sword cuts and the bandit's
-    // two blows): what the server states as its verdict. The client checks
-    // it against its own simulation and reports the first differing hit.
-    static constexpr int32_t kSampleFightRounds = 5;
+
+    // Where the verdicts of version-2 fights are worked out. The simulation
+    // runs in the process's game state, so it cannot run while a client
+    // runs in the same process.
+    enum class Verdicts {
+        // When each fight starts, for the units it names: the server is a
+        // process of its own.
+        OnDemand,
+        // Once, when the script is made, for the role's own line-up: a
+        // client will run beside the server in this process. A fight of
+        // another line-up gets no verdict.
+        UpFront,
+    };
 
     // Fight version 1: the client verifies its own fight; 2: the server
-    // switches the version on after the login and decides each fight.
-    explicit LoopbackWorldScript(int32_t nFightVersion = 1);
+    // switches the version on after the login and decides each fight on the
+    // rows of `content`, the package the client plays (without one, no
+    // verdict is sent).
+    explicit LoopbackWorldScript(int32_t nFightVersion = 1, std::filesystem::path content = {},
+                                 Verdicts when = Verdicts::OnDemand);
 
     LoopbackLoginScript login;
 
@@ -62,18 +80,34 @@ public:
 
     int32_t FightVersion() const { return m_nFightVersion; }
 
-    // The verdict of a version-2 fight as this server states it (its key
-    // and map point are each fight's own). A test may state another one
-    // before the server runs, to see the client check it and follow it.
-    SServerFightData_v2 Verdict() const;
+    // The role's own line-up: the snapshot's hero unit at its position.
+    static std::vector<LoopbackFight::Hero> RoleLineUp();
+
+    // The verdict this server states for a version-2 fight of the role's own
+    // line-up (its key and map point are each fight's own); nothing when it
+    // cannot be decided. A test may state another one before the server
+    // runs, to see the client check it and follow it: it then holds for
+    // every fight.
+    std::optional<SServerFightData_v2> Verdict();
     void SetVerdict(const SServerFightData_v2& verdict);
 
 private:
     std::vector<std::vector<uint8_t>> AnswerWorld(const WireFrame& frame, std::string& what);
+    // The verdict for a line-up (the lock held): forged, decided before, or
+    // decided now when that may be done; the reason in `why` when none.
+    std::optional<SServerFightData_v2> VerdictFor(const std::vector<LoopbackFight::Hero>& lineUp, std::string& why,
+                                                  bool bMayDecide);
 
     mutable std::mutex m_mutex;
     int32_t m_nFightVersion;
-    SServerFightData_v2 m_verdict;
+    std::filesystem::path m_content;
+    Verdicts m_eVerdicts;
+    // The verdicts decided so far, by line-up, and why the last one could not be.
+    std::vector<std::pair<std::vector<LoopbackFight::Hero>, SServerFightData_v2>> m_lstDecided;
+    std::string m_strUndecided;
+    std::optional<SServerFightData_v2> m_forged;
+    // The line-up positions of the role's units, as the line-up requests set them.
+    std::map<int64_t, int32_t> m_dicLineUp;
     int64_t m_lFightKey = kFirstFightKey - 1;
     int32_t m_nElementPointID = 0;
     std::vector<int64_t> m_lstFighters;  // only ids of the hero units of the last start request

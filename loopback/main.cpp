@@ -1,11 +1,13 @@
 // A loopback game server for trying the client on one machine: it listens on
 // 127.0.0.1, answers the login road, role creation, the line-up, one
-// encounter's fight (both fight versions) and its result from the sample
-// content's rows, and logs each request it answers on standard error. It is
-// a test fake of the server's wire, never a game server.
+// encounter's fight (both fight versions; a version-2 fight is decided by the
+// client's own simulation of it on the content's rows) and its result, and
+// logs each request it answers on standard error. It is a test fake of the
+// server's wire, never a game server.
 //
 // Standard output gets one line, "port N", as soon as it listens, so that a
-// script that asked for port 0 learns the free port it got. It runs until
+// script that asked for port 0 learns the free port it got; nothing else
+// goes there, so a reader that stops after that line cannot end the server. It runs until
 // SIGINT or SIGTERM, or until its lifetime runs out (exit code 0), so a
 // forgotten server cannot stay behind. Exit codes: 1 the port could not be
 // bound, 2 usage error.
@@ -24,12 +26,15 @@ int main(int argc, char** argv) {
     int port = 0;
     int fightVersion = 1;
     int lifetime = 600;
+    std::string content = TOLVANE_SAMPLE_CONTENT_DIR;
     CLI::App app{"Tolvane loopback game server (a test fake of the server's side of the wire)"};
     app.add_option("--port", port, "port on 127.0.0.1 (0: a free one, printed on standard output)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--fight-version", fightVersion, "1: the client verifies its fights; 2: the server decides them")
         ->check(CLI::Range(1, 2));
     app.add_option("--lifetime", lifetime, "seconds before the server ends by itself")->check(CLI::Range(1, 86400));
+    app.add_option("--content", content, "the package the client plays, whose rows decide the fights")
+        ->check(CLI::ExistingDirectory);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
     sigaddset(&quit, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 
-    tolvane::test::LoopbackWorldScript script(fightVersion);
+    tolvane::test::LoopbackWorldScript script(fightVersion, content);
     std::unique_ptr<tolvane::test::LoopbackGameServer> server;
     try {
         server = std::make_unique<tolvane::test::LoopbackGameServer>(static_cast<uint16_t>(port),
@@ -61,6 +66,9 @@ int main(int argc, char** argv) {
     }));
     std::printf("port %u\n", static_cast<unsigned>(server->Port()));
     std::fflush(stdout);
+    // The game run that decides a fight reports on standard output too.
+    if (!std::freopen("/dev/null", "w", stdout))
+        std::fprintf(stderr, "tolvane-loopback-server: standard output stays open\n");
     std::fprintf(stderr, "tolvane-loopback-server: listening on 127.0.0.1:%u, fight version %d\n",
                  static_cast<unsigned>(server->Port()), fightVersion);
 

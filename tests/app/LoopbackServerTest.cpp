@@ -42,6 +42,32 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The sample package with one changed row of the monster table: the bandit
+// of the field map's point gets this many HP. The tables are packed again
+// by the packing tool into a copy of the package.
+class PackageWithBanditHP {
+public:
+    explicit PackageWithBanditHP(int32_t nHP) {
+        fs::copy(TOLVANE_SAMPLE_PACKAGE_DIR, Path(), fs::copy_options::recursive);
+        const fs::path csv = m_dir.Path() / "csv";
+        fs::copy(fs::path(TOLVANE_SAMPLE_CONTENT_DIR) / "csv", csv, fs::copy_options::recursive);
+        const fs::path monsters = csv / "Monster.csv";
+        std::string text = ReadFile(monsters);
+        const std::string row = "5001,山贼,Bandit,head_bandit,1,,4001,4101,2,0,0,0,1001|1002,1|1,300,";
+        const auto at = text.find(row);
+        EXPECT_NE(at, std::string::npos) << "the bandit's row";
+        if (at != std::string::npos) text.replace(at + row.size() - 4, 3, std::to_string(nHP));
+        std::ofstream(monsters, std::ios::binary) << text;
+        const std::string pack = std::string(TOLVANE_PACK_TABLES_PATH) + " --bundle csv --out '" +
+                                 (Path() / "config" / "csv.kestra").string() + "' '" + csv.string() + "' >/dev/null";
+        EXPECT_EQ(std::system(pack.c_str()), 0) << pack;
+    }
+    fs::path Path() const { return m_dir.Path() / "package"; }
+
+private:
+    TempFolder m_dir{"tolvane-changed-package"};
+};
+
 // The built server program, started with the given arguments; its standard
 // output and error go to files of a temporary folder.
 class ServerProcess {
@@ -107,7 +133,7 @@ protected:
     }
     int Run(uint16_t port, bool bFight, int frames = 3000) {
         app::ClientOptions opt;
-        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+        opt.content = content.string();
         opt.data = (dataFolder.empty() ? data.Path() : dataFolder).string();
         opt.frames = frames;
         opt.seed = seed;
@@ -124,6 +150,7 @@ protected:
     }
 
     TempFolder data{"tolvane-loopback-run"};
+    fs::path content = TOLVANE_SAMPLE_PACKAGE_DIR;
     fs::path dataFolder;  // another run's data folder instead of data's
     uint64_t seed = 7;    // the client's own random seed
     std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
@@ -174,13 +201,14 @@ TEST_F(LoopbackServerTest, TheProgramRefusesABadCommandLineAndATakenPort) {
 TEST(LoopbackWorldScript, AnswersAnEncounterAndItsResultInBothFightVersions) {
     for (const int32_t nVersion : {1, 2}) {
         SCOPED_TRACE(nVersion);
-        LoopbackWorldScript script(nVersion);
+        LoopbackWorldScript script(nVersion, TOLVANE_SAMPLE_PACKAGE_DIR);
         std::string line;
         const auto start =
             script.Answer(ParseFrame(MakeTextFrame(201, R"({"1ED":"900","2HV":"1","7HD":[{"1HD":"7"}]})")), &line);
         std::vector<int16_t> codes;
         for (const auto& frame : start) codes.push_back(ParseFrame(frame).code);
-        EXPECT_EQ(codes, nVersion == 1 ? (std::vector<int16_t>{1252, 1303}) : (std::vector<int16_t>{1252, 1303, 1393}));
+        ASSERT_EQ(codes, nVersion == 1 ? (std::vector<int16_t>{1252, 1303}) : (std::vector<int16_t>{1252, 1303, 1393}))
+            << line;
         EXPECT_EQ(line, nVersion == 1 ? "loopback: 201 start fight -> 1252 1303"
                                       : "loopback: 201 start fight -> 1252 1303 1393");
         EXPECT_NE(ParseFrame(start[0]).BodyText().find(R"("1FY":"5001")"), std::string::npos) << "the first fight key";
@@ -199,7 +227,20 @@ TEST(LoopbackWorldScript, AnswersAnEncounterAndItsResultInBothFightVersions) {
             ASSERT_TRUE(verdict.DecodeJson(ParseFrame(start[2]).BodyText()));
             ASSERT_TRUE(verdict.sData && verdict.vFightRandMod);
             EXPECT_EQ(verdict.sData->lKey, ackStart.lFightKey);
+            EXPECT_EQ(verdict.sData->nElementPointID, 900);
             EXPECT_EQ((*verdict.vFightRandMod)[0], 5);
+            // The verdict is the fight as the client simulates it: the unit
+            // the request named, at its line-up position, wins and keeps HP.
+            EXPECT_TRUE(verdict.sData->bWin);
+            EXPECT_GT(verdict.sData->nRounds, 1);
+            ASSERT_EQ(verdict.sData->lstHero.size(), 1u);
+            const SServerFightHeroData& unit = verdict.sData->lstHero[0];
+            EXPECT_EQ(unit.lOnlyID, LoopbackWorldScript::kHeroOnlyID);
+            EXPECT_EQ(unit.nID, LoopbackWorldScript::kHeroRow);
+            EXPECT_EQ(unit.nPosition, LoopbackWorldScript::kHeroPosition);
+            EXPECT_EQ(unit.nBeginHP, 150) << "the snapshot's HP";
+            EXPECT_GT(unit.nEndHP, 0);
+            EXPECT_LT(unit.nEndHP, unit.nBeginHP) << "the bandit's blows landed";
         }
 
         const auto result = script.Answer(ParseFrame(MakeTextFrame(42, R"({"4ED":"900"})")), &line);
@@ -278,8 +319,8 @@ TEST_F(LoopbackServerTest, TheFightRunMeetsTheFieldMapsMonsterAndStartsTheFight)
     for (const int32_t nVersion : {1, 2}) {
         SCOPED_TRACE(nVersion);
         stages.clear();
+        LoopbackWorldScript script(nVersion, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront);
         LoopbackGameServer server;
-        LoopbackWorldScript script(nVersion);
         server.SetResponder(script.Responder());
         Run(server.Port(), true, 1200);
         const auto at = std::find(stages.begin(), stages.end(), "in the world");
@@ -300,8 +341,8 @@ TEST_F(LoopbackServerTest, TheFightRunMeetsTheFieldMapsMonsterAndStartsTheFight)
 // window shows the win and its rewards, the character file is written after
 // them and the role is back on the field map.
 TEST_F(LoopbackServerTest, AServerDecidedFightIsPlayedToItsResultAndTheRoleComesBack) {
+    LoopbackWorldScript script(2, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront);
     LoopbackGameServer server;
-    LoopbackWorldScript script(2);
     server.SetResponder(script.Responder());
     EXPECT_EQ(Run(server.Port(), true, 2400), app::kExitDone) << sink->Text();
     const auto at = std::find(stages.begin(), stages.end(), "fight started");
@@ -323,6 +364,7 @@ TEST_F(LoopbackServerTest, AServerDecidedFightIsPlayedToItsResultAndTheRoleComes
 // and both agree with the server's verdict, so no differing hit is reported.
 TEST_F(LoopbackServerTest, AServerSeededFightComesOutTheSameWhateverTheClientsSeed) {
     std::vector<FightDigest> digests;
+    SServerFightData_v2 verdict;
     for (const uint64_t nSeed : {7ull, 11ull}) {
         SCOPED_TRACE(nSeed);
         TempFolder runData{"tolvane-loopback-seed"};
@@ -330,8 +372,10 @@ TEST_F(LoopbackServerTest, AServerSeededFightComesOutTheSameWhateverTheClientsSe
         seed = nSeed;
         sink = std::make_shared<RecordingLogSink>();
         stages.clear();
+        LoopbackWorldScript script(2, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront);
+        ASSERT_TRUE(script.Verdict());
+        verdict = *script.Verdict();
         LoopbackGameServer server;
-        LoopbackWorldScript script(2);
         server.SetResponder(script.Responder());
         onStage = [&](const std::string& stage) {
             if (stage.rfind("fight result", 0) != 0) return;
@@ -347,7 +391,7 @@ TEST_F(LoopbackServerTest, AServerSeededFightComesOutTheSameWhateverTheClientsSe
     ASSERT_EQ(digests.size(), 2u);
     EXPECT_EQ(digests[0], digests[1]) << FightDigest::FirstDifference(digests[0], digests[1]);
     EXPECT_TRUE(digests[0].bWin);
-    EXPECT_EQ(digests[0].nRounds, LoopbackWorldScript::kSampleFightRounds) << digests[0].Text();
+    EXPECT_EQ(digests[0].nRounds, verdict.nRounds) << digests[0].Text();
     EXPECT_EQ(digests[0].lKey, LoopbackWorldScript::kFirstFightKey);
 }
 
@@ -371,6 +415,89 @@ TEST_F(LoopbackServerTest, AServerLostInTheFightEndsTheRunNamingTheFightStage) {
     for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
         if (entry.is_regular_file() && entry.file_size() > 0) bSaved = true;
     EXPECT_TRUE(bSaved) << "the character file stays in the data folder";
+}
+
+// The server's verdict is the fight the client's simulation makes of the
+// content's rows: a bandit with more HP takes more rounds. A line-up it
+// could not decide, or no content to decide on, gets no verdict, and the
+// request's line says why.
+TEST(LoopbackWorldScript, AVerdictComesFromTheContentsRowsOrIsNotSentAtAll) {
+    const auto verdictOn = [](const fs::path& content) {
+        LoopbackWorldScript script(2, content);
+        return script.Verdict();
+    };
+    const auto sample = verdictOn(TOLVANE_SAMPLE_PACKAGE_DIR);
+    PackageWithBanditHP tougher(400);
+    const auto changed = verdictOn(tougher.Path());
+    ASSERT_TRUE(sample && changed);
+    EXPECT_GT(changed->nRounds, sample->nRounds) << "the bandit's 100 more HP take more cuts";
+
+    const std::string request = R"({"1ED":"900","2HV":"1","7HD":[{"1HD":"8"}]})";
+    TempFolder empty{"tolvane-no-package"};
+    struct Case {
+        const char* name;
+        LoopbackWorldScript script;
+        std::string why;
+    };
+    Case cases[] = {
+        {"another line-up", LoopbackWorldScript(2, TOLVANE_SAMPLE_PACKAGE_DIR, LoopbackWorldScript::Verdicts::UpFront),
+         "not the role's own line-up"},
+        {"no content", LoopbackWorldScript(2), "no content to decide it on"},
+        {"no package", LoopbackWorldScript(2, empty.Path()), "the content did not boot to the login screen"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line;
+        const auto start = c.script.Answer(ParseFrame(MakeTextFrame(201, request)), &line);
+        ASSERT_EQ(start.size(), 2u) << line;
+        EXPECT_EQ(line.find("loopback: 201 start fight (no verdict: " + c.why), 0u) << line;
+        EXPECT_NE(line.find(" -> 1252 1303"), std::string::npos) << line;
+    }
+}
+
+// A changed row changes the server's verdict, and the client, playing the
+// same package, agrees with it hit for hit.
+TEST_F(LoopbackServerTest, AChangedRowChangesTheServersVerdictAndTheClientAgrees) {
+    PackageWithBanditHP tougher(400);
+    content = tougher.Path();
+    LoopbackWorldScript script(2, content, LoopbackWorldScript::Verdicts::UpFront);
+    const auto verdict = script.Verdict();
+    ASSERT_TRUE(verdict);
+    FightDigest digest;
+    onStage = [&](const std::string& stage) {
+        if (stage.rfind("fight result", 0) != 0) return;
+        const ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
+        digest = FightDigest::Of(*fight.m_pFightData, fight.GetServerFightRound());
+    };
+    LoopbackGameServer server;
+    server.SetResponder(script.Responder());
+    Run(server.Port(), true, 2400);
+    const std::string log = sink->Text();
+    ASSERT_NE(std::find(stages.begin(), stages.end(), "fight result " + std::to_string(verdict->bWin ? 1 : 0)),
+              stages.end())
+        << log;
+    EXPECT_EQ(log.find("VersifyFightData"), std::string::npos) << log;
+    EXPECT_EQ(digest.nRounds, verdict->nRounds) << digest.Text();
+    EXPECT_EQ(digest.bWin, verdict->bWin) << digest.Text();
+}
+
+// The program decides a version-2 fight itself, when it starts: the client
+// plays it to its end and finds nothing to report, and the program's
+// standard output keeps to its one port line.
+TEST_F(LoopbackServerTest, TheProgramDecidesAServerFightAndTheClientAgrees) {
+    ServerProcess server(
+        {"--port", "0", "--fight-version", "2", "--content", TOLVANE_SAMPLE_PACKAGE_DIR, "--lifetime", "120"});
+    const uint16_t port = server.Port();
+    ASSERT_NE(port, 0) << server.Err();
+    EXPECT_EQ(Run(port, true, 2400), app::kExitDone) << sink->Text();
+    const auto at = std::find(stages.begin(), stages.end(), "fight started");
+    ASSERT_NE(at, stages.end()) << sink->Text();
+    EXPECT_EQ(std::vector<std::string>(at, stages.end()),
+              (std::vector<std::string>{"fight started", "fight result 1", "rewards", "saved", "back in the world"}));
+    EXPECT_EQ(sink->Text().find("VersifyFightData"), std::string::npos) << sink->Text();
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_NE(server.Err().find("loopback: 201 start fight -> 1252 1303 1393\n"), std::string::npos) << server.Err();
+    EXPECT_EQ(server.Out(), "port " + std::to_string(port) + "\n");
 }
 
 }  // namespace

@@ -208,7 +208,9 @@ TEST(FightEndToEndTest, AClientDecidedFightIsPlayedHitByHitToItsResultAndTheSave
 // server's random values, agrees with the verdict, its creatures replay
 // the simulated steps, and both verifications go before the result.
 TEST(FightEndToEndTest, AServerDecidedFightIsSimulatedReplayedAndAgreesWithTheVerdict) {
-    Script script(2);
+    Script script(2, TOLVANE_SAMPLE_PACKAGE_DIR, Script::Verdicts::UpFront);
+    const auto verdict = script.Verdict();
+    ASSERT_TRUE(verdict) << "the server decides the fight of the role's line-up";
     const FightRun run = PlayTheFieldMapFight(script);
     ASSERT_NO_FATAL_FAILURE(ExpectAWonFightBackInTheWorld(run));
     EXPECT_EQ(run.FightCodes(), (std::vector<int16_t>{201, 223, 320, 42})) << run.log;
@@ -216,7 +218,8 @@ TEST(FightEndToEndTest, AServerDecidedFightIsSimulatedReplayedAndAgreesWithTheVe
     EXPECT_NE(run.log.find("server fightex over"), std::string::npos) << "the replay ends the fight";
     ASSERT_NO_FATAL_FAILURE(ExpectTheHitsEndWithTheBanditDown(run.digest));
     EXPECT_EQ(run.digest.lKey, Script::kFirstFightKey);
-    EXPECT_EQ(run.digest.nRounds, script.Verdict().nRounds);
+    EXPECT_EQ(run.digest.nRounds, verdict->nRounds);
+    EXPECT_EQ(run.digest.bWin, verdict->bWin);
 
     Msg_C_S_ReqFightVersify1 shortVerify;
     ASSERT_TRUE(run.Last(320));
@@ -232,8 +235,9 @@ TEST(FightEndToEndTest, AServerDecidedFightIsSimulatedReplayedAndAgreesWithTheVe
 // round, attacker, target, expected and got) and follows the server: the
 // result window shows the loss and no rewards are asked for.
 TEST(FightEndToEndTest, AVerdictThatDiffersIsReportedByItsFirstHitAndTheClientFollowsTheServer) {
-    Script script(2);
-    SServerFightData_v2 verdict = script.Verdict();
+    Script script(2, TOLVANE_SAMPLE_PACKAGE_DIR, Script::Verdicts::UpFront);
+    ASSERT_TRUE(script.Verdict());
+    SServerFightData_v2 verdict = *script.Verdict();
     verdict.bWin = false;
     verdict.nRounds -= 1;
     script.SetVerdict(verdict);
