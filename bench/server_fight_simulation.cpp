@@ -1,11 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "../tests/battle/SimFighters.h"
 #include "../tests/support/testsupport/TableText.h"
+#include "battle/FightVerifyDigest.h"
 #include "battle/ServerFightMgrEx.h"
 #include "core/CsvManager.h"
 #include "platform/ProcessState.h"
@@ -15,7 +21,42 @@
 // Whole local runs of server-seeded fights, as the client computes one when
 // the server's random values arrive: the small fixed fight of two against
 // two, and five against five over a full list of 100 values. Items are
-// fights; the goal is at least 10,000 fights per second on one core.
+// fights; the goal is at least 20,000 fights per second on one core. Each
+// benchmark also shows the heap allocations one fight makes ("allocs") and
+// the digest of the fight it ran, which must not change when the code gets
+// faster.
+
+namespace {
+
+// Every allocation through the plain operator new in this program is
+// counted; the plain forms of new and delete are all replaced together, so
+// that each block goes back the way it came (the aligned forms are left as
+// they are, and pair among themselves).
+std::atomic<uint64_t> g_nAllocs{0};
+
+void* CountedNew(std::size_t n) noexcept {
+    g_nAllocs.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n == 0 ? 1 : n);
+}
+
+void* CountedNewOrThrow(std::size_t n) {
+    if (void* p = CountedNew(n)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return CountedNewOrThrow(n); }
+void* operator new[](std::size_t n) { return CountedNewOrThrow(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedNew(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedNew(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
 namespace {
 
 using namespace tolvane;
@@ -40,12 +81,19 @@ void Add(const ServerFightMgrEx::CharPtr& c) { ServerFightMgrEx::Instance().AddS
 void RunFights(benchmark::State& state, const std::vector<int32_t>& values) {
     ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
     mgr.SortList();
+    const uint64_t allocs = g_nAllocs.load(std::memory_order_relaxed);
     for (auto _ : state) {
         mgr.InitFightRandMod(&values);
         benchmark::DoNotOptimize(mgr.m_nSumFightRound);
     }
+    const uint64_t spent = g_nAllocs.load(std::memory_order_relaxed) - allocs;
     state.SetItemsProcessed(state.iterations());
     state.counters["rounds"] = mgr.m_nSumFightRound;
+    state.counters["allocs"] = static_cast<double>(spent) / static_cast<double>(state.iterations());
+    char digest[32];
+    std::snprintf(digest, sizeof digest, "digest %016llx",
+                  static_cast<unsigned long long>(FightDigest::Of(*mgr.m_pFightData, mgr.m_nSumFightRound).Hash()));
+    state.SetLabel(digest);
     platform::ResetProcessState();
 }
 

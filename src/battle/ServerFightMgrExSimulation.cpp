@@ -48,9 +48,27 @@ const CSkillPair* LookUpSkillRow(int64_t lSkillID, const CCustomSkill*& custom) 
     return table->GetSkillPair(static_cast<int32_t>(row));
 }
 
+// What a skill is for the simulation: its row (the icon skill's for a
+// player-made skill), the player-made skill, and the kinds read from them.
+struct SkillKinds {
+    const CSkillPair* row = nullptr;
+    const CCustomSkill* custom = nullptr;
+    int32_t childType = 0;
+    int32_t objectType = 0;
+    bool bKinds = false;  // the two kinds are read
+
+    void ReadKinds() {
+        if (bKinds || !row) return;
+        childType = custom ? custom->nChildType : CSkillTable::GetChildType(row->m_strChildType);
+        objectType = custom ? custom->nSkillObjectType : CSkillTable::GetSkilObjectType(row->m_strSkilObjectType);
+        bKinds = true;
+    }
+};
+
 // A run asks for the rows of its fighters' few skills a few hundred times,
 // and no table or custom skill changes while it runs. During a run the
-// answers are remembered per skill id; outside one every call looks up.
+// answers, and the kinds read from a row's texts, are remembered per skill
+// id; outside one every call looks up.
 class RunSkillRows {
 public:
     void Begin() {
@@ -58,27 +76,35 @@ public:
         m_bOn = true;
     }
     void End() { m_bOn = false; }
-    const CSkillPair* Row(int64_t lSkillID, const CCustomSkill*& custom) {
-        if (!m_bOn) return LookUpSkillRow(lSkillID, custom);
-        for (const Entry& e : m_rows)
-            if (e.id == lSkillID) {
-                custom = e.custom;
-                return e.row;
-            }
-        Entry& e = m_rows.emplace_back();
-        e.id = lSkillID;
-        e.row = LookUpSkillRow(lSkillID, e.custom);
-        custom = e.custom;
-        return e.row;
+    // The skill; with bKinds its kinds are read too. Outside a run the
+    // answer lasts until the next call.
+    SkillKinds& Get(int64_t lSkillID, bool bKinds) {
+        SkillKinds& skill = m_bOn ? Remembered(lSkillID) : Fresh(lSkillID);
+        if (bKinds) skill.ReadKinds();
+        return skill;
     }
 
 private:
     struct Entry {
         int64_t id = 0;
-        const CSkillPair* row = nullptr;
-        const CCustomSkill* custom = nullptr;
+        SkillKinds skill;
     };
+    SkillKinds& Remembered(int64_t lSkillID) {
+        for (Entry& e : m_rows)
+            if (e.id == lSkillID) return e.skill;
+        Entry& e = m_rows.emplace_back();
+        e.id = lSkillID;
+        e.skill.row = LookUpSkillRow(lSkillID, e.skill.custom);
+        return e.skill;
+    }
+    SkillKinds& Fresh(int64_t lSkillID) {
+        m_fresh = SkillKinds{};
+        m_fresh.row = LookUpSkillRow(lSkillID, m_fresh.custom);
+        return m_fresh;
+    }
+
     std::vector<Entry> m_rows;
+    SkillKinds m_fresh;
     bool m_bOn = false;
 };
 
@@ -86,8 +112,6 @@ RunSkillRows& SkillRows() {
     thread_local RunSkillRows rows;
     return rows;
 }
-
-const CSkillPair* SkillRow(int64_t lSkillID, const CCustomSkill*& custom) { return SkillRows().Row(lSkillID, custom); }
 
 // The attack clocks of the fighters, in list order and then slot order, as
 // one flat list: the next attacker is the first clock due soonest. Through a
@@ -134,11 +158,13 @@ private:
         for (;;) {
             const Clock* best = nullptr;
             int64_t bestTime = INT64_MAX;
+            // Which clock is sooner is as good as random, so the choice is
+            // made without a branch on it.
             for (const Clock& c : m_clocks) {
                 const int32_t t = c.time->nTempFightTime;
-                if (t < 1 || t >= bestTime) continue;
-                best = &c;
-                bestTime = t;
+                const bool sooner = t >= 1 && t < bestTime;
+                best = sooner ? &c : best;
+                bestTime = sooner ? t : bestTime;
             }
             if (!best || !(*best->fighter)->IsDied()) return best;
             std::erase_if(m_clocks, [](const Clock& c) { return (*c.fighter)->IsDied(); });
@@ -156,6 +182,10 @@ AttackClocks& Clocks() {
 
 bool Living(const CharPtr& c) { return c && !c->IsDied(); }
 
+// v % d for d of 1 or more; the percent draws' usual divisor is a constant
+// the compiler divides by without a division instruction.
+int32_t Remainder(int32_t v, int32_t d) { return d == 100 ? v % 100 : v % d; }
+
 // The index of a position's entry in a step's five-entry arrays; -1 (logged)
 // for a position the arrays do not cover.
 int32_t SideIndex(int32_t nPosition, const char* what) {
@@ -169,11 +199,16 @@ float Rate(const SVersifyFightCharData& c, enumFightingLV2 e, ServerFightMgrEx::
     return c.GetCurSkillRate(e, m);
 }
 
+// Whether a fighter can take part in a counter-attack or a double hit: it
+// has a current skill and level-2 attributes.
+bool Armed(const SVersifyFightCharData& c) {
+    return c.lstSkillData[static_cast<std::size_t>(c.GetCurSkillIndex())] && c.formulardata && c.formulardata->LV2();
+}
+
+// The common conditions of a counter-attack and a double hit, the same
+// either way round: two living, armed fighters of opposite sides.
 bool CanFollowUp(const SVersifyFightCharData* a, const SVersifyFightCharData* b) {
-    if (!a || !b || a->IsDied() || b->IsDied() || a->IsInValidAttackTarget(b)) return false;
-    for (const SVersifyFightCharData* c : {a, b})
-        if (!c->GetCurSkill() || !c->formulardata || !c->formulardata->LV2()) return false;
-    return true;
+    return a && b && !a->IsDied() && !b->IsDied() && a->IsRed() != b->IsRed() && Armed(*a) && Armed(*b);
 }
 
 // A full run makes a step and a result or more for each of its couple of
@@ -247,8 +282,8 @@ int32_t ServerFightMgrEx::GetFightRandMod(bool b100, int32_t nMax, bool bLog) {
     int32_t v = m_lstFightRandMod[static_cast<std::size_t>(m_nRandIndex)];
     ++m_nRandIndex;
     // The remainders keep the sign of the value, as the server's do.
-    if (b100) v %= static_cast<int32_t>(GlobleConfig::m_fRate_Per_100);
-    if (nMax >= 1) v %= nMax;
+    if (b100) v = Remainder(v, static_cast<int32_t>(GlobleConfig::m_fRate_Per_100));
+    if (nMax >= 1) v = Remainder(v, nMax);
     return v;
 }
 
@@ -324,16 +359,13 @@ CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime,
 
 bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
     (void)bLog;
-    const CCustomSkill* custom = nullptr;
-    const CSkillPair* row = SkillRow(lSkillID, custom);
+    const SkillKinds& skill = SkillRows().Get(lSkillID, true);
+    const CSkillPair* row = skill.row;
     if (!row) return false;
-    const int32_t childType = custom ? custom->nChildType : CSkillTable::GetChildType(row->m_strChildType);
-    const int32_t objectType =
-        custom ? custom->nSkillObjectType : CSkillTable::GetSkilObjectType(row->m_strSkilObjectType);
-    bJiaXue = childType == eSkill_ChildType::eChildType_YiLiao;
+    bJiaXue = skill.childType == eSkill_ChildType::eChildType_YiLiao;
     // The table's own test of a whole-side kind, so that this reading does
     // not depend on which definition of the kinds a file sees.
-    bMuchAtt = CSkillTable::IsMuchAtt(objectType);
+    bMuchAtt = CSkillTable::IsMuchAtt(skill.objectType);
     if (row->m_nAddStatuID_Target >= 1) {
         const int32_t draw = GetFightRandMod(true);
         const CStatusTable* statuses = CStatusTable::Instance();
@@ -387,28 +419,41 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
     return true;
 }
 
-bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
-    (void)bLog;
-    if (!CanFollowUp(d, a)) return false;
-    const CCustomSkill* custom = nullptr;
-    const CSkillPair* row = SkillRow(a->GetCurSkillID(), custom);
-    if (row ? row->m_bIsLongRange : (custom && custom->bIsLongRange)) return false;
+namespace {
+
+// The counter-attack draw of a defender that can follow up on the attacker.
+bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a,
+                 ServerFightMgrEx::Mods m) {
+    const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
+    if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
     const float r = std::clamp(Rate(*d, eFightingLV2_StrickBack, m) - Rate(*a, eFightingLV2_Toughness, m), 0.0f, 1.0f);
     int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
     if (c <= 0) return false;
-    return GetFightRandMod(false) < c;
+    return mgr.GetFightRandMod(false) < c;
+}
+
+// The double-hit draw of an attacker that can follow up on its target.
+bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVersifyFightCharData* t,
+               ServerFightMgrEx::Mods m) {
+    const float r = std::clamp(Rate(*a, eFightingLV2_DoubleHit, m) - Rate(*t, eFightingLV2_Toughness, m), 0.0f, 1.0f);
+    const int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+    if (c <= 0) return false;
+    return mgr.GetFightRandMod(false) < c;
+}
+
+}  // namespace
+
+bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
+    (void)bLog;
+    return CanFollowUp(d, a) && StrikesBack(*this, d, a, m);
 }
 
 bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
     (void)bLog;
-    if (!CanFollowUp(a, t)) return false;
-    const float r = std::clamp(Rate(*a, eFightingLV2_DoubleHit, m) - Rate(*t, eFightingLV2_Toughness, m), 0.0f, 1.0f);
-    const int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
-    if (c <= 0) return false;
-    return GetFightRandMod(false) < c;
+    return CanFollowUp(a, t) && HitsTwice(*this, a, t, m);
 }
 
 // ---- One attack -----------------------------------------------------------
@@ -633,6 +678,9 @@ void ServerFightMgrEx::AutoFight() {
     bool bMuchAtt = false;
     int32_t nDamCount = 1;
     bool bWin = false;
+    // The end test after a step said the fight goes on, and no HP has moved
+    // since: the test at the next pass's start would say the same.
+    bool bGoesOn = false;
 
     for (int32_t pass = 0; pass < 1000; ++pass) {
         int32_t nTargetPos = 0;
@@ -661,13 +709,18 @@ void ServerFightMgrEx::AutoFight() {
             m_lstStepRandIndex.push_back(m_nRandIndex);
             ++n;
             if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
+            bGoesOn = true;
             if (CCharOtherData* ao = Other(attacker.get())) ao->m_bDoubleHit = ao->m_bStrike = false;
             follow = Follow::None;
             continue;
         }
 
-        if (bPoisonOrSlow) BalanceSpeAttrZhongDu(record.get(), bLog);
-        if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
+        if (bPoisonOrSlow) {
+            BalanceSpeAttrZhongDu(record.get(), bLog);
+            bGoesOn = false;
+        }
+        if (!bGoesOn && CheckServerFightOver(&heroes, &monsters, bWin)) break;
+        bGoesOn = false;
         int32_t slot = 0;
         attacker = GetServerFightAttack(bLog, nCurFightTime, slot);
         if (!Living(attacker)) break;
@@ -718,6 +771,7 @@ void ServerFightMgrEx::AutoFight() {
         m_lstStepRandIndex.push_back(m_nRandIndex);
         ++n;
         if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
+        bGoesOn = true;
         if (bPoisonOrSlow)
             for (const CharPtr& c : m_lstAllList) {
                 if (!Living(c) || c->nSpeSpeedPer <= 0) continue;
@@ -735,14 +789,15 @@ void ServerFightMgrEx::AutoFight() {
         CCharOtherData* to = Other(target.get());
         bool bStrikeSet = false;
         bool bDoubleSet = false;
-        if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit))) {
-            if (CanFanJi(target.get(), attacker.get(), m, bLog)) {
+        // No follow-up is drawn for two fighters that cannot follow up on each other.
+        if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(target.get(), attacker.get())) {
+            if (StrikesBack(*this, target.get(), attacker.get(), m)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
                 pStep->bNeedStrike = true;
                 bStrikeSet = true;
                 follow = Follow::Strike;
-            } else if (CanDoubleHit(attacker.get(), target.get(), m, bLog)) {
+            } else if (HitsTwice(*this, attacker.get(), target.get(), m)) {
                 if (ao) ao->m_bDoubleHit = true;
                 pStep->bNeedDoubleHit = true;
                 bDoubleSet = true;
