@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -236,11 +237,15 @@ struct StepTable {
     std::array<uint16_t, kStateCount << kRowShift> next{};
     std::array<bool, kStateCount> outside{};
     std::array<Run, kStateCount> run{};
+    // The state a level resumes in after a nested value: its value is done.
+    std::array<uint16_t, kStateCount> resume{};
 
     StepTable() {
         for (uint16_t code = 0; code < kStateCount; ++code) {
-            const JsonHelper::CharState from = Decode(code);
+            JsonHelper::CharState from = Decode(code);
             outside[code] = !from.jsonStart && !from.arrayStart;
+            from.valueStart = 0;
+            resume[code] = Encode(from);
         }
         for (uint16_t code = 0; code < kStateCount; ++code) {
             const JsonHelper::CharState from = Decode(code);
@@ -486,14 +491,145 @@ std::size_t WalkTriples(const TripleTable& triples, std::string_view text, std::
     return i;
 }
 
-// From a dense state: the triple walk, then the pair walk; returns where the
-// single walk takes the next character, and that state's code.
-std::size_t WalkQuiet(std::string_view text, std::size_t i, uint16_t dense, uint16_t& code) {
+// ---- Sixteen characters per lookup, remembered ----
+//
+// Bodies are written by a program, so a few arrangements of characters recur
+// all through a body ("1PE":"7","2PE":"14", ...): over the classes of sixteen
+// characters a body of megabytes shows a few hundred of them. Each thread
+// keeps what the steps do to a run of sixteen classes from a dense state: how
+// many of them are quiet, and the dense state they lead to. A run met again
+// costs one lookup. An entry is a fact about the steps, not about a text, so
+// it holds for every later text.
+
+constexpr std::size_t kWindow = 16;
+static_assert(kClassCount <= 16, "a class fits in four bits");
+
+// The classes of the sixteen characters at `p`, four bits each, the first in
+// the lowest bits.
+uint64_t WindowClasses(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Every character starts as ordinary; a special one takes off the
+    // difference to its class (the masks do not overlap).
+    const auto is = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    const auto off = [](__m128i hit, uint8_t k) {
+        return _mm_and_si128(hit, _mm_set1_epi8(static_cast<char>(kOrdinary - k)));
+    };
+    const __m128i white =
+        _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\0'), is('\t')), _mm_or_si128(is('\n'), is('\r'))), is(' '));
+    const __m128i a = _mm_or_si128(_mm_or_si128(off(white, kWhite), off(is('"'), kDoubleQuote)),
+                                   _mm_or_si128(off(is('\''), kSingleQuote), off(is(','), kComma)));
+    const __m128i b = _mm_or_si128(_mm_or_si128(off(is(':'), kColon), off(is('['), kOpenBracket)),
+                                   _mm_or_si128(off(is(']'), kCloseBracket), off(is('{'), kOpenBrace)));
+    const __m128i c = _mm_or_si128(off(is('}'), kCloseBrace), off(is('\\'), kBackslash));
+    const __m128i classes =
+        _mm_sub_epi8(_mm_set1_epi8(static_cast<char>(kOrdinary)), _mm_or_si128(_mm_or_si128(a, b), c));
+    // Two classes per byte, then the eight bytes.
+    const __m128i pairs = _mm_or_si128(_mm_and_si128(classes, _mm_set1_epi16(0x00FF)), _mm_srli_epi16(classes, 4));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(pairs, pairs)));
+#else
+    uint64_t classes = 0;
+    for (std::size_t k = 0; k < kWindow; ++k) classes |= uint64_t{kClassOf[p[k]]} << (4 * k);
+    return classes;
+#endif
+}
+
+}  // namespace
+
+struct JsonHelper::WindowMemo {
+    // One slot per run and state: the run's classes pick a place and the
+    // state moves it by a multiple of 32, so two states never share the slot
+    // of one run and the classes alone tell whether a slot holds it. Keys and
+    // results are kept apart so that the keys a body uses mostly stay in the
+    // first level cache.
+    static constexpr int32_t kSlotBits = 12;
+    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+    static_assert((std::size_t{kDenseCount - 1} << 5) < kSlots);
+    // No run has these classes (there are eleven).
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
+
+    struct Result {
+        uint8_t to = 0;     // the dense state after the quiet steps
+        uint8_t quiet = 0;  // how many of the steps are quiet, from the first
+    };
+
+    std::array<uint64_t, kSlots> keys;
+    std::array<Result, kSlots> results{};
+
+    WindowMemo() { keys.fill(kEmpty); }
+
+    static WindowMemo& OfThisThread() {
+        thread_local std::unique_ptr<WindowMemo> memo;
+        if (!memo) memo = std::make_unique<WindowMemo>();
+        return *memo;
+    }
+
+    // What the steps do to a run from a dense state, worked out now when it
+    // is not kept.
+    Result Find(uint64_t classes, uint16_t dense) {
+        const std::size_t slot =
+            static_cast<std::size_t>(((classes * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)) ^ (uint64_t{dense} << 5));
+        if (keys[slot] != classes) {
+            keys[slot] = classes;
+            results[slot] = Make(classes, dense);
+        }
+        return results[slot];
+    }
+
+private:
+    static Result Make(uint64_t classes, uint16_t dense) {
+        const StepTable& steps = Steps();
+        const PairTable& pairs = Pairs();
+        uint16_t code = pairs.toCode[dense];
+        uint8_t quiet = 0;
+        for (; quiet < kWindow; ++quiet) {
+            const uint16_t next =
+                steps.next[(static_cast<uint32_t>(code) << kRowShift) | ((classes >> (4 * quiet)) & 15)];
+            if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense) break;
+            code = next & kStateMask;
+        }
+        return {static_cast<uint8_t>(pairs.toDense[code]), quiet};
+    }
+};
+
+namespace {
+
+// Walks runs of sixteen characters from `i` on while their steps are quiet,
+// moving the dense state `dense` along. Returns where the walk stopped; `open`
+// is true when fewer than sixteen characters were left there, false when the
+// single walk has to take the character there.
+std::size_t WalkWindows(JsonHelper::WindowMemo& memo, std::string_view text, std::size_t i, uint16_t& dense,
+                        bool& open) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    while (i + kWindow <= n) {
+        const JsonHelper::WindowMemo::Result entry = memo.Find(WindowClasses(p + i), dense);
+        dense = entry.to;
+        if (entry.quiet < kWindow) {
+            open = false;
+            return i + entry.quiet;
+        }
+        i += kWindow;
+    }
+    open = true;
+    return i;
+}
+
+// From a dense state: the remembered runs, then for the last characters the
+// triple walk and the pair walk; returns where the single walk takes the next
+// character, and that state's code.
+std::size_t WalkQuiet(JsonHelper::WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense,
+                      uint16_t& code) {
     const PairTable& pairs = Pairs();
-    i = WalkTriples(Triples(), text, i, dense);
-    uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
-    i = WalkPairs(pairs, text, i, row);
-    code = pairs.toCode[row >> kDenseShift];
+    bool open = false;
+    i = WalkWindows(memo, text, i, dense, open);
+    if (open) {
+        i = WalkTriples(Triples(), text, i, dense);
+        uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
+        i = WalkPairs(pairs, text, i, row);
+        dense = static_cast<uint16_t>(row >> kDenseShift);
+    }
+    code = pairs.toCode[dense];
     return i;
 }
 
@@ -522,10 +658,11 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     if (!IsJsonStart(text)) return false;
     const StepTable& steps = Steps();
     const PairTable& pairs = Pairs();
+    WindowMemo& memo = WindowMemo::OfThisThread();
     uint16_t code = Encode(CharState{});
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(text, i, dense, code);
+            i = WalkQuiet(memo, text, i, dense, code);
             if (i >= text.size()) break;
         }
         const uint16_t entry = Step(steps, code, text[i]);
@@ -536,7 +673,7 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
         }
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
             std::size_t e = 0;
-            const std::size_t n = ValueLength(text.substr(i), true, e, 1);
+            const std::size_t n = ValueLength(text.substr(i), true, e, 1, &memo);
             if (e > 0) {
                 errIndex = i + e;
                 return false;
@@ -556,19 +693,20 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
 }
 
 std::size_t JsonHelper::GetValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex) {
-    return ValueLength(text, breakOnErr, errIndex, 0);
+    return ValueLength(text, breakOnErr, errIndex, 0, nullptr);
 }
 
-std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth) {
+std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth,
+                                    WindowMemo* memo) {
     errIndex = 0;
     if (text.empty() || depth > kMaxDepth) return 0;
-    if (breakOnErr) return TableValueLength(text, errIndex, depth);
+    if (breakOnErr) return TableValueLength(text, errIndex, depth, memo ? *memo : WindowMemo::OfThisThread());
     CharState s;
     std::size_t i = 0;
     while (i < text.size()) {
         const bool r = SetCharStateOf(text[i], s);
         if (r && s.childrenStart) {
-            const std::size_t n = ValueLength(text.substr(i), breakOnErr, errIndex, depth + 1);
+            const std::size_t n = ValueLength(text.substr(i), breakOnErr, errIndex, depth + 1, memo);
             s.childrenStart = false;
             s.valueStart = 0;
             // A nested value that runs to the end of the text takes this one
@@ -590,25 +728,24 @@ std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std:
 
 // ValueLength with breakOnErr, by the table: the walk stops at the first
 // offending character, so every step starts without one.
-std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth) {
+std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth,
+                                         WindowMemo& memo) {
     const StepTable& steps = Steps();
     const PairTable& pairs = Pairs();
     uint16_t code = Encode(CharState{});
     std::size_t i = 0;
     while (i < text.size()) {
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(text, i, dense, code);
+            i = WalkQuiet(memo, text, i, dense, code);
             if (i >= text.size()) break;
         }
         const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
-            const std::size_t n = ValueLength(text.substr(i), true, errIndex, depth + 1);
+            const std::size_t n = ValueLength(text.substr(i), true, errIndex, depth + 1, &memo);
             // The nested value's own walk has taken its characters; this
             // level's value is done with it.
-            JsonHelper::CharState s = Decode(code);
-            s.valueStart = 0;
-            code = Encode(s);
+            code = steps.resume[code];
             if (n == 0) return 0;
             i = i + n - 1;
         }

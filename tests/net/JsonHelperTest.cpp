@@ -324,5 +324,35 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnMutatedBodies) {
     }
 }
 
+// Long bodies of one record repeated, as the server writes its lists: the
+// walk meets the same runs of characters over and over, from every state,
+// and a single change anywhere in them must still be found where the plain
+// walk finds it.
+TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnLongRepeatedBodies) {
+    std::mt19937 random(2027);
+    std::string list = "{\"1HO\":[";
+    for (int u = 0; u < 150; ++u) {
+        if (u > 0) list += ',';
+        list += "{\"1PE\":\"" + std::to_string(u % 7) + "\",\"2PE\":\"" + std::to_string(u * 13) + "\",\"3PX\":[0,3," +
+                std::to_string(u % 17) + "],\"4NM\":\"少林\",\"5SK\":{\"1ID\":\"" + std::to_string(u) + "\"}}";
+    }
+    list += "],\"2WO\":null}";
+    ExpectSameAnswer(list);
+    constexpr char kAlphabet[] = "{}[]\"':,\\ \t\r\nab1\0";
+    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
+    for (int n = 0; n < 400; ++n) {
+        std::string text = list;
+        const std::size_t at = random() % text.size();
+        const char c = alphabet[random() % alphabet.size()];
+        switch (random() % 3) {
+            case 0: text[at] = c; break;
+            case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+            default: text.erase(at, 1); break;
+        }
+        ExpectSameAnswer(text);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
