@@ -239,6 +239,8 @@ struct StepTable {
     std::array<Run, kStateCount> run{};
     // The state a level resumes in after a nested value: its value is done.
     std::array<uint16_t, kStateCount> resume{};
+    // The state every walk starts in.
+    uint16_t fresh = Encode(JsonHelper::CharState{});
 
     StepTable() {
         for (uint16_t code = 0; code < kStateCount; ++code) {
@@ -534,9 +536,7 @@ uint64_t WindowClasses(const unsigned char* p) {
 #endif
 }
 
-}  // namespace
-
-struct JsonHelper::WindowMemo {
+struct WindowMemo {
     // One slot per run and state: the run's classes pick a place and the
     // state moves it by a multiple of 32, so two states never share the slot
     // of one run and the classes alone tell whether a slot holds it. Keys and
@@ -551,8 +551,14 @@ struct JsonHelper::WindowMemo {
     struct Result {
         uint8_t to = 0;     // the dense state after the quiet steps
         uint8_t quiet = 0;  // how many of the steps are quiet, from the first
+        // When fewer than all: the step of the character after them (an
+        // entry of the step table).
+        uint16_t step = 0;
     };
 
+    const StepTable& steps = Steps();
+    const PairTable& pairs = Pairs();
+    const TripleTable& triples = Triples();
     std::array<uint64_t, kSlots> keys;
     std::array<Result, kSlots> results{};
 
@@ -577,61 +583,50 @@ struct JsonHelper::WindowMemo {
     }
 
 private:
-    static Result Make(uint64_t classes, uint16_t dense) {
-        const StepTable& steps = Steps();
-        const PairTable& pairs = Pairs();
+    Result Make(uint64_t classes, uint16_t dense) const {
         uint16_t code = pairs.toCode[dense];
-        uint8_t quiet = 0;
-        for (; quiet < kWindow; ++quiet) {
+        for (uint8_t quiet = 0; quiet < kWindow; ++quiet) {
             const uint16_t next =
                 steps.next[(static_cast<uint32_t>(code) << kRowShift) | ((classes >> (4 * quiet)) & 15)];
-            if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense) break;
+            if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense)
+                return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
             code = next & kStateMask;
         }
-        return {static_cast<uint8_t>(pairs.toDense[code]), quiet};
+        return {static_cast<uint8_t>(pairs.toDense[code]), static_cast<uint8_t>(kWindow), 0};
     }
 };
 
-namespace {
-
-// Walks runs of sixteen characters from `i` on while their steps are quiet,
-// moving the dense state `dense` along. Returns where the walk stopped; `open`
-// is true when fewer than sixteen characters were left there, false when the
-// single walk has to take the character there.
-std::size_t WalkWindows(JsonHelper::WindowMemo& memo, std::string_view text, std::size_t i, uint16_t& dense,
-                        bool& open) {
+// From a dense state: the remembered runs, then for the last characters the
+// triple walk and the pair walk. Returns where the single walk takes the next
+// character, with the state the quiet steps led to in `code` and, before the
+// text's end, that character's step in `step`.
+std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, uint16_t& code,
+                      uint16_t& step) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     while (i + kWindow <= n) {
-        const JsonHelper::WindowMemo::Result entry = memo.Find(WindowClasses(p + i), dense);
-        dense = entry.to;
-        if (entry.quiet < kWindow) {
-            open = false;
-            return i + entry.quiet;
+        const WindowMemo::Result run = memo.Find(WindowClasses(p + i), dense);
+        dense = run.to;
+        if (run.quiet < kWindow) {
+            code = memo.pairs.toCode[dense];
+            step = run.step;
+            return i + run.quiet;
         }
         i += kWindow;
     }
-    open = true;
+    i = WalkTriples(memo.triples, text, i, dense);
+    uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
+    i = WalkPairs(memo.pairs, text, i, row);
+    code = memo.pairs.toCode[row >> kDenseShift];
+    if (i < n) step = Step(memo.steps, code, text[i]);
     return i;
 }
 
-// From a dense state: the remembered runs, then for the last characters the
-// triple walk and the pair walk; returns where the single walk takes the next
-// character, and that state's code.
-std::size_t WalkQuiet(JsonHelper::WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense,
-                      uint16_t& code) {
-    const PairTable& pairs = Pairs();
-    bool open = false;
-    i = WalkWindows(memo, text, i, dense, open);
-    if (open) {
-        i = WalkTriples(Triples(), text, i, dense);
-        uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
-        i = WalkPairs(pairs, text, i, row);
-        dense = static_cast<uint16_t>(row >> kDenseShift);
-    }
-    code = pairs.toCode[dense];
-    return i;
-}
+}  // namespace
+
+namespace {
+std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth, WindowMemo& memo);
+std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth, WindowMemo& memo);
 
 }  // namespace
 
@@ -656,16 +651,18 @@ bool JsonHelper::IsJson(std::string_view text) {
 bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     errIndex = 0;
     if (!IsJsonStart(text)) return false;
-    const StepTable& steps = Steps();
-    const PairTable& pairs = Pairs();
     WindowMemo& memo = WindowMemo::OfThisThread();
-    uint16_t code = Encode(CharState{});
+    const StepTable& steps = memo.steps;
+    const PairTable& pairs = memo.pairs;
+    uint16_t code = steps.fresh;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, code);
+            i = WalkQuiet(memo, text, i, dense, code, entry);
             if (i >= text.size()) break;
+        } else {
+            entry = Step(steps, code, text[i]);
         }
-        const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kChildren | kError)) == 0) {
             if (entry >> kRunShift) i = SkipRun(entry, text, i);
@@ -673,7 +670,7 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
         }
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
             std::size_t e = 0;
-            const std::size_t n = ValueLength(text.substr(i), true, e, 1, &memo);
+            const std::size_t n = ValueLength(text.substr(i), true, e, 1, memo);
             if (e > 0) {
                 errIndex = i + e;
                 return false;
@@ -693,15 +690,17 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
 }
 
 std::size_t JsonHelper::GetValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex) {
-    return ValueLength(text, breakOnErr, errIndex, 0, nullptr);
+    return ValueLength(text, breakOnErr, errIndex, 0, WindowMemo::OfThisThread());
 }
 
-std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth,
-                                    WindowMemo* memo) {
+namespace {
+
+std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth,
+                        WindowMemo& memo) {
     errIndex = 0;
-    if (text.empty() || depth > kMaxDepth) return 0;
-    if (breakOnErr) return TableValueLength(text, errIndex, depth, memo ? *memo : WindowMemo::OfThisThread());
-    CharState s;
+    if (text.empty() || depth > JsonHelper::kMaxDepth) return 0;
+    if (breakOnErr) return TableValueLength(text, errIndex, depth, memo);
+    JsonHelper::CharState s;
     std::size_t i = 0;
     while (i < text.size()) {
         const bool r = SetCharStateOf(text[i], s);
@@ -728,21 +727,22 @@ std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std:
 
 // ValueLength with breakOnErr, by the table: the walk stops at the first
 // offending character, so every step starts without one.
-std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth,
-                                         WindowMemo& memo) {
-    const StepTable& steps = Steps();
-    const PairTable& pairs = Pairs();
-    uint16_t code = Encode(CharState{});
+std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth, WindowMemo& memo) {
+    const StepTable& steps = memo.steps;
+    const PairTable& pairs = memo.pairs;
+    uint16_t code = steps.fresh;
     std::size_t i = 0;
     while (i < text.size()) {
+        uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, code);
+            i = WalkQuiet(memo, text, i, dense, code, entry);
             if (i >= text.size()) break;
+        } else {
+            entry = Step(steps, code, text[i]);
         }
-        const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
-            const std::size_t n = ValueLength(text.substr(i), true, errIndex, depth + 1, &memo);
+            const std::size_t n = ValueLength(text.substr(i), true, errIndex, depth + 1, memo);
             // The nested value's own walk has taken its characters; this
             // level's value is done with it.
             code = steps.resume[code];
@@ -761,5 +761,7 @@ std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& err
     }
     return 0;
 }
+
+}  // namespace
 
 }  // namespace tolvane

@@ -57,15 +57,6 @@ public:
     // Nesting deeper than this is not JSON (the JSON reader refuses it too);
     // it keeps a hostile body from exhausting the stack.
     static constexpr int32_t kMaxDepth = 1024;
-
-    // What the walk did to runs of characters it met before, kept per
-    // thread; only the walk itself uses it.
-    struct WindowMemo;
-
-private:
-    static std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth,
-                                   WindowMemo* memo);
-    static std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth, WindowMemo& memo);
 };
 
 }  // namespace tolvane
