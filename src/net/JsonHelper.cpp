@@ -498,55 +498,60 @@ std::size_t WalkTriples(const TripleTable& triples, std::string_view text, std::
 // Bodies are written by a program, so a few arrangements of characters recur
 // all through a body ("1PE":"7","2PE":"14", ...): over the classes of sixteen
 // characters a body of megabytes shows a few hundred of them. Each thread
-// keeps what the steps do to a run of sixteen classes from a dense state: how
-// many of them are quiet, and the dense state they lead to. A run met again
-// costs one lookup. An entry is a fact about the steps, not about a text, so
-// it holds for every later text.
+// keeps what the steps do to a run of sixteen characters from a dense state:
+// how many of them are quiet, and the dense state they lead to. A run met
+// again costs one lookup. An entry is a fact about the steps, not about a
+// text, so it holds for every later text.
 
 constexpr std::size_t kWindow = 16;
-static_assert(kClassCount <= 16, "a class fits in four bits");
 
-// The classes of the sixteen characters at `p`, four bits each, the first in
-// the lowest bits.
-uint64_t WindowClasses(const unsigned char* p) {
+// A run's characters as the memo tells runs apart: each character that is
+// not ordinary as itself, every ordinary one as 0x80 (what a character
+// outside ASCII is anyway). Two runs with the same key have the same classes;
+// characters below '!' are all kept as themselves, so that the few white ones
+// among them need no test of their own.
+struct WindowKey {
+    uint64_t low;   // the first eight characters, the first in the lowest bits
+    uint64_t high;  // the last eight
+};
+
+constexpr uint8_t kOrdinaryKey = 0x80;
+
+WindowKey WindowKeyAt(const unsigned char* p) {
 #if defined(__SSE2__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // Every character starts as ordinary; a special one takes off the
-    // difference to its class (the masks do not overlap).
     const auto is = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-    const auto off = [](__m128i hit, uint8_t k) {
-        return _mm_and_si128(hit, _mm_set1_epi8(static_cast<char>(kOrdinary - k)));
-    };
-    const __m128i white =
-        _mm_or_si128(_mm_or_si128(_mm_or_si128(is('\0'), is('\t')), _mm_or_si128(is('\n'), is('\r'))), is(' '));
-    const __m128i a = _mm_or_si128(_mm_or_si128(off(white, kWhite), off(is('"'), kDoubleQuote)),
-                                   _mm_or_si128(off(is('\''), kSingleQuote), off(is(','), kComma)));
-    const __m128i b = _mm_or_si128(_mm_or_si128(off(is(':'), kColon), off(is('['), kOpenBracket)),
-                                   _mm_or_si128(off(is(']'), kCloseBracket), off(is('{'), kOpenBrace)));
-    const __m128i c = _mm_or_si128(off(is('}'), kCloseBrace), off(is('\\'), kBackslash));
-    const __m128i classes =
-        _mm_sub_epi8(_mm_set1_epi8(static_cast<char>(kOrdinary)), _mm_or_si128(_mm_or_si128(a, b), c));
-    // Two classes per byte, then the eight bytes.
-    const __m128i pairs = _mm_or_si128(_mm_and_si128(classes, _mm_set1_epi16(0x00FF)), _mm_srli_epi16(classes, 4));
-    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(pairs, pairs)));
+    // At most ' ', and one of "[\]" (a range, by the wrapped difference).
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(' ')), v);
+    const __m128i fromBracket = _mm_sub_epi8(v, _mm_set1_epi8('['));
+    const __m128i brackets = _mm_cmpeq_epi8(_mm_min_epu8(fromBracket, _mm_set1_epi8(2)), fromBracket);
+    const __m128i kept = _mm_or_si128(_mm_or_si128(_mm_or_si128(low, brackets), _mm_or_si128(is('"'), is('\''))),
+                                      _mm_or_si128(_mm_or_si128(is(','), is(':')), _mm_or_si128(is('{'), is('}'))));
+    const __m128i key =
+        _mm_or_si128(_mm_and_si128(kept, v), _mm_andnot_si128(kept, _mm_set1_epi8(static_cast<char>(kOrdinaryKey))));
+    return {static_cast<uint64_t>(_mm_cvtsi128_si64(key)),
+            static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)))};
 #else
-    uint64_t classes = 0;
-    for (std::size_t k = 0; k < kWindow; ++k) classes |= uint64_t{kClassOf[p[k]]} << (4 * k);
-    return classes;
+    WindowKey key{0, 0};
+    for (std::size_t k = 0; k < kWindow; ++k) {
+        const uint64_t c = kClassOf[p[k]] == kOrdinary ? kOrdinaryKey : p[k];
+        (k < 8 ? key.low : key.high) |= c << (8 * (k % 8));
+    }
+    return key;
 #endif
 }
 
 struct WindowMemo {
-    // One slot per run and state: the run's classes pick a place and the
-    // state moves it by a multiple of 32, so two states never share the slot
-    // of one run and the classes alone tell whether a slot holds it. Keys and
-    // results are kept apart so that the keys a body uses mostly stay in the
-    // first level cache.
+    // One slot per run and state: the run's key picks a place and the state
+    // moves it by a multiple of 32, so two states never share the slot of
+    // one run and the key alone tells whether a slot holds it. Keys and
+    // results are kept apart so that the results stay in the first level
+    // cache.
     static constexpr int32_t kSlotBits = 12;
     static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
     static_assert((std::size_t{kDenseCount - 1} << 5) < kSlots);
-    // No run has these classes (there are eleven).
-    static constexpr uint64_t kEmpty = ~uint64_t{0};
+    // No run has this key (a character 0xFF is ordinary).
+    static constexpr WindowKey kEmpty{~uint64_t{0}, ~uint64_t{0}};
 
     struct Result {
         uint8_t to = 0;     // the dense state after the quiet steps
@@ -559,7 +564,7 @@ struct WindowMemo {
     const StepTable& steps = Steps();
     const PairTable& pairs = Pairs();
     const TripleTable& triples = Triples();
-    std::array<uint64_t, kSlots> keys;
+    std::array<WindowKey, kSlots> keys;
     std::array<Result, kSlots> results{};
 
     WindowMemo() { keys.fill(kEmpty); }
@@ -572,22 +577,23 @@ struct WindowMemo {
 
     // What the steps do to a run from a dense state, worked out now when it
     // is not kept.
-    Result Find(uint64_t classes, uint16_t dense) {
-        const std::size_t slot =
-            static_cast<std::size_t>(((classes * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)) ^ (uint64_t{dense} << 5));
-        if (keys[slot] != classes) {
-            keys[slot] = classes;
-            results[slot] = Make(classes, dense);
+    Result Find(WindowKey key, uint16_t dense) {
+        const uint64_t mixed = (key.low * 0x9E3779B97F4A7C15ULL) ^ (key.high * 0xC2B2AE3D27D4EB4FULL);
+        const std::size_t slot = static_cast<std::size_t>((mixed >> (64 - kSlotBits)) ^ (uint64_t{dense} << 5));
+        if (keys[slot].low != key.low || keys[slot].high != key.high) {
+            keys[slot] = key;
+            results[slot] = Make(key, dense);
         }
         return results[slot];
     }
 
 private:
-    Result Make(uint64_t classes, uint16_t dense) const {
+    Result Make(WindowKey key, uint16_t dense) const {
         uint16_t code = pairs.toCode[dense];
         for (uint8_t quiet = 0; quiet < kWindow; ++quiet) {
+            const uint64_t eight = quiet < 8 ? key.low : key.high;
             const uint16_t next =
-                steps.next[(static_cast<uint32_t>(code) << kRowShift) | ((classes >> (4 * quiet)) & 15)];
+                steps.next[(static_cast<uint32_t>(code) << kRowShift) | kClassOf[(eight >> (8 * (quiet % 8))) & 0xFF]];
             if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense)
                 return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
             code = next & kStateMask;
@@ -605,7 +611,7 @@ std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, ui
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     while (i + kWindow <= n) {
-        const WindowMemo::Result run = memo.Find(WindowClasses(p + i), dense);
+        const WindowMemo::Result run = memo.Find(WindowKeyAt(p + i), dense);
         dense = run.to;
         if (run.quiet < kWindow) {
             code = memo.pairs.toCode[dense];
