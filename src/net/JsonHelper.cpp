@@ -1,6 +1,7 @@
 #include "net/JsonHelper.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -578,9 +579,9 @@ struct WindowMemo {
     // What the steps do to a run from a dense state, worked out now when it
     // is not kept.
     Result Find(WindowKey key, uint16_t dense) {
-        const uint64_t mixed = (key.low * 0x9E3779B97F4A7C15ULL) ^ (key.high * 0xC2B2AE3D27D4EB4FULL);
+        const uint64_t mixed = (key.low ^ std::rotl(key.high, 29)) * 0x9E3779B97F4A7C15ULL;
         const std::size_t slot = static_cast<std::size_t>((mixed >> (64 - kSlotBits)) ^ (uint64_t{dense} << 5));
-        if (keys[slot].low != key.low || keys[slot].high != key.high) {
+        if (((keys[slot].low ^ key.low) | (keys[slot].high ^ key.high)) != 0) {
             keys[slot] = key;
             results[slot] = Make(key, dense);
         }
