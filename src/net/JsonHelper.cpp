@@ -629,9 +629,6 @@ std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, ui
     return i;
 }
 
-}  // namespace
-
-namespace {
 std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth, WindowMemo& memo);
 std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth, WindowMemo& memo);
 
