@@ -15,7 +15,7 @@
 // both per row, in the thread's CPU time. Run each size alone, one process per size:
 //
 //     for n in 500 5000 50000; do
-//         taskset -c 3 tolvane_bench_csv_load --benchmark_filter="BM_CsvFirstTableLoad/$n\$"
+//         taskset -c 3 tolvane_bench_csv_load --benchmark_filter="BM_CsvFirstTableLoad/$n/"
 //     done
 //
 // Run together with the others it reports an error instead of a figure.

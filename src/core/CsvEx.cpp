@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -164,7 +165,8 @@ void AppendJoined(std::string& out, const std::vector<std::string>& items) {
             ++pos;
         }
     }
-    cell = line.substr(start, pos - start);
+    // start <= pos <= length: no bounds check (this runs for every cell).
+    cell = std::string_view(line.data() + start, pos - start);
     if (quoted && pos < length && line[pos] == '"') ++pos;
     if (pos < length && line[pos] == ',') ++pos;
     position = pos;
@@ -413,8 +415,15 @@ void CsvEx::Clear() {
 }
 
 int32_t CsvEx::GetIntData(int32_t uRow, int32_t uCol) const {
+    const std::string_view text = GetData(uRow, uCol);
+    // Table classes read most of their cells here, and most are plain
+    // decimals in range: those are read without the general parse, which
+    // gives the same value for them.
     int32_t value = 0;
-    return TryParseInt32(GetData(uRow, uCol), value) ? value : 0;
+    const char* const end = text.data() + text.size();
+    if (const auto read = std::from_chars(text.data(), end, value); read.ec == std::errc() && read.ptr == end)
+        return value;
+    return TryParseInt32(text, value) ? value : 0;
 }
 
 int64_t CsvEx::GetInt64Data(int32_t uRow, int32_t uCol) const {

@@ -146,7 +146,8 @@ bool CsvExWrapper::Load(IByteStream* stream, TextEncoding encoding) {
         return false;
     }
     m_csv.Clear();
-    DebugCustom::Log("csv: load succeed,type = " + GetTypeName());
+    // The class name is demangled only for a line that is written.
+    if (DebugCustom::EnableLog) DebugCustom::Log("csv: load succeed,type = " + GetTypeName());
     return true;
 }
 

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/CaseMapping.h"
 #include "core/Errors.h"
 
@@ -65,27 +69,32 @@ size_t WellFormedLength(std::span<const uint8_t> s, size_t i, size_t* badLength)
     return need + 1;
 }
 
+// The index of the first byte from `i` on that is not ASCII, or `n`. Whole
+// tables and texts pass through here: sixteen or eight bytes at a time.
+size_t SkipAscii(const char* p, size_t i, size_t n) {
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+        if (high != 0) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(high)));
+    }
+#endif
+    for (uint64_t word; i + 8 <= n; i += 8) {
+        std::memcpy(&word, p + i, sizeof word);
+        if (const uint64_t high = word & 0x8080808080808080ULL)
+            return i + static_cast<size_t>(std::countr_zero(high) / 8);
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    return i;
+}
+
 void AppendSanitizedUtf8(std::string& out, std::span<const uint8_t> s) {
     out.reserve(out.size() + s.size());
     const char* chars = reinterpret_cast<const char*>(s.data());
     size_t runStart = 0;  // start of the well-formed bytes not yet copied
     size_t i = 0;
     while (i < s.size()) {
-        // Whole tables and texts pass through here: ASCII eight bytes at a
-        // time, up to the first byte of a word that is not ASCII.
-        for (uint64_t word; i + 8 <= s.size();) {
-            std::memcpy(&word, chars + i, sizeof word);
-            if (const uint64_t high = word & 0x8080808080808080ULL) {
-                i += static_cast<size_t>(std::countr_zero(high) / 8);
-                break;
-            }
-            i += 8;
-        }
+        i = SkipAscii(chars, i, s.size());
         if (i >= s.size()) break;
-        if (s[i] < 0x80) {
-            ++i;
-            continue;
-        }
         // The common three-byte character (CJK text) without the general rule.
         if (i + 2 < s.size() && s[i] >= 0xE1 && s[i] <= 0xEF && s[i] != 0xED && (s[i + 1] & 0xC0) == 0x80 &&
             (s[i + 2] & 0xC0) == 0x80) {

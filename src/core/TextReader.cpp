@@ -7,6 +7,10 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/StringHelper.h"
 #include "core/Utf16Text.h"
 
@@ -81,11 +85,21 @@ TextReader TextReader::FromFile(const std::filesystem::path& path, TextEncoding 
 namespace {
 
 // The index of the first CR or LF from `i` on, or the text's size. Tables are
-// read line by line at start-up, so the search looks at eight bytes at a time.
+// read line by line at start-up, so the search looks at sixteen (or eight)
+// bytes at a time.
 size_t FindLineEnd(std::string_view text, size_t i) {
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighs = 0x8080808080808080ULL;
     const size_t n = text.size();
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const int hit = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        if (hit != 0) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hit)));
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         uint64_t word;
         std::memcpy(&word, text.data() + i, sizeof word);

@@ -1,7 +1,9 @@
 #include "net/JsonHelper.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -236,11 +238,17 @@ struct StepTable {
     std::array<uint16_t, kStateCount << kRowShift> next{};
     std::array<bool, kStateCount> outside{};
     std::array<Run, kStateCount> run{};
+    // The state a level resumes in after a nested value: its value is done.
+    std::array<uint16_t, kStateCount> resume{};
+    // The state every walk starts in.
+    uint16_t fresh = Encode(JsonHelper::CharState{});
 
     StepTable() {
         for (uint16_t code = 0; code < kStateCount; ++code) {
-            const JsonHelper::CharState from = Decode(code);
+            JsonHelper::CharState from = Decode(code);
             outside[code] = !from.jsonStart && !from.arrayStart;
+            from.valueStart = 0;
+            resume[code] = Encode(from);
         }
         for (uint16_t code = 0; code < kStateCount; ++code) {
             const JsonHelper::CharState from = Decode(code);
@@ -486,16 +494,143 @@ std::size_t WalkTriples(const TripleTable& triples, std::string_view text, std::
     return i;
 }
 
-// From a dense state: the triple walk, then the pair walk; returns where the
-// single walk takes the next character, and that state's code.
-std::size_t WalkQuiet(std::string_view text, std::size_t i, uint16_t dense, uint16_t& code) {
+// ---- Sixteen characters per lookup, remembered ----
+//
+// Bodies are written by a program, so a few arrangements of characters recur
+// all through a body ("1PE":"7","2PE":"14", ...): over the classes of sixteen
+// characters a body of megabytes shows a few hundred of them. Each thread
+// keeps what the steps do to a run of sixteen characters from a dense state:
+// how many of them are quiet, and the dense state they lead to. A run met
+// again costs one lookup. An entry is a fact about the steps, not about a
+// text, so it holds for every later text.
+
+constexpr std::size_t kWindow = 16;
+
+// A run's characters as the memo tells runs apart: each character that is
+// not ordinary as itself, every ordinary one as 0x80 (what a character
+// outside ASCII is anyway). Two runs with the same key have the same classes;
+// characters below '!' are all kept as themselves, so that the few white ones
+// among them need no test of their own.
+struct WindowKey {
+    uint64_t low;   // the first eight characters, the first in the lowest bits
+    uint64_t high;  // the last eight
+};
+
+constexpr uint8_t kOrdinaryKey = 0x80;
+
+WindowKey WindowKeyAt(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto is = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    // At most ' ', and one of "[\]" (a range, by the wrapped difference).
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(' ')), v);
+    const __m128i fromBracket = _mm_sub_epi8(v, _mm_set1_epi8('['));
+    const __m128i brackets = _mm_cmpeq_epi8(_mm_min_epu8(fromBracket, _mm_set1_epi8(2)), fromBracket);
+    const __m128i kept = _mm_or_si128(_mm_or_si128(_mm_or_si128(low, brackets), _mm_or_si128(is('"'), is('\''))),
+                                      _mm_or_si128(_mm_or_si128(is(','), is(':')), _mm_or_si128(is('{'), is('}'))));
+    const __m128i key =
+        _mm_or_si128(_mm_and_si128(kept, v), _mm_andnot_si128(kept, _mm_set1_epi8(static_cast<char>(kOrdinaryKey))));
+    return {static_cast<uint64_t>(_mm_cvtsi128_si64(key)),
+            static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)))};
+#else
+    WindowKey key{0, 0};
+    for (std::size_t k = 0; k < kWindow; ++k) {
+        const uint64_t c = kClassOf[p[k]] == kOrdinary ? kOrdinaryKey : p[k];
+        (k < 8 ? key.low : key.high) |= c << (8 * (k % 8));
+    }
+    return key;
+#endif
+}
+
+struct WindowMemo {
+    // One slot per run and state: the run's key picks a place and the state
+    // moves it by a multiple of 32, so two states never share the slot of
+    // one run and the key alone tells whether a slot holds it. Keys and
+    // results are kept apart so that the results stay in the first level
+    // cache.
+    static constexpr int32_t kSlotBits = 12;
+    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+    static_assert((std::size_t{kDenseCount - 1} << 5) < kSlots);
+    // No run has this key (a character 0xFF is ordinary).
+    static constexpr WindowKey kEmpty{~uint64_t{0}, ~uint64_t{0}};
+
+    struct Result {
+        uint8_t to = 0;     // the dense state after the quiet steps
+        uint8_t quiet = 0;  // how many of the steps are quiet, from the first
+        // When fewer than all: the step of the character after them (an
+        // entry of the step table).
+        uint16_t step = 0;
+    };
+
+    const StepTable& steps = Steps();
     const PairTable& pairs = Pairs();
-    i = WalkTriples(Triples(), text, i, dense);
+    const TripleTable& triples = Triples();
+    std::array<WindowKey, kSlots> keys;
+    std::array<Result, kSlots> results{};
+
+    WindowMemo() { keys.fill(kEmpty); }
+
+    static WindowMemo& OfThisThread() {
+        thread_local std::unique_ptr<WindowMemo> memo;
+        if (!memo) memo = std::make_unique<WindowMemo>();
+        return *memo;
+    }
+
+    // What the steps do to a run from a dense state, worked out now when it
+    // is not kept.
+    Result Find(WindowKey key, uint16_t dense) {
+        const uint64_t mixed = (key.low ^ std::rotl(key.high, 29)) * 0x9E3779B97F4A7C15ULL;
+        const std::size_t slot = static_cast<std::size_t>((mixed >> (64 - kSlotBits)) ^ (uint64_t{dense} << 5));
+        if (((keys[slot].low ^ key.low) | (keys[slot].high ^ key.high)) != 0) {
+            keys[slot] = key;
+            results[slot] = Make(key, dense);
+        }
+        return results[slot];
+    }
+
+private:
+    Result Make(WindowKey key, uint16_t dense) const {
+        uint16_t code = pairs.toCode[dense];
+        for (uint8_t quiet = 0; quiet < kWindow; ++quiet) {
+            const uint64_t eight = quiet < 8 ? key.low : key.high;
+            const uint16_t next =
+                steps.next[(static_cast<uint32_t>(code) << kRowShift) | kClassOf[(eight >> (8 * (quiet % 8))) & 0xFF]];
+            if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense)
+                return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
+            code = next & kStateMask;
+        }
+        return {static_cast<uint8_t>(pairs.toDense[code]), static_cast<uint8_t>(kWindow), 0};
+    }
+};
+
+// From a dense state: the remembered runs, then for the last characters the
+// triple walk and the pair walk. Returns where the single walk takes the next
+// character, with the state the quiet steps led to in `code` and, before the
+// text's end, that character's step in `step`.
+std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, uint16_t& code,
+                      uint16_t& step) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    while (i + kWindow <= n) {
+        const WindowMemo::Result run = memo.Find(WindowKeyAt(p + i), dense);
+        dense = run.to;
+        if (run.quiet < kWindow) {
+            code = memo.pairs.toCode[dense];
+            step = run.step;
+            return i + run.quiet;
+        }
+        i += kWindow;
+    }
+    i = WalkTriples(memo.triples, text, i, dense);
     uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
-    i = WalkPairs(pairs, text, i, row);
-    code = pairs.toCode[row >> kDenseShift];
+    i = WalkPairs(memo.pairs, text, i, row);
+    code = memo.pairs.toCode[row >> kDenseShift];
+    if (i < n) step = Step(memo.steps, code, text[i]);
     return i;
 }
+
+std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth, WindowMemo& memo);
+std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth, WindowMemo& memo);
 
 }  // namespace
 
@@ -520,15 +655,18 @@ bool JsonHelper::IsJson(std::string_view text) {
 bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     errIndex = 0;
     if (!IsJsonStart(text)) return false;
-    const StepTable& steps = Steps();
-    const PairTable& pairs = Pairs();
-    uint16_t code = Encode(CharState{});
+    WindowMemo& memo = WindowMemo::OfThisThread();
+    const StepTable& steps = memo.steps;
+    const PairTable& pairs = memo.pairs;
+    uint16_t code = steps.fresh;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(text, i, dense, code);
+            i = WalkQuiet(memo, text, i, dense, code, entry);
             if (i >= text.size()) break;
+        } else {
+            entry = Step(steps, code, text[i]);
         }
-        const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kChildren | kError)) == 0) {
             if (entry >> kRunShift) i = SkipRun(entry, text, i);
@@ -536,7 +674,7 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
         }
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
             std::size_t e = 0;
-            const std::size_t n = ValueLength(text.substr(i), true, e, 1);
+            const std::size_t n = ValueLength(text.substr(i), true, e, 1, memo);
             if (e > 0) {
                 errIndex = i + e;
                 return false;
@@ -556,19 +694,22 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
 }
 
 std::size_t JsonHelper::GetValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex) {
-    return ValueLength(text, breakOnErr, errIndex, 0);
+    return ValueLength(text, breakOnErr, errIndex, 0, WindowMemo::OfThisThread());
 }
 
-std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth) {
+namespace {
+
+std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth,
+                        WindowMemo& memo) {
     errIndex = 0;
-    if (text.empty() || depth > kMaxDepth) return 0;
-    if (breakOnErr) return TableValueLength(text, errIndex, depth);
-    CharState s;
+    if (text.empty() || depth > JsonHelper::kMaxDepth) return 0;
+    if (breakOnErr) return TableValueLength(text, errIndex, depth, memo);
+    JsonHelper::CharState s;
     std::size_t i = 0;
     while (i < text.size()) {
         const bool r = SetCharStateOf(text[i], s);
         if (r && s.childrenStart) {
-            const std::size_t n = ValueLength(text.substr(i), breakOnErr, errIndex, depth + 1);
+            const std::size_t n = ValueLength(text.substr(i), breakOnErr, errIndex, depth + 1, memo);
             s.childrenStart = false;
             s.valueStart = 0;
             // A nested value that runs to the end of the text takes this one
@@ -590,25 +731,25 @@ std::size_t JsonHelper::ValueLength(std::string_view text, bool breakOnErr, std:
 
 // ValueLength with breakOnErr, by the table: the walk stops at the first
 // offending character, so every step starts without one.
-std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth) {
-    const StepTable& steps = Steps();
-    const PairTable& pairs = Pairs();
-    uint16_t code = Encode(CharState{});
+std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth, WindowMemo& memo) {
+    const StepTable& steps = memo.steps;
+    const PairTable& pairs = memo.pairs;
+    uint16_t code = steps.fresh;
     std::size_t i = 0;
     while (i < text.size()) {
+        uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(text, i, dense, code);
+            i = WalkQuiet(memo, text, i, dense, code, entry);
             if (i >= text.size()) break;
+        } else {
+            entry = Step(steps, code, text[i]);
         }
-        const uint16_t entry = Step(steps, code, text[i]);
         code = entry & kStateMask;
         if ((entry & (kStructural | kChildren)) == (kStructural | kChildren)) {
-            const std::size_t n = ValueLength(text.substr(i), true, errIndex, depth + 1);
+            const std::size_t n = ValueLength(text.substr(i), true, errIndex, depth + 1, memo);
             // The nested value's own walk has taken its characters; this
             // level's value is done with it.
-            JsonHelper::CharState s = Decode(code);
-            s.valueStart = 0;
-            code = Encode(s);
+            code = steps.resume[code];
             if (n == 0) return 0;
             i = i + n - 1;
         }
@@ -624,5 +765,7 @@ std::size_t JsonHelper::TableValueLength(std::string_view text, std::size_t& err
     }
     return 0;
 }
+
+}  // namespace
 
 }  // namespace tolvane

@@ -57,10 +57,6 @@ public:
     // Nesting deeper than this is not JSON (the JSON reader refuses it too);
     // it keeps a hostile body from exhausting the stack.
     static constexpr int32_t kMaxDepth = 1024;
-
-private:
-    static std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex, int32_t depth);
-    static std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth);
 };
 
 }  // namespace tolvane

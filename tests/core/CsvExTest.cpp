@@ -268,6 +268,18 @@ TEST(CsvEx, TypedGettersReadCellsOrGiveZero) {
     }
 }
 
+TEST(CsvEx, IntCellsOfEveryLength) {
+    CsvEx csv;
+    MemoryStream stream;
+    stream.Write(
+        test::BytesOf("a,b,c,d,e,f,g,h\nA,B,C,D,E,F,G,H\nint,int,int,int,int,int,int,int\n"
+                      "7,007,999999999,1000000000,2147483647,2147483648,+5,12 \n"));
+    stream.SetPosition(0);
+    ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
+    const int32_t expected[] = {7, 7, 999999999, 1000000000, 2147483647, 0, 5, 12};
+    for (int32_t col = 0; col < 8; ++col) EXPECT_EQ(csv.GetIntData(0, col), expected[col]) << csv.GetData(0, col);
+}
+
 std::string SaveToText(CsvEx& csv) {
     MemoryStream stream;
     csv.Save(&stream, TextEncoding::Unicode, false);

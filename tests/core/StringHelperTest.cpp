@@ -149,5 +149,22 @@ TEST(StringHelper, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(StringHelper::UTF8ToGBK(std::string_view("ok\xFF")), StringHelper::StringToBytes("ok" + R));
 }
 
+TEST(StringHelper, LongTextsKeepEveryCharacterWhereverTheFaultSits) {
+    // A stray byte or a Chinese character at every place of a long ASCII
+    // text, so that it meets the scan at every offset of its blocks.
+    const std::string R = "\xEF\xBF\xBD";
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyz0123456789,\"ABCDEFGHIJ";
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        const std::string head = ascii.substr(0, at);
+        const std::string tail = ascii.substr(at);
+        const std::string stray = head + "\xFF" + tail;
+        EXPECT_EQ(StringHelper::BytesToString(StringHelper::StringToBytes(stray)), head + R + tail) << at;
+        const std::string chinese = head + "名字" + tail;
+        EXPECT_EQ(StringHelper::BytesToString(StringHelper::StringToBytes(chinese)), chinese) << at;
+        const std::string cut = head + "\xE5\x90" + tail;
+        EXPECT_EQ(StringHelper::BytesToString(StringHelper::StringToBytes(cut)), head + R + tail) << at;
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -272,6 +272,21 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnEveryFixture) {
     }
 }
 
+// One seeded change at a random place of the text: a character the walk
+// cares about put over one, put in, or one taken out.
+void MutateOnce(std::string& text, std::mt19937& random) {
+    constexpr char kAlphabet[] = "{}[]\"':,\\ \t\r\nab1\0";  // NUL is white space here
+    const std::string_view alphabet(kAlphabet, sizeof kAlphabet - 1);
+    const std::size_t at = random() % text.size();
+    const char c = alphabet[random() % alphabet.size()];
+    switch (random() % 3) {
+        case 0: text[at] = c; break;
+        case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+        default: text.erase(at, 1); break;
+    }
+    if (text.empty()) text = "{";
+}
+
 // Bodies shaped like the server's answers (members of decimal texts, a list
 // of records, a Chinese name), each walked as written and then with a few
 // seeded mutations, so that every kind of character meets the walk at every
@@ -303,22 +318,33 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnMutatedBodies) {
         }
         return text + "}";
     };
-    constexpr char kAlphabet[] = "{}[]\"':,\\ \t\r\nab1\0";  // NUL is white space here
-    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
     for (int n = 0; n < 20000; ++n) {
         std::string text = body();
         ExpectSameAnswer(text);
         const std::size_t mutations = 1 + random() % 3;
-        for (std::size_t m = 0; m < mutations; ++m) {
-            const std::size_t at = random() % text.size();
-            const char c = alphabet[random() % alphabet.size()];
-            switch (random() % 3) {
-                case 0: text[at] = c; break;
-                case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-                default: text.erase(at, 1); break;
-            }
-            if (text.empty()) text = "{";
-        }
+        for (std::size_t m = 0; m < mutations; ++m) MutateOnce(text, random);
+        ExpectSameAnswer(text);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Long bodies of one record repeated, as the server writes its lists: the
+// walk meets the same runs of characters over and over, from every state,
+// and a single change anywhere in them must still be found where the plain
+// walk finds it.
+TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnLongRepeatedBodies) {
+    std::mt19937 random(2027);
+    std::string list = "{\"1HO\":[";
+    for (int u = 0; u < 150; ++u) {
+        if (u > 0) list += ',';
+        list += "{\"1PE\":\"" + std::to_string(u % 7) + "\",\"2PE\":\"" + std::to_string(u * 13) + "\",\"3PX\":[0,3," +
+                std::to_string(u % 17) + "],\"4NM\":\"少林\",\"5SK\":{\"1ID\":\"" + std::to_string(u) + "\"}}";
+    }
+    list += "],\"2WO\":null}";
+    ExpectSameAnswer(list);
+    for (int n = 0; n < 400; ++n) {
+        std::string text = list;
+        MutateOnce(text, random);
         ExpectSameAnswer(text);
         if (testing::Test::HasFatalFailure()) return;
     }
