@@ -515,8 +515,6 @@ void MainBattleLogic::RefeashFightHeroInfo(bool, uint32_t, const std::string& st
 }
 
 void MainBattleLogic::ShowBattleAnim(uint64_t uAttackerID, int32_t nSkillIndex) {
-    m_uLastAnimAttacker = uAttackerID;
-    m_nLastAnimSkillIndex = nSkillIndex;
     if (const auto panel = Widget(static_cast<size_t>(W::BattleMonsterInfo))) {
         panel->SetActive(true);
         if (auto* anim = panel->GetComponent<platform::UIPlayAnimation>())
@@ -631,7 +629,6 @@ std::shared_ptr<platform::GameObject> MainBattleLogic::GetSkillIcon(int32_t nInd
 }
 
 void MainBattleLogic::ShowDieAnim(uint64_t uId) {
-    m_lstDieAnim.push_back(uId);
     for (size_t i = 0; i < m_lstNextAttack.size(); ++i) {
         if (m_lstNextAttack[i] != uId) continue;
         const CFightMonsterInfo* info = FightMonsterInfo(uId);

@@ -103,9 +103,6 @@ public:
         std::string strName;
     };
     std::vector<HeroSkillNotice> m_lstHeroSkill;
-    std::vector<uint64_t> m_lstDieAnim;
-    uint64_t m_uLastAnimAttacker = 0;
-    int32_t m_nLastAnimSkillIndex = 0;
 
 private:
     void InitData();

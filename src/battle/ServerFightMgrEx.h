@@ -271,7 +271,6 @@ public:
     bool m_bArenaKind = false;
     // Rounds the fight engine had played when the order was handed over.
     int32_t m_nStartRound = 0;
-    std::shared_ptr<CTimeManger::AttackQueue> m_pAttackQueue;
     std::map<int32_t, SynHPData> m_dicSynHP;
     // The random cursor after each step of the last run, for the reports.
     std::vector<int32_t> m_lstStepRandIndex;

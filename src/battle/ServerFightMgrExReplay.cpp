@@ -104,7 +104,6 @@ void ServerFightMgrEx::CheckFightAttackQueueEx() {
     // The order starts where the fight engine stands now.
     m_nStartRound = FightVerifyMgr::GetInstance().GetFightRound();
     if (!GetAttackQueue(*queue, m_nStartRound)) return;
-    m_pAttackQueue = queue;
     time->SetArenaFight(true);
     time->SetArenaAttackQueue(queue);
     // A replay that drifts out of step ends when its order runs out, with

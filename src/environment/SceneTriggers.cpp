@@ -1,5 +1,8 @@
 #include "environment/SceneTriggers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "character/LogicCommon.h"
 #include "character/LogicCommonNet.h"
 #include "character/TableCommon.h"
@@ -12,6 +15,7 @@
 #include "platform/Camera.h"
 #include "platform/Physics.h"
 #include "platform/Quaternion.h"
+#include "platform/Time.h"
 #include "player/CMainRole.h"
 #include "tables/CStringTable.h"
 #include "ui/GameMainLogic.h"
@@ -154,7 +158,6 @@ void FadeOut::Start() {
 }
 
 void FadeOut::Update() {
-    m_bOccluding = false;
     if (!m_cli || !m_mat) return;
     CMainRole* const role = GameMain::MainRole();
     const auto model = role ? role->GetModelObj() : nullptr;
@@ -164,10 +167,19 @@ void FadeOut::Update() {
     const platform::Vector3 direction = platform::Vector3::Normalize(camera->position - from);
     platform::BoxCollider box(m_cli->bounds().center, m_cli->bounds().size());
     platform::RaycastHit hit;
-    if (!box.Raycast(platform::Ray(from, direction), 100.0f, hit)) return;
-    m_bOccluding = true;
+    const bool bOccluding = box.Raycast(platform::Ray(from, direction), 100.0f, hit);
+    // While the object hides the role it fades to its see-through alpha,
+    // afterwards back to solid, a full swing taking fTranTime seconds. A
+    // material that never needed a fade is left as it was made.
     const auto found = m_mat->colors.find("_Color");
-    m_colOccluding = found != m_mat->colors.end() ? found->second : platform::Color::white;
+    platform::Color color = found != m_mat->colors.end() ? found->second : platform::Color::white;
+    const float target = bOccluding ? fTransAlpha : fNormalAlpha;
+    if (color.a == target) return;
+    const float step = fTranTime > 0.0f
+                           ? std::fabs(fNormalAlpha - fTransAlpha) / fTranTime * platform::Time::GetInstance().deltaTime
+                           : std::fabs(target - color.a);
+    color.a = color.a < target ? std::min(color.a + step, target) : std::max(color.a - step, target);
+    m_mat->SetColor("_Color", color);
 }
 
 void BridgeController::IsOn() {

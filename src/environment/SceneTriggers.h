@@ -106,9 +106,6 @@ public:
     float fNormalAlpha = 1.0f;
     float fTransAlpha = 0.2f;
     float fTranTime = 1.0f;
-    // The last frame's test: the object hides the role; its colour then.
-    bool m_bOccluding = false;
-    platform::Color m_colOccluding;
 };
 
 // True when `other` is the main role's model, tagged "Player".

@@ -124,11 +124,10 @@ public:
 
     // ---- the fog of war; body in GameDataFog.cpp ----
     // Enables or disables the fog component of the main camera's object and
-    // passes both flags to it, then sizes its brush by the main role's view;
-    // nothing without the component. The flags of the last change are kept.
+    // passes both flags to it, sizes its brush by the main role's view, then
+    // lets the monsters' head-up displays follow the fog; nothing without the
+    // component.
     void ChangeFogOfWar(bool bShow, bool bFightToExplore);
-    bool m_bLastFogShow = false;
-    bool m_bLastFogFightToExplore = false;
     // The world entry lands on an explore or building map: the fog keeps the
     // first-entry flag for its first refresh. Nothing without the fog.
     void ChangeFristEnterWorldIsExporeMap(bool bExplore);

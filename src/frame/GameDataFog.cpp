@@ -6,12 +6,11 @@
 #include "frame/GameMain.h"
 #include "platform/SceneObjects.h"
 #include "player/CMainRole.h"
+#include "world/GameMonsterMgr.h"
 
 namespace tolvane {
 
 void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
-    m_bLastFogShow = bShow;
-    m_bLastFogFightToExplore = bFightToExplore;
     const auto owner = platform::SceneObjects::Find("GameMainCamera");
     FogOfWar3D* fog = owner ? owner->GetComponent<FogOfWar3D>() : nullptr;
     if (!fog) return;
@@ -19,6 +18,7 @@ void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
     fog->Change(bShow, bFightToExplore);
     if (CMainRole* const role = GameMain::MainRole())
         fog->ChangeBrushSizeByView(DataWeight::SingleUnion{role->GetCharAttr(eCharAttr_View)}._fVal());
+    GameMonsterMgr::GetInstance().SetHUDVisible();
 }
 
 void GameData::ChangeFristEnterWorldIsExporeMap(bool bExplore) {

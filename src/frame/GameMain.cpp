@@ -13,11 +13,13 @@
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
 #include "platform/RenderSettings.h"
+#include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
+#include "scene/DynamicEntity.h"
 #include "scene/SceneManager.h"
 #include "scripted/CutSceneMgr.h"
 #include "settings/GameXMLMgr.h"
@@ -237,7 +239,17 @@ void GameMain::CloseLogo() {
 }
 
 void GameMain::ChangeMainRoleAndAvatar(int32_t nShowType) {
-    if (m_GameMainPlayer) m_GameMainPlayer->SetVisible(nShowType >= 1 && nShowType <= 4);
+    if (!m_GameMainPlayer) return;
+    const bool bShow = nShowType >= 1 && nShowType <= 4;
+    m_GameMainPlayer->SetVisible(bShow);
+    if (const DynamicEntity* body = m_GameMainPlayer->GetEntity())
+        if (const auto& object = body->GetObject()) object->SetActive(bShow);
+    if (const auto avatar = m_GameMainPlayer->AvatarBiology())
+        if (const DynamicEntity* body = avatar->GetEntity())
+            if (const auto& object = body->GetObject())
+                for (platform::SkinnedMeshRenderer* mesh :
+                     object->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
+                    mesh->enabled = bShow;
 }
 
 // ---- Start-up settings and loading texts -----------------------------------------

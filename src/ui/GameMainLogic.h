@@ -101,9 +101,8 @@ public:
     void VersionByServerControlCallback(const std::shared_ptr<platform::GameObject>& obj, bool bVisible) const;
     void VersionByServerControl(int32_t nVersion) { (void)nVersion; }
     // The settings window's advert button changed. The screen has no advert
-    // button of its own; the last flag is kept for whoever asks.
-    void UpdateAdvBtnEnable(bool bEnable) { m_bAdvBtnEnable = bEnable; }
-    bool IsAdvBtnEnable() const { return m_bAdvBtnEnable; }
+    // button of its own to follow it.
+    void UpdateAdvBtnEnable(bool bEnable) { (void)bEnable; }
 
     GameMainUI* GetUI() const { return m_GameMainUI.get(); }
 
@@ -191,7 +190,6 @@ public:
     platform::Vector3 m_vecOldScrollViewPos;
     float m_fMoveScale = 0.03f;
     bool m_bCheckGuide = false;
-    bool m_bAdvBtnEnable = false;
 
 private:
     void InitData();

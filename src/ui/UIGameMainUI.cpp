@@ -180,7 +180,6 @@ void UIGameMainUI::CheckComplete() {
 void UIGameMainUI::ActiveAllUI() {
     for (const auto& weak : m_WaitingChildren)
         if (const auto child = weak.lock()) child->SetActive(true);
-    m_bAllActive = true;
     m_bReported = true;
     GameLaunch::GetInstance().OnUIInstantiateComplete();
 }

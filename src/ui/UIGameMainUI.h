@@ -52,7 +52,6 @@ public:
     void InitData(const std::shared_ptr<platform::GameObject>& prefab);
     bool AddChild(CustomUIMain* region, const std::shared_ptr<platform::GameObject>& prefab);
     void ActiveAllUI();
-    bool IsAllActive() const { return m_bAllActive; }
 
     // Holds the routine and starts it on this component; a routine still
     // held is stopped first, so one never runs twice.
@@ -84,7 +83,6 @@ private:
 
     platform::RoutineHandle m_FightRoutine;
     platform::RoutineHandle m_ReportRoutine;
-    bool m_bAllActive = false;
     bool m_bReported = false;
 };
 

@@ -119,7 +119,6 @@ void GameEffectMgr::SetEffectVisible(uint32_t uHandle, bool bVisible) {
 }
 
 void GameEffectMgr::DeleteEffect(uint32_t uHandle) {
-    m_lstAsked.push_back(uHandle);
     auto effect = GetEffect(uHandle);
     if (!effect) return;
     effect->Dead();
@@ -196,7 +195,6 @@ void GameEffectMgr::SingletonAfterUpdate(float /*fTime*/, float /*fDTime*/) {
         DeleteNow(uHandle);
     }
     m_listDelay.clear();
-    m_lstAsked.clear();
 }
 
 }  // namespace tolvane

@@ -71,9 +71,6 @@ public:
     // "a:2,b:1".
     std::string PrintEffects() const;
     int32_t Count() const { return m_mapEffect.Count(); }
-    // Handles asked to retire since the last after-update tick, registered
-    // or not, in order.
-    const std::vector<uint32_t>& DeletedEffects() const { return m_lstAsked; }
 
     void InitModule() {}
     void UnInitModule() { DeleteAllEffect(false); }
@@ -103,7 +100,6 @@ private:
     // The snapshot of one update tick, with the handles the effects were
     // registered under.
     std::vector<std::pair<uint32_t, std::shared_ptr<EffectObject>>> allEffect;
-    std::vector<uint32_t> m_lstAsked;
 };
 
 }  // namespace tolvane

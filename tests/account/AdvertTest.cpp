@@ -21,7 +21,6 @@
 #include "player/CServerTime.h"
 #include "settings/CommonXML.h"
 #include "testsupport/TableText.h"
-#include "ui/GameMainLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "world/Window.h"
 
@@ -538,13 +537,11 @@ TEST_F(AdvertRedPointTest, TheMainRedPointIsForFrequentLowSpendingPlayersAfterTh
     }
 }
 
-TEST_F(AdvertRedPointTest, TheServerHintEndsTheCoolDownAtOnceAndTheCityHearsOfTheButton) {
-    auto city = Window<GameMainLogic>();
-    ASSERT_NE(city, nullptr);
+TEST_F(AdvertRedPointTest, TheServerHintEndsTheCoolDownAtOnceAndEnablesTheAdvertButton) {
     Settings().AdsPlayerInfo.TotalLoginDays = 5;
     Settings().Reset(false);
     EXPECT_FALSE(Settings().UpdateAdsCD());
-    EXPECT_FALSE(city->IsAdvBtnEnable());
+    EXPECT_FALSE(driver.IsEnabled("SystemSetting/Button_Advertise"));
 
     Msg_S_C_Ack_OnServerShowRedPoint hint;
     hint.bShow = false;  // not consulted
@@ -552,7 +549,6 @@ TEST_F(AdvertRedPointTest, TheServerHintEndsTheCoolDownAtOnceAndTheCityHearsOfTh
     Settings().UpdateAdsStateByStrategy();
     EXPECT_EQ(Settings().CurAdsStrategyData.CoolingTime, 0);
     EXPECT_TRUE(driver.IsEnabled("SystemSetting/Button_Advertise"));
-    EXPECT_TRUE(city->IsAdvBtnEnable());
     EXPECT_TRUE(RedTipsShown());
 }
 

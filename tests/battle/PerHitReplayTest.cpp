@@ -650,9 +650,9 @@ TEST_F(ServerDataReplayTest, TheServersResultStartsTheRunAndItsOrderPlaysToTheVe
     EXPECT_EQ(PositionReports(), (std::vector<std::string>{"InitFightRandMod.SimulationFight Succ LoadCount:4"}));
     ASSERT_TRUE(Mgr().IsCanServerFight()) << Mgr().MismatchReport();
     EXPECT_EQ(Mgr().m_nSumFightRound, 8);
-    ASSERT_TRUE(Mgr().m_pAttackQueue);
     EXPECT_TRUE(Time().IsArenaFight()) << "the engine follows the order";
-    EXPECT_EQ(Mgr().m_pAttackQueue->size(), 8u);
+    EXPECT_NE(Time().GetArenaAttackByIndex(7), 0u) << "one attack per server step";
+    EXPECT_EQ(Time().GetArenaAttackByIndex(8), 0u);
     EXPECT_EQ(Time().GetArenaAttack(), Mgr().GetMemberID(Mgr().m_pFightData->lstFightDetail[0]->nAttackPos));
     EXPECT_EQ(PlayEveryStep(), 8);
     EXPECT_EQ(EndFlag(), eWinOrLos_Win);

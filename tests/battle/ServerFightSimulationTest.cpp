@@ -292,8 +292,9 @@ TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
     EXPECT_TRUE(
         log.Contains("round | attacker | slot | target | value | flags | hp after | restore | reflect | cursor"));
     EXPECT_TRUE(log.Contains("6 | 2 | 0 | 12 | 23 | ---- | 5 | 0 | 0 | 25")) << "one line per result";
-    ASSERT_TRUE(Mgr().m_pAttackQueue);
-    EXPECT_TRUE(Mgr().m_pAttackQueue->empty()) << "no creatures in the line-up: no step can be shown";
+    CTimeManger& time = *GameLogicManager::GetInstance().m_Fight->TimeManger();
+    EXPECT_TRUE(time.IsArenaFight()) << "the engine follows the server's order";
+    EXPECT_EQ(time.GetArenaAttack(), 0u) << "no creatures in the line-up: no step can be shown";
 }
 
 TEST_F(ServerFightSimulationTest, CounterAttackStepIsNeverFollowedUp) {

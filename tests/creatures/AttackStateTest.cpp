@@ -459,10 +459,11 @@ TEST_F(AttackStateTest, StoppingATimedEffectForgetsItsHandleAndLetsItPlay) {
     AttackState::StopEffect(uManual);
     EXPECT_EQ(uTimed, 0u);
     EXPECT_EQ(uManual, 0u);
+    // The frame's deletion takes the hand-deleted effect; the timed one plays
+    // out its life.
+    effects.SingletonAfterUpdate(0.0f, 0.0f);
+    EXPECT_EQ(effects.GetEffect(uManualHandle), nullptr);
     EXPECT_NE(effects.GetEffect(uTimedHandle), nullptr);
-    const auto& asked = effects.DeletedEffects();
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), uManualHandle), 1);
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), uTimedHandle), 0);
 }
 
 TEST_F(AttackStateTest, ABulletGoesToEveryLivingTargetOrTwentyUnitsAhead) {

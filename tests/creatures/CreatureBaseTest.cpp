@@ -270,6 +270,13 @@ TEST_F(CreatureBaseTest, DestroyReleasesEveryModelOnceAndReturnsTheDisplay) {
     const uint32_t shadow = Model("fx_shadow", eEffectEntity);
     creature->m_rideEnt = mount;
     creature->m_footshadowEnt = shadow;
+    // Three bound effects live in the effect registry: two on the body, one
+    // on the portrait copy.
+    GameEffectMgr& effects = GameEffectMgr::GetInstance();
+    auto data = std::make_shared<EffectData>();
+    data->eLiveType = eELT_ManualDelete;
+    for (uint32_t handle : {501u, 502u, 601u})
+        ASSERT_TRUE(effects.AddEffect(handle, std::make_shared<EffectObject>(1, data, 0.0f)));
     creature->m_setBindEffect = {501, 502};
     creature->m_setCopyBindEffect = {601};
     creature->m_bHoldWeapon = true;
@@ -284,16 +291,20 @@ TEST_F(CreatureBaseTest, DestroyReleasesEveryModelOnceAndReturnsTheDisplay) {
     EXPECT_EQ(creature->GetCreatureTitleModule(), nullptr);
     for (uint32_t handle : {body, mount, shadow}) EXPECT_EQ(EntityManager::GetEntity(handle, false), nullptr);
     EXPECT_EQ(creature->GetEntity(), nullptr);
-    EXPECT_EQ(GameEffectMgr::GetInstance().DeletedEffects(), (std::vector<uint32_t>{501, 502, 601}));
+    effects.SingletonAfterUpdate(0.0f, 0.0f);
+    for (uint32_t handle : {501u, 502u, 601u}) EXPECT_EQ(effects.GetEffect(handle), nullptr) << handle;
     EXPECT_TRUE(creature->movePaths.empty());
     EXPECT_EQ(creature->m_discreteDir, -1);
     EXPECT_FALSE(creature->holdWeapon());
     EXPECT_EQ(GameHUDMgr::getSingleton()->FindHUD(42), nullptr) << "the creature's floating numbers went with it";
 
-    // A second teardown finds nothing left to release.
+    // A second teardown finds nothing left to release: an effect that took
+    // one of the old handles since stays.
+    ASSERT_TRUE(effects.AddEffect(501, std::make_shared<EffectObject>(1, data, 0.0f)));
     creature->Destroy();
     EXPECT_EQ(BiologyHUDLogic::PooledCount(), pooled + 1);
-    EXPECT_EQ(GameEffectMgr::GetInstance().DeletedEffects().size(), 3u);
+    effects.SingletonAfterUpdate(0.0f, 0.0f);
+    EXPECT_NE(effects.GetEffect(501), nullptr);
 }
 
 TEST_F(CreatureBaseTest, DestroyKeepsATargetThatIsASoulAndDropsAnyOther) {

@@ -308,13 +308,15 @@ protected:
 };
 
 TEST_F(MonsterDeathTest, AnOwnHeroUnitDyingInANormalFightIsReportedOnceAndMarkedDead) {
+    auto timer = std::make_shared<CFightMonsterFightTime>(1, 0);
+    ServerFightMgrEx::Instance().m_lstFightTime = {timer};
     own->OnDead();
     own->OnDead();
     EXPECT_EQ(SentDeaths(), 1);
     EXPECT_TRUE(hero->Die());
     EXPECT_EQ(own->m_nTotalCount, 0);
     EXPECT_TRUE(ServerFightMgrEx::Instance().m_lstDieHero.empty());
-    EXPECT_EQ(test::TableWindow<MainBattleLogic>().m_lstDieAnim.front(), 1u);
+    EXPECT_TRUE(timer->m_bDie) << "the fight's timers know the unit is gone";
     // The red side is empty: the fight ended as lost.
     EXPECT_EQ(GameLogicManager::GetInstance().m_Fight->EndFlag(), eWinOrLos_Los);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "attributes/CCharAttr.h"
 #include "character/CharInfo.h"
@@ -214,6 +215,26 @@ TEST_F(WorldPlayerTest, TheAvatarFigureHidesItsMeshOnFightMaps) {
         EXPECT_EQ(mesh->enabled, c.bEnabled);
         player->Destroy();
     }
+}
+
+TEST_F(WorldPlayerTest, TheMapShowTypeShowsTheMainRoleAndItsAvatarsMeshOutsideFightMapsOnly) {
+    Template("mdl_avatar").AddComponent<platform::SkinnedMeshRenderer>();
+    role->m_ent = Model("mdl_body", eDynamicEntity, false, role);
+    auto avatar = Player(31);
+    avatar->m_ent = Model("mdl_avatar", eDynamicEntity, false, avatar);
+    LoadAll();
+    role->SetAvatarBiology(avatar);
+    const auto& body = role->GetEntity()->GetObject();
+    auto* mesh = avatar->GetEntity()->GetObject()->GetComponent<platform::SkinnedMeshRenderer>();
+    ASSERT_TRUE(mesh);
+    for (const auto& [eType, bShown] :
+         {std::pair{eMapShowType::eMapType_Fight, false}, std::pair{eMapShowType::eMapType_Explore, true},
+          std::pair{eMapShowType::eMapType_Fight, false}, std::pair{eMapShowType::eMapType_MainCity, true}}) {
+        GameLogicManager::GetInstance().SetMapShowType(eType);
+        EXPECT_EQ(body->activeSelf(), bShown) << static_cast<int>(eType);
+        EXPECT_EQ(mesh->enabled, bShown) << static_cast<int>(eType);
+    }
+    avatar->Destroy();
 }
 
 }  // namespace

@@ -176,20 +176,38 @@ TEST_F(SceneTriggersTest, ChildLookUpsStopAtTheChildCountAndTheBridgeHasTwoPoses
     EXPECT_EQ(bridge->transform().position, (platform::Vector3{1.0f, 0.0f, 0.0f}));
 }
 
-TEST_F(SceneTriggersTest, AnOccluderSeesWhetherItStandsBetweenTheRoleAndTheCamera) {
+TEST_F(SceneTriggersTest, AnOccluderFadesWhileItStandsBetweenTheRoleAndTheCamera) {
     auto camera = std::make_shared<platform::Camera>();
     camera->position = platform::Vector3{0.0f, 0.0f, -10.0f};
     platform::Camera::SetMain(camera);
     auto wall = Root("wall");
     wall->transform().position = platform::Vector3{0.0f, 0.0f, -5.0f};
     wall->AddComponent<platform::BoxColliderComponent>().size = platform::Vector3{4.0f, 4.0f, 1.0f};
-    wall->AddComponent<platform::MeshRenderer>();
-    auto& fade = wall->AddComponent<FadeOut>();
-    Frame(0.1f);
-    EXPECT_TRUE(fade.m_bOccluding);
+    platform::Material& material = wall->AddComponent<platform::MeshRenderer>().material();
+    material.SetColor("_Color", platform::Color{0.5f, 0.25f, 1.0f, 1.0f});
+    wall->AddComponent<FadeOut>();
+    const auto alpha = [&material] { return material.colors.at("_Color").a; };
+    // In the way: the wall fades to its see-through alpha over a second and
+    // keeps its colour.
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(alpha(), 0.8f);
+    EXPECT_FLOAT_EQ(material.colors.at("_Color").r, 0.5f);
+    for (int32_t i = 0; i < 6; ++i) Frame(0.25f);
+    EXPECT_FLOAT_EQ(alpha(), 0.2f);
+    // Out of the way: back to solid at the same pace.
     camera->position = platform::Vector3{0.0f, 0.0f, 10.0f};
-    Frame(0.1f);
-    EXPECT_FALSE(fade.m_bOccluding);
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(alpha(), 0.6f);
+    Frame(1.0f);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    // A wall never in the way keeps its material as it was made.
+    auto open = Root("open");
+    open->transform().position = platform::Vector3{20.0f, 0.0f, 0.0f};
+    open->AddComponent<platform::BoxColliderComponent>();
+    platform::Material& untouched = open->AddComponent<platform::MeshRenderer>().material();
+    open->AddComponent<FadeOut>();
+    Frame(0.25f);
+    EXPECT_TRUE(untouched.colors.empty());
 }
 
 }  // namespace

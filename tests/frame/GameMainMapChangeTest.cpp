@@ -189,7 +189,6 @@ TEST_F(GameMainMapChangeTest, TheFightMapChoice) {
         test::SetTournFight(c.bTourn);
         SceneManager::GetInstance().UnSetCallBackWhenSceneLoaded();
         Main().EnterFightMap(c.nArg, c.bPaTa ? 1 : 0);
-        EXPECT_EQ(Main().m_nLastEnterFightMapID, c.nExpected);
         EXPECT_EQ(Hub().m_nCurMapID, c.nExpected);
     }
 }

@@ -46,10 +46,18 @@ TEST_F(SceneEffectHandlesTest, ACommandTakesAwayExactlyTheEffectsItMade) {
     // An effect of another maker whose handle happens to be the table id
     // stays.
     EXPECT_EQ(std::count(made.begin(), made.end(), 7u), 0);
+    auto other = std::make_shared<EffectObject>(7, std::make_shared<EffectData>(), 0.0f);
+    ASSERT_TRUE(effects.AddEffect(7, other));
     flare.Skip();
-    EXPECT_EQ(effects.DeletedEffects(), made);
+    effects.SingletonAfterUpdate(0.0f, 0.0f);
+    for (uint32_t uHandle : made) EXPECT_EQ(effects.GetEffect(uHandle), nullptr) << uHandle;
+    EXPECT_EQ(effects.GetEffect(7), other);
+    // An effect that took one of the old handles since is not the command's.
+    auto later = std::make_shared<EffectObject>(7, std::make_shared<EffectData>(), 0.0f);
+    ASSERT_TRUE(effects.AddEffect(made.front(), later));
     flare.Skip();
-    EXPECT_EQ(effects.DeletedEffects(), made) << "a second skip has nothing left to take away";
+    effects.SingletonAfterUpdate(0.0f, 0.0f);
+    EXPECT_EQ(effects.GetEffect(made.front()), later) << "a second skip has nothing left to take away";
 }
 
 }  // namespace

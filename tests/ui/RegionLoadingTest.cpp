@@ -154,7 +154,6 @@ TEST_F(RegionLoadingTest, WithNothingToLoadTheReportComesOnTheNextFrame) {
     EXPECT_FALSE(Reported());
     NextFrame();
     EXPECT_TRUE(Reported());
-    EXPECT_TRUE(view->IsAllActive());
     GameLaunch::UILoadStep = 0;
     NextFrame();
     EXPECT_FALSE(Reported()) << "once";

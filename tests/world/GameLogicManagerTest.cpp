@@ -6,6 +6,8 @@
 
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleLogic.h"
+#include "core/CsvManager.h"
+#include "environment/FogOfWar3D.h"
 #include "features/exploration/GuideLogic.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "features/exploration/NpcChatDialogLogic.h"
@@ -13,18 +15,22 @@
 #include "frame/GameData.h"
 #include "frame/GameModules.h"
 #include "platform/SceneComponents.h"
+#include "platform/SceneObjects.h"
 #include "platform/Time.h"
 #include "resources/ResInfosResource.h"
 #include "scripted/MapPlotMgr.h"
 #include "settings/CommonXML.h"
 #include "tables/CMapPointTable.h"
 #include "tables/CTaskTable.h"
+#include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/TableText.h"
 #include "testsupport/game/HubFixture.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIDefines.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
+#include "world/GameMonsterMgr.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -154,21 +160,40 @@ TEST_F(GameLogicManagerTest, ClearOtherDataReleasesEachEffectOnceThoughReleasing
 }
 
 TEST_F(GameLogicManagerTest, TheShowTypeAsksForTheTeamAndSwitchesTheFog) {
-    GameData& data = GameData::GetInstance();
+    // An explore map that keeps its fog, and the fog on the main camera.
+    test::TableText maps(56);
+    maps.Row({{CWorldMapCfgTable::eWor_MapId, "20"}, {CWorldMapCfgTable::eWor_ResetMapPoint, "False"}});
+    ASSERT_TRUE(maps.LoadInto(*CsvManager::GetInstance().GetOrCreateGetCsv(eTable_WorldMapCfg)));
+    Hub().SetCurMapID(20);
+    auto camera = platform::GameObject::Create("GameMainCamera");
+    FogOfWar3D& fog = camera->AddComponent<FogOfWar3D>();
+    platform::SceneObjects::Add(camera);
+    platform::BehaviourLoop::StartAll(*camera);
+    ASSERT_NE(fog.m_warFogRTT, nullptr);
+    // An uncovered texel: kept when the fog comes back after a fight,
+    // fogged again on an ordinary entry.
+    const auto uncover = [&fog] { fog.m_warFogRTT->SetPixel(3, 4, platform::Color{0.0f, 0.0f, 0.0f, 0.0f}); };
+
     Hub().m_Fight = std::make_shared<Fight>();
     Hub().SetMapShowType(eMapShowType::eMapType_Fight);
     EXPECT_EQ(Hub().m_Fight->CountDownTime(), 300.0f) << "the battle was laid out";
-    EXPECT_FALSE(data.m_bLastFogShow);
+    EXPECT_FALSE(fog.enabled);
 
+    uncover();
+    // A monster's head-up display waits for the fog's next passes.
+    const auto monster = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 5, true);
+    ASSERT_NE(monster, nullptr);
+    monster->m_bShowHUD = true;
     Hub().SetMapShowType(eMapShowType::eMapType_Explore);
-    EXPECT_TRUE(data.m_bLastFogShow);
-    EXPECT_TRUE(data.m_bLastFogFightToExplore) << "explore after a fight";
+    EXPECT_TRUE(fog.enabled);
+    EXPECT_TRUE(fog.IsMask(3, 4)) << "explore after a fight keeps what was uncovered";
+    EXPECT_FALSE(monster->m_bShowHUD);
 
     Hub().SetMapShowType(eMapShowType::eMapType_ExploreEx);
-    EXPECT_TRUE(data.m_bLastFogShow);
-    EXPECT_FALSE(data.m_bLastFogFightToExplore);
+    EXPECT_TRUE(fog.enabled);
+    EXPECT_FALSE(fog.IsMask(3, 4));
     Hub().SetMapShowType(eMapShowType::eMapType_MainCity);
-    EXPECT_FALSE(data.m_bLastFogShow);
+    EXPECT_FALSE(fog.enabled);
 }
 
 TEST_F(GameLogicManagerTest, TheCurrentMapMarksExploreMapsAndTakesTheirDifficulty) {

@@ -7,7 +7,9 @@
 
 #include "WorldTestKit.h"
 #include "battle/DoneBattleLogic.h"
+#include "battle/FightMonsterRecords.h"
 #include "battle/MainBattleLogic.h"
+#include "battle/ServerFightMgrEx.h"
 #include "fight/CCharOtherData.h"
 #include "fight/CFormularData.h"
 #include "player/CCharItem.h"
@@ -119,11 +121,16 @@ TEST_F(WorldFightTest, AMeleeAttackerOutOfReachWalksNextToItsTargetBeforeCasting
         SCOPED_TRACE(c.name);
         const auto attacker = Spawn(++uId, 0.0f, 0.0f, 1.0f);
         const auto target = Spawn(++uId, c.target.x, c.target.z, 0.5f);
+        // The attacker's timer of the slot it attacks with, as the server
+        // fight keeps it.
+        auto timer = std::make_shared<CFightMonsterFightTime>(attacker->GetUId(), 0);
+        timer->AddSkillTime(1, 7);
+        ServerFightMgrEx::Instance().m_lstFightTime = {timer};
         Hub().DoneAttackCommand(Turn(attacker->GetUId(), target->GetUId(), c.lSkill));
         EXPECT_TRUE(Hub().m_Fight->Pause(false)) << "the normal side waits for the turn";
         EXPECT_EQ(attacker->GetTarget(), target);
         EXPECT_EQ(attacker->SkillIndex(), 1);
-        EXPECT_EQ(test::TableWindow<MainBattleLogic>().m_uLastAnimAttacker, attacker->GetUId());
+        EXPECT_EQ(timer->m_vSkillTime[1]->nTempFightTime, 14) << "the attack notice advanced the slot's timer";
         if (!c.bWalks) {
             EXPECT_FALSE(attacker->walkTo) << "casts where it stands";
             ASSERT_EQ(attacker->casts.size(), 1u);

@@ -47,7 +47,7 @@ void CardIconCtrl::Init(VPRcLogic& window) {
     for (const auto& [obj, handler] : buttons) {
         if (!obj) continue;
         Logic::RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [this, handler](platform::GameObject&) { (this->*handler)(); });
+        events.AddClickNotify(*obj, [this, onClick = handler](platform::GameObject&) { (this->*onClick)(); });
         events.AddPressNotify(*obj, [&window](platform::GameObject& o, bool bDown) { window.OnBtnPress(o, bDown); });
     }
 }

@@ -15,7 +15,6 @@
 #include "features/activities/ArenaShopLogic.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
-#include "frame/GameMain.h"
 #include "platform/Light.h"
 #include "platform/RenderSettings.h"
 #include "platform/UIWidgets.h"
@@ -33,6 +32,7 @@
 #include "ui/HelpLogic.h"
 #include "ui/MessageBoxLogic.h"
 #include "world/GameCommonPhotoMgr.h"
+#include "world/GameLogicManager.h"
 #include "world/Window.h"
 
 namespace tolvane::test {
@@ -141,12 +141,12 @@ TEST_F(ArenaNetTest, RankingChangesAskAgainOrForgetTheOpponent) {
 }
 
 TEST_F(ArenaNetTest, AFightAnswerAboveOneStartsNoFight) {
-    const int32_t nMap = GameMain::GetInstance().m_nLastEnterFightMapID;
+    const int32_t nMap = GameLogicManager::GetInstance().CurMapID();
     LogicCommonNet::IsLock(true);
     AnswerText(1157, R"({"1RT":"2","2FG":"21"})");
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_FALSE(ArenaFightMgr::GetInstance().IsArenaFight());
-    EXPECT_EQ(GameMain::GetInstance().m_nLastEnterFightMapID, nMap);
+    EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), nMap) << "no fight map was entered";
     AnswerText(1157, R"({"1RT":"-1","2FG":"21"})");
     EXPECT_FALSE(ArenaFightMgr::GetInstance().IsArenaFight()) << "a negative result is above one unsigned";
     AnswerText(1157, R"({"1RT":"0","2FG":"21","4ML":[1,2,3,4,5]})");
