@@ -3,8 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <unordered_map>
 
 #include "mapgen/CustomTerrain.h"
 #include "mapgen/MeshGenerator.h"
@@ -211,50 +209,65 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 }
 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
-    const auto rowKey = [FilterY](const TileMeshData::TileInfo& t) {
-        return FilterY ? t.m_SmallGridY : t.m_SmallGridX;
+    // The walkable tiles by row key, rows in ascending order, each row in list
+    // order, then sorted by position: a counting pass instead of a map of lists.
+    struct Entry {
+        int32_t position;
+        uint32_t tile;  // index in m_walkableTiles
     };
-    const auto position = [FilterY](const TileMeshData::TileInfo& t) {
-        return FilterY ? t.m_SmallGridX : t.m_SmallGridY;
+    const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
+    int32_t minKey = INT32_MAX;
+    int32_t maxKey = INT32_MIN;
+    for (const TileMeshData::TilePtr& tile : walkable) {
+        if (!tile) continue;
+        const int32_t key = FilterY ? tile->m_SmallGridY : tile->m_SmallGridX;
+        minKey = std::min(minKey, key);
+        maxKey = std::max(maxKey, key);
+    }
+    if (minKey > maxKey) {
+        FormSegments(meshdata, filterTiles);
+        return;
+    }
+    std::vector<uint32_t> rowStart(static_cast<size_t>(static_cast<int64_t>(maxKey) - minKey + 2), 0);
+    const auto rowOf = [&](const TileMeshData::TileInfo& t) {
+        return static_cast<size_t>(static_cast<int64_t>(FilterY ? t.m_SmallGridY : t.m_SmallGridX) - minKey);
     };
-
-    std::map<int32_t, TileList> rows;
-    for (const TileMeshData::TilePtr& tile : meshdata.m_walkableTiles)
-        if (tile) rows[rowKey(*tile)].push_back(tile);
-
-    std::vector<WalkableLineSegment> runs;
-    for (auto& [key, row] : rows) {
-        std::sort(row.begin(), row.end(), [&position](const TileMeshData::TilePtr& a, const TileMeshData::TilePtr& b) {
-            return position(*a) < position(*b);
-        });
-        const size_t firstRun = runs.size();
-        int32_t previous = -1;
-        for (const TileMeshData::TilePtr& tile : row) {
-            const int32_t pos = position(*tile);
-            if (pos != previous + 1) {
-                WalkableLineSegment& run = runs.emplace_back();
-                run.iLineIndex = key;
-                run.iStart = pos;
-            }
-            previous = pos;
-            // A run starting at position 0 continues "before" any run of the
-            // row was started and is left out.
-            if (runs.size() == firstRun) continue;
-            WalkableLineSegment& run = runs.back();
-            run.tiles.push_back(tile);
-            run.iEnd = pos;
-        }
+    for (const TileMeshData::TilePtr& tile : walkable)
+        if (tile) ++rowStart[rowOf(*tile) + 1];
+    for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
+    std::vector<Entry> rows(rowStart.back());
+    std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
+    for (size_t i = 0; i < walkable.size(); ++i) {
+        if (!walkable[i]) continue;
+        const TileMeshData::TileInfo& t = *walkable[i];
+        rows[fill[rowOf(t)]++] = {FilterY ? t.m_SmallGridX : t.m_SmallGridY, static_cast<uint32_t>(i)};
     }
 
-    for (WalkableLineSegment& run : runs) {
-        const int32_t m = run.iStart - iLeft / 2 + (run.iEnd - run.iStart) / 2;
-        for (const TileMeshData::TilePtr& tile : run.tiles) {
-            const int32_t pos = position(*tile);
-            if (pos != m && pos != m + 1) continue;
-            filterTiles.push_back(tile);
-            run.iDrawStart = std::min(run.iDrawStart, m);
-            run.iDrawEnd = std::max(run.iDrawEnd, m + 1);
+    for (size_t r = 0; r + 1 < rowStart.size(); ++r) {
+        const auto begin = rows.begin() + rowStart[r];
+        const auto end = rows.begin() + rowStart[r + 1];
+        std::sort(begin, end, [](const Entry& a, const Entry& b) { return a.position < b.position; });
+        // Cut the row into runs of consecutive positions. A run starting at
+        // position 0 continues "before" any run of the row was started and
+        // is left out.
+        auto run = end;
+        int32_t previous = -1;
+        const auto select = [&](std::vector<Entry>::iterator runEnd) {
+            if (run == end) return;
+            const int32_t first = run->position;
+            const int32_t last = (runEnd - 1)->position;
+            const int32_t m = first - iLeft / 2 + (last - first) / 2;
+            for (auto e = run; e != runEnd; ++e)
+                if (e->position == m || e->position == m + 1) filterTiles.push_back(walkable[e->tile]);
+        };
+        for (auto e = begin; e != end; ++e) {
+            if (e->position != previous + 1) {
+                select(e);
+                run = e;
+            }
+            previous = e->position;
         }
+        select(end);
     }
     FormSegments(meshdata, filterTiles);
 }
@@ -265,24 +278,38 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
     // that from the nine positions around the tile instead of a walk over
     // every piece's tiles.
     std::vector<Segment> pieces;
-    std::unordered_map<int64_t, size_t> pieceAt;
-    const auto key = [](int32_t x, int32_t y) {
-        return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
-    };
-    for (const TileMeshData::TilePtr& tile : filterTiles) {
-        size_t home = pieces.size();
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            for (int32_t dy = -1; dy <= 1; ++dy) {
-                const auto it = pieceAt.find(key(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy));
-                if (it != pieceAt.end()) home = std::min(home, it->second);
+    if (!filterTiles.empty()) {
+        int32_t minX = INT32_MAX;
+        int32_t maxX = INT32_MIN;
+        int32_t minY = INT32_MAX;
+        int32_t maxY = INT32_MIN;
+        for (const TileMeshData::TilePtr& tile : filterTiles) {
+            minX = std::min(minX, tile->m_SmallGridX);
+            maxX = std::max(maxX, tile->m_SmallGridX);
+            minY = std::min(minY, tile->m_SmallGridY);
+            maxY = std::max(maxY, tile->m_SmallGridY);
+        }
+        // The positions with a margin of one, so the nine around a tile are all inside.
+        const int64_t w = static_cast<int64_t>(maxX) - minX + 3;
+        const int64_t h = static_cast<int64_t>(maxY) - minY + 3;
+        std::vector<uint32_t> pieceAt(static_cast<size_t>(w * h), UINT32_MAX);
+        const auto at = [&](int32_t x, int32_t y) {
+            return static_cast<size_t>((static_cast<int64_t>(y) - minY + 1) * w + (static_cast<int64_t>(x) - minX + 1));
+        };
+        for (const TileMeshData::TilePtr& tile : filterTiles) {
+            auto home = static_cast<uint32_t>(pieces.size());
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                for (int32_t dx = -1; dx <= 1; ++dx)
+                    home = std::min(home, pieceAt[at(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy)]);
+            if (home == pieces.size()) {
+                Segment& piece = pieces.emplace_back();
+                piece.iOrigSegmentIdx = static_cast<int32_t>(home);
             }
+            pieces[home].tiles.push_back(tile);
+            // A position keeps the first piece that took it.
+            uint32_t& own = pieceAt[at(tile->m_SmallGridX, tile->m_SmallGridY)];
+            if (own == UINT32_MAX) own = home;
         }
-        if (home == pieces.size()) {
-            Segment& piece = pieces.emplace_back();
-            piece.iOrigSegmentIdx = static_cast<int32_t>(home);
-        }
-        pieces[home].tiles.push_back(tile);
-        pieceAt.emplace(key(tile->m_SmallGridX, tile->m_SmallGridY), home);
     }
 
     filterTiles.clear();
@@ -404,29 +431,40 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Box box;
         std::vector<Point> at;  // the piece's tiles
         bool joined = false;
-        uint32_t version = 0;        // counts the changes of its bound
         int32_t misses = 0;          // its compares that found no pair
         float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
-        // Batches of the passes since the piece was last chosen, not yet in
-        // the heap, and the least of their distances.
-        std::vector<Batch> incoming;
-        float incomingNearest = kNone;
-        std::vector<std::vector<size_t>> lists;
+        size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
+        // Passes taken in but far from the piece, not yet made batches, and
+        // the least box distance of them.
+        std::vector<uint32_t> far;
+        float farNearest = kNone;
+        std::vector<std::vector<size_t>> lists;  // the tiles of its listed batches
         Best best;
-
-        float NearestPending() const {
-            return std::min(pending.empty() ? kNone : pending.front().nearest, incomingNearest);
-        }
-        float Bound() const { return std::min(best.d2, NearestPending()); }
-        // No pending tile can give a nearer pair, nor an equally near one earlier in list order.
-        bool Settled() const {
-            return (pending.empty() && incoming.empty()) || (best.found && NearestPending() > best.d2);
-        }
+    };
+    // What every pass reads of every piece, apart from the rest: its box,
+    // the distance beyond which main tiles cannot decide a pass for it (its
+    // best, as its best only gets nearer and new main tiles come later in list
+    // order; −1 once joined), the least box distance of the passes it has not
+    // taken in yet, and its bound when last queued.
+    struct Glance {
+        Box box;
+        float cutoff = kNone;
+        float incoming = kNone;
+        float bound = kNone;
+        uint32_t version = 0;  // counts the changes of its bound
+    };
+    // The main tiles [from, to) one pass added, and the box round them.
+    struct Pass {
+        Box box;
+        uint32_t from;
+        uint32_t to;
     };
 
     std::vector<Candidate> candidates;
+    std::vector<Glance> glance;
     candidates.reserve(allBrancheSegs.size());
+    glance.reserve(allBrancheSegs.size());
     for (const Segment& piece : allBrancheSegs) {
         Candidate& c = candidates.emplace_back();
         c.at.reserve(piece.tiles.size());
@@ -435,11 +473,53 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             c.at.push_back(p);
             c.box.Add(p);
         }
+        glance.push_back({c.box});
     }
+    const auto nearestPending = [&](size_t s) {
+        const Candidate& c = candidates[s];
+        return std::min({c.pending.empty() ? kNone : c.pending.front().nearest, c.farNearest, glance[s].incoming});
+    };
+    const auto boundOf = [&](size_t s) { return std::min(candidates[s].best.d2, nearestPending(s)); };
+    // No pending tile can give a nearer pair, nor an equally near one earlier in list order.
+    const auto settled = [&](size_t s) {
+        const Candidate& c = candidates[s];
+        return (c.pending.empty() && c.far.empty() && glance[s].incoming == kNone) ||
+               (c.best.found && nearestPending(s) > c.best.d2);
+    };
+
+    // The pieces by bound, the first listed on a tie; an entry made before
+    // the piece's bound last changed is stale and skipped.
+    struct Entry {
+        float bound;
+        size_t piece;
+        uint32_t version;
+    };
+    const auto laterEntry = [](const Entry& x, const Entry& y) {
+        return x.bound > y.bound || (x.bound == y.bound && x.piece > y.piece);
+    };
+    std::vector<Entry> queue;
+    const auto enqueue = [&](size_t s) {
+        Glance& g = glance[s];
+        ++g.version;
+        g.bound = boundOf(s);
+        if (g.bound == kNone) return;  // nothing left to compare and no pair
+        queue.push_back({g.bound, s, g.version});
+        std::push_heap(queue.begin(), queue.end(), laterEntry);
+    };
+    const auto dropStale = [&] {
+        while (!queue.empty()) {
+            const Entry& e = queue.front();
+            if (!candidates[e.piece].joined && glance[e.piece].version == e.version) return;
+            std::pop_heap(queue.begin(), queue.end(), laterEntry);
+            queue.pop_back();
+        }
+    };
 
     std::vector<Point> mainAt;
     mainAt.reserve(mainSeg.tiles.size());
-    // Gives every piece the main tiles from `from` on as a batch.
+    std::vector<Pass> passes;
+    // Makes the main tiles from `from` on a pass; each piece learns how near
+    // its box comes and takes the pass in when it is next chosen.
     const auto addMainTiles = [&](size_t from) {
         if (from >= mainSeg.tiles.size()) return;
         Box added;
@@ -448,27 +528,64 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             mainAt.push_back(p);
             added.Add(p);
         }
-        const auto to = static_cast<uint32_t>(mainSeg.tiles.size());
-        for (Candidate& c : candidates) {
-            if (c.joined) continue;
-            const float nearest = c.box.DistanceTo(added);
-            // A piece's best only gets nearer as it compares more main tiles,
-            // and new main tiles come later in list order, so tiles farther
-            // than the piece's best can never decide a pass.
-            if (c.best.found && nearest > c.best.d2) continue;
-            c.incoming.push_back({nearest, static_cast<uint32_t>(from), to, -1, false});
-            c.incomingNearest = std::min(c.incomingNearest, nearest);
+        passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
+        for (size_t s = 0; s < glance.size(); ++s) {
+            Glance& g = glance[s];
+            const float nearest = g.box.DistanceTo(added);
+            if (nearest > g.cutoff) continue;
+            g.incoming = std::min(g.incoming, nearest);
+            if (nearest < g.bound) enqueue(s);
+        }
+        // Stale entries are dropped once they outnumber the pieces.
+        if (queue.size() > 4 * candidates.size() + 64) {
+            queue.clear();
+            for (size_t s = 0; s < candidates.size(); ++s)
+                if (!candidates[s].joined) enqueue(s);
         }
     };
-    const auto absorb = [&](Candidate& c) {
-        if (c.incoming.empty()) return;
-        c.pending.insert(c.pending.end(), c.incoming.begin(), c.incoming.end());
-        std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
-        c.incoming.clear();
-        c.incomingNearest = kNone;
+    // Makes batches of the far passes within `near` of the piece; the
+    // others stay far.
+    const auto takeNear = [&](Candidate& c, float near) {
+        const float cutoff = c.best.d2;
+        size_t kept = 0;
+        float farNearest = kNone;
+        bool added = false;
+        for (const uint32_t j : c.far) {
+            const Pass& pass = passes[j];
+            const float nearest = c.box.DistanceTo(pass.box);
+            if (nearest > cutoff) continue;
+            if (nearest <= near) {
+                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
+                added = true;
+            } else {
+                c.far[kept++] = j;
+                farNearest = std::min(farNearest, nearest);
+            }
+        }
+        c.far.resize(kept);
+        c.farNearest = farNearest;
+        if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
+    };
+    // Takes in the passes since the piece was last chosen: those near it as
+    // batches, the others (at least four times as far as the nearest) kept
+    // far until the piece's search comes near them.
+    const auto absorb = [&](size_t s) {
+        Candidate& c = candidates[s];
+        Glance& g = glance[s];
+        if (c.passesTaken == passes.size()) return;
+        for (; c.passesTaken < passes.size(); ++c.passesTaken) c.far.push_back(static_cast<uint32_t>(c.passesTaken));
+        g.incoming = kNone;
+        takeNear(c, 4.0f * g.bound + 16.0f);
+    };
+    // Makes batches of far passes while they could stand at the front.
+    const auto spill = [&](Candidate& c) {
+        while (!c.far.empty() && (c.pending.empty() || c.farNearest <= c.pending.front().nearest))
+            takeNear(c, 4.0f * c.farNearest + 16.0f);
     };
     const auto refine = [&](Candidate& c) {
-        while (!c.pending.empty() && !c.pending.front().exact) {
+        while (true) {
+            spill(c);
+            if (c.pending.empty() || c.pending.front().exact) break;
             std::pop_heap(c.pending.begin(), c.pending.end(), laterBatch);
             Batch& batch = c.pending.back();
             batch.nearest = kNone;
@@ -579,42 +696,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
     };
 
-    // The pieces by bound, the first listed on a tie, made anew each pass; an
-    // entry made before the piece's bound last changed is stale and skipped.
-    struct Entry {
-        float bound;
-        size_t piece;
-        uint32_t version;
-    };
-    const auto laterEntry = [](const Entry& x, const Entry& y) {
-        return x.bound > y.bound || (x.bound == y.bound && x.piece > y.piece);
-    };
-    std::vector<Entry> queue;
-    const auto enqueue = [&](size_t s) {
-        const Candidate& c = candidates[s];
-        const float bound = c.Bound();
-        if (bound == kNone) return;  // nothing left to compare and no pair
-        queue.push_back({bound, s, c.version});
-        std::push_heap(queue.begin(), queue.end(), laterEntry);
-    };
-    const auto dropStale = [&] {
-        while (!queue.empty()) {
-            const Entry& e = queue.front();
-            const Candidate& c = candidates[e.piece];
-            if (!c.joined && c.version == e.version) return;
-            std::pop_heap(queue.begin(), queue.end(), laterEntry);
-            queue.pop_back();
-        }
-    };
-
     addMainTiles(0);
     while (true) {
-        queue.clear();
-        for (size_t s = 0; s < candidates.size(); ++s) {
-            const Candidate& c = candidates[s];
-            if (!c.joined && c.Bound() != kNone) queue.push_back({c.Bound(), s, c.version});
-        }
-        std::make_heap(queue.begin(), queue.end(), laterEntry);
         size_t winner = candidates.size();
         while (true) {
             dropStale();
@@ -625,12 +708,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             dropStale();
             const float nextBound = queue.empty() ? kNone : queue.front().bound;
             Candidate& c = candidates[first];
-            absorb(c);
+            absorb(first);
+            spill(c);
             // A bound from a box is low, never high: the piece ahead is
             // chosen again once its front batch is exact.
             if (!c.pending.empty() && !c.pending.front().exact) {
                 refine(c);
-            } else if (c.Settled()) {
+            } else if (settled(first)) {
                 if (c.best.found) winner = first;
                 break;
             } else {
@@ -640,15 +724,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 // reaches do not take turns a step at a time.
                 const float within = c.best.found
                                          ? c.best.d2
-                                         : std::max({c.NearestPending(), nextBound,
+                                         : std::max({nearestPending(first), nextBound,
                                                      c.misses >= kMissesBeforeWidening ? 4.0f * c.searched : 0.0f});
                 compare(c, within);
+                glance[first].cutoff = c.best.d2;
                 if (!c.best.found) {
                     c.searched = within;
                     ++c.misses;
                 }
             }
-            ++c.version;
             enqueue(first);
         }
         if (winner == candidates.size()) break;
@@ -662,8 +746,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 mainSeg.tiles.push_back(std::move(tile));
         c.joined = true;
         c.pending = {};
-        c.incoming = {};
         c.lists = {};
+        glance[winner].cutoff = -1.0f;
         addMainTiles(from);
     }
 
