@@ -27,6 +27,12 @@ struct Generator {
     MeshGenerator& mesh = object->AddComponent<MeshGenerator>();
 };
 
+// Map cells a second: flat from side to side when the work is linear in the area.
+void CountCells(benchmark::State& state) {
+    state.counters["cells/s"] = benchmark::Counter(static_cast<double>(state.range(0) * state.range(0)),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // A new cave per iteration, each from its own seed text: fill, smoothing,
 // regions, passages, framing and the ground tiles. Arg: cells per side (50 is
 // the default map, 100 four times its area, 200 four times its side).
@@ -39,6 +45,7 @@ void BM_CreateCave(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["maps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    CountCells(state);
 }
 BENCHMARK(BM_CreateCave)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
@@ -52,6 +59,7 @@ void BM_RecoverCave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(g.gen.RecoverMap(4, 2, saved, nullptr, nullptr, decorations));
     state.SetItemsProcessed(state.iterations());
     state.counters["maps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    CountCells(state);
 }
 BENCHMARK(BM_RecoverCave)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -41,7 +41,8 @@ void BM_CreateDungeon(benchmark::State& state) {
 BENCHMARK(BM_CreateDungeon)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // The walkable path of a cave ground: runs, clustering and the merge of the
-// pieces into one band. Arg: cells per side (50 is the default map).
+// pieces into one band. Arg: cells per side (50 is the default map); each
+// doubling of the side should cost about four times as much.
 void BM_WalkablePath(benchmark::State& state) {
     auto object = tolvane::platform::GameObject::Create("MapGenerator");
     auto& gen = object->AddComponent<tolvane::MapGenerator>();
@@ -65,6 +66,9 @@ void BM_WalkablePath(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["path_tiles"] = static_cast<double>(tiles);
+    // Map cells a second: flat from side to side when the work is linear in the area.
+    state.counters["cells/s"] = benchmark::Counter(static_cast<double>(state.range(0) * state.range(0)),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WalkablePath)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 

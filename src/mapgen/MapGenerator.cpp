@@ -335,14 +335,20 @@ public:
 
     // Compares room A's edge tiles with those of the rooms marked in
     // `eligible` and keeps the better pair in `best`.
-    void Search(const std::vector<Room*>& rooms, size_t roomA, const std::vector<uint8_t>& eligible, Pair& best) const {
+    void Search(const std::vector<Room*>& rooms, size_t roomA, const std::vector<uint8_t>& eligible, Pair& best) {
+        Prepare(eligible);
         const std::vector<Coord>& edge = rooms[roomA]->edgeTiles;
         for (size_t ia = 0; ia < edge.size(); ++ia) {
             // A tile is listed once per wall side; its first place decides.
             if (ia > 0 && edge[ia] == edge[ia - 1]) continue;
             const Coord a = edge[ia];
             const int32_t reach = std::max({a.tileX, m_width - 1 - a.tileX, a.tileY, m_height - 1 - a.tileY});
-            for (int32_t r = 1; r <= reach; ++r) {
+            // The rings nearer than the nearest eligible edge tile hold none;
+            // a tile whose nearest one is farther than the best pair is passed over.
+            const int32_t nearest = m_cells.Contains(a.tileX, a.tileY) ? m_nearest(a.tileX, a.tileY) : 1;
+            if (nearest > reach) continue;
+            if (best.found && static_cast<int64_t>(nearest) * nearest > best.distance) continue;
+            for (int32_t r = std::max(nearest, 1); r <= reach; ++r) {
                 // No cell of this ring or beyond is nearer than r.
                 if (best.found && static_cast<int64_t>(r) * r > best.distance) break;
                 const auto visit = [&](int32_t x, int32_t y) {
@@ -381,9 +387,49 @@ private:
         int32_t room = -1;
         int32_t first = 0;
     };
+
+    // The Chebyshev distance from every cell to the nearest edge tile of a
+    // room marked in `eligible` (beyond the grid when there is none), made
+    // anew only when the marks change.
+    void Prepare(const std::vector<uint8_t>& eligible) {
+        if (eligible == m_prepared && !m_nearest.Cells().empty()) return;
+        m_prepared = eligible;
+        const int32_t none = m_width + m_height + 1;
+        m_nearest = Grid2D<int32_t>(m_width, m_height, none);
+        for (int32_t x = 0; x < m_width; ++x) {
+            for (int32_t y = 0; y < m_height; ++y) {
+                const Slot slot = m_cells(x, y);
+                if (slot.room >= 0 && eligible[static_cast<size_t>(slot.room)] != 0) m_nearest(x, y) = 0;
+            }
+        }
+        // Two chamfer passes with unit steps to all eight neighbours.
+        const auto relax = [this](int32_t x, int32_t y, int32_t nx, int32_t ny) {
+            if (!m_nearest.Contains(nx, ny)) return;
+            m_nearest(x, y) = std::min(m_nearest(x, y), m_nearest(nx, ny) + 1);
+        };
+        for (int32_t x = 0; x < m_width; ++x) {
+            for (int32_t y = 0; y < m_height; ++y) {
+                relax(x, y, x - 1, y - 1);
+                relax(x, y, x - 1, y);
+                relax(x, y, x - 1, y + 1);
+                relax(x, y, x, y - 1);
+            }
+        }
+        for (int32_t x = m_width - 1; x >= 0; --x) {
+            for (int32_t y = m_height - 1; y >= 0; --y) {
+                relax(x, y, x + 1, y + 1);
+                relax(x, y, x + 1, y);
+                relax(x, y, x + 1, y - 1);
+                relax(x, y, x, y + 1);
+            }
+        }
+    }
+
     int32_t m_width;
     int32_t m_height;
     Grid2D<Slot> m_cells;
+    Grid2D<int32_t> m_nearest;
+    std::vector<uint8_t> m_prepared;
 };
 
 }  // namespace
@@ -393,7 +439,7 @@ void MapGenerator::ConnectClosestRooms(std::vector<Room*>& allRooms, bool forceA
     // room; each forced pass then joins the unreachable room nearest to any
     // reachable one, until none is left. Nearest is the first smallest
     // distance between edge tiles, rooms and tiles taken in list order.
-    const EdgeTileIndex index(*map, allRooms);
+    EdgeTileIndex index(*map, allRooms);
     std::vector<uint8_t> eligible(allRooms.size());
     // Marks the rooms a room may be joined to; false when there is none.
     const auto markEligible = [&](size_t a, bool reachableOnly) {

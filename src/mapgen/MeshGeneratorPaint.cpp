@@ -3,8 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <unordered_map>
 
 #include "mapgen/CustomTerrain.h"
 #include "mapgen/MeshGenerator.h"
@@ -211,50 +209,65 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 }
 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
-    const auto rowKey = [FilterY](const TileMeshData::TileInfo& t) {
-        return FilterY ? t.m_SmallGridY : t.m_SmallGridX;
+    // The walkable tiles by row key, rows in ascending order, each row in list
+    // order, then sorted by position: a counting pass instead of a map of lists.
+    struct Entry {
+        int32_t position;
+        uint32_t tile;  // index in m_walkableTiles
     };
-    const auto position = [FilterY](const TileMeshData::TileInfo& t) {
-        return FilterY ? t.m_SmallGridX : t.m_SmallGridY;
+    const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
+    int32_t minKey = INT32_MAX;
+    int32_t maxKey = INT32_MIN;
+    for (const TileMeshData::TilePtr& tile : walkable) {
+        if (!tile) continue;
+        const int32_t key = FilterY ? tile->m_SmallGridY : tile->m_SmallGridX;
+        minKey = std::min(minKey, key);
+        maxKey = std::max(maxKey, key);
+    }
+    if (minKey > maxKey) {
+        FormSegments(meshdata, filterTiles);
+        return;
+    }
+    std::vector<uint32_t> rowStart(static_cast<size_t>(static_cast<int64_t>(maxKey) - minKey + 2), 0);
+    const auto rowOf = [&](const TileMeshData::TileInfo& t) {
+        return static_cast<size_t>(static_cast<int64_t>(FilterY ? t.m_SmallGridY : t.m_SmallGridX) - minKey);
     };
-
-    std::map<int32_t, TileList> rows;
-    for (const TileMeshData::TilePtr& tile : meshdata.m_walkableTiles)
-        if (tile) rows[rowKey(*tile)].push_back(tile);
-
-    std::vector<WalkableLineSegment> runs;
-    for (auto& [key, row] : rows) {
-        std::sort(row.begin(), row.end(), [&position](const TileMeshData::TilePtr& a, const TileMeshData::TilePtr& b) {
-            return position(*a) < position(*b);
-        });
-        const size_t firstRun = runs.size();
-        int32_t previous = -1;
-        for (const TileMeshData::TilePtr& tile : row) {
-            const int32_t pos = position(*tile);
-            if (pos != previous + 1) {
-                WalkableLineSegment& run = runs.emplace_back();
-                run.iLineIndex = key;
-                run.iStart = pos;
-            }
-            previous = pos;
-            // A run starting at position 0 continues "before" any run of the
-            // row was started and is left out.
-            if (runs.size() == firstRun) continue;
-            WalkableLineSegment& run = runs.back();
-            run.tiles.push_back(tile);
-            run.iEnd = pos;
-        }
+    for (const TileMeshData::TilePtr& tile : walkable)
+        if (tile) ++rowStart[rowOf(*tile) + 1];
+    for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
+    std::vector<Entry> rows(rowStart.back());
+    std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
+    for (size_t i = 0; i < walkable.size(); ++i) {
+        if (!walkable[i]) continue;
+        const TileMeshData::TileInfo& t = *walkable[i];
+        rows[fill[rowOf(t)]++] = {FilterY ? t.m_SmallGridX : t.m_SmallGridY, static_cast<uint32_t>(i)};
     }
 
-    for (WalkableLineSegment& run : runs) {
-        const int32_t m = run.iStart - iLeft / 2 + (run.iEnd - run.iStart) / 2;
-        for (const TileMeshData::TilePtr& tile : run.tiles) {
-            const int32_t pos = position(*tile);
-            if (pos != m && pos != m + 1) continue;
-            filterTiles.push_back(tile);
-            run.iDrawStart = std::min(run.iDrawStart, m);
-            run.iDrawEnd = std::max(run.iDrawEnd, m + 1);
+    for (size_t r = 0; r + 1 < rowStart.size(); ++r) {
+        const auto begin = rows.begin() + rowStart[r];
+        const auto end = rows.begin() + rowStart[r + 1];
+        std::sort(begin, end, [](const Entry& a, const Entry& b) { return a.position < b.position; });
+        // Cut the row into runs of consecutive positions. A run starting at
+        // position 0 continues "before" any run of the row was started and
+        // is left out.
+        auto run = end;
+        int32_t previous = -1;
+        const auto select = [&](std::vector<Entry>::iterator runEnd) {
+            if (run == end) return;
+            const int32_t first = run->position;
+            const int32_t last = (runEnd - 1)->position;
+            const int32_t m = first - iLeft / 2 + (last - first) / 2;
+            for (auto e = run; e != runEnd; ++e)
+                if (e->position == m || e->position == m + 1) filterTiles.push_back(walkable[e->tile]);
+        };
+        for (auto e = begin; e != end; ++e) {
+            if (e->position != previous + 1) {
+                select(e);
+                run = e;
+            }
+            previous = e->position;
         }
+        select(end);
     }
     FormSegments(meshdata, filterTiles);
 }
@@ -265,24 +278,38 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
     // that from the nine positions around the tile instead of a walk over
     // every piece's tiles.
     std::vector<Segment> pieces;
-    std::unordered_map<int64_t, size_t> pieceAt;
-    const auto key = [](int32_t x, int32_t y) {
-        return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
-    };
-    for (const TileMeshData::TilePtr& tile : filterTiles) {
-        size_t home = pieces.size();
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            for (int32_t dy = -1; dy <= 1; ++dy) {
-                const auto it = pieceAt.find(key(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy));
-                if (it != pieceAt.end()) home = std::min(home, it->second);
+    if (!filterTiles.empty()) {
+        int32_t minX = INT32_MAX;
+        int32_t maxX = INT32_MIN;
+        int32_t minY = INT32_MAX;
+        int32_t maxY = INT32_MIN;
+        for (const TileMeshData::TilePtr& tile : filterTiles) {
+            minX = std::min(minX, tile->m_SmallGridX);
+            maxX = std::max(maxX, tile->m_SmallGridX);
+            minY = std::min(minY, tile->m_SmallGridY);
+            maxY = std::max(maxY, tile->m_SmallGridY);
+        }
+        // The positions with a margin of one, so the nine around a tile are all inside.
+        const int64_t w = static_cast<int64_t>(maxX) - minX + 3;
+        const int64_t h = static_cast<int64_t>(maxY) - minY + 3;
+        std::vector<uint32_t> pieceAt(static_cast<size_t>(w * h), UINT32_MAX);
+        const auto at = [&](int32_t x, int32_t y) {
+            return static_cast<size_t>((static_cast<int64_t>(y) - minY + 1) * w + (static_cast<int64_t>(x) - minX + 1));
+        };
+        for (const TileMeshData::TilePtr& tile : filterTiles) {
+            auto home = static_cast<uint32_t>(pieces.size());
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                for (int32_t dx = -1; dx <= 1; ++dx)
+                    home = std::min(home, pieceAt[at(tile->m_SmallGridX + dx, tile->m_SmallGridY + dy)]);
+            if (home == pieces.size()) {
+                Segment& piece = pieces.emplace_back();
+                piece.iOrigSegmentIdx = static_cast<int32_t>(home);
             }
+            pieces[home].tiles.push_back(tile);
+            // A position keeps the first piece that took it.
+            uint32_t& own = pieceAt[at(tile->m_SmallGridX, tile->m_SmallGridY)];
+            if (own == UINT32_MAX) own = home;
         }
-        if (home == pieces.size()) {
-            Segment& piece = pieces.emplace_back();
-            piece.iOrigSegmentIdx = static_cast<int32_t>(home);
-        }
-        pieces[home].tiles.push_back(tile);
-        pieceAt.emplace(key(tile->m_SmallGridX, tile->m_SmallGridY), home);
     }
 
     filterTiles.clear();
@@ -298,6 +325,30 @@ void MeshGenerator::FormSegments(const TileMeshData& meshdata, TileList& filterT
 
 void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segment>& allBrancheSegs,
                                   Segment& mainSeg) {
+    struct Point {
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    const auto pointOf = [](const TileMeshData::TileInfo& t) { return Point{t.m_SmallGridX, t.m_SmallGridY}; };
+    struct Box {
+        int32_t minX = INT32_MAX;
+        int32_t maxX = INT32_MIN;
+        int32_t minY = INT32_MAX;
+        int32_t maxY = INT32_MIN;
+        void Add(Point p) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        // The squared distance between the boxes (0 when they overlap).
+        float DistanceTo(const Box& o) const {
+            const auto gx = static_cast<float>(std::max({0, minX - o.maxX, o.minX - maxX}));
+            const auto gy = static_cast<float>(std::max({0, minY - o.maxY, o.minY - maxY}));
+            return gx * gx + gy * gy;
+        }
+        float DistanceTo(Point p) const { return DistanceTo(Box{p.x, p.x, p.y, p.y}); }
+    };
     struct Line {
         Vector2 from;
         Vector2 dir;
@@ -305,10 +356,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     };
     // The straight line from a towards b: unit steps, as many as fit in the
     // distance (none for two tiles at one position).
-    const auto lineTo = [](const TileMeshData::TileInfo& a, const TileMeshData::TileInfo& b, float d2) {
+    const auto lineTo = [](Point a, Point b, float d2) {
         Line line;
-        line.from = SmallGridOf(a);
-        const Vector2 delta = SmallGridOf(b) - line.from;
+        line.from = GridPoint(a.x, a.y);
+        const Vector2 delta = GridPoint(b.x, b.y) - line.from;
         const float length = delta.magnitude();
         line.dir = length < 1e-5f ? Vector2{0.0f, 0.0f} : Vector2{delta.x / length, delta.y / length};
         const float dirLength = line.dir.magnitude();
@@ -321,20 +372,25 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     const auto stepY = [](const Line& line, int32_t i) {
         return static_cast<int32_t>(line.from.y + static_cast<float>(i) * line.dir.y);
     };
-    const auto tileAt = [&](const Line& line, int32_t i) {
-        return meshdata.GetTileInfo(stepX(line, i), stepY(line, i));
-    };
     // Whether every step of the line lands on a walkable tile. A step moves
     // less than one position along each axis (the direction is a unit vector;
     // the rounding of the positions stays far below one), so j steps from a
-    // tile of reach r end within j + 1 positions of it: the r − 2 steps after
-    // a checked step are walkable without looking.
+    // tile of reach r end within j + 1 positions of it: the r − 2 steps on
+    // either side of a checked step are walkable without looking. The steps
+    // are checked from both ends at once, since a line into a closed pocket
+    // is blocked near its far end.
     const WalkableReach reach(meshdata);
     const auto isClear = [&](const Line& line) {
-        for (int32_t i = 1; i <= line.steps;) {
-            const int32_t r = reach.Reach(stepX(line, i), stepY(line, i));
+        int32_t front = 1;
+        int32_t back = line.steps;
+        while (front <= back) {
+            const int32_t r = reach.Reach(stepX(line, front), stepY(line, front));
             if (r == 0) return false;
-            i += std::max(1, r - 1);
+            front += std::max(1, r - 1);
+            if (front > back) break;
+            const int32_t q = reach.Reach(stepX(line, back), stepY(line, back));
+            if (q == 0) return false;
+            back -= std::max(1, q - 1);
         }
         return true;
     };
@@ -347,92 +403,194 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // the main tiles it has not compared yet; a piece only compares them when
     // they could decide the pass, nearest first (its bounding box bounds how
     // near a tile can come). The result is the full scan's.
-    constexpr float kNone = std::numeric_limits<float>::infinity();
+    static constexpr float kNone = std::numeric_limits<float>::infinity();
+    static constexpr int32_t kMissesBeforeWidening = 128;
     struct Best {
         float d2 = kNone;
-        size_t ai = 0;
-        size_t bi = 0;
+        uint32_t ai = 0;
+        uint32_t bi = 0;
         Line line;
         bool found = false;
     };
-    // Main tiles a piece has not compared yet, in batches: a batch starts as
-    // the tiles one pass added and keeps the least box distance of its tiles.
-    // A new batch first holds only the distance between the piece's box and
-    // the box round its tiles, which is never more than the least of its
-    // tiles; it is made exact when it stands at the front of a piece that is
-    // to be chosen or to compare, so batches far from the pieces that decide
-    // a pass are never looked at tile by tile.
+    // Main tiles a piece has not compared yet, in batches of the main tiles
+    // [from, to) or of a list of them a compare left (`list`, an index into
+    // the piece's lists), each with the least box distance of its tiles, or
+    // a value never above it while not exact. A batch is made exact when it
+    // stands at the front of a piece that is to be chosen or to compare, so
+    // batches far from the pieces that decide a pass are never looked at
+    // tile by tile.
     struct Batch {
         float nearest = kNone;
-        size_t from = 0;  // the main tiles [from, to), or those listed in `tiles`
-        size_t to = 0;
-        std::vector<size_t> tiles;
+        uint32_t from = 0;
+        uint32_t to = 0;
+        int32_t list = -1;
         bool exact = true;
     };
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
     struct Candidate {
-        int32_t minX = INT32_MAX;
-        int32_t maxX = INT32_MIN;
-        int32_t minY = INT32_MAX;
-        int32_t maxY = INT32_MIN;
+        Box box;
+        std::vector<Point> at;  // the piece's tiles
+        bool joined = false;
+        int32_t misses = 0;          // its compares that found no pair
+        float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
+        size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
+        // Passes taken in but far from the piece, not yet made batches, and
+        // the least box distance of them.
+        std::vector<uint32_t> far;
+        float farNearest = kNone;
+        std::vector<std::vector<size_t>> lists;  // the tiles of its listed batches
         Best best;
-
-        float BoxDistance(const TileMeshData::TileInfo& a) const {
-            const auto gx = static_cast<float>(std::max({0, minX - a.m_SmallGridX, a.m_SmallGridX - maxX}));
-            const auto gy = static_cast<float>(std::max({0, minY - a.m_SmallGridY, a.m_SmallGridY - maxY}));
-            return gx * gx + gy * gy;
-        }
-        float NearestPending() const { return pending.empty() ? kNone : pending.front().nearest; }
-        float Bound() const { return std::min(best.d2, NearestPending()); }
-        // No pending tile can give a nearer pair, nor an equally near one earlier in list order.
-        bool Settled() const { return pending.empty() || (best.found && NearestPending() > best.d2); }
     };
+    // What every pass reads of every piece, apart from the rest: its box,
+    // the distance beyond which main tiles cannot decide a pass for it (its
+    // best, as its best only gets nearer and new main tiles come later in list
+    // order; −1 once joined), the least box distance of the passes it has not
+    // taken in yet, and its bound when last queued.
+    struct Glance {
+        Box box;
+        float cutoff = kNone;
+        float incoming = kNone;
+        float bound = kNone;
+        uint32_t version = 0;  // counts the changes of its bound
+    };
+    // The main tiles [from, to) one pass added, and the box round them.
+    struct Pass {
+        Box box;
+        uint32_t from;
+        uint32_t to;
+    };
+
     std::vector<Candidate> candidates;
+    std::vector<Glance> glance;
     candidates.reserve(allBrancheSegs.size());
+    glance.reserve(allBrancheSegs.size());
     for (const Segment& piece : allBrancheSegs) {
         Candidate& c = candidates.emplace_back();
-        for (const TileMeshData::TilePtr& t : piece.tiles) {
-            c.minX = std::min(c.minX, t->m_SmallGridX);
-            c.maxX = std::max(c.maxX, t->m_SmallGridX);
-            c.minY = std::min(c.minY, t->m_SmallGridY);
-            c.maxY = std::max(c.maxY, t->m_SmallGridY);
+        c.at.reserve(piece.tiles.size());
+        for (size_t bi = 0; bi < piece.tiles.size(); ++bi) {
+            const Point p = pointOf(*piece.tiles[bi]);
+            c.at.push_back(p);
+            c.box.Add(p);
         }
+        glance.push_back({c.box});
     }
-    // A piece's best only gets nearer as it compares more main tiles, and
-    // new main tiles come later in list order, so a batch farther than the
-    // piece's best can never decide a pass and is not kept.
-    const auto addPending = [&](size_t from) {
-        if (from >= mainSeg.tiles.size()) return;
-        Candidate added;
-        for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai) {
-            const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
-            added.minX = std::min(added.minX, a.m_SmallGridX);
-            added.maxX = std::max(added.maxX, a.m_SmallGridX);
-            added.minY = std::min(added.minY, a.m_SmallGridY);
-            added.maxY = std::max(added.maxY, a.m_SmallGridY);
-        }
-        for (Candidate& c : candidates) {
-            const auto gx = static_cast<float>(std::max({0, c.minX - added.maxX, added.minX - c.maxX}));
-            const auto gy = static_cast<float>(std::max({0, c.minY - added.maxY, added.minY - c.maxY}));
-            const float nearest = gx * gx + gy * gy;
-            if (c.best.found && nearest > c.best.d2) continue;
-            Batch batch;
-            batch.nearest = nearest;
-            batch.from = from;
-            batch.to = mainSeg.tiles.size();
-            batch.exact = false;
-            c.pending.push_back(std::move(batch));
-            std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
+    const auto nearestPending = [&](size_t s) {
+        const Candidate& c = candidates[s];
+        return std::min({c.pending.empty() ? kNone : c.pending.front().nearest, c.farNearest, glance[s].incoming});
+    };
+    const auto boundOf = [&](size_t s) { return std::min(candidates[s].best.d2, nearestPending(s)); };
+    // No pending tile can give a nearer pair, nor an equally near one earlier in list order.
+    const auto settled = [&](size_t s) {
+        const Candidate& c = candidates[s];
+        return (c.pending.empty() && c.far.empty() && glance[s].incoming == kNone) ||
+               (c.best.found && nearestPending(s) > c.best.d2);
+    };
+
+    // The pieces by bound, the first listed on a tie; an entry made before
+    // the piece's bound last changed is stale and skipped.
+    struct Entry {
+        float bound;
+        size_t piece;
+        uint32_t version;
+    };
+    const auto laterEntry = [](const Entry& x, const Entry& y) {
+        return x.bound > y.bound || (x.bound == y.bound && x.piece > y.piece);
+    };
+    std::vector<Entry> queue;
+    const auto enqueue = [&](size_t s) {
+        Glance& g = glance[s];
+        ++g.version;
+        g.bound = boundOf(s);
+        if (g.bound == kNone) return;  // nothing left to compare and no pair
+        queue.push_back({g.bound, s, g.version});
+        std::push_heap(queue.begin(), queue.end(), laterEntry);
+    };
+    const auto dropStale = [&] {
+        while (!queue.empty()) {
+            const Entry& e = queue.front();
+            if (!candidates[e.piece].joined && glance[e.piece].version == e.version) return;
+            std::pop_heap(queue.begin(), queue.end(), laterEntry);
+            queue.pop_back();
         }
     };
+
+    std::vector<Point> mainAt;
+    mainAt.reserve(mainSeg.tiles.size());
+    std::vector<Pass> passes;
+    // Makes the main tiles from `from` on a pass; each piece learns how near
+    // its box comes and takes the pass in when it is next chosen.
+    const auto addMainTiles = [&](size_t from) {
+        if (from >= mainSeg.tiles.size()) return;
+        Box added;
+        for (size_t ai = from; ai < mainSeg.tiles.size(); ++ai) {
+            const Point p = pointOf(*mainSeg.tiles[ai]);
+            mainAt.push_back(p);
+            added.Add(p);
+        }
+        passes.push_back({added, static_cast<uint32_t>(from), static_cast<uint32_t>(mainSeg.tiles.size())});
+        for (size_t s = 0; s < glance.size(); ++s) {
+            Glance& g = glance[s];
+            const float nearest = g.box.DistanceTo(added);
+            if (nearest > g.cutoff) continue;
+            g.incoming = std::min(g.incoming, nearest);
+            if (nearest < g.bound) enqueue(s);
+        }
+        // Stale entries are dropped once they outnumber the pieces.
+        if (queue.size() > 4 * candidates.size() + 64) {
+            queue.clear();
+            for (size_t s = 0; s < candidates.size(); ++s)
+                if (!candidates[s].joined) enqueue(s);
+        }
+    };
+    // Makes batches of the far passes within `near` of the piece; the
+    // others stay far.
+    const auto takeNear = [&](Candidate& c, float near) {
+        const float cutoff = c.best.d2;
+        size_t kept = 0;
+        float farNearest = kNone;
+        bool added = false;
+        for (const uint32_t j : c.far) {
+            const Pass& pass = passes[j];
+            const float nearest = c.box.DistanceTo(pass.box);
+            if (nearest > cutoff) continue;
+            if (nearest <= near) {
+                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
+                added = true;
+            } else {
+                c.far[kept++] = j;
+                farNearest = std::min(farNearest, nearest);
+            }
+        }
+        c.far.resize(kept);
+        c.farNearest = farNearest;
+        if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
+    };
+    // Takes in the passes since the piece was last chosen: those near it as
+    // batches, the others (at least four times as far as the nearest) kept
+    // far until the piece's search comes near them.
+    const auto absorb = [&](size_t s) {
+        Candidate& c = candidates[s];
+        Glance& g = glance[s];
+        if (c.passesTaken == passes.size()) return;
+        for (; c.passesTaken < passes.size(); ++c.passesTaken) c.far.push_back(static_cast<uint32_t>(c.passesTaken));
+        g.incoming = kNone;
+        takeNear(c, 4.0f * g.bound + 16.0f);
+    };
+    // Makes batches of far passes while they could stand at the front.
+    const auto spill = [&](Candidate& c) {
+        while (!c.far.empty() && (c.pending.empty() || c.farNearest <= c.pending.front().nearest))
+            takeNear(c, 4.0f * c.farNearest + 16.0f);
+    };
     const auto refine = [&](Candidate& c) {
-        while (!c.pending.empty() && !c.pending.front().exact) {
+        while (true) {
+            spill(c);
+            if (c.pending.empty() || c.pending.front().exact) break;
             std::pop_heap(c.pending.begin(), c.pending.end(), laterBatch);
             Batch& batch = c.pending.back();
             batch.nearest = kNone;
-            for (size_t ai = batch.from; ai < batch.to; ++ai)
-                batch.nearest = std::min(batch.nearest, c.BoxDistance(*mainSeg.tiles[ai]));
+            for (uint32_t ai = batch.from; ai < batch.to; ++ai)
+                batch.nearest = std::min(batch.nearest, c.box.DistanceTo(mainAt[ai]));
             batch.exact = true;
             if (c.best.found && batch.nearest > c.best.d2) {
                 c.pending.pop_back();
@@ -441,12 +599,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             }
         }
     };
-    addPending(0);
 
     struct Pair {
         float d2;
-        size_t ai;
-        size_t bi;
+        uint32_t ai;
+        uint32_t bi;
         bool operator<(const Pair& o) const {
             return d2 < o.d2 || (d2 == o.d2 && (ai < o.ai || (ai == o.ai && bi < o.bi)));
         }
@@ -455,98 +612,153 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     std::vector<Batch> rest;
     // Compares the pending main tiles within box distance `within` of the
     // piece; the others stay pending.
-    const auto compare = [&](const Segment& piece, Candidate& c, float within) {
+    const auto compare = [&](Candidate& c, float within) {
         pairs.clear();
         rest.clear();
+        const auto take = [&](size_t ai, float box) {
+            if (!(box <= c.best.d2)) return;
+            const Point a = mainAt[ai];
+            for (size_t bi = 0; bi < c.at.size(); ++bi) {
+                const auto dx = static_cast<float>(c.at[bi].x - a.x);
+                const auto dy = static_cast<float>(c.at[bi].y - a.y);
+                const float d2 = dx * dx + dy * dy;
+                if (d2 <= c.best.d2) pairs.push_back({d2, static_cast<uint32_t>(ai), static_cast<uint32_t>(bi)});
+            }
+        };
         while (true) {
             refine(c);
             if (c.pending.empty() || c.pending.front().nearest > within) break;
             std::pop_heap(c.pending.begin(), c.pending.end(), laterBatch);
-            Batch batch = std::move(c.pending.back());
+            const Batch batch = c.pending.back();
             c.pending.pop_back();
-            Batch& left = rest.emplace_back();
-            const bool listed = batch.from == batch.to;
-            const size_t count = listed ? batch.tiles.size() : batch.to - batch.from;
-            for (size_t k = 0; k < count; ++k) {
-                const size_t ai = listed ? batch.tiles[k] : batch.from + k;
-                const TileMeshData::TileInfo& a = *mainSeg.tiles[ai];
-                const float box = c.BoxDistance(a);
-                if (box > within) {
-                    left.tiles.push_back(ai);
-                    left.nearest = std::min(left.nearest, box);
+            float nearest = kNone;
+            if (batch.list >= 0) {
+                // The list keeps the tiles beyond `within`.
+                std::vector<size_t>& tiles = c.lists[static_cast<size_t>(batch.list)];
+                size_t kept = 0;
+                for (const size_t ai : tiles) {
+                    const float box = c.box.DistanceTo(mainAt[ai]);
+                    if (box <= within) {
+                        take(ai, box);
+                    } else {
+                        tiles[kept++] = ai;
+                        nearest = std::min(nearest, box);
+                    }
+                }
+                tiles.resize(kept);
+                if (kept > 0) rest.push_back({nearest, 0, 0, batch.list, true});
+                continue;
+            }
+            std::vector<size_t>* far = nullptr;
+            for (uint32_t ai = batch.from; ai < batch.to; ++ai) {
+                const float box = c.box.DistanceTo(mainAt[ai]);
+                if (box <= within) {
+                    take(ai, box);
                     continue;
                 }
-                if (!(box <= c.best.d2)) continue;
-                for (size_t bi = 0; bi < piece.tiles.size(); ++bi) {
-                    const TileMeshData::TileInfo& b = *piece.tiles[bi];
-                    const auto dx = static_cast<float>(b.m_SmallGridX - a.m_SmallGridX);
-                    const auto dy = static_cast<float>(b.m_SmallGridY - a.m_SmallGridY);
-                    const float d2 = dx * dx + dy * dy;
-                    if (d2 <= c.best.d2) pairs.push_back({d2, ai, bi});
+                if (far == nullptr) {
+                    rest.push_back({kNone, 0, 0, static_cast<int32_t>(c.lists.size()), true});
+                    far = &c.lists.emplace_back();
                 }
+                far->push_back(ai);
+                nearest = std::min(nearest, box);
             }
+            if (far != nullptr) rest.back().nearest = nearest;
         }
-        for (Batch& left : rest) {
-            if (left.tiles.empty()) continue;
-            c.pending.push_back(std::move(left));
+        for (const Batch& left : rest) {
+            c.pending.push_back(left);
             std::push_heap(c.pending.begin(), c.pending.end(), laterBatch);
         }
         // Nearest first, list order among equals: the first clear pair ahead
-        // of the piece's best is its new best.
-        std::sort(pairs.begin(), pairs.end());
+        // of the piece's best is its new best. Usually one of the first few
+        // is clear: they are taken from a heap, and the rest sorted only
+        // when none of them is.
         const Pair best{c.best.d2, c.best.ai, c.best.bi};
-        for (const Pair& pair : pairs) {
-            if (c.best.found && !(pair < best)) break;
-            const Line line = lineTo(*mainSeg.tiles[pair.ai], *piece.tiles[pair.bi], pair.d2);
-            if (!isClear(line)) continue;
+        const auto tryPair = [&](const Pair& pair) {
+            const Line line = lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2);
+            if (!isClear(line)) return false;
             c.best = Best{pair.d2, pair.ai, pair.bi, line, true};
-            break;
+            return true;
+        };
+        const auto laterPair = [](const Pair& x, const Pair& y) { return y < x; };
+        std::make_heap(pairs.begin(), pairs.end(), laterPair);
+        for (int32_t tried = 0; tried < 16 && !pairs.empty(); ++tried) {
+            std::pop_heap(pairs.begin(), pairs.end(), laterPair);
+            const Pair pair = pairs.back();
+            pairs.pop_back();
+            if (c.best.found && !(pair < best)) return;
+            if (tryPair(pair)) return;
+        }
+        std::sort(pairs.begin(), pairs.end());
+        for (const Pair& pair : pairs) {
+            if (c.best.found && !(pair < best)) return;
+            if (tryPair(pair)) return;
         }
     };
 
-    while (!allBrancheSegs.empty()) {
-        size_t winner = allBrancheSegs.size();
+    addMainTiles(0);
+    while (true) {
+        size_t winner = candidates.size();
         while (true) {
-            size_t first = allBrancheSegs.size();
-            float firstBound = kNone;
-            float nextBound = kNone;
-            for (size_t s = 0; s < candidates.size(); ++s) {
-                const float bound = candidates[s].Bound();
-                if (bound < firstBound) {
-                    nextBound = firstBound;
-                    firstBound = bound;
-                    first = s;
-                } else if (bound < nextBound) {
-                    nextBound = bound;
-                }
-            }
-            if (first == allBrancheSegs.size()) break;
+            dropStale();
+            if (queue.empty()) break;
+            std::pop_heap(queue.begin(), queue.end(), laterEntry);
+            const size_t first = queue.back().piece;
+            queue.pop_back();
+            dropStale();
+            const float nextBound = queue.empty() ? kNone : queue.front().bound;
             Candidate& c = candidates[first];
+            absorb(first);
+            spill(c);
             // A bound from a box is low, never high: the piece ahead is
             // chosen again once its front batch is exact.
             if (!c.pending.empty() && !c.pending.front().exact) {
                 refine(c);
-                continue;
-            }
-            if (c.Settled()) {
+            } else if (settled(first)) {
                 if (c.best.found) winner = first;
                 break;
+            } else {
+                // A piece without a pair compares up to the next piece's
+                // bound; after many such compares it searches at least
+                // twice as far each time, so that pieces no clear line
+                // reaches do not take turns a step at a time.
+                const float within = c.best.found
+                                         ? c.best.d2
+                                         : std::max({nearestPending(first), nextBound,
+                                                     c.misses >= kMissesBeforeWidening ? 4.0f * c.searched : 0.0f});
+                compare(c, within);
+                glance[first].cutoff = c.best.d2;
+                if (!c.best.found) {
+                    c.searched = within;
+                    ++c.misses;
+                }
             }
-            compare(allBrancheSegs[first], c, c.best.found ? c.best.d2 : std::max(c.NearestPending(), nextBound));
+            enqueue(first);
         }
-        if (winner == allBrancheSegs.size()) break;
-        const Line bestLine = candidates[winner].best.line;
-        TileList bridge;
-        for (int32_t i = 1; i <= bestLine.steps; ++i)
-            if (TileMeshData::TilePtr tile = tileAt(bestLine, i)) bridge.push_back(std::move(tile));
+        if (winner == candidates.size()) break;
+        Candidate& c = candidates[winner];
+        const Line bestLine = c.best.line;
         const size_t from = mainSeg.tiles.size();
-        Segment& joined = allBrancheSegs[winner];
+        const Segment& joined = allBrancheSegs[winner];
         mainSeg.tiles.insert(mainSeg.tiles.end(), joined.tiles.begin(), joined.tiles.end());
-        mainSeg.tiles.insert(mainSeg.tiles.end(), bridge.begin(), bridge.end());
-        allBrancheSegs.erase(allBrancheSegs.begin() + static_cast<std::ptrdiff_t>(winner));
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(winner));
-        addPending(from);
+        for (int32_t i = 1; i <= bestLine.steps; ++i)
+            if (TileMeshData::TilePtr tile = meshdata.GetTileInfo(stepX(bestLine, i), stepY(bestLine, i)))
+                mainSeg.tiles.push_back(std::move(tile));
+        c.joined = true;
+        c.pending = {};
+        c.lists = {};
+        glance[winner].cutoff = -1.0f;
+        addMainTiles(from);
     }
+
+    // The pieces left out keep their order.
+    size_t kept = 0;
+    for (size_t s = 0; s < allBrancheSegs.size(); ++s) {
+        if (candidates[s].joined) continue;
+        if (kept != s) allBrancheSegs[kept] = std::move(allBrancheSegs[s]);
+        ++kept;
+    }
+    allBrancheSegs.erase(allBrancheSegs.begin() + static_cast<std::ptrdiff_t>(kept), allBrancheSegs.end());
 }
 
 }  // namespace tolvane

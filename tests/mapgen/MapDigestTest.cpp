@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DigestCase{50, "cave 0", 0x1cad16cd39ad4cfdull}, DigestCase{50, "洞穴 3", 0x32de0fd23e8978caull},
                       DigestCase{50, "path", 0x62293f39a376d215ull}, DigestCase{100, "cave 1", 0x871400fa53e18831ull},
                       DigestCase{100, "path", 0x2c1fc55d6e5469c0ull}, DigestCase{200, "cave 2", 0x9a1c9024cc340f24ull},
-                      DigestCase{200, "saved cave", 0x1deedc558e065fefull}));
+                      DigestCase{200, "saved cave", 0x1deedc558e065fefull},
+                      DigestCase{200, "path", 0x4197afdfa8036fafull}));
 
 TEST_F(CaveDigestTest, RestoredLargeCaveIsTheSameGround) {
     GeneratorObject made;

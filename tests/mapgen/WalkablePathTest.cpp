@@ -17,9 +17,10 @@ using Pos = std::pair<int32_t, int32_t>;
 
 class WalkablePathTest : public MapGenTest {};
 
-// Tile data holding one walkable small tile at each position, in the order given.
-std::shared_ptr<TileMeshData> WalkableTiles(const std::vector<Pos>& positions) {
-    auto config = std::make_shared<IntGrid>(40, 40, 15);
+// Tile data holding one walkable small tile at each position, in the order
+// given, on a map of `side` big tiles a side.
+std::shared_ptr<TileMeshData> WalkableTiles(const std::vector<Pos>& positions, int32_t side = 40) {
+    auto config = std::make_shared<IntGrid>(side, side, 15);
     auto data = std::make_shared<TileMeshData>(static_cast<int32_t>(positions.size()), config, 2.0f, 3);
     for (size_t i = 0; i < positions.size(); ++i) {
         const auto [x, y] = positions[i];
@@ -121,6 +122,32 @@ TEST_F(WalkablePathTest, LargestPieceLeadsAndNearestPieceJoinsFirst) {
     const auto at20 = std::find(path.begin(), path.end(), Pos{22, 20});
     EXPECT_NE(at20, path.end());
     EXPECT_GT(at20 - path.begin(), 5);
+}
+
+TEST_F(WalkablePathTest, PiecesNoClearLineReachesStayOutWhileAFarPieceJoins) {
+    // The main piece: rows 10 to 209, each selecting (32, y) and (33, y).
+    std::vector<std::vector<Pos>> parts;
+    for (int32_t y = 10; y <= 209; ++y) parts.push_back(RowRun(20, 49, y));
+    // A column of single tiles under x = 33 down to row 218, whose run of
+    // ten selects (32, 218) and (33, 218): 81 away, with a clear line.
+    for (int32_t y = 210; y <= 217; ++y) parts.push_back({{33, y}});
+    parts.push_back(RowRun(30, 39, 218));
+    // Ten pieces of one row each, every third row from 10 on, 69 positions
+    // beside the main piece across ground no line crosses: never joined.
+    for (int32_t y = 10; y < 40; y += 3) parts.push_back(RowRun(100, 109, y));
+    std::vector<Pos> tiles;
+    for (const auto& part : parts) tiles.insert(tiles.end(), part.begin(), part.end());
+
+    std::vector<Pos> expected;
+    for (int32_t y = 10; y <= 209; ++y) {
+        expected.emplace_back(32, y);
+        expected.emplace_back(33, y);
+    }
+    expected.emplace_back(32, 218);
+    expected.emplace_back(33, 218);
+    // The bridge from (33, 209) straight down, ending on the joined tile.
+    for (int32_t y = 210; y <= 218; ++y) expected.emplace_back(33, y);
+    EXPECT_EQ(Path(*WalkableTiles(tiles, 200)), expected);
 }
 
 TEST_F(WalkablePathTest, ColumnsWhenNotFilteringRows) {
