@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/ClassCast.h"
 #include "scene/EntityDefines.h"
 #include "scene/EntityManager.h"
 
 namespace tolvane {
 
 // A creature's hold on one of its model entities. The entity registry owns
-// entities; a creature keeps only the handle and looks the entity up on each
-// use, so an entity that was deleted (or cached and revived for someone else
+// entities; a creature keeps only the handle and looks the entity up on use,
+// so an entity that was deleted (or cached and revived for someone else
 // under a new handle) reads as none instead of being reached through a stale
-// pointer. Handles are never reused.
+// pointer. Handles are never reused. The entity found is kept until the
+// registry's generation moves: a creature asks for its body many times a
+// frame, and an entity cannot leave the registry without moving it.
 template <class T>
 class EntityRef {
 public:
@@ -21,13 +24,18 @@ public:
 
     EntityRef& operator=(uint32_t uHandle) {
         m_uHandle = uHandle;
+        m_pFound = nullptr;
         return *this;
     }
 
     // The entity, or null when there is none or it is gone.
     T* get() const {
         if (m_uHandle == 0 || m_uHandle == kInvalidEntityHandle) return nullptr;
-        return dynamic_cast<T*>(EntityManager::GetEntity(m_uHandle, false));
+        const uint64_t uGeneration = EntityManager::Generation();
+        if (m_pFound && m_uFoundIn == uGeneration) return m_pFound;
+        m_pFound = platform::ClassCast<T>(EntityManager::GetEntity(m_uHandle, false));
+        m_uFoundIn = uGeneration;
+        return m_pFound;
     }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -37,16 +45,21 @@ public:
         return entity && entity->IsInited();
     }
     uint32_t handle() const { return get() ? m_uHandle : 0; }
-    void reset() { m_uHandle = 0; }
+    void reset() {
+        m_uHandle = 0;
+        m_pFound = nullptr;
+    }
     // Deletes the entity through the registry (not delayed, not cached) and
     // forgets it; a second call finds nothing to delete.
     void Delete() {
         if (get()) EntityManager::DeleteEntity(m_uHandle, false, false);
-        m_uHandle = 0;
+        reset();
     }
 
 private:
     uint32_t m_uHandle = 0;
+    mutable T* m_pFound = nullptr;
+    mutable uint64_t m_uFoundIn = 0;
 };
 
 }  // namespace tolvane

@@ -129,8 +129,11 @@ bool CCharaFightStatus::AddStatus(int32_t nPos, int16_t nStatusID, int16_t nLeve
 
 void CCharaFightStatus::Update(float fTime, float fDTime) {
     (void)fTime;
-    for (int32_t key : KeysOf(m_pstBodyStatus)) {
-        CCharacterBodyStatus* status = m_pstBodyStatus.Find(key);
+    // Every creature ticks its statuses every frame, and most carry none;
+    // only the values change, so the walk goes over the map itself.
+    if (m_pstBodyStatus.Count() == 0) return;
+    for (const auto& entry : m_pstBodyStatus) {
+        CCharacterBodyStatus* status = m_pstBodyStatus.Find(entry.Key);
         status->fStartTime = status->fStartTime + fDTime;
         status->fPreDamage = status->fPreDamage + fDTime;
     }

@@ -37,8 +37,19 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
     if (bStarted) found = Collect(root);
     for (Behaviour* b : found) b->Update();
     // Invokes keep running for disabled behaviours and hidden objects: a
-    // behaviour may hide its own object and show it again later.
-    for (Behaviour* b : ComponentsInChildren<Behaviour>(root, true)) {
+    // behaviour may hide its own object and show it again later. The same
+    // walk tells which behaviours are shown, which is what the late pass
+    // meets unless an invoked call ran and may have changed the scene.
+    struct Walked {
+        Behaviour* b;
+        bool shown;
+    };
+    std::vector<Walked> walked;
+    auto note = [&walked](Behaviour& b, bool shown) { walked.push_back({&b, shown}); };
+    VisitComponentsBelow<Behaviour>(root, true, root.activeInHierarchy(), note);
+    bool bCalled = false;
+    for (const Walked& entry : walked) {
+        Behaviour* b = entry.b;
         if (b->m_invokes.empty()) continue;
         // Walked over a copy: an invoked call may add or cancel invokes.
         auto invokes = std::move(b->m_invokes);
@@ -58,9 +69,17 @@ void BehaviourLoop::Tick(GameObject& root, float dt) {
             }
         }
         for (auto& call : keep) b->m_invokes.push_back(std::move(call));
+        bCalled = bCalled || !due.empty();
         for (auto& fn : due) fn();
     }
-    for (Behaviour* b : Collect(root)) b->LateUpdate();
+    if (bCalled) {
+        for (Behaviour* b : Collect(root)) b->LateUpdate();
+        return;
+    }
+    std::vector<Behaviour*> late;
+    for (const Walked& entry : walked)
+        if (entry.shown && entry.b->enabled) late.push_back(entry.b);
+    for (Behaviour* b : late) b->LateUpdate();
 }
 
 void BehaviourLoop::Tick(float dt) {

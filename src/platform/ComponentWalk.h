@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/ClassCast.h"
 #include "platform/GameObject.h"
 
 namespace tolvane::platform {
@@ -18,19 +17,7 @@ namespace tolvane::platform {
 // shown state comes down from its parent.
 template <class T>
 T* ComponentAs(Component& component) {
-    // A few dozen component classes meet in a scene: a small direct-mapped
-    // table by class remembers the answer; a class that lost its slot is
-    // asked again. Every component is held through its one Component base,
-    // so a class found to be a T converts with a static cast.
-    struct Slot {
-        const std::type_info* type = nullptr;
-        bool isT = false;
-    };
-    thread_local std::array<Slot, 128> known{};
-    const std::type_info* type = &typeid(component);
-    Slot& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
-    if (slot.type != type) slot = {type, dynamic_cast<T*>(&component) != nullptr};
-    return slot.isT ? static_cast<T*>(&component) : nullptr;
+    return ClassCast<T>(&component);
 }
 
 // The first component of type T on the object, as GetComponent finds it.
@@ -43,16 +30,27 @@ T* FirstComponentAs(const GameObject& object) {
     return first;
 }
 
-template <class T>
-void CollectComponentsBelow(const GameObject& object, bool includeInactive, std::vector<T*>& found) {
+// Visits the components of type T on the object and its descendants, depth
+// first in child order, each with whether its object is shown (active in the
+// hierarchy); `shown` is the object's own. Hidden objects are left out
+// unless includeInactive.
+template <class T, class Visit>
+void VisitComponentsBelow(const GameObject& object, bool includeInactive, bool shown, Visit& visit) {
     object.ForEachComponent<Component>([&](Component& component) {
-        if (T* hit = ComponentAs<T>(component)) found.push_back(hit);
+        if (T* hit = ComponentAs<T>(component)) visit(*hit, shown);
     });
     const Transform& transform = object.transform();
     for (int32_t i = 0; i < transform.childCount(); ++i) {
         const GameObject& child = transform.GetChild(i).gameObject();
-        if (includeInactive || child.activeSelf()) CollectComponentsBelow(child, includeInactive, found);
+        if (includeInactive || child.activeSelf())
+            VisitComponentsBelow<T>(child, includeInactive, shown && child.activeSelf(), visit);
     }
+}
+
+template <class T>
+void CollectComponentsBelow(const GameObject& object, bool includeInactive, std::vector<T*>& found) {
+    auto collect = [&found](T& hit, bool) { found.push_back(&hit); };
+    VisitComponentsBelow<T>(object, includeInactive, true, collect);
 }
 
 // The components of type T on the object and its descendants, depth first in

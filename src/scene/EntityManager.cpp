@@ -114,6 +114,7 @@ void EntityManager::DeleteEntity(uint32_t uHandle, bool bStatic, bool bCache) {
     if (auto* waiting = state.m_mapDelayAdd.Find(uHandle)) {
         const std::shared_ptr<Entity> entity = *waiting;
         state.m_mapDelayAdd.Remove(uHandle);
+        EntitiesMoved();
         if (EntityManager* factory = GetFactory(entity->GetEntityType()))
             factory->RemoveEntity(entity->GetEntityHandle());
         else DebugCustom::LogWarning("DelayAdd Entity Delete fail " + entity->GetName());
@@ -134,6 +135,7 @@ bool EntityManager::_DeleteEntity(uint32_t uHandle, bool bStatic) {
     if (!found) return false;
     const std::shared_ptr<Entity> entity = *found;
     map.Remove(uHandle);
+    EntitiesMoved();
     EntityManager* factory = GetFactory(entity->GetEntityType());
     if (!factory) return false;
     factory->RemoveEntity(entity->GetEntityHandle());
@@ -207,6 +209,9 @@ void EntityManager::SingletonAfterUpdate(float fTime, float fDTime) {
 
 void EntityManager::ImpAddEntity() {
     auto& state = State();
+    // A waiting entity that goes to the static map is no longer found as a
+    // dynamic one.
+    if (state.m_mapDelayAdd.Count() > 0) EntitiesMoved();
     for (const auto& entry : state.m_mapDelayAdd)
         (entry.Value->IsStaticEntity() ? state.m_mapStaticEntity : state.m_mapDynamicEntity)
             .Set(entry.Key, entry.Value);
@@ -232,6 +237,7 @@ void EntityManager::DeleteAllEntity() {
         }
         map->Clear();
     }
+    EntitiesMoved();
     state.m_preloadedEntity.Clear();
 }
 
@@ -262,6 +268,7 @@ void EntityManager::Reset() {
     // Factories go first so that no tick reaches an entity of the old run.
     auto factories = std::move(state.m_mapEntityFactory);
     state = RegistryState{};
+    EntitiesMoved();
     factories.clear();
 }
 

@@ -59,6 +59,11 @@ public:
                                  bool bLoadResourceImmediate = false);
     // Waiting additions first, then the static or the dynamic map.
     static Entity* GetEntity(uint32_t uHandle, bool bStatic);
+    // Moves whenever an entity may have gone out of reach of its handle (a
+    // deletion, a move between the maps, an emptied registry); a new entity
+    // does not move it. What GetEntity found under a handle is found again
+    // while this stays the same.
+    static uint64_t Generation() { return s_uGeneration; }
     // bCache has no effect: the entity's own cache time decides.
     static void DeleteEntity(uint32_t uHandle, bool bStatic, bool bCache = true);
     static eEntityType GetEntityTypeByResType(ResType resType);
@@ -126,6 +131,8 @@ protected:
     float m_fGlobalCacheTime = 0.0f;
 
 private:
+    static inline uint64_t s_uGeneration = 0;
+    static void EntitiesMoved() { ++s_uGeneration; }
     Bucket* FindBucket(uint32_t nResID);
     void DropBucket(uint32_t nResID);
     static bool _DeleteEntity(uint32_t uHandle, bool bStatic);

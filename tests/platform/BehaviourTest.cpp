@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,54 @@ TEST_F(BehaviourTest, TheUpdatePassMeetsTheSceneAsTheFramesStartsLeftIt) {
               (std::vector<std::string>{"deep.Start", "built.Start", "builder.Update", "deep.Update", "built.Update",
                                         "builder.LateUpdate", "deep.LateUpdate", "built.LateUpdate"}));
     EXPECT_EQ(built.size(), 1u);
+}
+
+// Runs a call of the test's from its Update, after journaling it.
+class Acting : public Recorder {
+public:
+    Acting(std::vector<std::string>& journal, std::string name, std::function<void()> act)
+        : Recorder(journal, std::move(name)), m_act(std::move(act)) {}
+    void Update() override {
+        Recorder::Update();
+        if (m_act) m_act();
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+// The late pass meets the scene as the updates and the invokes of the frame
+// left it: an object hidden by an update and a behaviour switched off by one
+// get no late update, one shown by an invoke gets it in the same frame, and
+// an invoke still waiting on a hidden object shows nothing.
+TEST_F(BehaviourTest, TheLatePassMeetsTheSceneAsTheUpdatesAndInvokesLeftIt) {
+    auto root = GameObject::Create("root");
+    SceneObjects::Add(root);
+    auto hiddenByUpdate = GameObject::Create("hiddenByUpdate");
+    auto waiting = GameObject::Create("waiting");
+    auto shownByInvoke = GameObject::Create("shownByInvoke");
+    Recorder* switchedOff = nullptr;
+    auto& actor = root->AddComponent<Acting>(journal, "actor", [&] {
+        hiddenByUpdate->SetActive(false);
+        switchedOff->enabled = false;
+    });
+    for (const auto& child : {hiddenByUpdate, waiting, shownByInvoke}) child->transform().SetParent(&root->transform());
+    hiddenByUpdate->AddComponent<Recorder>(journal, "hiddenByUpdate");
+    switchedOff = &root->AddComponent<Recorder>(journal, "switchedOff");
+    waiting->AddComponent<Recorder>(journal, "waiting").Invoke([] {}, 5.0f);
+    waiting->SetActive(false);
+    shownByInvoke->AddComponent<Recorder>(journal, "shownByInvoke");
+    shownByInvoke->SetActive(false);
+    BehaviourLoop::StartAll(*root);
+    journal.clear();
+
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"actor.Update", "switchedOff.Update", "hiddenByUpdate.Update",
+                                                 "actor.LateUpdate"}));
+    journal.clear();
+    actor.Invoke([&] { shownByInvoke->SetActive(true); }, 0.0f);
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"actor.Update", "actor.LateUpdate", "shownByInvoke.LateUpdate"}));
 }
 
 TEST_F(BehaviourTest, RepeatingInvokesKeepTheirPaceAndRunForHiddenObjectsUntilCancelled) {
