@@ -306,16 +306,7 @@ int64_t SVersifyFightCharData::GetSkillID(int32_t nSlot) const {
     return 0;
 }
 
-CSkillData* SVersifyFightCharData::GetSkill(int32_t n) const {
-    if (n < 0 || n >= kSkillCount) return nullptr;
-    return lstSkillData[static_cast<std::size_t>(n)].get();
-}
-
 void SVersifyFightCharData::SetHp(int32_t v) { nHP = std::clamp(v, 0, std::max(nMaxHP, 0)); }
-
-bool SVersifyFightCharData::IsInValidAttackTarget(const SVersifyFightCharData* t) const {
-    return t && t->IsRed() == IsRed();
-}
 
 bool SVersifyFightCharData::AddStateCount(int32_t nSpeType, int32_t nCount) {
     if (nCount <= 0) return true;

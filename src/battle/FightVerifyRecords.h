@@ -184,7 +184,11 @@ struct SVersifyFightCharData {
     // Slots 0-2 the outer skills, 3 the inner method, 4 the movement skill.
     int64_t GetSkillID(int32_t nSlot) const;
     int64_t GetCurSkillID() const { return GetSkillID(GetCurSkillIndex()); }
-    CSkillData* GetSkill(int32_t n) const;
+    // In the header: the fight simulation asks for the current skill and the
+    // side test at every step.
+    CSkillData* GetSkill(int32_t n) const {
+        return n >= 0 && n < kSkillCount ? lstSkillData[static_cast<std::size_t>(n)].get() : nullptr;
+    }
     CSkillData* GetCurSkill() const { return GetSkill(GetCurSkillIndex()); }
     CFormularData* GetFormularData() const { return formulardata.get(); }
     // The simulation names fighters by position.
@@ -194,7 +198,7 @@ struct SVersifyFightCharData {
     // Kept within 0 and the maximum.
     void SetHp(int32_t v);
     // True for a fighter of the same side.
-    bool IsInValidAttackTarget(const SVersifyFightCharData* t) const;
+    bool IsInValidAttackTarget(const SVersifyFightCharData* t) const { return t && t->IsRed() == IsRed(); }
     // A count of 0 or less changes nothing; true without a status set.
     bool AddStateCount(int32_t nSpeType, int32_t nCount);
     CCharaFightStatus::CCharacterBodyStatus* GetStateDataByType(int32_t nSpeType);

@@ -36,11 +36,6 @@ CFightingLV2* LV2(const SVersifyFightCharData* c) { return c && c->formulardata 
 
 int32_t ToInt(float v) { return SaturatingFloatToInt32(static_cast<double>(v)); }
 
-// The skill data of the fighter's current slot, read in place.
-CSkillData* CurSkill(const SVersifyFightCharData* c) {
-    return c ? c->lstSkillData[static_cast<std::size_t>(c->GetCurSkillIndex())].get() : nullptr;
-}
-
 uint64_t OnlyID(const SVersifyFightCharData* c) {
     return c && c->formulardata ? static_cast<uint64_t>(c->formulardata->GetCharAttr(eCharAttr_OnlyID)) : 0;
 }
@@ -121,7 +116,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
                                            SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
                                            bool bIsMutAtt, bool bLog) {
     if (!a || !t) return;
-    CSkillData* skill = CurSkill(a);
+    CSkillData* skill = a->GetCurSkill();
     if (!skill) return;
     CCharOtherData* ao = Other(a);
     CCharOtherData* to = Other(t);
@@ -233,7 +228,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
 }
 
 int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData* a, float fDamage, bool bLog) {
-    CSkillData* skill = CurSkill(a);
+    CSkillData* skill = a ? a->GetCurSkill() : nullptr;
     CFightingLV2* lv2 = LV2(a);
     if (!skill || !skill->LV2() || !lv2) return 0;
     float s = lv2->GetFloatDataEx(eFightingLV2_AbsorbHp) + skill->LV2()->GetFloatDataEx(eFightingLV2_AbsorbHp);
@@ -249,7 +244,7 @@ int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData*
 }
 
 int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightCharData* t, float fDamage) {
-    CSkillData* skill = CurSkill(t);
+    CSkillData* skill = t ? t->GetCurSkill() : nullptr;
     CFightingLV2* lv2 = LV2(t);
     if (!skill || !skill->LV2() || !lv2) return 0;
     // The skill's share is read from its damage-cut rate, as the server does.
@@ -260,8 +255,8 @@ int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightChar
 
 float ServerFightMgrEx::FormularPoJi_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
     if (!a || !t || m.empty()) return 0.0f;
-    CSkillData* as = CurSkill(a);
-    CSkillData* ts = CurSkill(t);
+    CSkillData* as = a->GetCurSkill();
+    CSkillData* ts = t->GetCurSkill();
     CFightingLV2* al = LV2(a);
     CFightingLV2* tl = LV2(t);
     if (!as || !ts || !al || !tl) return 0.0f;

@@ -201,14 +201,12 @@ float Rate(const SVersifyFightCharData& c, enumFightingLV2 e, ServerFightMgrEx::
 
 // Whether a fighter can take part in a counter-attack or a double hit: it
 // has a current skill and level-2 attributes.
-bool Armed(const SVersifyFightCharData& c) {
-    return c.lstSkillData[static_cast<std::size_t>(c.GetCurSkillIndex())] && c.formulardata && c.formulardata->LV2();
-}
+bool Armed(const SVersifyFightCharData& c) { return c.GetCurSkill() && c.formulardata && c.formulardata->LV2(); }
 
 // The common conditions of a counter-attack and a double hit, the same
 // either way round: two living, armed fighters of opposite sides.
 bool CanFollowUp(const SVersifyFightCharData* a, const SVersifyFightCharData* b) {
-    return a && b && !a->IsDied() && !b->IsDied() && a->IsRed() != b->IsRed() && Armed(*a) && Armed(*b);
+    return a && b && !a->IsDied() && !b->IsDied() && !a->IsInValidAttackTarget(b) && Armed(*a) && Armed(*b);
 }
 
 // A full run makes a step and a result or more for each of its couple of
