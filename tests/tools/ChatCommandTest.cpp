@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "frame/GameMain.h"
 #include "messages/AdvertRequests.h"
 #include "messages/BattleRequests.h"
+#include "messages/MsgPingMsg.h"
 #include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
@@ -429,12 +431,17 @@ protected:
         NetworkUtility::Close(0);
         ChatCommandTest::TearDown();
     }
+    // The client's keep-alive ping (code 4) goes out on its own clock, and a slow run
+    // can send one beside the command: only the command frames count.
     std::vector<WireFrame> Delivered(size_t nCount) {
+        std::vector<WireFrame> frames;
         EXPECT_TRUE(PollUntil([&] {
             MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.0f);
-            return server.Frames().size() >= nCount;
+            frames = server.Frames();
+            std::erase_if(frames, [](const WireFrame& f) { return f.code == MsgPingMsg::kCode; });
+            return frames.size() >= nCount;
         }));
-        return server.Frames();
+        return frames;
     }
 
     LoopbackGameServer server;
