@@ -308,9 +308,12 @@ void ServerFightMgrEx::ProcessSkillSpeAttr_ByServerFight(SVersifyFightCharData* 
         }
         if (CCharOtherData* oo = Other(opp);
             oo && (oo->m_ePreAttackType == ePreAttack_Normal || oo->m_ePreAttackType == ePreAttack_BeAttack)) {
+            // Most hits leave the plain marker that is already there; its
+            // setting (and the id lookup it takes) is skipped then.
             const int32_t v = oo->FormularBeAttackDamPer();
             if (v >= 1) oo->SetPreSkillInfo(ePreAttack_BeAttack, v, OnlyID(opp));
-            else oo->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(opp));
+            else if (oo->m_ePreAttackType != ePreAttack_Normal || oo->m_nPreAttackAddValue != 0)
+                oo->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(opp));
         }
     }
 }
