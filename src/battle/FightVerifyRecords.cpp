@@ -392,9 +392,10 @@ float Remembered(bool bOn, std::array<float, eFightingLV2_Max>& sums, uint64_t& 
 }  // namespace
 
 void SVersifyFightCharData::BeginRunMemo(std::span<const float> mods) const {
-    m_memo.attrKnown = {};
-    m_memo.perKnown = {};
-    m_memo.rateKnown = {};
+    for (SlotMemo& slot : m_memo.slots) {
+        slot.attrKnown = slot.perKnown = 0;
+        for (RateMemo& rate : slot.rate) rate.key = 0;
+    }
     m_memo.mods = mods;
     m_memo.bOn = true;
 }
@@ -407,26 +408,22 @@ float SVersifyFightCharData::RememberRate(enumFightingLV2 eValue, int32_t nPer, 
     // Only a rate whose sums are remembered, under the mods the run began
     // with, is remembered itself.
     if (!m_memo.bOn || !IsRunMods(mods) || !CFightingLV2::HasStorage(eValue) ||
-        (nPer >= 0 && !CFightingLV2::HasStorage(nPer)))
+        (nPer >= 0 && !CFightingLV2::HasStorage(nPer)) || nPer < -1)
         return compute();
-    const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
-    const auto k = static_cast<std::size_t>(eValue);
-    m_memo.rate[slot][k] = compute();
-    m_memo.ratePer[slot][k] = static_cast<int8_t>(nPer);
-    m_memo.rateKnown[slot] |= uint64_t{1} << eValue;
-    return m_memo.rate[slot][k];
+    RateMemo& rate = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())].rate[static_cast<std::size_t>(eValue)];
+    rate.value = compute();
+    rate.key = static_cast<int8_t>(nPer + 2);
+    return rate.value;
 }
 
-float SVersifyFightCharData::GetCurSkillAttr(enumFightingLV2 eType) const {
-    const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
-    return Remembered(m_memo.bOn, m_memo.attr[slot], m_memo.attrKnown[slot], eType,
-                      [&] { return ComputeCurSkillAttr(eType); });
+float SVersifyFightCharData::RememberAttr(enumFightingLV2 eType) const {
+    SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+    return Remembered(m_memo.bOn, slot.attr, slot.attrKnown, eType, [&] { return ComputeCurSkillAttr(eType); });
 }
 
-float SVersifyFightCharData::GetCurSkillAttrPer(enumFightingLV2 eType) const {
-    const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
-    return Remembered(m_memo.bOn, m_memo.per[slot], m_memo.perKnown[slot], eType,
-                      [&] { return ComputeCurSkillAttrPer(eType); });
+float SVersifyFightCharData::RememberAttrPer(enumFightingLV2 eType) const {
+    SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+    return Remembered(m_memo.bOn, slot.per, slot.perKnown, eType, [&] { return ComputeCurSkillAttrPer(eType); });
 }
 
 float SVersifyFightCharData::ComputeCurSkillAttr(enumFightingLV2 eType) const {

@@ -213,8 +213,16 @@ struct SVersifyFightCharData {
     float GetSkillExAttrPer(enumFightingLV2 eType) const;
     // The kind's value for the current skill: skill, attributes, extras,
     // buffs and fate bonds, added in that order.
-    float GetCurSkillAttr(enumFightingLV2 eType) const;
-    float GetCurSkillAttrPer(enumFightingLV2 eType) const;
+    float GetCurSkillAttr(enumFightingLV2 eType) const {
+        const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+        if (m_memo.bOn && Known(slot.attrKnown, eType)) return slot.attr[static_cast<std::size_t>(eType)];
+        return RememberAttr(eType);
+    }
+    float GetCurSkillAttrPer(enumFightingLV2 eType) const {
+        const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+        if (m_memo.bOn && Known(slot.perKnown, eType)) return slot.per[static_cast<std::size_t>(eType)];
+        return RememberAttrPer(eType);
+    }
     // The kind's rate for the current skill: FormularValueToRate over the
     // kind's sum, plus the per kind's sum (or 0 without one), under mods.
     float GetCurSkillRate(enumFightingLV2 eValue, enumFightingLV2 ePer, std::span<const float> mods) const {
@@ -239,25 +247,34 @@ struct SVersifyFightCharData {
                                  bool bCanRepeatAdd);
 
 private:
+    // A remembered rate and the per kind it was taken with.
+    struct RateMemo {
+        float value = 0.0f;
+        int8_t key = 0;  // 0 not remembered, else the per kind + 2 (-1 for none gives 1)
+    };
+    // What one slot remembers, side by side: a read of a kind touches one
+    // place of it.
+    struct SlotMemo {
+        uint64_t attrKnown = 0;  // bit k: kind k is remembered
+        uint64_t perKnown = 0;
+        std::array<float, eFightingLV2_Max> attr{};
+        std::array<float, eFightingLV2_Max> per{};
+        std::array<RateMemo, eFightingLV2_Max> rate{};
+    };
     struct RunMemo {
-        using Sums = std::array<std::array<float, eFightingLV2_Max>, kSkillCount>;
-        Sums attr{};
-        Sums per{};
-        Sums rate{};
-        std::array<std::array<int8_t, eFightingLV2_Max>, kSkillCount> ratePer{};  // the per kind, -1 none
-        std::array<uint64_t, kSkillCount> attrKnown{};  // bit k: kind k of the slot is remembered
-        std::array<uint64_t, kSkillCount> perKnown{};
-        std::array<uint64_t, kSkillCount> rateKnown{};
+        std::array<SlotMemo, kSkillCount> slots{};
         std::span<const float> mods;
         bool bOn = false;
     };
+    static bool Known(uint64_t known, enumFightingLV2 eType) {
+        return static_cast<uint32_t>(eType) < eFightingLV2_Max && (known >> eType & 1) != 0;
+    }
     // The remembered rate when there is one; the rest is out of line.
     float CurSkillRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const {
-        const auto slot = static_cast<std::size_t>(GetCurSkillIndex());
-        const auto k = static_cast<std::size_t>(eValue);
-        if (m_memo.bOn && k < eFightingLV2_Max && (m_memo.rateKnown[slot] >> k & 1) != 0 &&
-            m_memo.ratePer[slot][k] == nPer && IsRunMods(mods))
-            return m_memo.rate[slot][k];
+        const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+        const auto k = static_cast<uint32_t>(eValue);
+        if (m_memo.bOn && k < eFightingLV2_Max && slot.rate[k].key == nPer + 2 && IsRunMods(mods))
+            return slot.rate[k].value;
         return RememberRate(eValue, nPer, mods);
     }
     // Whether mods are the ones the run began with (the same list, not an
@@ -266,6 +283,8 @@ private:
         return mods.data() == m_memo.mods.data() && mods.size() == m_memo.mods.size();
     }
     float RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const;
+    float RememberAttr(enumFightingLV2 eType) const;
+    float RememberAttrPer(enumFightingLV2 eType) const;
     float ComputeCurSkillAttr(enumFightingLV2 eType) const;
     float ComputeCurSkillAttrPer(enumFightingLV2 eType) const;
     mutable RunMemo m_memo;

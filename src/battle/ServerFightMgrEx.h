@@ -13,6 +13,7 @@
 #include "battle/FightMonsterRecords.h"
 #include "battle/FightVerifyRecords.h"
 #include "battle/IBattleCreature.h"
+#include "core/GlobleConfig.h"
 #include "core/Singleton.h"
 #include "fight/AttackResult.h"
 #include "fight/CTimeManger.h"
@@ -122,7 +123,23 @@ public:
     // The record to fill has an own-side unit without a skill in its first
     // two slots, or no unit with one: the routine waits a frame first.
     bool AutoFightWaitsAFrame() const;
-    int32_t GetFightRandMod(bool b100, int32_t nMax = 0, bool bLog = false);
+    // A run draws a few times for every hit, so the draw is in the header.
+    int32_t GetFightRandMod(bool b100, int32_t nMax = 0, bool bLog = false) {
+        (void)bLog;
+        if (m_lstFightRandMod.empty()) return 0;
+        if (m_nRandIndex < 0 || m_nRandIndex >= static_cast<int32_t>(m_lstFightRandMod.size())) m_nRandIndex = 0;
+        int32_t v = m_lstFightRandMod[static_cast<std::size_t>(m_nRandIndex)];
+        ++m_nRandIndex;
+        // The remainders keep the sign of the value, as the server's do; the
+        // percent draws' usual divisor is a constant the compiler divides by
+        // without a division instruction.
+        if (b100) {
+            const auto d = static_cast<int32_t>(GlobleConfig::m_fRate_Per_100);
+            v = d == 100 ? v % 100 : v % d;
+        }
+        if (nMax >= 1) v %= nMax;
+        return v;
+    }
     void SortList();
     bool CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog);
     bool FindServerFightTarget(SVersifyFightCharData* pAttacker, CharPtr& pTarget, const std::vector<CharPtr>* lstOpp,
@@ -135,10 +152,12 @@ public:
                             SVersifyFightDetail* pStep, CharPtr& pTarget, int32_t nDamCount, bool bMuchAtt,
                             bool bJiaXueSkill, bool bNeedFightTarget, bool bPaTa, int32_t& nTargetPos, bool bLog,
                             Mods m);
-    void OnceCalcByServerFight(SVersifyFightCharData* pAttacker, std::vector<CharPtr>& lstTarget,
-                               SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m);
-    void ProcessEquipSpeAttrState(SVersifyFightCharData* pAttacker, std::vector<CharPtr>& lstTarget,
-                                  SVersifyFightDetail* pStep, bool bLog);
+    // The targets of one attack, in result order.
+    using Targets = std::span<SVersifyFightCharData* const>;
+    void OnceCalcByServerFight(SVersifyFightCharData* pAttacker, Targets lstTarget, SVersifyFightDetail* pStep,
+                               bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m);
+    void ProcessEquipSpeAttrState(SVersifyFightCharData* pAttacker, Targets lstTarget, SVersifyFightDetail* pStep,
+                                  bool bLog);
     void BalanceStateCount(SVersifyFightCharData* pAttacker, bool bLog);
     void BalanceSpeedStateCount(SVersifyFightCharData* pAttacker, bool bLog);
     void BalanceSpeAttrZhongDu(SVersifyFightData* pRecord, bool bLog);

@@ -40,11 +40,10 @@ uint64_t OnlyID(const SVersifyFightCharData* c) {
     return c && c->formulardata ? static_cast<uint64_t>(c->formulardata->GetCharAttr(eCharAttr_OnlyID)) : 0;
 }
 
-}  // namespace
+// The formulas of one hit; a hit reads them in line, the members below give
+// them to the rest of the client.
 
-float ServerFightMgrEx::FormularHit_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
-                                          bool bLog) {
-    (void)bLog;
+inline float HitRate(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
     if (!a || !t || m.empty()) return 0.0f;
     const float h = Rate(*a, eFightingLV2_Hit, eFightingLV2_HitPer, m) -
                     Rate(*t, eFightingLV2_Dodge, eFightingLV2_DodgePer, m) + 0.95f;
@@ -53,9 +52,7 @@ float ServerFightMgrEx::FormularHit_World(const SVersifyFightCharData* a, const 
     return h;
 }
 
-float ServerFightMgrEx::FormularDamage_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
-                                             bool bLog) {
-    (void)bLog;
+inline float BaseDamage(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
     if (!a || !t || m.empty()) return 0.0f;
     const float att = a->GetCurSkillAttr(eFightingLV2_Attack);
     const float def = t->GetCurSkillAttr(eFightingLV2_Def);
@@ -64,19 +61,7 @@ float ServerFightMgrEx::FormularDamage_World(const SVersifyFightCharData* a, con
     return damage > 1.0f ? damage : 1.0f;
 }
 
-float ServerFightMgrEx::FormularStrike_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
-                                             int32_t nFuDongMod) {
-    if (!a || !t || m.empty()) return 0.0f;
-    float k = static_cast<float>(nFuDongMod) / 100.0f;
-    // The server clamps both sides to the upper bound.
-    if (k < 0.95f || k > 1.05f) k = 1.05f;
-    const float damage = k * FormularDamage_World(a, t, m, false);
-    return damage > 1.0f ? damage : 1.0f;
-}
-
-float ServerFightMgrEx::FormularTargetGeDang_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t,
-                                                   Mods m, bool bLog) {
-    (void)bLog;
+inline float BlockRate(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
     if (!a || !t) return 0.0f;
     const float g = Rate(*t, eFightingLV2_DamCut, eFightingLV2_DamCutPer, m) -
                     Rate(*a, eFightingLV2_DamDeepen, eFightingLV2_DamDeepenPer, m);
@@ -84,9 +69,7 @@ float ServerFightMgrEx::FormularTargetGeDang_World(const SVersifyFightCharData* 
     return g > 0.0f ? g : 0.0f;
 }
 
-float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
-                                               bool bLog) {
-    (void)bLog;
+inline float CriticalRate(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
     if (!a || !t) return 0.0f;
     // A critical bonus from the previous attack adds to the rate's own share.
     float rate = 0.0f;
@@ -102,10 +85,41 @@ float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, c
     return c > 0.0f ? c : 0.0f;
 }
 
+}  // namespace
+
+// The members give the hit's formulas to the rest of the client; the log
+// switch has nothing to write.
+float ServerFightMgrEx::FormularHit_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                          bool) {
+    return HitRate(a, t, m);
+}
+float ServerFightMgrEx::FormularDamage_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                             bool) {
+    return BaseDamage(a, t, m);
+}
+float ServerFightMgrEx::FormularTargetGeDang_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t,
+                                                   Mods m, bool) {
+    return BlockRate(a, t, m);
+}
+float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                               bool) {
+    return CriticalRate(a, t, m);
+}
+
+float ServerFightMgrEx::FormularStrike_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
+                                             int32_t nFuDongMod) {
+    if (!a || !t || m.empty()) return 0.0f;
+    float k = static_cast<float>(nFuDongMod) / 100.0f;
+    // The server clamps both sides to the upper bound.
+    if (k < 0.95f || k > 1.05f) k = 1.05f;
+    const float damage = k * BaseDamage(a, t, m);
+    return damage > 1.0f ? damage : 1.0f;
+}
+
 bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
                                          SVersifyFightResult& result, Mods m, bool bLog) {
     if (!a || !t) return false;
-    const float h = FormularHit_World(a, t, m, bLog);
+    const float h = HitRate(a, t, m);
     const int32_t draw = GetFightRandMod(true, 0, bLog);
     if (draw <= ToInt(h * GlobleConfig::m_fRate_Per_100)) return false;
     result.bMiss = 1;
@@ -142,8 +156,8 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
 
     const int32_t r1 = GetFightRandMod(true, 0, bLog);
     const int32_t n = std::max(skill->m_nCount, 1);
-    const float att = FormularDamage_World(a, t, m, bLog);
-    const float g = FormularTargetGeDang_World(a, t, m, bLog);
+    const float att = BaseDamage(a, t, m);
+    const float g = BlockRate(a, t, m);
     const int32_t r2 = GetFightRandMod(true, 0, bLog);
     const bool bBlock = r2 < ToInt(g * GlobleConfig::m_fRate_Per_100);
     bool bCrit = false;
@@ -151,7 +165,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         if (to) to->m_eCurAttackType = eJueJiAct_Dodge;
     } else {
         const int32_t r3 = GetFightRandMod(true, 0, bLog);
-        const float c = FormularCritical_World(a, t, m, bLog);
+        const float c = CriticalRate(a, t, m);
         bCrit = r3 < ToInt(c * GlobleConfig::m_fRate_Per_100);
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
     }
@@ -308,9 +322,12 @@ void ServerFightMgrEx::ProcessSkillSpeAttr_ByServerFight(SVersifyFightCharData* 
         }
         if (CCharOtherData* oo = Other(opp);
             oo && (oo->m_ePreAttackType == ePreAttack_Normal || oo->m_ePreAttackType == ePreAttack_BeAttack)) {
+            // Most hits leave the plain marker that is already there; its
+            // setting (and the id lookup it takes) is skipped then.
             const int32_t v = oo->FormularBeAttackDamPer();
             if (v >= 1) oo->SetPreSkillInfo(ePreAttack_BeAttack, v, OnlyID(opp));
-            else oo->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(opp));
+            else if (oo->m_ePreAttackType != ePreAttack_Normal || oo->m_nPreAttackAddValue != 0)
+                oo->SetPreSkillInfo(ePreAttack_Normal, 0, OnlyID(opp));
         }
     }
 }

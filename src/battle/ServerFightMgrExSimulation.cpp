@@ -182,10 +182,6 @@ AttackClocks& Clocks() {
 
 bool Living(const CharPtr& c) { return c && !c->IsDied(); }
 
-// v % d for d of 1 or more; the percent draws' usual divisor is a constant
-// the compiler divides by without a division instruction.
-int32_t Remainder(int32_t v, int32_t d) { return d == 100 ? v % 100 : v % d; }
-
 // The index of a position's entry in a step's five-entry arrays; -1 (logged)
 // for a position the arrays do not cover.
 int32_t SideIndex(int32_t nPosition, const char* what) {
@@ -209,39 +205,66 @@ bool CanFollowUp(const SVersifyFightCharData* a, const SVersifyFightCharData* b)
     return a && b && !a->IsDied() && !b->IsDied() && !a->IsInValidAttackTarget(b) && Armed(*a) && Armed(*b);
 }
 
+// Objects that keep their addresses while more are made: chunks of a fixed
+// size, each contiguous.
+template <class T>
+class Chunks {
+public:
+    // The n-th object, made (with the chunk it is in) when there are fewer.
+    T& At(std::size_t n) {
+        if (n >= m_nMade) Grow(n);
+        return m_chunks[n / kChunk][n % kChunk];
+    }
+
+private:
+    static constexpr std::size_t kChunk = 64;
+    void Grow(std::size_t n) {
+        for (; n >= m_nMade; m_nMade += kChunk) m_chunks.push_back(std::make_unique<T[]>(kChunk));
+    }
+    std::vector<std::unique_ptr<T[]>> m_chunks;
+    std::size_t m_nMade = 0;
+};
+
 // A full run makes a step and a result or more for each of its couple of
 // hundred attacks, and the next run drops them all to make them again. The
-// pool hands out the previous run's objects instead, reset to their
-// defaults, once nothing but the pool holds them any more; objects a caller
-// kept are left to it and replaced by new ones.
+// pool writes them into two run buffers instead, one of steps and one of
+// results, side by side in memory and kept from run to run. The handles it
+// gives share the buffer they point into, so a buffer of which a caller
+// still holds an object after its run is left to that caller and replaced by
+// a new one.
 class StepPool {
 public:
     using DetailPtr = SVersifyFightData::DetailPtr;
     using ResultPtr = SVersifyFightDetail::ResultPtr;
 
-    // At a run's start: the last run's objects nobody else holds become spare.
+    // At a run's start, the buffers nobody else holds serve again from their
+    // first object.
     void Recycle() {
-        for (DetailPtr& step : m_lastRun) {
-            if (step.use_count() != 1) continue;
-            std::vector<ResultPtr> results = std::move(step->lstResult);
-            for (ResultPtr& r : results)
-                if (r && r.use_count() == 1) {
-                    Renew(*r);
-                    m_spareResults.push_back(std::move(r));
-                }
-            results.clear();
-            Renew(*step);
-            step->lstResult = std::move(results);  // its capacity serves again
-            m_spareSteps.push_back(std::move(step));
+        if (m_steps.use_count() == 1) {
+            // The last run's steps let go of their results, so that only
+            // handles held elsewhere keep the result buffer.
+            for (std::size_t i = 0; i < m_nSteps; ++i) m_steps->At(i).lstResult.clear();
+        } else {
+            m_steps = std::make_shared<Chunks<SVersifyFightDetail>>();
         }
-        m_lastRun.clear();
+        if (m_results.use_count() != 1) m_results = std::make_shared<Chunks<SVersifyFightResult>>();
+        m_nSteps = m_nResults = 0;
     }
     DetailPtr NewStep() {
-        DetailPtr step = Take(m_spareSteps);
-        m_lastRun.push_back(step);
-        return step;
+        if (!m_steps) m_steps = std::make_shared<Chunks<SVersifyFightDetail>>();
+        SVersifyFightDetail& step = m_steps->At(m_nSteps++);
+        std::vector<ResultPtr> results = std::move(step.lstResult);
+        results.clear();
+        Renew(step);
+        step.lstResult = std::move(results);  // its capacity serves again
+        return DetailPtr(m_steps, &step);
     }
-    ResultPtr NewResult() { return Take(m_spareResults); }
+    ResultPtr NewResult() {
+        if (!m_results) m_results = std::make_shared<Chunks<SVersifyFightResult>>();
+        SVersifyFightResult& result = m_results->At(m_nResults++);
+        Renew(result);
+        return ResultPtr(m_results, &result);
+    }
 
 private:
     // A fresh record in the old one's place, built once rather than built
@@ -251,17 +274,11 @@ private:
         std::destroy_at(&record);
         std::construct_at(&record);
     }
-    template <class Ptr>
-    static Ptr Take(std::vector<Ptr>& spare) {
-        if (spare.empty()) return std::make_shared<typename Ptr::element_type>();
-        Ptr p = std::move(spare.back());
-        spare.pop_back();
-        return p;
-    }
 
-    std::vector<DetailPtr> m_lastRun;
-    std::vector<DetailPtr> m_spareSteps;
-    std::vector<ResultPtr> m_spareResults;
+    std::shared_ptr<Chunks<SVersifyFightDetail>> m_steps;
+    std::shared_ptr<Chunks<SVersifyFightResult>> m_results;
+    std::size_t m_nSteps = 0;
+    std::size_t m_nResults = 0;
 };
 
 StepPool& Pool() {
@@ -272,18 +289,6 @@ StepPool& Pool() {
 }  // namespace
 
 // ---- Random values --------------------------------------------------------
-
-int32_t ServerFightMgrEx::GetFightRandMod(bool b100, int32_t nMax, bool bLog) {
-    (void)bLog;
-    if (m_lstFightRandMod.empty()) return 0;
-    if (m_nRandIndex < 0 || m_nRandIndex >= static_cast<int32_t>(m_lstFightRandMod.size())) m_nRandIndex = 0;
-    int32_t v = m_lstFightRandMod[static_cast<std::size_t>(m_nRandIndex)];
-    ++m_nRandIndex;
-    // The remainders keep the sign of the value, as the server's do.
-    if (b100) v = Remainder(v, static_cast<int32_t>(GlobleConfig::m_fRate_Per_100));
-    if (nMax >= 1) v = Remainder(v, nMax);
-    return v;
-}
 
 void ServerFightMgrEx::InitFightRandMod(const std::vector<int32_t>* values) {
     if (!values) return;
@@ -343,16 +348,26 @@ void ServerFightMgrEx::SortList() {
 
 // ---- Choices --------------------------------------------------------------
 
-CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
+namespace {
+
+// The next attacker's handle in the fighter list (null for none) and its slot.
+const CharPtr* NextAttacker(const std::vector<CharPtr>& fighters, bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
     nSlot = 0;
-    const AttackClocks::Clock* best = Clocks().Next(m_lstAllList);
+    const AttackClocks::Clock* best = Clocks().Next(fighters);
     if (!best) return nullptr;
     nSlot = best->slot;
     if (bLog && best->time->nTempFightTime < nCurFightTime)
         DebugCustom::LogError(
             FormatComposite("attack pos = {0} ,nTempFightTime({1}) < nCurFightTime({2})",
                             {(*best->fighter)->nPosition, best->time->nTempFightTime, nCurFightTime}));
-    return *best->fighter;
+    return best->fighter;
+}
+
+}  // namespace
+
+CharPtr ServerFightMgrEx::GetServerFightAttack(bool bLog, int32_t nCurFightTime, int32_t& nSlot) {
+    const CharPtr* attacker = NextAttacker(m_lstAllList, bLog, nCurFightTime, nSlot);
+    return attacker ? *attacker : nullptr;
 }
 
 bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMuchAtt, int32_t& nDamCount, bool bLog) {
@@ -376,30 +391,39 @@ bool ServerFightMgrEx::CheckCharSkill(int64_t lSkillID, bool& bJiaXue, bool& bMu
     return true;
 }
 
-bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& pTarget,
-                                             const std::vector<CharPtr>* lstOpp, SVersifyFightDetail* pStep,
-                                             std::vector<CharPtr>& lstTarget, bool bMuchAtt, bool bJiaXueSkill) {
-    (void)bJiaXueSkill;
-    if (!a || !lstOpp || !pStep || lstOpp->empty()) return false;
-    lstTarget.clear();
+namespace {
+
+// Every attack's targets go into one buffer: no allocation and no handle
+// copies per step.
+std::vector<SVersifyFightCharData*>& TargetBuffer() {
+    thread_local std::vector<SVersifyFightCharData*> targets;
+    return targets;
+}
+
+// The target choice over the living opponents of the list. An all-targets
+// skill gives every living opponent a result and a place among the targets,
+// in list order; otherwise the chosen one takes the step's first result. The
+// chosen opponent's handle in the list, or null for none.
+const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<CharPtr>& lstOpp,
+                            SVersifyFightDetail& step, std::vector<SVersifyFightCharData*>& targets, bool bMuchAtt) {
+    targets.clear();
     if (bMuchAtt) {
-        pStep->lstResult.clear();
-        for (const CharPtr& c : *lstOpp) {
+        step.lstResult.clear();
+        for (const CharPtr& c : lstOpp) {
             if (!Living(c)) continue;
             auto r = Pool().NewResult();
             r->nTargetPos = c->nPosition;
-            pStep->lstResult.push_back(std::move(r));
-            lstTarget.push_back(c);
+            step.lstResult.push_back(std::move(r));
+            targets.push_back(c.get());
         }
     }
-    // Plain pointers into the list: the choice copies one handle at the end.
     std::array<const CharPtr*, 5> byIndex{};
-    for (const CharPtr& c : *lstOpp) {
+    for (const CharPtr& c : lstOpp) {
         if (!Living(c)) continue;
         const int32_t k = c->nPosition % 10 - 1;
         if (k >= 0 && k < 5 && !byIndex[static_cast<std::size_t>(k)]) byIndex[static_cast<std::size_t>(k)] = &c;
     }
-    const int32_t p = a->nPosition % 10;
+    const int32_t p = a.nPosition % 10;
     const CharPtr* target = nullptr;
     if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
     else if (p == 2 || p == 5) target = byIndex[1] ? byIndex[1] : byIndex[0];
@@ -408,12 +432,30 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
         if (p >= 1 && p <= 5 && byIndex[static_cast<std::size_t>(p - 1)])
             target = byIndex[static_cast<std::size_t>(p - 1)];
     }
+    if (!target || bMuchAtt) return target;
+    if (step.lstResult.empty()) step.lstResult.push_back(Pool().NewResult());
+    step.lstResult.front()->nTargetPos = (*target)->nPosition;
+    targets.push_back(target->get());
+    return target;
+}
+
+}  // namespace
+
+bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& pTarget,
+                                             const std::vector<CharPtr>* lstOpp, SVersifyFightDetail* pStep,
+                                             std::vector<CharPtr>& lstTarget, bool bMuchAtt, bool bJiaXueSkill) {
+    (void)bJiaXueSkill;
+    if (!a || !lstOpp || !pStep || lstOpp->empty()) return false;
+    std::vector<SVersifyFightCharData*>& targets = TargetBuffer();
+    const CharPtr* target = ChooseTarget(*a, *lstOpp, *pStep, targets, bMuchAtt);
+    lstTarget.clear();
+    for (const SVersifyFightCharData* t : targets) {
+        const auto handle =
+            std::find_if(lstOpp->begin(), lstOpp->end(), [t](const CharPtr& c) { return c.get() == t; });
+        if (handle != lstOpp->end()) lstTarget.push_back(*handle);
+    }
     if (!target) return false;
     pTarget = *target;
-    if (bMuchAtt) return true;
-    if (pStep->lstResult.empty()) pStep->lstResult.push_back(Pool().NewResult());
-    pStep->lstResult.front()->nTargetPos = pTarget->nPosition;
-    lstTarget.push_back(pTarget);
     return true;
 }
 
@@ -456,46 +498,45 @@ bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersi
 
 // ---- One attack -----------------------------------------------------------
 
-bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<CharPtr>* lstOpp,
-                                          SVersifyFightData* pRecord, SVersifyFightDetail* pStep, CharPtr& pTarget,
-                                          int32_t nDamCount, bool bMuchAtt, bool bJiaXueSkill, bool bNeedFightTarget,
-                                          bool bPaTa, int32_t& nTargetPos, bool bLog, Mods m) {
-    (void)bPaTa;
+namespace {
+
+// One attack over handles: the target is a handle in a fighter list, null
+// for none, and a new attack's choice replaces it. The attacker's handle is
+// not needed, only the fighter.
+bool Attack(ServerFightMgrEx& mgr, SVersifyFightCharData* a, const std::vector<CharPtr>* lstOpp,
+            SVersifyFightData* pRecord, SVersifyFightDetail* pStep, const CharPtr*& pTarget, int32_t nDamCount,
+            bool bMuchAtt, bool bJiaXueSkill, bool bNeedFightTarget, int32_t& nTargetPos, bool bLog,
+            ServerFightMgrEx::Mods m) {
     if (!a || !lstOpp || lstOpp->empty() || !pRecord || !pStep) return false;
-    // One target buffer for every attack (no allocation per step); its
-    // handles are dropped when the attack ends.
-    thread_local std::vector<CharPtr> buffer;
-    struct Release {
-        std::vector<CharPtr>& v;
-        ~Release() { v.clear(); }
-    } release{buffer};
-    std::vector<CharPtr>& targets = buffer;
+    std::vector<SVersifyFightCharData*>& targets = TargetBuffer();
     targets.clear();
     if (bNeedFightTarget) {
         // A failed pass is normal (the same choice comes again), so these
         // lines only go out with the run's log switch.
-        if (!FindServerFightTarget(a.get(), pTarget, lstOpp, pStep, targets, bMuchAtt, false)) {
+        const CharPtr* chosen = ChooseTarget(*a, *lstOpp, *pStep, targets, bMuchAtt);
+        if (!chosen) {
             if (bLog) DebugCustom::LogError("BalanceServerFight, not find target");
             return false;
         }
+        pTarget = chosen;
         if (targets.empty()) {
             if (bLog) DebugCustom::LogError("BalanceServerFight, target is empty");
             return false;
         }
-    } else if (Living(pTarget)) {
+    } else if (pTarget && Living(*pTarget)) {
         if (pStep->lstResult.empty()) pStep->lstResult.push_back(Pool().NewResult());
-        pStep->lstResult.front()->nTargetPos = pTarget->nPosition;
-        targets.push_back(pTarget);
+        pStep->lstResult.front()->nTargetPos = (*pTarget)->nPosition;
+        targets.push_back(pTarget->get());
     }
-    if (!Living(pTarget) || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != pTarget->nPosition)) {
+    if (!pTarget || !Living(*pTarget) || (!bMuchAtt && nTargetPos >= 1 && nTargetPos != (*pTarget)->nPosition)) {
         nTargetPos = -1;
         return false;
     }
-    nTargetPos = pStep->nMoveTargetPos = pTarget->nPosition;
-    OnceCalcByServerFight(a.get(), targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
+    nTargetPos = pStep->nMoveTargetPos = (*pTarget)->nPosition;
+    mgr.OnceCalcByServerFight(a, targets, pStep, bJiaXueSkill, bMuchAtt, bLog, m);
     if (bNeedFightTarget) {
-        ProcessEquipSpeAttrState(a.get(), targets, pStep, bLog);
-        BalanceStateCount(a.get(), bLog);
+        mgr.ProcessEquipSpeAttrState(a, targets, pStep, bLog);
+        mgr.BalanceStateCount(a, bLog);
     }
     for (std::size_t i = 0; i < 5 && i < targets.size() && i < pStep->lstResult.size(); ++i) {
         SVersifyFightResult& r = *pStep->lstResult[i];
@@ -510,22 +551,35 @@ bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<Ch
             static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(a->nHP) + pStep->nSrcHPRestore, a->nMaxHP));
     if (pStep->nSrcValue > 0)
         a->nHP = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(a->nHP) - pStep->nSrcValue, 0));
-    ProcessSkillSpeAttr_ByServerFight(a.get(), lstOpp, pStep);
+    mgr.ProcessSkillSpeAttr_ByServerFight(a, lstOpp, pStep);
     return true;
 }
 
-void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, std::vector<CharPtr>& lstTarget,
-                                             SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt, bool bLog,
-                                             Mods m) {
+}  // namespace
+
+bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<CharPtr>* lstOpp,
+                                          SVersifyFightData* pRecord, SVersifyFightDetail* pStep, CharPtr& pTarget,
+                                          int32_t nDamCount, bool bMuchAtt, bool bJiaXueSkill, bool bNeedFightTarget,
+                                          bool bPaTa, int32_t& nTargetPos, bool bLog, Mods m) {
+    (void)bPaTa;
+    const CharPtr* target = pTarget ? &pTarget : nullptr;
+    const bool bHit = Attack(*this, a.get(), lstOpp, pRecord, pStep, target, nDamCount, bMuchAtt, bJiaXueSkill,
+                             bNeedFightTarget, nTargetPos, bLog, m);
+    if (target && target != &pTarget) pTarget = *target;
+    return bHit;
+}
+
+void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
+                                             bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
     for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
         SVersifyFightResult& r = *pStep->lstResult[i];
-        if (!bJiaXue) BalanceMiss_World(a, lstTarget[i].get(), r, m, bLog);
-        BalanceDamage_World(a, lstTarget[i].get(), *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
+        if (!bJiaXue) BalanceMiss_World(a, lstTarget[i], r, m, bLog);
+        BalanceDamage_World(a, lstTarget[i], *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
     }
 }
 
-void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, std::vector<CharPtr>& lstTarget,
-                                                SVersifyFightDetail* pStep, bool bLog) {
+void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
+                                                bool bLog) {
     if (!a || !pStep || a->m_lstEquipSpeAttr.empty()) return;
     const CSpecialProTable* properties = CSpecialProTable::Instance();
     const CStatusTable* statuses = CStatusTable::Instance();
@@ -537,7 +591,7 @@ void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, std::v
         if (!status || status->m_bIfStatusAdvantageous) continue;
         const int32_t nSpecialType = CStatusTable::GetSpecialType(status->m_strSpecialType);
         for (std::size_t i = 0; i < 5 && i < lstTarget.size(); ++i) {
-            SVersifyFightCharData* t = lstTarget[i].get();
+            SVersifyFightCharData* t = lstTarget[i];
             if (!t || t->IsDied()) continue;
             // The draw is made for every living target, taken or not.
             if (GetFightRandMod(true, 0, bLog) >= pro->m_nRate) continue;
@@ -669,8 +723,9 @@ void ServerFightMgrEx::AutoFight() {
     Follow follow = Follow::None;
     int32_t n = 0;
     int32_t nCurFightTime = 0;
-    CharPtr attacker;
-    CharPtr target;
+    // Handles in the fighter lists, which stay as they are through the run.
+    const CharPtr* attacker = nullptr;
+    const CharPtr* target = nullptr;
     const std::vector<CharPtr>* opp = nullptr;
     bool bJiaXue = false;
     bool bMuchAtt = false;
@@ -679,6 +734,7 @@ void ServerFightMgrEx::AutoFight() {
     // The end test after a step said the fight goes on, and no HP has moved
     // since: the test at the next pass's start would say the same.
     bool bGoesOn = false;
+    const auto living = [](const CharPtr* c) { return c && Living(*c); };
 
     for (int32_t pass = 0; pass < 1000; ++pass) {
         int32_t nTargetPos = 0;
@@ -686,29 +742,30 @@ void ServerFightMgrEx::AutoFight() {
         if (follow != Follow::None) {
             if (n > 999) break;
             if (follow == Follow::Strike) {
-                SwapAttack(attacker, target);
+                std::swap(attacker, target);
                 nDamCount = 1;
                 bJiaXue = bMuchAtt = false;
-                opp = attacker && attacker->nPosition < 10 ? &monsters : &heroes;
+                opp = attacker && *attacker && (*attacker)->nPosition < 10 ? &monsters : &heroes;
             }
-            if (!Living(attacker)) break;
+            if (!living(attacker)) break;
+            SVersifyFightCharData* const a = attacker->get();
             if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
             auto step = Pool().NewStep();
-            step->nAttackPos = attacker->nPosition;
+            step->nAttackPos = a->nPosition;
             step->bJiaXue = bJiaXue;
-            step->bMyHero = attacker->nPosition < 10;
+            step->bMyHero = a->nPosition < 10;
             step->nFightTime = 1;
             step->bIsMutAtt = bMuchAtt;
             step->nSkillIndex = 0;
             step->nDamCount = static_cast<uint8_t>(nDamCount);
-            BalanceServerFight(attacker, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, false,
-                               false, nTargetPos, bLog, m);
+            Attack(*this, a, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, false, nTargetPos,
+                   bLog, m);
             record->lstFightDetail.push_back(std::move(step));
             m_lstStepRandIndex.push_back(m_nRandIndex);
             ++n;
             if (CheckServerFightOver(&heroes, &monsters, bWin)) break;
             bGoesOn = true;
-            if (CCharOtherData* ao = Other(attacker.get())) ao->m_bDoubleHit = ao->m_bStrike = false;
+            if (CCharOtherData* ao = Other(a)) ao->m_bDoubleHit = ao->m_bStrike = false;
             follow = Follow::None;
             continue;
         }
@@ -720,34 +777,35 @@ void ServerFightMgrEx::AutoFight() {
         if (!bGoesOn && CheckServerFightOver(&heroes, &monsters, bWin)) break;
         bGoesOn = false;
         int32_t slot = 0;
-        attacker = GetServerFightAttack(bLog, nCurFightTime, slot);
-        if (!Living(attacker)) break;
-        CCharOtherData* ao = Other(attacker.get());
+        attacker = NextAttacker(m_lstAllList, bLog, nCurFightTime, slot);
+        if (!living(attacker)) break;
+        SVersifyFightCharData* const a = attacker->get();
+        CCharOtherData* ao = Other(a);
         if (ao) {
             ao->m_eCurAttackType = eJueJiAct_None;
             ao->m_bUniqueSkill = false;
         }
-        const bool bRed = attacker->nPosition < 10;
+        const bool bRed = a->nPosition < 10;
         nDamCount = 0;
         bJiaXue = bMuchAtt = false;
         const auto s = static_cast<std::size_t>(slot);
-        const int64_t skillId = attacker->lstSkillID[s];
-        if (!attacker->lstSkillData[s] || skillId <= 0) continue;
+        const int64_t skillId = a->lstSkillID[s];
+        if (!a->lstSkillData[s] || skillId <= 0) continue;
         if (!CheckCharSkill(skillId, bJiaXue, bMuchAtt, nDamCount, bLog) || n > 999) break;
         opp = bJiaXue ? (bRed ? &heroes : &monsters) : (bRed ? &monsters : &heroes);
-        attacker->nSkillIndex = slot;
+        a->nSkillIndex = slot;
         for (const CharPtr& c : *opp) {
             if (!c) continue;
             if (c->lstSkillID[0] > 0) c->nSkillIndex = 0;
             else if (c->lstSkillID[1] > 0) c->nSkillIndex = 1;
         }
-        if (n > 999 || attacker->IsDied()) break;
+        if (n > 999 || a->IsDied()) break;
         if (m_bReFight) n += UF_TryUseItem(record.get(), n) ? 1 : 0;
         auto step = Pool().NewStep();
         step->bMyHero = bRed;
         step->bJiaXue = bJiaXue;
-        step->nAttackPos = attacker->nPosition;
-        step->nFightTime = attacker->nTempFightTime;
+        step->nAttackPos = a->nPosition;
+        step->nFightTime = a->nTempFightTime;
         step->bIsMutAtt = bMuchAtt;
         step->nDamCount = static_cast<uint8_t>(nDamCount);
         step->nSkillIndex = static_cast<int16_t>(slot);
@@ -759,9 +817,9 @@ void ServerFightMgrEx::AutoFight() {
                 cur->m_nCurActIndex = 0;
             }
         }
-        target.reset();
-        if (!BalanceServerFight(attacker, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, true,
-                                false, nTargetPos, bLog, m) ||
+        target = nullptr;
+        if (!Attack(*this, a, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, true, nTargetPos,
+                    bLog, m) ||
             nTargetPos < 0)
             continue;
         SVersifyFightDetail* const pStep = step.get();
@@ -777,25 +835,26 @@ void ServerFightMgrEx::AutoFight() {
                     (c->IsRed() ? pStep->sHeroCDTime : pStep->sMonsterCDTime)[static_cast<std::size_t>(i)] =
                         c->nSpeSpeedPer;
             }
-        if (!target) break;
-        if (const auto& time = attacker->vSkillTime[s]) {
+        if (!target || !*target) break;
+        SVersifyFightCharData* const t = target->get();
+        if (const auto& time = a->vSkillTime[s]) {
             nCurFightTime = time->nTempFightTime;
             time->nTempFightTime = WrapAdd(time->nTempFightTime, time->nCDTime);
         }
-        BalanceSpeedStateCount(attacker.get(), bLog);
-        attacker->nSkillIndex = slot;
-        CCharOtherData* to = Other(target.get());
+        BalanceSpeedStateCount(a, bLog);
+        a->nSkillIndex = slot;
+        CCharOtherData* to = Other(t);
         bool bStrikeSet = false;
         bool bDoubleSet = false;
         // No follow-up is drawn for two fighters that cannot follow up on each other.
-        if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(target.get(), attacker.get())) {
-            if (StrikesBack(*this, target.get(), attacker.get(), m)) {
+        if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
+            if (StrikesBack(*this, t, a, m)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
                 pStep->bNeedStrike = true;
                 bStrikeSet = true;
                 follow = Follow::Strike;
-            } else if (HitsTwice(*this, attacker.get(), target.get(), m)) {
+            } else if (HitsTwice(*this, a, t, m)) {
                 if (ao) ao->m_bDoubleHit = true;
                 pStep->bNeedDoubleHit = true;
                 bDoubleSet = true;
@@ -805,7 +864,7 @@ void ServerFightMgrEx::AutoFight() {
         if (!bStrikeSet && !bDoubleSet) {
             if (ao) ao->m_bStrike = ao->m_bDoubleHit = false;
             if (ao) ao->m_eCurAttackType = eJueJiAct_None;
-            if (to && Living(target)) to->m_eCurAttackType = eJueJiAct_None;
+            if (to && !t->IsDied()) to->m_eCurAttackType = eJueJiAct_None;
         }
     }
 

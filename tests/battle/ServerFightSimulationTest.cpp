@@ -218,6 +218,42 @@ TEST_F(ServerFightSimulationTest, GoldenFight) {
     EXPECT_EQ(CountedBody(*Mgr().m_pFightData), first) << "a second run on the same fighters";
 }
 
+TEST_F(ServerFightSimulationTest, StepsAndResultsKeptFromARunStayAsTheyWereThroughTheNextRuns) {
+    // A run writes its steps and results where the run before it wrote
+    // them; whatever a caller still holds of a run keeps its values.
+    const auto resultBytes = [](const SVersifyFightResult& r) {
+        std::vector<uint8_t> out(64, 0);
+        NativeCursor p(out.data(), out.size());
+        r.WriteEx(p);
+        out.resize(static_cast<std::size_t>(p.pos - out.data()));
+        return out;
+    };
+    const std::vector<int32_t> otherValues(kGoldenValues.size(), 0);
+    AddGoldenFighters();
+    Run(kGoldenValues);
+    SVersifyFightData kept;  // the run's steps alone, shared with its record
+    kept.lstFightDetail = Steps();
+    const std::vector<uint8_t> golden = CountedBody(kept);
+    SVersifyFightDetail::ResultPtr result = Steps().back()->lstResult.front();
+    const std::vector<uint8_t> lastResult = resultBytes(*result);
+
+    Run(otherValues);
+    {
+        SVersifyFightData other;
+        other.lstFightDetail = Steps();
+        EXPECT_NE(CountedBody(other), golden) << "the fixture must change the fight";
+    }
+    EXPECT_EQ(CountedBody(kept), golden) << "the steps held through a run";
+    kept.lstFightDetail.clear();
+    Run(kGoldenValues);
+    Run(otherValues);
+    EXPECT_EQ(resultBytes(*result), lastResult) << "a result held alone through two runs";
+    result.reset();
+    Run(kGoldenValues);
+    kept.lstFightDetail = Steps();
+    EXPECT_EQ(CountedBody(kept), golden) << "nothing held: the same fight again";
+}
+
 TEST_F(ServerFightSimulationTest, AnAttributeChangedBetweenRunsCountsInTheNextRun) {
     // A run remembers its fighters' sums; neither a read after it nor the
     // next run may see what it remembered.
