@@ -146,8 +146,11 @@ TEST_F(VrelNetPluginConnectTest, RetriesKeepTheAttemptAndTheBackUpIsReachedWithi
     EXPECT_TRUE(backup0.WaitForConnections(1));
 
     ASSERT_TRUE(VrelNetPlugin::IsConnected(1));
-    EXPECT_GE(connects1, 3);              // retried while the first address was silent...
-    EXPECT_EQ(backup1.Connections(), 1);  // ...and the one attempt went on to the back-up
+    EXPECT_GE(connects1, 3);  // retried while the first address was silent...
+    // ...and the one attempt went on to the back-up (whose accept may come a
+    // moment after the client sees its connection).
+    EXPECT_TRUE(backup1.WaitForConnections(1));
+    EXPECT_EQ(backup1.Connections(), 1);
     EXPECT_LT(longestFrame, 50);
 }
 
