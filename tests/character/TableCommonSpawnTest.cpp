@@ -28,6 +28,7 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/LoadingBar.h"
 #include "testsupport/WindowTable.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
@@ -429,6 +430,7 @@ TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
 
 TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources) {
     using Percent = float;
+    const test::LoadingBar bar;
     TableCommon::CalcLoadPercent();  // no preload table: nothing
     EXPECT_EQ(TableCommon::iCount(), 0);
     auto& preload = Registered<CPreloadResourceTable>(
@@ -448,13 +450,13 @@ TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources
     for (int32_t call = 1; call <= 14; ++call) {
         TableCommon::CalcLoadPercent();
         const Percent want = std::min(from + (to - from) * static_cast<float>(call) / 12.0f, to);
-        EXPECT_FLOAT_EQ(launch.LoadPercent(), want) << call;
+        EXPECT_FLOAT_EQ(bar.Value(), want) << call;
     }
     EXPECT_EQ(TableCommon::iCount(), 14);
     // The fourth object of 3 types and 10 necessary resources.
     TableCommon::Reset();
     for (int32_t call = 0; call < 4; ++call) TableCommon::CalcLoadPercent();
-    EXPECT_FLOAT_EQ(launch.LoadPercent(), from + (to - from) * 4.0f / 12.0f);
+    EXPECT_FLOAT_EQ(bar.Value(), from + (to - from) * 4.0f / 12.0f);
 }
 
 TEST_F(TableCommonSpawnTest, PreloadingMakesPersistentEntitiesOfModelsBonesAndEffects) {
