@@ -41,6 +41,10 @@ public:
     // The name plate switch the display reads.
     void ShowName(bool bShow) override { m_bShowName = bShow; }
     bool IsNameShown() const { return m_bShowName; }
+    // A fighter shows no status row; a status with an icon shows it among
+    // the status effects of its name plate.
+    using CBiology::UpdateStatusIcon;
+    void UpdateStatusIcon(const std::vector<int32_t>& lstStatus, int32_t nStatusID) override;
 
     // Stands on a fixed map point (its unique id is the point id).
     bool m_bOldMapPoint = false;
