@@ -77,6 +77,10 @@ void CMonster::ChangeNameState() {
     m_NameModule->ShowStatusEff(false);
 }
 
+void CMonster::ShowName(bool bShow) {
+    if (m_NameModule) m_NameModule->IsShowName(bShow);
+}
+
 void CMonster::UpdateStatusIcon(const std::vector<int32_t>& /*lstStatus*/, int32_t nStatusID) {
     if (!m_NameModule) return;
     if (m_NameModule->IsShowStatus()) m_NameModule->HideStatus(true);

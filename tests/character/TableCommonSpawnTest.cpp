@@ -30,6 +30,7 @@
 #include "testsupport/CapturedLog.h"
 #include "testsupport/LoadingBar.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/HUDTestKit.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -384,14 +385,24 @@ TEST_F(TableCommonSpawnTest, RevealingPointsShowsTheirNames) {
     auto near = GameMonsterMgr::GetInstance().Get(1);
     auto far = GameMonsterMgr::GetInstance().Get(2);
     ASSERT_TRUE(near && far);
-    near->ShowName(false);
-    far->ShowName(false);
+    // The monsters' name plates, copies of the head-up window's template
+    // (whose windows deal their decks from the default source).
+    platform::SetRandomSource(nullptr);
+    test::InstallHUDWindow();
+    platform::SetRandomSource(m_random);
+    for (const auto& monster : {near, far}) {
+        if (!monster->m_NameModule) monster->m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+        ASSERT_TRUE(monster->m_NameModule);
+        monster->ShowName(false);
+        ASSERT_FALSE(monster->m_NameModule->NameShown());
+    }
     role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(10.0f)._lVal);  // a radius of 5
     Common().CheckMapPointIsMask(fog.get(), platform::Vector3{0, 0, 0});
     EXPECT_TRUE(fog->IsMask(1));
     EXPECT_FALSE(fog->IsMask(2));
-    EXPECT_TRUE(near->IsNameShown());
-    EXPECT_FALSE(far->IsNameShown());
+    EXPECT_TRUE(near->m_NameModule->NameShown());
+    EXPECT_FALSE(far->m_NameModule->NameShown());
+    for (const auto& monster : {near, far}) BiologyHUDLogic::Remove(monster->m_NameModule);
 }
 
 TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
