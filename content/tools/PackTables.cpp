@@ -45,6 +45,7 @@
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/SceneComponents.h"
+#include "platform/Texture2D.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "scene/EntityBaseInfo.h"
@@ -215,8 +216,8 @@ std::vector<uint8_t> SceneCfgFile(const std::vector<Manifest::StaticEntity>& ent
             for (const ResInfo& res : manifest.resources) {
                 if (res.nResID != entity.uResID) continue;
                 info->m_eResType = res.iType;
-                // Named after its resource: an unnamed entity would pass for
-                // the scene's current block, whose light maps are required.
+                // Named after its resource: the block's light maps are
+                // named after it ("<name>_time1" to "_time4").
                 info->m_strName = res.strName;
                 const auto children = manifest.children.find(res.strName);
                 if (children == manifest.children.end()) continue;
@@ -283,6 +284,19 @@ std::vector<uint8_t> SoundBundle(const std::string& name) {
     return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 
+// A scene block's light map for one time of day: the colour map and the
+// shadow mask the scene hands the renderer (a texel each).
+std::vector<uint8_t> LightMapBundle(const std::string& name) {
+    auto object = platform::GameObject::Create(name);
+    auto& holder = object->AddComponent<platform::Texture2DHolder>();
+    for (const char* part : {"_light", "_shadowmask"}) {
+        auto texture = std::make_shared<platform::Texture2D>(1, 1);
+        texture->name = name + part;
+        holder.texs.push_back(std::move(texture));
+    }
+    return platform::AssetBundleWriter().AddObject(*object).Finish();
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
@@ -329,10 +343,11 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
     SceneCfg::RegBlockFactories();
     for (ResInfo& info : manifest.resources) {
         const std::vector<uint8_t> bundle =
-            info.iType == eRT_SceneCfg ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
-            : info.iType == eRT_Bone   ? BoneModelBundle(info.strName, manifest.clips)
-            : info.iType == eRT_Sound  ? SoundBundle(info.strName)
-                                       : ObjectBundle(info.strName, manifest.children[info.strName]);
+            info.iType == eRT_SceneCfg   ? Bundle(info.strName, SceneCfgFile(manifest.entities[info.strName], manifest))
+            : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest.clips)
+            : info.iType == eRT_Sound    ? SoundBundle(info.strName)
+            : info.iType == eRT_LightMap ? LightMapBundle(info.strName)
+                                         : ObjectBundle(info.strName, manifest.children[info.strName]);
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;
         info.Save(index);

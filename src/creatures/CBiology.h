@@ -624,13 +624,8 @@ public:
     float m_Fomat = 0.0f;
     float newFomat = 0.0f;
     StrikeType StrikeTypes = eStrikeType_Normal;
-    // The camera freeze last asked by a shake point (on or off, speed and
-    // distance), for the main camera to follow.
     // Whether an NPC's name shows on its plate; the NPC class keeps it.
     bool m_bShowName = true;
-    bool m_bCameraFrozen = false;
-    float m_fShakeSpeed = 5.0f;
-    float m_fShakeDistance = 0.5f;
 
 protected:
     // The entity that carries the position (mount, else body) and the one that

@@ -306,9 +306,6 @@ void CBiology::ProcessOnShakeCameraFeedback(float /*fTime*/, float /*fDTime*/, c
         } else {
             DebugCustom::LogWarning("震屏点字串错误");
         }
-        m_bCameraFrozen = true;
-        m_fShakeSpeed = fSpeed;
-        m_fShakeDistance = fDistance;
         GameMainCamera::getSingleton()->FreezePlayerPos(true, fSpeed, fDistance);
     }
     if (strAction.find("ShakePointEnd") != std::string::npos) {
@@ -318,9 +315,6 @@ void CBiology::ProcessOnShakeCameraFeedback(float /*fTime*/, float /*fDTime*/, c
         } else {
             DebugCustom::LogWarning("震屏点字串错误 ");
         }
-        m_bCameraFrozen = false;
-        m_fShakeSpeed = fSpeed;
-        m_fShakeDistance = 0.0f;
         GameMainCamera::getSingleton()->FreezePlayerPos(false, fSpeed, 0.0f);
     }
 }

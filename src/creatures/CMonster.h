@@ -38,9 +38,12 @@ public:
         InBattle = bInBattle;
     }
 
-    // The name plate switch the display reads.
-    void ShowName(bool bShow) override { m_bShowName = bShow; }
-    bool IsNameShown() const { return m_bShowName; }
+    // Shows or hides the name on the name plate.
+    void ShowName(bool bShow) override;
+    // A fighter shows no status row; a status with an icon shows it among
+    // the status effects of its name plate.
+    using CBiology::UpdateStatusIcon;
+    void UpdateStatusIcon(const std::vector<int32_t>& lstStatus, int32_t nStatusID) override;
 
     // Stands on a fixed map point (its unique id is the point id).
     bool m_bOldMapPoint = false;

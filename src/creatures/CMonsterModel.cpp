@@ -19,6 +19,7 @@
 #include "scene/SceneManager.h"
 #include "tables/CEquipTable.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CStatusTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "tables/SceneInfo.h"
 #include "world/GameEffectMgr.h"
@@ -74,6 +75,19 @@ void CMonster::ChangeNameState() {
     if (!m_NameModule) return;
     m_NameModule->HideStatus(true);
     m_NameModule->ShowStatusEff(false);
+}
+
+void CMonster::ShowName(bool bShow) {
+    if (m_NameModule) m_NameModule->IsShowName(bShow);
+}
+
+void CMonster::UpdateStatusIcon(const std::vector<int32_t>& /*lstStatus*/, int32_t nStatusID) {
+    if (!m_NameModule) return;
+    if (m_NameModule->IsShowStatus()) m_NameModule->HideStatus(true);
+    if (nStatusID < 1) return;
+    const CStatusTable* table = CStatusTable::Instance();
+    const CStatusPair* row = table ? table->GetStatusPair(nStatusID) : nullptr;
+    if (row && !row->m_strIconName.empty()) m_NameModule->SetStatusEffPic(row->m_strIconName);
 }
 
 void CMonster::ShowLive(bool bShow) {

@@ -535,7 +535,6 @@ void GameLaunch::CalcLoadPercent(eResLoadStage eNext, eResLoadStage ePrev, int32
 }
 
 void GameLaunch::DrawResLoadeInfo(float fPercent) {
-    m_fLoadPercent = fPercent;
     const auto logo = FindOnce(m_GameLogoInfo, "Slider_Logo");
     if (!logo) return;
     logo->SetActive(true);

@@ -130,8 +130,6 @@ public:
     // Hides the connection warning, and from 9 s after the first call shows
     // it while the login information has not arrived.
     void WarnNetConnectState(float fTime);
-    // The last percent drawn (also without a loading bar).
-    float LoadPercent() const { return m_fLoadPercent; }
 
     // ---- Callbacks and counters --------------------------------------------------
     void SetCallBackWhenDataLoaded(std::function<void()> callback) {
@@ -192,7 +190,6 @@ private:
     std::string m_strWaitingStage;
     float m_fWaitingSince = -1.0f;
     bool m_bTimeOutLogged = false;
-    float m_fLoadPercent = 0.0f;
 };
 
 }  // namespace tolvane

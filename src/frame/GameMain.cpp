@@ -241,7 +241,6 @@ void GameMain::CloseLogo() {
 void GameMain::ChangeMainRoleAndAvatar(int32_t nShowType) {
     if (!m_GameMainPlayer) return;
     const bool bShow = nShowType >= 1 && nShowType <= 4;
-    m_GameMainPlayer->SetVisible(bShow);
     if (const DynamicEntity* body = m_GameMainPlayer->GetEntity())
         if (const auto& object = body->GetObject()) object->SetActive(bShow);
     if (const auto avatar = m_GameMainPlayer->AvatarBiology())
@@ -300,9 +299,8 @@ void GameMain::UpdateBugInfo(const std::string& strBugInfo) {
 
 // ---- Hooks and flags --------------------------------------------------------------
 
-void GameMain::UseChannelSDK_SetMainOBJ(std::shared_ptr<platform::GameObject> obj) {
+void GameMain::UseChannelSDK_SetMainOBJ(const std::shared_ptr<platform::GameObject>& obj) {
     if (obj) UseChannelSDK = false;
-    m_ChannelSDKObject = std::move(obj);
 }
 
 void GameMain::ReqEnterWorld(int16_t shWhichSlot, uint64_t ulCharacterID, ReqEnterWorldTimeoutCheck callback) {

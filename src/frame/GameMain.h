@@ -168,9 +168,9 @@ public:
     const std::shared_ptr<LoadProcessInfo>& GetSceneProcessInfo() const { return m_sceneProcessInfo; }
 
     // ---- Hooks and flags -----------------------------------------------------
-    // The scene object that carries the channel SDK's callbacks.
-    void UseChannelSDK_SetMainOBJ(std::shared_ptr<platform::GameObject> obj);
-    const std::shared_ptr<platform::GameObject>& GetChannelSDKObject() const { return m_ChannelSDKObject; }
+    // The boot object hands itself over outside local mode; any object
+    // switches the channel SDK off.
+    void UseChannelSDK_SetMainOBJ(const std::shared_ptr<platform::GameObject>& obj);
     bool UseChannelSDK = false;
     using TestInUserInfo = std::function<void(const std::string&)>;
     void SetCallBackOnTestInUserInfo(TestInUserInfo callback) { m_CallBackTestInUserInfo = std::move(callback); }
@@ -530,8 +530,6 @@ public:
     uint32_t m_uOldMapID = 0;
     uint32_t m_uNewMapID = 0;
     bool m_bInitColor = false;
-    // The fight map the last EnterFightMap went to; -1 before the first.
-    int32_t m_nLastEnterFightMapID = -1;
 
 private:
     friend class StaticInstance<GameMain>;
@@ -543,7 +541,6 @@ private:
     eGameState m_eGameState = eGameState::eLoadGameFirstData;
     stChangeLandInfo m_stChangeLandInfo;
     std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo;
-    std::shared_ptr<platform::GameObject> m_ChannelSDKObject;
     TestInUserInfo m_CallBackTestInUserInfo;
     ReqEnterWorldTimeoutCheck m_FunCallReqEnterWorldTimeoutCheckInvoker;
 };

@@ -45,7 +45,6 @@ void GameMain::EnterFightMap(int32_t nFightMapID, int32_t nParam) {
     }
     const int32_t nOld = hub.m_nCurMapID;
     hub.m_nCurMapID = nFight;
-    m_nLastEnterFightMapID = nFight;
     const CWorldMapCfgPair* fight = maps->GetWorldMapCfgPair(nFight);
     if (!fight) {
         DebugCustom::LogError("not find fightmap:" + IntToString(nFight));

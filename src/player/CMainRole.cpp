@@ -234,7 +234,7 @@ void CMainRole::ApplyDataFile() {
     CheckVIPFightSpeed();
     if (const MasterDataInfo* master = m_charinfo->m_masterinfo) {
         m_cMainRoleStatus.InitStatus(master->m_dicMainRoleStatus);
-        UpdateStatusIcon(&m_cMainRoleStatus.GetStatusList(), 0);
+        UpdateStatusIcon(m_cMainRoleStatus.GetStatusList(), 0);
     }
 }
 

@@ -128,8 +128,6 @@ public:
     // The current map is the treasure-house map.
     bool IsInTHouseMap() const;
     platform::Vector3 GetPosition() const { return GetPos(); }
-    void SetVisible(bool bVisible) { m_bVisible = bVisible; }
-    bool IsVisible() const { return m_bVisible; }
 
     // ---- construction, reset and entering the world ----
 
@@ -687,7 +685,6 @@ private:
     std::unique_ptr<CharInfo> m_charinfo;
     std::shared_ptr<CHero> m_pMainHero;
 
-    bool m_bVisible = true;
     // The model's event hook, taken once the entity exists.
     platform::ComponentRef<GameObjectHelper> m_pHelper;
 
@@ -771,7 +768,10 @@ public:
     // The buff list (1302); page 0 replaces every status, later pages add.
     bool InitBufferList(MsgBase& msg);
     void InitBufferList(const std::vector<CMRStatusInfo>* lstBuffList, int32_t nIndex);
-    virtual void UpdateStatusIcon(const std::vector<int32_t>* lstStatus, int32_t nStatusID);
+    // The status pictures and the name on the role's name display; an empty
+    // list hides both.
+    using CBiology::UpdateStatusIcon;
+    void UpdateStatusIcon(const std::vector<int32_t>& lstStatus, int32_t nStatusID) override;
     // The expiry pass, every m_fdelay_check_status_time seconds of frames.
     virtual void CheckCharaBodyStatusClear(float fTime, float fDTime);
     bool CheckTournTopOneBuff() const;
@@ -782,9 +782,6 @@ public:
     }
     CMainRoleStatus& GetMainRoleStatus() { return m_cMainRoleStatus; }
     const CMainRoleStatus& GetMainRoleStatus() const { return m_cMainRoleStatus; }
-    const SStatusIconView& GetStatusIconView() const { return m_sStatusIcons; }
-    // Effects bound to the role by the buffs it received, in order.
-    const std::vector<int32_t>& GetBoundEffects() const { return m_lstBoundEffects; }
 
     int32_t GetBufferFightSpeedChange() const { return m_cMainRoleStatus.m_fBuff_FightSpeed; }
     float GetBufferExpMutChange() const { return m_cMainRoleStatus.m_fBuff_ExpMut; }
@@ -846,8 +843,6 @@ private:
     void UpdateStatus(float fTime, float fElsp);
 
     CMainRoleStatus m_cMainRoleStatus{this};
-    SStatusIconView m_sStatusIcons;
-    std::vector<int32_t> m_lstBoundEffects;
     std::vector<int32_t> m_lstKillStatus;
     float m_fCheckStatusTime = 0.0f;
 

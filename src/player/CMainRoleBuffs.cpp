@@ -12,6 +12,7 @@
 #include "character/CharRecords.h"
 #include "character/MasterDataInfo.h"
 #include "core/GlobleConfig.h"
+#include "creatures/BiologyHUDLogic.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/exploration/MainProbeLogic.h"
 #include "messages/MapMessages.h"
@@ -21,11 +22,15 @@
 #include "tables/CDiamondTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIUpdate.h"
+#include "world/GameEffectMgr.h"
 #include "world/Window.h"
 
 namespace tolvane {
 
 namespace {
+
+// The picture slots over the head a refresh empties beyond a short list.
+constexpr int32_t kStatusPicSlots = 5;
 
 const CAltarBuffPair* BuffRow(int32_t nBuffID) {
     const CAltarBuffTable* table = CAltarBuffTable::Instance();
@@ -38,7 +43,7 @@ void CMainRole::AddBuffer(int32_t nBuffID) {
     if (IsDied()) return;
     if (!m_cMainRoleStatus.ApplyStatus(nBuffID)) return;
     ShowGetBufferTips(nBuffID, true);
-    UpdateStatusIcon(&m_cMainRoleStatus.GetStatusList(), 0);
+    UpdateStatusIcon(m_cMainRoleStatus.GetStatusList(), 0);
 }
 
 bool CMainRole::CanAddBuffer(int32_t nBuffID) const {
@@ -51,7 +56,9 @@ void CMainRole::ShowGetBufferTips(int32_t nBufferID, bool bAdd) {
     const CAltarBuffPair* row = BuffRow(nBufferID);
     if (!row) return;
     MessageTipsLogic::ShowTips(RoleText(eRoleText::GetBuffer) + row->m_strName);
-    if (row->m_nEffectID > 0) m_lstBoundEffects.push_back(row->m_nEffectID);
+    if (row->m_nEffectID > 0)
+        GameEffectMgr::GetInstance().CreateBindEffect(static_cast<uint32_t>(row->m_nEffectID), shared_from_this(), 0.0f,
+                                                      1.0f, 1.0f);
 }
 
 bool CMainRole::InitBufferList(MsgBase& msg) {
@@ -68,37 +75,36 @@ void CMainRole::InitBufferList(const std::vector<CMRStatusInfo>* lstBuffList, in
     } else {
         for (const CMRStatusInfo& status : *lstBuffList) m_cMainRoleStatus.ApplyStatus(&status);
     }
-    UpdateStatusIcon(&m_cMainRoleStatus.GetStatusList(), 0);
+    UpdateStatusIcon(m_cMainRoleStatus.GetStatusList(), 0);
     CheckShowTournTopOneEffect();
 }
 
-void CMainRole::UpdateStatusIcon(const std::vector<int32_t>* lstStatus, int32_t nStatusID) {
-    (void)nStatusID;
-    SStatusIconView& view = m_sStatusIcons;
-    if (lstStatus && !lstStatus->empty()) {
-        view.bNameVisible = true;
-        view.bPicturesShown = true;
-        const int32_t nTopOne = CommonXML::Instance().m_sTournCfg.nTopOneBuffID;
-        if (view.lstSlots.size() < lstStatus->size()) view.lstSlots.resize(lstStatus->size());
-        for (std::size_t i = 0; i < lstStatus->size(); ++i) {
-            SStatusIconView::Slot& slot = view.lstSlots[i];
-            const int32_t nID = (*lstStatus)[i];
-            // The tournament title is drawn by its own effect, not a picture.
-            if (nID == nTopOne) {
-                slot = {};
-                continue;
-            }
-            const CAltarBuffPair* row = BuffRow(nID);
-            slot.strIcon = row ? row->m_strIconName : std::string();
-            slot.bVisible = true;
-        }
-        if (lstStatus->size() <= 4)
-            for (std::size_t i = lstStatus->size(); i < 5; ++i) view.lstSlots[i] = {};
-    } else {
-        view.bNameVisible = false;
-        view.bPicturesShown = false;
-    }
+void CMainRole::UpdateStatusIcon(const std::vector<int32_t>& lstStatus, int32_t /*nStatusID*/) {
     UIUpdate::Instance().m_bNeedUpdateUI = true;
+    BiologyHUDLogic* hud = m_NameModule.get();
+    if (!hud) return;
+    if (lstStatus.empty()) {
+        hud->IsShowName(false);
+        if (hud->IsShowStatus()) hud->HideStatus(true);
+        return;
+    }
+    hud->SetNameVisible(true);
+    hud->IsShowName(true);
+    if (!hud->IsShowStatus()) hud->HideStatus(false);
+    const int32_t nTopOne = CommonXML::Instance().m_sTournCfg.nTopOneBuffID;
+    const int32_t nCount = static_cast<int32_t>(lstStatus.size());
+    for (int32_t i = 0; i < nCount; ++i) {
+        const int32_t nID = lstStatus[static_cast<std::size_t>(i)];
+        // The tournament title is drawn by its own effect, not a picture.
+        if (nID == nTopOne) {
+            hud->SetStatusPic(i, std::string(), false);
+            continue;
+        }
+        const CAltarBuffPair* row = BuffRow(nID);
+        hud->SetStatusPic(i, row ? row->m_strIconName : std::string(), true);
+    }
+    if (nCount >= kStatusPicSlots) return;
+    for (int32_t i = nCount; i < kStatusPicSlots; ++i) hud->SetStatusPic(i, std::string(), false);
 }
 
 void CMainRole::CheckCharaBodyStatusClear(float fTime, float fDTime) {
@@ -106,7 +112,7 @@ void CMainRole::CheckCharaBodyStatusClear(float fTime, float fDTime) {
     (void)fDTime;
     if (m_cMainRoleStatus.GetStatusNumber() == 0) return;
     m_lstKillStatus.clear();
-    if (m_cMainRoleStatus.CheckStatusClear(m_lstKillStatus)) UpdateStatusIcon(&m_cMainRoleStatus.GetStatusList(), 0);
+    if (m_cMainRoleStatus.CheckStatusClear(m_lstKillStatus)) UpdateStatusIcon(m_cMainRoleStatus.GetStatusList(), 0);
     // The field screen's buff icons count down with the role's statuses.
     if (MainProbeLogic* hud = Window<MainProbeLogic>()) hud->UpdateBufferTime();
 }
@@ -121,10 +127,12 @@ bool CMainRole::CheckTournTopOneBuff() const {
 
 void CMainRole::CheckShowTournTopOneEffect() {
     if (!m_bOpenTourn) return;
+    BiologyHUDLogic* hud = m_NameModule.get();
+    if (!hud) return;
     const bool bTopOne = CheckTournTopOneBuff();
-    m_sStatusIcons.bNameVisible = bTopOne;
-    m_sStatusIcons.strTitleEffect = CommonXML::Instance().m_sTournCfg.strEffectName;
-    m_sStatusIcons.bTitleEffectVisible = bTopOne;
+    hud->IsShowName(bTopOne);
+    hud->CreateTitle(CommonXML::Instance().m_sTournCfg.strEffectName, false, false, true);
+    hud->HideTitle(!bTopOne);
 }
 
 // ---- saved statuses -----------------------------------------------------------------

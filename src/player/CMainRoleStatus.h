@@ -82,19 +82,4 @@ private:
     CMainRole* m_pOwner;
 };
 
-// The status pictures over the role's head: the name shown with them, and
-// one picture slot per running status (at least five slots).
-struct SStatusIconView {
-    struct Slot {
-        std::string strIcon;
-        bool bVisible = false;
-    };
-    bool bNameVisible = false;
-    bool bPicturesShown = false;
-    std::vector<Slot> lstSlots = std::vector<Slot>(5);
-    // The tournament title over the name, shown with the top-one buff.
-    std::string strTitleEffect;
-    bool bTitleEffectVisible = false;
-};
-
 }  // namespace tolvane

@@ -28,7 +28,9 @@
 #include "tables/CSceneMapPointTable.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/LoadingBar.h"
 #include "testsupport/WindowTable.h"
+#include "testsupport/game/HUDTestKit.h"
 #include "world/GameItemMgr.h"
 #include "world/GameMonsterMgr.h"
 #include "world/GameNpcMgr.h"
@@ -383,14 +385,24 @@ TEST_F(TableCommonSpawnTest, RevealingPointsShowsTheirNames) {
     auto near = GameMonsterMgr::GetInstance().Get(1);
     auto far = GameMonsterMgr::GetInstance().Get(2);
     ASSERT_TRUE(near && far);
-    near->ShowName(false);
-    far->ShowName(false);
+    // The monsters' name plates, copies of the head-up window's template
+    // (whose windows deal their decks from the default source).
+    platform::SetRandomSource(nullptr);
+    test::InstallHUDWindow();
+    platform::SetRandomSource(m_random);
+    for (const auto& monster : {near, far}) {
+        if (!monster->m_NameModule) monster->m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+        ASSERT_TRUE(monster->m_NameModule);
+        monster->ShowName(false);
+        ASSERT_FALSE(monster->m_NameModule->NameShown());
+    }
     role->SetCharAttr(eCharAttr_View, DataWeight::SingleUnion::FromFloat(10.0f)._lVal);  // a radius of 5
     Common().CheckMapPointIsMask(fog.get(), platform::Vector3{0, 0, 0});
     EXPECT_TRUE(fog->IsMask(1));
     EXPECT_FALSE(fog->IsMask(2));
-    EXPECT_TRUE(near->IsNameShown());
-    EXPECT_FALSE(far->IsNameShown());
+    EXPECT_TRUE(near->m_NameModule->NameShown());
+    EXPECT_FALSE(far->m_NameModule->NameShown());
+    for (const auto& monster : {near, far}) BiologyHUDLogic::Remove(monster->m_NameModule);
 }
 
 TEST_F(TableCommonSpawnTest, BuildingNpcsHideTheTaskNpcsNotShown) {
@@ -429,6 +441,7 @@ TEST_F(TableCommonSpawnTest, NavigationCollidersTransportOnceTheRoleLeftOne) {
 
 TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources) {
     using Percent = float;
+    const test::LoadingBar bar;
     TableCommon::CalcLoadPercent();  // no preload table: nothing
     EXPECT_EQ(TableCommon::iCount(), 0);
     auto& preload = Registered<CPreloadResourceTable>(
@@ -448,13 +461,13 @@ TEST_F(TableCommonSpawnTest, TheLoadingBarAdvancesOverTypesAndNecessaryResources
     for (int32_t call = 1; call <= 14; ++call) {
         TableCommon::CalcLoadPercent();
         const Percent want = std::min(from + (to - from) * static_cast<float>(call) / 12.0f, to);
-        EXPECT_FLOAT_EQ(launch.LoadPercent(), want) << call;
+        EXPECT_FLOAT_EQ(bar.Value(), want) << call;
     }
     EXPECT_EQ(TableCommon::iCount(), 14);
     // The fourth object of 3 types and 10 necessary resources.
     TableCommon::Reset();
     for (int32_t call = 0; call < 4; ++call) TableCommon::CalcLoadPercent();
-    EXPECT_FLOAT_EQ(launch.LoadPercent(), from + (to - from) * 4.0f / 12.0f);
+    EXPECT_FLOAT_EQ(bar.Value(), from + (to - from) * 4.0f / 12.0f);
 }
 
 TEST_F(TableCommonSpawnTest, PreloadingMakesPersistentEntitiesOfModelsBonesAndEffects) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,8 +9,10 @@
 #include "core/GlobleConfig.h"
 #include "creatures/CBiology.h"
 #include "creatures/MoveState.h"
+#include "environment/GameMainCamera.h"
 #include "fight/Fight.h"
 #include "frame/GameMain.h"
+#include "platform/NamedTweens.h"
 #include "scene/AStar.h"
 #include "scene/TerrainBlocks.h"
 #include "settings/CommonXML.h"
@@ -214,44 +217,63 @@ TEST_F(CreatureMoveTest, AMoveWithoutAModelOnlyLogsForMonsters) {
 
 // ---- Shake points -----------------------------------------------------------------------------
 
-TEST(CreatureShakePoint, TheMainRoleReadsSpeedAndDistanceAndFallsBackOnMalformedTexts) {
-    platform::ResetProcessState();
+TEST_F(CreatureMoveTest, AShakePointNudgesTheCameraAlongTheMainRolesFacingAtTheTextsSpeed) {
+    auto role = InstallMainRole({4.0f, 0.0f, 6.0f});
+    role->m_ent = Model("mdl_body", eDynamicEntity, false, role);
+    LoadAll();
+    ASSERT_TRUE(role->GetEntity());
+    role->SetNewRot(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    const Vector3 forward = role->GetForward();
+    ASSERT_NEAR(forward.x, 1.0f, 1e-4f);
+    GameMainCamera* camera = GameMainCamera::getSingleton();
     struct Case {
         std::string text;
-        bool frozen;
+        float from;  // the nudge before, along the facing
+        float to;    // the nudge it tweens to
         float speed;
-        float distance;
         std::string warning;
     };
     const Case cases[] = {
-        {"ShakePointStart|3|0.25", true, 3.0f, 0.25f, ""},
-        {"ShakePointStart|3", true, 5.0f, 0.5f, "震屏点字串错误"},
-        {"ShakePointStart|fast|1|2", true, 5.0f, 0.5f, "震屏点字串错误"},
-        {"ShakePointEnd|2", false, 2.0f, 0.0f, ""},
-        {"ShakePointEnd", false, 5.0f, 0.0f, "震屏点字串错误 "},
+        {"ShakePointStart|3|0.25", 0.0f, 0.25f, 3.0f, ""},
+        {"ShakePointStart|3", 0.0f, 0.5f, 5.0f, "震屏点字串错误"},
+        {"ShakePointStart|fast|1|2", 0.0f, 0.5f, 5.0f, "震屏点字串错误"},
+        {"ShakePointEnd|2", 0.5f, 0.0f, 2.0f, ""},
+        {"ShakePointEnd", 0.5f, 0.0f, 5.0f, "震屏点字串错误 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        TestCreature role(1, tEntity_Class_Player);
-        role.mainRole = true;
-        role.m_bCameraFrozen = !c.frozen;
+        camera->m_vShakePos = forward * c.from;
         CapturedLog log;
-        role.ProcessOnShakeCameraFeedback(0.0f, 0.0f, c.text);
-        EXPECT_EQ(role.m_bCameraFrozen, c.frozen);
-        EXPECT_FLOAT_EQ(role.m_fShakeSpeed, c.speed);
-        EXPECT_FLOAT_EQ(role.m_fShakeDistance, c.distance);
+        role->ProcessOnShakeCameraFeedback(0.0f, 0.0f, c.text);
         const auto warnings = log.Texts(LogLevel::Warning);
         if (c.warning.empty()) {
             EXPECT_TRUE(warnings.empty());
         } else {
             EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
         }
+        // The nudge runs at the text's speed: distance / speed seconds.
+        const float seconds = std::abs(c.to - c.from) / c.speed;
+        ASSERT_EQ(platform::NamedTweens::Running(camera, GameMainCamera::CAMERA_SHAKE), 1u);
+        platform::NamedTweens::Update(seconds * 0.9f);
+        EXPECT_EQ(platform::NamedTweens::Running(camera, GameMainCamera::CAMERA_SHAKE), 1u);
+        platform::NamedTweens::Update(seconds * 0.2f);
+        EXPECT_EQ(platform::NamedTweens::Running(camera, GameMainCamera::CAMERA_SHAKE), 0u);
+        // Camera and look-at point both follow the nudged player position.
+        const Vector3 nudge = camera->GetPlayerPosition() - camera->PlayerPos();
+        EXPECT_NEAR(nudge.x, c.to, 1e-4f);
+        EXPECT_NEAR(nudge.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(nudge.z, 0.0f, 1e-4f);
     }
-    // Other creatures do not move the camera.
-    TestCreature monster(2, tEntity_Class_Monster, tEntity_Class_Monster);
-    monster.ProcessOnShakeCameraFeedback(0.0f, 0.0f, "ShakePointStart|3|0.25");
-    EXPECT_FALSE(monster.m_bCameraFrozen);
-    platform::ResetProcessState();
+}
+
+TEST_F(CreatureMoveTest, OnlyTheMainRolesShakePointsMoveTheCamera) {
+    InstallMainRole({0.0f, 0.0f, 0.0f});
+    auto monster = Walker(tEntity_Class_Monster, tEntity_Class_Monster);
+    GameMainCamera* camera = GameMainCamera::getSingleton();
+    monster->ProcessOnShakeCameraFeedback(0.0f, 0.0f, "ShakePointStart|3|0.25");
+    monster->ProcessOnShakeCameraFeedback(0.0f, 0.0f, "ShakePointEnd|2");
+    EXPECT_EQ(platform::NamedTweens::Running(camera, GameMainCamera::CAMERA_SHAKE), 0u);
+    EXPECT_EQ(camera->m_vShakePos, Vector3{});
 }
 
 // ---- Facing -----------------------------------------------------------------------------------

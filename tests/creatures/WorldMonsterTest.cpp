@@ -20,8 +20,10 @@
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CMonsterTable.h"
+#include "tables/CStatusTable.h"
 #include "tables/SceneInfo.h"
 #include "testsupport/CapturedLog.h"
+#include "testsupport/SparseTableText.h"
 #include "testsupport/WindowTable.h"
 #include "testsupport/game/ArenaKindFights.h"
 #include "testsupport/game/CreatureTestKit.h"
@@ -350,6 +352,33 @@ TEST_F(WorldMonsterTest, APathEndsWithTheStepOntoItsLastTile) {
         EXPECT_EQ(pEnd, &monster->movePaths.back());
     }
     EXPECT_FLOAT_EQ(Monster()->SyncTotalTime(0.012f), CBiology::kNoPathDuration);
+}
+
+TEST_F(WorldMonsterTest, AStatusWithAnIconShowsAmongThePlatesStatusEffectsNeverInTheStatusRow) {
+    using enum CStatusTable::eStatusCSV_Enum;
+    ASSERT_NE(LoadRegistered<CStatusTable>(SparseTableText(eSta_IconName + 1)
+                                               .Row({{eSta_ID, "101"}, {eSta_IconName, "s_zhongdu"}})
+                                               .Row({{eSta_ID, "102"}})),
+              nullptr);
+    auto monster = Monster();
+    monster->m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+    ASSERT_TRUE(monster->m_NameModule);
+    UISceneCreatureNameCtrl& plate = *monster->m_NameModule->m_BiologyUI.NameCtrl();
+    const auto icon = [&plate] { return WidgetOf<platform::UISprite>(plate.m_pic_statusEff.at(0)); };
+    AddAtlasSprite(*icon()->atlas, "s_zhongdu", 30, 31);
+    monster->m_NameModule->HideStatus(false);
+    monster->m_NameModule->ShowStatusEff(false);
+
+    CapturedLog log;
+    monster->UpdateStatusIcon({102}, 102);  // no icon
+    EXPECT_FALSE(plate.IsShowStatus());
+    EXPECT_FALSE(plate.IsShowStatusEff());
+    monster->UpdateStatusIcon({102, 101}, 101);
+    EXPECT_FALSE(plate.IsShowStatus());
+    EXPECT_TRUE(plate.IsShowStatusEff());
+    EXPECT_EQ(icon()->spriteName, "s_zhongdu");
+    EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty()) << "the monster shows statuses itself";
+    BiologyHUDLogic::Remove(monster->m_NameModule);
 }
 
 }  // namespace

@@ -158,7 +158,6 @@ TEST_F(GameMainTest, WithTheWindowTableButNoWorldMapRowTheMapCountsAsMainCity) {
     Main().SingletonUpdate(1.0f, 0.1f);
     EXPECT_EQ(Hub().m_eMapShowType, eMapShowType::eMapType_MainCity);
     EXPECT_EQ(Main().GetGameState(), eGameState::eGame);
-    EXPECT_TRUE(GameMain::m_GameMainPlayer->IsVisible());
 }
 
 TEST_F(GameMainTest, WhileTheSceneIsNotDoneTheLoadingWindowShowsTheProgress) {

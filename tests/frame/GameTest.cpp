@@ -20,6 +20,7 @@
 #include "player/CServerTime.h"
 #include "resources/DataPackResources.h"
 #include "resources/GlobleConfig_IP.h"
+#include "testsupport/LoadingBar.h"
 
 namespace tolvane {
 namespace {
@@ -96,30 +97,32 @@ TEST_F(GameTest, WithoutUICameraTheSizeIsNeverStored) {
 }
 
 TEST_F(GameTest, CsvPhaseOfTheBarStopsAtFiftyStepsOverThirty) {
+    const test::LoadingBar bar;
     CsvListPack::s_bResLoaded = true;  // arrived, never parsed
     Boot();
     const float quest = 0.20f;
     const float cfg = 0.30f;
     for (int i = 0; i < 49; ++i) Frame();
-    EXPECT_FLOAT_EQ(GameLaunch::GetInstance().LoadPercent(), quest + 49.0f / 30.0f * (cfg - quest));
+    EXPECT_FLOAT_EQ(bar.Value(), quest + 49.0f / 30.0f * (cfg - quest));
     Frame();
     const float cap = quest + 50.0f / 30.0f * (cfg - quest);
-    EXPECT_FLOAT_EQ(GameLaunch::GetInstance().LoadPercent(), cap);
+    EXPECT_FLOAT_EQ(bar.Value(), cap);
     EXPECT_NEAR(cap, 0.3667f, 1e-4f);
     for (int i = 0; i < 30; ++i) Frame();
-    EXPECT_FLOAT_EQ(GameLaunch::GetInstance().LoadPercent(), cap) << "the bar stops rising";
+    EXPECT_FLOAT_EQ(bar.Value(), cap) << "the bar stops rising";
     EXPECT_TRUE(platform::RoutineScheduler::GetInstance().IsRunning(game->m_ProgressRoutine));
 }
 
 TEST_F(GameTest, UIPhaseOfTheBarRunsSixtyStepsFromOtherObjectsToUI) {
+    const test::LoadingBar bar;
     Boot();
     Frame();
-    EXPECT_FLOAT_EQ(GameLaunch::GetInstance().LoadPercent(), 0.0f) << "nothing while the main UI is not requested";
+    EXPECT_FLOAT_EQ(bar.Value(), 0.0f) << "nothing while the main UI is not requested";
     GameLaunch::UILoadStep = 0;
     for (int i = 0; i < 30; ++i) Frame();
-    EXPECT_FLOAT_EQ(GameLaunch::GetInstance().LoadPercent(), 0.70f + 30.0f / 60.0f * (0.90f - 0.70f));
+    EXPECT_FLOAT_EQ(bar.Value(), 0.70f + 30.0f / 60.0f * (0.90f - 0.70f));
     for (int i = 0; i < 40; ++i) Frame();
-    EXPECT_FLOAT_EQ(GameLaunch::GetInstance().LoadPercent(), 0.90f);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.90f);
 }
 
 TEST_F(GameTest, BootStopsTheCsvRoutineOnceParsedAndTheOthersAtUILoadStepThree) {
@@ -191,6 +194,7 @@ TEST_F(GameTest, WakeUpCopiesTheSettingsAndBuildsTheStartRecord) {
     game->PlatformType = ePlatform_IPay_H5;
     game->AdvPlatform = eBaiDu;
     game->bOpenDebugWarn = false;
+    GameMain::GetInstance().UseChannelSDK = true;
     game->Awake();
 
     EXPECT_EQ(MsgMgrInstance::PlatForm, PLT_Android);
@@ -203,7 +207,7 @@ TEST_F(GameTest, WakeUpCopiesTheSettingsAndBuildsTheStartRecord) {
     EXPECT_TRUE(DebugCustom::EnableLog);
     EXPECT_EQ(platform::Screen::sleepTimeout, platform::Screen::kNeverSleep);
     EXPECT_EQ(GlobleConfig_IP::m_curPlatform, 11);
-    EXPECT_EQ(GameMain::GetInstance().GetChannelSDKObject(), nullptr) << "local mode hands over no SDK object";
+    EXPECT_TRUE(GameMain::GetInstance().UseChannelSDK) << "local mode keeps the channel SDK";
 
     const stChangeLandInfo& info = GameMain::GetInstance().GetChangeLandInfo();
     EXPECT_EQ(info.m_uSceneID, 404u);
@@ -218,10 +222,11 @@ TEST_F(GameTest, WakeUpCopiesTheSettingsAndBuildsTheStartRecord) {
     EXPECT_EQ(platform::GetClipboardText(), "copied");
 }
 
-TEST_F(GameTest, OnlineWakeUpHandsItsObjectToTheChannelSdk) {
+TEST_F(GameTest, OnlineWakeUpHandsItsObjectOverAndSwitchesTheChannelSdkOff) {
+    GameMain::GetInstance().UseChannelSDK = true;
     game->m_bLocalVersion = false;
     game->Awake();
-    EXPECT_EQ(GameMain::GetInstance().GetChannelSDKObject(), bootObject);
+    EXPECT_FALSE(GameMain::GetInstance().UseChannelSDK);
 }
 
 TEST_F(GameTest, DebugLoginPassesTheParameterOnAndNeverLogsThePassword) {

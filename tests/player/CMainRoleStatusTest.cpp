@@ -9,12 +9,18 @@
 #include "character/MasterDataInfo.h"
 #include "character/OtherDataInfo.h"
 #include "messages/MapMessages.h"
+#include "platform/UISpriteAnimation.h"
 #include "player/CMainRoleStatus.h"
 #include "player/CServerTime.h"
+#include "scene/EffectObject.h"
+#include "scene/EntityManager.h"
 #include "tables/CActivityTables.h"
 #include "tables/CDiamondTable.h"
+#include "tables/CEffectTable.h"
+#include "testsupport/game/HUDTestKit.h"
 #include "testsupport/game/MainRoleFixture.h"
 #include "ui/MessageTipsLogic.h"
+#include "world/GameEffectMgr.h"
 
 namespace tolvane {
 namespace {
@@ -53,9 +59,25 @@ protected:
         row(401, 4, 0, {});
         for (int32_t n = 0; n < 6; ++n) row(501 + n, 11 + n, 100, {});
         Registered<CAltarBuffTable>(text);
+        // The effect of buff 101; effects live in entities.
+        EntityManager::Init();
+        Registered<CEffectTable>(test::TableText(CEffectTable::eEff_moodsoundid + 1)
+                                     .Row({{CEffectTable::eEff_ID, "77"}, {CEffectTable::eEff_EffectDesc, "fx_buff"}}));
+        // The role's name display, a copy of the head-up window's template.
+        test::InstallHUDWindow();
+        role->_InitNameModule();
+        ASSERT_NE(Hud(), nullptr);
     }
 
     static int64_t Now() { return CServerTime::Instance().GetNowTime(false); }
+    BiologyHUDLogic* Hud() const { return role->GetCreatureTitleModule().get(); }
+    UISceneCreatureNameCtrl& Plate() const { return *Hud()->m_BiologyUI.NameCtrl(); }
+    // The status picture of that slot: its sprite, or "" when it is hidden.
+    std::string Picture(std::size_t i) const {
+        const WidgetRef& slot = Plate().m_pic_status.at(i);
+        return IsWidgetActive(slot) ? WidgetOf<platform::UISprite>(slot)->spriteName : std::string();
+    }
+    bool NameShown() const { return Plate().NameParentShown(); }
     CMainRoleStatus& Status() { return role->GetMainRoleStatus(); }
     std::shared_ptr<CMRStatusInfo> Running(int32_t nClass) {
         std::shared_ptr<CMRStatusInfo> status;
@@ -172,47 +194,93 @@ TEST_F(CMainRoleStatusTest, TheRoleChecksExpiryEveryQuarterSecondOfFrames) {
     EXPECT_EQ(Status().GetStatusNumber(), 1);
     role->Update(0.0f, 0.1f);
     EXPECT_EQ(Status().GetStatusNumber(), 0);
-    EXPECT_FALSE(role->GetStatusIconView().bNameVisible);
+    EXPECT_FALSE(NameShown());
+    EXPECT_FALSE(Plate().IsShowStatus());
 }
 
-TEST_F(CMainRoleStatusTest, AddingABuffTipsItsNameBindsItsEffectAndFillsOnePictureSlotPerStatus) {
+TEST_F(CMainRoleStatusTest, AddingABuffTipsItsNameBindsItsEffectAndShowsItsPictureOverTheHead) {
     LoadStrings({{eRoleText::GetBuffer, "获得状态:"}});
+    Hud()->IsShowName(false);
+    Hud()->HideStatus(true);
     role->AddBuffer(101);
     EXPECT_EQ(MessageTipsLogic::LastTips(), "获得状态:buff101");
-    EXPECT_EQ(role->GetBoundEffects(), std::vector<int32_t>{77});
+    ASSERT_EQ(role->m_setBindEffect.size(), 1u);
+    const auto effect = GameEffectMgr::GetInstance().GetEffect(*role->m_setBindEffect.begin());
+    ASSERT_NE(std::dynamic_pointer_cast<BindEffectObject>(effect), nullptr);
+    EXPECT_EQ(effect->GetName(), "fx_buff");
+    EXPECT_TRUE(Hud()->IsNameVisible());
+    EXPECT_TRUE(NameShown());
+    EXPECT_TRUE(Plate().IsShowStatus());
+    EXPECT_EQ(Picture(0), "icon101");
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(Picture(i), "") << i;
+
+    // A buff without an effect binds nothing more.
+    role->AddBuffer(501);
+    EXPECT_EQ(role->m_setBindEffect.size(), 1u);
+}
+
+TEST_F(CMainRoleStatusTest, EachStatusFillsItsSlotAndAShortListEmptiesTheSlotsAfterIt) {
     for (int32_t n = 1; n < 6; ++n) role->AddBuffer(500 + n);
+    // The display has four slots; the fifth status and on have none.
+    ASSERT_EQ(Plate().m_pic_status.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Picture(i), "icon50" + std::to_string(i + 1)) << i;
 
-    const SStatusIconView& view = role->GetStatusIconView();
-    EXPECT_TRUE(view.bNameVisible);
-    ASSERT_EQ(view.lstSlots.size(), 6u);
-    const char* icons[] = {"icon101", "icon501", "icon502", "icon503", "icon504", "icon505"};
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(view.lstSlots[i].strIcon, icons[i]) << i;
-        EXPECT_TRUE(view.lstSlots[i].bVisible) << i;
-    }
-
-    // A first page of three statuses: slots 3 and 4 are emptied, slot 5 stays.
-    std::vector<CMRStatusInfo> page(3);
-    for (int32_t n = 0; n < 3; ++n) {
-        page[n].nStatusID = 504 + n;
+    // A first page of two statuses: slots 2 and 3 are emptied.
+    std::vector<CMRStatusInfo> page(2);
+    for (int32_t n = 0; n < 2; ++n) {
+        page[n].nStatusID = 505 + n;
         page[n].nActualTime = 100;
         page[n].dwRealStartTime = Now();
     }
     role->InitBufferList(&page, 0);
-    EXPECT_EQ(Status().GetStatusList(), (std::vector<int32_t>{504, 505, 506}));
-    EXPECT_EQ(view.lstSlots[2].strIcon, "icon506");
-    for (std::size_t i : {3u, 4u}) {
-        EXPECT_TRUE(view.lstSlots[i].strIcon.empty()) << i;
-        EXPECT_FALSE(view.lstSlots[i].bVisible) << i;
-    }
+    EXPECT_EQ(Status().GetStatusList(), (std::vector<int32_t>{505, 506}));
+    const std::vector<std::string> shown = {Picture(0), Picture(1), Picture(2), Picture(3)};
+    EXPECT_EQ(shown, (std::vector<std::string>{"icon505", "icon506", "", ""}));
+    EXPECT_EQ(WidgetOf<platform::UISprite>(Plate().m_pic_status[2])->spriteName, "") << "emptied, not only hidden";
     // A later page adds to them.
     std::vector<CMRStatusInfo> more(1);
     more[0].nStatusID = 401;
     role->InitBufferList(&more, 1);
-    EXPECT_EQ(Status().GetStatusNumber(), 4);
+    EXPECT_EQ(Status().GetStatusNumber(), 3);
+    EXPECT_EQ(Picture(2), "icon401");
+    // An empty first page hides the name and the pictures.
     role->InitBufferList(nullptr, 0);
     EXPECT_EQ(Status().GetStatusNumber(), 0);
-    EXPECT_FALSE(view.bNameVisible);
+    EXPECT_FALSE(NameShown());
+    EXPECT_FALSE(Plate().IsShowStatus());
+}
+
+TEST_F(CMainRoleStatusTest, TheTournamentTopOneShowsItsTitleEffectInsteadOfAPicture) {
+    CommonXML::Instance().m_sTournCfg.nTopOneBuffID = 401;
+    CommonXML::Instance().m_sTournCfg.strEffectName = "fx_champion";
+    const auto title = [this] { return WidgetOf<platform::UITextureAnimation>(Plate().m_texture_repute); };
+    // The tournament switched off: the display is left as it is.
+    role->AddBuffer(401);
+    Hud()->HideTitle(true);
+    role->CheckShowTournTopOneEffect();
+    EXPECT_FALSE(IsWidgetActive(Plate().m_frame_repute));
+    EXPECT_EQ(title()->strResName, "");
+
+    role->SetIsOpenTourn(true);
+    role->AddBuffer(501);
+    EXPECT_EQ(Status().GetStatusList(), (std::vector<int32_t>{401, 501}));
+    EXPECT_EQ(Picture(0), "") << "no picture for the top one";
+    EXPECT_EQ(Picture(1), "icon501");
+    role->CheckShowTournTopOneEffect();
+    EXPECT_TRUE(NameShown());
+    EXPECT_TRUE(IsWidgetActive(Plate().m_frame_repute));
+    EXPECT_EQ(title()->strResName, "fx_champion");
+    EXPECT_TRUE(IsWidgetActive(Plate().m_texture_repute));
+    EXPECT_TRUE(title()->enabled);
+
+    // Without the top-one buff the name and the title hide.
+    std::vector<CMRStatusInfo> page(1);
+    page[0].nStatusID = 501;
+    page[0].nActualTime = 100;
+    page[0].dwRealStartTime = Now();
+    role->InitBufferList(&page, 0);
+    EXPECT_FALSE(NameShown());
+    EXPECT_FALSE(IsWidgetActive(Plate().m_frame_repute));
 }
 
 TEST_F(CMainRoleStatusTest, SavedStatusesComeBackWhenTheCharacterIsApplied) {
@@ -227,7 +295,8 @@ TEST_F(CMainRoleStatusTest, SavedStatusesComeBackWhenTheCharacterIsApplied) {
     EXPECT_TRUE(Running(2)->m_bNeedSave);
     role->InitStatusTime();
     EXPECT_FLOAT_EQ(Running(2)->fRunRealTime, 30.0f);
-    EXPECT_TRUE(role->GetStatusIconView().bNameVisible);
+    EXPECT_TRUE(NameShown());
+    EXPECT_EQ(Picture(0), "icon201");
 }
 
 TEST_F(CMainRoleStatusTest, ABuffOfABoughtDiamondPackNeverRunsOut) {

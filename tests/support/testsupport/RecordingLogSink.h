@@ -13,18 +13,25 @@ namespace tolvane::test {
 // test reads, hence the lock.
 class RecordingLogSink final : public platform::ILogSink {
 public:
-    void Write(platform::LogLevel, std::string_view text) override {
+    void Write(platform::LogLevel level, std::string_view text) override {
         std::lock_guard lock(m_mutex);
         m_text.append(text).push_back('\n');
+        if (level == platform::LogLevel::Error) m_errors.append(text).push_back('\n');
     }
     std::string Text() {
         std::lock_guard lock(m_mutex);
         return m_text;
     }
+    // The error lines alone (what the default sink prints with "[error]").
+    std::string Errors() {
+        std::lock_guard lock(m_mutex);
+        return m_errors;
+    }
 
 private:
     std::mutex m_mutex;
     std::string m_text;
+    std::string m_errors;
 };
 
 }  // namespace tolvane::test
