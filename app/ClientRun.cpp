@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "FightRun.h"
+#include "account/TouTiaoAds.h"
 #include "character/LogicCommon.h"
 #include "core/DebugCustom.h"
 #include "environment/GameMainCamera.h"
@@ -186,10 +187,11 @@ int RunClient(const ClientOptions& opt) {
     RegisterDevTools();
 #endif
 
-    // The boot scene: the object carrying the boot component, and the main
-    // camera, which the game data finds by its name and whose view decides
-    // which of a map's scenery and markers are made.
-    auto bootObject = platform::GameObject::Create("Game");
+    // The boot scene: the main scene object "Tolvane", carrying the boot
+    // component (the platform reporters join it and are found by its name),
+    // and the main camera, which the game data finds by its name and whose
+    // view decides which of a map's scenery and markers are made.
+    auto bootObject = platform::GameObject::Create(TouTiaoAds::kMainObject);
     platform::SceneObjects::Add(bootObject);
     auto cameraObject = MakeMainCamera();
     Game& game = bootObject->AddComponent<Game>();

@@ -497,11 +497,10 @@ TEST_F(LoopbackServerTest, TheProgramDecidesAServerFightAndTheClientAgrees) {
     EXPECT_EQ(sink->Text().find("VersifyFightData"), std::string::npos) << sink->Text();
     // The package carries what the run asks of it (the fight map block's
     // light map, the fights' effects, the transport point's NPC, the new
-    // character's attributes), and every fighter shows its statuses.
-    const std::string errors = sink->Errors();
-    for (const char* missing :
-         {"must be found!!!", "not found in res", "Effect not found", "error npcid", "读取失败", "UpdateStatusIcon"})
-        EXPECT_EQ(errors.find(missing), std::string::npos) << missing << " in\n" << errors;
+    // character's attributes), every fighter shows its statuses and the
+    // platform reporters are found on the main scene object: a clean run
+    // logs no error.
+    EXPECT_EQ(sink->Errors(), "");
     EXPECT_EQ(server.Stop(SIGTERM), 0);
     EXPECT_NE(server.Err().find("loopback: 201 start fight -> 1252 1303 1393\n"), std::string::npos) << server.Err();
     EXPECT_EQ(server.Out(), "port " + std::to_string(port) + "\n");
