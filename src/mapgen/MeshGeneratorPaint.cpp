@@ -671,8 +671,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
         // Nearest first, list order among equals: the first clear pair ahead
         // of the piece's best is its new best. Usually one of the first few
-        // is clear: they are taken from a heap, and the rest sorted only
-        // when none of them is.
+        // is clear: they are taken from a heap. When none of them is, the
+        // least clear pair of the rest is the same pair: the rest is tested
+        // as it lies, each pair only while it is ahead of the least clear
+        // one found so far, instead of being sorted.
         const Pair best{c.best.d2, c.best.ai, c.best.bi};
         const auto tryPair = [&](const Pair& pair) {
             const Line line = lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2);
@@ -689,11 +691,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (c.best.found && !(pair < best)) return;
             if (tryPair(pair)) return;
         }
-        std::sort(pairs.begin(), pairs.end());
+        Pair ahead = best;
+        bool anyAhead = c.best.found;
         for (const Pair& pair : pairs) {
-            if (c.best.found && !(pair < best)) return;
-            if (tryPair(pair)) return;
+            if (anyAhead && !(pair < ahead)) continue;
+            if (!isClear(lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2))) continue;
+            ahead = pair;
+            anyAhead = true;
         }
+        if (anyAhead && (!c.best.found || ahead < best)) tryPair(ahead);
     };
 
     addMainTiles(0);
