@@ -211,16 +211,26 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
     // The walkable tiles by row key, rows in ascending order, each row in list
     // order, then sorted by position: a counting pass instead of a map of lists.
+    // The records are read once, into a compact list of their row keys and
+    // positions: on a large map they are far apart in memory.
     struct Entry {
         int32_t position;
         uint32_t tile;  // index in m_walkableTiles
     };
+    struct Keyed {
+        int32_t key;
+        Entry entry;
+    };
     const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
+    std::vector<Keyed> keyed;
+    keyed.reserve(walkable.size());
     int32_t minKey = INT32_MAX;
     int32_t maxKey = INT32_MIN;
-    for (const TileMeshData::TilePtr& tile : walkable) {
-        if (!tile) continue;
-        const int32_t key = FilterY ? tile->m_SmallGridY : tile->m_SmallGridX;
+    for (size_t i = 0; i < walkable.size(); ++i) {
+        if (!walkable[i]) continue;
+        const TileMeshData::TileInfo& t = *walkable[i];
+        const int32_t key = FilterY ? t.m_SmallGridY : t.m_SmallGridX;
+        keyed.push_back({key, {FilterY ? t.m_SmallGridX : t.m_SmallGridY, static_cast<uint32_t>(i)}});
         minKey = std::min(minKey, key);
         maxKey = std::max(maxKey, key);
     }
@@ -229,24 +239,21 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         return;
     }
     std::vector<uint32_t> rowStart(static_cast<size_t>(static_cast<int64_t>(maxKey) - minKey + 2), 0);
-    const auto rowOf = [&](const TileMeshData::TileInfo& t) {
-        return static_cast<size_t>(static_cast<int64_t>(FilterY ? t.m_SmallGridY : t.m_SmallGridX) - minKey);
-    };
-    for (const TileMeshData::TilePtr& tile : walkable)
-        if (tile) ++rowStart[rowOf(*tile) + 1];
+    const auto rowOf = [&](const Keyed& k) { return static_cast<size_t>(static_cast<int64_t>(k.key) - minKey); };
+    for (const Keyed& k : keyed) ++rowStart[rowOf(k) + 1];
     for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
     std::vector<Entry> rows(rowStart.back());
     std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
-    for (size_t i = 0; i < walkable.size(); ++i) {
-        if (!walkable[i]) continue;
-        const TileMeshData::TileInfo& t = *walkable[i];
-        rows[fill[rowOf(t)]++] = {FilterY ? t.m_SmallGridX : t.m_SmallGridY, static_cast<uint32_t>(i)};
-    }
+    for (const Keyed& k : keyed) rows[fill[rowOf(k)]++] = k.entry;
 
     for (size_t r = 0; r + 1 < rowStart.size(); ++r) {
         const auto begin = rows.begin() + rowStart[r];
         const auto end = rows.begin() + rowStart[r + 1];
-        std::sort(begin, end, [](const Entry& a, const Entry& b) { return a.position < b.position; });
+        // Rows mostly come in order already: the tiles are made column by column.
+        const auto before = [](const Entry& a, const Entry& b) { return a.position < b.position; };
+        if (std::adjacent_find(begin, end, [](const Entry& a, const Entry& b) { return a.position >= b.position; }) !=
+            end)
+            std::sort(begin, end, before);
         // Cut the row into runs of consecutive positions. A run starting at
         // position 0 continues "before" any run of the row was started and
         // is left out.
@@ -427,6 +434,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         bool exact = true;
     };
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
+    struct FarPass {
+        float nearest;
+        uint32_t pass;
+    };
+    const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     struct Candidate {
         Box box;
         std::vector<Point> at;  // the piece's tiles
@@ -435,9 +447,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
         size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
-        // Passes taken in but far from the piece, not yet made batches, and
-        // the least box distance of them.
-        std::vector<uint32_t> far;
+        // Passes taken in but far from the piece, not yet made batches: a
+        // heap of their box distances, the nearest first, and that distance.
+        // Passes beyond the piece's best pair may stay in it, never at the
+        // front while nearer ones are.
+        std::vector<FarPass> far;
         float farNearest = kNone;
         std::vector<std::vector<size_t>> lists;  // the tiles of its listed batches
         Best best;
@@ -547,23 +561,17 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // others stay far.
     const auto takeNear = [&](Candidate& c, float near) {
         const float cutoff = c.best.d2;
-        size_t kept = 0;
-        float farNearest = kNone;
         bool added = false;
-        for (const uint32_t j : c.far) {
-            const Pass& pass = passes[j];
-            const float nearest = c.box.DistanceTo(pass.box);
-            if (nearest > cutoff) continue;
-            if (nearest <= near) {
-                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
-                added = true;
-            } else {
-                c.far[kept++] = j;
-                farNearest = std::min(farNearest, nearest);
-            }
+        while (!c.far.empty() && c.far.front().nearest <= near) {
+            std::pop_heap(c.far.begin(), c.far.end(), laterPass);
+            const FarPass next = c.far.back();
+            c.far.pop_back();
+            if (next.nearest > cutoff) continue;
+            const Pass& pass = passes[next.pass];
+            c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
+            added = true;
         }
-        c.far.resize(kept);
-        c.farNearest = farNearest;
+        c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
         if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
     };
     // Takes in the passes since the piece was last chosen: those near it as
@@ -573,7 +581,13 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Candidate& c = candidates[s];
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
-        for (; c.passesTaken < passes.size(); ++c.passesTaken) c.far.push_back(static_cast<uint32_t>(c.passesTaken));
+        const float cutoff = c.best.d2;
+        for (; c.passesTaken < passes.size(); ++c.passesTaken) {
+            const float nearest = c.box.DistanceTo(passes[c.passesTaken].box);
+            if (nearest > cutoff) continue;
+            c.far.push_back({nearest, static_cast<uint32_t>(c.passesTaken)});
+            std::push_heap(c.far.begin(), c.far.end(), laterPass);
+        }
         g.incoming = kNone;
         takeNear(c, 4.0f * g.bound + 16.0f);
     };
