@@ -28,6 +28,29 @@ std::vector<Vector2> PositionsAtOrAbove(const FloatGrid& noiseMap, float thresho
     return positions;
 }
 
+// A measure of the direction of (x, y) from 0 up to 4 that grows with its
+// angle counter-clockwise from the positive x axis.
+float DiamondAngle(float x, float y) {
+    if (y >= 0.0f) return x >= 0.0f ? y / (x + y) : 1.0f - x / (-x + y);
+    return x < 0.0f ? 2.0f - y / (-x - y) : 3.0f + x / (x - y);
+}
+
+// Where a tile may be that has a clear line to a given walkable tile: within
+// `beyond` (a squared distance) of it, or in one of the `open` directions
+// (diamond angles, ascending runs).
+struct Sight {
+    float beyond = 0.0f;
+    std::vector<std::pair<float, float>> open;
+
+    bool MaySee(int32_t dx, int32_t dy) const {
+        if (static_cast<float>(dx * dx + dy * dy) <= beyond) return true;
+        const float angle = DiamondAngle(static_cast<float>(dx), static_cast<float>(dy));
+        const auto after = std::upper_bound(open.begin(), open.end(), angle,
+                                            [](float a, const std::pair<float, float>& run) { return a < run.first; });
+        return after != open.begin() && angle <= std::prev(after)->second;
+    }
+};
+
 // The walkable small tiles as a dense grid, each holding its reach: the
 // Chebyshev distance to the nearest position without a walkable tile (0 for
 // such a position, and for every position outside the grid). Every position
@@ -82,6 +105,80 @@ public:
         const int64_t gy = static_cast<int64_t>(y) - m_minY;
         if (gx < 0 || gy < 0 || gx >= m_w || gy >= m_h) return 0;
         return m_reach[static_cast<size_t>(gy * m_w + gx)];
+    }
+
+    // Where a tile with a clear line to the walkable tile at (bx, by) can
+    // be, from the walls within `rings` positions of it.
+    //
+    // The steps of a clear line are less than one position apart and each
+    // lies on a walkable tile (the unit square from its position up), so
+    // every point of the segment between the two tiles' positions lies
+    // within half a position (and the rounding of the steps) of a walkable
+    // square. The part of a square without a walkable tile farther than
+    // that from every walkable square is a rectangle the segment never
+    // comes near: a tile beyond every such rectangle of the rings, in a
+    // direction one of them covers, has no clear line.
+    Sight SightFrom(int32_t bx, int32_t by, int32_t rings) const {
+        static constexpr float kClear = 0.51f;  // half a position, and more than the rounding
+        Sight sight;
+        sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
+        std::vector<std::pair<float, float>>& open = sight.open;
+        open.assign(1, {0.0f, 4.0f});
+        std::vector<std::pair<float, float>> left;
+        const auto cover = [&](float lo, float hi) {
+            left.clear();
+            for (const auto& [a, b] : open) {
+                if (hi < a || lo > b) {
+                    left.emplace_back(a, b);
+                    continue;
+                }
+                if (a < lo) left.emplace_back(a, lo);
+                if (hi < b) left.emplace_back(hi, b);
+            }
+            open.swap(left);
+        };
+        const auto walkable = [&](int32_t x, int32_t y) { return Reach(x, y) > 0; };
+        for (int32_t r = 1; r <= rings && !open.empty(); ++r) {
+            for (int32_t y = by - r; y <= by + r && !open.empty(); ++y) {
+                const bool edgeRow = y == by - r || y == by + r;
+                for (int32_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
+                    if (walkable(x, y)) continue;
+                    float low = walkable(x - 1, y) ? kClear : 0.0f;
+                    float high = walkable(x + 1, y) ? kClear : 0.0f;
+                    const float down = walkable(x, y - 1) ? kClear : 0.0f;
+                    const float up = walkable(x, y + 1) ? kClear : 0.0f;
+                    // A walkable corner neighbour: keep clear of it along x.
+                    if (down == 0.0f && walkable(x - 1, y - 1)) low = kClear;
+                    if (up == 0.0f && walkable(x - 1, y + 1)) low = kClear;
+                    if (down == 0.0f && walkable(x + 1, y - 1)) high = kClear;
+                    if (up == 0.0f && walkable(x + 1, y + 1)) high = kClear;
+                    const float x0 = static_cast<float>(x - bx) + low;
+                    const float x1 = static_cast<float>(x - bx + 1) - high;
+                    const float y0 = static_cast<float>(y - by) + down;
+                    const float y1 = static_cast<float>(y - by + 1) - up;
+                    if (x0 >= x1 || y0 >= y1) continue;
+                    // The rectangle stays clear of the tile's own square, so
+                    // it spans less than half a turn round its centre's direction.
+                    const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+                    float lo = 2.0f;
+                    float hi = -2.0f;
+                    for (const auto& [cx, cy] :
+                         {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+                        float d = DiamondAngle(cx, cy) - centre;
+                        if (d >= 2.0f) d -= 4.0f;
+                        if (d < -2.0f) d += 4.0f;
+                        lo = std::min(lo, d);
+                        hi = std::max(hi, d);
+                    }
+                    lo += centre;
+                    hi += centre;
+                    if (lo < 0.0f) cover(lo + 4.0f, 4.0f);
+                    if (hi > 4.0f) cover(0.0f, hi - 4.0f);
+                    cover(std::max(lo, 0.0f), std::min(hi, 4.0f));
+                }
+            }
+        }
+        return sight;
     }
 
 private:
@@ -412,6 +509,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // near a tile can come). The result is the full scan's.
     static constexpr float kNone = std::numeric_limits<float>::infinity();
     static constexpr int32_t kMissesBeforeWidening = 128;
+    static constexpr int32_t kSightRings = 16;
     struct Best {
         float d2 = kNone;
         uint32_t ai = 0;
@@ -444,6 +542,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         std::vector<Point> at;  // the piece's tiles
         bool joined = false;
         int32_t misses = 0;          // its compares that found no pair
+        // Where main tiles may see each of its tiles, once it has missed
+        // often: it is then most likely walled in.
+        std::vector<Sight> sights;
         float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
         size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
@@ -636,7 +737,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const auto dx = static_cast<float>(c.at[bi].x - a.x);
                 const auto dy = static_cast<float>(c.at[bi].y - a.y);
                 const float d2 = dx * dx + dy * dy;
-                if (d2 <= c.best.d2) pairs.push_back({d2, static_cast<uint32_t>(ai), static_cast<uint32_t>(bi)});
+                if (d2 > c.best.d2) continue;
+                if (!c.sights.empty() && !c.sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
+                pairs.push_back({d2, static_cast<uint32_t>(ai), static_cast<uint32_t>(bi)});
             }
         };
         while (true) {
@@ -750,7 +853,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 glance[first].cutoff = c.best.d2;
                 if (!c.best.found) {
                     c.searched = within;
-                    ++c.misses;
+                    if (++c.misses == kMissesBeforeWidening) {
+                        c.sights.reserve(c.at.size());
+                        for (const Point b : c.at) c.sights.push_back(reach.SightFrom(b.x, b.y, kSightRings));
+                    }
                 }
             }
             enqueue(first);
