@@ -308,8 +308,8 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
     // The walkable tiles by row key, rows in ascending order, each row in list
     // order, then sorted by position: a counting pass instead of a map of lists.
-    // The records are read once, into a compact list of their row keys and
-    // positions: on a large map they are far apart in memory.
+    // The positions come from the tile data's compact copy when it has one
+    // for every entry: on a large map the records are far apart in memory.
     struct Entry {
         int32_t position;
         uint32_t tile;  // index in m_walkableTiles
@@ -319,15 +319,18 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         Entry entry;
     };
     const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
+    const std::vector<int64_t>& keys = meshdata.WalkableTileKeys();
+    const bool compact = keys.size() == walkable.size();
     std::vector<Keyed> keyed;
     keyed.reserve(walkable.size());
     int32_t minKey = INT32_MAX;
     int32_t maxKey = INT32_MIN;
     for (size_t i = 0; i < walkable.size(); ++i) {
         if (!walkable[i]) continue;
-        const TileMeshData::TileInfo& t = *walkable[i];
-        const int32_t key = FilterY ? t.m_SmallGridY : t.m_SmallGridX;
-        keyed.push_back({key, {FilterY ? t.m_SmallGridX : t.m_SmallGridY, static_cast<uint32_t>(i)}});
+        const int32_t x = compact ? TileMeshData::SmallKeyX(keys[i]) : walkable[i]->m_SmallGridX;
+        const int32_t y = compact ? TileMeshData::SmallKeyY(keys[i]) : walkable[i]->m_SmallGridY;
+        const int32_t key = FilterY ? y : x;
+        keyed.push_back({key, {FilterY ? x : y, static_cast<uint32_t>(i)}});
         minKey = std::min(minKey, key);
         maxKey = std::max(maxKey, key);
     }

@@ -36,6 +36,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     m_DicWalkableTiles.reserve(Count(iGridCount, 1));
     m_walkablePositions.reserve(Count(iGridCount, 1));
     m_walkableTiles.reserve(Count(iGridCount, 1));
+    m_walkableTileKeys.reserve(Count(iGridCount, 1));
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
@@ -51,6 +52,11 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
                                   int32_t iSmallTileX, int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
     TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
+    // A record replaced in place moves the walkable entries it already has.
+    if (m_tileInfos[static_cast<size_t>(iTileIndex)]) {
+        m_walkableKeysKept = false;
+        m_walkableTileKeys = {};
+    }
     record = TileInfo{};
     const TilePtr tile(m_tileStore, &record);
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
@@ -72,6 +78,7 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     if (!bWalkable) return;
     m_walkableTiles.push_back(tile);
     const int64_t position = SmallKey(tile->m_SmallGridX, tile->m_SmallGridY);
+    if (m_walkableKeysKept) m_walkableTileKeys.push_back(position);
     if (m_DicWalkableTiles.emplace(position, tile).second) m_walkablePositions.push_back(position);
     if (bigTile.size() == 4 &&
         std::all_of(bigTile.begin(), bigTile.end(), [](const TilePtr& t) { return t->m_bWalkable; })) {

@@ -133,6 +133,10 @@ public:
 
     // The small-grid positions (SmallKey) at which GetTileInfo finds a walkable tile, in the order they came.
     const std::vector<int64_t>& WalkablePositions() const { return m_walkablePositions; }
+    // The small-grid positions of m_walkableTiles, entry by entry: a compact
+    // copy for walks over every walkable tile. Empty once a record has been
+    // registered twice.
+    const std::vector<int64_t>& WalkableTileKeys() const { return m_walkableTileKeys; }
     static int32_t SmallKeyX(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key >> 32)); }
     static int32_t SmallKeyY(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key)); }
 
@@ -148,6 +152,8 @@ private:
     std::shared_ptr<std::vector<TileInfo>> m_tileStore;
     std::unordered_map<int64_t, TilePtr> m_DicWalkableTiles;  // by small-grid (x, y)
     std::vector<int64_t> m_walkablePositions;                 // the keys of m_DicWalkableTiles
+    std::vector<int64_t> m_walkableTileKeys;
+    bool m_walkableKeysKept = true;
     std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
 };
 
