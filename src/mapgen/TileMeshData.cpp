@@ -33,7 +33,7 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
     for (auto& layer : uvs) layer.resize(Count(iGridCount, 4));
     m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
     m_allMeshedTileInfo.reserve(Count(iGridCount, 1) / 4 + 1);
-    m_DicWalkableTiles.reserve(Count(iGridCount, 1));
+    m_walkableAt.assign(Count(2 * Len0(), 2 * Len1()), 0);
     m_walkablePositions.reserve(Count(iGridCount, 1));
     m_walkableTiles.reserve(Count(iGridCount, 1));
     m_walkableTileKeys.reserve(Count(iGridCount, 1));
@@ -79,7 +79,11 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     m_walkableTiles.push_back(tile);
     const int64_t position = SmallKey(tile->m_SmallGridX, tile->m_SmallGridY);
     if (m_walkableKeysKept) m_walkableTileKeys.push_back(position);
-    if (m_DicWalkableTiles.emplace(position, tile).second) m_walkablePositions.push_back(position);
+    int32_t& at = WalkableSlot(tile->m_SmallGridX, tile->m_SmallGridY);
+    if (at == 0) {
+        at = iTileIndex + 1;
+        m_walkablePositions.push_back(position);
+    }
     if (bigTile.size() == 4 &&
         std::all_of(bigTile.begin(), bigTile.end(), [](const TilePtr& t) { return t->m_bWalkable; })) {
         if (m_bigTileWalkableSet.insert(key).second) {
@@ -99,9 +103,20 @@ TileMeshData::TilePtr TileMeshData::GetTileByIndex(int32_t iBigTileX, int32_t iB
     return it->second[static_cast<size_t>(slot)];
 }
 
+int32_t& TileMeshData::WalkableSlot(int32_t iSmallX, int32_t iSmallY) {
+    if (iSmallX >= 0 && iSmallY >= 0 && iSmallX < 2 * Len0() && iSmallY < 2 * Len1())
+        return m_walkableAt[static_cast<size_t>(iSmallX) * static_cast<size_t>(2 * Len1()) + static_cast<size_t>(iSmallY)];
+    return m_walkableElsewhere[SmallKey(iSmallX, iSmallY)];
+}
+
 TileMeshData::TilePtr TileMeshData::GetTileInfo(int32_t iSmallX, int32_t iSmallY) const {
-    const auto it = m_DicWalkableTiles.find(SmallKey(iSmallX, iSmallY));
-    return it == m_DicWalkableTiles.end() ? nullptr : it->second;
+    int32_t at = 0;
+    if (iSmallX >= 0 && iSmallY >= 0 && iSmallX < 2 * Len0() && iSmallY < 2 * Len1()) {
+        at = m_walkableAt[static_cast<size_t>(iSmallX) * static_cast<size_t>(2 * Len1()) + static_cast<size_t>(iSmallY)];
+    } else if (const auto it = m_walkableElsewhere.find(SmallKey(iSmallX, iSmallY)); it != m_walkableElsewhere.end()) {
+        at = it->second;
+    }
+    return at == 0 ? nullptr : m_tileInfos[static_cast<size_t>(at - 1)];
 }
 
 TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {

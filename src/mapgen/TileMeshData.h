@@ -143,6 +143,8 @@ public:
 private:
     int32_t Len0() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(0) : 0; }
     int32_t Len1() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(1) : 0; }
+    // The slot of m_walkableAt or m_walkableElsewhere for a small-grid position.
+    int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
     static int64_t SmallKey(int32_t x, int32_t y) {
         return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
     }
@@ -150,8 +152,12 @@ private:
     // The records live in one block made with the tile data; the TilePtrs
     // handed out share it, so a record outlives the data only through them.
     std::shared_ptr<std::vector<TileInfo>> m_tileStore;
-    std::unordered_map<int64_t, TilePtr> m_DicWalkableTiles;  // by small-grid (x, y)
-    std::vector<int64_t> m_walkablePositions;                 // the keys of m_DicWalkableTiles
+    // The first walkable tile registered at each small-grid position, as its
+    // tile index + 1 (0 none): positions on the configuration grid in a
+    // dense block (x outer), any other apart.
+    std::vector<int32_t> m_walkableAt;
+    std::unordered_map<int64_t, int32_t> m_walkableElsewhere;
+    std::vector<int64_t> m_walkablePositions;  // the positions with a walkable tile, in the order they came
     std::vector<int64_t> m_walkableTileKeys;
     bool m_walkableKeysKept = true;
     std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
