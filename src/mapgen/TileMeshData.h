@@ -68,7 +68,6 @@ public:
     std::array<std::vector<platform::Vector2>, kLayerCount> uvs;
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;
-    std::unordered_map<int32_t, std::vector<TilePtr>> m_allMeshedTileInfo;
     std::vector<int32_t> m_allBigTileWalkable;
     std::vector<TilePtr> m_walkableTiles;
     std::vector<TilePtr> m_tileInfos;
@@ -143,6 +142,12 @@ public:
 private:
     int32_t Len0() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(0) : 0; }
     int32_t Len1() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(1) : 0; }
+    // The tiles registered for a big tile (by key), in order: their number,
+    // the tile index at a place in that order (−1 past the end), a new one.
+    size_t BigTileCount(int32_t key) const;
+    int32_t BigTileIndex(int32_t key, size_t place) const;
+    void AddToBigTile(int32_t key, int32_t iTileIndex);
+
     // The slot of m_walkableAt or m_walkableElsewhere for a small-grid position.
     int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
     static int64_t SmallKey(int32_t x, int32_t y) {
@@ -152,6 +157,15 @@ private:
     // The records live in one block made with the tile data; the TilePtrs
     // handed out share it, so a record outlives the data only through them.
     std::shared_ptr<std::vector<TileInfo>> m_tileStore;
+    // The tile indices of each big tile: the first four of a key on the
+    // configuration grid in a dense block, the others (and those of any
+    // other key) apart.
+    struct BigTileTiles {
+        std::array<int32_t, 4> tiles{};
+        int32_t count = 0;
+    };
+    std::vector<BigTileTiles> m_bigTiles;
+    std::unordered_map<int32_t, std::vector<int32_t>> m_bigTilesElsewhere;
     // The first walkable tile registered at each small-grid position, as its
     // tile index + 1 (0 none): positions on the configuration grid in a
     // dense block (x outer), any other apart.
