@@ -544,7 +544,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Box box;
         std::vector<Point> at;  // the piece's tiles
         bool joined = false;
-        int32_t misses = 0;          // its compares that found no pair
+        int32_t misses = 0;  // its compares that found no pair
         // Where main tiles may see each of its tiles, once it has missed
         // often: it is then most likely walled in.
         std::vector<Sight> sights;

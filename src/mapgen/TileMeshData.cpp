@@ -82,7 +82,9 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
         at = iTileIndex + 1;
         m_walkablePositions.push_back(position);
     }
-    const auto walkable = [&](size_t place) { return m_tileInfos[static_cast<size_t>(BigTileIndex(key, place))]->m_bWalkable; };
+    const auto walkable = [&](size_t place) {
+        return m_tileInfos[static_cast<size_t>(BigTileIndex(key, place))]->m_bWalkable;
+    };
     if (BigTileCount(key) == 4 && walkable(0) && walkable(1) && walkable(2) && walkable(3)) {
         if (m_bigTileWalkableSet.insert(key).second) {
             m_allBigTileWalkable.push_back(key);
@@ -131,16 +133,20 @@ TileMeshData::TilePtr TileMeshData::GetTileByIndex(int32_t iBigTileX, int32_t iB
     return tile < 0 ? nullptr : m_tileInfos[static_cast<size_t>(tile)];
 }
 
+int64_t TileMeshData::DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const {
+    if (iSmallX < 0 || iSmallY < 0 || iSmallX >= 2 * Len0() || iSmallY >= 2 * Len1()) return -1;
+    return static_cast<int64_t>(iSmallX) * (2 * Len1()) + iSmallY;
+}
+
 int32_t& TileMeshData::WalkableSlot(int32_t iSmallX, int32_t iSmallY) {
-    if (iSmallX >= 0 && iSmallY >= 0 && iSmallX < 2 * Len0() && iSmallY < 2 * Len1())
-        return m_walkableAt[static_cast<size_t>(iSmallX) * static_cast<size_t>(2 * Len1()) + static_cast<size_t>(iSmallY)];
-    return m_walkableElsewhere[SmallKey(iSmallX, iSmallY)];
+    const int64_t i = DenseWalkableIndex(iSmallX, iSmallY);
+    return i >= 0 ? m_walkableAt[static_cast<size_t>(i)] : m_walkableElsewhere[SmallKey(iSmallX, iSmallY)];
 }
 
 TileMeshData::TilePtr TileMeshData::GetTileInfo(int32_t iSmallX, int32_t iSmallY) const {
     int32_t at = 0;
-    if (iSmallX >= 0 && iSmallY >= 0 && iSmallX < 2 * Len0() && iSmallY < 2 * Len1()) {
-        at = m_walkableAt[static_cast<size_t>(iSmallX) * static_cast<size_t>(2 * Len1()) + static_cast<size_t>(iSmallY)];
+    if (const int64_t i = DenseWalkableIndex(iSmallX, iSmallY); i >= 0) {
+        at = m_walkableAt[static_cast<size_t>(i)];
     } else if (const auto it = m_walkableElsewhere.find(SmallKey(iSmallX, iSmallY)); it != m_walkableElsewhere.end()) {
         at = it->second;
     }

@@ -148,7 +148,9 @@ private:
     int32_t BigTileIndex(int32_t key, size_t place) const;
     void AddToBigTile(int32_t key, int32_t iTileIndex);
 
-    // The slot of m_walkableAt or m_walkableElsewhere for a small-grid position.
+    // The place in m_walkableAt of a small-grid position, −1 off the grid;
+    // the slot of a position in m_walkableAt or m_walkableElsewhere.
+    int64_t DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const;
     int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
     static int64_t SmallKey(int32_t x, int32_t y) {
         return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
@@ -174,7 +176,7 @@ private:
     std::vector<int64_t> m_walkablePositions;  // the positions with a walkable tile, in the order they came
     std::vector<int64_t> m_walkableTileKeys;
     bool m_walkableKeysKept = true;
-    std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
+    std::unordered_set<int32_t> m_bigTileWalkableSet;  // the keys of m_allBigTileWalkable
 };
 
 // A plain mesh buffer over a grid of meshWidth × meshHeight points.
