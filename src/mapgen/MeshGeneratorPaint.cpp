@@ -512,6 +512,8 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // near a tile can come). The result is the full scan's.
     static constexpr float kNone = std::numeric_limits<float>::infinity();
     static constexpr int32_t kMissesBeforeWidening = 128;
+    // How far round each of its tiles a piece that has missed that often
+    // looks at the walls to learn where main tiles may see it from.
     static constexpr int32_t kSightRings = 16;
     struct Best {
         float d2 = kNone;
