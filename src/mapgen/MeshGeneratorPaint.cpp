@@ -688,14 +688,32 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
         const float cutoff = c.best.d2;
+        const float near = 4.0f * g.bound + 16.0f;
+        takeNear(c, near);
+        // The new passes: the near ones straight to batches, the far ones
+        // into the heap, made anew when they outnumber it.
+        const size_t kept = c.far.size();
+        bool added = false;
         for (; c.passesTaken < passes.size(); ++c.passesTaken) {
-            const float nearest = c.box.DistanceTo(passes[c.passesTaken].box);
+            const Pass& pass = passes[c.passesTaken];
+            const float nearest = c.box.DistanceTo(pass.box);
             if (nearest > cutoff) continue;
-            c.far.push_back({nearest, static_cast<uint32_t>(c.passesTaken)});
-            std::push_heap(c.far.begin(), c.far.end(), laterPass);
+            if (nearest <= near) {
+                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
+                added = true;
+            } else {
+                c.far.push_back({nearest, static_cast<uint32_t>(c.passesTaken)});
+            }
         }
+        if (c.far.size() - kept > kept / 8) {
+            std::make_heap(c.far.begin(), c.far.end(), laterPass);
+        } else {
+            for (size_t i = kept; i < c.far.size(); ++i)
+                std::push_heap(c.far.begin(), c.far.begin() + static_cast<std::ptrdiff_t>(i) + 1, laterPass);
+        }
+        c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
+        if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
         g.incoming = kNone;
-        takeNear(c, 4.0f * g.bound + 16.0f);
     };
     // Makes batches of far passes while they could stand at the front.
     const auto spill = [&](Candidate& c) {
