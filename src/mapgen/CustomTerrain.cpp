@@ -1,6 +1,7 @@
 #include "mapgen/CustomTerrain.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/DebugCustom.h"
@@ -63,25 +64,49 @@ const CustomTerrain::TextureCoord* CustomTerrain::Cell(uint32_t uTextureIndex, u
 void CustomTerrain::InitTileLayerBase(uint32_t uInitTextureIndex, std::shared_ptr<TileMeshData> meshData) {
     m_meshData = std::move(meshData);
     mTiles.clear();
-    m_bigTileInfo.clear();
+    m_bigTileFirstKey = 0;
+    m_bigTileStart.clear();
+    m_bigTileTiles.clear();
     if (!m_meshData || uInitTextureIndex >= kLayerSlots) return;
     m_fTileSize = m_meshData->m_fSquareSize;
     const int32_t len0 = Len0();
-    mTiles.resize(m_meshData->m_tileInfos.size());
-    m_bigTileInfo.reserve(mTiles.size() / 4 + 1);
+    const std::vector<TileMeshData::TilePtr>& infos = m_meshData->m_tileInfos;
+    mTiles.resize(infos.size());
+
+    // The big tiles' index ranges first, from the tiles' keys.
+    const auto keyOf = [len0](const TileMeshData::TileInfo& info) {
+        return static_cast<int64_t>(info.m_OrigGridX + info.m_OrigGridY * len0);
+    };
+    int64_t firstKey = INT64_MAX;
+    int64_t lastKey = INT64_MIN;
+    for (const TileMeshData::TilePtr& info : infos) {
+        if (!info) continue;
+        firstKey = std::min(firstKey, keyOf(*info));
+        lastKey = std::max(lastKey, keyOf(*info));
+    }
+    if (firstKey <= lastKey) {
+        m_bigTileFirstKey = firstKey;
+        m_bigTileStart.assign(static_cast<size_t>(lastKey - firstKey + 2), 0);
+        for (const TileMeshData::TilePtr& info : infos)
+            if (info) ++m_bigTileStart[static_cast<size_t>(keyOf(*info) - firstKey + 1)];
+        for (size_t k = 1; k < m_bigTileStart.size(); ++k) m_bigTileStart[k] += m_bigTileStart[k - 1];
+        m_bigTileTiles.assign(m_bigTileStart.back(), -1);
+    }
+    std::vector<uint32_t> fill(m_bigTileStart);
+
     for (size_t i = 0; i < mTiles.size(); ++i) {
         Tile& tile = mTiles[i];
         const uint32_t block = getRandBlock(uInitTextureIndex);
         for (Tile::TextureTileInfo& slot : tile.mTexture[0]) slot = {block, uInitTextureIndex};
-        const TileMeshData::TilePtr& info = m_meshData->m_tileInfos[i];
+        const TileMeshData::TilePtr& info = infos[i];
         if (!info) continue;
         tile.m_iTileStartVertexIndex = info->m_iTileStartVertexIndex;
         tile.m_iOrigGridX = info->m_OrigGridX;
         tile.m_iOrigGridY = info->m_OrigGridY;
         updateTile(tile, 0);
-        std::vector<int32_t>& bigTile = m_bigTileInfo[tile.m_iOrigGridX + tile.m_iOrigGridY * len0];
-        tile.m_iSmallGridIndex = static_cast<int32_t>(bigTile.size());
-        bigTile.push_back(static_cast<int32_t>(i));
+        const auto k = static_cast<size_t>(keyOf(*info) - firstKey);
+        tile.m_iSmallGridIndex = static_cast<int32_t>(fill[k] - m_bigTileStart[k]);
+        m_bigTileTiles[fill[k]++] = static_cast<int32_t>(i);
     }
 }
 
@@ -121,11 +146,13 @@ CustomTerrain::Tile* CustomTerrain::GetBySmallTileIndex(Vector2 posTile) {
 
 CustomTerrain::Tile* CustomTerrain::GetTileByIndex(int32_t iBigTileX, int32_t iBigTileY, int32_t iSmallTileX,
                                                    int32_t iSmallTileY) {
-    const auto it = m_bigTileInfo.find(iBigTileX + iBigTileY * Len0());
-    if (it == m_bigTileInfo.end()) return nullptr;
+    const int64_t k = static_cast<int64_t>(iBigTileX + iBigTileY * Len0()) - m_bigTileFirstKey;
+    if (k < 0 || static_cast<size_t>(k) + 1 >= m_bigTileStart.size()) return nullptr;
+    const uint32_t first = m_bigTileStart[static_cast<size_t>(k)];
+    const uint32_t count = m_bigTileStart[static_cast<size_t>(k) + 1] - first;
     const int32_t slot = iSmallTileX + 2 * iSmallTileY;
-    if (slot < 0 || static_cast<size_t>(slot) >= it->second.size()) return nullptr;
-    return &mTiles[static_cast<size_t>(it->second[static_cast<size_t>(slot)])];
+    if (slot < 0 || static_cast<uint32_t>(slot) >= count) return nullptr;
+    return &mTiles[static_cast<size_t>(m_bigTileTiles[first + static_cast<uint32_t>(slot)])];
 }
 
 CustomTerrain::Tile* CustomTerrain::GetTileByIndex(int32_t iIdex) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -65,7 +64,6 @@ public:
 
     std::shared_ptr<TileMeshData> m_meshData;
     std::vector<Tile> mTiles;
-    std::unordered_map<int32_t, std::vector<int32_t>> m_bigTileInfo;  // big-tile key → indices into mTiles
     float m_fTileSize = 1.0f;
     std::array<TextureCoord, 32> mTextureCoordComplex{};
     std::array<TextureCoord, 16> mTextureCoordSimple{};
@@ -126,6 +124,14 @@ private:
     const TextureCoord* Cell(uint32_t uTextureIndex, uint32_t block) const;
     int32_t Len0() const;
     int32_t Len1() const;
+
+    // The indices into mTiles of each big tile, in tile order: those of big-tile
+    // key k are m_bigTileTiles[m_bigTileStart[k − m_bigTileFirstKey] ..
+    // m_bigTileStart[k − m_bigTileFirstKey + 1]). One block for the whole
+    // ground instead of a list per big tile.
+    int64_t m_bigTileFirstKey = 0;
+    std::vector<uint32_t> m_bigTileStart;
+    std::vector<int32_t> m_bigTileTiles;
 
     // The generator of the full-cell columns (a SplitMix64 state), apart
     // from the engine's random stream and reset with the painter.

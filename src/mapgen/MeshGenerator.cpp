@@ -117,6 +117,11 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, int32_t iWalkableG
     AllOutlines.clear();
     checkedVertices.clear();
 
+    // The previous ground goes before the new one is built, so that the new
+    // one takes over its memory instead of asking the system for more.
+    meshdata.reset();
+    CustomTerrain::GetInstance().InitTileLayerBase(0, nullptr);
+    squareGrid.reset();
     squareGrid = std::make_unique<SquareGrid>(map, fSquareSize);
     vertices.clear();
     triangles.clear();

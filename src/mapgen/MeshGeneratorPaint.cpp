@@ -28,6 +28,29 @@ std::vector<Vector2> PositionsAtOrAbove(const FloatGrid& noiseMap, float thresho
     return positions;
 }
 
+// A measure of the direction of (x, y) from 0 up to 4 that grows with its
+// angle counter-clockwise from the positive x axis.
+float DiamondAngle(float x, float y) {
+    if (y >= 0.0f) return x >= 0.0f ? y / (x + y) : 1.0f - x / (-x + y);
+    return x < 0.0f ? 2.0f - y / (-x - y) : 3.0f + x / (x - y);
+}
+
+// Where a tile may be that has a clear line to a given walkable tile: within
+// `beyond` (a squared distance) of it, or in one of the `open` directions
+// (diamond angles, ascending runs).
+struct Sight {
+    float beyond = 0.0f;
+    std::vector<std::pair<float, float>> open;
+
+    bool MaySee(int32_t dx, int32_t dy) const {
+        if (static_cast<float>(dx * dx + dy * dy) <= beyond) return true;
+        const float angle = DiamondAngle(static_cast<float>(dx), static_cast<float>(dy));
+        const auto after = std::upper_bound(open.begin(), open.end(), angle,
+                                            [](float a, const std::pair<float, float>& run) { return a < run.first; });
+        return after != open.begin() && angle <= std::prev(after)->second;
+    }
+};
+
 // The walkable small tiles as a dense grid, each holding its reach: the
 // Chebyshev distance to the nearest position without a walkable tile (0 for
 // such a position, and for every position outside the grid). Every position
@@ -82,6 +105,80 @@ public:
         const int64_t gy = static_cast<int64_t>(y) - m_minY;
         if (gx < 0 || gy < 0 || gx >= m_w || gy >= m_h) return 0;
         return m_reach[static_cast<size_t>(gy * m_w + gx)];
+    }
+
+    // Where a tile with a clear line to the walkable tile at (bx, by) can
+    // be, from the walls within `rings` positions of it.
+    //
+    // The steps of a clear line are less than one position apart and each
+    // lies on a walkable tile (the unit square from its position up), so
+    // every point of the segment between the two tiles' positions lies
+    // within half a position (and the rounding of the steps) of a walkable
+    // square. The part of a square without a walkable tile farther than
+    // that from every walkable square is a rectangle the segment never
+    // comes near: a tile beyond every such rectangle of the rings, in a
+    // direction one of them covers, has no clear line.
+    Sight SightFrom(int32_t bx, int32_t by, int32_t rings) const {
+        static constexpr float kClear = 0.51f;  // half a position, and more than the rounding
+        Sight sight;
+        sight.beyond = static_cast<float>(2 * (rings + 1) * (rings + 1));
+        std::vector<std::pair<float, float>>& open = sight.open;
+        open.assign(1, {0.0f, 4.0f});
+        std::vector<std::pair<float, float>> left;
+        const auto cover = [&](float lo, float hi) {
+            left.clear();
+            for (const auto& [a, b] : open) {
+                if (hi < a || lo > b) {
+                    left.emplace_back(a, b);
+                    continue;
+                }
+                if (a < lo) left.emplace_back(a, lo);
+                if (hi < b) left.emplace_back(hi, b);
+            }
+            open.swap(left);
+        };
+        const auto walkable = [&](int32_t x, int32_t y) { return Reach(x, y) > 0; };
+        for (int32_t r = 1; r <= rings && !open.empty(); ++r) {
+            for (int32_t y = by - r; y <= by + r && !open.empty(); ++y) {
+                const bool edgeRow = y == by - r || y == by + r;
+                for (int32_t x = bx - r; x <= bx + r && !open.empty(); x += edgeRow ? 1 : 2 * r) {
+                    if (walkable(x, y)) continue;
+                    float low = walkable(x - 1, y) ? kClear : 0.0f;
+                    float high = walkable(x + 1, y) ? kClear : 0.0f;
+                    const float down = walkable(x, y - 1) ? kClear : 0.0f;
+                    const float up = walkable(x, y + 1) ? kClear : 0.0f;
+                    // A walkable corner neighbour: keep clear of it along x.
+                    if (down == 0.0f && walkable(x - 1, y - 1)) low = kClear;
+                    if (up == 0.0f && walkable(x - 1, y + 1)) low = kClear;
+                    if (down == 0.0f && walkable(x + 1, y - 1)) high = kClear;
+                    if (up == 0.0f && walkable(x + 1, y + 1)) high = kClear;
+                    const float x0 = static_cast<float>(x - bx) + low;
+                    const float x1 = static_cast<float>(x - bx + 1) - high;
+                    const float y0 = static_cast<float>(y - by) + down;
+                    const float y1 = static_cast<float>(y - by + 1) - up;
+                    if (x0 >= x1 || y0 >= y1) continue;
+                    // The rectangle stays clear of the tile's own square, so
+                    // it spans less than half a turn round its centre's direction.
+                    const float centre = DiamondAngle((x0 + x1) / 2.0f, (y0 + y1) / 2.0f);
+                    float lo = 2.0f;
+                    float hi = -2.0f;
+                    for (const auto& [cx, cy] :
+                         {std::pair{x0, y0}, std::pair{x1, y0}, std::pair{x0, y1}, std::pair{x1, y1}}) {
+                        float d = DiamondAngle(cx, cy) - centre;
+                        if (d >= 2.0f) d -= 4.0f;
+                        if (d < -2.0f) d += 4.0f;
+                        lo = std::min(lo, d);
+                        hi = std::max(hi, d);
+                    }
+                    lo += centre;
+                    hi += centre;
+                    if (lo < 0.0f) cover(lo + 4.0f, 4.0f);
+                    if (hi > 4.0f) cover(0.0f, hi - 4.0f);
+                    cover(std::max(lo, 0.0f), std::min(hi, 4.0f));
+                }
+            }
+        }
+        return sight;
     }
 
 private:
@@ -211,16 +308,29 @@ void MeshGenerator::DetailMesh(const TileMeshData& meshData, int32_t iGridRows, 
 void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filterTiles, int32_t iLeft, bool FilterY) {
     // The walkable tiles by row key, rows in ascending order, each row in list
     // order, then sorted by position: a counting pass instead of a map of lists.
+    // The positions come from the tile data's compact copy when it has one
+    // for every entry: on a large map the records are far apart in memory.
     struct Entry {
         int32_t position;
         uint32_t tile;  // index in m_walkableTiles
     };
+    struct Keyed {
+        int32_t key;
+        Entry entry;
+    };
     const std::vector<TileMeshData::TilePtr>& walkable = meshdata.m_walkableTiles;
+    const std::vector<int64_t>& keys = meshdata.WalkableTileKeys();
+    const bool compact = keys.size() == walkable.size();
+    std::vector<Keyed> keyed;
+    keyed.reserve(walkable.size());
     int32_t minKey = INT32_MAX;
     int32_t maxKey = INT32_MIN;
-    for (const TileMeshData::TilePtr& tile : walkable) {
-        if (!tile) continue;
-        const int32_t key = FilterY ? tile->m_SmallGridY : tile->m_SmallGridX;
+    for (size_t i = 0; i < walkable.size(); ++i) {
+        if (!walkable[i]) continue;
+        const int32_t x = compact ? TileMeshData::SmallKeyX(keys[i]) : walkable[i]->m_SmallGridX;
+        const int32_t y = compact ? TileMeshData::SmallKeyY(keys[i]) : walkable[i]->m_SmallGridY;
+        const int32_t key = FilterY ? y : x;
+        keyed.push_back({key, {FilterY ? x : y, static_cast<uint32_t>(i)}});
         minKey = std::min(minKey, key);
         maxKey = std::max(maxKey, key);
     }
@@ -229,24 +339,21 @@ void MeshGenerator::WalkableFilter(const TileMeshData& meshdata, TileList& filte
         return;
     }
     std::vector<uint32_t> rowStart(static_cast<size_t>(static_cast<int64_t>(maxKey) - minKey + 2), 0);
-    const auto rowOf = [&](const TileMeshData::TileInfo& t) {
-        return static_cast<size_t>(static_cast<int64_t>(FilterY ? t.m_SmallGridY : t.m_SmallGridX) - minKey);
-    };
-    for (const TileMeshData::TilePtr& tile : walkable)
-        if (tile) ++rowStart[rowOf(*tile) + 1];
+    const auto rowOf = [&](const Keyed& k) { return static_cast<size_t>(static_cast<int64_t>(k.key) - minKey); };
+    for (const Keyed& k : keyed) ++rowStart[rowOf(k) + 1];
     for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
     std::vector<Entry> rows(rowStart.back());
     std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
-    for (size_t i = 0; i < walkable.size(); ++i) {
-        if (!walkable[i]) continue;
-        const TileMeshData::TileInfo& t = *walkable[i];
-        rows[fill[rowOf(t)]++] = {FilterY ? t.m_SmallGridX : t.m_SmallGridY, static_cast<uint32_t>(i)};
-    }
+    for (const Keyed& k : keyed) rows[fill[rowOf(k)]++] = k.entry;
 
     for (size_t r = 0; r + 1 < rowStart.size(); ++r) {
         const auto begin = rows.begin() + rowStart[r];
         const auto end = rows.begin() + rowStart[r + 1];
-        std::sort(begin, end, [](const Entry& a, const Entry& b) { return a.position < b.position; });
+        // Rows mostly come in order already: the tiles are made column by column.
+        const auto before = [](const Entry& a, const Entry& b) { return a.position < b.position; };
+        if (std::adjacent_find(begin, end, [](const Entry& a, const Entry& b) { return a.position >= b.position; }) !=
+            end)
+            std::sort(begin, end, before);
         // Cut the row into runs of consecutive positions. A run starting at
         // position 0 continues "before" any run of the row was started and
         // is left out.
@@ -405,6 +512,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // near a tile can come). The result is the full scan's.
     static constexpr float kNone = std::numeric_limits<float>::infinity();
     static constexpr int32_t kMissesBeforeWidening = 128;
+    // How far round each of its tiles a piece that has missed that often
+    // looks at the walls to learn where main tiles may see it from.
+    static constexpr int32_t kSightRings = 16;
     struct Best {
         float d2 = kNone;
         uint32_t ai = 0;
@@ -427,17 +537,27 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         bool exact = true;
     };
     const auto laterBatch = [](const Batch& x, const Batch& y) { return x.nearest > y.nearest; };
+    struct FarPass {
+        float nearest;
+        uint32_t pass;
+    };
+    const auto laterPass = [](const FarPass& x, const FarPass& y) { return x.nearest > y.nearest; };
     struct Candidate {
         Box box;
         std::vector<Point> at;  // the piece's tiles
         bool joined = false;
-        int32_t misses = 0;          // its compares that found no pair
+        int32_t misses = 0;  // its compares that found no pair
+        // Where main tiles may see each of its tiles, once it has missed
+        // often: it is then most likely walled in.
+        std::vector<Sight> sights;
         float searched = 0.0f;       // how far (box distance) the last of them reached
         std::vector<Batch> pending;  // a heap, the nearest batch first
         size_t passesTaken = 0;      // the passes whose main tiles are in `pending` or `far`
-        // Passes taken in but far from the piece, not yet made batches, and
-        // the least box distance of them.
-        std::vector<uint32_t> far;
+        // Passes taken in but far from the piece, not yet made batches: a
+        // heap of their box distances, the nearest first, and that distance.
+        // Passes beyond the piece's best pair may stay in it, never at the
+        // front while nearer ones are.
+        std::vector<FarPass> far;
         float farNearest = kNone;
         std::vector<std::vector<size_t>> lists;  // the tiles of its listed batches
         Best best;
@@ -547,23 +667,17 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
     // others stay far.
     const auto takeNear = [&](Candidate& c, float near) {
         const float cutoff = c.best.d2;
-        size_t kept = 0;
-        float farNearest = kNone;
         bool added = false;
-        for (const uint32_t j : c.far) {
-            const Pass& pass = passes[j];
-            const float nearest = c.box.DistanceTo(pass.box);
-            if (nearest > cutoff) continue;
-            if (nearest <= near) {
-                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
-                added = true;
-            } else {
-                c.far[kept++] = j;
-                farNearest = std::min(farNearest, nearest);
-            }
+        while (!c.far.empty() && c.far.front().nearest <= near) {
+            std::pop_heap(c.far.begin(), c.far.end(), laterPass);
+            const FarPass next = c.far.back();
+            c.far.pop_back();
+            if (next.nearest > cutoff) continue;
+            const Pass& pass = passes[next.pass];
+            c.pending.push_back({next.nearest, pass.from, pass.to, -1, false});
+            added = true;
         }
-        c.far.resize(kept);
-        c.farNearest = farNearest;
+        c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
         if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
     };
     // Takes in the passes since the piece was last chosen: those near it as
@@ -573,9 +687,33 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         Candidate& c = candidates[s];
         Glance& g = glance[s];
         if (c.passesTaken == passes.size()) return;
-        for (; c.passesTaken < passes.size(); ++c.passesTaken) c.far.push_back(static_cast<uint32_t>(c.passesTaken));
+        const float cutoff = c.best.d2;
+        const float near = 4.0f * g.bound + 16.0f;
+        takeNear(c, near);
+        // The new passes: the near ones straight to batches, the far ones
+        // into the heap, made anew when they outnumber it.
+        const size_t kept = c.far.size();
+        bool added = false;
+        for (; c.passesTaken < passes.size(); ++c.passesTaken) {
+            const Pass& pass = passes[c.passesTaken];
+            const float nearest = c.box.DistanceTo(pass.box);
+            if (nearest > cutoff) continue;
+            if (nearest <= near) {
+                c.pending.push_back({nearest, pass.from, pass.to, -1, false});
+                added = true;
+            } else {
+                c.far.push_back({nearest, static_cast<uint32_t>(c.passesTaken)});
+            }
+        }
+        if (c.far.size() - kept > kept / 8) {
+            std::make_heap(c.far.begin(), c.far.end(), laterPass);
+        } else {
+            for (size_t i = kept; i < c.far.size(); ++i)
+                std::push_heap(c.far.begin(), c.far.begin() + static_cast<std::ptrdiff_t>(i) + 1, laterPass);
+        }
+        c.farNearest = c.far.empty() ? kNone : c.far.front().nearest;
+        if (added) std::make_heap(c.pending.begin(), c.pending.end(), laterBatch);
         g.incoming = kNone;
-        takeNear(c, 4.0f * g.bound + 16.0f);
     };
     // Makes batches of far passes while they could stand at the front.
     const auto spill = [&](Candidate& c) {
@@ -622,7 +760,9 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 const auto dx = static_cast<float>(c.at[bi].x - a.x);
                 const auto dy = static_cast<float>(c.at[bi].y - a.y);
                 const float d2 = dx * dx + dy * dy;
-                if (d2 <= c.best.d2) pairs.push_back({d2, static_cast<uint32_t>(ai), static_cast<uint32_t>(bi)});
+                if (d2 > c.best.d2) continue;
+                if (!c.sights.empty() && !c.sights[bi].MaySee(a.x - c.at[bi].x, a.y - c.at[bi].y)) continue;
+                pairs.push_back({d2, static_cast<uint32_t>(ai), static_cast<uint32_t>(bi)});
             }
         };
         while (true) {
@@ -671,8 +811,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
         }
         // Nearest first, list order among equals: the first clear pair ahead
         // of the piece's best is its new best. Usually one of the first few
-        // is clear: they are taken from a heap, and the rest sorted only
-        // when none of them is.
+        // is clear: they are taken from a heap. When none of them is, the
+        // least clear pair of the rest is the same pair: the rest is tested
+        // as it lies, each pair only while it is ahead of the least clear
+        // one found so far, instead of being sorted.
         const Pair best{c.best.d2, c.best.ai, c.best.bi};
         const auto tryPair = [&](const Pair& pair) {
             const Line line = lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2);
@@ -689,11 +831,15 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
             if (c.best.found && !(pair < best)) return;
             if (tryPair(pair)) return;
         }
-        std::sort(pairs.begin(), pairs.end());
+        Pair ahead = best;
+        bool anyAhead = c.best.found;
         for (const Pair& pair : pairs) {
-            if (c.best.found && !(pair < best)) return;
-            if (tryPair(pair)) return;
+            if (anyAhead && !(pair < ahead)) continue;
+            if (!isClear(lineTo(mainAt[pair.ai], c.at[pair.bi], pair.d2))) continue;
+            ahead = pair;
+            anyAhead = true;
         }
+        if (anyAhead && (!c.best.found || ahead < best)) tryPair(ahead);
     };
 
     addMainTiles(0);
@@ -730,7 +876,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& meshdata, std::vector<Segm
                 glance[first].cutoff = c.best.d2;
                 if (!c.best.found) {
                     c.searched = within;
-                    ++c.misses;
+                    if (++c.misses == kMissesBeforeWidening) {
+                        c.sights.reserve(c.at.size());
+                        for (const Point b : c.at) c.sights.push_back(reach.SightFrom(b.x, b.y, kSightRings));
+                    }
                 }
             }
             enqueue(first);

@@ -1,5 +1,7 @@
 #include "mapgen/MultiLayerTile.h"
 
+#include <algorithm>
+
 #include "core/DebugCustom.h"
 
 namespace tolvane {
@@ -38,18 +40,35 @@ void TilesDetail::Split(const std::array<Vector3, 4>& vertices, const std::array
     }
 }
 
+int32_t MultiLayerTileMeshMgr::Index(int32_t iStartVertexIndex) const {
+    if (iStartVertexIndex >= 0 && iStartVertexIndex % 4 == 0) {
+        const auto tile = static_cast<size_t>(iStartVertexIndex / 4);
+        return tile < m_byTile.size() ? m_byTile[tile] : -1;
+    }
+    const auto it = m_otherStarts.find(iStartVertexIndex);
+    return it == m_otherStarts.end() ? -1 : it->second;
+}
+
 MultiLayerTile* MultiLayerTileMeshMgr::Find(int32_t iStartVertexIndex) {
-    const auto it = m_index.find(iStartVertexIndex);
-    return it == m_index.end() ? nullptr : &m_quads[static_cast<size_t>(it->second)];
+    const int32_t i = Index(iStartVertexIndex);
+    return i < 0 ? nullptr : &m_quads[static_cast<size_t>(i)];
 }
 
 const MultiLayerTile* MultiLayerTileMeshMgr::Find(int32_t iStartVertexIndex) const {
-    const auto it = m_index.find(iStartVertexIndex);
-    return it == m_index.end() ? nullptr : &m_quads[static_cast<size_t>(it->second)];
+    const int32_t i = Index(iStartVertexIndex);
+    return i < 0 ? nullptr : &m_quads[static_cast<size_t>(i)];
 }
 
 bool MultiLayerTileMeshMgr::Add(int32_t iStartVertexIndex, const MultiLayerTile& quad) {
-    if (!m_index.emplace(iStartVertexIndex, static_cast<int32_t>(m_quads.size())).second) return false;
+    const auto next = static_cast<int32_t>(m_quads.size());
+    if (iStartVertexIndex >= 0 && iStartVertexIndex % 4 == 0) {
+        const auto tile = static_cast<size_t>(iStartVertexIndex / 4);
+        if (tile >= m_byTile.size()) m_byTile.resize(std::max(tile + 1, 2 * m_byTile.size()), -1);
+        if (m_byTile[tile] >= 0) return false;
+        m_byTile[tile] = next;
+    } else if (!m_otherStarts.emplace(iStartVertexIndex, next).second) {
+        return false;
+    }
     m_quads.push_back(quad);
     return true;
 }

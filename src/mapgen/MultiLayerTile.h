@@ -37,7 +37,7 @@ public:
 class MultiLayerTileMeshMgr {
 public:
     int32_t Count() const { return static_cast<int32_t>(m_quads.size()); }
-    bool Contains(int32_t iStartVertexIndex) const { return m_index.contains(iStartVertexIndex); }
+    bool Contains(int32_t iStartVertexIndex) const { return Index(iStartVertexIndex) >= 0; }
     // Null when absent.
     MultiLayerTile* Find(int32_t iStartVertexIndex);
     const MultiLayerTile* Find(int32_t iStartVertexIndex) const;
@@ -53,8 +53,14 @@ public:
                                                       float fMapStartY) const;
 
 private:
+    // The quad of a start vertex, or −1.
+    int32_t Index(int32_t iStartVertexIndex) const;
+
     std::vector<MultiLayerTile> m_quads;
-    std::unordered_map<int32_t, int32_t> m_index;
+    // Quad indices by start vertex: a small tile's (a non-negative multiple
+    // of 4) by its tile number, any other start apart.
+    std::vector<int32_t> m_byTile;
+    std::unordered_map<int32_t, int32_t> m_otherStarts;
 };
 
 // Lays quads out as independent vertices: quad q takes vertices 4q..4q+3 and

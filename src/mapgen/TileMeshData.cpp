@@ -32,10 +32,11 @@ TileMeshData::TileMeshData(int32_t iGridCount, std::shared_ptr<const IntGrid> ti
       m_fSquareSize(fSquareSize) {
     for (auto& layer : uvs) layer.resize(Count(iGridCount, 4));
     m_tileStore = std::make_shared<std::vector<TileInfo>>(Count(iGridCount, 1));
-    m_allMeshedTileInfo.reserve(Count(iGridCount, 1) / 4 + 1);
-    m_DicWalkableTiles.reserve(Count(iGridCount, 1));
+    m_bigTiles.resize(Count(Len0(), Len1()));
+    m_walkableAt.assign(Count(2 * Len0(), 2 * Len1()), 0);
     m_walkablePositions.reserve(Count(iGridCount, 1));
     m_walkableTiles.reserve(Count(iGridCount, 1));
+    m_walkableTileKeys.reserve(Count(iGridCount, 1));
 }
 
 void TileMeshData::AddTriangle(int32_t a, int32_t b, int32_t c) {
@@ -51,6 +52,11 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
                                   int32_t iSmallTileX, int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
     TileInfo& record = (*m_tileStore)[static_cast<size_t>(iTileIndex)];
+    // A record replaced in place moves the walkable entries it already has.
+    if (m_tileInfos[static_cast<size_t>(iTileIndex)]) {
+        m_walkableKeysKept = false;
+        m_walkableTileKeys = {};
+    }
     record = TileInfo{};
     const TilePtr tile(m_tileStore, &record);
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
@@ -65,16 +71,21 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     m_tileInfos[static_cast<size_t>(iTileIndex)] = tile;
 
     const int32_t key = iOrigGridX + iOrigGridY * Len0();
-    std::vector<TilePtr>& bigTile = m_allMeshedTileInfo[key];
-    if (bigTile.empty()) bigTile.reserve(4);
-    bigTile.push_back(tile);
+    AddToBigTile(key, iTileIndex);
 
     if (!bWalkable) return;
     m_walkableTiles.push_back(tile);
     const int64_t position = SmallKey(tile->m_SmallGridX, tile->m_SmallGridY);
-    if (m_DicWalkableTiles.emplace(position, tile).second) m_walkablePositions.push_back(position);
-    if (bigTile.size() == 4 &&
-        std::all_of(bigTile.begin(), bigTile.end(), [](const TilePtr& t) { return t->m_bWalkable; })) {
+    if (m_walkableKeysKept) m_walkableTileKeys.push_back(position);
+    int32_t& at = WalkableSlot(tile->m_SmallGridX, tile->m_SmallGridY);
+    if (at == 0) {
+        at = iTileIndex + 1;
+        m_walkablePositions.push_back(position);
+    }
+    const auto walkable = [&](size_t place) {
+        return m_tileInfos[static_cast<size_t>(BigTileIndex(key, place))]->m_bWalkable;
+    };
+    if (BigTileCount(key) == 4 && walkable(0) && walkable(1) && walkable(2) && walkable(3)) {
         if (m_bigTileWalkableSet.insert(key).second) {
             m_allBigTileWalkable.push_back(key);
         } else {
@@ -83,18 +94,63 @@ void TileMeshData::UpdateTileInfo(int32_t iTileIndex, int32_t iTileStartVertexIn
     }
 }
 
+size_t TileMeshData::BigTileCount(int32_t key) const {
+    size_t count = 0;
+    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size())
+        count = static_cast<size_t>(m_bigTiles[static_cast<size_t>(key)].count);
+    if (count < 4) return count;
+    const auto it = m_bigTilesElsewhere.find(key);
+    return it == m_bigTilesElsewhere.end() ? count : count + it->second.size();
+}
+
+int32_t TileMeshData::BigTileIndex(int32_t key, size_t place) const {
+    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size()) {
+        const BigTileTiles& big = m_bigTiles[static_cast<size_t>(key)];
+        if (place < static_cast<size_t>(big.count)) return big.tiles[place];
+        if (big.count < 4) return -1;
+        place -= 4;
+    }
+    const auto it = m_bigTilesElsewhere.find(key);
+    return it == m_bigTilesElsewhere.end() || place >= it->second.size() ? -1 : it->second[place];
+}
+
+void TileMeshData::AddToBigTile(int32_t key, int32_t iTileIndex) {
+    if (key >= 0 && static_cast<size_t>(key) < m_bigTiles.size()) {
+        BigTileTiles& big = m_bigTiles[static_cast<size_t>(key)];
+        if (big.count < 4) {
+            big.tiles[static_cast<size_t>(big.count++)] = iTileIndex;
+            return;
+        }
+    }
+    m_bigTilesElsewhere[key].push_back(iTileIndex);
+}
+
 TileMeshData::TilePtr TileMeshData::GetTileByIndex(int32_t iBigTileX, int32_t iBigTileY, int32_t iSmallTileX,
                                                    int32_t iSmallTileY) const {
-    const auto it = m_allMeshedTileInfo.find(iBigTileX + iBigTileY * Len0());
-    if (it == m_allMeshedTileInfo.end()) return nullptr;
     const int32_t slot = iSmallTileX + 2 * iSmallTileY;
-    if (slot < 0 || static_cast<size_t>(slot) >= it->second.size()) return nullptr;
-    return it->second[static_cast<size_t>(slot)];
+    if (slot < 0) return nullptr;
+    const int32_t tile = BigTileIndex(iBigTileX + iBigTileY * Len0(), static_cast<size_t>(slot));
+    return tile < 0 ? nullptr : m_tileInfos[static_cast<size_t>(tile)];
+}
+
+int64_t TileMeshData::DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const {
+    if (iSmallX < 0 || iSmallY < 0 || iSmallX >= 2 * Len0() || iSmallY >= 2 * Len1()) return -1;
+    return static_cast<int64_t>(iSmallX) * (2 * Len1()) + iSmallY;
+}
+
+int32_t& TileMeshData::WalkableSlot(int32_t iSmallX, int32_t iSmallY) {
+    const int64_t i = DenseWalkableIndex(iSmallX, iSmallY);
+    return i >= 0 ? m_walkableAt[static_cast<size_t>(i)] : m_walkableElsewhere[SmallKey(iSmallX, iSmallY)];
 }
 
 TileMeshData::TilePtr TileMeshData::GetTileInfo(int32_t iSmallX, int32_t iSmallY) const {
-    const auto it = m_DicWalkableTiles.find(SmallKey(iSmallX, iSmallY));
-    return it == m_DicWalkableTiles.end() ? nullptr : it->second;
+    int32_t at = 0;
+    if (const int64_t i = DenseWalkableIndex(iSmallX, iSmallY); i >= 0) {
+        at = m_walkableAt[static_cast<size_t>(i)];
+    } else if (const auto it = m_walkableElsewhere.find(SmallKey(iSmallX, iSmallY)); it != m_walkableElsewhere.end()) {
+        at = it->second;
+    }
+    return at == 0 ? nullptr : m_tileInfos[static_cast<size_t>(at - 1)];
 }
 
 TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {
@@ -103,14 +159,12 @@ TileMeshData::TilePtr TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {
     const int32_t i = random.Range(0, bigCount);
     if (i < bigCount) {
         const int32_t key = m_allBigTileWalkable[static_cast<size_t>(i)];
-        const auto it = m_allMeshedTileInfo.find(key);
-        if (it != m_allMeshedTileInfo.end()) {
-            if (it->second.empty()) return nullptr;
+        if (BigTileCount(key) > 0) {
             if (bRemoveTile) {
                 m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
                 m_bigTileWalkableSet.erase(key);
             }
-            return it->second.front();
+            return m_tileInfos[static_cast<size_t>(BigTileIndex(key, 0))];
         }
         DebugCustom::LogError("RandomGetWalkableTile error ");
     }

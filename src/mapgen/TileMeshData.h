@@ -68,7 +68,6 @@ public:
     std::array<std::vector<platform::Vector2>, kLayerCount> uvs;
     int32_t triangleIndex = 0;
     std::shared_ptr<const IntGrid> m_tileConfiguration;
-    std::unordered_map<int32_t, std::vector<TilePtr>> m_allMeshedTileInfo;
     std::vector<int32_t> m_allBigTileWalkable;
     std::vector<TilePtr> m_walkableTiles;
     std::vector<TilePtr> m_tileInfos;
@@ -133,12 +132,26 @@ public:
 
     // The small-grid positions (SmallKey) at which GetTileInfo finds a walkable tile, in the order they came.
     const std::vector<int64_t>& WalkablePositions() const { return m_walkablePositions; }
+    // The small-grid positions of m_walkableTiles, entry by entry: a compact
+    // copy for walks over every walkable tile. Empty once a record has been
+    // registered twice.
+    const std::vector<int64_t>& WalkableTileKeys() const { return m_walkableTileKeys; }
     static int32_t SmallKeyX(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key >> 32)); }
     static int32_t SmallKeyY(int64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key)); }
 
 private:
     int32_t Len0() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(0) : 0; }
     int32_t Len1() const { return m_tileConfiguration ? m_tileConfiguration->GetLength(1) : 0; }
+    // The tiles registered for a big tile (by key), in order: their number,
+    // the tile index at a place in that order (−1 past the end), a new one.
+    size_t BigTileCount(int32_t key) const;
+    int32_t BigTileIndex(int32_t key, size_t place) const;
+    void AddToBigTile(int32_t key, int32_t iTileIndex);
+
+    // The place in m_walkableAt of a small-grid position, −1 off the grid;
+    // the slot of a position in m_walkableAt or m_walkableElsewhere.
+    int64_t DenseWalkableIndex(int32_t iSmallX, int32_t iSmallY) const;
+    int32_t& WalkableSlot(int32_t iSmallX, int32_t iSmallY);
     static int64_t SmallKey(int32_t x, int32_t y) {
         return static_cast<int64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
     }
@@ -146,9 +159,24 @@ private:
     // The records live in one block made with the tile data; the TilePtrs
     // handed out share it, so a record outlives the data only through them.
     std::shared_ptr<std::vector<TileInfo>> m_tileStore;
-    std::unordered_map<int64_t, TilePtr> m_DicWalkableTiles;  // by small-grid (x, y)
-    std::vector<int64_t> m_walkablePositions;                 // the keys of m_DicWalkableTiles
-    std::unordered_set<int32_t> m_bigTileWalkableSet;         // the keys of m_allBigTileWalkable
+    // The tile indices of each big tile: the first four of a key on the
+    // configuration grid in a dense block, the others (and those of any
+    // other key) apart.
+    struct BigTileTiles {
+        std::array<int32_t, 4> tiles{};
+        int32_t count = 0;
+    };
+    std::vector<BigTileTiles> m_bigTiles;
+    std::unordered_map<int32_t, std::vector<int32_t>> m_bigTilesElsewhere;
+    // The first walkable tile registered at each small-grid position, as its
+    // tile index + 1 (0 none): positions on the configuration grid in a
+    // dense block (x outer), any other apart.
+    std::vector<int32_t> m_walkableAt;
+    std::unordered_map<int64_t, int32_t> m_walkableElsewhere;
+    std::vector<int64_t> m_walkablePositions;  // the positions with a walkable tile, in the order they came
+    std::vector<int64_t> m_walkableTileKeys;
+    bool m_walkableKeysKept = true;
+    std::unordered_set<int32_t> m_bigTileWalkableSet;  // the keys of m_allBigTileWalkable
 };
 
 // A plain mesh buffer over a grid of meshWidth × meshHeight points.

@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DigestCase{50, "path", 0x62293f39a376d215ull}, DigestCase{100, "cave 1", 0x871400fa53e18831ull},
                       DigestCase{100, "path", 0x2c1fc55d6e5469c0ull}, DigestCase{200, "cave 2", 0x9a1c9024cc340f24ull},
                       DigestCase{200, "saved cave", 0x1deedc558e065fefull},
-                      DigestCase{200, "path", 0x4197afdfa8036fafull}));
+                      DigestCase{200, "path", 0x4197afdfa8036fafull},
+                      // The largest side the benchmarks build: the walkable
+                      // path joins over a thousand pieces and leaves some out.
+                      DigestCase{400, "path", 0xf935df9dc29e9a35ull}));
 
 TEST_F(CaveDigestTest, RestoredLargeCaveIsTheSameGround) {
     GeneratorObject made;

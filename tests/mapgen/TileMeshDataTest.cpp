@@ -105,6 +105,22 @@ TEST_F(TileMeshDataTest, TileRecordsFollowTheSmallGridConventions) {
     EXPECT_EQ(data->GetTileByIndex(0, 0, 0, 0), nullptr);
 }
 
+TEST_F(TileMeshDataTest, TilesBeyondTheGridAndAFifthTileOfABigTileAreFound) {
+    const auto data = MakeData(2, 2, 9);
+    RegisterBigTile(*data, 0, 1, 0, {true, true, true, true});
+    // Big tile (5, 0) lies off the 2 × 2 configuration grid, as does its
+    // small tile (11, 1).
+    data->UpdateTileInfo(4, 16, 5, 0, SmallTileCorners(2, 2, 5, 0, 1, 1), true, 1, 1);
+    EXPECT_EQ(data->GetTileByIndex(5, 0, 0, 0), data->m_tileInfos[4]);
+    EXPECT_EQ(data->GetTileInfo(11, 1), data->m_tileInfos[4]);
+    EXPECT_EQ(data->GetTileInfo(11, 0), nullptr);
+    // A fifth registration for big tile (1, 0) comes after its four.
+    data->UpdateTileInfo(5, 20, 1, 0, SmallTileCorners(2, 2, 1, 0, 0, 1), false, 0, 1);
+    EXPECT_EQ(data->GetTileByIndex(1, 0, 0, 2), data->m_tileInfos[5]);
+    EXPECT_EQ(data->GetTileByIndex(1, 0, 1, 2), nullptr);
+    EXPECT_EQ(data->GetTileByIndex(1, 0, 1, 1), data->m_tileInfos[3]);
+}
+
 TEST_F(TileMeshDataTest, PosToTileTruncatesWithoutClamping) {
     const auto data = MakeData(4, 4, 4);  // s = 2: the map spans −4 .. 4
     int32_t x = 0;

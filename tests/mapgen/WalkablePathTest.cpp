@@ -150,6 +150,16 @@ TEST_F(WalkablePathTest, PiecesNoClearLineReachesStayOutWhileAFarPieceJoins) {
     EXPECT_EQ(Path(*WalkableTiles(tiles, 200)), expected);
 }
 
+TEST_F(WalkablePathTest, TileRegisteredAgainIsTakenWhereItNowLies) {
+    // Row 5 holds 20 to 29; the record of (20, 5) is then registered again
+    // at (20, 7), so the row's run is 21 to 29 (m = 21 − 2 + 4 = 23) and row
+    // 7 holds that record twice, a run of one.
+    const auto data = WalkableTiles(RowRun(20, 29, 5));
+    data->UpdateTileInfo(0, 0, 10, 3, {}, true, 0, 1);
+    EXPECT_EQ(Path(*data), (std::vector<Pos>{{23, 5}, {24, 5}}));
+    EXPECT_EQ(data->GetTileInfo(20, 7), data->m_tileInfos[0]);
+}
+
 TEST_F(WalkablePathTest, ColumnsWhenNotFilteringRows) {
     // With FilterY off a row is a column of equal x and the position is y.
     std::vector<Pos> column;
