@@ -255,6 +255,52 @@ bool CsvEx::CheckRowLengths() const {
     return true;
 }
 
+template <bool kWide>
+void CsvEx::CutRow(std::string_view line, size_t at) {
+    auto& cells = [this]() -> auto& {
+        if constexpr (kWide) {
+            return m_cells;
+        } else {
+            return m_lineCells;
+        }
+    }
+    ();
+    const size_t first = cells.size();
+    size_t position = 0;
+    std::string_view cell;
+    bool hasContent = false;
+    while (CutCell(line, position, cell)) {
+        hasContent = hasContent || !IsEmptyOrSpace(cell);
+        const auto offset = static_cast<size_t>(cell.data() - line.data());
+        if constexpr (kWide) {
+            cells.push_back({static_cast<uint32_t>(at + offset), static_cast<uint32_t>(cell.size())});
+        } else {
+            cells.push_back({static_cast<uint16_t>(offset), static_cast<uint16_t>(cell.size())});
+        }
+    }
+    if (!hasContent) {
+        cells.resize(first);
+        return;
+    }
+    m_rowEnds.push_back(static_cast<uint32_t>(cells.size()));
+    if constexpr (!kWide) m_lineStarts.push_back(static_cast<uint32_t>(at));
+}
+
+void CsvEx::Widen() {
+    if (m_wide) return;
+    m_cells.reserve(m_lineCells.capacity());
+    size_t index = 0;
+    for (size_t row = 0; row < m_rowEnds.size(); ++row) {
+        for (; index < m_rowEnds[row]; ++index) {
+            const LineCell cell = m_lineCells[index];
+            m_cells.push_back({m_lineStarts[row] + cell.offset, cell.size});
+        }
+    }
+    m_lineCells = {};
+    m_lineStarts = {};
+    m_wide = true;
+}
+
 bool CsvEx::Load(IByteStream* stream, TextEncoding encoding) {
     if (!stream || stream->Length() == 0) return false;
     TextReader reader = TextReader::FromStream(*stream, encoding);
@@ -281,23 +327,20 @@ bool CsvEx::Load(IByteStream* stream, TextEncoding encoding) {
     // Room for every cell and row the text can yield, asked for once: the
     // cells are not moved again as the table grows.
     const auto [commas, lineEnds] = CountCommasAndLineEnds(text);
-    m_cells.reserve(m_cells.size() + commas + lineEnds + 1);
+    if (m_wide) {
+        m_cells.reserve(m_cells.size() + commas + lineEnds + 1);
+    } else {
+        m_lineCells.reserve(m_lineCells.size() + commas + lineEnds + 1);
+        m_lineStarts.reserve(m_lineStarts.size() + lineEnds + 1);
+    }
     m_rowEnds.reserve(m_rowEnds.size() + lineEnds + 1);
-    const char* const start = text.data();
     while (reader.ReadLine(line)) {
-        const size_t first = m_cells.size();
-        size_t position = 0;
-        std::string_view cell;
-        bool hasContent = false;
-        while (CutCell(line, position, cell)) {
-            hasContent = hasContent || !IsEmptyOrSpace(cell);
-            m_cells.push_back({static_cast<uint32_t>(base + static_cast<size_t>(cell.data() - start)),
-                               static_cast<uint32_t>(cell.size())});
-        }
-        if (hasContent) {
-            m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
+        if (!m_wide && line.size() > std::numeric_limits<uint16_t>::max()) Widen();
+        const size_t at = base + static_cast<size_t>(line.data() - text.data());
+        if (m_wide) {
+            CutRow<true>(line, at);
         } else {
-            m_cells.resize(first);
+            CutRow<false>(line, at);
         }
     }
     if (base == 0) {
@@ -397,10 +440,15 @@ bool CsvEx::Save(const std::string& strPath, TextEncoding encoding, bool bNewCre
 
 std::string_view CsvEx::GetData(int32_t uRow, int32_t uCol) const {
     if (uRow < 0 || uCol < 0 || uRow >= GetRows()) return {};
-    const size_t index = RowBegin(static_cast<size_t>(uRow)) + static_cast<size_t>(uCol);
-    if (index >= m_rowEnds[static_cast<size_t>(uRow)]) return {};
-    const Cell cell = m_cells[index];
-    return std::string_view(m_text.data() + cell.offset, cell.size);
+    const auto row = static_cast<size_t>(uRow);
+    const size_t index = RowBegin(row) + static_cast<size_t>(uCol);
+    if (index >= m_rowEnds[row]) return {};
+    if (m_wide) {
+        const Cell cell = m_cells[index];
+        return std::string_view(m_text.data() + cell.offset, cell.size);
+    }
+    const LineCell cell = m_lineCells[index];
+    return std::string_view(m_text.data() + m_lineStarts[row] + cell.offset, cell.size);
 }
 
 int32_t CsvEx::GetCellCount(int32_t uRow) const {
@@ -410,7 +458,10 @@ int32_t CsvEx::GetCellCount(int32_t uRow) const {
 
 void CsvEx::Clear() {
     m_rowEnds = {};
+    m_lineCells = {};
+    m_lineStarts = {};
     m_cells = {};
+    m_wide = false;
     m_text = {};
 }
 
@@ -418,7 +469,17 @@ int32_t CsvEx::GetIntData(int32_t uRow, int32_t uCol) const {
     const std::string_view text = GetData(uRow, uCol);
     // Table classes read most of their cells here, and most are plain
     // decimals in range: those are read without the general parse, which
-    // gives the same value for them.
+    // gives the same value for them. Up to nine digits cannot overflow, so
+    // they need no check per digit.
+    const bool negative = text.size() > 1 && text[0] == '-';
+    const size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits - 1 < 9) {
+        uint32_t magnitude = 0;
+        size_t i = negative ? 1 : 0;
+        for (unsigned digit; i < text.size() && (digit = static_cast<unsigned char>(text[i]) - '0') <= 9; ++i)
+            magnitude = magnitude * 10 + digit;
+        if (i == text.size()) return negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
+    }
     int32_t value = 0;
     const char* const end = text.data() + text.size();
     if (const auto read = std::from_chars(text.data(), end, value); read.ec == std::errc() && read.ptr == end)
@@ -442,8 +503,13 @@ bool CsvEx::GetBoolData(int32_t uRow, int32_t uCol) const {
 }
 
 int32_t CsvEx::AddRow() {
-    m_cells.resize(m_cells.size() + m_strArrEName.size());
-    m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
+    if (m_wide) {
+        m_cells.resize(m_cells.size() + m_strArrEName.size());
+    } else {
+        m_lineCells.resize(m_lineCells.size() + m_strArrEName.size());
+        m_lineStarts.push_back(0);
+    }
+    m_rowEnds.push_back(static_cast<uint32_t>(CellCount()));
     return GetRows() - 1;
 }
 
@@ -455,6 +521,8 @@ void CsvEx::SetData(int32_t uRow, int32_t uCol, std::string data) {
         DebugCustom::LogError("csv: the table's text is too long! " + IntToString(static_cast<int64_t>(data.size())));
         return;
     }
+    // The new text goes after all the others, out of reach of a line cell.
+    Widen();
     m_cells[index] = {static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(data.size())};
     m_text += data;
 }

@@ -47,6 +47,13 @@ Parsed Parse(const std::vector<uint8_t>& bytes, TextEncoding encoding = TextEnco
     return out;
 }
 
+bool LoadText(CsvEx& csv, const std::string& text) {
+    MemoryStream stream;
+    stream.Write(test::BytesOf(text));
+    stream.SetPosition(0);
+    return csv.Load(&stream, TextEncoding::UTF8);
+}
+
 constexpr std::string_view kHeader4 = "a,b,c,d\nA,B,C,D\nint,string,string,string\n";
 
 struct Logged {
@@ -409,6 +416,51 @@ TEST(CsvEx, LoadsAppendAndEditsAfterALoadKeepEveryCell) {
     csv.Clear();
     EXPECT_EQ(csv.GetRows(), 0);
     EXPECT_EQ(csv.GetData(0, 0), "");
+}
+
+// Lines of 64 KiB and more, before, between and after short ones: every cell
+// reads back whole, wherever it lies in its line.
+TEST(CsvEx, LinesOfAnyLengthKeepEveryCell) {
+    std::string manyCells;  // cells past the 64 KiB mark of their line
+    std::vector<std::string> manyRow;
+    for (int c = 0; c < 12000; ++c) {
+        manyRow.emplace_back("c" + std::to_string(c));
+        manyCells += (c ? ",c" : "c") + std::to_string(c);
+    }
+    const std::string bigCell(70000, 'x');
+    const std::string wideLines[] = {manyCells, "1,\"" + bigCell + ",y\"", " " + bigCell + " ,2"};
+    const std::vector<std::string> wideRows[] = {manyRow, {"1", bigCell + ",y"}, {bigCell + " ", "2"}};
+    for (size_t w = 0; w < std::size(wideLines); ++w) {
+        for (const size_t place : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "line " << w << " at row " << place);
+            Rows expected = {{"a", "b"}, {"c", "d"}};
+            std::vector<std::string> lines = {"a,b", "c,d"};
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), wideRows[w]);
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place), wideLines[w]);
+            std::string text(kHeader4);
+            for (const auto& line : lines) text += line + "\r\n";
+            EXPECT_EQ(Parse(test::BytesOf(text)).rows, expected);
+        }
+    }
+
+    // A second load after a wide one, then a row added without edits.
+    CsvEx csv;
+    for (const std::string& body : {wideLines[1], std::string("3,z")})
+        ASSERT_TRUE(LoadText(csv, std::string(kHeader4) + body));
+    EXPECT_EQ(csv.AddRow(), 2);
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", bigCell + ",y"}, {"3", "z"}, {"", "", "", ""}}));
+}
+
+// A row added to a table of short lines, then edited.
+TEST(CsvEx, RowsAddedAfterALoadStartEmpty) {
+    CsvEx csv;
+    ASSERT_TRUE(LoadText(csv, "a,b\nA,B\nint,string\n1,x"));
+    EXPECT_EQ(csv.AddRow(), 1);
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", "x"}, {"", ""}}));
+    csv.SetData(1, 1, "y");
+    csv.SetData(1, 0, "2");
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", "x"}, {"2", "y"}}));
+    EXPECT_EQ(SaveToText(csv), "a,b\nA,B\nint,string\n1,x\n2,y");
 }
 
 class CsvFiles : public ::testing::Test {
