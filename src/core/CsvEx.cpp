@@ -116,6 +116,44 @@ std::pair<size_t, size_t> CountCommasAndLineEnds(std::string_view text) {
     return {commas, ends};
 }
 
+constexpr uint64_t kZeroDigits = 0x3030303030303030ULL;  // "00000000"
+
+// The value of one to eight decimal digits at `p`, or false when one of the
+// bytes is no digit. The eight bytes from `p` are read when `wholeWord`; the
+// bytes past the digits are then ignored. The digits are checked and
+// combined eight at a time, with no step per digit.
+[[gnu::always_inline]] inline bool ReadEightDigits(const char* p, size_t count, bool wholeWord, uint32_t& value) {
+    uint64_t word = 0;
+    if (wholeWord) {
+        std::memcpy(&word, p, sizeof word);
+    } else {
+        std::memcpy(&word, p, count);
+    }
+    // The first digit is the lowest byte: moving the digits to the top bytes
+    // and filling the bottom with '0' gives eight digits of the same value.
+    const auto shift = static_cast<unsigned>(8 * (sizeof word - count));
+    word = (word << shift) | (kZeroDigits & ((uint64_t{1} << shift) - 1));
+    constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    if ((word & kHighNibbles) != kZeroDigits || ((word + 0x0606060606060606ULL) & kHighNibbles) != kZeroDigits)
+        return false;
+    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    value = static_cast<uint32_t>(((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+    return true;
+}
+
+// Whether the `count` bytes at `p` are one to nine decimal digits (which
+// cannot overflow an int), and their value. `end` is the end of the
+// readable bytes they lie in.
+[[gnu::always_inline]] inline bool ReadPlainDecimal(const char* p, size_t count, const char* end, uint32_t& value) {
+    if (count - 1 >= 9) return false;
+    if (count <= 8) return ReadEightDigits(p, count, end - p >= 8, value);
+    const auto first = static_cast<unsigned>(static_cast<unsigned char>(p[0]) - '0');
+    if (first > 9 || !ReadEightDigits(p + 1, 8, true, value)) return false;
+    value += first * 100000000U;
+    return true;
+}
+
 std::string JoinWithMark(const std::vector<std::string>& items) {
     std::string out;
     for (const auto& item : items) {
@@ -469,17 +507,11 @@ int32_t CsvEx::GetIntData(int32_t uRow, int32_t uCol) const {
     const std::string_view text = GetData(uRow, uCol);
     // Table classes read most of their cells here, and most are plain
     // decimals in range: those are read without the general parse, which
-    // gives the same value for them. Up to nine digits cannot overflow, so
-    // they need no check per digit.
+    // gives the same value for them.
     const bool negative = text.size() > 1 && text[0] == '-';
-    const size_t digits = text.size() - (negative ? 1 : 0);
-    if (digits - 1 < 9) {
-        uint32_t magnitude = 0;
-        size_t i = negative ? 1 : 0;
-        for (unsigned digit; i < text.size() && (digit = static_cast<unsigned char>(text[i]) - '0') <= 9; ++i)
-            magnitude = magnitude * 10 + digit;
-        if (i == text.size()) return negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
-    }
+    uint32_t magnitude = 0;
+    if (ReadPlainDecimal(text.data() + negative, text.size() - negative, m_text.data() + m_text.size(), magnitude))
+        return negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
     int32_t value = 0;
     const char* const end = text.data() + text.size();
     if (const auto read = std::from_chars(text.data(), end, value); read.ec == std::errc() && read.ptr == end)

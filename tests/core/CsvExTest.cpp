@@ -275,16 +275,56 @@ TEST(CsvEx, TypedGettersReadCellsOrGiveZero) {
     }
 }
 
+// Plain digits of every length up to ten, a byte next to '0'..'9' in every
+// place, signs and blanks; the last cell ends the text.
 TEST(CsvEx, IntCellsOfEveryLength) {
-    CsvEx csv;
-    MemoryStream stream;
-    stream.Write(
-        test::BytesOf("a,b,c,d,e,f,g,h\nA,B,C,D,E,F,G,H\nint,int,int,int,int,int,int,int\n"
-                      "7,007,999999999,1000000000,2147483647,2147483648,+5,12 \n"));
-    stream.SetPosition(0);
-    ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
-    const int32_t expected[] = {7, 7, 999999999, 1000000000, 2147483647, 0, 5, 12};
-    for (int32_t col = 0; col < 8; ++col) EXPECT_EQ(csv.GetIntData(0, col), expected[col]) << csv.GetData(0, col);
+    const std::pair<std::string_view, int32_t> cases[] = {
+        {"7", 7},
+        {"007", 7},
+        {"12", 12},
+        {"123", 123},
+        {"1234", 1234},
+        {"12345", 12345},
+        {"123456", 123456},
+        {"1234567", 1234567},
+        {"12345678", 12345678},
+        {"99999999", 99999999},
+        {"00000000", 0},
+        {"999999999", 999999999},
+        {"-123456789", -123456789},
+        {"-12345678", -12345678},
+        {"-0", 0},
+        {"1000000000", 1000000000},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648},
+        {"2147483648", 0},
+        {"+5", 5},
+        {"12 ", 12},
+        {"-", 0},
+        {"--5", 0},
+        {"1-2", 0},
+        {"12:4", 0},
+        {"12/4", 0},
+        {"/2345678", 0},
+        {"1234567:", 0},
+        {"1234567a9", 0},
+        {":23456789", 0},
+        {"12345678a", 0},
+        {"１２", 0},
+    };
+    std::string names, types, row;
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        names += (c ? ",c" : "c") + std::to_string(c);
+        types += c ? ",int" : "int";
+        row += (c ? "," : "") + std::string(cases[c].first);
+    }
+    for (const std::string_view last : {"3", "-42", "1234567", "123456789"}) {
+        CsvEx csv;
+        ASSERT_TRUE(LoadText(csv, names + ",z\n" + names + ",z\n" + types + ",int\n" + row + "," + std::string(last)));
+        for (size_t c = 0; c < std::size(cases); ++c)
+            EXPECT_EQ(csv.GetIntData(0, static_cast<int32_t>(c)), cases[c].second) << cases[c].first;
+        EXPECT_EQ(std::to_string(csv.GetIntData(0, static_cast<int32_t>(std::size(cases)))), last);
+    }
 }
 
 std::string SaveToText(CsvEx& csv) {
