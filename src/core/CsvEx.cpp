@@ -59,9 +59,18 @@ bool QuoteNearLineEnd(std::string_view line, size_t i) {
 }
 
 // The index of the first `mark` from `pos` on, or the line's size. Most
-// cells are a few bytes: their end is found by looking at eight bytes at a
-// time near by, and only farther by the library's search.
+// cells are a few bytes: their end is found by looking at sixteen bytes at
+// once (so the search takes the same branch whatever their length), then
+// eight at a time near by, and only farther by the library's search.
 [[gnu::always_inline]] inline size_t FindInLine(std::string_view line, size_t pos, char mark) {
+#if defined(__SSE2__)
+    if (pos + 16 <= line.size()) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(mark))));
+        if (hits != 0) return pos + static_cast<size_t>(std::countr_zero(hits));
+        pos += 16;
+    }
+#endif
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighs = 0x8080808080808080ULL;
     for (int words = 0; words < 4 && pos + 8 <= line.size(); ++words, pos += 8) {
