@@ -304,14 +304,7 @@ bool CsvEx::CheckRowLengths() const {
 
 template <bool kWide>
 void CsvEx::CutRow(std::string_view line, size_t at) {
-    auto& cells = [this]() -> auto& {
-        if constexpr (kWide) {
-            return m_cells;
-        } else {
-            return m_lineCells;
-        }
-    }
-    ();
+    auto& cells = CellList<kWide>();
     const size_t first = cells.size();
     size_t position = 0;
     std::string_view cell;

@@ -118,6 +118,14 @@ private:
     bool CheckRowLengths() const;
     size_t RowBegin(size_t row) const { return row == 0 ? 0 : m_rowEnds[row - 1]; }
     size_t CellCount() const { return m_wide ? m_cells.size() : m_lineCells.size(); }
+    template <bool kWide>
+    auto& CellList() {
+        if constexpr (kWide) {
+            return m_cells;
+        } else {
+            return m_lineCells;
+        }
+    }
     // Cuts one line into cells after the others; keeps them as a row when
     // one holds more than spaces. `at` is the line's place in m_text.
     template <bool kWide>
