@@ -59,9 +59,18 @@ bool QuoteNearLineEnd(std::string_view line, size_t i) {
 }
 
 // The index of the first `mark` from `pos` on, or the line's size. Most
-// cells are a few bytes: their end is found by looking at eight bytes at a
-// time near by, and only farther by the library's search.
+// cells are a few bytes: their end is found by looking at sixteen bytes at
+// once (so the search takes the same branch whatever their length), then
+// eight at a time near by, and only farther by the library's search.
 [[gnu::always_inline]] inline size_t FindInLine(std::string_view line, size_t pos, char mark) {
+#if defined(__SSE2__)
+    if (pos + 16 <= line.size()) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + pos));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(mark))));
+        if (hits != 0) return pos + static_cast<size_t>(std::countr_zero(hits));
+        pos += 16;
+    }
+#endif
     constexpr uint64_t kOnes = 0x0101010101010101ULL;
     constexpr uint64_t kHighs = 0x8080808080808080ULL;
     for (int words = 0; words < 4 && pos + 8 <= line.size(); ++words, pos += 8) {
@@ -114,6 +123,44 @@ std::pair<size_t, size_t> CountCommasAndLineEnds(std::string_view text) {
         ends += text[i] == '\n' || text[i] == '\r';
     }
     return {commas, ends};
+}
+
+constexpr uint64_t kZeroDigits = 0x3030303030303030ULL;  // "00000000"
+
+// The value of one to eight decimal digits at `p`, or false when one of the
+// bytes is no digit. The eight bytes from `p` are read when `wholeWord`; the
+// bytes past the digits are then ignored. The digits are checked and
+// combined eight at a time, with no step per digit.
+[[gnu::always_inline]] inline bool ReadEightDigits(const char* p, size_t count, bool wholeWord, uint32_t& value) {
+    uint64_t word = 0;
+    if (wholeWord) {
+        std::memcpy(&word, p, sizeof word);
+    } else {
+        std::memcpy(&word, p, count);
+    }
+    // The first digit is the lowest byte: moving the digits to the top bytes
+    // and filling the bottom with '0' gives eight digits of the same value.
+    const auto shift = static_cast<unsigned>(8 * (sizeof word - count));
+    word = (word << shift) | (kZeroDigits & ((uint64_t{1} << shift) - 1));
+    constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    if ((word & kHighNibbles) != kZeroDigits || ((word + 0x0606060606060606ULL) & kHighNibbles) != kZeroDigits)
+        return false;
+    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    value = static_cast<uint32_t>(((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+    return true;
+}
+
+// Whether the `count` bytes at `p` are one to nine decimal digits (which
+// cannot overflow an int), and their value. `end` is the end of the
+// readable bytes they lie in.
+[[gnu::always_inline]] inline bool ReadPlainDecimal(const char* p, size_t count, const char* end, uint32_t& value) {
+    if (count - 1 >= 9) return false;
+    if (count <= 8) return ReadEightDigits(p, count, end - p >= 8, value);
+    const auto first = static_cast<unsigned>(static_cast<unsigned char>(p[0]) - '0');
+    if (first > 9 || !ReadEightDigits(p + 1, 8, true, value)) return false;
+    value += first * 100000000U;
+    return true;
 }
 
 std::string JoinWithMark(const std::vector<std::string>& items) {
@@ -255,6 +302,45 @@ bool CsvEx::CheckRowLengths() const {
     return true;
 }
 
+template <bool kWide>
+void CsvEx::CutRow(std::string_view line, size_t at) {
+    auto& cells = CellList<kWide>();
+    const size_t first = cells.size();
+    size_t position = 0;
+    std::string_view cell;
+    bool hasContent = false;
+    while (CutCell(line, position, cell)) {
+        hasContent = hasContent || !IsEmptyOrSpace(cell);
+        const auto offset = static_cast<size_t>(cell.data() - line.data());
+        if constexpr (kWide) {
+            cells.push_back({static_cast<uint32_t>(at + offset), static_cast<uint32_t>(cell.size())});
+        } else {
+            cells.push_back({static_cast<uint16_t>(offset), static_cast<uint16_t>(cell.size())});
+        }
+    }
+    if (!hasContent) {
+        cells.resize(first);
+        return;
+    }
+    m_rowEnds.push_back(static_cast<uint32_t>(cells.size()));
+    if constexpr (!kWide) m_lineStarts.push_back(static_cast<uint32_t>(at));
+}
+
+void CsvEx::Widen() {
+    if (m_wide) return;
+    m_cells.reserve(m_lineCells.capacity());
+    size_t index = 0;
+    for (size_t row = 0; row < m_rowEnds.size(); ++row) {
+        for (; index < m_rowEnds[row]; ++index) {
+            const LineCell cell = m_lineCells[index];
+            m_cells.push_back({m_lineStarts[row] + cell.offset, cell.size});
+        }
+    }
+    m_lineCells = {};
+    m_lineStarts = {};
+    m_wide = true;
+}
+
 bool CsvEx::Load(IByteStream* stream, TextEncoding encoding) {
     if (!stream || stream->Length() == 0) return false;
     TextReader reader = TextReader::FromStream(*stream, encoding);
@@ -281,23 +367,20 @@ bool CsvEx::Load(IByteStream* stream, TextEncoding encoding) {
     // Room for every cell and row the text can yield, asked for once: the
     // cells are not moved again as the table grows.
     const auto [commas, lineEnds] = CountCommasAndLineEnds(text);
-    m_cells.reserve(m_cells.size() + commas + lineEnds + 1);
+    if (m_wide) {
+        m_cells.reserve(m_cells.size() + commas + lineEnds + 1);
+    } else {
+        m_lineCells.reserve(m_lineCells.size() + commas + lineEnds + 1);
+        m_lineStarts.reserve(m_lineStarts.size() + lineEnds + 1);
+    }
     m_rowEnds.reserve(m_rowEnds.size() + lineEnds + 1);
-    const char* const start = text.data();
     while (reader.ReadLine(line)) {
-        const size_t first = m_cells.size();
-        size_t position = 0;
-        std::string_view cell;
-        bool hasContent = false;
-        while (CutCell(line, position, cell)) {
-            hasContent = hasContent || !IsEmptyOrSpace(cell);
-            m_cells.push_back({static_cast<uint32_t>(base + static_cast<size_t>(cell.data() - start)),
-                               static_cast<uint32_t>(cell.size())});
-        }
-        if (hasContent) {
-            m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
+        if (!m_wide && line.size() > std::numeric_limits<uint16_t>::max()) Widen();
+        const size_t at = base + static_cast<size_t>(line.data() - text.data());
+        if (m_wide) {
+            CutRow<true>(line, at);
         } else {
-            m_cells.resize(first);
+            CutRow<false>(line, at);
         }
     }
     if (base == 0) {
@@ -397,10 +480,15 @@ bool CsvEx::Save(const std::string& strPath, TextEncoding encoding, bool bNewCre
 
 std::string_view CsvEx::GetData(int32_t uRow, int32_t uCol) const {
     if (uRow < 0 || uCol < 0 || uRow >= GetRows()) return {};
-    const size_t index = RowBegin(static_cast<size_t>(uRow)) + static_cast<size_t>(uCol);
-    if (index >= m_rowEnds[static_cast<size_t>(uRow)]) return {};
-    const Cell cell = m_cells[index];
-    return std::string_view(m_text.data() + cell.offset, cell.size);
+    const auto row = static_cast<size_t>(uRow);
+    const size_t index = RowBegin(row) + static_cast<size_t>(uCol);
+    if (index >= m_rowEnds[row]) return {};
+    if (m_wide) {
+        const Cell cell = m_cells[index];
+        return std::string_view(m_text.data() + cell.offset, cell.size);
+    }
+    const LineCell cell = m_lineCells[index];
+    return std::string_view(m_text.data() + m_lineStarts[row] + cell.offset, cell.size);
 }
 
 int32_t CsvEx::GetCellCount(int32_t uRow) const {
@@ -410,7 +498,10 @@ int32_t CsvEx::GetCellCount(int32_t uRow) const {
 
 void CsvEx::Clear() {
     m_rowEnds = {};
+    m_lineCells = {};
+    m_lineStarts = {};
     m_cells = {};
+    m_wide = false;
     m_text = {};
 }
 
@@ -419,6 +510,10 @@ int32_t CsvEx::GetIntData(int32_t uRow, int32_t uCol) const {
     // Table classes read most of their cells here, and most are plain
     // decimals in range: those are read without the general parse, which
     // gives the same value for them.
+    const bool negative = text.size() > 1 && text[0] == '-';
+    uint32_t magnitude = 0;
+    if (ReadPlainDecimal(text.data() + negative, text.size() - negative, m_text.data() + m_text.size(), magnitude))
+        return negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
     int32_t value = 0;
     const char* const end = text.data() + text.size();
     if (const auto read = std::from_chars(text.data(), end, value); read.ec == std::errc() && read.ptr == end)
@@ -442,8 +537,13 @@ bool CsvEx::GetBoolData(int32_t uRow, int32_t uCol) const {
 }
 
 int32_t CsvEx::AddRow() {
-    m_cells.resize(m_cells.size() + m_strArrEName.size());
-    m_rowEnds.push_back(static_cast<uint32_t>(m_cells.size()));
+    if (m_wide) {
+        m_cells.resize(m_cells.size() + m_strArrEName.size());
+    } else {
+        m_lineCells.resize(m_lineCells.size() + m_strArrEName.size());
+        m_lineStarts.push_back(0);
+    }
+    m_rowEnds.push_back(static_cast<uint32_t>(CellCount()));
     return GetRows() - 1;
 }
 
@@ -455,6 +555,8 @@ void CsvEx::SetData(int32_t uRow, int32_t uCol, std::string data) {
         DebugCustom::LogError("csv: the table's text is too long! " + IntToString(static_cast<int64_t>(data.size())));
         return;
     }
+    // The new text goes after all the others, out of reach of a line cell.
+    Widen();
     m_cells[index] = {static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(data.size())};
     m_text += data;
 }

@@ -105,18 +105,47 @@ private:
         uint32_t offset = 0;
         uint32_t size = 0;
     };
+    // The cell list is the one large block a load fills, and a first load
+    // pays a page fault for each of its pages: while every line is shorter
+    // than 64 KiB, a cell is kept in four bytes as its place within its
+    // row's line.
+    struct LineCell {
+        uint16_t offset = 0;
+        uint16_t size = 0;
+    };
 
     bool ParseHeaderNames(std::string_view line, std::vector<std::string>& names, const char* repeatedError);
     bool CheckRowLengths() const;
     size_t RowBegin(size_t row) const { return row == 0 ? 0 : m_rowEnds[row - 1]; }
+    size_t CellCount() const { return m_wide ? m_cells.size() : m_lineCells.size(); }
+    template <bool kWide>
+    auto& CellList() {
+        if constexpr (kWide) {
+            return m_cells;
+        } else {
+            return m_lineCells;
+        }
+    }
+    // Cuts one line into cells after the others; keeps them as a row when
+    // one holds more than spaces. `at` is the line's place in m_text.
+    template <bool kWide>
+    void CutRow(std::string_view line, size_t at);
+    // Turns the line cells into places in the whole text, keeping room for
+    // as many cells as before.
+    void Widen();
     // The row's cells, each followed by "、".
     std::string JoinRowWithMark(int32_t row) const;
 
     // The decoded text of every load, then the texts SetData gave.
     std::string m_text;
+    // Row r holds cells [RowBegin(r), m_rowEnds[r]): m_lineCells, within the
+    // line at m_lineStarts[r], until a line of 64 KiB or more or an edit
+    // (which adds text at the end) makes the table wide; then m_cells.
+    std::vector<LineCell> m_lineCells;
+    std::vector<uint32_t> m_lineStarts;
     std::vector<Cell> m_cells;
-    // Row r holds m_cells[RowBegin(r), m_rowEnds[r]).
     std::vector<uint32_t> m_rowEnds;
+    bool m_wide = false;
     std::vector<std::string> m_strArrCName;
     std::vector<std::string> m_strArrEName;
     std::vector<eTypes> m_IndexType;

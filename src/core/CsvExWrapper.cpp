@@ -13,6 +13,10 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/DebugCustom.h"
 
 namespace tolvane {
@@ -39,8 +43,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 // A 64-bit print of a byte sequence fed in pieces. Tables are megabytes and
-// every load takes their print, so the bytes are mixed 32 at a time in four
-// independent lanes rather than one byte after another.
+// every load takes their print, so the bytes are folded 32 at a time into
+// four independent lanes, each eight bytes with one 32-by-32-bit multiply
+// (two lanes to an SSE2 instruction), and the lanes are mixed together only
+// at the end.
 class BytePrint {
 public:
     void Add(std::span<const uint8_t> bytes) {
@@ -51,18 +57,18 @@ public:
             m_pending += take;
             bytes = bytes.subspan(take);
             if (m_pending < kBlock) return;
-            MixBlock(m_block.data());
+            MixBlocks(m_block.data(), 1);
             m_pending = 0;
         }
-        size_t i = 0;
-        for (; i + kBlock <= bytes.size(); i += kBlock) MixBlock(bytes.data() + i);
-        m_pending = bytes.size() - i;
-        std::memcpy(m_block.data(), bytes.data() + i, m_pending);
+        const size_t blocks = bytes.size() / kBlock;
+        MixBlocks(bytes.data(), blocks);
+        m_pending = bytes.size() - blocks * kBlock;
+        std::memcpy(m_block.data(), bytes.data() + blocks * kBlock, m_pending);
     }
 
     uint64_t Value() const {
         uint64_t print = m_length * kMixA;
-        for (const uint64_t lane : m_lanes) print = (std::rotl(print, 27) ^ lane) * kMixB;
+        for (const uint64_t lane : m_lanes) print = (std::rotl(print, 27) ^ (lane * kMixB)) * kMixA;
         for (size_t i = 0; i < m_pending; ++i) print = (print ^ m_block[i]) * kMixA;
         print ^= print >> 33;
         print *= kMixB;
@@ -73,19 +79,52 @@ private:
     static constexpr size_t kBlock = 32;
     static constexpr uint64_t kMixA = 0x9E3779B97F4A7C15ULL;
     static constexpr uint64_t kMixB = 0xFF51AFD7ED558CCDULL;
+    // Each lane's word is keyed, with the block's index too, before its
+    // halves are multiplied: zero words still change the lanes, and blocks
+    // that trade places change the print.
+    static constexpr std::array<uint64_t, 4> kKeys = {0xBE4BA423396CFEB8ULL, 0x1CAD21F72C81017CULL,
+                                                      0xDB979083E96DD4DEULL, 0x1F67B3B7A4A44072ULL};
 
-    void MixBlock(const uint8_t* block) {
-        for (size_t k = 0; k < m_lanes.size(); ++k) {
-            uint64_t word;
-            std::memcpy(&word, block + 8 * k, sizeof word);
-            m_lanes[k] = std::rotl(m_lanes[k] + word * kMixB, 31) * kMixA;
+    // Lane k gains the product of its keyed word's halves and the word of
+    // its neighbour lane (k ^ 1), so every byte reaches a lane unmultiplied
+    // as well.
+    void MixBlocks(const uint8_t* data, size_t blocks) {
+#if defined(__SSE2__)
+        __m128i lanes[2] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_lanes.data())),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_lanes.data() + 2))};
+        const __m128i keys[2] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeys.data())),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeys.data() + 2))};
+        __m128i index = _mm_set1_epi64x(static_cast<int64_t>(m_blocks));
+        const __m128i one = _mm_set1_epi64x(1);
+        for (size_t b = 0; b < blocks; ++b, data += kBlock, index = _mm_add_epi64(index, one)) {
+            for (int half = 0; half < 2; ++half) {
+                const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * half));
+                const __m128i keyed = _mm_xor_si128(_mm_xor_si128(words, keys[half]), index);
+                const __m128i product = _mm_mul_epu32(keyed, _mm_shuffle_epi32(keyed, _MM_SHUFFLE(2, 3, 0, 1)));
+                const __m128i neighbours = _mm_shuffle_epi32(words, _MM_SHUFFLE(1, 0, 3, 2));
+                lanes[half] = _mm_add_epi64(lanes[half], _mm_add_epi64(product, neighbours));
+            }
         }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(m_lanes.data()), lanes[0]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(m_lanes.data() + 2), lanes[1]);
+#else
+        for (size_t b = 0; b < blocks; ++b, data += kBlock) {
+            std::array<uint64_t, 4> words;
+            std::memcpy(words.data(), data, kBlock);
+            for (size_t k = 0; k < m_lanes.size(); ++k) {
+                const uint64_t keyed = words[k] ^ kKeys[k] ^ (m_blocks + b);
+                m_lanes[k] += (keyed & 0xFFFFFFFFULL) * (keyed >> 32) + words[k ^ 1];
+            }
+        }
+#endif
+        m_blocks += blocks;
     }
 
     std::array<uint64_t, 4> m_lanes{1, 2, 3, 4};
     std::array<uint8_t, kBlock> m_block{};
     size_t m_pending = 0;
     uint64_t m_length = 0;
+    uint64_t m_blocks = 0;
 };
 
 // The print of the bytes from the stream's position to its end; the position

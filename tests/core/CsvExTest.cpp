@@ -47,6 +47,13 @@ Parsed Parse(const std::vector<uint8_t>& bytes, TextEncoding encoding = TextEnco
     return out;
 }
 
+bool LoadText(CsvEx& csv, const std::string& text) {
+    MemoryStream stream;
+    stream.Write(test::BytesOf(text));
+    stream.SetPosition(0);
+    return csv.Load(&stream, TextEncoding::UTF8);
+}
+
 constexpr std::string_view kHeader4 = "a,b,c,d\nA,B,C,D\nint,string,string,string\n";
 
 struct Logged {
@@ -268,16 +275,56 @@ TEST(CsvEx, TypedGettersReadCellsOrGiveZero) {
     }
 }
 
+// Plain digits of every length up to ten, a byte next to '0'..'9' in every
+// place, signs and blanks; the last cell ends the text.
 TEST(CsvEx, IntCellsOfEveryLength) {
-    CsvEx csv;
-    MemoryStream stream;
-    stream.Write(
-        test::BytesOf("a,b,c,d,e,f,g,h\nA,B,C,D,E,F,G,H\nint,int,int,int,int,int,int,int\n"
-                      "7,007,999999999,1000000000,2147483647,2147483648,+5,12 \n"));
-    stream.SetPosition(0);
-    ASSERT_TRUE(csv.Load(&stream, TextEncoding::UTF8));
-    const int32_t expected[] = {7, 7, 999999999, 1000000000, 2147483647, 0, 5, 12};
-    for (int32_t col = 0; col < 8; ++col) EXPECT_EQ(csv.GetIntData(0, col), expected[col]) << csv.GetData(0, col);
+    const std::pair<std::string_view, int32_t> cases[] = {
+        {"7", 7},
+        {"007", 7},
+        {"12", 12},
+        {"123", 123},
+        {"1234", 1234},
+        {"12345", 12345},
+        {"123456", 123456},
+        {"1234567", 1234567},
+        {"12345678", 12345678},
+        {"99999999", 99999999},
+        {"00000000", 0},
+        {"999999999", 999999999},
+        {"-123456789", -123456789},
+        {"-12345678", -12345678},
+        {"-0", 0},
+        {"1000000000", 1000000000},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648},
+        {"2147483648", 0},
+        {"+5", 5},
+        {"12 ", 12},
+        {"-", 0},
+        {"--5", 0},
+        {"1-2", 0},
+        {"12:4", 0},
+        {"12/4", 0},
+        {"/2345678", 0},
+        {"1234567:", 0},
+        {"1234567a9", 0},
+        {":23456789", 0},
+        {"12345678a", 0},
+        {"１２", 0},
+    };
+    std::string names, types, row;
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        names += (c ? ",c" : "c") + std::to_string(c);
+        types += c ? ",int" : "int";
+        row += (c ? "," : "") + std::string(cases[c].first);
+    }
+    for (const std::string_view last : {"3", "-42", "1234567", "123456789"}) {
+        CsvEx csv;
+        ASSERT_TRUE(LoadText(csv, names + ",z\n" + names + ",z\n" + types + ",int\n" + row + "," + std::string(last)));
+        for (size_t c = 0; c < std::size(cases); ++c)
+            EXPECT_EQ(csv.GetIntData(0, static_cast<int32_t>(c)), cases[c].second) << cases[c].first;
+        EXPECT_EQ(std::to_string(csv.GetIntData(0, static_cast<int32_t>(std::size(cases)))), last);
+    }
 }
 
 std::string SaveToText(CsvEx& csv) {
@@ -409,6 +456,51 @@ TEST(CsvEx, LoadsAppendAndEditsAfterALoadKeepEveryCell) {
     csv.Clear();
     EXPECT_EQ(csv.GetRows(), 0);
     EXPECT_EQ(csv.GetData(0, 0), "");
+}
+
+// Lines of 64 KiB and more, before, between and after short ones: every cell
+// reads back whole, wherever it lies in its line.
+TEST(CsvEx, LinesOfAnyLengthKeepEveryCell) {
+    std::string manyCells;  // cells past the 64 KiB mark of their line
+    std::vector<std::string> manyRow;
+    for (int c = 0; c < 12000; ++c) {
+        manyRow.emplace_back("c" + std::to_string(c));
+        manyCells += (c ? ",c" : "c") + std::to_string(c);
+    }
+    const std::string bigCell(70000, 'x');
+    const std::string wideLines[] = {manyCells, "1,\"" + bigCell + ",y\"", " " + bigCell + " ,2"};
+    const std::vector<std::string> wideRows[] = {manyRow, {"1", bigCell + ",y"}, {bigCell + " ", "2"}};
+    for (size_t w = 0; w < std::size(wideLines); ++w) {
+        for (const size_t place : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "line " << w << " at row " << place);
+            Rows expected = {{"a", "b"}, {"c", "d"}};
+            std::vector<std::string> lines = {"a,b", "c,d"};
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), wideRows[w]);
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place), wideLines[w]);
+            std::string text(kHeader4);
+            for (const auto& line : lines) text += line + "\r\n";
+            EXPECT_EQ(Parse(test::BytesOf(text)).rows, expected);
+        }
+    }
+
+    // A second load after a wide one, then a row added without edits.
+    CsvEx csv;
+    for (const std::string& body : {wideLines[1], std::string("3,z")})
+        ASSERT_TRUE(LoadText(csv, std::string(kHeader4) + body));
+    EXPECT_EQ(csv.AddRow(), 2);
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", bigCell + ",y"}, {"3", "z"}, {"", "", "", ""}}));
+}
+
+// A row added to a table of short lines, then edited.
+TEST(CsvEx, RowsAddedAfterALoadStartEmpty) {
+    CsvEx csv;
+    ASSERT_TRUE(LoadText(csv, "a,b\nA,B\nint,string\n1,x"));
+    EXPECT_EQ(csv.AddRow(), 1);
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", "x"}, {"", ""}}));
+    csv.SetData(1, 1, "y");
+    csv.SetData(1, 0, "2");
+    EXPECT_EQ(RowsOf(csv), (Rows{{"1", "x"}, {"2", "y"}}));
+    EXPECT_EQ(SaveToText(csv), "a,b\nA,B\nint,string\n1,x\n2,y");
 }
 
 class CsvFiles : public ::testing::Test {

@@ -157,6 +157,22 @@ TEST(CsvExWrapper, ReloadsOnlyWhenTheBytesChange) {
     EXPECT_EQ(log.Texts(LogLevel::Warning).back(), "csv: reload,type = tolvane.csvtest.CTestTable");
 }
 
+// Whole blocks of the print trading places are a change too: here the second
+// halves of two rows of 64 bytes, after a header of 32.
+TEST(CsvExWrapper, ReloadsWhenPartsOfTheBytesTradePlaces) {
+    const std::string header = "id,name_____\nid,name\nint,string\n";
+    ASSERT_EQ(header.size(), 32u);
+    const auto front = [](int row) { return "000" + std::to_string(row) + "," + std::string(27, 'A' + row); };
+    const auto back = [](int row) { return std::string(31, 'a' + row) + "\n"; };
+    CTestTable table;
+    test::CapturedLog log;
+    ASSERT_TRUE(table.Load(Bytes(header + front(0) + back(0) + front(1) + back(1)), TextEncoding::UTF8, "t"));
+    ASSERT_TRUE(table.Load(Bytes(header + front(0) + back(1) + front(1) + back(0)), TextEncoding::UTF8, "t"));
+    EXPECT_EQ(table.m_nLoads, 2);
+    EXPECT_EQ(table.m_records.at(0), std::string(27, 'A') + std::string(31, 'b'));
+    EXPECT_EQ(table.m_records.at(1), std::string(27, 'B') + std::string(31, 'a'));
+}
+
 TEST(CsvExWrapper, SemicolonHelpers) {
     EXPECT_EQ(CsvExWrapper::LoadStringWithComma("a;b；c"), "a,b,c");
     EXPECT_EQ(CsvExWrapper::SaveStringWithComma("a,b,c"), "a;b;c");
