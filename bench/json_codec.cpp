@@ -265,51 +265,64 @@ void BM_EncodeStringify(benchmark::State& state) {
 BENCHMARK(BM_EncodeStringify);
 
 // Visits every value the way a decoder does: each member's key, each
-// element, each text and number read out.
+// element, each text and number read out. Like the record decoders, it reads
+// the texts and numbers of an object or array in its own loop and calls
+// itself for the objects and arrays within.
+[[gnu::always_inline]] inline std::size_t WalkScalar(const JsonValue& v) {
+    std::string_view s;
+    if (v.GetString(s)) return 1 + s.size();
+    int64_t i = 0;
+    if (v.GetInt64(i)) return 1 + static_cast<std::size_t>(i & 1);
+    return 1;
+}
+
 std::size_t Walk(const JsonValue& v) {
     std::size_t n = 1;
-    switch (v.Type()) {
-        case platform::JsonType::Object:
-            v.GetObject().ForEach([&](std::string_view key, const JsonValue& value) {
-                n += key.size() + Walk(value);
-                return true;
-            });
-            break;
-        case platform::JsonType::Array:
-            v.GetArray().ForEach([&](const JsonValue& e) {
-                n += Walk(e);
-                return true;
-            });
-            break;
-        case platform::JsonType::String: {
-            std::string_view s;
-            v.GetString(s);
-            n += s.size();
-            break;
+    const auto one = [&n](const JsonValue& e) { n += e.IsObject() || e.IsArray() ? Walk(e) : WalkScalar(e); };
+    if (v.IsObject()) {
+        for (platform::JsonMembers m = v.GetObject().Members(); !m.Done(); m.Next()) {
+            n += m.Key().size();
+            one(m.Value());
         }
-        case platform::JsonType::Int64: {
-            int64_t i = 0;
-            v.GetInt64(i);
-            n += static_cast<std::size_t>(i & 1);
-            break;
-        }
-        default: break;
+    } else if (v.IsArray()) {
+        v.GetArray().ForEach([&](const JsonValue& e) {
+            one(e);
+            return true;
+        });
+    } else {
+        return WalkScalar(v);
     }
     return n;
 }
 
+// The same walk over the parser's own tree.
+[[gnu::always_inline]] inline std::size_t BareWalkScalar(simdjson::dom::element v) {
+    switch (v.type()) {
+        case simdjson::dom::element_type::STRING: return 1 + std::string_view(v).size();
+        case simdjson::dom::element_type::INT64: return 1 + static_cast<std::size_t>(int64_t(v) & 1);
+        default: return 1;
+    }
+}
+
 std::size_t BareWalk(simdjson::dom::element v) {
     std::size_t n = 1;
+    const auto one = [&n](simdjson::dom::element e) {
+        const auto type = e.type();
+        n += type == simdjson::dom::element_type::OBJECT || type == simdjson::dom::element_type::ARRAY
+                 ? BareWalk(e)
+                 : BareWalkScalar(e);
+    };
     switch (v.type()) {
         case simdjson::dom::element_type::OBJECT:
-            for (const auto field : simdjson::dom::object(v)) n += field.key.size() + BareWalk(field.value);
+            for (const auto field : simdjson::dom::object(v)) {
+                n += field.key.size();
+                one(field.value);
+            }
             break;
         case simdjson::dom::element_type::ARRAY:
-            for (const auto e : simdjson::dom::array(v)) n += BareWalk(e);
+            for (const auto e : simdjson::dom::array(v)) one(e);
             break;
-        case simdjson::dom::element_type::STRING: n += std::string_view(v).size(); break;
-        case simdjson::dom::element_type::INT64: n += static_cast<std::size_t>(int64_t(v) & 1); break;
-        default: break;
+        default: return BareWalkScalar(v);
     }
     return n;
 }

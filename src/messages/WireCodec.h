@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -182,6 +183,22 @@ public:
     void Clear(std::size_t i) { m_bits[i / 64] &= ~(uint64_t{1} << (i % 64)); }
     bool Test(std::size_t i) const { return ((m_bits[i / 64] >> (i % 64)) & 1) != 0; }
     void reset() { m_bits = {}; }
+
+    // Calls f(i) for each i in [first, count) that is not set, in ascending
+    // order, while f returns true; false when f stopped. A received record
+    // usually has all its properties, so only the missing ones are visited.
+    template <class F>
+    bool ForEachMissing(std::size_t first, std::size_t count, F&& f) const {
+        for (std::size_t w = first / 64; w * 64 < count; ++w) {
+            uint64_t missing = ~m_bits[w];
+            if (w == first / 64) missing &= ~uint64_t{0} << (first % 64);
+            if (count - w * 64 < 64) missing &= (uint64_t{1} << (count - w * 64)) - 1;
+            for (; missing != 0; missing &= missing - 1) {
+                if (!f(w * 64 + static_cast<std::size_t>(std::countr_zero(missing)))) return false;
+            }
+        }
+        return true;
+    }
 
 private:
     std::array<uint64_t, (kMaxWireFields + 63) / 64> m_bits{};
@@ -438,7 +455,7 @@ bool ParsePlainInteger(std::string_view text, T& out, bool strict, DecodeError& 
 
 // A decoded text into its typed field, by the field codec.
 template <class T>
-bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, DecodeError& error) {
+[[gnu::noinline]] bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, DecodeError& error) {
     if constexpr (kIsHolder<T>) {
         typename HolderOf<T>::Value value{};
         if (!ParseText(text, value, strict, rule, error)) return false;
@@ -489,7 +506,8 @@ bool ParseText(std::string_view text, T& out, bool strict, BoolRule rule, Decode
 // A JSON value other than a text for a text property: a JSON integer is
 // taken as its decimal text; null is the missing text.
 template <class T>
-bool ReadTextValueOther(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
+[[gnu::noinline]] bool ReadTextValueOther(const platform::JsonValue& value, T& out, bool strict, BoolRule rule,
+                                          DecodeError& error) {
     std::string digits;
     if (value.IsNull()) {
         if constexpr (std::is_same_v<T, OptionalText>) {
@@ -509,7 +527,8 @@ bool ReadTextValueOther(const platform::JsonValue& value, T& out, bool strict, B
 // A JSON value of a text property into its typed field. A JSON integer is
 // taken as its decimal text; null is the missing text.
 template <class T>
-bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule, DecodeError& error) {
+[[gnu::always_inline]] inline bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRule rule,
+                                                 DecodeError& error) {
     std::string_view text;
     if (!value.GetString(text)) return ReadTextValueOther(value, out, strict, rule, error);
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
@@ -521,6 +540,23 @@ bool ReadTextValue(const platform::JsonValue& value, T& out, bool strict, BoolRu
         if (PlainDecimal(text, negative, magnitude) && FitDecimal(negative, magnitude, parsed)) {
             out = parsed;
             return true;
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
+        // A flag "0" or "1" (or a count for the int32 rules), as ParseText
+        // reads a plain decimal that fits.
+        bool negative = false;
+        uint64_t magnitude = 0;
+        if (PlainDecimal(text, negative, magnitude)) {
+            if (rule == BoolRule::Positive || rule == BoolRule::NonZero) {
+                int32_t n = 0;
+                if (FitDecimal(negative, magnitude, n)) {
+                    out = rule == BoolRule::Positive ? n > 0 : n != 0;
+                    return true;
+                }
+            } else if (uint8_t byte = 0; FitDecimal(negative, magnitude, byte)) {
+                out = byte != 0;
+                return true;
+            }
         }
     }
     return ParseText(text, out, strict, rule, error);

@@ -523,7 +523,7 @@ struct TextProperty : PropertyBase<TextProperty<C, M>> {
         detail::WriteTextValue(w, o.*member);
     }
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    [[gnu::always_inline]] bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
         return detail::ReadTextValue(v, o.*member, strict, boolRule, e);
     }
     template <class D>
@@ -562,7 +562,7 @@ struct NumberProperty : PropertyBase<NumberProperty<C, M>> {
         detail::WriteNumberValue(w, o.*member, scale);
     }
     template <class D>
-    bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
+    [[gnu::always_inline]] bool Read(D& o, const platform::JsonValue& v, DecodeError& e) const {
         return detail::ReadNumberValue(v, o.*member, boolRule, scale, e);
     }
     template <class D>

@@ -172,10 +172,11 @@
 //
 // ---- Receiving ----
 //
-// Decoding walks an object's members once, dispatching each key through a
-// static sorted key index; unknown keys are ignored; a null member is a missing
-// one. Then every property that was missing applies its rule (texts and
-// numbers become 0, false, "" or unset; lists as above; required members fail).
+// Decoding walks an object's members once: in the written order each goes to
+// its property directly, any other key through a static sorted key index;
+// unknown keys are ignored; a null member is a missing one. Then each missing
+// property applies its rule (texts and numbers become 0, false, "" or unset;
+// lists as above; required members fail).
 // A failure gives a DecodeError naming the key path and the reason, never a
 // value. Records: `bool InitJson(text or JsonValue, DecodeError*)`. Messages:
 // the receive path's JSON::parse + InitJson(); a failed message logs
@@ -293,15 +294,9 @@ constexpr auto OwnLayout() {
 // Keys of up to 7 bytes (every key of the catalogue) are looked up as one
 // integer: the bytes, and the length in the top byte. Longer keys get a
 // marker and are compared as text.
-inline constexpr uint64_t kLongKey = ~uint64_t{0};
+inline constexpr uint64_t kLongKey = platform::kLongKey;
 
-constexpr uint64_t PackKey(std::string_view key) {
-    if (key.size() > 7) return kLongKey;
-    uint64_t packed = static_cast<uint64_t>(key.size()) << 56;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        packed |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
-    return packed;
-}
+constexpr uint64_t PackKey(std::string_view key) { return platform::PackShortKey(key); }
 
 struct KeySlot {
     uint64_t packed;
@@ -479,7 +474,9 @@ struct Schema {
     // The property of a key, or -1. `next` is the writing position the key is
     // looked for first; it moves past the property found.
     static int32_t FindFrom(std::string_view key, std::size_t& next) {
-        const uint64_t packed = detail::PackKey(key);
+        return FindFrom(key, detail::PackKey(key), next);
+    }
+    static int32_t FindFrom(std::string_view key, uint64_t packed, std::size_t& next) {
         if (next < kCount && packed != detail::kLongKey && packedInWriteOrder[next] == packed)
             return writeOrder[next++];
         const int32_t index = Find(key, packed);
@@ -598,13 +595,12 @@ bool DecodeMember(D& d, std::string_view key, const platform::JsonValue& value, 
 template <class D>
 bool FinishDecode(D& d, const Presence& present, DecodeError& e) {
     const std::size_t first = detail::ReadsBase<D>() ? 0 : Schema<D>::kBaseCount;
-    for (std::size_t i = first; i < Schema<D>::kCount; ++i) {
-        if (present.Test(i)) continue;
-        if (!Schema<D>::absents[i](d, e)) {
+    if (!present.ForEachMissing(first, Schema<D>::kCount, [&](std::size_t i) {
+            if (Schema<D>::absents[i](d, e)) return true;
             detail::PrefixKey(e, Schema<D>::keys[i]);
             return false;
-        }
-    }
+        }))
+        return false;
     return RunAfterInit(d, e);
 }
 
@@ -614,15 +610,61 @@ bool DecodeEmpty(X& record, DecodeError& error) {
     return FinishDecode(record, Presence{}, error);
 }
 
+namespace detail {
+
+// The member at the cursor when it is the property written at position P,
+// converted by that property directly. False, leaving the cursor, when the
+// member is another one (or there is none), and on a failure (`failed`).
+template <class X, std::size_t P>
+[[gnu::always_inline]] inline bool DecodeExpected(X& record, platform::JsonMembers& members, std::size_t& next,
+                                                  Presence& present, bool& failed, DecodeError& error) {
+    constexpr std::size_t I = Schema<X>::writeOrder[P];
+    constexpr uint64_t packed = Schema<X>::packedInWriteOrder[P];
+    if constexpr (packed == kLongKey) {
+        return false;
+    } else {
+        if (members.Done() || members.PackedKey() != packed) return false;
+        next = P + 1;
+        if constexpr (ReadsBase<X>() || I >= Schema<X>::kBaseCount) {
+            const platform::JsonValue value = members.Value();
+            if (value.IsNull()) {
+                present.Clear(I);
+            } else {
+                present.Set(I);
+                if (!Get<I>(Schema<X>::fields).Read(record, value, error)) {
+                    PrefixKey(error, Schema<X>::keys[I]);
+                    failed = true;
+                    return false;
+                }
+            }
+        }
+        members.Next();
+        return true;
+    }
+}
+
+}  // namespace detail
+
+// Received members nearly always come in the order they were written: they
+// are taken in that order, each by its own property, until one is not the
+// expected one; from there each member is looked up by its key.
 template <class X>
 bool DecodeObject(X& record, const platform::JsonValue& value, DecodeError& error) {
     if (!value.IsObject()) return detail::Fail(error, detail::kNotObject);
     Presence present;
     std::size_t next = 0;
-    if (!value.GetObject().ForEach([&](std::string_view key, const platform::JsonValue& member) {
-            return DecodeMemberAt(record, Schema<X>::FindFrom(key, next), key, member, present, error);
-        }))
-        return false;
+    platform::JsonMembers members = value.GetObject().Members();
+    bool failed = false;
+    [&]<std::size_t... P>(std::index_sequence<P...>) {
+        (detail::DecodeExpected<X, P>(record, members, next, present, failed, error) && ...);
+    }
+    (std::make_index_sequence<Schema<X>::kCount>{});
+    if (failed) return false;
+    for (; !members.Done(); members.Next()) {
+        const std::string_view key = members.Key();
+        const int32_t index = Schema<X>::FindFrom(key, members.PackedKey(), next);
+        if (!DecodeMemberAt(record, index, key, members.Value(), present, error)) return false;
+    }
     return FinishDecode(record, present, error);
 }
 

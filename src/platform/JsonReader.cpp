@@ -55,9 +55,9 @@ bool JsonReader::Parse(std::string_view text) {
         return false;
     }
     const uint32_t source = text.size() > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(text.size());
-    impl.tape = {impl.parser.doc.tape.get(), impl.parser.doc.string_buf.get()};
+    impl.tape = {impl.parser.doc.tape.get(), impl.parser.doc.string_buf.get(), source};
     // The first word is the root's frame; the value follows it.
-    impl.root = JsonValue::At(&impl.tape, impl.tape.words + 1, source);
+    impl.root = JsonValue::At(&impl.tape, impl.tape.words + 1);
     return true;
 }
 

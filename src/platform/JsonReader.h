@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,12 +19,26 @@ namespace tolvane::platform {
 // Null and every getter fails.
 //
 // Every received message walks these handles member by member, so the walk
-// is inline and reads the parser's tape directly; a handle carries its type
-// and, for a text, number or bool, the value itself. It also carries the size
-// of the text it was parsed from (what a decode may spend is measured
-// against it).
+// is inline and reads the parser's tape directly; a handle is no more than
+// where its value stands on the tape, and each getter reads the value's kind
+// and value there. Through the tape it also knows the size of the text it
+// was parsed from (what a decode may spend is measured against it).
 
 enum class JsonType : uint8_t { Null, Bool, Int64, UInt64, Double, String, Array, Object };
+
+// A key of up to 7 bytes as one integer: its bytes from the lowest byte up,
+// its length in the top byte. Longer keys all pack to kLongKey and have to be
+// compared as text. Decoders match keys by this number (JsonMembers gives it
+// without a loop over the bytes).
+inline constexpr uint64_t kLongKey = ~uint64_t{0};
+
+constexpr uint64_t PackShortKey(std::string_view key) {
+    if (key.size() > 7) return kLongKey;
+    uint64_t packed = static_cast<uint64_t>(key.size()) << 56;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        packed |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+    return packed;
+}
 
 class JsonObject;
 class JsonArray;
@@ -40,15 +55,36 @@ class TapeRange;
 // the rest; a number's value in the next word), and the string buffer (each
 // text as a 32-bit length, its bytes and a NUL). The reader checks these
 // constants against the parser's own.
+// `source` is the size of the text it was parsed from, saturating at 4 GiB.
 struct JsonTape {
     const uint64_t* words = nullptr;
     const uint8_t* strings = nullptr;
+    uint32_t source = 0;
 };
 
 inline constexpr uint64_t kTapePayload = 0x00FFFFFFFFFFFFFF;
 inline constexpr uint32_t kTapeCount = 0xFFFFFF;  // an object or array's count, saturating
 
 inline char TapeKind(uint64_t word) { return static_cast<char>(word >> 56); }
+
+// The word the no-value handle stands on: a null.
+inline constexpr uint64_t kNullWord = uint64_t{'n'} << 56;
+
+// The value type of each tape kind (Null for every byte that is no kind).
+inline constexpr auto kTypeOfKind = [] {
+    struct Table {
+        JsonType type[256] = {};
+    } table;
+    table.type[static_cast<unsigned char>('t')] = JsonType::Bool;
+    table.type[static_cast<unsigned char>('f')] = JsonType::Bool;
+    table.type[static_cast<unsigned char>('l')] = JsonType::Int64;
+    table.type[static_cast<unsigned char>('u')] = JsonType::UInt64;
+    table.type[static_cast<unsigned char>('d')] = JsonType::Double;
+    table.type[static_cast<unsigned char>('"')] = JsonType::String;
+    table.type[static_cast<unsigned char>('[')] = JsonType::Array;
+    table.type[static_cast<unsigned char>('{')] = JsonType::Object;
+    return table;
+}();
 
 inline std::string_view TapeText(const JsonTape& tape, uint64_t word) {
     const uint8_t* at = tape.strings + (word & kTapePayload);
@@ -57,16 +93,30 @@ inline std::string_view TapeText(const JsonTape& tape, uint64_t word) {
     return std::string_view(reinterpret_cast<const char*>(at + sizeof size), size);
 }
 
-// The word after the value that starts at `at`.
-inline const uint64_t* TapeAfter(const JsonTape& tape, const uint64_t* at) {
-    switch (TapeKind(*at)) {
-        case '{':
-        case '[': return tape.words + static_cast<uint32_t>(*at);
-        case 'l':
-        case 'u':
-        case 'd': return at + 2;
-        default: return at + 1;
+// PackShortKey of the text of a tape word. Every text in the string buffer is
+// followed by its NUL and the next text, or by the buffer's padding (the
+// parser keeps more than 8 bytes of it), so the first 8 bytes of a short
+// text are read at once and the bytes past its length masked off.
+[[gnu::always_inline]] inline uint64_t TapePackedKey(const JsonTape& tape, uint64_t word) {
+    const uint8_t* at = tape.strings + (word & kTapePayload);
+    uint32_t size;
+    std::memcpy(&size, at, sizeof size);
+    if (size > 7) return kLongKey;
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t bytes;
+        std::memcpy(&bytes, at + sizeof size, sizeof bytes);
+        return (bytes & ((uint64_t{1} << (8 * size)) - 1)) | (static_cast<uint64_t>(size) << 56);
+    } else {
+        return PackShortKey(std::string_view(reinterpret_cast<const char*>(at + sizeof size), size));
     }
+}
+
+// The word after the value that starts at `at`.
+[[gnu::always_inline]] inline const uint64_t* TapeAfter(const JsonTape& tape, const uint64_t* at) {
+    const uint64_t word = *at;
+    const char kind = TapeKind(word);
+    if (kind == '{' || kind == '[') return tape.words + static_cast<uint32_t>(word);
+    return at + 1 + (kind == 'l' || kind == 'u' || kind == 'd');
 }
 
 }  // namespace detail
@@ -75,55 +125,53 @@ class JsonValue {
 public:
     JsonValue() = default;
 
-    JsonType Type() const { return m_type; }
-    bool IsNull() const { return m_type == JsonType::Null; }
-    bool IsBool() const { return m_type == JsonType::Bool; }
-    bool IsString() const { return m_type == JsonType::String; }
-    bool IsArray() const { return m_type == JsonType::Array; }
-    bool IsObject() const { return m_type == JsonType::Object; }
+    JsonType Type() const { return detail::kTypeOfKind.type[static_cast<unsigned char>(Kind())]; }
+    bool IsNull() const { return Kind() == 'n'; }
+    bool IsBool() const { return Kind() == 't' || Kind() == 'f'; }
+    bool IsString() const { return Kind() == '"'; }
+    bool IsArray() const { return Kind() == '['; }
+    bool IsObject() const { return Kind() == '{'; }
     // Any of the three number kinds.
-    bool IsNumber() const {
-        return m_type == JsonType::Int64 || m_type == JsonType::UInt64 || m_type == JsonType::Double;
-    }
+    bool IsNumber() const { return Kind() == 'l' || Kind() == 'u' || Kind() == 'd'; }
 
     // Each getter is false, leaving `out` as it is, when the value is not of
     // that kind. The integer getters are exact: an integral number that the
     // type cannot hold fails, and so does a number written with a fraction
     // or an exponent. GetDouble takes every number.
-    bool GetString(std::string_view& out) const {
-        if (m_type != JsonType::String) return false;
-        out = std::string_view(Scalar<const char*>(0), Scalar<std::size_t>(8));
+    [[gnu::always_inline]] bool GetString(std::string_view& out) const {
+        if (!IsString()) return false;
+        out = detail::TapeText(*m_tape, *m_at);
         return true;
     }
-    bool GetInt64(int64_t& out) const {
-        if (m_type == JsonType::Int64) {
-            out = Scalar<int64_t>(0);
+    [[gnu::always_inline]] bool GetInt64(int64_t& out) const {
+        if (Kind() == 'l') {
+            out = Number<int64_t>();
             return true;
         }
         return false;  // a UInt64 is always beyond int64
     }
-    bool GetUInt64(uint64_t& out) const {
-        if (m_type == JsonType::UInt64) {
-            out = Scalar<uint64_t>(0);
+    [[gnu::always_inline]] bool GetUInt64(uint64_t& out) const {
+        if (Kind() == 'u') {
+            out = Number<uint64_t>();
             return true;
         }
-        if (m_type == JsonType::Int64 && Scalar<int64_t>(0) >= 0) {
-            out = static_cast<uint64_t>(Scalar<int64_t>(0));
+        if (Kind() == 'l' && Number<int64_t>() >= 0) {
+            out = static_cast<uint64_t>(Number<int64_t>());
             return true;
         }
         return false;
     }
     bool GetDouble(double& out) const {
-        switch (m_type) {
-            case JsonType::Double: out = Scalar<double>(0); return true;
-            case JsonType::Int64: out = static_cast<double>(Scalar<int64_t>(0)); return true;
-            case JsonType::UInt64: out = static_cast<double>(Scalar<uint64_t>(0)); return true;
+        switch (Kind()) {
+            case 'd': out = Number<double>(); return true;
+            case 'l': out = static_cast<double>(Number<int64_t>()); return true;
+            case 'u': out = static_cast<double>(Number<uint64_t>()); return true;
             default: return false;
         }
     }
-    bool GetBool(bool& out) const {
-        if (m_type != JsonType::Bool) return false;
-        out = Scalar<bool>(0);
+    [[gnu::always_inline]] bool GetBool(bool& out) const {
+        if (!IsBool()) return false;
+        out = Kind() == 't';
         return true;
     }
 
@@ -133,77 +181,40 @@ public:
 
     // The length in bytes of the whole text this value was parsed from
     // (saturating at 4 GiB); 0 for the no-value handle.
-    std::size_t SourceSize() const { return m_source; }
+    std::size_t SourceSize() const { return m_tape ? m_tape->source : 0; }
 
 private:
     template <class Entry, bool kKeyed>
     friend class detail::TapeRange;
     friend class JsonObject;
     friend class JsonArray;
+    friend class JsonMembers;
     friend class JsonReader;
     // The object or array handle over this value's words; empty when the
     // value is of another type.
     template <class Range>
-    Range OpenRange(JsonType type) const;
+    Range OpenRange(char kind) const;
 
+    char Kind() const { return detail::TapeKind(*m_at); }
+    // A number's value: the word after its kind word.
     template <class T>
-    T Scalar(std::size_t offset) const {
+    T Number() const {
         T value;
-        std::memcpy(&value, m_raw + offset, sizeof(T));
+        std::memcpy(&value, m_at + 1, sizeof(T));
         return value;
-    }
-    template <class T>
-    void Store(std::size_t offset, const T& value) {
-        std::memcpy(m_raw + offset, &value, sizeof(T));
     }
 
     // The value whose tape word is at `at`. Made for every member and element
-    // of every received body: always inline.
-    [[gnu::always_inline]] static JsonValue At(const detail::JsonTape* tape, const uint64_t* at, uint32_t source) {
+    // of every received body, so it only points: the getters read the word.
+    [[gnu::always_inline]] static JsonValue At(const detail::JsonTape* tape, const uint64_t* at) {
         JsonValue v;
-        v.m_source = source;
-        const uint64_t word = *at;
-        switch (detail::TapeKind(word)) {
-            case '"': {
-                const std::string_view text = detail::TapeText(*tape, word);
-                v.Store(0, text.data());
-                v.Store(8, text.size());
-                v.m_type = JsonType::String;
-                break;
-            }
-            case 'l':
-                v.Store(0, at[1]);
-                v.m_type = JsonType::Int64;
-                break;
-            case 'u':
-                v.Store(0, at[1]);
-                v.m_type = JsonType::UInt64;
-                break;
-            case 'd':
-                v.Store(0, at[1]);
-                v.m_type = JsonType::Double;
-                break;
-            case 't':
-            case 'f':
-                v.Store(0, detail::TapeKind(word) == 't');
-                v.m_type = JsonType::Bool;
-                break;
-            case '{':
-            case '[':
-                v.Store(0, at);
-                v.Store(8, tape);
-                v.m_type = detail::TapeKind(word) == '{' ? JsonType::Object : JsonType::Array;
-                break;
-            default: break;  // null
-        }
+        v.m_at = at;
+        v.m_tape = tape;
         return v;
     }
 
-    // A text: its pointer and length. A number or bool: its value. An object
-    // or array: its tape word and the tape.
-    alignas(8) unsigned char m_raw[16] = {};
-    uint32_t m_source = 0;
-    JsonType m_type = JsonType::Null;
+    const uint64_t* m_at = &detail::kNullWord;  // the value's word on the tape
+    const detail::JsonTape* m_tape = nullptr;   // null for the no-value handle
 };
 
 struct JsonMember {
@@ -222,8 +233,8 @@ public:
     class Iterator {
     public:
         [[gnu::always_inline]] Entry operator*() const {
-            if constexpr (kKeyed) return Entry{TapeText(*m_tape, *m_at), JsonValue::At(m_tape, m_at + 1, m_source)};
-            else return JsonValue::At(m_tape, m_at, m_source);
+            if constexpr (kKeyed) return Entry{TapeText(*m_tape, *m_at), JsonValue::At(m_tape, m_at + 1)};
+            else return JsonValue::At(m_tape, m_at);
         }
         Iterator& operator++() {
             m_at = TapeAfter(*m_tape, m_at + (kKeyed ? 1 : 0));
@@ -235,7 +246,6 @@ public:
         friend class TapeRange;
         const uint64_t* m_at = nullptr;  // the entry's first word
         const JsonTape* m_tape = nullptr;
-        uint32_t m_source = 0;
     };
 
     Iterator begin() const { return Make(m_first); }
@@ -257,11 +267,11 @@ public:
         for (const uint64_t* at = m_first; at != m_end;) {
             if constexpr (kKeyed) {
                 const std::string_view key = TapeText(*m_tape, *at);
-                const JsonValue value = JsonValue::At(m_tape, at + 1, m_source);
+                const JsonValue value = JsonValue::At(m_tape, at + 1);
                 at = TapeAfter(*m_tape, at + 1);
                 if (!f(key, value)) return false;
             } else {
-                const JsonValue value = JsonValue::At(m_tape, at, m_source);
+                const JsonValue value = JsonValue::At(m_tape, at);
                 at = TapeAfter(*m_tape, at);
                 if (!f(value)) return false;
             }
@@ -275,26 +285,50 @@ protected:
         Iterator it;
         it.m_at = at;
         it.m_tape = m_tape;
-        it.m_source = m_source;
         return it;
     }
 
     const uint64_t* m_first = nullptr;  // the first entry
     const uint64_t* m_end = nullptr;    // the closing word
     const JsonTape* m_tape = nullptr;
-    uint32_t m_source = 0;
 };
 
 }  // namespace detail
 
+// A cursor over the members of an object, for decoders that follow a
+// record's field order member by member: the key is looked at (as packed
+// integer first) before the value is read.
+class JsonMembers {
+public:
+    bool Done() const { return m_at == m_end; }
+    std::string_view Key() const { return detail::TapeText(*m_tape, *m_at); }
+    // PackShortKey(Key()).
+    [[gnu::always_inline]] uint64_t PackedKey() const { return detail::TapePackedKey(*m_tape, *m_at); }
+    [[gnu::always_inline]] JsonValue Value() const { return JsonValue::At(m_tape, m_at + 1); }
+    [[gnu::always_inline]] void Next() { m_at = detail::TapeAfter(*m_tape, m_at + 1); }
+
+private:
+    friend class JsonObject;
+    const uint64_t* m_at = nullptr;  // the member's key word
+    const uint64_t* m_end = nullptr;
+    const detail::JsonTape* m_tape = nullptr;
+};
+
 // The members of an object in the order of the text, duplicates included.
 class JsonObject : public detail::TapeRange<JsonMember, true> {
 public:
+    JsonMembers Members() const {
+        JsonMembers m;
+        m.m_at = m_first;
+        m.m_end = m_end;
+        m.m_tape = m_tape;
+        return m;
+    }
     // The first member with this key; false when there is none.
     bool Find(std::string_view key, JsonValue& out) const {
         for (const uint64_t* at = m_first; at != m_end; at = detail::TapeAfter(*m_tape, at + 1)) {
             if (detail::TapeText(*m_tape, *at) == key) {
-                out = JsonValue::At(m_tape, at + 1, m_source);
+                out = JsonValue::At(m_tape, at + 1);
                 return true;
             }
         }
@@ -318,20 +352,19 @@ public:
 };
 
 template <class Range>
-Range JsonValue::OpenRange(JsonType type) const {
+Range JsonValue::OpenRange(char kind) const {
     Range range;
-    if (m_type != type) return range;
-    const auto* at = Scalar<const uint64_t*>(0);
-    range.m_tape = Scalar<const detail::JsonTape*>(8);
-    range.m_first = at + 1;
-    range.m_end = range.m_tape->words + static_cast<uint32_t>(*at) - 1;
-    range.m_source = m_source;
+    const uint64_t word = *m_at;
+    if (detail::TapeKind(word) != kind) return range;
+    range.m_tape = m_tape;
+    range.m_first = m_at + 1;
+    range.m_end = m_tape->words + static_cast<uint32_t>(word) - 1;
     return range;
 }
 
-inline JsonObject JsonValue::GetObject() const { return OpenRange<JsonObject>(JsonType::Object); }
+inline JsonObject JsonValue::GetObject() const { return OpenRange<JsonObject>('{'); }
 
-inline JsonArray JsonValue::GetArray() const { return OpenRange<JsonArray>(JsonType::Array); }
+inline JsonArray JsonValue::GetArray() const { return OpenRange<JsonArray>('['); }
 
 // Parses JSON texts into a document it owns. Keep one reader and reuse it:
 // its buffers grow to the largest text seen and are then reused. Nothing here

@@ -200,6 +200,47 @@ TEST(WireRecord, ReadsByKeyInAnyOrderAndIgnoresUnknownKeys) {
     EXPECT_EQ(ex.nRound, 4);
 }
 
+TEST(WireRecord, ReadsTheSameWhereverMembersLeaveTheWrittenOrder) {
+    // Members are taken in the written order while they follow it; a member
+    // out of place, repeated, null, unknown or missing is still read by its
+    // key, in the order of the text.
+    struct Case {
+        const char* text;
+        int32_t level;
+        uint16_t id;
+        int32_t count;
+        std::size_t holes;
+        bool lock;
+        bool shared;
+    };
+    const std::vector<Case> cases = {
+        {R"({"10IL":"7","11BO":null,"1ID":"1001","2IT":"3","14HE":[4,5],"15LK":"1","9LK":"1"})", 7, 1001, 3, 2, true,
+         true},
+        {R"({"9LK":"1","15LK":"1","14HE":[4,5],"2IT":"3","1ID":"1001","11BO":null,"10IL":"7"})", 7, 1001, 3, 2, true,
+         true},
+        {R"({"10IL":"7","1ID":"1001","1ID":"1002","2IT":"3","10IL":"8","15LK":"1"})", 8, 1002, 3, 0, true, false},
+        {R"({"10IL":"7","x":"1","1ID":"1001","2IT":null,"14HE":[4],"15LKX":"1","9LK":"1"})", 7, 1001, 0, 1, false,
+         true},
+        {R"({"2IT":"3","10IL":"7","11BO":[{"1PE":"2"}],"1ID":"1001"})", 7, 1001, 3, 0, false, false},
+        {R"({})", 0, 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        OrderedItem item;
+        item.bLock = true;
+        item.lstHole = {9};
+        ASSERT_TRUE(item.InitJson(c.text)) << c.text;
+        EXPECT_EQ(item.nItemLevel, c.level) << c.text;
+        EXPECT_EQ(item.ustItemID, c.id) << c.text;
+        EXPECT_EQ(item.ustItemCount, c.count) << c.text;
+        EXPECT_EQ(item.lstHole.size(), c.holes) << c.text;
+        EXPECT_EQ(item.bLock, c.lock) << c.text;
+        EXPECT_EQ(item.bShared, c.shared) << c.text;
+    }
+    // A member that fails names its key wherever it stands.
+    EXPECT_EQ(Refused<OrderedItem>(R"({"10IL":"7","1ID":"1001","14HE":{}})").Text(), "14HE: not an array");
+    EXPECT_EQ(Refused<OrderedItem>(R"({"14HE":[1,"a"],"10IL":"7"})").Text(), "14HE[1]: not a number");
+}
+
 TEST(WireRecord, MissingNullOrBadTextsReadAsTheCodecDefault) {
     Defaults d;
     d.szNote = "old";

@@ -130,7 +130,7 @@ TEST(JsonReader, ReuseAcrossTextsOfDifferentSizes) {
 
 // The text of a value as one of the three walks sees it: ForEach, the
 // iterators, or Take in batches of three.
-enum class Walk { ForEach, Iterators, Batches };
+enum class Walk { ForEach, Iterators, Batches, Members };
 
 std::string Dump(const JsonValue& v, Walk walk) {
     std::string out;
@@ -146,6 +146,8 @@ std::string Dump(const JsonValue& v, Walk walk) {
                 o.ForEach(member);
             } else if (walk == Walk::Iterators) {
                 for (const JsonMember& m : o) member(m.key, m.value);
+            } else if (walk == Walk::Members) {
+                for (JsonMembers m = o.Members(); !m.Done(); m.Next()) member(m.Key(), m.Value());
             } else {
                 JsonMember batch[3];
                 auto it = o.begin();
@@ -215,7 +217,7 @@ TEST(JsonReader, EveryWalkStepsOverEachKindOfValue) {
     const std::string want =
         "{a=-5;b=u18446744073709551615;c=d25;d='t';e=T;f=F;g=N;h={};i=[0:];j={k=[3:1;{l=[2:[0:];[1:2;];];};'m';];"
         "n={o={};};};p=[8:d15;-1;'q';N;T;{};[0:];{r=3;};];s='';}";
-    for (const Walk walk : {Walk::ForEach, Walk::Iterators, Walk::Batches})
+    for (const Walk walk : {Walk::ForEach, Walk::Iterators, Walk::Batches, Walk::Members})
         EXPECT_EQ(Dump(reader.Root(), walk), want) << static_cast<int>(walk);
 
     // A walk stopped early says so, and Find stops at the first match past
@@ -232,6 +234,27 @@ TEST(JsonReader, EveryWalkStepsOverEachKindOfValue) {
     JsonValue p;
     ASSERT_TRUE(reader.Root().GetObject().Find("p", p));
     EXPECT_EQ(Dump(p, Walk::ForEach), "[8:d15;-1;'q';N;T;{};[0:];{r=3;};]");
+}
+
+TEST(JsonReader, MembersGiveEachKeyPackedAsItsText) {
+    // Keys of every short length, one past it, non-ASCII and empty ones,
+    // before values of each kind; the last key stands at the very end of the
+    // document's texts, where nothing but padding follows it.
+    JsonReader reader;
+    ASSERT_TRUE(reader.Parse(R"({"":1,"a":"x","1OD":2.5,"7chars!":{"in":[]},"8chars!!":null,"侠客":true,)"
+                             R"("9lettersX":[1,2],"6ABCDE":"long text of the value","z":{}})"));
+    std::vector<std::string> keys;
+    for (JsonMembers m = reader.Root().GetObject().Members(); !m.Done(); m.Next()) {
+        keys.emplace_back(m.Key());
+        EXPECT_EQ(m.PackedKey(), PackShortKey(m.Key())) << m.Key();
+    }
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"", "a", "1OD", "7chars!", "8chars!!", "侠客", "9lettersX", "6ABCDE", "z"}));
+    EXPECT_EQ(PackShortKey("8chars!!"), kLongKey);
+    EXPECT_EQ(PackShortKey("9lettersX"), kLongKey);
+    EXPECT_NE(PackShortKey("侠客"), kLongKey) << "six bytes of UTF-8";
+    EXPECT_NE(PackShortKey("7chars!"), PackShortKey("7chars"));
+    EXPECT_NE(PackShortKey(""), PackShortKey(std::string_view("\0", 1)));
 }
 
 TEST(JsonReader, NoValueHandlesAreNullAndEmpty) {
