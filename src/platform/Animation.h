@@ -47,6 +47,9 @@ public:
 // its end.
 class Animation : public CloneableComponent<Animation> {
 public:
+    static constexpr FrameWalk kFrameWalk = FrameWalk::Animations;
+    uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
+
     bool enabled = true;
     // The default clip starts by itself when the object appears.
     bool playAutomatically = true;

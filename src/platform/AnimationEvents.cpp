@@ -1,8 +1,10 @@
 #include "platform/AnimationEvents.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "platform/Animation.h"
 #include "platform/ComponentWalk.h"
@@ -46,12 +48,26 @@ void AnimationLoop::Play(Animation& animation, float dt) {
     if (std::none_of(states.begin(), states.end(), [](const AnimationState& state) { return state.enabled; })) return;
     const AnimationClipEvents* clips =
         animation.hasGameObject() ? FirstComponentAs<AnimationClipEvents>(animation.gameObject()) : nullptr;
-    // Where each playing state stood before the step.
-    std::vector<std::pair<const AnimationState*, float>> before;
-    for (const AnimationState& state : states)
-        if (state.enabled) before.emplace_back(&state, state.time);
+    // Where each playing state stood before the step. A model plays one or
+    // two clips at a time: those are noted without an allocation.
+    using Before = std::pair<const AnimationState*, float>;
+    std::array<Before, 4> inPlace;
+    std::vector<Before> spilled;
+    std::size_t nPlaying = 0;
+    for (const AnimationState& state : states) {
+        if (!state.enabled) continue;
+        if (nPlaying < inPlace.size()) {
+            inPlace[nPlaying] = {&state, state.time};
+        } else {
+            if (spilled.empty()) spilled.assign(inPlace.begin(), inPlace.end());
+            spilled.emplace_back(&state, state.time);
+        }
+        ++nPlaying;
+    }
     animation.Update(dt);
     if (!clips) return;
+    const std::span<const Before> before =
+        spilled.empty() ? std::span<const Before>(inPlace.data(), nPlaying) : std::span<const Before>(spilled);
 
     std::vector<AnimationEvent> due;
     for (const auto& [state, from] : before) {

@@ -20,6 +20,9 @@ class Camera;
 // active in the hierarchy get no frame events.
 class Behaviour : public Component {
 public:
+    static constexpr FrameWalk kFrameWalk = FrameWalk::Behaviours;
+    uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
+
     bool enabled = true;
 
     virtual void Start() {}

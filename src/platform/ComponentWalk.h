@@ -20,12 +20,18 @@ T* ComponentAs(Component& component) {
     return ClassCast<T>(&component);
 }
 
+// The same, with the class the component's object keeps of it.
+template <class T>
+T* ComponentAs(Component& component, const ComponentKind& kind) {
+    return ClassCastAs<T>(&component, *kind.type);
+}
+
 // The first component of type T on the object, as GetComponent finds it.
 template <class T>
 T* FirstComponentAs(const GameObject& object) {
     T* first = nullptr;
-    object.ForEachComponent<Component>([&](Component& component) {
-        if (!first) first = ComponentAs<T>(component);
+    object.ForEachComponentKind([&](Component& component, const ComponentKind& kind) {
+        if (!first) first = ComponentAs<T>(component, kind);
     });
     return first;
 }
@@ -34,11 +40,25 @@ T* FirstComponentAs(const GameObject& object) {
 // first in child order, each with whether its object is shown (active in the
 // hierarchy); `shown` is the object's own. Hidden objects are left out
 // unless includeInactive.
+// For the kinds the frame walks look for, branches that hold none are left
+// out without a visit.
 template <class T, class Visit>
 void VisitComponentsBelow(const GameObject& object, bool includeInactive, bool shown, Visit& visit) {
-    object.ForEachComponent<Component>([&](Component& component) {
-        if (T* hit = ComponentAs<T>(component)) visit(*hit, shown);
-    });
+    if constexpr (FrameWalked<T>) {
+        const int32_t nBelow = object.FrameWalkedBelow(T::kFrameWalk);
+        if (nBelow == 0) return;
+        int32_t nHere = 0;
+        object.ForEachComponentKind([&](Component& component, const ComponentKind& kind) {
+            if (!kind.IsWalkedBy(T::kFrameWalk)) return;
+            ++nHere;
+            if (T* hit = ComponentAs<T>(component, kind)) visit(*hit, shown);
+        });
+        if (nHere == nBelow) return;
+    } else {
+        object.ForEachComponentKind([&](Component& component, const ComponentKind& kind) {
+            if (T* hit = ComponentAs<T>(component, kind)) visit(*hit, shown);
+        });
+    }
     const Transform& transform = object.transform();
     for (int32_t i = 0; i < transform.childCount(); ++i) {
         const GameObject& child = transform.GetChild(i).gameObject();

@@ -14,16 +14,38 @@ bool Transform::SetParent(Transform* newParent) {
     for (const Transform* t = newParent; t; t = t->m_parent)
         if (t == this) return false;
     std::shared_ptr<GameObject> self = m_owner.shared_from_this();
+    // The branch's counts of walked components move with it.
+    const auto& walked = m_owner.m_frameWalked;
     if (m_parent) {
         auto& siblings = m_parent->m_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), self));
+        const auto slot = static_cast<std::size_t>(m_nSlot);
+        if (slot + 1 == siblings.size()) {
+            siblings.pop_back();
+        } else {
+            siblings[slot].reset();
+            ++m_parent->m_nGaps;
+        }
+        for (std::size_t i = 0; i < kFrameWalkCount; ++i)
+            if (walked[i] != 0) m_parent->m_owner.CountFrameWalks(static_cast<uint8_t>(1u << i), -walked[i]);
     }
     m_parent = newParent;
-    if (newParent) newParent->m_children.push_back(std::move(self));
+    if (newParent) {
+        m_nSlot = static_cast<int32_t>(newParent->m_children.size());
+        newParent->m_children.push_back(std::move(self));
+        for (std::size_t i = 0; i < kFrameWalkCount; ++i)
+            if (walked[i] != 0) newParent->m_owner.CountFrameWalks(static_cast<uint8_t>(1u << i), walked[i]);
+    }
     return true;
 }
 
+void Transform::CloseGapsNow() const {
+    std::erase_if(m_children, [](const std::shared_ptr<GameObject>& child) { return !child; });
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->m_transform.m_nSlot = static_cast<int32_t>(i);
+    m_nGaps = 0;
+}
+
 Transform* Transform::Find(std::string_view childName) const {
+    CloseGaps();
     for (const auto& child : m_children)
         if (child->name == childName) return &child->transform();
     return nullptr;
@@ -44,10 +66,9 @@ void GameObject::CopyInto(GameObject& copy) const {
     copy.m_transform.localScale = m_transform.localScale;
     for (const auto& component : m_components) {
         auto cloned = component->Clone();
-        if (!cloned) continue;
-        cloned->m_gameObject = &copy;
-        copy.m_components.push_back(std::move(cloned));
+        if (cloned) copy.Attach(std::move(cloned));
     }
+    m_transform.CloseGaps();
     for (const auto& child : m_transform.m_children) {
         auto childCopy = Create(child->name);
         child->CopyInto(*childCopy);
@@ -73,7 +94,30 @@ GameObject::GameObject(std::string objectName)
 
 GameObject::~GameObject() {
     // Children that someone else still holds become roots.
-    for (auto& child : m_transform.m_children) child->m_transform.m_parent = nullptr;
+    for (auto& child : m_transform.m_children)
+        if (child) child->m_transform.m_parent = nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->m_gameObject = this;
+    const Component& held = *component;
+    const ComponentKind kind{&typeid(held), component->FrameWalks()};
+    m_components.push_back(std::move(component));
+    try {
+        m_kinds.push_back(kind);
+    } catch (...) {
+        m_components.pop_back();
+        throw;
+    }
+    CountFrameWalks(kind.frameWalks, 1);
+}
+
+void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
+    if (walks == 0) return;
+    for (std::size_t i = 0; i < kFrameWalkCount; ++i) {
+        if ((walks & (1u << i)) == 0) continue;
+        for (Transform* t = &m_transform; t; t = t->m_parent) t->m_owner.m_frameWalked[i] += delta;
+    }
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -13,6 +17,15 @@
 namespace tolvane::platform {
 
 class GameObject;
+
+// The kinds of component that the engine's frame looks for in the whole
+// scene (the behaviours' passes, the animation pass). A scene holds tens of
+// thousands of objects and only a few of them hold such a component, so
+// every object counts the ones in its branch and the frame's walks leave out
+// the branches that hold none.
+enum class FrameWalk : uint8_t { Behaviours = 0, Animations = 1 };
+inline constexpr std::size_t kFrameWalkCount = 2;
+constexpr uint8_t FrameWalkBit(FrameWalk walk) { return static_cast<uint8_t>(1u << static_cast<uint8_t>(walk)); }
 
 // Base of everything attached to a scene object.
 class Component {
@@ -24,10 +37,30 @@ public:
     // The copy an instantiated object gets; null for a component that does
     // not travel with its object.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // The frame walks that look for this component (FrameWalkBit values).
+    virtual uint8_t FrameWalks() const { return 0; }
 
 private:
     friend class GameObject;
     GameObject* m_gameObject = nullptr;
+};
+
+// What an object knows of each of its components without reading the
+// component itself: the frame's walks ask it of every component of
+// thousands of models, each held in its own allocation.
+struct ComponentKind {
+    const std::type_info* type = nullptr;
+    // FrameWalks() as it was when the component joined its object.
+    uint8_t frameWalks = 0;
+    bool IsWalkedBy(FrameWalk walk) const { return (frameWalks & FrameWalkBit(walk)) != 0; }
+};
+
+// A component class that one frame walk looks for declares it as
+// `static constexpr FrameWalk kFrameWalk`; for other classes a walk visits
+// every object.
+template <class T>
+concept FrameWalked = requires {
+    { T::kFrameWalk } -> std::convertible_to<FrameWalk>;
 };
 
 // A component that copies itself when its object is instantiated.
@@ -55,7 +88,10 @@ public:
 
     GameObject& gameObject() const { return m_owner; }
     Transform* parent() const { return m_parent; }
-    int32_t childCount() const { return static_cast<int32_t>(m_children.size()); }
+    int32_t childCount() const {
+        CloseGaps();
+        return static_cast<int32_t>(m_children.size());
+    }
     // Throws std::out_of_range for an index outside [0, childCount).
     Transform& GetChild(int32_t index) const;
     // Moves this object under `newParent` as its last child, or to the root for
@@ -66,9 +102,20 @@ private:
     friend class GameObject;
     explicit Transform(GameObject& owner) : m_owner(owner) {}
 
+    // A child that leaves empties its slot instead of moving every later
+    // sibling (a map's teardown takes thousands of models from one parent);
+    // the slots close up, in order, before the children are next read.
+    void CloseGaps() const {
+        if (m_nGaps != 0) CloseGapsNow();
+    }
+    void CloseGapsNow() const;
+
     GameObject& m_owner;
     Transform* m_parent = nullptr;
-    std::vector<std::shared_ptr<GameObject>> m_children;
+    mutable std::vector<std::shared_ptr<GameObject>> m_children;
+    mutable int32_t m_nGaps = 0;
+    // This object's slot among its parent's children.
+    int32_t m_nSlot = 0;
 };
 
 // A named scene object with its own active flag. It is active in the
@@ -107,8 +154,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        component->m_gameObject = this;
-        m_components.push_back(std::move(component));
+        Attach(std::move(component));
         return ref;
     }
 
@@ -135,11 +181,32 @@ public:
     // Destroys every component of type T on this object; returns how many.
     template <class T>
     int32_t RemoveComponents() {
-        const auto before = m_components.size();
-        std::erase_if(m_components,
-                      [](const std::unique_ptr<Component>& c) { return dynamic_cast<T*>(c.get()) != nullptr; });
-        return static_cast<int32_t>(before - m_components.size());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_components.size(); ++i) {
+            if (dynamic_cast<T*>(m_components[i].get()) != nullptr) {
+                CountFrameWalks(m_kinds[i].frameWalks, -1);
+                continue;
+            }
+            if (kept != i) {
+                m_components[kept] = std::move(m_components[i]);
+                m_kinds[kept] = m_kinds[i];
+            }
+            ++kept;
+        }
+        const auto removed = static_cast<int32_t>(m_components.size() - kept);
+        m_components.resize(kept);
+        m_kinds.resize(kept);
+        return removed;
     }
+
+    // Calls fn(component, kind) on every component, in the order added.
+    template <class Fn>
+    void ForEachComponentKind(Fn&& fn) const {
+        for (std::size_t i = 0; i < m_components.size(); ++i) fn(*m_components[i], m_kinds[i]);
+    }
+
+    // How many components the walk looks for on this object and below it.
+    int32_t FrameWalkedBelow(FrameWalk walk) const { return m_frameWalked[static_cast<std::size_t>(walk)]; }
 
     // Components of type T on this object and its descendants, depth first in
     // child order. Inactive objects are skipped unless includeInactive.
@@ -155,7 +222,9 @@ public:
     template <class Fn>
     void ForEachInHierarchy(Fn&& fn) {
         fn(*this);
-        for (const auto& child : m_transform.m_children) child->ForEachInHierarchy(fn);
+        m_transform.CloseGaps();
+        for (const auto& child : m_transform.m_children)
+            if (child) child->ForEachInHierarchy(fn);
     }
 
 private:
@@ -164,16 +233,31 @@ private:
 
     template <class T>
     void CollectComponents(bool includeInactive, std::vector<T*>& found) const {
+        if constexpr (FrameWalked<T>)
+            if (FrameWalkedBelow(T::kFrameWalk) == 0) return;
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : m_components)
             if (auto* hit = dynamic_cast<T*>(c.get())) found.push_back(hit);
-        for (const auto& child : m_transform.m_children) child->CollectComponents(includeInactive, found);
+        m_transform.CloseGaps();
+        for (const auto& child : m_transform.m_children)
+            if (child) child->CollectComponents(includeInactive, found);
     }
+
+    friend class Transform;
+    void Attach(std::unique_ptr<Component> component);
+    // Adds delta to the counts of the walks in `walks` on this object and
+    // every ancestor.
+    void CountFrameWalks(uint8_t walks, int32_t delta);
 
     Transform m_transform;
     int32_t m_instanceId = 0;
     bool m_activeSelf = true;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Parallel to m_components.
+    std::vector<ComponentKind> m_kinds;
+    // Per frame walk: the components it looks for here and in every
+    // descendant.
+    std::array<int32_t, kFrameWalkCount> m_frameWalked{};
 };
 
 }  // namespace tolvane::platform

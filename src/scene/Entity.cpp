@@ -352,10 +352,17 @@ void Entity::RestoreMaterial(ShaderType shaderType) {
 
 platform::Bounds Entity::GetBoxBound() const {
     if (!m_Object) return {};
-    // Asked for every creature's head-up placement each frame.
-    if (auto* box = platform::FirstComponentAs<platform::BoxColliderComponent>(*m_Object)) return box->bounds();
-    if (auto* capsule = platform::FirstComponentAs<platform::CapsuleColliderComponent>(*m_Object))
-        return capsule->bounds();
+    // Asked for every creature's head-up placement each frame: one look at
+    // the components finds the box, else the first capsule.
+    const platform::BoxColliderComponent* box = nullptr;
+    const platform::CapsuleColliderComponent* capsule = nullptr;
+    m_Object->ForEachComponentKind([&](platform::Component& component, const platform::ComponentKind& kind) {
+        if (box) return;
+        box = platform::ComponentAs<platform::BoxColliderComponent>(component, kind);
+        if (!box && !capsule) capsule = platform::ComponentAs<platform::CapsuleColliderComponent>(component, kind);
+    });
+    if (box) return box->bounds();
+    if (capsule) return capsule->bounds();
     return {};
 }
 

@@ -93,5 +93,61 @@ TEST(AnimationEvents, TheFramesAnimationPassPlaysTheActiveObjectsOfTheScene) {
     SceneObjects::Reset();
 }
 
+// The pass leaves out the branches without models; what moves into the
+// scene, is copied into it, leaves it or loses its animation is played as
+// the tree now says.
+TEST(AnimationEvents, TheFramesPassPlaysTheModelsWhereTheTreeNowHasThem) {
+    SceneObjects::Reset();
+    auto world = GameObject::Create("world");
+    SceneObjects::Add(world);
+    auto props = GameObject::Create("props");
+    props->transform().SetParent(&world->transform());
+    for (const char* name : {"rock", "tree", "well"})
+        GameObject::Create(name)->transform().SetParent(&props->transform());
+    auto bandit = GameObject::Create("bandit");
+    StrikingModel(*bandit).CrossFade("attack_1", 0.0f);
+    const auto& banditHeard = bandit->GetComponent<EventEar>()->heard;
+    AnimationLoop::Tick(0.3f);
+    EXPECT_TRUE(banditHeard.empty());  // not in the scene yet
+
+    bandit->transform().SetParent(&props->transform().GetChild(1));
+    AnimationLoop::Tick(0.3f);
+    EXPECT_EQ(banditHeard, (std::vector<std::string>{"FXStart(fx_hit)"}));
+
+    // A copy keeps its clips and their events; its ear is its own.
+    auto copy = GameObject::Instantiate(*bandit);
+    const auto& copyHeard = copy->AddComponent<EventEar>().heard;
+    copy->GetComponent<Animation>()->GetState("attack_1")->time = 0.0f;
+    copy->transform().SetParent(&props->transform());
+    bandit->transform().SetParent(nullptr);
+    AnimationLoop::Tick(0.3f);
+    EXPECT_EQ(copyHeard, (std::vector<std::string>{"FXStart(fx_hit)"}));
+    EXPECT_EQ(banditHeard.size(), 1u);
+
+    EXPECT_EQ(copy->RemoveComponents<Animation>(), 1);
+    AnimationLoop::Tick(0.3f);
+    EXPECT_EQ(copyHeard.size(), 1u);
+    SceneObjects::Reset();
+}
+
+// A model playing many clips at once (one per layer) hears every one's
+// events, in the order its clips were added.
+TEST(AnimationEvents, EveryPlayingLayerCallsItsEvents) {
+    auto object = GameObject::Create("dragon");
+    auto& animation = object->AddComponent<Animation>();
+    const auto& heard = object->AddComponent<EventEar>().heard;
+    auto& events = object->AddComponent<AnimationClipEvents>();
+    const std::vector<std::string> parts{"head", "tail", "wing_l", "wing_r", "claw_l", "claw_r"};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        animation.AddClip(parts[i], 1.0f);
+        animation.GetState(parts[i])->layer = static_cast<int32_t>(i);
+        events.Set(parts[i], {{0.5f, "Move", parts[i]}});
+    }
+    for (const std::string& part : parts) animation.CrossFade(part, 0.0f);
+    AnimationLoop::Play(animation, 0.6f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Move(head)", "Move(tail)", "Move(wing_l)", "Move(wing_r)",
+                                               "Move(claw_l)", "Move(claw_r)"}));
+}
+
 }  // namespace
 }  // namespace tolvane::platform

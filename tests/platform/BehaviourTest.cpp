@@ -156,6 +156,51 @@ TEST_F(BehaviourTest, TheLatePassMeetsTheSceneAsTheUpdatesAndInvokesLeftIt) {
     EXPECT_EQ(journal, (std::vector<std::string>{"actor.Update", "actor.LateUpdate", "shownByInvoke.LateUpdate"}));
 }
 
+// The frame leaves out the branches without behaviours; a branch moved in
+// by an update runs from the next frame in its new place in child order,
+// one moved out runs no more, and behaviours removed or added on an object
+// deep below plain ones are missed or met as the object now holds them.
+TEST_F(BehaviourTest, TheFrameMeetsTheBehavioursWhereTheTreeNowHasThem) {
+    auto root = GameObject::Create("root");
+    SceneObjects::Add(root);
+    auto plain = GameObject::Create("plain");
+    plain->transform().SetParent(&root->transform());
+    auto deep = GameObject::Create("deep");
+    deep->transform().SetParent(&plain->transform());
+    for (const char* name : {"leaf_a", "leaf_b"}) GameObject::Create(name)->transform().SetParent(&deep->transform());
+    auto outside = GameObject::Create("outside");
+    auto carried = GameObject::Create("carried");
+    carried->transform().SetParent(&outside->transform());
+    carried->AddComponent<Recorder>(journal, "carried");
+    auto& mover = root->AddComponent<Acting>(journal, "mover",
+                                             [&] { carried->transform().SetParent(&deep->transform().GetChild(0)); });
+    BehaviourLoop::StartAll(*root);
+    journal.clear();
+
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"mover.Update", "mover.LateUpdate", "carried.LateUpdate"}));
+    journal.clear();
+    mover.enabled = false;
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"carried.Start", "carried.Update", "carried.LateUpdate"}));
+
+    journal.clear();
+    deep->transform().GetChild(1).gameObject().AddComponent<Recorder>(journal, "late");
+    EXPECT_EQ(carried->RemoveComponents<Recorder>(), 1);
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+
+    journal.clear();
+    carried->AddComponent<Recorder>(journal, "again");
+    deep->transform().SetParent(nullptr);
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_TRUE(journal.empty());
+    deep->transform().SetParent(&root->transform());
+    BehaviourLoop::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"again.Start", "again.Update", "late.Update", "again.LateUpdate",
+                                                 "late.LateUpdate"}));
+}
+
 TEST_F(BehaviourTest, RepeatingInvokesKeepTheirPaceAndRunForHiddenObjectsUntilCancelled) {
     auto root = GameObject::Create("root");
     auto& a = root->AddComponent<Recorder>(journal, "a");

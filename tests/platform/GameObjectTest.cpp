@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace tolvane::platform {
 namespace {
 
@@ -46,6 +50,47 @@ TEST(GameObject, ChildrenOutliveADestroyedParentAsRoots) {
     }
     EXPECT_EQ(child->transform().parent(), nullptr);
     EXPECT_TRUE(child->activeInHierarchy());
+}
+
+// Children leaving a parent, from its front, middle or end, and joining it
+// again keep the order of the rest: the order every look-up and walk meets.
+TEST(GameObject, ChildrenKeepTheirOrderAsOthersLeaveAndJoin) {
+    auto parent = GameObject::Create("parent");
+    std::vector<std::shared_ptr<GameObject>> kids;
+    for (const char* name : {"c0", "c1", "c2", "c3", "c4", "c5"}) {
+        kids.push_back(GameObject::Create(name));
+        kids.back()->transform().SetParent(&parent->transform());
+    }
+    auto names = [&parent] {
+        std::string all;
+        parent->ForEachInHierarchy([&all](GameObject& object) { all += object.name + " "; });
+        return all;
+    };
+    kids[0]->transform().SetParent(nullptr);
+    kids[3]->transform().SetParent(nullptr);
+    kids[5]->transform().SetParent(nullptr);
+    kids[2]->transform().SetParent(&parent->transform());  // to the end
+    EXPECT_EQ(names(), "parent c1 c4 c2 ");
+    EXPECT_EQ(parent->transform().childCount(), 3);
+    EXPECT_EQ(&parent->transform().GetChild(1).gameObject(), kids[4].get());
+    EXPECT_EQ(parent->transform().Find("c2"), &kids[2]->transform());
+    EXPECT_EQ(parent->transform().Find("c3"), nullptr);
+
+    // Leaving again after the look-ups, and a copy of what is left.
+    kids[1]->transform().SetParent(&kids[4]->transform());
+    kids[0]->transform().SetParent(&parent->transform());
+    EXPECT_EQ(names(), "parent c4 c1 c2 c0 ");
+    auto copy = GameObject::Instantiate(*parent);
+    std::string copied;
+    copy->ForEachInHierarchy([&copied](GameObject& object) { copied += object.name + " "; });
+    EXPECT_EQ(copied, "parent(Clone) c4 c1 c2 c0 ");
+
+    // Children that are still held outlive the parent as roots.
+    kids[2]->transform().SetParent(nullptr);
+    kids[2]->transform().SetParent(&parent->transform());
+    kids[4]->transform().SetParent(nullptr);
+    parent.reset();
+    for (const auto& kid : kids) EXPECT_EQ(kid->transform().parent(), kid == kids[1] ? &kids[4]->transform() : nullptr);
 }
 
 }  // namespace
