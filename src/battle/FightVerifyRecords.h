@@ -231,6 +231,7 @@ struct SVersifyFightCharData {
     float GetCurSkillRate(enumFightingLV2 eValue, std::span<const float> mods) const {
         return CurSkillRate(eValue, -1, mods);
     }
+    class CurSlot;
     // A simulated run reads the same sums thousands of times, and nothing it
     // does changes what they are summed from (the level-2 sets, the skill
     // data, the buff and bond bonuses). Between these two calls the sums are
@@ -288,6 +289,42 @@ private:
     float ComputeCurSkillAttr(enumFightingLV2 eType) const;
     float ComputeCurSkillAttrPer(enumFightingLV2 eType) const;
     mutable RunMemo m_memo;
+};
+
+// What one hit reads of a fighter: its current slot's sums and rates. The
+// slot and whether the run remembers under these mods are found once, when
+// the hit begins (the slot does not change within a hit); a remembered value
+// is then one read, anything else takes the fighter's own path.
+class SVersifyFightCharData::CurSlot {
+public:
+    CurSlot(const SVersifyFightCharData& c, std::span<const float> mods)
+        : m_c(c),
+          m_slot(c.m_memo.bOn && c.IsRunMods(mods) ? &c.m_memo.slots[static_cast<std::size_t>(c.GetCurSkillIndex())]
+                                                   : nullptr),
+          m_mods(mods) {}
+
+    const SVersifyFightCharData& Fighter() const { return m_c; }
+    float Attr(enumFightingLV2 eType) const {
+        if (m_slot && Known(m_slot->attrKnown, eType)) return m_slot->attr[static_cast<std::size_t>(eType)];
+        return m_c.GetCurSkillAttr(eType);
+    }
+    float AttrPer(enumFightingLV2 eType) const {
+        if (m_slot && Known(m_slot->perKnown, eType)) return m_slot->per[static_cast<std::size_t>(eType)];
+        return m_c.GetCurSkillAttrPer(eType);
+    }
+    float Rate(enumFightingLV2 eValue, enumFightingLV2 ePer) const { return RateOf(eValue, ePer); }
+    float Rate(enumFightingLV2 eValue) const { return RateOf(eValue, -1); }
+
+private:
+    float RateOf(enumFightingLV2 eValue, int32_t nPer) const {
+        const auto k = static_cast<uint32_t>(eValue);
+        if (m_slot && k < eFightingLV2_Max && m_slot->rate[k].key == nPer + 2) return m_slot->rate[k].value;
+        return m_c.RememberRate(eValue, nPer, m_mods);
+    }
+
+    const SVersifyFightCharData& m_c;
+    const SlotMemo* m_slot;
+    std::span<const float> m_mods;
 };
 
 // One fight. The fighters and steps are shared pointers because SetDataEx

@@ -24,9 +24,7 @@ using Mods = ServerFightMgrEx::Mods;
 // A modifier the row may lack reads 0.
 float Mod(Mods m, std::size_t i) { return i < m.size() ? m[i] : 0.0f; }
 
-float Rate(const SVersifyFightCharData& c, enumFightingLV2 value, enumFightingLV2 per, Mods m) {
-    return c.GetCurSkillRate(value, per, m);
-}
+using CurSlot = SVersifyFightCharData::CurSlot;
 
 CCharOtherData* Other(const SVersifyFightCharData* c) {
     return c && c->formulardata ? c->formulardata->CharOtherData() : nullptr;
@@ -40,49 +38,56 @@ uint64_t OnlyID(const SVersifyFightCharData* c) {
     return c && c->formulardata ? static_cast<uint64_t>(c->formulardata->GetCharAttr(eCharAttr_OnlyID)) : 0;
 }
 
-// The formulas of one hit; a hit reads them in line, the members below give
-// them to the rest of the client.
+// The formulas of one hit over the current slots of its two fighters; a hit
+// reads them in line, the members below give them to the rest of the client.
 
-inline float HitRate(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
-    if (!a || !t || m.empty()) return 0.0f;
-    const float h = Rate(*a, eFightingLV2_Hit, eFightingLV2_HitPer, m) -
-                    Rate(*t, eFightingLV2_Dodge, eFightingLV2_DodgePer, m) + 0.95f;
+inline float HitRate(const CurSlot& a, const CurSlot& t, Mods m) {
+    if (m.empty()) return 0.0f;
+    const float h =
+        a.Rate(eFightingLV2_Hit, eFightingLV2_HitPer) - t.Rate(eFightingLV2_Dodge, eFightingLV2_DodgePer) + 0.95f;
     if (h > 1.0f) return 1.0f;
     if (h < 0.2f) return 0.2f;
     return h;
 }
 
-inline float BaseDamage(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
-    if (!a || !t || m.empty()) return 0.0f;
-    const float att = a->GetCurSkillAttr(eFightingLV2_Attack);
-    const float def = t->GetCurSkillAttr(eFightingLV2_Def);
+inline float BaseDamage(const CurSlot& a, const CurSlot& t, Mods m) {
+    if (m.empty()) return 0.0f;
+    const float att = a.Attr(eFightingLV2_Attack);
+    const float def = t.Attr(eFightingLV2_Def);
     const float sq = static_cast<float>(static_cast<double>(att) * static_cast<double>(att));
     const float damage = att * 0.02f + sq / (att + def);
     return damage > 1.0f ? damage : 1.0f;
 }
 
-inline float BlockRate(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
-    if (!a || !t) return 0.0f;
-    const float g = Rate(*t, eFightingLV2_DamCut, eFightingLV2_DamCutPer, m) -
-                    Rate(*a, eFightingLV2_DamDeepen, eFightingLV2_DamDeepenPer, m);
+inline float BlockRate(const CurSlot& a, const CurSlot& t) {
+    const float g =
+        t.Rate(eFightingLV2_DamCut, eFightingLV2_DamCutPer) - a.Rate(eFightingLV2_DamDeepen, eFightingLV2_DamDeepenPer);
     if (g > 1.0f) return 1.0f;
     return g > 0.0f ? g : 0.0f;
 }
 
-inline float CriticalRate(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {
-    if (!a || !t) return 0.0f;
+inline float CriticalRate(const CurSlot& a, const CurSlot& t, Mods m) {
     // A critical bonus from the previous attack adds to the rate's own share.
     float rate = 0.0f;
-    if (const CCharOtherData* other = Other(a); other && other->m_ePreAttackType == ePreAttack_Crit) {
-        const float per = a->GetCurSkillAttrPer(eFightingLV2_CritPer) +
+    if (const CCharOtherData* other = Other(&a.Fighter()); other && other->m_ePreAttackType == ePreAttack_Crit) {
+        const float per = a.AttrPer(eFightingLV2_CritPer) +
                           static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
-        rate = CFormula::FormularValueToRate(a->GetCurSkillAttr(eFightingLV2_Crit), per, eFightingLV2_Crit, m);
+        rate = CFormula::FormularValueToRate(a.Attr(eFightingLV2_Crit), per, eFightingLV2_Crit, m);
     } else {
-        rate = Rate(*a, eFightingLV2_Crit, eFightingLV2_CritPer, m);
+        rate = a.Rate(eFightingLV2_Crit, eFightingLV2_CritPer);
     }
-    const float c = rate - Rate(*t, eFightingLV2_CritDef, eFightingLV2_CritDefPer, m);
+    const float c = rate - t.Rate(eFightingLV2_CritDef, eFightingLV2_CritDefPer);
     if (c > 1.0f) return 1.0f;
     return c > 0.0f ? c : 0.0f;
+}
+
+inline float StrikeDamage(const CurSlot& a, const CurSlot& t, Mods m, int32_t nFuDongMod) {
+    if (m.empty()) return 0.0f;
+    float k = static_cast<float>(nFuDongMod) / 100.0f;
+    // The server clamps both sides to the upper bound.
+    if (k < 0.95f || k > 1.05f) k = 1.05f;
+    const float damage = k * BaseDamage(a, t, m);
+    return damage > 1.0f ? damage : 1.0f;
 }
 
 }  // namespace
@@ -91,35 +96,30 @@ inline float CriticalRate(const SVersifyFightCharData* a, const SVersifyFightCha
 // switch has nothing to write.
 float ServerFightMgrEx::FormularHit_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
                                           bool) {
-    return HitRate(a, t, m);
+    return a && t ? HitRate(CurSlot(*a, m), CurSlot(*t, m), m) : 0.0f;
 }
 float ServerFightMgrEx::FormularDamage_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
                                              bool) {
-    return BaseDamage(a, t, m);
+    return a && t ? BaseDamage(CurSlot(*a, m), CurSlot(*t, m), m) : 0.0f;
 }
 float ServerFightMgrEx::FormularTargetGeDang_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t,
                                                    Mods m, bool) {
-    return BlockRate(a, t, m);
+    return a && t ? BlockRate(CurSlot(*a, m), CurSlot(*t, m)) : 0.0f;
 }
 float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
                                                bool) {
-    return CriticalRate(a, t, m);
+    return a && t ? CriticalRate(CurSlot(*a, m), CurSlot(*t, m), m) : 0.0f;
 }
 
 float ServerFightMgrEx::FormularStrike_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
                                              int32_t nFuDongMod) {
-    if (!a || !t || m.empty()) return 0.0f;
-    float k = static_cast<float>(nFuDongMod) / 100.0f;
-    // The server clamps both sides to the upper bound.
-    if (k < 0.95f || k > 1.05f) k = 1.05f;
-    const float damage = k * BaseDamage(a, t, m);
-    return damage > 1.0f ? damage : 1.0f;
+    return a && t ? StrikeDamage(CurSlot(*a, m), CurSlot(*t, m), m, nFuDongMod) : 0.0f;
 }
 
 bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
                                          SVersifyFightResult& result, Mods m, bool bLog) {
     if (!a || !t) return false;
-    const float h = HitRate(a, t, m);
+    const float h = HitRate(CurSlot(*a, m), CurSlot(*t, m), m);
     const int32_t draw = GetFightRandMod(true, 0, bLog);
     if (draw <= ToInt(h * GlobleConfig::m_fRate_Per_100)) return false;
     result.bMiss = 1;
@@ -134,11 +134,13 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
     if (!skill) return;
     CCharOtherData* ao = Other(a);
     CCharOtherData* to = Other(t);
+    const CurSlot as(*a, m);
+    const CurSlot ts(*t, m);
 
     if (ao && ao->m_bStrike) {
         result.bStrike = true;
         const int32_t r = GetFightRandMod(true, 0, bLog);
-        const float damage = FormularStrike_World(a, t, m, r % 11 + 95);
+        const float damage = StrikeDamage(as, ts, m, r % 11 + 95);
         step.nStrikeDamage = WrapAdd(step.nStrikeDamage, ToInt(damage));
         result.nTargetValue = ToInt(damage);
         if (to) to->m_eCurAttackType = eJueJiAct_Strick;
@@ -156,8 +158,8 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
 
     const int32_t r1 = GetFightRandMod(true, 0, bLog);
     const int32_t n = std::max(skill->m_nCount, 1);
-    const float att = BaseDamage(a, t, m);
-    const float g = BlockRate(a, t, m);
+    const float att = BaseDamage(as, ts, m);
+    const float g = BlockRate(as, ts);
     const int32_t r2 = GetFightRandMod(true, 0, bLog);
     const bool bBlock = r2 < ToInt(g * GlobleConfig::m_fRate_Per_100);
     bool bCrit = false;
@@ -165,7 +167,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         if (to) to->m_eCurAttackType = eJueJiAct_Dodge;
     } else {
         const int32_t r3 = GetFightRandMod(true, 0, bLog);
-        const float c = CriticalRate(a, t, m);
+        const float c = CriticalRate(as, ts, m);
         bCrit = r3 < ToInt(c * GlobleConfig::m_fRate_Per_100);
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
     }

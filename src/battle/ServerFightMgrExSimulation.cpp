@@ -191,9 +191,7 @@ int32_t SideIndex(int32_t nPosition, const char* what) {
     return -1;
 }
 
-float Rate(const SVersifyFightCharData& c, enumFightingLV2 e, ServerFightMgrEx::Mods m) {
-    return c.GetCurSkillRate(e, m);
-}
+using CurSlot = SVersifyFightCharData::CurSlot;
 
 // Whether a fighter can take part in a counter-attack or a double hit: it
 // has a current skill and level-2 attributes.
@@ -466,7 +464,8 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
                  ServerFightMgrEx::Mods m) {
     const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
     if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
-    const float r = std::clamp(Rate(*d, eFightingLV2_StrickBack, m) - Rate(*a, eFightingLV2_Toughness, m), 0.0f, 1.0f);
+    const float r = std::clamp(
+        CurSlot(*d, m).Rate(eFightingLV2_StrickBack) - CurSlot(*a, m).Rate(eFightingLV2_Toughness), 0.0f, 1.0f);
     int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
@@ -478,7 +477,8 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
 // The double-hit draw of an attacker that can follow up on its target.
 bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVersifyFightCharData* t,
                ServerFightMgrEx::Mods m) {
-    const float r = std::clamp(Rate(*a, eFightingLV2_DoubleHit, m) - Rate(*t, eFightingLV2_Toughness, m), 0.0f, 1.0f);
+    const float r = std::clamp(
+        CurSlot(*a, m).Rate(eFightingLV2_DoubleHit) - CurSlot(*t, m).Rate(eFightingLV2_Toughness), 0.0f, 1.0f);
     const int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
     if (c <= 0) return false;
     return mgr.GetFightRandMod(false) < c;

@@ -311,6 +311,50 @@ TEST_F(ServerFightSimulationTest, RememberedRatesMatchTheFormulaForEveryShareMod
     c->EndRunMemo();
 }
 
+TEST_F(ServerFightSimulationTest, TheHitFormulasGiveDuringARunWhatTheyGiveOutsideOne) {
+    // A hit reads the remembered sums and rates of its two fighters' current
+    // slots; under the run's mods, under other mods and for each slot it must
+    // come out as the formulas computed from scratch.
+    const CharPtr a = SimFighter(1, 100,
+                                 {{eFightingLV2_Attack, 90},
+                                  {eFightingLV2_Hit, 40},
+                                  {eFightingLV2_HitPer, 1},
+                                  {eFightingLV2_Crit, 30},
+                                  {eFightingLV2_DamDeepen, 10}});
+    const CharPtr t = SimFighter(
+        11, 100,
+        {{eFightingLV2_Def, 40}, {eFightingLV2_Dodge, 25}, {eFightingLV2_DamCut, 30}, {eFightingLV2_CritDef, 5}});
+    const std::vector<float> runMods = test::PlainMods();
+    std::vector<float> otherMods = runMods;
+    otherMods[24] *= 2.0f;
+    const auto formulas = [&](std::span<const float> m) {
+        using M = ServerFightMgrEx;
+        return std::vector<float>{
+            M::FormularHit_World(a.get(), t.get(), m, false), M::FormularDamage_World(a.get(), t.get(), m, false),
+            M::FormularTargetGeDang_World(a.get(), t.get(), m, false),
+            M::FormularCritical_World(a.get(), t.get(), m, false), M::FormularStrike_World(a.get(), t.get(), m, 100)};
+    };
+    std::vector<std::vector<float>> outside;
+    for (int32_t slot : {0, 1}) {
+        a->nSkillIndex = t->nSkillIndex = slot;
+        outside.push_back(formulas(runMods));
+        outside.push_back(formulas(otherMods));
+    }
+    ASSERT_NE(outside[0], outside[1]) << "the other mods must change a formula";
+    a->BeginRunMemo(runMods);
+    t->BeginRunMemo(runMods);
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first remembered
+        std::size_t i = 0;
+        for (int32_t slot : {0, 1}) {
+            a->nSkillIndex = t->nSkillIndex = slot;
+            EXPECT_EQ(formulas(runMods), outside[i++]) << "slot " << slot << ", the run's mods";
+            EXPECT_EQ(formulas(otherMods), outside[i++]) << "slot " << slot << ", other mods";
+        }
+    }
+    a->EndRunMemo();
+    t->EndRunMemo();
+}
+
 TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
     GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
     AddGoldenFighters();
