@@ -122,7 +122,9 @@ void BindToModel(const std::shared_ptr<EffectObject>& effect, DynamicEntity* mod
 
 void CBiology::BindEffect(const std::shared_ptr<EffectObject>& effect) {
     if (!effect) return;
+    // An effect whose entity was never made has no id to follow or delete.
     const uint32_t uEffectID = effect->GetUID();
+    if (uEffectID == 0) return;
     const std::weak_ptr<CBiology> self = weak_from_this();
     GameEffectMgr::GetInstance().m_EffectDestoryEvent.Set(uEffectID, [self](uint32_t uId) {
         if (auto creature = self.lock()) creature->OnEffectDestory(uId);

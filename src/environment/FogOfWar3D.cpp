@@ -143,6 +143,36 @@ void FogOfWar3D::ClearRTT() {
     if (m_warFogRTT) Fill(*m_warFogRTT, kFogBlack);
 }
 
+void FogOfWar3D::RevealAroundViewer() {
+    const auto viewer = m_viewer.lock();
+    const auto cameraObj = m_FogOfWarCamera.lock();
+    const platform::SceneCamera* camera = FogCamera();
+    if (!viewer || !camera || !m_warFogRTT || camera->orthographicSize <= 0.0f || m_brushSize <= 0.0f) return;
+    const int32_t width = m_warFogRTT->width();
+    const int32_t height = m_warFogRTT->height();
+    const float texelsPerUnit = static_cast<float>(height) / (2.0f * camera->orthographicSize);
+    const platform::Vector3 offset = viewer->transform().position - cameraObj->transform().position;
+    const float cx = static_cast<float>(width) * 0.5f + offset.x * texelsPerUnit;
+    const float cy = static_cast<float>(height) * 0.5f + offset.z * texelsPerUnit;
+    const float radius = m_brushSize * 0.5f * static_cast<float>(width);
+    // A viewer off the fogged area uncovers nothing (a NaN position neither).
+    if (!(cx + radius >= 0.0f && cx - radius <= static_cast<float>(width) && cy + radius >= 0.0f &&
+          cy - radius <= static_cast<float>(height)))
+        return;
+    // Texel (x, y) covers [x, x + 1); its centre decides.
+    const auto x0 = static_cast<int32_t>(std::max(0.0f, std::floor(cx - radius)));
+    const auto x1 = static_cast<int32_t>(std::min(static_cast<float>(width - 1), std::ceil(cx + radius)));
+    const auto y0 = static_cast<int32_t>(std::max(0.0f, std::floor(cy - radius)));
+    const auto y1 = static_cast<int32_t>(std::min(static_cast<float>(height - 1), std::ceil(cy + radius)));
+    const platform::Color uncovered{0.0f, 0.0f, 0.0f, 0.0f};
+    for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t x = x0; x <= x1; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - cx;
+            const float dy = static_cast<float>(y) + 0.5f - cy;
+            if (dx * dx + dy * dy <= radius * radius) m_warFogRTT->SetPixel(x, y, uncovered);
+        }
+}
+
 bool FogOfWar3D::IsMask(int32_t x, int32_t y) const {
     if (!m_warFogRTT) return false;
     if (x < 0 || y < 0 || x >= m_warFogRTT->width() || y >= m_warFogRTT->height()) return false;

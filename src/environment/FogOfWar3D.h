@@ -28,6 +28,7 @@ public:
     static constexpr int32_t kMaxSavedImageSize = 2048;
 
     void Start() override;
+    void Update() override { RevealAroundViewer(); }
     void OnPostRender() override { ManualSaveInfo(); }
     void OnDestroy() override;
 
@@ -35,6 +36,11 @@ public:
     void Change(bool bShow, bool bFightToExplore);
     void ChangeMapProcess(bool bFightToExplore);
     void ChangeBrushSizeByView(float fTitleCount) { m_brushSize = fTitleCount * m_fViewRate; }
+    // What the fog camera draws each frame: a disc m_brushSize of the fog
+    // texture's width across, uncovered where the viewer stands in the
+    // camera's top-down orthographic view (texture right is world +x, up is
+    // world +z). Nothing without a viewer, a bound fog camera or a texture.
+    void RevealAroundViewer();
     // The fog texture encoded: JPG (also written to "/save/<scene id>.jpg"
     // under the persistent-data folder) for a manual save, else PNG.
     void Save(std::optional<std::vector<uint8_t>>& bytes, bool bManualSave);

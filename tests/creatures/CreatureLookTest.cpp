@@ -137,6 +137,24 @@ TEST_F(CreatureLookTest, AnEffectBoundBeforeTheBodyHasLoadedIsBoundWhenItArrives
     EXPECT_TRUE(creature->m_setBindEffect.empty());
 }
 
+TEST_F(CreatureLookTest, AnEffectWhoseEntityWasNeverMadeIsNotBound) {
+    auto config = std::make_shared<EffectData>();
+    config->nResID = AddModel("fx_glow", eRT_Effect);
+    auto unmade = std::make_shared<BindEffectObject>(300, config, 0.0f);
+    ASSERT_EQ(unmade->GetUID(), 0u);
+
+    auto creature = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
+    creature->m_ent = Model("mdl_body", eDynamicEntity, false, creature);
+    creature->BindEffect(unmade);
+    EXPECT_TRUE(creature->m_setBindEffect.empty());
+    EXPECT_FALSE(GameEffectMgr::GetInstance().m_EffectDestoryEvent.ContainsKey(0));
+
+    // The body loading later binds nothing to it.
+    LoadAll();
+    ASSERT_TRUE(creature->IsInited());
+    EXPECT_EQ(unmade->m_tansBone, nullptr);
+}
+
 // ---- Equipment -----------------------------------------------------------------------------------------
 
 TEST_F(CreatureLookTest, OnlyTheWeaponPartOfAComponentModelChangesItsRightHand) {

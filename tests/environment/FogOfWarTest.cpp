@@ -230,9 +230,64 @@ TEST_F(FogOfWarTest, ASmallerSavedImageIsScaledToFitTheTexture) {
     EXPECT_FALSE(fog->IsMask(140, 10));
 }
 
-TEST_F(FogOfWarTest, TheBrushFollowsTheViewAndTheNoiseWrapsInThirtyTwoBits) {
+TEST_F(FogOfWarTest, TheViewersBrushUncoversADiscAndALargerViewUncoversMore) {
+    // 256 texels over 100 units: 2.56 texels a unit; the viewer stands 64
+    // texels right of the centre.
+    fogCamera->orthographicSize = 50.0f;
+    fog->Change(true, false);
+    auto viewer = Root("role");
+    viewer->transform().position = platform::Vector3{25.0f, 0.0f, 0.0f};
+    fog->m_viewer = viewer;
+    auto uncovered = [&] {
+        int32_t n = 0;
+        for (int32_t y = 0; y < 256; ++y)
+            for (int32_t x = 0; x < 256; ++x) n += fog->IsMask(x, y) ? 1 : 0;
+        return n;
+    };
+
+    // View 10: a brush 0.2 of the texture across, a radius of 25.6 texels.
     fog->ChangeBrushSizeByView(10.0f);
-    EXPECT_FLOAT_EQ(fog->m_brushSize, 0.2f);
+    Frame(0.1f);
+    EXPECT_TRUE(fog->IsMask(192, 128));
+    EXPECT_TRUE(fog->IsMask(192 + 24, 128));
+    EXPECT_TRUE(fog->IsMask(192, 128 - 24));
+    EXPECT_FALSE(fog->IsMask(192 + 27, 128));
+    EXPECT_FALSE(fog->IsMask(128, 128));
+    const int32_t small = uncovered();
+    EXPECT_NEAR(small, 3.14159f * 25.6f * 25.6f, 60.0f);
+
+    // View 20 on a fresh fog: twice the radius, four times the area.
+    fog->ClearRTT();
+    fog->ChangeBrushSizeByView(20.0f);
+    Frame(0.1f);
+    EXPECT_TRUE(fog->IsMask(192 + 48, 128));
+    EXPECT_FALSE(fog->IsMask(192 + 53, 128));
+    const int32_t large = uncovered();
+    EXPECT_NEAR(static_cast<float>(large) / static_cast<float>(small), 4.0f, 0.1f);
+
+    // Walking on keeps what was uncovered and uncovers the new ground, along
+    // world z as the texture's rows.
+    viewer->transform().position = platform::Vector3{-25.0f, 0.0f, 25.0f};
+    Frame(0.1f);
+    EXPECT_TRUE(fog->IsMask(192, 128));
+    EXPECT_TRUE(fog->IsMask(64, 192));
+    EXPECT_FALSE(fog->IsMask(64, 64));
+
+    // Off the fogged area, or with the fog hidden, nothing more is uncovered.
+    const int32_t walked = uncovered();
+    viewer->transform().position = platform::Vector3{1000.0f, 0.0f, 0.0f};
+    Frame(0.1f);
+    EXPECT_EQ(uncovered(), walked);
+    viewer->transform().position = platform::Vector3{0.0f, 0.0f, -25.0f};
+    fog->enabled = false;
+    Frame(0.1f);
+    EXPECT_FALSE(fog->IsMask(128, 64));
+    fog->enabled = true;
+    Frame(0.1f);
+    EXPECT_TRUE(fog->IsMask(128, 64));
+}
+
+TEST_F(FogOfWarTest, TheNoiseWrapsInThirtyTwoBits) {
     EXPECT_FLOAT_EQ(FogOfWar3D::RandomNoise2D(0, 0), 1.0f - 1376312589.0f / 1073741824.0f);
     EXPECT_NEAR(FogOfWar3D::RandomNoise2D(0, 0), -0.2818f, 1e-4f);
     for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {123456, -98765}, {INT32_MAX, 7}}) {
