@@ -634,6 +634,9 @@ protected:
     DynamicEntity* ShownEntity() const;
     // The replacement body when present, else the body.
     DynamicEntity* AnimatedEntity() const;
+    // Binds a made effect to a model and follows it in `bound` until it goes;
+    // an effect whose entity was never made is left alone.
+    void BindEffectTo(const std::shared_ptr<EffectObject>& effect, std::set<uint32_t>& bound, DynamicEntity* model);
 
     platform::Vector3 m_vPos;
     platform::Vector3 m_vRotation;

@@ -121,6 +121,15 @@ void BindToModel(const std::shared_ptr<EffectObject>& effect, DynamicEntity* mod
 }  // namespace
 
 void CBiology::BindEffect(const std::shared_ptr<EffectObject>& effect) {
+    BindEffectTo(effect, m_setBindEffect, m_ent.get());
+}
+
+void CBiology::PhotoBindEffect(const std::shared_ptr<EffectObject>& effect) {
+    BindEffectTo(effect, m_setCopyBindEffect, m_copyEnt.get());
+}
+
+void CBiology::BindEffectTo(const std::shared_ptr<EffectObject>& effect, std::set<uint32_t>& bound,
+                            DynamicEntity* model) {
     if (!effect) return;
     // An effect whose entity was never made has no id to follow or delete.
     const uint32_t uEffectID = effect->GetUID();
@@ -129,19 +138,8 @@ void CBiology::BindEffect(const std::shared_ptr<EffectObject>& effect) {
     GameEffectMgr::GetInstance().m_EffectDestoryEvent.Set(uEffectID, [self](uint32_t uId) {
         if (auto creature = self.lock()) creature->OnEffectDestory(uId);
     });
-    m_setBindEffect.insert(uEffectID);
-    BindToModel(effect, m_ent.get());
-}
-
-void CBiology::PhotoBindEffect(const std::shared_ptr<EffectObject>& effect) {
-    if (!effect) return;
-    const uint32_t uEffectID = effect->GetUID();
-    const std::weak_ptr<CBiology> self = weak_from_this();
-    GameEffectMgr::GetInstance().m_EffectDestoryEvent.Set(uEffectID, [self](uint32_t uId) {
-        if (auto creature = self.lock()) creature->OnEffectDestory(uId);
-    });
-    m_setCopyBindEffect.insert(uEffectID);
-    BindToModel(effect, m_copyEnt.get());
+    bound.insert(uEffectID);
+    BindToModel(effect, model);
 }
 
 void CBiology::OnEffectDestory(uint32_t uEffectID) {

@@ -146,7 +146,9 @@ TEST_F(CreatureLookTest, AnEffectWhoseEntityWasNeverMadeIsNotBound) {
     auto creature = Creature(tEntity_Class_Monster, tEntity_Class_Monster);
     creature->m_ent = Model("mdl_body", eDynamicEntity, false, creature);
     creature->BindEffect(unmade);
+    creature->PhotoBindEffect(unmade);  // the portrait copy's bind alike
     EXPECT_TRUE(creature->m_setBindEffect.empty());
+    EXPECT_TRUE(creature->m_setCopyBindEffect.empty());
     EXPECT_FALSE(GameEffectMgr::GetInstance().m_EffectDestoryEvent.ContainsKey(0));
 
     // The body loading later binds nothing to it.
