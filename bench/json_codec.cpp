@@ -346,7 +346,7 @@ void WalkVsBareParse(benchmark::State& state, const std::string& text, double un
     for (auto _ : state) {
         timing.Round(
             [&] {
-                if (!reader.Parse(text)) state.SkipWithError("parse failed");
+                if (!reader.Parse(text, text.capacity() - text.size())) state.SkipWithError("parse failed");
                 benchmark::DoNotOptimize(Walk(reader.Root()));
             },
             [&] { benchmark::DoNotOptimize(bareParse()); }, [&] { benchmark::DoNotOptimize(BareWalk(bareParse())); });

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "messages/SnapshotRecords.h"
+#include "platform/JsonReader.h"
 
 namespace tolvane::bench {
 
@@ -135,23 +136,28 @@ inline std::unique_ptr<SCharInfo> MakeSnapshot(int32_t heroes, int32_t itemsPerB
     return info;
 }
 
+// The text of a snapshot held as a received body that keeps room for the
+// JSON parser's padding in its spare capacity (read in place, not copied).
+inline std::string HeldAsReceived(SCharInfo& info) {
+    const std::string json = info.ToJson();
+    std::string held;
+    held.reserve(json.size() + platform::JsonReader::kPadding);
+    held = json;
+    return held;
+}
+
 // About 4 MiB of text.
 inline const std::string& SnapshotText() {
-    static const std::string text = [] {
-        auto info = MakeSnapshot(440, 1160);
-        return info->ToJson();
-    }();
+    static const std::string text = HeldAsReceived(*MakeSnapshot(440, 1160));
     return text;
 }
 
 // Texts of about 100 KiB, 1 MiB and 4 MiB (which: 0, 1, 2).
 inline const std::string& SizedSnapshotText(int64_t which) {
-    static const std::string texts[3] = {
-        MakeSnapshot(11, 29, 0.025)->ToJson(),
-        MakeSnapshot(110, 290, 0.25)->ToJson(),
-        SnapshotText(),
-    };
-    return texts[which];
+    static const std::string small = HeldAsReceived(*MakeSnapshot(11, 29, 0.025));
+    static const std::string middle = HeldAsReceived(*MakeSnapshot(110, 290, 0.25));
+    const std::string* texts[3] = {&small, &middle, &SnapshotText()};
+    return *texts[which];
 }
 
 }  // namespace tolvane::bench

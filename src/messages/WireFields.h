@@ -1053,10 +1053,23 @@ private:
             return detail::InsertKeyed(target, k, std::move(value), opt.repeated, e);
         } else {
             static_assert(!std::is_same_v<FirstPtr, std::nullptr_t>, "a list of pair records needs Into(&X::a, &X::b)");
-            typename Traits::Elem record{};
-            record.*first = k;
-            record.*second = std::move(value);
-            detail::Place(target, pair, std::move(record));
+            // The two fields go straight into the entry's slot: a record
+            // built aside and moved in reads back both fields just written.
+            using Elem = typename Traits::Elem;
+            Elem* slot = nullptr;
+            if constexpr (Traits::kShape == detail::Shape::Fixed) {
+                if (pair < target.size()) slot = &(target[pair] = Elem{});
+            } else if constexpr (Traits::kShape == detail::Shape::OptFixed) {
+                if (pair < target->size()) slot = &((*target)[pair] = Elem{});
+            } else if constexpr (Traits::kShape == detail::Shape::Vector) {
+                slot = &target.emplace_back();
+            } else {
+                slot = &target->emplace_back();
+            }
+            if (slot) {
+                slot->*first = k;
+                slot->*second = std::move(value);
+            }
         }
         return true;
     }

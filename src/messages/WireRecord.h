@@ -213,6 +213,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -685,7 +686,7 @@ void WriteObjectOf(const X& record, platform::JsonWriter& writer) {
 
 // Parses a text and decodes its object into the record.
 template <class X>
-bool DecodeText(X& record, std::string_view text, DecodeError& error) {
+bool DecodeText(X& record, std::string_view text, DecodeError& error, std::size_t readableAfter = 0) {
     // JSON::parse hands the members over one by one; the adapter keeps the
     // decode state that the record itself does not carry.
     struct Adapter : JsonRecord {
@@ -704,7 +705,7 @@ bool DecodeText(X& record, std::string_view text, DecodeError& error) {
     DecodeBudget::Account account{0, text.size()};
     DecodeBudget::Scope scope(account);
     std::string parseError;
-    if (!JSON::parse(text, adapter, &parseError)) {
+    if (!JSON::parse(text, adapter, &parseError, readableAfter)) {
         error = DecodeError{"", parseError};
         return false;
     }
@@ -752,11 +753,13 @@ public:
         if (!ok && error) *error = std::move(e);
         return ok;
     }
-    bool InitJson(std::string_view text, DecodeError* error = nullptr) {
-        DecodeError e;
-        const bool ok = wire::DecodeText(Self(), text, e);
-        if (!ok && error) *error = std::move(e);
-        return ok;
+    bool InitJson(std::string_view text, DecodeError* error = nullptr) { return InitText(text, 0, error); }
+    // A text held in a std::string: the parser reads it in place when its
+    // spare capacity leaves room for the parser's padding.
+    template <class S>
+    requires std::same_as<S, std::string>
+    bool InitJson(const S& text, DecodeError* error = nullptr) {
+        return InitText(text, text.capacity() - text.size(), error);
     }
 
     // Runs the write hooks; WriteMembers (JSON::stringify) then writes the typed fields.
@@ -797,6 +800,12 @@ public:
 private:
     D& Self() { return static_cast<D&>(*this); }
     const D& Self() const { return static_cast<const D&>(*this); }
+    bool InitText(std::string_view text, std::size_t readableAfter, DecodeError* error) {
+        DecodeError e;
+        const bool ok = wire::DecodeText(Self(), text, e, readableAfter);
+        if (!ok && error) *error = std::move(e);
+        return ok;
+    }
 };
 
 }  // namespace tolvane

@@ -20,8 +20,9 @@ void JSON::WriteObject(JsonWriter& writer, const JsonRecord& record) {
 
 namespace {
 
-bool ParseWith(JsonReader& reader, std::string_view text, JsonRecord& record, std::string* error) {
-    if (!reader.Parse(text)) {
+bool ParseWith(JsonReader& reader, std::string_view text, std::size_t readableAfter, JsonRecord& record,
+               std::string* error) {
+    if (!reader.Parse(text, readableAfter)) {
         if (error) *error = reader.ErrorMessage();
         return false;
     }
@@ -34,7 +35,7 @@ bool ParseWith(JsonReader& reader, std::string_view text, JsonRecord& record, st
 
 }  // namespace
 
-bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error) {
+bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error, std::size_t readableAfter) {
     // One reader (main thread only, like all message handling) is kept so
     // that its buffers are reused from message to message. A record may parse another text while it is being read (a
     // record held as JSON text inside a member); that inner parse gets its
@@ -43,13 +44,13 @@ bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error) 
     static bool sharedBusy = false;
     if (sharedBusy) {
         JsonReader own;
-        return ParseWith(own, text, record, error);
+        return ParseWith(own, text, readableAfter, record, error);
     }
     sharedBusy = true;
     struct Release {
         ~Release() { sharedBusy = false; }
     } release;
-    return ParseWith(shared, text, record, error);
+    return ParseWith(shared, text, readableAfter, record, error);
 }
 
 bool JSON::ReadObject(const JsonValue& value, JsonRecord& record) {

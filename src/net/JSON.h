@@ -41,14 +41,18 @@ public:
 
     // Reads one JSON object into the record. False, with the reason in
     // `error` when given, when the text does not parse or is not an object;
-    // the record is then untouched.
-    static bool parse(std::string_view text, JsonRecord& record, std::string* error = nullptr);
+    // the record is then untouched. `readableAfter`: the bytes past the
+    // text's end that may be read (platform::JsonReader::Parse); a text kept
+    // with that room is not copied before it is parsed.
+    static bool parse(std::string_view text, JsonRecord& record, std::string* error = nullptr,
+                      std::size_t readableAfter = 0);
     // A new T read from the text, or null as above.
     template <class T>
-    static std::unique_ptr<T> parse(std::string_view text, std::string* error = nullptr) {
+    static std::unique_ptr<T> parse(std::string_view text, std::string* error = nullptr,
+                                    std::size_t readableAfter = 0) {
         static_assert(std::is_base_of_v<JsonRecord, T>);
         auto record = std::make_unique<T>();
-        if (!parse(text, *record, error)) return nullptr;
+        if (!parse(text, *record, error, readableAfter)) return nullptr;
         return record;
     }
     // Hands every member of an object value to the record; false (nothing

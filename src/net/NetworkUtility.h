@@ -180,7 +180,8 @@ bool MsgJason::ProcessJsonMsg(int32_t code) {
     if (m_sMsgHead.m_nlength > MsgHeader::Size) {
         if (JsonHelper::IsJson(m_szJason)) {
             std::string error;
-            std::shared_ptr<T> obj = JSON::parse<T>(m_szJason, &error);  // shared: the router may hold it
+            // shared: the router may hold it; the body's spare capacity spares the parser a copy
+            std::shared_ptr<T> obj = JSON::parse<T>(m_szJason, &error, m_szJason.capacity() - m_szJason.size());
             if (!obj) {
                 // The parser's message may quote the text it stopped at.
                 DebugCustom::LogError(MsgClassName<T>() + " " + std::string(LoggableMsgBody(code, error)) +

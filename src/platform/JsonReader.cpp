@@ -24,11 +24,12 @@ static_assert(static_cast<char>(tape::tape_type::FALSE_VALUE) == 'f');
 static_assert(static_cast<char>(tape::tape_type::NULL_VALUE) == 'n');
 static_assert(tape::JSON_VALUE_MASK == detail::kTapePayload);
 static_assert(tape::JSON_COUNT_MASK == detail::kTapeCount);
+static_assert(JsonReader::kPadding >= simdjson::SIMDJSON_PADDING);
 
 struct JsonReader::Impl {
     dom::parser parser;
-    // The parser wants readable padding after the text; copying into our own
-    // buffer, grown once, avoids an allocation per parse.
+    // The parser wants readable padding after the text; a text without it
+    // is copied into this buffer, grown once, rather than into a fresh one.
     std::vector<char> padded;
     detail::JsonTape tape;
     JsonValue root;
@@ -38,18 +39,22 @@ struct JsonReader::Impl {
 JsonReader::JsonReader() : m_impl(std::make_unique<Impl>()) {}
 JsonReader::~JsonReader() = default;
 
-bool JsonReader::Parse(std::string_view text) {
+bool JsonReader::Parse(std::string_view text, std::size_t readableAfter) {
     Impl& impl = *m_impl;
     impl.root = JsonValue();
     impl.tape = {};
     impl.error.clear();
-    const std::size_t need = text.size() + simdjson::SIMDJSON_PADDING;
-    if (impl.padded.size() < need) impl.padded.resize(need);
-    if (!text.empty()) std::memcpy(impl.padded.data(), text.data(), text.size());
-    std::memset(impl.padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+    const char* at = text.data();
+    if (readableAfter < kPadding || text.empty()) {
+        const std::size_t need = text.size() + simdjson::SIMDJSON_PADDING;
+        if (impl.padded.size() < need) impl.padded.resize(need);
+        if (!text.empty()) std::memcpy(impl.padded.data(), text.data(), text.size());
+        std::memset(impl.padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        at = impl.padded.data();
+    }
 
     dom::element root;
-    const auto err = impl.parser.parse(impl.padded.data(), text.size(), false).get(root);
+    const auto err = impl.parser.parse(at, text.size(), false).get(root);
     if (err != simdjson::SUCCESS) {
         impl.error = simdjson::error_message(err);
         return false;

@@ -377,9 +377,17 @@ public:
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
 
+    // The bytes the parser may read past the end of a text it parses in place.
+    static constexpr std::size_t kPadding = 64;
+
     // False when the text does not parse; ErrorMessage() then says why and
     // Root() is the no-value handle. Either way, earlier handles are invalid.
-    bool Parse(std::string_view text);
+    // `readableAfter` is how many bytes past the text's end the caller's
+    // memory may be read (what they hold does not matter, a std::string's
+    // spare capacity will do): with at least kPadding the text is parsed
+    // where it is, otherwise it is first copied into the reader's own
+    // padded buffer.
+    bool Parse(std::string_view text, std::size_t readableAfter = 0);
     JsonValue Root() const;
     const std::string& ErrorMessage() const;
 

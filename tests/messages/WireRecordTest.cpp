@@ -241,6 +241,29 @@ TEST(WireRecord, ReadsTheSameWhereverMembersLeaveTheWrittenOrder) {
     EXPECT_EQ(Refused<OrderedItem>(R"({"14HE":[1,"a"],"10IL":"7"})").Text(), "14HE[1]: not a number");
 }
 
+TEST(WireRecord, ATextHeldInAStringDecodesOnlyItsOwnBytes) {
+    // A std::string body is parsed in place when its spare capacity has room
+    // for the parser's padding; what that capacity holds is not read as text.
+    const std::string text = R"({"10IL":"7","1ID":"1001","14HE":[4,5],"15LK":"1"})";
+    std::string held = text + R"(,"2IT":"3"}})" + std::string(100, ' ');
+    held.resize(text.size());
+    OrderedItem fromHeld;
+    ASSERT_TRUE(fromHeld.InitJson(held));
+    OrderedItem fromView;
+    ASSERT_TRUE(fromView.InitJson(std::string_view(text)));
+    EXPECT_EQ(fromHeld.ToJson(), fromView.ToJson());
+    EXPECT_EQ(fromHeld.ustItemCount, 0);
+    EXPECT_EQ(fromHeld.lstHole.size(), 2u);
+
+    // Cut inside a text whose end lies in the capacity: refused, not completed.
+    std::string cut = R"({"10IL":"7","1ID":"10)" + std::string(R"(01"})") + std::string(100, ' ');
+    cut.resize(std::string_view(R"({"10IL":"7","1ID":"10)").size());
+    OrderedItem refused;
+    DecodeError error;
+    EXPECT_FALSE(refused.InitJson(cut, &error));
+    EXPECT_FALSE(error.Text().empty());
+}
+
 TEST(WireRecord, MissingNullOrBadTextsReadAsTheCodecDefault) {
     Defaults d;
     d.szNote = "old";

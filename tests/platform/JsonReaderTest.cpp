@@ -283,5 +283,55 @@ TEST(JsonReader, NoValueHandlesAreNullAndEmpty) {
     EXPECT_EQ(reader.Root().GetArray().begin(), reader.Root().GetArray().end());
 }
 
+// A text parsed where it lies: the bytes after its end, whatever they hold,
+// are neither part of it nor able to complete or break it.
+TEST(JsonReader, TextsWithRoomAfterThemParseInPlaceOnTheirOwnBytes) {
+    struct Case {
+        std::string text;
+        std::string after;  // what the memory past the text's end holds
+        bool parses;
+    };
+    const std::vector<Case> cases = {
+        {"{\"a\":\"x\",\"b\":[1,2]}", std::string(80, '}'), true},
+        {"{\"a\":\"x\",\"b\":[1,2]}", std::string(80, '\0'), true},
+        {"{\"a\":\"x", "\",\"b\":[1,2]}" + std::string(80, ' '), false},  // truncated inside a text
+        {"{\"a\":\"x\",\"b\":[1,2", "]}" + std::string(80, ' '), false},  // truncated inside an array
+        {"{\"a\":\"x\",\"b\":[1,2]}", "garbage" + std::string(80, '"'), true},
+        {"[1,2]", std::string(80, '9'), true},  // a number at the end is not lengthened
+    };
+    JsonReader reader;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string held = c.text + c.after;
+        held.resize(c.text.size());  // the rest stays in the capacity
+        ASSERT_GE(held.capacity() - held.size(), JsonReader::kPadding);
+        EXPECT_EQ(reader.Parse(held, held.capacity() - held.size()), c.parses);
+        if (!c.parses) {
+            EXPECT_FALSE(reader.ErrorMessage().empty());
+            continue;
+        }
+        if (c.text[0] == '[') {
+            const JsonArray array = reader.Root().GetArray();
+            ASSERT_EQ(array.Size(), 2u);
+            int64_t last = 0;
+            EXPECT_TRUE((*++array.begin()).GetInt64(last));
+            EXPECT_EQ(last, 2);
+            continue;
+        }
+        JsonValue a;
+        JsonValue b;
+        ASSERT_TRUE(reader.Root().GetObject().Find("a", a));
+        ASSERT_TRUE(reader.Root().GetObject().Find("b", b));
+        std::string_view text;
+        EXPECT_TRUE(a.GetString(text));
+        EXPECT_EQ(text, "x");
+        EXPECT_EQ(b.GetArray().Size(), 2u);
+    }
+    // Too little room: the text is copied first and parses the same.
+    ASSERT_TRUE(reader.Parse("{\"a\":\"x\"}", JsonReader::kPadding - 1));
+    JsonValue a;
+    EXPECT_TRUE(reader.Root().GetObject().Find("a", a));
+}
+
 }  // namespace
 }  // namespace tolvane::platform
