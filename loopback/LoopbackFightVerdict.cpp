@@ -1,7 +1,6 @@
 #include "LoopbackFightVerdict.h"
 
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 #include "ClientRun.h"
@@ -11,12 +10,12 @@
 #include "creatures/CMonster.h"
 #include "frame/GameMain.h"
 #include "messages/SnapshotRecords.h"
-#include "platform/LogSink.h"
 #include "player/CHero.h"
 #include "player/CMainRole.h"
 #include "player/GameHeroMgr.h"
 #include "tables/CHeroTable.h"
 #include "tables/CMonsterTable.h"
+#include "testsupport/RecordingLogSink.h"
 #include "testsupport/TempFolder.h"
 #include "world/Window.h"
 
@@ -27,25 +26,6 @@ namespace {
 // The fight setting the loopback server sends after the login: version 2,
 // no wait, no over type, the usual double-hit rate.
 constexpr std::string_view kServerFightSetting = "2|0|0|10";
-
-// The error lines of the game's run, for the reason of a failure.
-class ErrorLines final : public platform::ILogSink {
-public:
-    void Write(platform::LogLevel level, std::string_view text) override {
-        if (level != platform::LogLevel::Error) return;
-        std::lock_guard lock(m_mutex);
-        if (!m_text.empty()) m_text += "; ";
-        m_text += text;
-    }
-    std::string Text() const {
-        std::lock_guard lock(m_mutex);
-        return m_text;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::string m_text;
-};
 
 // A fighter made and registered the way the battle set-up places it once its
 // model has loaded.
@@ -134,7 +114,7 @@ std::optional<SServerFightData_v2> Simulate(const LoopbackFight& fight, std::str
 std::optional<SServerFightData_v2> DecideLoopbackFight(const LoopbackFight& fight, std::string& error) {
     error.clear();
     TempFolder data{"tolvane-loopback-verdict"};
-    auto errors = std::make_shared<ErrorLines>();
+    auto errors = std::make_shared<RecordingLogSink>();
     std::optional<SServerFightData_v2> verdict;
     bool bTried = false;
 
@@ -155,7 +135,13 @@ std::optional<SServerFightData_v2> DecideLoopbackFight(const LoopbackFight& figh
     const int nExit = app::RunClient(opt);
     if (!bTried) {
         error = "the content did not boot to the login screen (exit " + std::to_string(nExit) + ")";
-        if (const std::string lines = errors->Text(); !lines.empty()) error += ": " + lines;
+        // The run's error lines, for the reason of the failure.
+        if (std::string lines = errors->Errors(); !lines.empty()) {
+            lines.pop_back();
+            for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at))
+                lines.replace(at, 1, "; ");
+            error += ": " + lines;
+        }
     }
     return verdict;
 }
