@@ -260,9 +260,8 @@ void CBiology::ProcessRotate(float fTime, float fDTime) {
     GameObjectHelper* helper = body ? body->GetObjectHelper() : nullptr;
     if (!helper) return;
     // The model's object can outlive the creature: the callbacks hold it weakly.
-    const std::weak_ptr<CBiology> self = weak_from_this();
-    auto bind = [&self](void (CBiology::*handler)(float, float, const std::string&)) {
-        return [self, handler](float time, float dTime, const std::string& action) {
+    auto bind = [this](void (CBiology::*handler)(float, float, const std::string&)) {
+        return [self = weak_from_this(), handler](float time, float dTime, const std::string& action) {
             if (auto creature = self.lock()) ((*creature).*handler)(time, dTime, action);
         };
     };

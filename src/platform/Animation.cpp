@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace tolvane::platform {
 
@@ -27,6 +28,10 @@ const AnimationState* Animation::GetState(std::string_view stateName) const {
 bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode mode) {
     AnimationState* target = GetState(stateName);
     if (!target) return false;
+    // Only the latest few cross-fades are kept: a model lives as long as its
+    // creature, and a creature cross-fades at every action.
+    constexpr std::size_t kKeptCrossFades = 8;
+    if (m_crossFades.size() == kKeptCrossFades) m_crossFades.erase(m_crossFades.begin());
     m_crossFades.push_back({std::string(stateName), fadeLength, mode});
     for (auto& state : m_states) {
         if (&state == target) continue;

@@ -43,18 +43,13 @@ const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clip
 
 void AnimationLoop::Play(Animation& animation, float dt) {
     if (!animation.enabled) return;
-    // Most models of a crowd stand between clips: nothing plays, nothing is due.
-    const auto& states = animation.states();
-    if (std::none_of(states.begin(), states.end(), [](const AnimationState& state) { return state.enabled; })) return;
-    const AnimationClipEvents* clips =
-        animation.hasGameObject() ? FirstComponentAs<AnimationClipEvents>(animation.gameObject()) : nullptr;
     // Where each playing state stood before the step. A model plays one or
     // two clips at a time: those are noted without an allocation.
     using Before = std::pair<const AnimationState*, float>;
     std::array<Before, 4> inPlace;
     std::vector<Before> spilled;
     std::size_t nPlaying = 0;
-    for (const AnimationState& state : states) {
+    for (const AnimationState& state : animation.states()) {
         if (!state.enabled) continue;
         if (nPlaying < inPlace.size()) {
             inPlace[nPlaying] = {&state, state.time};
@@ -64,6 +59,10 @@ void AnimationLoop::Play(Animation& animation, float dt) {
         }
         ++nPlaying;
     }
+    // Most models of a crowd stand between clips: nothing plays, nothing is due.
+    if (nPlaying == 0) return;
+    const AnimationClipEvents* clips =
+        animation.hasGameObject() ? FirstComponentAs<AnimationClipEvents>(animation.gameObject()) : nullptr;
     animation.Update(dt);
     if (!clips) return;
     const std::span<const Before> before =
@@ -105,9 +104,13 @@ void AnimationLoop::Tick(float dt) {
     // A copy: an event may add or remove objects; each root is held while
     // its animations play.
     const std::vector<std::shared_ptr<GameObject>> roots = SceneObjects::Roots();
+    // One list for every root's animations: a crowd has a root per model.
+    std::vector<Animation*> animations;
     for (const auto& root : roots) {
-        if (!root) continue;
-        for (Animation* animation : ComponentsInChildren<Animation>(*root, false)) Play(*animation, dt);
+        if (!root || root->FrameWalkedBelow(Animation::kFrameWalk) == 0 || !root->activeInHierarchy()) continue;
+        animations.clear();
+        CollectComponentsBelow(*root, false, animations);
+        for (Animation* animation : animations) Play(*animation, dt);
     }
 }
 

@@ -26,11 +26,13 @@ std::vector<LiveListener>& Live() {
 }
 uint64_t g_nextSerial = 0;
 
+// Serials grow with every listener made and a removal keeps the others in
+// order, so the list stays sorted by serial and a listener is found by it.
 bool IsLive(const LiveListener& entry) {
     const auto& live = Live();
-    return std::any_of(live.begin(), live.end(), [&entry](const LiveListener& l) {
-        return l.listener == entry.listener && l.serial == entry.serial;
-    });
+    const auto found = std::lower_bound(live.begin(), live.end(), entry.serial,
+                                        [](const LiveListener& l, uint64_t serial) { return l.serial < serial; });
+    return found != live.end() && found->serial == entry.serial && found->listener == entry.listener;
 }
 
 // Calls fn on every listener of the widget when the widget takes events;

@@ -27,6 +27,31 @@ TEST(Animation, CrossFadesStopTheirLayerOrEverything) {
     EXPECT_FALSE(animation.isPlaying());
 }
 
+TEST(Animation, ALongLifeKeepsOnlyTheLatestCrossFades) {
+    Animation animation;
+    animation.AddClip("stand", 1.0f);
+    animation.AddClip("walk", 1.0f);
+    animation.AddClip("attack_1", 1.0f);
+    const char* const kCycle[] = {"stand", "walk", "attack_1"};
+    constexpr int kActions = 30000;
+    // The latest eight are kept.
+    constexpr std::size_t kKept = 8;
+    for (int i = 0; i < kActions; ++i) {
+        ASSERT_TRUE(animation.CrossFade(kCycle[i % 3], 0.01f * static_cast<float>(i % 7)));
+        ASSERT_LE(animation.crossFades().size(), kKept);
+    }
+    EXPECT_FALSE(animation.CrossFade("jump", 0.2f));
+    const auto& kept = animation.crossFades();
+    ASSERT_EQ(kept.size(), kKept);
+    // Oldest first, ending with the last call that found its state.
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const int i = kActions - static_cast<int>(kept.size()) + static_cast<int>(k);
+        EXPECT_EQ(kept[k].state, kCycle[i % 3]);
+        EXPECT_FLOAT_EQ(kept[k].fadeLength, 0.01f * static_cast<float>(i % 7));
+    }
+    EXPECT_TRUE(animation.IsPlaying(kCycle[(kActions - 1) % 3]));
+}
+
 TEST(Animation, AClipThatDoesNotLoopStopsAtItsEnd) {
     Animation animation;
     animation.AddClip("hit", 1.0f);
