@@ -120,7 +120,10 @@ struct SVersifyFightDetail {
     // changes nothing.
     void SetData(const SVersifyFightDetail* source);
     // The n-th result (0 to 4); none past the list or above 4.
-    SVersifyFightResult* GetTargetLastResult(int32_t n) const;
+    SVersifyFightResult* GetTargetLastResult(int32_t n) const {
+        if (n < 0 || n > 4 || static_cast<std::size_t>(n) >= lstResult.size()) return nullptr;
+        return lstResult[static_cast<std::size_t>(n)].get();
+    }
 
 private:
     void WriteHead(NativeCursor& p) const;
@@ -206,8 +209,18 @@ struct SVersifyFightCharData {
     // back (bClear).
     void CheckFightCDTimeChange(bool bClear);
 
-    // The effective level-2 value; 0 without fight data.
-    float GetLv2FloatData(enumFightingLV2 eType) const;
+    // The effective level-2 value; 0 without fight data. A hit reads a few
+    // of them directly, so within a run they are remembered like the sums.
+    float GetLv2FloatData(enumFightingLV2 eType) const {
+        if (m_memo.bOn && Known(m_memo.lv2Known, eType)) return m_memo.lv2[static_cast<std::size_t>(eType)];
+        return RememberLv2(eType);
+    }
+    // The current skill's own level-2 value; 0 without a skill or its set.
+    float GetCurSkillLv2FloatData(enumFightingLV2 eType) const {
+        const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+        if (m_memo.bOn && Known(slot.skillLv2Known, eType)) return slot.skillLv2[static_cast<std::size_t>(eType)];
+        return RememberSkillLv2(eType);
+    }
     // The current skill's extra flat value and extra rate for a level-2 kind.
     float GetSkillExAttr(enumFightingLV2 eType) const;
     float GetSkillExAttrPer(enumFightingLV2 eType) const;
@@ -258,12 +271,16 @@ private:
     struct SlotMemo {
         uint64_t attrKnown = 0;  // bit k: kind k is remembered
         uint64_t perKnown = 0;
+        uint64_t skillLv2Known = 0;
         std::array<float, eFightingLV2_Max> attr{};
         std::array<float, eFightingLV2_Max> per{};
         std::array<RateMemo, eFightingLV2_Max> rate{};
+        std::array<float, eFightingLV2_Max> skillLv2{};
     };
     struct RunMemo {
         std::array<SlotMemo, kSkillCount> slots{};
+        uint64_t lv2Known = 0;
+        std::array<float, eFightingLV2_Max> lv2{};
         std::span<const float> mods;
         bool bOn = false;
     };
@@ -286,6 +303,8 @@ private:
     float RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const;
     float RememberAttr(enumFightingLV2 eType) const;
     float RememberAttrPer(enumFightingLV2 eType) const;
+    float RememberLv2(enumFightingLV2 eType) const;
+    float RememberSkillLv2(enumFightingLV2 eType) const;
     float ComputeCurSkillAttr(enumFightingLV2 eType) const;
     float ComputeCurSkillAttrPer(enumFightingLV2 eType) const;
     mutable RunMemo m_memo;
