@@ -238,11 +238,6 @@ void SVersifyFightDetail::SetData(const SVersifyFightDetail* source) {
     sMonsterCDTime = source->sMonsterCDTime;
 }
 
-SVersifyFightResult* SVersifyFightDetail::GetTargetLastResult(int32_t n) const {
-    if (n < 0 || n > 4 || static_cast<std::size_t>(n) >= lstResult.size()) return nullptr;
-    return lstResult[static_cast<std::size_t>(n)].get();
-}
-
 // ---- SVersifyFightCharData ----
 
 SVersifyFightCharData::SVersifyFightCharData() {
@@ -335,11 +330,6 @@ void SVersifyFightCharData::CheckFightCDTimeChange(bool bClear) {
     }
 }
 
-float SVersifyFightCharData::GetLv2FloatData(enumFightingLV2 eType) const {
-    CFightingLV2* lv2 = formulardata ? formulardata->LV2() : nullptr;
-    return lv2 ? lv2->GetFloatDataEx(eType) : 0.0f;
-}
-
 float SVersifyFightCharData::GetSkillExAttr(enumFightingLV2 eType) const {
     const CSkillData* skill = GetCurSkill();
     if (!skill) return 0.0f;
@@ -393,9 +383,10 @@ float Remembered(bool bOn, std::array<float, eFightingLV2_Max>& sums, uint64_t& 
 
 void SVersifyFightCharData::BeginRunMemo(std::span<const float> mods) const {
     for (SlotMemo& slot : m_memo.slots) {
-        slot.attrKnown = slot.perKnown = 0;
+        slot.attrKnown = slot.perKnown = slot.skillLv2Known = 0;
         for (RateMemo& rate : slot.rate) rate.key = 0;
     }
+    m_memo.lv2Known = 0;
     m_memo.mods = mods;
     m_memo.bOn = true;
 }
@@ -424,6 +415,22 @@ float SVersifyFightCharData::RememberAttr(enumFightingLV2 eType) const {
 float SVersifyFightCharData::RememberAttrPer(enumFightingLV2 eType) const {
     SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
     return Remembered(m_memo.bOn, slot.per, slot.perKnown, eType, [&] { return ComputeCurSkillAttrPer(eType); });
+}
+
+float SVersifyFightCharData::RememberLv2(enumFightingLV2 eType) const {
+    return Remembered(m_memo.bOn, m_memo.lv2, m_memo.lv2Known, eType, [&] {
+        CFightingLV2* lv2 = formulardata ? formulardata->LV2() : nullptr;
+        return lv2 ? lv2->GetFloatDataEx(eType) : 0.0f;
+    });
+}
+
+float SVersifyFightCharData::RememberSkillLv2(enumFightingLV2 eType) const {
+    SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+    return Remembered(m_memo.bOn, slot.skillLv2, slot.skillLv2Known, eType, [&] {
+        CSkillData* skill = GetCurSkill();
+        CFightingLV2* lv2 = skill ? skill->LV2() : nullptr;
+        return lv2 ? lv2->GetFloatDataEx(eType) : 0.0f;
+    });
 }
 
 float SVersifyFightCharData::ComputeCurSkillAttr(enumFightingLV2 eType) const {

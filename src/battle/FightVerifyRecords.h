@@ -34,11 +34,10 @@ struct SStatusInfo {
     void Read(NativeCursor& p);
 };
 
-// The outcome of one step on one target.
-struct SVersifyFightResult {
+// The plain values of a result, everything but its lists: a result used
+// again starts from a fresh set of them in one assignment.
+struct SVersifyFightResultValues {
     static constexpr int32_t kStatusCount = 10;
-    static constexpr int32_t kHeadSize = 18;
-    static constexpr int32_t kFixedSize = kHeadSize + kStatusCount * SStatusInfo::kSize + 1;
 
     uint8_t nTargetPos = 0;
     int32_t nTargetValue = 0;  // a heal is negative
@@ -53,8 +52,22 @@ struct SVersifyFightResult {
     uint8_t nCritRandMod = 0;
     std::array<SStatusInfo, kStatusCount> lstTargetStatusID{};
     uint8_t nTargetSkillIndex = 0;
+};
+
+// The outcome of one step on one target.
+struct SVersifyFightResult : SVersifyFightResultValues {
+    static constexpr int32_t kHeadSize = 18;
+    static constexpr int32_t kFixedSize = kHeadSize + kStatusCount * SStatusInfo::kSize + 1;
+
     std::vector<SStatusInfo> m_lstTargetStatus;
     std::vector<int32_t> m_lstSecretStateID;  // shown only, never sent
+
+    // A fresh result in this one's place; its lists keep their room.
+    void Renew() {
+        static_cast<SVersifyFightResultValues&>(*this) = SVersifyFightResultValues{};
+        m_lstTargetStatus.clear();
+        m_lstSecretStateID.clear();
+    }
 
     // Fixed form, 49 bytes.
     void Write(NativeCursor& p) const;
@@ -69,15 +82,10 @@ private:
     void ReadHead(NativeCursor& p);
 };
 
-// One fight step.
-struct SVersifyFightDetail {
+// The plain values of a step, everything but its results and lists: a step
+// used again starts from a fresh set of them in one assignment.
+struct SVersifyFightDetailValues {
     static constexpr int32_t kStatusCount = 10;
-    static constexpr int32_t kResultCount = 5;
-    static constexpr int32_t kHeadSize = 28;
-    static constexpr int32_t kFixedSize =
-        kHeadSize + kStatusCount * SStatusInfo::kSize + 2 + kResultCount * SVersifyFightResult::kFixedSize;
-
-    using ResultPtr = std::shared_ptr<SVersifyFightResult>;
 
     int32_t nFightTime = 0;  // above 0 for every real step; a list ends at the first below 1
     uint8_t nAttackPos = 0;
@@ -95,18 +103,40 @@ struct SVersifyFightDetail {
     std::array<SStatusInfo, kStatusCount> lstAttackStatusID{};
     uint8_t nCurDanIndex = 0;
     uint8_t nTriggerMod = 0;
-    std::array<ResultPtr, kResultCount> vResults{};  // fixed form; an empty slot is written as zeros
-    std::vector<ResultPtr> lstResult;
-    std::vector<SStatusInfo> m_lstAttackStatus;
     int16_t nSkillIndex = 0;
     bool bConnect = false;
     int32_t nMoveTargetPos = 0;
-    std::vector<int32_t> m_lstShowEffSecretStateID;
-    std::map<uint64_t, std::vector<int32_t>> m_dicHitPointEffSecretStateID;
     std::array<int32_t, 5> sHeroZhongDuDam{};
     std::array<int32_t, 5> sMonsterZhongDuDam{};
     std::array<int32_t, 5> sHeroCDTime{};
     std::array<int32_t, 5> sMonsterCDTime{};
+};
+
+// One fight step.
+struct SVersifyFightDetail : SVersifyFightDetailValues {
+    static constexpr int32_t kResultCount = 5;
+    static constexpr int32_t kHeadSize = 28;
+    static constexpr int32_t kFixedSize =
+        kHeadSize + kStatusCount * SStatusInfo::kSize + 2 + kResultCount * SVersifyFightResult::kFixedSize;
+
+    using ResultPtr = std::shared_ptr<SVersifyFightResult>;
+
+    std::array<ResultPtr, kResultCount> vResults{};  // fixed form; an empty slot is written as zeros
+    std::vector<ResultPtr> lstResult;
+    std::vector<SStatusInfo> m_lstAttackStatus;
+    std::vector<int32_t> m_lstShowEffSecretStateID;
+    std::map<uint64_t, std::vector<int32_t>> m_dicHitPointEffSecretStateID;
+
+    // A fresh step in this one's place, without results; its lists keep
+    // their room.
+    void Renew() {
+        static_cast<SVersifyFightDetailValues&>(*this) = SVersifyFightDetailValues{};
+        for (ResultPtr& r : vResults) r.reset();
+        lstResult.clear();
+        m_lstAttackStatus.clear();
+        m_lstShowEffSecretStateID.clear();
+        m_dicHitPointEffSecretStateID.clear();
+    }
 
     // Fixed form, 305 bytes.
     void Write(NativeCursor& p) const;
@@ -120,7 +150,10 @@ struct SVersifyFightDetail {
     // changes nothing.
     void SetData(const SVersifyFightDetail* source);
     // The n-th result (0 to 4); none past the list or above 4.
-    SVersifyFightResult* GetTargetLastResult(int32_t n) const;
+    SVersifyFightResult* GetTargetLastResult(int32_t n) const {
+        if (n < 0 || n > 4 || static_cast<std::size_t>(n) >= lstResult.size()) return nullptr;
+        return lstResult[static_cast<std::size_t>(n)].get();
+    }
 
 private:
     void WriteHead(NativeCursor& p) const;
@@ -206,8 +239,16 @@ struct SVersifyFightCharData {
     // back (bClear).
     void CheckFightCDTimeChange(bool bClear);
 
-    // The effective level-2 value; 0 without fight data.
-    float GetLv2FloatData(enumFightingLV2 eType) const;
+    // The effective level-2 value; 0 without fight data. A hit reads a few
+    // of them directly, so within a run they are remembered like the sums.
+    float GetLv2FloatData(enumFightingLV2 eType) const {
+        return Recall(m_memo.lv2Known, m_memo.lv2, eType, [&] { return RememberLv2(eType); });
+    }
+    // The current skill's own level-2 value; 0 without a skill or its set.
+    float GetCurSkillLv2FloatData(enumFightingLV2 eType) const {
+        const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+        return Recall(slot.skillLv2Known, slot.skillLv2, eType, [&] { return RememberSkillLv2(eType); });
+    }
     // The current skill's extra flat value and extra rate for a level-2 kind.
     float GetSkillExAttr(enumFightingLV2 eType) const;
     float GetSkillExAttrPer(enumFightingLV2 eType) const;
@@ -215,13 +256,11 @@ struct SVersifyFightCharData {
     // buffs and fate bonds, added in that order.
     float GetCurSkillAttr(enumFightingLV2 eType) const {
         const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
-        if (m_memo.bOn && Known(slot.attrKnown, eType)) return slot.attr[static_cast<std::size_t>(eType)];
-        return RememberAttr(eType);
+        return Recall(slot.attrKnown, slot.attr, eType, [&] { return RememberAttr(eType); });
     }
     float GetCurSkillAttrPer(enumFightingLV2 eType) const {
         const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
-        if (m_memo.bOn && Known(slot.perKnown, eType)) return slot.per[static_cast<std::size_t>(eType)];
-        return RememberAttrPer(eType);
+        return Recall(slot.perKnown, slot.per, eType, [&] { return RememberAttrPer(eType); });
     }
     // The kind's rate for the current skill: FormularValueToRate over the
     // kind's sum, plus the per kind's sum (or 0 without one), under mods.
@@ -258,17 +297,29 @@ private:
     struct SlotMemo {
         uint64_t attrKnown = 0;  // bit k: kind k is remembered
         uint64_t perKnown = 0;
+        uint64_t skillLv2Known = 0;
         std::array<float, eFightingLV2_Max> attr{};
         std::array<float, eFightingLV2_Max> per{};
         std::array<RateMemo, eFightingLV2_Max> rate{};
+        std::array<float, eFightingLV2_Max> skillLv2{};
     };
     struct RunMemo {
         std::array<SlotMemo, kSkillCount> slots{};
+        uint64_t lv2Known = 0;
+        std::array<float, eFightingLV2_Max> lv2{};
         std::span<const float> mods;
         bool bOn = false;
     };
     static bool Known(uint64_t known, enumFightingLV2 eType) {
         return static_cast<uint32_t>(eType) < eFightingLV2_Max && (known >> eType & 1) != 0;
+    }
+    // The remembered value of a kind while the run knows it, else what the
+    // fallback finds (and may remember).
+    template <class Fallback>
+    float Recall(uint64_t known, const std::array<float, eFightingLV2_Max>& values, enumFightingLV2 eType,
+                 Fallback fallback) const {
+        if (m_memo.bOn && Known(known, eType)) return values[static_cast<std::size_t>(eType)];
+        return fallback();
     }
     // The remembered rate when there is one; the rest is out of line.
     float CurSkillRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const {
@@ -286,6 +337,8 @@ private:
     float RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const;
     float RememberAttr(enumFightingLV2 eType) const;
     float RememberAttrPer(enumFightingLV2 eType) const;
+    float RememberLv2(enumFightingLV2 eType) const;
+    float RememberSkillLv2(enumFightingLV2 eType) const;
     float ComputeCurSkillAttr(enumFightingLV2 eType) const;
     float ComputeCurSkillAttrPer(enumFightingLV2 eType) const;
     mutable RunMemo m_memo;

@@ -232,9 +232,9 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
             default: break;
         }
     }
-    if (CFightingLV2* lv2 = LV2(a)) {
-        if (const float per = lv2->GetFloatDataEx(eFightingLV2_DamagePer); per > 0.0f) d = (per + 1.0f) * d;
-        if (const float value = lv2->GetFloatDataEx(eFightingLV2_Damage); value > 0.0f) d = value + d;
+    if (LV2(a)) {
+        if (const float per = a->GetLv2FloatData(eFightingLV2_DamagePer); per > 0.0f) d = (per + 1.0f) * d;
+        if (const float value = a->GetLv2FloatData(eFightingLV2_Damage); value > 0.0f) d = value + d;
     }
     if (a->m_fXuRuoScale > 0.0f) d = (1.0f - a->m_fXuRuoScale) * d;
     if (d < 1.0f) d = 1.0f;
@@ -247,7 +247,7 @@ int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData*
     CSkillData* skill = a ? a->GetCurSkill() : nullptr;
     CFightingLV2* lv2 = LV2(a);
     if (!skill || !skill->LV2() || !lv2) return 0;
-    float s = lv2->GetFloatDataEx(eFightingLV2_AbsorbHp) + skill->LV2()->GetFloatDataEx(eFightingLV2_AbsorbHp);
+    float s = a->GetLv2FloatData(eFightingLV2_AbsorbHp) + a->GetCurSkillLv2FloatData(eFightingLV2_AbsorbHp);
     const CCharOtherData* ao = Other(a);
     if (const CCharSkillOther* spe = ao ? ao->GetCurAttackSkill() : nullptr;
         spe && spe->m_eCurSpeAttrType == eSpeAttr_DamAddHP) {
@@ -264,8 +264,7 @@ int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightChar
     CFightingLV2* lv2 = LV2(t);
     if (!skill || !skill->LV2() || !lv2) return 0;
     // The skill's share is read from its damage-cut rate, as the server does.
-    const float s =
-        lv2->GetFloatDataEx(eFightingLV2_DamReflectPer) + skill->LV2()->GetFloatDataEx(eFightingLV2_DamCutPer);
+    const float s = t->GetLv2FloatData(eFightingLV2_DamReflectPer) + t->GetCurSkillLv2FloatData(eFightingLV2_DamCutPer);
     return s > 0.0f ? ToInt(s * fDamage) : 0;
 }
 

@@ -251,28 +251,17 @@ public:
     DetailPtr NewStep() {
         if (!m_steps) m_steps = std::make_shared<Chunks<SVersifyFightDetail>>();
         SVersifyFightDetail& step = m_steps->At(m_nSteps++);
-        std::vector<ResultPtr> results = std::move(step.lstResult);
-        results.clear();
-        Renew(step);
-        step.lstResult = std::move(results);  // its capacity serves again
+        step.Renew();
         return DetailPtr(m_steps, &step);
     }
     ResultPtr NewResult() {
         if (!m_results) m_results = std::make_shared<Chunks<SVersifyFightResult>>();
         SVersifyFightResult& result = m_results->At(m_nResults++);
-        Renew(result);
+        result.Renew();
         return ResultPtr(m_results, &result);
     }
 
 private:
-    // A fresh record in the old one's place, built once rather than built
-    // aside and moved over.
-    template <class T>
-    static void Renew(T& record) {
-        std::destroy_at(&record);
-        std::construct_at(&record);
-    }
-
     std::shared_ptr<Chunks<SVersifyFightDetail>> m_steps;
     std::shared_ptr<Chunks<SVersifyFightResult>> m_results;
     std::size_t m_nSteps = 0;

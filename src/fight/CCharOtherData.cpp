@@ -124,33 +124,9 @@ float CCharOtherData::GetBuffAttrPer(enumFightingLV2 eType) const {
     return static_cast<float>(GetBuffAttr(eType)) / GlobleConfig::m_fRate_Per_1000;
 }
 
-CCharSkillOther* CCharOtherData::GetSkill(int32_t nSlot) {
-    if (nSlot < 0 || nSlot >= kSlotCount) return nullptr;
-    return &m_lstSkill[static_cast<size_t>(nSlot)];
-}
-
-const CCharSkillOther* CCharOtherData::GetSkill(int32_t nSlot) const {
-    return const_cast<CCharOtherData*>(this)->GetSkill(nSlot);
-}
-
-int64_t CCharOtherData::GetCurAttackSkillID() const {
-    const CCharSkillOther* skill = GetCurAttackSkill();
-    return skill ? skill->m_nSkillID : 0;
-}
-
 int32_t CCharOtherData::GetCurAttackSkillLv() const {
     const CCharSkillOther* skill = GetCurAttackSkill();
     return skill ? skill->m_nSkillLv : 0;
-}
-
-int32_t CCharOtherData::GetCurAttackGongFa() const {
-    const CCharSkillOther* skill = GetCurAttackSkill();
-    return skill ? skill->m_nGongFaType : 0;
-}
-
-int32_t CCharOtherData::GetCurSkillXiuWei() const {
-    const CCharSkillOther* skill = GetCurAttackSkill();
-    return skill ? skill->m_nSkillXiuWei : 0;
 }
 
 bool CCharOtherData::IsCustomSkill() const {
@@ -163,20 +139,10 @@ float CCharOtherData::GetCurSkillLvUpStarDamPer() const {
     return skill ? skill->m_fSkillLvUpStarDamPer : 0.0f;
 }
 
-int32_t CCharOtherData::GetCurSkillLvUpStarAddDam() const {
-    const CCharSkillOther* skill = GetCurAttackSkill();
-    return skill ? skill->m_nSkillLvUpStarAddDam : 0;
-}
-
 CFightingLV2& CCharOtherData::GetCurSkillFightLV2() {
     if (CCharSkillOther* skill = GetCurAttackSkill()) return skill->m_lv2;
     m_noSkillLV2 = CFightingLV2();
     return m_noSkillLV2;
-}
-
-int64_t CCharOtherData::GetWaiGong(int32_t nSlot) const {
-    const CCharSkillOther* skill = GetSkill(nSlot);
-    return skill ? skill->m_nSkillID : 0;
 }
 
 int32_t CCharOtherData::GetSkillActCount() const {

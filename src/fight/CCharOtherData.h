@@ -100,20 +100,41 @@ public:
 
     CCharSkillOther* GetCurAttackSkill() { return GetSkill(m_eAttackSkillType); }
     const CCharSkillOther* GetCurAttackSkill() const { return GetSkill(m_eAttackSkillType); }
-    int64_t GetCurAttackSkillID() const;
+    // A hit reads the current slot's skill, school, cultivation and star
+    // bonus, so these few are in the header.
+    int64_t GetCurAttackSkillID() const {
+        const CCharSkillOther* skill = GetCurAttackSkill();
+        return skill ? skill->m_nSkillID : 0;
+    }
     int32_t GetCurAttackSkillLv() const;
-    int32_t GetCurAttackGongFa() const;
-    int32_t GetCurSkillXiuWei() const;
+    int32_t GetCurAttackGongFa() const {
+        const CCharSkillOther* skill = GetCurAttackSkill();
+        return skill ? skill->m_nGongFaType : 0;
+    }
+    int32_t GetCurSkillXiuWei() const {
+        const CCharSkillOther* skill = GetCurAttackSkill();
+        return skill ? skill->m_nSkillXiuWei : 0;
+    }
     bool IsCustomSkill() const;
     float GetCurSkillLvUpStarDamPer() const;
-    int32_t GetCurSkillLvUpStarAddDam() const;
+    int32_t GetCurSkillLvUpStarAddDam() const {
+        const CCharSkillOther* skill = GetCurAttackSkill();
+        return skill ? skill->m_nSkillLvUpStarAddDam : 0;
+    }
     // The current slot's set, or a fresh empty set when there is no slot.
     CFightingLV2& GetCurSkillFightLV2();
 
-    CCharSkillOther* GetSkill(int32_t nSlot);
-    const CCharSkillOther* GetSkill(int32_t nSlot) const;
+    CCharSkillOther* GetSkill(int32_t nSlot) {
+        return nSlot >= 0 && nSlot < kSlotCount ? &m_lstSkill[static_cast<size_t>(nSlot)] : nullptr;
+    }
+    const CCharSkillOther* GetSkill(int32_t nSlot) const {
+        return nSlot >= 0 && nSlot < kSlotCount ? &m_lstSkill[static_cast<size_t>(nSlot)] : nullptr;
+    }
     CCharSkillOther* GetAttackSkillByIndex(int32_t nSlot) { return GetSkill(nSlot); }
-    int64_t GetWaiGong(int32_t nSlot) const;
+    int64_t GetWaiGong(int32_t nSlot) const {
+        const CCharSkillOther* skill = GetSkill(nSlot);
+        return skill ? skill->m_nSkillID : 0;
+    }
     // The slot before the current one; none for the first.
     CCharSkillOther* GetPreAttackSkill() { return GetSkill(m_eAttackSkillType - 1); }
     // Slots up to the current one that hold a learnt skill.

@@ -255,32 +255,46 @@ TEST_F(ServerFightSimulationTest, StepsAndResultsKeptFromARunStayAsTheyWereThrou
 }
 
 TEST_F(ServerFightSimulationTest, AnAttributeChangedBetweenRunsCountsInTheNextRun) {
-    // A run remembers its fighters' sums; neither a read after it nor the
-    // next run may see what it remembered.
-    const auto raise = [] {
-        for (const CharPtr& c : Mgr().m_pFightData->lstHero)
-            if (c->nPosition == 1)
-                c->formulardata->LV2()->UpdateSingleData(eFightingLV2_Attack, DataWeight::SingleUnion::FromInt(300),
-                                                         DataWeight::DataFlag_Base, true);
+    // A run remembers its fighters' sums and the level-2 values a hit reads
+    // directly; neither a read after it nor the next run may see what it
+    // remembered. Attack counts through the sums, flat damage is read as it
+    // stands.
+    struct Case {
+        enumFightingLV2 eKind;
+        int32_t nValue;
     };
-    AddGoldenFighters();
-    raise();
-    Run(kGoldenValues);
-    const std::vector<uint8_t> raised = CountedBody(*Mgr().m_pFightData);
-    const int32_t raisedRounds = Mgr().m_nSumFightRound;
+    for (const Case& k : {Case{eFightingLV2_Attack, 300}, Case{eFightingLV2_Damage, 5000}}) {
+        SCOPED_TRACE(k.eKind);
+        const auto raise = [&k] {
+            for (const CharPtr& c : Mgr().m_pFightData->lstHero)
+                if (c->nPosition == 1)
+                    c->formulardata->LV2()->UpdateSingleData(k.eKind, DataWeight::SingleUnion::FromInt(k.nValue),
+                                                             DataWeight::DataFlag_Base, true);
+        };
+        SetUp();
+        AddGoldenFighters();
+        raise();
+        Run(kGoldenValues);
+        const std::vector<uint8_t> raised = CountedBody(*Mgr().m_pFightData);
+        const int32_t raisedRounds = Mgr().m_nSumFightRound;
 
-    SetUp();
-    AddGoldenFighters();
-    Run(kGoldenValues);
-    const std::vector<uint8_t> golden = CountedBody(*Mgr().m_pFightData);
-    raise();
-    const CharPtr h1 = Mgr().m_pFightData->lstHero.front();
-    ASSERT_EQ(h1->nPosition, 1);
-    EXPECT_EQ(h1->GetCurSkillAttr(eFightingLV2_Attack), 300.0f) << "a read outside a run";
-    Run(kGoldenValues);
-    EXPECT_NE(raised, golden) << "the fixture must change the fight";
-    EXPECT_EQ(CountedBody(*Mgr().m_pFightData), raised);
-    EXPECT_EQ(Mgr().m_nSumFightRound, raisedRounds);
+        SetUp();
+        AddGoldenFighters();
+        Run(kGoldenValues);
+        const std::vector<uint8_t> golden = CountedBody(*Mgr().m_pFightData);
+        const CharPtr h1 = Mgr().m_pFightData->lstHero.front();
+        ASSERT_EQ(h1->nPosition, 1);
+        const float before = h1->GetLv2FloatData(k.eKind);
+        raise();
+        EXPECT_NE(h1->GetLv2FloatData(k.eKind), before) << "a read outside a run";
+        if (k.eKind == eFightingLV2_Attack) {
+            EXPECT_EQ(h1->GetCurSkillAttr(eFightingLV2_Attack), 300.0f) << "a sum read outside a run";
+        }
+        Run(kGoldenValues);
+        EXPECT_NE(raised, golden) << "the fixture must change the fight";
+        EXPECT_EQ(CountedBody(*Mgr().m_pFightData), raised);
+        EXPECT_EQ(Mgr().m_nSumFightRound, raisedRounds);
+    }
 }
 
 TEST_F(ServerFightSimulationTest, RememberedRatesMatchTheFormulaForEveryShareModsAndSlot) {
