@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ComponentWalk.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
 
@@ -16,10 +17,12 @@ class UISceneCreatureStateCtrl;
 // empty reference instead of a dangling one.
 using WidgetRef = std::weak_ptr<platform::GameObject>;
 
+// Asked for every creature's display in every frame: the remembered cast of
+// the frame walks finds the component GetComponent finds.
 template <class T>
 T* WidgetOf(const WidgetRef& ref) {
     const auto object = ref.lock();
-    return object ? object->GetComponent<T>() : nullptr;
+    return object ? platform::FirstComponentAs<T>(*object) : nullptr;
 }
 
 // Sets the object's active flag; nothing for a missing object.

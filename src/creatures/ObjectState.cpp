@@ -184,9 +184,11 @@ AnimationCallBack ObjectState::CreatureHook(const std::shared_ptr<CBiology>& obj
 // ---- Processing step --------------------------------------------------------------------------
 
 void ObjectState::ProcessState(CBiology& obj, std::shared_ptr<ObjectState>& curState, float fTime, float fDTime) {
-    const std::shared_ptr<CBiology> self = obj.weak_from_this().lock();
+    // The caller holds the creature through its whole update; its own share
+    // is taken only for a state being made (every creature, every frame).
+    const auto self = [&obj] { return obj.weak_from_this().lock(); };
     if (!curState) {
-        curState = CreateState(self, StateID_Idle);
+        curState = CreateState(self(), StateID_Idle);
         if (curState) curState->StartState(fTime, StateID_Null);
     } else {
         // The state being decided stays alive through its own calls, whatever
@@ -215,7 +217,7 @@ void ObjectState::ProcessState(CBiology& obj, std::shared_ptr<ObjectState>& curS
                 if (refused) refused->TerminalCommand(FromId);
             }
         } else if (cur->m_aimStateID != FromId && cur->PermitState(fTime, cur->m_aimStateID)) {
-            std::shared_ptr<ObjectState> next = CreateState(self, cur->m_aimStateID);
+            std::shared_ptr<ObjectState> next = CreateState(self(), cur->m_aimStateID);
             curState = next;
             obj.ForgetHandedState(cur.get());
             if (next) {

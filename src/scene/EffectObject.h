@@ -56,11 +56,13 @@ public:
     void Sound();
     std::shared_ptr<EffectEntity> GetEntity() const { return m_ent.lock(); }
 
-    std::weak_ptr<EffectEntity> m_ent;
-    bool m_bInited = false;
+    // Read for every live effect in every frame: first, on the object's
+    // first cache line with its class pointer.
     std::shared_ptr<const EffectData> m_config;
     float m_fLifeTime = 0.0f;
     float m_fShowedTime = 0.0f;
+    std::weak_ptr<EffectEntity> m_ent;
+    bool m_bInited = false;
     platform::Vector3 m_vPosition;
     platform::Quaternion m_vRot{0.0f, 0.0f, 0.0f, 0.0f};
     float m_fAlpha = 1.0f;

@@ -20,8 +20,15 @@ std::shared_ptr<const EffectData> GameEffectMgr::Row(uint32_t uEffectID) {
 }
 
 uint32_t GameEffectMgr::Register(uint32_t uHandle, const std::shared_ptr<EffectObject>& effect) {
-    if (uHandle != 0) m_mapEffect.Set(uHandle, effect);
+    if (uHandle == 0) return uHandle;
+    if (std::shared_ptr<EffectObject>* held = m_mapEffect.Find(uHandle)) Drop(std::move(*held));
+    m_mapEffect.Set(uHandle, effect);
     return uHandle;
+}
+
+void GameEffectMgr::Drop(std::shared_ptr<EffectObject>&& effect) {
+    if (m_bWalking && effect) m_dropped.push_back(std::move(effect));
+    effect.reset();
 }
 
 // ---- Creation ------------------------------------------------------------------------
@@ -145,6 +152,9 @@ void GameEffectMgr::DeleteAllEffect(bool bDelay) {
     handles.reserve(static_cast<std::size_t>(m_mapEffect.Count()));
     for (const auto& pair : m_mapEffect) handles.push_back(pair.Key);
     for (uint32_t uHandle : handles) DeleteNow(uHandle);
+    if (m_bWalking) {
+        for (const auto& pair : m_mapEffect) m_dropped.push_back(pair.Value);
+    }
     m_mapEffect.Clear();
     m_listDelay.clear();
     m_EffectDestoryEvent.Clear();
@@ -173,8 +183,11 @@ std::string GameEffectMgr::PrintEffects() const {
 // ---- Frame ---------------------------------------------------------------------------------
 
 void GameEffectMgr::SingletonUpdate(float fTime, float fDTime) {
+    // The walk takes no share of each effect: the table keeps them (see
+    // Drop), and an effect made during the walk waits for the next tick.
     allEffect.clear();
-    for (const auto& pair : m_mapEffect) allEffect.emplace_back(pair.Key, pair.Value);
+    for (const auto& pair : m_mapEffect) allEffect.emplace_back(pair.Key, pair.Value.get());
+    m_bWalking = true;
     for (const auto& [uHandle, effect] : allEffect) {
         if (effect && effect->IsAlive()) {
             effect->Update(fTime, fDTime);
@@ -182,7 +195,9 @@ void GameEffectMgr::SingletonUpdate(float fTime, float fDTime) {
             DeleteEffect(uHandle);
         }
     }
+    m_bWalking = false;
     allEffect.clear();
+    m_dropped.clear();
 }
 
 void GameEffectMgr::SingletonAfterUpdate(float /*fTime*/, float /*fDTime*/) {

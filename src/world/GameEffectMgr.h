@@ -97,9 +97,16 @@ private:
 
     DictionaryView<uint32_t, std::shared_ptr<EffectObject>> m_mapEffect;
     std::vector<uint32_t> m_listDelay;
+    // Drops the table's share of an effect; while the update tick walks, the
+    // share waits in m_dropped so that the walk never meets a deleted effect.
+    void Drop(std::shared_ptr<EffectObject>&& effect);
+
     // The snapshot of one update tick, with the handles the effects were
-    // registered under.
-    std::vector<std::pair<uint32_t, std::shared_ptr<EffectObject>>> allEffect;
+    // registered under. The table holds every effect in it: one leaving the
+    // table during the walk is kept in m_dropped until the walk ends.
+    std::vector<std::pair<uint32_t, EffectObject*>> allEffect;
+    std::vector<std::shared_ptr<EffectObject>> m_dropped;
+    bool m_bWalking = false;
 };
 
 }  // namespace tolvane

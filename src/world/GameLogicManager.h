@@ -82,6 +82,12 @@ public:
     std::shared_ptr<Logic> FindLogicModule(eAllUIs id) const {
         return m_pAllUIDefines ? m_pAllUIDefines->GetLogic(id) : nullptr;
     }
+    // The same controller without taking a share in it, for the lookups
+    // made for every creature in every frame; the table keeps it alive.
+    Logic* FindLogic(eAllUIs id) const {
+        const auto* logic = m_pAllUIDefines ? m_pAllUIDefines->Logics().Find(id) : nullptr;
+        return logic ? logic->get() : nullptr;
+    }
     void SetUIVisable(eAllUIs id, bool bShow) {
         if (const auto logic = FindLogicModule(id)) logic->SetVisible(bShow);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ClassCast.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -11,7 +12,9 @@ namespace tolvane {
 template <class W>
 W* Window() {
     if (!GameLogicManager::HasInstance()) return nullptr;
-    return dynamic_cast<W*>(GameLogicManager::GetInstance().FindLogicModule(W::kWindowID).get());
+    // Asked by every creature in every frame: the remembered cast spares a
+    // dynamic_cast across the shared libraries each time.
+    return platform::ClassCast<W>(GameLogicManager::GetInstance().FindLogic(W::kWindowID));
 }
 
 // Whether the window of an id is on screen; false before the table exists.

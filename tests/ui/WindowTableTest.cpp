@@ -3,6 +3,7 @@
 #include "character/LogicCommon.h"
 #include "platform/UIWidgets.h"
 #include "testsupport/game/UiFixture.h"
+#include "world/Window.h"
 
 namespace tolvane::test {
 namespace {
@@ -33,6 +34,31 @@ public:
         if (bShow) Logic::SetVisible(true);
     }
 };
+
+// Two window classes for the same id, of which the table serves one.
+class ServedWindow : public Logic {
+public:
+    static constexpr eAllUIs kWindowID = eUI_Shop;
+    ServedWindow() : Logic(kWindowID) {}
+};
+class OtherWindow : public Logic {
+public:
+    static constexpr eAllUIs kWindowID = eUI_Shop;
+    OtherWindow() : Logic(kWindowID) {}
+};
+
+TEST_F(UiTest, AWindowIsReachedByItsClassOnlyWhenTheTableServesThatClass) {
+    EXPECT_EQ(Window<ServedWindow>(), nullptr) << "no table yet";
+    AllUIDefines::SetLogicMaker(eUI_Shop, [] { return std::make_shared<ServedWindow>(); });
+    StartUI();
+    // Asked again and again, as every creature asks each frame: the answer
+    // for one class never becomes the answer for another.
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(Window<ServedWindow>(), WindowAt(eUI_Shop).get());
+        EXPECT_EQ(Window<OtherWindow>(), nullptr);
+    }
+    EXPECT_NE(Window<ServedWindow>(), nullptr);
+}
 
 TEST_F(UiTest, TheTableHoldsEightyFiveWindowsInAscendingIdOrder) {
     StartUI();

@@ -191,6 +191,46 @@ TEST_F(GameEffectMgrTest, DeletingEverythingAtOnceOrDelayed) {
     EXPECT_EQ(Effects().m_EffectDestoryEvent.Count(), 0);
 }
 
+// An effect that lives until deleted and notes every update; the first one
+// updated may clear the whole table from inside its own update, as leaving
+// the map does.
+class NotingEffect : public EffectObject {
+public:
+    NotingEffect(std::string strName, std::vector<std::string>& updates, bool bClears)
+        : EffectObject(0, nullptr, 0.0f), m_strName(std::move(strName)), m_updates(updates), m_bClears(bClears) {}
+    bool IsAlive() const override { return true; }
+    void Update(float /*fTime*/, float /*fDTime*/) override {
+        m_updates.push_back(m_strName);
+        if (m_bClears) GameEffectMgr::GetInstance().DeleteAllEffect(false);
+    }
+
+private:
+    std::string m_strName;
+    std::vector<std::string>& m_updates;
+    bool m_bClears;
+};
+
+TEST_F(GameEffectMgrTest, AnEffectThatClearsTheTableInItsUpdateLeavesTheRestOfTheFrameWhole) {
+    std::vector<std::string> updates;
+    std::weak_ptr<EffectObject> second;
+    {
+        auto clearing = std::make_shared<NotingEffect>("first", updates, true);
+        auto after = std::make_shared<NotingEffect>("second", updates, false);
+        second = after;
+        ASSERT_TRUE(Effects().AddEffect(901, clearing));
+        ASSERT_TRUE(Effects().AddEffect(902, after));
+    }
+    Tick(0.1f);
+    // The frame's walk still visits what it started with, in table order,
+    // and the cleared effects are gone once it is over.
+    EXPECT_EQ(updates, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Effects().Count(), 0);
+    EXPECT_TRUE(second.expired());
+
+    Tick(0.1f);
+    EXPECT_EQ(updates.size(), 2u);
+}
+
 TEST_F(GameEffectMgrTest, VisibilitySwitchesTheEntity) {
     const uint32_t uHandle = Effects().CreateEffect(2, 0.0f);
     Effects().SetEffectVisible(uHandle, false);
