@@ -595,8 +595,10 @@ void WriteTextValue(platform::JsonWriter& writer, const T& value) {
 // A JSON number into its typed field. The wire value is an int32 (an int64
 // for 64-bit fields); a narrower field keeps its low bits, a bool follows the
 // rule, a float is the value divided by `scale`.
+// Inline: the number arrays of a body call it once per entry.
 template <class T>
-bool ReadNumberValue(const platform::JsonValue& value, T& out, BoolRule rule, int32_t scale, DecodeError& error) {
+[[gnu::always_inline]] inline bool ReadNumberValue(const platform::JsonValue& value, T& out, BoolRule rule,
+                                                   int32_t scale, DecodeError& error) {
     static_assert(kIsNumberValue<T>, "a number property fills an integer, bool, enum or float field");
     if constexpr (kIsHolder<T>) {
         typename HolderOf<T>::Value held{};
