@@ -558,6 +558,17 @@ template <class T>
                 return true;
             }
         }
+    } else if constexpr (std::is_same_v<T, float>) {
+        // A float written as a whole number. The general parse rounds the
+        // decimal to the nearest double, then to a float; the conversion of
+        // the integer does the same, so the value is the same to the bit.
+        bool negative = false;
+        uint64_t magnitude = 0;
+        if (PlainDecimal(text, negative, magnitude)) {
+            const double whole = static_cast<double>(magnitude);
+            out = static_cast<float>(negative ? -whole : whole);
+            return true;
+        }
     }
     return ParseText(text, out, strict, rule, error);
 }

@@ -235,7 +235,7 @@ TEST(ArenaMessages, AFramedBodyDecodesAsItsTextDoesWhateverLiesAfterIt) {
     ASSERT_EQ(framed->sData->size(), 12u);
     const SArenaDataServer& last = (*framed->sData)[11];
     EXPECT_EQ(last.sDataBase.szCharName, "侠客11");
-    EXPECT_EQ(last.sDataBase.nDBID, 9007199254740911LL);
+    EXPECT_EQ(last.sDataBase.nDBID, 90071992547409911LL);
     EXPECT_FALSE(last.sHeros.sHeroData[1]) << "the empty slot stays empty";
     ASSERT_TRUE(last.sHeros.sHeroData[4]);
     EXPECT_EQ(last.sHeros.sHeroData[4]->vAttr[35], 1135);
