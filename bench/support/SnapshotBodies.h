@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/StringHelper.h"
 #include "messages/SnapshotRecords.h"
 #include "platform/JsonReader.h"
 
@@ -143,6 +144,7 @@ inline std::string HeldAsReceived(SCharInfo& info) {
     std::string held;
     held.reserve(json.size() + platform::JsonReader::kPadding);
     held = json;
+    StringHelper::KeepRoomAfter(held, platform::JsonReader::kPadding);
     return held;
 }
 

@@ -22,6 +22,7 @@
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
+#include "core/StringHelper.h"
 #include "environment/GameTime.h"
 #include "frame/GameMain.h"
 #include "messages/AccountMessages.h"
@@ -35,6 +36,7 @@
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/Application.h"
+#include "platform/JsonReader.h"
 #include "player/CMainRole.h"
 #include "settings/ServerListXML.h"
 #include "ui/MessageTipsLogic.h"
@@ -539,7 +541,11 @@ bool LoginNet::UnCompressData(std::string& strText) {
     // The joined chunks inflate to the snapshot text (at most 4 MiB).
     const auto inflated = LogicCommonNet::GetServerUnCompress(*m_pServerCharData.byServerData, 0);
     if (!inflated) return false;
+    // With the JSON parser's padding kept after it, the text is decoded
+    // where it lies instead of being copied once more.
+    strText.reserve(inflated->size() + platform::JsonReader::kPadding);
     strText.assign(reinterpret_cast<const char*>(inflated->data()), inflated->size());
+    StringHelper::KeepRoomAfter(strText, platform::JsonReader::kPadding);
     return true;
 }
 

@@ -272,6 +272,22 @@ std::string StringHelper::BytesToString(std::span<const uint8_t> bytes) {
     return out;
 }
 
+std::string StringHelper::BytesToString(std::span<const uint8_t> bytes, std::size_t room) {
+    std::string out;
+    out.reserve(bytes.size() + room);
+    AppendSanitizedUtf8(out, bytes);
+    KeepRoomAfter(out, room);
+    return out;
+}
+
+void StringHelper::KeepRoomAfter(std::string& text, std::size_t room) {
+    // Appending writes the room (growing the allocation only when it is
+    // short); cutting back keeps the allocation and what was written.
+    const std::size_t size = text.size();
+    text.append(room, '\0');
+    text.resize(size);
+}
+
 std::string StringHelper::GetString(std::span<const uint8_t> bytes, int32_t index, int32_t count) {
     if (index < 0 || count < 0) throw ArgumentOutOfRangeError(index < 0 ? "index" : "count");
     if (static_cast<size_t>(index) + static_cast<size_t>(count) > bytes.size())

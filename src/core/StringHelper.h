@@ -70,6 +70,14 @@ public:
     static std::vector<uint8_t> StringToBytes(std::string_view str);
     // The UTF-8 decoding of the bytes; a malformed sequence becomes U+FFFD.
     static std::string BytesToString(std::span<const uint8_t> bytes);
+    // The same text in an allocation that keeps `room` bytes past its end,
+    // written (NULs), for a reader that looks beyond a text's end, such as a
+    // JSON parser reading the text where it lies (see KeepRoomAfter).
+    static std::string BytesToString(std::span<const uint8_t> bytes, std::size_t room);
+    // Makes the text's allocation hold at least `room` bytes past its end and
+    // writes them (NULs); the text itself is unchanged. Reserve the room
+    // before filling a text to spare the copy of a reallocation.
+    static void KeepRoomAfter(std::string& text, std::size_t room);
     // The UTF-8 decoding of `count` bytes from `index`; a range outside the
     // bytes raises ArgumentOutOfRangeError.
     static std::string GetString(std::span<const uint8_t> bytes, int32_t index, int32_t count);

@@ -13,7 +13,7 @@ namespace {
 
 // Converts the text into a fresh envelope; null (logged) when it does not convert.
 template <class Envelope>
-std::unique_ptr<Envelope> Convert(int32_t code, std::string_view text) {
+std::unique_ptr<Envelope> Convert(int32_t code, const std::string& text) {
     auto envelope = std::make_unique<Envelope>();
     DecodeError error;
     if (!envelope->InitJson(text, &error)) {
@@ -25,7 +25,7 @@ std::unique_ptr<Envelope> Convert(int32_t code, std::string_view text) {
 }
 
 template <class Envelope>
-bool Apply(int32_t code, std::string_view text, const std::function<void(Envelope&)>& copy) {
+bool Apply(int32_t code, const std::string& text, const std::function<void(Envelope&)>& copy) {
     const std::unique_ptr<Envelope> envelope = Convert<Envelope>(code, text);
     if (!envelope) return false;
     if (copy) copy(*envelope);
@@ -34,11 +34,11 @@ bool Apply(int32_t code, std::string_view text, const std::function<void(Envelop
 
 }  // namespace
 
-bool ApplyCharInfo(std::string_view text) {
+bool ApplyCharInfo(const std::string& text) {
     return Apply<SCharInfo>(kCharInfoMsgCode, text, MessagesHooks::Get().SetServerCharData);
 }
 
-bool ApplyCharInfoPz(int32_t nDataType, std::string_view text) {
+bool ApplyCharInfoPz(int32_t nDataType, const std::string& text) {
     switch (nDataType) {
         case 0: return Apply<SCharInfo_First>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataFirst);
         case 1: return Apply<SCharInfo_Second>(kCharInfoPzMsgCode, text, MessagesHooks::Get().SetServerCharDataSecond);

@@ -164,10 +164,12 @@ inline constexpr int32_t kCharInfoPzMsgCode = 2120;
 // or lacks a part the character data needs is refused before anything is
 // copied: it logs "Msg Decode Error,Type = 1002,Key = <path>,<reason>" (keys
 // only, never a value: the snapshot holds the password) and answers false.
-bool ApplyCharInfo(std::string_view text);
+// A text kept with the JSON parser's padding in its spare capacity
+// (StringHelper::KeepRoomAfter) is parsed where it lies, without a copy.
+bool ApplyCharInfo(const std::string& text);
 
 // The same for one half of a split snapshot: nDataType 0 the first half, 1
 // the second; another type is logged and refused.
-bool ApplyCharInfoPz(int32_t nDataType, std::string_view text);
+bool ApplyCharInfoPz(int32_t nDataType, const std::string& text);
 
 }  // namespace tolvane

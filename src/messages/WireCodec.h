@@ -558,6 +558,17 @@ template <class T>
                 return true;
             }
         }
+    } else if constexpr (std::is_same_v<T, float>) {
+        // A float written as a whole number. The general parse rounds the
+        // decimal to the nearest double, then to a float; the conversion of
+        // the integer does the same, so the value is the same to the bit.
+        bool negative = false;
+        uint64_t magnitude = 0;
+        if (PlainDecimal(text, negative, magnitude)) {
+            const double whole = static_cast<double>(magnitude);
+            out = static_cast<float>(negative ? -whole : whole);
+            return true;
+        }
     }
     return ParseText(text, out, strict, rule, error);
 }
@@ -595,8 +606,10 @@ void WriteTextValue(platform::JsonWriter& writer, const T& value) {
 // A JSON number into its typed field. The wire value is an int32 (an int64
 // for 64-bit fields); a narrower field keeps its low bits, a bool follows the
 // rule, a float is the value divided by `scale`.
+// Inline: the number arrays of a body call it once per entry.
 template <class T>
-bool ReadNumberValue(const platform::JsonValue& value, T& out, BoolRule rule, int32_t scale, DecodeError& error) {
+[[gnu::always_inline]] inline bool ReadNumberValue(const platform::JsonValue& value, T& out, BoolRule rule,
+                                                   int32_t scale, DecodeError& error) {
     static_assert(kIsNumberValue<T>, "a number property fills an integer, bool, enum or float field");
     if constexpr (kIsHolder<T>) {
         typename HolderOf<T>::Value held{};

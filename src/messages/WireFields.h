@@ -448,9 +448,10 @@ void ForEachEntry(M& v, F&& f) {
     }
 }
 
+// Inline: every entry of a number or text array goes through it.
 template <bool kText, class T>
-Step ReadValue(const platform::JsonValue& entry, T& out, bool strict, BoolRule rule, int32_t scale,
-               DecodeError& error) {
+[[gnu::always_inline]] inline Step ReadValue(const platform::JsonValue& entry, T& out, bool strict, BoolRule rule,
+                                             int32_t scale, DecodeError& error) {
     if constexpr (kText) {
         return ReadTextValue(entry, out, strict, rule, error) ? Step::Take : Step::Fail;
     } else {

@@ -51,11 +51,13 @@ void IntptrToObject::SetFloat(NativeCursor& p, float value) { Write(p, value); }
 void IntptrToObject::SetInt64(NativeCursor& p, int64_t value) { Write(p, value); }
 void IntptrToObject::SetUInt64(NativeCursor& p, uint64_t value) { Write(p, value); }
 
-std::string IntptrToObject::GetString(NativeCursor& p, int32_t n) {
+std::string IntptrToObject::GetString(NativeCursor& p, int32_t n, std::size_t room) {
     if (n < 1) return {};
     const uint8_t* at = p.Take(static_cast<std::size_t>(n));
     if (!at) return {};
-    std::string text = StringHelper::BytesToString({at, static_cast<std::size_t>(n)});
+    std::string text = room ? StringHelper::BytesToString({at, static_cast<std::size_t>(n)}, room)
+                            : StringHelper::BytesToString({at, static_cast<std::size_t>(n)});
+    // Dropping the NULs keeps the room: the allocation stays.
     while (!text.empty() && text.back() == '\0') text.pop_back();
     return text;
 }

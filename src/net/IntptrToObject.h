@@ -68,8 +68,9 @@ public:
 
     // A text field of n bytes: decoded as UTF-8 (a malformed sequence becomes
     // U+FFFD), trailing NUL characters dropped. Width below 1: the empty text,
-    // the cursor stays.
-    static std::string GetString(NativeCursor& p, int32_t n);
+    // the cursor stays. `room`: bytes the text's allocation keeps written
+    // past its end (StringHelper::KeepRoomAfter), none by default.
+    static std::string GetString(NativeCursor& p, int32_t n, std::size_t room = 0);
     // Zeroes the n bytes, then copies the text's UTF-8 bytes, without its
     // trailing NULs, over their start, cut at n bytes (even inside a
     // character). Width below 1: nothing is written, the cursor stays.

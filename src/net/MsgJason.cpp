@@ -6,13 +6,17 @@
 #include "core/NumberText.h"
 #include "net/NetworkBuffer.h"
 #include "net/NetworkUtility.h"
+#include "platform/JsonReader.h"
 
 namespace tolvane {
 
 bool MsgJason::Init(NativeCursor& p) {
     if (!MsgBase::Init(p)) return false;
+    // The body keeps the JSON parser's padding past its end, so that the
+    // decode parses it where it lies rather than copying it first.
     if (m_sMsgHead.m_nlength > MsgHeader::Size)
-        m_szJason = IntptrToObject::GetString(p, m_sMsgHead.m_nlength - MsgHeader::Size);
+        m_szJason =
+            IntptrToObject::GetString(p, m_sMsgHead.m_nlength - MsgHeader::Size, platform::JsonReader::kPadding);
     return p.ok;
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "net/JSON.h"
+#include "platform/JsonReader.h"
 #include "testsupport/catalogue/MessageHarness.h"
 
 namespace tolvane {
@@ -195,6 +198,66 @@ TEST(ArenaMessages, NullEntriesAndTooManyDropsFailTheAnswer) {
     receiver.ExpectRefused(1156, R"({"1DA":[{},null]})", "1DA[1]");
     receiver.ExpectRefused(1314, R"({"1DA":[{"1SD":"1"},null]})", "1DA[1]");
     receiver.ExpectRefused(1157, R"({"1RT":"0","5DD":[1,2,3,4,5,6]})", "5DD");
+}
+
+// A top list text: opponents with line-ups of heroes, an empty slot in each.
+std::string TopListText(int32_t opponents) {
+    std::string text = R"({"1DA":[)";
+    for (int32_t o = 0; o < opponents; ++o) {
+        const std::string n = std::to_string(o);
+        text += (o ? "," : "") + std::string(R"({"1DE":{"1RG":")") + n + R"(","2DD":"900719925474099)" + n +
+                R"(","3CE":"侠客)" + n + R"("},"2HS":{"1HA":[)";
+        for (int32_t h = 0; h < 5; ++h) {
+            if (h) text += ',';
+            if (h == o % 5) {
+                text += "null";
+                continue;
+            }
+            text += R"({"1HD":")" + std::to_string(100 + h) + R"(","3LL":")" + n + R"(","5AR":[)";
+            for (int32_t a = 0; a < 36; ++a) text += (a ? "," : "") + std::to_string(o * 100 + a);
+            text += R"(],"6SD":[7,0,)" + n + R"(],"10ED":[50,125,0]})";
+        }
+        text += R"(]},"3MR":")" + std::to_string(o % 2) + "\"}";
+    }
+    return text + "]}";
+}
+
+TEST(ArenaMessages, AFramedBodyDecodesAsItsTextDoesWhateverLiesAfterIt) {
+    // The receive path keeps the parser's padding after a body and parses it
+    // where it lies; a text without that room is copied first. The records
+    // must be the same either way, and whatever the memory after the text
+    // holds must not reach them.
+    const std::string body = TopListText(12);
+    MessageHarness receiver;
+    const auto framed = receiver.ReceiveAs<Msg_S_C_Ack_ArenaTopData>(body);
+    ASSERT_TRUE(framed);
+    ASSERT_TRUE(framed->sData);
+    ASSERT_EQ(framed->sData->size(), 12u);
+    const SArenaDataServer& last = (*framed->sData)[11];
+    EXPECT_EQ(last.sDataBase.szCharName, "侠客11");
+    EXPECT_EQ(last.sDataBase.nDBID, 90071992547409911LL);
+    EXPECT_FALSE(last.sHeros.sHeroData[1]) << "the empty slot stays empty";
+    ASSERT_TRUE(last.sHeros.sHeroData[4]);
+    EXPECT_EQ(last.sHeros.sHeroData[4]->vAttr[35], 1135);
+    EXPECT_FLOAT_EQ(last.sHeros.sHeroData[4]->nExtraAttPer[1], 1.25f);
+    const std::string decoded = JSON::stringify(*framed);
+
+    Msg_S_C_Ack_ArenaTopData copied;
+    ASSERT_TRUE(copied.DecodeJson(std::string_view(body)));
+    EXPECT_EQ(JSON::stringify(copied), decoded);
+
+    for (const std::string& after :
+         {std::string("\"}]}"), std::string("9999"), std::string("\\\\\""), std::string(1, '\0')}) {
+        SCOPED_TRACE(testing::PrintToString(after));
+        std::string held = body;
+        while (held.size() < body.size() + 2 * platform::JsonReader::kPadding) held += after;
+        held.resize(body.size());
+        Msg_S_C_Ack_ArenaTopData inPlace;
+        ASSERT_TRUE(JSON::parse(held, inPlace, nullptr, held.capacity() - held.size()));
+        inPlace.InitJson();
+        ASSERT_FALSE(inPlace.DecodeFailed());
+        EXPECT_EQ(JSON::stringify(inPlace), decoded);
+    }
 }
 
 }  // namespace

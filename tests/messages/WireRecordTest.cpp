@@ -14,6 +14,7 @@
 #include "core/StringHelper.h"
 #include "messages/MessagesHooks.h"
 #include "net/JSON.h"
+#include "net/JasonFieldCodec.h"
 #include "testsupport/catalogue/RecordCases.h"
 
 namespace tolvane {
@@ -279,6 +280,24 @@ TEST(WireRecord, MissingNullOrBadTextsReadAsTheCodecDefault) {
 
     // A JSON integer in a text property is its decimal text.
     EXPECT_EQ(Decoded<CUpdateHeroHP>(R"({"1OD":5,"2HP":"7"})").m_lOnlyID, 5);
+}
+
+TEST(WireRecord, FloatTextsReadAsTheFieldCodecReadsThem) {
+    // Whole numbers take a shorter road than other float texts; every one
+    // must land on the same float, to the bit, as the codec's own reading.
+    for (const char* text : {"0", "-0", "7", "-5", "100", "16777217", "16777219", "-2147483649", "123456789012345678",
+                             "007", "2.5", "-0.125", "1e3", " 4", "1,000", "abc", "", "1234567890123456789"}) {
+        SCOPED_TRACE(text);
+        Defaults d;
+        ASSERT_TRUE(d.InitJson(std::string(R"({"6SD":")") + text + "\"}"));
+        float expected = 1;
+        JasonFieldCodec::ReadJasonParse(text, expected);
+        uint32_t got = 0;
+        uint32_t want = 0;
+        std::memcpy(&got, &d.fSpeed, sizeof got);
+        std::memcpy(&want, &expected, sizeof want);
+        EXPECT_EQ(got, want) << d.fSpeed << " against " << expected;
+    }
 }
 
 TEST(WireRecord, ValuesOfTheWrongShapeFailWithTheirKey) {

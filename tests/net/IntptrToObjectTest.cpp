@@ -81,6 +81,12 @@ TEST(IntptrToObject, FixedWidthTextFields) {
         NativeCursor r(buf.data(), buf.size());
         EXPECT_EQ(IO::GetString(r, c.width), c.readBack);
         EXPECT_EQ(r.pos - buf.data(), c.width);
+
+        // Read with room kept after it: the same text.
+        NativeCursor roomy(buf.data(), buf.size());
+        const std::string held = IO::GetString(roomy, c.width, 64);
+        EXPECT_EQ(held, c.readBack);
+        EXPECT_GE(held.capacity() - held.size(), 64u);
     }
 }
 

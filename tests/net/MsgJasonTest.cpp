@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/NetworkBuffer.h"
+#include "platform/JsonReader.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/TestRecords.h"
 
@@ -86,6 +87,8 @@ TEST(MsgJason, ReceivedBody) {
         NativeCursor r(buf.data(), buf.size());
         ASSERT_TRUE(m.Init(r));
         EXPECT_EQ(m.m_szJason, c.text);
+        // Kept past the text's end, so that the JSON parser reads it in place.
+        EXPECT_GE(m.m_szJason.capacity() - m.m_szJason.size(), platform::JsonReader::kPadding);
     }
 
     // A header-only message has no text and leaves the old one.

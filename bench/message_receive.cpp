@@ -1,0 +1,156 @@
+// Received bodies through the code the client runs on them, against a bare
+// DOM parse of the same bytes, side by side in one run (bench/support/SideBySide.h).
+//
+// BM_FramedMessageVsBareParse: one frame as the wire gives it (the header and
+// an arena top list of about 60 KB, near the largest the transport carries) in
+// a receive buffer, handed to the transport's handler for its class: the body
+// read out of the buffer, the JSON pre-check, the parse, the typed decode and
+// the message's ProcessMsg (to a router that takes it). "ratio" is that over
+// the bare parse.
+//
+// BM_AppliedSnapshotVsBareParse: a character snapshot of about 100 KiB, 1 MiB
+// and 4 MiB held as the login path holds it once inflated, converted and
+// handed to the character data (ApplyCharInfo). "ratio" is that over the bare
+// parse.
+//
+// Run with --benchmark_repetitions and read the medians.
+
+#include <benchmark/benchmark.h>
+
+#include <simdjson.h>
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/StringHelper.h"
+#include "messages/ArenaMessages.h"
+#include "messages/MessagesHooks.h"
+#include "messages/SnapshotRecords.h"
+#include "net/MsgHeader.h"
+#include "net/NetworkBuffer.h"
+#include "net/NetworkUtility.h"
+#include "platform/JsonReader.h"
+#include "support/SideBySide.h"
+#include "support/SnapshotBodies.h"
+
+namespace tolvane {
+namespace {
+
+// An arena top list of `opponents` full line-ups, as the server writes it.
+std::string TopList(int32_t opponents) {
+    Msg_S_C_Ack_ArenaTopData list;
+    auto& entries = list.sData.emplace();
+    for (int32_t o = 0; o < opponents; ++o) {
+        SArenaDataServer& entry = entries.emplace_back();
+        entry.sDataBase.nRanking = o + 1;
+        entry.sDataBase.nDBID = 9007199254740000LL + o;
+        entry.sDataBase.szCharName = "侠客";
+        entry.sDataBase.nLevel = 60 + o % 40;
+        for (auto& slot : entry.sHeros.sHeroData) {
+            SArenaHeroInfo& hero = slot.emplace();
+            hero.nHeroID = 100 + o;
+            hero.nLevel = 60 + o % 40;
+            hero.nHP = 100000 + o * 37;
+            for (std::size_t a = 0; a < hero.vAttr.size(); ++a) hero.vAttr[a] = o * 1000 + static_cast<int32_t>(a);
+            hero.vSkillID = {o * 10LL + 1, o * 10LL + 2, 0, 0, 0};
+            hero.nExtraAtt = {120, 0, 35};
+            hero.nExtraAttPer = {0.5f, 1.25f, 0};
+        }
+    }
+    list.WriteMsg();
+    return list.m_szJason;
+}
+
+// The longest top list whose frame fits the receive buffer.
+const std::string& LargeTopList() {
+    static const std::string body = [] {
+        const std::size_t room = static_cast<std::size_t>(NetworkBuffer::BufferLength) - MsgHeader::Size;
+        std::string fits = TopList(1);
+        for (int32_t n = 2;; ++n) {
+            std::string next = TopList(n);
+            if (next.size() > room) return fits;
+            fits = std::move(next);
+        }
+    }();
+    return body;
+}
+
+// Routed messages are taken and dropped, as a handler that keeps nothing would.
+struct TakingRouter {
+    TakingRouter() {
+        MessagesHooks::Get().RouteServerMsg = [](MsgBase&) { return true; };
+        MessagesHooks::Get().SetServerCharData = [](SCharInfo&) {};
+    }
+    ~TakingRouter() { MessagesHooks::Reset(); }
+};
+
+// The bare side: the DOM parser alone, on a padded copy of the text made once.
+class BareParse {
+public:
+    explicit BareParse(const std::string& text)
+        : m_size(text.size()), m_padded(text.size() + simdjson::SIMDJSON_PADDING, '\0') {
+        std::memcpy(m_padded.data(), text.data(), text.size());
+    }
+    void operator()(benchmark::State& state) {
+        simdjson::dom::element root;
+        if (m_parser.parse(m_padded.data(), m_size, false).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("bare parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+
+private:
+    simdjson::dom::parser m_parser;
+    std::size_t m_size;
+    std::vector<char> m_padded;
+};
+
+// Times `receive` (true when the body was taken) against the bare parse of
+// the body's text, side by side; the counters are named `names`.
+template <class F>
+void AgainstBareParse(benchmark::State& state, const std::string& text, std::initializer_list<const char*> names,
+                      double unitsPerSecond, F&& receive) {
+    BareParse bare(text);
+    const TakingRouter router;
+    bench::SideBySide timing(2);
+    for (auto _ : state) {
+        timing.Round(
+            [&] {
+                if (!receive()) state.SkipWithError("the body was refused");
+            },
+            [&] { bare(state); });
+    }
+    state.counters["KiB"] = static_cast<double>(text.size()) / 1024.0;
+    timing.Report(state, names, unitsPerSecond);
+}
+
+void BM_FramedMessageVsBareParse(benchmark::State& state) {
+    const std::string& body = LargeTopList();
+    constexpr int32_t code = Msg_S_C_Ack_ArenaTopData::kCode;
+    std::vector<uint8_t> frame(static_cast<std::size_t>(NetworkBuffer::BufferLength), 0);
+    MsgHeader header;
+    header.Init(code, static_cast<int32_t>(MsgHeader::Size + body.size()));
+    NativeCursor cursor(frame.data(), frame.size());
+    header.Write(cursor);
+    std::memcpy(frame.data() + MsgHeader::Size, body.data(), body.size());
+    AgainstBareParse(state, body, {"receive_us", "bare_us"}, bench::SideBySide::kMicro,
+                     [&] { return NetworkUtility::DoProcessMsg<Msg_S_C_Ack_ArenaTopData>(frame.data(), code); });
+}
+BENCHMARK(BM_FramedMessageVsBareParse)->Unit(benchmark::kMicrosecond);
+
+void BM_AppliedSnapshotVsBareParse(benchmark::State& state) {
+    const std::string& source = bench::SizedSnapshotText(state.range(0));
+    // As the login path leaves the inflated text: the parser's padding kept after it.
+    std::string text;
+    text.reserve(source.size() + platform::JsonReader::kPadding);
+    text.assign(source);
+    StringHelper::KeepRoomAfter(text, platform::JsonReader::kPadding);
+    AgainstBareParse(state, text, {"apply_ms", "bare_ms"}, bench::SideBySide::kMilli,
+                     [&] { return ApplyCharInfo(text); });
+}
+BENCHMARK(BM_AppliedSnapshotVsBareParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tolvane
