@@ -55,8 +55,7 @@ std::string IntptrToObject::GetString(NativeCursor& p, int32_t n, std::size_t ro
     if (n < 1) return {};
     const uint8_t* at = p.Take(static_cast<std::size_t>(n));
     if (!at) return {};
-    std::string text = room ? StringHelper::BytesToString({at, static_cast<std::size_t>(n)}, room)
-                            : StringHelper::BytesToString({at, static_cast<std::size_t>(n)});
+    std::string text = StringHelper::BytesToString({at, static_cast<std::size_t>(n)}, room);
     // Dropping the NULs keeps the room: the allocation stays.
     while (!text.empty() && text.back() == '\0') text.pop_back();
     return text;

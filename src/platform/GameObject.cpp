@@ -15,7 +15,10 @@ bool Transform::SetParent(Transform* newParent) {
         if (t == this) return false;
     std::shared_ptr<GameObject> self = m_owner.shared_from_this();
     // The branch's counts of walked components move with it.
-    const auto& walked = m_owner.m_frameWalked;
+    const auto moveCounts = [&walked = m_owner.m_frameWalked](GameObject& to, int32_t sign) {
+        for (std::size_t i = 0; i < kFrameWalkCount; ++i)
+            if (walked[i] != 0) to.CountFrameWalks(static_cast<uint8_t>(1u << i), sign * walked[i]);
+    };
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         const auto slot = static_cast<std::size_t>(m_nSlot);
@@ -25,15 +28,13 @@ bool Transform::SetParent(Transform* newParent) {
             siblings[slot].reset();
             ++m_parent->m_nGaps;
         }
-        for (std::size_t i = 0; i < kFrameWalkCount; ++i)
-            if (walked[i] != 0) m_parent->m_owner.CountFrameWalks(static_cast<uint8_t>(1u << i), -walked[i]);
+        moveCounts(m_parent->m_owner, -1);
     }
     m_parent = newParent;
     if (newParent) {
         m_nSlot = static_cast<int32_t>(newParent->m_children.size());
         newParent->m_children.push_back(std::move(self));
-        for (std::size_t i = 0; i < kFrameWalkCount; ++i)
-            if (walked[i] != 0) newParent->m_owner.CountFrameWalks(static_cast<uint8_t>(1u << i), walked[i]);
+        moveCounts(newParent->m_owner, 1);
     }
     return true;
 }
