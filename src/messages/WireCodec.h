@@ -432,25 +432,37 @@ template <class T>
     return true;
 }
 
-// An integer field from a plain decimal the way the field codec reads it: the
-// value when the type holds it, else 0 (or, strict, a failure). False when
-// the text is not a plain decimal and the codec has to read it.
+// The fields a plain decimal text fills without the field codec's general parse.
 template <class T>
-bool ParsePlainInteger(std::string_view text, T& out, bool strict, DecodeError& error, bool& ok) {
-    bool negative = false;
-    uint64_t magnitude = 0;
-    if (!PlainDecimal(text, negative, magnitude)) return false;
-    T value{};
-    if (FitDecimal(negative, magnitude, value)) {
-        out = value;
-        ok = true;
-    } else if (strict) {
-        ok = Fail(error, kNotWhole);
+inline constexpr bool kReadsPlainDecimal = std::is_integral_v<T> || std::is_same_v<T, float>;
+
+// A plain decimal into its typed field as the field codec reads it; false,
+// leaving the field, when the field cannot hold it. An integer is the value;
+// a flag is read as a byte (true when not 0), or as an int32 for the int32
+// rules. A float is the whole number: the general parse rounds the decimal to
+// the nearest double, then to a float; the conversion of the integer does the
+// same, so the value is the same to the bit.
+template <class T>
+[[gnu::always_inline]] inline bool FromPlainDecimal(bool negative, uint64_t magnitude, BoolRule rule, T& out) {
+    static_assert(kReadsPlainDecimal<T>);
+    if constexpr (std::is_same_v<T, bool>) {
+        if (rule == BoolRule::Positive || rule == BoolRule::NonZero) {
+            int32_t n = 0;
+            if (!FitDecimal(negative, magnitude, n)) return false;
+            out = rule == BoolRule::Positive ? n > 0 : n != 0;
+        } else {
+            uint8_t byte = 0;
+            if (!FitDecimal(negative, magnitude, byte)) return false;
+            out = byte != 0;
+        }
+        return true;
+    } else if constexpr (std::is_same_v<T, float>) {
+        const double whole = static_cast<double>(magnitude);
+        out = static_cast<float>(negative ? -whole : whole);
+        return true;
     } else {
-        out = T{};
-        ok = true;
+        return FitDecimal(negative, magnitude, out);
     }
-    return true;
 }
 
 // A decoded text into its typed field, by the field codec.
@@ -469,33 +481,27 @@ template <class T>
     } else if constexpr (std::is_same_v<T, OptionalText>) {
         out = std::string(text);
         return true;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        bool ok = false;
-        if (rule == BoolRule::Positive || rule == BoolRule::NonZero) {
-            int32_t n = 0;
-            if (ParsePlainInteger(text, n, strict, error, ok)) {
-                if (ok) out = rule == BoolRule::Positive ? n > 0 : n != 0;
-                return ok;
-            }
-            if (strict && !text.empty() && !ParsesStrictly<int32_t>(text)) return Fail(error, kNotWhole);
-            JasonFieldCodec::ReadJasonParse(text, n);
-            out = rule == BoolRule::Positive ? n > 0 : n != 0;
-            return true;
-        }
-        // A flag text is read as a byte: true when it is not 0.
-        uint8_t byte = 0;
-        if (ParsePlainInteger(text, byte, strict, error, ok)) {
-            if (ok) out = byte != 0;
-            return ok;
-        }
-        if (strict && !text.empty() && !ParsesStrictly<bool>(text)) return Fail(error, kNotWhole);
-        JasonFieldCodec::ReadJasonParse(text, out);
-        return true;
     } else {
         static_assert(kIsTextValue<T>, "a text property fills a number, bool, enum or text field");
-        if constexpr (std::is_integral_v<T>) {
-            bool ok = false;
-            if (ParsePlainInteger(text, out, strict, error, ok)) return ok;
+        if constexpr (kReadsPlainDecimal<T>) {
+            bool negative = false;
+            uint64_t magnitude = 0;
+            if (PlainDecimal(text, negative, magnitude)) {
+                if (FromPlainDecimal(negative, magnitude, rule, out)) return true;
+                // A plain decimal beyond the field reads as 0 (false).
+                if (strict) return Fail(error, kNotWhole);
+                out = T{};
+                return true;
+            }
+        }
+        if constexpr (std::is_same_v<T, bool>) {
+            if (rule == BoolRule::Positive || rule == BoolRule::NonZero) {
+                if (strict && !text.empty() && !ParsesStrictly<int32_t>(text)) return Fail(error, kNotWhole);
+                int32_t n = 0;
+                JasonFieldCodec::ReadJasonParse(text, n);
+                out = rule == BoolRule::Positive ? n > 0 : n != 0;
+                return true;
+            }
         }
         if (strict && !text.empty() && !ParsesStrictly<T>(text)) return Fail(error, kNotWhole);
         JasonFieldCodec::ReadJasonParse(text, out);
@@ -531,44 +537,12 @@ template <class T>
                                                  DecodeError& error) {
     std::string_view text;
     if (!value.GetString(text)) return ReadTextValueOther(value, out, strict, rule, error);
-    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    if constexpr (kReadsPlainDecimal<T>) {
         // Nearly every number of a received body: a plain decimal that the
         // field holds, read here without the general parse.
         bool negative = false;
         uint64_t magnitude = 0;
-        T parsed{};
-        if (PlainDecimal(text, negative, magnitude) && FitDecimal(negative, magnitude, parsed)) {
-            out = parsed;
-            return true;
-        }
-    } else if constexpr (std::is_same_v<T, bool>) {
-        // A flag "0" or "1" (or a count for the int32 rules), as ParseText
-        // reads a plain decimal that fits.
-        bool negative = false;
-        uint64_t magnitude = 0;
-        if (PlainDecimal(text, negative, magnitude)) {
-            if (rule == BoolRule::Positive || rule == BoolRule::NonZero) {
-                int32_t n = 0;
-                if (FitDecimal(negative, magnitude, n)) {
-                    out = rule == BoolRule::Positive ? n > 0 : n != 0;
-                    return true;
-                }
-            } else if (uint8_t byte = 0; FitDecimal(negative, magnitude, byte)) {
-                out = byte != 0;
-                return true;
-            }
-        }
-    } else if constexpr (std::is_same_v<T, float>) {
-        // A float written as a whole number. The general parse rounds the
-        // decimal to the nearest double, then to a float; the conversion of
-        // the integer does the same, so the value is the same to the bit.
-        bool negative = false;
-        uint64_t magnitude = 0;
-        if (PlainDecimal(text, negative, magnitude)) {
-            const double whole = static_cast<double>(magnitude);
-            out = static_cast<float>(negative ? -whole : whole);
-            return true;
-        }
+        if (PlainDecimal(text, negative, magnitude) && FromPlainDecimal(negative, magnitude, rule, out)) return true;
     }
     return ParseText(text, out, strict, rule, error);
 }

@@ -244,6 +244,8 @@ void Reserve(M& target, std::size_t count) {
         target.reserve(target.size() + count);
     } else if constexpr (T::kShape == Shape::OptVector) {
         target->reserve(target->size() + count);
+    } else if constexpr (T::kShape == Shape::Dict) {
+        target.Reserve(count);
     }
 }
 
@@ -261,7 +263,13 @@ bool PrepareList(M& target, const ListOptions& o, std::size_t wireLength) {
         if (!o.append) target.clear();
     } else if constexpr (T::kShape == Shape::OptVector) {
         if (o.absentIfEmpty && wireLength == 0) return false;
-        if (!target || !o.append) target.emplace();
+        // A list already there keeps its room (a record may make its list
+        // whole before the wire fills it).
+        if (!target) {
+            target.emplace();
+        } else if (!o.append) {
+            target->clear();
+        }
     } else if constexpr (T::kShape == Shape::Dict) {
         if (!o.append) target.Clear();
     }
@@ -1132,6 +1140,7 @@ struct MapRecordsProperty : ListPropertyBase<MapRecordsProperty<C, M, X, A, B>> 
         const std::size_t look = std::min(array.Size(), this->list.cap);
         if (!detail::ChargeEntries<M>(look, e)) return false;
         if (!this->list.append) target.Clear();
+        target.Reserve(look);
         std::size_t i = 0;
         for (const platform::JsonValue entry : array) {
             if (i >= look) break;

@@ -300,6 +300,66 @@ TEST(WireRecord, FloatTextsReadAsTheFieldCodecReadsThem) {
     }
 }
 
+// Flag texts under each of the rules a text property can read them by.
+struct FlagTexts : WireRecord<FlagTexts> {
+    bool bFlag = true;
+    bool bPositive = true;
+    bool bNonZero = true;
+
+    static constexpr auto Wire() {
+        using S = FlagTexts;
+        return Fields(Text("1FG", &S::bFlag), Text("2PE", &S::bPositive).BoolWhen(BoolRule::Positive),
+                      Text("3NO", &S::bNonZero).BoolWhen(BoolRule::NonZero));
+    }
+};
+
+TEST(WireRecord, FlagTextsReadAsTheFieldCodecReadsThem) {
+    // Plain decimals take a shorter road than other flag texts; every one
+    // must give the flag the codec's own reading gives: a byte that is not
+    // 0, or for the int32 rules a number greater than 0 or not 0.
+    for (const char* text : {"0",
+                             "1",
+                             "00",
+                             "01",
+                             "2",
+                             "7",
+                             "255",
+                             "256",
+                             "-0",
+                             "-1",
+                             "-7",
+                             "+1",
+                             "2147483647",
+                             "2147483648",
+                             "-2147483648",
+                             "-2147483649",
+                             "123456789012345678",
+                             "1234567890123456789",
+                             "99999999999999999999",
+                             "1,000",
+                             " 1",
+                             "1 ",
+                             "1.0",
+                             "1e3",
+                             "true",
+                             "abc",
+                             "",
+                             "-",
+                             "0x1"}) {
+        SCOPED_TRACE(text);
+        const std::string t(text);
+        FlagTexts f;
+        ASSERT_TRUE(f.InitJson(R"({"1FG":")" + t + R"(","2PE":")" + t + R"(","3NO":")" + t + "\"}"));
+        bool flag = true;
+        JasonFieldCodec::ReadJasonParse(text, flag);
+        int32_t n = 1;
+        JasonFieldCodec::ReadJasonParse(text, n);
+        EXPECT_EQ(f.bFlag, flag);
+        EXPECT_EQ(f.bPositive, n > 0);
+        EXPECT_EQ(f.bNonZero, n != 0);
+    }
+}
+
 TEST(WireRecord, ValuesOfTheWrongShapeFailWithTheirKey) {
     struct Case {
         const char* text;
