@@ -8,6 +8,9 @@
 // the message's ProcessMsg (to a router that takes it). "ratio" is that over
 // the bare parse.
 //
+// BM_IsJsonTopList: the JSON pre-check alone on that body
+// (bytes_per_second, printed in binary units).
+//
 // BM_AppliedSnapshotVsBareParse: a character snapshot of about 100 KiB, 1 MiB
 // and 4 MiB held as the login path holds it once inflated, converted and
 // handed to the character data (ApplyCharInfo). "ratio" is that over the bare
@@ -29,6 +32,7 @@
 #include "messages/ArenaMessages.h"
 #include "messages/MessagesHooks.h"
 #include "messages/SnapshotRecords.h"
+#include "net/JsonHelper.h"
 #include "net/MsgHeader.h"
 #include "net/NetworkBuffer.h"
 #include "net/NetworkUtility.h"
@@ -139,6 +143,17 @@ void BM_FramedMessageVsBareParse(benchmark::State& state) {
                      [&] { return NetworkUtility::DoProcessMsg<Msg_S_C_Ack_ArenaTopData>(frame.data(), code); });
 }
 BENCHMARK(BM_FramedMessageVsBareParse)->Unit(benchmark::kMicrosecond);
+
+// The JSON pre-check alone on the top list's body: a body of number arrays
+// (each line-up's attributes, skills and extra attributes).
+void BM_IsJsonTopList(benchmark::State& state) {
+    const std::string& body = LargeTopList();
+    if (!JsonHelper::IsJson(body)) state.SkipWithError("the top list is not JSON");
+    for (auto _ : state) benchmark::DoNotOptimize(JsonHelper::IsJson(body));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+    state.counters["KiB"] = static_cast<double>(body.size()) / 1024.0;
+}
+BENCHMARK(BM_IsJsonTopList);
 
 void BM_AppliedSnapshotVsBareParse(benchmark::State& state) {
     const std::string& source = bench::SizedSnapshotText(state.range(0));

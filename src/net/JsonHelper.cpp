@@ -603,12 +603,79 @@ private:
     }
 };
 
+// ---- Arrays of numbers ----
+//
+// The commonest nested value of a body is a short array of numbers
+// ("[0,12,-3]"). From the fresh state a nested walk starts in, an array whose
+// entries are runs of ordinary characters, with no comma right after the
+// bracket or after another comma, reports nothing until its closing bracket
+// (a comma after the last entry included), so its length is that of the text
+// up to that bracket. The characters of numbers are checked sixteen at a
+// time; any other text is left to the walk.
+
+// Characters of a number: digits, signs, the point and the exponent marks.
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// The length of the array of numbers that begins `text`, as the nested walk
+// would give it; 0 when the text begins with anything else.
+std::size_t NumberArrayLength(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if (n < 2 || p[0] != '[') return 0;
+    // Whether the character before is the bracket or a comma: a comma may
+    // not follow it.
+    bool afterSeparator = true;
+    std::size_t i = 1;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_set1_epi8('0');
+    const auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i fromZero = _mm_sub_epi8(v, zero);
+        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
+        const __m128i marks = _mm_or_si128(_mm_or_si128(is(v, '-'), is(v, '+')),
+                                           _mm_or_si128(is(v, '.'), _mm_or_si128(is(v, 'e'), is(v, 'E'))));
+        const auto number = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, marks)));
+        const auto commas = static_cast<unsigned>(_mm_movemask_epi8(is(v, ',')));
+        const unsigned stop = ~(number | commas) & 0xFFFFu;
+        // The characters before the first that is neither.
+        const unsigned span = stop != 0 ? (stop & (0u - stop)) - 1 : 0xFFFFu;
+        const unsigned separators = (commas << 1) | (afterSeparator ? 1u : 0u);
+        if ((commas & separators & span) != 0) return 0;
+        if (stop != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(stop));
+            return p[at] == ']' ? at + 1 : 0;
+        }
+        afterSeparator = (commas & 0x8000u) != 0;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c == ',') {
+            if (afterSeparator) return 0;
+            afterSeparator = true;
+        } else if (IsNumberChar(c)) {
+            afterSeparator = false;
+        } else {
+            return c == ']' ? i + 1 : 0;
+        }
+    }
+    return 0;
+}
+
 // From a dense state: the remembered runs, then for the last characters the
 // triple walk and the pair walk. Returns where the single walk takes the next
 // character, with the state the quiet steps led to in `code` and, before the
 // text's end, that character's step in `step`.
-std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, uint16_t& code,
-                      uint16_t& step) {
+//
+// With `nests` (a nested value may open here without going too deep), an
+// array of numbers that opens a member's value is taken whole, as its nested
+// walk would take it: the member's state after it is the one it opened in
+// (the value not begun), which is where both walks go on after a nested
+// value that starts a value. A nested walk clears the offending index it
+// shares with its caller; `nestedError`, when given, is that index.
+std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, bool nests,
+                      std::size_t* nestedError, uint16_t& code, uint16_t& step) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     while (i + kWindow <= n) {
@@ -617,7 +684,22 @@ std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, ui
         if (run.quiet < kWindow) {
             code = memo.pairs.toCode[dense];
             step = run.step;
-            return i + run.quiet;
+            i += run.quiet;
+            const uint16_t opened = step & kStateMask;
+            if (!nests || (step & (kStructural | kChildren)) != (kStructural | kChildren) || p[i] != '[' ||
+                memo.steps.resume[opened] != opened)
+                return i;
+            const std::size_t numbers = NumberArrayLength(text.substr(i));
+            if (numbers == 0) return i;
+            i += numbers;
+            if (nestedError) *nestedError = 0;
+            code = opened;
+            dense = memo.pairs.toDense[opened];
+            if (dense == kNoDense || i >= n) {
+                if (i < n) step = Step(memo.steps, code, text[i]);
+                return i;
+            }
+            continue;
         }
         i += kWindow;
     }
@@ -662,7 +744,7 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, code, entry);
+            i = WalkQuiet(memo, text, i, dense, true, nullptr, code, entry);
             if (i >= text.size()) break;
         } else {
             entry = Step(steps, code, text[i]);
@@ -732,6 +814,7 @@ std::size_t ValueLength(std::string_view text, bool breakOnErr, std::size_t& err
 // ValueLength with breakOnErr, by the table: the walk stops at the first
 // offending character, so every step starts without one.
 std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32_t depth, WindowMemo& memo) {
+    if (const std::size_t numbers = NumberArrayLength(text); numbers != 0) return numbers;
     const StepTable& steps = memo.steps;
     const PairTable& pairs = memo.pairs;
     uint16_t code = steps.fresh;
@@ -739,7 +822,7 @@ std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32
     while (i < text.size()) {
         uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, code, entry);
+            i = WalkQuiet(memo, text, i, dense, depth < JsonHelper::kMaxDepth, &errIndex, code, entry);
             if (i >= text.size()) break;
         } else {
             entry = Step(steps, code, text[i]);

@@ -350,5 +350,67 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnLongRepeatedBodies) {
     }
 }
 
+// Bodies full of number arrays, as the server writes line-ups and attribute
+// lists: arrays of every length (past sixteen characters too) with numbers of
+// varied digits and signs, empty ones, ones with a blank, a doubled, leading
+// or trailing comma, a point or an exponent, and arrays of arrays. Each is
+// walked as written and with a seeded change, so that a change lands inside
+// an array, on its brackets and just after it.
+TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnNumberArrays) {
+    std::mt19937 random(4242);
+    const auto number = [&] {
+        std::string n = random() % 5 == 0 ? "-" : "";
+        return n + std::to_string(random() % (std::size_t{1} << (random() % 40)));
+    };
+    const auto array = [&] {
+        std::string text = "[";
+        const std::size_t entries = random() % 3 == 0 ? random() % 40 : random() % 6;
+        for (std::size_t e = 0; e < entries; ++e) {
+            if (e > 0) text += ',';
+            text += number();
+        }
+        switch (random() % 12) {
+            case 0: text += ","; break;
+            case 1: text.insert(1, ","); break;
+            case 2: text += ",,1"; break;
+            case 3: text += ", 2"; break;
+            case 4: text += ",1.5e3"; break;
+            case 5: text += ",[1,2]"; break;
+            default: break;
+        }
+        return text + "]";
+    };
+    for (int n = 0; n < 6000; ++n) {
+        std::string text = "{";
+        const std::size_t members = 1 + random() % 30;
+        for (std::size_t m = 0; m < members; ++m) {
+            if (m > 0) text += ',';
+            text += "\"" + std::to_string(m + 1) + static_cast<char>('A' + m % 26) + "X\":";
+            switch (random() % 5) {
+                case 0: text += "\"" + number() + "\""; break;
+                case 1: text += "[{\"1AX\":" + array() + "},{\"2BX\":\"7\"}]"; break;
+                case 2: text += "\"a" + array() + "\""; break;
+                default: text += array(); break;
+            }
+        }
+        text += "}";
+        ExpectSameAnswer(text);
+        ExpectSameAnswer("[" + text + "," + array() + "]");
+        MutateOnce(text, random);
+        ExpectSameAnswer(text);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+
+    // An array of numbers is a level of its own: at the deepest levels it is
+    // walked as far as any other nested value.
+    for (const int levels : {1023, 1024, 1025, 1026}) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += "{\"a\":";
+        text += "[1,2]";
+        text += std::string(static_cast<std::size_t>(levels), '}');
+        ExpectSameAnswer(text);
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
