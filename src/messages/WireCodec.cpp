@@ -21,16 +21,7 @@ DecodeBudget::Scope::~Scope() {
     if (m_owner) t_current = nullptr;
 }
 
-bool DecodeBudget::Charge(std::size_t count, std::size_t entryBytes, DecodeError& error) {
-    Account* account = t_current;
-    if (!account || count == 0) return true;
-    const std::size_t allowance = account->Allowance();
-    // Compared by division first: a count from the wire times a record's
-    // size must not wrap.
-    if (count > (allowance - account->charged) / entryBytes) return detail::Fail(error, detail::kTooLarge);
-    account->charged += count * entryBytes;
-    return true;
-}
+bool DecodeBudget::Refuse(DecodeError& error) { return detail::Fail(error, detail::kTooLarge); }
 
 }  // namespace wire
 

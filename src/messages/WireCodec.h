@@ -134,10 +134,22 @@ public:
 
     // Charges `count` entries of `entryBytes` to the current account; false
     // (with the failure in `error`) when that would pass its allowance. With
-    // no current account nothing is charged.
-    static bool Charge(std::size_t count, std::size_t entryBytes, DecodeError& error);
+    // no current account nothing is charged. Inline: every list of every
+    // received record is charged, and its entry size is then a constant.
+    static bool Charge(std::size_t count, std::size_t entryBytes, DecodeError& error) {
+        Account* account = t_current;
+        if (!account || count == 0) return true;
+        // Compared by division first: a count from the wire times a record's
+        // size must not wrap.
+        if (count > (account->Allowance() - account->charged) / entryBytes) return Refuse(error);
+        account->charged += count * entryBytes;
+        return true;
+    }
 
 private:
+    // The failure of a charge beyond the allowance.
+    static bool Refuse(DecodeError& error);
+
     static inline thread_local Account* t_current = nullptr;
 };
 

@@ -618,7 +618,7 @@ bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+
 
 // The length of the array of numbers that begins `text`, as the nested walk
 // would give it; 0 when the text begins with anything else.
-std::size_t NumberArrayLength(std::string_view text) {
+[[gnu::always_inline]] inline std::size_t NumberArrayLength(std::string_view text) {
     const char* p = text.data();
     const std::size_t n = text.size();
     if (n < 2 || p[0] != '[') return 0;

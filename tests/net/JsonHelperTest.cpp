@@ -287,6 +287,13 @@ void MutateOnce(std::string& text, std::mt19937& random) {
     if (text.empty()) text = "{";
 }
 
+// The key of member m of a generated body ("1AX":), after a comma from the
+// second member on.
+void AppendKey(std::string& text, std::size_t m) {
+    if (m > 0) text += ',';
+    text += "\"" + std::to_string(m + 1) + static_cast<char>('A' + m % 26) + "X\":";
+}
+
 // Bodies shaped like the server's answers (members of decimal texts, a list
 // of records, a Chinese name), each walked as written and then with a few
 // seeded mutations, so that every kind of character meets the walk at every
@@ -297,8 +304,7 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnMutatedBodies) {
         std::string text = "{";
         const std::size_t members = 1 + random() % 12;
         for (std::size_t m = 0; m < members; ++m) {
-            if (m > 0) text += ',';
-            text += "\"" + std::to_string(m + 1) + static_cast<char>('A' + m % 26) + "X\":";
+            AppendKey(text, m);
             switch (random() % 4) {
                 case 0: text += "\"" + std::to_string(random()) + "\""; break;
                 case 1: text += "\"少林寺 武当派\""; break;
@@ -384,8 +390,7 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnNumberArrays) {
         std::string text = "{";
         const std::size_t members = 1 + random() % 30;
         for (std::size_t m = 0; m < members; ++m) {
-            if (m > 0) text += ',';
-            text += "\"" + std::to_string(m + 1) + static_cast<char>('A' + m % 26) + "X\":";
+            AppendKey(text, m);
             switch (random() % 5) {
                 case 0: text += "\"" + number() + "\""; break;
                 case 1: text += "[{\"1AX\":" + array() + "},{\"2BX\":\"7\"}]"; break;
