@@ -41,10 +41,33 @@ uint64_t OnlyID(const SVersifyFightCharData* c) {
 // The formulas of one hit over the current slots of its two fighters; a hit
 // reads them in line, the members below give them to the rest of the client.
 
+// The absorb and reflect shares of a fighter count when it has a current
+// skill with its own set, and level-2 values.
+bool HasShares(const SVersifyFightCharData& c) {
+    const CSkillData* skill = c.GetCurSkill();
+    return skill && skill->LV2() && LV2(&c);
+}
+
+// The part s of a hit's damage, when s is above 0.
+int32_t ShareOf(float s, float fDamage) { return s > 0.0f ? ToInt(s * fDamage) : 0; }
+
+// The HP an attacker with absorb share s (its own and its skill's) takes back
+// from a hit; a special attribute of its skill may add to the share.
+int32_t AbsorbedHP(ServerFightMgrEx& mgr, const SVersifyFightCharData& a, float s, float fDamage, bool bLog) {
+    const CCharOtherData* ao = Other(&a);
+    if (const CCharSkillOther* spe = ao ? ao->GetCurAttackSkill() : nullptr;
+        spe && spe->m_eCurSpeAttrType == eSpeAttr_DamAddHP) {
+        if (mgr.GetFightRandMod(true, 0, bLog) < spe->m_nSpeAttrRate) {
+            s += static_cast<float>(spe->m_nSpeAttrValue) / GlobleConfig::m_fRate_Per_1000;
+            if (bLog) DebugCustom::LogError("CalcAbsorbRestoreHP_World");
+        }
+    }
+    return ShareOf(s, fDamage);
+}
+
 inline float HitRate(const CurSlot& a, const CurSlot& t, Mods m) {
     if (m.empty()) return 0.0f;
-    const float h =
-        a.Rate(eFightingLV2_Hit, eFightingLV2_HitPer) - t.Rate(eFightingLV2_Dodge, eFightingLV2_DodgePer) + 0.95f;
+    const float h = a->hit - t->dodge + 0.95f;
     if (h > 1.0f) return 1.0f;
     if (h < 0.2f) return 0.2f;
     return h;
@@ -52,16 +75,15 @@ inline float HitRate(const CurSlot& a, const CurSlot& t, Mods m) {
 
 inline float BaseDamage(const CurSlot& a, const CurSlot& t, Mods m) {
     if (m.empty()) return 0.0f;
-    const float att = a.Attr(eFightingLV2_Attack);
-    const float def = t.Attr(eFightingLV2_Def);
+    const float att = a->attack;
+    const float def = t->def;
     const float sq = static_cast<float>(static_cast<double>(att) * static_cast<double>(att));
     const float damage = att * 0.02f + sq / (att + def);
     return damage > 1.0f ? damage : 1.0f;
 }
 
 inline float BlockRate(const CurSlot& a, const CurSlot& t) {
-    const float g =
-        t.Rate(eFightingLV2_DamCut, eFightingLV2_DamCutPer) - a.Rate(eFightingLV2_DamDeepen, eFightingLV2_DamDeepenPer);
+    const float g = t->damCut - a->damDeepen;
     if (g > 1.0f) return 1.0f;
     return g > 0.0f ? g : 0.0f;
 }
@@ -70,13 +92,12 @@ inline float CriticalRate(const CurSlot& a, const CurSlot& t, Mods m) {
     // A critical bonus from the previous attack adds to the rate's own share.
     float rate = 0.0f;
     if (const CCharOtherData* other = Other(&a.Fighter()); other && other->m_ePreAttackType == ePreAttack_Crit) {
-        const float per = a.AttrPer(eFightingLV2_CritPer) +
-                          static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
-        rate = CFormula::FormularValueToRate(a.Attr(eFightingLV2_Crit), per, eFightingLV2_Crit, m);
+        const float per = a->critPer + static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
+        rate = CFormula::FormularValueToRate(a->crit, per, eFightingLV2_Crit, m);
     } else {
-        rate = a.Rate(eFightingLV2_Crit, eFightingLV2_CritPer);
+        rate = a->critRate;
     }
-    const float c = rate - t.Rate(eFightingLV2_CritDef, eFightingLV2_CritDefPer);
+    const float c = rate - t->critDef;
     if (c > 1.0f) return 1.0f;
     return c > 0.0f ? c : 0.0f;
 }
@@ -233,39 +254,29 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         }
     }
     if (LV2(a)) {
-        if (const float per = a->GetLv2FloatData(eFightingLV2_DamagePer); per > 0.0f) d = (per + 1.0f) * d;
-        if (const float value = a->GetLv2FloatData(eFightingLV2_Damage); value > 0.0f) d = value + d;
+        if (const float per = as->damagePer; per > 0.0f) d = (per + 1.0f) * d;
+        if (const float value = as->damage; value > 0.0f) d = value + d;
     }
     if (a->m_fXuRuoScale > 0.0f) d = (1.0f - a->m_fXuRuoScale) * d;
     if (d < 1.0f) d = 1.0f;
     result.nTargetValue = std::max(ToInt(d), 1);
-    step.nSrcHPRestore = CalcAbsorbRestoreHP_World(a, d, bLog);
-    step.nSrcValue = CalcDamageReflectedRatio_World(t, d);
+    step.nSrcHPRestore = HasShares(*a) ? AbsorbedHP(*this, *a, as->absorbHp + as->skillAbsorbHp, d, bLog) : 0;
+    // The skill's share is read from its damage-cut rate, as the server does.
+    step.nSrcValue = HasShares(*t) ? ShareOf(ts->damReflectPer + ts->skillDamCutPer, d) : 0;
 }
 
 int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData* a, float fDamage, bool bLog) {
-    CSkillData* skill = a ? a->GetCurSkill() : nullptr;
-    CFightingLV2* lv2 = LV2(a);
-    if (!skill || !skill->LV2() || !lv2) return 0;
-    float s = a->GetLv2FloatData(eFightingLV2_AbsorbHp) + a->GetCurSkillLv2FloatData(eFightingLV2_AbsorbHp);
-    const CCharOtherData* ao = Other(a);
-    if (const CCharSkillOther* spe = ao ? ao->GetCurAttackSkill() : nullptr;
-        spe && spe->m_eCurSpeAttrType == eSpeAttr_DamAddHP) {
-        if (GetFightRandMod(true, 0, bLog) < spe->m_nSpeAttrRate) {
-            s += static_cast<float>(spe->m_nSpeAttrValue) / GlobleConfig::m_fRate_Per_1000;
-            if (bLog) DebugCustom::LogError("CalcAbsorbRestoreHP_World");
-        }
-    }
-    return s > 0.0f ? ToInt(s * fDamage) : 0;
+    if (!a || !HasShares(*a)) return 0;
+    return AbsorbedHP(*this, *a,
+                      a->GetLv2FloatData(eFightingLV2_AbsorbHp) + a->GetCurSkillLv2FloatData(eFightingLV2_AbsorbHp),
+                      fDamage, bLog);
 }
 
 int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightCharData* t, float fDamage) {
-    CSkillData* skill = t ? t->GetCurSkill() : nullptr;
-    CFightingLV2* lv2 = LV2(t);
-    if (!skill || !skill->LV2() || !lv2) return 0;
+    if (!t || !HasShares(*t)) return 0;
     // The skill's share is read from its damage-cut rate, as the server does.
-    const float s = t->GetLv2FloatData(eFightingLV2_DamReflectPer) + t->GetCurSkillLv2FloatData(eFightingLV2_DamCutPer);
-    return s > 0.0f ? ToInt(s * fDamage) : 0;
+    return ShareOf(t->GetLv2FloatData(eFightingLV2_DamReflectPer) + t->GetCurSkillLv2FloatData(eFightingLV2_DamCutPer),
+                   fDamage);
 }
 
 float ServerFightMgrEx::FormularPoJi_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {

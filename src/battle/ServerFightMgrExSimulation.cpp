@@ -453,8 +453,7 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
                  ServerFightMgrEx::Mods m) {
     const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
     if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
-    const float r = std::clamp(
-        CurSlot(*d, m).Rate(eFightingLV2_StrickBack) - CurSlot(*a, m).Rate(eFightingLV2_Toughness), 0.0f, 1.0f);
+    const float r = std::clamp(CurSlot(*d, m)->strickBack - CurSlot(*a, m)->toughness, 0.0f, 1.0f);
     int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
@@ -466,8 +465,7 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
 // The double-hit draw of an attacker that can follow up on its target.
 bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVersifyFightCharData* t,
                ServerFightMgrEx::Mods m) {
-    const float r = std::clamp(
-        CurSlot(*a, m).Rate(eFightingLV2_DoubleHit) - CurSlot(*t, m).Rate(eFightingLV2_Toughness), 0.0f, 1.0f);
+    const float r = std::clamp(CurSlot(*a, m)->doubleHit - CurSlot(*t, m)->toughness, 0.0f, 1.0f);
     const int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
     if (c <= 0) return false;
     return mgr.GetFightRandMod(false) < c;
