@@ -381,13 +381,14 @@ float Remembered(bool bOn, std::array<float, eFightingLV2_Max>& sums, uint64_t& 
 
 }  // namespace
 
-void SVersifyFightCharData::BeginRunMemo(std::span<const float> mods) const {
+void SVersifyFightCharData::BeginRunMemo(std::span<const float> mods, int32_t nRunIndex) const {
     for (SlotMemo& slot : m_memo.slots) {
         slot.attrKnown = slot.perKnown = slot.skillLv2Known = 0;
         slot.bHitValues = false;
     }
     m_memo.lv2Known = 0;
     m_memo.mods = mods;
+    m_memo.index = nRunIndex;
     m_memo.bOn = true;
 }
 

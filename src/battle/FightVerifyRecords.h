@@ -302,8 +302,11 @@ struct SVersifyFightCharData {
     // remembered per slot and kind, and so are a slot's hit values under the
     // run's mods (values asked under other mods are computed); Begin forgets
     // what an earlier run knew, End goes back to computing every read.
-    void BeginRunMemo(std::span<const float> mods) const;
+    // A run may number its fighters from 0 (nRunIndex) to keep tables of
+    // pairs of them; RunIndex is -1 outside a run or for a fighter left out.
+    void BeginRunMemo(std::span<const float> mods, int32_t nRunIndex = -1) const;
     void EndRunMemo() const { m_memo.bOn = false; }
+    int32_t RunIndex() const { return m_memo.bOn ? m_memo.index : -1; }
     // Applies a status from the status table in a simulated fight; true when
     // it took.
     bool AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
@@ -329,6 +332,7 @@ private:
         uint64_t lv2Known = 0;
         std::array<float, eFightingLV2_Max> lv2{};
         std::span<const float> mods;
+        int32_t index = -1;
         bool bOn = false;
     };
     static bool Known(uint64_t known, enumFightingLV2 eType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -180,6 +181,15 @@ public:
                                             const SVersifyFightCharData* pTarget, Mods m, bool bLog);
     static float FormularCritical_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,
                                         Mods m, bool bLog);
+    // What a hit of one fighter on another decides from their current slots
+    // alone is remembered per pair through a run over nFighters numbered
+    // fighters, under the run's mods.
+    static void BeginHitPairs(std::size_t nFighters, Mods m);
+    static void EndHitPairs();
+    // The follow-up chances in per mille: a defender's counter-attack before
+    // any dodge bonus, an attacker's second hit.
+    static int32_t StrikeBackChance(const SVersifyFightCharData& d, const SVersifyFightCharData& a, Mods m);
+    static int32_t DoubleHitChance(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m);
     int32_t CalcAbsorbRestoreHP_World(const SVersifyFightCharData* pAttacker, float fDamage, bool bLog);
     static int32_t CalcDamageReflectedRatio_World(const SVersifyFightCharData* pTarget, float fDamage);
     static float FormularPoJi_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,

@@ -4,6 +4,9 @@
 // keeps the server's order exactly.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "battle/ServerFightMgrEx.h"
 #include "core/DebugCustom.h"
@@ -88,27 +91,124 @@ inline float BlockRate(const CurSlot& a, const CurSlot& t) {
     return g > 0.0f ? g : 0.0f;
 }
 
-inline float CriticalRate(const CurSlot& a, const CurSlot& t, Mods m) {
-    // A critical bonus from the previous attack adds to the rate's own share.
-    float rate = 0.0f;
-    if (const CCharOtherData* other = Other(&a.Fighter()); other && other->m_ePreAttackType == ePreAttack_Crit) {
-        const float per = a->critPer + static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
-        rate = CFormula::FormularValueToRate(a->crit, per, eFightingLV2_Crit, m);
-    } else {
-        rate = a->critRate;
-    }
+// The critical chance of an attacker's critical rate against the target's.
+inline float CriticalOver(float rate, const CurSlot& t) {
     const float c = rate - t->critDef;
     if (c > 1.0f) return 1.0f;
     return c > 0.0f ? c : 0.0f;
 }
 
-inline float StrikeDamage(const CurSlot& a, const CurSlot& t, Mods m, int32_t nFuDongMod) {
+// A critical bonus from the previous attack, when there is one.
+const CCharOtherData* CritBonus(const SVersifyFightCharData& a) {
+    const CCharOtherData* other = Other(&a);
+    return other && other->m_ePreAttackType == ePreAttack_Crit ? other : nullptr;
+}
+
+inline float CriticalRate(const CurSlot& a, const CurSlot& t, Mods m) {
+    // A critical bonus from the previous attack adds to the rate's own share.
+    if (const CCharOtherData* other = CritBonus(a.Fighter())) {
+        const float per = a->critPer + static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
+        return CriticalOver(CFormula::FormularValueToRate(a->crit, per, eFightingLV2_Crit, m), t);
+    }
+    return CriticalOver(a->critRate, t);
+}
+
+inline float StrikeDamage(float fBaseDamage, Mods m, int32_t nFuDongMod) {
     if (m.empty()) return 0.0f;
     float k = static_cast<float>(nFuDongMod) / 100.0f;
     // The server clamps both sides to the upper bound.
     if (k < 0.95f || k > 1.05f) k = 1.05f;
-    const float damage = k * BaseDamage(a, t, m);
+    const float damage = k * fBaseDamage;
     return damage > 1.0f ? damage : 1.0f;
+}
+
+// A percent chance as the draws compare it.
+int32_t PercentLine(float rate) { return ToInt(rate * GlobleConfig::m_fRate_Per_100); }
+
+// A follow-up's chance in per mille: one side's rate less the other's
+// toughness, within 0 and 1.
+int32_t FollowUpChance(float rate, float toughness) {
+    const float r = std::clamp(rate - toughness, 0.0f, 1.0f);
+    return SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+}
+
+// What a hit of one fighter on another decides from their current slots
+// alone: the lines its draws are compared with, the base damage, the shares
+// and the follow-up chances.
+struct HitPair {
+    int8_t aSlot = -1;  // the slots the pair was found for; -1 for none
+    int8_t tSlot = -1;
+    bool bAttackerShares = false;  // the attacker's absorb share counts
+    bool bTargetShares = false;    // the target's reflect share counts
+    int32_t hit = 0;               // a hit draw above it misses
+    int32_t block = 0;             // a block draw below it blocks
+    int32_t crit = 0;              // a critical draw below it, without a bonus from the previous attack
+    int32_t strikeBack = 0;        // the target's counter-attack on the attacker, per mille before a dodge bonus
+    int32_t doubleHit = 0;         // the attacker's second hit, per mille
+    float damage = 0.0f;           // the base damage
+    float damagePer = 0.0f;        // the attacker's damage share and flat damage
+    float damageAdd = 0.0f;
+    float absorb = 0.0f;   // the attacker's absorb share, its own and its skill's
+    float reflect = 0.0f;  // the target's reflect share, its own and its skill's damage cut
+};
+
+HitPair FindPair(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
+    const CurSlot as(a, m);
+    const CurSlot ts(t, m);
+    HitPair p;
+    p.aSlot = static_cast<int8_t>(a.GetCurSkillIndex());
+    p.tSlot = static_cast<int8_t>(t.GetCurSkillIndex());
+    p.bAttackerShares = HasShares(a);
+    p.bTargetShares = HasShares(t);
+    p.hit = PercentLine(HitRate(as, ts, m));
+    p.block = PercentLine(BlockRate(as, ts));
+    p.crit = PercentLine(CriticalOver(as->critRate, ts));
+    p.strikeBack = FollowUpChance(ts->strickBack, as->toughness);
+    p.doubleHit = FollowUpChance(as->doubleHit, ts->toughness);
+    p.damage = BaseDamage(as, ts, m);
+    p.damagePer = as->damagePer;
+    p.damageAdd = as->damage;
+    p.absorb = as->absorbHp + as->skillAbsorbHp;
+    // The skill's share is read from its damage-cut rate, as the server does.
+    p.reflect = ts->damReflectPer + ts->skillDamCutPer;
+    return p;
+}
+
+// A run's hits ask for the same few pairs of fighters in the same slots
+// again and again, and nothing they read of the two changes within the run.
+// During a run the pairs of the fighters it numbered are remembered under
+// its mods; any other pair is found for the question.
+class HitPairs {
+public:
+    void Begin(std::size_t nFighters, Mods m) {
+        m_n = nFighters;
+        m_pairs.assign(m_n * m_n, HitPair{});
+        m_mods = m;
+        m_bOn = true;
+    }
+    void End() { m_bOn = false; }
+    // The pair's values; outside a run they last until the next question.
+    const HitPair& Of(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
+        const auto i = static_cast<std::size_t>(a.RunIndex());
+        const auto j = static_cast<std::size_t>(t.RunIndex());
+        if (!m_bOn || i >= m_n || j >= m_n || m.data() != m_mods.data() || m.size() != m_mods.size())
+            return m_fresh = FindPair(a, t, m);
+        HitPair& p = m_pairs[i * m_n + j];
+        if (p.aSlot != a.GetCurSkillIndex() || p.tSlot != t.GetCurSkillIndex()) p = FindPair(a, t, m);
+        return p;
+    }
+
+private:
+    std::vector<HitPair> m_pairs;  // attacker-major
+    std::size_t m_n = 0;
+    Mods m_mods;
+    HitPair m_fresh;
+    bool m_bOn = false;
+};
+
+HitPairs& Pairs() {
+    thread_local HitPairs pairs;
+    return pairs;
 }
 
 }  // namespace
@@ -134,15 +234,25 @@ float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, c
 
 float ServerFightMgrEx::FormularStrike_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
                                              int32_t nFuDongMod) {
-    return a && t ? StrikeDamage(CurSlot(*a, m), CurSlot(*t, m), m, nFuDongMod) : 0.0f;
+    return a && t ? StrikeDamage(BaseDamage(CurSlot(*a, m), CurSlot(*t, m), m), m, nFuDongMod) : 0.0f;
+}
+
+void ServerFightMgrEx::BeginHitPairs(std::size_t nFighters, Mods m) { Pairs().Begin(nFighters, m); }
+void ServerFightMgrEx::EndHitPairs() { Pairs().End(); }
+
+int32_t ServerFightMgrEx::StrikeBackChance(const SVersifyFightCharData& d, const SVersifyFightCharData& a, Mods m) {
+    return Pairs().Of(a, d, m).strikeBack;
+}
+
+int32_t ServerFightMgrEx::DoubleHitChance(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
+    return Pairs().Of(a, t, m).doubleHit;
 }
 
 bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
                                          SVersifyFightResult& result, Mods m, bool bLog) {
     if (!a || !t) return false;
-    const float h = HitRate(CurSlot(*a, m), CurSlot(*t, m), m);
-    const int32_t draw = GetFightRandMod(true, 0, bLog);
-    if (draw <= ToInt(h * GlobleConfig::m_fRate_Per_100)) return false;
+    const int32_t line = Pairs().Of(*a, *t, m).hit;
+    if (GetFightRandMod(true, 0, bLog) <= line) return false;
     result.bMiss = 1;
     return true;
 }
@@ -155,13 +265,12 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
     if (!skill) return;
     CCharOtherData* ao = Other(a);
     CCharOtherData* to = Other(t);
-    const CurSlot as(*a, m);
-    const CurSlot ts(*t, m);
+    const HitPair pair = Pairs().Of(*a, *t, m);
 
     if (ao && ao->m_bStrike) {
         result.bStrike = true;
         const int32_t r = GetFightRandMod(true, 0, bLog);
-        const float damage = StrikeDamage(as, ts, m, r % 11 + 95);
+        const float damage = StrikeDamage(pair.damage, m, r % 11 + 95);
         step.nStrikeDamage = WrapAdd(step.nStrikeDamage, ToInt(damage));
         result.nTargetValue = ToInt(damage);
         if (to) to->m_eCurAttackType = eJueJiAct_Strick;
@@ -179,17 +288,16 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
 
     const int32_t r1 = GetFightRandMod(true, 0, bLog);
     const int32_t n = std::max(skill->m_nCount, 1);
-    const float att = BaseDamage(as, ts, m);
-    const float g = BlockRate(as, ts);
+    const float att = pair.damage;
     const int32_t r2 = GetFightRandMod(true, 0, bLog);
-    const bool bBlock = r2 < ToInt(g * GlobleConfig::m_fRate_Per_100);
+    const bool bBlock = r2 < pair.block;
     bool bCrit = false;
     if (bBlock) {
         if (to) to->m_eCurAttackType = eJueJiAct_Dodge;
     } else {
         const int32_t r3 = GetFightRandMod(true, 0, bLog);
-        const float c = CriticalRate(as, ts, m);
-        bCrit = r3 < ToInt(c * GlobleConfig::m_fRate_Per_100);
+        const int32_t line = CritBonus(*a) ? PercentLine(CriticalRate(CurSlot(*a, m), CurSlot(*t, m), m)) : pair.crit;
+        bCrit = r3 < line;
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
     }
 
@@ -254,15 +362,14 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         }
     }
     if (LV2(a)) {
-        if (const float per = as->damagePer; per > 0.0f) d = (per + 1.0f) * d;
-        if (const float value = as->damage; value > 0.0f) d = value + d;
+        if (const float per = pair.damagePer; per > 0.0f) d = (per + 1.0f) * d;
+        if (const float value = pair.damageAdd; value > 0.0f) d = value + d;
     }
     if (a->m_fXuRuoScale > 0.0f) d = (1.0f - a->m_fXuRuoScale) * d;
     if (d < 1.0f) d = 1.0f;
     result.nTargetValue = std::max(ToInt(d), 1);
-    step.nSrcHPRestore = HasShares(*a) ? AbsorbedHP(*this, *a, as->absorbHp + as->skillAbsorbHp, d, bLog) : 0;
-    // The skill's share is read from its damage-cut rate, as the server does.
-    step.nSrcValue = HasShares(*t) ? ShareOf(ts->damReflectPer + ts->skillDamCutPer, d) : 0;
+    step.nSrcHPRestore = pair.bAttackerShares ? AbsorbedHP(*this, *a, pair.absorb, d, bLog) : 0;
+    step.nSrcValue = pair.bTargetShares ? ShareOf(pair.reflect, d) : 0;
 }
 
 int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData* a, float fDamage, bool bLog) {

@@ -191,8 +191,6 @@ int32_t SideIndex(int32_t nPosition, const char* what) {
     return -1;
 }
 
-using CurSlot = SVersifyFightCharData::CurSlot;
-
 // Whether a fighter can take part in a counter-attack or a double hit: it
 // has a current skill and level-2 attributes.
 bool Armed(const SVersifyFightCharData& c) { return c.GetCurSkill() && c.formulardata && c.formulardata->LV2(); }
@@ -453,8 +451,7 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
                  ServerFightMgrEx::Mods m) {
     const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
     if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
-    const float r = std::clamp(CurSlot(*d, m)->strickBack - CurSlot(*a, m)->toughness, 0.0f, 1.0f);
-    int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+    int32_t c = ServerFightMgrEx::StrikeBackChance(*d, *a, m);
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
@@ -465,8 +462,7 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
 // The double-hit draw of an attacker that can follow up on its target.
 bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVersifyFightCharData* t,
                ServerFightMgrEx::Mods m) {
-    const float r = std::clamp(CurSlot(*a, m)->doubleHit - CurSlot(*t, m)->toughness, 0.0f, 1.0f);
-    const int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+    const int32_t c = ServerFightMgrEx::DoubleHitChance(*a, *t, m);
     if (c <= 0) return false;
     return mgr.GetFightRandMod(false) < c;
 }
@@ -673,13 +669,15 @@ void ServerFightMgrEx::AutoFight() {
     const Mods m(modList);
     // A run starts where the server's did: no weakness, poison or slow left
     // over from an earlier run on the same fighters.
+    int32_t nFighters = 0;
     for (const auto* side : {&heroes, &monsters})
         for (const CharPtr& c : *side)
             if (c) {
                 c->m_fXuRuoScale = 0.0f;
                 c->nZhongDuDam = c->nZhongDuStateID = c->nSpeSpeedPer = 0;
-                c->BeginRunMemo(m);
+                c->BeginRunMemo(m, nFighters++);
             }
+    BeginHitPairs(static_cast<std::size_t>(nFighters), m);
     // Poison and slow come only from equipment special properties; a run
     // whose fighters have none (and carry none over) skips their passes.
     const bool bPoisonOrSlow = std::any_of(m_lstAllList.begin(), m_lstAllList.end(), [](const CharPtr& c) {
@@ -696,6 +694,7 @@ void ServerFightMgrEx::AutoFight() {
             for (const auto* side : {&heroes, &monsters})
                 for (const CharPtr& c : *side)
                     if (c) c->EndRunMemo();
+            EndHitPairs();
             SkillRows().End();
             Clocks().End();
         }
