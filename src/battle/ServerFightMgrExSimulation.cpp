@@ -3,6 +3,7 @@
 // the end test. Every random decision takes the next server value.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -385,6 +386,55 @@ std::vector<SVersifyFightCharData*>& TargetBuffer() {
     return targets;
 }
 
+// Where the fighters of a side list stand for the target choice: each one's
+// place in the line (its position's last digit, 1 to 5, less 1) and its
+// handle, in list order, for fighters with such a place. A run's two side
+// lists and their fighters' positions stay as they are through it, so their
+// places are found when it begins; any other list is read for the question.
+class LinePlaces {
+public:
+    struct Place {
+        std::size_t k = 0;
+        const CharPtr* handle = nullptr;
+    };
+
+    void Begin(const std::vector<CharPtr>& heroes, const std::vector<CharPtr>& monsters) {
+        Fill(m_sides[0], heroes);
+        Fill(m_sides[1], monsters);
+        m_lists = {&heroes, &monsters};
+        m_bRun = true;
+    }
+    void End() { m_bRun = false; }
+    // Outside a run the answer lasts until the next question.
+    const std::vector<Place>& Of(const std::vector<CharPtr>& list) {
+        if (m_bRun)
+            for (std::size_t i = 0; i < m_lists.size(); ++i)
+                if (m_lists[i] == &list) return m_sides[i];
+        Fill(m_fresh, list);
+        return m_fresh;
+    }
+
+private:
+    static void Fill(std::vector<Place>& places, const std::vector<CharPtr>& list) {
+        places.clear();
+        for (const CharPtr& c : list) {
+            if (!c) continue;
+            const int32_t k = c->nPosition % 10 - 1;
+            if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c});
+        }
+    }
+
+    std::array<std::vector<Place>, 2> m_sides;
+    std::array<const std::vector<CharPtr>*, 2> m_lists{};
+    std::vector<Place> m_fresh;
+    bool m_bRun = false;
+};
+
+LinePlaces& Places() {
+    thread_local LinePlaces places;
+    return places;
+}
+
 // The target choice over the living opponents of the list. An all-targets
 // skill gives every living opponent a result and a place among the targets,
 // in list order; otherwise the chosen one takes the step's first result. The
@@ -403,11 +453,8 @@ const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<Ch
         }
     }
     std::array<const CharPtr*, 5> byIndex{};
-    for (const CharPtr& c : lstOpp) {
-        if (!Living(c)) continue;
-        const int32_t k = c->nPosition % 10 - 1;
-        if (k >= 0 && k < 5 && !byIndex[static_cast<std::size_t>(k)]) byIndex[static_cast<std::size_t>(k)] = &c;
-    }
+    for (const LinePlaces::Place& place : Places().Of(lstOpp))
+        if (!byIndex[place.k] && !(*place.handle)->IsDied()) byIndex[place.k] = place.handle;
     const int32_t p = a.nPosition % 10;
     const CharPtr* target = nullptr;
     if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
@@ -685,6 +732,7 @@ void ServerFightMgrEx::AutoFight() {
     });
     SkillRows().Begin();
     Clocks().Begin(m_lstAllList);
+    Places().Begin(heroes, monsters);
     // However the run ends, its fighters compute their sums afresh after it
     // and the lookups go back to the tables.
     struct EndMemo {
@@ -697,6 +745,7 @@ void ServerFightMgrEx::AutoFight() {
             EndHitPairs();
             SkillRows().End();
             Clocks().End();
+            Places().End();
         }
     } endMemo{heroes, monsters};
     m_dicStartFightState.clear();
