@@ -186,10 +186,14 @@ public:
     // fighters, under the run's mods.
     static void BeginHitPairs(std::size_t nFighters, Mods m);
     static void EndHitPairs();
-    // The follow-up chances in per mille: a defender's counter-attack before
-    // any dodge bonus, an attacker's second hit.
-    static int32_t StrikeBackChance(const SVersifyFightCharData& d, const SVersifyFightCharData& a, Mods m);
-    static int32_t DoubleHitChance(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m);
+    // The follow-up chances after an attacker's hit on a target, in per
+    // mille: the target's counter-attack before any dodge bonus, the
+    // attacker's second hit.
+    struct FollowUpChances {
+        int32_t strikeBack = 0;
+        int32_t doubleHit = 0;
+    };
+    static FollowUpChances FollowUpChancesOf(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m);
     int32_t CalcAbsorbRestoreHP_World(const SVersifyFightCharData* pAttacker, float fDamage, bool bLog);
     static int32_t CalcDamageReflectedRatio_World(const SVersifyFightCharData* pTarget, float fDamage);
     static float FormularPoJi_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,

@@ -240,36 +240,32 @@ float ServerFightMgrEx::FormularStrike_World(const SVersifyFightCharData* a, con
 void ServerFightMgrEx::BeginHitPairs(std::size_t nFighters, Mods m) { Pairs().Begin(nFighters, m); }
 void ServerFightMgrEx::EndHitPairs() { Pairs().End(); }
 
-int32_t ServerFightMgrEx::StrikeBackChance(const SVersifyFightCharData& d, const SVersifyFightCharData& a, Mods m) {
-    return Pairs().Of(a, d, m).strikeBack;
+ServerFightMgrEx::FollowUpChances ServerFightMgrEx::FollowUpChancesOf(const SVersifyFightCharData& a,
+                                                                      const SVersifyFightCharData& t, Mods m) {
+    const HitPair& pair = Pairs().Of(a, t, m);
+    return {pair.strikeBack, pair.doubleHit};
 }
 
-int32_t ServerFightMgrEx::DoubleHitChance(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
-    return Pairs().Of(a, t, m).doubleHit;
-}
+namespace {
 
-bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
-                                         SVersifyFightResult& result, Mods m, bool bLog) {
-    if (!a || !t) return false;
-    const int32_t line = Pairs().Of(*a, *t, m).hit;
-    if (GetFightRandMod(true, 0, bLog) <= line) return false;
+// The miss draw of a hit over its pair.
+bool MissOf(ServerFightMgrEx& mgr, const HitPair& pair, SVersifyFightResult& result, bool bLog) {
+    if (mgr.GetFightRandMod(true, 0, bLog) <= pair.hit) return false;
     result.bMiss = 1;
     return true;
 }
 
-void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
-                                           SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
-                                           bool bIsMutAtt, bool bLog) {
-    if (!a || !t) return;
+// The damage of a hit over its pair, which stays as it is through the hit.
+void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFightCharData* t, const HitPair& pair,
+              SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue, bool bIsMutAtt, bool bLog) {
     CSkillData* skill = a->GetCurSkill();
     if (!skill) return;
     CCharOtherData* ao = Other(a);
     CCharOtherData* to = Other(t);
-    const HitPair pair = Pairs().Of(*a, *t, m);
 
     if (ao && ao->m_bStrike) {
         result.bStrike = true;
-        const int32_t r = GetFightRandMod(true, 0, bLog);
+        const int32_t r = mgr.GetFightRandMod(true, 0, bLog);
         const float damage = StrikeDamage(pair.damage, m, r % 11 + 95);
         step.nStrikeDamage = WrapAdd(step.nStrikeDamage, ToInt(damage));
         result.nTargetValue = ToInt(damage);
@@ -286,16 +282,16 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         return;
     }
 
-    const int32_t r1 = GetFightRandMod(true, 0, bLog);
+    const int32_t r1 = mgr.GetFightRandMod(true, 0, bLog);
     const int32_t n = std::max(skill->m_nCount, 1);
     const float att = pair.damage;
-    const int32_t r2 = GetFightRandMod(true, 0, bLog);
+    const int32_t r2 = mgr.GetFightRandMod(true, 0, bLog);
     const bool bBlock = r2 < pair.block;
     bool bCrit = false;
     if (bBlock) {
         if (to) to->m_eCurAttackType = eJueJiAct_Dodge;
     } else {
-        const int32_t r3 = GetFightRandMod(true, 0, bLog);
+        const int32_t r3 = mgr.GetFightRandMod(true, 0, bLog);
         const int32_t line = CritBonus(*a) ? PercentLine(CriticalRate(CurSlot(*a, m), CurSlot(*t, m), m)) : pair.crit;
         bCrit = r3 < line;
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
@@ -356,7 +352,7 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
                 break;
             case eSpeAttr_DamBuff:
                 // The server draws for the buff here; only the cursor moves.
-                if (spe->m_nSpeAttrRate >= 1) (void)GetFightRandMod(false, 0, bLog);
+                if (spe->m_nSpeAttrRate >= 1) (void)mgr.GetFightRandMod(false, 0, bLog);
                 break;
             default: break;
         }
@@ -368,8 +364,34 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
     if (a->m_fXuRuoScale > 0.0f) d = (1.0f - a->m_fXuRuoScale) * d;
     if (d < 1.0f) d = 1.0f;
     result.nTargetValue = std::max(ToInt(d), 1);
-    step.nSrcHPRestore = pair.bAttackerShares ? AbsorbedHP(*this, *a, pair.absorb, d, bLog) : 0;
+    step.nSrcHPRestore = pair.bAttackerShares ? AbsorbedHP(mgr, *a, pair.absorb, d, bLog) : 0;
     step.nSrcValue = pair.bTargetShares ? ShareOf(pair.reflect, d) : 0;
+}
+
+}  // namespace
+
+bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
+                                         SVersifyFightResult& result, Mods m, bool bLog) {
+    return a && t && MissOf(*this, Pairs().Of(*a, *t, m), result, bLog);
+}
+
+void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
+                                           SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
+                                           bool bIsMutAtt, bool bLog) {
+    if (a && t) DamageOf(*this, a, t, Pairs().Of(*a, *t, m), step, result, m, bJiaXue, bIsMutAtt, bLog);
+}
+
+// Each target's pair is found once for its miss and damage.
+void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
+                                             bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
+    for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
+        SVersifyFightResult& r = *pStep->lstResult[i];
+        SVersifyFightCharData* t = lstTarget[i];
+        if (!a || !t) continue;
+        const HitPair& pair = Pairs().Of(*a, *t, m);
+        if (!bJiaXue) MissOf(*this, pair, r, bLog);
+        DamageOf(*this, a, t, pair, *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
+    }
 }
 
 int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData* a, float fDamage, bool bLog) {

@@ -493,12 +493,11 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
 
 namespace {
 
-// The counter-attack draw of a defender that can follow up on the attacker.
-bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a,
-                 ServerFightMgrEx::Mods m) {
+// The counter-attack draw of a defender that can follow up on the attacker,
+// at the chance of the attacker's hit on it.
+bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a, int32_t c) {
     const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
     if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
-    int32_t c = ServerFightMgrEx::StrikeBackChance(*d, *a, m);
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
@@ -506,10 +505,9 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
     return mgr.GetFightRandMod(false) < c;
 }
 
-// The double-hit draw of an attacker that can follow up on its target.
-bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVersifyFightCharData* t,
-               ServerFightMgrEx::Mods m) {
-    const int32_t c = ServerFightMgrEx::DoubleHitChance(*a, *t, m);
+// The double-hit draw of an attacker that can follow up on its target, at
+// the chance of its hit on it.
+bool HitsTwice(ServerFightMgrEx& mgr, int32_t c) {
     if (c <= 0) return false;
     return mgr.GetFightRandMod(false) < c;
 }
@@ -518,12 +516,12 @@ bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVer
 
 bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(d, a) && StrikesBack(*this, d, a, m);
+    return CanFollowUp(d, a) && StrikesBack(*this, d, a, FollowUpChancesOf(*a, *d, m).strikeBack);
 }
 
 bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(a, t) && HitsTwice(*this, a, t, m);
+    return CanFollowUp(a, t) && HitsTwice(*this, FollowUpChancesOf(*a, *t, m).doubleHit);
 }
 
 // ---- One attack -----------------------------------------------------------
@@ -597,15 +595,6 @@ bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<Ch
                              bNeedFightTarget, nTargetPos, bLog, m);
     if (target && target != &pTarget) pTarget = *target;
     return bHit;
-}
-
-void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
-                                             bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
-    for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
-        SVersifyFightResult& r = *pStep->lstResult[i];
-        if (!bJiaXue) BalanceMiss_World(a, lstTarget[i], r, m, bLog);
-        BalanceDamage_World(a, lstTarget[i], *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
-    }
 }
 
 void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
@@ -883,13 +872,14 @@ void ServerFightMgrEx::AutoFight() {
         bool bDoubleSet = false;
         // No follow-up is drawn for two fighters that cannot follow up on each other.
         if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
-            if (StrikesBack(*this, t, a, m)) {
+            const FollowUpChances chances = FollowUpChancesOf(*a, *t, m);
+            if (StrikesBack(*this, t, a, chances.strikeBack)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
                 pStep->bNeedStrike = true;
                 bStrikeSet = true;
                 follow = Follow::Strike;
-            } else if (HitsTwice(*this, a, t, m)) {
+            } else if (HitsTwice(*this, chances.doubleHit)) {
                 if (ao) ao->m_bDoubleHit = true;
                 pStep->bNeedDoubleHit = true;
                 bDoubleSet = true;

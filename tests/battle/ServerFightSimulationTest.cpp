@@ -412,8 +412,8 @@ TEST_F(ServerFightSimulationTest, AHitDuringARunFallsAsOutsideOneForEverySlotPai
                        r.nTargetValue,
                        step.nSrcHPRestore,
                        step.nSrcValue,
-                       ServerFightMgrEx::StrikeBackChance(*t, *a, m),
-                       ServerFightMgrEx::DoubleHitChance(*a, *t, m)};
+                       ServerFightMgrEx::FollowUpChancesOf(*a, *t, m).strikeBack,
+                       ServerFightMgrEx::FollowUpChancesOf(*a, *t, m).doubleHit};
     };
     struct Ask {
         int32_t aSlot, tSlot;
