@@ -381,30 +381,50 @@ float Remembered(bool bOn, std::array<float, eFightingLV2_Max>& sums, uint64_t& 
 
 }  // namespace
 
-void SVersifyFightCharData::BeginRunMemo(std::span<const float> mods) const {
+void SVersifyFightCharData::BeginRunMemo(std::span<const float> mods, int32_t nRunIndex) const {
     for (SlotMemo& slot : m_memo.slots) {
         slot.attrKnown = slot.perKnown = slot.skillLv2Known = 0;
-        for (RateMemo& rate : slot.rate) rate.key = 0;
+        slot.bHitValues = false;
     }
     m_memo.lv2Known = 0;
     m_memo.mods = mods;
+    m_memo.index = nRunIndex;
     m_memo.bOn = true;
 }
 
-float SVersifyFightCharData::RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const {
-    const auto compute = [&] {
-        const float fPer = nPer < 0 ? 0.0f : GetCurSkillAttrPer(static_cast<enumFightingLV2>(nPer));
-        return CFormula::FormularValueToRate(GetCurSkillAttr(eValue), fPer, eValue, mods);
+float SVersifyFightCharData::CurSkillRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const {
+    const float fPer = nPer < 0 ? 0.0f : GetCurSkillAttrPer(static_cast<enumFightingLV2>(nPer));
+    return CFormula::FormularValueToRate(GetCurSkillAttr(eValue), fPer, eValue, mods);
+}
+
+SVersifyFightCharData::HitValues SVersifyFightCharData::ComputeHitValues(std::span<const float> mods) const {
+    // Each sum is read once here, so they are summed straight from their
+    // sources rather than through what the run remembers of them.
+    const auto rate = [&](enumFightingLV2 eValue, float fPer) {
+        return CFormula::FormularValueToRate(ComputeCurSkillAttr(eValue), fPer, eValue, mods);
     };
-    // Only a rate whose sums are remembered, under the mods the run began
-    // with, is remembered itself.
-    if (!m_memo.bOn || !IsRunMods(mods) || !CFightingLV2::HasStorage(eValue) ||
-        (nPer >= 0 && !CFightingLV2::HasStorage(nPer)) || nPer < -1)
-        return compute();
-    RateMemo& rate = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())].rate[static_cast<std::size_t>(eValue)];
-    rate.value = compute();
-    rate.key = static_cast<int8_t>(nPer + 2);
-    return rate.value;
+    const auto per = [&](enumFightingLV2 ePer) { return ComputeCurSkillAttrPer(ePer); };
+    HitValues v;
+    v.attack = ComputeCurSkillAttr(eFightingLV2_Attack);
+    v.def = ComputeCurSkillAttr(eFightingLV2_Def);
+    v.crit = ComputeCurSkillAttr(eFightingLV2_Crit);
+    v.critPer = per(eFightingLV2_CritPer);
+    v.hit = rate(eFightingLV2_Hit, per(eFightingLV2_HitPer));
+    v.dodge = rate(eFightingLV2_Dodge, per(eFightingLV2_DodgePer));
+    v.damCut = rate(eFightingLV2_DamCut, per(eFightingLV2_DamCutPer));
+    v.damDeepen = rate(eFightingLV2_DamDeepen, per(eFightingLV2_DamDeepenPer));
+    v.critRate = CFormula::FormularValueToRate(v.crit, v.critPer, eFightingLV2_Crit, mods);
+    v.critDef = rate(eFightingLV2_CritDef, per(eFightingLV2_CritDefPer));
+    v.strickBack = rate(eFightingLV2_StrickBack, 0.0f);
+    v.toughness = rate(eFightingLV2_Toughness, 0.0f);
+    v.doubleHit = rate(eFightingLV2_DoubleHit, 0.0f);
+    v.damagePer = GetLv2FloatData(eFightingLV2_DamagePer);
+    v.damage = GetLv2FloatData(eFightingLV2_Damage);
+    v.absorbHp = GetLv2FloatData(eFightingLV2_AbsorbHp);
+    v.damReflectPer = GetLv2FloatData(eFightingLV2_DamReflectPer);
+    v.skillAbsorbHp = GetCurSkillLv2FloatData(eFightingLV2_AbsorbHp);
+    v.skillDamCutPer = GetCurSkillLv2FloatData(eFightingLV2_DamCutPer);
+    return v;
 }
 
 float SVersifyFightCharData::RememberAttr(enumFightingLV2 eType) const {

@@ -270,15 +270,43 @@ struct SVersifyFightCharData {
     float GetCurSkillRate(enumFightingLV2 eValue, std::span<const float> mods) const {
         return CurSkillRate(eValue, -1, mods);
     }
+    // What a hit reads of a fighter in its current slot, on either side of
+    // it: the sums and rates (under one row of mods) of the kinds the hit
+    // formulas use, and the level-2 values of its damage, absorb and reflect
+    // shares.
+    struct HitValues {
+        float attack = 0.0f;  // sums
+        float def = 0.0f;
+        float crit = 0.0f;  // the critical sum and share, for a rate taken with a bonus
+        float critPer = 0.0f;
+        float hit = 0.0f;  // rates, each over its kind's share where it has one
+        float dodge = 0.0f;
+        float damCut = 0.0f;
+        float damDeepen = 0.0f;
+        float critRate = 0.0f;
+        float critDef = 0.0f;
+        float strickBack = 0.0f;  // without a share
+        float toughness = 0.0f;
+        float doubleHit = 0.0f;
+        float damagePer = 0.0f;  // the fighter's own level-2 values
+        float damage = 0.0f;
+        float absorbHp = 0.0f;
+        float damReflectPer = 0.0f;
+        float skillAbsorbHp = 0.0f;  // the current skill's own
+        float skillDamCutPer = 0.0f;
+    };
     class CurSlot;
     // A simulated run reads the same sums thousands of times, and nothing it
     // does changes what they are summed from (the level-2 sets, the skill
     // data, the buff and bond bonuses). Between these two calls the sums are
-    // remembered per slot and kind, and so are the rates over them under the
-    // run's mods (a rate asked under other mods is computed); Begin forgets
+    // remembered per slot and kind, and so are a slot's hit values under the
+    // run's mods (values asked under other mods are computed); Begin forgets
     // what an earlier run knew, End goes back to computing every read.
-    void BeginRunMemo(std::span<const float> mods) const;
+    // A run may number its fighters from 0 (nRunIndex) to keep tables of
+    // pairs of them; RunIndex is -1 outside a run or for a fighter left out.
+    void BeginRunMemo(std::span<const float> mods, int32_t nRunIndex = -1) const;
     void EndRunMemo() const { m_memo.bOn = false; }
+    int32_t RunIndex() const { return m_memo.bOn ? m_memo.index : -1; }
     // Applies a status from the status table in a simulated fight; true when
     // it took.
     bool AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
@@ -287,20 +315,16 @@ struct SVersifyFightCharData {
                                  bool bCanRepeatAdd);
 
 private:
-    // A remembered rate and the per kind it was taken with.
-    struct RateMemo {
-        float value = 0.0f;
-        int8_t key = 0;  // 0 not remembered, else the per kind + 2 (-1 for none gives 1)
-    };
     // What one slot remembers, side by side: a read of a kind touches one
     // place of it.
     struct SlotMemo {
         uint64_t attrKnown = 0;  // bit k: kind k is remembered
         uint64_t perKnown = 0;
         uint64_t skillLv2Known = 0;
+        bool bHitValues = false;  // hit holds the slot's values under the run's mods
+        HitValues hit;
         std::array<float, eFightingLV2_Max> attr{};
         std::array<float, eFightingLV2_Max> per{};
-        std::array<RateMemo, eFightingLV2_Max> rate{};
         std::array<float, eFightingLV2_Max> skillLv2{};
     };
     struct RunMemo {
@@ -308,6 +332,7 @@ private:
         uint64_t lv2Known = 0;
         std::array<float, eFightingLV2_Max> lv2{};
         std::span<const float> mods;
+        int32_t index = -1;
         bool bOn = false;
     };
     static bool Known(uint64_t known, enumFightingLV2 eType) {
@@ -321,20 +346,24 @@ private:
         if (m_memo.bOn && Known(known, eType)) return values[static_cast<std::size_t>(eType)];
         return fallback();
     }
-    // The remembered rate when there is one; the rest is out of line.
-    float CurSkillRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const {
-        const SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
-        const auto k = static_cast<uint32_t>(eValue);
-        if (m_memo.bOn && k < eFightingLV2_Max && slot.rate[k].key == nPer + 2 && IsRunMods(mods))
-            return slot.rate[k].value;
-        return RememberRate(eValue, nPer, mods);
-    }
+    float CurSkillRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const;
     // Whether mods are the ones the run began with (the same list, not an
     // equal one).
     bool IsRunMods(std::span<const float> mods) const {
         return mods.data() == m_memo.mods.data() && mods.size() == m_memo.mods.size();
     }
-    float RememberRate(enumFightingLV2 eValue, int32_t nPer, std::span<const float> mods) const;
+    // The current slot's hit values the run remembers under mods, found on
+    // the first read; none outside a run or under other mods.
+    const HitValues* RunHitValues(std::span<const float> mods) const {
+        if (!m_memo.bOn || !IsRunMods(mods)) return nullptr;
+        SlotMemo& slot = m_memo.slots[static_cast<std::size_t>(GetCurSkillIndex())];
+        if (!slot.bHitValues) {
+            slot.hit = ComputeHitValues(mods);
+            slot.bHitValues = true;
+        }
+        return &slot.hit;
+    }
+    HitValues ComputeHitValues(std::span<const float> mods) const;
     float RememberAttr(enumFightingLV2 eType) const;
     float RememberAttrPer(enumFightingLV2 eType) const;
     float RememberLv2(enumFightingLV2 eType) const;
@@ -344,40 +373,26 @@ private:
     mutable RunMemo m_memo;
 };
 
-// What one hit reads of a fighter: its current slot's sums and rates. The
-// slot and whether the run remembers under these mods are found once, when
-// the hit begins (the slot does not change within a hit); a remembered value
-// is then one read, anything else takes the fighter's own path.
+// What one hit reads of a fighter: its current slot's hit values. The slot
+// and whether the run remembers them under these mods are found once, when
+// the hit begins (the slot does not change within a hit); a remembered set
+// is read where it lies, any other is computed for the hit.
 class SVersifyFightCharData::CurSlot {
 public:
-    CurSlot(const SVersifyFightCharData& c, std::span<const float> mods)
-        : m_c(c),
-          m_slot(c.m_memo.bOn && c.IsRunMods(mods) ? &c.m_memo.slots[static_cast<std::size_t>(c.GetCurSkillIndex())]
-                                                   : nullptr),
-          m_mods(mods) {}
+    CurSlot(const SVersifyFightCharData& c, std::span<const float> mods) : m_c(c), m_values(c.RunHitValues(mods)) {
+        if (!m_values) m_values = &m_own.emplace(c.ComputeHitValues(mods));
+    }
+    CurSlot(const CurSlot&) = delete;
+    CurSlot& operator=(const CurSlot&) = delete;
 
     const SVersifyFightCharData& Fighter() const { return m_c; }
-    float Attr(enumFightingLV2 eType) const {
-        if (m_slot && Known(m_slot->attrKnown, eType)) return m_slot->attr[static_cast<std::size_t>(eType)];
-        return m_c.GetCurSkillAttr(eType);
-    }
-    float AttrPer(enumFightingLV2 eType) const {
-        if (m_slot && Known(m_slot->perKnown, eType)) return m_slot->per[static_cast<std::size_t>(eType)];
-        return m_c.GetCurSkillAttrPer(eType);
-    }
-    float Rate(enumFightingLV2 eValue, enumFightingLV2 ePer) const { return RateOf(eValue, ePer); }
-    float Rate(enumFightingLV2 eValue) const { return RateOf(eValue, -1); }
+    const HitValues& Values() const { return *m_values; }
+    const HitValues* operator->() const { return m_values; }
 
 private:
-    float RateOf(enumFightingLV2 eValue, int32_t nPer) const {
-        const auto k = static_cast<uint32_t>(eValue);
-        if (m_slot && k < eFightingLV2_Max && m_slot->rate[k].key == nPer + 2) return m_slot->rate[k].value;
-        return m_c.RememberRate(eValue, nPer, m_mods);
-    }
-
     const SVersifyFightCharData& m_c;
-    const SlotMemo* m_slot;
-    std::span<const float> m_mods;
+    const HitValues* m_values;
+    std::optional<HitValues> m_own;
 };
 
 // One fight. The fighters and steps are shared pointers because SetDataEx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -180,6 +181,19 @@ public:
                                             const SVersifyFightCharData* pTarget, Mods m, bool bLog);
     static float FormularCritical_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,
                                         Mods m, bool bLog);
+    // What a hit of one fighter on another decides from their current slots
+    // alone is remembered per pair through a run over nFighters numbered
+    // fighters, under the run's mods.
+    static void BeginHitPairs(std::size_t nFighters, Mods m);
+    static void EndHitPairs();
+    // The follow-up chances after an attacker's hit on a target, in per
+    // mille: the target's counter-attack before any dodge bonus, the
+    // attacker's second hit.
+    struct FollowUpChances {
+        int32_t strikeBack = 0;
+        int32_t doubleHit = 0;
+    };
+    static FollowUpChances FollowUpChancesOf(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m);
     int32_t CalcAbsorbRestoreHP_World(const SVersifyFightCharData* pAttacker, float fDamage, bool bLog);
     static int32_t CalcDamageReflectedRatio_World(const SVersifyFightCharData* pTarget, float fDamage);
     static float FormularPoJi_World(const SVersifyFightCharData* pAttacker, const SVersifyFightCharData* pTarget,

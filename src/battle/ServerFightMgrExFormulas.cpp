@@ -4,6 +4,9 @@
 // keeps the server's order exactly.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "battle/ServerFightMgrEx.h"
 #include "core/DebugCustom.h"
@@ -41,10 +44,33 @@ uint64_t OnlyID(const SVersifyFightCharData* c) {
 // The formulas of one hit over the current slots of its two fighters; a hit
 // reads them in line, the members below give them to the rest of the client.
 
+// The absorb and reflect shares of a fighter count when it has a current
+// skill with its own set, and level-2 values.
+bool HasShares(const SVersifyFightCharData& c) {
+    const CSkillData* skill = c.GetCurSkill();
+    return skill && skill->LV2() && LV2(&c);
+}
+
+// The part s of a hit's damage, when s is above 0.
+int32_t ShareOf(float s, float fDamage) { return s > 0.0f ? ToInt(s * fDamage) : 0; }
+
+// The HP an attacker with absorb share s (its own and its skill's) takes back
+// from a hit; a special attribute of its skill may add to the share.
+int32_t AbsorbedHP(ServerFightMgrEx& mgr, const SVersifyFightCharData& a, float s, float fDamage, bool bLog) {
+    const CCharOtherData* ao = Other(&a);
+    if (const CCharSkillOther* spe = ao ? ao->GetCurAttackSkill() : nullptr;
+        spe && spe->m_eCurSpeAttrType == eSpeAttr_DamAddHP) {
+        if (mgr.GetFightRandMod(true, 0, bLog) < spe->m_nSpeAttrRate) {
+            s += static_cast<float>(spe->m_nSpeAttrValue) / GlobleConfig::m_fRate_Per_1000;
+            if (bLog) DebugCustom::LogError("CalcAbsorbRestoreHP_World");
+        }
+    }
+    return ShareOf(s, fDamage);
+}
+
 inline float HitRate(const CurSlot& a, const CurSlot& t, Mods m) {
     if (m.empty()) return 0.0f;
-    const float h =
-        a.Rate(eFightingLV2_Hit, eFightingLV2_HitPer) - t.Rate(eFightingLV2_Dodge, eFightingLV2_DodgePer) + 0.95f;
+    const float h = a->hit - t->dodge + 0.95f;
     if (h > 1.0f) return 1.0f;
     if (h < 0.2f) return 0.2f;
     return h;
@@ -52,42 +78,137 @@ inline float HitRate(const CurSlot& a, const CurSlot& t, Mods m) {
 
 inline float BaseDamage(const CurSlot& a, const CurSlot& t, Mods m) {
     if (m.empty()) return 0.0f;
-    const float att = a.Attr(eFightingLV2_Attack);
-    const float def = t.Attr(eFightingLV2_Def);
+    const float att = a->attack;
+    const float def = t->def;
     const float sq = static_cast<float>(static_cast<double>(att) * static_cast<double>(att));
     const float damage = att * 0.02f + sq / (att + def);
     return damage > 1.0f ? damage : 1.0f;
 }
 
 inline float BlockRate(const CurSlot& a, const CurSlot& t) {
-    const float g =
-        t.Rate(eFightingLV2_DamCut, eFightingLV2_DamCutPer) - a.Rate(eFightingLV2_DamDeepen, eFightingLV2_DamDeepenPer);
+    const float g = t->damCut - a->damDeepen;
     if (g > 1.0f) return 1.0f;
     return g > 0.0f ? g : 0.0f;
 }
 
-inline float CriticalRate(const CurSlot& a, const CurSlot& t, Mods m) {
-    // A critical bonus from the previous attack adds to the rate's own share.
-    float rate = 0.0f;
-    if (const CCharOtherData* other = Other(&a.Fighter()); other && other->m_ePreAttackType == ePreAttack_Crit) {
-        const float per = a.AttrPer(eFightingLV2_CritPer) +
-                          static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
-        rate = CFormula::FormularValueToRate(a.Attr(eFightingLV2_Crit), per, eFightingLV2_Crit, m);
-    } else {
-        rate = a.Rate(eFightingLV2_Crit, eFightingLV2_CritPer);
-    }
-    const float c = rate - t.Rate(eFightingLV2_CritDef, eFightingLV2_CritDefPer);
+// The critical chance of an attacker's critical rate against the target's.
+inline float CriticalOver(float rate, const CurSlot& t) {
+    const float c = rate - t->critDef;
     if (c > 1.0f) return 1.0f;
     return c > 0.0f ? c : 0.0f;
 }
 
-inline float StrikeDamage(const CurSlot& a, const CurSlot& t, Mods m, int32_t nFuDongMod) {
+// A critical bonus from the previous attack, when there is one.
+const CCharOtherData* CritBonus(const SVersifyFightCharData& a) {
+    const CCharOtherData* other = Other(&a);
+    return other && other->m_ePreAttackType == ePreAttack_Crit ? other : nullptr;
+}
+
+inline float CriticalRate(const CurSlot& a, const CurSlot& t, Mods m) {
+    // A critical bonus from the previous attack adds to the rate's own share.
+    if (const CCharOtherData* other = CritBonus(a.Fighter())) {
+        const float per = a->critPer + static_cast<float>(other->m_nPreAttackAddValue) / GlobleConfig::m_fRate_Per_1000;
+        return CriticalOver(CFormula::FormularValueToRate(a->crit, per, eFightingLV2_Crit, m), t);
+    }
+    return CriticalOver(a->critRate, t);
+}
+
+inline float StrikeDamage(float fBaseDamage, Mods m, int32_t nFuDongMod) {
     if (m.empty()) return 0.0f;
     float k = static_cast<float>(nFuDongMod) / 100.0f;
     // The server clamps both sides to the upper bound.
     if (k < 0.95f || k > 1.05f) k = 1.05f;
-    const float damage = k * BaseDamage(a, t, m);
+    const float damage = k * fBaseDamage;
     return damage > 1.0f ? damage : 1.0f;
+}
+
+// A percent chance as the draws compare it.
+int32_t PercentLine(float rate) { return ToInt(rate * GlobleConfig::m_fRate_Per_100); }
+
+// A follow-up's chance in per mille: one side's rate less the other's
+// toughness, within 0 and 1.
+int32_t FollowUpChance(float rate, float toughness) {
+    const float r = std::clamp(rate - toughness, 0.0f, 1.0f);
+    return SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+}
+
+// What a hit of one fighter on another decides from their current slots
+// alone: the lines its draws are compared with, the base damage, the shares
+// and the follow-up chances.
+struct HitPair {
+    int8_t aSlot = -1;  // the slots the pair was found for; -1 for none
+    int8_t tSlot = -1;
+    bool bAttackerShares = false;  // the attacker's absorb share counts
+    bool bTargetShares = false;    // the target's reflect share counts
+    int32_t hit = 0;               // a hit draw above it misses
+    int32_t block = 0;             // a block draw below it blocks
+    int32_t crit = 0;              // a critical draw below it, without a bonus from the previous attack
+    int32_t strikeBack = 0;        // the target's counter-attack on the attacker, per mille before a dodge bonus
+    int32_t doubleHit = 0;         // the attacker's second hit, per mille
+    float damage = 0.0f;           // the base damage
+    float damagePer = 0.0f;        // the attacker's damage share and flat damage
+    float damageAdd = 0.0f;
+    float absorb = 0.0f;   // the attacker's absorb share, its own and its skill's
+    float reflect = 0.0f;  // the target's reflect share, its own and its skill's damage cut
+};
+
+HitPair FindPair(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
+    const CurSlot as(a, m);
+    const CurSlot ts(t, m);
+    HitPair p;
+    p.aSlot = static_cast<int8_t>(a.GetCurSkillIndex());
+    p.tSlot = static_cast<int8_t>(t.GetCurSkillIndex());
+    p.bAttackerShares = HasShares(a);
+    p.bTargetShares = HasShares(t);
+    p.hit = PercentLine(HitRate(as, ts, m));
+    p.block = PercentLine(BlockRate(as, ts));
+    p.crit = PercentLine(CriticalOver(as->critRate, ts));
+    p.strikeBack = FollowUpChance(ts->strickBack, as->toughness);
+    p.doubleHit = FollowUpChance(as->doubleHit, ts->toughness);
+    p.damage = BaseDamage(as, ts, m);
+    p.damagePer = as->damagePer;
+    p.damageAdd = as->damage;
+    p.absorb = as->absorbHp + as->skillAbsorbHp;
+    // The skill's share is read from its damage-cut rate, as the server does.
+    p.reflect = ts->damReflectPer + ts->skillDamCutPer;
+    return p;
+}
+
+// A run's hits ask for the same few pairs of fighters in the same slots
+// again and again, and nothing they read of the two changes within the run.
+// During a run the pairs of the fighters it numbered are remembered under
+// its mods; any other pair is found for the question.
+class HitPairs {
+public:
+    void Begin(std::size_t nFighters, Mods m) {
+        m_n = nFighters;
+        m_pairs.assign(m_n * m_n, HitPair{});
+        m_mods = m;
+        m_bOn = true;
+    }
+    void End() { m_bOn = false; }
+    // The pair's values; outside a run they last until the next question.
+    const HitPair& Of(const SVersifyFightCharData& a, const SVersifyFightCharData& t, Mods m) {
+        const auto i = static_cast<std::size_t>(a.RunIndex());
+        const auto j = static_cast<std::size_t>(t.RunIndex());
+        if (!m_bOn || i >= m_n || j >= m_n || m.data() != m_mods.data() || m.size() != m_mods.size())
+            return m_fresh = FindPair(a, t, m);
+        HitPair& p = m_pairs[i * m_n + j];
+        if (p.aSlot != a.GetCurSkillIndex() || p.tSlot != t.GetCurSkillIndex()) p = FindPair(a, t, m);
+        return p;
+    }
+
+private:
+    std::vector<HitPair> m_pairs;  // attacker-major
+    std::size_t m_n = 0;
+    Mods m_mods;
+    HitPair m_fresh;
+    bool m_bOn = false;
+};
+
+HitPairs& Pairs() {
+    thread_local HitPairs pairs;
+    return pairs;
 }
 
 }  // namespace
@@ -113,34 +234,39 @@ float ServerFightMgrEx::FormularCritical_World(const SVersifyFightCharData* a, c
 
 float ServerFightMgrEx::FormularStrike_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m,
                                              int32_t nFuDongMod) {
-    return a && t ? StrikeDamage(CurSlot(*a, m), CurSlot(*t, m), m, nFuDongMod) : 0.0f;
+    return a && t ? StrikeDamage(BaseDamage(CurSlot(*a, m), CurSlot(*t, m), m), m, nFuDongMod) : 0.0f;
 }
 
-bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
-                                         SVersifyFightResult& result, Mods m, bool bLog) {
-    if (!a || !t) return false;
-    const float h = HitRate(CurSlot(*a, m), CurSlot(*t, m), m);
-    const int32_t draw = GetFightRandMod(true, 0, bLog);
-    if (draw <= ToInt(h * GlobleConfig::m_fRate_Per_100)) return false;
+void ServerFightMgrEx::BeginHitPairs(std::size_t nFighters, Mods m) { Pairs().Begin(nFighters, m); }
+void ServerFightMgrEx::EndHitPairs() { Pairs().End(); }
+
+ServerFightMgrEx::FollowUpChances ServerFightMgrEx::FollowUpChancesOf(const SVersifyFightCharData& a,
+                                                                      const SVersifyFightCharData& t, Mods m) {
+    const HitPair& pair = Pairs().Of(a, t, m);
+    return {pair.strikeBack, pair.doubleHit};
+}
+
+namespace {
+
+// The miss draw of a hit over its pair.
+bool MissOf(ServerFightMgrEx& mgr, const HitPair& pair, SVersifyFightResult& result, bool bLog) {
+    if (mgr.GetFightRandMod(true, 0, bLog) <= pair.hit) return false;
     result.bMiss = 1;
     return true;
 }
 
-void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
-                                           SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
-                                           bool bIsMutAtt, bool bLog) {
-    if (!a || !t) return;
+// The damage of a hit over its pair, which stays as it is through the hit.
+void DamageOf(ServerFightMgrEx& mgr, SVersifyFightCharData* a, SVersifyFightCharData* t, const HitPair& pair,
+              SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue, bool bIsMutAtt, bool bLog) {
     CSkillData* skill = a->GetCurSkill();
     if (!skill) return;
     CCharOtherData* ao = Other(a);
     CCharOtherData* to = Other(t);
-    const CurSlot as(*a, m);
-    const CurSlot ts(*t, m);
 
     if (ao && ao->m_bStrike) {
         result.bStrike = true;
-        const int32_t r = GetFightRandMod(true, 0, bLog);
-        const float damage = StrikeDamage(as, ts, m, r % 11 + 95);
+        const int32_t r = mgr.GetFightRandMod(true, 0, bLog);
+        const float damage = StrikeDamage(pair.damage, m, r % 11 + 95);
         step.nStrikeDamage = WrapAdd(step.nStrikeDamage, ToInt(damage));
         result.nTargetValue = ToInt(damage);
         if (to) to->m_eCurAttackType = eJueJiAct_Strick;
@@ -156,19 +282,18 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
         return;
     }
 
-    const int32_t r1 = GetFightRandMod(true, 0, bLog);
+    const int32_t r1 = mgr.GetFightRandMod(true, 0, bLog);
     const int32_t n = std::max(skill->m_nCount, 1);
-    const float att = BaseDamage(as, ts, m);
-    const float g = BlockRate(as, ts);
-    const int32_t r2 = GetFightRandMod(true, 0, bLog);
-    const bool bBlock = r2 < ToInt(g * GlobleConfig::m_fRate_Per_100);
+    const float att = pair.damage;
+    const int32_t r2 = mgr.GetFightRandMod(true, 0, bLog);
+    const bool bBlock = r2 < pair.block;
     bool bCrit = false;
     if (bBlock) {
         if (to) to->m_eCurAttackType = eJueJiAct_Dodge;
     } else {
-        const int32_t r3 = GetFightRandMod(true, 0, bLog);
-        const float c = CriticalRate(as, ts, m);
-        bCrit = r3 < ToInt(c * GlobleConfig::m_fRate_Per_100);
+        const int32_t r3 = mgr.GetFightRandMod(true, 0, bLog);
+        const int32_t line = CritBonus(*a) ? PercentLine(CriticalRate(CurSlot(*a, m), CurSlot(*t, m), m)) : pair.crit;
+        bCrit = r3 < line;
         if (bCrit && ao) ao->m_eCurAttackType = eJueJiAct_Crit;
     }
 
@@ -227,45 +352,60 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
                 break;
             case eSpeAttr_DamBuff:
                 // The server draws for the buff here; only the cursor moves.
-                if (spe->m_nSpeAttrRate >= 1) (void)GetFightRandMod(false, 0, bLog);
+                if (spe->m_nSpeAttrRate >= 1) (void)mgr.GetFightRandMod(false, 0, bLog);
                 break;
             default: break;
         }
     }
     if (LV2(a)) {
-        if (const float per = a->GetLv2FloatData(eFightingLV2_DamagePer); per > 0.0f) d = (per + 1.0f) * d;
-        if (const float value = a->GetLv2FloatData(eFightingLV2_Damage); value > 0.0f) d = value + d;
+        if (const float per = pair.damagePer; per > 0.0f) d = (per + 1.0f) * d;
+        if (const float value = pair.damageAdd; value > 0.0f) d = value + d;
     }
     if (a->m_fXuRuoScale > 0.0f) d = (1.0f - a->m_fXuRuoScale) * d;
     if (d < 1.0f) d = 1.0f;
     result.nTargetValue = std::max(ToInt(d), 1);
-    step.nSrcHPRestore = CalcAbsorbRestoreHP_World(a, d, bLog);
-    step.nSrcValue = CalcDamageReflectedRatio_World(t, d);
+    step.nSrcHPRestore = pair.bAttackerShares ? AbsorbedHP(mgr, *a, pair.absorb, d, bLog) : 0;
+    step.nSrcValue = pair.bTargetShares ? ShareOf(pair.reflect, d) : 0;
+}
+
+}  // namespace
+
+bool ServerFightMgrEx::BalanceMiss_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
+                                         SVersifyFightResult& result, Mods m, bool bLog) {
+    return a && t && MissOf(*this, Pairs().Of(*a, *t, m), result, bLog);
+}
+
+void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFightCharData* t,
+                                           SVersifyFightDetail& step, SVersifyFightResult& result, Mods m, bool bJiaXue,
+                                           bool bIsMutAtt, bool bLog) {
+    if (a && t) DamageOf(*this, a, t, Pairs().Of(*a, *t, m), step, result, m, bJiaXue, bIsMutAtt, bLog);
+}
+
+// Each target's pair is found once for its miss and damage.
+void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
+                                             bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
+    for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
+        SVersifyFightResult& r = *pStep->lstResult[i];
+        SVersifyFightCharData* t = lstTarget[i];
+        if (!a || !t) continue;
+        const HitPair& pair = Pairs().Of(*a, *t, m);
+        if (!bJiaXue) MissOf(*this, pair, r, bLog);
+        DamageOf(*this, a, t, pair, *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
+    }
 }
 
 int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const SVersifyFightCharData* a, float fDamage, bool bLog) {
-    CSkillData* skill = a ? a->GetCurSkill() : nullptr;
-    CFightingLV2* lv2 = LV2(a);
-    if (!skill || !skill->LV2() || !lv2) return 0;
-    float s = a->GetLv2FloatData(eFightingLV2_AbsorbHp) + a->GetCurSkillLv2FloatData(eFightingLV2_AbsorbHp);
-    const CCharOtherData* ao = Other(a);
-    if (const CCharSkillOther* spe = ao ? ao->GetCurAttackSkill() : nullptr;
-        spe && spe->m_eCurSpeAttrType == eSpeAttr_DamAddHP) {
-        if (GetFightRandMod(true, 0, bLog) < spe->m_nSpeAttrRate) {
-            s += static_cast<float>(spe->m_nSpeAttrValue) / GlobleConfig::m_fRate_Per_1000;
-            if (bLog) DebugCustom::LogError("CalcAbsorbRestoreHP_World");
-        }
-    }
-    return s > 0.0f ? ToInt(s * fDamage) : 0;
+    if (!a || !HasShares(*a)) return 0;
+    return AbsorbedHP(*this, *a,
+                      a->GetLv2FloatData(eFightingLV2_AbsorbHp) + a->GetCurSkillLv2FloatData(eFightingLV2_AbsorbHp),
+                      fDamage, bLog);
 }
 
 int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const SVersifyFightCharData* t, float fDamage) {
-    CSkillData* skill = t ? t->GetCurSkill() : nullptr;
-    CFightingLV2* lv2 = LV2(t);
-    if (!skill || !skill->LV2() || !lv2) return 0;
+    if (!t || !HasShares(*t)) return 0;
     // The skill's share is read from its damage-cut rate, as the server does.
-    const float s = t->GetLv2FloatData(eFightingLV2_DamReflectPer) + t->GetCurSkillLv2FloatData(eFightingLV2_DamCutPer);
-    return s > 0.0f ? ToInt(s * fDamage) : 0;
+    return ShareOf(t->GetLv2FloatData(eFightingLV2_DamReflectPer) + t->GetCurSkillLv2FloatData(eFightingLV2_DamCutPer),
+                   fDamage);
 }
 
 float ServerFightMgrEx::FormularPoJi_World(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m) {

@@ -3,6 +3,7 @@
 // the end test. Every random decision takes the next server value.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -190,8 +191,6 @@ int32_t SideIndex(int32_t nPosition, const char* what) {
     DebugCustom::LogError(FormatComposite("{0}, position out of the step's range: {1}", {what, nPosition}));
     return -1;
 }
-
-using CurSlot = SVersifyFightCharData::CurSlot;
 
 // Whether a fighter can take part in a counter-attack or a double hit: it
 // has a current skill and level-2 attributes.
@@ -387,6 +386,55 @@ std::vector<SVersifyFightCharData*>& TargetBuffer() {
     return targets;
 }
 
+// Where the fighters of a side list stand for the target choice: each one's
+// place in the line (its position's last digit, 1 to 5, less 1) and its
+// handle, in list order, for fighters with such a place. A run's two side
+// lists and their fighters' positions stay as they are through it, so their
+// places are found when it begins; any other list is read for the question.
+class LinePlaces {
+public:
+    struct Place {
+        std::size_t k = 0;
+        const CharPtr* handle = nullptr;
+    };
+
+    void Begin(const std::vector<CharPtr>& heroes, const std::vector<CharPtr>& monsters) {
+        Fill(m_sides[0], heroes);
+        Fill(m_sides[1], monsters);
+        m_lists = {&heroes, &monsters};
+        m_bRun = true;
+    }
+    void End() { m_bRun = false; }
+    // Outside a run the answer lasts until the next question.
+    const std::vector<Place>& Of(const std::vector<CharPtr>& list) {
+        if (m_bRun)
+            for (std::size_t i = 0; i < m_lists.size(); ++i)
+                if (m_lists[i] == &list) return m_sides[i];
+        Fill(m_fresh, list);
+        return m_fresh;
+    }
+
+private:
+    static void Fill(std::vector<Place>& places, const std::vector<CharPtr>& list) {
+        places.clear();
+        for (const CharPtr& c : list) {
+            if (!c) continue;
+            const int32_t k = c->nPosition % 10 - 1;
+            if (k >= 0 && k < 5) places.push_back({static_cast<std::size_t>(k), &c});
+        }
+    }
+
+    std::array<std::vector<Place>, 2> m_sides;
+    std::array<const std::vector<CharPtr>*, 2> m_lists{};
+    std::vector<Place> m_fresh;
+    bool m_bRun = false;
+};
+
+LinePlaces& Places() {
+    thread_local LinePlaces places;
+    return places;
+}
+
 // The target choice over the living opponents of the list. An all-targets
 // skill gives every living opponent a result and a place among the targets,
 // in list order; otherwise the chosen one takes the step's first result. The
@@ -405,11 +453,8 @@ const CharPtr* ChooseTarget(const SVersifyFightCharData& a, const std::vector<Ch
         }
     }
     std::array<const CharPtr*, 5> byIndex{};
-    for (const CharPtr& c : lstOpp) {
-        if (!Living(c)) continue;
-        const int32_t k = c->nPosition % 10 - 1;
-        if (k >= 0 && k < 5 && !byIndex[static_cast<std::size_t>(k)]) byIndex[static_cast<std::size_t>(k)] = &c;
-    }
+    for (const LinePlaces::Place& place : Places().Of(lstOpp))
+        if (!byIndex[place.k] && !(*place.handle)->IsDied()) byIndex[place.k] = place.handle;
     const int32_t p = a.nPosition % 10;
     const CharPtr* target = nullptr;
     if (p == 1 || p == 3 || p == 4) target = byIndex[0] ? byIndex[0] : byIndex[1];
@@ -448,14 +493,11 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
 
 namespace {
 
-// The counter-attack draw of a defender that can follow up on the attacker.
-bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a,
-                 ServerFightMgrEx::Mods m) {
+// The counter-attack draw of a defender that can follow up on the attacker,
+// at the chance of the attacker's hit on it.
+bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a, int32_t c) {
     const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
     if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
-    const float r = std::clamp(
-        CurSlot(*d, m).Rate(eFightingLV2_StrickBack) - CurSlot(*a, m).Rate(eFightingLV2_Toughness), 0.0f, 1.0f);
-    int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
@@ -463,12 +505,9 @@ bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SV
     return mgr.GetFightRandMod(false) < c;
 }
 
-// The double-hit draw of an attacker that can follow up on its target.
-bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVersifyFightCharData* t,
-               ServerFightMgrEx::Mods m) {
-    const float r = std::clamp(
-        CurSlot(*a, m).Rate(eFightingLV2_DoubleHit) - CurSlot(*t, m).Rate(eFightingLV2_Toughness), 0.0f, 1.0f);
-    const int32_t c = SaturatingFloatToInt32(static_cast<double>(r * GlobleConfig::m_fRate_Per_1000));
+// The double-hit draw of an attacker that can follow up on its target, at
+// the chance of its hit on it.
+bool HitsTwice(ServerFightMgrEx& mgr, int32_t c) {
     if (c <= 0) return false;
     return mgr.GetFightRandMod(false) < c;
 }
@@ -477,12 +516,12 @@ bool HitsTwice(ServerFightMgrEx& mgr, const SVersifyFightCharData* a, const SVer
 
 bool ServerFightMgrEx::CanFanJi(const SVersifyFightCharData* d, const SVersifyFightCharData* a, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(d, a) && StrikesBack(*this, d, a, m);
+    return CanFollowUp(d, a) && StrikesBack(*this, d, a, FollowUpChancesOf(*a, *d, m).strikeBack);
 }
 
 bool ServerFightMgrEx::CanDoubleHit(const SVersifyFightCharData* a, const SVersifyFightCharData* t, Mods m, bool bLog) {
     (void)bLog;
-    return CanFollowUp(a, t) && HitsTwice(*this, a, t, m);
+    return CanFollowUp(a, t) && HitsTwice(*this, FollowUpChancesOf(*a, *t, m).doubleHit);
 }
 
 // ---- One attack -----------------------------------------------------------
@@ -556,15 +595,6 @@ bool ServerFightMgrEx::BalanceServerFight(const CharPtr& a, const std::vector<Ch
                              bNeedFightTarget, nTargetPos, bLog, m);
     if (target && target != &pTarget) pTarget = *target;
     return bHit;
-}
-
-void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
-                                             bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
-    for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
-        SVersifyFightResult& r = *pStep->lstResult[i];
-        if (!bJiaXue) BalanceMiss_World(a, lstTarget[i], r, m, bLog);
-        BalanceDamage_World(a, lstTarget[i], *pStep, r, m, bJiaXue, bIsMutAtt, bLog);
-    }
 }
 
 void ServerFightMgrEx::ProcessEquipSpeAttrState(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
@@ -675,13 +705,15 @@ void ServerFightMgrEx::AutoFight() {
     const Mods m(modList);
     // A run starts where the server's did: no weakness, poison or slow left
     // over from an earlier run on the same fighters.
+    int32_t nFighters = 0;
     for (const auto* side : {&heroes, &monsters})
         for (const CharPtr& c : *side)
             if (c) {
                 c->m_fXuRuoScale = 0.0f;
                 c->nZhongDuDam = c->nZhongDuStateID = c->nSpeSpeedPer = 0;
-                c->BeginRunMemo(m);
+                c->BeginRunMemo(m, nFighters++);
             }
+    BeginHitPairs(static_cast<std::size_t>(nFighters), m);
     // Poison and slow come only from equipment special properties; a run
     // whose fighters have none (and carry none over) skips their passes.
     const bool bPoisonOrSlow = std::any_of(m_lstAllList.begin(), m_lstAllList.end(), [](const CharPtr& c) {
@@ -689,6 +721,7 @@ void ServerFightMgrEx::AutoFight() {
     });
     SkillRows().Begin();
     Clocks().Begin(m_lstAllList);
+    Places().Begin(heroes, monsters);
     // However the run ends, its fighters compute their sums afresh after it
     // and the lookups go back to the tables.
     struct EndMemo {
@@ -698,8 +731,10 @@ void ServerFightMgrEx::AutoFight() {
             for (const auto* side : {&heroes, &monsters})
                 for (const CharPtr& c : *side)
                     if (c) c->EndRunMemo();
+            EndHitPairs();
             SkillRows().End();
             Clocks().End();
+            Places().End();
         }
     } endMemo{heroes, monsters};
     m_dicStartFightState.clear();
@@ -837,13 +872,14 @@ void ServerFightMgrEx::AutoFight() {
         bool bDoubleSet = false;
         // No follow-up is drawn for two fighters that cannot follow up on each other.
         if (!(ao && (ao->m_bStrike || ao->m_bDoubleHit)) && CanFollowUp(t, a)) {
-            if (StrikesBack(*this, t, a, m)) {
+            const FollowUpChances chances = FollowUpChancesOf(*a, *t, m);
+            if (StrikesBack(*this, t, a, chances.strikeBack)) {
                 if (ao) ao->m_eCurAttackType = eJueJiAct_None;
                 if (to) to->m_bStrike = true;
                 pStep->bNeedStrike = true;
                 bStrikeSet = true;
                 follow = Follow::Strike;
-            } else if (HitsTwice(*this, a, t, m)) {
+            } else if (HitsTwice(*this, chances.doubleHit)) {
                 if (ao) ao->m_bDoubleHit = true;
                 pStep->bNeedDoubleHit = true;
                 bDoubleSet = true;

@@ -369,6 +369,87 @@ TEST_F(ServerFightSimulationTest, TheHitFormulasGiveDuringARunWhatTheyGiveOutsid
     t->EndRunMemo();
 }
 
+TEST_F(ServerFightSimulationTest, AHitDuringARunFallsAsOutsideOneForEverySlotPairAndMods) {
+    // A run remembers what a hit of one fighter on another decides per pair
+    // and slots; a hit with either side in another slot, or under other
+    // mods, must fall exactly as the same hit outside a run.
+    const CharPtr a = SimFighter(1, 1000,
+                                 {{eFightingLV2_Attack, 90},
+                                  {eFightingLV2_Hit, 40},
+                                  {eFightingLV2_Crit, 30},
+                                  {eFightingLV2_DoubleHit, 20},
+                                  {eFightingLV2_Toughness, 5},
+                                  {eFightingLV2_AbsorbHp, 100}});
+    const CharPtr t = SimFighter(11, 1000,
+                                 {{eFightingLV2_Def, 40},
+                                  {eFightingLV2_Dodge, 80},
+                                  {eFightingLV2_DamCut, 30},
+                                  {eFightingLV2_StrickBack, 15},
+                                  {eFightingLV2_DamReflectPer, 50}});
+    a->lstSkillData[1]->m_nExtraAtt = 60;
+    a->lstSkillData[1]->m_nExtraCrit = 40;
+    t->lstSkillData[1]->m_nExtraDef = 70;
+    t->lstSkillData[1]->m_nExtraWard = 20;
+    const std::vector<float> runMods = test::PlainMods();
+    std::vector<float> otherMods = runMods;
+    otherMods[24] *= 2.0f;
+    struct Outcome {
+        uint8_t bMiss, bWard;
+        bool bCrit;
+        int32_t damage, restore, reflected, strikeBack, doubleHit;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto hit = [&](std::span<const float> m, int32_t draw) {
+        Mgr().m_lstFightRandMod = {draw, 40, 35, 20};  // hit, spread, block, critical
+        Mgr().m_nRandIndex = 0;
+        SVersifyFightDetail step;
+        SVersifyFightResult r;
+        Mgr().BalanceMiss_World(a.get(), t.get(), r, m, false);
+        Mgr().BalanceDamage_World(a.get(), t.get(), step, r, m, false, false, false);
+        return Outcome{r.bMiss,
+                       r.bWard,
+                       r.bCriticalHit,
+                       r.nTargetValue,
+                       step.nSrcHPRestore,
+                       step.nSrcValue,
+                       ServerFightMgrEx::FollowUpChancesOf(*a, *t, m).strikeBack,
+                       ServerFightMgrEx::FollowUpChancesOf(*a, *t, m).doubleHit};
+    };
+    struct Ask {
+        int32_t aSlot, tSlot;
+        std::span<const float> mods;
+        int32_t draw;
+    };
+    std::vector<Ask> asks;
+    for (int32_t aSlot : {0, 1})
+        for (int32_t tSlot : {0, 1})
+            for (std::span<const float> m : {std::span<const float>(runMods), std::span<const float>(otherMods)})
+                for (int32_t draw : {10, 75}) asks.push_back({aSlot, tSlot, m, draw});
+    std::vector<Outcome> outside;
+    for (const Ask& q : asks) {
+        a->nSkillIndex = q.aSlot;
+        t->nSkillIndex = q.tSlot;
+        outside.push_back(hit(q.mods, q.draw));
+    }
+    ASSERT_NE(outside[0], outside[8]) << "the attacker's slot must change the hit";
+    ASSERT_NE(outside[0], outside[4]) << "the target's slot must change the hit";
+    ASSERT_NE(outside[0], outside[2]) << "the other mods must change the hit";
+    ASSERT_NE(outside[0], outside[1]) << "a draw must miss";
+    a->BeginRunMemo(runMods, 0);
+    t->BeginRunMemo(runMods, 1);
+    ServerFightMgrEx::BeginHitPairs(2, runMods);
+    for (int pass = 0; pass < 2; ++pass)  // the second pass reads what the first remembered
+        for (std::size_t i = 0; i < asks.size(); ++i) {
+            a->nSkillIndex = asks[i].aSlot;
+            t->nSkillIndex = asks[i].tSlot;
+            EXPECT_EQ(hit(asks[i].mods, asks[i].draw), outside[i])
+                << "slots " << asks[i].aSlot << "/" << asks[i].tSlot << ", ask " << i << ", pass " << pass;
+        }
+    ServerFightMgrEx::EndHitPairs();
+    a->EndRunMemo();
+    t->EndRunMemo();
+}
+
 TEST_F(ServerFightSimulationTest, AResultHeldBeforeTheRunIsComparedAtItsEnd) {
     GameLogicManager::GetInstance().m_Fight = std::make_shared<Fight>();
     AddGoldenFighters();
