@@ -270,6 +270,9 @@ public:
     std::optional<SServerFightData_v2> m_pServerFightData;
     std::vector<int32_t> m_lstFightRandMod;
     int32_t m_nRandIndex = 0;
+    // Where the end test last found a standing fighter of each side.
+    std::size_t m_nStandingHero = 0;
+    std::size_t m_nStandingMonster = 0;
     DataPtr m_pFightData;
     DataPtr m_pFightDataEx;
     DataPtr m_pTmpFightData;

@@ -675,15 +675,30 @@ void ServerFightMgrEx::BalanceSpeAttrZhongDu(SVersifyFightData* pRecord, bool bL
     }
 }
 
+namespace {
+
+// Whether a fighter of the side has HP left. The one found last time is asked
+// first: fighters fall one by one, so it mostly still stands and answers alone.
+bool SideStands(const std::vector<CharPtr>& side, std::size_t& nFound) {
+    const auto stands = [](const CharPtr& c) { return c && c->nHP >= 1; };
+    if (nFound < side.size() && stands(side[nFound])) return true;
+    for (std::size_t i = 0; i < side.size(); ++i)
+        if (stands(side[i])) {
+            nFound = i;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero, const std::vector<CharPtr>* lstMonster,
                                             bool& bWin) {
     bWin = false;
     bool bOver = true;
     if (lstHero && lstMonster) {
-        const bool heroAlive =
-            std::any_of(lstHero->begin(), lstHero->end(), [](const CharPtr& c) { return c && c->nHP >= 1; });
-        const bool monsterAlive =
-            std::any_of(lstMonster->begin(), lstMonster->end(), [](const CharPtr& c) { return c && c->nHP > 0; });
+        const bool heroAlive = SideStands(*lstHero, m_nStandingHero);
+        const bool monsterAlive = SideStands(*lstMonster, m_nStandingMonster);
         bOver = !(heroAlive && monsterAlive);
         bWin = bOver && heroAlive;
     }

@@ -546,6 +546,13 @@ TEST_F(ServerFightSimulationTest, EndTest) {
     EXPECT_FALSE(bWin);
     EXPECT_TRUE(Mgr().CheckServerFightOver(nullptr, &monsters, bWin));
     EXPECT_FALSE(bWin);
+    // The side that stood through the last fighter found comes back at the
+    // front, and a shorter list than last time is read as it is.
+    heroes[0]->nHP = 3;
+    EXPECT_FALSE(Mgr().CheckServerFightOver(&heroes, &monsters, bWin));
+    monsters.pop_back();
+    EXPECT_TRUE(Mgr().CheckServerFightOver(&heroes, &monsters, bWin));
+    EXPECT_TRUE(bWin);
 }
 
 }  // namespace
