@@ -575,23 +575,26 @@ public:
     // What the frame's update reads of every creature, side by side with
     // its head-up displays: a crowd's frame goes through thousands of them.
     float fLiveTime = 0.0f;
+    bool m_bProcessState = true;
+    // Disappearing, then cached, then killed.
+    bool m_isDisAppear = false;
     float m_disAppearPassTime = 0.0f;
     float fDisAppearTime = 0.5f;
-    float m_fCachePassTime = 0.0f;
-    float m_fCurveScaleStartTime = 0.0f;
-    float m_fCurveScaleEndTime = 0.0f;
-    float m_fStatusUpdateTime = 0.0f;
-    float bHasLockBuffTime = 0.0f;
-    float m_Fomat = 0.0f;
-    float newFomat = 0.0f;
-    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
-    bool m_bProcessState = true;
-    bool m_isDisAppear = false;
-    bool beKilled = false;
     bool m_bCache = false;
+    float m_fCachePassTime = 0.0f;
+    bool beKilled = false;
+    // Shown or hidden, and the plate's scale.
     bool m_bActive = true;
     bool m_bNeedHide = false;
     bool m_bShowHUD = true;
+    float m_Fomat = 0.0f;
+    float newFomat = 0.0f;
+    // Statuses, the scale curve and the turn of an attack.
+    float m_fStatusUpdateTime = 0.0f;
+    float bHasLockBuffTime = 0.0f;
+    float m_fCurveScaleStartTime = 0.0f;
+    float m_fCurveScaleEndTime = 0.0f;
+    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
     EntityRef<EffectEntity> m_tempEnt;
     EntityRef<DynamicEntity> m_copyEnt;
     EntityRef<DynamicEntity> m_rideEnt;
