@@ -541,7 +541,6 @@ public:
     float fInteractiveHeight = 1.0f;
     float fInteractiveRadius = 1.0f;
     std::vector<platform::Vector2> m_lstSendPoints;
-    float fLiveTime = 0.0f;
     int32_t m_frameCount = 0;
     std::set<StateID> m_commands;
     int32_t m_iPushCommandsCountInSameFrame = 0;
@@ -556,47 +555,59 @@ public:
     ShaderType replaceSt = ST_MAX;
     ShaderType origSt = ST_MAX;
     std::set<uint32_t> m_setCopyBindEffect;
-    float bHasLockBuffTime = 0.0f;
     // m_ent (the body) is CThing's.
-    EntityRef<EffectEntity> m_tempEnt;
     EntityRef<EffectEntity> m_showTargetEnt;
-    EntityRef<DynamicEntity> m_copyEnt;
-    EntityRef<DynamicEntity> m_rideEnt;
-    EntityRef<DynamicEntity> m_revEnt;
     EntityRef<DynamicEntity> m_godEnt;
     EntityRef<EffectEntity> m_taskEnt;
     EntityRef<EffectEntity> m_footshadowEnt;
     EntityRef<EffectEntity> m_dirEnt;
-    bool m_bProcessState = true;
     // The current state; it owns the pending command.
     std::shared_ptr<ObjectState> m_curState;
     std::shared_ptr<SkillCastInfo> m_SkillCastInfo;
     int32_t move_state = eMST_None;
     bool m_bHoldWeapon = false;
     platform::Vector3 m_vPushDir;
-    std::weak_ptr<CBiology> m_Target;
     // The targets of the current skill and their fight data, in the same order.
     std::vector<std::weak_ptr<CBiology>> m_Targets;
     std::vector<std::shared_ptr<CFormularData>> m_Targets_FormularData;
     bool m_bCheckMessage = false;
     std::set<uint32_t> m_setBindEffect;
+    // What the frame's update reads of every creature, side by side with
+    // its head-up displays: a crowd's frame goes through thousands of them.
+    float fLiveTime = 0.0f;
+    bool m_bProcessState = true;
+    // Disappearing, then cached, then killed.
+    bool m_isDisAppear = false;
+    float m_disAppearPassTime = 0.0f;
+    float fDisAppearTime = 0.5f;
+    bool m_bCache = false;
+    float m_fCachePassTime = 0.0f;
+    bool beKilled = false;
+    // Shown or hidden, and the plate's scale.
+    bool m_bActive = true;
+    bool m_bNeedHide = false;
+    bool m_bShowHUD = true;
+    float m_Fomat = 0.0f;
+    float newFomat = 0.0f;
+    // Statuses, the scale curve and the turn of an attack.
+    float m_fStatusUpdateTime = 0.0f;
+    float bHasLockBuffTime = 0.0f;
+    float m_fCurveScaleStartTime = 0.0f;
+    float m_fCurveScaleEndTime = 0.0f;
+    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
+    EntityRef<EffectEntity> m_tempEnt;
+    EntityRef<DynamicEntity> m_copyEnt;
+    EntityRef<DynamicEntity> m_rideEnt;
+    EntityRef<DynamicEntity> m_revEnt;
+    std::weak_ptr<CBiology> m_Target;
     std::shared_ptr<BiologyHUDLogic> m_NameModule;
     std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
-    bool m_bShowHUD = true;
     std::string m_Name;
-    float m_disAppearPassTime = 0.0f;
-    bool m_isDisAppear = false;
-    float fDisAppearTime = 0.5f;
     SearchPath movePaths;
     eFindResult findStyle = eFR_Curve;
     eControlMode controlMode = eCM_mouse;
     platform::Vector2 aimPoint;
     int32_t m_discreteDir = -1;
-    float m_fCachePassTime = 0.0f;
-    bool beKilled = false;
-    bool m_bCache = false;
-    bool m_bActive = true;
-    bool m_bNeedHide = false;
     float fSpeedRate = 1.0f;
     float s_fAutoIdleIntervalMin = 5.0f;
     float s_fAutoIdleIntervalMax = 10.0f;
@@ -606,9 +617,6 @@ public:
     std::shared_ptr<AnimationAction> m_pRepeat_Anim;
     int32_t m_nRepeat_PlayCnt = 0;
     int32_t m_nRepeat_EffectID = -1;
-    float m_fCurveScaleStartTime = 0.0f;
-    float m_fCurveScaleEndTime = 0.0f;
-    float m_fStatusUpdateTime = 0.0f;
     std::map<eComponent, eBone> m_AimBones;
     DictionaryView<uint32_t, uint32_t> m_dicAurasEffectID;
     platform::Rigidbody* m_pEntRigidbody = nullptr;
@@ -617,12 +625,9 @@ public:
     platform::Quaternion rotateTo{0.0f, 0.0f, 0.0f, 0.0f};
     float m_fRotAngleSpeed = 0.0f;
     bool m_bNeedMove = false;
-    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
     bool bInArena = false;
     emArenaStatus m_emArnStatus = emArnST_Max;
     std::string m_strBeAttackedAction;
-    float m_Fomat = 0.0f;
-    float newFomat = 0.0f;
     StrikeType StrikeTypes = eStrikeType_Normal;
     // Whether an NPC's name shows on its plate; the NPC class keeps it.
     bool m_bShowName = true;

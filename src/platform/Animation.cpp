@@ -11,6 +11,13 @@ void Animation::AddClip(std::string_view clipName, float clipLength) {
     AnimationState& state = m_states.emplace_back();
     state.name = std::string(clipName);
     state.length = clipLength;
+    m_found.bFilled = false;
+}
+
+void Animation::RemoveClips() {
+    m_states.clear();
+    m_playing.clear();
+    m_found.bFilled = false;
 }
 
 AnimationState* Animation::GetState(std::string_view stateName) {
@@ -33,15 +40,17 @@ bool Animation::CrossFade(std::string_view stateName, float fadeLength, PlayMode
     constexpr std::size_t kKeptCrossFades = 8;
     if (m_crossFades.size() == kKeptCrossFades) m_crossFades.erase(m_crossFades.begin());
     m_crossFades.push_back({std::string(stateName), fadeLength, mode});
-    for (auto& state : m_states) {
-        if (&state == target) continue;
-        if (mode == PlayMode::StopAll || state.layer == target->layer) {
+    target->enabled = true;
+    target->weight = 1.0f;
+    m_playing.clear();
+    for (std::size_t i = 0; i < m_states.size(); ++i) {
+        AnimationState& state = m_states[i];
+        if (&state != target && (mode == PlayMode::StopAll || state.layer == target->layer)) {
             state.enabled = false;
             state.weight = 0.0f;
         }
+        if (state.enabled) m_playing.push_back(static_cast<uint32_t>(i));
     }
-    target->enabled = true;
-    target->weight = 1.0f;
     return true;
 }
 
@@ -51,6 +60,7 @@ void Animation::Stop() {
         state.weight = 0.0f;
         state.time = 0.0f;
     }
+    m_playing.clear();
 }
 
 bool Animation::IsPlaying(std::string_view stateName) const {
@@ -59,12 +69,15 @@ bool Animation::IsPlaying(std::string_view stateName) const {
 }
 
 bool Animation::isPlaying() const {
-    return std::any_of(m_states.begin(), m_states.end(), [](const AnimationState& s) { return s.enabled; });
+    return std::any_of(m_playing.begin(), m_playing.end(), [this](uint32_t i) { return m_states[i].enabled; });
 }
 
 void Animation::Update(float dt) {
     if (!enabled) return;
-    for (auto& state : m_states) {
+    // A state that stops leaves the playing list, which keeps its order.
+    std::size_t nKept = 0;
+    for (const uint32_t i : m_playing) {
+        AnimationState& state = m_states[i];
         if (!state.enabled) continue;
         state.time += dt * state.speed;
         const bool once = state.wrapMode == WrapMode::Once || state.wrapMode == WrapMode::Default;
@@ -72,8 +85,11 @@ void Animation::Update(float dt) {
             state.time = 0.0f;
             state.enabled = false;
             state.weight = 0.0f;
+            continue;
         }
+        m_playing[nKept++] = i;
     }
+    m_playing.resize(nKept);
 }
 
 }  // namespace tolvane::platform

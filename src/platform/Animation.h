@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +9,10 @@
 #include "platform/GameObject.h"
 
 namespace tolvane::platform {
+
+class AnimationClipEvents;
+struct AnimationEvent;
+struct AnimationLoop;
 
 // How a clip goes on after its end.
 enum class WrapMode : int32_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
@@ -44,7 +47,9 @@ public:
 
 // The legacy animation component: named clip states played by cross-fades.
 // Update advances the playing states; a state that does not loop stops at
-// its end.
+// its end. A state starts playing only through CrossFade: the component
+// keeps which states play, so that a frame over a crowd reads the states
+// that play and not every clip of every model.
 class Animation : public CloneableComponent<Animation> {
 public:
     static constexpr FrameWalk kFrameWalk = FrameWalk::Animations;
@@ -56,14 +61,16 @@ public:
     // The default clip (what the UI skins swap).
     std::shared_ptr<AnimationClip> clip;
 
-    // Adds a state of that name unless one exists.
+    // Adds a state of that name unless one exists. The states stand side by
+    // side: a state's address holds until the next AddClip.
     void AddClip(std::string_view clipName, float clipLength);
+    // Forgets every clip.
+    void RemoveClips();
     int32_t GetClipCount() const { return static_cast<int32_t>(m_states.size()); }
     AnimationState* GetState(std::string_view stateName);
     const AnimationState* GetState(std::string_view stateName) const;
     // The states in the order they were added.
-    const std::deque<AnimationState>& states() const { return m_states; }
-    std::deque<AnimationState>& states() { return m_states; }
+    const std::vector<AnimationState>& states() const { return m_states; }
 
     // Starts the state (from its current time) and stops the others of its
     // layer, or all others. False when there is no such state.
@@ -81,8 +88,32 @@ public:
     void Update(float dt);
 
 private:
-    std::deque<AnimationState> m_states;
+    friend struct AnimationLoop;
+
+    // What the animation pass found of the object's clip events, kept while
+    // the object's components, the events and the clips stay as they were.
+    // A copy of the component finds them again on its own object.
+    struct FoundEvents {
+        FoundEvents() = default;
+        FoundEvents(const FoundEvents&) {}
+        FoundEvents& operator=(const FoundEvents&) {
+            bFound = bFilled = false;
+            return *this;
+        }
+        bool bFound = false;
+        bool bFilled = false;
+        uint32_t uComponentChanges = 0;
+        const AnimationClipEvents* clips = nullptr;
+        uint32_t uClipChanges = 0;
+        // By state: the events of its clip, null for none.
+        std::vector<const std::vector<AnimationEvent>*> ofState;
+    };
+
+    std::vector<AnimationState> m_states;
+    // The places in m_states of the states that play, in order.
+    std::vector<uint32_t> m_playing;
     std::vector<CrossFadeCall> m_crossFades;
+    FoundEvents m_found;
 };
 
 }  // namespace tolvane::platform

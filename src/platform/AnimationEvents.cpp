@@ -29,9 +29,11 @@ void AnimationClipEvents::Set(std::string_view clipName, std::vector<AnimationEv
     for (auto& [name, held] : m_clips) {
         if (name != clipName) continue;
         held = std::move(events);
+        ++m_nChanges;
         return;
     }
     m_clips.emplace_back(std::string(clipName), std::move(events));
+    ++m_nChanges;
 }
 
 const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clipName) const {
@@ -41,37 +43,63 @@ const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clip
     return kNone;
 }
 
+const std::vector<const std::vector<AnimationEvent>*>* AnimationLoop::EventsByState(Animation& animation) {
+    Animation::FoundEvents& found = animation.m_found;
+    const GameObject& object = animation.gameObject();
+    if (!found.bFound || found.uComponentChanges != object.ComponentChanges()) {
+        found.clips = FirstComponentAs<AnimationClipEvents>(object);
+        found.uComponentChanges = object.ComponentChanges();
+        found.bFound = true;
+        found.bFilled = false;
+    }
+    if (!found.clips) return nullptr;
+    if (!found.bFilled || found.uClipChanges != found.clips->Changes()) {
+        found.ofState.clear();
+        for (const AnimationState& state : animation.states()) {
+            const std::vector<AnimationEvent>& events = found.clips->Of(state.name);
+            found.ofState.push_back(events.empty() ? nullptr : &events);
+        }
+        found.uClipChanges = found.clips->Changes();
+        found.bFilled = true;
+    }
+    return &found.ofState;
+}
+
 void AnimationLoop::Play(Animation& animation, float dt) {
-    if (!animation.enabled) return;
+    if (!animation.enabled || animation.m_playing.empty()) return;
     // Where each playing state stood before the step. A model plays one or
     // two clips at a time: those are noted without an allocation.
-    using Before = std::pair<const AnimationState*, float>;
+    using Before = std::pair<uint32_t, float>;
     std::array<Before, 4> inPlace;
     std::vector<Before> spilled;
     std::size_t nPlaying = 0;
-    for (const AnimationState& state : animation.states()) {
+    const std::vector<AnimationState>& states = animation.states();
+    for (const uint32_t i : animation.m_playing) {
+        const AnimationState& state = states[i];
         if (!state.enabled) continue;
         if (nPlaying < inPlace.size()) {
-            inPlace[nPlaying] = {&state, state.time};
+            inPlace[nPlaying] = {i, state.time};
         } else {
             if (spilled.empty()) spilled.assign(inPlace.begin(), inPlace.end());
-            spilled.emplace_back(&state, state.time);
+            spilled.emplace_back(i, state.time);
         }
         ++nPlaying;
     }
     // Most models of a crowd stand between clips: nothing plays, nothing is due.
     if (nPlaying == 0) return;
-    const AnimationClipEvents* clips =
-        animation.hasGameObject() ? FirstComponentAs<AnimationClipEvents>(animation.gameObject()) : nullptr;
+    const std::vector<const std::vector<AnimationEvent>*>* eventsByState =
+        animation.hasGameObject() ? EventsByState(animation) : nullptr;
     animation.Update(dt);
-    if (!clips) return;
+    if (!eventsByState) return;
     const std::span<const Before> before =
         spilled.empty() ? std::span<const Before>(inPlace.data(), nPlaying) : std::span<const Before>(spilled);
 
     std::vector<AnimationEvent> due;
-    for (const auto& [state, from] : before) {
-        const std::vector<AnimationEvent>& events = clips->Of(state->name);
-        if (events.empty()) continue;
+    for (const auto& [index, from] : before) {
+        const std::vector<AnimationEvent>* eventsOfClip = (*eventsByState)[index];
+        if (!eventsOfClip) continue;
+        const std::vector<AnimationEvent>& events = *eventsOfClip;
+        const AnimationState* state = &states[index];
         const float played = dt * state->speed;
         if (played <= 0.0f) continue;
         const float to = from + played;

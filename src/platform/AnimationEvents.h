@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,9 +36,12 @@ public:
     // Empty for a clip without events.
     const std::vector<AnimationEvent>& Of(std::string_view clipName) const;
     const std::vector<std::pair<std::string, std::vector<AnimationEvent>>>& clips() const { return m_clips; }
+    // Moves on with every Set: what Of gave stays right while it stands still.
+    uint32_t Changes() const { return m_nChanges; }
 
 private:
     std::vector<std::pair<std::string, std::vector<AnimationEvent>>> m_clips;
+    uint32_t m_nChanges = 0;
 };
 
 // The engine's animation pass of a frame: every enabled animation of the
@@ -49,6 +53,12 @@ struct AnimationLoop {
     static void Tick(float dt);
     // One animation's share of the pass.
     static void Play(Animation& animation, float dt);
+
+private:
+    // The events of each of the animation's states, found on its object
+    // once for each set of its components, clips and events; null when the
+    // object has no clip events.
+    static const std::vector<const std::vector<AnimationEvent>*>* EventsByState(Animation& animation);
 };
 
 }  // namespace tolvane::platform

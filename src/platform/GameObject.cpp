@@ -110,6 +110,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         m_components.pop_back();
         throw;
     }
+    ++m_nComponentChanges;
     CountFrameWalks(kind.frameWalks, 1);
 }
 

@@ -196,6 +196,7 @@ public:
         const auto removed = static_cast<int32_t>(m_components.size() - kept);
         m_components.resize(kept);
         m_kinds.resize(kept);
+        if (removed != 0) ++m_nComponentChanges;
         return removed;
     }
 
@@ -204,6 +205,10 @@ public:
     void ForEachComponentKind(Fn&& fn) const {
         for (std::size_t i = 0; i < m_components.size(); ++i) fn(*m_components[i], m_kinds[i]);
     }
+
+    // Moves on whenever a component joins or leaves the object: what was
+    // found among the components stays right while it stands still.
+    uint32_t ComponentChanges() const { return m_nComponentChanges; }
 
     // How many components the walk looks for on this object and below it.
     int32_t FrameWalkedBelow(FrameWalk walk) const { return m_frameWalked[static_cast<std::size_t>(walk)]; }
@@ -251,6 +256,7 @@ private:
 
     Transform m_transform;
     int32_t m_instanceId = 0;
+    uint32_t m_nComponentChanges = 0;
     bool m_activeSelf = true;
     std::vector<std::unique_ptr<Component>> m_components;
     // Parallel to m_components.

@@ -352,17 +352,21 @@ void Entity::RestoreMaterial(ShaderType shaderType) {
 
 platform::Bounds Entity::GetBoxBound() const {
     if (!m_Object) return {};
-    // Asked for every creature's head-up placement each frame: one look at
-    // the components finds the box, else the first capsule.
-    const platform::BoxColliderComponent* box = nullptr;
-    const platform::CapsuleColliderComponent* capsule = nullptr;
-    m_Object->ForEachComponentKind([&](platform::Component& component, const platform::ComponentKind& kind) {
-        if (box) return;
-        box = platform::ComponentAs<platform::BoxColliderComponent>(component, kind);
-        if (!box && !capsule) capsule = platform::ComponentAs<platform::CapsuleColliderComponent>(component, kind);
-    });
-    if (box) return box->bounds();
-    if (capsule) return capsule->bounds();
+    const platform::GameObject& object = *m_Object;
+    BoundSource& found = m_boundSource;
+    if (found.object != &object || found.nObjectId != object.GetInstanceID() ||
+        found.uComponentChanges != object.ComponentChanges()) {
+        // The box, else the first capsule.
+        found = {&object, object.GetInstanceID(), object.ComponentChanges(), nullptr, nullptr};
+        object.ForEachComponentKind([&](platform::Component& component, const platform::ComponentKind& kind) {
+            if (found.box) return;
+            found.box = platform::ComponentAs<platform::BoxColliderComponent>(component, kind);
+            if (!found.box && !found.capsule)
+                found.capsule = platform::ComponentAs<platform::CapsuleColliderComponent>(component, kind);
+        });
+    }
+    if (found.box) return found.box->bounds();
+    if (found.capsule) return found.capsule->bounds();
     return {};
 }
 

@@ -24,6 +24,8 @@ namespace tolvane {
 namespace platform {
 class Animator;
 class AnimatorFSMSync;
+class BoxColliderComponent;
+class CapsuleColliderComponent;
 class AnimatorMoveProxy;
 class CharacterController;
 class NavMeshAgent;
@@ -221,6 +223,17 @@ protected:
     void ScaleTo(platform::Vector3 scale);
 
 private:
+    // The collider that gives the bounds, found again only when the object
+    // is another one or its components changed: the head-up placement asks
+    // for every creature's bounds every frame.
+    struct BoundSource {
+        const platform::GameObject* object = nullptr;
+        int32_t nObjectId = 0;
+        uint32_t uComponentChanges = 0;
+        const platform::BoxColliderComponent* box = nullptr;
+        const platform::CapsuleColliderComponent* capsule = nullptr;
+    };
+    mutable BoundSource m_boundSource;
     std::vector<std::pair<uint32_t, EntityInitNotify>> m_InitNotifyInvoker;
     std::vector<std::pair<uint32_t, EntityDestroyNotify>> m_DestroyNotifyInvoker;
     uint32_t m_uNextNotifyId = 1;

@@ -130,6 +130,46 @@ TEST(AnimationEvents, TheFramesPassPlaysTheModelsWhereTheTreeNowHasThem) {
     SceneObjects::Reset();
 }
 
+// What a model hears follows its clips and their events as they stand at
+// each frame: events given or changed while a clip plays, a clip added
+// while another plays, the events taken away and given back.
+TEST(AnimationEvents, ClipsAndEventsChangedBetweenFramesAreHeardAsTheyNowStand) {
+    auto object = GameObject::Create("monk");
+    auto& animation = object->AddComponent<Animation>();
+    const auto& heard = object->AddComponent<EventEar>().heard;
+    animation.AddClip("stand", 1.0f);
+    animation.GetState("stand")->wrapMode = WrapMode::Loop;
+    animation.CrossFade("stand", 0.0f);
+    AnimationLoop::Play(animation, 0.25f);
+    EXPECT_TRUE(heard.empty());
+    auto& breath = object->AddComponent<AnimationClipEvents>();
+    breath.Set("stand", {{0.5f, "Breathe", "in"}});
+    AnimationLoop::Play(animation, 0.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Breathe(in)"}));
+    breath.Set("stand", {{0.9f, "Breathe", "out"}});
+    AnimationLoop::Play(animation, 0.25f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Breathe(in)", "Breathe(out)"}));
+
+    breath.Set("bow", {{0.1f, "Bow", "low"}});
+    for (const char* clip : {"walk", "run", "bow"}) animation.AddClip(clip, 1.0f);
+    animation.CrossFade("bow", 0.0f);
+    AnimationLoop::Play(animation, 0.2f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Breathe(in)", "Breathe(out)", "Bow(low)"}));
+
+    EXPECT_EQ(object->RemoveComponents<AnimationClipEvents>(), 1);
+    AnimationLoop::Play(animation, 0.5f);
+    EXPECT_EQ(heard.size(), 3u);
+    object->AddComponent<AnimationClipEvents>().Set("bow", {{0.8f, "Rise", ""}});
+    AnimationLoop::Play(animation, 0.2f);
+    EXPECT_EQ(heard.back(), "Rise()");
+    EXPECT_EQ(heard.size(), 4u);
+    // The clip ends and the model stands still: nothing more is heard.
+    AnimationLoop::Play(animation, 0.5f);
+    EXPECT_FALSE(animation.isPlaying());
+    AnimationLoop::Play(animation, 2.0f);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 // A model playing many clips at once (one per layer) hears every one's
 // events, in the order its clips were added.
 TEST(AnimationEvents, EveryPlayingLayerCallsItsEvents) {

@@ -185,7 +185,7 @@ TEST_F(BoneEntityTest, AMissingClipFallsBackToStandAndWithoutStandFails) {
     EXPECT_EQ(animation->crossFades().back().state, "stand");
     EXPECT_TRUE(actor->IsPlaying("stand"));
 
-    animation->states().clear();
+    animation->RemoveClips();
     EXPECT_FALSE(actor->SyncAction(fly));
 }
 

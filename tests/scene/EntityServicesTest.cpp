@@ -120,6 +120,42 @@ TEST_F(EntityServicesTest, BoundsComeFromTheBoxColliderFirst) {
     EXPECT_EQ(skin.localBounds.size(), (platform::Vector3{2, 2, 2}));
 }
 
+// The bounds follow the model as it stands at each ask: moved, grown, given
+// a box over its capsule, its box and then its capsule taken away, or
+// another object in its place.
+TEST_F(EntityServicesTest, BoundsFollowTheModelFromFrameToFrame) {
+    using platform::Vector3;
+    auto entity = Made();
+    auto& capsule = entity->m_Object->AddComponent<platform::CapsuleColliderComponent>();
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{1, 2, 1}));
+    entity->m_Object->transform().position = {3, 0, 4};
+    capsule.height = 3.0f;
+    EXPECT_EQ(entity->GetBoxBound().center, (Vector3{3, 0, 4}));
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{1, 3, 1}));
+
+    auto& box = entity->m_Object->AddComponent<platform::BoxColliderComponent>();
+    box.size = {2, 5, 2};
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{2, 5, 2}));
+    entity->m_Object->transform().localScale = {2, 2, 2};
+    box.center = {0, 1, 0};
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{4, 10, 4}));
+    EXPECT_EQ(entity->GetBoxBound().center, (Vector3{3, 2, 4}));
+
+    EXPECT_EQ(entity->m_Object->RemoveComponents<platform::BoxColliderComponent>(), 1);
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{2, 6, 2}));
+    EXPECT_EQ(entity->m_Object->RemoveComponents<platform::CapsuleColliderComponent>(), 1);
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{0, 0, 0}));
+    entity->m_Object->AddComponent<platform::BoxColliderComponent>().size = {1, 7, 1};
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{2, 14, 2}));
+
+    entity->m_Object = GameObject::Create("other body");
+    entity->m_Object->transform().position = {7, 0, 0};
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{0, 0, 0}));
+    entity->m_Object->AddComponent<platform::BoxColliderComponent>();
+    EXPECT_EQ(entity->GetBoxBound().center, (Vector3{7, 0, 0}));
+    EXPECT_EQ(entity->GetBoxBound().size(), (Vector3{1, 1, 1}));
+}
+
 TEST_F(EntityServicesTest, StateMachineTemplatesComeFromTheRegistryOnce) {
     auto entity = Made();
     test::CapturedLog log;
