@@ -286,20 +286,28 @@ uint16_t Step(const StepTable& steps, uint16_t code, char c) {
     return steps.next[(static_cast<uint32_t>(code) << kRowShift) | kClassOf[static_cast<unsigned char>(c)]];
 }
 
+#if defined(__SSE2__)
+// Of sixteen characters, those that are c.
+inline __m128i BytesAre(__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); }
+
+// Of sixteen characters, those from first to last (by the wrapped
+// difference from first, compared unsigned).
+inline __m128i BytesIn(__m128i v, char first, char last) {
+    const __m128i from = _mm_sub_epi8(v, _mm_set1_epi8(first));
+    return _mm_cmpeq_epi8(_mm_min_epu8(from, _mm_set1_epi8(static_cast<char>(last - first))), from);
+}
+#endif
+
 // The index of the next quote, backslash or opening bracket from `i` on, or
 // the text's size.
 std::size_t NextQuoteEscapeOrBracket(std::string_view text, std::size_t i) {
     const char* p = text.data();
     const std::size_t n = text.size();
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i single = _mm_set1_epi8('\'');
-    const __m128i escape = _mm_set1_epi8('\\');
-    const __m128i bracket = _mm_set1_epi8('[');
     for (; i + 16 <= n; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, single)),
-                                         _mm_or_si128(_mm_cmpeq_epi8(v, escape), _mm_cmpeq_epi8(v, bracket)));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(BytesAre(v, '"'), BytesAre(v, '\'')),
+                                         _mm_or_si128(BytesAre(v, '\\'), BytesAre(v, '[')));
         const int mask = _mm_movemask_epi8(hit);
         if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
     }
@@ -521,11 +529,10 @@ constexpr uint8_t kOrdinaryKey = 0x80;
 WindowKey WindowKeyAt(const unsigned char* p) {
 #if defined(__SSE2__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto is = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-    // At most ' ', and one of "[\]" (a range, by the wrapped difference).
-    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(' ')), v);
-    const __m128i fromBracket = _mm_sub_epi8(v, _mm_set1_epi8('['));
-    const __m128i brackets = _mm_cmpeq_epi8(_mm_min_epu8(fromBracket, _mm_set1_epi8(2)), fromBracket);
+    const auto is = [&](char c) { return BytesAre(v, c); };
+    // At most ' ', and one of "[\]".
+    const __m128i low = BytesIn(v, '\0', ' ');
+    const __m128i brackets = BytesIn(v, '[', ']');
     const __m128i kept = _mm_or_si128(_mm_or_si128(_mm_or_si128(low, brackets), _mm_or_si128(is('"'), is('\''))),
                                       _mm_or_si128(_mm_or_si128(is(','), is(':')), _mm_or_si128(is('{'), is('}'))));
     const __m128i key =
@@ -627,16 +634,13 @@ bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+
     bool afterSeparator = true;
     std::size_t i = 1;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_set1_epi8('0');
-    const auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
     for (; i + 16 <= n; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i fromZero = _mm_sub_epi8(v, zero);
-        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
-        const __m128i marks = _mm_or_si128(_mm_or_si128(is(v, '-'), is(v, '+')),
-                                           _mm_or_si128(is(v, '.'), _mm_or_si128(is(v, 'e'), is(v, 'E'))));
-        const auto number = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, marks)));
-        const auto commas = static_cast<unsigned>(_mm_movemask_epi8(is(v, ',')));
+        const auto is = [&](char c) { return BytesAre(v, c); };
+        const __m128i marks =
+            _mm_or_si128(_mm_or_si128(is('-'), is('+')), _mm_or_si128(is('.'), _mm_or_si128(is('e'), is('E'))));
+        const auto number = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(BytesIn(v, '0', '9'), marks)));
+        const auto commas = static_cast<unsigned>(_mm_movemask_epi8(is(',')));
         const unsigned stop = ~(number | commas) & 0xFFFFu;
         // The characters before the first that is neither.
         const unsigned span = stop != 0 ? (stop & (0u - stop)) - 1 : 0xFFFFu;
