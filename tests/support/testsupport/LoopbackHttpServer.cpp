@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <map>
@@ -22,6 +24,7 @@ struct LoopbackHttpServer::State {
     mutable std::mutex mutex;
     std::condition_variable released;
     bool stopping = false;
+    std::atomic<bool> listenEnded = false;
     uint64_t releaseGeneration = 0;
     std::map<std::string, std::vector<uint8_t>> files;
     std::map<std::string, int> failNext;
@@ -94,7 +97,10 @@ LoopbackHttpServer::LoopbackHttpServer(std::filesystem::path root) : m_state(std
     s.port = s.server.bind_to_any_port("127.0.0.1");
     // The socket listens once bound, so connections made before the accept
     // loop starts wait in its backlog.
-    s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+    s.thread = std::thread([&s] {
+        s.server.listen_after_bind();
+        s.listenEnded = true;
+    });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -103,6 +109,10 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         m_state->stopping = true;
     }
     m_state->released.notify_all();
+    // A stop asked before the accept loop has begun is not heard (the loop
+    // would then wait for a connection for ever), so it waits for the loop.
+    while (m_state->thread.joinable() && !m_state->server.is_running() && !m_state->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_state->server.stop();
     if (m_state->thread.joinable()) m_state->thread.join();
 }
