@@ -658,7 +658,10 @@ void SVersifyFightData::Clear(bool bClear) {
             }
         }
     }
-    lstFightDetail.clear();
+    if (!lstFightDetail.empty()) {
+        m_spare.steps.clear();
+        m_spare.steps.swap(lstFightDetail);
+    }
 }
 
 }  // namespace tolvane

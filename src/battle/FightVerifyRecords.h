@@ -440,6 +440,20 @@ public:
     // bClear: a new fight (key, fighters, flags gone). Else the fighters go
     // back to their start for a replay; the steps go in both cases.
     void Clear(bool bClear);
+
+    // The steps the last clear took out of a filled list. A run that fills
+    // the record again renews those nobody else holds instead of making new
+    // ones; a copy of the record starts without them.
+    std::vector<DetailPtr>& SpareSteps() { return m_spare.steps; }
+
+private:
+    struct Spare {
+        std::vector<DetailPtr> steps;
+        Spare() = default;
+        Spare(const Spare&) {}
+        Spare& operator=(const Spare&) { return *this; }
+    };
+    Spare m_spare;
 };
 
 }  // namespace tolvane

@@ -202,69 +202,59 @@ bool CanFollowUp(const SVersifyFightCharData* a, const SVersifyFightCharData* b)
     return a && b && !a->IsDied() && !b->IsDied() && !a->IsInValidAttackTarget(b) && Armed(*a) && Armed(*b);
 }
 
-// Objects that keep their addresses while more are made: chunks of a fixed
-// size, each contiguous.
-template <class T>
-class Chunks {
-public:
-    // The n-th object, made (with the chunk it is in) when there are fewer.
-    T& At(std::size_t n) {
-        if (n >= m_nMade) Grow(n);
-        return m_chunks[n / kChunk][n % kChunk];
-    }
-
-private:
-    static constexpr std::size_t kChunk = 64;
-    void Grow(std::size_t n) {
-        for (; n >= m_nMade; m_nMade += kChunk) m_chunks.push_back(std::make_unique<T[]>(kChunk));
-    }
-    std::vector<std::unique_ptr<T[]>> m_chunks;
-    std::size_t m_nMade = 0;
-};
-
 // A full run makes a step and a result or more for each of its couple of
 // hundred attacks, and the next run drops them all to make them again. The
-// pool writes them into two run buffers instead, one of steps and one of
-// results, side by side in memory and kept from run to run. The handles it
-// gives share the buffer they point into, so a buffer of which a caller
-// still holds an object after its run is left to that caller and replaced by
-// a new one.
+// pool hands out the steps the record's clear set aside again instead, each
+// with its own results: a step or result that nobody else holds is renewed
+// and moved on, with no allocation and no change of its use count; one
+// still held elsewhere is left to its holder as it is, and a new one takes
+// its place.
 class StepPool {
 public:
     using DetailPtr = SVersifyFightData::DetailPtr;
     using ResultPtr = SVersifyFightDetail::ResultPtr;
 
-    // At a run's start, the buffers nobody else holds serve again from their
-    // first object.
-    void Recycle() {
-        if (m_steps.use_count() == 1) {
-            // The last run's steps let go of their results, so that only
-            // handles held elsewhere keep the result buffer.
-            for (std::size_t i = 0; i < m_nSteps; ++i) m_steps->At(i).lstResult.clear();
-        } else {
-            m_steps = std::make_shared<Chunks<SVersifyFightDetail>>();
-        }
-        if (m_results.use_count() != 1) m_results = std::make_shared<Chunks<SVersifyFightResult>>();
-        m_nSteps = m_nResults = 0;
+    // For a run: the record's spare steps serve first, until End.
+    void Begin(SVersifyFightData& record) {
+        m_spareSteps = &record.SpareSteps();
+        m_nNextStep = 0;
     }
+    void End() { m_spareSteps = nullptr; }
     DetailPtr NewStep() {
-        if (!m_steps) m_steps = std::make_shared<Chunks<SVersifyFightDetail>>();
-        SVersifyFightDetail& step = m_steps->At(m_nSteps++);
-        step.Renew();
-        return DetailPtr(m_steps, &step);
+        if (DetailPtr step = std::move(m_givenBack); step && step.use_count() == 1) return Renewed(step);
+        for (; m_spareSteps && m_nNextStep < m_spareSteps->size(); ++m_nNextStep)
+            if (DetailPtr& step = (*m_spareSteps)[m_nNextStep]; step && step.use_count() == 1) return Renewed(step);
+        return std::make_shared<SVersifyFightDetail>();
     }
+    // A step made for an attack that did not take place serves the next one.
+    void GiveBack(DetailPtr step) { m_givenBack = std::move(step); }
+    // A result of the step last handed out, when one of its old ones is free.
     ResultPtr NewResult() {
-        if (!m_results) m_results = std::make_shared<Chunks<SVersifyFightResult>>();
-        SVersifyFightResult& result = m_results->At(m_nResults++);
-        result.Renew();
-        return ResultPtr(m_results, &result);
+        while (!m_stepResults.empty()) {
+            ResultPtr result = std::move(m_stepResults.back());
+            m_stepResults.pop_back();
+            if (result && result.use_count() == 1) {
+                result->Renew();
+                return result;
+            }
+        }
+        return std::make_shared<SVersifyFightResult>();
     }
 
 private:
-    std::shared_ptr<Chunks<SVersifyFightDetail>> m_steps;
-    std::shared_ptr<Chunks<SVersifyFightResult>> m_results;
-    std::size_t m_nSteps = 0;
-    std::size_t m_nResults = 0;
+    // A step the pool alone holds, renewed; its old results wait for the
+    // results it is given.
+    DetailPtr Renewed(DetailPtr& step) {
+        m_stepResults.clear();
+        m_stepResults.swap(step->lstResult);
+        step->Renew();
+        return std::move(step);
+    }
+
+    DetailPtr m_givenBack;
+    std::vector<DetailPtr>* m_spareSteps = nullptr;
+    std::size_t m_nNextStep = 0;
+    std::vector<ResultPtr> m_stepResults;
 };
 
 StepPool& Pool() {
@@ -715,7 +705,7 @@ void ServerFightMgrEx::AutoFight() {
     auto& monsters = record->lstMonster;
 
     record->Clear(false);
-    Pool().Recycle();
+    Pool().Begin(*record);
     const std::vector<float> modList = LookUpMods();
     const Mods m(modList);
     // A run starts where the server's did: no weakness, poison or slow left
@@ -750,6 +740,7 @@ void ServerFightMgrEx::AutoFight() {
             SkillRows().End();
             Clocks().End();
             Places().End();
+            Pool().End();
         }
     } endMemo{heroes, monsters};
     m_dicStartFightState.clear();
@@ -859,8 +850,10 @@ void ServerFightMgrEx::AutoFight() {
         target = nullptr;
         if (!Attack(*this, a, opp, record.get(), step.get(), target, nDamCount, bMuchAtt, bJiaXue, true, nTargetPos,
                     bLog, m) ||
-            nTargetPos < 0)
+            nTargetPos < 0) {
+            Pool().GiveBack(std::move(step));
             continue;
+        }
         SVersifyFightDetail* const pStep = step.get();
         record->lstFightDetail.push_back(std::move(step));
         m_lstStepRandIndex.push_back(m_nRandIndex);
