@@ -397,27 +397,93 @@ float SVersifyFightCharData::CurSkillRate(enumFightingLV2 eValue, int32_t nPer, 
     return CFormula::FormularValueToRate(GetCurSkillAttr(eValue), fPer, eValue, mods);
 }
 
-SVersifyFightCharData::HitValues SVersifyFightCharData::ComputeHitValues(std::span<const float> mods) const {
+namespace {
+
+// The sources of a fighter's sums in one slot, found once for all the kinds
+// a hit reads: the slot's own set, the skill data's extras and the buff and
+// bond bonuses. Each sum is added up exactly as ComputeCurSkillAttr and
+// ComputeCurSkillAttrPer add it.
+struct SlotSources {
+    CCharOtherData* other = nullptr;
+    CFightingLV2* slotSet = nullptr;
+    const CCharOtherData::KindBonuses* buff = nullptr;  // none when absent or empty: every kind reads 0
+    const CCharOtherData::KindBonuses* bond = nullptr;
+
+    SlotSources(CCharOtherData* o, int32_t nSlot) : other(o) {
+        if (!other) return;
+        if (CCharSkillOther* slot = other->GetSkill(nSlot)) slotSet = &slot->m_lv2;
+        const auto present = [](const std::optional<CCharOtherData::KindBonuses>& map) {
+            return map && map->Count() > 0 ? &*map : nullptr;
+        };
+        buff = present(other->m_dicBuffAttr);
+        bond = present(other->m_dicJiBanAttr);
+    }
+    static float Bonus(const CCharOtherData::KindBonuses* map, enumFightingLV2 eType) {
+        const int32_t* bonus = map ? map->Find(eType) : nullptr;
+        return static_cast<float>(bonus ? *bonus : 0);
+    }
+    float SlotValue(enumFightingLV2 eType) const { return slotSet ? slotSet->GetFloatDataEx(eType) : 0.0f; }
+    // The kind's sum, given the fighter's own level-2 value and the skill's extra.
+    float Attr(enumFightingLV2 eType, float fLv2, float fExtra) const {
+        float value = other ? SlotValue(eType) : 0.0f;
+        value += fLv2;
+        value += fExtra;
+        if (other) {
+            value += Bonus(buff, eType);
+            value += Bonus(bond, eType);
+        }
+        return value;
+    }
+    // The per kind's sum, given the same two.
+    float Per(enumFightingLV2 eType, float fLv2, float fExtraPer) const {
+        const float skill = other ? SlotValue(eType) : 0.0f;
+        float value = fExtraPer + (skill + fLv2);
+        if (other) value += Bonus(buff, eType) / GlobleConfig::m_fRate_Per_1000;
+        return value;
+    }
+};
+
+}  // namespace
+
+// Made once per fighter and slot in a run, from a couple of dozen reads that
+// are each only a few operations once in line: everything it calls is put in
+// line, so that each read works on its own kind's fixed offsets.
+[[gnu::flatten]] SVersifyFightCharData::HitValues SVersifyFightCharData::ComputeHitValues(
+    std::span<const float> mods) const {
     // Each sum is read once here, so they are summed straight from their
     // sources rather than through what the run remembers of them.
-    const auto rate = [&](enumFightingLV2 eValue, float fPer) {
-        return CFormula::FormularValueToRate(ComputeCurSkillAttr(eValue), fPer, eValue, mods);
+    const SlotSources src(formulardata ? formulardata->CharOtherData() : nullptr, GetCurSkillIndex());
+    const CSkillData* skill = GetCurSkill();
+    const auto extra = [skill](int32_t CSkillData::*field) { return skill ? static_cast<float>(skill->*field) : 0.0f; };
+    const auto extraPer = [skill](float CSkillData::*field) { return skill ? skill->*field : 0.0f; };
+    const auto attr = [&](enumFightingLV2 eType, float fExtra) {
+        return src.Attr(eType, GetLv2FloatData(eType), fExtra);
     };
-    const auto per = [&](enumFightingLV2 ePer) { return ComputeCurSkillAttrPer(ePer); };
+    const auto per = [&](enumFightingLV2 eType, float fExtraPer) {
+        return src.Per(eType, GetLv2FloatData(eType), fExtraPer);
+    };
+    const auto rate = [&](enumFightingLV2 eValue, float fExtra, float fPer) {
+        return CFormula::FormularValueToRate(attr(eValue, fExtra), fPer, eValue, mods);
+    };
     HitValues v;
-    v.attack = ComputeCurSkillAttr(eFightingLV2_Attack);
-    v.def = ComputeCurSkillAttr(eFightingLV2_Def);
-    v.crit = ComputeCurSkillAttr(eFightingLV2_Crit);
-    v.critPer = per(eFightingLV2_CritPer);
-    v.hit = rate(eFightingLV2_Hit, per(eFightingLV2_HitPer));
-    v.dodge = rate(eFightingLV2_Dodge, per(eFightingLV2_DodgePer));
-    v.damCut = rate(eFightingLV2_DamCut, per(eFightingLV2_DamCutPer));
-    v.damDeepen = rate(eFightingLV2_DamDeepen, per(eFightingLV2_DamDeepenPer));
+    v.attack = attr(eFightingLV2_Attack, extra(&CSkillData::m_nExtraAtt));
+    v.def = attr(eFightingLV2_Def, extra(&CSkillData::m_nExtraDef));
+    v.crit = attr(eFightingLV2_Crit, extra(&CSkillData::m_nExtraCrit));
+    v.critPer = per(eFightingLV2_CritPer, extraPer(&CSkillData::m_nExtraCritPer));
+    v.hit = rate(eFightingLV2_Hit, extra(&CSkillData::m_nExtraHit),
+                 per(eFightingLV2_HitPer, extraPer(&CSkillData::m_nExtraHitPer)));
+    v.dodge = rate(eFightingLV2_Dodge, extra(&CSkillData::m_nExtraDodge),
+                   per(eFightingLV2_DodgePer, extraPer(&CSkillData::m_nExtraDodgePer)));
+    v.damCut = rate(eFightingLV2_DamCut, extra(&CSkillData::m_nExtraWard),
+                    per(eFightingLV2_DamCutPer, extraPer(&CSkillData::m_nExtraWardPer)));
+    v.damDeepen = rate(eFightingLV2_DamDeepen, extra(&CSkillData::m_nExtraDamDeepen),
+                       per(eFightingLV2_DamDeepenPer, extraPer(&CSkillData::m_nExtraDeepenPer)));
     v.critRate = CFormula::FormularValueToRate(v.crit, v.critPer, eFightingLV2_Crit, mods);
-    v.critDef = rate(eFightingLV2_CritDef, per(eFightingLV2_CritDefPer));
-    v.strickBack = rate(eFightingLV2_StrickBack, 0.0f);
-    v.toughness = rate(eFightingLV2_Toughness, 0.0f);
-    v.doubleHit = rate(eFightingLV2_DoubleHit, 0.0f);
+    v.critDef = rate(eFightingLV2_CritDef, extra(&CSkillData::m_nExtraCritDef),
+                     per(eFightingLV2_CritDefPer, extraPer(&CSkillData::m_nExtraCritDefPer)));
+    v.strickBack = rate(eFightingLV2_StrickBack, 0.0f, 0.0f);
+    v.toughness = rate(eFightingLV2_Toughness, 0.0f, 0.0f);
+    v.doubleHit = rate(eFightingLV2_DoubleHit, 0.0f, 0.0f);
     v.damagePer = GetLv2FloatData(eFightingLV2_DamagePer);
     v.damage = GetLv2FloatData(eFightingLV2_Damage);
     v.absorbHp = GetLv2FloatData(eFightingLV2_AbsorbHp);
