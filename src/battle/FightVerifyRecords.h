@@ -131,11 +131,12 @@ struct SVersifyFightDetail : SVersifyFightDetailValues {
     // their room.
     void Renew() {
         static_cast<SVersifyFightDetailValues&>(*this) = SVersifyFightDetailValues{};
-        for (ResultPtr& r : vResults) r.reset();
+        for (ResultPtr& r : vResults)
+            if (r) r.reset();
         lstResult.clear();
         m_lstAttackStatus.clear();
         m_lstShowEffSecretStateID.clear();
-        m_dicHitPointEffSecretStateID.clear();
+        if (!m_dicHitPointEffSecretStateID.empty()) m_dicHitPointEffSecretStateID.clear();
     }
 
     // Fixed form, 305 bytes.

@@ -381,9 +381,11 @@ void ServerFightMgrEx::BalanceDamage_World(SVersifyFightCharData* a, SVersifyFig
     if (a && t) DamageOf(*this, a, t, Pairs().Of(*a, *t, m), step, result, m, bJiaXue, bIsMutAtt, bLog);
 }
 
-// Each target's pair is found once for its miss and damage.
-void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, Targets lstTarget, SVersifyFightDetail* pStep,
-                                             bool bJiaXue, bool bIsMutAtt, bool bLog, Mods m) {
+// Each target's pair is found once for its miss and damage. Every attack
+// comes through here, so the formulas are put in line.
+[[gnu::flatten]] void ServerFightMgrEx::OnceCalcByServerFight(SVersifyFightCharData* a, Targets lstTarget,
+                                                              SVersifyFightDetail* pStep, bool bJiaXue, bool bIsMutAtt,
+                                                              bool bLog, Mods m) {
     for (std::size_t i = 0; i < 5 && i < pStep->lstResult.size() && i < lstTarget.size(); ++i) {
         SVersifyFightResult& r = *pStep->lstResult[i];
         SVersifyFightCharData* t = lstTarget[i];

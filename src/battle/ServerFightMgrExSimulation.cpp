@@ -221,7 +221,8 @@ public:
     }
     void End() { m_spareSteps = nullptr; }
     DetailPtr NewStep() {
-        if (DetailPtr step = std::move(m_givenBack); step && step.use_count() == 1) return Renewed(step);
+        if (m_givenBack)
+            if (DetailPtr step = std::move(m_givenBack); step.use_count() == 1) return Renewed(step);
         for (; m_spareSteps && m_nNextStep < m_spareSteps->size(); ++m_nNextStep)
             if (DetailPtr& step = (*m_spareSteps)[m_nNextStep]; step && step.use_count() == 1) return Renewed(step);
         return std::make_shared<SVersifyFightDetail>();
@@ -483,11 +484,46 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
 
 namespace {
 
+// Whether a fighter's current skill strikes from afar, which no
+// counter-attack answers. A run asks at nearly every attack, and neither the
+// skills in its fighters' slots nor the skill rows change while it runs, so
+// the answers are remembered per fighter and slot through it; outside a run,
+// or for a fighter it did not number, every question looks up.
+class RunLongRange {
+public:
+    void Begin(std::size_t nFighters) {
+        m_known.assign(nFighters * SVersifyFightCharData::kSkillCount, kUnknown);
+        m_bOn = true;
+    }
+    void End() { m_bOn = false; }
+    bool Of(const SVersifyFightCharData& a) {
+        const auto i = static_cast<std::size_t>(a.RunIndex()) * SVersifyFightCharData::kSkillCount +
+                       static_cast<std::size_t>(a.GetCurSkillIndex());
+        if (!m_bOn || a.RunIndex() < 0 || i >= m_known.size()) return LookUp(a);
+        if (m_known[i] == kUnknown) m_known[i] = LookUp(a) ? 1 : 0;
+        return m_known[i] == 1;
+    }
+
+private:
+    static constexpr int8_t kUnknown = -1;
+    static bool LookUp(const SVersifyFightCharData& a) {
+        const SkillKinds& skill = SkillRows().Get(a.GetCurSkillID(), false);
+        return skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange);
+    }
+
+    std::vector<int8_t> m_known;  // per fighter and slot: 1 from afar, 0 not, or unknown
+    bool m_bOn = false;
+};
+
+RunLongRange& LongRange() {
+    thread_local RunLongRange longRange;
+    return longRange;
+}
+
 // The counter-attack draw of a defender that can follow up on the attacker,
 // at the chance of the attacker's hit on it.
 bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a, int32_t c) {
-    const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
-    if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
+    if (LongRange().Of(*a)) return false;
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
@@ -698,7 +734,11 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
 
 // ---- The run --------------------------------------------------------------
 
-void ServerFightMgrEx::AutoFight() {
+// The run is a fight's hot loop, a couple of hundred passes of a few dozen
+// small calls each: everything it calls that the compiler can see is put in
+// line, which spares the calls' set-up and lets each pass work on what it
+// has in hand.
+[[gnu::flatten]] void ServerFightMgrEx::AutoFight() {
     const DataPtr record = m_pTmpFightData;
     if (!record) return;
     auto& heroes = record->lstHero;
@@ -725,6 +765,7 @@ void ServerFightMgrEx::AutoFight() {
         return c && (!c->m_lstEquipSpeAttr.empty() || c->nZhongDuDam != 0 || c->nSpeSpeedPer != 0);
     });
     SkillRows().Begin();
+    LongRange().Begin(static_cast<std::size_t>(nFighters));
     Clocks().Begin(m_lstAllList);
     Places().Begin(heroes, monsters);
     // However the run ends, its fighters compute their sums afresh after it
@@ -738,6 +779,7 @@ void ServerFightMgrEx::AutoFight() {
                     if (c) c->EndRunMemo();
             EndHitPairs();
             SkillRows().End();
+            LongRange().End();
             Clocks().End();
             Places().End();
             Pool().End();

@@ -496,6 +496,47 @@ TEST_F(ServerFightSimulationTest, CounterAttackStepIsNeverFollowedUp) {
     EXPECT_EQ(steps[2]->nAttackPos, 11) << "the enemy's own turn at 1500";
 }
 
+TEST_F(ServerFightSimulationTest, AFarStrikingSkillIsNeverStruckBackWhileAHandToHandOneIs) {
+    constexpr int64_t kFar = 102;
+    test::TableText text(CSkillTable::eSki_Count);
+    text.Row({{CSkillTable::eSki_ID, std::to_string(kSimSkill)}, {CSkillTable::eSki_Speed, "1"}});
+    text.Row({{CSkillTable::eSki_ID, std::to_string(kFar)},
+              {CSkillTable::eSki_Speed, "1"},
+              {CSkillTable::eSki_IsLongRange, "True"}});
+    auto* table = dynamic_cast<CSkillTable*>(CsvManager::GetInstance().GetOrCreateGetCsv(CSkillTable::kTableId));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(text.LoadInto(*table));
+    // Both would strike back at every hit (rate 1, a threshold of 1000 per mille).
+    auto h = Add(SimFighter(1, 3000, {{eFightingLV2_Attack, 100}, {eFightingLV2_StrickBack, 100}}, 1000, kFar));
+    Add(SimFighter(11, 3000, {{eFightingLV2_Attack, 100}, {eFightingLV2_StrickBack, 100}}, 1500));
+    // Whether each side's own turns were struck back, and that it had any.
+    struct Turns {
+        int32_t heroTurns = 0, heroStruck = 0, enemyTurns = 0, enemyStruck = 0;
+    };
+    const auto turns = [] {
+        Turns t;
+        for (const auto& step : Steps()) {
+            if (step->nFightTime <= 1) continue;  // a counter-attack, not a turn
+            (step->nAttackPos == 1 ? t.heroTurns : t.enemyTurns) += 1;
+            (step->nAttackPos == 1 ? t.heroStruck : t.enemyStruck) += step->bNeedStrike ? 1 : 0;
+        }
+        return t;
+    };
+    Run({5, 5, 50, 50, 7});
+    const Turns far = turns();
+    ASSERT_GT(far.heroTurns, 0);
+    ASSERT_GT(far.enemyTurns, 0);
+    EXPECT_EQ(far.heroStruck, 0) << "nothing strikes back at a skill from afar";
+    EXPECT_EQ(far.enemyStruck, far.enemyTurns) << "the hero strikes back at every hand-to-hand turn";
+
+    // The next run reads the slot's skill afresh.
+    h->formulardata->CharOtherData()->m_lstSkill[0].m_nSkillID = kSimSkill;
+    Run({5, 5, 50, 50, 7});
+    const Turns near = turns();
+    ASSERT_GT(near.heroTurns, 0);
+    EXPECT_EQ(near.heroStruck, near.heroTurns) << "the hero's skill is hand-to-hand now";
+}
+
 TEST_F(ServerFightSimulationTest, AFightThatNeverEndsStopsAtOneThousandRounds) {
     Add(SimFighter(1, 2000000, {{eFightingLV2_Attack, 1}}, 1000));
     Add(SimFighter(11, 2000000, {{eFightingLV2_Attack, 1}}, 1000));
