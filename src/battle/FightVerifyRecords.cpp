@@ -330,8 +330,10 @@ void SVersifyFightCharData::CheckFightCDTimeChange(bool bClear) {
     }
 }
 
-float SVersifyFightCharData::GetSkillExAttr(enumFightingLV2 eType) const {
-    const CSkillData* skill = GetCurSkill();
+namespace {
+
+// The current skill's own extra to a kind, and to a per kind.
+float SkillExtra(const CSkillData* skill, enumFightingLV2 eType) {
     if (!skill) return 0.0f;
     switch (eType) {
         case eFightingLV2_Attack: return static_cast<float>(skill->m_nExtraAtt);
@@ -347,8 +349,7 @@ float SVersifyFightCharData::GetSkillExAttr(enumFightingLV2 eType) const {
     }
 }
 
-float SVersifyFightCharData::GetSkillExAttrPer(enumFightingLV2 eType) const {
-    const CSkillData* skill = GetCurSkill();
+float SkillExtraPer(const CSkillData* skill, enumFightingLV2 eType) {
     if (!skill) return 0.0f;
     switch (static_cast<int32_t>(eType)) {
         case 17: return skill->m_nExtraDamPer;
@@ -362,6 +363,14 @@ float SVersifyFightCharData::GetSkillExAttrPer(enumFightingLV2 eType) const {
         case 33: return skill->m_nExtraCritDefPer;
         default: return 0.0f;
     }
+}
+
+}  // namespace
+
+float SVersifyFightCharData::GetSkillExAttr(enumFightingLV2 eType) const { return SkillExtra(GetCurSkill(), eType); }
+
+float SVersifyFightCharData::GetSkillExAttrPer(enumFightingLV2 eType) const {
+    return SkillExtraPer(GetCurSkill(), eType);
 }
 
 namespace {
@@ -399,10 +408,9 @@ float SVersifyFightCharData::CurSkillRate(enumFightingLV2 eValue, int32_t nPer, 
 
 namespace {
 
-// The sources of a fighter's sums in one slot, found once for all the kinds
-// a hit reads: the slot's own set, the skill data's extras and the buff and
-// bond bonuses. Each sum is added up exactly as ComputeCurSkillAttr and
-// ComputeCurSkillAttrPer add it.
+// The sources of a fighter's sums in one slot: the slot's own set and the
+// buff and bond bonuses, found once so that a hit's couple of dozen sums each
+// read them directly.
 struct SlotSources {
     CCharOtherData* other = nullptr;
     CFightingLV2* slotSet = nullptr;
@@ -454,36 +462,29 @@ struct SlotSources {
     // sources rather than through what the run remembers of them.
     const SlotSources src(formulardata ? formulardata->CharOtherData() : nullptr, GetCurSkillIndex());
     const CSkillData* skill = GetCurSkill();
-    const auto extra = [skill](int32_t CSkillData::*field) { return skill ? static_cast<float>(skill->*field) : 0.0f; };
-    const auto extraPer = [skill](float CSkillData::*field) { return skill ? skill->*field : 0.0f; };
-    const auto attr = [&](enumFightingLV2 eType, float fExtra) {
-        return src.Attr(eType, GetLv2FloatData(eType), fExtra);
+    const auto attr = [&](enumFightingLV2 eType) {
+        return src.Attr(eType, GetLv2FloatData(eType), SkillExtra(skill, eType));
     };
-    const auto per = [&](enumFightingLV2 eType, float fExtraPer) {
-        return src.Per(eType, GetLv2FloatData(eType), fExtraPer);
+    const auto per = [&](enumFightingLV2 eType) {
+        return src.Per(eType, GetLv2FloatData(eType), SkillExtraPer(skill, eType));
     };
-    const auto rate = [&](enumFightingLV2 eValue, float fExtra, float fPer) {
-        return CFormula::FormularValueToRate(attr(eValue, fExtra), fPer, eValue, mods);
+    const auto rate = [&](enumFightingLV2 eValue, float fPer) {
+        return CFormula::FormularValueToRate(attr(eValue), fPer, eValue, mods);
     };
     HitValues v;
-    v.attack = attr(eFightingLV2_Attack, extra(&CSkillData::m_nExtraAtt));
-    v.def = attr(eFightingLV2_Def, extra(&CSkillData::m_nExtraDef));
-    v.crit = attr(eFightingLV2_Crit, extra(&CSkillData::m_nExtraCrit));
-    v.critPer = per(eFightingLV2_CritPer, extraPer(&CSkillData::m_nExtraCritPer));
-    v.hit = rate(eFightingLV2_Hit, extra(&CSkillData::m_nExtraHit),
-                 per(eFightingLV2_HitPer, extraPer(&CSkillData::m_nExtraHitPer)));
-    v.dodge = rate(eFightingLV2_Dodge, extra(&CSkillData::m_nExtraDodge),
-                   per(eFightingLV2_DodgePer, extraPer(&CSkillData::m_nExtraDodgePer)));
-    v.damCut = rate(eFightingLV2_DamCut, extra(&CSkillData::m_nExtraWard),
-                    per(eFightingLV2_DamCutPer, extraPer(&CSkillData::m_nExtraWardPer)));
-    v.damDeepen = rate(eFightingLV2_DamDeepen, extra(&CSkillData::m_nExtraDamDeepen),
-                       per(eFightingLV2_DamDeepenPer, extraPer(&CSkillData::m_nExtraDeepenPer)));
+    v.attack = attr(eFightingLV2_Attack);
+    v.def = attr(eFightingLV2_Def);
+    v.crit = attr(eFightingLV2_Crit);
+    v.critPer = per(eFightingLV2_CritPer);
+    v.hit = rate(eFightingLV2_Hit, per(eFightingLV2_HitPer));
+    v.dodge = rate(eFightingLV2_Dodge, per(eFightingLV2_DodgePer));
+    v.damCut = rate(eFightingLV2_DamCut, per(eFightingLV2_DamCutPer));
+    v.damDeepen = rate(eFightingLV2_DamDeepen, per(eFightingLV2_DamDeepenPer));
     v.critRate = CFormula::FormularValueToRate(v.crit, v.critPer, eFightingLV2_Crit, mods);
-    v.critDef = rate(eFightingLV2_CritDef, extra(&CSkillData::m_nExtraCritDef),
-                     per(eFightingLV2_CritDefPer, extraPer(&CSkillData::m_nExtraCritDefPer)));
-    v.strickBack = rate(eFightingLV2_StrickBack, 0.0f, 0.0f);
-    v.toughness = rate(eFightingLV2_Toughness, 0.0f, 0.0f);
-    v.doubleHit = rate(eFightingLV2_DoubleHit, 0.0f, 0.0f);
+    v.critDef = rate(eFightingLV2_CritDef, per(eFightingLV2_CritDefPer));
+    v.strickBack = rate(eFightingLV2_StrickBack, 0.0f);
+    v.toughness = rate(eFightingLV2_Toughness, 0.0f);
+    v.doubleHit = rate(eFightingLV2_DoubleHit, 0.0f);
     v.damagePer = GetLv2FloatData(eFightingLV2_DamagePer);
     v.damage = GetLv2FloatData(eFightingLV2_Damage);
     v.absorbHp = GetLv2FloatData(eFightingLV2_AbsorbHp);
@@ -520,23 +521,13 @@ float SVersifyFightCharData::RememberSkillLv2(enumFightingLV2 eType) const {
 }
 
 float SVersifyFightCharData::ComputeCurSkillAttr(enumFightingLV2 eType) const {
-    CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
-    float value = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
-    value += GetLv2FloatData(eType);
-    value += GetSkillExAttr(eType);
-    if (other) {
-        value += static_cast<float>(other->GetBuffAttr(eType));
-        value += static_cast<float>(other->GetJiBanAttr(eType));
-    }
-    return value;
+    const SlotSources src(formulardata ? formulardata->CharOtherData() : nullptr, GetCurSkillIndex());
+    return src.Attr(eType, GetLv2FloatData(eType), GetSkillExAttr(eType));
 }
 
 float SVersifyFightCharData::ComputeCurSkillAttrPer(enumFightingLV2 eType) const {
-    CCharOtherData* other = formulardata ? formulardata->CharOtherData() : nullptr;
-    const float skill = other ? other->GetSkillFightAttr(GetCurSkillIndex(), eType) : 0.0f;
-    float value = GetSkillExAttrPer(eType) + (skill + GetLv2FloatData(eType));
-    if (other) value += other->GetBuffAttrPer(eType);
-    return value;
+    const SlotSources src(formulardata ? formulardata->CharOtherData() : nullptr, GetCurSkillIndex());
+    return src.Per(eType, GetLv2FloatData(eType), GetSkillExAttrPer(eType));
 }
 
 bool SVersifyFightCharData::AddStatus_ByServerFight(int32_t nStatusID, uint64_t uMasterID, uint64_t uAttackID,
