@@ -522,7 +522,7 @@ TEST(WireRecord, RecordArraysNullEntriesFiltersAndKeys) {
         "1SK":[{"1CD":"1"},null,{"1CD":"2"}],
         "3KP":[null,{"1CD":"4"}],
         "4PS":[{"1CD":"3"},{"1CD":"0"},{"1CD":""},{"1CD":"-2"},{"1CD":"5"},{"1CD":"6"}],
-        "6DC":[{"1CD":"10","2CT":"1"},{"1CD":"11","2CT":"2"}],
+        "6DC":[{"1CD":"10","2CT":"1"},null,{"1CD":"11","2CT":"2"}],
         "7SL":[{"1CD":"1"},null,{"1CD":"3"},{"1CD":"4"}]})");
     ASSERT_EQ(r.lstSkip.size(), 2u);
     EXPECT_EQ(r.lstSkip[1].nCollectID, 2);
@@ -533,12 +533,15 @@ TEST(WireRecord, RecordArraysNullEntriesFiltersAndKeys) {
     EXPECT_EQ(r.lstPositive[1].nCollectID, 5);
     EXPECT_FALSE(r.lstBuff.has_value());
     EXPECT_EQ(r.dicByID.Get(11).nCount, 2);
+    EXPECT_EQ(r.dicByID.Count(), 2) << "a null entry is skipped";
+    EXPECT_EQ(r.dicByID.begin()->Key, 10);
     EXPECT_EQ(r.vSlots[0].nCollectID, 1);
     EXPECT_EQ(r.vSlots[1].nCollectID, 0) << "a null slot stays as it was";
     EXPECT_EQ(r.vSlots[2].nCollectID, 3);
 
     EXPECT_EQ(Refused<RecordLists>(R"({"2FL":[{},null]})").Text(), "2FL[1]: null entry in an array of records");
     EXPECT_EQ(Refused<RecordLists>(R"({"6DC":[{"1CD":"10"},{"1CD":"10"}]})").Text(), "6DC[1]: repeated key");
+    EXPECT_EQ(Refused<RecordLists>(R"({"6DC":[{"1CD":"10"},{"1CD":"11","2CT":[]}]})").Text(), "6DC[1].2CT: not a text");
     EXPECT_EQ(Refused<RecordLists>(R"({"1SK":[{"1CD":"x","2CT":[]}]})").Text(), "1SK[0].2CT: not a text");
 
     const auto empty = Decoded<RecordLists>(R"({"5BF":[]})");
