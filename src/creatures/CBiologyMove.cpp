@@ -258,20 +258,21 @@ void CBiology::ProcessRotate(float fTime, float fDTime) {
     FaceToTargetDir(fTime, fDTime);
     DynamicEntity* body = m_ent.get();
     GameObjectHelper* helper = body ? body->GetObjectHelper() : nullptr;
-    if (!helper) return;
+    if (!helper || helper->HasEveryAnimPointCallBack()) return;
     // The model's object can outlive the creature: the callbacks hold it weakly.
     auto bind = [this](void (CBiology::*handler)(float, float, const std::string&)) {
         return [self = weak_from_this(), handler](float time, float dTime, const std::string& action) {
             if (auto creature = self.lock()) ((*creature).*handler)(time, dTime, action);
         };
     };
-    if (!helper->m_CallBackOnFreezeAnimPoint)
+    using AnimPoint = GameObjectHelper::AnimPoint;
+    if (!helper->HasCallBackOn(AnimPoint::Freeze))
         helper->SetCallBackOnFreezePoint(bind(&CBiology::ProcessFreezeAnimFeedback));
-    if (!helper->m_CallBackOnSearchtAnimPoint)
+    if (!helper->HasCallBackOn(AnimPoint::Search))
         helper->SetCallBackOnSearchAnimPoint(bind(&CBiology::ProcessSearchAnimFeedback));
-    if (!helper->m_CallBackOnGeneralAnimPoint)
+    if (!helper->HasCallBackOn(AnimPoint::General))
         helper->SetCallBackOnGeneralAnimPoint(bind(&CBiology::ProcessOnGeneralAnimFeedback));
-    if (!helper->m_CallBackOnShakeCameraAnimPoint)
+    if (!helper->HasCallBackOn(AnimPoint::ShakeCamera))
         helper->SetCallBackOnShakeCameraAnimPoint(bind(&CBiology::ProcessOnShakeCameraFeedback));
 }
 

@@ -26,17 +26,26 @@ struct AnimationClip {
     float length = 0.0f;
 };
 
-// One clip of the legacy animation component as it plays.
+// One clip of the legacy animation component as it plays. What the frame's
+// pass reads of a playing state comes first.
 class AnimationState {
 public:
-    std::string name;
+    float time = 0.0f;
+    float speed = 1.0f;
     float length = 0.0f;
     WrapMode wrapMode = WrapMode::Default;
-    float speed = 1.0f;
-    float time = 0.0f;
-    int32_t layer = 0;
     bool enabled = false;  // playing
     float weight = 0.0f;
+    int32_t layer = 0;
+
+private:
+    friend struct AnimationLoop;
+    // The events of its clip as the animation pass last found them (null
+    // for none); read only while its animation's findings hold.
+    const std::vector<AnimationEvent>* m_events = nullptr;
+
+public:
+    std::string name;
     // Bones this state is limited to (empty: the whole body).
     std::vector<const Transform*> mixingTransforms;
 
@@ -54,12 +63,12 @@ class Animation : public CloneableComponent<Animation> {
 public:
     static constexpr FrameWalk kFrameWalk = FrameWalk::Animations;
     uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
+    // The clip events are found again on the object's new set of components.
+    void OnComponentsChanged() final { m_found.bFound = false; }
 
     bool enabled = true;
     // The default clip starts by itself when the object appears.
     bool playAutomatically = true;
-    // The default clip (what the UI skins swap).
-    std::shared_ptr<AnimationClip> clip;
 
     // Adds a state of that name unless one exists. The states stand side by
     // side: a state's address holds until the next AddClip.
@@ -89,10 +98,12 @@ public:
 
 private:
     friend struct AnimationLoop;
+    friend class AnimationClipEvents;
 
-    // What the animation pass found of the object's clip events, kept while
-    // the object's components, the events and the clips stay as they were.
-    // A copy of the component finds them again on its own object.
+    // What the animation pass found of the object's clip events: the clip
+    // events component (bFound, until the object's components change) and
+    // each state's events in it (bFilled, until the events or the clips
+    // change). A copy of the component finds them again on its own object.
     struct FoundEvents {
         FoundEvents() = default;
         FoundEvents(const FoundEvents&) {}
@@ -102,18 +113,19 @@ private:
         }
         bool bFound = false;
         bool bFilled = false;
-        uint32_t uComponentChanges = 0;
         const AnimationClipEvents* clips = nullptr;
-        uint32_t uClipChanges = 0;
-        // By state: the events of its clip, null for none.
-        std::vector<const std::vector<AnimationEvent>*> ofState;
     };
 
+    // Read by the frame's pass for every model: side by side.
+    FoundEvents m_found;
     std::vector<AnimationState> m_states;
     // The places in m_states of the states that play, in order.
     std::vector<uint32_t> m_playing;
     std::vector<CrossFadeCall> m_crossFades;
-    FoundEvents m_found;
+
+public:
+    // The default clip (what the UI skins swap).
+    std::shared_ptr<AnimationClip> clip;
 };
 
 }  // namespace tolvane::platform

@@ -8,6 +8,7 @@
 
 #include "platform/Animation.h"
 #include "platform/ComponentWalk.h"
+#include "platform/ProcessState.h"
 #include "platform/SceneObjects.h"
 
 namespace tolvane::platform {
@@ -21,48 +22,67 @@ void Passed(const std::vector<AnimationEvent>& events, float from, float to, boo
         if (event.time >= from && (event.time < to || (toTheEnd && event.time <= to))) due.push_back(event);
 }
 
+// What the pass found under one root of the scene, kept while the root is
+// the same object and its branch's frame walk counter stands still.
+struct RootAnimations {
+    int32_t nRootId = 0;
+    uint32_t uWalkChanges = 0;
+    std::vector<Animation*> animations;
+};
+
+// By place in the scene's root list.
+std::vector<RootAnimations>& FoundUnderRoots() {
+    static std::vector<RootAnimations> found;
+    return found;
+}
+
+const bool kReset = RegisterProcessReset([] { FoundUnderRoots().clear(); });
+
 }  // namespace
 
 void AnimationClipEvents::Set(std::string_view clipName, std::vector<AnimationEvent> events) {
     std::stable_sort(events.begin(), events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-    for (auto& [name, held] : m_clips) {
-        if (name != clipName) continue;
-        held = std::move(events);
-        ++m_nChanges;
-        return;
-    }
-    m_clips.emplace_back(std::string(clipName), std::move(events));
+    // Copies that still share the list keep theirs.
+    if (!m_clips) m_clips = std::make_shared<Clips>();
+    else if (m_clips.use_count() > 1) m_clips = std::make_shared<Clips>(*m_clips);
+    Clips& own = *m_clips;
+    auto held = std::find_if(own.begin(), own.end(), [clipName](const auto& clip) { return clip.first == clipName; });
+    if (held != own.end()) held->second = std::move(events);
+    else own.emplace_back(std::string(clipName), std::move(events));
     ++m_nChanges;
+    if (hasGameObject())
+        gameObject().ForEachComponent<Animation>([](Animation& animation) { animation.m_found.bFilled = false; });
+}
+
+const AnimationClipEvents::Clips& AnimationClipEvents::clips() const {
+    static const Clips kNone;
+    return m_clips ? *m_clips : kNone;
 }
 
 const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clipName) const {
     static const std::vector<AnimationEvent> kNone;
-    for (const auto& [name, events] : m_clips)
+    for (const auto& [name, events] : clips())
         if (name == clipName) return events;
     return kNone;
 }
 
-const std::vector<const std::vector<AnimationEvent>*>* AnimationLoop::EventsByState(Animation& animation) {
+bool AnimationLoop::FindEvents(Animation& animation) {
     Animation::FoundEvents& found = animation.m_found;
-    const GameObject& object = animation.gameObject();
-    if (!found.bFound || found.uComponentChanges != object.ComponentChanges()) {
-        found.clips = FirstComponentAs<AnimationClipEvents>(object);
-        found.uComponentChanges = object.ComponentChanges();
+    if (!found.bFound) {
+        found.clips = FirstComponentAs<AnimationClipEvents>(animation.gameObject());
         found.bFound = true;
         found.bFilled = false;
     }
-    if (!found.clips) return nullptr;
-    if (!found.bFilled || found.uClipChanges != found.clips->Changes()) {
-        found.ofState.clear();
-        for (const AnimationState& state : animation.states()) {
+    if (!found.clips) return false;
+    if (!found.bFilled) {
+        for (AnimationState& state : animation.m_states) {
             const std::vector<AnimationEvent>& events = found.clips->Of(state.name);
-            found.ofState.push_back(events.empty() ? nullptr : &events);
+            state.m_events = events.empty() ? nullptr : &events;
         }
-        found.uClipChanges = found.clips->Changes();
         found.bFilled = true;
     }
-    return &found.ofState;
+    return true;
 }
 
 void AnimationLoop::Play(Animation& animation, float dt) {
@@ -87,19 +107,17 @@ void AnimationLoop::Play(Animation& animation, float dt) {
     }
     // Most models of a crowd stand between clips: nothing plays, nothing is due.
     if (nPlaying == 0) return;
-    const std::vector<const std::vector<AnimationEvent>*>* eventsByState =
-        animation.hasGameObject() ? EventsByState(animation) : nullptr;
+    const bool bEvents = animation.hasGameObject() && FindEvents(animation);
     animation.Update(dt);
-    if (!eventsByState) return;
+    if (!bEvents) return;
     const std::span<const Before> before =
         spilled.empty() ? std::span<const Before>(inPlace.data(), nPlaying) : std::span<const Before>(spilled);
 
     std::vector<AnimationEvent> due;
     for (const auto& [index, from] : before) {
-        const std::vector<AnimationEvent>* eventsOfClip = (*eventsByState)[index];
-        if (!eventsOfClip) continue;
-        const std::vector<AnimationEvent>& events = *eventsOfClip;
         const AnimationState* state = &states[index];
+        if (!state->m_events) continue;
+        const std::vector<AnimationEvent>& events = *state->m_events;
         const float played = dt * state->speed;
         if (played <= 0.0f) continue;
         const float to = from + played;
@@ -132,13 +150,22 @@ void AnimationLoop::Tick(float dt) {
     // A copy: an event may add or remove objects; each root is held while
     // its animations play.
     const std::vector<std::shared_ptr<GameObject>> roots = SceneObjects::Roots();
-    // One list for every root's animations: a crowd has a root per model.
-    std::vector<Animation*> animations;
-    for (const auto& root : roots) {
+    // A crowd's models stand under a few roots: each root's animations are
+    // walked for again only when its branch has changed, and the list for a
+    // root is taken before its animations play, as a fresh walk would be.
+    std::vector<RootAnimations>& found = FoundUnderRoots();
+    if (found.size() < roots.size()) found.resize(roots.size());
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const GameObject* root = roots[i].get();
         if (!root || root->FrameWalkedBelow(Animation::kFrameWalk) == 0 || !root->activeInHierarchy()) continue;
-        animations.clear();
-        CollectComponentsBelow(*root, false, animations);
-        for (Animation* animation : animations) Play(*animation, dt);
+        RootAnimations& under = found[i];
+        if (under.nRootId != root->GetInstanceID() || under.uWalkChanges != root->FrameWalkChanges()) {
+            under.animations.clear();
+            CollectComponentsBelow(*root, false, under.animations);
+            under.nRootId = root->GetInstanceID();
+            under.uWalkChanges = root->FrameWalkChanges();
+        }
+        for (Animation* animation : under.animations) Play(*animation, dt);
     }
 }
 

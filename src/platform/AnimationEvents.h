@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,18 +30,22 @@ public:
 };
 
 // The events of the clips of an object's legacy animation, by clip name,
-// each clip's in time order.
+// each clip's in time order. The copies of a model share one list until
+// one of them is given events of its own.
 class AnimationClipEvents : public CloneableComponent<AnimationClipEvents> {
 public:
+    using Clips = std::vector<std::pair<std::string, std::vector<AnimationEvent>>>;
+
+    // The animations of the object find their clips' events again.
     void Set(std::string_view clipName, std::vector<AnimationEvent> events);
     // Empty for a clip without events.
     const std::vector<AnimationEvent>& Of(std::string_view clipName) const;
-    const std::vector<std::pair<std::string, std::vector<AnimationEvent>>>& clips() const { return m_clips; }
+    const Clips& clips() const;
     // Moves on with every Set: what Of gave stays right while it stands still.
     uint32_t Changes() const { return m_nChanges; }
 
 private:
-    std::vector<std::pair<std::string, std::vector<AnimationEvent>>> m_clips;
+    std::shared_ptr<Clips> m_clips;
     uint32_t m_nChanges = 0;
 };
 
@@ -48,17 +53,18 @@ private:
 // active objects of the scene plays on by dt, and each event a playing
 // clip passes (its time in the stretch played; a looping clip's once per
 // turn; an event at a clip's very end too) then goes to the object's
-// receivers, in time order.
+// receivers, in time order. The animations under each root are found once
+// for each state of its branch (see GameObject::FrameWalkChanges).
 struct AnimationLoop {
     static void Tick(float dt);
     // One animation's share of the pass.
     static void Play(Animation& animation, float dt);
 
 private:
-    // The events of each of the animation's states, found on its object
-    // once for each set of its components, clips and events; null when the
-    // object has no clip events.
-    static const std::vector<const std::vector<AnimationEvent>*>* EventsByState(Animation& animation);
+    // Points each of the animation's states at its clip's events, found on
+    // its object once for each set of its components, clips and events;
+    // false when the object has no clip events.
+    static bool FindEvents(Animation& animation);
 };
 
 }  // namespace tolvane::platform

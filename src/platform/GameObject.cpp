@@ -91,7 +91,7 @@ uint32_t g_nextInstanceId = 0;
 }  // namespace
 
 GameObject::GameObject(std::string objectName)
-    : name(std::move(objectName)), m_transform(*this), m_instanceId(static_cast<int32_t>(++g_nextInstanceId)) {}
+    : m_transform(*this), m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
     // Children that someone else still holds become roots.
@@ -110,8 +110,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         m_components.pop_back();
         throw;
     }
-    ++m_nComponentChanges;
     CountFrameWalks(kind.frameWalks, 1);
+    ComponentsChanged();
+}
+
+void GameObject::ComponentsChanged() {
+    ++m_nComponentChanges;
+    // A component told may look at the object's components: the list is
+    // read by place, and each is asked only while it is still there.
+    for (std::size_t i = 0; i < m_kinds.size(); ++i)
+        if (m_kinds[i].frameWalks != 0) m_components[i]->OnComponentsChanged();
 }
 
 void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
@@ -120,6 +128,11 @@ void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
         if ((walks & (1u << i)) == 0) continue;
         for (Transform* t = &m_transform; t; t = t->m_parent) t->m_owner.m_frameWalked[i] += delta;
     }
+    NoteFrameWalkChange();
+}
+
+void GameObject::NoteFrameWalkChange() {
+    for (Transform* t = &m_transform; t; t = t->m_parent) ++t->m_owner.m_nFrameWalkChanges;
 }
 
 bool GameObject::activeInHierarchy() const {

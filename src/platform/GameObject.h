@@ -39,6 +39,10 @@ public:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // The frame walks that look for this component (FrameWalkBit values).
     virtual uint8_t FrameWalks() const { return 0; }
+    // Called on a component that a frame walk looks for whenever a component
+    // joins or leaves its object, so that what it found among its object's
+    // components is found again.
+    virtual void OnComponentsChanged() {}
 
 private:
     friend class GameObject;
@@ -135,10 +139,6 @@ public:
     // holds it keeps a detached object.
     static void Destroy(const std::shared_ptr<GameObject>& object);
 
-    std::string name;
-    std::string tag = "Untagged";
-    int32_t layer = 0;
-
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
 
@@ -148,7 +148,11 @@ public:
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const;
-    void SetActive(bool value) { m_activeSelf = value; }
+    void SetActive(bool value) {
+        if (value == m_activeSelf) return;
+        m_activeSelf = value;
+        if (HoldsFrameWalked()) NoteFrameWalkChange();
+    }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -196,7 +200,7 @@ public:
         const auto removed = static_cast<int32_t>(m_components.size() - kept);
         m_components.resize(kept);
         m_kinds.resize(kept);
-        if (removed != 0) ++m_nComponentChanges;
+        if (removed != 0) ComponentsChanged();
         return removed;
     }
 
@@ -212,6 +216,13 @@ public:
 
     // How many components the walk looks for on this object and below it.
     int32_t FrameWalkedBelow(FrameWalk walk) const { return m_frameWalked[static_cast<std::size_t>(walk)]; }
+
+    // Moves on whenever what a frame walk finds on this object and below it
+    // may have changed: a walked component joined or left one of its
+    // objects, a branch holding some moved in, out or within, or an object
+    // holding some was shown or hidden. A walk's findings kept for the
+    // branch stay right while it stands still.
+    uint32_t FrameWalkChanges() const { return m_nFrameWalkChanges; }
 
     // Components of type T on this object and its descendants, depth first in
     // child order. Inactive objects are skipped unless includeInactive.
@@ -250,20 +261,38 @@ private:
 
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    // Moves the component counter on and tells the walked components.
+    void ComponentsChanged();
     // Adds delta to the counts of the walks in `walks` on this object and
     // every ancestor.
     void CountFrameWalks(uint8_t walks, int32_t delta);
+    // Moves the frame walk counter on here and on every ancestor.
+    void NoteFrameWalkChange();
+    bool HoldsFrameWalked() const {
+        for (const int32_t n : m_frameWalked)
+            if (n != 0) return true;
+        return false;
+    }
 
+    // What the frame reads of thousands of models comes first: the
+    // placement, then the tree, identity, shown flag and walk counts.
     Transform m_transform;
     int32_t m_instanceId = 0;
     uint32_t m_nComponentChanges = 0;
     bool m_activeSelf = true;
-    std::vector<std::unique_ptr<Component>> m_components;
-    // Parallel to m_components.
-    std::vector<ComponentKind> m_kinds;
     // Per frame walk: the components it looks for here and in every
     // descendant.
     std::array<int32_t, kFrameWalkCount> m_frameWalked{};
+    uint32_t m_nFrameWalkChanges = 0;
+    std::vector<std::unique_ptr<Component>> m_components;
+    // Parallel to m_components.
+    std::vector<ComponentKind> m_kinds;
+
+public:
+    // Read by look-ups, not by the frame: after what it reads.
+    std::string name;
+    std::string tag = "Untagged";
+    int32_t layer = 0;
 };
 
 }  // namespace tolvane::platform

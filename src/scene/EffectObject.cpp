@@ -12,9 +12,10 @@
 namespace tolvane {
 
 EffectObject::EffectObject(uint32_t uEffectID, std::shared_ptr<const EffectData> config, float fDurationTime)
-    : m_config(std::move(config)) {
+    : m_fLifeTime(fDurationTime > 0.0f ? fDurationTime : (config ? config->fLiveTime : 0.0f)),
+      m_bTimedLife(config && config->eLiveType == eELT_Time),
+      m_config(std::move(config)) {
     if (!m_config) DebugCustom::LogError("Effect not found! ID:" + UIntToString(uEffectID));
-    m_fLifeTime = fDurationTime > 0.0f ? fDurationTime : (m_config ? m_config->fLiveTime : 0.0f);
 }
 
 uint32_t EffectObject::Init(bool bSound) {
@@ -63,9 +64,7 @@ void EffectObject::Update(float fTime, float fDTime) {
     if (IsAlive()) m_fShowedTime += fDTime;
 }
 
-bool EffectObject::IsAlive() const {
-    return m_config && (m_config->eLiveType != eELT_Time || m_fShowedTime < m_fLifeTime);
-}
+bool EffectObject::IsAlive() const { return m_config && (!m_bTimedLife || m_fShowedTime < m_fLifeTime); }
 
 void EffectObject::Dead() {
     auto& sounds = SoundManager::GetInstance();

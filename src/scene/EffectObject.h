@@ -57,10 +57,14 @@ public:
     std::shared_ptr<EffectEntity> GetEntity() const { return m_ent.lock(); }
 
     // Read for every live effect in every frame: first, on the object's
-    // first cache line with its class pointer.
-    std::shared_ptr<const EffectData> m_config;
+    // first cache line with its class pointer. The description is the one
+    // the effect was made with, so what the life test needs of it is kept
+    // beside it rather than read from it.
     float m_fLifeTime = 0.0f;
     float m_fShowedTime = 0.0f;
+    // The description lets the effect live for its life time only.
+    const bool m_bTimedLife;
+    const std::shared_ptr<const EffectData> m_config;
     std::weak_ptr<EffectEntity> m_ent;
     bool m_bInited = false;
     platform::Vector3 m_vPosition;

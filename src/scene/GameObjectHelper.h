@@ -69,12 +69,35 @@ public:
     bool IsComboPointStarted() const { return m_ActionRecord.m_bCombPointStart; }
 
     void SetCallBackOnHitPoint(HitPointCallback cb) { m_CallBackOnHitPoint = std::move(cb); }
-    void SetCallBackOnFreezePoint(AnimPointCallback cb) { m_CallBackOnFreezeAnimPoint = std::move(cb); }
-    void SetCallBackOnSearchAnimPoint(AnimPointCallback cb) { m_CallBackOnSearchtAnimPoint = std::move(cb); }
-    void SetCallBackOnShakeCameraAnimPoint(AnimPointCallback cb) { m_CallBackOnShakeCameraAnimPoint = std::move(cb); }
-    void SetCallBackOnGeneralAnimPoint(AnimPointCallback cb) { m_CallBackOnGeneralAnimPoint = std::move(cb); }
+    void SetCallBackOnFreezePoint(AnimPointCallback cb) { Keep(AnimPoint::Freeze, m_CallBackOnFreezeAnimPoint, cb); }
+    void SetCallBackOnSearchAnimPoint(AnimPointCallback cb) {
+        Keep(AnimPoint::Search, m_CallBackOnSearchtAnimPoint, cb);
+    }
+    void SetCallBackOnShakeCameraAnimPoint(AnimPointCallback cb) {
+        Keep(AnimPoint::ShakeCamera, m_CallBackOnShakeCameraAnimPoint, cb);
+    }
+    void SetCallBackOnGeneralAnimPoint(AnimPointCallback cb) {
+        Keep(AnimPoint::General, m_CallBackOnGeneralAnimPoint, cb);
+    }
     void SetCallBackFootOnGround(FootCallback cb) { m_CallBackFootOnGround = std::move(cb); }
 
+    // The receivers of the animation points other than the hit point.
+    enum class AnimPoint : uint8_t { Freeze = 1, Search = 2, ShakeCamera = 4, General = 8 };
+    bool HasCallBackOn(AnimPoint point) const { return (m_nAnimPointsSet & static_cast<uint8_t>(point)) != 0; }
+    // A creature asks every frame whether its model's receivers are in place:
+    // the answer stands on the helper's first cache line.
+    bool HasEveryAnimPointCallBack() const { return m_nAnimPointsSet == kEveryAnimPoint; }
+
+private:
+    static constexpr uint8_t kEveryAnimPoint = 15;
+    void Keep(AnimPoint point, AnimPointCallback& held, AnimPointCallback& cb) {
+        held = std::move(cb);
+        if (held) m_nAnimPointsSet |= static_cast<uint8_t>(point);
+        else m_nAnimPointsSet &= static_cast<uint8_t>(~static_cast<uint8_t>(point));
+    }
+    uint8_t m_nAnimPointsSet = 0;
+
+public:
     void SetHelpObject(const std::shared_ptr<Entity>& entity) { m_HelpObject = entity; }
     std::shared_ptr<Entity> GetHelpObject() const { return m_HelpObject.lock(); }
     std::shared_ptr<Entity> GetEntity() const { return m_HelpObject.lock(); }
@@ -86,10 +109,6 @@ public:
     void OnWillRenderObject() const;
 
     HitPointCallback m_CallBackOnHitPoint;
-    AnimPointCallback m_CallBackOnFreezeAnimPoint;
-    AnimPointCallback m_CallBackOnSearchtAnimPoint;
-    AnimPointCallback m_CallBackOnShakeCameraAnimPoint;
-    AnimPointCallback m_CallBackOnGeneralAnimPoint;
     ActionRecord m_ActionRecord;
     ActionRecord m_LastProcesedActionRecord;
     FootCallback m_CallBackFootOnGround;
@@ -98,6 +117,12 @@ public:
 
 private:
     void Record(const std::string& action, bool interrupt);
+
+    // Set only through their setters, which keep m_nAnimPointsSet.
+    AnimPointCallback m_CallBackOnFreezeAnimPoint;
+    AnimPointCallback m_CallBackOnSearchtAnimPoint;
+    AnimPointCallback m_CallBackOnShakeCameraAnimPoint;
+    AnimPointCallback m_CallBackOnGeneralAnimPoint;
 };
 
 // Lets an animation move an object relative to its resting local position.

@@ -14,6 +14,7 @@
 #include "frame/GameMain.h"
 #include "platform/NamedTweens.h"
 #include "scene/AStar.h"
+#include "scene/GameObjectHelper.h"
 #include "scene/TerrainBlocks.h"
 #include "settings/CommonXML.h"
 #include "testsupport/CapturedLog.h"
@@ -274,6 +275,33 @@ TEST_F(CreatureMoveTest, OnlyTheMainRolesShakePointsMoveTheCamera) {
     monster->ProcessOnShakeCameraFeedback(0.0f, 0.0f, "ShakePointEnd|2");
     EXPECT_EQ(platform::NamedTweens::Running(camera, GameMainCamera::CAMERA_SHAKE), 0u);
     EXPECT_EQ(camera->m_vShakePos, Vector3{});
+}
+
+// The role takes its model's receivers at its frame, and takes one again at
+// its next frame when it was taken away.
+TEST_F(CreatureMoveTest, TheRoleTakesItsModelsShakeReceiverBackAtItsNextFrame) {
+    auto role = InstallMainRole({4.0f, 0.0f, 6.0f});
+    role->m_ent = Model("mdl_body", eDynamicEntity, false, role);
+    LoadAll();
+    ASSERT_TRUE(role->GetEntity());
+    GameObjectHelper* helper = role->GetEntity()->GetObjectHelper();
+    ASSERT_NE(helper, nullptr);
+    GameMainCamera* camera = GameMainCamera::getSingleton();
+    const auto shakes = [&] {
+        camera->m_vShakePos = Vector3{};
+        helper->ShakePointStart("ShakePointStart|3|0.25");
+        const bool bShaken = platform::NamedTweens::Running(camera, GameMainCamera::CAMERA_SHAKE) == 1u;
+        platform::NamedTweens::Update(1.0f);
+        return bShaken;
+    };
+    EXPECT_FALSE(shakes()) << "the role has not taken its model's receivers yet";
+    role->Update(0.0f, 0.1f);
+    EXPECT_TRUE(shakes());
+    EXPECT_TRUE(shakes());
+    helper->SetCallBackOnShakeCameraAnimPoint(nullptr);
+    EXPECT_FALSE(shakes());
+    role->Update(0.1f, 0.1f);
+    EXPECT_TRUE(shakes());
 }
 
 // ---- Facing -----------------------------------------------------------------------------------

@@ -130,6 +130,102 @@ TEST(AnimationEvents, TheFramesPassPlaysTheModelsWhereTheTreeNowHasThem) {
     SceneObjects::Reset();
 }
 
+// A crowd's models stand under one root that stays in the scene: what the
+// pass plays follows every change made to that branch between frames
+// (models hidden and shown, a hidden group, a model moved within the
+// branch, a model made from an object already there, the root replaced).
+TEST(AnimationEvents, TheFramesPassFollowsAKeptRootsBranchFromFrameToFrame) {
+    SceneObjects::Reset();
+    std::vector<std::string> heard;
+    // A model that steps once a second and says who it is.
+    class Stepper : public Component, public AnimationEventReceiver {
+    public:
+        explicit Stepper(std::vector<std::string>& log) : m_log(log) {}
+        void OnAnimationEvent(const AnimationEvent& event) override { m_log.push_back(event.stringParameter); }
+
+    private:
+        std::vector<std::string>& m_log;
+    };
+    auto stepping = [&heard](GameObject& object) {
+        auto& animation = object.AddComponent<Animation>();
+        object.AddComponent<Stepper>(heard);
+        animation.AddClip("walk", 1.0f);
+        animation.GetState("walk")->wrapMode = WrapMode::Loop;
+        object.AddComponent<AnimationClipEvents>().Set("walk", {{0.5f, "Step", object.name}});
+        animation.CrossFade("walk", 0.0f);
+    };
+    auto frame = [&heard] {
+        heard.clear();
+        AnimationLoop::Tick(1.0f);
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+    auto root = GameObject::Create("BoneEntity");
+    SceneObjects::Add(root);
+    auto crowd = GameObject::Create("crowd");
+    crowd->transform().SetParent(&root->transform());
+    std::vector<std::shared_ptr<GameObject>> models;
+    for (const char* name : {"a", "b", "c"}) {
+        models.push_back(GameObject::Create(name));
+        stepping(*models.back());
+        models.back()->transform().SetParent(&crowd->transform());
+    }
+    EXPECT_EQ(frame(), (Heard{"a", "b", "c"}));
+    EXPECT_EQ(frame(), (Heard{"a", "b", "c"}));
+
+    models[1]->SetActive(false);
+    EXPECT_EQ(frame(), (Heard{"a", "c"}));
+    crowd->SetActive(false);
+    models[1]->SetActive(true);
+    EXPECT_EQ(frame(), Heard{});
+    crowd->SetActive(true);
+    EXPECT_EQ(frame(), (Heard{"a", "b", "c"}));
+
+    // Moved to the end of its group: it now plays last.
+    models[0]->transform().SetParent(&crowd->transform());
+    EXPECT_EQ(frame(), (Heard{"b", "c", "a"}));
+    // An object that comes in bare adds nothing; made a model where it
+    // stands, it is heard.
+    auto plain = GameObject::Create("d");
+    plain->transform().SetParent(&root->transform());
+    EXPECT_EQ(frame(), (Heard{"b", "c", "a"}));
+    stepping(*plain);
+    EXPECT_EQ(frame(), (Heard{"b", "c", "a", "d"}));
+    models[2]->GetComponent<Animation>()->enabled = false;
+    EXPECT_EQ(frame(), (Heard{"b", "a", "d"}));
+
+    // Another root in the same place of the scene's list.
+    SceneObjects::Reset();
+    auto next = GameObject::Create("BoneEntity");
+    SceneObjects::Add(next);
+    models[1]->transform().SetParent(&next->transform());
+    EXPECT_EQ(frame(), Heard{"b"});
+    SceneObjects::Reset();
+}
+
+// Copies of a model share its clip events until one is given its own: each
+// then hears its own, whichever was changed.
+TEST(AnimationEvents, ACopysClipEventsStayItsOwnWhenEitherIsChanged) {
+    auto original = GameObject::Create("bandit");
+    Animation& animation = StrikingModel(*original);
+    auto copy = GameObject::Instantiate(*original);
+    auto* copyAnimation = copy->GetComponent<Animation>();
+    const auto& copyHeard = copy->AddComponent<EventEar>().heard;
+    const auto& heard = original->GetComponent<EventEar>()->heard;
+    copy->GetComponent<AnimationClipEvents>()->Set("attack_1", {{0.1f, "FXStart", "copy"}});
+    original->GetComponent<AnimationClipEvents>()->Set("stand", {{0.1f, "Breathe", "original"}});
+    for (Animation* played : {&animation, copyAnimation}) {
+        played->CrossFade("attack_1", 0.0f);
+        AnimationLoop::Play(*played, 0.6f);
+        played->CrossFade("stand", 0.0f);
+        AnimationLoop::Play(*played, 0.6f);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"FXStart(fx_hit)", "HitPoint(hit)", "Breathe(original)"}));
+    EXPECT_EQ(copyHeard, (std::vector<std::string>{"FXStart(copy)"}));
+    EXPECT_EQ(copy->GetComponent<AnimationClipEvents>()->Of("stand").size(), 0u);
+    EXPECT_EQ(original->GetComponent<AnimationClipEvents>()->clips().size(), 2u);
+}
+
 // What a model hears follows its clips and their events as they stand at
 // each frame: events given or changed while a clip plays, a clip added
 // while another plays, the events taken away and given back.

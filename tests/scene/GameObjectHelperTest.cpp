@@ -60,6 +60,30 @@ TEST_F(GameObjectHelperTest, EveryEventReachesTheGeneralReceiversAndOnlyExactNam
     EXPECT_FLOAT_EQ(helper.GetActionRecord().m_fActionProcessTime, platform::Time::GetInstance().unscaledTime);
 }
 
+// A receiver taken away hears nothing more while the others go on, and the
+// helper says which are missing until it is given one again.
+TEST_F(GameObjectHelperTest, AReceiverTakenAwayIsMissingUntilItIsGivenAgain) {
+    auto object = platform::GameObject::Create("actor");
+    auto& helper = object->AddComponent<GameObjectHelper>();
+    using AnimPoint = GameObjectHelper::AnimPoint;
+    EXPECT_FALSE(helper.HasEveryAnimPointCallBack());
+    Received got;
+    Install(helper, got);
+    EXPECT_TRUE(helper.HasEveryAnimPointCallBack());
+    helper.SetCallBackOnSearchAnimPoint(nullptr);
+    EXPECT_FALSE(helper.HasEveryAnimPointCallBack());
+    EXPECT_FALSE(helper.HasCallBackOn(AnimPoint::Search));
+    for (const AnimPoint kept : {AnimPoint::Freeze, AnimPoint::General, AnimPoint::ShakeCamera})
+        EXPECT_TRUE(helper.HasCallBackOn(kept));
+    helper.SearchPoint("SearchPoint");
+    EXPECT_TRUE(got.search.empty());
+    EXPECT_EQ(got.general, std::vector<std::string>{"SearchPoint"});
+    helper.SetCallBackOnSearchAnimPoint([&](float, float, const std::string& a) { got.search.push_back(a); });
+    EXPECT_TRUE(helper.HasEveryAnimPointCallBack());
+    helper.SearchPoint("SearchPoint");
+    EXPECT_EQ(got.search, std::vector<std::string>{"SearchPoint"});
+}
+
 TEST_F(GameObjectHelperTest, AProcessedRecordIsNotProcessedAgain) {
     auto object = platform::GameObject::Create("actor");
     auto& helper = object->AddComponent<GameObjectHelper>();
