@@ -1,8 +1,8 @@
 // Whole frames of the world with many creatures in it: the client is played
 // into the world against the loopback game server, the field map gets
-// 50 / 500 / 5,000 of the sample's bandits around the role, each with its
-// model from the sample package, and every frame of the client then runs
-// with all of them alive. A creature's day is a cycle of three seconds,
+// 50 / 500 / 5,000 / 20,000 of the sample's bandits around the role, each
+// with its model from the sample package, and every frame of the client then
+// runs with all of them alive. A creature's day is a cycle of three seconds,
 // offset by its index so that the work spreads over the frames as it does in
 // a crowd: it walks to a point near its post, casts its skill at its
 // neighbour (the attack clip plays on and its timed events start the effect
@@ -14,6 +14,8 @@
 // stays flat while the frame grows linearly with the crowd. The counters
 // "models", "walking", "attacking" and "statuses" are taken on the last
 // frame and show that the crowd really had bodies and was doing its work.
+// Somewhere between 500 and 5,000 the crowd outgrows the last-level cache;
+// 20,000 shows whether the cost per creature stays flat past that step.
 
 #include <benchmark/benchmark.h>
 
@@ -220,5 +222,6 @@ void BM_WorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(500)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrame)->Arg(5000)->Iterations(90)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)->Arg(20000)->Iterations(90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
