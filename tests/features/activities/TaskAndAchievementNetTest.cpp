@@ -141,8 +141,10 @@ TEST_F(TaskNetTest, TwoQuickCompletionsSendOneRequestAndItsRefusalsTip) {
     GameTaskMgr::GetInstance().DoneTask(12);
     AnswerText(1031, R"({"1TO":{"1TE":"1","2TD":"12"},"2TX":"12","3RT":"7"})");
     EXPECT_EQ(Tips(), (std::vector<std::string>{"#780", "#305", "#299"}));
-    EXPECT_EQ(Received(31).size(), 3u);
     EXPECT_FALSE(LogicCommonNet::IsLock());
+    // The last request may still be on its way to the server.
+    ASSERT_TRUE(ServerGets(31, 3));
+    EXPECT_EQ(Received(31).size(), 3u);
 }
 
 TEST_F(TaskNetTest, AScoreGiftAnswerReplacesTheScoreOnlyWhenItSucceeds) {
