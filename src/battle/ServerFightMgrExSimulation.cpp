@@ -484,46 +484,11 @@ bool ServerFightMgrEx::FindServerFightTarget(SVersifyFightCharData* a, CharPtr& 
 
 namespace {
 
-// Whether a fighter's current skill strikes from afar, which no
-// counter-attack answers. A run asks at nearly every attack, and neither the
-// skills in its fighters' slots nor the skill rows change while it runs, so
-// the answers are remembered per fighter and slot through it; outside a run,
-// or for a fighter it did not number, every question looks up.
-class RunLongRange {
-public:
-    void Begin(std::size_t nFighters) {
-        m_known.assign(nFighters * SVersifyFightCharData::kSkillCount, kUnknown);
-        m_bOn = true;
-    }
-    void End() { m_bOn = false; }
-    bool Of(const SVersifyFightCharData& a) {
-        const auto i = static_cast<std::size_t>(a.RunIndex()) * SVersifyFightCharData::kSkillCount +
-                       static_cast<std::size_t>(a.GetCurSkillIndex());
-        if (!m_bOn || a.RunIndex() < 0 || i >= m_known.size()) return LookUp(a);
-        if (m_known[i] == kUnknown) m_known[i] = LookUp(a) ? 1 : 0;
-        return m_known[i] == 1;
-    }
-
-private:
-    static constexpr int8_t kUnknown = -1;
-    static bool LookUp(const SVersifyFightCharData& a) {
-        const SkillKinds& skill = SkillRows().Get(a.GetCurSkillID(), false);
-        return skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange);
-    }
-
-    std::vector<int8_t> m_known;  // per fighter and slot: 1 from afar, 0 not, or unknown
-    bool m_bOn = false;
-};
-
-RunLongRange& LongRange() {
-    thread_local RunLongRange longRange;
-    return longRange;
-}
-
 // The counter-attack draw of a defender that can follow up on the attacker,
 // at the chance of the attacker's hit on it.
 bool StrikesBack(ServerFightMgrEx& mgr, const SVersifyFightCharData* d, const SVersifyFightCharData* a, int32_t c) {
-    if (LongRange().Of(*a)) return false;
+    const SkillKinds& skill = SkillRows().Get(a->GetCurSkillID(), false);
+    if (skill.row ? skill.row->m_bIsLongRange : (skill.custom && skill.custom->bIsLongRange)) return false;
     if (const CCharOtherData* od = Other(d);
         od && od->m_ePreAttackType == ePreAttack_Dodge && od->m_nPreAttackAddValue > 0)
         c = WrapAdd(c, od->m_nPreAttackAddValue);
@@ -765,7 +730,6 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
         return c && (!c->m_lstEquipSpeAttr.empty() || c->nZhongDuDam != 0 || c->nSpeSpeedPer != 0);
     });
     SkillRows().Begin();
-    LongRange().Begin(static_cast<std::size_t>(nFighters));
     Clocks().Begin(m_lstAllList);
     Places().Begin(heroes, monsters);
     // However the run ends, its fighters compute their sums afresh after it
@@ -779,7 +743,6 @@ bool ServerFightMgrEx::CheckServerFightOver(const std::vector<CharPtr>* lstHero,
                     if (c) c->EndRunMemo();
             EndHitPairs();
             SkillRows().End();
-            LongRange().End();
             Clocks().End();
             Places().End();
             Pool().End();

@@ -50,7 +50,6 @@ void AnimationClipEvents::Set(std::string_view clipName, std::vector<AnimationEv
     auto held = std::find_if(own.begin(), own.end(), [clipName](const auto& clip) { return clip.first == clipName; });
     if (held != own.end()) held->second = std::move(events);
     else own.emplace_back(std::string(clipName), std::move(events));
-    ++m_nChanges;
     if (hasGameObject())
         gameObject().ForEachComponent<Animation>([](Animation& animation) { animation.m_found.bFilled = false; });
 }

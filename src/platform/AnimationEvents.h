@@ -41,12 +41,9 @@ public:
     // Empty for a clip without events.
     const std::vector<AnimationEvent>& Of(std::string_view clipName) const;
     const Clips& clips() const;
-    // Moves on with every Set: what Of gave stays right while it stands still.
-    uint32_t Changes() const { return m_nChanges; }
 
 private:
     std::shared_ptr<Clips> m_clips;
-    uint32_t m_nChanges = 0;
 };
 
 // The engine's animation pass of a frame: every enabled animation of the
