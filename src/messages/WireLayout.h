@@ -49,7 +49,12 @@ struct BinIO<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> 
         if constexpr (std::is_same_v<T, bool>) {
             out = *at != 0;
         } else {
-            std::memcpy(&out, at, kSize);
+            // Copied into a local first: written straight into a field reached
+            // through a member pointer, GCC's overflow check takes the record's
+            // empty base for the destination and warns at -O2.
+            T value;
+            std::memcpy(&value, at, kSize);
+            out = value;
         }
     }
     static void Write(NativeCursor& p, const T& value) {
