@@ -67,7 +67,7 @@ GameMainHomeUI::GameMainHomeUI(platform::GameObject& root)
       m_MainButton_Task(UIView::FindTagged(root, kWindow, "MainButton_Task")),
       m_MainButton_Shop(UIView::FindTagged(root, kWindow, "MainButton_Shop")),
       m_MainButton_JiangHu(UIView::FindTagged(root, kWindow, "MainButton_JiangHu")) {
-    GameMainUI::LocaliseLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout GameMainHomeUI::Layout() {

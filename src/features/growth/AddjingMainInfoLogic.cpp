@@ -36,7 +36,6 @@ void AddjingMainInfoLogic::InitData() {
     const auto close = view->Get("Button_Close");
     if (!close) return;
     m_AddjingMainInfoUI = std::move(view);
-    ItemTips::TranslateLabels(*m_RootObj);
     RegisterEventClick(*close);
     UIMessageManager& events = UIMessageManager::GetInstance();
     events.AddClickNotify(*close, [this](platform::GameObject& o) { Button_CloseOnButtonClick(o); });

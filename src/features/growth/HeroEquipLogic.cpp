@@ -100,7 +100,6 @@ std::shared_ptr<platform::GameObject> HeroEquipLogic::Widget(std::string_view na
 void HeroEquipLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroEquipUI = std::make_unique<HeroEquipUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick,
                                       bool bCloseSound) {

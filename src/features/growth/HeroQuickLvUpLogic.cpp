@@ -70,7 +70,6 @@ void HeroQuickLvUpLogic::InitLogic(const std::string& rootName) {
 void HeroQuickLvUpLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroQuickLvUpUI = std::make_unique<HeroQuickLvUpUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = Widget(name);

@@ -88,7 +88,6 @@ void HeroWuXingLogic::InitLogic(const std::string& rootName) {
 void HeroWuXingLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroWuXingUI = std::make_unique<HeroWuXingUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = Widget(name);

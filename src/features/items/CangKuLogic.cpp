@@ -46,7 +46,6 @@ void CangKuLogic::InitLogic(const std::string& rootName) {
 void CangKuLogic::InitData() {
     if (!m_RootObj) return;
     m_CangKuUI = std::make_unique<CangKuUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = m_CangKuUI->Get(name);

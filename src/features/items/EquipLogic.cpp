@@ -67,7 +67,6 @@ void EquipLogic::InitLogic(const std::string& rootName) {
 void EquipLogic::InitData() {
     if (!m_RootObj) return;
     m_EquipUI = std::make_unique<EquipUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = Widget(name);

@@ -74,7 +74,6 @@ void ItemInfoTipsLogic::InitData() {
     m_eCurMainShowType = eItemShow_Item;
     if (!m_RootObj) return;
     m_ItemInfoTipsUI = std::make_unique<ItemInfoTipsUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     m_RootObj->GetOrAddComponent<HeroAnim>();
     using Handler = void (ItemInfoTipsLogic::*)(platform::GameObject&);
     const auto wire = [this](const char* name, Handler handler, bool bCloseSound) {

@@ -79,7 +79,6 @@ void StoreLogic::InitLogic(const std::string& rootName) {
 void StoreLogic::InitData() {
     if (!m_RootObj) return;
     m_StoreUI = std::make_unique<StoreUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick,
                                       bool bCloseSound) {
