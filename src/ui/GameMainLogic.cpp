@@ -32,7 +32,6 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
@@ -185,15 +184,12 @@ void GameMainLogic::InitData() {
         {"Button_LiLianScale", &GameMainLogic::Button_LiLianScaleOnButtonClick, false},
         {"Button_TianMing", &GameMainLogic::Button_TianMingOnButtonClick, false},
     }};
-    UIMessageManager& messages = UIMessageManager::GetInstance();
     for (const Bound& bound : buttons) {
         const auto obj = m_GameMainUI->Get(bound.name);
         if (!obj) continue;
-        RegisterEventClick(*obj);
         const Handler handler = bound.handler;
-        messages.AddClickNotify(*obj, [this, handler](platform::GameObject& clicked) { (this->*handler)(clicked); });
-        messages.AddPressNotify(*obj,
-                                [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+        RegisterButton(
+            *obj, [this, handler](platform::GameObject& clicked) { (this->*handler)(clicked); }, *this);
         if (bound.bHide) obj->SetActive(false);
     }
 }

@@ -25,7 +25,6 @@
 #include "ui/GameMainHomeLogic.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
 #include "world/GameNpcMgr.h"
 
@@ -215,11 +214,9 @@ void MapLevelLogic::InitLogic(const std::string& rootName) {
         RegisterButton(
             *lineUp, [this](platform::GameObject& obj) { Button_ZhenRongOnButtonClick(obj); }, *this);
     if (const auto templ = m_MapLevelUI->GetMapLevelInfoObject()) {
-        RegisterEventClick(*templ);
-        UIMessageManager& events = UIMessageManager::GetInstance();
-        events.AddClickNotify(*templ, [this](platform::GameObject& obj) { MapLevelInfoOnButtonClick(obj); });
-        events.AddPressNotify(*templ,
-                              [this](platform::GameObject& obj, bool bDown) { OnBtnPress_ChickMapIcon(obj, bDown); });
+        RegisterButton(
+            *templ, [this](platform::GameObject& obj) { MapLevelInfoOnButtonClick(obj); }, *this,
+            &Logic::OnBtnPress_ChickMapIcon);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/UIWidgets.h"
 #include "tables/CStringTable.h"
 #include "tables/CString_UITable.h"
+#include "ui/Logic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIView.h"
 
@@ -35,6 +36,13 @@ void ShopTexts::SetActive(platform::GameObject* obj, bool bActive) {
 void ShopTexts::SetButtonEnabled(platform::GameObject* obj, bool bEnable) {
     if (!obj) return;
     if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = bEnable;
+}
+
+void ShopTexts::WireButton(platform::GameObject* obj, Logic& logic, std::function<void()> onClick, bool bCloseSound) {
+    if (!obj) return;
+    RegisterButton(
+        *obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); }, logic,
+        bCloseSound ? &Logic::OnBtnCloseWindowPress : &Logic::OnBtnPress);
 }
 
 std::shared_ptr<platform::GameObject> ShopTexts::FindTop(platform::GameObject& root, const std::string& window,
