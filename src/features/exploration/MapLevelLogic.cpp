@@ -26,6 +26,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 #include "world/GameNpcMgr.h"
 
 #include "world/Window.h"
@@ -169,7 +170,7 @@ MapLevelUI::MapLevelUI(platform::GameObject& root)
       m_Table_MapLevel(UIView::FindTagged(root, kWindow, "Table_MapLevel")),
       m_Label_ExpMapCount(UIView::FindTagged(root, kWindow, "Label_ExpMapCount")),
       m_Label_ExpMapTime(UIView::FindTagged(root, kWindow, "Label_ExpMapTime")) {
-    TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout MapLevelUI::Layout() {

@@ -39,9 +39,6 @@ public:
     // object may be its root or a child of the same name.
     static std::shared_ptr<platform::GameObject> FindTop(platform::GameObject& root, const std::string& window,
                                                          const std::string& name);
-    // Replaces every label text under the root that is a key of the window
-    // text table by that entry's text.
-    static void TranslateLabels(platform::GameObject& root);
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "features/shops/ShopTexts.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -11,7 +12,7 @@ ShopWindowView::ShopWindowView(platform::GameObject& root, const std::string& wi
         auto obj = window == name ? ShopTexts::FindTop(root, window, name) : UIView::FindTagged(root, window, name);
         m_widgets.emplace_back(name, obj);
     }
-    ShopTexts::TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 std::shared_ptr<platform::GameObject> ShopWindowView::GetShared(const std::string& name) const {

@@ -10,6 +10,7 @@
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -105,7 +106,7 @@ VPRcUI::VPRcUI(platform::GameObject& root) {
                                                 : UIView::FindTagged(root, kWindow, name);
         m_widgets.emplace_back(name, obj);
     }
-    ShopTexts::TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 platform::GameObject* VPRcUI::Get(const std::string& name) const { return GetShared(name).get(); }
