@@ -30,7 +30,6 @@
 #include "settings/CommonXML.h"
 #include "tables/CWorldMapCfgTable.h"
 #include "ui/MessageTipsLogic.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -85,14 +84,11 @@ void DoneBattleLogic::InitData() {
         {m_DoneBattleUI->GetButton_DoneBattleFailureObject(), &DoneBattleLogic::Button_DoneBattleFailureOnButtonClick},
         {m_DoneBattleUI->GetButton_DiamondReliveObject(), &DoneBattleLogic::Button_DiamondReliveOnButtonClick},
     };
-    UIMessageManager& messages = UIMessageManager::GetInstance();
     for (const auto& [obj, handler] : buttons) {
         if (!obj) continue;
-        RegisterEventClick(*obj);
         const Handler bound = handler;
-        messages.AddClickNotify(*obj, [this, bound](platform::GameObject&) { (this->*bound)(); });
-        messages.AddPressNotify(*obj,
-                                [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+        RegisterButton(
+            *obj, [this, bound](platform::GameObject&) { (this->*bound)(); }, *this);
     }
     if (const auto tmpl = m_DoneBattleUI->GetRewardItemObject()) {
         RegisterEventClick(*tmpl);

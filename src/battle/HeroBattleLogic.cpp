@@ -73,15 +73,9 @@ void HeroBattleLogic::InitLogic(const std::string& rootName) {
 void HeroBattleLogic::WireButton(const ObjPtr& obj, void (HeroBattleLogic::*handler)(platform::GameObject&),
                                  bool bClosePress) {
     if (!obj) return;
-    RegisterEventClick(*obj);
-    UIMessageManager& messages = UIMessageManager::GetInstance();
-    messages.AddClickNotify(*obj, [this, handler](platform::GameObject& clicked) { (this->*handler)(clicked); });
-    if (bClosePress)
-        messages.AddPressNotify(
-            *obj, [this](platform::GameObject& pressed, bool bDown) { OnBtnCloseWindowPress(pressed, bDown); });
-    else
-        messages.AddPressNotify(*obj,
-                                [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+    RegisterButton(
+        *obj, [this, handler](platform::GameObject& clicked) { (this->*handler)(clicked); }, *this,
+        bClosePress ? &Logic::OnBtnCloseWindowPress : &Logic::OnBtnPress);
 }
 
 void HeroBattleLogic::InitData() {
@@ -127,12 +121,12 @@ void HeroBattleLogic::RegisterHeroPos(HeroPosExCtrl& cell, platform::GameObject&
 
 void HeroBattleLogic::RegisterHeroHeadBtnOnClick(HeroHeadInfoCtrl& cell, platform::GameObject& obj) {
     (void)cell;
-    RegisterEventClick(obj);
-    UIMessageManager& messages = UIMessageManager::GetInstance();
-    messages.AddClickNotify(obj, [](platform::GameObject& clicked) {
-        if (auto* head = clicked.GetComponent<HeroHeadInfoCtrl>()) head->Button_HeroHeadInfoOnClick(clicked);
-    });
-    messages.AddPressNotify(obj, [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+    RegisterButton(
+        obj,
+        [](platform::GameObject& clicked) {
+            if (auto* head = clicked.GetComponent<HeroHeadInfoCtrl>()) head->Button_HeroHeadInfoOnClick(clicked);
+        },
+        *this);
 }
 
 void HeroBattleLogic::RegisterHeroPosEx(HeroPosExCtrl* cell, platform::GameObject* obj) {
@@ -156,10 +150,8 @@ void HeroBattleLogic::RegisterHeroPosEx(HeroPosExCtrl* cell, platform::GameObjec
 }
 
 void HeroBattleLogic::RegisterPackItemInfo(platform::GameObject& obj) {
-    RegisterEventClick(obj);
-    UIMessageManager& messages = UIMessageManager::GetInstance();
-    messages.AddClickNotify(obj, [this](platform::GameObject& clicked) { BattleItemInfoOnButtonClick(clicked); });
-    messages.AddPressNotify(obj, [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+    RegisterButton(
+        obj, [this](platform::GameObject& clicked) { BattleItemInfoOnButtonClick(clicked); }, *this);
 }
 
 // ---- showing and closing ----------------------------------------------------------

@@ -47,7 +47,6 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
-#include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -148,14 +147,11 @@ void MainBattleLogic::InitData() {
         {ui.GetButton_GiveUpObject(), &MainBattleLogic::Button_GiveUpOnButtonClick},
         {ui.GetBtn_buffLiLianObject(), &MainBattleLogic::Btn_buffLiLianOnButtonClick},
     };
-    UIMessageManager& messages = UIMessageManager::GetInstance();
     for (const auto& [obj, handler] : buttons) {
         if (!obj) continue;
-        RegisterEventClick(*obj);
         const Handler bound = handler;
-        messages.AddClickNotify(*obj, [this, bound](platform::GameObject& clicked) { (this->*bound)(clicked); });
-        messages.AddPressNotify(*obj,
-                                [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+        RegisterButton(
+            *obj, [this, bound](platform::GameObject& clicked) { (this->*bound)(clicked); }, *this);
     }
     SetShown(ui.GetBtn_buffLiLianObject(), false);
     SetShown(ui.GetBtn_buffObject(), false);
@@ -305,13 +301,13 @@ void MainBattleLogic::ClearAll() {
 
 void MainBattleLogic::RegisterBufferBtnOnClick(Btn_buffCtrl* pCtrl, platform::GameObject* pObj) {
     if (!pCtrl || !pObj) return;
-    RegisterEventClick(*pObj);
-    UIMessageManager& messages = UIMessageManager::GetInstance();
     // The control lives on the clicked object: found again at each click.
-    messages.AddClickNotify(*pObj, [](platform::GameObject& clicked) {
-        if (auto* ctrl = clicked.GetComponent<Btn_buffCtrl>()) ctrl->Button_BufferOnClick(clicked);
-    });
-    messages.AddPressNotify(*pObj, [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+    RegisterButton(
+        *pObj,
+        [](platform::GameObject& clicked) {
+            if (auto* ctrl = clicked.GetComponent<Btn_buffCtrl>()) ctrl->Button_BufferOnClick(clicked);
+        },
+        *this);
 }
 
 void MainBattleLogic::SetGiveUpBtnEnable(bool bEnable) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/UIWidgets.h"
-#include "tables/CString_UITable.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -56,12 +56,7 @@ void MainBattleUI::Awake() {
     if (!hasGameObject()) return;
     platform::GameObject& root = gameObject();
     for (size_t i = 0; i < m_widgets.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, kNames[i]);
-    const CString_UITable* texts = CString_UITable::Instance();
-    if (!texts) return;
-    for (platform::UILabel* label : root.GetComponentsInChildren<platform::UILabel>(true)) {
-        if (label->text.empty()) continue;
-        if (const CString_UIPair* row = texts->GetString_UIPair(label->text)) label->text = row->m_strInfo;
-    }
+    WindowWidgets::LocaliseLabels(root);
 }
 
 std::shared_ptr<platform::GameObject> MainBattleUI::Indexed(eWidget first, int32_t nIndex, int32_t nCount) const {

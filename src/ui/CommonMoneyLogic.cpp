@@ -6,7 +6,6 @@
 #include "player/CMainRole.h"
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainQueries.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
@@ -78,14 +77,11 @@ void CommonMoneyLogic::InitData() {
         {m_CommonMoneyUI->GetButton_DiamondObject(), &CommonMoneyLogic::Button_DiamondOnButtonClick},
         {m_CommonMoneyUI->GetButton_TPObject(), &CommonMoneyLogic::Button_TPOnButtonClick},
     };
-    UIMessageManager& messages = UIMessageManager::GetInstance();
     for (const auto& [obj, handler] : buttons) {
         if (!obj) continue;
-        RegisterEventClick(*obj);
         const Handler bound = handler;
-        messages.AddClickNotify(*obj, [this, bound](platform::GameObject& clicked) { (this->*bound)(clicked); });
-        messages.AddPressNotify(*obj,
-                                [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+        RegisterButton(
+            *obj, [this, bound](platform::GameObject& clicked) { (this->*bound)(clicked); }, *this);
     }
 }
 

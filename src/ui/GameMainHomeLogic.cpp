@@ -11,7 +11,6 @@
 #include "ui/GameMainLogic.h"
 #include "ui/GameMainQueries.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
@@ -67,7 +66,7 @@ GameMainHomeUI::GameMainHomeUI(platform::GameObject& root)
       m_MainButton_Task(UIView::FindTagged(root, kWindow, "MainButton_Task")),
       m_MainButton_Shop(UIView::FindTagged(root, kWindow, "MainButton_Shop")),
       m_MainButton_JiangHu(UIView::FindTagged(root, kWindow, "MainButton_JiangHu")) {
-    GameMainUI::LocaliseLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout GameMainHomeUI::Layout() {
@@ -92,24 +91,23 @@ void GameMainHomeLogic::InitLogic(const std::string& rootName) {
 void GameMainHomeLogic::InitData() {
     if (m_RootObj) {
         m_GameMainHomeUI = std::make_unique<GameMainHomeUI>(*m_RootObj);
-        UIMessageManager& messages = UIMessageManager::GetInstance();
         for (const TabButton& tab : kTabs) {
             const auto obj = UIView::FindTagged(*m_RootObj, kWindow, tab.name);
             if (!obj) continue;
-            RegisterEventClick(*obj);
             const int32_t eType = tab.eType;
-            messages.AddClickNotify(*obj, [this, eType](platform::GameObject& clicked) {
-                switch (eType) {
-                    case eMainHome_Hero: MainButton_HeroOnButtonClick(clicked); break;
-                    case eMainHome_Store: MainButton_StoreOnButtonClick(clicked); break;
-                    case eMainHome_Task: MainButton_TaskOnButtonClick(clicked); break;
-                    case eMainHome_Shop: MainButton_ShopOnButtonClick(clicked); break;
-                    case eMainHome_JiangHu: MainButton_JiangHuOnButtonClick(clicked); break;
-                    default: MainButton_MainCityOnButtonClick(clicked); break;
-                }
-            });
-            messages.AddPressNotify(*obj,
-                                    [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+            RegisterButton(
+                *obj,
+                [this, eType](platform::GameObject& clicked) {
+                    switch (eType) {
+                        case eMainHome_Hero: MainButton_HeroOnButtonClick(clicked); break;
+                        case eMainHome_Store: MainButton_StoreOnButtonClick(clicked); break;
+                        case eMainHome_Task: MainButton_TaskOnButtonClick(clicked); break;
+                        case eMainHome_Shop: MainButton_ShopOnButtonClick(clicked); break;
+                        case eMainHome_JiangHu: MainButton_JiangHuOnButtonClick(clicked); break;
+                        default: MainButton_MainCityOnButtonClick(clicked); break;
+                    }
+                },
+                *this);
         }
     }
     InitShowTiShi();

@@ -32,7 +32,6 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
@@ -127,24 +126,7 @@ constexpr std::array kBadged = {"ActBtn_Rc",      "ActBtn_FirstRc",  "ActBtn_Gif
 
 // ---- view ------------------------------------------------------------------------------
 
-GameMainUI::GameMainUI(platform::GameObject& root) {
-    // The building button template's children belong to the button
-    // component; the view keeps the first object of each name.
-    const std::string tag = std::string("UI/") + kWindow;
-    root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
-        if (obj.tag == tag && !m_dicWidget.ContainsKey(obj.name)) m_dicWidget.Add(obj.name, obj.weak_from_this());
-    });
-    LocaliseLabels(root);
-}
-
-void GameMainUI::LocaliseLabels(platform::GameObject& root) {
-    const CString_UITable* texts = CString_UITable::Instance();
-    if (!texts) return;
-    for (platform::UILabel* label : root.GetComponentsInChildren<platform::UILabel>(true)) {
-        if (label->text.empty()) continue;
-        if (const CString_UIPair* row = texts->GetString_UIPair(label->text)) label->text = row->m_strInfo;
-    }
-}
+GameMainUI::GameMainUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout GameMainUI::Layout() {
     UIWindowLayout layout{kWindow, {}};
@@ -152,11 +134,6 @@ UIWindowLayout GameMainUI::Layout() {
     for (const char* name : kBadged)
         layout.widgets.push_back({UICommon::s_strAlert, UIWidgetKind::Sprite, name, "", false});
     return layout;
-}
-
-std::shared_ptr<platform::GameObject> GameMainUI::Get(const std::string& name) const {
-    const auto* held = m_dicWidget.Find(name);
-    return held ? held->lock() : nullptr;
 }
 
 // ---- set-up and show -------------------------------------------------------------------
@@ -207,15 +184,12 @@ void GameMainLogic::InitData() {
         {"Button_LiLianScale", &GameMainLogic::Button_LiLianScaleOnButtonClick, false},
         {"Button_TianMing", &GameMainLogic::Button_TianMingOnButtonClick, false},
     }};
-    UIMessageManager& messages = UIMessageManager::GetInstance();
     for (const Bound& bound : buttons) {
         const auto obj = m_GameMainUI->Get(bound.name);
         if (!obj) continue;
-        RegisterEventClick(*obj);
         const Handler handler = bound.handler;
-        messages.AddClickNotify(*obj, [this, handler](platform::GameObject& clicked) { (this->*handler)(clicked); });
-        messages.AddPressNotify(*obj,
-                                [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+        RegisterButton(
+            *obj, [this, handler](platform::GameObject& clicked) { (this->*handler)(clicked); }, *this);
         if (bound.bHide) obj->SetActive(false);
     }
 }

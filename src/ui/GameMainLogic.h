@@ -11,6 +11,7 @@
 #include "platform/Vector3.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -24,25 +25,12 @@ enum eGameMainShowType : int32_t {
 };
 
 // The main-city screen's widgets, every object tagged "UI/GameMain", found
-// by object name.
-class GameMainUI {
+// by object name (the building button template's children belong to the
+// button component; the first object of each name is the widget).
+class GameMainUI : public WindowWidgets {
 public:
     explicit GameMainUI(platform::GameObject& root);
     static UIWindowLayout Layout();
-    // Every label under root with a design-time text shows the UI text row
-    // keyed by that text, when there is one.
-    static void LocaliseLabels(platform::GameObject& root);
-
-    // The widget of that name, or none.
-    std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
-    template <class T>
-    T* Get(const std::string& name) const {
-        const auto obj = Get(name);
-        return obj ? obj->GetComponent<T>() : nullptr;
-    }
-
-private:
-    DictionaryView<std::string, std::weak_ptr<platform::GameObject>> m_dicWidget;
 };
 
 // The main-city screen (window 5): the hub shown in the game state when no

@@ -17,7 +17,6 @@
 #include "ui/ButtonBuildCtrl.h"
 #include "ui/GameMainLogic.h"
 #include "ui/GameMainQueries.h"
-#include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 
 namespace tolvane {
@@ -141,11 +140,9 @@ void GameMainLogic::UpdateObjPos(const std::shared_ptr<platform::GameObject>& ob
 
 void GameMainLogic::RegisterBuildButtonOnClick(ButtonBuildCtrl& button) {
     platform::GameObject& obj = button.gameObject();
-    RegisterEventClick(obj);
-    UIMessageManager& messages = UIMessageManager::GetInstance();
     ButtonBuildCtrl* ctrl = &button;
-    messages.AddClickNotify(obj, [ctrl](platform::GameObject& clicked) { ctrl->OnBuildButtonClick(clicked); });
-    messages.AddPressNotify(obj, [this](platform::GameObject& pressed, bool bDown) { OnBtnPress(pressed, bDown); });
+    RegisterButton(
+        obj, [ctrl](platform::GameObject& clicked) { ctrl->OnBuildButtonClick(clicked); }, *this);
 }
 
 void GameMainLogic::OpeBuildUI(int32_t nBuildID) {

@@ -1,7 +1,6 @@
 #include "ui/HelpLogic.h"
 
 #include "platform/UIWidgets.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
 
@@ -38,10 +37,8 @@ void HelpLogic::InitData() {
     m_HelpUI = std::make_unique<HelpUI>(*m_RootObj);
     const auto button = m_HelpUI->GetButton_CloseObject();
     if (!button) return;
-    RegisterEventClick(*button);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*button, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); });
-    events.AddPressNotify(*button, [this](platform::GameObject& obj, bool bDown) { OnBtnPress(obj, bDown); });
+    RegisterButton(
+        *button, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); }, *this);
 }
 
 void HelpLogic::ShowHelp(const std::string& strTitle, const std::string& strInfo) {

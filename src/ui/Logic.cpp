@@ -129,11 +129,12 @@ void Logic::RegisterEventClick(platform::GameObject& obj) {
     obj.AddComponent<EventNotify>().BindInstanceID(obj.GetInstanceID());
 }
 
-void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic) {
+void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic,
+                    ButtonPress onPress) {
     Logic::RegisterEventClick(obj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     events.AddClickNotify(obj, std::move(onClick));
-    events.AddPressNotify(obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
+    events.AddPressNotify(obj, [&logic, onPress](platform::GameObject& o, bool bDown) { (logic.*onPress)(o, bDown); });
 }
 
 void Logic::PanleOffset(int32_t nOffset) {

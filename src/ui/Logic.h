@@ -87,8 +87,13 @@ private:
     static void PlayPressSound(int32_t nSound, bool bIsPressDown);
 };
 
+// One of the window's press handlers, each with its own sound on touch-down.
+using ButtonPress = void (Logic::*)(platform::GameObject&, bool);
+
 // Makes the widget clickable: the click goes to onClick, presses to the
-// window's OnBtnPress (the click sound on touch-down).
-void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic);
+// window's press handler (OnBtnPress, the click sound, unless another is
+// named: the closing sound of a close button, the sound of an item).
+void RegisterButton(platform::GameObject& obj, std::function<void(platform::GameObject&)> onClick, Logic& logic,
+                    ButtonPress onPress = &Logic::OnBtnPress);
 
 }  // namespace tolvane

@@ -1,6 +1,5 @@
 #include "ui/WaitingLogic.h"
 
-#include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
 #include "world/GameLogicManager.h"
 
@@ -37,10 +36,8 @@ void WaitingLogic::InitData() {
     m_WaitingUI = std::make_unique<WaitingUI>(*m_RootObj);
     const auto button = m_WaitingUI->GetButton_CloseObject();
     if (!button) return;
-    RegisterEventClick(*button);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*button, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); });
-    events.AddPressNotify(*button, [this](platform::GameObject& obj, bool bDown) { OnBtnPress(obj, bDown); });
+    RegisterButton(
+        *button, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); }, *this);
 }
 
 }  // namespace tolvane

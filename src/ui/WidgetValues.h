@@ -45,6 +45,10 @@ inline void SetSprite(Ref obj, const std::string& name) {
     if (auto* sprite = Get<platform::UISprite>(obj)) sprite->spriteName = name;
 }
 
+inline void SetSlider(Ref obj, float fValue) {
+    if (auto* slider = Get<platform::UISlider>(obj)) slider->value = fValue;
+}
+
 // Sets the toggle without calling its listeners: the window is showing a
 // state, not answering a click.
 inline void SetToggle(Ref obj, bool bOn) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/DictionaryView.h"
-#include "features/activities/WindowWidgets.h"
 #include "platform/GameObject.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

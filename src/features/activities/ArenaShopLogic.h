@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "features/activities/WindowWidgets.h"
 #include "platform/GameObject.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/DictionaryView.h"
-#include "features/activities/WindowWidgets.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

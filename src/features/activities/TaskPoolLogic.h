@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "features/activities/WindowWidgets.h"
 #include "tables/CTaskPoolTables.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

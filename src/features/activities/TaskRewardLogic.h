@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "features/activities/WindowWidgets.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

@@ -95,12 +95,10 @@ void BigMinimapLogic::InitLogic(const std::string& rootName) {
 void BigMinimapLogic::InitData() {
     if (!m_RootObj) return;
     m_BigMinimapUI = std::make_unique<BigMinimapUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
     if (const auto close = m_BigMinimapUI->Get("Button_Close")) {
-        RegisterEventClick(*close);
-        events.AddClickNotify(*close, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); });
-        events.AddPressNotify(*close,
-                              [this](platform::GameObject& obj, bool bDown) { OnBtnCloseWindowPress(obj, bDown); });
+        RegisterButton(
+            *close, [this](platform::GameObject& obj) { Button_CloseOnButtonClick(obj); }, *this,
+            &Logic::OnBtnCloseWindowPress);
     }
     if (const auto enlarge = m_BigMinimapUI->Get("Button_Minimap"))
         RegisterButton(

@@ -1,32 +1,14 @@
 #include "features/exploration/BigMinimapUI.h"
 
-#include "features/exploration/ExplorationWidgets.h"
-#include "ui/UIView.h"
-
 namespace tolvane {
 
 namespace {
 
 const char* const kWindow = "BigMinimap";
-const char* const kNames[] = {
-    "BigMinimap",        "BigMinMapPos",       "MapPointWeight",        "Button_Minimap",
-    "Button_Close",      "Button_SoundTHouse", "ScrollView_BigMinimap", "Label_MapName",
-    "Label_BigMapName",  "Sprite_BigMinimap",  "Sprite_Bian",           "Sprite_Line",
-    "Sprite_BigMapBgEx", "Sprite_MapBg",       "Sprite_BigMapBg",       "Texture_Mask",
-};
 
 }  // namespace
 
-BigMinimapUI::BigMinimapUI(platform::GameObject& root) {
-    for (const char* name : kNames)
-        if (const auto obj = UIView::FindTagged(root, kWindow, name)) m_widgets.Add(name, obj);
-    exploration::TranslateLabels(root);
-}
-
-std::shared_ptr<platform::GameObject> BigMinimapUI::Get(const std::string& name) const {
-    const auto* found = m_widgets.Find(name);
-    return found ? found->lock() : nullptr;
-}
+BigMinimapUI::BigMinimapUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout BigMinimapUI::Layout() {
     using K = UIWidgetKind;

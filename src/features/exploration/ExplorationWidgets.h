@@ -6,7 +6,6 @@
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/UIWidgets.h"
-#include "tables/CString_UITable.h"
 
 // The few widget steps every exploration view repeats; each skips a widget
 // the layout does not have.
@@ -76,18 +75,6 @@ template <class T>
 T* ParentComponent(platform::GameObject& obj) {
     platform::Transform* parent = obj.transform().parent();
     return parent ? parent->gameObject().GetComponent<T>() : nullptr;
-}
-
-// Every label under root whose text is a key of the UI text table takes that
-// row's text, as every view does once its widgets are bound.
-inline void TranslateLabels(platform::GameObject& root) {
-    const CString_UITable* table = CString_UITable::Instance();
-    if (!table) return;
-    root.ForEachInHierarchy([table](platform::GameObject& obj) {
-        auto* label = obj.GetComponent<platform::UILabel>();
-        if (!label || label->text.empty()) return;
-        if (const CString_UIPair* row = table->GetString_UIPair(label->text)) label->text = row->m_strInfo;
-    });
 }
 
 }  // namespace tolvane::exploration

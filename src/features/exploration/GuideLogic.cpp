@@ -14,7 +14,6 @@
 #include "ui/GameUIManager.h"
 #include "ui/UIEffectCtrl.h"
 #include "ui/UIMessageManager.h"
-#include "ui/UIView.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -24,21 +23,6 @@ using namespace exploration;
 namespace {
 
 const char* const kWindow = "Guide";
-const char* const kWidgets[] = {
-    "Guide",
-    "Sprite_GuildCutOutBg",
-    "Sprite_GuideMaskBg",
-    "2DSprite_Guide",
-    "Sprite_GuidePos",
-    "GuildInfo",
-    "Sprite_GuildBg",
-    "Label_GuildDesc",
-    "Texture_GuildEffect",
-    "2DSprite_GuideEx",
-    "Sprite_GuideDragBg",
-    "Sprite_GuidePosEx",
-};
-
 void SizeSprite(const ObjPtr& obj, const platform::Vector3& size) {
     if (!obj) return;
     if (auto* sprite = obj->GetComponent<platform::UISprite>()) {
@@ -58,20 +42,12 @@ void Redraw(const ObjPtr& obj) {
 
 // ---- the view ----
 
-GuideUI::GuideUI(platform::GameObject& root) {
-    for (const char* name : kWidgets) m_widgets.emplace_back(name, UIView::FindTagged(root, kWindow, name));
+GuideUI::GuideUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {
     // The layers cut their holes through their own material.
     for (const char* layer : {"2DSprite_Guide", "2DSprite_GuideEx"})
         if (const auto obj = Get(layer))
             if (auto* sprite = obj->GetComponent<platform::UISprite>(); sprite && !sprite->material)
                 sprite->material = std::make_shared<platform::Material>();
-    TranslateLabels(root);
-}
-
-std::shared_ptr<platform::GameObject> GuideUI::Get(const std::string& name) const {
-    for (const auto& [key, obj] : m_widgets)
-        if (key == name) return obj.lock();
-    return nullptr;
 }
 
 UIWindowLayout GuideUI::Layout() {

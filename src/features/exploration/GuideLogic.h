@@ -9,16 +9,15 @@
 #include "platform/Vector3.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
 // The guide overlay's widgets, found under "UI/Guide".
-class GuideUI {
+class GuideUI : public WindowWidgets {
 public:
     explicit GuideUI(platform::GameObject& root);
     static UIWindowLayout Layout();
-    std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
-
     std::shared_ptr<platform::GameObject> GetGuideObject() const { return Get("Guide"); }
     std::shared_ptr<platform::GameObject> GetSprite_GuildCutOutBgObject() const { return Get("Sprite_GuildCutOutBg"); }
     std::shared_ptr<platform::GameObject> GetSprite_GuideMaskBgObject() const { return Get("Sprite_GuideMaskBg"); }
@@ -31,9 +30,6 @@ public:
     std::shared_ptr<platform::GameObject> Get2DSprite_GuideExObject() const { return Get("2DSprite_GuideEx"); }
     std::shared_ptr<platform::GameObject> GetSprite_GuideDragBgObject() const { return Get("Sprite_GuideDragBg"); }
     std::shared_ptr<platform::GameObject> GetSprite_GuidePosExObject() const { return Get("Sprite_GuidePosEx"); }
-
-private:
-    std::vector<std::pair<std::string, std::weak_ptr<platform::GameObject>>> m_widgets;
 };
 
 // The guide overlay (window 28): a dark layer with a hole cut around the

@@ -6,6 +6,7 @@
 #include "core/DictionaryView.h"
 #include "features/exploration/ExplorationWidgets.h"
 #include "features/exploration/LiveSkillExUI.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -21,7 +22,7 @@ void Bind(View& view, platform::GameObject& root, const std::string& window,
         if (obj.tag != tag) return;
         if (const auto* field = byName.Find(obj.name)) view.*(*field) = obj.weak_from_this();
     });
-    exploration::TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 template <class View>

@@ -1,65 +1,14 @@
 #include "features/exploration/MainProbeUI.h"
 
-#include "features/exploration/ExplorationWidgets.h"
-#include "ui/UIView.h"
-
 namespace tolvane {
 
 namespace {
 
 const char* const kWindow = "MainProbe";
 
-const char* const kNames[] = {
-    "MainProbe",
-    "MapTipsInfo",
-    "Panel_ReturnCityInfo",
-    "Grid",
-    "Btn_buff",
-    "Button_MainHead",
-    "Button_Pack",
-    "Button_Return",
-    "Button_ZhenRong",
-    "Button_Hero",
-    "Button_Skill",
-    "Button_Mail",
-    "Button_LevelReward",
-    "Button_ReturnClose",
-    "ProbeNeedItem",
-    "Button_RerurnOK",
-    "Btn_buffLiLian",
-    "Label_Name",
-    "Label_Level",
-    "Exp_Value",
-    "JingLi_Value",
-    "Label_EnterMapInfo",
-    "Labeel_FirstFull",
-    "Labeel_Full",
-    "Label_LvGiftName",
-    "Label_ExploreNum",
-    "Label_NpcName",
-    "Label_MapTips",
-    "Label_ReturnCityInfo",
-    "Label_MapName",
-    "Sprite_HeroHead",
-    "Sprite_LvGiftIcon",
-    "Sprite_NpcHead",
-    "Sprite_LiLianQuality",
-    "Slider_Exp",
-    "Slider_JingLi",
-};
-
 }  // namespace
 
-MainProbeUI::MainProbeUI(platform::GameObject& root) {
-    for (const char* name : kNames)
-        if (const auto obj = UIView::FindTagged(root, kWindow, name)) m_widgets.Add(name, obj);
-    exploration::TranslateLabels(root);
-}
-
-std::shared_ptr<platform::GameObject> MainProbeUI::Get(const std::string& name) const {
-    const auto* found = m_widgets.Find(name);
-    return found ? found->lock() : nullptr;
-}
+MainProbeUI::MainProbeUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout MainProbeUI::Layout() {
     using K = UIWidgetKind;

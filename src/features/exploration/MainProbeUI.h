@@ -3,22 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "core/DictionaryView.h"
 #include "platform/GameObject.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
 // The exploration screen's widgets, bound by name under the window's tag.
 // A widget the layout lacks answers none, and the step that needs it is
 // skipped.
-class MainProbeUI {
+class MainProbeUI : public WindowWidgets {
 public:
     explicit MainProbeUI(platform::GameObject& root);
     static UIWindowLayout Layout();
-
-    // The widget of that name, or none.
-    std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
 
     std::shared_ptr<platform::GameObject> GetButton_PackObject() const { return Get("Button_Pack"); }
     std::shared_ptr<platform::GameObject> GetButton_ZhenRongObject() const { return Get("Button_ZhenRong"); }
@@ -29,9 +26,6 @@ public:
 
     // The alternate skin moves nothing on this screen.
     void ChangeSkinPos(bool bChange) { (void)bChange; }
-
-private:
-    DictionaryView<std::string, std::weak_ptr<platform::GameObject>> m_widgets;
 };
 
 }  // namespace tolvane

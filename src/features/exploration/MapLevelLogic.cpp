@@ -25,8 +25,8 @@
 #include "ui/GameMainHomeLogic.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 #include "world/GameNpcMgr.h"
 
 #include "world/Window.h"
@@ -170,7 +170,7 @@ MapLevelUI::MapLevelUI(platform::GameObject& root)
       m_Table_MapLevel(UIView::FindTagged(root, kWindow, "Table_MapLevel")),
       m_Label_ExpMapCount(UIView::FindTagged(root, kWindow, "Label_ExpMapCount")),
       m_Label_ExpMapTime(UIView::FindTagged(root, kWindow, "Label_ExpMapTime")) {
-    TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout MapLevelUI::Layout() {
@@ -215,11 +215,9 @@ void MapLevelLogic::InitLogic(const std::string& rootName) {
         RegisterButton(
             *lineUp, [this](platform::GameObject& obj) { Button_ZhenRongOnButtonClick(obj); }, *this);
     if (const auto templ = m_MapLevelUI->GetMapLevelInfoObject()) {
-        RegisterEventClick(*templ);
-        UIMessageManager& events = UIMessageManager::GetInstance();
-        events.AddClickNotify(*templ, [this](platform::GameObject& obj) { MapLevelInfoOnButtonClick(obj); });
-        events.AddPressNotify(*templ,
-                              [this](platform::GameObject& obj, bool bDown) { OnBtnPress_ChickMapIcon(obj, bDown); });
+        RegisterButton(
+            *templ, [this](platform::GameObject& obj) { MapLevelInfoOnButtonClick(obj); }, *this,
+            &Logic::OnBtnPress_ChickMapIcon);
     }
 }
 

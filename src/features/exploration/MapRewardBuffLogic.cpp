@@ -10,6 +10,7 @@
 #include "ui/UICommon.h"
 #include "ui/UIView.h"
 
+#include "ui/WindowWidgets.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -75,7 +76,7 @@ void MapRewardBuffCtrl::ClearBuff() {
 MapRewardBuffUI::MapRewardBuffUI(platform::GameObject& root)
     : m_MapRewardBuff(UIView::FindTagged(root, kWindow, kWindow)) {
     for (int32_t i = 0; i < 3; ++i) m_Icon_ItemBuff[i] = UIView::FindTagged(root, kWindow, kCells[i]);
-    TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 std::shared_ptr<platform::GameObject> MapRewardBuffUI::GetIcon_ItemBuffObject(int32_t nIndex) const {

@@ -25,7 +25,6 @@
 #include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "ui/UITypewriterEffect.h"
-#include "ui/UIView.h"
 #include "world/GameNpcMgr.h"
 #include "world/Window.h"
 
@@ -37,28 +36,6 @@ namespace {
 
 const char* const kWindow = "NpcAsk";
 const char* const kFaces[NpcAskLogic::kDuBoShaiZiCount] = {"Sprite_ShanZi1", "Sprite_ShanZi2", "Sprite_ShanZi3"};
-const char* const kWidgets[] = {
-    "NpcAsk",
-    "Button_Next",
-    "NpcAskInfo",
-    "DuBoAnim",
-    "SectInfo",
-    "Label_NpcName",
-    "Label_NpcDialogInfo",
-    "Sprite_NpcAckBg",
-    "Sprite_NpcHeadPic",
-    "Sprite_NpcHeadQuality",
-    "Sprite_ShanZi1",
-    "Sprite_ShanZi2",
-    "Sprite_ShanZi3",
-    "Label_CurSectCount",
-    "Label_NextSectCount",
-    "Grid_Ask",
-    "AskInfo",
-    "ShanZi",
-    "ShanZiMove",
-};
-
 // The background's height with and without the dice area.
 constexpr int32_t kBgHeightDice = 464;
 constexpr int32_t kBgHeightPlain = 284;
@@ -88,16 +65,7 @@ bool QuestMsgPending() { return GameQuestMgr::GetInstance().IsSendMsg(); }
 
 // ---- the view ----
 
-NpcAskUI::NpcAskUI(platform::GameObject& root) {
-    for (const char* name : kWidgets) m_widgets.emplace_back(name, UIView::FindTagged(root, kWindow, name));
-    TranslateLabels(root);
-}
-
-std::shared_ptr<platform::GameObject> NpcAskUI::Get(const std::string& name) const {
-    for (const auto& [key, obj] : m_widgets)
-        if (key == name) return obj.lock();
-    return nullptr;
-}
+NpcAskUI::NpcAskUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout NpcAskUI::Layout() {
     using K = UIWidgetKind;

@@ -12,6 +12,7 @@
 #include "tables/NpcRecords.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -22,15 +23,10 @@ struct CNpcOperatePair;
 struct CBuildPair;
 
 // The NPC panel's widgets, found under "UI/NpcAsk".
-class NpcAskUI {
+class NpcAskUI : public WindowWidgets {
 public:
     explicit NpcAskUI(platform::GameObject& root);
     static UIWindowLayout Layout();
-    // The widget of that name, or none.
-    std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
-
-private:
-    std::vector<std::pair<std::string, std::weak_ptr<platform::GameObject>>> m_widgets;
 };
 
 // The NPC interaction panel (window 32): one NPC's head, name and typed

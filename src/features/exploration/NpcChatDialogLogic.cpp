@@ -33,7 +33,6 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UITypewriterEffect.h"
-#include "ui/UIView.h"
 #include "world/GameNpcMgr.h"
 #include "world/Window.h"
 
@@ -44,12 +43,6 @@ using namespace exploration;
 namespace {
 
 const char* const kWindow = "NpcChatDialog";
-const char* const kWidgets[] = {
-    "NpcChatDialog", "Button_Next",         "NpcChatInfo",          "SelectList",
-    "Label_NpcName", "Label_NpcDialogInfo", "Sprite_PlayerHeadPic", "Sprite_NpcChatDialogBg",
-    "Sprite_NpcPic", "Sprite_NpcHeadPic",   "Sprite_NpcNameBg",     "Grid_Select",
-    "AskInfo",
-};
 const char* const kRole = "role";
 const char* const kNpc = "npc";
 
@@ -86,16 +79,7 @@ bool GameUIShown() {
 
 // ---- the view ----
 
-NpcChatDialogUI::NpcChatDialogUI(platform::GameObject& root) {
-    for (const char* name : kWidgets) m_widgets.emplace_back(name, UIView::FindTagged(root, kWindow, name));
-    TranslateLabels(root);
-}
-
-std::shared_ptr<platform::GameObject> NpcChatDialogUI::Get(const std::string& name) const {
-    for (const auto& [key, obj] : m_widgets)
-        if (key == name) return obj.lock();
-    return nullptr;
-}
+NpcChatDialogUI::NpcChatDialogUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout NpcChatDialogUI::Layout() {
     using K = UIWidgetKind;

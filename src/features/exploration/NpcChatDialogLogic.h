@@ -10,6 +10,7 @@
 #include "platform/Vector3.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -25,14 +26,10 @@ using CALLBackOver = std::function<void(const CTaskPair*, const CQuestPair*)>;
 using CALLBackQuest = std::function<void(const CQuestPair*)>;
 
 // The NPC dialogue's widgets, found under "UI/NpcChatDialog".
-class NpcChatDialogUI {
+class NpcChatDialogUI : public WindowWidgets {
 public:
     explicit NpcChatDialogUI(platform::GameObject& root);
     static UIWindowLayout Layout();
-    std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
-
-private:
-    std::vector<std::pair<std::string, std::weak_ptr<platform::GameObject>>> m_widgets;
 };
 
 // The NPC chat dialogue (window 35): plays a plot of the task table line by

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "features/activities/WindowWidgets.h"
 #include "messages/SReward.h"
 #include "platform/GameObject.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "features/activities/WindowWidgets.h"
 #include "messages/WorldMapMessages.h"
 #include "platform/GameObject.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

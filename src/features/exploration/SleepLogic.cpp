@@ -7,6 +7,7 @@
 #include "platform/UIWidgets.h"
 #include "ui/HeroAnim.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -22,7 +23,7 @@ SleepUI::SleepUI(platform::GameObject& root)
     : m_Sprite_Scene1(UIView::FindTagged(root, kWindow, "Sprite_Scene1")),
       m_Sprite_Scene2(UIView::FindTagged(root, kWindow, "Sprite_Scene2")),
       m_Sleep(UIView::FindTagged(root, kWindow, "Sleep")) {
-    TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout SleepUI::Layout() {

@@ -23,6 +23,7 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 #include "world/GameLogicManager.h"
 
 #include "tables/TableRows.h"
@@ -203,7 +204,7 @@ WorldPeachMapUI::WorldPeachMapUI(platform::GameObject& root)
       m_Icon_PeachMapItem(UIView::FindTagged(root, kWindow, "Icon_PeachMapItem")),
       m_Label_ExpMapCount(UIView::FindTagged(root, kWindow, "Label_ExpMapCount")),
       m_Label_ExpMapTitle(UIView::FindTagged(root, kWindow, "Label_ExpMapTitle")) {
-    TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout WorldPeachMapUI::Layout() {

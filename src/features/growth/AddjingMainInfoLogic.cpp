@@ -6,7 +6,6 @@
 #include "features/items/ItemTips.h"
 #include "platform/UIWidgets.h"
 #include "player/CHero.h"
-#include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
@@ -36,11 +35,8 @@ void AddjingMainInfoLogic::InitData() {
     const auto close = view->Get("Button_Close");
     if (!close) return;
     m_AddjingMainInfoUI = std::move(view);
-    ItemTips::TranslateLabels(*m_RootObj);
-    RegisterEventClick(*close);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*close, [this](platform::GameObject& o) { Button_CloseOnButtonClick(o); });
-    events.AddPressNotify(*close, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    RegisterButton(
+        *close, [this](platform::GameObject& o) { Button_CloseOnButtonClick(o); }, *this);
 }
 
 void AddjingMainInfoLogic::SetVisible(bool bVisable) {

@@ -71,7 +71,7 @@ const CFate* FateBagLogic::SlotFate(const CHero& hero, int32_t nIndex) {
 void FateBagLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
-    if (const auto grid = m_FateBagUI ? m_FateBagUI->Part<platform::UIGrid>("Grid_FateBag") : nullptr)
+    if (const auto grid = m_FateBagUI ? m_FateBagUI->Get<platform::UIGrid>("Grid_FateBag") : nullptr)
         m_cellHeight = static_cast<int32_t>(grid->cellHeight);
     InitViewClip();
 }
@@ -79,7 +79,6 @@ void FateBagLogic::InitLogic(const std::string& rootName) {
 void FateBagLogic::InitData() {
     if (!m_RootObj) return;
     m_FateBagUI = std::make_unique<FateBagUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     if (const auto close = Widget("Button_Close"))
         RegisterButton(
             *close, [this](platform::GameObject&) { SetVisible(false); }, *this);
@@ -133,7 +132,7 @@ void FateBagLogic::CheckShowPos() {
 }
 
 void FateBagLogic::InitViewClip() {
-    if (m_FateBagUI) UICommon::InitClip(m_FateBagUI->Part<platform::UIScrollView>("ScrollView_FateBag"));
+    if (m_FateBagUI) UICommon::InitClip(m_FateBagUI->Get<platform::UIScrollView>("ScrollView_FateBag"));
 }
 
 void FateBagLogic::Refresh(bool bReset) {

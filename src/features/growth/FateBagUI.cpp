@@ -45,7 +45,7 @@ void FateBagUI::DeclareFateCell(std::vector<UIWidgetDecl>& widgets, const std::s
     for (const char* label : {"Label_Level", "Item_name"}) widgets.push_back({label, K::Label, parent, "", true});
 }
 
-FateBagUI::FateBagUI(platform::GameObject& root) : GrowthView(root, kWindow, Declared()) {}
+FateBagUI::FateBagUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout FateBagUI::Layout() { return {kWindow, Declared()}; }
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "features/activities/WindowWidgets.h"
 #include "ui/Logic.h"
 #include "ui/UILayout.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 

@@ -8,7 +8,6 @@
 #include "character/LogicCommon.h"
 #include "character/TableCommon.h"
 #include "core/CompositeFormat.h"
-#include "features/growth/GrowthView.h"
 #include "features/growth/IconFateItemCtrl.h"
 #include "features/hero/HeroData.h"
 #include "features/hero/HeroNet.h"
@@ -74,7 +73,7 @@ const CFate* FateLevelUpLogic::FedFate() {
 void FateLevelUpLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     InitData();
-    if (const auto grid = m_FateLevelUpUI ? m_FateLevelUpUI->Part<platform::UIGrid>("Grid_FateItem") : nullptr)
+    if (const auto grid = m_FateLevelUpUI ? m_FateLevelUpUI->Get<platform::UIGrid>("Grid_FateItem") : nullptr)
         m_cellHeight = static_cast<int32_t>(grid->cellHeight);
     InitViewClip();
 }
@@ -82,7 +81,6 @@ void FateLevelUpLogic::InitLogic(const std::string& rootName) {
 void FateLevelUpLogic::InitData() {
     if (!m_RootObj) return;
     m_FateLevelUpUI = std::make_unique<FateLevelUpUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     const auto wire = [this](const char* name, std::function<void()> onClick) {
         if (const auto obj = Widget(name))
             RegisterButton(
@@ -91,7 +89,7 @@ void FateLevelUpLogic::InitData() {
     wire("Button_Close", [this] { Button_CloseOnButtonClick(); });
     wire("Button_LevelUp", [this] { TryFateLevelUp(); });
     wire("IconFateItem", [] {});
-    if (auto* toggle = m_FateLevelUpUI->Part<platform::UIToggle>("Toggle_SelAll"))
+    if (auto* toggle = m_FateLevelUpUI->Get<platform::UIToggle>("Toggle_SelAll"))
         toggle->onChange.push_back([this](bool bOn) { SelectAllBatFate(bOn); });
 }
 
@@ -159,12 +157,12 @@ void FateLevelUpLogic::RefreshSelInfo() {
                                     {strLevel, CColor_Configure::Instance().getColorString(CC_CHATCHN_HYPER_QUALITY_2),
                                      IconFateItemCtrl::LevelText(nGain)}));
     const CFateLevelPair* row = LevelRow(nLevel);
-    SetSliderValue(Widget("Slider_FateExp").get(), row ? Fill(lHave, row->m_nExp) : 1.0f);
+    widget::SetSlider(Widget("Slider_FateExp"), row ? Fill(lHave, row->m_nExp) : 1.0f);
     if (!row) widget::SetLabel(Widget("Label_ExpValue"), "MAX");
     else if (lAdd < 1) widget::SetLabel(Widget("Label_ExpValue"), FormatComposite("{0}/{1}", {lHave, row->m_nExp}));
     else widget::SetLabel(Widget("Label_ExpValue"), FormatComposite("{0}+{1}/{2}", {lHave, lAdd, row->m_nExp}));
     // The slider itself stops at full.
-    SetSliderValue(Widget("Slider_TempFateExp").get(), row ? std::min(Fill(lAdd + lHave, row->m_nExp), 1.0f) : 1.0f);
+    widget::SetSlider(Widget("Slider_TempFateExp"), row ? std::min(Fill(lAdd + lHave, row->m_nExp), 1.0f) : 1.0f);
     widget::SetLabel(Widget("Label_Attr"), IconFateItemCtrl::AttrText(fate));
     widget::EnableButton(Widget("Button_LevelUp"), lAdd > 0);
 }
@@ -224,7 +222,7 @@ void FateLevelUpLogic::TryFateLevelUp() {
 }
 
 void FateLevelUpLogic::InitViewClip() {
-    if (m_FateLevelUpUI) UICommon::InitClip(m_FateLevelUpUI->Part<platform::UIScrollView>("ScrollView_FateItem"));
+    if (m_FateLevelUpUI) UICommon::InitClip(m_FateLevelUpUI->Get<platform::UIScrollView>("ScrollView_FateItem"));
 }
 
 void FateLevelUpLogic::UpdateUI(float, float) {

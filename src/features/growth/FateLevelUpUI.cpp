@@ -39,7 +39,7 @@ std::vector<UIWidgetDecl> Declared() {
 
 }  // namespace
 
-FateLevelUpUI::FateLevelUpUI(platform::GameObject& root) : GrowthView(root, kWindow, Declared()) {}
+FateLevelUpUI::FateLevelUpUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout FateLevelUpUI::Layout() { return {kWindow, Declared()}; }
 

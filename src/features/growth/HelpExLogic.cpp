@@ -1,7 +1,6 @@
 #include "features/growth/HelpExLogic.h"
 
 #include "character/LogicCommon.h"
-#include "features/activities/WindowWidgets.h"
 #include "features/growth/FateHouseLogic.h"
 #include "features/items/ItemTips.h"
 #include "features/shops/VPRcLogic.h"
@@ -15,6 +14,7 @@
 #include "ui/GameMainHomeLogic.h"
 #include "ui/GameMainLogic.h"
 #include "ui/UICommon.h"
+#include "ui/WindowWidgets.h"
 #include "world/Window.h"
 
 namespace tolvane {

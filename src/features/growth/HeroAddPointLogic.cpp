@@ -66,7 +66,6 @@ void HeroAddPointLogic::InitLogic(const std::string& rootName) {
 void HeroAddPointLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroAddPointUI = std::make_unique<HeroAddPointUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     UIMessageManager& events = UIMessageManager::GetInstance();
     const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick,
                                       std::function<void(platform::GameObject&, bool)> onHold) {

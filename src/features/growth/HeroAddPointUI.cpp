@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "features/growth/HeroAddPointRows.h"
-#include "ui/UIView.h"
 
 namespace tolvane {
 
@@ -46,17 +45,7 @@ std::vector<UIWidgetDecl> Declared() {
 
 }  // namespace
 
-HeroAddPointUI::HeroAddPointUI(platform::GameObject& root) {
-    m_widgets.emplace("HeroAddPoint", UIView::FindTagged(root, kWindow, "HeroAddPoint"));
-    for (const UIWidgetDecl& decl : Declared())
-        if (decl.parent.empty() || decl.name != "tishi")
-            m_widgets.emplace(decl.name, UIView::FindTagged(root, kWindow, decl.name));
-}
-
-std::shared_ptr<platform::GameObject> HeroAddPointUI::Get(std::string_view name) const {
-    const auto found = m_widgets.find(name);
-    return found == m_widgets.end() ? nullptr : found->second.lock();
-}
+HeroAddPointUI::HeroAddPointUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout HeroAddPointUI::Layout() { return {kWindow, Declared()}; }
 

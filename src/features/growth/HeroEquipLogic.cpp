@@ -32,7 +32,6 @@
 #include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -100,18 +99,10 @@ std::shared_ptr<platform::GameObject> HeroEquipLogic::Widget(std::string_view na
 void HeroEquipLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroEquipUI = std::make_unique<HeroEquipUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick,
-                                      bool bCloseSound) {
-        const auto obj = Widget(name);
-        if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, std::move(onClick));
-        if (bCloseSound)
-            events.AddPressNotify(*obj,
-                                  [this](platform::GameObject& o, bool bDown) { OnBtnCloseWindowPress(o, bDown); });
-        else events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    const auto wire = [this](const char* name, std::function<void(platform::GameObject&)> onClick, bool bCloseSound) {
+        if (const auto obj = Widget(name))
+            RegisterButton(*obj, std::move(onClick), *this,
+                           bCloseSound ? &Logic::OnBtnCloseWindowPress : &Logic::OnBtnPress);
     };
     wire(
         "Button_Close", [this](platform::GameObject&) { SetVisible(false); }, true);
@@ -339,10 +330,8 @@ void HeroEquipLogic::RefeashCanEquipItem(const std::vector<std::shared_ptr<CChar
 }
 
 void HeroEquipLogic::RegisterHeroEqipItemBtnOnClick(platform::GameObject& obj) {
-    RegisterEventClick(obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(obj, [this](platform::GameObject& o) { HeroEquipItemOnBtnClick(o); });
-    events.AddPressNotify(obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    RegisterButton(
+        obj, [this](platform::GameObject& o) { HeroEquipItemOnBtnClick(o); }, *this);
 }
 
 void HeroEquipLogic::HeroEquipItemOnBtnClick(platform::GameObject& obj) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "features/items/ItemSlotLayout.h"
-#include "ui/UIView.h"
 
 namespace tolvane {
 
@@ -14,15 +13,7 @@ constexpr const char* kWindow = "HeroEquip";
 
 }  // namespace
 
-HeroEquipUI::HeroEquipUI(platform::GameObject& root) {
-    for (size_t i = 0; i < kNames.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, std::string(kNames[i]));
-}
-
-std::shared_ptr<platform::GameObject> HeroEquipUI::Get(std::string_view name) const {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return m_widgets[i].lock();
-    return nullptr;
-}
+HeroEquipUI::HeroEquipUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout HeroEquipUI::Layout() {
     using K = UIWidgetKind;

@@ -21,7 +21,6 @@
 #include "tables/TableRows.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UIEffectCtrl.h"
-#include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
@@ -70,14 +69,10 @@ void HeroQuickLvUpLogic::InitLogic(const std::string& rootName) {
 void HeroQuickLvUpLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroQuickLvUpUI = std::make_unique<HeroQuickLvUpUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
+    const auto wire = [this](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = Widget(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, std::move(onClick));
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(*obj, std::move(onClick), *this);
     };
     wire("LvUpItem", [](platform::GameObject&) {});
     wire("Button_Close", [this](platform::GameObject&) { SetVisible(false); });
@@ -166,10 +161,8 @@ void HeroQuickLvUpLogic::RefreshLvItem() {
             cell = platform::GameObject::Instantiate(*templ);
             cell->transform().SetParent(&grid->transform());
             LvUpItemCtrl::Attach(*cell);
-            RegisterEventClick(*cell);
-            UIMessageManager& events = UIMessageManager::GetInstance();
-            events.AddClickNotify(*cell, [this](platform::GameObject& o) { AddExpItemOnButtonClick(o); });
-            events.AddPressNotify(*cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            RegisterButton(
+                *cell, [this](platform::GameObject& o) { AddExpItemOnButtonClick(o); }, *this);
             m_dicAddExpItem[nItemID] = cell;
         }
         cell->SetActive(true);

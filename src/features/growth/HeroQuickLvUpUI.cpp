@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/UIView.h"
-
 namespace tolvane {
 
 namespace {
@@ -13,15 +11,7 @@ constexpr const char* kWindow = "HeroQuickLvUp";
 
 }  // namespace
 
-HeroQuickLvUpUI::HeroQuickLvUpUI(platform::GameObject& root) {
-    for (size_t i = 0; i < kNames.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, std::string(kNames[i]));
-}
-
-std::shared_ptr<platform::GameObject> HeroQuickLvUpUI::Get(std::string_view name) const {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return m_widgets[i].lock();
-    return nullptr;
-}
+HeroQuickLvUpUI::HeroQuickLvUpUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout HeroQuickLvUpUI::Layout() {
     using K = UIWidgetKind;

@@ -59,7 +59,6 @@ void HeroUpStarLvLogic::InitLogic(const std::string& rootName) {
 void HeroUpStarLvLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroUpStarLvUI = std::make_unique<HeroUpStarLvUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     const auto wire = [this](const char* name, std::function<void()> onClick) {
         if (const auto obj = Widget(name))
             RegisterButton(
@@ -133,21 +132,21 @@ void HeroUpStarLvLogic::RefreshStarExp(const CHero& hero) {
         widget::SetActive(star, i < nMax);
         widget::SetToggle(star, i < nStar);
     }
-    if (auto* grid = m_HeroUpStarLvUI ? m_HeroUpStarLvUI->Part<platform::UIGrid>("Grid_Star") : nullptr)
+    if (auto* grid = m_HeroUpStarLvUI ? m_HeroUpStarLvUI->Get<platform::UIGrid>("Grid_Star") : nullptr)
         grid->Reposition();
     if (nStar < nMax) {
         const CExp_HeroStarPair* next = StarRow(hero.GetQuality(), nStar + 1);
         if (!next) return;
         const int64_t lHave = hero.GetStarExp();
         const int64_t lWait = HeroData::GetInstance().m_nWaitAddValue;
-        SetSliderValue(Widget("Slider_HeroWait").get(), Fill(lHave + lWait, next->m_nNeedExp));
-        SetSliderValue(Widget("Slider_HeroUpgrade").get(), Fill(lHave, next->m_nNeedExp));
+        widget::SetSlider(Widget("Slider_HeroWait"), Fill(lHave + lWait, next->m_nNeedExp));
+        widget::SetSlider(Widget("Slider_HeroUpgrade"), Fill(lHave, next->m_nNeedExp));
         widget::SetLabel(Widget("Label_UpgradeValue"), FormatComposite("{0}/{1}", {lHave + lWait, next->m_nNeedExp}));
         widget::SetActive(Widget("Button_HeroUpStarLvOK"), true);
         return;
     }
-    SetSliderValue(Widget("Slider_HeroWait").get(), 0.0f);
-    SetSliderValue(Widget("Slider_HeroUpgrade").get(), 0.0f);
+    widget::SetSlider(Widget("Slider_HeroWait"), 0.0f);
+    widget::SetSlider(Widget("Slider_HeroUpgrade"), 0.0f);
     widget::SetLabel(Widget("Label_UpgradeValue"), "MAX");
     widget::SetActive(Widget("Button_HeroUpStarLvOK"), false);
 }

@@ -47,7 +47,7 @@ std::vector<UIWidgetDecl> Declared() {
 
 }  // namespace
 
-HeroUpStarLvUI::HeroUpStarLvUI(platform::GameObject& root) : GrowthView(root, kWindow, Declared()) {}
+HeroUpStarLvUI::HeroUpStarLvUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout HeroUpStarLvUI::Layout() { return {kWindow, Declared()}; }
 

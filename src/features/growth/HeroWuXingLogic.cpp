@@ -20,7 +20,6 @@
 #include "tables/CHero_ZiZhiTable.h"
 #include "tables/CItemTable.h"
 #include "tables/TableRows.h"
-#include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
@@ -88,14 +87,10 @@ void HeroWuXingLogic::InitLogic(const std::string& rootName) {
 void HeroWuXingLogic::InitData() {
     if (!m_RootObj) return;
     m_HeroWuXingUI = std::make_unique<HeroWuXingUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
+    const auto wire = [this](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = Widget(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, std::move(onClick));
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(*obj, std::move(onClick), *this);
     };
     wire("Button_PeiYang", [this](platform::GameObject&) { OpeHeroWuXing(); });
     wire("Button_PeiYangZZ", [this](platform::GameObject&) { OpeHeroZiZhi(); });

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "ui/UIView.h"
-
 namespace tolvane {
 
 namespace {
@@ -45,16 +43,7 @@ std::vector<UIWidgetDecl> Declared() {
 
 }  // namespace
 
-HeroWuXingUI::HeroWuXingUI(platform::GameObject& root) {
-    m_widgets.emplace("HeroWuXing", UIView::FindTagged(root, kWindow, "HeroWuXing"));
-    for (const UIWidgetDecl& decl : Declared())
-        if (!m_widgets.contains(decl.name)) m_widgets.emplace(decl.name, UIView::FindTagged(root, kWindow, decl.name));
-}
-
-std::shared_ptr<platform::GameObject> HeroWuXingUI::Get(std::string_view name) const {
-    const auto found = m_widgets.find(name);
-    return found == m_widgets.end() ? nullptr : found->second.lock();
-}
+HeroWuXingUI::HeroWuXingUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout HeroWuXingUI::Layout() { return {kWindow, Declared()}; }
 

@@ -13,7 +13,7 @@ HeroCommonUI::HeroCommonUI(platform::GameObject& root) {
         TOLVANE_HERO_COMMON_WIDGETS(TOLVANE_HERO_COMMON_BIND)
 #undef TOLVANE_HERO_COMMON_BIND
     });
-    GameMainUI::LocaliseLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout HeroCommonUI::Layout() {

@@ -20,7 +20,7 @@ HeroStateSelectUI::HeroStateSelectUI(platform::GameObject& root)
       m_Button_Close(UIView::FindTagged(root, kWindow, "Button_Close")),
       m_Button_SelectTrick(UIView::FindTagged(root, kWindow, "Button_SelectTrick")),
       m_Button_CloseTrick(UIView::FindTagged(root, kWindow, "Button_CloseTrick")) {
-    GameMainUI::LocaliseLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout HeroStateSelectUI::Layout() {

@@ -10,7 +10,7 @@ HeroTipsUI::HeroTipsUI(platform::GameObject& root)
       m_Panel_HeroTips(UIView::FindTagged(root, kWindow, "Panel_HeroTips")),
       m_Label_Tips(UIView::FindTagged(root, kWindow, "Label_Tips")),
       m_Sprite_TipsBg(UIView::FindTagged(root, kWindow, "Sprite_TipsBg")) {
-    GameMainUI::LocaliseLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout HeroTipsUI::Layout() {

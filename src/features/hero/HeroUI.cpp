@@ -4,8 +4,8 @@
 
 #include "features/hero/HeroInfoBigCtrl.h"
 #include "platform/UIWidgets.h"
-#include "tables/CString_UITable.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -25,12 +25,7 @@ HeroUI::HeroUI(platform::GameObject& root)
       m_Lable_Size(UIView::FindTagged(root, kWindow, "Lable_Size")),
       m_Sprite_HeroItemBg(UIView::FindTagged(root, kWindow, "Sprite_HeroItemBg")),
       m_Sprite_HeroItemViewBg(UIView::FindTagged(root, kWindow, "Sprite_HeroItemViewBg")) {
-    if (const CString_UITable* texts = CString_UITable::Instance()) {
-        for (platform::UILabel* label : root.GetComponentsInChildren<platform::UILabel>(true)) {
-            if (label->text.empty()) continue;
-            if (const CString_UIPair* row = texts->GetString_UIPair(label->text)) label->text = row->m_strInfo;
-        }
-    }
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout HeroUI::Layout() {

@@ -17,7 +17,6 @@
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -46,14 +45,10 @@ void CangKuLogic::InitLogic(const std::string& rootName) {
 void CangKuLogic::InitData() {
     if (!m_RootObj) return;
     m_CangKuUI = std::make_unique<CangKuUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
+    const auto wire = [this](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = m_CangKuUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, std::move(onClick));
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(*obj, std::move(onClick), *this);
     };
     wire("Button_Return", [](platform::GameObject&) {
         if (GameLogicManager::GetInstance().m_pAllUIDefines)
@@ -159,11 +154,8 @@ void CangKuLogic::RefreshCangkuItem(bool bReset) {
             cell = platform::GameObject::Instantiate(*templateObj);
             cell->transform().SetParent(&gridObj->transform());
             StoreItemCtrl& ctrl = StoreItemCtrl::Attach(*cell);
-            RegisterEventClick(*cell);
-            UIMessageManager::GetInstance().AddClickNotify(
-                *cell, [&ctrl](platform::GameObject& o) { ctrl.StoreItemOnButtonClick(o); });
-            UIMessageManager::GetInstance().AddPressNotify(
-                *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            RegisterButton(
+                *cell, [&ctrl](platform::GameObject& o) { ctrl.StoreItemOnButtonClick(o); }, *this);
             m_mapShowItem.Add(nShown, cell);
         }
         cell->name = templateObj->name + "_" + FormatComposite("{0}", {item->nOnlyInt()});

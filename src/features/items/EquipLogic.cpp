@@ -27,7 +27,6 @@
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
-#include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -67,14 +66,10 @@ void EquipLogic::InitLogic(const std::string& rootName) {
 void EquipLogic::InitData() {
     if (!m_RootObj) return;
     m_EquipUI = std::make_unique<EquipUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick) {
+    const auto wire = [this](const char* name, std::function<void(platform::GameObject&)> onClick) {
         const auto obj = Widget(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, std::move(onClick));
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(*obj, std::move(onClick), *this);
     };
     const auto page = [this](eEquipOpeType eType) {
         ClearData();
@@ -299,10 +294,7 @@ std::shared_ptr<platform::GameObject> EquipLogic::PoolCell(std::vector<std::weak
         cell->transform().SetParent(&grid.transform());
         cell->name = FormatComposite("{0}{1}{2}", {templ.name, "_", static_cast<int32_t>(i)});
         if (onClick) {
-            RegisterEventClick(*cell);
-            UIMessageManager& events = UIMessageManager::GetInstance();
-            events.AddClickNotify(*cell, std::move(onClick));
-            events.AddPressNotify(*cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            RegisterButton(*cell, std::move(onClick), *this);
         }
         if (i < pool.size()) pool[i] = cell;
         else pool.push_back(cell);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "features/items/ItemSlotLayout.h"
-#include "ui/UIView.h"
 
 namespace tolvane {
 
@@ -24,15 +23,7 @@ void AddEquipCell(std::vector<UIWidgetDecl>& w, const char* name, const char* gr
 
 }  // namespace
 
-EquipUI::EquipUI(platform::GameObject& root) {
-    for (size_t i = 0; i < kNames.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, std::string(kNames[i]));
-}
-
-std::shared_ptr<platform::GameObject> EquipUI::Get(std::string_view name) const {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return m_widgets[i].lock();
-    return nullptr;
-}
+EquipUI::EquipUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout EquipUI::Layout() {
     using K = UIWidgetKind;

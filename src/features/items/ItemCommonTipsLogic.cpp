@@ -14,6 +14,7 @@
 #include "tables/TableRows.h"
 #include "ui/UICommon.h"
 #include "ui/UIMessageManager.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -46,7 +47,7 @@ void ItemCommonTipsLogic::InitLogic(const std::string& rootName) {
 void ItemCommonTipsLogic::InitData() {
     if (!m_RootObj) return;
     m_ItemCommonTipsUI = std::make_unique<ItemCommonTipsUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
+    WindowWidgets::LocaliseLabels(*m_RootObj);
     const auto wire = [this](const std::shared_ptr<platform::GameObject>& button,
                              std::function<void(platform::GameObject&)> onClick) {
         if (button) RegisterButton(*button, std::move(onClick), *this);

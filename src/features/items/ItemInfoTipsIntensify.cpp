@@ -33,7 +33,6 @@
 #include "tables/TableRows.h"
 #include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -254,10 +253,8 @@ void ItemInfoTipsLogic::RefeashEquipLevelUp(bool bReset) {
         ctrl.UpdateHeroEquipInfo(item.get(), false, false);
         cell->name = FormatComposite("{0}", {lOnlyID});
         if (platform::GameObject* button = ctrl.GetHeroEquipBtn()) {
-            RegisterEventClick(*button);
-            UIMessageManager& events = UIMessageManager::GetInstance();
-            events.AddClickNotify(*button, [this](platform::GameObject& o) { EquipLevelUpOnBtnClick(o); });
-            events.AddPressNotify(*button, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            RegisterButton(
+                *button, [this](platform::GameObject& o) { EquipLevelUpOnBtnClick(o); }, *this);
         }
         m_dicEquipLevelUp.Set(lOnlyID, cell);
     }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "features/items/ItemSlotLayout.h"
-#include "ui/UIView.h"
 
 namespace tolvane {
 
@@ -13,15 +12,7 @@ constexpr const char* kWindow = "ItemInfoTips";
 
 }  // namespace
 
-ItemInfoTipsUI::ItemInfoTipsUI(platform::GameObject& root) {
-    for (size_t i = 0; i < kNames.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, std::string(kNames[i]));
-}
-
-std::shared_ptr<platform::GameObject> ItemInfoTipsUI::Get(std::string_view name) const {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return m_widgets[i].lock();
-    return nullptr;
-}
+ItemInfoTipsUI::ItemInfoTipsUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout ItemInfoTipsUI::Layout() {
     using K = UIWidgetKind;

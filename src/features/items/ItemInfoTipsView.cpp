@@ -29,7 +29,6 @@
 #include "ui/HeroAnim.h"
 #include "ui/UICommon.h"
 #include "ui/UIEffectCtrl.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
 
@@ -74,21 +73,17 @@ void ItemInfoTipsLogic::InitData() {
     m_eCurMainShowType = eItemShow_Item;
     if (!m_RootObj) return;
     m_ItemInfoTipsUI = std::make_unique<ItemInfoTipsUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
     m_RootObj->GetOrAddComponent<HeroAnim>();
     using Handler = void (ItemInfoTipsLogic::*)(platform::GameObject&);
     const auto wire = [this](const char* name, Handler handler, bool bCloseSound) {
         const auto obj = m_ItemInfoTipsUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        UIMessageManager& events = UIMessageManager::GetInstance();
-        events.AddClickNotify(*obj, [this, handler](platform::GameObject& o) {
-            if (handler) (this->*handler)(o);
-        });
-        if (bCloseSound)
-            events.AddPressNotify(*obj,
-                                  [this](platform::GameObject& o, bool bDown) { OnBtnCloseWindowPress(o, bDown); });
-        else events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj,
+            [this, handler](platform::GameObject& o) {
+                if (handler) (this->*handler)(o);
+            },
+            *this, bCloseSound ? &Logic::OnBtnCloseWindowPress : &Logic::OnBtnPress);
     };
     wire("Button_Close", &ItemInfoTipsLogic::Button_CloseOnButtonClick, true);
     wire("Button_ItemSell", &ItemInfoTipsLogic::Button_ItemSellOnButtonClick, false);

@@ -4,7 +4,6 @@
 #include "platform/UIWidgets.h"
 #include "settings/CColor_Configure.h"
 #include "tables/CStringTable.h"
-#include "tables/CString_UITable.h"
 #include "ui/MessageTipsLogic.h"
 
 namespace tolvane::ItemTips {
@@ -27,15 +26,5 @@ void Show(const std::string& strText) {
 }
 
 void Show(int32_t nStringID) { Show(Text(nStringID)); }
-
-void TranslateLabels(platform::GameObject& root) {
-    const CString_UITable* table = CString_UITable::Instance();
-    if (!table) return;
-    root.ForEachInHierarchy([table](platform::GameObject& obj) {
-        auto* label = obj.GetComponent<platform::UILabel>();
-        if (!label || label->text.empty()) return;
-        if (const CString_UIPair* row = table->GetString_UIPair(label->text)) label->text = row->m_strInfo;
-    });
-}
 
 }  // namespace tolvane::ItemTips

@@ -25,9 +25,6 @@ std::string CostColour(bool bMet);
 // A floating tip, shown only when the text is not empty.
 void Show(const std::string& strText);
 void Show(int32_t nStringID);
-// Every label under root whose text is a key of the UI string table takes
-// that row's text, as a view does once when it is made.
-void TranslateLabels(platform::GameObject& root);
 
 }  // namespace ItemTips
 

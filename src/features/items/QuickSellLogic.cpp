@@ -1,6 +1,7 @@
 #include "features/items/QuickSellLogic.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/DictionaryView.h"
 #include "features/items/ItemInfoNet.h"
@@ -37,8 +38,6 @@ void QuickSellLogic::InitLogic(const std::string& rootName) {
 void QuickSellLogic::InitData() {
     if (!m_RootObj) return;
     m_QuickSellUI = std::make_unique<QuickSellUI>(*m_RootObj);
-    // Only labels with a text look the UI table up.
-    ItemTips::TranslateLabels(*m_RootObj);
     if (const auto sell = m_QuickSellUI->Get("Button_QuickSell"))
         RegisterButton(
             *sell, [this](platform::GameObject&) { TryQuickSellItem(); }, *this);
@@ -95,7 +94,7 @@ void QuickSellLogic::RemoveQuality(int32_t nQuality) {
 
 std::shared_ptr<platform::GameObject> QuickSellLogic::GetToggleQuality(int32_t nIndex) const {
     if (!m_QuickSellUI || nIndex < 0 || nIndex > 5) return nullptr;
-    return m_QuickSellUI->Get(QuickSellUI::kNames[static_cast<size_t>(3 + nIndex)]);
+    return m_QuickSellUI->Get("Toggle_Quility" + std::to_string(nIndex + 1));
 }
 
 void QuickSellLogic::RefreshSelQualityList() {

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/UIView.h"
-
 namespace tolvane {
 
 namespace {
@@ -13,15 +11,7 @@ constexpr const char* kWindow = "QuickSell";
 
 }  // namespace
 
-QuickSellUI::QuickSellUI(platform::GameObject& root) {
-    for (size_t i = 0; i < kNames.size(); ++i) m_widgets[i] = UIView::FindTagged(root, kWindow, std::string(kNames[i]));
-}
-
-std::shared_ptr<platform::GameObject> QuickSellUI::Get(std::string_view name) const {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return m_widgets[i].lock();
-    return nullptr;
-}
+QuickSellUI::QuickSellUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
 
 UIWindowLayout QuickSellUI::Layout() {
     using K = UIWidgetKind;

@@ -29,7 +29,6 @@
 #include "ui/AllUIDefines.h"
 #include "ui/GameMainHomeLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -79,18 +78,10 @@ void StoreLogic::InitLogic(const std::string& rootName) {
 void StoreLogic::InitData() {
     if (!m_RootObj) return;
     m_StoreUI = std::make_unique<StoreUI>(*m_RootObj);
-    ItemTips::TranslateLabels(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void(platform::GameObject&)> onClick,
-                                      bool bCloseSound) {
-        const auto obj = m_StoreUI->Get(name);
-        if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, std::move(onClick));
-        if (bCloseSound)
-            events.AddPressNotify(*obj,
-                                  [this](platform::GameObject& o, bool bDown) { OnBtnCloseWindowPress(o, bDown); });
-        else events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    const auto wire = [this](const char* name, std::function<void(platform::GameObject&)> onClick, bool bCloseSound) {
+        if (const auto obj = m_StoreUI->Get(name))
+            RegisterButton(*obj, std::move(onClick), *this,
+                           bCloseSound ? &Logic::OnBtnCloseWindowPress : &Logic::OnBtnPress);
     };
     const auto tab = [this](eStoreShowType type) {
         return [this, type](platform::GameObject&) { SetStoreShowType(type); };
@@ -348,11 +339,8 @@ void StoreLogic::FillPool(bool bTricks) {
             cell->transform().SetParent(&gridObj->transform());
             cell->SetActive(true);
             StoreItemCtrl& ctrl = StoreItemCtrl::Attach(*cell);
-            RegisterEventClick(*cell);
-            UIMessageManager::GetInstance().AddClickNotify(
-                *cell, [&ctrl](platform::GameObject& o) { ctrl.StoreItemOnButtonClick(o); });
-            UIMessageManager::GetInstance().AddPressNotify(
-                *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            RegisterButton(
+                *cell, [&ctrl](platform::GameObject& o) { ctrl.StoreItemOnButtonClick(o); }, *this);
             m_mapShowItem.push_back(cell);
             FillCell(*cell, i, bTricks);
         }

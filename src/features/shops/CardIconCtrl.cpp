@@ -11,7 +11,6 @@
 #include "player/CMainRole.h"
 #include "tables/CDiamondTable.h"
 #include "tables/eString_EnumType.h"
-#include "ui/UIMessageManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -39,16 +38,14 @@ platform::GameObject* CardIconCtrl::InScroll(const char* name) const {
 }
 
 void CardIconCtrl::Init(VPRcLogic& window) {
-    UIMessageManager& events = UIMessageManager::GetInstance();
     const std::pair<platform::GameObject*, void (CardIconCtrl::*)()> buttons[] = {
         {GetButton_PriceObject(), &CardIconCtrl::Button_ByOnButtonClick},
         {GetButton_RewardObject(), &CardIconCtrl::Button_RewardOnButtonClick},
     };
     for (const auto& [obj, handler] : buttons) {
         if (!obj) continue;
-        Logic::RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [this, onClick = handler](platform::GameObject&) { (this->*onClick)(); });
-        events.AddPressNotify(*obj, [&window](platform::GameObject& o, bool bDown) { window.OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [this, onClick = handler](platform::GameObject&) { (this->*onClick)(); }, window);
     }
 }
 

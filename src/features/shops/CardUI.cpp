@@ -2,10 +2,7 @@
 
 namespace tolvane {
 
-CardUI::CardUI(platform::GameObject& root)
-    : ShopWindowView(root, "Card",
-                     {"Card", "Label_CardTitle", "Button_Close", "Button_Buy", "Label_Price", "Label_Desc",
-                      "Label_LeftDay", "Button_Renew", "ScrollView_EveryDay", "Grid_EveryDay", "ShowEveryItem"}) {}
+CardUI::CardUI(platform::GameObject& root) : ShopWindowView(root, "Card") {}
 
 UIWindowLayout CardUI::Layout() {
     using K = UIWidgetKind;

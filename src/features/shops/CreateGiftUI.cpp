@@ -13,10 +13,7 @@ void DeclItemSlot(std::vector<UIWidgetDecl>& w, const char* slot) {
 
 }  // namespace
 
-CreateGiftUI::CreateGiftUI(platform::GameObject& root)
-    : ShopWindowView(root, "CreateGift",
-                     {"CreateGift", "Button_Close", "Button_CreateGift", "Button_GiftReward", "ShowGiftItem",
-                      "Table_GiftShow", "ScrollView_GiftShow", "Label_RewardInfo"}) {}
+CreateGiftUI::CreateGiftUI(platform::GameObject& root) : ShopWindowView(root, "CreateGift") {}
 
 UIWindowLayout CreateGiftUI::Layout() {
     using K = UIWidgetKind;
@@ -34,10 +31,7 @@ UIWindowLayout CreateGiftUI::Layout() {
     return layout;
 }
 
-SideBarRewardUI::SideBarRewardUI(platform::GameObject& root)
-    : ShopWindowView(root, "SideBarReward",
-                     {"SideBarReward", "Panel_SideBarReward", "Button_Close", "Button_SideBar", "ScrollView_Reward",
-                      "Grid_Reward", "Icon_ItemReward", "Button_Reward", "Sprite_FinishBg"}) {}
+SideBarRewardUI::SideBarRewardUI(platform::GameObject& root) : ShopWindowView(root, "SideBarReward") {}
 
 UIWindowLayout SideBarRewardUI::Layout() {
     using K = UIWidgetKind;

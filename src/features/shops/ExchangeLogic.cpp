@@ -43,17 +43,6 @@ void SetInput(platform::GameObject* obj, const std::string& strText) {
     }
 }
 
-void Wire(platform::GameObject* obj, Logic& logic, std::function<void()> onClick, bool bCloseSound) {
-    if (!obj) return;
-    Logic::RegisterEventClick(*obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); });
-    events.AddPressNotify(*obj, [&logic, bCloseSound](platform::GameObject& o, bool bDown) {
-        if (bCloseSound) logic.OnBtnCloseWindowPress(o, bDown);
-        else logic.OnBtnPress(o, bDown);
-    });
-}
-
 // The text of a refused card code; 0 for a value without one.
 int32_t CardErrorText(Msg_S_C_AckUsePropsCard::EPCARD eType) {
     using E = Msg_S_C_AckUsePropsCard::EPCARD;
@@ -111,11 +100,11 @@ void ExchangeLogic::InitData() {
     if (!m_RootObj) return;
     m_ExchangeUI = std::make_unique<ExchangeUI>(*m_RootObj);
     ExchangeUI& ui = *m_ExchangeUI;
-    Wire(
+    ShopTexts::WireButton(
         ui.GetButton_CloseObject(), *this, [this] { Button_CloseOnButtonClick(); }, true);
-    Wire(
+    ShopTexts::WireButton(
         ui.GetButton_OKObject(), *this, [this] { Button_OKOnButtonClick(); }, false);
-    Wire(
+    ShopTexts::WireButton(
         ui.GetButton_DownLoadObject(), *this, [this] { Button_DownLoadOnButtonClick(); }, false);
     if (platform::GameObject* look = ui.GetCheckBox_LookPassObject()) {
         Logic::RegisterEventClick(*look);

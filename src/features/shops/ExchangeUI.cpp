@@ -2,6 +2,7 @@
 
 #include "features/shops/ShopTexts.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -22,7 +23,7 @@ ExchangeUI::ExchangeUI(platform::GameObject& root)
       m_Label_InputID(UIView::FindTagged(root, kWindow, "Label_InputID")),
       m_Label_InputKey(UIView::FindTagged(root, kWindow, "Label_InputKey")),
       m_CheckBox_LookPass(UIView::FindTagged(root, kWindow, "CheckBox_LookPass")) {
-    ShopTexts::TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout ExchangeUI::Layout() {

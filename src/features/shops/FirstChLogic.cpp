@@ -21,7 +21,6 @@
 #include "tables/eString_EnumType.h"
 #include "ui/AllUIDefines.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -51,10 +50,9 @@ void FirstChLogic::InitLogic(const std::string& rootName) {
     m_FirstChUI = std::make_unique<FirstChUI>(*m_RootObj);
     FirstChUI& ui = *m_FirstChUI;
     if (platform::GameObject* close = ui.Get("Button_Close")) {
-        RegisterEventClick(*close);
-        UIMessageManager& events = UIMessageManager::GetInstance();
-        events.AddClickNotify(*close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); });
-        events.AddPressNotify(*close, [this](platform::GameObject& o, bool bDown) { OnBtnCloseWindowPress(o, bDown); });
+        RegisterButton(
+            *close, [this](platform::GameObject&) { Button_CloseOnButtonClick(); }, *this,
+            &Logic::OnBtnCloseWindowPress);
     }
     if (platform::GameObject* go = ui.Get("Button_FirstCh"))
         RegisterButton(

@@ -2,11 +2,7 @@
 
 namespace tolvane {
 
-FirstChUI::FirstChUI(platform::GameObject& root)
-    : ShopWindowView(root, "FirstCh",
-                     {"FirstCh", "Button_Close", "Button_FirstCh", "Button_Reward", "ShowItem", "Table_Show",
-                      "Icon_HeroInfo", "FirstHeroInfo", "Label_FirstHeroName", "Label_RewardItem", "Sprite_RewardBg"}) {
-}
+FirstChUI::FirstChUI(platform::GameObject& root) : ShopWindowView(root, "FirstCh") {}
 
 UIWindowLayout FirstChUI::Layout() {
     using K = UIWidgetKind;

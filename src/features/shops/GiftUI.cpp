@@ -2,10 +2,7 @@
 
 namespace tolvane {
 
-GiftUI::GiftUI(platform::GameObject& root)
-    : ShopWindowView(root, "Gift",
-                     {"Gift", "DayRcItem", "Button_Close", "Toggle_Day", "Toggle_Week", "Toggle_Month", "Grid_DayRc",
-                      "Label_GiftTime", "Label_DayTitle", "Label_DayDesc"}) {}
+GiftUI::GiftUI(platform::GameObject& root) : ShopWindowView(root, "Gift") {}
 
 UIWindowLayout GiftUI::Layout() {
     using K = UIWidgetKind;

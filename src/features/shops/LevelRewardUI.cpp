@@ -2,10 +2,7 @@
 
 namespace tolvane {
 
-LevelRewardUI::LevelRewardUI(platform::GameObject& root)
-    : ShopWindowView(root, "LevelReward",
-                     {"LevelReward", "Button_Close", "Button_Buy", "ShowItem", "Grid_Show", "Label_Silver",
-                      "Label_Time", "Label_Name", "Label_Desc"}) {}
+LevelRewardUI::LevelRewardUI(platform::GameObject& root) : ShopWindowView(root, "LevelReward") {}
 
 UIWindowLayout LevelRewardUI::Layout() {
     using K = UIWidgetKind;

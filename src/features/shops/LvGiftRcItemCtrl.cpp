@@ -15,7 +15,6 @@
 #include "tables/CItemTable.h"
 #include "tables/eString_EnumType.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -67,12 +66,10 @@ platform::GameObject* LvGiftRcItemCtrl::GetRewardItemByIndex(int32_t nPosition) 
 }
 
 void LvGiftRcItemCtrl::Init(VPRcLogic& window) {
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [&events, &window](platform::GameObject* obj, std::function<void()> onClick) {
+    const auto wire = [&window](platform::GameObject* obj, std::function<void()> onClick) {
         if (!obj) return;
-        Logic::RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); });
-        events.AddPressNotify(*obj, [&window](platform::GameObject& o, bool bDown) { window.OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); }, window);
     };
     wire(GetButton_RewardObj(), [this] { Button_RewardOnBtnClick(); });
     wire(GetFreeItem_IconObj(), [this] { Item_Icon1OnBtnClick(); });

@@ -15,7 +15,6 @@
 #include "tables/CRefreshConsumeTable.h"
 #include "tables/eString_EnumType.h"
 #include "ui/MessageBoxLogic.h"
-#include "ui/UIMessageManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -30,14 +29,6 @@ bool MarketOpen() {
     return role && role->IsOpenDuBoNPC();
 }
 
-void Wire(platform::GameObject* obj, Logic& logic, std::function<void()> onClick) {
-    if (!obj) return;
-    Logic::RegisterEventClick(*obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); });
-    events.AddPressNotify(*obj, [&logic](platform::GameObject& o, bool bDown) { logic.OnBtnPress(o, bDown); });
-}
-
 }  // namespace
 
 MarketLogic::~MarketLogic() = default;
@@ -50,8 +41,8 @@ void MarketLogic::InitLogic(const std::string& rootName) {
 void MarketLogic::InitData() {
     if (!m_RootObj) return;
     m_MarketUI = std::make_unique<MarketUI>(*m_RootObj);
-    Wire(m_MarketUI->GetButton_CloseObject(), *this, [this] { SetVisible(false); });
-    Wire(m_MarketUI->GetButton_RefreshObject(), *this, [this] { TryUpdate(false, kRefreshCounter); });
+    ShopTexts::WireButton(m_MarketUI->GetButton_CloseObject(), *this, [this] { SetVisible(false); });
+    ShopTexts::WireButton(m_MarketUI->GetButton_RefreshObject(), *this, [this] { TryUpdate(false, kRefreshCounter); });
 }
 
 void MarketLogic::SetVisible(bool bShow) {
@@ -108,8 +99,8 @@ void MarketLogic::RefreshMarket() {
         obj->SetActive(true);
         auto& cell = obj->AddComponent<MarketItemInfoCtrl>();
         cell.UpdateMarketInfoData(items[i], nIndex);
-        Wire(cell.GetButton_ByObj(), *this, [&cell] { cell.Button_ByOnBtnClick(); });
-        Wire(cell.GetShopItemObj(), *this, [&cell] { cell.ShopItemOnBtnClick(); });
+        ShopTexts::WireButton(cell.GetButton_ByObj(), *this, [&cell] { cell.Button_ByOnBtnClick(); });
+        ShopTexts::WireButton(cell.GetShopItemObj(), *this, [&cell] { cell.ShopItemOnBtnClick(); });
         m_mapMarketItem.Remove(nIndex);
         m_mapMarketItem.Add(nIndex, obj);
     }

@@ -2,6 +2,7 @@
 
 #include "features/shops/ShopTexts.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -21,7 +22,7 @@ MarketUI::MarketUI(platform::GameObject& root)
       m_Label_NeedMoney(UIView::FindTagged(root, kWindow, "Label_NeedMoney")),
       m_Sprite_MoneyBg(UIView::FindTagged(root, kWindow, "Sprite_MoneyBg")),
       m_Label_MarketWarmInfo(UIView::FindTagged(root, kWindow, "Label_MarketWarmInfo")) {
-    ShopTexts::TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout MarketUI::Layout() {

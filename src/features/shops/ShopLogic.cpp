@@ -22,7 +22,6 @@
 #include "ui/HeroAnim.h"
 #include "ui/MessageBoxLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -61,17 +60,6 @@ void DrawCount(ShopUI& ui, const Pair& pair, int32_t nCount) {
     ShopTexts::SetActive(ui.GetButton_AddObject(), bFree);
     ShopTexts::SetActive(ui.GetButton_SubObject(), bFree);
     ShopTexts::SetActive(ui.GetButton_AddTenObject(), bFree);
-}
-
-void Wire(platform::GameObject* obj, Logic& logic, std::function<void()> onClick, bool bCloseSound = false) {
-    if (!obj) return;
-    Logic::RegisterEventClick(*obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); });
-    events.AddPressNotify(*obj, [&logic, bCloseSound](platform::GameObject& o, bool bDown) {
-        if (bCloseSound) logic.OnBtnCloseWindowPress(o, bDown);
-        else logic.OnBtnPress(o, bDown);
-    });
 }
 
 }  // namespace
@@ -118,12 +106,12 @@ void ShopLogic::InitData() {
     if (!m_RootObj) return;
     m_ShopUI = std::make_unique<ShopUI>(*m_RootObj);
     ShopUI& ui = *m_ShopUI;
-    Wire(
+    ShopTexts::WireButton(
         ui.GetButton_CloseObject(), *this, [this] { Button_CloseOnButtonClick(); }, true);
-    Wire(ui.GetButton_AddObject(), *this, [this] { AddCount(1); });
-    Wire(ui.GetButton_SubObject(), *this, [this] { AddCount(-1); });
-    Wire(ui.GetButton_AddTenObject(), *this, [this] { AddCount(10); });
-    Wire(ui.GetButton_CloseBuyObject(), *this, [this] { Button_CloseBuyOnButtonClick(); });
+    ShopTexts::WireButton(ui.GetButton_AddObject(), *this, [this] { AddCount(1); });
+    ShopTexts::WireButton(ui.GetButton_SubObject(), *this, [this] { AddCount(-1); });
+    ShopTexts::WireButton(ui.GetButton_AddTenObject(), *this, [this] { AddCount(10); });
+    ShopTexts::WireButton(ui.GetButton_CloseBuyObject(), *this, [this] { Button_CloseBuyOnButtonClick(); });
     ShopTexts::SetActive(ui.GetPanel_BuyObject(), false);
 }
 
@@ -250,9 +238,9 @@ ShopItemInfoCtrl* ShopLogic::CellAt(size_t nIndex) {
     obj->SetActive(true);
     auto& cell = obj->AddComponent<ShopItemInfoCtrl>();
     if (auto* buy = obj->transform().Find("Button_ShopBuy"))
-        Wire(&buy->gameObject(), *this, [&cell] { cell.Button_ShopByOnButtonClick(); });
+        ShopTexts::WireButton(&buy->gameObject(), *this, [&cell] { cell.Button_ShopByOnButtonClick(); });
     if (auto* slot = obj->transform().Find("ShopItem"))
-        Wire(&slot->gameObject(), *this, [&cell] { cell.Button_ShopItemOnButtonClick(); });
+        ShopTexts::WireButton(&slot->gameObject(), *this, [&cell] { cell.Button_ShopItemOnButtonClick(); });
     m_lstSpeShop.push_back(obj);
     return &cell;
 }
@@ -311,7 +299,7 @@ void ShopLogic::RefreshShopBy() {
     if (!cell) {
         cell = &view->AddComponent<ShopItemInfoCtrl>();
         if (auto* buy = view->transform().Find("Button_ShopBuy"))
-            Wire(&buy->gameObject(), *this, [cell] { cell->Button_ByItemOnButtonClick(); });
+            ShopTexts::WireButton(&buy->gameObject(), *this, [cell] { cell->Button_ByItemOnButtonClick(); });
     }
     bool bHeld = true;
     switch (m_eCurShopType) {

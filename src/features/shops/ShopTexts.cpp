@@ -2,7 +2,7 @@
 
 #include "platform/UIWidgets.h"
 #include "tables/CStringTable.h"
-#include "tables/CString_UITable.h"
+#include "ui/Logic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UIView.h"
 
@@ -37,21 +37,18 @@ void ShopTexts::SetButtonEnabled(platform::GameObject* obj, bool bEnable) {
     if (auto* button = obj->GetComponent<platform::UIButton>()) button->isEnabled = bEnable;
 }
 
+void ShopTexts::WireButton(platform::GameObject* obj, Logic& logic, std::function<void()> onClick, bool bCloseSound) {
+    if (!obj) return;
+    RegisterButton(
+        *obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); }, logic,
+        bCloseSound ? &Logic::OnBtnCloseWindowPress : &Logic::OnBtnPress);
+}
+
 std::shared_ptr<platform::GameObject> ShopTexts::FindTop(platform::GameObject& root, const std::string& window,
                                                          const std::string& name) {
     for (int32_t i = 0; i < root.transform().childCount(); ++i)
         if (auto hit = UIView::FindTagged(root.transform().GetChild(i).gameObject(), window, name)) return hit;
     return UIView::FindTagged(root, window, name);
-}
-
-void ShopTexts::TranslateLabels(platform::GameObject& root) {
-    const CString_UITable* table = CString_UITable::Instance();
-    if (!table) return;
-    root.ForEachInHierarchy([table](platform::GameObject& obj) {
-        auto* label = obj.GetComponent<platform::UILabel>();
-        if (!label || label->text.empty()) return;
-        if (const CString_UIPair* row = table->GetString_UIPair(label->text)) label->text = row->m_strInfo;
-    });
 }
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace tolvane {
 namespace platform {
 class UIButton;
 }
+class Logic;
 
 // What the shop and market windows share: their texts by string id, the
 // floating tip of a text that is not empty, and the few widget writes their
@@ -28,14 +30,15 @@ public:
     static void SetSprite(platform::GameObject* obj, const std::string& strSprite);
     static void SetActive(platform::GameObject* obj, bool bActive);
     static void SetButtonEnabled(platform::GameObject* obj, bool bEnable);
+    // A button of the window: its click runs onClick, its presses make the
+    // window's click sound, or its closing sound; nothing without the object.
+    static void WireButton(platform::GameObject* obj, Logic& logic, std::function<void()> onClick,
+                           bool bCloseSound = false);
     // The object of that name and the window's tag below the window root,
     // else the root itself when it bears the name: a window's animated top
     // object may be its root or a child of the same name.
     static std::shared_ptr<platform::GameObject> FindTop(platform::GameObject& root, const std::string& window,
                                                          const std::string& name);
-    // Replaces every label text under the root that is a key of the window
-    // text table by that entry's text.
-    static void TranslateLabels(platform::GameObject& root);
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "features/shops/ShopTexts.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -44,7 +45,7 @@ ShopUI::ShopUI(platform::GameObject& root)
       m_Sprite_CartMoneyPic(UIView::FindTagged(root, kWindow, "Sprite_CartMoneyPic")),
       m_Label_Count(UIView::FindTagged(root, kWindow, "Label_Count")),
       m_Label_TotlePrice(UIView::FindTagged(root, kWindow, "Label_TotlePrice")) {
-    ShopTexts::TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout ShopUI::Layout() {

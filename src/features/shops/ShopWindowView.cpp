@@ -1,23 +1,14 @@
 #include "features/shops/ShopWindowView.h"
 
 #include "features/shops/ShopTexts.h"
-#include "ui/UIView.h"
 
 namespace tolvane {
 
-ShopWindowView::ShopWindowView(platform::GameObject& root, const std::string& window,
-                               std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        auto obj = window == name ? ShopTexts::FindTop(root, window, name) : UIView::FindTagged(root, window, name);
-        m_widgets.emplace_back(name, obj);
-    }
-    ShopTexts::TranslateLabels(root);
-}
+ShopWindowView::ShopWindowView(platform::GameObject& root, const std::string& window)
+    : m_widgets(root, window), m_strWindow(window), m_top(ShopTexts::FindTop(root, window, window)) {}
 
-std::shared_ptr<platform::GameObject> ShopWindowView::GetShared(const std::string& name) const {
-    for (const auto& [known, obj] : m_widgets)
-        if (known == name) return obj.lock();
-    return nullptr;
+std::shared_ptr<platform::GameObject> ShopWindowView::GetShared(std::string_view name) const {
+    return name == m_strWindow ? m_top.lock() : m_widgets.Get(name);
 }
 
 }  // namespace tolvane

@@ -1,32 +1,34 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "platform/GameObject.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
-// A reward window's widgets, found by name among the objects tagged with
-// the window's name; labels that are keys of the window text table show
-// that table's text. A widget the window lacks is none.
+// A shop or reward window's widgets, the window widget table, but for the
+// window's own name: that is its top object, a child of the same name below
+// the root before the root itself, since a window's animated top object may
+// be either. A widget the window lacks is none.
 class ShopWindowView {
 public:
-    ShopWindowView(platform::GameObject& root, const std::string& window, std::initializer_list<const char*> names);
+    ShopWindowView(platform::GameObject& root, const std::string& window);
 
-    platform::GameObject* Get(const std::string& name) const { return GetShared(name).get(); }
-    std::shared_ptr<platform::GameObject> GetShared(const std::string& name) const;
+    platform::GameObject* Get(std::string_view name) const { return GetShared(name).get(); }
+    std::shared_ptr<platform::GameObject> GetShared(std::string_view name) const;
     template <class T>
-    T* Widget(const std::string& name) const {
+    T* Widget(std::string_view name) const {
         platform::GameObject* obj = Get(name);
         return obj ? obj->GetComponent<T>() : nullptr;
     }
 
 private:
-    std::vector<std::pair<std::string, std::weak_ptr<platform::GameObject>>> m_widgets;
+    WindowWidgets m_widgets;
+    std::string m_strWindow;
+    std::weak_ptr<platform::GameObject> m_top;
 };
 
 }  // namespace tolvane

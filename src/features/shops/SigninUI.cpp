@@ -2,10 +2,7 @@
 
 namespace tolvane {
 
-SigninUI::SigninUI(platform::GameObject& root)
-    : ShopWindowView(root, "Signin",
-                     {"Signin", "Button_Close", "Button_Signin", "Grid_Signin", "Icon_Signin", "Sprite_ViewBg",
-                      "Sprite_7DayTitle", "Sprite_30DayTitle", "ScrollView_Signin"}) {}
+SigninUI::SigninUI(platform::GameObject& root) : ShopWindowView(root, "Signin") {}
 
 UIWindowLayout SigninUI::Layout() {
     using K = UIWidgetKind;

@@ -5,7 +5,6 @@
 #include "features/shops/VPRcLogic.h"
 #include "features/shops/VPRcUI.h"
 #include "tables/CDiamondTable.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIView.h"
 #include "world/Window.h"
 
@@ -30,10 +29,8 @@ platform::GameObject* VPDayItemCtrl::InScroll(const char* name) const {
 void VPDayItemCtrl::Init(VPRcLogic& window) {
     platform::GameObject* buy = GetButton_ByObj();
     if (!buy) return;
-    Logic::RegisterEventClick(*buy);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*buy, [this](platform::GameObject&) { Button_ByOnButtonClick(); });
-    events.AddPressNotify(*buy, [&window](platform::GameObject& o, bool bDown) { window.OnBtnPress(o, bDown); });
+    RegisterButton(
+        *buy, [this](platform::GameObject&) { Button_ByOnButtonClick(); }, window);
 }
 
 void VPDayItemCtrl::UpdateRcItem(const CDiamondPair* pack, int32_t nIndex) {

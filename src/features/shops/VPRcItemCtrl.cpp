@@ -9,7 +9,6 @@
 #include "tables/CDiamondTable.h"
 #include "tables/eString_EnumType.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "world/Window.h"
 
 namespace tolvane {
@@ -32,16 +31,14 @@ platform::GameObject* VPRcItemCtrl::Child(const char* name) const {
 }
 
 void VPRcItemCtrl::Init(VPRcLogic& window) {
-    UIMessageManager& events = UIMessageManager::GetInstance();
     const std::pair<platform::GameObject*, void (VPRcItemCtrl::*)()> buttons[] = {
         {GetButton_ByObj(), &VPRcItemCtrl::Button_ByOnButtonClick},
         {GetButton_IconObj(), &VPRcItemCtrl::Button_RcIconOnButtonClick},
     };
     for (const auto& [obj, handler] : buttons) {
         if (!obj) continue;
-        Logic::RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [this, onClick = handler](platform::GameObject&) { (this->*onClick)(); });
-        events.AddPressNotify(*obj, [&window](platform::GameObject& o, bool bDown) { window.OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [this, onClick = handler](platform::GameObject&) { (this->*onClick)(); }, window);
     }
     ShowTime(false);
 }

@@ -58,17 +58,6 @@ constexpr int32_t kDeliveredSound = 9;
 // The card daily counters follow the card keys from here.
 constexpr int32_t kCardRewardCounter = 25;
 
-void Wire(platform::GameObject* obj, Logic& logic, std::function<void()> onClick, bool bCloseSound = false) {
-    if (!obj) return;
-    Logic::RegisterEventClick(*obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*obj, [onClick = std::move(onClick)](platform::GameObject&) { onClick(); });
-    events.AddPressNotify(*obj, [&logic, bCloseSound](platform::GameObject& o, bool bDown) {
-        if (bCloseSound) logic.OnBtnCloseWindowPress(o, bDown);
-        else logic.OnBtnPress(o, bDown);
-    });
-}
-
 void WireToggle(platform::GameObject* obj, Logic& logic, std::function<void()> onChecked) {
     if (!obj) return;
     Logic::RegisterEventClick(*obj);
@@ -124,7 +113,7 @@ void VPRcLogic::InitData() {
     if (!m_RootObj) return;
     m_VPRcUI = std::make_unique<VPRcUI>(*m_RootObj);
     VPRcUI& ui = *m_VPRcUI;
-    Wire(
+    ShopTexts::WireButton(
         ui.Get("Button_Close"), *this, [this] { Button_CloseOnButtonClick(); }, true);
     WireToggle(ui.Get("Toggle_Day"), *this, [this] {
         if (GameMainHomeLogic* home = Window<GameMainHomeLogic>()) home->SetRechargeDay(true);
@@ -135,12 +124,12 @@ void VPRcLogic::InitData() {
     WireToggle(ui.Get("Toggle_VIP"), *this, [this] { SetCurShowType(eDiamond_ShowTypeScope::eShowType_VP, false); });
     WireToggle(ui.Get("Toggle_LevelGift"), *this,
                [this] { SetCurShowType(eDiamond_ShowTypeScope::eShowType_LeveGift, false); });
-    Wire(ui.Get("Button_Cancle"), *this, [this] { ShowRcItemDetail(false); });
-    Wire(
+    ShopTexts::WireButton(ui.Get("Button_Cancle"), *this, [this] { ShowRcItemDetail(false); });
+    ShopTexts::WireButton(
         ui.Get("Button_BuyRc"), *this, [this] { BySelRc(); }, true);
-    Wire(
+    ShopTexts::WireButton(
         ui.Get("Button_GetLimit"), *this, [this] { Button_GetLimitOnButtonClick(); }, true);
-    Wire(
+    ShopTexts::WireButton(
         ui.Get("Button_Gift"), *this, [this] { Button_GiftOnButtonClick(); }, true);
     ShopTexts::SetActive(ui.Get("VPRcItem"), false);
     ShopTexts::SetActive(ui.Get("Button_RestoreBuy"), false);
@@ -312,10 +301,8 @@ void VPRcLogic::RefreshLimiteRewardItem(const DictionaryView<int32_t, int32_t>* 
         std::shared_ptr<platform::GameObject> obj = platform::GameObject::Instantiate(*templ);
         obj->transform().SetParent(&grid->transform());
         obj->AddComponent<ShowItemCtrl>();
-        RegisterEventClick(*obj);
-        UIMessageManager& events = UIMessageManager::GetInstance();
-        events.AddClickNotify(*obj, [this, onClick](platform::GameObject& clicked) { (this->*onClick)(clicked); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [this, onClick](platform::GameObject& clicked) { (this->*onClick)(clicked); }, *this);
         return obj;
     };
     std::shared_ptr<platform::GameObject> hero = m_pLimiteHeroObj.lock();
@@ -459,10 +446,8 @@ void VPRcLogic::Button_GiftOnButtonClick() {
 
 void VPRcLogic::RegisterRewardItemBtnOnClick(platform::GameObject* obj) {
     if (!obj) return;
-    RegisterEventClick(*obj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    events.AddClickNotify(*obj, [this](platform::GameObject& clicked) { Button_RewardItemOnButtonClick(clicked); });
-    events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    RegisterButton(
+        *obj, [this](platform::GameObject& clicked) { Button_RewardItemOnButtonClick(clicked); }, *this);
 }
 
 void VPRcLogic::Button_RewardItemOnButtonClick(platform::GameObject& obj) {

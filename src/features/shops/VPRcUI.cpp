@@ -9,7 +9,6 @@
 #include "tables/eString_EnumType.h"
 #include "ui/ComAtlasLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIView.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -18,49 +17,6 @@ namespace tolvane {
 namespace {
 
 const char* const kWindow = "VPRc";
-
-const char* const kNames[] = {
-    "VPRc",
-    "Button_RestoreBuy",
-    "Button_Close",
-    "VPRcInfo",
-    "Grid_VPRc",
-    "VPRcItem",
-    "VPDetail",
-    "BigCard",
-    "SmallCard",
-    "Label_AllCardDesc",
-    "LimitGift",
-    "LimitGiftInfo",
-    "Label_LimitTime",
-    "Grid_SelLimitGift",
-    "Toggle_Gift1",
-    "Toggle_Gift2",
-    "Toggle_Gift3",
-    "Button_SelLimit",
-    "Grid_LimitGift",
-    "Icon_LimitItem",
-    "Button_GetLimit",
-    "Label_LimitPrice",
-    "DayInfo",
-    "Grid_DayRc",
-    "DayRcItem",
-    "LevelGiftDetail",
-    "Grid_LvGiftRc",
-    "LvGiftRcItem",
-    "Button_Gift",
-    "Label_GiftPrice",
-    "Label_GiftDesc",
-    "Toggle_VIP",
-    "Toggle_Day",
-    "Toggle_Sliver",
-    "Toggle_LevelGift",
-    "Panel_RcDetail",
-    "Button_Cancle",
-    "Button_BuyRc",
-    "VPRcItemDetail",
-    "Label_Time",
-};
 
 // The parts of an item slot under its object.
 void SlotParts(std::vector<UIWidgetDecl>& w, const char* slot) {
@@ -99,22 +55,7 @@ void Card(std::vector<UIWidgetDecl>& w, const char* root, const char* scroll, co
 
 }  // namespace
 
-VPRcUI::VPRcUI(platform::GameObject& root) {
-    for (const char* name : kNames) {
-        auto obj = std::string(name) == kWindow ? ShopTexts::FindTop(root, kWindow, name)
-                                                : UIView::FindTagged(root, kWindow, name);
-        m_widgets.emplace_back(name, obj);
-    }
-    ShopTexts::TranslateLabels(root);
-}
-
-platform::GameObject* VPRcUI::Get(const std::string& name) const { return GetShared(name).get(); }
-
-std::shared_ptr<platform::GameObject> VPRcUI::GetShared(const std::string& name) const {
-    for (const auto& [known, obj] : m_widgets)
-        if (known == name) return obj.lock();
-    return nullptr;
-}
+VPRcUI::VPRcUI(platform::GameObject& root) : ShopWindowView(root, kWindow) {}
 
 UIWindowLayout VPRcUI::Layout() {
     using K = UIWidgetKind;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/shops/ShopWindowView.h"
 #include "platform/GameObject.h"
 #include "ui/UILayout.h"
 
@@ -14,14 +15,10 @@ struct CDiamondPair;
 // The recharge window's widgets, found by name among the objects tagged
 // "UI/VPRc"; labels that are keys of the window text table show that
 // table's text. A widget the window lacks is none.
-class VPRcUI {
+class VPRcUI : public ShopWindowView {
 public:
     explicit VPRcUI(platform::GameObject& root);
     static UIWindowLayout Layout();
-
-    // The widget of that name (one of the names the view knows), or none.
-    platform::GameObject* Get(const std::string& name) const;
-    std::shared_ptr<platform::GameObject> GetShared(const std::string& name) const;
 
     // ---- what the cells of the window draw alike ----
     // String 1342 formatted with the pack's price.
@@ -35,9 +32,6 @@ public:
     static void DrawRewardIcons(platform::GameObject* grid, platform::GameObject* templ,
                                 std::vector<std::weak_ptr<platform::GameObject>>& icons,
                                 const std::vector<std::pair<int32_t, int32_t>>& rewards);
-
-private:
-    std::vector<std::pair<std::string, std::weak_ptr<platform::GameObject>>> m_widgets;
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include "features/shops/ShopTexts.h"
 #include "ui/UIView.h"
+#include "ui/WindowWidgets.h"
 
 namespace tolvane {
 
@@ -16,7 +17,7 @@ WaitingVPUI::WaitingVPUI(platform::GameObject& root)
       m_Button_Close(UIView::FindTagged(root, kWindow, "Button_Close")),
       m_Label_Tips(UIView::FindTagged(root, kWindow, "Label_Tips")),
       m_Sprite_TimeOut(UIView::FindTagged(root, kWindow, "Sprite_TimeOut")) {
-    ShopTexts::TranslateLabels(root);
+    WindowWidgets::LocaliseLabels(root);
 }
 
 UIWindowLayout WaitingVPUI::Layout() {

@@ -16,7 +16,6 @@
 #include "tables/CStringTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
@@ -33,13 +32,11 @@ void CustomSkillLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
     m_CustomSkillUI = std::make_unique<CustomSkillUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void()> action) {
+    const auto wire = [this](const char* name, std::function<void()> action) {
         const auto obj = m_CustomSkillUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
     wire("Button_Rename", [] {});
     if (const auto rename = m_CustomSkillUI->Get("Button_Rename")) rename->SetActive(false);

@@ -18,7 +18,6 @@
 #include "tables/CSkillTable.h"
 #include "tables/CStringTable.h"
 #include "ui/MessageBoxLogic.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
 
@@ -60,13 +59,11 @@ void DeleteSkillLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
     m_DeleteSkillUI = std::make_unique<DeleteSkillUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void()> action) {
+    const auto wire = [this](const char* name, std::function<void()> action) {
         const auto obj = m_DeleteSkillUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
     wire("Button_Learn", [this] { Button_LearnOnButtonClick(); });
     wire("Button_Close", [this] { Button_CloseOnButtonClick(); });

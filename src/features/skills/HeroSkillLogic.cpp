@@ -24,7 +24,6 @@
 #include "tables/CTrickTables.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -64,13 +63,11 @@ void HeroSkillLogic::InitLogic(const std::string& rootName) {
     });
     if (!m_RootObj) return;
     m_HeroSkillUI = std::make_unique<HeroSkillUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const std::string& name, std::function<void()> action) {
+    const auto wire = [this](const std::string& name, std::function<void()> action) {
         const auto obj = m_HeroSkillUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
     wire("Button_Close", [this] { Button_CloseOnButtonClick(); });
     wire("Button_LearnNewSkill", [this] { Button_LearnNewSkillOnButtonClick(); });
@@ -157,11 +154,8 @@ void HeroSkillLogic::RefreshSkillLst(bool bReset) {
             auto cell = platform::GameObject::Instantiate(*templateObj);
             cell->transform().SetParent(&gridObj->transform());
             HeroSkillInfoCtrl::Attach(*cell);
-            RegisterEventClick(*cell);
-            UIMessageManager::GetInstance().AddClickNotify(*cell,
-                                                           [this](platform::GameObject& o) { SkillInfoOnClick(o); });
-            UIMessageManager::GetInstance().AddPressNotify(
-                *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            RegisterButton(
+                *cell, [this](platform::GameObject& o) { SkillInfoOnClick(o); }, *this);
             m_lstSkillObj.push_back(cell);
         }
         platform::GameObject& cell = *m_lstSkillObj[i++];

@@ -15,7 +15,6 @@
 #include "tables/CStringTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 
 namespace tolvane {
 
@@ -67,13 +66,11 @@ void HeroTuPoSpeedLogic::InitLogic(const std::string& rootName) {
     Logic::InitLogic(rootName);
     if (!m_RootObj) return;
     m_HeroTuPoSpeedUI = std::make_unique<HeroTuPoSpeedUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void()> action) {
+    const auto wire = [this](const char* name, std::function<void()> action) {
         const auto obj = m_HeroTuPoSpeedUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
     wire("Button_Use", [this] { TryUseTuPoSpeed(); });
     wire("TuPoSpeedItem", [] {});
@@ -142,11 +139,8 @@ void HeroTuPoSpeedLogic::RefreshItemList() {
             auto cell = platform::GameObject::Instantiate(*templateObj);
             cell->transform().SetParent(&gridObj->transform());
             TuPoSpeedItemCtrl::Attach(*cell);
-            RegisterEventClick(*cell);
-            UIMessageManager::GetInstance().AddClickNotify(
-                *cell, [this](platform::GameObject& o) { TuPoItemOnButtonClick(&o); });
-            UIMessageManager::GetInstance().AddPressNotify(
-                *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+            RegisterButton(
+                *cell, [this](platform::GameObject& o) { TuPoItemOnButtonClick(&o); }, *this);
             m_lstTuPoObj.push_back(cell);
         }
         platform::GameObject& cell = *m_lstTuPoObj[i];

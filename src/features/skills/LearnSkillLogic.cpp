@@ -25,7 +25,6 @@
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
 #include "ui/UICustomWrapContent.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
@@ -65,13 +64,11 @@ void LearnSkillLogic::InitLogic(const std::string& rootName) {
     });
     if (!m_RootObj) return;
     m_LearnSkillUI = std::make_unique<LearnSkillUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const char* name, std::function<void()> action) {
+    const auto wire = [this](const char* name, std::function<void()> action) {
         const auto obj = m_LearnSkillUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
     wire("Button_Close", [this] { Button_CloseOnButtonClick(); });
     wire("Button_Learn", [this] { LearnSkill(); });
@@ -79,9 +76,8 @@ void LearnSkillLogic::InitLogic(const std::string& rootName) {
     for (int32_t k = 0; k < LearnSkillData::eKindCount; ++k)
         wire(kKindToggles[k], [this, k] { OnKindToggled(static_cast<LearnSkillData::eKind>(k)); });
     if (const auto templateObj = m_LearnSkillUI->Get("LearnSkillItem")) {
-        RegisterEventClick(*templateObj);
-        events.AddClickNotify(*templateObj, [this](platform::GameObject& o) { LearnSkillItemOnButtonClick(o); });
-        events.AddPressNotify(*templateObj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *templateObj, [this](platform::GameObject& o) { LearnSkillItemOnButtonClick(o); }, *this);
     }
     InitSubData();
 }
@@ -116,11 +112,8 @@ std::shared_ptr<platform::GameObject> LearnSkillLogic::NewCell() {
     auto cell = platform::GameObject::Instantiate(*templateObj);
     cell->transform().SetParent(&gridObj->transform());
     LearnSkillItemCtrl::Attach(*cell);
-    RegisterEventClick(*cell);
-    UIMessageManager::GetInstance().AddClickNotify(*cell,
-                                                   [this](platform::GameObject& o) { LearnSkillItemOnButtonClick(o); });
-    UIMessageManager::GetInstance().AddPressNotify(
-        *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+    RegisterButton(
+        *cell, [this](platform::GameObject& o) { LearnSkillItemOnButtonClick(o); }, *this);
     m_lstLearnSkill.push_back(cell);
     return cell;
 }

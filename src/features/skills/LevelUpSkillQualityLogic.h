@@ -12,10 +12,10 @@
 namespace tolvane {
 
 // The cauldron window's view ("UI/LevelUpSkillQuality").
-class LevelUpSkillQualityUI : public SkillsView {
+class LevelUpSkillQualityUI : public WindowWidgets {
 public:
     static constexpr const char* kWindow = "LevelUpSkillQuality";
-    explicit LevelUpSkillQualityUI(platform::GameObject& root) : SkillsView(root, kWindow) {}
+    explicit LevelUpSkillQualityUI(platform::GameObject& root) : WindowWidgets(root, kWindow) {}
     static UIWindowLayout Layout();
 };
 

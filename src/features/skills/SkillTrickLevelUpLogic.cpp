@@ -16,7 +16,6 @@
 #include "tables/CStringTable.h"
 #include "tables/CTrickTables.h"
 #include "ui/MessageTipsLogic.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
 
@@ -61,13 +60,11 @@ void SkillTrickLevelUpLogic::InitLogic(const std::string& rootName) {
     });
     if (!m_RootObj) return;
     m_SkillTrickLevelUpUI = std::make_unique<SkillTrickLevelUpUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const std::string& name, std::function<void()> action) {
+    const auto wire = [this](const std::string& name, std::function<void()> action) {
         const auto obj = m_SkillTrickLevelUpUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
     wire("Button_LevelUp", [this] { TryLevelUpTrick(); });
     wire("Button_Close", [this] { Button_CloseOnButtonClick(); });

@@ -23,7 +23,6 @@
 #include "ui/MessageBoxLogic.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/UICommon.h"
-#include "ui/UIMessageManager.h"
 #include "ui/UIUpdate.h"
 #include "world/Window.h"
 
@@ -68,13 +67,11 @@ void SkillTrickLogic::InitLogic(const std::string& rootName) {
     });
     if (!m_RootObj) return;
     m_SkillTrickUI = std::make_unique<SkillTrickUI>(*m_RootObj);
-    UIMessageManager& events = UIMessageManager::GetInstance();
-    const auto wire = [this, &events](const std::string& name, std::function<void()> action) {
+    const auto wire = [this](const std::string& name, std::function<void()> action) {
         const auto obj = m_SkillTrickUI->Get(name);
         if (!obj) return;
-        RegisterEventClick(*obj);
-        events.AddClickNotify(*obj, [action = std::move(action)](platform::GameObject&) { action(); });
-        events.AddPressNotify(*obj, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+        RegisterButton(
+            *obj, [action = std::move(action)](platform::GameObject&) { action(); }, *this);
     };
     wire("Button_Close", [this] { SetVisible(false); });
     wire("Button_Learn", [this] { TryEquipTrick(); });
@@ -194,11 +191,8 @@ void SkillTrickLogic::Refresh(bool bReset) {
                 auto cell = platform::GameObject::Instantiate(*templateObj);
                 cell->transform().SetParent(&gridObj->transform());
                 HeroSkillInfoCtrl::Attach(*cell);
-                RegisterEventClick(*cell);
-                UIMessageManager::GetInstance().AddClickNotify(
-                    *cell, [this](platform::GameObject& o) { LearnTrickOnClick(o); });
-                UIMessageManager::GetInstance().AddPressNotify(
-                    *cell, [this](platform::GameObject& o, bool bDown) { OnBtnPress(o, bDown); });
+                RegisterButton(
+                    *cell, [this](platform::GameObject& o) { LearnTrickOnClick(o); }, *this);
                 m_lstTrickObj.push_back(cell);
             }
             platform::GameObject& cell = *m_lstTrickObj[n++];

@@ -2,22 +2,7 @@
 
 #include <vector>
 
-#include "ui/GameMainLogic.h"
-
 namespace tolvane {
-
-SkillsView::SkillsView(platform::GameObject& root, const std::string& window) {
-    const std::string tag = "UI/" + window;
-    root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
-        if (obj.tag == tag && !m_dicWidget.ContainsKey(obj.name)) m_dicWidget.Add(obj.name, obj.weak_from_this());
-    });
-    GameMainUI::LocaliseLabels(root);
-}
-
-std::shared_ptr<platform::GameObject> SkillsView::Get(const std::string& name) const {
-    const std::weak_ptr<platform::GameObject>* widget = m_dicWidget.Find(name);
-    return widget ? widget->lock() : nullptr;
-}
 
 void AddSkillCell(std::vector<UIWidgetDecl>& w, const std::string& name, UIWidgetKind kind, const std::string& parent,
                   bool active) {

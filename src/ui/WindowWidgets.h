@@ -1,33 +1,39 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "core/DictionaryView.h"
 #include "platform/GameObject.h"
 #include "ui/UILayout.h"
 
 namespace tolvane {
 
-// What the views of the activity windows share: the widgets of the window,
-// bound by name when the view is made (the first tagged object of each name,
-// row templates' children included), held weakly, and the labels that name a
-// UI-text key localised.
+// A window view's widgets by name, bound once when the view is made: the
+// first object of each name carrying the window's tag "UI/<window>", in
+// hierarchy order, inactive ones and row templates' children included, held
+// weakly. Making it also localises the labels under the root.
 class WindowWidgets {
 public:
     WindowWidgets(platform::GameObject& root, const std::string& window);
 
     // The widget of that name, or none.
-    std::shared_ptr<platform::GameObject> Get(const std::string& name) const;
+    std::shared_ptr<platform::GameObject> Get(std::string_view name) const;
     // Its component of that kind, or none.
     template <class T>
-    T* Get(const std::string& name) const {
+    T* Get(std::string_view name) const {
         const auto obj = Get(name);
         return obj ? obj->GetComponent<T>() : nullptr;
     }
 
+    // Every label under root (inactive ones too) with a design-time text
+    // shows the UI text row keyed by that text, when there is one.
+    static void LocaliseLabels(platform::GameObject& root);
+
 private:
-    DictionaryView<std::string, std::weak_ptr<platform::GameObject>> m_dicWidget;
+    std::map<std::string, std::weak_ptr<platform::GameObject>, std::less<>> m_widgets;
 };
 
 // Declares an item slot (its icon, quality frame and count, as the item

@@ -1,6 +1,7 @@
-#include "features/activities/WindowWidgets.h"
+#include "ui/WindowWidgets.h"
 
-#include "ui/GameMainLogic.h"
+#include "platform/UIWidgets.h"
+#include "tables/CString_UITable.h"
 #include "ui/UICommon.h"
 
 namespace tolvane {
@@ -8,14 +9,23 @@ namespace tolvane {
 WindowWidgets::WindowWidgets(platform::GameObject& root, const std::string& window) {
     const std::string tag = "UI/" + window;
     root.ForEachInHierarchy([this, &tag](platform::GameObject& obj) {
-        if (obj.tag == tag && !m_dicWidget.ContainsKey(obj.name)) m_dicWidget.Add(obj.name, obj.weak_from_this());
+        if (obj.tag == tag) m_widgets.try_emplace(obj.name, obj.weak_from_this());
     });
-    GameMainUI::LocaliseLabels(root);
+    LocaliseLabels(root);
 }
 
-std::shared_ptr<platform::GameObject> WindowWidgets::Get(const std::string& name) const {
-    const auto* held = m_dicWidget.Find(name);
-    return held ? held->lock() : nullptr;
+std::shared_ptr<platform::GameObject> WindowWidgets::Get(std::string_view name) const {
+    const auto found = m_widgets.find(name);
+    return found == m_widgets.end() ? nullptr : found->second.lock();
+}
+
+void WindowWidgets::LocaliseLabels(platform::GameObject& root) {
+    const CString_UITable* texts = CString_UITable::Instance();
+    if (!texts) return;
+    for (platform::UILabel* label : root.GetComponentsInChildren<platform::UILabel>(true)) {
+        if (label->text.empty()) continue;
+        if (const CString_UIPair* row = texts->GetString_UIPair(label->text)) label->text = row->m_strInfo;
+    }
 }
 
 void DeclareItemSlot(UIWindowLayout& layout, const std::string& name, const std::string& parent, UIWidgetKind kind,
