@@ -55,12 +55,12 @@ protected:
         const auto plain = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         const auto packed = LogicCommonNet::GetServerCompress(plain);
         EXPECT_TRUE(packed.has_value());
-        std::vector<uint8_t> body(8);
+        std::vector<uint8_t> body(8 + packed->size());
         const int32_t nCom = static_cast<int32_t>(packed->size());
         const int32_t nData = static_cast<int32_t>(text.size());
         std::memcpy(body.data(), &nCom, 4);
         std::memcpy(body.data() + 4, &nData, 4);
-        body.insert(body.end(), packed->begin(), packed->end());
+        std::memcpy(body.data() + 8, packed->data(), packed->size());
         return body;
     }
 };
