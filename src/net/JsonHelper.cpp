@@ -514,35 +514,32 @@ std::size_t WalkTriples(const TripleTable& triples, std::string_view text, std::
 
 constexpr std::size_t kWindow = 16;
 
-// A run's characters as the memo tells runs apart: each character that is
-// not ordinary as itself, every ordinary one as 0x80 (what a character
-// outside ASCII is anyway). Two runs with the same key have the same classes;
-// characters below '!' are all kept as themselves, so that the few white ones
-// among them need no test of their own.
+// A run's characters as the memo tells runs apart: every ordinary character
+// as 0, every other one as itself with its top bit flipped (never 0: the top
+// bit of a character that is not ordinary is clear). Two runs with the same
+// key have the same classes. The characters kept as themselves are found by
+// three ranges and one character that hold all the ones that are not
+// ordinary: up to ',', ':', and "[\]" or "{|}" (one range once the case bit
+// is set); the few ordinary ones among them are kept too, which costs the
+// memo nothing on bodies that hardly use them.
 struct WindowKey {
     uint64_t low;   // the first eight characters, the first in the lowest bits
     uint64_t high;  // the last eight
 };
 
-constexpr uint8_t kOrdinaryKey = 0x80;
-
 WindowKey WindowKeyAt(const unsigned char* p) {
 #if defined(__SSE2__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto is = [&](char c) { return BytesAre(v, c); };
-    // At most ' ', and one of "[\]".
-    const __m128i low = BytesIn(v, '\0', ' ');
-    const __m128i brackets = BytesIn(v, '[', ']');
-    const __m128i kept = _mm_or_si128(_mm_or_si128(_mm_or_si128(low, brackets), _mm_or_si128(is('"'), is('\''))),
-                                      _mm_or_si128(_mm_or_si128(is(','), is(':')), _mm_or_si128(is('{'), is('}'))));
-    const __m128i key =
-        _mm_or_si128(_mm_and_si128(kept, v), _mm_andnot_si128(kept, _mm_set1_epi8(static_cast<char>(kOrdinaryKey))));
+    const __m128i upToComma = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(',')), v);
+    const __m128i brackets = BytesIn(_mm_or_si128(v, _mm_set1_epi8(0x20)), '{', '}');
+    const __m128i kept = _mm_or_si128(_mm_or_si128(upToComma, brackets), BytesAre(v, ':'));
+    const __m128i key = _mm_and_si128(kept, _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80))));
     return {static_cast<uint64_t>(_mm_cvtsi128_si64(key)),
             static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)))};
 #else
     WindowKey key{0, 0};
     for (std::size_t k = 0; k < kWindow; ++k) {
-        const uint64_t c = kClassOf[p[k]] == kOrdinary ? kOrdinaryKey : p[k];
+        const uint64_t c = kClassOf[p[k]] == kOrdinary ? 0 : p[k] ^ 0x80u;
         (k < 8 ? key.low : key.high) |= c << (8 * (k % 8));
     }
     return key;
@@ -558,7 +555,7 @@ struct WindowMemo {
     static constexpr int32_t kSlotBits = 12;
     static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
     static_assert((std::size_t{kDenseCount - 1} << 5) < kSlots);
-    // No run has this key (a character 0xFF is ordinary).
+    // No run has this key (a kept character is at most '}', 0x7D).
     static constexpr WindowKey kEmpty{~uint64_t{0}, ~uint64_t{0}};
 
     struct Result {
@@ -600,8 +597,9 @@ private:
         uint16_t code = pairs.toCode[dense];
         for (uint8_t quiet = 0; quiet < kWindow; ++quiet) {
             const uint64_t eight = quiet < 8 ? key.low : key.high;
-            const uint16_t next =
-                steps.next[(static_cast<uint32_t>(code) << kRowShift) | kClassOf[(eight >> (8 * (quiet % 8))) & 0xFF]];
+            const auto kept = static_cast<uint8_t>(eight >> (8 * (quiet % 8)));
+            const uint8_t k = kept == 0 ? uint8_t{kOrdinary} : kClassOf[kept ^ 0x80u];
+            const uint16_t next = steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
             if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense)
                 return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
             code = next & kStateMask;
