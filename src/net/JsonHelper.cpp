@@ -569,6 +569,9 @@ struct WindowMemo {
     const StepTable& steps = Steps();
     const PairTable& pairs = Pairs();
     const TripleTable& triples = Triples();
+    // Where nested values may be walked by a level above their own again
+    // (see WalkQuiet): each walk of a text starts it at 0.
+    std::uintptr_t walkedFrom = 0;
     std::array<WindowKey, kSlots> keys;
     std::array<Result, kSlots> results{};
 
@@ -670,45 +673,85 @@ bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+
 // character, with the state the quiet steps led to in `code` and, before the
 // text's end, that character's step in `step`.
 //
-// With `nests` (a nested value may open here without going too deep), an
-// array of numbers that opens a member's value is taken whole, as its nested
-// walk would take it: the member's state after it is the one it opened in
-// (the value not begun), which is where both walks go on after a nested
-// value that starts a value. A nested walk clears the offending index it
-// shares with its caller; `nestedError`, when given, is that index.
-std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, bool nests,
+// `levels` is how many levels may still open below this one without going
+// too deep. A nested value that opens a member's value (the value not begun)
+// is walked here, as its own walk would walk it, while that walk meets
+// nothing but quiet steps, closings and nested values that open the same
+// way: arrays of numbers whole, anything else one level after another over a
+// small stack of the states to resume in. The member's state after it is the
+// one it opened in, which is where both walks go on after a nested value that
+// starts a value. When the nested walk meets anything else (an offending
+// character, the text's end, too many levels), this walk goes back to where
+// the outermost of them opened and returns there, so that the nested walks
+// take it one by one; it does not walk nested values again before the
+// character that sent it back, so no text is walked more than twice. A nested
+// walk clears the offending index it shares with its caller; `nestedError`,
+// when given, is that index.
+std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, int32_t levels,
                       std::size_t* nestedError, uint16_t& code, uint16_t& step) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
+    const PairTable& pairs = memo.pairs;
+    constexpr uint16_t kChildOpens = kStructural | kChildren;
+    // The nested values open here: the dense state each level resumes in,
+    // and where the outermost of them opened.
+    constexpr int32_t kStackLevels = 32;
+    std::array<uint8_t, kStackLevels> resumeIn;
+    int32_t open = 0;
+    std::size_t outerAt = 0;
+    uint16_t outerDense = 0;
+    uint16_t outerStep = 0;
+    const auto goBack = [&](std::size_t at) {
+        memo.walkedFrom = reinterpret_cast<std::uintptr_t>(p + at);
+        code = pairs.toCode[outerDense];
+        step = outerStep;
+        return outerAt;
+    };
     while (i + kWindow <= n) {
         const WindowMemo::Result run = memo.Find(WindowKeyAt(p + i), dense);
         dense = run.to;
-        if (run.quiet < kWindow) {
-            code = memo.pairs.toCode[dense];
-            step = run.step;
-            i += run.quiet;
-            const uint16_t opened = step & kStateMask;
-            if (!nests || (step & (kStructural | kChildren)) != (kStructural | kChildren) || p[i] != '[' ||
-                memo.steps.resume[opened] != opened)
-                return i;
-            const std::size_t numbers = NumberArrayLength(text.substr(i));
-            if (numbers == 0) return i;
-            i += numbers;
-            if (nestedError) *nestedError = 0;
-            code = opened;
-            dense = memo.pairs.toDense[opened];
-            if (dense == kNoDense || i >= n) {
-                if (i < n) step = Step(memo.steps, code, text[i]);
-                return i;
-            }
+        if (run.quiet == kWindow) {
+            i += kWindow;
             continue;
         }
-        i += kWindow;
+        i += run.quiet;
+        const uint16_t entry = run.step;
+        const uint16_t opened = entry & kStateMask;
+        if ((entry & kChildOpens) == kChildOpens && memo.steps.resume[opened] == opened && open < levels &&
+            pairs.toDense[opened] != kNoDense) {
+            if (const std::size_t numbers = NumberArrayLength(text.substr(i)); numbers != 0) {
+                i += numbers;
+                dense = pairs.toDense[opened];
+                if (open == 0 && nestedError) *nestedError = 0;
+                continue;
+            }
+            if (open < kStackLevels && reinterpret_cast<std::uintptr_t>(p + i) >= memo.walkedFrom) {
+                if (open == 0) {
+                    outerAt = i;
+                    outerDense = dense;
+                    outerStep = entry;
+                }
+                resumeIn[open++] = static_cast<uint8_t>(pairs.toDense[opened]);
+                dense = pairs.toDense[memo.steps.fresh];
+                continue;
+            }
+        }
+        if (open == 0) {
+            code = pairs.toCode[dense];
+            step = entry;
+            return i;
+        }
+        if ((entry & (kOutside | kStructural | kError)) != (kOutside | kStructural)) return goBack(i);
+        // The closing of the innermost nested value.
+        dense = resumeIn[--open];
+        ++i;
+        if (open == 0 && nestedError) *nestedError = 0;
     }
+    if (open > 0) return goBack(i);
     i = WalkTriples(memo.triples, text, i, dense);
     uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
-    i = WalkPairs(memo.pairs, text, i, row);
-    code = memo.pairs.toCode[row >> kDenseShift];
+    i = WalkPairs(pairs, text, i, row);
+    code = pairs.toCode[row >> kDenseShift];
     if (i < n) step = Step(memo.steps, code, text[i]);
     return i;
 }
@@ -740,13 +783,14 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     errIndex = 0;
     if (!IsJsonStart(text)) return false;
     WindowMemo& memo = WindowMemo::OfThisThread();
+    memo.walkedFrom = 0;
     const StepTable& steps = memo.steps;
     const PairTable& pairs = memo.pairs;
     uint16_t code = steps.fresh;
     for (std::size_t i = 0; i < text.size(); ++i) {
         uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, true, nullptr, code, entry);
+            i = WalkQuiet(memo, text, i, dense, JsonHelper::kMaxDepth, nullptr, code, entry);
             if (i >= text.size()) break;
         } else {
             entry = Step(steps, code, text[i]);
@@ -778,7 +822,9 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
 }
 
 std::size_t JsonHelper::GetValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex) {
-    return ValueLength(text, breakOnErr, errIndex, 0, WindowMemo::OfThisThread());
+    WindowMemo& memo = WindowMemo::OfThisThread();
+    memo.walkedFrom = 0;
+    return ValueLength(text, breakOnErr, errIndex, 0, memo);
 }
 
 namespace {
@@ -824,7 +870,7 @@ std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32
     while (i < text.size()) {
         uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, depth < JsonHelper::kMaxDepth, &errIndex, code, entry);
+            i = WalkQuiet(memo, text, i, dense, JsonHelper::kMaxDepth - depth, &errIndex, code, entry);
             if (i >= text.size()) break;
         } else {
             entry = Step(steps, code, text[i]);
