@@ -502,17 +502,17 @@ std::size_t WalkTriples(const TripleTable& triples, std::string_view text, std::
     return i;
 }
 
-// ---- Sixteen characters per lookup, remembered ----
+// ---- Thirty-two characters per lookup, remembered ----
 //
 // Bodies are written by a program, so a few arrangements of characters recur
-// all through a body ("1PE":"7","2PE":"14", ...): over the classes of sixteen
-// characters a body of megabytes shows a few hundred of them. Each thread
-// keeps what the steps do to a run of sixteen characters from a dense state:
-// how many of them are quiet, and the dense state they lead to. A run met
-// again costs one lookup. An entry is a fact about the steps, not about a
-// text, so it holds for every later text.
+// all through a body ("1PE":"7","2PE":"14", ...): over the classes of
+// thirty-two characters a body of megabytes shows a few hundred of them.
+// Each thread keeps what the steps do to a run of thirty-two characters from
+// a dense state: how many of them are quiet, and the dense state they lead
+// to. A run met again costs one lookup. An entry is a fact about the steps,
+// not about a text, so it holds for every later text.
 
-constexpr std::size_t kWindow = 16;
+constexpr std::size_t kWindow = 32;
 
 // A run's characters as the memo tells runs apart: every ordinary character
 // as 0, every other one as itself with its top bit flipped (never 0: the top
@@ -523,24 +523,34 @@ constexpr std::size_t kWindow = 16;
 // is set); the few ordinary ones among them are kept too, which costs the
 // memo nothing on bodies that hardly use them.
 struct WindowKey {
-    uint64_t low;   // the first eight characters, the first in the lowest bits
-    uint64_t high;  // the last eight
+    // Eight characters each, the first in the lowest bits.
+    std::array<uint64_t, kWindow / 8> eights;
 };
 
-WindowKey WindowKeyAt(const unsigned char* p) {
 #if defined(__SSE2__)
+// The key of sixteen characters.
+inline __m128i KeyOfSixteen(const unsigned char* p) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i upToComma = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(',')), v);
     const __m128i brackets = BytesIn(_mm_or_si128(v, _mm_set1_epi8(0x20)), '{', '}');
     const __m128i kept = _mm_or_si128(_mm_or_si128(upToComma, brackets), BytesAre(v, ':'));
-    const __m128i key = _mm_and_si128(kept, _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80))));
-    return {static_cast<uint64_t>(_mm_cvtsi128_si64(key)),
-            static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)))};
+    return _mm_and_si128(kept, _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80))));
+}
+
+inline uint64_t LowEight(__m128i v) { return static_cast<uint64_t>(_mm_cvtsi128_si64(v)); }
+inline uint64_t HighEight(__m128i v) { return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))); }
+#endif
+
+WindowKey WindowKeyAt(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i first = KeyOfSixteen(p);
+    const __m128i second = KeyOfSixteen(p + 16);
+    return {{LowEight(first), HighEight(first), LowEight(second), HighEight(second)}};
 #else
-    WindowKey key{0, 0};
+    WindowKey key{};
     for (std::size_t k = 0; k < kWindow; ++k) {
         const uint64_t c = kClassOf[p[k]] == kOrdinary ? 0 : p[k] ^ 0x80u;
-        (k < 8 ? key.low : key.high) |= c << (8 * (k % 8));
+        key.eights[k / 8] |= c << (8 * (k % 8));
     }
     return key;
 #endif
@@ -556,7 +566,7 @@ struct WindowMemo {
     static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
     static_assert((std::size_t{kDenseCount - 1} << 5) < kSlots);
     // No run has this key (a kept character is at most '}', 0x7D).
-    static constexpr WindowKey kEmpty{~uint64_t{0}, ~uint64_t{0}};
+    static constexpr WindowKey kEmpty{{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}}};
 
     struct Result {
         uint8_t to = 0;     // the dense state after the quiet steps
@@ -586,9 +596,11 @@ struct WindowMemo {
     // What the steps do to a run from a dense state, worked out now when it
     // is not kept.
     Result Find(WindowKey key, uint16_t dense) {
-        const uint64_t mixed = (key.low ^ std::rotl(key.high, 29)) * 0x9E3779B97F4A7C15ULL;
+        const std::array<uint64_t, 4>& e = key.eights;
+        const uint64_t mixed = ((e[0] ^ std::rotl(e[1], 29)) + (e[2] ^ std::rotl(e[3], 43))) * 0x9E3779B97F4A7C15ULL;
         const std::size_t slot = static_cast<std::size_t>((mixed >> (64 - kSlotBits)) ^ (uint64_t{dense} << 5));
-        if (((keys[slot].low ^ key.low) | (keys[slot].high ^ key.high)) != 0) {
+        const std::array<uint64_t, 4>& kept = keys[slot].eights;
+        if (((kept[0] ^ e[0]) | (kept[1] ^ e[1]) | (kept[2] ^ e[2]) | (kept[3] ^ e[3])) != 0) {
             keys[slot] = key;
             results[slot] = Make(key, dense);
         }
@@ -599,8 +611,7 @@ private:
     Result Make(WindowKey key, uint16_t dense) const {
         uint16_t code = pairs.toCode[dense];
         for (uint8_t quiet = 0; quiet < kWindow; ++quiet) {
-            const uint64_t eight = quiet < 8 ? key.low : key.high;
-            const auto kept = static_cast<uint8_t>(eight >> (8 * (quiet % 8)));
+            const auto kept = static_cast<uint8_t>(key.eights[quiet / 8] >> (8 * (quiet % 8)));
             const uint8_t k = kept == 0 ? uint8_t{kOrdinary} : kClassOf[kept ^ 0x80u];
             const uint16_t next = steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
             if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense)

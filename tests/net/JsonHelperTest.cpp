@@ -420,10 +420,10 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnNumberArrays) {
 // Bodies of nested members as the server nests them (objects, lists of
 // records, lists of numbers, one inside another down to past a thousand
 // levels), with texts of every length in between so that every character
-// lands at every place of a sixteen-character run. The texts hold escapes,
-// NUL, control and high bytes, and the characters on either side of each one
-// that matters to the walk. Each body is walked as written, cut at a seeded
-// place (the text then ends inside a nested value), and with a seeded change
+// lands at every place of a remembered run. The texts hold escapes, NUL,
+// control and high bytes, and the characters on either side of each one that
+// matters to the walk. Each body is walked as written, cut at a seeded place
+// (the text then ends inside a nested value), and with a seeded change
 // anywhere, in front of and behind later nested values.
 TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnNestedValues) {
     std::mt19937 random(3141);
