@@ -402,6 +402,12 @@ struct PairTable {
 };
 static_assert(kClassCount * kClassCount <= kDenseCount);
 
+// A step that reports nothing and leads to a dense state: the walks by
+// pairs, triples and runs take it without a look.
+bool IsQuiet(const PairTable& pairs, uint16_t entry) {
+    return (entry & (kError | kChildren | kOutside)) == 0 && pairs.toDense[entry & kStateMask] != kNoDense;
+}
+
 const PairTable& Pairs() {
     static const PairTable table(Steps());
     return table;
@@ -452,9 +458,7 @@ struct TripleTable {
     TripleTable(const StepTable& steps, const PairTable& pairs) {
         const uint16_t count = pairs.count;
         next.assign(static_cast<std::size_t>(count) * kTripleRow, kTripleEvent);
-        const auto quiet = [&](uint16_t entry) {
-            return (entry & (kError | kChildren | kOutside)) == 0 && pairs.toDense[entry & kStateMask] != kNoDense;
-        };
+        const auto quiet = [&](uint16_t entry) { return IsQuiet(pairs, entry); };
         const auto step = [&](uint16_t code, uint8_t k) {
             return steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
         };
@@ -614,8 +618,7 @@ private:
             const auto kept = static_cast<uint8_t>(key.eights[quiet / 8] >> (8 * (quiet % 8)));
             const uint8_t k = kept == 0 ? uint8_t{kOrdinary} : kClassOf[kept ^ 0x80u];
             const uint16_t next = steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
-            if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense)
-                return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
+            if (!IsQuiet(pairs, next)) return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
             code = next & kStateMask;
         }
         return {static_cast<uint8_t>(pairs.toDense[code]), static_cast<uint8_t>(kWindow), 0};
@@ -718,15 +721,28 @@ std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, ui
         step = outerStep;
         return outerAt;
     };
-    while (i + kWindow <= n) {
-        const WindowMemo::Result run = memo.Find(WindowKeyAt(p + i), dense);
-        dense = run.to;
-        if (run.quiet == kWindow) {
-            i += kWindow;
-            continue;
+    while (i < n) {
+        uint16_t entry = 0;
+        if (i + kWindow <= n) {
+            const WindowMemo::Result run = memo.Find(WindowKeyAt(p + i), dense);
+            dense = run.to;
+            if (run.quiet == kWindow) {
+                i += kWindow;
+                continue;
+            }
+            i += run.quiet;
+            entry = run.step;
+        } else {
+            // The last characters: this level's own are left to the triple
+            // and pair walks below, those of nested values go one by one.
+            if (open == 0) break;
+            entry = Step(memo.steps, pairs.toCode[dense], text[i]);
+            if (IsQuiet(pairs, entry)) {
+                dense = pairs.toDense[entry & kStateMask];
+                ++i;
+                continue;
+            }
         }
-        i += run.quiet;
-        const uint16_t entry = run.step;
         const uint16_t opened = entry & kStateMask;
         if ((entry & kChildOpens) == kChildOpens && memo.steps.resume[opened] == opened && open < levels &&
             pairs.toDense[opened] != kNoDense) {
