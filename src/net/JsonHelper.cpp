@@ -402,6 +402,12 @@ struct PairTable {
 };
 static_assert(kClassCount * kClassCount <= kDenseCount);
 
+// A step that reports nothing and leads to a dense state: the walks by
+// pairs, triples and runs take it without a look.
+bool IsQuiet(const PairTable& pairs, uint16_t entry) {
+    return (entry & (kError | kChildren | kOutside)) == 0 && pairs.toDense[entry & kStateMask] != kNoDense;
+}
+
 const PairTable& Pairs() {
     static const PairTable table(Steps());
     return table;
@@ -452,9 +458,7 @@ struct TripleTable {
     TripleTable(const StepTable& steps, const PairTable& pairs) {
         const uint16_t count = pairs.count;
         next.assign(static_cast<std::size_t>(count) * kTripleRow, kTripleEvent);
-        const auto quiet = [&](uint16_t entry) {
-            return (entry & (kError | kChildren | kOutside)) == 0 && pairs.toDense[entry & kStateMask] != kNoDense;
-        };
+        const auto quiet = [&](uint16_t entry) { return IsQuiet(pairs, entry); };
         const auto step = [&](uint16_t code, uint8_t k) {
             return steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
         };
@@ -502,48 +506,55 @@ std::size_t WalkTriples(const TripleTable& triples, std::string_view text, std::
     return i;
 }
 
-// ---- Sixteen characters per lookup, remembered ----
+// ---- Thirty-two characters per lookup, remembered ----
 //
 // Bodies are written by a program, so a few arrangements of characters recur
-// all through a body ("1PE":"7","2PE":"14", ...): over the classes of sixteen
-// characters a body of megabytes shows a few hundred of them. Each thread
-// keeps what the steps do to a run of sixteen characters from a dense state:
-// how many of them are quiet, and the dense state they lead to. A run met
-// again costs one lookup. An entry is a fact about the steps, not about a
-// text, so it holds for every later text.
+// all through a body ("1PE":"7","2PE":"14", ...): over the classes of
+// thirty-two characters a body of megabytes shows a few hundred of them.
+// Each thread keeps what the steps do to a run of thirty-two characters from
+// a dense state: how many of them are quiet, and the dense state they lead
+// to. A run met again costs one lookup. An entry is a fact about the steps,
+// not about a text, so it holds for every later text.
 
-constexpr std::size_t kWindow = 16;
+constexpr std::size_t kWindow = 32;
 
-// A run's characters as the memo tells runs apart: each character that is
-// not ordinary as itself, every ordinary one as 0x80 (what a character
-// outside ASCII is anyway). Two runs with the same key have the same classes;
-// characters below '!' are all kept as themselves, so that the few white ones
-// among them need no test of their own.
+// A run's characters as the memo tells runs apart: every ordinary character
+// as 0, every other one as itself with its top bit flipped (never 0: the top
+// bit of a character that is not ordinary is clear). Two runs with the same
+// key have the same classes. The characters kept as themselves are found by
+// three ranges and one character that hold all the ones that are not
+// ordinary: up to ',', ':', and "[\]" or "{|}" (one range once the case bit
+// is set); the few ordinary ones among them are kept too, which costs the
+// memo nothing on bodies that hardly use them.
 struct WindowKey {
-    uint64_t low;   // the first eight characters, the first in the lowest bits
-    uint64_t high;  // the last eight
+    // Eight characters each, the first in the lowest bits.
+    std::array<uint64_t, kWindow / 8> eights;
 };
 
-constexpr uint8_t kOrdinaryKey = 0x80;
+#if defined(__SSE2__)
+// The key of sixteen characters.
+inline __m128i KeyOfSixteen(const unsigned char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i upToComma = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(',')), v);
+    const __m128i brackets = BytesIn(_mm_or_si128(v, _mm_set1_epi8(0x20)), '{', '}');
+    const __m128i kept = _mm_or_si128(_mm_or_si128(upToComma, brackets), BytesAre(v, ':'));
+    return _mm_and_si128(kept, _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80))));
+}
+
+inline uint64_t LowEight(__m128i v) { return static_cast<uint64_t>(_mm_cvtsi128_si64(v)); }
+inline uint64_t HighEight(__m128i v) { return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))); }
+#endif
 
 WindowKey WindowKeyAt(const unsigned char* p) {
 #if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto is = [&](char c) { return BytesAre(v, c); };
-    // At most ' ', and one of "[\]".
-    const __m128i low = BytesIn(v, '\0', ' ');
-    const __m128i brackets = BytesIn(v, '[', ']');
-    const __m128i kept = _mm_or_si128(_mm_or_si128(_mm_or_si128(low, brackets), _mm_or_si128(is('"'), is('\''))),
-                                      _mm_or_si128(_mm_or_si128(is(','), is(':')), _mm_or_si128(is('{'), is('}'))));
-    const __m128i key =
-        _mm_or_si128(_mm_and_si128(kept, v), _mm_andnot_si128(kept, _mm_set1_epi8(static_cast<char>(kOrdinaryKey))));
-    return {static_cast<uint64_t>(_mm_cvtsi128_si64(key)),
-            static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)))};
+    const __m128i first = KeyOfSixteen(p);
+    const __m128i second = KeyOfSixteen(p + 16);
+    return {{LowEight(first), HighEight(first), LowEight(second), HighEight(second)}};
 #else
-    WindowKey key{0, 0};
+    WindowKey key{};
     for (std::size_t k = 0; k < kWindow; ++k) {
-        const uint64_t c = kClassOf[p[k]] == kOrdinary ? kOrdinaryKey : p[k];
-        (k < 8 ? key.low : key.high) |= c << (8 * (k % 8));
+        const uint64_t c = kClassOf[p[k]] == kOrdinary ? 0 : p[k] ^ 0x80u;
+        key.eights[k / 8] |= c << (8 * (k % 8));
     }
     return key;
 #endif
@@ -558,8 +569,8 @@ struct WindowMemo {
     static constexpr int32_t kSlotBits = 12;
     static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
     static_assert((std::size_t{kDenseCount - 1} << 5) < kSlots);
-    // No run has this key (a character 0xFF is ordinary).
-    static constexpr WindowKey kEmpty{~uint64_t{0}, ~uint64_t{0}};
+    // No run has this key (a kept character is at most '}', 0x7D).
+    static constexpr WindowKey kEmpty{{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}}};
 
     struct Result {
         uint8_t to = 0;     // the dense state after the quiet steps
@@ -572,6 +583,9 @@ struct WindowMemo {
     const StepTable& steps = Steps();
     const PairTable& pairs = Pairs();
     const TripleTable& triples = Triples();
+    // Where nested values may be walked by a level above their own again
+    // (see WalkQuiet): each walk of a text starts it at 0.
+    std::uintptr_t walkedFrom = 0;
     std::array<WindowKey, kSlots> keys;
     std::array<Result, kSlots> results{};
 
@@ -586,9 +600,11 @@ struct WindowMemo {
     // What the steps do to a run from a dense state, worked out now when it
     // is not kept.
     Result Find(WindowKey key, uint16_t dense) {
-        const uint64_t mixed = (key.low ^ std::rotl(key.high, 29)) * 0x9E3779B97F4A7C15ULL;
+        const std::array<uint64_t, 4>& e = key.eights;
+        const uint64_t mixed = ((e[0] ^ std::rotl(e[1], 29)) + (e[2] ^ std::rotl(e[3], 43))) * 0x9E3779B97F4A7C15ULL;
         const std::size_t slot = static_cast<std::size_t>((mixed >> (64 - kSlotBits)) ^ (uint64_t{dense} << 5));
-        if (((keys[slot].low ^ key.low) | (keys[slot].high ^ key.high)) != 0) {
+        const std::array<uint64_t, 4>& kept = keys[slot].eights;
+        if (((kept[0] ^ e[0]) | (kept[1] ^ e[1]) | (kept[2] ^ e[2]) | (kept[3] ^ e[3])) != 0) {
             keys[slot] = key;
             results[slot] = Make(key, dense);
         }
@@ -599,11 +615,10 @@ private:
     Result Make(WindowKey key, uint16_t dense) const {
         uint16_t code = pairs.toCode[dense];
         for (uint8_t quiet = 0; quiet < kWindow; ++quiet) {
-            const uint64_t eight = quiet < 8 ? key.low : key.high;
-            const uint16_t next =
-                steps.next[(static_cast<uint32_t>(code) << kRowShift) | kClassOf[(eight >> (8 * (quiet % 8))) & 0xFF]];
-            if ((next & (kError | kChildren | kOutside)) != 0 || pairs.toDense[next & kStateMask] == kNoDense)
-                return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
+            const auto kept = static_cast<uint8_t>(key.eights[quiet / 8] >> (8 * (quiet % 8)));
+            const uint8_t k = kept == 0 ? uint8_t{kOrdinary} : kClassOf[kept ^ 0x80u];
+            const uint16_t next = steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
+            if (!IsQuiet(pairs, next)) return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
             code = next & kStateMask;
         }
         return {static_cast<uint8_t>(pairs.toDense[code]), static_cast<uint8_t>(kWindow), 0};
@@ -672,45 +687,98 @@ bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+
 // character, with the state the quiet steps led to in `code` and, before the
 // text's end, that character's step in `step`.
 //
-// With `nests` (a nested value may open here without going too deep), an
-// array of numbers that opens a member's value is taken whole, as its nested
-// walk would take it: the member's state after it is the one it opened in
-// (the value not begun), which is where both walks go on after a nested
-// value that starts a value. A nested walk clears the offending index it
-// shares with its caller; `nestedError`, when given, is that index.
-std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, bool nests,
+// `levels` is how many levels may still open below this one without going
+// too deep. A nested value that opens a member's value (the value not begun)
+// is walked here, as its own walk would walk it, while that walk meets
+// nothing but quiet steps, closings and nested values that open the same
+// way: arrays of numbers whole, anything else one level after another over a
+// small stack of the states to resume in. The member's state after it is the
+// one it opened in, which is where both walks go on after a nested value that
+// starts a value. When the nested walk meets anything else (an offending
+// character, the text's end, too many levels), this walk goes back to where
+// the outermost of them opened and returns there, so that the nested walks
+// take it one by one; it does not walk nested values again before the
+// character that sent it back, so no text is walked more than twice. A nested
+// walk clears the offending index it shares with its caller; `nestedError`,
+// when given, is that index.
+std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, uint16_t dense, int32_t levels,
                       std::size_t* nestedError, uint16_t& code, uint16_t& step) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    while (i + kWindow <= n) {
-        const WindowMemo::Result run = memo.Find(WindowKeyAt(p + i), dense);
-        dense = run.to;
-        if (run.quiet < kWindow) {
-            code = memo.pairs.toCode[dense];
-            step = run.step;
-            i += run.quiet;
-            const uint16_t opened = step & kStateMask;
-            if (!nests || (step & (kStructural | kChildren)) != (kStructural | kChildren) || p[i] != '[' ||
-                memo.steps.resume[opened] != opened)
-                return i;
-            const std::size_t numbers = NumberArrayLength(text.substr(i));
-            if (numbers == 0) return i;
-            i += numbers;
-            if (nestedError) *nestedError = 0;
-            code = opened;
-            dense = memo.pairs.toDense[opened];
-            if (dense == kNoDense || i >= n) {
-                if (i < n) step = Step(memo.steps, code, text[i]);
-                return i;
+    const PairTable& pairs = memo.pairs;
+    constexpr uint16_t kChildOpens = kStructural | kChildren;
+    // The nested values open here: the dense state each level resumes in,
+    // and where the outermost of them opened.
+    constexpr int32_t kStackLevels = 32;
+    std::array<uint8_t, kStackLevels> resumeIn;
+    int32_t open = 0;
+    std::size_t outerAt = 0;
+    uint16_t outerDense = 0;
+    uint16_t outerStep = 0;
+    const auto goBack = [&](std::size_t at) {
+        memo.walkedFrom = reinterpret_cast<std::uintptr_t>(p + at);
+        code = pairs.toCode[outerDense];
+        step = outerStep;
+        return outerAt;
+    };
+    while (i < n) {
+        uint16_t entry = 0;
+        if (i + kWindow <= n) {
+            const WindowMemo::Result run = memo.Find(WindowKeyAt(p + i), dense);
+            dense = run.to;
+            if (run.quiet == kWindow) {
+                i += kWindow;
+                continue;
             }
-            continue;
+            i += run.quiet;
+            entry = run.step;
+        } else {
+            // The last characters: this level's own are left to the triple
+            // and pair walks below, those of nested values go one by one.
+            if (open == 0) break;
+            entry = Step(memo.steps, pairs.toCode[dense], text[i]);
+            if (IsQuiet(pairs, entry)) {
+                dense = pairs.toDense[entry & kStateMask];
+                ++i;
+                continue;
+            }
         }
-        i += kWindow;
+        const uint16_t opened = entry & kStateMask;
+        if ((entry & kChildOpens) == kChildOpens && memo.steps.resume[opened] == opened && open < levels &&
+            pairs.toDense[opened] != kNoDense) {
+            if (const std::size_t numbers = NumberArrayLength(text.substr(i)); numbers != 0) {
+                i += numbers;
+                dense = pairs.toDense[opened];
+                if (open == 0 && nestedError) *nestedError = 0;
+                continue;
+            }
+            if (open < kStackLevels && reinterpret_cast<std::uintptr_t>(p + i) >= memo.walkedFrom) {
+                if (open == 0) {
+                    outerAt = i;
+                    outerDense = dense;
+                    outerStep = entry;
+                }
+                resumeIn[open++] = static_cast<uint8_t>(pairs.toDense[opened]);
+                dense = pairs.toDense[memo.steps.fresh];
+                continue;
+            }
+        }
+        if (open == 0) {
+            code = pairs.toCode[dense];
+            step = entry;
+            return i;
+        }
+        if ((entry & (kOutside | kStructural | kError)) != (kOutside | kStructural)) return goBack(i);
+        // The closing of the innermost nested value.
+        dense = resumeIn[--open];
+        ++i;
+        if (open == 0 && nestedError) *nestedError = 0;
     }
+    if (open > 0) return goBack(i);
     i = WalkTriples(memo.triples, text, i, dense);
     uint16_t row = static_cast<uint16_t>(dense << kDenseShift);
-    i = WalkPairs(memo.pairs, text, i, row);
-    code = memo.pairs.toCode[row >> kDenseShift];
+    i = WalkPairs(pairs, text, i, row);
+    code = pairs.toCode[row >> kDenseShift];
     if (i < n) step = Step(memo.steps, code, text[i]);
     return i;
 }
@@ -742,13 +810,14 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
     errIndex = 0;
     if (!IsJsonStart(text)) return false;
     WindowMemo& memo = WindowMemo::OfThisThread();
+    memo.walkedFrom = 0;
     const StepTable& steps = memo.steps;
     const PairTable& pairs = memo.pairs;
     uint16_t code = steps.fresh;
     for (std::size_t i = 0; i < text.size(); ++i) {
         uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, true, nullptr, code, entry);
+            i = WalkQuiet(memo, text, i, dense, JsonHelper::kMaxDepth, nullptr, code, entry);
             if (i >= text.size()) break;
         } else {
             entry = Step(steps, code, text[i]);
@@ -780,7 +849,9 @@ bool JsonHelper::IsJson(std::string_view text, std::size_t& errIndex) {
 }
 
 std::size_t JsonHelper::GetValueLength(std::string_view text, bool breakOnErr, std::size_t& errIndex) {
-    return ValueLength(text, breakOnErr, errIndex, 0, WindowMemo::OfThisThread());
+    WindowMemo& memo = WindowMemo::OfThisThread();
+    memo.walkedFrom = 0;
+    return ValueLength(text, breakOnErr, errIndex, 0, memo);
 }
 
 namespace {
@@ -826,7 +897,7 @@ std::size_t TableValueLength(std::string_view text, std::size_t& errIndex, int32
     while (i < text.size()) {
         uint16_t entry = 0;
         if (const uint16_t dense = pairs.toDense[code]; dense != kNoDense) {
-            i = WalkQuiet(memo, text, i, dense, depth < JsonHelper::kMaxDepth, &errIndex, code, entry);
+            i = WalkQuiet(memo, text, i, dense, JsonHelper::kMaxDepth - depth, &errIndex, code, entry);
             if (i >= text.size()) break;
         } else {
             entry = Step(steps, code, text[i]);

@@ -417,5 +417,77 @@ TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnNumberArrays) {
     }
 }
 
+// Bodies of nested members as the server nests them (objects, lists of
+// records, lists of numbers, one inside another down to past a thousand
+// levels), with texts of every length in between so that every character
+// lands at every place of a remembered run. The texts hold escapes, NUL,
+// control and high bytes, and the characters on either side of each one that
+// matters to the walk. Each body is walked as written, cut at a seeded place
+// (the text then ends inside a nested value), and with a seeded change
+// anywhere, in front of and behind later nested values.
+TEST(JsonHelper, TableWalkAnswersAsThePlainWalkOnNestedValues) {
+    std::mt19937 random(3141);
+    // Characters a double-quoted text leaves as they are, and now and then
+    // the ones that end it or start a nested walk inside it.
+    constexpr char kInert[] = "+,-9:;Z]^z{|}~ \t\0\x01\x1f!\x7f\x80\xdb\xfb\xff'x";
+    const std::string_view inert(kInert, sizeof kInert - 1);
+    const std::string_view breaking = "\"[\\";
+    const auto text = [&](bool mayBreak) {
+        std::string t;
+        const std::size_t length = random() % 3 == 0 ? random() % 40 : random() % 6;
+        const bool breaks = mayBreak && random() % 16 == 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (breaks && random() % 8 == 0) {
+                t += breaking[random() % breaking.size()];
+            } else {
+                t += random() % 3 == 0 ? inert[random() % inert.size()] : static_cast<char>('0' + random() % 10);
+            }
+        }
+        if (random() % 4 == 0) t += random() % 2 ? "\\\"" : "\\\\";
+        return "\"" + t + "\"";
+    };
+    // The members of a record, the last of them holding the next level. The
+    // texts of the deepest bodies never break, so that the walk gets down to
+    // the depth limit.
+    const auto members = [&](int levels) {
+        const bool mayBreak = levels < 100;
+        std::string open;
+        std::string close;
+        for (int l = 0; l < levels; ++l) {
+            open += "\"" + std::to_string(l % 50) + "A\":" + text(mayBreak) + ",";
+            std::string closing = random() % 2 ? "" : ",\"6SO\":null";
+            switch (random() % 4) {
+                case 0:
+                    open += "\"1BO\":{";
+                    closing += "}";
+                    break;
+                case 1:
+                    open += "\"2RO\":[{";
+                    closing += "}]";
+                    break;
+                case 2:
+                    open += "\"3HE\":[0,3," + std::to_string(random() % 100) + "],\"4SK\":[{";
+                    closing += "}]";
+                    break;
+                default:
+                    open += "\"5LK\":[{\"1PE\":" + text(mayBreak) + "},{";
+                    closing += "}]";
+                    break;
+            }
+            close = closing + close;
+        }
+        return open + "\"7ID\":" + text(mayBreak) + close;
+    };
+    for (int n = 0; n < 3000; ++n) {
+        const int levels = n % 50 == 0 ? 1020 + static_cast<int>(random() % 8) : static_cast<int>(random() % 48);
+        std::string body = "{\"1HO\":[{" + members(levels) + "},{" + members(static_cast<int>(random() % 4)) + "}]}";
+        ExpectSameAnswer(body);
+        ExpectSameAnswer(body.substr(0, random() % body.size()));
+        MutateOnce(body, random);
+        ExpectSameAnswer(body);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
