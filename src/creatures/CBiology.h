@@ -533,10 +533,8 @@ public:
     void EnableRagdoll();
 
     // ======== Fields ===========================================================================
-    bool m_bAddedStateFsmComponent = false;
     platform::StateMachineComponent* m_StateFSM = nullptr;
     platform::StateMachineComponent* m_AnimatorFSM = nullptr;
-    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
     platform::AnimatorFSMSync* m_pAnimatorFSMSync = nullptr;
     float fInteractiveHeight = 1.0f;
     float fInteractiveRadius = 1.0f;
@@ -561,8 +559,6 @@ public:
     EntityRef<EffectEntity> m_taskEnt;
     EntityRef<EffectEntity> m_footshadowEnt;
     EntityRef<EffectEntity> m_dirEnt;
-    // The current state; it owns the pending command.
-    std::shared_ptr<ObjectState> m_curState;
     std::shared_ptr<SkillCastInfo> m_SkillCastInfo;
     int32_t move_state = eMST_None;
     bool m_bHoldWeapon = false;
@@ -576,6 +572,11 @@ public:
     // its head-up displays: a crowd's frame goes through thousands of them.
     float fLiveTime = 0.0f;
     bool m_bProcessState = true;
+    bool m_bAddedStateFsmComponent = false;
+    // The current state; it owns the pending command. The state step and
+    // its timer helper run every frame.
+    std::shared_ptr<ObjectState> m_curState;
+    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
     // Disappearing, then cached, then killed.
     bool m_isDisAppear = false;
     float m_disAppearPassTime = 0.0f;

@@ -187,28 +187,31 @@ public:
     static bool bChangedResIDForCOMCORE;
     static constexpr float kWaitUseSkillTime = 0.5f;
 
+    // What every frame reads of a monster, side by side: its fight data (the
+    // status tick), the damage shown, the play speed, its life and the walk
+    // back after an attack.
+    std::shared_ptr<CFormularData> m_formulardata;
+    std::vector<CSeeDameInfo> m_lstSeeDam;
+    float m_fFastPlaySpeed = 0.0f;
+    int32_t m_nHP = 0;
+    bool m_bStartEndAttack = false;
     float m_fTime = 0.0f;
     float m_fDelayTime = 0.0f;
     int32_t m_nTotalCount = 1;
     platform::Vector2 m_vecPhalanxPoint{};
     std::shared_ptr<CMonsterPair> m_MonsterInfo;
-    std::shared_ptr<CFormularData> m_formulardata;
-    std::vector<CSeeDameInfo> m_lstSeeDam;
     std::vector<CAttTargetDamResult> m_lstKill;
     platform::Vector2 m_VecBornPos{};
     platform::Quaternion m_QuaBornRot{0.0f, 0.0f, 0.0f, 0.0f};
-    float m_fFastPlaySpeed = 0.0f;
     bool m_bHasDoneSecondAttack = false;
     uint32_t m_uEffectOnlyID = 0;
     bool m_bArenaHero = false;
     int32_t m_nPosition = 0;
     bool m_bArenaStatus = false;
-    int32_t m_nHP = 0;
     int32_t m_nMaxHP = 0;
     float m_fSkillCDTime = 0.0f;
     float m_fMoveBornPos = 0.0f;
     float m_fMoveBornPosWaitTime = kMoveBornPosWaitTime;
-    bool m_bStartEndAttack = false;
     int32_t m_nActIndex = 0;
     int32_t m_nInitHP = 0;
     int32_t m_nSetAttackHP = 0;

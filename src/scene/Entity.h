@@ -171,16 +171,36 @@ public:
     uint32_t GetLastRenderTimer() const { return m_uLastRenderTimes; }
 
     // ---- Fields ----------------------------------------------------------------
+    // What the frame reads of every model of a crowd comes first: its object,
+    // the object's helper, whether it was notified, and (below) the collider
+    // that gives its bounds.
+    std::shared_ptr<platform::GameObject> m_Object;
+    GameObjectHelper* m_GameObjectHelper = nullptr;
+    bool m_bActive = true;
+    bool m_bNotified = false;
+
+private:
+    // The collider that gives the bounds, found again only when the object
+    // is another one or its components changed: the head-up placement asks
+    // for every creature's bounds every frame.
+    struct BoundSource {
+        const platform::GameObject* object = nullptr;
+        int32_t nObjectId = 0;
+        uint32_t uComponentChanges = 0;
+        const platform::BoxColliderComponent* box = nullptr;
+        const platform::CapsuleColliderComponent* capsule = nullptr;
+    };
+    mutable BoundSource m_boundSource;
+
+public:
     std::function<void(platform::GameObject&)> evtIn;
     std::function<void(platform::GameObject&)> evtOut;
     float m_fEntityInitProcess = 0.0f;
-    bool m_bActive = true;
     bool m_bNeedLoadResource = true;
     uint32_t m_uLastRenderTimes = 0;
     eEntityType m_EntityType;
     uint32_t m_uHandle;
     std::string m_strName;
-    std::shared_ptr<platform::GameObject> m_Object;
     platform::Transform* m_RootNode = nullptr;
     DictionaryView<std::string, std::string> m_UserString;
     std::shared_ptr<Resource> m_res;
@@ -194,9 +214,7 @@ public:
     std::shared_ptr<platform::Material> m_curMatRequest;
     ShaderType m_curMatTypeRequest = ST_MAX;
     ShaderType m_curMatType = ST_MAX;
-    GameObjectHelper* m_GameObjectHelper = nullptr;
     bool m_bMeshOptimized = false;
-    bool m_bNotified = false;
     platform::CharacterController* m_CharacterController = nullptr;
     platform::Animator* m_pAnimator = nullptr;
     platform::NavMeshAgent* NavAgent = nullptr;
@@ -223,17 +241,6 @@ protected:
     void ScaleTo(platform::Vector3 scale);
 
 private:
-    // The collider that gives the bounds, found again only when the object
-    // is another one or its components changed: the head-up placement asks
-    // for every creature's bounds every frame.
-    struct BoundSource {
-        const platform::GameObject* object = nullptr;
-        int32_t nObjectId = 0;
-        uint32_t uComponentChanges = 0;
-        const platform::BoxColliderComponent* box = nullptr;
-        const platform::CapsuleColliderComponent* capsule = nullptr;
-    };
-    mutable BoundSource m_boundSource;
     std::vector<std::pair<uint32_t, EntityInitNotify>> m_InitNotifyInvoker;
     std::vector<std::pair<uint32_t, EntityDestroyNotify>> m_DestroyNotifyInvoker;
     uint32_t m_uNextNotifyId = 1;
