@@ -360,6 +360,12 @@ struct PairTable {
     std::array<uint16_t, kStateCount> toDense{};
     uint16_t count = 0;  // dense states in use
 
+    // A step that reports nothing and leads to a dense state: the walks by
+    // pairs, triples and runs take it without a look.
+    bool IsQuiet(uint16_t entry) const {
+        return (entry & (kError | kChildren | kOutside)) == 0 && toDense[entry & kStateMask] != kNoDense;
+    }
+
     explicit PairTable(const StepTable& steps) {
         toDense.fill(kNoDense);
         const auto add = [&](uint16_t code) {
@@ -382,17 +388,14 @@ struct PairTable {
                 add(Encode(s));
             }
         }
-        const auto quiet = [&](uint16_t entry) {
-            return (entry & (kError | kChildren | kOutside)) == 0 && toDense[entry & kStateMask] != kNoDense;
-        };
         next.fill(kEventRow);
         for (uint16_t d = 0; d < count; ++d) {
             for (uint8_t a = 0; a < kClassCount; ++a) {
                 const uint16_t first = steps.next[(static_cast<uint32_t>(toCode[d]) << kRowShift) | a];
-                if (!quiet(first)) continue;
+                if (!IsQuiet(first)) continue;
                 for (uint8_t b = 0; b < kClassCount; ++b) {
                     const uint16_t second = steps.next[(static_cast<uint32_t>(first & kStateMask) << kRowShift) | b];
-                    if (quiet(second))
+                    if (IsQuiet(second))
                         next[(d << kDenseShift) | (a * kClassCount + b)] =
                             static_cast<uint16_t>(toDense[second & kStateMask] << kDenseShift);
                 }
@@ -401,12 +404,6 @@ struct PairTable {
     }
 };
 static_assert(kClassCount * kClassCount <= kDenseCount);
-
-// A step that reports nothing and leads to a dense state: the walks by
-// pairs, triples and runs take it without a look.
-bool IsQuiet(const PairTable& pairs, uint16_t entry) {
-    return (entry & (kError | kChildren | kOutside)) == 0 && pairs.toDense[entry & kStateMask] != kNoDense;
-}
 
 const PairTable& Pairs() {
     static const PairTable table(Steps());
@@ -458,20 +455,19 @@ struct TripleTable {
     TripleTable(const StepTable& steps, const PairTable& pairs) {
         const uint16_t count = pairs.count;
         next.assign(static_cast<std::size_t>(count) * kTripleRow, kTripleEvent);
-        const auto quiet = [&](uint16_t entry) { return IsQuiet(pairs, entry); };
         const auto step = [&](uint16_t code, uint8_t k) {
             return steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
         };
         for (uint16_t d = 0; d < count; ++d) {
             for (uint8_t a = 0; a < kClassCount; ++a) {
                 const uint16_t first = step(pairs.toCode[d], a);
-                if (!quiet(first)) continue;
+                if (!pairs.IsQuiet(first)) continue;
                 for (uint8_t b = 0; b < kClassCount; ++b) {
                     const uint16_t second = step(first & kStateMask, b);
-                    if (!quiet(second)) continue;
+                    if (!pairs.IsQuiet(second)) continue;
                     for (uint8_t c = 0; c < kClassCount; ++c) {
                         const uint16_t third = step(second & kStateMask, c);
-                        if (!quiet(third)) continue;
+                        if (!pairs.IsQuiet(third)) continue;
                         next[d * kTripleRow + (a * kClassCount + b) * kClassCount + c] =
                             static_cast<uint16_t>(pairs.toDense[third & kStateMask] * kTripleRow / kTripleRowScale);
                     }
@@ -618,7 +614,7 @@ private:
             const auto kept = static_cast<uint8_t>(key.eights[quiet / 8] >> (8 * (quiet % 8)));
             const uint8_t k = kept == 0 ? uint8_t{kOrdinary} : kClassOf[kept ^ 0x80u];
             const uint16_t next = steps.next[(static_cast<uint32_t>(code) << kRowShift) | k];
-            if (!IsQuiet(pairs, next)) return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
+            if (!pairs.IsQuiet(next)) return {static_cast<uint8_t>(pairs.toDense[code]), quiet, next};
             code = next & kStateMask;
         }
         return {static_cast<uint8_t>(pairs.toDense[code]), static_cast<uint8_t>(kWindow), 0};
@@ -737,7 +733,7 @@ std::size_t WalkQuiet(WindowMemo& memo, std::string_view text, std::size_t i, ui
             // and pair walks below, those of nested values go one by one.
             if (open == 0) break;
             entry = Step(memo.steps, pairs.toCode[dense], text[i]);
-            if (IsQuiet(pairs, entry)) {
+            if (pairs.IsQuiet(entry)) {
                 dense = pairs.toDense[entry & kStateMask];
                 ++i;
                 continue;
