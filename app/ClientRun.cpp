@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -14,7 +15,9 @@
 
 #include "FightRun.h"
 #include "account/TouTiaoAds.h"
+#include "character/CharInfo.h"
 #include "character/LogicCommon.h"
+#include "character/OtherDataInfo.h"
 #include "core/DebugCustom.h"
 #include "environment/GameMainCamera.h"
 #include "frame/Game.h"
@@ -32,9 +35,13 @@
 #include "platform/SceneObjects.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
+#include "player/CMainRole.h"
 #include "resources/GlobleConfig_IP.h"
+#include "scripted/CutSceneMgr.h"
+#include "scripted/GameSceneAnimationMgr.h"
 #include "ui/UiDump.h"
 #if defined(TOLVANE_DEV_TOOLS)
+#include "tools/DevConsole.h"
 #include "tools/DevTools.h"
 #endif
 
@@ -126,6 +133,7 @@ public:
             if (m_dumpUi) DumpUi("frame " + std::to_string(frame) + ", game state " + StateName(state));
         }
         m_state = state;
+        CutScenes();
     }
     static void DumpUi(const std::string& when) {
         std::printf("tolvane: windows at %s\n%s", when.c_str(), tolvane::UiDump::Dump().c_str());
@@ -134,7 +142,40 @@ public:
     const std::string& LastStage() const { return m_stage; }
 
 private:
+    // Each cut scene whose sequence starts, and each one the character comes
+    // to count as seen (the ones seen before the run are not repeated).
+    void CutScenes() {
+        using namespace tolvane;
+        CutSceneMgr& cuts = CutSceneMgr::GetInstance();
+        for (const std::string& name : cuts.LoadedCuts()) {
+            const auto known = std::find(m_cutsPlaying.begin(), m_cutsPlaying.end(), name);
+            const bool bPlaying = cuts.IsPlaying(name);
+            if (bPlaying && known == m_cutsPlaying.end()) {
+                DebugCustom::Log("tolvane: cut scene " + name + " plays");
+                m_cutsPlaying.push_back(name);
+            } else if (!bPlaying && known != m_cutsPlaying.end()) {
+                m_cutsPlaying.erase(known);
+            }
+        }
+        CMainRole* role = GameMain::MainRole();
+        const OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
+        if (!other) {
+            m_pSeenOf = nullptr;
+            return;
+        }
+        const std::vector<std::string>& seen = other->m_TLPlayedAnims;
+        if (m_pSeenOf != other) {
+            m_pSeenOf = other;
+            m_nSeen = seen.size();
+        }
+        for (; m_nSeen < seen.size(); ++m_nSeen) DebugCustom::Log("tolvane: cut scene " + seen[m_nSeen] + " seen");
+        if (m_nSeen > seen.size()) m_nSeen = seen.size();
+    }
+
     bool m_dumpUi;
+    std::vector<std::string> m_cutsPlaying;
+    const tolvane::OtherDataInfo* m_pSeenOf = nullptr;
+    std::size_t m_nSeen = 0;
     std::string m_stage;
     tolvane::eGameState m_state = tolvane::eGameState::eLoadGameFirstData;
 };
@@ -221,6 +262,10 @@ int RunClient(const ClientOptions& opt) {
         walk = std::make_unique<LoginWalk>(*opt.login, out);
         if (opt.playFight) fight = std::make_unique<FightWalk>(data, std::move(out));
     }
+#if defined(TOLVANE_DEV_TOOLS)
+    std::unique_ptr<DevConsole> console;
+    if (opt.consoleFd >= 0) console = std::make_unique<DevConsole>(opt.consoleFd);
+#endif
     game.Awake();
     game.Start();
     progress.Frame(0);
@@ -256,6 +301,14 @@ int RunClient(const ClientOptions& opt) {
                 bEnd = fight->Done() || fight->Failed();
             }
         }
+#if defined(TOLVANE_DEV_TOOLS)
+        if (console) {
+            console->Frame();
+            // The console's commands play out before a login run ends.
+            if (bEnd && walk && !walk->Failed())
+                bEnd = console->AtEnd() && console->Waiting() == 0 && !GameSceneAnimationMgr::Instance().PlayingClip();
+        }
+#endif
         if (opt.afterFrame) bEnd = opt.afterFrame() || (walk && walk->Failed());
         if (bEnd) {
             ++i;

@@ -51,6 +51,11 @@ struct ClientOptions {
     // The run reports the desktop editor platform, which the developer
     // console needs to act at all (off by default).
     bool editor = false;
+    // The developer console reads one command a line from this descriptor
+    // (-1: no console). Its lines run once the role is in the world; a
+    // login run then ends only after the input has ended, every line has
+    // run and no scene animation plays.
+    int consoleFd = -1;
 #endif
     // Called after every frame of a run that a benchmark or a test drives
     // on (once in the world, say): when set, the run ends when it returns

@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
 #if defined(TOLVANE_DEV_TOOLS)
     app.add_flag("--editor", opt.editor,
                  "report the desktop editor platform, on which the developer console acts (developer build only)");
+    bool console = false;
+    app.add_flag("--console", console,
+                 "read developer console commands, one a line, from standard input; they run once the role is in "
+                 "the world (developer build only)");
 #endif
 
     try {
@@ -152,5 +156,8 @@ int main(int argc, char** argv) {
     } else if (!server.empty() || !credentials.empty() || !roleName.empty() || lookOption->count() > 0 || fight) {
         return UsageError("--server, --credentials, --role-name, --look and --fight go with --login");
     }
+#if defined(TOLVANE_DEV_TOOLS)
+    if (console) opt.consoleFd = 0;
+#endif
     return tolvane::app::RunClient(opt);
 }

@@ -46,11 +46,18 @@
 #include "platform/GameObject.h"
 #include "platform/SceneComponents.h"
 #include "platform/Texture2D.h"
+#include "platform/Timeline.h"
 #include "resources/ResInfo.h"
 #include "resources/TablePack.h"
 #include "scene/EntityBaseInfo.h"
 #include "scene/SceneCfg.h"
 #include "scene/SceneCfgBlocks.h"
+#include "scripted/CutSceneMgr.h"
+#include "scripted/SceneAnimCmd.h"
+#include "scripted/SceneAnimationClip.h"
+#include "scripted/ScriptedBundleKinds.h"
+#include "scripted/TLCollider.h"
+#include "scripted/TLDirector.h"
 #include "tables/AllTableDefines.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +122,27 @@ int PackXml(const std::string& dir, DataPackWriter& writer) {
 //                                        the object of resource NAME)
 //   entity NAME RESID X Y Z             (a static entity of that resource in
 //                                        the scene configuration NAME)
+//   story CLIP                          (a clip template of the scene-animation
+//                                        pack, resource type 16)
+//   cmd CLIP INDEX KIND LINK SECONDS FIELD...
+//                                       (a command of that clip; LINK 1 goes on
+//                                        after SECONDS, 0 waits for the player;
+//                                        the FIELDs of KIND: 1 camera flight
+//                                        CLIPNAME LENGTH, 2 creature STORYROW
+//                                        NUMBER KIND X Z, 4 removal NUMBER,
+//                                        5 animation NUMBER NAME COUNT, 10 move
+//                                        NUMBER X Z, 11 talk TALK)
+//   cut NAME                            (a cut template of the cut-scene pack,
+//                                        resource type 36)
+//   track CUT TYPE NAME START END       (a track of that type of the cut's
+//                                        sequence, one clip over the span)
+//   bind CUT TRACK TYPE                 (the cut's director binds the track of
+//                                        that name and type number)
+//   volume NAME CHILD CUT X Y Z SX SY SZ
+//                                       (a trigger volume in the object of
+//                                        resource NAME: a box of that size
+//                                        there that starts the cut)
+//   jump NAME CHILD LABEL TIME          (a jump point of that volume)
 struct Manifest {
     struct Child {
         std::string strName;
@@ -139,7 +167,64 @@ struct Manifest {
         std::vector<platform::AnimationEvent> events;
     };
     std::vector<Clip> clips;
+    // The scripted scenes: the templates of the two packs, and the trigger
+    // volumes by the object resource they stand in.
+    std::vector<std::shared_ptr<platform::GameObject>> stories;
+    std::vector<std::shared_ptr<platform::GameObject>> cuts;
+    std::map<std::string, std::vector<std::shared_ptr<platform::GameObject>>> volumes;
 };
+
+std::shared_ptr<platform::GameObject> Named(const std::vector<std::shared_ptr<platform::GameObject>>& objects,
+                                            const std::string& name) {
+    for (const auto& object : objects)
+        if (object->name == name) return object;
+    return nullptr;
+}
+
+// The command of a "cmd" line, its kind's fields read from the rest of it.
+std::shared_ptr<SceneAnimCmd> ReadCommand(std::istringstream& fields) {
+    int32_t index = 0, kind = 0, link = 0;
+    float seconds = 0.0f;
+    if (!(fields >> index >> kind >> link >> seconds)) return nullptr;
+    std::shared_ptr<SceneAnimCmd> cmd = SceneAnimCmdFactory::GetClassType(kind);
+    bool ok = false;
+    switch (kind) {
+        case SAC_MoveCamera: {
+            auto& c = static_cast<SceneAnimCmd_MoveCamera&>(*cmd);
+            ok = static_cast<bool>(fields >> c.m_strClipName >> c.m_fClipLength);
+            break;
+        }
+        case SAC_CreateCreature: {
+            auto& c = static_cast<SceneAnimCmd_CreateCreature&>(*cmd);
+            ok = static_cast<bool>(fields >> c.m_strBaseID >> c.m_strCretureID >> c.type >> c.m_vDisplayPos.x >>
+                                   c.m_vDisplayPos.z);
+            break;
+        }
+        case SAC_DestoryCreature:
+            ok = static_cast<bool>(fields >> static_cast<SceneAnimCmd_DestoryCreature&>(*cmd).m_strCretureID);
+            break;
+        case SAC_PlayAnimation: {
+            auto& c = static_cast<SceneAnimCmd_PlayAnimation&>(*cmd);
+            ok = static_cast<bool>(fields >> c.m_strCretureID >> c.m_strAnimationName >> c.m_nPlayCnt);
+            break;
+        }
+        case SAC_CreatureMove: {
+            auto& c = static_cast<SceneAnimCmd_CreatureMove&>(*cmd);
+            ok = static_cast<bool>(fields >> c.m_strCretureID >> c.m_vDestPos.x >> c.m_vDestPos.y);
+            break;
+        }
+        case SAC_CreatureTalk:
+            ok = static_cast<bool>(fields >> static_cast<SceneAnimCmd_CreatureTalk&>(*cmd).m_strTalkID);
+            break;
+        default: break;
+    }
+    if (!ok) return nullptr;
+    cmd->m_index = index;
+    cmd->m_isLink = link != 0;
+    cmd->m_intervalTime = seconds;
+    cmd->m_showplate = true;
+    return cmd;
+}
 
 bool ReadManifest(const fs::path& path, Manifest& manifest) {
     std::istringstream lines(ReadText(path));
@@ -189,6 +274,74 @@ bool ReadManifest(const fs::path& path, Manifest& manifest) {
                                            [&](const Manifest::Clip& c) { return c.strName == name; });
             ok = ok && clip != manifest.clips.end();
             if (ok) clip->events.push_back(event);
+        } else if (kind == "story") {
+            std::string name;
+            ok = static_cast<bool>(fields >> name) && !Named(manifest.stories, name);
+            if (ok) {
+                auto clip = platform::GameObject::Create(name);
+                clip->AddComponent<SceneAnimationClip>();
+                manifest.stories.push_back(std::move(clip));
+            }
+        } else if (kind == "cmd") {
+            std::string name;
+            const auto clip = fields >> name ? Named(manifest.stories, name) : nullptr;
+            const auto cmd = clip ? ReadCommand(fields) : nullptr;
+            ok = cmd != nullptr;
+            if (ok) clip->GetComponent<SceneAnimationClip>()->m_arrCommand.push_back(cmd);
+        } else if (kind == "cut") {
+            std::string name;
+            ok = static_cast<bool>(fields >> name) && !Named(manifest.cuts, name);
+            if (ok) {
+                auto cut = platform::GameObject::Create(name);
+                cut->tag = "CutScene";
+                auto& player = cut->AddComponent<platform::PlayableDirector>();
+                player.playOnAwake = false;
+                player.playableAsset = std::make_shared<platform::TimelineAsset>();
+                cut->AddComponent<TLDirector>().CutSceneName = name;
+                manifest.cuts.push_back(std::move(cut));
+            }
+        } else if (kind == "track") {
+            std::string name;
+            const auto cut = fields >> name ? Named(manifest.cuts, name) : nullptr;
+            auto track = std::make_shared<platform::TrackAsset>();
+            platform::TimelineClip clip;
+            ok = cut && static_cast<bool>(fields >> track->m_strTypeName >> track->name >> clip.start >> clip.end) &&
+                 clip.end >= clip.start;
+            if (ok) {
+                clip.displayName = track->name;
+                track->clips.push_back(clip);
+                cut->GetComponent<platform::PlayableDirector>()->playableAsset->tracks.push_back(track);
+            }
+        } else if (kind == "bind") {
+            std::string name;
+            const auto cut = fields >> name ? Named(manifest.cuts, name) : nullptr;
+            TLDirector::GameResBind bind;
+            int32_t type = 0;
+            ok = cut && static_cast<bool>(fields >> bind.TrackName >> type) && type >= TLDirector::eCinema &&
+                 type <= TLDirector::eTrackTypeMax;
+            bind.TrackType = static_cast<TLDirector::TrackTypeEnum>(type);
+            if (ok) cut->GetComponent<TLDirector>()->ResBinds.push_back(bind);
+        } else if (kind == "volume") {
+            std::string name, child, cut;
+            platform::Vector3 pos, size;
+            ok = static_cast<bool>(fields >> name >> child >> cut >> pos.x >> pos.y >> pos.z >> size.x >> size.y >>
+                                   size.z);
+            if (ok) {
+                auto volume = platform::GameObject::Create(child);
+                volume->transform().position = pos;
+                auto& box = volume->AddComponent<platform::BoxColliderComponent>();
+                box.isTrigger = true;
+                box.size = size;
+                volume->AddComponent<TLCollider>().m_strCutPlay = cut;
+                manifest.volumes[name].push_back(std::move(volume));
+            }
+        } else if (kind == "jump") {
+            std::string name, child;
+            TLCollider::CJumpInfo jump;
+            const bool read = static_cast<bool>(fields >> name >> child >> jump.nIndex >> jump.m_fNextTime);
+            const auto volume = read ? Named(manifest.volumes[name], child) : nullptr;
+            ok = volume != nullptr;
+            if (ok) volume->GetComponent<TLCollider>()->m_lstCutNextTime.push_back(jump);
         }
         if (!ok) {
             std::cerr << path << ":" << number << ": bad line\n";
@@ -263,7 +416,8 @@ std::vector<uint8_t> BoneModelBundle(const std::string& name, const std::vector<
 
 // An object resource with its tagged children (the scene markers a fight
 // map places its fighters on).
-std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Manifest::Child>& children) {
+std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Manifest::Child>& children,
+                                  const std::vector<std::shared_ptr<platform::GameObject>>& volumes) {
     auto object = platform::GameObject::Create(name);
     for (const Manifest::Child& child : children) {
         auto made = platform::GameObject::Create(child.strName);
@@ -271,6 +425,7 @@ std::vector<uint8_t> ObjectBundle(const std::string& name, const std::vector<Man
         made->transform().position = child.vPos;
         made->transform().SetParent(&object->transform());
     }
+    for (const auto& volume : volumes) volume->transform().SetParent(&object->transform());
     return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 
@@ -297,7 +452,22 @@ std::vector<uint8_t> LightMapBundle(const std::string& name) {
     return platform::AssetBundleWriter().AddObject(*object).Finish();
 }
 
+// The scene-animation pack: a root carrying the holder of every story clip.
+std::vector<uint8_t> SceneAnimationBundle(const std::string& name, const Manifest& manifest) {
+    auto root = platform::GameObject::Create(name);
+    root->AddComponent<SceneAnimationHolder>().arrAnimationClips = manifest.stories;
+    return platform::AssetBundleWriter().AddObject(*root).Finish();
+}
+
+// The cut-scene pack: a root carrying the holder of every cut.
+std::vector<uint8_t> CutSceneBundle(const std::string& name, const Manifest& manifest) {
+    auto root = platform::GameObject::Create(name);
+    root->AddComponent<CutSceneHolder>().CutScenes = manifest.cuts;
+    return platform::AssetBundleWriter().AddObject(*root).Finish();
+}
+
 int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
+    ScriptedBundleKinds::Register();
     Manifest manifest;
     if (!ReadManifest(manifestPath, manifest)) return 1;
 
@@ -347,7 +517,10 @@ int PackLaunch(const fs::path& manifestPath, const fs::path& out) {
             : info.iType == eRT_Bone     ? BoneModelBundle(info.strName, manifest.clips)
             : info.iType == eRT_Sound    ? SoundBundle(info.strName)
             : info.iType == eRT_LightMap ? LightMapBundle(info.strName)
-                                         : ObjectBundle(info.strName, manifest.children[info.strName]);
+            : info.iType == eRT_SceneAnim ? SceneAnimationBundle(info.strName, manifest)
+            : info.iType == eRT_CutScene
+                ? CutSceneBundle(info.strName, manifest)
+                : ObjectBundle(info.strName, manifest.children[info.strName], manifest.volumes[info.strName]);
         info.iSize = static_cast<int32_t>(bundle.size());
         if (!WriteBytes(out / info.strUrl, bundle)) return 1;
         info.Save(index);

@@ -45,6 +45,7 @@
 #include "scripted/GameSceneAnimationMgr.h"
 #include "scripted/MapPlotMgr.h"
 #include "scripted/SceneAnimationLogicInterface.h"
+#include "scripted/ScriptedBundleKinds.h"
 #include "scripted/TLManager.h"
 #include "settings/AllXmlDefines.h"
 #include "settings/GameXMLMgr.h"
@@ -222,6 +223,9 @@ void GameData::RegisterAllResourceInstance() {
         // manager.
         if (entry.eType == eRT_SceneAnim) SceneAnimCmdLogic::Install(std::make_shared<SceneAnimationLogicInterface>());
     }
+    // The scene-animation and cut-scene packs carry the scripted scenes'
+    // components.
+    ScriptedBundleKinds::Register();
     ResourceManagerFactory::InstallFrameTicks();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/Animation.h"
 #include "platform/AnimationEvents.h"
 #include "platform/Audio.h"
+#include "platform/BundleComponentKinds.h"
+#include "platform/SceneComponents.h"
 
 namespace tolvane::platform {
 
@@ -25,6 +27,8 @@ constexpr uint8_t kCompSkinned = 5;
 constexpr uint8_t kCompPlace = 6;
 constexpr uint8_t kCompAnimation = 7;
 constexpr uint8_t kCompAudio = 8;
+constexpr uint8_t kCompBoxCollider = 9;
+constexpr uint8_t kCompNavAgent = 10;
 
 constexpr char kMagic[4] = {'T', 'V', 'A', 'B'};
 
@@ -92,6 +96,41 @@ private:
     std::string m_error;
 };
 
+// The kinds registered from above, in registration order.
+std::vector<BundleComponentKind>& RegisteredKinds() {
+    static std::vector<BundleComponentKind> kinds;
+    return kinds;
+}
+
+float F32(Reader& in, const char* what) { return std::bit_cast<float>(in.U32(what)); }
+
+void ReadBoxCollider(Reader& in, GameObject& object) {
+    auto& box = object.AddComponent<BoxColliderComponent>();
+    box.enabled = in.U8("box collider enabled flag") != 0;
+    box.isTrigger = in.U8("box collider trigger flag") != 0;
+    box.center = {F32(in, "box centre x"), F32(in, "box centre y"), F32(in, "box centre z")};
+    box.size = {F32(in, "box size x"), F32(in, "box size y"), F32(in, "box size z")};
+}
+
+void ReadNavAgent(Reader& in, GameObject& object) {
+    auto& agent = object.AddComponent<NavMeshAgent>();
+    agent.speed = F32(in, "agent speed");
+    agent.radius = F32(in, "agent radius");
+    agent.stoppingDistance = F32(in, "agent stopping distance");
+}
+
+std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth);
+
+void ReadRegistered(Reader& in, uint8_t kind, GameObject& object, int32_t depth) {
+    for (const BundleComponentKind& registered : RegisteredKinds()) {
+        if (registered.kind != kind) continue;
+        BundleReader reader(&in, depth);
+        registered.read(reader, object);
+        return;
+    }
+    in.Fail("unknown component kind " + std::to_string(kind));
+}
+
 std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
     if (depth > AssetBundle::kMaxDepth) {
         in.Fail("objects nested too deep");
@@ -101,7 +140,8 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
     object->SetActive(in.U8("active flag") != 0);
     const int32_t components = in.Count(1, "components");
     for (int32_t i = 0; i < components && in.Ok(); ++i) {
-        switch (in.U8("component kind")) {
+        const uint8_t kind = in.U8("component kind");
+        switch (kind) {
             case kCompTextures: {
                 auto& holder = object->AddComponent<Texture2DHolder>();
                 const int32_t n = in.Count(12, "textures");
@@ -174,7 +214,9 @@ std::shared_ptr<GameObject> ReadObject(Reader& in, int32_t depth) {
                 source.clip = std::move(clip);
                 break;
             }
-            default: in.Fail("unknown component kind"); break;
+            case kCompBoxCollider: ReadBoxCollider(in, *object); break;
+            case kCompNavAgent: ReadNavAgent(in, *object); break;
+            default: ReadRegistered(in, kind, *object, depth); break;
         }
     }
     const int32_t children = in.Count(10, "children");
@@ -202,6 +244,42 @@ void PutBytes(std::vector<uint8_t>& out, std::span<const uint8_t> bytes) {
 }
 void PutString(std::vector<uint8_t>& out, std::string_view s) {
     PutBytes(out, std::span(reinterpret_cast<const uint8_t*>(s.data()), s.size()));
+}
+
+void PutF32(std::vector<uint8_t>& out, float v) { PutU32(out, std::bit_cast<uint32_t>(v)); }
+
+int32_t WriteBoxCollider(std::vector<uint8_t>& comps, const GameObject& object) {
+    const auto* box = object.GetComponent<BoxColliderComponent>();
+    if (!box) return 0;
+    comps.push_back(kCompBoxCollider);
+    comps.push_back(box->enabled ? 1 : 0);
+    comps.push_back(box->isTrigger ? 1 : 0);
+    for (const float v : {box->center.x, box->center.y, box->center.z, box->size.x, box->size.y, box->size.z})
+        PutF32(comps, v);
+    return 1;
+}
+
+int32_t WriteNavAgent(std::vector<uint8_t>& comps, const GameObject& object) {
+    const auto* agent = object.GetComponent<NavMeshAgent>();
+    if (!agent) return 0;
+    comps.push_back(kCompNavAgent);
+    for (const float v : {agent->speed, agent->radius, agent->stoppingDistance}) PutF32(comps, v);
+    return 1;
+}
+
+int32_t WriteRegistered(std::vector<uint8_t>& comps, const GameObject& object) {
+    int32_t count = 0;
+    BundleOut out(comps);
+    for (const BundleComponentKind& registered : RegisteredKinds()) {
+        const size_t before = comps.size();
+        comps.push_back(registered.kind);
+        if (registered.write(object, out)) {
+            ++count;
+        } else {
+            comps.resize(before);
+        }
+    }
+    return count;
 }
 
 void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
@@ -268,6 +346,9 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
         comps.push_back(h->playOnAwake ? 1 : 0);
         comps.push_back(h->loop ? 1 : 0);
     }
+    count += WriteBoxCollider(comps, object);
+    count += WriteNavAgent(comps, object);
+    count += WriteRegistered(comps, object);
     // The tag and place go only with an object that has either, so plain
     // objects keep their short record.
     const Vector3& position = object.transform().position;
@@ -287,6 +368,47 @@ void WriteObject(std::vector<uint8_t>& out, const GameObject& object) {
 }
 
 }  // namespace
+
+bool RegisterBundleComponentKind(BundleComponentKind kind) {
+    if (kind.kind < kFirstRegisteredBundleKind || !kind.read || !kind.write) return false;
+    for (BundleComponentKind& registered : RegisteredKinds())
+        if (registered.kind == kind.kind) {
+            registered = std::move(kind);
+            return true;
+        }
+    RegisteredKinds().push_back(std::move(kind));
+    return true;
+}
+
+namespace {
+Reader& Of(void* reader) { return *static_cast<Reader*>(reader); }
+}  // namespace
+
+bool BundleReader::Ok() const { return Of(m_reader).Ok(); }
+void BundleReader::Fail(std::string what) { Of(m_reader).Fail(std::move(what)); }
+uint8_t BundleReader::U8(const char* what) { return Of(m_reader).U8(what); }
+int32_t BundleReader::I32(const char* what) { return Of(m_reader).I32(what); }
+uint32_t BundleReader::U32(const char* what) { return Of(m_reader).U32(what); }
+float BundleReader::F32(const char* what) { return std::bit_cast<float>(Of(m_reader).U32(what)); }
+double BundleReader::F64(const char* what) {
+    const uint64_t low = Of(m_reader).U32(what);
+    const uint64_t high = Of(m_reader).U32(what);
+    return std::bit_cast<double>(low | high << 32);
+}
+int32_t BundleReader::Count(size_t minItemBytes, const char* what) { return Of(m_reader).Count(minItemBytes, what); }
+std::string BundleReader::String(const char* what) { return Of(m_reader).String(what); }
+std::shared_ptr<GameObject> BundleReader::Object() { return ReadObject(Of(m_reader), m_depth + 1); }
+
+void BundleOut::I32(int32_t v) { PutI32(m_bytes, v); }
+void BundleOut::U32(uint32_t v) { PutU32(m_bytes, v); }
+void BundleOut::F32(float v) { PutF32(m_bytes, v); }
+void BundleOut::F64(double v) {
+    const auto bits = std::bit_cast<uint64_t>(v);
+    PutU32(m_bytes, static_cast<uint32_t>(bits));
+    PutU32(m_bytes, static_cast<uint32_t>(bits >> 32));
+}
+void BundleOut::String(std::string_view s) { PutString(m_bytes, s); }
+void BundleOut::Object(const GameObject& object) { WriteObject(m_bytes, object); }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::string* error) {
     Reader in(bytes);

@@ -38,6 +38,7 @@
 #include "frame/GameMain.h"
 #include "messages/MainRoleMessages.h"
 #include "platform/ProcessState.h"
+#include "platform/TriggerContacts.h"
 #include "player/GameCustomSkillMgr.h"
 #include "player/GameHeroMgr.h"
 #include "player/GameMainNet.h"
@@ -296,6 +297,9 @@ void CMainRole::Update(float fTime, float fElsp) {
         }
     }
     UpdateStatus(fTime, fElsp);
+    // The scene's trigger volumes hear the role walk into them.
+    if (DynamicEntity* body = GetEntity(); body && body->GetObject())
+        platform::TriggerContacts::Update(*body->GetObject(), GetPos());
     if (IsWorldState(eState) && GetBaseInfo()) SavePos();
     if (m_bFlyStopMove) {
         m_fFlyStopMoveTime += fElsp;

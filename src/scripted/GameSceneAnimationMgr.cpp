@@ -58,13 +58,19 @@ void GameSceneAnimationMgr::Play(const std::string& strName) {
         m_strUnDone = name;
         return;
     }
-    // A clip still held (paused, or waiting on the player) ends first, so
-    // its creatures, camera and hidden windows do not stay behind.
-    if (m_PlayingClip) {
-        const std::shared_ptr<platform::GameObject> keep = m_PlayingObject;
-        m_PlayingClip->SkipAll();
+    // A clip still held (paused, or waiting on the player) has its commands
+    // undone first, so its creatures, effects and camera do not stay behind.
+    // Its end is not the world's, though: the windows, the hidden monsters,
+    // the view and a first game's way into the main city wait for the end of
+    // the clip that replaces it.
+    const bool bReplacing = m_PlayingClip != nullptr;
+    if (bReplacing) {
+        SceneAnimationClip* held = m_PlayingClip;
         m_PlayingClip = nullptr;
+        // The copy is inside its own end: it goes on the next entry.
+        if (m_PlayingObject) m_lstEnded.push_back(std::move(m_PlayingObject));
         m_PlayingObject.reset();
+        held->SkipAll();
     }
     m_strUnDone.clear();
     animName = name;
@@ -78,7 +84,8 @@ void GameSceneAnimationMgr::Play(const std::string& strName) {
     clip->Play();
     clip->EndEvent.push_back([this](SceneAnimationClip& ended) { OnClipPlayEnd(ended); });
     if (const auto& windows = GameLogicManager::GetInstance().m_pAllUIDefines) windows->CloseAllUI();
-    if (const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera())
+    // The view of before the held clip stays the one to restore.
+    if (const platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera(); camera && !bReplacing)
         m_fViewDist = camera->fieldOfView;
     NextClip();
 }

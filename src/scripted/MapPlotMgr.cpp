@@ -126,6 +126,7 @@ void MapPlotMgr::ShowQiYuMapPlot(int32_t nPointIndex, int32_t nTaskID, bool bQiY
 }
 
 void MapPlotMgr::DoneQiYu(int32_t nPointIndex) {
+    if (!GameMain::MainRole()) return;
     LogicCommonNet::Instance().ReqDelElement(NpcAtPoint(nPointIndex), nPointIndex, true, true);
 }
 

@@ -26,6 +26,8 @@ public:
         float RotAngleSpeed = 0.0f;
     };
 
+    // A copy (the cut's live copy) collects its own agents when it starts.
+    std::unique_ptr<platform::Component> Clone() const override { return std::make_unique<SurroundMainRole>(); }
     // Collects the agents of this object and its descendants, once.
     void Start() override;
     void Update() override { RotateTo(); }

@@ -9,7 +9,10 @@
 #include "core/CompositeFormat.h"
 #include "features/activities/GameQuestMgr.h"
 #include "frame/GameMain.h"
+#include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/SceneComponents.h"
 #include "platform/SceneObjects.h"
 #include "platform/Timeline.h"
 #include "platform/UITweenPosition.h"
@@ -49,6 +52,39 @@ std::string PortraitOf(const CMainRole& role) {
 }
 
 }  // namespace
+
+TLCollider::~TLCollider() {
+    if (m_trigger) platform::Physics::RemoveCollider(m_trigger.get());
+}
+
+std::unique_ptr<platform::Component> TLCollider::Clone() const {
+    auto copy = std::make_unique<TLCollider>();
+    copy->enabled = enabled;
+    copy->m_lstCutNextTime = m_lstCutNextTime;
+    copy->m_strCutPlay = m_strCutPlay;
+    return copy;
+}
+
+void TLCollider::Start() {
+    const auto* box = gameObject().GetComponent<platform::BoxColliderComponent>();
+    if (!box || !box->isTrigger || m_trigger) return;
+    auto trigger = std::make_shared<platform::BoxCollider>();
+    trigger->box = box->bounds();
+    trigger->enabled = box->enabled;
+    trigger->isTrigger = true;
+    trigger->name = gameObject().name;
+    trigger->tag = gameObject().tag;
+    trigger->layer = gameObject().layer;
+    trigger->gameObject = gameObject().weak_from_this();
+    // Held weakly: the volume may go with its scene before the physics scene
+    // lets its box go.
+    const std::weak_ptr<platform::GameObject> self = gameObject().weak_from_this();
+    trigger->onTriggerEnter = [self](platform::GameObject& entering) {
+        if (const auto object = self.lock()) platform::BehaviourLoop::TriggerEnter(*object, entering);
+    };
+    m_trigger = trigger;
+    platform::Physics::AddCollider(std::move(trigger));
+}
 
 void TLCollider::OnTriggerEnter(platform::GameObject& other) {
     (void)other;

@@ -11,6 +11,7 @@
 namespace tolvane {
 
 namespace platform {
+class Collider;
 class GameObject;
 class PlayableDirector;
 class UILabel;
@@ -30,6 +31,17 @@ public:
         double m_fNextTime = 0.0;
     };
 
+    TLCollider() = default;
+    ~TLCollider() override;
+    TLCollider(const TLCollider&) = delete;
+    TLCollider& operator=(const TLCollider&) = delete;
+    // A copy carries the authored cut and jump points; what it found and
+    // registered is its own.
+    std::unique_ptr<platform::Component> Clone() const override;
+
+    // The volume's box (the object's trigger box collider) joins the physics
+    // scene, so a main role walking into it is announced.
+    void Start() override;
     void OnTriggerEnter(platform::GameObject& other) override;
     void Update() override;
 
@@ -64,6 +76,7 @@ private:
     std::weak_ptr<platform::GameObject> m_SpriteTop;
     std::weak_ptr<platform::GameObject> m_SpriteBottom;
     std::weak_ptr<platform::GameObject> m_Sprite_IconRole;
+    std::shared_ptr<platform::Collider> m_trigger;
 };
 
 }  // namespace tolvane

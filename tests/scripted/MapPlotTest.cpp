@@ -259,12 +259,16 @@ TEST_F(MapPlotTest, AClosedFeaturesNpcIsCancelledNamingWhoeverStandsThere) {
     EXPECT_EQ(Received(46), (Bodies{Request(0, 50, true), Request(9600, 51, true)}));
 }
 
-TEST_F(MapPlotTest, WithoutAMainRoleNoPlotStarts) {
+TEST_F(MapPlotTest, WithoutAMainRoleNoPlotStartsAndNoElementIsCancelled) {
+    NpcAt(9600, 0, 51);
     GameMain::m_GameMainPlayer.reset();
     Plots().ShowMapPlot(21, 500);
     Plots().ShowQiYuMapPlot(21, 530, true, 1);
+    Plots().DoneQiYu(51);
     EXPECT_FALSE(Plots().m_bIn);
     EXPECT_EQ(ShownPlot(), 0);
+    Settle();
+    EXPECT_TRUE(Received(46).empty()) << "a closed feature's NPC is settled only for a role in the world";
     role.reset();
 }
 

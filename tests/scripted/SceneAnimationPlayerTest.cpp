@@ -145,20 +145,27 @@ TEST_F(SceneAnimationPlayerTest, AGapInThePlayOrderIsSteppedOverAndTheClipEnds) 
     }
 }
 
-TEST_F(SceneAnimationPlayerTest, APlayOverAPausedClipEndsItBeforeTheNewOneStarts) {
+TEST_F(SceneAnimationPlayerTest, APlayOverAPausedClipUndoesItsCommandsAndLeavesTheEndToTheNewOne) {
     auto creature = std::make_shared<SceneAnimCmd_CreateCreature>();
     creature->m_index = 0;
     creature->m_strCretureID = 5;
     creature->m_strBaseID = 300;
     LoadPack({test::ClipTemplate("a", {creature}), test::ClipTemplate("b", {test::Talk(0, 8, false)})});
+    // A first game: the end of a clip takes the role on to the main city.
+    role->GetBaseInfo()->m_bFirstGame = true;
+    GameLogicManager::GetInstance().SetCurMapID(4);
     Mgr().Play("a");
     ASSERT_FALSE(Mgr().GetState()) << "clip a waits for the player";
     camera->fieldOfView = 25.0f;
     Mgr().Play("b");
     EXPECT_EQ(fake->calls, (Calls{"CreateCreature 5 300 0 0,0 600", "DestoryCreature 5", "StartTalk 8"}));
     EXPECT_EQ(Mgr().animName, "b");
+    EXPECT_FALSE(role->IsLoadingMap()) << "clip a's end does not take the role away while b plays";
+    EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), 4);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 25.0f) << "the view stays the clips' until b ends";
     Mgr().SkipAll();
     EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f) << "the view of before clip a";
+    EXPECT_TRUE(role->IsLoadingMap()) << "b's end is the one that goes on to the main city";
 }
 
 TEST_F(SceneAnimationPlayerTest, EffectsMadeByAClipGoByTheirHandlesAtItsEnd) {
