@@ -11,6 +11,7 @@ binary=${1:-build/release/app/tolvane}
 markers=(
   Msg_C_S_ChatCommon  # the console command request, code 52
   ChatCommand  # the console
+  DevConsole  # the console's command entry in a run (--console)
   CMainRole::SendCommand  # the main role's way into the console
   # The map-generation tools and the registry that offers them to the editor.
   MapGenerateCfg

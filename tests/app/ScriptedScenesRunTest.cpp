@@ -129,10 +129,10 @@ struct StoryWatch {
     }
 };
 
-TEST_F(ScriptedScenesRunTest, StoryOnTheConsolePlaysTheClipsCommandsInTheWorld) {
+TEST_F(ScriptedScenesRunTest, TheConsoleSendsAGmLineAndItsStoryPlaysTheClipsCommandsInTheWorld) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
-    const std::string line = "/story 1\n";
+    const std::string line = "#addmoney 100\n/story 1\n";
     ASSERT_EQ(::write(fds[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
     ::close(fds[1]);
 
@@ -149,6 +149,10 @@ TEST_F(ScriptedScenesRunTest, StoryOnTheConsolePlaysTheClipsCommandsInTheWorld) 
 
     const std::string log = sink->Text();
     EXPECT_TRUE(Has(log, "tolvane: console: /story 1")) << log;
+    bool bGmLine = false;
+    for (const auto& frame : server.Frames())
+        if (frame.code == 52 && frame.BodyText().find("#addmoney 100") != std::string::npos) bGmLine = true;
+    EXPECT_TRUE(bGmLine) << "the server got the GM chat line";
     ASSERT_TRUE(watch.bStarted) << "the clip started once the role was in the world";
     EXPECT_TRUE(watch.bWoodcutter) << "the woodcutter stood in the scene";
     EXPECT_NEAR(watch.vFirst.x, 20.0f, 0.5f);
