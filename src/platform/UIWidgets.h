@@ -152,23 +152,24 @@ public:
 // The widgets that draw: a tint colour each.
 class UIWidget : public Component {
 public:
+    // Where the widget's position sits on it.
+    enum class Pivot : int32_t { Center = 0, BottomLeft = 1, TopLeft = 2, Left = 3, Right = 4 };
+
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     // A disabled widget is not drawn.
     bool enabled = true;
+    Pivot pivot = Pivot::Center;
 };
 
 // A sprite drawn from an atlas entry, at its own pixel size.
 class UISprite : public UIWidget {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UISprite>(*this); }
-    // Where the widget's position sits on it.
-    enum class Pivot : int32_t { Center = 0, BottomLeft = 1, TopLeft = 2 };
 
     std::shared_ptr<UIAtlas> atlas;
     std::string spriteName;
     int32_t width = 100;
     int32_t height = 100;
-    Pivot pivot = Pivot::Center;
 
     // The size of the atlas entry; nothing without an atlas or an entry of
     // that name.

@@ -83,8 +83,8 @@ void HeroDetailLogic::RefreshStateOther(const CHero* pHero) {
     const CHeroStatePair* row = StateRow(pHero->GetStateLevel());
     if (!row) return;
     const bool bBelow = pHero->GetStateLevel() < MaxState();
-    if (const auto button = Widget("Button_LvUpState")) button->SetActive(bBelow);
-    if (const auto money = Widget("Label_UpStateNeedMoney")) {
+    if (const auto button = Widget(W::Button_LvUpState)) button->SetActive(bBelow);
+    if (const auto money = Widget(W::Label_UpStateNeedMoney)) {
         money->SetActive(bBelow);
         if (auto* label = money->GetComponent<platform::UILabel>()) {
             label->text = IntToString(row->m_nNeedMoney);
@@ -93,7 +93,7 @@ void HeroDetailLogic::RefreshStateOther(const CHero* pHero) {
             label->color = CColor_Configure::Instance().getColorex(bShort ? CC_NotMeet_Color : CC_Meet_Color);
         }
     }
-    if (const auto max = Widget("Label_MaxUpdateLv")) {
+    if (const auto max = Widget(W::Label_MaxUpdateLv)) {
         max->SetActive(!bBelow);
         if (auto* label = max->GetComponent<platform::UILabel>(); label && !bBelow)
             label->text = Text(eEnumType_MaxHeroState);
@@ -112,7 +112,7 @@ void HeroDetailLogic::RefreshStateOther(const CHero* pHero) {
         ctrl->InitStateNeed(m_vStateHeroMaterial[k], row->m_lstMaterial[k].nHeroQuality,
                             row->m_lstMaterial[k].nHeroState);
     }
-    if (const auto grid = Widget("Grid_StateMat"))
+    if (const auto grid = Widget(W::Grid_StateMat))
         if (auto* layout = grid->GetComponent<platform::UIGrid>()) layout->Reposition();
 }
 
