@@ -92,15 +92,16 @@ int64_t TrainingExp() {
 std::string SpeedText(float fSpeed) { return FormatComposite("{0:F1}", {fSpeed}); }
 
 // The five slots: button, eSelSkillType, eSkill_Type, in the tab's order.
+using W = HeroDetailUI::eWidget;
 struct SkillSlot {
-    const char* button;
+    W button;
     int32_t nSlot;
     int32_t eType;
 };
 constexpr SkillSlot kSkillSlots[] = {
-    {"UseSkill_Wai1", 0, eSkill_TypeScope::eType_WaiGong}, {"UseSkill_Wai2", 1, eSkill_TypeScope::eType_WaiGong},
-    {"UseSkill_Wai3", 2, eSkill_TypeScope::eType_WaiGong}, {"UseSkill_Qing", 4, eSkill_TypeScope::eType_ShenFa},
-    {"UseSkill_Nei", 3, eSkill_TypeScope::eType_XinFa},
+    {W::UseSkill_Wai1, 0, eSkill_TypeScope::eType_WaiGong}, {W::UseSkill_Wai2, 1, eSkill_TypeScope::eType_WaiGong},
+    {W::UseSkill_Wai3, 2, eSkill_TypeScope::eType_WaiGong}, {W::UseSkill_Qing, 4, eSkill_TypeScope::eType_ShenFa},
+    {W::UseSkill_Nei, 3, eSkill_TypeScope::eType_XinFa},
 };
 
 }  // namespace
@@ -206,7 +207,7 @@ void HeroDetailLogic::RefreshSkillInfo(CHero& hero) {
     }
     const CommonXML& xml = CommonXML::Instance();
     for (const auto& [button, label, nSlot] :
-         {std::tuple{"UseSkill_Wai2", "Label_Lock2", 1}, std::tuple{"UseSkill_Wai3", "Label_Lock3", 2}}) {
+         {std::tuple{W::UseSkill_Wai2, W::Label_Lock2, 1}, std::tuple{W::UseSkill_Wai3, W::Label_Lock3, 2}}) {
         if (!Widget(button)) continue;
         const int32_t nOpen = xml.GetSkillOpenLv(nSlot);
         const bool bLocked = nOpen > 0 && hero.GetLevel() < nOpen;
@@ -220,12 +221,12 @@ void HeroDetailLogic::RefreshSkillInfo(CHero& hero) {
 void HeroDetailLogic::ClearSelSkillInfo() {
     SetLabel(Widget(W::Label_SkillName), std::string());
     SetLabel(Widget(W::Label_SkillDesc), std::string());
-    for (const char* name : {"Label_SkillLevel", "Label_SkillConsume"}) {
+    for (const W name : {W::Label_SkillLevel, W::Label_SkillConsume}) {
         SetLabel(Widget(name), std::string());
         widget::SetActive(Widget(name), false);
     }
-    for (const char* name :
-         {"Label_MaxLevel", "Label_TuPoTime", "Button_SkillLevelUp", "Button_TuPo", "Button_TuPoSpeed"})
+    for (const W name :
+         {W::Label_MaxLevel, W::Label_TuPoTime, W::Button_SkillLevelUp, W::Button_TuPo, W::Button_TuPoSpeed})
         widget::SetActive(Widget(name), false);
     for (int32_t n = 0; n < kProLines; ++n) widget::SetActive(GetCurSkillProByIndex(n), false);
 }
