@@ -168,6 +168,10 @@ TEST_F(SessionLifecycleTest, ASecondRoleFindsWhatAFreshProcessFinds) {
     const SessionState session = SessionState::Read();
     EXPECT_EQ(Role().GetBag()->GetItemCount(301), kRoleB.nHerbs);
     EXPECT_EQ(Role().GetBag()->GetItemCount(304), 0) << "the first role's gain stays with it";
+    bool bKept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "save"))
+        bKept = bKept || entry.path().filename().string().starts_with("charinfo_old_" + kRoleA.strAccount + "_7_");
+    EXPECT_TRUE(bKept) << "the first role's save is kept as an old copy of its account and server";
 
     const SessionState fresh = FreshProcessAfterLogin(kRoleB);
     EXPECT_EQ(FirstDifference(session, fresh), "");
@@ -190,10 +194,7 @@ TEST_F(SessionLifecycleTest, TheFirstRoleComesBackWithItsOwnSaveAndNothingElse) 
         // The device's save is the first role's again.
         CharInfo saved;
         ASSERT_TRUE(RWCharData::GetInstance().ReadCharData(saved));
-        std::string files;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.Path()))
-            files += e.path().filename().string() + " ";
-        EXPECT_EQ(saved.m_baseinfo->m_strAccountName, kRoleA.strAccount) << files;
+        EXPECT_EQ(saved.m_baseinfo->m_strAccountName, kRoleA.strAccount);
     }
 
     const SessionState fresh = FreshProcessAfterLogin(kRoleA);
