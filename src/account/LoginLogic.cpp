@@ -19,8 +19,11 @@
 #include "core/GlobleConfig.h"
 #include "core/NumberText.h"
 #include "core/RandomString.h"
+#include "environment/GameTime.h"
 #include "features/activities/GameQuestMgr.h"
 #include "features/activities/GameTaskCountMgr.h"
+#include "features/shops/LevelRewardData.h"
+#include "frame/GameFrame.h"
 #include "frame/GameMain.h"
 #include "net/MsgMgr.h"
 #include "net/MsgMgrInstance.h"
@@ -33,13 +36,16 @@
 #include "platform/UIWidgets.h"
 #include "platform/WallClock.h"
 #include "player/CMainRole.h"
+#include "player/CServerTime.h"
 #include "player/ConvertDataTimeHelper.h"
+#include "scripted/MapPlotMgr.h"
 #include "settings/Config.h"
 #include "settings/PersonalXML.h"
 #include "settings/ServerListXML.h"
 #include "tables/CStringTable.h"
 #include "ui/MessageTipsLogic.h"
 #include "ui/WidgetValues.h"
+#include "world/GameHeroPhotoMgr.h"
 #include "world/GameLogicManager.h"
 #include "world/Window.h"
 
@@ -508,15 +514,24 @@ void LoginLogic::ShowLoadText() {
 
 void LoginLogic::AckLoginSucc() {
     CMainRole* role = GameMain::MainRole();
-    if (!role || role->OnlyID() < 1) return;
+    if (!role) return;
     SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nSelect = select ? select->GetSelectServerID() : 0;
+    // From now on the device's save is this login's: the next login in this
+    // process compares its account and server with this one, not with what
+    // the login settings held when the process started.
+    if (TakeSaveForLogin(*role, nSelect) && select && nSelect > 0) select->SetLastServerID(nSelect);
+}
+
+bool LoginLogic::TakeSaveForLogin(CMainRole& role, int32_t nSelect) {
+    if (role.OnlyID() < 1) return true;
+    const SelectServerLogic* select = Window<SelectServerLogic>();
     const int32_t nLast = select ? select->GetLastServerID() : 0;
-    if ((role->AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return;
+    if ((role.AccountName() == m_stAccount.szID && nSelect == nLast) || nSelect < 1 || nLast < 1) return true;
     // The old copy is named by the account it belongs to: read before the
     // clear empties it.
-    const std::string strOldAccount = role->AccountName();
-    role->GetCharInfo().Clear();
+    const std::string strOldAccount = role.AccountName();
+    role.GetCharInfo().Clear();
     RWCharData& files = RWCharData::GetInstance();
     // Seconds of the device's local clock: they name and order the old copies.
     const int64_t lNow =
@@ -527,10 +542,11 @@ void LoginLogic::AckLoginSucc() {
         files.m_bCanSave = false;
         DebugCustom::LogError(
             "AckLoginSucc: the old save could not be set aside; saving stops and both saves are kept");
-        return;
+        return false;
     }
-    if (files.FindNewDataName(m_stAccount.szID, nSelect)) role->Init();
+    if (files.FindNewDataName(m_stAccount.szID, nSelect)) role.Init();
     files.CheckFileCount(kMaxOldSaves);
+    return true;
 }
 
 void LoginLogic::AckLogin() {
@@ -616,7 +632,9 @@ void LoginLogic::PleaseQuit() { ShowWarmBox(eEnumType_ChangeAccountSucceed, {}, 
 
 void LoginLogic::LogOut() {
     DebugCustom::Log("LogOut");
-    if (CMainRole* role = GameMain::MainRole()) role->SaveData();
+    // Where the role stands goes into the save with everything else, so
+    // that its next login starts there.
+    GameFrame::GetInstance().SendExitMsg();
     LoginNet::GetInstance().CloseNetwork();
     m_fLogOutTime = kLogOutDelay;
     LoginNet::GetInstance().m_eCurState = eCS_LogOut;
@@ -643,12 +661,21 @@ void LoginLogic::ClearAllData() {
         role->LeaveScene();
         role->ClearCharData(false);
     }
+    GameMain::UnloadSceneForLogin();
     GameMain::GetInstance().Clean(true);
     GameMain::m_GameMainPlayer.reset();
-    GameQuestMgr::GetInstance().ClearAll();
+    CServerTime::Instance().ClearAll();
+    GameTime::Instance().ClearAll();
+    // The achievements read their counters through the quest manager, so
+    // its clear is theirs too.
     GameTaskCountMgr::GetInstance().ClearAll();
+    GameQuestMgr::GetInstance().ClearAll();
+    MapPlotMgr::GetInstance().ClearAll();
+    LevelRewardData::GetInstance().ClearGiftData(false);
+    GameHeroPhotoMgr::GetInstance().CleanAllPhoto();
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.m_pAllUIDefines) hub.m_pAllUIDefines->ClearUIData();
+    hub.ClearOtherData();
 }
 
 void LoginLogic::CoverSaveDataCallBack(bool bPress) {

@@ -14,6 +14,8 @@
 
 namespace tolvane {
 
+class CMainRole;
+
 // The text of the string table's entry; empty without the table.
 std::string AccountText(eString_EnumType eType);
 // A queued box titled eEnumType_WarmAlarm with the entry's text.
@@ -180,6 +182,10 @@ public:
     void On_login_Tap_Switch();
 
 private:
+    // Moves the device's save aside when this login is another account's or
+    // another server's, and brings back the one kept for this login; false
+    // when the old save could not be set aside (it stays the device's save).
+    bool TakeSaveForLogin(CMainRole& role, int32_t nSelect);
     void InitTapTapWidgets();
     void OnLogin();
     void SaveData();

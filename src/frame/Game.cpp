@@ -14,6 +14,7 @@
 #include "frame/Skin.h"
 #include "net/MsgMgrInstance.h"
 #include "platform/Application.h"
+#include "platform/NavMesh.h"
 #include "platform/SceneObjects.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
@@ -23,6 +24,7 @@
 #include "resources/Launcher.h"
 #include "resources/ResourceAsync.h"
 #include "resources/ResourceManagerFactory.h"
+#include "scene/Scene.h"
 
 namespace tolvane {
 
@@ -175,6 +177,9 @@ void Game::UpdateCameraOrthographicSize() {
 }
 
 void Game::OnApplicationQuit() {
+    // The navigation service keeps the scene's mesh beyond the scene itself:
+    // it is handed back first, before the world is torn down.
+    platform::NavMesh::RemoveNavMeshData(Scene::GetNavInstance());
     LogicCommon::Instance().Info("quit");
     GameFrame::GetInstance().OnApplicationQuit();
     DebugCustom::Log("Analyst: OnApplicationQuit");

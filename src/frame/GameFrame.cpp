@@ -145,6 +145,7 @@ void GameFrame::SendExitMsg() {
 void GameFrame::ReleaseResource() {
     GameData::GetInstance();
     GameMain::GetInstance().Clean(false);
+    GameMain::m_GameMainPlayer.reset();
     SingletonManager& registry = SingletonManager::GetInstance();
     HotKeyManager::GetInstance().Destroy();
     MouseStateManager::GetInstance().Destroy();
@@ -175,9 +176,8 @@ bool GameFrame::login2LoginServer(const std::string& strUserName, const std::str
 void GameFrame::ConnectGateServer(int32_t nServerID, const std::string& strIP, int32_t nPort, int32_t nIndex) {
     if (strIP.empty()) return;
     NetworkUtility::ConnectServer(strIP, nPort, strIP, nPort, nIndex);
-    m_szGateIPaddr = strIP;
+    (void)nServerID;
     m_dwGatePort = nPort;
-    m_dwGateIP = nServerID;
 }
 
 }  // namespace tolvane

@@ -200,14 +200,17 @@ void GameMain::ExitGameCallBack(bool bPressYes) {
     if (m_GameMainPlayer) m_GameMainPlayer->LeaveScene();
     CleanMainRole();
     CleanBiologyManager(true);
+    UnloadSceneForLogin();
+    m_GameMainPlayer.reset();
+    if (platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera()) camera->farClipPlane = 300.0f;
+    SwitchGameState(eGameState::eLogin);
+}
+
+void GameMain::UnloadSceneForLogin() {
     SceneManager& scenes = SceneManager::GetInstance();
     scenes.UnloadScene();
     scenes.ClearSceneInfo();
-    m_GameMainPlayer.reset();
-    // The login screen has no scene fog.
     if (platform::RenderSettings::fog) platform::RenderSettings::fog = false;
-    if (platform::SceneCamera* camera = GameData::GetInstance().GetGameMainCamera()) camera->farClipPlane = 300.0f;
-    SwitchGameState(eGameState::eLogin);
 }
 
 void GameMain::Clean(bool bNative) {

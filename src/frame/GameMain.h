@@ -131,6 +131,9 @@ public:
     void OpenGameLogicUI();
     // Back to the login state from anywhere; the answer is not looked at.
     void ExitGameCallBack(bool bPressYes);
+    // Leaving the world for the login screen: the current scene is unloaded
+    // and forgotten, and the scene fog goes off (the login screen has none).
+    static void UnloadSceneForLogin();
     void Clean(bool bNative);
     void CleanMainRole();
     void CleanBiologyManager(bool bNative);

@@ -13,6 +13,7 @@
 #include "attributes/DataWeight.h"
 #include "battle/ServerFightMgrEx.h"
 #include "character/BaseDataInfo.h"
+#include "character/CCharSkill.h"
 #include "character/CharInfo.h"
 #include "character/ItemDataInfo.h"
 #include "character/LogicCommon.h"
@@ -148,8 +149,6 @@ void CMainRole::ClearOtherData() {
     m_nLastY = 0;
     m_nJwewl = 0;
     m_pCurItemNoPush.reset();
-    m_bUseServerMoney = false;
-    m_bErrorMoneyDel = false;
     m_pMainHero.reset();
     m_bEnterFightMap = false;
     m_nVIPAddFightSpeed = 0;
@@ -165,6 +164,20 @@ void CMainRole::ClearOtherData() {
     m_bIsOpenRolePosLog = false;
     ClearAllStatus();
     m_fCheckStatusTime = 0.0f;
+}
+
+void CMainRole::SimFakeData() {
+    constexpr int32_t kPreviewLevel = 64;
+    constexpr int64_t kPreviewSkillID = 1774;
+    constexpr int32_t kPreviewPlace = 1;
+    const bool bPreview = LogicCommon::bAlwaysSkin || (LogicCommon::m_bRecvedLoginInfo && CommonDefine::ComCore());
+    if (!bPreview || !m_pMainHero) return;
+    CHero& hero = *m_pMainHero;
+    hero.State(eHS_Fight);
+    hero.SetLevel(kPreviewLevel);
+    if (CCharSkill* skill = hero.GetSkillByID(kPreviewSkillID))
+        skill->SetSkillLv(static_cast<uint16_t>(skill->GetSkillLv() + 1));
+    hero.PosIndex(kPreviewPlace);
 }
 
 // ---- entering the world ------------------------------------------------------------

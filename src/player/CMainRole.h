@@ -156,6 +156,11 @@ public:
     bool LoadDataFile();
     bool CheckData();
     bool CheckData_Server() { return true; }
+    // The preview of the alternate content mode (forced by the boot setting,
+    // or switched on by the server once its login information came): the
+    // main hero fights in line-up place 1 at level 64, with skill 1774 one
+    // level up. Nothing happens otherwise or without a main hero.
+    void SimFakeData();
     void SaveDataFile() { SaveData(); }
     void SaveData();
     // Reports a failed write of the save file (results 1 to 5).
@@ -365,8 +370,6 @@ public:
     void ParseControlModel(const std::string& strInfo);
     void AckControl_Model(int32_t nIndex, int32_t nWorkType);
     bool OnMsgError(MsgBase& msg);
-    bool UseServerMoney() const { return m_bUseServerMoney; }
-    bool ErrorMoneyDel() const { return m_bErrorMoneyDel; }
     // Installs the two control handlers with the message router; they act on
     // the game driver's main role.
     static void InstallMsgHandlers();
@@ -706,8 +709,6 @@ private:
     uint64_t m_lTrigMonster = 0;
     bool m_bIsLoadingMap = false;
     bool m_bEnterFightMap = false;
-    bool m_bUseServerMoney = false;
-    bool m_bErrorMoneyDel = false;
     int32_t m_nVIPAddFightSpeed = 0;
     bool m_bEnterWorld = false;
     bool m_bUseSplitCharData = false;

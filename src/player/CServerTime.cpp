@@ -148,7 +148,8 @@ void CServerTime::CheckReqServerTime() {
 }
 
 void CServerTime::GamePause(bool bPause) {
-    m_bInactive = bPause;
+    // A pause stops nothing here: the clock runs on by the frame time, and
+    // a resume checks at once whether the hourly time request is due.
     if (!bPause) CheckReqServerTime();
 }
 

@@ -62,7 +62,14 @@ public:
     uint64_t GetNpcOnlyID() const { return static_cast<uint64_t>(static_cast<int64_t>(m_nID)); }
     // Drops the plot under way; the boss-fight flag and the last line stay.
     void Clear();
-    void ClearAll() { Clear(); }
+    // At log-out: the plot under way goes, and so do its boss fight and its
+    // last line, so that the next role's first fight is not taken for the
+    // old plot's.
+    void ClearAll() {
+        Clear();
+        m_bMapPlot = false;
+        m_nTaskPairID = 0;
+    }
     void ShowInPlot(int32_t nPlotID, int32_t nMapPointID) { (void)nPlotID, (void)nMapPointID; }
     bool IsShow() const { return m_bIn; }
     bool IsMapPlot() const { return m_bMapPlot; }

@@ -83,8 +83,6 @@ public:
     // Handle -> what runs when that effect is deleted. A creature adds its
     // call-back when it binds an effect; the call-back removes itself.
     DictionaryView<uint32_t, EffectDestoryEvent> m_EffectDestoryEvent;
-    // Not read: the global switch decides whether effects are made.
-    bool m_bCanCreateEffect = true;
 
 private:
     // The row of the id as the effect objects take it; none without a row.

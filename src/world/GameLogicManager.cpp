@@ -241,8 +241,8 @@ void GameLogicManager::SwitchGameStateUI(eGameState eState, bool bCheckBetterEqu
             // A fight's speed ends with the fight.
             LogicCommon::Instance().CheckTimeScale(false);
             changeTo(eAllUIs::eUI_LoadingMap, eAllUIs::eUI_MainProbe);
-            if (MainProbeLogic* hud = Window<MainProbeLogic>()) hud->ShowFullExploreTips();
             GameHeroMgr::GetInstance().ShowHeroLevelUpTips();
+            if (MainProbeLogic* hud = Window<MainProbeLogic>()) hud->ShowFullExploreTips();
             if (m_nCurRandAdventureID < 1) CheckAllHeroesDead();
             EndUnfinishedFight();
             CheckShowMonsterLeaveTalk();

@@ -57,7 +57,6 @@ public:
     void CleanUp(bool bNative);
 
     void SetHide(bool bHide, bool bNative);
-    bool IsShield() const { return m_bShield; }
 
     // ---- the render limit ----
     void SetPlayerMeshRender(const std::shared_ptr<CPlayer>& pPlayer, bool bAdd);
@@ -102,7 +101,6 @@ private:
     int64_t m_dwSessionKey = 0;
     // Back-references: the registry owns the players.
     std::vector<std::weak_ptr<CPlayer>> m_listRender;
-    bool m_bShield = false;
 };
 
 }  // namespace tolvane

@@ -154,15 +154,16 @@ TEST_F(GameMainCreaturesTest, FindBiologyPrefersThePlayer) {
 
 TEST_F(GameMainCreaturesTest, ShieldNonNativePlayerTwiceShowsPlayersAndMonsters) {
     GameMonsterMgr& monsters = GameMonsterMgr::GetInstance();
-    GamePlayerMgr& players = GamePlayerMgr::GetInstance();
+    const auto other = GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 77, 0);
+    ASSERT_NE(other, nullptr);
     monsters.SetHide(true);
     Main().ShieldNonNativePlayer();
     EXPECT_TRUE(GameMain::m_bHideClient);
-    EXPECT_TRUE(players.IsShield());
+    EXPECT_TRUE(other->IsHide());
     EXPECT_TRUE(monsters.IsHide()) << "hiding the players leaves the monsters as they are";
     Main().ShieldNonNativePlayer();
     EXPECT_FALSE(GameMain::m_bHideClient);
-    EXPECT_FALSE(players.IsShield());
+    EXPECT_FALSE(other->IsHide());
     EXPECT_FALSE(monsters.IsHide());
 }
 

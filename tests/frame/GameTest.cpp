@@ -287,7 +287,6 @@ TEST_F(GameTest, QuitLogsItsStepsAroundTheFrameDriversQuit) {
 
 TEST_F(GameTest, PauseAndFocusReachTheFrameDriverAndLog) {
     game->OnApplicationPause(true);
-    EXPECT_TRUE(CServerTime::Instance().IsInactive());
     EXPECT_TRUE(log.Contains("Analyst: OnApplicationPause"));
     game->OnApplicationFocus(true);
     EXPECT_TRUE(log.Contains("Analyst: OnApplicationFocus"));

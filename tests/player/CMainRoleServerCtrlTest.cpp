@@ -56,9 +56,10 @@ TEST_F(CMainRoleServerCtrlTest, ASwitchListAppliesOnlyPairsOfTwoFields) {
 
 TEST_F(CMainRoleServerCtrlTest, AFieldThatIsNoNumberEndsTheListWithAnErrorLine) {
     test::CapturedLog log;
-    role->ParseControlModel("0*1|a*b|1*1");
-    EXPECT_TRUE(role->UseServerMoney());
-    EXPECT_FALSE(role->ErrorMoneyDel()) << "the pairs after the bad one are not applied";
+    role->ParseControlModel("3*1|a*b|6*1");
+    EXPECT_TRUE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
+    EXPECT_FALSE(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown())
+        << "the pairs after the bad one are not applied";
     EXPECT_EQ(log.Texts(platform::LogLevel::Error), std::vector<std::string>{"ParseControlModel bad pair:a*b"});
 }
 
@@ -67,15 +68,17 @@ TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
         int32_t nIndex;
         int32_t nValue;
         bool bPseudo;
-        bool bServerMoney;
-        bool bErrorDel;
         bool bDownload;
     };
     const Case cases[] = {
-        {3, 2, false, false, false, false},  // only 1 turns the pseudo-random mode on
-        {3, 1, true, false, false, false},  {0, 2, false, true, false, false},   {0, -1, false, true, false, false},
-        {1, 5, false, false, true, false},  {6, -1, false, false, false, false}, {6, 3, false, false, false, true},
-        {2, 1, false, false, false, false},
+        {3, 2, false, false},  // only 1 turns the pseudo-random mode on
+        {3, 1, true, false},
+        {6, -1, false, false},
+        {6, 3, false, true},
+        // Switches the client has no use for change nothing it shows.
+        {0, 1, false, false},
+        {1, 5, false, false},
+        {2, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nIndex * 100 + c.nValue);
@@ -83,16 +86,14 @@ TEST_F(CMainRoleServerCtrlTest, SwitchValuesFollowTheirOwnTests) {
         SetUp();
         role->AckControl_Model(c.nIndex, c.nValue);
         EXPECT_EQ(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus, c.bPseudo);
-        EXPECT_EQ(role->UseServerMoney(), c.bServerMoney);
-        EXPECT_EQ(role->ErrorMoneyDel(), c.bErrorDel);
         EXPECT_EQ(test::TableWindow<SystemSettingLogic>().IsDownLoadButtonShown(), c.bDownload);
     }
 }
 
 TEST_F(CMainRoleServerCtrlTest, AControlTextGoesToItsReceiver) {
-    auto list = Text(1000, "0*1");
+    auto list = Text(1000, "3*1");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&list));
-    EXPECT_TRUE(role->UseServerMoney());
+    EXPECT_TRUE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
 
     auto bull = Text(1100, "公告");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&bull));
@@ -123,7 +124,6 @@ TEST_F(CMainRoleServerCtrlTest, AControlTextGoesToItsReceiver) {
 TEST_F(CMainRoleServerCtrlTest, ATextWithoutAReceiverIsAcceptedAndChangesNothing) {
     auto unknown = Text(1014, "0*1|3*1");
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(&unknown));
-    EXPECT_FALSE(role->UseServerMoney());
     EXPECT_FALSE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
     EXPECT_EQ(Hub().m_dicVersionByServerContorl.Count(), 0);
     EXPECT_FALSE(role->OnMsgAckControl_ModelEx(nullptr));
@@ -136,10 +136,10 @@ TEST_F(CMainRoleServerCtrlTest, TheRouterHandsTheControlMessagesToTheMainRole) {
     NetworkHooks::Get().HasMainRole = [] { return GameMain::m_GameMainPlayer != nullptr; };
     Msg_S_C_Control_Model msg;
     msg.m_sMsgHead.m_stMsgType = 1013;
-    msg.stModelIndex = 0;
+    msg.stModelIndex = 3;
     msg.stWorkType = 1;
     EXPECT_TRUE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));
-    EXPECT_TRUE(role->UseServerMoney());
+    EXPECT_TRUE(GameHeroMgr::GetInstance().m_bUsePseudoRandPlus);
 
     GameMain::m_GameMainPlayer.reset();
     EXPECT_FALSE(JasonMsgProcess::GetInstance().ProcessJasonMsg(msg));

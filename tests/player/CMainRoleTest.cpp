@@ -20,6 +20,8 @@
 #include "platform/DeviceInfo.h"
 #include "platform/LogSink.h"
 #include "platform/Storage.h"
+#include "player/CHero.h"
+#include "player/GameHeroMgr.h"
 #include "player/GameMainNet.h"
 #include "player/PlayerHooks.h"
 #include "resources/GlobleConfig_IP.h"
@@ -506,6 +508,54 @@ TEST_F(CMainRoleReturnTest, DecliningSetsForceMoveAndTheSecondPromptAlwaysGoesHo
     EXPECT_FALSE(WentHome());
     role->ReturnMainCityCallBack2(false);
     EXPECT_TRUE(WentHome());
+}
+
+TEST_F(CMainRoleTest, ThePreviewSetUpPutsTheMainHeroUpFrontOnlyInThePreviewMode) {
+    struct Case {
+        bool bAlwaysSkin, bLoginInfo, bComCore;
+        bool bPreview;
+    };
+    const Case cases[] = {
+        {false, false, false, false}, {true, false, false, true},  {false, true, true, true},
+        {false, true, false, false},  {false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bAlwaysSkin << c.bLoginInfo << c.bComCore);
+        TearDown();
+        SetUp();
+        auto hero = std::make_shared<CHero>();
+        hero->OnlyID(70);
+        hero->ID(7);
+        hero->SetLevel(5);
+        hero->IsMainHero(true);
+        hero->AddSkill(1774, 3, 200);
+        GameHeroMgr::GetInstance().AddHero(hero);
+        role->SetMainHero(hero);
+        LogicCommon::bAlwaysSkin = c.bAlwaysSkin;
+        LogicCommon::m_bRecvedLoginInfo = c.bLoginInfo;
+        CommonDefine::m_bComCore = c.bComCore;
+        CommonDefine::m_bComCore1 = true;
+
+        role->SimFakeData();
+
+        const auto* fighting = GameHeroMgr::GetInstance().FindHeroList(eHS_Fight);
+        EXPECT_EQ(fighting != nullptr && fighting->size() == 1 && (*fighting)[0] == hero, c.bPreview);
+        EXPECT_EQ(hero->State() == eHS_Fight, c.bPreview);
+        EXPECT_EQ(hero->GetLevel(), c.bPreview ? 64 : 5);
+        EXPECT_EQ(hero->GetSkillLevel(1774), c.bPreview ? 4 : 3);
+        EXPECT_EQ(hero->PosIndex(), c.bPreview ? 1 : 0);
+    }
+    LogicCommon::bAlwaysSkin = false;
+    LogicCommon::m_bRecvedLoginInfo = false;
+    CommonDefine::m_bComCore = false;
+}
+
+TEST_F(CMainRoleTest, ThePreviewSetUpWithoutAMainHeroChangesNothing) {
+    LogicCommon::bAlwaysSkin = true;
+    role->SetMainHero(nullptr);
+    role->SimFakeData();
+    EXPECT_EQ(GameHeroMgr::GetInstance().FindHeroList(eHS_Fight), nullptr);
+    LogicCommon::bAlwaysSkin = false;
 }
 
 }  // namespace

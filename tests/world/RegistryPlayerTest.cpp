@@ -139,12 +139,15 @@ TEST_F(RegistryPlayerTest, TheThirtyFirstDrawnPlayerIsListedAndTheThirtySecondSw
     EXPECT_EQ(Players().RenderCount(), 29);
 }
 
-TEST_F(RegistryPlayerTest, HidingRemembersTheSwitch) {
-    Add(1);
+TEST_F(RegistryPlayerTest, HidingReachesEveryRegisteredPlayer) {
+    const auto first = Add(1);
+    const auto second = Add(2);
     Players().SetHide(true, false);
-    EXPECT_TRUE(Players().IsShield());
+    EXPECT_TRUE(first->IsHide());
+    EXPECT_TRUE(second->IsHide());
     Players().SetHide(false, true);
-    EXPECT_FALSE(Players().IsShield());
+    EXPECT_FALSE(first->IsHide());
+    EXPECT_FALSE(second->IsHide());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/WallClock.h"
 #include "player/CHero.h"
 #include "player/CPack.h"
+#include "player/GameHeroMgr.h"
 #include "settings/CColor_Configure.h"
 #include "settings/CommonXML.h"
 #include "tables/CActivityTables.h"
@@ -209,6 +210,24 @@ TEST_F(MainProbeTest, AMapExploredWhileHiddenTipsOnTheNextFieldStateAndAResetTip
     ASSERT_TRUE(Hud().IsShow());
     record->Done(78, true);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"full:Herb+3", "full:Ore+1"})) << "shown at once while up";
+}
+
+TEST_F(MainProbeTest, BackInTheFieldTheLevelUpTipsComeBeforeTheFullExploreTips) {
+    LoadStrings({{static_cast<int32_t>(eEnumType_FistFullExplore), "first:"},
+                 {static_cast<int32_t>(eEnumType_FullExplore), "full:"},
+                 {93, "{1} is stronger"}});
+    Record(kField, 99, 100);
+    // Explored, then levelled up in the fight that followed.
+    role->GetMapInfoByID(kField)->Done(77, true);
+    Main().SwitchGameState(eGameState::eFight);
+    GameHeroMgr::GetInstance().UpdateLevelUpHeroData(role->GetMainHero().get());
+    ASSERT_TRUE(Tips().empty()) << "both wait for the field screen: " << testing::PrintToString(Tips());
+    Main().SwitchGameState(eGameState::eProbe);
+    const auto tips = Tips();
+    ASSERT_EQ(tips.size(), 4u);
+    EXPECT_NE(tips[0].find("is stronger"), std::string::npos) << tips[0];
+    EXPECT_EQ(std::vector<std::string>(tips.begin() + 1, tips.end()),
+              (std::vector<std::string>{"first:Jade+2", "full:Herb+3", "full:Ore+1"}));
 }
 
 TEST_F(MainProbeTest, TheFirstFullTextIsMarkedDoneInTheMetColourEvenBelowAHundred) {
