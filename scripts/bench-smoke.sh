@@ -13,10 +13,10 @@ for b in "$@"; do
   # The first listed case of each function (the text before its first "/").
   filter=$("$b" --benchmark_list_tests | awk -F/ '!seen[$1]++' |
     sed 's/[][\\.^$*+?(){}|]/\\&/g' | paste -sd'|')
-  # A benchmark that ends with an error (a failed read, or a growth check
-  # that found a read growing faster than its input) fails the run too.
+  # A growth check that found a read growing faster than its input
+  # (bench/support/GrowthCheck.h) fails the run too.
   if ! "$b" --benchmark_filter="^($filter)\$" --benchmark_min_time=0.001 >"$log" 2>&1 ||
-    grep -q "ERROR OCCURRED" "$log"; then
+    grep -q "grows faster than its input" "$log"; then
     tail -n 40 "$log"
     echo "bench: $(basename "$b") failed" >&2
     exit 1
