@@ -3,13 +3,24 @@
 // the bare XML parse of the same text, at 10,000 and 20,000 versions. A
 // reader that is linear keeps its "ratio" counter the same at both sizes; a
 // quadratic one doubles it.
+//
+// Then the growth checks (support/GrowthCheck.h) of the readers that index
+// or attach what their input names, on input crafted against the index: a
+// patch list whose version triples collide in a hash of their numbers, and
+// a bundle object of many components. Each fails when its time from 10,000
+// to 40,000 entries grows faster than n log n.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/DebugCustom.h"
 #include "core/XML.h"
+#include "platform/AssetBundle.h"
 #include "resources/PathchFileList.h"
+#include "support/GrowthCheck.h"
 #include "support/SideBySide.h"
 
 namespace {
@@ -43,5 +54,61 @@ void BM_PatchListOverBareParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_PatchListOverBareParse)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Triples that all hash alike when the three numbers are mixed into one
+// word: the third number counts up and the first two undo what it adds.
+std::string CollidingPatchList(int64_t versions) {
+    std::string text = "<Patches>";
+    for (int64_t c = 0; c < versions; ++c) {
+        const uint64_t ab = 0x0123456789ABCDEFull ^ (static_cast<uint64_t>(c) * 0x9E3779B97F4A7C15ull);
+        text += "<Patch MainVersion=\"" + std::to_string(static_cast<int32_t>(static_cast<uint32_t>(ab >> 32))) +
+                "\" PatchVersion=\"" + std::to_string(static_cast<int32_t>(static_cast<uint32_t>(ab))) +
+                "\" UtilitesPatchVersion=\"" + std::to_string(c) + "\"><File/></Patch>";
+    }
+    return text + "</Patches>";
+}
+
+void BM_PatchListCollidingVersionsGrowth(benchmark::State& state) {
+    const auto inputs = bench::GrowthCheck::Inputs(CollidingPatchList);
+    DebugCustom::EnableLog = false;
+    bench::GrowthCheck growth;
+    for (auto _ : state) {
+        growth.Round(inputs, [](const std::string& text) {
+            PathchFileList::ClearFileDictionary();
+            benchmark::DoNotOptimize(PathchFileList::ParseFileList(text));
+        });
+    }
+    PathchFileList::ClearFileDictionary();
+    growth.Report(state, "the patch list of colliding versions");
+}
+BENCHMARK(BM_PatchListCollidingVersionsGrowth)->Unit(benchmark::kMillisecond);
+
+// One object of that many animation components (each with its clip events
+// beside it), as a bundle holds them: kind 7 with no clips.
+std::vector<uint8_t> ObjectOfManyComponents(int64_t components) {
+    std::vector<uint8_t> out{'T', 'V', 'A', 'B', 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto put = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    put(static_cast<uint32_t>(components));
+    for (int64_t i = 0; i < components; ++i) {
+        out.push_back(7);
+        put(0);
+    }
+    put(0);  // no children
+    return out;
+}
+
+void BM_BundleComponentsOnOneObjectGrowth(benchmark::State& state) {
+    const auto inputs = bench::GrowthCheck::Inputs(ObjectOfManyComponents);
+    bench::GrowthCheck growth;
+    for (auto _ : state) {
+        growth.Round(inputs, [](const std::vector<uint8_t>& bytes) {
+            benchmark::DoNotOptimize(platform::AssetBundle::LoadFromMemory(std::span<const uint8_t>(bytes)));
+        });
+    }
+    growth.Report(state, "the bundle object of many components");
+}
+BENCHMARK(BM_BundleComponentsOnOneObjectGrowth)->Unit(benchmark::kMillisecond);
 
 }  // namespace

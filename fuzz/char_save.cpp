@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "HeapBudget.h"
 #include "character/CharInfo.h"
 #include "core/ByteStream.h"
 #include "core/DataBlockFactoryManager.h"
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);
     CharInfo info;
     StreamWrapper in{std::span<uint8_t>(bytes)};
-    if (!info.Initialize(in) || !info.IsGood()) return 0;
+    {
+        fuzz::HeapBudget budget("the character save", size);
+        if (!info.Initialize(in) || !info.IsGood()) return 0;
+    }
     MemoryStream memory;
     StreamWrapper out(&memory);
     if (!info.WriteFile(out)) return 0;

@@ -19,6 +19,7 @@
 #include "SavedMapCfg.h"
 #include "battle/FightVerifyRecords.h"
 #include "character/CharInfo.h"
+#include "character/WarOfFogDataInfo.h"
 #include "core/ByteStream.h"
 #include "core/CMD5DLL.h"
 #include "core/DataBlockFactoryManager.h"
@@ -27,6 +28,7 @@
 #include "mapgen/Generator2D.h"
 #include "mapgen/MapGenerator.h"
 #include "mapgen/MeshGenerator.h"
+#include "platform/AssetBundle.h"
 #include "platform/GameObject.h"
 #include "platform/ProcessState.h"
 #include "resources/ResInfo.h"
@@ -164,6 +166,52 @@ std::vector<uint8_t> CharSave() {
     return memory.ToArray();
 }
 
+// A character whose fog of war holds a record for each of that many maps:
+// the save's smallest records, many to a few bytes.
+std::vector<uint8_t> CharSaveWithFogRecords(int32_t maps) {
+    CharInfo::InitDataBlock(DataBlockFactoryManager::GetInstance());
+    CharInfo info;
+    for (int32_t id = 1; id <= maps; ++id) info.m_waroffoginfo->UnLock(id);
+    MemoryStream memory;
+    StreamWrapper stream(&memory);
+    info.WriteFile(stream);
+    return memory.ToArray();
+}
+
+// A model bundle: an object with textures, indices and a child, a texture
+// and a text.
+std::vector<uint8_t> ModelBundle() {
+    auto root = platform::GameObject::Create("mdl_hero");
+    auto& holder = root->AddComponent<platform::Texture2DHolder>();
+    auto tex = std::make_shared<platform::Texture2D>(64, 64);
+    tex->name = "lightmap_0";
+    holder.texs.push_back(tex);
+    auto child = platform::GameObject::Create("bone_0");
+    child->AddComponent<platform::IndexHolder>().boneIndics = {1, 2, 3};
+    child->tag = "Bone";
+    child->transform().SetParent(&root->transform());
+    return platform::AssetBundleWriter().AddObject(*root).AddTexture("icon", 32, 32).AddText("cfg", "a=1").Finish();
+}
+
+// One object of that many animation components (kind 7, no clips): each
+// joins its object with its clip events beside it.
+std::vector<uint8_t> ObjectOfManyComponents(int32_t components) {
+    std::vector<uint8_t> out{'T', 'V', 'A', 'B'};
+    PutLE(out, platform::AssetBundle::kFormat, 4);
+    PutLE(out, 1, 4);  // one asset
+    out.push_back(1);  // an object
+    PutLE(out, 0, 4);  // no asset name
+    PutLE(out, 0, 4);  // no object name
+    out.push_back(1);  // active
+    PutLE(out, static_cast<uint32_t>(components), 4);
+    for (int32_t i = 0; i < components; ++i) {
+        out.push_back(7);
+        PutLE(out, 0, 4);
+    }
+    PutLE(out, 0, 4);  // no children
+    return out;
+}
+
 // A small snapshot compressed and sent in two chunks.
 std::vector<uint8_t> LoginChunks() {
     const std::string text = R"({"1BO":{},"2IO":{},"3HO":{"1HO":[]},"4OO":{},"5WO":{}})";
@@ -256,6 +304,11 @@ int main(int argc, char** argv) {
     Put(root / "saved_map" / "cave_and_dungeon", SavedMap());
     platform::ResetProcessState();
     Put(root / "char_save" / "fresh_character", CharSave());
+    platform::ResetProcessState();
+    Put(root / "char_save" / "many_fog_records", CharSaveWithFogRecords(3000));
+    platform::ResetProcessState();
+    Put(root / "asset_bundle" / "model", ModelBundle());
+    Put(root / "asset_bundle" / "many_components", ObjectOfManyComponents(12900));
     platform::ResetProcessState();
     Put(root / "login_chunks" / "two_chunks", LoginChunks());
     Put(root / "server_fight" / "two_against_two", Fight());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "HeapBudget.h"
 #include "platform/ProcessState.h"
 #include "settings/BaiJiaXingXML.h"
 #include "settings/CColor_Configure.h"
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tolvane;
     platform::ResetProcessState();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    BaiJiaXingXML::GetInstance().LoadXML(&text);
+    {
+        fuzz::HeapBudget budget("the surnames and given names (baijiaxing)", size);
+        BaiJiaXingXML::GetInstance().LoadXML(&text);
+    }
     CColor_Configure::Instance().LoadXML(&text);
     CommonXML::Instance().LoadXML(&text);
     HeroXML::Instance().LoadXML(&text);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark function of the given benchmark programs once, at the
-# first of its sizes, to show that it builds its fixture and runs. In the
-# sanitizer build the figures mean nothing; measure in the release build:
+# first of its sizes, to show that it builds its fixture and runs (and that
+# no growth check fails). In the sanitizer build the figures mean nothing;
+# measure in the release build:
 #   cmake --build --preset release --target tolvane_bench_<name>
 #   build/release/bench/tolvane_bench_<name>
 #   scripts/bench-smoke.sh build/ci/bench/tolvane_bench_*
@@ -12,10 +13,13 @@ for b in "$@"; do
   # The first listed case of each function (the text before its first "/").
   filter=$("$b" --benchmark_list_tests | awk -F/ '!seen[$1]++' |
     sed 's/[][\\.^$*+?(){}|]/\\&/g' | paste -sd'|')
-  "$b" --benchmark_filter="^($filter)\$" --benchmark_min_time=0.001 >"$log" 2>&1 || {
+  # A growth check that found a read growing faster than its input
+  # (bench/support/GrowthCheck.h) fails the run too.
+  if ! "$b" --benchmark_filter="^($filter)\$" --benchmark_min_time=0.001 >"$log" 2>&1 ||
+    grep -q "grows faster than its input" "$log"; then
     tail -n 40 "$log"
     echo "bench: $(basename "$b") failed" >&2
     exit 1
-  }
+  fi
   echo "bench: $(basename "$b") ran"
 done

@@ -230,19 +230,24 @@ bool WarOfFogDataInfo::ReadBlockData(StreamWrapper& stream) {
     int32_t count = 0;
     // Each record takes at least its id, flag and two counts.
     if (!in.Count(version == 2 ? 19 : 11, count)) return false;
-    // Stored only once the whole body has been read.
-    std::vector<std::shared_ptr<CMapInfo>> read;
-    read.reserve(static_cast<size_t>(count));
+    // Stored only once the whole body has been read; the first record of a
+    // map counts. Only the records kept are held while the body is read,
+    // each in its place of the dictionary the block then keeps.
+    decltype(m_MapData) read;
+    read.Reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         auto info = std::make_shared<CMapInfo>();
         info->m_uVersion = version;
         if (!info->ReadBody(in)) return false;
         info->m_uVersion = kCurVersion;
-        read.push_back(std::move(info));
+        const int32_t id = info->m_ustMapID;
+        if (!read.ContainsKey(id) && !m_MapData.ContainsKey(id)) read.Add(id, std::move(info));
     }
-    for (auto& info : read) {
-        if (!m_MapData.ContainsKey(info->m_ustMapID)) m_MapData.Add(info->m_ustMapID, info);
+    if (m_MapData.Count() == 0) {
+        m_MapData = std::move(read);
+        return true;
     }
+    for (const auto& [id, info] : read) m_MapData.Add(id, info);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/CompositeFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -237,6 +238,13 @@ bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) 
 
 std::string FormatComposite(std::string_view format, std::initializer_list<FormatArg> args) {
     const std::vector<FormatArg> list(args);
+    // The texts the game formats are a line or two; the format comes from
+    // data, and items that pad or repeat a value could otherwise make one
+    // short text grow without bound. Each text argument may still appear
+    // whole.
+    size_t limit = kFormatOutputLimit + format.size();
+    for (const FormatArg& arg : list)
+        if (const auto* text = std::get_if<std::string>(&arg.Get())) limit += text->size();
     std::string out;
     out.reserve(format.size() + 16);
     auto fail = [&](const char* why) {
@@ -285,6 +293,7 @@ std::string FormatComposite(std::string_view format, std::initializer_list<Forma
         std::string text;
         if (!FormatValue(list[static_cast<size_t>(index)], spec, text)) return fail("bad specifier");
         const size_t pad = static_cast<size_t>(width < 0 ? -width : width);
+        if (out.size() + std::max(text.size(), pad) > limit) return fail("the text would be too long");
         if (text.size() < pad) {
             if (width > 0) text.insert(0, pad - text.size(), ' ');
             else text.append(pad - text.size(), ' ');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -41,6 +42,10 @@ private:
 //
 // Specifiers: D/d[n] and X/x[n] for integers; F/f[n], N/n[n], G/g[n], E/e[n],
 // P/p[n] for all numbers; custom digit patterns such as "0.00" or "#,##0.#".
+//
+// The filled text is at most kFormatOutputLimit characters beyond the format
+// and its text arguments; a format that would pass that is a bad format.
+inline constexpr size_t kFormatOutputLimit = 64 * 1024;
 std::string FormatComposite(std::string_view format, std::initializer_list<FormatArg> args);
 
 // Formats one value with one specifier; false when the specifier does not

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -12,6 +14,19 @@
 #include "core/Errors.h"
 
 namespace tolvane {
+
+namespace dictionary_detail {
+
+// An odd number from the system's random source.
+uint64_t DrawIndexMultiplier();
+
+// The multiplier of every dictionary's index: drawn once per process.
+inline uint64_t IndexMultiplier() {
+    static const uint64_t multiplier = DrawIndexMultiplier();
+    return multiplier;
+}
+
+}  // namespace dictionary_detail
 
 template <class TKey, class TValue>
 struct KeyValuePair {
@@ -126,7 +141,7 @@ public:
 
     void Clear() {
         m_slots.clear();
-        m_buckets.clear();
+        m_buckets.reset();
         m_count = 0;
         m_taken = 0;
         m_shift = 0;
@@ -267,15 +282,20 @@ private:
     static constexpr std::size_t kFound = static_cast<std::size_t>(-2);
 
     // The key's first bucket. The hash is mixed so that keys in steps of a
-    // power of two (the identity hash of integers) spread as well.
+    // power of two (the identity hash of integers) spread as well, by an odd
+    // multiplier drawn once per process: the keys of many dictionaries come
+    // from files and the wire, and with a multiplier known beforehand a list
+    // of keys could be made that all start at one bucket, so that every
+    // look-up walks all of them. The index is never walked, so the order of
+    // the dictionary does not depend on it.
     std::size_t Home(const TKey& key) const {
-        const uint64_t h = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ULL;
+        const uint64_t h = static_cast<uint64_t>(Hash{}(key)) * dictionary_detail::IndexMultiplier();
         return static_cast<std::size_t>(h >> (64 - m_shift));
     }
 
     std::size_t BucketOf(const TKey& key) const {
-        if (m_buckets.empty()) return kNotFound;
-        const std::size_t mask = m_buckets.size() - 1;
+        if (!m_buckets) return kNotFound;
+        const std::size_t mask = BucketCount() - 1;
         for (std::size_t i = Home(key);; i = (i + 1) & mask) {
             const int32_t b = m_buckets[i];
             if (b == kEmptyBucket) return kNotFound;
@@ -285,7 +305,7 @@ private:
 
     // The bucket a new key goes to, or kFound when the key is there.
     std::size_t FreeBucketOrFind(const TKey& key) const {
-        const std::size_t mask = m_buckets.size() - 1;
+        const std::size_t mask = BucketCount() - 1;
         std::size_t free = kNotFound;
         for (std::size_t i = Home(key);; i = (i + 1) & mask) {
             const int32_t b = m_buckets[i];
@@ -300,17 +320,18 @@ private:
 
     // Room in the index for `more` entries.
     void GrowFor(std::size_t more) {
-        const std::size_t size = m_buckets.size();
+        const std::size_t size = BucketCount();
         if ((m_taken + more) * 4 <= size * 3) return;
         std::size_t want = 16;
         while (want * 3 < (static_cast<std::size_t>(m_count) + more) * 4) want *= 2;
         // Removed entries leave buckets behind: a full index of those is
         // rebuilt at its size.
         if (want < size) want = size;
-        m_buckets.assign(want, kEmptyBucket);
         m_shift = 0;
         while ((std::size_t{1} << m_shift) < want) ++m_shift;
-        m_taken = static_cast<std::size_t>(m_count);
+        m_buckets = std::make_unique_for_overwrite<int32_t[]>(want);
+        std::fill_n(m_buckets.get(), want, kEmptyBucket);
+        m_taken = static_cast<uint32_t>(m_count);
         const std::size_t mask = want - 1;
         for (std::size_t s = 0; s < m_slots.size(); ++s) {
             if (!m_slots[s].entry) continue;
@@ -353,7 +374,7 @@ private:
         m_version = other.m_version;
         ++other.m_version;
         other.m_slots.clear();
-        other.m_buckets.clear();
+        other.m_buckets.reset();
     }
 
     int32_t NextUsed(int32_t from) const {
@@ -372,11 +393,16 @@ private:
         for (const auto& p : other) Insert(p.Key, p.Value);
     }
 
+    // The bucket count: 2^m_shift once there is an index.
+    std::size_t BucketCount() const { return m_buckets ? std::size_t{1} << m_shift : 0; }
+
+    // An empty dictionary is small (records hold several): the index is one
+    // array whose size the shift gives.
     std::vector<Slot> m_slots;
-    std::vector<int32_t> m_buckets;  // lookup only, never walked
+    std::unique_ptr<int32_t[]> m_buckets;  // lookup only, never walked
     int32_t m_count = 0;
-    std::size_t m_taken = 0;  // buckets not empty (entries and removed ones)
-    uint32_t m_shift = 0;     // the bucket count is 2^m_shift
+    uint32_t m_taken = 0;  // buckets not empty (entries and removed ones)
+    uint32_t m_shift = 0;
     int32_t m_freeHead = -1;
     uint32_t m_version = 0;
 };

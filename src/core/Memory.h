@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace tolvane {
 
@@ -23,6 +24,18 @@ public:
             std::copy_n(array.begin(), n, array.begin() + static_cast<std::ptrdiff_t>(filled));
             filled += n;
         }
+    }
+
+    // Room in the list for `more` elements about to be added together. A
+    // reader that knows how many records an element of its input holds
+    // sizes the list for them at once: grown one by one, a list of many tiny
+    // records ends up to twice as large as it needs and, while it grows, has
+    // both its old and its new array alive. Room still at least doubles, so
+    // that many small batches cost linear time.
+    template <class T>
+    static void MakeRoom(std::vector<T>& list, size_t more) {
+        if (list.size() + more <= list.capacity()) return;
+        list.reserve(std::max(list.size() + more, 2 * list.capacity()));
     }
 };
 

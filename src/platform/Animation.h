@@ -63,8 +63,6 @@ class Animation : public CloneableComponent<Animation> {
 public:
     static constexpr FrameWalk kFrameWalk = FrameWalk::Animations;
     uint8_t FrameWalks() const final { return FrameWalkBit(kFrameWalk); }
-    // The clip events are found again on the object's new set of components.
-    void OnComponentsChanged() final { m_found.bFound = false; }
 
     bool enabled = true;
     // The default clip starts by itself when the object appears.
@@ -101,9 +99,11 @@ private:
     friend class AnimationClipEvents;
 
     // What the animation pass found of the object's clip events: the clip
-    // events component (bFound, until the object's components change) and
-    // each state's events in it (bFilled, until the events or the clips
-    // change). A copy of the component finds them again on its own object.
+    // events component (bFound, while the object's component counter stays
+    // at uComponentChanges) and each state's events in it (bFilled, until
+    // the clips change, and while the events component's own counter stays
+    // at uEventChanges). A copy of the component finds them again on its own
+    // object.
     struct FoundEvents {
         FoundEvents() = default;
         FoundEvents(const FoundEvents&) {}
@@ -113,6 +113,8 @@ private:
         }
         bool bFound = false;
         bool bFilled = false;
+        uint32_t uComponentChanges = 0;
+        uint32_t uEventChanges = 0;
         const AnimationClipEvents* clips = nullptr;
     };
 

@@ -50,8 +50,7 @@ void AnimationClipEvents::Set(std::string_view clipName, std::vector<AnimationEv
     auto held = std::find_if(own.begin(), own.end(), [clipName](const auto& clip) { return clip.first == clipName; });
     if (held != own.end()) held->second = std::move(events);
     else own.emplace_back(std::string(clipName), std::move(events));
-    if (hasGameObject())
-        gameObject().ForEachComponent<Animation>([](Animation& animation) { animation.m_found.bFilled = false; });
+    ++m_uChanges;
 }
 
 const AnimationClipEvents::Clips& AnimationClipEvents::clips() const {
@@ -68,13 +67,16 @@ const std::vector<AnimationEvent>& AnimationClipEvents::Of(std::string_view clip
 
 bool AnimationLoop::FindEvents(Animation& animation) {
     Animation::FoundEvents& found = animation.m_found;
-    if (!found.bFound) {
+    const uint32_t componentChanges = animation.gameObject().ComponentChanges();
+    if (!found.bFound || found.uComponentChanges != componentChanges) {
         found.clips = FirstComponentAs<AnimationClipEvents>(animation.gameObject());
         found.bFound = true;
+        found.uComponentChanges = componentChanges;
         found.bFilled = false;
     }
     if (!found.clips) return false;
-    if (!found.bFilled) {
+    if (!found.bFilled || found.uEventChanges != found.clips->Changes()) {
+        found.uEventChanges = found.clips->Changes();
         for (AnimationState& state : animation.m_states) {
             const std::vector<AnimationEvent>& events = found.clips->Of(state.name);
             state.m_events = events.empty() ? nullptr : &events;

@@ -41,9 +41,13 @@ public:
     // Empty for a clip without events.
     const std::vector<AnimationEvent>& Of(std::string_view clipName) const;
     const Clips& clips() const;
+    // Moves on at every Set: what an animation found in the events stays
+    // right while it stands still.
+    uint32_t Changes() const { return m_uChanges; }
 
 private:
     std::shared_ptr<Clips> m_clips;
+    uint32_t m_uChanges = 0;
 };
 
 // The engine's animation pass of a frame: every enabled animation of the

@@ -114,14 +114,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     ComponentsChanged();
 }
 
-void GameObject::ComponentsChanged() {
-    ++m_nComponentChanges;
-    // A component told may look at the object's components: the list is
-    // read by place, and each is asked only while it is still there.
-    for (std::size_t i = 0; i < m_kinds.size(); ++i)
-        if (m_kinds[i].frameWalks != 0) m_components[i]->OnComponentsChanged();
-}
-
 void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
     if (walks == 0) return;
     for (std::size_t i = 0; i < kFrameWalkCount; ++i) {

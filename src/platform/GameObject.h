@@ -38,11 +38,11 @@ public:
     // not travel with its object.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // The frame walks that look for this component (FrameWalkBit values).
+    // A component that keeps what it found among its object's components
+    // keeps GameObject::ComponentChanges() with it and looks again when that
+    // has moved on: a join or a leave costs the object nothing per component
+    // it holds, so an object of many components is built in linear time.
     virtual uint8_t FrameWalks() const { return 0; }
-    // Called on a component that a frame walk looks for whenever a component
-    // joins or leaves its object, so that what it found among its object's
-    // components is found again.
-    virtual void OnComponentsChanged() {}
 
 private:
     friend class GameObject;
@@ -261,8 +261,8 @@ private:
 
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
-    // Moves the component counter on and tells the walked components.
-    void ComponentsChanged();
+    // Moves the component counter on.
+    void ComponentsChanged() { ++m_nComponentChanges; }
     // Adds delta to the counts of the walks in `walks` on this object and
     // every ancestor.
     void CountFrameWalks(uint8_t walks, int32_t delta);

@@ -1,5 +1,6 @@
 #include "platform/XmlReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -7,6 +8,7 @@ namespace tolvane::platform {
 
 using xml_detail::Data;
 using xml_detail::kJoined;
+using xml_detail::NodeText;
 
 namespace {
 
@@ -119,6 +121,7 @@ public:
         size_t attributes = 0;
         size_t joinedBytes = 0;  // raw text of elements whose text comes in pieces
         size_t joinedPieces = 0;
+        size_t texts = 0;  // elements with text
     };
 
     Parser(std::string& text, Data* data) : m_base(text.data()), m_data(data) {}
@@ -155,6 +158,7 @@ public:
         m_data->attributes.reserve(counts.attributes);
         m_data->childList.reserve(counts.elements);
         m_data->joined.reserve(counts.joinedBytes);
+        m_data->texts.reserve(counts.texts);
         m_childStack.reserve(counts.elements);
         m_pieces.reserve(counts.joinedPieces + 1);
     }
@@ -387,6 +391,7 @@ private:
             m_counts.joinedBytes += frame.pieceBytes;
             m_counts.joinedPieces += frame.pieceCount;
         }
+        if (frame.pieceCount > 0) ++m_counts.texts;
         if (!m_data) return;
         xml_detail::Node& node = m_data->nodes[frame.node];
         node.firstChild = static_cast<uint32_t>(m_data->childList.size());
@@ -395,15 +400,16 @@ private:
                                  m_childStack.begin() + static_cast<ptrdiff_t>(frame.childStart), m_childStack.end());
         m_childStack.resize(frame.childStart);
         const size_t pieces = m_pieces.size() - frame.pieceStart;
+        // Elements close after their children: the texts are put in node
+        // order once the walk is over.
         if (pieces == 1) {
-            node.text = m_pieces.back().first;
-            node.textLength = m_pieces.back().second;
+            m_data->texts.push_back({frame.node, m_pieces.back().first, m_pieces.back().second});
         } else if (pieces > 1) {
             const size_t start = m_data->joined.size();
             for (size_t i = frame.pieceStart; i < m_pieces.size(); ++i)
                 m_data->joined.append(m_base + m_pieces[i].first, m_pieces[i].second);
-            node.text = static_cast<uint32_t>(start) | kJoined;
-            node.textLength = static_cast<uint32_t>(m_data->joined.size() - start);
+            m_data->texts.push_back({frame.node, static_cast<uint32_t>(start) | kJoined,
+                                     static_cast<uint32_t>(m_data->joined.size() - start)});
         }
         m_pieces.resize(frame.pieceStart);
     }
@@ -440,6 +446,13 @@ std::optional<std::string_view> XmlElement::Attribute(std::string_view name) con
     return std::nullopt;
 }
 
+std::string_view xml_detail::Data::TextOf(uint32_t node) const {
+    const auto at =
+        std::lower_bound(texts.begin(), texts.end(), node, [](const NodeText& t, uint32_t n) { return t.node < n; });
+    if (at == texts.end() || at->node != node) return {};
+    return Span(at->text, at->textLength);
+}
+
 XmlDocument::XmlDocument() = default;
 
 XmlElement XmlDocument::Root() const {
@@ -462,6 +475,8 @@ XmlDocument ParseXml(std::string_view text) {
     Parser fill(data->text, data.get());
     fill.Reserve(counts);
     fill.Run();
+    std::sort(data->texts.begin(), data->texts.end(),
+              [](const NodeText& a, const NodeText& b) { return a.node < b.node; });
     return XmlDocument(std::move(data));
 }
 

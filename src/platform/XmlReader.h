@@ -25,16 +25,23 @@ namespace xml_detail {
 // an entity or a line end changed it; only the text of an element whose
 // character data comes in several pieces is kept joined in a second buffer.
 // Each array is sized exactly by a first pass over the text, so a document
-// of tiny elements costs a few dozen bytes an element and no more.
+// of tiny elements costs a few dozen bytes an element and no more: the text
+// of the elements that have any is kept apart from the nodes, so that a
+// node is 24 bytes.
 struct Node {
     uint32_t tag = 0;
     uint32_t tagLength = 0;
-    uint32_t text = 0;  // kJoined set: an offset into the joined buffer
-    uint32_t textLength = 0;
     uint32_t firstAttribute = 0;
     uint32_t attributeCount = 0;
     uint32_t firstChild = 0;  // into childList
     uint32_t childCount = 0;
+};
+
+// The text of one element that has any.
+struct NodeText {
+    uint32_t node = 0;
+    uint32_t text = 0;  // kJoined set: an offset into the joined buffer
+    uint32_t textLength = 0;
 };
 
 struct Attribute {
@@ -52,11 +59,14 @@ struct Data {
     std::vector<Node> nodes;  // [0] stands for the document itself
     std::vector<Attribute> attributes;
     std::vector<uint32_t> childList;  // each node's children, contiguous
+    std::vector<NodeText> texts;      // in node order
 
     std::string_view Span(uint32_t offset, uint32_t length) const {
         if (offset & kJoined) return std::string_view(joined).substr(offset & ~kJoined, length);
         return std::string_view(text).substr(offset, length);
     }
+    // The node's own text; empty when it has none.
+    std::string_view TextOf(uint32_t node) const;
 };
 
 }  // namespace xml_detail
@@ -134,7 +144,7 @@ public:
     XmlElement(const xml_detail::Data* data, uint32_t node) : m_data(data), m_node(node) {}
 
     std::string_view Tag() const { return m_data->Span(Node().tag, Node().tagLength); }
-    std::string_view Text() const { return m_data->Span(Node().text, Node().textLength); }
+    std::string_view Text() const { return m_data->TextOf(m_node); }
     // The attribute's text, or none when the element has no such attribute;
     // the first one counts when a name is repeated.
     std::optional<std::string_view> Attribute(std::string_view name) const;

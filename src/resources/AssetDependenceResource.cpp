@@ -5,6 +5,7 @@
 
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
+#include "core/Memory.h"
 #include "core/NumberText.h"
 #include "core/XML.h"
 #include "platform/ProcessState.h"
@@ -17,9 +18,16 @@ namespace tolvane {
 
 namespace {
 
+// What one bundle depends on: the catalogue entries and the records of its
+// dependencies. One dictionary holds both, so that a file of many bundles
+// keeps each path once.
+struct Bundle {
+    std::vector<std::shared_ptr<ResInfo>> entries;
+    std::vector<AssetDependenceResource::ResRecord> records;
+};
+
 struct Tables {
-    DictionaryView<std::string, std::vector<std::shared_ptr<ResInfo>>> m_resDepRecord;
-    DictionaryView<std::string, std::vector<AssetDependenceResource::ResRecord>> m_Record;
+    DictionaryView<std::string, Bundle> m_Bundles;
     std::vector<std::string> m_lstRequest;
 };
 
@@ -72,7 +80,7 @@ void AssetDependenceResource::ResetStatics() { State() = Tables{}; }
 
 void AssetDependenceResource::LoadResDepend(const std::string& strText) {
     Tables& t = State();
-    if (GlobleConfig::IsLoadRawResource() || t.m_resDepRecord.Count() > 0) return;
+    if (GlobleConfig::IsLoadRawResource() || t.m_Bundles.Count() > 0) return;
     XmlDocument document;
     try {
         document = XML::Read(strText);
@@ -82,6 +90,7 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
     }
     const XmlElement root = document.Root();
     if (root.Tag() != "ResDependence") return;
+    t.m_Bundles.Reserve(root.Children().size());
     for (const XmlElement& bundle : root.Children()) {
         const std::optional<std::string_view> rawPath = bundle.Attribute("Path");
         if (!rawPath) {
@@ -91,14 +100,22 @@ void AssetDependenceResource::LoadResDepend(const std::string& strText) {
         const std::string path = NormalisePath(*rawPath);
         // A repeated bundle path keeps what was read before it; only the
         // repeated element is left out.
-        if (t.m_resDepRecord.Find(path)) {
+        if (t.m_Bundles.Find(path)) {
             DebugCustom::LogError("ResDepend repeated Path skipped: " + path);
             continue;
         }
-        t.m_resDepRecord.Add(path, {});
-        t.m_Record.Add(path, {});
-        auto& entries = *t.m_resDepRecord.Find(path);
-        auto& records = *t.m_Record.Find(path);
+        t.m_Bundles.Add(path, {});
+        auto& entries = t.m_Bundles.Find(path)->entries;
+        auto& records = t.m_Bundles.Find(path)->records;
+        // Room for the dependencies read below: those before the first
+        // element without a path, where the reading stops.
+        size_t dependencies = 0;
+        for (const XmlElement& dep : bundle.Children()) {
+            if (!dep.Attribute("Path")) break;
+            ++dependencies;
+        }
+        Memory::MakeRoom(entries, dependencies);
+        Memory::MakeRoom(records, dependencies);
         for (const XmlElement& dep : bundle.Children()) {
             const std::optional<std::string_view> depPath = dep.Attribute("Path");
             if (!depPath) {
@@ -142,23 +159,23 @@ void AssetDependenceResource::LoadBundleDependence_Local() {
 }
 
 bool AssetDependenceResource::HasDependence(const std::string& strPath) {
-    const auto* list = State().m_resDepRecord.Find(strPath);
-    return list && !list->empty();
+    const Bundle* bundle = State().m_Bundles.Find(strPath);
+    return bundle && !bundle->entries.empty();
 }
 
 std::vector<std::shared_ptr<ResInfo>> AssetDependenceResource::GetDependence(const std::string& strPath) {
-    const auto* list = State().m_resDepRecord.Find(strPath);
-    return list ? *list : std::vector<std::shared_ptr<ResInfo>>{};
+    const Bundle* bundle = State().m_Bundles.Find(strPath);
+    return bundle ? bundle->entries : std::vector<std::shared_ptr<ResInfo>>{};
 }
 
 std::vector<AssetDependenceResource::ResRecord> AssetDependenceResource::GetRecords(const std::string& strPath) {
-    const auto* list = State().m_Record.Find(strPath);
-    return list ? *list : std::vector<ResRecord>{};
+    const Bundle* bundle = State().m_Bundles.Find(strPath);
+    return bundle ? bundle->records : std::vector<ResRecord>{};
 }
 
 const std::vector<std::string>& AssetDependenceResource::WaitingRequests() { return State().m_lstRequest; }
 
-int32_t AssetDependenceResource::RecordedBundleCount() { return State().m_resDepRecord.Count(); }
+int32_t AssetDependenceResource::RecordedBundleCount() { return State().m_Bundles.Count(); }
 
 bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& strPath) {
     // A copy: a request may add catalogue entries but never changes the
@@ -241,9 +258,9 @@ void AssetDependenceResource::OnDependResourceLoaded(Resource& resource) {
 
 void AssetDependenceResource::CheckSatisfyRes(const std::string& strName, const Resource& resource) {
     if (!resource.m_resInfo) return;
-    for (const auto& entry : State().m_Record) {
+    for (const auto& entry : State().m_Bundles) {
         if (entry.Key.find(strName) == std::string::npos) continue;
-        for (const auto& record : entry.Value)
+        for (const auto& record : entry.Value.records)
             if (record.m_strPath == resource.m_resInfo->strUrl)
                 DebugCustom::Log(entry.Key + " Depend Res " + record.m_strPath + " Loaded");
     }

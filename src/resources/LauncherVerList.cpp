@@ -1,6 +1,7 @@
 #include "resources/LauncherVerList.h"
 
 #include "core/DebugCustom.h"
+#include "core/Memory.h"
 #include "core/NumberText.h"
 #include "core/XML.h"
 #include "platform/ProcessState.h"
@@ -44,10 +45,18 @@ bool LauncherVerList::ReadVerList(std::string_view strText) {
                                   std::string(number.value_or("(missing)")));
             return false;
         }
+        size_t files = 0;
+        for (const XmlElement& file : index.Children()) files += file.Tag() == "File" ? 1 : 0;
+        if (files == 0) continue;
+        std::vector<std::string>* list = Map().Find(version);
+        if (!list) {
+            Map().Add(version, {});
+            list = Map().Find(version);
+        }
+        Memory::MakeRoom(*list, files);
         for (const XmlElement& file : index.Children()) {
             if (file.Tag() != "File") continue;
-            const std::optional<std::string_view> name = file.Attribute("Name");
-            InsertData(version, std::string(name.value_or(std::string_view())));
+            list->emplace_back(file.Attribute("Name").value_or(std::string_view()));
         }
     }
     return true;

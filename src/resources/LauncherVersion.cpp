@@ -22,15 +22,23 @@ bool ParseNumber(std::string_view file, std::string_view key, std::string_view v
 bool LauncherVersion::ReadVersionFile(std::string_view strText) {
     LauncherCfg& cfg = LauncherCfg::Instance();
     constexpr std::string_view kFile = "version.kestra";
+    const auto isHeader = [](std::string_view line) { return line.find("newver") != std::string_view::npos; };
+    const auto isStep = [](std::string_view line) { return line.find("index") != std::string_view::npos; };
+    // The steps get their room at once: a list of many tiny step lines would
+    // otherwise hold up to three times its records while it grows.
+    size_t steps = 0;
+    for (std::string_view line : restext::Lines(strText)) steps += !isHeader(line) && isStep(line) ? 1 : 0;
+    std::vector<SVersion_Info>& list = cfg.m_VersionList.vecVersionData;
+    list.reserve(list.size() + steps);
     for (std::string_view line : restext::Lines(strText)) {
-        const bool header = line.find("newver") != std::string_view::npos;
-        if (!header && line.find("index") == std::string_view::npos) continue;
+        const bool header = isHeader(line);
+        if (!header && !isStep(line)) continue;
         SVersion_Info step;
-        for (std::string_view field : restext::Split(line, '|')) {
-            const auto parts = restext::Split(field, '=');
-            if (parts.size() < 2) continue;
-            const std::string_view key = restext::Trim(parts[0]);
-            const std::string_view value = restext::Trim(parts[1]);
+        for (std::string_view field : restext::Parts(line, '|')) {
+            const restext::FirstParts parts = restext::SplitFirstTwo(field, '=');
+            if (parts.count < 2) continue;
+            const std::string_view key = restext::Trim(parts.first);
+            const std::string_view value = restext::Trim(parts.second);
             const auto is = [&](std::string_view name) { return restext::EqualsIgnoreCase(key, name); };
             if (header) {
                 if (is("newver") && !ParseNumber(kFile, key, value, cfg.m_VersionCfg.nSVersion)) return false;
@@ -49,7 +57,7 @@ bool LauncherVersion::ReadVersionFile(std::string_view strText) {
                 step.bMainVer = mainVer != 0;
             }
         }
-        if (!header) cfg.m_VersionList.vecVersionData.push_back(std::move(step));
+        if (!header) list.push_back(std::move(step));
     }
     return true;
 }
@@ -70,10 +78,10 @@ bool LauncherLocalVersion::ReadVersionFile() {
 bool LauncherLocalVersion::ReadVersionFile(std::string_view strText) {
     Version_Config& cfg = LauncherCfg::Instance().m_VersionCfg;
     for (std::string_view line : restext::Lines(strText)) {
-        const auto parts = restext::Split(line, '=');
-        if (parts.size() < 2) continue;
-        const std::string_view key = restext::Trim(parts[0]);
-        const std::string_view value = restext::Trim(parts[1]);
+        const restext::FirstParts parts = restext::SplitFirstTwo(line, '=');
+        if (parts.count < 2) continue;
+        const std::string_view key = restext::Trim(parts.first);
+        const std::string_view value = restext::Trim(parts.second);
         if (restext::EqualsIgnoreCase(key, "version")) {
             if (!ParseNumber(GlobleConfig_IP::s_strLocVersionInfo, key, value, cfg.nCVersion)) return false;
         } else if (restext::EqualsIgnoreCase(key, "showversion")) {

@@ -34,13 +34,13 @@ void LocalVersionFile::Read() {
     };
     for (std::string_view line : restext::Lines(text)) {
         if (line.empty()) continue;
-        const auto parts = restext::Split(line, '=');
-        if (parts.size() != 2) {
+        const restext::FirstParts parts = restext::SplitFirstTwo(line, '=');
+        if (parts.count != 2) {
             DebugCustom::LogError(path + " read error");
             continue;
         }
-        const std::string_view key = restext::Trim(parts[0]);
-        const std::string_view value = restext::Trim(parts[1]);
+        const std::string_view key = restext::Trim(parts.first);
+        const std::string_view value = restext::Trim(parts.second);
         for (const auto& [name, field] : kKeys) {
             if (!restext::EqualsIgnoreCase(key, name)) continue;
             int32_t number = 0;

@@ -59,12 +59,12 @@ bool MainVersionResource::LoadResourceWhenDownloaded() {
 }
 
 void MainVersionResource::ParseCfgFakeURL(std::string_view strEntry) {
-    const auto parts = restext::Split(strEntry, ':');
-    if (parts.size() != 2) {
+    const restext::FirstParts parts = restext::SplitFirstTwo(strEntry, ':');
+    if (parts.count != 2) {
         DebugCustom::LogError("ParseCfgFakeURL error " + std::string(strEntry));
         return;
     }
-    g_CfgFakePair.Add(std::string(parts[0]), std::string(parts[1]));
+    g_CfgFakePair.Add(std::string(parts.first), std::string(parts.second));
 }
 
 std::string MainVersionResource::GetCfgFakeURL(const std::string& strName) {

@@ -1,10 +1,11 @@
 #include "resources/PathchFileList.h"
 
 #include <cstddef>
-#include <functional>
-#include <unordered_map>
+#include <map>
+#include <tuple>
 
 #include "core/DebugCustom.h"
+#include "core/Memory.h"
 #include "core/NumberText.h"
 #include "core/XML.h"
 #include "platform/ProcessState.h"
@@ -14,20 +15,22 @@ namespace tolvane {
 
 namespace {
 
-struct VersionHash {
-    size_t operator()(const SVersionInfo& v) const {
-        const uint64_t a = static_cast<uint32_t>(v.m_nMainVersion);
-        const uint64_t b = static_cast<uint32_t>(v.m_nPatchVersion);
-        const uint64_t c = static_cast<uint32_t>(v.m_nUtilitesPatchVersion);
-        return std::hash<uint64_t>()((a << 32 | b) ^ (c * 0x9E3779B97F4A7C15ull));
+// Triples in the order of their numbers. The list is downloaded: an index
+// hashed on the numbers could be sent triples that all fall on one bucket,
+// which makes every look-up walk all of them; an ordered index costs the
+// same whatever the numbers are.
+struct VersionOrder {
+    bool operator()(const SVersionInfo& a, const SVersionInfo& b) const {
+        return std::tie(a.m_nMainVersion, a.m_nPatchVersion, a.m_nUtilitesPatchVersion) <
+               std::tie(b.m_nMainVersion, b.m_nPatchVersion, b.m_nUtilitesPatchVersion);
     }
 };
 
 // The lists in first-met order, and where each triple's list sits, so that a
-// list of many versions reads in linear time. The index is never walked.
+// list of many versions reads in n log n time. The index is never walked.
 struct Records {
     PathchFileList::FileDictionary dictionary;
-    std::unordered_map<SVersionInfo, size_t, VersionHash> slot;
+    std::map<SVersionInfo, size_t, VersionOrder> slot;
 };
 
 Records& Store() {
@@ -63,14 +66,20 @@ const VersionFileList* PathchFileList::Find(const SVersionInfo& version) {
     return at == Store().slot.end() ? nullptr : &Store().dictionary[at->second].second;
 }
 
-void PathchFileList::AddRecord(const SVersionInfo& version, FileDetail record) {
+namespace {
+
+// The triple's list, created empty at the end of the dictionary when new.
+std::vector<FileDetail>& ListOf(const SVersionInfo& version) {
     Records& store = Store();
     const auto [at, added] = store.slot.try_emplace(version, store.dictionary.size());
-    if (!added) {
-        store.dictionary[at->second].second.m_listFileList.push_back(std::move(record));
-        return;
-    }
-    store.dictionary.emplace_back(version, VersionFileList{{std::move(record)}});
+    if (added) store.dictionary.emplace_back(version, VersionFileList{});
+    return store.dictionary[at->second].second.m_listFileList;
+}
+
+}  // namespace
+
+void PathchFileList::AddRecord(const SVersionInfo& version, FileDetail record) {
+    ListOf(version).push_back(std::move(record));
 }
 
 bool PathchFileList::ParseFileList(std::string_view strText) {
@@ -89,13 +98,17 @@ bool PathchFileList::ParseFileList(std::string_view strText) {
             !VersionAttribute(patch, "PatchVersion", version.m_nPatchVersion) ||
             !VersionAttribute(patch, "UtilitesPatchVersion", version.m_nUtilitesPatchVersion))
             return false;
+        size_t files = 0;
+        for (const XmlElement& file : patch.Children()) files += file.Tag() == "File" ? 1 : 0;
+        if (files == 0) continue;
+        std::vector<FileDetail>& list = ListOf(version);
+        Memory::MakeRoom(list, files);
         for (const XmlElement& file : patch.Children()) {
             if (file.Tag() != "File") continue;
-            FileDetail detail;
+            FileDetail& detail = list.emplace_back();
             if (const std::optional<std::string_view> path = file.Attribute("Path")) detail.strPath = *path;
             if (const std::optional<std::string_view> size = file.Attribute("Size"))
                 detail.m_iFileSize = ParseInt32OrZero(*size);
-            AddRecord(version, std::move(detail));
         }
     }
     return true;

@@ -39,18 +39,20 @@ std::string_view Trim(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
+FirstParts SplitFirstTwo(std::string_view text, char separator) {
+    FirstParts parts;
+    for (const std::string_view part : Parts(text, separator)) {
+        if (parts.count == 0) parts.first = part;
+        else if (parts.count == 1) parts.second = part;
+        if (++parts.count == 3) break;
+    }
+    return parts;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    for (const std::string_view part : Parts(text, separator)) parts.push_back(part);
+    return parts;
 }
 
 }  // namespace tolvane::restext

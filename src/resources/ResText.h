@@ -20,6 +20,72 @@ std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Without leading and trailing white space (blank, tab, CR, LF, VT, FF).
 std::string_view Trim(std::string_view text);
+// The parts of a text between separators, empty parts included, as views
+// into it, walked in place: a line of many separators costs nothing beyond
+// its text.
+class PartRange {
+public:
+    class iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(std::string_view text, char separator, size_t start) : m_text(text), m_separator(separator) {
+            m_start = start;
+            Find();
+        }
+        std::string_view operator*() const { return m_text.substr(m_start, m_end - m_start); }
+        iterator& operator++() {
+            if (m_end >= m_text.size()) {
+                m_start = m_end = kDone;
+                return *this;
+            }
+            m_start = m_end + 1;
+            Find();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return m_start == other.m_start; }
+
+    private:
+        friend class PartRange;
+        static constexpr size_t kDone = static_cast<size_t>(-1);
+        void Find() {
+            if (m_start == kDone) return;
+            const size_t at = m_text.find(m_separator, m_start);
+            m_end = at == std::string_view::npos ? m_text.size() : at;
+        }
+        std::string_view m_text;
+        char m_separator = 0;
+        size_t m_start = kDone;
+        size_t m_end = kDone;
+    };
+
+    PartRange(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
+    iterator begin() const { return iterator(m_text, m_separator, 0); }
+    iterator end() const { return iterator(m_text, m_separator, iterator::kDone); }
+
+private:
+    std::string_view m_text;
+    char m_separator;
+};
+
+inline PartRange Parts(std::string_view text, char separator) { return PartRange(text, separator); }
+
+// The first two parts of a text split at a separator, and how many parts
+// it has, counted up to three ("more than two"); only the text up to the
+// third part is read.
+struct FirstParts {
+    std::string_view first;
+    std::string_view second;
+    size_t count = 0;
+};
+FirstParts SplitFirstTwo(std::string_view text, char separator);
+
 // Every part between separators, empty parts included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 // The lines of a text, split at LF, CR or CR LF, as views into it (the line

@@ -1,8 +1,10 @@
 #include "scene/AnimatorControllerHelper.h"
 
+#include <set>
 #include <string_view>
 
 #include "core/DebugCustom.h"
+#include "core/Memory.h"
 #include "core/NumberText.h"
 #include "core/XML.h"
 #include "platform/Animator.h"
@@ -158,6 +160,9 @@ void AnimatorControllerHelper::ParseState(const XmlElement& element) {
     // The state is registered at its first StateInfo; the record itself is
     // completed by whatever follows in the same state.
     bool registered = false;
+    // The states its transitions come from, so far (views into the
+    // description).
+    std::set<std::string_view> fromStates;
     for (const XmlElement& child : element.Children()) {
         if (child.Children().empty()) continue;
         if (child.Tag() == "StateInfo") {
@@ -168,6 +173,7 @@ void AnimatorControllerHelper::ParseState(const XmlElement& element) {
             motion.m_strControlParam1 = Optional(child, "ControlParam1");
             for (const XmlElement& list : child.Children()) {
                 if (list.Tag() != "AnimClipNames") continue;
+                Memory::MakeRoom(motion.m_strAnimClips, list.Children().size());
                 for (const XmlElement& clip : list.Children())
                     if (const std::optional<std::string_view> clipName = clip.Attribute("ClipName"))
                         motion.m_strAnimClips.emplace_back(*clipName);
@@ -177,10 +183,31 @@ void AnimatorControllerHelper::ParseState(const XmlElement& element) {
                                              state.m_stateName + "already existed in " + machine);
             else registered = true;
         } else if (child.Tag() == "StateTransitions") {
+            // A transition is asked for by the state it comes from, and only
+            // the first from each state answers; a later one from the same
+            // state matters only for its conditions. One without any changes
+            // nothing and is not kept: a description of many bare transition
+            // elements would otherwise hold a record a hundred times the size
+            // of each. The kept ones are counted first and get their room at
+            // once.
+            std::vector<bool> kept;
+            kept.reserve(child.Children().size());
+            size_t keptCount = 0;
             for (const XmlElement& transition : child.Children()) {
+                const std::string_view from = transition.Attribute("FromState").value_or(std::string_view());
+                bool keep = fromStates.insert(from).second;
+                for (const XmlElement& group : transition.Children()) keep = keep || !group.Children().empty();
+                kept.push_back(keep);
+                keptCount += keep ? 1 : 0;
+            }
+            std::vector<TransitonInfo>& transitions = state.m_stateTranstions.m_transitions;
+            Memory::MakeRoom(transitions, keptCount);
+            size_t at = 0;
+            for (const XmlElement& transition : child.Children()) {
+                if (!kept[at++]) continue;
                 TransitonInfo info = ParseTransition(transition);
                 if (info.HasSetTransCondtion()) state.m_bCanBePlayedForClient = true;
-                state.m_stateTranstions.m_transitions.push_back(std::move(info));
+                transitions.push_back(std::move(info));
             }
         }
     }
@@ -328,6 +355,29 @@ void AnimatorControllerHelper::ResetAllParam(platform::Animator& animator) const
 
 // ---- Registry ------------------------------------------------------------------
 
+std::shared_ptr<AnimatorControllerHelper> AnimatorControllerHelper::FromDescription(const platform::TextAsset& asset) {
+    if (asset.bytes.empty()) {
+        DebugCustom::LogError(asset.name + "failed to parse animator control cfg");
+        return nullptr;
+    }
+    XmlDocument document;
+    try {
+        document = XML::Read(std::string_view(reinterpret_cast<const char*>(asset.bytes.data()), asset.bytes.size()));
+    } catch (const platform::XmlParseError&) {
+        return nullptr;
+    }
+    const XmlElement root = document.Root();
+    auto helper = std::make_shared<AnimatorControllerHelper>();
+    try {
+        if (helper->ParseAnimControl(&root)) return helper;
+    } catch (const AnimatorDescriptionError& error) {
+        // Only this controller goes without a description; the others of
+        // the pack still load.
+        DebugCustom::LogError(asset.name + "failed to parse animator control cfg: " + error.what());
+    }
+    return nullptr;
+}
+
 void AnimatorControllerHelperManager::OnAnimatorCtrlCfgResLoaded(const std::shared_ptr<Resource>& res) {
     std::shared_ptr<platform::GameObject> object = res ? InstantiateResource(*res) : nullptr;
     const auto* holder = object ? object->GetComponent<AnimatorControllerHolder>() : nullptr;
@@ -337,26 +387,8 @@ void AnimatorControllerHelperManager::OnAnimatorCtrlCfgResLoaded(const std::shar
                 DebugCustom::LogError("animator control cfg==NULL");
                 continue;
             }
-            if (asset->bytes.empty()) {
-                DebugCustom::LogError(asset->name + "failed to parse animator control cfg");
-                continue;
-            }
-            XmlDocument document;
-            try {
-                document = XML::Read(
-                    std::string_view(reinterpret_cast<const char*>(asset->bytes.data()), asset->bytes.size()));
-            } catch (const platform::XmlParseError&) {
-                continue;
-            }
-            const XmlElement root = document.Root();
-            auto helper = std::make_shared<AnimatorControllerHelper>();
-            try {
-                if (helper->ParseAnimControl(&root)) m_DicAnimCtroHelper.Add(asset->name, helper);
-            } catch (const AnimatorDescriptionError& error) {
-                // Only this controller goes without a description; the
-                // others of the pack still load.
-                DebugCustom::LogError(asset->name + "failed to parse animator control cfg: " + error.what());
-            }
+            if (auto helper = AnimatorControllerHelper::FromDescription(*asset))
+                m_DicAnimCtroHelper.Add(asset->name, std::move(helper));
         }
     }
     if (object) platform::GameObject::Destroy(object);

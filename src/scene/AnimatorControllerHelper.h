@@ -138,6 +138,10 @@ public:
     // an element; a description not in the expected form throws
     // AnimatorDescriptionError.
     bool ParseAnimControl(const platform::XmlElement* root);
+    // The helper of one description text of the description pack; null
+    // (logged when the description is not in the expected form) when it
+    // does not parse.
+    static std::shared_ptr<AnimatorControllerHelper> FromDescription(const platform::TextAsset& asset);
 
     bool HasAnimatorParam(const std::string& name) const { return m_DicAnimParam.ContainsKey(name); }
     const strRunTimeAnimParm* GetStateParamByName(const std::string& name) const { return m_DicAnimParam.Find(name); }

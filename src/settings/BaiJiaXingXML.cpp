@@ -1,5 +1,6 @@
 #include "settings/BaiJiaXingXML.h"
 
+#include "core/Memory.h"
 #include "core/UnManagedHelper.h"
 #include "settings/XmlSettingsReader.h"
 #include "tables/CStringTable.h"
@@ -27,6 +28,7 @@ void BaiJiaXingXML::LoadXML(const std::string* strContent) {
                                              : element.Tag() == "root_Ming_Gril" ? &m_vecString_Ming_Gril
                                                                                  : nullptr;
             if (!list) continue;
+            Memory::MakeRoom(*list, element.Children().size());
             for (const XmlElement& child : element.Children())
                 list->push_back(XmlSettingsReader::TextOrEmpty(child, "str"));
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "testsupport/CapturedLog.h"
+#include "testsupport/PeakHeap.h"
 
 namespace tolvane {
 namespace {
@@ -74,6 +75,27 @@ TEST(CompositeFormat, BadFormatsComeBackUnchangedWithALogLine) {
         EXPECT_EQ(out, format);
         EXPECT_EQ(log.Lines().size(), 1u) << format;
     }
+}
+
+TEST(CompositeFormat, AFormatThatWouldFillTooLongATextIsABadFormat) {
+    // Wide items, or one text argument repeated, add up past the limit of
+    // one filled text; within it they fill as usual.
+    const std::string word(1000, 'w');
+    std::string wide, repeated;
+    for (int i = 0; i < 1000; ++i) wide += "{0,99999}";
+    for (int i = 0; i < 70; ++i) repeated += "{1}";
+    for (const std::string& format : {wide, repeated}) {
+        test::CapturedLog log;
+        test::PeakHeap heap;
+        EXPECT_EQ(FormatComposite(format, {5, word}), format);
+        if (test::PeakHeap::Available()) {
+            EXPECT_LE(heap.Peak(), test::PeakHeap::Budget(format.size() + word.size()));
+        }
+        EXPECT_TRUE(log.Contains("the text would be too long")) << format.substr(0, 20);
+    }
+    EXPECT_EQ(FormatComposite("{0,60000}", {7}).size(), 60000u);
+    EXPECT_EQ(FormatComposite("<{0}>", {std::string(2 * kFormatOutputLimit, 'a')}).size(), 2 * kFormatOutputLimit + 2)
+        << "a text argument longer than the limit still appears whole";
 }
 
 }  // namespace

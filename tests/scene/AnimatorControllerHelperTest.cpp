@@ -11,6 +11,7 @@
 #include "platform/AssetBundle.h"
 #include "testsupport/CapturedLog.h"
 #include "testsupport/EntityTestKit.h"
+#include "testsupport/PeakHeap.h"
 
 namespace tolvane {
 namespace {
@@ -201,6 +202,35 @@ TEST_F(AnimatorControllerHelperTest, MissingOrMalformedRequiredAttributesStopThe
         const XmlElement root = document.Root();
         EXPECT_THROW(helper.ParseAnimControl(&root), AnimatorDescriptionError);
     }
+}
+
+TEST_F(AnimatorControllerHelperTest, ManyTinyElementsStayWithinTheBudgetAndReadAsBefore) {
+    // Bare transitions (each a record of its own if kept) and clip names
+    // around the two transitions that count: the first from "stand", which
+    // tests nothing, and a later one from it with a condition.
+    std::string xml =
+        R"(<AnimatorControls><AnimatorParms><ControlParam Name="bRun" Type="Bool"/></AnimatorParms><States>)"
+        R"(<State StateName="run" StateMachine="Base Layer"><StateInfo bBlendTree="false" BlendTreeType="0"><AnimClipNames>)";
+    for (int i = 0; i < 50000; ++i) xml += "<c ClipName=\"a\"/>";
+    xml += R"(</AnimClipNames></StateInfo><StateTransitions><T FromState="stand"/>)";
+    for (int i = 0; i < 200000; ++i) xml += "<T/>";
+    xml +=
+        R"(<T FromState="stand"><G><C ConditionEvent="bRun" ConditionData="0" ConditionMode="1" ExitTime="0"/></G></T>)"
+        R"(</StateTransitions></State></States></AnimatorControls>)";
+    test::PeakHeap heap;
+    std::shared_ptr<AnimatorControllerHelper> helper = Parse(xml);
+    if (test::PeakHeap::Available()) {
+        EXPECT_LE(heap.Peak(), test::PeakHeap::Budget(xml.size()));
+    }
+    const StateInfo& run = helper->m_StatesInfo.Get("run");
+    EXPECT_EQ(run.m_stateMotion.m_strAnimClips.size(), 50000u);
+    EXPECT_TRUE(run.m_bCanBePlayedForClient);
+    EXPECT_FALSE(helper->CanTransFromState("stand", "run")) << "the first transition from stand answers";
+    EXPECT_FALSE(helper->CanTransFromState("", "run"));
+    auto animator = AnimatorIn("Base Layer.stand");
+    float duration = -1.0f;
+    EXPECT_TRUE(helper->UpdateStateParamByStateName("run", *animator, 0, 0, duration, false, 1.0f));
+    EXPECT_TRUE(animator->GetBool(StringToHash("bRun"))) << "the later transition's condition still drives";
 }
 
 TEST_F(AnimatorControllerHelperTest, DrivingToAStateSetsTheParametersItsConditionsTest) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "testsupport/PeakHeap.h"
 #include "testsupport/ProcessReset.h"
 #include "testsupport/ScriptedRandom.h"
 
@@ -64,6 +65,19 @@ TEST_F(BaiJiaXingXMLTest, NoRandomNameWhileAnyListIsEmpty) {
     BaiJiaXingXML::GetInstance().LoadXML(nullptr);
     EXPECT_EQ(BaiJiaXingXML::GetInstance().GetXingCount(), 1);
     EXPECT_EQ(BaiJiaXingXML::GetBornName(), "") << "no string table loaded";
+}
+
+TEST_F(BaiJiaXingXMLTest, ManyTinyNameElementsStayWithinTheBudget) {
+    std::string text = "<root><root_Xing>";
+    for (int i = 0; i < 200000; ++i) text += "<c/>";
+    text += "</root_Xing><root_Ming_Boy><x str=\"龙\"/></root_Ming_Boy></root>";
+    test::PeakHeap heap;
+    BaiJiaXingXML::GetInstance().LoadXML(&text);
+    if (test::PeakHeap::Available()) {
+        EXPECT_LE(heap.Peak(), test::PeakHeap::Budget(text.size()));
+    }
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetXingCount(), 200000);
+    EXPECT_EQ(BaiJiaXingXML::GetInstance().GetMaleMingString(0), "龙");
 }
 
 }  // namespace

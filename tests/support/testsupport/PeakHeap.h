@@ -51,6 +51,10 @@ public:
 
     std::size_t Peak() const { return static_cast<std::size_t>(s_peak.load()); }
 
+    // What reading an input of that many bytes may hold at its peak: sixteen
+    // times its bytes, plus 256 KiB for what any read sets up.
+    static constexpr std::size_t Budget(std::size_t inputBytes) { return 16 * inputBytes + 256 * 1024; }
+
 private:
 #if defined(TOLVANE_PEAK_HEAP)
     static void OnMalloc(const volatile void*, std::size_t size) {
