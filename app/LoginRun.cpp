@@ -124,7 +124,9 @@ void LoginWalk::Frame() {
     if (m_bInWorld || Failed()) return;
     const eGameState state = GameMain::GetInstance().GetGameState();
     LoginNet& net = LoginNet::GetInstance();
-    if (NetworkUtility::IsConnected(0)) m_bWasConnected = true;
+    // An answer of the server also shows the connection was up, however
+    // briefly it stood between two frames.
+    if (NetworkUtility::IsConnected(0) || net.m_nLastVerifyRet || net.m_nLastLoginRet) m_bWasConnected = true;
     if (!m_bConnected && m_bEntered && NetworkUtility::IsConnected(0)) {
         m_bConnected = true;
         Stage("connected");

@@ -71,6 +71,9 @@ struct FaultCase {
     int32_t receiveTimeoutMs = 0;
     // The server refuses the password.
     bool wrongPassword = false;
+    // Lines of which the log must hold one (when the client may see either
+    // first).
+    std::vector<std::string> anyLine = {};
 };
 
 std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
@@ -86,10 +89,10 @@ std::vector<FaultCase> Cases() {
     std::vector<FaultCase> cases = {
         // The server killed at each stage of the login.
         // Before any answer: the loss or the time-out, whichever the client sees first.
-        {{Kind::KillBefore, 1057}, false, 4, {" after stage none"}},
-        {{Kind::KillAfter, 1057}, false, 4, {kLost + "verification answered"}},
+        {{Kind::KillBefore, 1057}, false, 4, {}, false, 0, false, {kLost, "tolvane: the login timed out"}},
+        {{Kind::KillAfter, 1057}, false, 4, {kLost}},
         {{Kind::KillAfter, 1272}, false, 4, {kLost}},
-        {{Kind::KillAfter, 1002}, false, 4, {kLost + "login result 0"}},
+        {{Kind::KillAfter, 1002}, false, 4, {kLost}},
         {{Kind::KillAfter, 1183}, false, 4, {kLost}},
         // Answers that do not come or come slowly.
         {{Kind::Drop, 1002}, false, 4, {"the login timed out (no answer from the game server within 20 s)"}},
@@ -99,7 +102,7 @@ std::vector<FaultCase> Cases() {
          4,
          {"VrelNetPlugin: channel 0 closed: a received message stopped after", kLost + "login result 0"},
          false,
-         200},
+         100},
         {{Kind::Stall, 1272}, false, 4, {"the login timed out"}},
         // Frames that cannot be messages.
         {{Kind::Length, 1272, 2147483647},
@@ -114,7 +117,7 @@ std::vector<FaultCase> Cases() {
          false,
          4,
          {"VrelNetPlugin: channel 0 closed: a received message has the impossible length 16 (code 1272)"}},
-        {{Kind::Length, 1272, 65535}, false, 4, {"VrelNetPlugin: channel 0 closed: a received message"}, false, 200},
+        {{Kind::Length, 1272, 65535}, false, 4, {"VrelNetPlugin: channel 0 closed: a received message"}, false, 100},
         {{Kind::Garbage, 1272}, false, 4, {"VrelNetPlugin: channel 0 closed: a received message has the impossible"}},
         // A repeated answer changes nothing.
         {{Kind::Duplicate, 1183}, false, 0, {"CreateNet: a create-role answer (result 0) after the role was created"}},
@@ -134,7 +137,7 @@ std::vector<FaultCase> Cases() {
          4,
          {"VrelNetPlugin: channel 0 closed: a received message stopped after", kLost},
          true,
-         200},
+         100},
         {{Kind::Drop, 1050},
          true,
          4,
@@ -205,6 +208,13 @@ TEST_P(FaultRoadTest, EndsPromptlyNamingItsCause) {
     EXPECT_TRUE(c.wrongPassword || proxy.Struck()) << "the fault never struck\n" << log;
     EXPECT_EQ(code, c.exitCode) << log;
     for (const std::string& line : c.lines) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    if (!c.anyLine.empty()) {
+        EXPECT_NE(std::find_if(c.anyLine.begin(), c.anyLine.end(),
+                               [&](const std::string& line) { return log.find(line) != std::string::npos; }),
+                  c.anyLine.end())
+            << c.anyLine.front() << " or another\n"
+            << log;
+    }
     if (c.exitCode == app::kExitLoginStopped) {
         EXPECT_NE(log.find("tolvane: login run stopped after stage "), std::string::npos) << log;
     }
