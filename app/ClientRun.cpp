@@ -18,6 +18,7 @@
 #include "character/CharInfo.h"
 #include "character/LogicCommon.h"
 #include "character/OtherDataInfo.h"
+#include "core/AtomicFile.h"
 #include "core/DebugCustom.h"
 #include "environment/GameMainCamera.h"
 #include "frame/Game.h"
@@ -77,6 +78,17 @@ std::shared_ptr<platform::GameObject> MakeMainCamera() {
     return object;
 }
 
+// A file can be made in the folder. Permission bits do not tell the truth
+// for every user or file system: the only reliable check is making one.
+std::optional<std::string> CheckWritable(const fs::path& dir, const std::string& what) {
+    std::string probe = (dir / ".tolvane-write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return what + " is not writable: " + dir.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
 // The folder exists (created with mode 0700 when missing, as the save file and
 // the key store expect a private folder) and a file can be made in it.
 std::optional<std::string> PrepareDataFolder(const fs::path& dir) {
@@ -87,13 +99,24 @@ std::optional<std::string> PrepareDataFolder(const fs::path& dir) {
         if (ec) return "cannot set the mode of data folder " + dir.string() + ": " + ec.message();
     }
     if (!fs::is_directory(dir, ec)) return "data folder is not a folder: " + dir.string();
-    // Permission bits do not tell the truth for every user or file system:
-    // the only reliable check is making a file.
-    std::string probe = (dir / ".tolvane-write-check-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) return "data folder is not writable: " + dir.string() + ": " + std::strerror(errno);
-    ::close(fd);
-    ::unlink(probe.c_str());
+    if (auto problem = CheckWritable(dir, "data folder")) return problem;
+    // The character save goes to its own folder, made when the first save is
+    // written: one that is there already must take it, or the run would find
+    // out only at its first save.
+    const fs::path save = dir / "save";
+    if (fs::exists(fs::symlink_status(save, ec))) {
+        if (!fs::is_directory(save, ec)) return "save folder is not a folder: " + save.string();
+        if (auto problem = CheckWritable(save, "save folder")) return problem;
+    }
+    // Others may read or change what the client keeps there (the save, the
+    // install key, the login choices): said once, the run goes on.
+    const fs::perms mode = fs::status(dir, ec).permissions();
+    if (!ec && (mode & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode) & 07777u);
+        DebugCustom::LogWarning("tolvane: data folder " + dir.string() + " (mode " + octal +
+                                ") may be used by other users; make it private (chmod 700)");
+    }
     return std::nullopt;
 }
 
@@ -207,6 +230,8 @@ int RunClient(const ClientOptions& opt) {
         return kExitFailure;
     }
     platform::SetPersistentDataPath(data);
+    // What interrupted writes of earlier runs left behind.
+    AtomicFile::RemoveStaleTemporaries(data);
     platform::SetStreamingAssetsPath(fs::absolute(opt.content, ec));
 
     // Every run draws its own numbers unless a seed asks to replay one; the
@@ -293,6 +318,11 @@ int RunClient(const ClientOptions& opt) {
         routines.Tick(time.time);
         progress.Frame(i + 1);
         bool bEnd = false;
+        // A launch that stopped goes no further: the login run cannot begin.
+        if (walk && GameLaunch::GetInstance().Stopped()) {
+            ++i;
+            break;
+        }
         if (walk) {
             walk->Frame();
             bEnd = walk->Failed() || (walk->InWorld() && !fight);
@@ -315,6 +345,7 @@ int RunClient(const ClientOptions& opt) {
             break;
         }
     }
+    const bool launchStopped = walk && GameLaunch::GetInstance().Stopped();
     const bool budgetSpent = i == opt.frames && !g_quitRequested;
     const eGameState state = GameMain::GetInstance().GetGameState();
     const std::string lastStage = progress.LastStage().empty() ? "none" : progress.LastStage();
@@ -324,15 +355,21 @@ int RunClient(const ClientOptions& opt) {
     std::printf("tolvane: %d frames, %.3f s of game time, state %s, content %s\n",
                 GameFrame::GetInstance().FrameCount(), clock.NowSeconds(), StateName(state), opt.content.c_str());
     int code = kExitDone;
-    if (budgetSpent && state == eGameState::eLoadGameFirstData) {
+    if (launchStopped && state == eGameState::eLoadGameFirstData) {
+        DebugCustom::LogError("tolvane: the launch stopped at stage " + lastStage + "; login not reached");
+        code = kExitNoLogin;
+    } else if (budgetSpent && state == eGameState::eLoadGameFirstData) {
         DebugCustom::LogError("tolvane: login not reached within " + std::to_string(opt.frames) +
                               " frames; last launch stage " + lastStage);
         code = kExitNoLogin;
     } else if (walk && !walk->InWorld()) {
-        if (walk->Failed()) DebugCustom::LogError("tolvane: the login was refused: " + walk->Failure());
+        if (budgetSpent && !walk->Failed())
+            DebugCustom::LogError("tolvane: the run's " + std::to_string(opt.frames) + " frames ran out");
         DebugCustom::LogError("tolvane: login run stopped after stage " + walk->LastStage());
         code = kExitLoginStopped;
     } else if (fight && !fight->Done()) {
+        if (budgetSpent && !fight->Failed())
+            DebugCustom::LogError("tolvane: the run's " + std::to_string(opt.frames) + " frames ran out");
         DebugCustom::LogError("tolvane: login run stopped after stage " + fight->LastStage());
         code = kExitLoginStopped;
     }

@@ -8,6 +8,10 @@
 #include "battle/DoneBattleLogic.h"
 #include "battle/DoneBattleUI.h"
 #include "battle/HeroBattleLogic.h"
+#include "battle/ServerFightMgrEx.h"
+#include "character/CharInfo.h"
+#include "character/LogicCommon.h"
+#include "character/RWCharData.h"
 #include "core/DebugCustom.h"
 #include "creatures/CMonster.h"
 #include "frame/GameMain.h"
@@ -27,6 +31,15 @@ namespace fs = std::filesystem;
 
 bool OnTheMap(eGameState state) { return state == eGameState::eProbe || state == eGameState::eGame; }
 
+// What the box that stopped the game says.
+std::string StoppedBoxText() {
+    UiDriver driver;
+    std::string text = driver.LabelText("MessageBox/Label_MessageInfo");
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text.empty() ? "(a box without text)" : text;
+}
+
 }  // namespace
 
 FightWalk::FightWalk(fs::path dataFolder, StageOut stageOut)
@@ -37,22 +50,23 @@ void FightWalk::Stage(const std::string& strStage) {
     if (m_stageOut) m_stageOut(strStage);
 }
 
-fs::file_time_type FightWalk::NewestSave() const {
-    fs::file_time_type newest = fs::file_time_type::min();
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(m_dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        const auto when = it->last_write_time(ec);
-        if (!ec && when > newest) newest = when;
-    }
-    return newest;
+void FightWalk::Fail(const std::string& strCause) {
+    m_strFailure = strCause;
+    DebugCustom::LogError("tolvane: " + m_strFailure + " after stage " + m_strLastStage);
 }
 
 void FightWalk::Frame() {
     if (m_bBack || Failed()) return;
     if (!NetworkUtility::IsConnected(0)) {
-        m_strFailure = "the connection to the game server was lost";
-        DebugCustom::LogError("tolvane: " + m_strFailure + " after stage " + m_strLastStage);
+        Fail("the connection to the game server was lost");
+        return;
+    }
+    if (const ServerFightMgrEx& server = ServerFightMgrEx::Instance(); server.IsUndecided()) {
+        Fail("the game server did not decide the fight: " + server.UndecidedCause());
+        return;
+    }
+    if (LogicCommon::m_bNotGame) {
+        Fail("the game stopped: " + StoppedBoxText());
         return;
     }
     const eGameState state = GameMain::GetInstance().GetGameState();
@@ -74,6 +88,11 @@ void FightWalk::Frame() {
     DoneBattleLogic* window = Window<DoneBattleLogic>();
     if (!window) return;
     DoneBattleLogic& result = *window;
+    if (result.m_bResultTimedOut && !m_bRewards) {
+        Fail("the game server's battle result did not come within " +
+             std::to_string(static_cast<int>(DoneBattleLogic::kWaitResultSeconds)) + " s");
+        return;
+    }
     if (!m_bResult) {
         ++m_nFramesInFight;
         // The server's result has come when the window no longer waits.
@@ -87,11 +106,11 @@ void FightWalk::Frame() {
     if (!m_bRewards) {
         if (!result.m_mapRewardItemInfo.empty() || result.GetDropEquipCount() > 0) {
             m_bRewards = true;
-            m_tSaveBefore = NewestSave();
+            m_nSavesBefore = RWCharData::GetInstance().SavesWritten();
             Stage("rewards");
         } else if (!result.IsShow()) {
             m_bRewards = true;  // a lost fight has none to show
-            m_tSaveBefore = NewestSave();
+            m_nSavesBefore = RWCharData::GetInstance().SavesWritten();
         }
         return;
     }
@@ -104,7 +123,9 @@ void FightWalk::Frame() {
         }
         return;
     }
-    if (!m_bSaved && NewestSave() > m_tSaveBefore) {
+    // The save is seen by its completion: two saves can fall within one tick
+    // of the file clock.
+    if (!m_bSaved && RWCharData::GetInstance().SavesWritten() > m_nSavesBefore) {
         m_bSaved = true;
         Stage("saved");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,8 +14,10 @@ namespace tolvane::app {
 // result window's confirm is pressed once the server's result has come, and
 // the role is back on the field map. Each stage reached is reported once, in
 // order: "fight started", "fight result N" (1 won, 0 lost), "rewards",
-// "saved" (the character file written after the rewards), "back in the
-// world".
+// "saved" (a character save completed after the rewards), "back in the
+// world". The walk fails, naming the cause, when the connection is lost,
+// when the server does not decide the fight, when its battle result does
+// not come, or when the game stops.
 class FightWalk {
 public:
     using StageOut = std::function<void(const std::string&)>;
@@ -24,7 +27,7 @@ public:
     // After every frame of the client, once the login run is in the world.
     void Frame();
     bool Done() const { return m_bBack; }
-    // The connection to the game server was lost (the reason names it).
+    // The walk cannot go on (the reason names it).
     bool Failed() const { return !m_strFailure.empty(); }
     const std::string& Failure() const { return m_strFailure; }
     const std::string& LastStage() const { return m_strLastStage; }
@@ -32,8 +35,7 @@ public:
 private:
     void Stage(const std::string& strStage);
     void WalkToTheEncounter();
-    // The newest write time of a file of the data folder.
-    std::filesystem::file_time_type NewestSave() const;
+    void Fail(const std::string& strCause);
 
     std::filesystem::path m_dataFolder;
     StageOut m_stageOut;
@@ -48,7 +50,8 @@ private:
     bool m_bConfirmed = false;
     bool m_bSaved = false;
     bool m_bBack = false;
-    std::filesystem::file_time_type m_tSaveBefore{};
+    // Saves completed when the rewards came.
+    uint64_t m_nSavesBefore = 0;
 };
 
 }  // namespace tolvane::app

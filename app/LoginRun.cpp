@@ -10,7 +10,9 @@
 #include "account/CreateLogic.h"
 #include "account/LoginLogic.h"
 #include "account/LoginNet.h"
+#include "core/DebugCustom.h"
 #include "frame/GameMain.h"
+#include "net/MsgMgr.h"
 #include "net/NetworkUtility.h"
 #include "platform/UIWidgets.h"
 #include "player/CMainRole.h"
@@ -122,6 +124,9 @@ void LoginWalk::Frame() {
     if (m_bInWorld || Failed()) return;
     const eGameState state = GameMain::GetInstance().GetGameState();
     LoginNet& net = LoginNet::GetInstance();
+    // An answer of the server also shows the connection was up, however
+    // briefly it stood between two frames.
+    if (NetworkUtility::IsConnected(0) || net.m_nLastVerifyRet || net.m_nLastLoginRet) m_bWasConnected = true;
     if (!m_bConnected && m_bEntered && NetworkUtility::IsConnected(0)) {
         m_bConnected = true;
         Stage("connected");
@@ -143,6 +148,7 @@ void LoginWalk::Frame() {
     } else if (state == eGameState::eLogin) {
         WalkLogin();
     }
+    if (Failed()) return;
     if (m_bCreatePressed && !m_bCreated && GameMain::MainRole() && !GameMain::MainRole()->Name().empty()) {
         m_bCreated = true;
         Stage("role created");
@@ -151,7 +157,32 @@ void LoginWalk::Frame() {
     if (state == eGameState::eGame || state == eGameState::eProbe) {
         m_bInWorld = true;
         Stage("in the world");
+        return;
     }
+    // A connection lost on the way is noticed at once, as in the world; a
+    // new connection the server asked for is no loss.
+    if (m_bWasConnected && !NetworkUtility::IsConnected(0) && MsgMgr::GetInstance().m_lReConnectTime <= 0 &&
+        !net.m_bCurReLogin)
+        Fail("the connection to the game server was lost");
+}
+
+void LoginWalk::Fail(const std::string& strCause) {
+    m_strFailure = strCause;
+    DebugCustom::LogError("tolvane: " + m_strFailure + " after stage " + m_strLastStage);
+}
+
+std::string LoginWalk::FailureCause() const {
+    const LoginNet& net = LoginNet::GetInstance();
+    if (const LoginLogic* login = Window<LoginLogic>(); login && login->m_bLoginTimedOut)
+        return "the login timed out (no answer from the game server within " +
+               std::to_string(static_cast<int>(LoginLogic::kLoginTimeOut)) + " s)";
+    if (net.m_nLastLoginRet && *net.m_nLastLoginRet != 0)
+        return "the game server refused the login (login result " + std::to_string(*net.m_nLastLoginRet) + ")";
+    if (net.m_nLastVerifyRet && *net.m_nLastVerifyRet != 0)
+        return "the game server refused the verification (verification result " +
+               std::to_string(*net.m_nLastVerifyRet) + ")";
+    if (m_bWasConnected && !NetworkUtility::IsConnected(0)) return "the connection to the game server was lost";
+    return "the login was refused";
 }
 
 void LoginWalk::WalkLogin() {
@@ -176,9 +207,10 @@ void LoginWalk::WalkLogin() {
             ConfirmBox();  // the minors' tip
             return;
         }
-        // After Enter a box is the login's refusal.
-        m_strFailure = driver.LabelText("MessageBox/Label_MessageInfo");
-        if (m_strFailure.empty()) m_strFailure = "(a box without text)";
+        // After Enter a box ends the login: its cause and what it says.
+        std::string text = driver.LabelText("MessageBox/Label_MessageInfo");
+        if (text.empty()) text = "(a box without text)";
+        Fail(FailureCause() + ": " + text);
         return;
     }
     LoginLogic* login = Window<LoginLogic>();

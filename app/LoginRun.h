@@ -53,8 +53,10 @@ public:
     // After every frame of the client.
     void Frame();
     bool InWorld() const { return m_bInWorld; }
-    // A box refused the login (a wrong password, a refused server): the
-    // walk ends without reaching the world.
+    // The walk ends without reaching the world: a box ended the login (a
+    // wrong password, a refused server, the login's time-out) or the
+    // connection was lost. The reason names the cause (and what the box
+    // says); it is logged once with the last stage.
     bool Failed() const { return !m_strFailure.empty(); }
     const std::string& Failure() const { return m_strFailure; }
     // The last stage reached, "none" before the first.
@@ -62,6 +64,9 @@ public:
 
 private:
     void Stage(const std::string& strStage);
+    void Fail(const std::string& strCause);
+    // Why a box after Enter ended the login.
+    std::string FailureCause() const;
     void WalkLogin();
     void WalkCreate();
     bool ConfirmBox();
@@ -74,6 +79,8 @@ private:
     bool m_bServerPicked = false;
     bool m_bEntered = false;
     bool m_bConnected = false;
+    // The game server's connection was up at some frame.
+    bool m_bWasConnected = false;
     bool m_bVerified = false;
     bool m_bLoginResult = false;
     bool m_bDataLoaded = false;

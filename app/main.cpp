@@ -14,7 +14,9 @@
 // Exit codes: 0 the run finished (with --login: in the world), 1 it could not
 // run or failed at run time (an unusable content or data folder), 2 the
 // command line was wrong, 3 the frame budget ran out before the login state
-// opened, 4 the login run ended before the world.
+// opened (or, with --login, the launch chain stopped), 4 the login run ended
+// before the world or its fight before the way back (one line names the
+// cause and the last stage).
 // Log lines go to standard error; the closing summary goes to standard output.
 
 #include <CLI/CLI.hpp>

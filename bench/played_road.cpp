@@ -35,7 +35,7 @@ int PlayRoad() {
     // table stays readable.
     if (!std::freopen("/dev/null", "w", stdout)) return kRoadCrashed;
     bool bBack = false;
-    bench::LoopbackRoad road;
+    bench::LoopbackRoad road(true);
     app::ClientOptions opt = road.Options(5400, [&](const std::string& stage) {
         if (stage == "back in the world") bBack = true;
     });

@@ -3,12 +3,13 @@
 // The client's played road in this process against the loopback game server
 // on a free local port, as scripts/run.sh plays it with the built programs:
 // the sample package, a fresh data folder, the server's fake account, a new
-// role, fight version 2. The log lines are dropped (a benchmark times the
-// road, not the terminal) unless TOLVANE_BENCH_LOG is set, when they go to
-// standard error.
+// role, fight version 2 (for the fight, the server's verdict). The log lines
+// are dropped (a benchmark times the road, not the terminal) unless
+// TOLVANE_BENCH_LOG is set, when they go to standard error.
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,15 @@ public:
 
 class LoopbackRoad {
 public:
-    LoopbackRoad() { m_server.SetResponder(m_script.Responder()); }
+    // With `decidesFights` the server decides a fight of the role's own
+    // line-up as the real one does, with its verdict worked out before the
+    // client starts (it cannot be worked out beside the client in this
+    // process); without it no fight gets a verdict.
+    explicit LoopbackRoad(bool decidesFights = false)
+        : m_script(2, decidesFights ? std::filesystem::path(TOLVANE_SAMPLE_PACKAGE_DIR) : std::filesystem::path(),
+                   test::LoopbackWorldScript::Verdicts::UpFront) {
+        m_server.SetResponder(m_script.Responder());
+    }
 
     // The run's options: `frames` bounds a road that cannot end; each stage
     // reached goes to `onStage`.
@@ -52,7 +61,7 @@ public:
 
 private:
     test::TempFolder m_data{"tolvane-bench-road"};
-    test::LoopbackWorldScript m_script{2};
+    test::LoopbackWorldScript m_script;
     test::LoopbackGameServer m_server{std::chrono::seconds(600)};
 };
 

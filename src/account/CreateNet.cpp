@@ -3,6 +3,8 @@
 #include "account/CreateLogic.h"
 #include "account/LoginLogic.h"
 #include "character/LogicCommonNet.h"
+#include "core/DebugCustom.h"
+#include "core/NumberText.h"
 #include "messages/AccountMessages.h"
 #include "messages/LoginRequests.h"
 #include "net/JasonMsgProcess.h"
@@ -28,6 +30,7 @@ void CreateNet::ReqCreate(const std::string& strName, int32_t nSex, int32_t nGen
     msg->nGeniusID = nGeniusID;
     msg->nRoleID = nRoleID;
     MsgMgr::InsertMsg(msg, 0, true);
+    m_bCreated = false;
 }
 
 bool CreateNet::ProcessMsg(MsgBase* msg) {
@@ -37,11 +40,17 @@ bool CreateNet::ProcessMsg(MsgBase* msg) {
 }
 
 void CreateNet::OnMsgAckCreate(const Msg_S_C_Ack_Create& msg) {
+    if (m_bCreated) {
+        DebugCustom::LogWarning("CreateNet: a create-role answer (result " + IntToString(msg.nResult) +
+                                ") after the role was created is ignored");
+        return;
+    }
     eString_EnumType eTip = eEnumType_DataError_ReLogin;
     switch (msg.nResult) {
         case 0:
             if (CreateLogic* window = Window<CreateLogic>())
                 window->AckCreate(msg.strName, msg.nSex, msg.nGeniusID, msg.nRoleID);
+            m_bCreated = true;
             UIUpdate::Instance().m_bNeedUpdateUI = true;
             LogicCommonNet::IsLock(false);
             return;

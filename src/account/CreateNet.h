@@ -12,7 +12,9 @@ class Msg_S_C_Ack_Create;
 
 // The role-creation request hub: the creation request (88) and its answer
 // (1183). It neither tests nor takes the common request lock: two quick
-// presses send two requests and the server's answers decide.
+// presses send two requests and the server's answers decide. Once an answer
+// has created the role, later answers (a repeated one) change nothing until
+// the next request.
 class CreateNet : public StaticInstance<CreateNet> {
 public:
     // The router hands 1183 to ProcessMsg.
@@ -22,6 +24,9 @@ public:
     // True for every message it is given.
     bool ProcessMsg(MsgBase* msg);
     void OnMsgAckCreate(const Msg_S_C_Ack_Create& msg);
+
+private:
+    bool m_bCreated = false;
 };
 
 }  // namespace tolvane

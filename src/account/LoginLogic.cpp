@@ -453,6 +453,9 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
         m_fStartLoginTime += fDTime;
         if (m_fStartLoginTime >= kLoginTimeOut) {
             m_fStartLoginTime = -1.0f;
+            m_bLoginTimedOut = true;
+            DebugCustom::LogError("LoginLogic: no answer from the game server within " +
+                                  IntToString(static_cast<int32_t>(kLoginTimeOut)) + " s; the login failed");
             LoginError();
             ShowWaiting(false);
         }
@@ -461,6 +464,9 @@ void LoginLogic::UpdateUI(float fTime, float fDTime) {
         m_fMiniGameWaitLoginTime += fDTime;
         if (m_fMiniGameWaitLoginTime >= kServerListTimeOut) {
             m_fMiniGameWaitLoginTime = -1.0f;
+            m_bLoginTimedOut = true;
+            DebugCustom::LogError("LoginLogic: no server list within " +
+                                  IntToString(static_cast<int32_t>(kServerListTimeOut)) + " s; the login failed");
             LoginError();
             ShowWaiting(false);
         }

@@ -133,6 +133,9 @@ public:
     float m_curTime = 0.0f;
     int32_t m_nPoint = 0;
     float m_fStartLoginTime = -1.0f;
+    // The last login wait ran out without an answer (cleared when a new
+    // wait starts): the cause the login's error box stands for.
+    bool m_bLoginTimedOut = false;
     std::string m_strMustUpdateURL;
     std::string m_strUpdateText;
     bool m_bForceUpdate = true;

@@ -411,6 +411,7 @@ void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
 void LoginNet::StartLoginTimer() {
     if (LoginLogic* login = Window<LoginLogic>()) {
         login->m_fStartLoginTime = 0.0f;
+        login->m_bLoginTimedOut = false;
         login->m_bEnterWorld = false;
     }
 }
@@ -515,7 +516,9 @@ void LoginNet::AckLogin(int32_t nRet, const std::string& strErrText, int64_t nCl
             break;
     }
     if (nRet != 0 && nRet != 3 && nRet != 6 && bFormMode) CloseNetwork();
-    StopLoginTimer();
+    // An accepted login still waits for the character data: the timer runs
+    // on until it has come (or the time-out names the loss).
+    if (nRet != 0) StopLoginTimer();
     m_bCurReLogin = false;
     MsgMgr::GetInstance().LogOutLogin = false;
 }

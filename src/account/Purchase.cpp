@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <system_error>
 
@@ -16,6 +17,7 @@
 #include "character/BaseDataInfo.h"
 #include "character/LogicCommon.h"
 #include "character/TableCommon.h"
+#include "core/AtomicFile.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "core/Utf16Text.h"
@@ -148,24 +150,17 @@ std::filesystem::path Purchase::ReceiptPath() { return platform::GetPersistentDa
 std::filesystem::path Purchase::CertPath() { return platform::GetPersistentDataPath() / kCertFile; }
 
 // The receipt cache holds paid purchases the server has not granted yet: a
-// crash while writing must not cut it.
+// crash while writing must not cut it, and it is the player's own (made
+// owner-only).
 bool Purchase::WriteReplacing(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
+    auto file = AtomicFile::Begin(path);
+    if (!file) return false;
+    try {
+        file->Stream().Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    } catch (const StreamError&) {
         return false;
     }
-    return true;
+    return file->Commit();
 }
 
 // ---- orders -----------------------------------------------------------------

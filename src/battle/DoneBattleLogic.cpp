@@ -142,6 +142,10 @@ void DoneBattleLogic::UpdateUI(float fTime, float fDTime) {
         m_fWaitResultTime += fDTime;
         if (m_fWaitResultTime >= kWaitResultSeconds) {
             m_fWaitResultTime = -1.0f;
+            m_bResultTimedOut = true;
+            DebugCustom::LogError("DoneBattle: the server's battle result did not come within " +
+                                  IntToString(static_cast<int32_t>(kWaitResultSeconds)) +
+                                  " s; the fight is left without its rewards");
             DoneFight();
             LogicCommonNet::IsLock(false);
             m_bWaitServerResult = false;
@@ -151,6 +155,9 @@ void DoneBattleLogic::UpdateUI(float fTime, float fDTime) {
 
 void DoneBattleLogic::UpdateDoneBattleVisable() {
     if (!m_DoneBattleUI) return;
+    // A fight the server did not decide has no result to show or report.
+    if (ServerFightMgrEx::Instance().IsUndecided()) return;
+    m_bResultTimedOut = false;
     CMainRole* role = GameMain::MainRole();
     if (role) {
         const BaseDataInfo* base = role->GetBaseInfo();

@@ -123,6 +123,9 @@ public:
     float m_fDelayedShowEndFight = -1.0f;
     float m_fWaitResultTime = -1.0f;
     bool m_bWaitServerResult = false;
+    // The last wait for the server's result ran out without an answer: the
+    // fight was left without its rewards. Cleared when a result is shown.
+    bool m_bResultTimedOut = false;
     bool m_bNeedDone = false;
     uint64_t m_lElementOnlyID = 0;
     int32_t m_nElementPointID = 0;

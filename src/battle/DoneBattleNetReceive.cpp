@@ -190,6 +190,12 @@ void DoneBattleNet::AckServerFightResult_v2(MsgBase& msg) {
     const auto* ack = dynamic_cast<const Msg_S_C_Send_ServerFightResult*>(&msg);
     if (!ack) return;
     ServerFightMgrEx& server = ServerFightMgrEx::Instance();
+    // A verdict whose body could not be read decides nothing: the fight
+    // cannot be settled without it.
+    if (server.m_nFightServerVer >= 2 && (!ack->vFightRandMod || !ack->sData || ack->sData->lKey < 1)) {
+        server.Undecided("its verdict (1393) could not be read");
+        return;
+    }
     if (ack->vFightRandMod) {
         const std::vector<int32_t> values(ack->vFightRandMod->begin(), ack->vFightRandMod->end());
         server.InitFightRandMod(&values);

@@ -6,6 +6,8 @@
 
 #include "battle/ArenaFightMgr.h"
 #include "battle/DoneBattleNet.h"
+#include "battle/FightVerifyMgr.h"
+#include "character/LogicCommonNetSend.h"
 #include "core/CompositeFormat.h"
 #include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
@@ -19,6 +21,10 @@
 #include "ui/UIGameMainUI.h"
 
 namespace tolvane {
+
+namespace {
+constexpr int32_t kTipUndecidedFight = 299;  // the data-error tip of a fight the server did not settle
+}  // namespace
 
 int64_t ServerFightMgrEx::MillisecondClock() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -128,6 +134,8 @@ void ServerFightMgrEx::ClearData() {
     m_nFightIndex = -1;
     m_bNeedWaitAtuoFight = m_bNeedStrike = m_bCheckSucc = m_bSetAccackQueue = m_bSynAccackQueue = false;
     m_bReCalculate = m_bReFight = m_bWaitRefreshUF = false;
+    m_fVerdictWaitTime = -1.0f;
+    m_strUndecided.clear();
     m_lstHero.clear();
     m_lstMonster.clear();
     ClearFightMonsterInfo();
@@ -203,6 +211,16 @@ bool ServerFightMgrEx::CanSendWin() {
 
 void ServerFightMgrEx::Update(float fTime, float fElapsed) {
     (void)fTime;
+    if (m_fVerdictWaitTime >= 0.0f) {
+        if (m_pServerFightData || m_nFightServerVer < 2) {
+            m_fVerdictWaitTime = -1.0f;
+        } else {
+            m_fVerdictWaitTime += fElapsed;
+            if (m_fVerdictWaitTime >= kVerdictWaitSeconds)
+                Undecided("its verdict (1393) did not come within " +
+                          IntToString(static_cast<int32_t>(kVerdictWaitSeconds)) + " s of the fight's start");
+        }
+    }
     if (m_nFightServerVer < 2 || IsReady() || m_eSFOverType != eSFWO_WaitTen) return;
     if (!(m_fOverWaitTime > 0.0f)) return;
     m_fOverWaitTime -= fElapsed;
@@ -210,6 +228,15 @@ void ServerFightMgrEx::Update(float fTime, float fElapsed) {
         m_fOverWaitTime = 0.0f;
         OverWait();
     }
+}
+
+void ServerFightMgrEx::Undecided(const std::string& strCause) {
+    if (IsUndecided() || m_nFightServerVer < 2) return;
+    m_strUndecided = strCause;
+    m_fVerdictWaitTime = -1.0f;
+    DebugCustom::LogError("server fight undecided: " + strCause + "; the fight ends without a result");
+    common_net::ShowTip(kTipUndecidedFight);
+    FightVerifyMgr::GetInstance().AckServerVersify(false, true, true);
 }
 
 void ServerFightMgrEx::OverWait() { DoneBattleNet::Instance().ReqFightVerify_v2(true); }

@@ -112,6 +112,19 @@ public:
     bool CanSendWin();
     void Update(float fTime, float fElapsed);
 
+    // ---- A fight the server did not decide -----------------------------
+    // Game seconds a started server-decided fight waits for a readable
+    // verdict before it is given up as undecided.
+    static constexpr float kVerdictWaitSeconds = 10.0f;
+    // A server-decided fight without a readable verdict cannot be settled
+    // here: it ends as a fight that failed the server's check (logged with
+    // its cause, the data-error tip, the game stopped), so it is neither won
+    // nor rewarded. Once per fight.
+    void Undecided(const std::string& strCause);
+    bool IsUndecided() const { return !m_strUndecided.empty(); }
+    // Why the fight was given up; empty while it is not.
+    const std::string& UndecidedCause() const { return m_strUndecided; }
+
     // ---- Simulation --------------------------------------------------------
     // Every fighter has loaded.
     void SetStartFight();
@@ -288,6 +301,10 @@ public:
     bool m_bSetAccackQueue = false;
     bool m_bSynAccackQueue = false;
     float m_fOverWaitTime = 0.0f;
+    // Game seconds the started fight has waited for the verdict; below 0
+    // while it is not waiting.
+    float m_fVerdictWaitTime = -1.0f;
+    std::string m_strUndecided;
     std::map<int32_t, int32_t> m_dicUseItemRound;
     bool m_bReCalculate = false;
     bool m_bReFight = false;

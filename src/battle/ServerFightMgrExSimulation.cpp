@@ -299,6 +299,9 @@ void ServerFightMgrEx::SetStartFight() {
         return;
     }
     m_lStartFightTime = MillisecondClock();
+    // The server decides this fight: its verdict is awaited for a bounded
+    // time only.
+    if (m_nFightServerVer >= 2 && !m_pServerFightData && !IsUndecided()) m_fVerdictWaitTime = 0.0f;
     SortList();
     if (!m_lstFightRandMod.empty()) SimulationFight();
     else m_bNeedWaitAtuoFight = true;

@@ -198,6 +198,7 @@ int32_t RWCharData::WriteCharData(CharInfo& charInfo, bool bServerData) {
     }
     fs::permissions(savePath, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
     RetireOldData();
+    ++m_nSavesWritten;
     return eSave_Ok;
 }
 
@@ -265,6 +266,18 @@ bool RWCharData::ReadCharData(CharInfo& charInfo) {
     bool empty = false;
     if (fs::exists(save, ec)) {
         const bool ok = ReadFile(save, charInfo, empty);
+        // A save this client cannot read may be a newer client's or hold
+        // what can still be rescued: it is kept, never written over.
+        if (!ok && IsTaken(save)) {
+            if (const auto kept = MoveAside("/save/charinfo_unreadable")) {
+                DebugCustom::LogError("RWCharData: the save " + save.string() + " cannot be read; it is kept as " +
+                                      kept->string() + " and a new save starts");
+            } else {
+                m_bCanSave = false;
+                DebugCustom::LogError("RWCharData: the save " + save.string() +
+                                      " cannot be read and cannot be set aside; nothing is saved over it");
+            }
+        }
         return empty ? true : ok;
     }
     const std::string& old = OldDataPath();
@@ -302,15 +315,19 @@ void RWCharData::RetireOldData() {
     m_bReadOldData = false;
 }
 
-void RWCharData::MoveAside(const std::string& strBase) {
+std::optional<fs::path> RWCharData::MoveAside(const std::string& strBase) {
     const fs::path save = SavePath();
-    if (!IsRegularFile(save)) return;
+    if (!IsRegularFile(save)) return std::nullopt;
     const std::string base = strpersistData + strBase;
     fs::path target = base + ".bytes";
     for (int64_t n = 1; IsTaken(target); ++n) target = base + IntToString(n) + ".bytes";
     std::error_code ec;
     fs::rename(save, target, ec);
-    if (ec) DebugCustom::LogError("ErrorData, copy fail");
+    if (ec) {
+        DebugCustom::LogError("ErrorData, copy fail");
+        return std::nullopt;
+    }
+    return target;
 }
 
 void RWCharData::DeleteCharData() { MoveAside("/save/charinfo_error"); }

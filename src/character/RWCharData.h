@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,7 +45,14 @@ public:
     };
 
     int32_t WriteCharData(CharInfo& charInfo, bool bServerData);
+    // A save that cannot be read (an unknown version, too short or too
+    // large, not a save at all) is set aside under the first free
+    // "charinfo_unreadable" name, with one line saying so, before anything
+    // new is written; when it cannot be moved, saving stays off.
     bool ReadCharData(CharInfo& charInfo);
+    // Saves written whole and committed since start: a save's completion,
+    // however fast it follows another.
+    uint64_t SavesWritten() const { return m_nSavesWritten; }
     // Moves the save to the first free error name.
     void DeleteCharData();
     // Stop ordinary saving and move the save to the first free delete name.
@@ -93,13 +101,16 @@ private:
     // the save aside (version 1).
     bool ReadByVersion(std::vector<uint8_t>& bytes, DataBlockFile& file, bool bSideEffects);
     bool ReadFile(const std::filesystem::path& path, CharInfo& charInfo, bool& bEmpty);
-    void MoveAside(const std::string& strBase);
+    // The save's new path, or none when there was none to move or the move
+    // failed.
+    std::optional<std::filesystem::path> MoveAside(const std::string& strBase);
     void RetireOldData();
     const std::string& OldDataPath();
     std::vector<std::filesystem::path> ListSaveFolder(const std::string& strPrefix) const;
 
     std::string strpersistData;
     std::string strpersistDataOld;
+    uint64_t m_nSavesWritten = 0;
 };
 
 }  // namespace tolvane

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/DebugCustom.h"
@@ -28,6 +32,27 @@ fs::path TemporaryFor(const fs::path& target) {
                              std::to_string(counter.fetch_add(1));
     return target.parent_path() / name;
 }
+
+// The writer's process id of a name TemporaryFor made; none for any other
+// name.
+std::optional<pid_t> TemporaryWriter(const std::string& name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0) return std::nullopt;
+    const std::string rest = name.substr(mark + 5);
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 >= rest.size()) return std::nullopt;
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.size() <= 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string pid = rest.substr(0, dash);
+    if (!digits(pid) || !digits(rest.substr(dash + 1))) return std::nullopt;
+    const long value = std::stol(pid);
+    if (value <= 0 || value > INT32_MAX) return std::nullopt;
+    return static_cast<pid_t>(value);
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Makes a rename survive a power loss: the folder's entry is on the device too.
 void SyncFolder(const fs::path& folder) {
@@ -112,6 +137,29 @@ bool AtomicFile::Commit() {
     }
     SyncFolder(m_target.parent_path());
     return true;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const auto writer = TemporaryWriter(it->path().filename().string());
+        if (!writer || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        // Another client running on the same folder still writes its own.
+        if (*writer == ::getpid() || !ProcessIsGone(*writer)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            ++removed;
+        } else if (removeError) {
+            DebugCustom::LogError("AtomicFile: cannot remove the stale " + it->path().string() + ": " +
+                                  removeError.message());
+        }
+    }
+    if (removed > 0)
+        DebugCustom::LogWarning("AtomicFile: removed " + std::to_string(removed) + " stale temporary file" +
+                                (removed == 1 ? "" : "s") + " of interrupted writes under " + folder.string());
+    return removed;
 }
 
 void AtomicFile::Discard() {

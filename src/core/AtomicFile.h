@@ -20,6 +20,9 @@ namespace tolvane {
 // files, the local save, the timing reports. FileStream::Create is only for
 // files nobody reads back in place of an older copy.
 //
+// A new target is made readable and writable by its owner only; a replaced
+// one keeps its permissions.
+//
 // A target that is not a regular file (a device such as /dev/null, a pipe)
 // cannot be replaced and is written in place; a symbolic link is followed, so
 // the file it names is replaced and the link stays.
@@ -33,6 +36,11 @@ public:
     // replaced only when `write` returned true and every byte reached the
     // device; a StreamError from `write` counts as a failure (logged).
     static bool Write(const std::filesystem::path& target, const std::function<bool(StreamWrapper&)>& write);
+
+    // Removes, under `folder` and its subfolders, the new files of writes
+    // that were interrupted (their writer's process is gone); the targets
+    // they stood for are untouched. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
     // Without a successful Commit the new file is removed and the target stays
     // as it was.

@@ -63,7 +63,7 @@ std::unique_ptr<FileStream> FileStream::Create(const std::filesystem::path& path
 }
 
 std::unique_ptr<FileStream> FileStream::CreateNew(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, "w+b");
     if (!file) {

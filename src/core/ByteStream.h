@@ -73,8 +73,8 @@ public:
     // null when that fails. A file that replaces an older one is written
     // through AtomicFile instead, so that a failed write keeps the old one.
     static std::unique_ptr<FileStream> Create(const std::filesystem::path& path);
-    // Creates a file that must not exist yet (permissions as the process's
-    // umask allows); null when it exists or cannot be made.
+    // Creates a file that must not exist yet, readable and writable by its
+    // owner only; null when it exists or cannot be made.
     static std::unique_ptr<FileStream> CreateNew(const std::filesystem::path& path);
 
     ~FileStream() override;

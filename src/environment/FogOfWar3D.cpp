@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <span>
 
 #include "character/CharInfo.h"
 #include "character/WarOfFogDataInfo.h"
+#include "core/AtomicFile.h"
 #include "core/DebugCustom.h"
 #include "core/NumberText.h"
 #include "features/exploration/BigMinimapLogic.h"
@@ -134,9 +135,16 @@ void FogOfWar3D::Save(std::optional<std::vector<uint8_t>>& bytes, bool bManualSa
     bytes = platform::ImageCodec::EncodeToJPG(copy);
     const std::filesystem::path file = platform::GetPersistentDataPath().string() + "/save/" +
                                        UIntToString(SceneManager::GetInstance().GetCurSceneID()) + ".jpg";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    if (!out) DebugCustom::LogError("FogOfWar3D.Save: could not write " + file.string());
+    // Kept with the save: made owner-only and never left half-written. The
+    // writer logs what fails in it.
+    if (auto out = AtomicFile::Begin(file)) {
+        try {
+            out->Stream().Write(std::span<const uint8_t>(bytes->data(), bytes->size()));
+            out->Commit();
+        } catch (const StreamError& e) {
+            DebugCustom::LogError("FogOfWar3D.Save: could not write " + file.string() + ": " + e.what());
+        }
+    }
 }
 
 void FogOfWar3D::ClearRTT() {

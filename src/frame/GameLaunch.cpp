@@ -121,6 +121,7 @@ bool GameLaunch::StoppedByFailure(Resource& res) {
     if (!res.IsFailed() || GlobleConfig::IsLoadResourceFromHttp()) return false;
     DebugCustom::LogError("launch stage " + m_strWaitingStage + " stopped: " + res.GetFullUrl() + " did not load");
     m_bTimeOutLogged = true;
+    m_bStopped = true;
     return true;
 }
 
@@ -130,6 +131,7 @@ void GameLaunch::ShowStage(eResLoadStage eStage) { GameMain::GetInstance().SetLo
 
 void GameLaunch::OnStartLauncher() {
     LogicCommon::Instance().Info("StartLauncher");
+    m_bStopped = false;
     if (!GlobleConfig::IsLoadRawResource() && !LogicCommon::VerifyResource())
         GlobleConfig::m_bLoadResourceFromLocalPackage = true;
     GlobleConfig::m_bLauncher = true;

@@ -148,6 +148,9 @@ public:
     // True (logged) when a file of the installed package failed to load:
     // the launch stops at the waiting stage.
     bool StoppedByFailure(Resource& res);
+    // A file of the installed package failed to load: the launch goes no
+    // further.
+    bool Stopped() const { return m_bStopped; }
 
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;
     int32_t m_iNecessaryCount = 0;
@@ -190,6 +193,7 @@ private:
     std::string m_strWaitingStage;
     float m_fWaitingSince = -1.0f;
     bool m_bTimeOutLogged = false;
+    bool m_bStopped = false;
 };
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include "core/GlobleConfig.h"
 #include "messages/NetworkMsg.h"
 #include "net/CacheMsg.h"
+#include "net/MsgMgr.h"
 #include "net/NetworkHooks.h"
 #include "net/NetworkUtility.h"
 #include "platform/ProcessState.h"
@@ -45,6 +46,7 @@ bool Accepted(eGameState state, int32_t code) {
 bool NetworkHelper::CanDoProcessMsg(int32_t code) {
     s_bTempCanUse = false;
     if (code == 4) {
+        MsgMgr::GetInstance().OnPingAnswer();
         CacheMsg::GetInstance().InitDelayTime(s_lPingTime);
         return false;
     }

@@ -1,8 +1,10 @@
 #include "net/MsgMgr.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/CommonDefine.h"
+#include "core/DebugCustom.h"
 #include "core/GlobleConfig.h"
 #include "core/UnManagedHelper.h"
 #include "net/CacheMsg.h"
@@ -96,10 +98,21 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
     }
     const int64_t now = UnManagedHelper::SteadyTimeMs();
     const bool connected = NetworkUtility::IsConnected(0);
+    if (!connected) m_dwPingUnanswered.reset();
+    if (connected && m_dwPingUnanswered && now - *m_dwPingUnanswered >= kPingAnswerTimeoutMs) {
+        DebugCustom::LogError("MsgMgr: the game server has not answered a ping for " +
+                              std::to_string(kPingAnswerTimeoutMs / 1000) +
+                              " s; the connection is closed and made again");
+        m_dwPingUnanswered.reset();
+        NetworkUtility::Close(0);
+        SetNeedReConnect();
+        return;
+    }
     if ((connected || CacheMsg::GetInstance().HaveCacheMsg()) && Due(m_dwSendPingTime, now, kPingIntervalMs)) {
         SendPingMsg(false);
         m_dwSendPingTime = now;
         s_lPingTime = now;
+        if (connected && !m_dwPingUnanswered) m_dwPingUnanswered = now;
     }
     if (connected && !LogOutLogin) {
         if (!instance.CanSendMsg || NeedReLogin) {

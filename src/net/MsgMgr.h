@@ -20,12 +20,19 @@ class MsgMgr : public Singleton, public StaticInstance<MsgMgr> {
 public:
     static constexpr int64_t kPingIntervalMs = 10000;
     static constexpr int64_t kReLoginIntervalMs = 6000;
+    // A ping unanswered this long (three ping intervals) means the game server
+    // no longer answers on this connection: it is closed and made again,
+    // with a new login, as a reconnect request would.
+    static constexpr int64_t kPingAnswerTimeoutMs = 30000;
 
     // When the last ping was queued (the receive side measures the answer
     // against it).
     static inline int64_t s_lPingTime = 0;
 
     std::optional<int64_t> m_dwSendPingTime;
+    // When the oldest ping still unanswered was queued; none while every
+    // ping has its answer.
+    std::optional<int64_t> m_dwPingUnanswered;
     // When the last repeated login request was made; none while no repeated
     // login is pending.
     std::optional<int64_t> m_dwSendLoginTime;
@@ -40,6 +47,8 @@ public:
     static void InsertMsg(std::shared_ptr<MsgBase> msg, int32_t iChannel, bool bCheckCacheMsg);
 
     void SendPingMsg(bool bCheckNetwork);
+    // A ping's answer came: the connection is alive.
+    void OnPingAnswer() { m_dwPingUnanswered.reset(); }
     void SetCanSendMsg(bool value);
     void SetNeedReConnect();
     // The log-out of the login feature: stops repeated logins, and the

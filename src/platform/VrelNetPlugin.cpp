@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/Compression.h"
+#include "platform/LogSink.h"
 #include "platform/ProcessState.h"
 
 namespace tolvane::platform {
@@ -204,6 +205,14 @@ public:
     void Cancel() {
         m_state.store(State::Closed, std::memory_order_release);
         Stop();
+    }
+
+    // Why the connection closed itself, once; empty when it did not or was
+    // already told.
+    std::string TakeCloseReason() {
+        if (GetState() != State::Closed) return {};
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        return std::exchange(m_closeReason, std::string());
     }
 
     bool Pop(uint8_t* buffer) {
@@ -413,7 +422,15 @@ private:
         size_t at = 0;
         while (m_stream.size() - at >= 4) {
             const int32_t length = ReadLength(m_stream.data() + at);
-            if (length < VrelNetPlugin::kMinMessage || length > VrelNetPlugin::kMaxMessage) return false;
+            if (length < VrelNetPlugin::kMinMessage || length > VrelNetPlugin::kMaxMessage) {
+                // The header's code sits at offset 9, when that much came.
+                std::string code = "unknown";
+                if (m_stream.size() - at >= 11)
+                    code = std::to_string(static_cast<int16_t>(m_stream[at + 9] | m_stream[at + 10] << 8));
+                SetCloseReason("a received message has the impossible length " + std::to_string(length) + " (code " +
+                               code + ")");
+                return false;
+            }
             if (m_stream.size() - at < static_cast<size_t>(length)) break;
             std::vector<uint8_t> message(m_stream.begin() + static_cast<std::ptrdiff_t>(at),
                                          m_stream.begin() + static_cast<std::ptrdiff_t>(at + length));
@@ -434,12 +451,37 @@ private:
         return SSL_pending(m_ssl) > 0;
     }
 
+    void SetCloseReason(std::string reason) {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (m_closeReason.empty()) m_closeReason = std::move(reason);
+    }
+
+    // What an incomplete message at the start of the stream says of itself.
+    std::string Incomplete() const {
+        std::string what = std::to_string(m_stream.size()) + " bytes";
+        if (m_stream.size() >= 4) what += " of " + std::to_string(ReadLength(m_stream.data()));
+        if (m_stream.size() >= 11)
+            what += " (code " + std::to_string(static_cast<int16_t>(m_stream[9] | m_stream[10] << 8)) + ")";
+        return what;
+    }
+
     void ReadLoop() {
         for (;;) {
-            if (!TlsPending() && !WaitFor(m_fd, POLLIN, -1)) return;
+            // An incomplete message bounds the wait for its next bytes.
+            const int64_t deadline = m_stream.empty() ? -1 : NowMs() + m_settings.receiveTimeoutMs;
+            if (!TlsPending() && !WaitFor(m_fd, POLLIN, deadline)) {
+                if (!m_stop.load() && deadline >= 0 && NowMs() >= deadline)
+                    SetCloseReason("a received message stopped after " + Incomplete() + " for " +
+                                   std::to_string(m_settings.receiveTimeoutMs) + " ms");
+                return;
+            }
             if (m_stop.load()) return;
             const bool open = ReadSome();
-            if (!CutMessages() || !open) return;
+            if (!CutMessages()) return;
+            if (!open) {
+                if (!m_stream.empty()) SetCloseReason("the connection ended inside a message, after " + Incomplete());
+                return;
+            }
         }
     }
 
@@ -458,6 +500,7 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_queueSpace;
     std::deque<std::vector<uint8_t>> m_queue;
+    std::string m_closeReason;
     std::thread m_thread;
 };
 
@@ -547,14 +590,31 @@ int32_t VrelNetPlugin::ConnectEx(const char* address, int32_t port, const char* 
     return 0;
 }
 
+namespace {
+
+// Says once, on the main thread, why a channel closed itself.
+void TellCloseReason(int32_t channel, Connection& c) {
+    const std::string reason = c.TakeCloseReason();
+    if (!reason.empty())
+        GetLogSink().Write(LogLevel::Error, "VrelNetPlugin: channel " + std::to_string(channel) + " closed: " + reason);
+}
+
+}  // namespace
+
 int32_t VrelNetPlugin::IsConnected(int32_t channel) {
-    const Connection* c = Get(channel);
-    return c && c->GetState() == State::Connected ? 1 : 0;
+    Connection* c = Get(channel);
+    if (!c) return 0;
+    if (c->GetState() == State::Connected) return 1;
+    TellCloseReason(channel, *c);
+    return 0;
 }
 
 int32_t VrelNetPlugin::IsClosed(int32_t channel) {
-    const Connection* c = Get(channel);
-    return !c || c->GetState() == State::Closed ? 1 : 0;
+    Connection* c = Get(channel);
+    if (!c) return 1;
+    if (c->GetState() != State::Closed) return 0;
+    TellCloseReason(channel, *c);
+    return 1;
 }
 
 int32_t VrelNetPlugin::Close(int32_t channel) {

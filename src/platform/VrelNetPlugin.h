@@ -24,6 +24,9 @@ struct NetPluginSettings {
     int32_t connectTimeoutMs = 5000;
     // Time allowed for a whole message to leave once the socket stalls.
     int32_t sendTimeoutMs = 5000;
+    // Time a message may stand incomplete with no byte arriving before the
+    // connection is given up (a peer that stopped mid-message).
+    int32_t receiveTimeoutMs = 10000;
 };
 
 // The native network plug-in: two channels (0 the game server, 1 the
@@ -34,7 +37,10 @@ struct NetPluginSettings {
 // only cuts the stream into messages and queues them, in arrival order,
 // behind a mutex; it never calls into the client. A message is framed by the
 // int32 length at its start (the header's own length, header included); a
-// length outside 17..65,535 cannot be a message, and the channel is closed.
+// length outside 17..65,535 cannot be a message, and the channel is closed;
+// so is a channel whose message stands incomplete for receiveTimeoutMs.
+// Why a channel closed itself is logged once, on the main thread, the first
+// time the channel is asked about after it.
 class VrelNetPlugin {
 public:
     static constexpr int32_t kChannelCount = 2;

@@ -199,6 +199,33 @@ TEST_F(RoleWindowsTest, TwoQuickPressesSendTwoRequests) {
     EXPECT_EQ(Sent<Msg_C_S_ReqCreate>().size(), 2u);
 }
 
+// The server's accepted answer comes twice (a repeated frame): the second
+// changes nothing, not the role's name nor the way into the world, and says
+// so.
+TEST_F(RoleWindowsTest, ARepeatedAcceptedAnswerChangesNothing) {
+    StartWithRole(eGameState::eCreate);
+    Retype("Create/Label_InputName", "柳如烟");
+    ASSERT_TRUE(driver.Click("Create/Button_Enter"));
+    Msg_S_C_Ack_Create ack;
+    ack.m_sMsgHead.m_stMsgType = 1183;
+    ack.nResult = 0;
+    ack.strName = "柳如烟";
+    ack.nSex = 1;
+    ack.nGeniusID = 35;
+    ack.nRoleID = 5;
+    EXPECT_TRUE(CreateNet::GetInstance().ProcessMsg(&ack));
+    ASSERT_EQ(Role().Name(), "柳如烟");
+    ClearShown();
+    Msg_S_C_Ack_Create again;
+    again.m_sMsgHead.m_stMsgType = 1183;
+    again.nResult = 0;
+    again.strName = "另一个";
+    EXPECT_TRUE(CreateNet::GetInstance().ProcessMsg(&again));
+    EXPECT_EQ(Role().Name(), "柳如烟");
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_TRUE(log.Contains("CreateNet: a create-role answer (result 0) after the role was created is ignored"));
+}
+
 TEST_F(RoleWindowsTest, AnAcceptedCreationWithoutAMainHeroLogsIt) {
     StartWithRole(eGameState::eCreate);
     Create().AckCreate("柳如烟", 1, 35, 5);

@@ -48,7 +48,7 @@ protected:
     // The client run in this process against the given port.
     int Run(uint16_t port, int frames = 4000) {
         app::ClientOptions opt;
-        opt.content = TOLVANE_SAMPLE_PACKAGE_DIR;
+        opt.content = content;
         opt.data = data.Path().string();
         opt.frames = frames;
         opt.fps = 30.0;
@@ -66,6 +66,7 @@ protected:
 
     LoopbackGameServer server;
     LoopbackLoginScript script;
+    std::string content = TOLVANE_SAMPLE_PACKAGE_DIR;
     TempFolder data{"tolvane-login-run"};
     std::shared_ptr<RecordingLogSink> sink = std::make_shared<RecordingLogSink>();
     std::vector<std::string> stages;
@@ -83,6 +84,52 @@ TEST_F(LoginRunTest, AgainstTheLoopbackServerItReportsEveryStageAndEndsInTheWorl
     for (const auto& frame : server.Frames())
         if (frame.code == 88) bCreated = std::string(frame.BodyText()).find("柳如烟") != std::string::npos;
     EXPECT_TRUE(bCreated) << "the role is created with the given name";
+}
+
+// Whatever the umask lets through, every file the run keeps in the data
+// folder (the save, the install key, the login choices, the receipts) is
+// its owner's only.
+TEST_F(LoginRunTest, EveryFileTheRunKeepsIsTheOwnersOnly) {
+    const mode_t old = ::umask(022);
+    const int code = Run(server.Port());
+    ::umask(old);
+    ASSERT_EQ(code, app::kExitDone) << sink->Text();
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(data.Path())) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+            << entry.path();
+    }
+    EXPECT_GE(files, 2) << "the login choices and the save at least";
+}
+
+// A wrong password ends the run at once with the server's result and what
+// its box says.
+TEST_F(LoginRunTest, AWrongPasswordIsNamedWithTheServersResultAndTheBoxText) {
+    script.nLoginRet = 1;
+    EXPECT_EQ(Run(server.Port(), 1500), app::kExitLoginStopped);
+    EXPECT_NE(sink->Text().find("tolvane: the game server refused the login (login result 1): 账号或密码错误。 "
+                                "after stage login result 1"),
+              std::string::npos)
+        << sink->Text();
+    EXPECT_EQ(sink->Text().find("(a box without text)"), std::string::npos);
+}
+
+// A launch that stops at a file of the package that does not load ends the
+// login run at once, naming the stage, instead of waiting out the frames.
+TEST_F(LoginRunTest, ALaunchThatStopsEndsTheLoginRunAtOnce) {
+    TempFolder package{"tolvane-broken-package"};
+    fs::copy(TOLVANE_SAMPLE_PACKAGE_DIR, package.Path(), fs::copy_options::recursive);
+    fs::remove(package.Path() / "config" / "xml.kestra");
+    content = package.Path().string();
+    EXPECT_EQ(Run(server.Port(), 100000), app::kExitNoLogin);
+    const std::string log = sink->Text();
+    EXPECT_NE(log.find("tolvane: the launch stopped at stage OnTableListLoaded_Seventh; login not reached"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("login not reached within"), std::string::npos) << "the frames are not waited out";
+    EXPECT_TRUE(stages.empty());
 }
 
 TEST_F(LoginRunTest, AgainstAClosedPortItStopsNamingTheStageReached) {

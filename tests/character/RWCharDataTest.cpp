@@ -172,6 +172,51 @@ TEST_F(RWCharDataTest, TheFirstNumberChoosesTheFormat) {
     }
 }
 
+// A save this client cannot read is set aside whole, said in one line, and
+// the next save starts a new file beside it; a second one takes the next
+// free name.
+TEST_F(RWCharDataTest, AnUnreadableSaveIsSetAsideBeforeANewOneIsWritten) {
+    CharInfo info;
+    info.m_baseinfo->m_strAccountName = "newer";
+    auto newer = Write(info);
+    newer[0] = 3;  // a version this client does not know
+    const std::vector<std::vector<uint8_t>> unreadable = {
+        newer,
+        {2, 0},                                         // too short for its version
+        {2, 0, 0, 0, 9},                                // too short for its header
+        {0x7f, 'E', 'L', 'F', 2, 1, 1, 0, 0, 0, 0, 0},  // another program's file
+    };
+    for (size_t i = 0; i < unreadable.size(); ++i) {
+        SCOPED_TRACE(i);
+        Store(Save(), unreadable[i]);
+        CapturedLog log;
+        CharInfo read;
+        EXPECT_FALSE(RWCharData::GetInstance().ReadCharData(read));
+        const std::string aside =
+            i == 0 ? "charinfo_unreadable.bytes" : "charinfo_unreadable" + std::to_string(i) + ".bytes";
+        EXPECT_EQ(Load(SaveFile(aside)), unreadable[i]) << "kept byte for byte";
+        EXPECT_FALSE(fs::exists(Save()));
+        EXPECT_TRUE(log.Contains("cannot be read; it is kept as " + SaveFile(aside).string()));
+        ASSERT_EQ(SaveAccount("player"), RWCharData::eSave_Ok);
+        EXPECT_EQ(Load(SaveFile(aside)), unreadable[i]) << "the new save leaves it alone";
+        EXPECT_EQ(LoadedAccount(), "player");
+    }
+}
+
+// A save that is too large to be one is set aside too, not read.
+TEST_F(RWCharDataTest, ASaveTooLargeToBeOneIsSetAside) {
+    fs::create_directories(Save().parent_path());
+    {
+        std::ofstream out(Save(), std::ios::binary);
+        out.seekp(64ll * 1024 * 1024 + 1);
+        out.put('x');
+    }
+    CharInfo read;
+    EXPECT_FALSE(RWCharData::GetInstance().ReadCharData(read));
+    EXPECT_EQ(fs::file_size(SaveFile("charinfo_unreadable.bytes")), 64ull * 1024 * 1024 + 2);
+    EXPECT_FALSE(fs::exists(Save()));
+}
+
 TEST_F(RWCharDataTest, AnEmptyOrMissingSaveReadsAsSuccess) {
     CharInfo info;
     EXPECT_TRUE(RWCharData::GetInstance().ReadCharData(info));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -222,6 +223,52 @@ TEST_F(AtomicFileTest, AFolderThatCannotTakeTheFileFailsAtOnce) {
     EXPECT_EQ(AtomicFile::Begin(PathOf("no/such/folder.dat")), nullptr);
     EXPECT_TRUE(log.Contains("AtomicFile: cannot create"));
     EXPECT_FALSE(CharFile().WriteFile(PathOf("no/such/folder.dat").string()));
+}
+
+// A file the writer makes is its owner's only, whatever the umask lets
+// through; a replaced one keeps its mode (above).
+TEST_F(AtomicFileTest, ANewFileIsTheOwnersOnly) {
+    const mode_t old = ::umask(022);
+    const bool written = AtomicFile::Write(PathOf("new.ini"), [](StreamWrapper& stream) {
+        stream.WriteString("a=1");
+        return true;
+    });
+    ::umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fs::status(PathOf("new.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What interrupted writes left (their writer is gone) goes at start; the
+// files they stood for, other hidden files, another live writer's new file
+// and a link stay.
+TEST_F(AtomicFileTest, StaleTemporariesOfGoneWritersAreRemoved) {
+    // A process that has ended: its id is free until it is reaped.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    int status = 0;
+    ::waitpid(gone, &status, 0);
+    const std::string goneId = std::to_string(gone);
+    fs::create_directories(m_dir / "save");
+    Put(PathOf("LoginConfig.ini"), "kept");
+    Put(m_dir / (".LoginConfig.ini.tmp-" + goneId + "-0"), "half");
+    Put(m_dir / "save" / (".charinfo.bytes.tmp-" + goneId + "-12"), "half");
+    Put(m_dir / (".Check.ini.tmp-" + std::to_string(::getppid()) + "-1"), "a live writer's");
+    Put(PathOf(".hidden"), "kept");
+    Put(PathOf(".x.tmp-abc-1"), "not a writer's name");
+    fs::create_symlink(PathOf("LoginConfig.ini"), m_dir / (".link.tmp-" + goneId + "-2"));
+    test::CapturedLog log;
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(m_dir), 2);
+    EXPECT_TRUE(log.Contains("removed 2 stale temporary files of interrupted writes"));
+    EXPECT_FALSE(fs::exists(m_dir / (".LoginConfig.ini.tmp-" + goneId + "-0")));
+    EXPECT_FALSE(fs::exists(m_dir / "save" / (".charinfo.bytes.tmp-" + goneId + "-12")));
+    EXPECT_EQ(Read(PathOf("LoginConfig.ini")), "kept");
+    EXPECT_TRUE(fs::exists(m_dir / (".Check.ini.tmp-" + std::to_string(::getppid()) + "-1")));
+    EXPECT_TRUE(fs::exists(PathOf(".hidden")));
+    EXPECT_TRUE(fs::exists(PathOf(".x.tmp-abc-1")));
+    EXPECT_TRUE(fs::is_symlink(m_dir / (".link.tmp-" + goneId + "-2")));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(m_dir / "missing"), 0);
 }
 
 }  // namespace

@@ -178,6 +178,34 @@ TEST_F(MsgMgrTest, PingsAreAtLeastTenSecondsApart) {
     EXPECT_EQ(pings, 3);  // at 0, 10 and 20 s after connecting (25 s ticked)
 }
 
+// A server that stops answering pings is found out: after 30 s without an
+// answer the connection is closed, said in a line, and made again with a
+// new login, as a reconnect request would; answered pings keep it.
+TEST_F(MsgMgrTest, APingUnansweredForThirtySecondsClosesAndRemakesTheConnection) {
+    ConnectWith(Make<5>());
+    test::CapturedLog log;
+    for (int i = 0; i < 600; ++i) {  // 60 s, every ping answered at once
+        Tick(0.1);
+        if (!plugin->sent[0].empty() && plugin->sent[0].back().code == 4) MsgMgr::GetInstance().OnPingAnswer();
+    }
+    EXPECT_TRUE(plugin->connected[0]);
+    EXPECT_FALSE(log.Contains("has not answered a ping"));
+
+    // From now on no answer comes.
+    const int64_t from = UnManagedHelper::SteadyTimeMs();
+    while (plugin->connected[0] && UnManagedHelper::SteadyTimeMs() - from < 60000) Tick(0.1);
+    const int64_t after = UnManagedHelper::SteadyTimeMs() - from;
+    EXPECT_FALSE(plugin->connected[0]);
+    EXPECT_GE(after, 29000);
+    EXPECT_LE(after, 41000) << "within the ping interval after the bound";
+    EXPECT_TRUE(log.Contains(
+        "MsgMgr: the game server has not answered a ping for 30 s; the connection is closed and made again"));
+    EXPECT_TRUE(MsgMgr::GetInstance().NeedReLogin);
+    const std::size_t connects = plugin->connects.size();
+    Tick(0.1);
+    EXPECT_EQ(plugin->connects.size(), connects + 1) << "the pending reconnect dials at once";
+}
+
 TEST_F(MsgMgrTest, OnlyOnceCodesAreNotQueuedTwice) {
     plugin->connectSucceeds = false;
     MsgMgr::GetInstance().SendPingMsg(false);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/CapturedLog.h"
 #include "testsupport/LoopbackGameServer.h"
 #include "testsupport/ProcessReset.h"
 
@@ -100,10 +101,41 @@ TEST_F(VrelNetPluginTest, ALengthNoMessageCanHaveClosesTheChannel) {
         std::memcpy(broken.data(), &length, 4);
         good.insert(good.end(), broken.begin(), broken.end());
         bad.Send(good);
+        test::CapturedLog log;
         EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsClosed(0) != 0; }));
         EXPECT_EQ(VrelNetPlugin::IsConnected(0), 0);
         EXPECT_EQ(Next(), MakeTextFrame(1003, "{}"));  // what came before is still delivered
+        // The bad message is named by its length and code, once.
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{"VrelNetPlugin: channel 0 closed: a received message has the "
+                                                        "impossible length " +
+                                                        std::to_string(length) + " (code 0)"});
     }
+}
+
+// A peer that stops inside a message, with the connection open, is given up
+// once no byte has come for the receive bound; one that keeps sending is
+// not.
+TEST_F(VrelNetPluginTest, AMessageThatStopsHalfWayClosesTheChannelAfterTheReceiveBound) {
+    NetPluginSettings settings = VrelNetPlugin::GetSettings();
+    settings.receiveTimeoutMs = 300;
+    VrelNetPlugin::SetSettings(settings);
+    Connect(server.Port());
+    const auto whole = MakeTextFrame(1002, std::string(2000, 'x'));
+    test::CapturedLog log;
+    // Trickled in pieces closer than the bound: it arrives.
+    for (size_t at = 0; at < whole.size(); at += 500) {
+        server.Send(
+            std::vector<uint8_t>(whole.begin() + static_cast<std::ptrdiff_t>(at),
+                                 whole.begin() + static_cast<std::ptrdiff_t>(std::min(at + 500, whole.size()))));
+        ::usleep(100 * 1000);
+    }
+    EXPECT_EQ(Next(), whole);
+    EXPECT_EQ(VrelNetPlugin::IsConnected(0), 1);
+    // Half a message and then nothing.
+    server.Send(std::vector<uint8_t>(whole.begin(), whole.begin() + 1000));
+    EXPECT_TRUE(PollUntil([] { return VrelNetPlugin::IsClosed(0) != 0; }, std::chrono::seconds(5)));
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"VrelNetPlugin: channel 0 closed: a received message stopped "
+                                                    "after 1000 bytes of 2017 (code 1002) for 300 ms"});
 }
 
 TEST_F(VrelNetPluginTest, SmallestAndLargestMessagesPass) {
