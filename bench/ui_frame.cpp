@@ -5,7 +5,13 @@
 // shown is the same in every run; only the hidden widgets grow. A frame that
 // costs what is active stays flat from 0 to 20,000 hidden widgets.
 //
-// Counters: tick_us (the mean time of one Tick), listeners (live listeners,
+// Side by side with it, as a yardstick, the walk a frame made when it visited
+// every listener made: a copy of the list of all of them and the question,
+// for each, whether its object is active in the hierarchy (without calling
+// any listener).
+//
+// Counters: tick_us (the mean time of one Tick), walk_all_us (the
+// yardstick), ratio (tick over the yardstick), listeners (live listeners,
 // hidden ones included), hidden (the extra widgets). Run with
 // --benchmark_repetitions, pinned (taskset), and compare the medians across
 // the arguments.
@@ -38,12 +44,12 @@ public:
 };
 
 // Every listener made, hidden ones too.
-int64_t CountListeners(platform::GameObject& root) {
-    int64_t n = 0;
-    root.ForEachInHierarchy([&n](platform::GameObject& o) {
-        o.ForEachComponent<platform::UIEventListener>([&n](platform::UIEventListener&) { ++n; });
+std::vector<platform::UIEventListener*> AllListeners(platform::GameObject& root) {
+    std::vector<platform::UIEventListener*> all;
+    root.ForEachInHierarchy([&all](platform::GameObject& o) {
+        o.ForEachComponent<platform::UIEventListener>([&all](platform::UIEventListener& l) { all.push_back(&l); });
     });
-    return n;
+    return all;
 }
 
 void BM_UiTickWithHiddenWidgets(benchmark::State& state) {
@@ -66,10 +72,22 @@ void BM_UiTickWithHiddenWidgets(benchmark::State& state) {
     }
     for (int i = 0; i < 3; ++i) driver.Frame();
 
-    bench::SideBySide timing(1);
-    for (auto _ : state) timing.Round([] { platform::UIEventSystem::Tick(1.0f / 30.0f); });
-    timing.Report(state, {"tick_us"}, bench::SideBySide::kMicro);
-    state.counters["listeners"] = static_cast<double>(CountListeners(*ui));
+    const std::vector<platform::UIEventListener*> all = AllListeners(*ui);
+    int64_t nActive = 0;
+    bench::SideBySide timing(2);
+    for (auto _ : state) {
+        timing.Round([] { platform::UIEventSystem::Tick(1.0f / 30.0f); },
+                     [&] {
+                         const std::vector<platform::UIEventListener*> walk = all;
+                         int64_t n = 0;
+                         for (const platform::UIEventListener* l : walk)
+                             n += l->hasGameObject() && l->gameObject().activeInHierarchy() ? 1 : 0;
+                         nActive = n;
+                     });
+    }
+    timing.Report(state, {"tick_us", "walk_all_us"}, bench::SideBySide::kMicro);
+    state.counters["listeners"] = static_cast<double>(all.size());
+    state.counters["active"] = static_cast<double>(nActive);
     state.counters["hidden"] = static_cast<double>(state.range(0));
     hidden.reset();
     platform::ResetProcessState();
