@@ -109,8 +109,11 @@ class DecodeBudget {
 public:
     // What a full character snapshot charges is well under a tenth of its
     // text's size; a body that asks for eight times its size is hostile.
+    // The floor is what a small body may ask for beyond that: one line-up
+    // of five sparse hero units (about 3.5 KB of records from a hundred
+    // bytes of text), the dearest of the records a server sends short.
     static constexpr std::size_t kPerBodyByte = 8;
-    static constexpr std::size_t kFloor = std::size_t{64} << 10;
+    static constexpr std::size_t kFloor = std::size_t{4} << 10;
 
     struct Account {
         std::size_t charged = 0;

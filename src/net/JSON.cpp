@@ -1,5 +1,7 @@
 #include "net/JSON.h"
 
+#include "net/NetworkBuffer.h"
+
 namespace tolvane {
 
 using platform::JsonReader;
@@ -40,7 +42,11 @@ bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error, 
     // that its buffers are reused from message to message. A record may parse another text while it is being read (a
     // record held as JSON text inside a member); that inner parse gets its
     // own reader so the outer document stays valid.
-    static JsonReader shared;
+    // Its buffers are made once for the longest body one frame carries, so
+    // that no message of the game pays for them; a longer text (a character
+    // snapshot, inflated) grows them for its own parse only, and they are
+    // trimmed back once it has been read.
+    static JsonReader shared(static_cast<std::size_t>(NetworkBuffer::BufferLength));
     static bool sharedBusy = false;
     if (sharedBusy) {
         JsonReader own;
@@ -48,7 +54,10 @@ bool JSON::parse(std::string_view text, JsonRecord& record, std::string* error, 
     }
     sharedBusy = true;
     struct Release {
-        ~Release() { sharedBusy = false; }
+        ~Release() {
+            shared.Trim();
+            sharedBusy = false;
+        }
     } release;
     return ParseWith(shared, text, readableAfter, record, error);
 }

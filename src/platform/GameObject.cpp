@@ -14,11 +14,15 @@ bool Transform::SetParent(Transform* newParent) {
     for (const Transform* t = newParent; t; t = t->m_parent)
         if (t == this) return false;
     std::shared_ptr<GameObject> self = m_owner.shared_from_this();
-    // The branch's counts of walked components move with it.
-    const auto moveCounts = [&walked = m_owner.m_frameWalked](GameObject& to, int32_t sign) {
+    // The branch's counts of walked and hearing components move with it.
+    const auto moveCounts = [&owner = m_owner](GameObject& to, int32_t sign) {
         for (std::size_t i = 0; i < kFrameWalkCount; ++i)
-            if (walked[i] != 0) to.CountFrameWalks(static_cast<uint8_t>(1u << i), sign * walked[i]);
+            if (owner.m_frameWalked[i] != 0)
+                to.CountFrameWalks(static_cast<uint8_t>(1u << i), sign * owner.m_frameWalked[i]);
+        if (owner.m_nHearingBelow != 0) to.CountHearing(sign * owner.m_nHearingBelow);
     };
+    const bool hearing = m_owner.m_nHearingBelow != 0;
+    const bool wasActive = hearing && m_owner.activeInHierarchy();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         const auto slot = static_cast<std::size_t>(m_nSlot);
@@ -35,6 +39,10 @@ bool Transform::SetParent(Transform* newParent) {
         m_nSlot = static_cast<int32_t>(newParent->m_children.size());
         newParent->m_children.push_back(std::move(self));
         moveCounts(newParent->m_owner, 1);
+    }
+    if (hearing) {
+        const bool active = m_owner.activeInHierarchy();
+        if (active != wasActive) m_owner.TellActivation(active);
     }
     return true;
 }
@@ -94,15 +102,19 @@ GameObject::GameObject(std::string objectName)
     : m_transform(*this), m_instanceId(static_cast<int32_t>(++g_nextInstanceId)), name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
-    // Children that someone else still holds become roots.
-    for (auto& child : m_transform.m_children)
-        if (child) child->m_transform.m_parent = nullptr;
+    // Children that someone else still holds become roots, and with that
+    // active in the hierarchy when their own flag is set.
+    for (auto& child : m_transform.m_children) {
+        if (!child) continue;
+        child->m_transform.m_parent = nullptr;
+        if (child->m_nHearingBelow != 0 && child.use_count() > 1 && child->m_activeSelf) child->TellActivation(true);
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
     const Component& held = *component;
-    const ComponentKind kind{&typeid(held), component->FrameWalks()};
+    const ComponentKind kind{&typeid(held), component->FrameWalks(), component->HearsActivation()};
     m_components.push_back(std::move(component));
     try {
         m_kinds.push_back(kind);
@@ -111,6 +123,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         throw;
     }
     CountFrameWalks(kind.frameWalks, 1);
+    if (kind.hearsActivation) {
+        CountHearing(1);
+        m_components.back()->OnActiveInHierarchy(activeInHierarchy());
+    }
     ComponentsChanged();
 }
 
@@ -121,6 +137,30 @@ void GameObject::CountFrameWalks(uint8_t walks, int32_t delta) {
         for (Transform* t = &m_transform; t; t = t->m_parent) t->m_owner.m_frameWalked[i] += delta;
     }
     NoteFrameWalkChange();
+}
+
+void GameObject::CountHearing(int32_t delta) {
+    for (Transform* t = &m_transform; t; t = t->m_parent) t->m_owner.m_nHearingBelow += delta;
+}
+
+void GameObject::ActivationChanged() {
+    // Below a hidden ancestor nothing came into or went out of the active
+    // hierarchy.
+    const Transform* parent = m_transform.m_parent;
+    if (parent && !parent->m_owner.activeInHierarchy()) return;
+    TellActivation(m_activeSelf);
+}
+
+void GameObject::TellActivation(bool active) {
+    // A hearing component may change the tree it is told about: what is
+    // told is read by place, and each only while it is still there.
+    for (std::size_t i = 0; i < m_kinds.size(); ++i)
+        if (m_kinds[i].hearsActivation) m_components[i]->OnActiveInHierarchy(active);
+    m_transform.CloseGaps();
+    for (std::size_t i = 0; i < m_transform.m_children.size(); ++i) {
+        GameObject* child = m_transform.m_children[i].get();
+        if (child && child->m_nHearingBelow != 0 && child->m_activeSelf) child->TellActivation(active);
+    }
 }
 
 void GameObject::NoteFrameWalkChange() {

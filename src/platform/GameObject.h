@@ -43,6 +43,14 @@ public:
     // has moved on: a join or a leave costs the object nothing per component
     // it holds, so an object of many components is built in linear time.
     virtual uint8_t FrameWalks() const { return 0; }
+    // Whether the component is told when its object comes into or goes out
+    // of the active hierarchy (asked once, when it joins its object).
+    virtual bool HearsActivation() const { return false; }
+    // Called on such a component when it joins its object, and whenever the
+    // object may have come into or gone out of the active hierarchy (it or
+    // an ancestor shown or hidden, its branch moved, an ancestor destroyed
+    // under it), with whether the object is active in the hierarchy now.
+    virtual void OnActiveInHierarchy(bool active) { (void)active; }
 
 private:
     friend class GameObject;
@@ -56,6 +64,8 @@ struct ComponentKind {
     const std::type_info* type = nullptr;
     // FrameWalks() as it was when the component joined its object.
     uint8_t frameWalks = 0;
+    // HearsActivation() as it was then.
+    bool hearsActivation = false;
     bool IsWalkedBy(FrameWalk walk) const { return (frameWalks & FrameWalkBit(walk)) != 0; }
 };
 
@@ -152,6 +162,7 @@ public:
         if (value == m_activeSelf) return;
         m_activeSelf = value;
         if (HoldsFrameWalked()) NoteFrameWalkChange();
+        if (m_nHearingBelow != 0) ActivationChanged();
     }
 
     template <class T, class... Args>
@@ -189,6 +200,7 @@ public:
         for (std::size_t i = 0; i < m_components.size(); ++i) {
             if (dynamic_cast<T*>(m_components[i].get()) != nullptr) {
                 CountFrameWalks(m_kinds[i].frameWalks, -1);
+                if (m_kinds[i].hearsActivation) CountHearing(-1);
                 continue;
             }
             if (kept != i) {
@@ -273,6 +285,16 @@ private:
             if (n != 0) return true;
         return false;
     }
+    // Adds delta to the count of hearing components here and on every
+    // ancestor.
+    void CountHearing(int32_t delta);
+    // After this object was shown or hidden: tells the hearing components of
+    // the branch when that changed what is active in the hierarchy.
+    void ActivationChanged();
+    // Tells every hearing component of the branch whether it is active in
+    // the hierarchy, this object being `active` (branches hidden by their
+    // own flag stay hidden and are left out).
+    void TellActivation(bool active);
 
     // What the frame reads of thousands of models comes first: the
     // placement, then the tree, identity, shown flag and walk counts.
@@ -287,6 +309,9 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     // Parallel to m_components.
     std::vector<ComponentKind> m_kinds;
+    // Components that hear activation changes, here and in every descendant
+    // (read when the object is shown, hidden or moved, not by the frame).
+    int32_t m_nHearingBelow = 0;
 
 public:
     // Read by look-ups, not by the frame: after what it reads.

@@ -27,6 +27,16 @@ static_assert(tape::JSON_COUNT_MASK == detail::kTapeCount);
 static_assert(JsonReader::kPadding >= simdjson::SIMDJSON_PADDING);
 
 struct JsonReader::Impl {
+    explicit Impl(std::size_t keep) : kept(keep) { Reserve(); }
+
+    // Buffers for texts of `kept` bytes, the parser's and the document's.
+    void Reserve() {
+        if (kept == 0) return;
+        if (parser.allocate(kept) != simdjson::SUCCESS || parser.doc.allocate(kept) != simdjson::SUCCESS)
+            parser = dom::parser();  // the first parse allocates again, and fails when it cannot
+    }
+
+    std::size_t kept;
     dom::parser parser;
     // The parser wants readable padding after the text; a text without it
     // is copied into this buffer, grown once, rather than into a fresh one.
@@ -36,7 +46,7 @@ struct JsonReader::Impl {
     std::string error;
 };
 
-JsonReader::JsonReader() : m_impl(std::make_unique<Impl>()) {}
+JsonReader::JsonReader(std::size_t kept) : m_impl(std::make_unique<Impl>(kept)) {}
 JsonReader::~JsonReader() = default;
 
 bool JsonReader::Parse(std::string_view text, std::size_t readableAfter) {
@@ -64,6 +74,18 @@ bool JsonReader::Parse(std::string_view text, std::size_t readableAfter) {
     // The first word is the root's frame; the value follows it.
     impl.root = JsonValue::At(&impl.tape, impl.tape.words + 1);
     return true;
+}
+
+void JsonReader::Trim() {
+    Impl& impl = *m_impl;
+    impl.root = JsonValue();
+    impl.tape = {};
+    if (impl.padded.size() > impl.kept + simdjson::SIMDJSON_PADDING) std::vector<char>().swap(impl.padded);
+    const std::size_t kept = impl.kept < dom::MINIMAL_DOCUMENT_CAPACITY ? dom::MINIMAL_DOCUMENT_CAPACITY : impl.kept;
+    if (impl.parser.capacity() <= kept && impl.parser.doc.capacity() <= kept) return;
+    // The old buffers go before the new ones are made.
+    impl.parser = dom::parser();
+    impl.Reserve();
 }
 
 JsonValue JsonReader::Root() const { return m_impl->root; }

@@ -367,12 +367,14 @@ inline JsonObject JsonValue::GetObject() const { return OpenRange<JsonObject>('{
 inline JsonArray JsonValue::GetArray() const { return OpenRange<JsonArray>('['); }
 
 // Parses JSON texts into a document it owns. Keep one reader and reuse it:
-// its buffers grow to the largest text seen and are then reused. Nothing here
-// throws; a text that is not one well-formed JSON value (UTF-8, nesting at
-// most 1024 deep, integers within 64 bits) is refused with a message.
+// its buffers (about 14 times the size of the text they can take) are made
+// up front for texts of up to `kept` bytes and reused; a longer text grows
+// them, and Trim gives the growth back. Nothing here throws; a text that is
+// not one well-formed JSON value (UTF-8, nesting at most 1024 deep, integers
+// within 64 bits) is refused with a message.
 class JsonReader {
 public:
-    JsonReader();
+    explicit JsonReader(std::size_t kept = 0);
     ~JsonReader();
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
@@ -388,6 +390,11 @@ public:
     // where it is, otherwise it is first copied into the reader's own
     // padded buffer.
     bool Parse(std::string_view text, std::size_t readableAfter = 0);
+    // Back to the buffers for texts of `kept` bytes when a longer text grew
+    // them; handles are invalid afterwards, as after a Parse. Call it once
+    // the document has been read: otherwise one large text would keep many
+    // times its size for as long as the reader lives.
+    void Trim();
     JsonValue Root() const;
     const std::string& ErrorMessage() const;
 

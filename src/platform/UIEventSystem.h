@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/GameObject.h"
@@ -7,9 +8,13 @@
 
 namespace tolvane::platform {
 
+struct UIListenerRegistry;
+
 // A component that hears the toolkit's input events for its object. The
 // toolkit calls every listener on the touched object; OnFrame runs once per
-// UIEventSystem::Tick while the object is active.
+// UIEventSystem::Tick while the object is active. The toolkit keeps the
+// listeners of active objects apart (its object tells a listener when that
+// changes), so that a frame costs what is shown, not what has been made.
 class UIEventListener : public Component {
 public:
     UIEventListener();
@@ -28,6 +33,15 @@ public:
     virtual void OnInput(const std::string& text) { (void)text; }
     virtual void OnScroll(float delta) { (void)delta; }
     virtual void OnFrame(float deltaTime) { (void)deltaTime; }
+
+    bool HearsActivation() const final { return true; }
+    void OnActiveInHierarchy(bool active) final;
+
+private:
+    friend struct UIListenerRegistry;
+    uint64_t m_serial = 0;
+    // Among the listeners the frame calls.
+    bool m_bTicked = false;
 };
 
 // The toolkit's event source. A widget takes an event only while it is

@@ -52,8 +52,11 @@ TEST_F(DecodeBudgetTest, ATopListOfEmptyEntriesIsRefusedWithinTenMegabytes) {
         EXPECT_LT(heap.Peak(), kPeakLimit) << "bytes at the peak";
     }
 
-    // A real top list of the same shape still arrives.
-    const std::string small = R"({"1DA":[)" + EmptyObjects(50) + "]}";
+    // A real top list, each opponent with its head, still arrives.
+    std::string small = R"({"1DA":[)";
+    for (int i = 0; i < 50; ++i)
+        small += (i ? "," : "") + std::string(R"({"1DE":{"1RG":")") + std::to_string(i + 1) + R"("}})";
+    small += "]}";
     auto list = receiver.ReceiveAs<Msg_S_C_Ack_ArenaTopData>(small);
     ASSERT_TRUE(list);
     ASSERT_TRUE(list->sData);
@@ -76,16 +79,62 @@ TEST_F(DecodeBudgetTest, HostileTopListsStayWithinSixteenTimesTheirSize) {
     }
 }
 
+TEST_F(DecodeBudgetTest, AShortBodyAsksForLittleMoreThanItsSize) {
+    // A few hundred bytes of empty hero units or empty opponents would make
+    // records of hundreds of bytes each; a real line-up of five units with
+    // little in them still arrives.
+    struct Case {
+        const char* what;
+        std::string body;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"100 empty hero units", R"({"1DA":[{"2HS":{"1HA":[)" + EmptyObjects(100) + "]}}]}", false},
+        {"100 empty opponents", R"({"1DA":[)" + EmptyObjects(100) + "]}", false},
+        {"five sparse units",
+         R"({"1DA":[{"1DE":{"1RG":"1"},"2HS":{"1HA":[{"1HD":"1"},{"1HD":"2"},{"1HD":"3"},{"1HD":"4"},{"1HD":"5"}]}}]})",
+         true},
+    };
+    for (const Case& c : cases) {
+        test::MessageHarness receiver;
+        test::PeakHeap heap;
+        if (c.arrives) {
+            auto list = receiver.ReceiveAs<Msg_S_C_Ack_ArenaTopData>(c.body);
+            ASSERT_TRUE(list) << c.what;
+            ASSERT_TRUE(list->sData) << c.what;
+            ASSERT_EQ(list->sData->size(), 1u) << c.what;
+            const auto& units = (*list->sData)[0].sHeros.sHeroData;
+            ASSERT_EQ(units.size(), 5u) << c.what;
+            ASSERT_TRUE(units[4]) << c.what;
+            EXPECT_EQ(units[4]->nHeroID, 5) << c.what;
+        } else {
+            const test::MessageHarness::Arrival a = receiver.Receive(1155, c.body);
+            EXPECT_TRUE(a.hits.empty()) << c.what;
+            ASSERT_EQ(a.log.size(), 1u) << c.what;
+            EXPECT_NE(a.log[0].find(wire::detail::kTooLarge), std::string::npos) << a.log[0];
+            if (test::PeakHeap::Available()) {
+                EXPECT_LT(heap.Peak(), wire::DecodeBudget::kFloor + 16 * c.body.size()) << c.what;
+            }
+        }
+    }
+}
+
 TEST_F(DecodeBudgetTest, ASnapshotOfEmptyHeroesIsRefusedWithinTenMegabytes) {
     const std::string text = R"({"1BO":{},"2IO":{},"3HO":{"1HO":[)" + EmptyObjects(349510) + R"(]},"4OO":{},"5WO":{}})";
     ASSERT_GT(text.size(), 1000000u);
 
-    // The parser keeps its buffers from message to message (they grow to
-    // the largest body, a fixed multiple of its size); what is measured is
-    // what the decode adds to them.
-    std::string warm = text;
-    warm.replace(warm.find("1HO"), 3, "9ZZ");
-    SCharInfo().InitJson(warm);
+    // A body longer than any frame has the parser's buffers (a fixed
+    // multiple of its size) made for it and given back after it; what is
+    // measured is what the decode adds to them: the same text with the
+    // heroes under a key nobody reads is the yardstick.
+    std::string unread = text;
+    unread.replace(unread.find("1HO"), 3, "9ZZ");
+    std::size_t parsed = 0;
+    {
+        test::PeakHeap heap;
+        SCharInfo().InitJson(unread);
+        parsed = heap.Peak();
+    }
 
     test::PeakHeap heap;
     auto info = std::make_unique<SCharInfo>();
@@ -95,8 +144,7 @@ TEST_F(DecodeBudgetTest, ASnapshotOfEmptyHeroesIsRefusedWithinTenMegabytes) {
     EXPECT_EQ(error.reason, wire::detail::kTooLarge);
     info.reset();
     if (test::PeakHeap::Available()) {
-        // The text itself and the parsed document are in the count.
-        EXPECT_LT(heap.Peak(), kPeakLimit) << "bytes at the peak";
+        EXPECT_LT(heap.Peak(), parsed + kPeakLimit) << "bytes at the peak";
     }
 }
 
@@ -104,7 +152,7 @@ TEST_F(DecodeBudgetTest, CreatedDefaultsAreChargedToo) {
     // Created-when-absent lists are made after the members: a long run of
     // small entries whose own defaults are large runs out as well.
     struct Block : WireRecord<Block> {
-        std::array<int64_t, 64> nValue{};
+        std::array<int64_t, 8> nValue{};
         static constexpr auto Wire() { return wire::Fields(wire::Numbers("1VE", &Block::nValue)); }
     };
     struct Slots : WireRecord<Slots> {
@@ -121,12 +169,12 @@ TEST_F(DecodeBudgetTest, CreatedDefaultsAreChargedToo) {
             return wire::Fields(wire::Records("1SS", &S::lstSlots));
         }
     };
-    // 4 KiB of defaults per three bytes of text: a few fit in the floor of
-    // the allowance, a hundred (400 KiB from 300 bytes) do not.
+    // Half a kilobyte of defaults per three bytes of text: a few fit in the
+    // floor of the allowance, a hundred (50 KiB from 300 bytes) do not.
     Many few;
-    EXPECT_TRUE(few.InitJson(R"({"1SS":[)" + EmptyObjects(10) + "]}"));
-    ASSERT_EQ(few.lstSlots.size(), 10u);
-    EXPECT_EQ(few.lstSlots[9].vBlocks.size(), 8u);
+    EXPECT_TRUE(few.InitJson(R"({"1SS":[)" + EmptyObjects(5) + "]}"));
+    ASSERT_EQ(few.lstSlots.size(), 5u);
+    EXPECT_EQ(few.lstSlots[4].vBlocks.size(), 8u);
 
     for (const std::size_t entries : {100u, 20000u}) {
         Many many;

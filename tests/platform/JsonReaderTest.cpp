@@ -128,6 +128,30 @@ TEST(JsonReader, ReuseAcrossTextsOfDifferentSizes) {
     EXPECT_EQ(reader.Root().GetArray().Size(), 1u);
 }
 
+TEST(JsonReader, TrimmedBackToItsKeptSizeItStillParsesTextsOfEverySize) {
+    // Kept for texts of 64 bytes: the long text grows the buffers, the trim
+    // gives them back, and every later text, short or long, parses as well.
+    JsonReader reader(64);
+    std::string big = "[";
+    for (int i = 0; i < 5000; ++i) big += i ? ",[1,\"a\"]" : "[1,\"a\"]";
+    big += "]";
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& text : {std::string("[7]"), big, std::string(R"({"k":"v"})")}) {
+            ASSERT_TRUE(reader.Parse(text)) << reader.ErrorMessage();
+            const JsonValue root = reader.Root();
+            if (text == big) {
+                EXPECT_EQ(root.GetArray().Size(), 5000u);
+            } else {
+                EXPECT_TRUE(root.IsArray() || root.IsObject());
+            }
+            reader.Trim();
+            EXPECT_TRUE(reader.Root().IsNull()) << "no document after a trim";
+        }
+    }
+    ASSERT_FALSE(reader.Parse("[1,"));
+    EXPECT_FALSE(reader.ErrorMessage().empty());
+}
+
 // The text of a value as one of the three walks sees it: ForEach, the
 // iterators, or Take in batches of three.
 enum class Walk { ForEach, Iterators, Batches, Members };

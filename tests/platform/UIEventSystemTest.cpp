@@ -89,5 +89,84 @@ TEST_F(UIEventSystemTest, AListenerTakenAwayDuringTheFrameIsNotCalledAndOneMadeD
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "second", "fourth", "third, made again"}));
 }
 
+TEST_F(UIEventSystemTest, AListenerHearsTheFrameExactlyWhileItsObjectIsActiveInTheHierarchy) {
+    GameObject& window = Widget("window");
+    GameObject& panel = Widget("panel");
+    GameObject& hiddenWindow = Widget("hidden window");
+    hiddenWindow.SetActive(false);
+    panel.transform().SetParent(&window.transform());
+    auto button = GameObject::Create("button");
+    button->transform().SetParent(&panel.transform());
+    button->AddComponent<FrameListener>(journal, "button");
+    auto late = GameObject::Create("late");
+    late->transform().SetParent(&hiddenWindow.transform());
+    late->AddComponent<FrameListener>(journal, "late");
+
+    const auto heard = [this] {
+        journal.clear();
+        UIEventSystem::Tick(0.1f);
+        return journal;
+    };
+    using Heard = std::vector<std::string>;
+    EXPECT_EQ(heard(), (Heard{"button"})) << "made under a hidden window, late is not heard";
+    window.SetActive(false);
+    EXPECT_EQ(heard(), Heard{}) << "an ancestor hidden";
+    button->SetActive(false);
+    window.SetActive(true);
+    EXPECT_EQ(heard(), Heard{}) << "its own flag still hides it";
+    button->SetActive(true);
+    EXPECT_EQ(heard(), (Heard{"button"}));
+    panel.transform().SetParent(&hiddenWindow.transform());
+    EXPECT_EQ(heard(), Heard{}) << "moved under a hidden window";
+    hiddenWindow.SetActive(true);
+    EXPECT_EQ(heard(), (Heard{"button", "late"})) << "the window shown, in the order made";
+    hiddenWindow.SetActive(false);
+    panel.transform().SetParent(nullptr);
+    EXPECT_EQ(heard(), (Heard{"button"})) << "moved out to the root";
+    panel.transform().SetParent(&window.transform());
+    late->SetActive(false);
+    hiddenWindow.SetActive(true);
+    EXPECT_EQ(heard(), (Heard{"button"})) << "a hidden child stays hidden when its window is shown";
+
+    // An object destroyed while someone else holds its child leaves the
+    // child at the root, where it is active by its own flag.
+    late->SetActive(true);
+    hiddenWindow.SetActive(false);
+    std::shared_ptr<GameObject> holder = GameObject::Create("holder");
+    holder->SetActive(false);
+    late->transform().SetParent(&holder->transform());
+    EXPECT_EQ(heard(), (Heard{"button"}));
+    holder.reset();
+    EXPECT_EQ(heard(), (Heard{"button", "late"}));
+}
+
+TEST_F(UIEventSystemTest, WhatAFrameShowsOrHidesCountsFromTheNextListenerOn) {
+    GameObject& first = Widget("first");
+    GameObject& second = Widget("second");
+    GameObject& third = Widget("third");
+    GameObject& fourth = Widget("fourth");
+    second.SetActive(false);
+    fourth.SetActive(false);
+    bool bDone = false;
+    first.AddComponent<FrameListener>(journal, "first");
+    second.AddComponent<FrameListener>(journal, "second");
+    third.AddComponent<FrameListener>(journal, "third", [&] {
+        if (bDone) return;
+        bDone = true;
+        // One already passed waits for the next frame; one still to come
+        // is heard in this one.
+        second.SetActive(true);
+        fourth.SetActive(true);
+        first.SetActive(false);
+    });
+    fourth.AddComponent<FrameListener>(journal, "fourth", [&] { third.SetActive(false); });
+
+    UIEventSystem::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "third", "fourth"}));
+    journal.clear();
+    UIEventSystem::Tick(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"second", "fourth"}));
+}
+
 }  // namespace
 }  // namespace tolvane::platform
