@@ -55,10 +55,8 @@ void DeclareCard(UIWindowLayout& layout, const std::string& card, const std::str
     w.push_back({"Button_Look", K::Button, card, ""});
 }
 
-const CMainRole* Role() { return GameMain::MainRole(); }
-
 bool NameEmpty() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     return !role || role->Name().empty();
 }
 
@@ -230,7 +228,7 @@ void ArenaLogic::Clear() {
 
 bool ArenaLogic::IsArenaFight() {
     const ArenaLogic* arena = Window<ArenaLogic>();
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     return arena && role && role->IsOpenArena() && arena->m_nFightRanking > 0;
 }
 
@@ -266,7 +264,7 @@ void ArenaLogic::Button_FightOnClick(platform::GameObject& obj) {
     const CRefreshConsumeTable* costs = CRefreshConsumeTable::Instance();
     const int32_t nFights = GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_ArenaFightCount);
     const CRefreshConsumePair* row = costs ? costs->GetRefreshConsumePairEx(nFights) : nullptr;
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!row || !role) return;
     const int32_t nSilver = row->m_nArenaSilver;
     if (role->GetSliver() < nSilver) {
@@ -320,7 +318,7 @@ int32_t ArenaLogic::GetFreeFightCount() {
 }
 
 void ArenaLogic::Button_RefreshOnButtonClick() {
-    const CMainRole* role = Role();
+    const CMainRole* role = GameMain::MainRole();
     if (!role) return;
     const int32_t nCost = CommonXML::Instance().m_nRefArenaConsumeMoney;
     if (role->GetMoney() < nCost) {
